@@ -1,0 +1,1 @@
+// Carries the shared precompiled header that every other target reuses.

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs them all (not part of CI).
+#   scripts/bench.sh [benchmark filter regex]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+scripts/build.sh -B build-bench -DCMAKE_BUILD_TYPE=Release -DDRAVO_BUILD_TESTS=OFF -DDRAVO_BUILD_BENCHMARKS=ON
+for benchmark in build-bench/bench/bench_*; do
+    [ -x "$benchmark" ] || continue
+    "$benchmark" --benchmark_filter="${1:-.}"
+done

@@ -1,0 +1,63 @@
+#include "shared/valuetypes/ProtocolValues.h"
+#include "shared/valuetypes/TExtent.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <type_traits>
+
+namespace {
+
+using dravo::shared::colorFromEightBitIndex;
+
+struct ColorCase
+{
+    int index;
+    QColor expected;
+};
+
+class ColorFromEightBitIndexTest : public ::testing::TestWithParam<ColorCase>
+{
+};
+
+TEST_P(ColorFromEightBitIndexTest, MapsIndexToCubeColour)
+{
+    const ColorCase &c = GetParam();
+    EXPECT_EQ(colorFromEightBitIndex(static_cast<std::uint8_t>(c.index)), c.expected) << c.index;
+}
+
+INSTANTIATE_TEST_SUITE_P(Palette, ColorFromEightBitIndexTest,
+                         ::testing::Values(ColorCase{0, QColor(0, 0, 0, 255)},
+                                           ColorCase{1, QColor(0, 0, 51, 255)},
+                                           ColorCase{6, QColor(0, 51, 0, 255)},
+                                           ColorCase{180, QColor(255, 0, 0, 255)},
+                                           ColorCase{215, QColor(255, 255, 255, 255)},
+                                           ColorCase{216, QColor(0, 0, 0, 255)},
+                                           ColorCase{255, QColor(0, 0, 0, 255)}),
+                         [](const ::testing::TestParamInfo<ColorCase> &info) {
+                             return "index" + std::to_string(info.param.index);
+                         });
+
+TEST(TCoordinateTest, SumOfDerivedValuesIsPlainCoordinateAndWraps)
+{
+    const shared::TCoordinate position(std::numeric_limits<std::int32_t>::max(), 10, 7);
+    const shared::TExtent extent(1, -20, 0);
+
+    const auto sum = position + extent;
+    static_assert(std::is_same_v<decltype(sum), const shared::TCoordinate>);
+    EXPECT_EQ(sum.x, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(sum.y, -10);
+    EXPECT_EQ(sum.z, 7);
+}
+
+TEST(ProtocolValuesTest, UnixTimeIsLowWordOfSecondCount)
+{
+    const auto before = static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch());
+    const std::uint32_t now = dravo::shared::currentUnixTime32();
+    EXPECT_GE(now - before, 0u);
+    EXPECT_LE(now - before, 1u);
+}
+
+} // namespace
