@@ -20,9 +20,7 @@ std::shared_ptr<pp::GameserverMessage> talkMessage(const std::string &text)
 {
     auto pMessage = std::make_shared<pp::GameserverMessage>();
     pMessage->set_type(170);
-    // The talk message's fields are not in the schema yet; an unknown field
-    // tells the messages apart and must survive the trip.
-    pMessage->MutableExtension(pp::gameserver_talk)->ParseFromString(wirebytes::lengthDelimitedField(1, text));
+    pMessage->MutableExtension(pp::gameserver_talk)->set_text(text);
     return pMessage;
 }
 
@@ -51,7 +49,7 @@ public:
             events.push_back("received:" + typeOf(*pMessage));
         });
         QObject::connect(&queue, &TProtocolMessageQueue::receivedTalkMessage, [this](const pp::GameserverMessageTalk &talk) {
-            events.push_back("talk:" + talk.SerializeAsString().substr(2));
+            events.push_back("talk:" + talk.text());
         });
         QObject::connect(&queue, &TProtocolMessageQueue::receivedPingMessage, [this](const pp::GameserverMessagePing &) {
             events.push_back("ping");
@@ -135,8 +133,11 @@ TEST(ProtocolMessageQueueTest, SendSlotAnnouncesAndDeliversBeforeReturning)
     TProtocolMessageQueue queue(nullptr);
     QueueRecorder recorder(queue);
     QSignalSpy ready(&queue, &TProtocolMessageQueue::clientMessageReadyToProcess);
+    // Field 99 is unknown to this client; a send slot copies it along.
+    const std::string argumentBytes = wirebytes::varintField(2, 7) + wirebytes::varintField(99, 1);
     pp::GameclientMessageTalk talk;
-    ASSERT_TRUE(talk.ParseFromString(wirebytes::varintField(2, 7)));
+    ASSERT_TRUE(talk.ParseFromString(argumentBytes));
+    EXPECT_EQ(talk.channel_id(), 7u);
 
     queue.sendTalkMessage(talk);
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"send:150", "ready:150"}));
@@ -145,7 +146,7 @@ TEST(ProtocolMessageQueueTest, SendSlotAnnouncesAndDeliversBeforeReturning)
     talk.Clear();
     const auto pMessage = ready.front().front().value<std::shared_ptr<pp::GameclientMessage>>();
     ASSERT_TRUE(pMessage->HasExtension(pp::gameclient_talk));
-    EXPECT_EQ(pMessage->GetExtension(pp::gameclient_talk).SerializeAsString(), wirebytes::varintField(2, 7));
+    EXPECT_EQ(pMessage->GetExtension(pp::gameclient_talk).SerializeAsString(), argumentBytes);
     EXPECT_FALSE(pMessage->has_metadata());
 }
 
