@@ -3,6 +3,8 @@
 // form of the messages against that table.
 #include "WireBytes.h"
 
+#include "TranslatorFixture.h"
+
 #include "protocol/queue/TProtocolMessageQueue.h"
 
 #include <QFile>
@@ -26,6 +28,7 @@ struct TableRow
     int opcode = 0;
     QString message;
     QString member;
+    QString reader;
 };
 
 std::vector<TableRow> readTable()
@@ -42,7 +45,7 @@ std::vector<TableRow> readTable()
             continue;
         }
         const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        rows.push_back({f.value(0), f.value(1).toInt(), f.value(2), f.value(3)});
+        rows.push_back({f.value(0), f.value(1).toInt(), f.value(2), f.value(3), f.value(4)});
     }
     return rows;
 }
@@ -161,6 +164,31 @@ TEST_F(OpcodeTableTest, EveryServerOpcodeReachesExactlyItsTypedSignal)
             const QByteArray name = signalMethods[i].name();
             const int expected = (name == "receivedMessage" || name == row.member.toLatin1()) ? 1 : 0;
             EXPECT_EQ(spies[i]->count(), expected) << row.opcode << " " << name.constData();
+        }
+    }
+}
+
+// The translator's dispatch comes from the same table: a message without a
+// body is its opcode alone and yields the empty extension of that number; an
+// opcode whose reader is not in the client yet ends the read.
+TEST_F(OpcodeTableTest, TranslatorDispatchFollowsTheTable)
+{
+    for (const TableRow &row : rowsOf(QStringLiteral("server"), false)) {
+        QByteArray bytes;
+        bytes.append(static_cast<char>(row.opcode));
+        TranslatorFixture f(bytes);
+        if (row.reader == QLatin1String("-")) {
+            const auto pMessage = f.pTranslator->readGameserverMessage();
+            EXPECT_EQ(pMessage->SerializeAsString(),
+                      wirebytes::varintField(1, row.opcode) + wirebytes::lengthDelimitedField(row.opcode, {}))
+                << row.opcode;
+        } else if (row.reader == QLatin1String("pending")) {
+            try {
+                f.pTranslator->readGameserverMessage();
+                ADD_FAILURE() << row.opcode << ": no exception";
+            } catch (const std::runtime_error &error) {
+                EXPECT_EQ(std::string(error.what()), "no reader for server message " + std::to_string(row.opcode));
+            }
         }
     }
 }
