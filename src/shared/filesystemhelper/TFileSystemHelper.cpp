@@ -1,5 +1,8 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
+#include "shared/memoryblob/TLZMACompressedReadOnlyMemoryBlob.h"
+#include "shared/memoryblob/TReadOnlyMemoryBlob.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -15,16 +18,35 @@
 
 namespace shared {
 
+void throwIOError(const QString &fileName, const QString &reason)
+{
+    throw std::runtime_error(QStringLiteral("I/O error on file '%1': %2").arg(fileName, reason).toStdString());
+}
+
 void throwIOError(const QFileDevice &device, const QString &reason)
 {
-    throw std::runtime_error(
-        QStringLiteral("I/O error on file '%1': %2").arg(device.fileName(), reason).toStdString());
+    throwIOError(device.fileName(), reason);
 }
 
 void throwIfFileError(const QFileDevice &device)
 {
     if (device.error() != QFileDevice::NoError)
         throwIOError(device, device.errorString());
+}
+
+std::shared_ptr<TReadOnlyMemoryBlob> TFileSystemHelper::readFileAsMemoryBlob(const QString &filePath) const
+{
+    const QLatin1String packedExtension(".lzma");
+    if (fileExists(filePath)) {
+        if (filePath.endsWith(packedExtension, Qt::CaseSensitive))
+            return std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(filePath);
+        return std::make_shared<TReadOnlyMemoryBlob>(filePath);
+    }
+    const QString packedPath = filePath + packedExtension;
+    if (fileExists(packedPath))
+        return std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(packedPath);
+    // Its constructor reports the missing file.
+    return std::make_shared<TReadOnlyMemoryBlob>(filePath);
 }
 
 QByteArray TFileSystemHelper::readWholeFile(const QString &filePath, bool missingGivesEmpty) const

@@ -17,6 +17,8 @@ class QSettings;
 
 namespace shared {
 
+class TReadOnlyMemoryBlob;
+
 // The one place where the client touches files and directories. Every operation
 // is virtual so that a holder of the shared pointer can be handed a replacement;
 // the class keeps no state, so one instance serves every thread at once.
@@ -25,6 +27,9 @@ class TFileSystemHelper
 public:
     virtual ~TFileSystemHelper() = default;
 
+    // Asset files whose name ends in ".lzma" (or that exist only with that
+    // extension added) are unpacked when their data is read.
+    virtual std::shared_ptr<TReadOnlyMemoryBlob> readFileAsMemoryBlob(const QString &filePath) const;
     virtual QByteArray readFile(const QString &filePath) const;
     // As readFile, but a file that cannot be opened gives an empty byte array.
     virtual QByteArray readFileIfExists(const QString &filePath) const;
@@ -57,6 +62,7 @@ private:
 
 // Throws std::runtime_error "I/O error on file '<file name>': <reason>".
 [[noreturn]] void throwIOError(const QFileDevice &device, const QString &reason);
+[[noreturn]] void throwIOError(const QString &fileName, const QString &reason);
 // Throws as throwIOError with the device's error string when the device reports an error.
 void throwIfFileError(const QFileDevice &device);
 
