@@ -21,6 +21,7 @@ using shared::TCrashHandler;
 enum class ECrash
 {
     Segfault,
+    StackOverflow,
     Abort,
 };
 
@@ -44,6 +45,16 @@ const QByteArray &sessionBytes()
 {
     static const QByteArray bytes = QByteArray("\x00\x01recorded traffic\xff", 19);
     return bytes;
+}
+
+// Recurses until the stack is gone; the handler then runs on its own stack.
+int overflowStack(volatile int depth)
+{
+    volatile char frame[4096];
+    frame[0] = static_cast<char>(depth);
+    if (depth >= 0)
+        return overflowStack(depth + 1) + frame[0];
+    return frame[0];
 }
 
 void exitWith42(int)
@@ -70,6 +81,8 @@ void crashWithHandler(const QString &directory, const CrashCase &c)
 
     if (c.crash == ECrash::Abort)
         std::abort();
+    if (c.crash == ECrash::StackOverflow)
+        overflowStack(0);
     volatile int *volatile nowhere = nullptr;
     *nowhere = 1;
 }
@@ -135,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Crashes, CrashChildTest,
     ::testing::Values(
         CrashCase{"SegfaultDuringSession", ECrash::Segfault, true, false, false, ::testing::KilledBySignal(SIGSEGV)},
         CrashCase{"SegfaultWithoutSession", ECrash::Segfault, false, false, false, ::testing::KilledBySignal(SIGSEGV)},
+        CrashCase{"StackOverflow", ECrash::StackOverflow, false, false, false, ::testing::KilledBySignal(SIGSEGV)},
         CrashCase{"Abort", ECrash::Abort, true, false, false, ::testing::KilledBySignal(SIGABRT)},
         CrashCase{"HandledCrashSkipsEarlierHandler", ECrash::Segfault, false, false, true, ::testing::KilledBySignal(SIGSEGV)},
         CrashCase{"PendingStartupPassesCrashOn", ECrash::Segfault, false, true, true, ::testing::ExitedWithCode(42)},

@@ -205,6 +205,24 @@ INSTANTIATE_TEST_SUITE_P(Names, TextFormattingTest,
         FormatCase{"KeyKeypadPlus", [] { return keySequenceDisplayText(QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)); }, "N+"}),
     caseName);
 
+// The local zone is the process's; a zone far from Berlin shows it is used.
+TEST(LocalDateTimeTest, UsesLocalZoneAndDefaultLocale)
+{
+    const QByteArray previousZone = qgetenv("TZ");
+    const QLocale previousLocale;
+    qputenv("TZ", "Asia/Tokyo");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    const QString text = formatLocalDateTime(summerNoonBerlin);
+
+    QLocale::setDefault(previousLocale);
+    if (previousZone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", previousZone);
+    EXPECT_EQ(text.toStdString(), "Mo. 2024-07-01, 19:00");
+}
+
 struct ServerSaveCase
 {
     const char *name;
