@@ -36,26 +36,29 @@ std::uint32_t cellsOf(int spriteType)
     return static_cast<std::uint32_t>(layout->cellsPerRow * layout->rows);
 }
 
-// The start of a PNG file that declares a picture far larger than any sheet;
-// a reader that trusted it would allocate gigabytes.
-QByteArray pngHeaderOfHugeImage()
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
 {
-    QByteArray ihdr("IHDR");
-    char data[13] = {};
-    qToBigEndian<quint32>(50000, data);
-    qToBigEndian<quint32>(50000, data + 4);
-    data[8] = 8; // bit depth
-    data[9] = 6; // RGBA
-    ihdr.append(data, sizeof data);
+    const QByteArray typed = type + data;
     char length[4];
-    qToBigEndian<quint32>(13, length);
+    qToBigEndian<quint32>(static_cast<quint32>(data.size()), length);
     char crc[4];
-    qToBigEndian<quint32>(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef *>(ihdr.constData()),
-                                                     static_cast<uInt>(ihdr.size()))),
+    qToBigEndian<quint32>(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()),
+                                                     static_cast<uInt>(typed.size()))),
                           crc);
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    png.append(length, 4).append(ihdr).append(crc, 4);
-    return png;
+    return QByteArray(length, 4) + typed + QByteArray(crc, 4);
+}
+
+// A PNG file whose header declares a picture far larger than any sheet; a
+// reader that trusted it would allocate gigabytes before finding the pixel data short.
+QByteArray pngOfHugeImage()
+{
+    char header[13] = {};
+    qToBigEndian<quint32>(50000, header);
+    qToBigEndian<quint32>(50000, header + 4);
+    header[8] = 8; // bit depth
+    header[9] = 6; // RGBA
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", QByteArray(header, sizeof header))
+        + pngChunk("IDAT", QByteArray(16, '\0')) + pngChunk("IEND", QByteArray());
 }
 
 } // namespace
@@ -165,7 +168,7 @@ void TAssetGenerator::addDamagedSpritesheets()
         {"size-past-end", writeLzmaContainer({unpacked, packed + 100000}, stream)},
         {"huge-declared-size", writeLzmaContainer({std::uint64_t(1) << 50, packed}, stream)},
         {"wrong-dimensions", packLzmaContainer(encodePng(makeSpritesheetImage(0, 1, 1).copy(0, 0, 100, 60)))},
-        {"huge-dimensions", packLzmaContainer(pngHeaderOfHugeImage())},
+        {"huge-dimensions", packLzmaContainer(pngOfHugeImage())},
         {"not-an-image", packLzmaContainer(QByteArray("these bytes are no picture at all"))},
         {"no-container", QByteArray("neither packed nor a picture")},
     };
