@@ -14,7 +14,7 @@
 namespace {
 
 using namespace dravo::sprites;
-using shared::TCoordinate;
+using dravo::worldmap::TWorldMapCoordinate;
 
 using TFactory = std::function<std::unique_ptr<ISpriteIdentifier>()>;
 
@@ -25,7 +25,7 @@ std::unique_ptr<ISpriteIdentifier> sheet(const QString &id, float scale)
 
 std::unique_ptr<ISpriteIdentifier> tile(int x, int y, int z, int layer, float scale)
 {
-    return std::make_unique<TMinimapTileSpritesheetIdentifier>(TCoordinate(x, y, z), layer, scale);
+    return std::make_unique<TMinimapTileSpritesheetIdentifier>(TWorldMapCoordinate(x, y, z), layer, scale);
 }
 
 std::unique_ptr<ISpriteIdentifier> image(const QString &path, const QRect &rect)

@@ -4,7 +4,7 @@
 
 namespace dravo::sprites {
 
-TMinimapTileSpritesheetIdentifier::TMinimapTileSpritesheetIdentifier(const shared::TCoordinate &tileCoordinate,
+TMinimapTileSpritesheetIdentifier::TMinimapTileSpritesheetIdentifier(const worldmap::TWorldMapCoordinate &tileCoordinate,
                                                                      std::int32_t layer, float scale)
     : m_TileCoordinate(tileCoordinate)
     , m_Layer(layer)

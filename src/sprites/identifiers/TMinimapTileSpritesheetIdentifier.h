@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/valuetypes/TCoordinate.h"
+#include "worldmap/TWorldMapCoordinate.h"
 #include "sprites/identifiers/ISpriteIdentifier.h"
 
 namespace dravo::sprites {
@@ -11,7 +11,7 @@ class TMinimapTileSpritesheetIdentifier : public ISpriteIdentifier
 public:
     static constexpr int Kind = 4;
 
-    TMinimapTileSpritesheetIdentifier(const shared::TCoordinate &tileCoordinate, std::int32_t layer,
+    TMinimapTileSpritesheetIdentifier(const worldmap::TWorldMapCoordinate &tileCoordinate, std::int32_t layer,
                                       float scale);
 
     int kind() const override;
@@ -20,12 +20,12 @@ public:
     bool equals(const ISpriteIdentifier &other) const override;
     std::uint64_t hash() const override;
 
-    const shared::TCoordinate &getTileCoordinate() const { return m_TileCoordinate; }
+    const worldmap::TWorldMapCoordinate &getTileCoordinate() const { return m_TileCoordinate; }
     std::int32_t getLayer() const { return m_Layer; }
     float getScale() const { return m_Scale; }
 
 private:
-    shared::TCoordinate m_TileCoordinate;
+    worldmap::TWorldMapCoordinate m_TileCoordinate;
     std::int32_t m_Layer;
     float m_Scale;
 };
