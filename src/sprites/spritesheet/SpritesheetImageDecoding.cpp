@@ -10,7 +10,7 @@
 
 namespace dravo::sprites {
 
-std::shared_ptr<QImage> decodeSpritesheetImage(const shared::TReadOnlyMemoryBlob &blob, const QSize &requiredSize)
+std::shared_ptr<QImage> decodeSpritesheetImage(const ::shared::TReadOnlyMemoryBlob &blob, const QSize &requiredSize)
 {
     QByteArray bytes = blob.getData();
     QBuffer buffer(&bytes);

@@ -13,7 +13,7 @@ class TReadOnlyMemoryBlob;
 
 namespace dravo::sprites {
 
-using TCompressedSpritesheetPointer = std::shared_ptr<shared::TReadOnlyMemoryBlob>;
+using TCompressedSpritesheetPointer = std::shared_ptr<::shared::TReadOnlyMemoryBlob>;
 
 // Turns a compressed sheet into an image and reports it with
 // decompressingSpritesheetFinished; an empty or null image means it failed.
