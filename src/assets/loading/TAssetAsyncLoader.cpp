@@ -9,9 +9,17 @@
 
 namespace dravo::assets {
 
+int TAssetAsyncLoader::numberOfWorkerThreadsFor(int idealThreadCount)
+{
+    constexpr int most = 4;
+    if (idealThreadCount < 0)
+        return most;
+    return std::clamp(idealThreadCount, 1, most);
+}
+
 int TAssetAsyncLoader::getNumberOfWorkerThreads()
 {
-    static const int count = std::clamp(QThread::idealThreadCount(), 1, 4);
+    static const int count = numberOfWorkerThreadsFor(QThread::idealThreadCount());
     return count;
 }
 

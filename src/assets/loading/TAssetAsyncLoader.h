@@ -29,7 +29,10 @@ class TAssetAsyncLoader : public QObject
     Q_OBJECT
 
 public:
-    // One to four worker threads, as many as the machine runs at once.
+    // One to four worker threads, as many as the machine runs at once; four
+    // when the count cannot be detected (a negative ideal count).
+    static int numberOfWorkerThreadsFor(int idealThreadCount);
+    // The same for this machine, computed once per process.
     static int getNumberOfWorkerThreads();
 
     TAssetAsyncLoader(std::shared_ptr<TAssetFileSystemHelper> pAssetFileSystemHelper, int numberOfThreads);
