@@ -44,6 +44,7 @@ protected:
     {
         qRegisterMetaType<QNetworkReply::NetworkError>();
         qRegisterMetaType<QAuthenticator *>();
+        qRegisterMetaType<QNetworkReply *>();
     }
 
     // Uploads to `url` and waits for the one outcome.
