@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-Q_DECLARE_METATYPE(QAuthenticator *)
-
 namespace {
 
 using httptest::THttpTestServer;
@@ -19,7 +17,7 @@ using httptest::TScriptedReply;
 using shared::QNetworkAccessManagerWrapper;
 using shared::TDownloadPool;
 
-constexpr int waitMs = 10000;
+constexpr int downloadWaitMs = 10000;
 
 QByteArray bodyOf(const QString &path)
 {
@@ -61,14 +59,14 @@ protected:
     // Waits until the server has seen `count` requests in all.
     bool waitForRequests(int count)
     {
-        return QTest::qWaitFor([&] { return m_server.requests().size() >= count; }, waitMs);
+        return QTest::qWaitFor([&] { return m_server.requests().size() >= count; }, downloadWaitMs);
     }
 
     // Waits until `count` outcomes were reported, and no more.
     bool waitForOutcomes(int count)
     {
         const auto outcomes = [this] { return m_pSuccess->size() + m_pFailed->size(); };
-        return QTest::qWaitFor([&] { return outcomes() >= count; }, waitMs) && outcomes() == count;
+        return QTest::qWaitFor([&] { return outcomes() >= count; }, downloadWaitMs) && outcomes() == count;
     }
 
     QList<QUrl> successUrls() const
@@ -367,7 +365,7 @@ TEST_F(DownloadPoolTest, DestroyedPoolLeavesRunningReplyToFinish)
 
     m_pPool.reset();
     ASSERT_TRUE(m_server.releaseHeld("/hint"));
-    ASSERT_TRUE(managerFinished.wait(waitMs));
+    ASSERT_TRUE(managerFinished.wait(downloadWaitMs));
     const auto *reply = managerFinished.at(0).at(0).value<QNetworkReply *>();
     EXPECT_EQ(reply->error(), QNetworkReply::NoError);
     EXPECT_EQ(m_pSuccess->size() + m_pFailed->size(), 0);
