@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using httptest::THttpTestServer;
@@ -369,6 +371,15 @@ TEST_F(DownloadPoolTest, DestroyedPoolLeavesRunningReplyToFinish)
     const auto *reply = managerFinished.at(0).at(0).value<QNetworkReply *>();
     EXPECT_EQ(reply->error(), QNetworkReply::NoError);
     EXPECT_EQ(m_pSuccess->size() + m_pFailed->size(), 0);
+}
+
+TEST(DownloadPoolWithoutNetworkTest, KeepsRequestsQueuedAndStartsNothing)
+{
+    TDownloadPool pool(2, nullptr);
+    pool.requestDownload(QUrl(QStringLiteral("http://127.0.0.1:1/hint.json")));
+    pool.requestDownloadFirst(QUrl(QStringLiteral("http://127.0.0.1:1/other.json")));
+    EXPECT_EQ(pool.getNumberOfRunningDownloads(), 0);
+    EXPECT_EQ(pool.getNumberOfOpenDownloads(), 2);
 }
 
 TEST(QNetworkAccessManagerWrapperTest, RefusesMissingManager)

@@ -3,8 +3,10 @@
 
 #include "httptestserver/THttpTestServer.h"
 #include "httptestserver/TTestCertificateAuthority.h"
+#include "support/TestText.h"
 
 #include <QAuthenticator>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -237,19 +239,31 @@ TEST_F(JsonPostingTest, UnansweredAuthenticationIsPassedOnAndFails)
     EXPECT_EQ(m_uploader.errorMessage().toStdString(), "Host requires authentication");
 }
 
+TEST_F(JsonPostingTest, ReplyOfAnotherManagerIsReportedAsItCame)
+{
+    ASSERT_TRUE(m_server.start());
+    m_server.setReply(QStringLiteral("/events"), TScriptedReply::json(parseDocument(R"({"events":[]})")));
+    QNetworkAccessManager otherManager;
+    QNetworkReply *reply = otherManager.get(QNetworkRequest(m_server.url(QStringLiteral("/events"))));
+    QSignalSpy replyFinished(reply, &QNetworkReply::finished);
+    ASSERT_TRUE(replyFinished.wait(postingWaitMs));
+    QSignalSpy raw(m_pSender.get(), &TJsonDocumentHttpPostSender::finished);
+
+    m_pSender->onFinished(reply);
+    m_pSender->onFinished(nullptr);
+
+    ASSERT_EQ(raw.size(), 1);
+    EXPECT_EQ(raw.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
+    EXPECT_EQ(raw.at(0).at(2).toByteArray(), R"({"events":[]})");
+}
+
 TEST_F(JsonPostingTest, UploaderWithoutSenderRefusesToUpload)
 {
     TProbeUploader uploader(nullptr);
-    EXPECT_THROW(
-        {
-            try {
-                uploader.upload(QUrl(QStringLiteral("http://127.0.0.1/")), parseDocument("{}"));
-            } catch (const std::logic_error &error) {
-                EXPECT_STREQ(error.what(), "m_pSender was not initialized yet");
-                throw;
-            }
-        },
-        std::logic_error);
+    EXPECT_EQ(dravo::test::errorOf([&] {
+                  uploader.upload(QUrl(QStringLiteral("http://127.0.0.1/")), parseDocument("{}"));
+              }),
+              "m_pSender was not initialized yet");
 }
 
 // HTTPS: the client trusts the test authority only inside a trust scope.
