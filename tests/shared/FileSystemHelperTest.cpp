@@ -1,4 +1,5 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/TestText.h"
 
 #include <QFile>
 #include <QImage>
@@ -17,21 +18,8 @@ namespace {
 using shared::TFileSystemHelper;
 using shared::TLocalFileInfo;
 
-std::string text(const QString &value)
-{
-    return value.toStdString();
-}
-
-template <typename Call>
-std::string errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const std::exception &error) {
-        return error.what();
-    }
-    return "<nothing thrown>";
-}
+using dravo::test::errorOf;
+using dravo::test::text;
 
 class FileSystemHelperTest : public ::testing::Test
 {
@@ -64,6 +52,11 @@ struct JoinCase
     QString expected;
 };
 
+void PrintTo(const JoinCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class JoinPathsTest : public ::testing::TestWithParam<JoinCase>
 {
 };
@@ -90,6 +83,11 @@ struct InsideCase
     QString name;
     std::optional<QString> expected; // empty: refused
 };
+
+void PrintTo(const InsideCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class FilePathInsideDirectoryTest : public ::testing::TestWithParam<InsideCase>
 {
@@ -233,7 +231,6 @@ TEST_F(FileSystemHelperTest, GetOrCreateSubdirectoryFailures)
               "Directory doesn't exist");
     EXPECT_EQ(errorOf([&] { m_helper.getOrCreateSubdirectory(m_directory.path(), "plainfile"); }),
               "Failed to create subdirectory.");
-    EXPECT_EQ(errorOf([&] { m_helper.getOrCreateSubdirectory(path("fresh"), "x"); }), "Directory doesn't exist");
     QDir(m_directory.path()).mkdir("inner");
     EXPECT_EQ(errorOf([&] { m_helper.getOrCreateSubdirectory(path("inner"), ".."); }),
               text(QStringLiteral("Name '..' leads outside of directory '%1'.").arg(path("inner"))));
@@ -292,6 +289,11 @@ struct JsonCase
     bool expectNull;
     bool expectParseError;
 };
+
+void PrintTo(const JsonCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
 
 class ReadJsonFileTest : public FileSystemHelperTest, public ::testing::WithParamInterface<JsonCase>
 {

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+#include <memory>
+
+class QDataStream;
+
+namespace dravo::shared {
+
+// Reads the client's little-endian binary formats from any QIODevice: the game
+// server's socket, in-memory buffers and files. A read never returns a partial
+// value: it checks first that the whole value can be delivered and throws
+// otherwise, leaving the device untouched so the caller can try again once more
+// bytes have arrived. Positions and sizes are unsigned 32-bit numbers.
+class TIODeviceReader {
+public:
+    explicit TIODeviceReader(const std::shared_ptr<QIODevice> &pDevice);
+    virtual ~TIODeviceReader();
+
+    TIODeviceReader(const TIODeviceReader &) = delete;
+    TIODeviceReader &operator=(const TIODeviceReader &) = delete;
+
+    virtual bool isOpen() const;
+    // Marks the device as opened here (so the destructor closes it) whatever
+    // the outcome.
+    virtual bool open(QIODevice::OpenMode mode);
+    virtual void close();
+
+    virtual quint8 readUInt8();
+    // 0 when the device gives no byte back.
+    virtual quint8 peekUInt8();
+    virtual quint16 readUInt16();
+    virtual quint32 readUInt32();
+    virtual quint64 readUInt64();
+    virtual qint8 readInt8();
+    virtual qint16 readInt16();
+    virtual qint32 readInt32();
+    virtual qint64 readInt64();
+    // 8-bit length, then Latin-1 text; a NUL byte ends the text while the
+    // whole length is consumed.
+    virtual QString readShortString();
+    // 16-bit length, then Latin-1 text, as readShortString.
+    virtual QString readString();
+    virtual QByteArray readBytes(quint32 count);
+    virtual QByteArray peekBytes(quint32 count);
+    virtual bool readBool();
+    // 8-bit precision P and 32-bit raw value R: (R - 2147483647) / 10^P.
+    virtual double readDouble();
+    virtual qint64 bytesAvailable() const;
+    virtual bool hasBytesAvailable(quint32 count) const;
+    // True exactly when no byte is left to read.
+    virtual bool isAtEnd() const;
+    virtual bool seek(quint32 position);
+    // Reads and drops bytes up to the absolute position.
+    virtual void skipTo(quint32 position);
+    virtual quint32 pos() const;
+    virtual quint32 size() const;
+    // Returns when count bytes can be read now, throws std::runtime_error
+    // otherwise.
+    virtual void ensureBytesAvailable(quint32 count) const;
+
+private:
+    // The length field of a string, looked at without consuming it, so that a
+    // string whose text has not fully arrived leaves its length in place.
+    quint32 peekLength(quint32 lengthBytes);
+    QString readLatin1(quint32 lengthBytes);
+
+    std::shared_ptr<QIODevice> m_pDevice;
+    std::shared_ptr<QDataStream> m_pDataStream;
+    bool m_openedHere = false;
+};
+
+} // namespace dravo::shared
