@@ -1,5 +1,7 @@
 #include "assets/catalog/TAssetCatalog.h"
 
+#include "shared/json/TJsonObjectValidator.h"
+
 #include <QDebug>
 #include <QJsonArray>
 
@@ -32,13 +34,14 @@ EAssetType assetTypeForKeyword(const QString &keyword)
 TAsset readEntry(const QJsonObject &object)
 {
     TAsset entry;
-    const QJsonValue file = object.value(QLatin1String("file"));
-    const QJsonValue type = object.value(QLatin1String("type"));
-    if (!file.isString() || !type.isString())
+    ::shared::TJsonObjectValidator validator(object);
+    const ::shared::TJsonValueValidator file = validator.getValue(QStringLiteral("file")).isString();
+    const ::shared::TJsonValueValidator type = validator.getValue(QStringLiteral("type")).isString();
+    if (!file.isValid() || !type.isValid())
         return entry;
 
-    entry.m_FileName = file.toString();
-    entry.m_Type = assetTypeForKeyword(type.toString());
+    entry.m_FileName = file.value().toString();
+    entry.m_Type = assetTypeForKeyword(type.value().toString());
     entry.m_IsValid = entry.m_Type != INVALID;
     if (entry.m_IsValid && !isPlainAssetFileName(entry.m_FileName)) {
         qWarning() << "Catalog entry names a file outside its asset directory:" << entry.m_FileName;

@@ -2,23 +2,9 @@
 
 #include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
 
-#include <cmath>
-#include <limits>
+#include "shared/json/TJsonObjectValidator.h"
 
 namespace dravo::assets {
-
-namespace {
-
-bool isIntegral(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return false;
-    const double number = value.toDouble();
-    return number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max()
-        && number == std::trunc(number);
-}
-
-} // namespace
 
 TContentCatalog::TContentCatalog()
     : m_pSpritesheetsMetadataManager(std::make_shared<sprites::TSpritesheetsMetadataManager>())
@@ -29,14 +15,17 @@ void TContentCatalog::handleCatalogEntry(const TAsset &entry, const QJsonObject 
 {
     if (entry.m_Type != SPRITESHEET)
         return;
-    const QJsonValue spriteType = object.value(QLatin1String("spritetype"));
-    const QJsonValue first = object.value(QLatin1String("firstspriteid"));
-    const QJsonValue last = object.value(QLatin1String("lastspriteid"));
-    if (!isIntegral(spriteType) || !isIntegral(first) || !isIntegral(last))
+    ::shared::TJsonObjectValidator validator(object);
+    const ::shared::TJsonValueValidator spriteType = validator.getValue(QStringLiteral("spritetype")).isInt();
+    const ::shared::TJsonValueValidator first = validator.getValue(QStringLiteral("firstspriteid")).isInt();
+    const ::shared::TJsonValueValidator last = validator.getValue(QStringLiteral("lastspriteid")).isInt();
+    if (!spriteType.isValid() || !first.isValid() || !last.isValid())
         return;
     // Sprite ids are unsigned; a negative value wraps like the 32-bit integer it was read as.
-    m_pSpritesheetsMetadataManager->addSpritesheet(entry.m_FileName, static_cast<std::uint32_t>(first.toInt()),
-                                                   static_cast<std::uint32_t>(last.toInt()), spriteType.toInt());
+    m_pSpritesheetsMetadataManager->addSpritesheet(entry.m_FileName,
+                                                   static_cast<std::uint32_t>(first.value().toInt()),
+                                                   static_cast<std::uint32_t>(last.value().toInt()),
+                                                   spriteType.value().toInt());
 }
 
 } // namespace dravo::assets
