@@ -308,4 +308,20 @@ TEST(AssetManagerTest, CompletesOverMissingAndRepeatedFiles)
     EXPECT_THROW(loading.m_pManager->loadCatalogs(), std::runtime_error);
 }
 
+// The appearances move loading past its prioritized phase; arriving last, they
+// must not take the state back out of completion.
+TEST(AssetManagerTest, AppearancesArrivingLastLeaveLoadingComplete)
+{
+    AssetLoading loading(1);
+    loading.m_Generator.writeContentFile(QStringLiteral("appearances.dat"), QByteArray());
+    loading.m_Generator.writeContentCatalog(
+        QJsonDocument::fromJson(R"([{"type":"appearances","file":"appearances.dat"}])").array());
+    loading.m_Generator.writeSoundCatalog(
+        QJsonDocument::fromJson(R"([{"type":"appearances","file":"appearances.dat"}])").array());
+    loading.m_pManager->loadCatalogs();
+    ASSERT_TRUE(loading.m_Complete.wait(Timeout)) << loading.errors();
+    EXPECT_EQ(loading.deliveredNames().join(' ').toStdString(), "appearances.dat");
+    EXPECT_EQ(loading.m_pManager->getState(), COMPLETE);
+}
+
 } // namespace
