@@ -1,5 +1,7 @@
 #include "config/ConfigResources.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QFile>
 #include <QSettings>
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "CHAT/maxChatBacklogLength", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(TDravoConfigTest, AFileWithOneKeyLeavesTheOthersAtTheCompiledDefaults)
+TEST(TDravoConfigTest, TypedReadsOfMissingKeysGiveTheirDefaults)
 {
     ConfigurationFile file("[NETWORK]\nmaxConcurrentDownloads=0\n");
     QSettings settings(file.path(), QSettings::IniFormat);
@@ -141,6 +143,35 @@ TEST(TDravoConfigTest, EmbeddedDefaultCarriesTheShippedValues)
     settings.beginGroup(QStringLiteral("SOUND"));
     EXPECT_EQ(settings.childKeys().size(), 18);
     settings.endGroup();
+}
+
+TEST(TDravoConfigTest, TheConfigurationDirectoryFileReplacesTheEmbeddedDefaultWhole)
+{
+    QTemporaryDir base;
+    const auto helper = std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+        QDir(base.path()), std::make_shared<shared::TFileSystemHelper>());
+    {
+        TDravoConfig embedded(*helper);
+        EXPECT_EQ(TDravoConfig::getQsgAtlasWidth(*embedded.getSettings()), 4096u);
+        EXPECT_EQ(TDravoConfig::getFpsHistorySampleRateMsec(*embedded.getSettings()), 30000);
+    }
+
+    const QString path = helper->getConfigurationFilePath(QStringLiteral("config.ini"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[NETWORK]\nmaxConcurrentDownloads=0\n");
+    }
+    {
+        TDravoConfig fromFile(*helper);
+        QSettings &settings = *fromFile.getSettings();
+        EXPECT_EQ(TDravoConfig::getMaxConcurrentDownloads(settings), 1u);
+        EXPECT_EQ(TDravoConfig::getQsgAtlasWidth(settings), 2048u);
+        EXPECT_EQ(TDravoConfig::getFpsHistorySampleRateMsec(settings), 1000);
+        EXPECT_EQ(TDravoConfig::getFpsHistoryUploadRateSec(settings), 60);
+    }
+    QSettings written(path, QSettings::IniFormat);
+    EXPECT_EQ(written.value(QStringLiteral("NETWORK/maxConcurrentDownloads")).toString(), QStringLiteral("1"));
 }
 
 TEST(TDravoConfigTest, SpritesheetCacheGrowsWithMemoryBelowOneGibibyte)

@@ -1,5 +1,8 @@
 #include "config/dravoconfig/TDravoConfig.h"
 
+#include "config/ConfigResources.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+
 #include <QSettings>
 
 #include <unistd.h>
@@ -36,6 +39,11 @@ std::optional<std::uint64_t> physicalMemoryBytes()
 }
 
 } // namespace
+
+TDravoConfig::TDravoConfig(const shared::TDravoFileSystemHelper &fileSystemHelper)
+    : m_pSettings((initializeConfigResources(), fileSystemHelper.createConfigurationSettings()))
+{
+}
 
 TDravoConfig::TDravoConfig(std::shared_ptr<QSettings> settings)
     : m_pSettings(std::move(settings))

@@ -9,6 +9,10 @@
 
 class QSettings;
 
+namespace dravo::shared {
+class TDravoFileSystemHelper;
+}
+
 namespace dravo::config {
 
 // The client's read-mostly configuration ("config.ini", or the embedded default
@@ -18,7 +22,8 @@ namespace dravo::config {
 class TDravoConfig
 {
 public:
-    // The settings come from the file-system helper's createConfigurationSettings.
+    // The configuration directory's "config.ini", or the embedded default.
+    explicit TDravoConfig(const shared::TDravoFileSystemHelper &fileSystemHelper);
     explicit TDravoConfig(std::shared_ptr<QSettings> settings);
 
     const std::shared_ptr<QSettings> &getSettings() const { return m_pSettings; }
