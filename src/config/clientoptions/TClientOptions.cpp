@@ -1,6 +1,12 @@
 #include "config/clientoptions/TClientOptions.h"
 
+#include "config/clientoptions/ClientOptionsMigration.h"
+#include "config/clientoptions/ClientOptionsSections.h"
 #include "config/hotkeys/DefaultHotkeySets.h"
+#include "config/hotkeys/HotkeyOptionsJson.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/json/TJsonObjectValidator.h"
 #include "input/schemes/SchemeListModelIndex.h"
 #include "shared/json/JsonReaders.h"
 
@@ -10,6 +16,13 @@
 
 namespace dravo::config {
 namespace {
+
+const QString ClientOptionsFileName = QStringLiteral("clientoptions.json");
+
+bool sectionIsObject(const QJsonObject &document, const QString &key)
+{
+    return ::shared::TJsonObjectValidator(document).getValue(key).isObject().isValid();
+}
 
 constexpr int FirstSoundOption = static_cast<int>(EClientOption::soundAmbienceVolume);
 constexpr int LeftSmartClickControlScheme = 3;
@@ -381,6 +394,141 @@ void TClientOptions::copyOptionValuesFrom(const TClientOptions &other)
     m_rendererChangeConfirmationRequired = other.m_rendererChangeConfirmationRequired;
 }
 
+void TClientOptions::loadFromFile()
+{
+    if (!m_pFileSystemHelper)
+        return;
+    try {
+        const QJsonObject document = migrateClientOptions(m_pFileSystemHelper->readClientOptions().object());
+        resetToDefaults(false);
+        const QStringList problems = applyJsonObject(document);
+        if (!problems.isEmpty())
+            recordLoadingFailure(problems.join(QLatin1Char('\n')));
+        emitOptionChangedForAllOptions();
+    } catch (const std::runtime_error &error) {
+        recordLoadingFailure(QString::fromUtf8(error.what()));
+        applyJsonObject(QJsonObject());
+    }
+    completeHotkeySets();
+}
+
+void TClientOptions::recordLoadingFailure(const QString &text)
+{
+    m_loadingFailed = true;
+    m_loadingErrorText = text;
+    m_keepUnreadableFileOnSave = true;
+}
+
+void TClientOptions::loadTutorialOptions()
+{
+    if (!m_pFileSystemHelper)
+        return;
+    try {
+        const QJsonObject document = migrateClientOptions(m_pFileSystemHelper->readTutorialClientOptions().object());
+        resetToDefaults(true);
+        if (!applyJsonObject(document).isEmpty())
+            m_loadingFailed = true;
+        emitOptionChangedForAllOptions();
+    } catch (const std::runtime_error &) {
+        m_loadingFailed = true;
+        applyJsonObject(QJsonObject());
+    }
+}
+
+void TClientOptions::applyJsonDocument(const QJsonDocument &document)
+{
+    const QStringList problems = applyJsonObject(document.object());
+    if (!problems.isEmpty())
+        throw std::runtime_error(problems.join(QLatin1Char('\n')).toStdString());
+}
+
+QStringList TClientOptions::applyJsonObject(const QJsonObject &document)
+{
+    QStringList problems;
+    if (sectionIsObject(document, QStringLiteral("clientWindowOptions")))
+        m_clientWindowOptions = clientWindowOptionsFromJson(document.value(QStringLiteral("clientWindowOptions")).toObject(),
+                                                            m_clientWindowOptions);
+    if (sectionIsObject(document, QStringLiteral("controlButtonsOptions")))
+        setButtonBarOptions(buttonBarOptionsFromJson(document.value(QStringLiteral("controlButtonsOptions")).toObject()));
+    if (sectionIsObject(document, QStringLiteral("hotkeyOptions")))
+        setHotkeyOptions(hotkeyOptionsFromJson(document.value(QStringLiteral("hotkeyOptions")).toObject(), problems));
+    if (sectionIsObject(document, QStringLiteral("chatOptions")))
+        setChatOptions(chatOptionsFromJson(document.value(QStringLiteral("chatOptions")).toObject()));
+    if (sectionIsObject(document, QStringLiteral("whiteBlacklistOptions")))
+        setWhiteBlacklistOptions(
+            whiteBlacklistOptionsFromJson(document.value(QStringLiteral("whiteBlacklistOptions")).toObject()));
+    if (sectionIsObject(document, QStringLiteral("survey")))
+        setSurveyInvitationOptions(surveyInvitationOptionsFromJson(document.value(QStringLiteral("survey")).toObject()));
+    if (document.value(QStringLiteral("pinnedCharacters")).isArray())
+        setPinnedCharacters(pinnedCharactersFromJson(document.value(QStringLiteral("pinnedCharacters")).toArray()));
+    if (sectionIsObject(document, QStringLiteral("options"))) {
+        const QJsonObject options = document.value(QStringLiteral("options")).toObject();
+        readBoolOptionsFromJson(options);
+        readIntOptionsFromJson(options);
+        readFloatOptionsFromJson(options);
+        readStringOptionsFromJson(options);
+        readDateTimeOptionsFromJson(options);
+    }
+    if (::shared::TJsonObjectValidator(document).getValue(QStringLiteral("rendererChangeConfirmationRequired")).isBool().isValid())
+        m_rendererChangeConfirmationRequired = document.value(QStringLiteral("rendererChangeConfirmationRequired")).toBool();
+    return problems;
+}
+
+QJsonDocument TClientOptions::toJsonDocument() const
+{
+    QJsonObject options;
+    writeBoolOptionsToJson(options);
+    writeIntOptionsToJson(options);
+    writeFloatOptionsToJson(options);
+    writeStringOptionsToJson(options);
+    writeDateTimeOptionsToJson(options);
+
+    QJsonObject document{
+        {QStringLiteral("clientWindowOptions"), clientWindowOptionsToJson(m_clientWindowOptions)},
+        {QStringLiteral("controlButtonsOptions"), buttonBarOptionsToJson(m_buttonBarOptions)},
+        {QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(m_hotkeyOptions)},
+        {QStringLiteral("chatOptions"), chatOptionsToJson(m_chatOptions)},
+        {QStringLiteral("whiteBlacklistOptions"), whiteBlacklistOptionsToJson(m_whiteBlacklistOptions)},
+        {QStringLiteral("survey"), surveyInvitationOptionsToJson(m_surveyInvitationOptions)},
+        {QStringLiteral("pinnedCharacters"), pinnedCharactersToJson(m_pinnedCharacters)},
+        {QStringLiteral("options"), options},
+        {QStringLiteral("rendererChangeConfirmationRequired"), m_rendererChangeConfirmationRequired},
+    };
+    setClientOptionsVersion(document, CurrentClientOptionsVersion);
+    return QJsonDocument(document);
+}
+
+void TClientOptions::saveToJsonFile()
+{
+    if (!m_pFileSystemHelper || isTutorialOptionsModeActive())
+        return;
+    try {
+        // A file that could not be read is never overwritten before it is kept.
+        if (m_keepUnreadableFileOnSave)
+            keepUnreadableOptionsFile();
+        m_pFileSystemHelper->writeClientOptions(toJsonDocument());
+    } catch (const std::runtime_error &error) {
+        emit failedToSaveClientOptions(QStringLiteral("Dravo could not save your configuration:\n%1")
+                                           .arg(QString::fromUtf8(error.what())));
+    }
+}
+
+void TClientOptions::keepUnreadableOptionsFile()
+{
+    const QString path = m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName);
+    const auto files = m_pFileSystemHelper->getFileSystemHelper();
+    const QByteArray content = files->readFileIfExists(path);
+    if (!content.isEmpty()) {
+        const QString keptPath = path + QStringLiteral(".unreadable-")
+            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        files->writeFile(keptPath, content);
+        emit failedToLoadClientOptions(
+            QStringLiteral("Dravo could not load your configuration:\n%1\nThe file was kept as \"%2\".")
+                .arg(m_loadingErrorText, keptPath));
+    }
+    m_keepUnreadableFileOnSave = false;
+}
+
 void TClientOptions::writeBoolOptionsToJson(QJsonObject &options) const
 {
     for (const auto &entry : m_boolOptions)
@@ -405,6 +553,9 @@ void TClientOptions::readIntOptionsFromJson(const QJsonObject &options)
         entry.second = ::shared::getClampedJsonInt(options, getClientOptionName(entry.first),
                                                  std::numeric_limits<int>::max(), entry.second);
     clamp(m_intOptions, EClientOption::frameRateLimit, 10, 200);
+    // A list position outside the scheme lists would make every later start fail.
+    clamp(m_intOptions, EClientOption::controlSchemeIndex, 0, 2);
+    clamp(m_intOptions, EClientOption::lootSchemeIndex, 0, 2);
 }
 
 void TClientOptions::writeFloatOptionsToJson(QJsonObject &options) const

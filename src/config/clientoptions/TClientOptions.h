@@ -10,7 +10,9 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 #include <QObject>
 #include <QTimer>
 
@@ -79,6 +81,12 @@ public:
     virtual void setPinnedCharacters(const TPinnedCharacters &pinnedCharacters);
     virtual const TPinnedCharacters &getPinnedCharacters() const;
     virtual void copyOptionValuesFrom(const TClientOptions &other);
+    virtual void loadFromFile();
+    virtual void loadTutorialOptions();
+    // Applies the document whole; hotkey bindings that cannot be read are left
+    // out and reported afterwards by a std::runtime_error naming each of them.
+    virtual void applyJsonDocument(const QJsonDocument &document);
+    virtual QJsonDocument toJsonDocument() const;
     virtual void writeBoolOptionsToJson(QJsonObject &options) const;
     virtual void readBoolOptionsFromJson(const QJsonObject &options);
     virtual void writeIntOptionsToJson(QJsonObject &options) const;
@@ -109,6 +117,9 @@ signals:
     void whiteBlacklistOptionsChanged();
     void surveyInvitationOptionsChanged();
     void failedToSaveClientOptions(const QString &ErrorString);
+    // The options file could not be read; before it was replaced, it was kept
+    // under another name, which the message gives.
+    void failedToLoadClientOptions(const QString &ErrorString);
     void optionChanged(dravo::config::EClientOption OptionID);
     void actionBarsOptionsChanged();
     void chatProtocolMessageHandlerOptionsChanged();
@@ -133,6 +144,7 @@ signals:
     void containerOptionsChanged();
 
 public slots:
+    virtual void saveToJsonFile();
     void consolidateSignalsAndEnqueueOptionSetSignalsForEmit(dravo::config::EClientOption OptionID);
 
 protected:
@@ -140,6 +152,9 @@ protected:
 
 private:
     void connectConsolidationTimers();
+    QStringList applyJsonObject(const QJsonObject &document);
+    void recordLoadingFailure(const QString &text);
+    void keepUnreadableOptionsFile();
     template<typename T>
     void setOption(std::unordered_map<EClientOption, T> &values, EClientOption option, const T &value);
 
@@ -157,6 +172,8 @@ private:
     TSurveyInvitationOptions m_surveyInvitationOptions;
     TPinnedCharacters m_pinnedCharacters;
     bool m_loadingFailed = false;
+    // Set when the player's file failed to load, so that the next save keeps it first.
+    bool m_keepUnreadableFileOnSave = false;
     QString m_loadingErrorText;
     int m_clientOptionsMode = 0;
     std::array<QTimer, NumberOfOptionGroups> m_consolidationTimers;

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 
 #include <array>
+#include <map>
 #include <stdexcept>
 
 namespace dravo::config {
@@ -107,19 +108,23 @@ QJsonArray bindingsToJson(const THotkeyBindingTables &bindingTables, TChatMode c
     return array;
 }
 
+// Written in bar and button order so that equal options give equal files.
 QJsonArray mappingsToJson(const TActionBarMappings &mappings)
 {
-    QJsonArray array;
+    std::map<std::pair<std::uint8_t, std::uint32_t>, const THotkeyActionSetting *> ordered;
     for (const auto &bar : mappings) {
         for (const auto &button : bar.second) {
-            if (button.second.isEmpty())
-                continue;
-            array.append(QJsonObject{
-                {QStringLiteral("actionBar"), bar.first},
-                {QStringLiteral("actionButton"), static_cast<qint64>(button.first)},
-                {ActionSettingKey, hotkeyActionSettingToJson(button.second)},
-            });
+            if (!button.second.isEmpty())
+                ordered.emplace(std::make_pair(bar.first, button.first), &button.second);
         }
+    }
+    QJsonArray array;
+    for (const auto &entry : ordered) {
+        array.append(QJsonObject{
+            {QStringLiteral("actionBar"), entry.first.first},
+            {QStringLiteral("actionButton"), static_cast<qint64>(entry.first.second)},
+            {ActionSettingKey, hotkeyActionSettingToJson(*entry.second)},
+        });
     }
     return array;
 }
