@@ -10,6 +10,8 @@
 #include "input/schemes/SchemeListModelIndex.h"
 #include "shared/json/JsonReaders.h"
 
+#include <cryptopp/zlib.h>
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -496,6 +498,19 @@ QJsonDocument TClientOptions::toJsonDocument() const
     };
     setClientOptionsVersion(document, CurrentClientOptionsVersion);
     return QJsonDocument(document);
+}
+
+QByteArray TClientOptions::toCompressedBase64() const
+{
+    const QByteArray json = toJsonDocument().toJson(QJsonDocument::Compact);
+    CryptoPP::ZlibCompressor compressor;
+    compressor.IsolatedInitialize(
+        CryptoPP::MakeParameters("DeflateLevel", 6)("Log2WindowSize", 15)("DetectUncompressible", true));
+    compressor.Put(reinterpret_cast<const CryptoPP::byte *>(json.constData()), static_cast<std::size_t>(json.size()));
+    compressor.MessageEnd();
+    QByteArray compressed(static_cast<int>(compressor.MaxRetrievable()), Qt::Uninitialized);
+    compressor.Get(reinterpret_cast<CryptoPP::byte *>(compressed.data()), static_cast<std::size_t>(compressed.size()));
+    return compressed.toBase64();
 }
 
 void TClientOptions::saveToJsonFile()

@@ -87,6 +87,8 @@ public:
     // out and reported afterwards by a std::runtime_error naming each of them.
     virtual void applyJsonDocument(const QJsonDocument &document);
     virtual QJsonDocument toJsonDocument() const;
+    // The document as compact JSON, zlib-compressed and Base64-encoded, for the options upload.
+    virtual QByteArray toCompressedBase64() const;
     virtual void writeBoolOptionsToJson(QJsonObject &options) const;
     virtual void readBoolOptionsFromJson(const QJsonObject &options);
     virtual void writeIntOptionsToJson(QJsonObject &options) const;
