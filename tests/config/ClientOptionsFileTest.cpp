@@ -77,6 +77,22 @@ TEST_F(ClientOptionsFileTest, WithoutAFileTheDefaultsAreAnnouncedAndWrittenInThe
     EXPECT_EQ(reloaded.toJsonDocument().toJson().toStdString(), options.toJsonDocument().toJson().toStdString());
 }
 
+TEST_F(ClientOptionsFileTest, EmptyDocumentsGiveTheDefaultsWithoutAFailure)
+{
+    TClientOptions defaults;
+    defaults.completeHotkeySets();
+    for (const char *content : {"", "{}", "[1, 2]", R"({"clientOptionsVersion": 8})"}) {
+        writeOptionsFile(content);
+        TClientOptions options(m_pHelper);
+        options.setBoolOption(O::quickLogin, false);
+        options.loadFromFile();
+        EXPECT_FALSE(options.hasLoadingFailed()) << content;
+        EXPECT_TRUE(options.hasEqualOptionValues(defaults)) << content;
+        EXPECT_EQ(options.getHotkeyOptions(), defaults.getHotkeyOptions()) << content;
+        EXPECT_EQ(options.getButtonBarOptions(), defaults.getButtonBarOptions()) << content;
+    }
+}
+
 TEST_F(ClientOptionsFileTest, AnUnreadableFileIsKeptBeforeTheDefaultsReplaceIt)
 {
     writeOptionsFile("{");

@@ -1,5 +1,6 @@
 #include "config/clientoptions/EClientOption.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace dravo::config {
