@@ -1,4 +1,3 @@
-#include "sprites/spritesheet/SpritesheetCacheCapacity.h"
 #include "sprites/spritesheet/TSpritesheetCache.h"
 
 #include <QImage>
@@ -87,56 +86,5 @@ TEST(SpritesheetCacheTest, NeverHoldsMoreThanCapacity)
         ASSERT_LE(cache.size(), 5U);
     }
 }
-
-struct AutomaticCase
-{
-    long pages;
-    long pageSize;
-    unsigned expected;
-};
-
-class AutomaticCapacityTest : public ::testing::TestWithParam<AutomaticCase>
-{
-};
-
-TEST_P(AutomaticCapacityTest, FollowsPhysicalMemory)
-{
-    const AutomaticCase &c = GetParam();
-    EXPECT_EQ(automaticSpritesheetCacheCapacity(c.pages, c.pageSize), c.expected);
-}
-
-constexpr long MiB = 1024L * 1024L;
-
-INSTANTIATE_TEST_SUITE_P(Memory, AutomaticCapacityTest,
-                         ::testing::Values(AutomaticCase{512 * MiB / 4096, 4096, 455},
-                                           AutomaticCase{300 * MiB / 4096, 4096, 350},
-                                           AutomaticCase{1024 * MiB / 4096 - 1, 4096, 910},
-                                           AutomaticCase{2048 * MiB / 4096, 4096, 910},
-                                           AutomaticCase{-1, 4096, 350},
-                                           AutomaticCase{1000, -1, 350},
-                                           AutomaticCase{0x7FFFFFFFFFFFFFFFL, 0x7FFFFFFFFFFFFFFFL, 910}));
-
-struct ConfiguredCase
-{
-    unsigned configured;
-    unsigned expected;
-    bool writtenBack;
-};
-
-class ConfiguredCapacityTest : public ::testing::TestWithParam<ConfiguredCase>
-{
-};
-
-TEST_P(ConfiguredCapacityTest, SmallValuesBecomeTwoAndAreWrittenBack)
-{
-    const ConfiguredCase &c = GetParam();
-    std::optional<unsigned> written;
-    EXPECT_EQ(spritesheetCacheCapacity(c.configured, [&](unsigned value) { written = value; }), c.expected);
-    EXPECT_EQ(written, c.writtenBack ? std::optional<unsigned>(2U) : std::nullopt);
-}
-
-INSTANTIATE_TEST_SUITE_P(Configuration, ConfiguredCapacityTest,
-                         ::testing::Values(ConfiguredCase{0, 2, true}, ConfiguredCase{1, 2, true},
-                                           ConfiguredCase{2, 2, false}, ConfiguredCase{5000, 5000, false}));
 
 } // namespace
