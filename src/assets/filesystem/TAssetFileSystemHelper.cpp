@@ -16,8 +16,8 @@ TAssetFileSystemHelper::TAssetFileSystemHelper(
     : m_pFileSystemHelper(std::move(pFileSystemHelper))
 {
     if (m_pFileSystemHelper) {
-        m_ContentAssetDirectory = m_pFileSystemHelper->getAssetsDirectory();
-        m_SoundAssetDirectory = m_pFileSystemHelper->getSoundsDirectory();
+        m_ContentAssetDirectory = m_pFileSystemHelper->getAssetsDirectory().path();
+        m_SoundAssetDirectory = m_pFileSystemHelper->getSoundsDirectory().path();
     }
 }
 
@@ -29,7 +29,7 @@ QString TAssetFileSystemHelper::getAssetFilePath(EAssetType type, const QString 
         throw std::runtime_error(
             QStringLiteral("Asset file name '%1' is not a plain file name").arg(fileName).toStdString());
     const bool isSound = type == SOUND_CATALOG || type == SOUNDS || type == SOUND;
-    const QString path = (isSound ? m_SoundAssetDirectory : m_ContentAssetDirectory).filePath(fileName);
+    const QString path = (isSound ? m_SoundAssetDirectory : m_ContentAssetDirectory) + QLatin1Char('/') + fileName;
     const auto &files = *m_pFileSystemHelper->getFileSystemHelper();
     const QString packedPath = path + QStringLiteral(".lzma");
     if (!files.fileExists(path) && files.fileExists(packedPath))
@@ -60,7 +60,7 @@ void TAssetFileSystemHelper::forEachLocalFileDecideWhetherItShouldBeRetained(
     files.forEachLocalFile(directory, [&](const ::shared::TLocalFileInfo &file) {
         const QString name = QFileInfo(file.m_filePath).fileName();
         if (!shouldBeRetained(name))
-            files.removeFile(m_ContentAssetDirectory.filePath(name));
+            files.removeFile(m_ContentAssetDirectory + QLatin1Char('/') + name);
     });
 }
 
@@ -69,7 +69,7 @@ void TAssetFileSystemHelper::removeAssetFile(const QString &fileName)
     if (!isPlainAssetFileName(fileName))
         throw std::runtime_error(
             QStringLiteral("Asset file name '%1' is not a plain file name").arg(fileName).toStdString());
-    m_pFileSystemHelper->getFileSystemHelper()->removeFile(m_ContentAssetDirectory.filePath(fileName));
+    m_pFileSystemHelper->getFileSystemHelper()->removeFile(m_ContentAssetDirectory + QLatin1Char('/') + fileName);
 }
 
 void TAssetFileSystemHelper::removeAssetFile(const TAsset &asset)

@@ -47,8 +47,10 @@ public:
 
 private:
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFileSystemHelper;
-    QDir m_ContentAssetDirectory;
-    QDir m_SoundAssetDirectory;
+    // Fixed at construction and read by every loader thread at once: plain
+    // strings, which nothing resolves lazily behind a const call.
+    QString m_ContentAssetDirectory;
+    QString m_SoundAssetDirectory;
 };
 
 } // namespace dravo::assets
