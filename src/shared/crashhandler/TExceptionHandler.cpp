@@ -84,10 +84,15 @@ void TExceptionHandler::installHandlers()
     s_pInstalledHandler.store(this);
 }
 
-void TExceptionHandler::restorePreviousHandlers()
+void TExceptionHandler::restorePreviousActions()
 {
     for (std::size_t i = 0; i < m_previousActions.size(); ++i)
         ::sigaction(fatalSignals[i], &m_previousActions[i], nullptr);
+}
+
+void TExceptionHandler::restorePreviousHandlers()
+{
+    restorePreviousActions();
     ::sigaltstack(&m_previousStack, nullptr);
     m_bInstalled = false;
     TExceptionHandler *self = this;
@@ -102,10 +107,11 @@ void TExceptionHandler::onSignal(int signalNumber, siginfo_t *info, void *)
         resendIfNotAFault(signalNumber, info);
         return;
     }
+    // The alternate stack stays: the handler is running on it.
     if (handler->handleSignal(signalNumber, info))
         setDefaultActions();
     else
-        handler->restorePreviousHandlers();
+        handler->restorePreviousActions();
     resendIfNotAFault(signalNumber, info);
 }
 

@@ -33,6 +33,7 @@ private:
     bool handleSignal(int signalNumber, const siginfo_t *info);
     bool writeMinidump(int signalNumber, const siginfo_t *info) const;
     void installHandlers();
+    void restorePreviousActions();
     void restorePreviousHandlers();
 
     TMinidumpDescriptor m_descriptor;
