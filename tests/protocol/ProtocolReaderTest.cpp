@@ -11,13 +11,13 @@
 namespace {
 
 namespace pp = dravo::protobuf::protocol;
-using ::shared::TWorldMapCoordinate;
+using dravo::worldmap::TWorldMapCoordinate;
 
 TEST(ProtocolReaderTest, CoordinateReadsFiveBytesOrThreeWhenXIsGiven)
 {
     TranslatorFixture f(hexBytes("1000200007" "2000ff"));
-    EXPECT_EQ(f.pProtocolReader->readWorldMapCoordinate(), TWorldMapCoordinate(16, 32, 7));
-    EXPECT_EQ(f.pProtocolReader->readWorldMapCoordinate(0x0123), TWorldMapCoordinate(0x0123, 32, 255));
+    EXPECT_EQ(xyz(f.pProtocolReader->readWorldMapCoordinate()), std::make_tuple(16, 32, 7));
+    EXPECT_EQ(xyz(f.pProtocolReader->readWorldMapCoordinate(0x0123)), std::make_tuple(0x0123, 32, 255));
     EXPECT_EQ(f.pDeviceReader->pos(), 8u);
 }
 
@@ -92,7 +92,7 @@ TEST(ObjectPositionHelperTest, PositionToBinaryCoordinate)
     {
         const char *label;
         pp::ObjectPosition position;
-        TWorldMapCoordinate expected;
+        std::tuple<int, int, int> expected;
     };
     pp::ObjectPosition map;
     map.mutable_worldmap()->mutable_coordinate()->set_x(100);
@@ -129,7 +129,7 @@ TEST(ObjectPositionHelperTest, PositionToBinaryCoordinate)
     };
     const dravo::protocol::TProtobufObjectPositionHelper helper;
     for (const Row &row : rows) {
-        EXPECT_EQ(helper.coordinateFromObjectPosition(row.position), row.expected) << row.label;
+        EXPECT_EQ(xyz(helper.coordinateFromObjectPosition(row.position)), row.expected) << row.label;
     }
 }
 

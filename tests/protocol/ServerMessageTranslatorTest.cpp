@@ -224,7 +224,7 @@ TEST(ServerMessageTranslatorTest, ParsesStoredRecordsAndKeepsWhatADamagedOneHold
 TEST(ServerMessageTranslatorTest, MapViewPositionStartsAtTheDefault)
 {
     TranslatorFixture f;
-    EXPECT_EQ(f.pTranslator->mapViewPosition(), ::shared::TWorldMapCoordinate(10, 8, 7));
+    EXPECT_EQ(xyz(f.pTranslator->mapViewPosition()), std::make_tuple(10, 8, 7));
 }
 
 } // namespace

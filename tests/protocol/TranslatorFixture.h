@@ -7,6 +7,7 @@
 #include <QBuffer>
 
 #include <memory>
+#include <tuple>
 
 // A translator reading from an in-memory buffer, with a fixed set of special
 // object types: 100 cumulative and container, 101 liquid, 102 container,
@@ -42,4 +43,9 @@ struct TranslatorFixture
 inline QByteArray hexBytes(const char *hex)
 {
     return QByteArray::fromHex(hex);
+}
+
+inline std::tuple<int, int, int> xyz(const dravo::worldmap::TWorldMapCoordinate &coordinate)
+{
+    return {coordinate.x, coordinate.y, coordinate.z};
 }

@@ -31,10 +31,10 @@ int containerSlot(const pp::ContainerObjectPosition &container)
 
 } // namespace
 
-::shared::TWorldMapCoordinate TProtobufObjectPositionHelper::coordinateFromObjectPosition(
+dravo::worldmap::TWorldMapCoordinate TProtobufObjectPositionHelper::coordinateFromObjectPosition(
     const pp::ObjectPosition &position) const
 {
-    using Coordinate = ::shared::TWorldMapCoordinate;
+    using Coordinate = dravo::worldmap::TWorldMapCoordinate;
     switch (position.position_case()) {
     case pp::ObjectPosition::kWorldmap: {
         const pp::Coordinate &c = position.worldmap().coordinate();
@@ -58,7 +58,7 @@ int containerSlot(const pp::ContainerObjectPosition &container)
 }
 
 void TProtobufObjectPositionHelper::fillObjectPosition(pp::ObjectPosition &position,
-                                                       const ::shared::TWorldMapCoordinate &coordinate) const
+                                                       const dravo::worldmap::TWorldMapCoordinate &coordinate) const
 {
     const auto z = static_cast<std::uint32_t>(coordinate.z);
     if (coordinate.x != kNotOnMap) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/valuetypes/TWorldMapCoordinate.h"
+#include "worldmap/TWorldMapCoordinate.h"
 
 namespace dravo::protobuf::protocol {
 class ObjectPosition;
@@ -18,12 +18,12 @@ public:
     TProtobufObjectPositionHelper() = default;
     virtual ~TProtobufObjectPositionHelper() = default;
 
-    virtual ::shared::TWorldMapCoordinate coordinateFromObjectPosition(
+    virtual dravo::worldmap::TWorldMapCoordinate coordinateFromObjectPosition(
         const dravo::protobuf::protocol::ObjectPosition &position) const;
     // Positions of a kind that y does not name (11..31, 34..63) leave the
     // ObjectPosition unchanged.
     virtual void fillObjectPosition(dravo::protobuf::protocol::ObjectPosition &position,
-                                    const ::shared::TWorldMapCoordinate &coordinate) const;
+                                    const dravo::worldmap::TWorldMapCoordinate &coordinate) const;
 };
 
 } // namespace dravo::protocol

@@ -17,14 +17,14 @@ std::shared_ptr<dravo::shared::TIODeviceReader> TProtocolReader::getDeviceReader
     return m_pDeviceReader;
 }
 
-::shared::TWorldMapCoordinate TProtocolReader::readWorldMapCoordinate(int x)
+dravo::worldmap::TWorldMapCoordinate TProtocolReader::readWorldMapCoordinate(int x)
 {
     if (x == kCoordinateXNotRead) {
         x = m_pDeviceReader->readUInt16();
     }
     const int y = m_pDeviceReader->readUInt16();
     const int z = m_pDeviceReader->readUInt8();
-    return ::shared::TWorldMapCoordinate(x, y, z);
+    return dravo::worldmap::TWorldMapCoordinate(x, y, z);
 }
 
 QColor TProtocolReader::readColor()

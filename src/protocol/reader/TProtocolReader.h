@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/valuetypes/TWorldMapCoordinate.h"
+#include "worldmap/TWorldMapCoordinate.h"
 
 #include <QColor>
 
@@ -29,7 +29,7 @@ public:
     virtual std::shared_ptr<dravo::shared::TIODeviceReader> getDeviceReader() const;
     // u16 x, u16 y, u8 z. A caller that has already read x passes it in; only
     // y and z are read then.
-    virtual ::shared::TWorldMapCoordinate readWorldMapCoordinate(int x = kCoordinateXNotRead);
+    virtual dravo::worldmap::TWorldMapCoordinate readWorldMapCoordinate(int x = kCoordinateXNotRead);
     virtual QColor readColor();
     // u8 precision p, u32 v: (v - 0x7FFFFFFF) taken as a signed 32-bit value,
     // divided by 10^p.

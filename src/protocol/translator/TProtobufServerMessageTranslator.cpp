@@ -91,7 +91,7 @@ std::shared_ptr<pp::GameclientMessage> TProtobufServerMessageTranslator::parseGa
     return pMessage;
 }
 
-::shared::TWorldMapCoordinate TProtobufServerMessageTranslator::mapViewPosition() const
+dravo::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::mapViewPosition() const
 {
     return m_mapViewPosition;
 }
@@ -114,7 +114,7 @@ void TProtobufServerMessageTranslator::readMapField(pp::MapField &field)
     }
 }
 
-void TProtobufServerMessageTranslator::readMapFields(pp::MapArea &area, const ::shared::TWorldMapCoordinate &origin,
+void TProtobufServerMessageTranslator::readMapFields(pp::MapArea &area, const dravo::worldmap::TWorldMapCoordinate &origin,
                                                      int width, int height, int floors)
 {
     const qint64 fieldCount =

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/translator/TSpecialAppearancesForProtocolParsing.h"
-#include "shared/valuetypes/TWorldMapCoordinate.h"
+#include "worldmap/TWorldMapCoordinate.h"
 
 #include <QtGlobal>
 
@@ -73,11 +73,11 @@ public:
     // filled message.
     virtual std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> parseGameserverMessage(quint32 byteCount);
     virtual std::shared_ptr<dravo::protobuf::protocol::GameclientMessage> parseGameclientMessage(quint32 byteCount);
-    virtual ::shared::TWorldMapCoordinate mapViewPosition() const;
+    virtual dravo::worldmap::TWorldMapCoordinate mapViewPosition() const;
 
     // Shared structures.
     virtual void readMapField(dravo::protobuf::protocol::MapField &field);
-    virtual void readMapFields(dravo::protobuf::protocol::MapArea &area, const ::shared::TWorldMapCoordinate &origin,
+    virtual void readMapFields(dravo::protobuf::protocol::MapArea &area, const dravo::worldmap::TWorldMapCoordinate &origin,
                                int width, int height, int floors);
     // typeId 0: the reader reads the id itself.
     virtual void readAppearanceInstance(dravo::protobuf::protocol::AppearanceInstance &instance, quint16 typeId = 0);
@@ -123,7 +123,7 @@ private:
 
     std::shared_ptr<TProtocolReader> m_pProtocolReader;
     std::shared_ptr<dravo::shared::TIODeviceReader> m_pDeviceReader;
-    ::shared::TWorldMapCoordinate m_mapViewPosition;
+    dravo::worldmap::TWorldMapCoordinate m_mapViewPosition;
     TSpecialAppearancesForProtocolParsing m_specialAppearances;
 };
 

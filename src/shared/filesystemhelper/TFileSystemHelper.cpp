@@ -1,0 +1,240 @@
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+
+#include "shared/memoryblob/TLZMACompressedReadOnlyMemoryBlob.h"
+#include "shared/memoryblob/TReadOnlyMemoryBlob.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTextStream>
+#include <QtDebug>
+
+#include <stdexcept>
+
+namespace shared {
+
+void throwIOError(const QString &fileName, const QString &reason)
+{
+    throw std::runtime_error(QStringLiteral("I/O error on file '%1': %2").arg(fileName, reason).toStdString());
+}
+
+void throwIOError(const QFileDevice &device, const QString &reason)
+{
+    throwIOError(device.fileName(), reason);
+}
+
+void throwIfFileError(const QFileDevice &device)
+{
+    if (device.error() != QFileDevice::NoError)
+        throwIOError(device, device.errorString());
+}
+
+std::shared_ptr<TReadOnlyMemoryBlob> TFileSystemHelper::readFileAsMemoryBlob(const QString &filePath) const
+{
+    const QLatin1String packedExtension(".lzma");
+    if (fileExists(filePath)) {
+        if (filePath.endsWith(packedExtension, Qt::CaseSensitive))
+            return std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(filePath);
+        return std::make_shared<TReadOnlyMemoryBlob>(filePath);
+    }
+    const QString packedPath = filePath + packedExtension;
+    if (fileExists(packedPath))
+        return std::make_shared<TLZMACompressedReadOnlyMemoryBlob>(packedPath);
+    // Its constructor reports the missing file.
+    return std::make_shared<TReadOnlyMemoryBlob>(filePath);
+}
+
+QByteArray TFileSystemHelper::readWholeFile(const QString &filePath, bool missingGivesEmpty) const
+{
+    QFile file(filePath);
+    file.open(QIODevice::ReadOnly);
+    if (missingGivesEmpty && file.error() == QFileDevice::OpenError)
+        return {};
+    throwIfFileError(file);
+    QByteArray data = file.readAll();
+    throwIfFileError(file);
+    file.close();
+    throwIfFileError(file);
+    return data;
+}
+
+QByteArray TFileSystemHelper::readFile(const QString &filePath) const
+{
+    return readWholeFile(filePath, false);
+}
+
+QByteArray TFileSystemHelper::readFileIfExists(const QString &filePath) const
+{
+    return readWholeFile(filePath, true);
+}
+
+void TFileSystemHelper::writeFile(const QString &filePath, const QByteArray &data) const
+{
+    // The bytes go to a temporary file that replaces the target only when all of
+    // them are on disk, so a full disk or a crash never leaves a truncated file.
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        throwIOError(file, QStringLiteral("Could not open file."));
+    throwIfFileError(file);
+    const qint64 written = file.write(data);
+    throwIfFileError(file);
+    if (written != data.size())
+        throwIOError(file, QStringLiteral("Could not write all data to disk."));
+    if (!file.commit())
+        throwIOError(file, file.errorString());
+}
+
+void TFileSystemHelper::writeTextFile(const QString &filePath, const QString &text) const
+{
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    QTextStream stream(&file);
+    stream << text;
+    stream.flush();
+    file.commit();
+}
+
+void TFileSystemHelper::appendTextFile(const QString &filePath, const QString &text) const
+{
+    QFile file(filePath);
+    file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+    QTextStream stream(&file);
+    stream << text;
+}
+
+void TFileSystemHelper::removeFile(const QString &filePath) const
+{
+    if (!QFile::remove(filePath))
+        throw std::runtime_error(QString(QStringLiteral("Failed to delete file ") + filePath).toStdString());
+}
+
+QDir TFileSystemHelper::getOrCreateDirectory(const QString &directoryPath) const
+{
+    QDir directory(directoryPath);
+    if (!directory.exists()) {
+        if (!directory.mkpath(QStringLiteral(".")))
+            throw std::runtime_error(QStringLiteral("Failed to create folder: '%1'.")
+                                         .arg(QDir::toNativeSeparators(directory.path()))
+                                         .toStdString());
+        directory.refresh();
+    }
+    return directory;
+}
+
+QString TFileSystemHelper::getFilePathInsideDirectory(const QDir &directory, const QString &name) const
+{
+    const QString base = QDir::cleanPath(directory.absolutePath());
+    const QString candidate = QDir::cleanPath(joinPaths({base, name}));
+    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    // An absolute name would be read as relative to the directory, which hides a
+    // caller's mistake; both it and any name that climbs out are refused.
+    if (!QDir::isAbsolutePath(name) && (candidate == base || candidate.startsWith(prefix)))
+        return candidate;
+    throw std::runtime_error(
+        QStringLiteral("Name '%1' leads outside of directory '%2'.").arg(name, base).toStdString());
+}
+
+void TFileSystemHelper::forEachLocalFile(const QString &directoryPath,
+                                         const std::function<void(const TLocalFileInfo &)> &function) const
+{
+    for (const TLocalFileInfo &info : getLocalFiles(directoryPath))
+        function(info);
+}
+
+std::vector<TLocalFileInfo> TFileSystemHelper::getLocalFiles(const QString &directoryPath) const
+{
+    const QFileInfoList entries =
+        QDir(directoryPath).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    std::vector<TLocalFileInfo> files;
+    files.reserve(static_cast<std::size_t>(entries.size()));
+    for (const QFileInfo &entry : entries) {
+        TLocalFileInfo info;
+        info.m_filePath = entry.absoluteFilePath();
+        info.m_size = entry.size();
+        files.push_back(info);
+    }
+    return files;
+}
+
+bool TFileSystemHelper::fileExists(const QString &path) const
+{
+    return QFileInfo::exists(path);
+}
+
+bool TFileSystemHelper::directoryExists(const QString &path) const
+{
+    return QDir(path).exists();
+}
+
+QString TFileSystemHelper::joinPaths(const std::vector<QString> &parts) const
+{
+    QString joined;
+    for (const QString &part : parts)
+        joined += QLatin1Char('/') + part;
+    if (!joined.isEmpty())
+        joined.remove(0, 1);
+    return QDir::toNativeSeparators(joined);
+}
+
+QDir TFileSystemHelper::getOrCreateSubdirectory(const QString &parentDirectoryPath, const QString &name) const
+{
+    if (!directoryExists(parentDirectoryPath))
+        throw std::runtime_error("Directory doesn't exist");
+    QDir directory(parentDirectoryPath);
+    // QDir::cd would follow ".." or an absolute name out of the parent.
+    getFilePathInsideDirectory(directory, name);
+    if (directory.cd(name))
+        return directory;
+    if (!directory.mkdir(name))
+        throw std::runtime_error("Failed to create subdirectory.");
+    directory.cd(name);
+    return directory;
+}
+
+std::shared_ptr<QSettings> TFileSystemHelper::createSettings(const QString &filePath) const
+{
+    return std::make_shared<QSettings>(filePath, QSettings::IniFormat);
+}
+
+QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString &filePath, bool &parseError) const
+{
+    const QByteArray data = readFileIfExists(filePath);
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (!data.isEmpty() && error.error != QJsonParseError::NoError) {
+        qWarning() << "Json parse error in file" << filePath << ": " << error.errorString() << "at offset"
+                   << error.offset;
+        parseError = true;
+        return {};
+    }
+    parseError = false;
+    return document;
+}
+
+std::shared_ptr<QImage> TFileSystemHelper::readImageFile(const QString &filePath, const char *format) const
+{
+    const QByteArray data = readFileIfExists(filePath);
+    if (data.isEmpty())
+        return {};
+    QImage image = QImage::fromData(data, format);
+    if (image.isNull())
+        return {};
+    return std::make_shared<QImage>(std::move(image));
+}
+
+void TFileSystemHelper::writeImageFile(const QImage &image, const QString &filePath, const char *format) const
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, -1);
+    writeFile(filePath, data);
+}
+
+} // namespace shared

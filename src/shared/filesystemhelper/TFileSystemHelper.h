@@ -1,0 +1,69 @@
+#pragma once
+
+#include "shared/filesystemhelper/TLocalFileInfo.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QFileDevice;
+class QImage;
+class QJsonDocument;
+class QSettings;
+
+namespace shared {
+
+class TReadOnlyMemoryBlob;
+
+// The one place where the client touches files and directories. Every operation
+// is virtual so that a holder of the shared pointer can be handed a replacement;
+// the class keeps no state, so one instance serves every thread at once.
+class TFileSystemHelper
+{
+public:
+    virtual ~TFileSystemHelper() = default;
+
+    // Asset files whose name ends in ".lzma" (or that exist only with that
+    // extension added) are unpacked when their data is read.
+    virtual std::shared_ptr<TReadOnlyMemoryBlob> readFileAsMemoryBlob(const QString &filePath) const;
+    virtual QByteArray readFile(const QString &filePath) const;
+    // As readFile, but a file that cannot be opened gives an empty byte array.
+    virtual QByteArray readFileIfExists(const QString &filePath) const;
+    // Replaces the file as a whole: on any failure the old content stays.
+    virtual void writeFile(const QString &filePath, const QByteArray &data) const;
+    virtual void writeTextFile(const QString &filePath, const QString &text) const;
+    virtual void appendTextFile(const QString &filePath, const QString &text) const;
+    virtual void removeFile(const QString &filePath) const;
+    virtual QDir getOrCreateDirectory(const QString &directoryPath) const;
+    // The path of a name that may come from outside (catalog, server, user):
+    // names that would leave the directory are refused.
+    virtual QString getFilePathInsideDirectory(const QDir &directory, const QString &name) const;
+    virtual void forEachLocalFile(const QString &directoryPath,
+                                  const std::function<void(const TLocalFileInfo &)> &function) const;
+    virtual std::vector<TLocalFileInfo> getLocalFiles(const QString &directoryPath) const;
+    virtual bool fileExists(const QString &path) const;
+    virtual bool directoryExists(const QString &path) const;
+    // Plain concatenation with "/" for parts the program made itself; see
+    // getFilePathInsideDirectory for names from outside.
+    virtual QString joinPaths(const std::vector<QString> &parts) const;
+    virtual QDir getOrCreateSubdirectory(const QString &parentDirectoryPath, const QString &name) const;
+    virtual std::shared_ptr<QSettings> createSettings(const QString &filePath) const;
+    virtual QJsonDocument readJsonFileAsQJsonDocument(const QString &filePath, bool &parseError) const;
+    virtual std::shared_ptr<QImage> readImageFile(const QString &filePath, const char *format) const;
+    virtual void writeImageFile(const QImage &image, const QString &filePath, const char *format) const;
+
+private:
+    QByteArray readWholeFile(const QString &filePath, bool missingGivesEmpty) const;
+};
+
+// Throws std::runtime_error "I/O error on file '<file name>': <reason>".
+[[noreturn]] void throwIOError(const QFileDevice &device, const QString &reason);
+[[noreturn]] void throwIOError(const QString &fileName, const QString &reason);
+// Throws as throwIOError with the device's error string when the device reports an error.
+void throwIfFileError(const QFileDevice &device);
+
+} // namespace shared

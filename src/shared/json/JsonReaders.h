@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+// Lenient readers of one member of a JSON object: a member that is missing or
+// of another type gives the default, numbers are clamped; nothing throws.
+namespace shared {
+
+bool getJsonBool(const QJsonObject &object, const QString &key, bool defaultValue);
+bool getJsonBoolOrFalse(const QJsonObject &object, const QString &key);
+QString getJsonString(const QJsonObject &object, const QString &key);
+QJsonObject getJsonObject(const QJsonObject &object, const QString &key);
+QJsonArray getJsonArray(const QJsonObject &object, const QString &key);
+
+// A number that is not a whole 32-bit value reads as 0 before the clamp; only
+// a missing or non-number member gives the default. When minimum > maximum the
+// result is the maximum.
+int getJsonIntClamped(const QJsonObject &object, const QString &key, int minimum, int maximum,
+                      int defaultValue);
+double getJsonDoubleClamped(const QJsonObject &object, const QString &key, double minimum,
+                            double maximum, double defaultValue);
+// getJsonIntClamped with a minimum of 0.
+int getClampedJsonInt(const QJsonObject &object, const QString &key, int maximum, int defaultValue);
+
+} // namespace shared

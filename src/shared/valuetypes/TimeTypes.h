@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace shared {
+
+// Signed so that differences of two readings need no casts.
+using TMilliseconds = std::int64_t;
+
+} // namespace shared

@@ -1,0 +1,359 @@
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/TestText.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+
+namespace {
+
+using shared::TFileSystemHelper;
+using shared::TLocalFileInfo;
+
+using dravo::test::errorOf;
+using dravo::test::text;
+
+class FileSystemHelperTest : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return m_directory.filePath(name); }
+
+    void put(const QString &name, const QByteArray &content) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+
+    QByteArray contentOf(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_directory;
+    TFileSystemHelper m_helper;
+};
+
+// --- joining and confining paths ------------------------------------------------
+
+struct JoinCase
+{
+    const char *label;
+    std::vector<QString> parts;
+    QString expected;
+};
+
+void PrintTo(const JoinCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class JoinPathsTest : public ::testing::TestWithParam<JoinCase>
+{
+};
+
+TEST_P(JoinPathsTest, ConcatenatesWithoutCleaning)
+{
+    EXPECT_EQ(text(TFileSystemHelper().joinPaths(GetParam().parts)), text(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, JoinPathsTest,
+    ::testing::Values(JoinCase{"relative", {"a", "b"}, "a/b"},
+                      JoinCase{"absoluteFirst", {"/x", "y"}, "/x/y"},
+                      JoinCase{"emptyFirst", {"", "y"}, "/y"},
+                      JoinCase{"trailingSlashKept", {"a/", "b"}, "a//b"},
+                      JoinCase{"single", {"a"}, "a"},
+                      JoinCase{"none", {}, ""}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+struct InsideCase
+{
+    const char *label;
+    QString directory;
+    QString name;
+    std::optional<QString> expected; // empty: refused
+};
+
+void PrintTo(const InsideCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class FilePathInsideDirectoryTest : public ::testing::TestWithParam<InsideCase>
+{
+};
+
+TEST_P(FilePathInsideDirectoryTest, ResolvesInsideOrRefuses)
+{
+    const InsideCase &c = GetParam();
+    const TFileSystemHelper helper;
+    if (c.expected) {
+        EXPECT_EQ(text(helper.getFilePathInsideDirectory(QDir(c.directory), c.name)), text(*c.expected));
+    } else {
+        EXPECT_EQ(errorOf([&] { helper.getFilePathInsideDirectory(QDir(c.directory), c.name); }),
+                  text(QStringLiteral("Name '%1' leads outside of directory '%2'.").arg(c.name, c.directory)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FilePathInsideDirectoryTest,
+    ::testing::Values(InsideCase{"plain", "/d", "file.txt", QStringLiteral("/d/file.txt")},
+                      InsideCase{"nested", "/d", "sub/file.txt", QStringLiteral("/d/sub/file.txt")},
+                      InsideCase{"climbsBackIn", "/d", "a/../b", QStringLiteral("/d/b")},
+                      InsideCase{"emptyIsDirectory", "/d", "", QStringLiteral("/d")},
+                      InsideCase{"underRoot", "/", "x", QStringLiteral("/x")},
+                      InsideCase{"parent", "/d", "../x", std::nullopt},
+                      InsideCase{"siblingWithSamePrefix", "/d", "../dx/y", std::nullopt},
+                      InsideCase{"climbsOutLater", "/d", "a/../../x", std::nullopt},
+                      InsideCase{"dotDot", "/d", "..", std::nullopt},
+                      InsideCase{"absolute", "/d", "/etc/passwd", std::nullopt},
+                      InsideCase{"absoluteInside", "/d", "/d/x", std::nullopt}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+// --- reading and writing -----------------------------------------------------------
+
+TEST_F(FileSystemHelperTest, MissingFileIsEmptyForReadIfExistsAndAnErrorForRead)
+{
+    const QString missing = path("missing.bin");
+    QFile probe(missing);
+    probe.open(QIODevice::ReadOnly);
+
+    const QByteArray data = m_helper.readFileIfExists(missing);
+    EXPECT_TRUE(data.isNull());
+    EXPECT_EQ(errorOf([&] { m_helper.readFile(missing); }),
+              text(QStringLiteral("I/O error on file '%1': %2").arg(missing, probe.errorString())));
+}
+
+TEST_F(FileSystemHelperTest, WrittenBytesReadBackUnchanged)
+{
+    const QByteArray rows[] = {QByteArray("first content, longer than what follows"),
+                               QByteArray("\0\x01\xff\r\n", 5), QByteArray()};
+    for (const QByteArray &bytes : rows) {
+        m_helper.writeFile(path("data.bin"), bytes);
+        EXPECT_EQ(m_helper.readFile(path("data.bin")), bytes);
+        EXPECT_EQ(QFileInfo(path("data.bin")).size(), bytes.size());
+    }
+}
+
+TEST_F(FileSystemHelperTest, WriteIntoMissingDirectoryCannotOpen)
+{
+    put("plainfile", "x");
+    const QString target = path("plainfile/child.bin");
+    EXPECT_EQ(errorOf([&] { m_helper.writeFile(target, "data"); }),
+              text(QStringLiteral("I/O error on file '%1': Could not open file.").arg(target)));
+}
+
+// A write that fails half-way (here: the file-size limit, as a full disk would)
+// must leave the previous content in place instead of a truncated file.
+TEST_F(FileSystemHelperTest, FailedWriteKeepsOldContent)
+{
+    const QByteArray old("old content that must survive");
+    put("keep.bin", old);
+
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+
+    const std::string error = errorOf([&] { m_helper.writeFile(path("keep.bin"), QByteArray(64 * 1024, 'n')); });
+
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    const std::string expectedStart = text(QStringLiteral("I/O error on file '%1': ").arg(path("keep.bin")));
+    EXPECT_EQ(error.rfind(expectedStart, 0), 0u) << error;
+    EXPECT_EQ(contentOf("keep.bin"), old);
+    EXPECT_EQ(QDir(m_directory.path()).entryList(QDir::Files), QStringList{"keep.bin"});
+}
+
+TEST_F(FileSystemHelperTest, TextFileIsReplacedThenAppended)
+{
+    put("log.txt", "previous text that is replaced");
+    m_helper.writeTextFile(path("log.txt"), QStringLiteral("first\n"));
+    m_helper.appendTextFile(path("log.txt"), QStringLiteral("second\n"));
+    m_helper.appendTextFile(path("new.txt"), QStringLiteral("created"));
+    EXPECT_EQ(contentOf("log.txt"), QByteArray("first\nsecond\n"));
+    EXPECT_EQ(contentOf("new.txt"), QByteArray("created"));
+}
+
+TEST_F(FileSystemHelperTest, RemoveFileDeletesAndThrowsWhenMissing)
+{
+    put("gone.bin", "x");
+    m_helper.removeFile(path("gone.bin"));
+    EXPECT_FALSE(QFile::exists(path("gone.bin")));
+    EXPECT_EQ(errorOf([&] { m_helper.removeFile(path("gone.bin")); }),
+              "Failed to delete file " + text(path("gone.bin")));
+}
+
+// --- directories -------------------------------------------------------------------
+
+TEST_F(FileSystemHelperTest, GetOrCreateDirectoryMakesMissingParents)
+{
+    const QDir created = m_helper.getOrCreateDirectory(path("a/b/c"));
+    EXPECT_TRUE(created.exists());
+    EXPECT_EQ(text(created.absolutePath()), text(path("a/b/c")));
+    EXPECT_EQ(text(m_helper.getOrCreateDirectory(path("a/b")).absolutePath()), text(path("a/b")));
+}
+
+TEST_F(FileSystemHelperTest, GetOrCreateDirectoryBelowAFileFails)
+{
+    put("plainfile", "x");
+    EXPECT_EQ(errorOf([&] { m_helper.getOrCreateDirectory(path("plainfile/sub")); }),
+              text(QStringLiteral("Failed to create folder: '%1'.").arg(path("plainfile/sub"))));
+}
+
+TEST_F(FileSystemHelperTest, GetOrCreateSubdirectory)
+{
+    QDir(m_directory.path()).mkpath("same/same");
+    EXPECT_EQ(text(m_helper.getOrCreateSubdirectory(m_directory.path(), "same").absolutePath()),
+              text(path("same")));
+    EXPECT_EQ(text(m_helper.getOrCreateSubdirectory(m_directory.path(), "fresh").absolutePath()),
+              text(path("fresh")));
+    EXPECT_TRUE(QDir(path("fresh")).exists());
+}
+
+TEST_F(FileSystemHelperTest, GetOrCreateSubdirectoryFailures)
+{
+    put("plainfile", "x");
+    EXPECT_EQ(errorOf([&] { m_helper.getOrCreateSubdirectory(path("missing"), "sub"); }),
+              "Directory doesn't exist");
+    EXPECT_EQ(errorOf([&] { m_helper.getOrCreateSubdirectory(m_directory.path(), "plainfile"); }),
+              "Failed to create subdirectory.");
+    QDir(m_directory.path()).mkdir("inner");
+    EXPECT_EQ(errorOf([&] { m_helper.getOrCreateSubdirectory(path("inner"), ".."); }),
+              text(QStringLiteral("Name '..' leads outside of directory '%1'.").arg(path("inner"))));
+}
+
+TEST_F(FileSystemHelperTest, ListsOnlyFilesDirectlyInDirectory)
+{
+    put("one.bin", "12345");
+    QDir(m_directory.path()).mkpath("sub");
+    put("sub/nested.bin", "x");
+
+    const std::vector<TLocalFileInfo> files = m_helper.getLocalFiles(m_directory.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(text(files.front().m_filePath), text(path("one.bin")));
+    EXPECT_EQ(files.front().m_size, 5);
+    EXPECT_TRUE(m_helper.getLocalFiles(path("missing")).empty());
+
+    std::vector<QString> visited;
+    m_helper.forEachLocalFile(m_directory.path(), [&](const TLocalFileInfo &info) { visited.push_back(info.m_filePath); });
+    EXPECT_EQ(visited, std::vector<QString>{path("one.bin")});
+}
+
+TEST_F(FileSystemHelperTest, EmptyFunctionFailsOnlyWhenThereIsAFile)
+{
+    const std::function<void(const TLocalFileInfo &)> empty;
+    EXPECT_NO_THROW(m_helper.forEachLocalFile(m_directory.path(), empty));
+    put("one.bin", "1");
+    EXPECT_THROW(m_helper.forEachLocalFile(m_directory.path(), empty), std::bad_function_call);
+}
+
+TEST_F(FileSystemHelperTest, ExistenceOfFilesAndDirectories)
+{
+    put("file.bin", "1");
+    EXPECT_TRUE(m_helper.fileExists(path("file.bin")));
+    EXPECT_TRUE(m_helper.fileExists(m_directory.path()));
+    EXPECT_FALSE(m_helper.fileExists(path("missing")));
+    EXPECT_TRUE(m_helper.directoryExists(m_directory.path()));
+    EXPECT_FALSE(m_helper.directoryExists(path("file.bin")));
+    EXPECT_FALSE(m_helper.directoryExists(path("missing")));
+}
+
+// --- JSON and images ---------------------------------------------------------------
+
+QStringList g_warnings;
+
+void collectWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_warnings.append(message);
+}
+
+struct JsonCase
+{
+    const char *label;
+    std::optional<QByteArray> content; // empty: no file
+    bool expectNull;
+    bool expectParseError;
+};
+
+void PrintTo(const JsonCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class ReadJsonFileTest : public FileSystemHelperTest, public ::testing::WithParamInterface<JsonCase>
+{
+};
+
+TEST_P(ReadJsonFileTest, ParsesOrFlags)
+{
+    const JsonCase &c = GetParam();
+    if (c.content)
+        put("doc.json", *c.content);
+
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarning);
+    bool parseError = !c.expectParseError;
+    const QJsonDocument document = m_helper.readJsonFileAsQJsonDocument(path("doc.json"), parseError);
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(document.isNull(), c.expectNull);
+    EXPECT_EQ(parseError, c.expectParseError);
+    if (c.expectParseError) {
+        ASSERT_EQ(g_warnings.size(), 1);
+        EXPECT_TRUE(g_warnings.front().startsWith("Json parse error in file")) << text(g_warnings.front());
+        EXPECT_TRUE(g_warnings.front().contains(path("doc.json")));
+        EXPECT_TRUE(g_warnings.front().contains("at offset"));
+    } else {
+        EXPECT_TRUE(g_warnings.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadJsonFileTest,
+                         ::testing::Values(JsonCase{"missing", std::nullopt, true, false},
+                                           JsonCase{"empty", QByteArray(), true, false},
+                                           JsonCase{"loneBrace", QByteArray("{"), true, true},
+                                           JsonCase{"object", QByteArray(R"({"a": 1})"), false, false}),
+                         [](const auto &info) { return std::string(info.param.label); });
+
+TEST_F(FileSystemHelperTest, ImageWrittenIsReadBack)
+{
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(QColor(10, 20, 30, 255));
+    image.setPixelColor(1, 1, QColor(200, 100, 50, 255));
+    m_helper.writeImageFile(image, path("image.png"), "PNG");
+
+    const std::shared_ptr<QImage> read = m_helper.readImageFile(path("image.png"), "PNG");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->convertToFormat(QImage::Format_ARGB32), image);
+}
+
+TEST_F(FileSystemHelperTest, UnreadableImagesGiveNoImage)
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    m_helper.writeImageFile(image, path("image.png"), "PNG");
+    put("garbage.png", "not an image at all");
+    put("empty.png", QByteArray());
+
+    EXPECT_FALSE(m_helper.readImageFile(path("image.png"), "BMP"));
+    EXPECT_FALSE(m_helper.readImageFile(path("garbage.png"), "PNG"));
+    EXPECT_FALSE(m_helper.readImageFile(path("empty.png"), "PNG"));
+    EXPECT_FALSE(m_helper.readImageFile(path("missing.png"), "PNG"));
+}
+
+} // namespace
