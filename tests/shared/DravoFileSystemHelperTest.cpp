@@ -1,6 +1,7 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "worldmap/TWorldMapCoordinate.h"
+#include "support/TestText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,21 +21,8 @@ using dravo::shared::EDirectory;
 using dravo::shared::TDravoFileSystemHelper;
 using dravo::worldmap::TWorldMapCoordinate;
 
-std::string text(const QString &value)
-{
-    return value.toStdString();
-}
-
-template<typename Call>
-std::string errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const std::exception &error) {
-        return error.what();
-    }
-    return "<nothing thrown>";
-}
+using dravo::test::errorOf;
+using dravo::test::text;
 
 class DravoFileSystemHelperTest : public ::testing::Test
 {

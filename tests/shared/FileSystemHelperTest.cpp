@@ -1,4 +1,5 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/TestText.h"
 
 #include <QFile>
 #include <QImage>
@@ -17,21 +18,8 @@ namespace {
 using shared::TFileSystemHelper;
 using shared::TLocalFileInfo;
 
-std::string text(const QString &value)
-{
-    return value.toStdString();
-}
-
-template <typename Call>
-std::string errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const std::exception &error) {
-        return error.what();
-    }
-    return "<nothing thrown>";
-}
+using dravo::test::errorOf;
+using dravo::test::text;
 
 class FileSystemHelperTest : public ::testing::Test
 {

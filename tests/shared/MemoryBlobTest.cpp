@@ -3,6 +3,7 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/memoryblob/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "shared/memoryblob/TReadOnlyMemoryBlob.h"
+#include "support/TestText.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,21 +19,8 @@ using namespace packedstreamsamples;
 using shared::TLZMACompressedReadOnlyMemoryBlob;
 using shared::TReadOnlyMemoryBlob;
 
-std::string text(const QString &value)
-{
-    return value.toStdString();
-}
-
-template <typename Call>
-std::string errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const std::exception &error) {
-        return error.what();
-    }
-    return "<nothing thrown>";
-}
+using dravo::test::errorOf;
+using dravo::test::text;
 
 std::string ioError(const QString &path, const QString &reason)
 {
