@@ -149,6 +149,11 @@ bool TGameserverDualConnection::isClosed() const
     return m_closed;
 }
 
+std::shared_ptr<TDualConnectionUrlInfo> TGameserverDualConnection::urlInfo() const
+{
+    return m_pUrlInfo;
+}
+
 void TGameserverDualConnection::checkForStateChange()
 {
     processDisconnectEvents();

@@ -48,6 +48,7 @@ public:
     virtual EConnectionsUsed connectionsUsed() const;
     void requestConnection();
     bool isClosed() const;
+    std::shared_ptr<TDualConnectionUrlInfo> urlInfo() const;
 
 signals:
     void connected(QUrl Url);
