@@ -191,6 +191,14 @@ std::string compressionName(const ::testing::TestParamInfo<TGameserverTestServer
     return names[info.param];
 }
 
+TEST_F(GameserverConnectionTest, AnEmptyGreetingIsALoneLineFeed)
+{
+    m_pStack->connectToGameserver(url(TGameserverTestServer::Protected), url(TGameserverTestServer::Unprotected),
+                                  QString());
+    ASSERT_TRUE(tickUntil([this] { return m_decoded.size() == 1; }));
+    EXPECT_EQ(m_server.greetings(), QVector<QByteArray> { QByteArray("") });
+}
+
 class PacketOrderTest : public GameserverConnectionTest,
                         public ::testing::WithParamInterface<TGameserverTestServer::ECompression>
 {
