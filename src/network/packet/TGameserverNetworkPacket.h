@@ -1,18 +1,11 @@
 #pragma once
 
+#include "protocol/processor/ConnectionTypes.h"
+
 #include <QByteArray>
 #include <QMetaType>
 
-#include <cstdint>
-
 namespace dravo::network {
-
-using TPacketSequenceNumber = quint32;
-
-enum class EConnectionType : qint32 {
-    ProtectedConnection = 0,
-    UnprotectedConnection = 1,
-};
 
 // A set of two flags: bit 0 the unprotected, bit 1 the protected connection.
 enum class EConnectionsUsed : qint32 {

@@ -16,28 +16,6 @@ constexpr ::shared::TMilliseconds EstimateAfter = 1000;
 constexpr ::shared::TMilliseconds EstimateStep = 500;
 constexpr quint32 MaxUnansweredRetries = 2;
 
-EConnectionType toConnectionType(qint32 value)
-{
-    switch (value) {
-    case 0:
-        return EConnectionType::ProtectedConnection;
-    case 1:
-        return EConnectionType::UnprotectedConnection;
-    default:
-        throw std::runtime_error("unhandled enum value");
-    }
-}
-
-protobuf::protocol::EProtocolConnectionType toProtocolConnectionType(EConnectionType value)
-{
-    switch (value) {
-    case EConnectionType::ProtectedConnection:
-        return protobuf::protocol::PROTOCOL_CONNECTION_PROTECTED;
-    case EConnectionType::UnprotectedConnection:
-        return protobuf::protocol::PROTOCOL_CONNECTION_UNPROTECTED;
-    }
-    throw std::runtime_error("unhandled enum value");
-}
 } // namespace
 
 TNetworkQualityProtocolMessageHandler::TNetworkQualityProtocolMessageHandler(
@@ -70,7 +48,7 @@ void TNetworkQualityProtocolMessageHandler::onAnyMessage(std::shared_ptr<protobu
     const bool isPing = message->HasExtension(protobuf::protocol::gameserver_ping);
     if (isPing) {
         const auto &metadata = message->metadata();
-        emit pingMessageReceived(metadata.sequence_number(), toConnectionType(metadata.connection_type()));
+        emit pingMessageReceived(metadata.sequence_number(), protocol::connectionTypeFromProtocol(metadata.connection_type()));
     }
     const ::shared::TMilliseconds current = now();
     if (!isPing && !message->HasExtension(protobuf::protocol::gameserver_ping_back) && m_nextPingTime > current) {
@@ -130,7 +108,8 @@ void TNetworkQualityProtocolMessageHandler::sendPingBack()
 void TNetworkQualityProtocolMessageHandler::onSendConnectionPing(EConnectionType connectionType)
 {
     protobuf::protocol::GameclientMessageConnectionPingBack message;
-    message.set_connection_type(toProtocolConnectionType(connectionType));
+    message.set_connection_type(
+        static_cast<protobuf::protocol::EProtocolConnectionType>(protocol::protocolConnectionType(connectionType)));
     emit sendConnectionPingBackMessage(message);
 }
 
