@@ -16,6 +16,31 @@ constexpr ::shared::TMilliseconds EstimateAfter = 1000;
 constexpr ::shared::TMilliseconds EstimateStep = 500;
 constexpr quint32 MaxUnansweredRetries = 2;
 
+// The connection types of the metadata and of the client message are the
+// protocol's values 0 and 1.
+EConnectionType connectionTypeFromMetadata(qint32 value)
+{
+    switch (value) {
+    case 0:
+        return EConnectionType::ProtectedConnection;
+    case 1:
+        return EConnectionType::UnprotectedConnection;
+    default:
+        throw std::runtime_error("unhandled enum value");
+    }
+}
+
+protobuf::protocol::EProtocolConnectionType protocolConnectionType(EConnectionType value)
+{
+    switch (value) {
+    case EConnectionType::ProtectedConnection:
+        return protobuf::protocol::PROTOCOL_CONNECTION_PROTECTED;
+    case EConnectionType::UnprotectedConnection:
+        return protobuf::protocol::PROTOCOL_CONNECTION_UNPROTECTED;
+    }
+    throw std::runtime_error("unhandled enum value");
+}
+
 } // namespace
 
 TNetworkQualityProtocolMessageHandler::TNetworkQualityProtocolMessageHandler(
@@ -48,7 +73,7 @@ void TNetworkQualityProtocolMessageHandler::onAnyMessage(std::shared_ptr<protobu
     const bool isPing = message->HasExtension(protobuf::protocol::gameserver_ping);
     if (isPing) {
         const auto &metadata = message->metadata();
-        emit pingMessageReceived(metadata.sequence_number(), protocol::connectionTypeFromProtocol(metadata.connection_type()));
+        emit pingMessageReceived(metadata.sequence_number(), connectionTypeFromMetadata(metadata.connection_type()));
     }
     const ::shared::TMilliseconds current = now();
     if (!isPing && !message->HasExtension(protobuf::protocol::gameserver_ping_back) && m_nextPingTime > current) {
@@ -108,8 +133,7 @@ void TNetworkQualityProtocolMessageHandler::sendPingBack()
 void TNetworkQualityProtocolMessageHandler::onSendConnectionPing(EConnectionType connectionType)
 {
     protobuf::protocol::GameclientMessageConnectionPingBack message;
-    message.set_connection_type(
-        static_cast<protobuf::protocol::EProtocolConnectionType>(protocol::protocolConnectionType(connectionType)));
+    message.set_connection_type(protocolConnectionType(connectionType));
     emit sendConnectionPingBackMessage(message);
 }
 
