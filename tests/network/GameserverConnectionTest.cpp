@@ -3,14 +3,21 @@
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "network/dual/TDualConnectionUrlInfo.h"
 #include "network/dual/TGameserverDualConnection.h"
+#include "network/connection/TUnencryptedRawMessageStream.h"
 #include "network/stack/TGameserverNetworkStack.h"
-#include "shared/crypto/TRsaHelper.h"
+#include "protocol/processor/TProtocolClientMessageProcessor.h"
+#include "protocol/reader/TProtobufObjectPositionHelper.h"
+#include "protocol/writer/TLoginEncryptionSettings.h"
+#include "protocol/writer/TProtobufClientMessageTranslator.h"
+#include "protocol/writer/TProtocolWriter.h"
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/iodevice/TIODeviceWriter.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "proto/GameclientMessageExtensions.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +29,7 @@ using dravo::network::TGameserverDualConnection;
 using dravo::network::TGameserverNetworkPacket;
 using dravo::network::TGameserverNetworkStack;
 using dravo::testserver::TGameserverTestServer;
+namespace pp = dravo::protobuf::protocol;
 
 namespace {
 
@@ -48,7 +56,13 @@ protected:
         ASSERT_TRUE(m_server.start());
         m_urls = { m_server.url(TGameserverTestServer::Protected), m_server.url(TGameserverTestServer::Unprotected) };
         m_server.setChallenge(Challenge);
-        m_rsa.setPublicKey(m_server.publicModulus());
+        m_pStream->open(QIODevice::ReadWrite);
+        auto pRsa = dravo::protocol::TLoginEncryptionSettings { QString::fromLatin1(m_server.publicModulus().toHex()) }
+                        .makeRsaHelper();
+        auto pTranslator = std::make_shared<dravo::protocol::TProtobufClientMessageTranslator>(
+            std::make_shared<dravo::protocol::TProtocolWriter>(std::make_shared<dravo::shared::TIODeviceWriter>(m_pStream)),
+            pRsa, std::make_shared<dravo::protocol::TProtobufObjectPositionHelper>());
+        m_pProcessor = std::make_shared<dravo::protocol::TProtocolClientMessageProcessor>(pTranslator, m_pStream);
         m_pXtea->setKey(Key);
         QObject::connect(m_pStack.get(), &TGameserverNetworkStack::packetDecoded,
                          [this](const TGameserverNetworkPacket &packet) { m_decoded.push_back(packet); });
@@ -91,19 +105,36 @@ protected:
         return packet;
     }
 
-    QByteArray loginMessage()
+    // The client's own login message, through the translator and the test key.
+    TGameserverNetworkPacket loginPacket()
     {
-        const QByteArray block = m_rsa.encrypt(loginBlockPlaintext());
-        return written([&block](dravo::shared::TIODeviceWriter &writer) {
-            writer.writeUInt8(10);
-            writer.writeUInt16(2);
-            writer.writeUInt16(1300);
-            writer.writeUInt32(13000);
-            writer.writeString(QString());
-            writer.writeString(QString());
-            writer.writeUInt8(0);
-            writer.writeBytes(block);
-        });
+        auto pMessage = std::make_shared<pp::GameclientMessage>();
+        pMessage->set_type(pp::GAMECLIENT_LOGIN);
+        pp::GameclientMessageLogin *pLogin = pMessage->MutableExtension(pp::gameclient_login);
+        pLogin->set_client_type(2);
+        pLogin->set_protocol_version(1300);
+        pLogin->set_client_version(13000);
+        pLogin->set_connection_type(pp::PROTOCOL_CONNECTION_PROTECTED);
+        pp::LoginRSAEncryptedBlock *pBlock = pLogin->mutable_block();
+        pBlock->set_xtea_key(Key.toStdString());
+        pBlock->set_session_key("session-key-of-the-test");
+        pBlock->set_character_name("Knight Zed");
+        pBlock->set_challenge_timestamp(0x01020304);
+        pBlock->set_challenge_random_number(0x2A);
+        const std::optional<TGameserverNetworkPacket> packet = m_pProcessor->processMessage(pMessage);
+        return packet ? *packet : TGameserverNetworkPacket();
+    }
+
+    TGameserverNetworkPacket secondaryLoginPacket()
+    {
+        auto pMessage = std::make_shared<pp::GameclientMessage>();
+        pMessage->set_type(pp::GAMECLIENT_SECONDARY_LOGIN);
+        pp::GameclientMessageSecondaryLogin *pLogin = pMessage->MutableExtension(pp::gameclient_secondary_login);
+        pLogin->set_connection_type(pp::PROTOCOL_CONNECTION_UNPROTECTED);
+        pLogin->mutable_block()->set_session_key_digest(std::string(40, 'C'));
+        pLogin->mutable_block()->set_secondary_login_text("second");
+        const std::optional<TGameserverNetworkPacket> packet = m_pProcessor->processMessage(pMessage);
+        return packet ? *packet : TGameserverNetworkPacket();
     }
 
     void logIn()
@@ -114,24 +145,22 @@ protected:
         // protected one.
         m_pClock->now += 1;
         ASSERT_TRUE(tickUntil([this] { return m_decoded.size() == 1; }));
-        m_loginMessage = loginMessage();
-        ASSERT_TRUE(m_pStack->sendPacket(clientPacket(TGameserverNetworkPacket::Login, m_loginMessage)));
+        const TGameserverNetworkPacket login = loginPacket();
+        ASSERT_EQ(login.kind, TGameserverNetworkPacket::Login);
+        m_loginMessage = login.data;
+        ASSERT_TRUE(m_pStack->sendPacket(login));
         ASSERT_TRUE(tickUntil([this] { return m_server.frames().size() == 1; }));
         // The first packet after the login turns the connection enciphered.
         m_server.sendFrame(TGameserverTestServer::Protected, m_server.buildFrame(1, LoginReply, true));
         ASSERT_TRUE(tickUntil([this] { return m_decoded.size() == 2; }));
     }
 
-    // The second connection logs in with a block of its own; the server only
-    // needs its opcode and length to take it as the login of that socket.
     void logInSecondary()
     {
         const std::size_t decoded = m_decoded.size();
         const int frames = m_server.frames().size();
         ASSERT_TRUE(tickUntil([&] { return m_decoded.size() == decoded + 1; }));
-        const QByteArray message = QByteArray(1, char(11)) + QByteArray(1, char(1))
-            + m_rsa.encrypt(QByteArray::fromHex("00") + "secondary");
-        ASSERT_TRUE(m_pStack->sendPacket(clientPacket(TGameserverNetworkPacket::Login, message)));
+        ASSERT_TRUE(m_pStack->sendPacket(secondaryLoginPacket()));
         ASSERT_TRUE(tickUntil([&] { return m_server.frames().size() == frames + 1; }));
     }
 
@@ -147,7 +176,9 @@ protected:
 
     TGameserverTestServer m_server;
     std::array<QUrl, 2> m_urls;
-    dravo::shared::TRsaHelper m_rsa;
+    std::shared_ptr<dravo::network::TUnencryptedRawMessageStream> m_pStream
+        = std::make_shared<dravo::network::TUnencryptedRawMessageStream>();
+    std::shared_ptr<dravo::protocol::TProtocolClientMessageProcessor> m_pProcessor;
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     std::shared_ptr<dravo::shared::TXteaHelper> m_pXtea
         = std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
@@ -171,6 +202,7 @@ TEST_F(GameserverConnectionTest, TheLoginExchangeGoesOutByteForByte)
     EXPECT_EQ(login.size, 142 + 4);
     EXPECT_EQ(login.sequenceWord, 0u);
     EXPECT_EQ(login.payload, m_loginMessage);
+    EXPECT_EQ(login.payload.left(14).toHex(), QByteArray("0a02001405c83200000000000000"));
     const QByteArray plaintext = loginBlockPlaintext();
     EXPECT_EQ(login.loginBlock.left(plaintext.size()), plaintext);
     EXPECT_EQ(m_server.xteaKey(), Key);

@@ -2,6 +2,7 @@
 #include "network/connection/TUnencryptedRawMessageStream.h"
 #include "protocol/processor/TProtocolClientMessageProcessor.h"
 #include "protocol/reader/TProtobufObjectPositionHelper.h"
+#include "protocol/writer/TLoginEncryptionSettings.h"
 #include "protocol/writer/TProtobufClientMessageTranslator.h"
 #include "protocol/writer/TProtocolWriter.h"
 #include "shared/crypto/TRsaHelper.h"
@@ -50,7 +51,6 @@ protected:
     ClientMessageProcessorTest()
     {
         m_pStream->open(QIODevice::ReadWrite);
-        m_pRsa->setPublicKey(testKey().modulus());
     }
 
     std::optional<TGameserverNetworkPacket> process(const std::shared_ptr<pp::GameclientMessage> &pMessage)
@@ -69,7 +69,8 @@ protected:
 
     std::shared_ptr<dravo::network::TUnencryptedRawMessageStream> m_pStream
         = std::make_shared<dravo::network::TUnencryptedRawMessageStream>();
-    std::shared_ptr<dravo::shared::TRsaHelper> m_pRsa = std::make_shared<dravo::shared::TRsaHelper>();
+    std::shared_ptr<dravo::shared::TRsaHelper> m_pRsa
+        = dravo::protocol::TLoginEncryptionSettings { QString::fromLatin1(testKey().modulus().toHex()) }.makeRsaHelper();
     std::shared_ptr<TProtobufClientMessageTranslator> m_pTranslator = std::make_shared<TProtobufClientMessageTranslator>(
         std::make_shared<dravo::protocol::TProtocolWriter>(std::make_shared<dravo::shared::TIODeviceWriter>(m_pStream)),
         m_pRsa, std::make_shared<dravo::protocol::TProtobufObjectPositionHelper>());
@@ -241,6 +242,18 @@ TEST_F(LoginMessageTest, TheSecondaryLoginCarriesItsConnectionAndBlock)
     const QByteArray expected
         = QByteArray::fromHex("002800") + QByteArray(40, 'A') + QByteArray::fromHex("0500") + "ready";
     EXPECT_EQ(testKey().decrypt(packet->data.right(128)).left(expected.size()).toHex(), expected.toHex());
+}
+
+TEST(LoginEncryptionSettingsTest, AModulusThatIsNot256HexDigitsIsRefused)
+{
+    for (const QString &modulus : { QString(255, '7'), QString(256, 'g'), QString() }) {
+        try {
+            dravo::protocol::TLoginEncryptionSettings { modulus }.makeRsaHelper();
+            ADD_FAILURE() << "accepted " << modulus.toStdString();
+        } catch (const std::invalid_argument &error) {
+            EXPECT_STREQ(error.what(), "The game server's public modulus must be 256 hexadecimal digits");
+        }
+    }
 }
 
 struct TripleRow {

@@ -58,6 +58,8 @@ void TGameserverNetworkPacketConnection::abortWithError(const QString &errorDesc
     // The error comes first so that the loss that follows carries its text.
     onError(errorDescription);
     const QSignalBlocker blocker(m_pTcpConnection.get());
+    m_pProcessor->cancelDelivery();
+    m_pProcessor->resetReader();
     socket->abort();
     onDisconnected();
 }

@@ -27,6 +27,11 @@ void TGameserverNetworkPacketProcessor::resetReader()
     m_pReader->reset();
 }
 
+void TGameserverNetworkPacketProcessor::cancelDelivery()
+{
+    m_cancelled = true;
+}
+
 void TGameserverNetworkPacketProcessor::onNewPacketDataAvailable()
 {
     if (m_busy.exchange(true))
@@ -35,6 +40,7 @@ void TGameserverNetworkPacketProcessor::onNewPacketDataAvailable()
         std::atomic_bool &busy;
         ~TClearBusy() { busy = false; }
     } clearBusy { m_busy };
+    m_cancelled = false;
 
     TGameserverNetworkPacket packet;
     for (;;) {
@@ -50,6 +56,8 @@ void TGameserverNetworkPacketProcessor::onNewPacketDataAvailable()
             return;
         }
         emit packetReceived(packet);
+        if (m_cancelled)
+            return;
     }
 }
 

@@ -26,6 +26,9 @@ public:
 
     virtual void writePacket(const TGameserverNetworkPacket &packet);
     virtual void resetReader();
+    // Stops delivering the bytes still buffered: the connection they came on
+    // has been ended while a packet of it was being handled.
+    virtual void cancelDelivery();
 
 signals:
     void packetReceived(dravo::network::TGameserverNetworkPacket NetworkPacket);
@@ -39,6 +42,7 @@ private:
     std::shared_ptr<TGameserverNetworkPacketReader> m_pReader;
     std::shared_ptr<TGameserverNetworkPacketWriter> m_pWriter;
     std::atomic_bool m_busy { false };
+    bool m_cancelled = false;
 };
 
 } // namespace dravo::network
