@@ -3,7 +3,9 @@
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "network/dual/TDualConnectionUrlInfo.h"
 #include "network/dual/TGameserverDualConnection.h"
+#include "network/connection/TGameserverNetworkPacketConnection.h"
 #include "network/connection/TUnencryptedRawMessageStream.h"
+#include "network/dual/TDualConnectionInfo.h"
 #include "network/stack/TGameserverNetworkStack.h"
 #include "protocol/processor/TProtocolClientMessageProcessor.h"
 #include "protocol/reader/TProtobufObjectPositionHelper.h"
@@ -404,6 +406,33 @@ TEST_F(GameserverConnectionTest, ALostSecondConnectionIsReconnectedAfterAGrowing
     ASSERT_TRUE(tickUntil(
         [&] { return m_pStack->dualConnection()->connectionsUsed() == EConnectionsUsed::ProtectedOnly; }));
     EXPECT_EQ(entry().nextConnectTime, m_pClock->now + 2000);
+}
+
+TEST_F(GameserverConnectionTest, TurningStabilityOptimizationOffDropsAndKeepsOutTheSecondConnection)
+{
+    logIn();
+    m_pStack->dualConnection()->enableSecondaryConnection();
+    logInSecondary();
+    const auto connecting = [this] {
+        for (const auto &pConnection : m_pStack->dualConnection()->connectionInfo()->connections()) {
+            if (pConnection->phase() == dravo::network::TGameserverNetworkPacketConnection::Connecting)
+                return true;
+        }
+        return false;
+    };
+
+    m_pStack->dualConnection()->onOptimizeConnectionStabilityOptionChanged(false);
+    ASSERT_TRUE(tickUntil(
+        [&] { return m_pStack->dualConnection()->connectionsUsed() == EConnectionsUsed::ProtectedOnly; }));
+    m_pClock->now += 60000;
+    m_pStack->processNetworkTick();
+    m_pStack->dualConnection()->enableSecondaryConnection();
+    EXPECT_FALSE(connecting());
+
+    m_pStack->dualConnection()->onOptimizeConnectionStabilityOptionChanged(true);
+    m_pStack->processNetworkTick();
+    EXPECT_TRUE(connecting());
+    ASSERT_TRUE(tickUntil([&] { return m_server.acceptedConnections(TGameserverTestServer::Unprotected) == 2; }));
 }
 
 TEST_F(GameserverConnectionTest, ARefusedProtectedEndpointFallsBackAndTwoRefusalsGiveUp)

@@ -154,6 +154,11 @@ std::shared_ptr<TDualConnectionUrlInfo> TGameserverDualConnection::urlInfo() con
     return m_pUrlInfo;
 }
 
+std::shared_ptr<TDualConnectionInfo> TGameserverDualConnection::connectionInfo() const
+{
+    return m_pConnections;
+}
+
 void TGameserverDualConnection::checkForStateChange()
 {
     processDisconnectEvents();

@@ -49,6 +49,7 @@ public:
     void requestConnection();
     bool isClosed() const;
     std::shared_ptr<TDualConnectionUrlInfo> urlInfo() const;
+    std::shared_ptr<TDualConnectionInfo> connectionInfo() const;
 
 signals:
     void connected(QUrl Url);
