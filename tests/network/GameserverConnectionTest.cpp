@@ -294,6 +294,7 @@ class StreamFaultTest : public GameserverConnectionTest, public ::testing::WithP
 {
 public:
     void tick() { m_pStack->processNetworkTick(); }
+    TGameserverNetworkStack *stack() { return m_pStack.get(); }
     bool waitForDecoded(std::size_t count)
     {
         return tickUntil([this, count] { return m_decoded.size() == count; });
@@ -345,7 +346,17 @@ INSTANTIATE_TEST_SUITE_P(
                        static_cast<StreamFaultTest &>(test).tick();
                        clock.now += 10000;
                    },
-                   QStringLiteral("Packet 3 did not arrive within 10000 ms") }),
+                   QStringLiteral("Packet 3 did not arrive within 10000 ms") },
+        FaultRow { "HandlerThatThrows",
+                   [](auto &test, auto &server, auto &) {
+                       QObject::connect(static_cast<StreamFaultTest &>(test).stack(),
+                                        &TGameserverNetworkStack::packetDecoded,
+                                        [](const TGameserverNetworkPacket &) {
+                                            throw std::runtime_error("unhandled enum value");
+                                        });
+                       server.sendFrame(TGameserverTestServer::Protected, server.buildFrame(2, "two", true));
+                   },
+                   QStringLiteral("Packet 2 could not be handled: unhandled enum value") }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GameserverConnectionTest, AMessageTooLongToFrameIsRefusedAndTakesNoNumber)

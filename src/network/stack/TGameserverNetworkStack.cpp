@@ -105,7 +105,16 @@ void TGameserverNetworkStack::onPacketForwarded(TGameserverNetworkPacket packet)
             QStringLiteral("Packet %1 could not be read: %2").arg(packet.sequence).arg(QString::fromUtf8(exception.what())));
         return;
     }
-    emit packetDecoded(packet);
+    try {
+        emit packetDecoded(packet);
+    } catch (const std::exception &exception) {
+        // The packet's messages are handled inside this emission, straight
+        // from a socket signal: nothing may go on into the event loop, and a
+        // stream with a lost message cannot be trusted.
+        m_pDualConnection->abortWithError(QStringLiteral("Packet %1 could not be handled: %2")
+                                              .arg(packet.sequence)
+                                              .arg(QString::fromUtf8(exception.what())));
+    }
 }
 
 } // namespace dravo::network

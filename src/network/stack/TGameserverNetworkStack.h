@@ -50,7 +50,8 @@ public:
     std::shared_ptr<TGameserverNetworkPacketSequenceFlowProcessor> sequenceFlowProcessor() const;
 
 signals:
-    // A received packet, in order, with its plain message bytes.
+    // A received packet, in order, with its plain message bytes. A receiver
+    // that throws ends the connection with a connection error.
     void packetDecoded(dravo::network::TGameserverNetworkPacket NetworkPacket);
     void sendRefused(QString ErrorDescription);
 
