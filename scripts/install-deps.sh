@@ -29,6 +29,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb openssl
+    # Time-zone rules (the daily server save is at 10:00 Berlin time)
+    tzdata
 )
 
 missing=()

@@ -3,13 +3,13 @@
 
 #include "httptestserver/THttpTestServer.h"
 #include "httptestserver/TTestCertificateAuthority.h"
+#include "support/TestText.h"
 
 #include <QAuthenticator>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
-
-Q_DECLARE_METATYPE(QAuthenticator *)
 
 namespace {
 
@@ -18,7 +18,7 @@ using httptest::TScriptedReply;
 using shared::TJsonDocumentHttpPostSender;
 using shared::TJsonDocumentUploaderBase;
 
-constexpr int waitMs = 10000;
+constexpr int postingWaitMs = 10000;
 
 // The derived uploaders of the features read these two fields; so does the test.
 class TProbeUploader : public TJsonDocumentUploaderBase
@@ -29,7 +29,7 @@ public:
     int errorCode() const { return m_errorCode; }
 };
 
-QJsonDocument parse(const char *json)
+QJsonDocument parseDocument(const char *json)
 {
     return QJsonDocument::fromJson(QByteArray(json));
 }
@@ -44,13 +44,14 @@ protected:
     {
         qRegisterMetaType<QNetworkReply::NetworkError>();
         qRegisterMetaType<QAuthenticator *>();
+        qRegisterMetaType<QNetworkReply *>();
     }
 
     // Uploads to `url` and waits for the one outcome.
-    bool uploadAndWait(const QUrl &url, const QJsonDocument &document = parse("{}"))
+    bool uploadAndWait(const QUrl &url, const QJsonDocument &document = parseDocument("{}"))
     {
         m_uploader.upload(url, document);
-        return m_finished.wait(waitMs) && m_finished.size() == 1;
+        return m_finished.wait(postingWaitMs) && m_finished.size() == 1;
     }
     bool succeeded() const { return m_finished.at(0).at(0).toBool(); }
     QJsonDocument replyDocument() const { return m_finished.at(0).at(1).value<QJsonDocument>(); }
@@ -102,25 +103,25 @@ const QByteArray bigJson = "{\"padding\":\"" + QByteArray(64 * 1024, 'x') + "\"}
 INSTANTIATE_TEST_SUITE_P(
     Replies, JsonUploaderReplyTest,
     ::testing::Values(
-        ReplyCase{"errorCodeZero", TScriptedReply::json(parse(R"({"errorCode":0,"session":{"key":"k"}})")), true, 0,
+        ReplyCase{"errorCodeZero", TScriptedReply::json(parseDocument(R"({"errorCode":0,"session":{"key":"k"}})")), true, 0,
                   QString(), true},
-        ReplyCase{"noErrorCode", TScriptedReply::json(parse(R"({"session":{}})")), true, 0, QString(), true},
-        ReplyCase{"array", TScriptedReply::json(parse(R"([1,2])")), true, 0, QString(), true},
+        ReplyCase{"noErrorCode", TScriptedReply::json(parseDocument(R"({"session":{}})")), true, 0, QString(), true},
+        ReplyCase{"array", TScriptedReply::json(parseDocument(R"([1,2])")), true, 0, QString(), true},
         ReplyCase{"serviceError",
-                  TScriptedReply::json(parse(R"({"errorCode":3,"errorMessage":"Account disabled"})")), false, 3,
+                  TScriptedReply::json(parseDocument(R"({"errorCode":3,"errorMessage":"Account disabled"})")), false, 3,
                   QStringLiteral("Account disabled"), true},
-        ReplyCase{"serviceErrorMessageNotText", TScriptedReply::json(parse(R"({"errorCode":-7,"errorMessage":5})")),
+        ReplyCase{"serviceErrorMessageNotText", TScriptedReply::json(parseDocument(R"({"errorCode":-7,"errorMessage":5})")),
                   false, -7, QString(), true},
-        ReplyCase{"errorCodeAsString", TScriptedReply::json(parse(R"({"errorCode":"3","errorMessage":"x"})")), true, 0,
+        ReplyCase{"errorCodeAsString", TScriptedReply::json(parseDocument(R"({"errorCode":"3","errorMessage":"x"})")), true, 0,
                   QString(), true},
-        ReplyCase{"errorCodeFraction", TScriptedReply::json(parse(R"({"errorCode":2.5})")), true, 0, QString(), true},
+        ReplyCase{"errorCodeFraction", TScriptedReply::json(parseDocument(R"({"errorCode":2.5})")), true, 0, QString(), true},
         ReplyCase{"htmlPage", TScriptedReply::html(QStringLiteral("<html><body>Maintenance</body></html>")), false,
                   -100, QStringLiteral("illegal value"), false},
         ReplyCase{"emptyBody", TScriptedReply::bytes(QByteArray(), "application/json"), false, -100,
                   QStringLiteral("illegal value"), false},
         ReplyCase{"truncatedJson", TScriptedReply::bytes(R"({"errorCode":0,"a":[1,)", "application/json"), false,
                   -100, QStringLiteral("unterminated array"), false},
-        ReplyCase{"httpErrorStatus", TScriptedReply::json(parse(R"({"errorCode":0})"), 500), false, 0,
+        ReplyCase{"httpErrorStatus", TScriptedReply::json(parseDocument(R"({"errorCode":0})"), 500), false, 0,
                   QStringLiteral("Error transferring %1 - server replied: Internal Server Error"), false},
         ReplyCase{"replyAtSizeLimit", TScriptedReply::bytes(bigJson, "application/json"), true, 0, QString(), true,
                   bigJson.size()},
@@ -135,7 +136,7 @@ class JsonPostingTest : public JsonPostingFixture, public ::testing::Test
 TEST_F(JsonPostingTest, EmptyObjectIsPostedAsTwoBracesWithBothHeaders)
 {
     ASSERT_TRUE(m_server.start());
-    m_server.setReply(QStringLiteral("/login"), TScriptedReply::json(parse("{}")));
+    m_server.setReply(QStringLiteral("/login"), TScriptedReply::json(parseDocument("{}")));
 
     ASSERT_TRUE(uploadAndWait(m_server.url(QStringLiteral("/login"))));
     ASSERT_EQ(m_server.requests().size(), 1);
@@ -150,8 +151,8 @@ TEST_F(JsonPostingTest, EmptyObjectIsPostedAsTwoBracesWithBothHeaders)
 TEST_F(JsonPostingTest, DocumentIsSentCompactInUtf8)
 {
     ASSERT_TRUE(m_server.start());
-    m_server.setReply(QStringLiteral("/news"), TScriptedReply::json(parse("{}")));
-    const QJsonDocument document = parse(R"({ "type" : "news",  "list" : [ 1, 2 ], "name": "Grüße" })");
+    m_server.setReply(QStringLiteral("/news"), TScriptedReply::json(parseDocument("{}")));
+    const QJsonDocument document = parseDocument(R"({ "type" : "news",  "list" : [ 1, 2 ], "name": "Grüße" })");
 
     ASSERT_TRUE(uploadAndWait(m_server.url(QStringLiteral("/news")), document));
     ASSERT_EQ(m_server.requests().size(), 1);
@@ -175,7 +176,7 @@ TEST_F(JsonPostingTest, ConnectionRefusedIsNetworkFailureWithCodeZero)
 TEST_F(JsonPostingTest, SilentServerEndsInTransferTimeout)
 {
     ASSERT_TRUE(m_server.start());
-    m_server.setReply(QStringLiteral("/login"), TScriptedReply::json(parse("{}")).heldBack());
+    m_server.setReply(QStringLiteral("/login"), TScriptedReply::json(parseDocument("{}")).heldBack());
     shared::TNetworkReplyLimits limits;
     limits.transferTimeout = std::chrono::milliseconds(200);
     m_pSender->setReplyLimits(limits);
@@ -192,8 +193,8 @@ TEST_F(JsonPostingTest, LastOutcomeResetsErrorFields)
 {
     ASSERT_TRUE(m_server.start());
     m_server.setReplies(QStringLiteral("/service"),
-                        {TScriptedReply::json(parse(R"({"errorCode":4,"errorMessage":"Busy"})")),
-                         TScriptedReply::json(parse(R"({"errorCode":0})"))});
+                        {TScriptedReply::json(parseDocument(R"({"errorCode":4,"errorMessage":"Busy"})")),
+                         TScriptedReply::json(parseDocument(R"({"errorCode":0})"))});
     const QUrl url = m_server.url(QStringLiteral("/service"));
 
     ASSERT_TRUE(uploadAndWait(url));
@@ -208,17 +209,17 @@ TEST_F(JsonPostingTest, LastOutcomeResetsErrorFields)
 TEST_F(JsonPostingTest, TwoPostsReportInOrderOfCompletion)
 {
     ASSERT_TRUE(m_server.start());
-    m_server.setReply(QStringLiteral("/slow"), TScriptedReply::json(parse(R"({"which":"slow"})")).heldBack());
-    m_server.setReply(QStringLiteral("/fast"), TScriptedReply::json(parse(R"({"which":"fast"})")));
+    m_server.setReply(QStringLiteral("/slow"), TScriptedReply::json(parseDocument(R"({"which":"slow"})")).heldBack());
+    m_server.setReply(QStringLiteral("/fast"), TScriptedReply::json(parseDocument(R"({"which":"fast"})")));
     QSignalSpy requests(&m_server, &THttpTestServer::requestReceived);
     QSignalSpy raw(m_pSender.get(), &TJsonDocumentHttpPostSender::finished);
 
-    m_pSender->post(m_server.url(QStringLiteral("/slow")), parse("{}"));
-    ASSERT_TRUE(requests.wait(waitMs));
-    m_pSender->post(m_server.url(QStringLiteral("/fast")), parse("{}"));
-    ASSERT_TRUE(raw.wait(waitMs));
+    m_pSender->post(m_server.url(QStringLiteral("/slow")), parseDocument("{}"));
+    ASSERT_TRUE(requests.wait(postingWaitMs));
+    m_pSender->post(m_server.url(QStringLiteral("/fast")), parseDocument("{}"));
+    ASSERT_TRUE(raw.wait(postingWaitMs));
     ASSERT_TRUE(m_server.releaseHeld(QStringLiteral("/slow")));
-    ASSERT_TRUE(raw.wait(waitMs));
+    ASSERT_TRUE(raw.wait(postingWaitMs));
 
     ASSERT_EQ(raw.size(), 2);
     EXPECT_EQ(raw.at(0).at(2).toByteArray(), R"({"which":"fast"})");
@@ -238,19 +239,31 @@ TEST_F(JsonPostingTest, UnansweredAuthenticationIsPassedOnAndFails)
     EXPECT_EQ(m_uploader.errorMessage().toStdString(), "Host requires authentication");
 }
 
+TEST_F(JsonPostingTest, ReplyOfAnotherManagerIsReportedAsItCame)
+{
+    ASSERT_TRUE(m_server.start());
+    m_server.setReply(QStringLiteral("/events"), TScriptedReply::json(parseDocument(R"({"events":[]})")));
+    QNetworkAccessManager otherManager;
+    QNetworkReply *reply = otherManager.get(QNetworkRequest(m_server.url(QStringLiteral("/events"))));
+    QSignalSpy replyFinished(reply, &QNetworkReply::finished);
+    ASSERT_TRUE(replyFinished.wait(postingWaitMs));
+    QSignalSpy raw(m_pSender.get(), &TJsonDocumentHttpPostSender::finished);
+
+    m_pSender->onFinished(reply);
+    m_pSender->onFinished(nullptr);
+
+    ASSERT_EQ(raw.size(), 1);
+    EXPECT_EQ(raw.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
+    EXPECT_EQ(raw.at(0).at(2).toByteArray(), R"({"events":[]})");
+}
+
 TEST_F(JsonPostingTest, UploaderWithoutSenderRefusesToUpload)
 {
     TProbeUploader uploader(nullptr);
-    EXPECT_THROW(
-        {
-            try {
-                uploader.upload(QUrl(QStringLiteral("http://127.0.0.1/")), parse("{}"));
-            } catch (const std::logic_error &error) {
-                EXPECT_STREQ(error.what(), "m_pSender was not initialized yet");
-                throw;
-            }
-        },
-        std::logic_error);
+    EXPECT_EQ(dravo::test::errorOf([&] {
+                  uploader.upload(QUrl(QStringLiteral("http://127.0.0.1/")), parseDocument("{}"));
+              }),
+              "m_pSender was not initialized yet");
 }
 
 // HTTPS: the client trusts the test authority only inside a trust scope.
@@ -263,7 +276,7 @@ protected:
         ASSERT_TRUE(authority.isValid()) << authority.errorText().toStdString();
         m_pTlsServer = std::make_unique<THttpTestServer>(authority.serverCertificate(), authority.serverKey());
         ASSERT_TRUE(m_pTlsServer->start());
-        m_pTlsServer->setReply(QStringLiteral("/login"), TScriptedReply::json(parse(R"({"errorCode":0})")));
+        m_pTlsServer->setReply(QStringLiteral("/login"), TScriptedReply::json(parseDocument(R"({"errorCode":0})")));
     }
 
     std::unique_ptr<THttpTestServer> m_pTlsServer;

@@ -8,7 +8,7 @@
 
 namespace {
 
-QJsonObject parse(const char *json)
+QJsonObject parseObject(const char *json)
 {
     return QJsonDocument::fromJson(QByteArray(json)).object();
 }
@@ -32,7 +32,7 @@ class GetJsonIntClampedTest : public ::testing::TestWithParam<IntCase>
 TEST_P(GetJsonIntClampedTest, ReadsNumberOrDefaultThenClamps)
 {
     const IntCase &c = GetParam();
-    const QJsonObject object = parse(*c.member ? (std::string(R"({"v": )") + c.member + "}").c_str() : "{}");
+    const QJsonObject object = parseObject(*c.member ? (std::string(R"({"v": )") + c.member + "}").c_str() : "{}");
     ASSERT_EQ(object.contains(QStringLiteral("v")), *c.member != '\0') << "bad row " << c.name;
     EXPECT_EQ(shared::getJsonIntClamped(object, QStringLiteral("v"), c.minimum, c.maximum, c.defaultValue),
               c.expected);
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GetClampedJsonIntTest, ClampsToZeroAndMaximum)
 {
-    const QJsonObject object = parse(R"({"low": -1, "high": 1000, "mid": 17})");
+    const QJsonObject object = parseObject(R"({"low": -1, "high": 1000, "mid": 17})");
     EXPECT_EQ(shared::getClampedJsonInt(object, QStringLiteral("low"), 253, 0), 0);
     EXPECT_EQ(shared::getClampedJsonInt(object, QStringLiteral("high"), 253, 0), 253);
     EXPECT_EQ(shared::getClampedJsonInt(object, QStringLiteral("mid"), 2147483647, 0), 17);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GetJsonBoolTest, OnlyJsonBoolsReplaceTheDefault)
 {
-    const QJsonObject object = parse(R"({"no": false, "yes": true, "zero": 0, "text": "true"})");
+    const QJsonObject object = parseObject(R"({"no": false, "yes": true, "zero": 0, "text": "true"})");
     EXPECT_TRUE(shared::getJsonBool(object, QStringLiteral("absent"), true));
     EXPECT_TRUE(shared::getJsonBool(object, QStringLiteral("zero"), true));
     EXPECT_TRUE(shared::getJsonBool(object, QStringLiteral("text"), true));
@@ -111,7 +111,7 @@ TEST(GetJsonBoolTest, OnlyJsonBoolsReplaceTheDefault)
 TEST(GetJsonContainerTest, WrongTypesGiveEmptyValuesNeverConversions)
 {
     const QJsonObject object =
-        parse(R"({"number": 42, "text": "hi", "object": {"a": 1}, "array": [1, 2], "null": null})");
+        parseObject(R"({"number": 42, "text": "hi", "object": {"a": 1}, "array": [1, 2], "null": null})");
 
     EXPECT_EQ(shared::getJsonString(object, QStringLiteral("text")), QStringLiteral("hi"));
     EXPECT_TRUE(shared::getJsonString(object, QStringLiteral("number")).isEmpty());

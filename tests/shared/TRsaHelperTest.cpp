@@ -107,9 +107,15 @@ TEST_F(TRsaHelperTest, ShortBlockIsFilledWithRandomBytesAtItsEnd)
     EXPECT_NE(decipher(first).mid(100), decipher(second).mid(100));
 }
 
-TEST_F(TRsaHelperTest, EmptyBlockGivesWholeModulusLength)
+TEST_F(TRsaHelperTest, EmptyBlockIsAllRandomAndAlwaysBelowModulus)
 {
-    EXPECT_EQ(m_rsa.encrypt(QByteArray()).size(), 128);
+    // Half of all random 128-byte values lie above this modulus: the fill must
+    // be drawn again rather than fail or encipher a value the server cannot read.
+    for (int round = 0; round < 200; ++round) {
+        const QByteArray cipher = m_rsa.encrypt(QByteArray());
+        ASSERT_EQ(cipher.size(), 128);
+        EXPECT_LT(toInteger(decipher(cipher)), toInteger(Modulus));
+    }
 }
 
 struct RejectedBlockCase {

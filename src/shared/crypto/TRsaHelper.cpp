@@ -56,8 +56,17 @@ QByteArray TRsaHelper::encrypt(const QByteArray &block)
     // that is wiped when released.
     CryptoPP::SecByteBlock message(k);
     std::copy(block.constBegin(), block.constEnd(), message.begin());
-    m_pPrivate->randomPool.GenerateBlock(message.begin() + blockSize, k - blockSize);
-    const CryptoPP::Integer m(message.begin(), message.size());
+    // When the random fill reaches the leading bytes (a short or empty block),
+    // a fill that lifts the value above the modulus is drawn again; a block
+    // whose own leading bytes are too large never gets below it.
+    constexpr int MaximumFillAttempts = 64;
+    CryptoPP::Integer m;
+    for (int attempt = 0; attempt < MaximumFillAttempts; ++attempt) {
+        m_pPrivate->randomPool.GenerateBlock(message.begin() + blockSize, k - blockSize);
+        m.Decode(message.begin(), message.size());
+        if (m < n || blockSize == k)
+            break;
+    }
     if (m >= n)
         throw std::invalid_argument("Rsa block is not below the modulus");
 

@@ -28,7 +28,7 @@ bool isNumberMember(const QJsonObject &object, const QString &key)
 }
 
 template<typename T>
-T clamp(T value, T minimum, T maximum)
+T clampBetween(T value, T minimum, T maximum)
 {
     value = std::max(value, minimum);
     return std::min(value, maximum);
@@ -68,7 +68,7 @@ int getJsonIntClamped(const QJsonObject &object, const QString &key, int minimum
                       int defaultValue)
 {
     const int value = isNumberMember(object, key) ? object.value(key).toInt(0) : defaultValue;
-    return clamp(value, minimum, maximum);
+    return clampBetween(value, minimum, maximum);
 }
 
 double getJsonDoubleClamped(const QJsonObject &object, const QString &key, double minimum,
@@ -79,7 +79,7 @@ double getJsonDoubleClamped(const QJsonObject &object, const QString &key, doubl
     // bounds; objects built in code (not parsed from text) can carry one.
     if (std::isnan(value))
         value = defaultValue;
-    return clamp(value, minimum, maximum);
+    return clampBetween(value, minimum, maximum);
 }
 
 int getClampedJsonInt(const QJsonObject &object, const QString &key, int maximum, int defaultValue)

@@ -34,9 +34,13 @@ void TJsonDocumentHttpPostSender::post(const QUrl &url, const QJsonDocument &doc
 
 void TJsonDocumentHttpPostSender::onFinished(QNetworkReply *reply)
 {
-    // Every reply of this manager comes from post(), which guards it.
+    if (!reply)
+        return;
     TNetworkReplyGuard *guard = TNetworkReplyGuard::of(reply);
-    Q_ASSERT(guard);
+    // Replies of post() carry their guard; one handed in from elsewhere gets
+    // a guard that only reads its outcome.
+    if (!guard)
+        guard = new TNetworkReplyGuard(reply, m_limits);
     const QByteArray body = guard->readAll();
     const QNetworkReply::NetworkError code = guard->error();
     const QString text = guard->errorString();

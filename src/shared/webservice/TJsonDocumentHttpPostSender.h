@@ -1,8 +1,8 @@
 #pragma once
 
+#include "shared/network/QAuthenticatorMetaType.h"
 #include "shared/network/TNetworkReplyLimits.h"
 
-#include <QAuthenticator>
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QObject>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAuthenticator>
+#include "shared/network/QAuthenticatorMetaType.h"
+
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QObject>

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QJsonObject>
+
+namespace dravo::config {
+
+constexpr int CurrentClientOptionsVersion = 8;
+
+void setClientOptionsVersion(QJsonObject &document, int version);
+
+// Brings an options document of any older layout to the current one, step by
+// step. Never fails on account of the document; a version that is not older
+// than the current one (or not a version) leaves it as it is.
+QJsonObject migrateClientOptions(QJsonObject document);
+
+QJsonObject migrateHotkeySetsToChatModes(QJsonObject document);
+QJsonObject migrateMessageOptions(QJsonObject document);
+QJsonObject migrateToFlatOptions(QJsonObject document);
+
+} // namespace dravo::config

@@ -1,0 +1,728 @@
+#include "config/clientoptions/TClientOptions.h"
+
+#include "config/clientoptions/ClientOptionsMigration.h"
+#include "config/clientoptions/ClientOptionsSections.h"
+#include "config/hotkeys/DefaultHotkeySets.h"
+#include "config/hotkeys/HotkeyOptionsJson.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/json/TJsonObjectValidator.h"
+#include "input/schemes/SchemeListModelIndex.h"
+#include "shared/json/JsonReaders.h"
+
+#include <cryptopp/zlib.h>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace dravo::config {
+namespace {
+
+const QString ClientOptionsFileName = QStringLiteral("clientoptions.json");
+
+bool sectionIsObject(const QJsonObject &document, const QString &key)
+{
+    return ::shared::TJsonObjectValidator(document).getValue(key).isObject().isValid();
+}
+
+constexpr int FirstSoundOption = static_cast<int>(EClientOption::soundAmbienceVolume);
+constexpr int LeftSmartClickControlScheme = 3;
+
+bool isSoundOption(EClientOption option)
+{
+    return static_cast<int>(option) >= FirstSoundOption;
+}
+
+template<typename T>
+void resetValue(std::unordered_map<EClientOption, T> &values, EClientOption option, const T &value,
+                bool keepSoundOptions)
+{
+    if (!keepSoundOptions || !isSoundOption(option) || values.count(option) == 0)
+        values[option] = value;
+}
+
+// The group signals, in the order of the groups.
+using TGroupSignal = void (TClientOptions::*)();
+const std::array<TGroupSignal, NumberOfOptionGroups> GroupSignals{
+    &TClientOptions::actionBarsOptionsChanged,
+    &TClientOptions::chatProtocolMessageHandlerOptionsChanged,
+    &TClientOptions::chatChannelControllerOptionsChanged,
+    &TClientOptions::mapWindowControllerOptionsChanged,
+    &TClientOptions::creatureHUDRenderProviderOptionsChanged,
+    &TClientOptions::creatureMarksOptionsChanged,
+    &TClientOptions::controlOrLootSchemeOptionsChanged,
+    &TClientOptions::rotateKeyOptionsChanged,
+    &TClientOptions::screenshotMangerOptionsChanged,
+    &TClientOptions::statusBarEnabledChanged,
+    &TClientOptions::statusPanelEnabledChanged,
+    &TClientOptions::gameWindowControllerOptionsChanged,
+    &TClientOptions::itemTrackingStorageOptionsChanged,
+    &TClientOptions::containerStorageControllerOptionsChanged,
+    &TClientOptions::characterSelectionControllerOptionsChanged,
+    &TClientOptions::appearanceTypeListModelOptionsChanged,
+    &TClientOptions::marketOtpionsChanged,
+    &TClientOptions::mouseCursorControllerOptionsChanged,
+    &TClientOptions::soundOptionsChanged,
+    &TClientOptions::fpsLagIndicatorOptionsChanged,
+    &TClientOptions::containerOptionsChanged,
+};
+
+template<typename T>
+const T &valueOf(const std::unordered_map<EClientOption, T> &values, EClientOption option)
+{
+    // at() throws std::out_of_range for an option of another kind.
+    return values.at(option);
+}
+
+template<typename T>
+void clamp(std::unordered_map<EClientOption, T> &values, EClientOption option, T minimum, T maximum)
+{
+    T &value = values.at(option);
+    value = std::min(std::max(value, minimum), maximum);
+}
+
+const std::vector<EControlButton> DefaultEnabledButtons{
+    EControlButton::skillsWidget,     EControlButton::battleListWidget, EControlButton::spellListWidget,
+    EControlButton::vipWidget,        EControlButton::lenshelpFunction, EControlButton::questDialog,
+    EControlButton::compendiumDialog, EControlButton::cyclopediaDialog, EControlButton::highscoresDialog,
+};
+
+} // namespace
+
+TClientOptions::TClientOptions(std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper)
+    : QObject(nullptr)
+    , m_pFileSystemHelper(std::move(pFileSystemHelper))
+{
+    initializeClientOptionNames();
+    resetToDefaults(false);
+    connectConsolidationTimers();
+}
+
+TClientOptions::~TClientOptions() = default;
+
+void TClientOptions::connectConsolidationTimers()
+{
+    for (int group = 0; group < NumberOfOptionGroups; ++group) {
+        QTimer &timer = m_consolidationTimers[static_cast<std::size_t>(group)];
+        timer.setInterval(0);
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, this, GroupSignals[static_cast<std::size_t>(group)]);
+    }
+    connect(this, &TClientOptions::optionChanged, this,
+            &TClientOptions::consolidateSignalsAndEnqueueOptionSetSignalsForEmit);
+}
+
+void TClientOptions::consolidateSignalsAndEnqueueOptionSetSignalsForEmit(EClientOption OptionID)
+{
+    const auto &groups = getClientOptionGroups();
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        if (groups[group].count(OptionID) != 0)
+            m_consolidationTimers[group].start();
+    }
+}
+
+void TClientOptions::resetToDefaults(bool keepSoundOptions)
+{
+#define DRAVO_RESET_FLAG(name, value) resetValue(m_boolOptions, EClientOption::name, value, keepSoundOptions);
+#define DRAVO_RESET_INTEGER(name, value) resetValue(m_intOptions, EClientOption::name, value, keepSoundOptions);
+#define DRAVO_RESET_REAL(name, value) resetValue(m_floatOptions, EClientOption::name, value, keepSoundOptions);
+#define DRAVO_RESET_TEXT(name) resetValue(m_stringOptions, EClientOption::name, QString(), keepSoundOptions);
+    DRAVO_CLIENT_OPTIONS(DRAVO_RESET_FLAG, DRAVO_RESET_INTEGER, DRAVO_RESET_REAL, DRAVO_RESET_TEXT)
+#undef DRAVO_RESET_FLAG
+#undef DRAVO_RESET_INTEGER
+#undef DRAVO_RESET_REAL
+#undef DRAVO_RESET_TEXT
+    m_intOptions[EClientOption::controlSchemeIndex] =
+        input::FindControlSchemeListModelIndex(LeftSmartClickControlScheme);
+
+    m_buttonBarOptions.enabledButtons = DefaultEnabledButtons;
+    m_buttonBarOptions.disabledButtons.clear();
+    for (int value = 0; value < NumberOfControlButtons; ++value) {
+        const auto button = static_cast<EControlButton>(value);
+        if (std::find(DefaultEnabledButtons.begin(), DefaultEnabledButtons.end(), button)
+            == DefaultEnabledButtons.end())
+            m_buttonBarOptions.disabledButtons.push_back(button);
+    }
+}
+
+void TClientOptions::emitOptionChangedForAllOptions()
+{
+    // Kind by kind; the keys are copied first because a receiver may set options.
+    auto emitAll = [this](const auto &values) {
+        std::vector<EClientOption> options;
+        for (const auto &entry : values)
+            options.push_back(entry.first);
+        for (const EClientOption option : options)
+            emit optionChanged(option);
+    };
+    emitAll(m_boolOptions);
+    emitAll(m_intOptions);
+    emitAll(m_floatOptions);
+    emitAll(m_stringOptions);
+    emitAll(m_dateTimeOptions);
+}
+
+template<typename T>
+void TClientOptions::setOption(std::unordered_map<EClientOption, T> &values, EClientOption option, const T &value)
+{
+    T &stored = values.at(option);
+    if (stored == value)
+        return;
+    stored = value;
+    emit optionChanged(option);
+}
+
+bool TClientOptions::getBoolOption(EClientOption option) const
+{
+    return valueOf(m_boolOptions, option);
+}
+
+void TClientOptions::setBoolOption(EClientOption option, bool value)
+{
+    setOption(m_boolOptions, option, value);
+}
+
+int TClientOptions::getIntOption(EClientOption option) const
+{
+    return valueOf(m_intOptions, option);
+}
+
+void TClientOptions::setIntOption(EClientOption option, int value)
+{
+    setOption(m_intOptions, option, value);
+}
+
+float TClientOptions::getFloatOption(EClientOption option) const
+{
+    return valueOf(m_floatOptions, option);
+}
+
+void TClientOptions::setFloatOption(EClientOption option, float value)
+{
+    setOption(m_floatOptions, option, value);
+}
+
+QString TClientOptions::getStringOption(EClientOption option) const
+{
+    return valueOf(m_stringOptions, option);
+}
+
+void TClientOptions::setStringOption(EClientOption option, const QString &value)
+{
+    setOption(m_stringOptions, option, value);
+}
+
+QDateTime TClientOptions::getDateTimeOption(EClientOption option) const
+{
+    return valueOf(m_dateTimeOptions, option);
+}
+
+void TClientOptions::setDateTimeOption(EClientOption option, const QDateTime &value)
+{
+    setOption(m_dateTimeOptions, option, value);
+}
+
+bool TClientOptions::isRendererChangeConfirmationRequired() const
+{
+    return m_rendererChangeConfirmationRequired;
+}
+
+void TClientOptions::setRendererChangeConfirmationRequired(bool required)
+{
+    m_rendererChangeConfirmationRequired = required;
+}
+
+int TClientOptions::getRendererIndex() const
+{
+    return getIntOption(EClientOption::rendererIndex);
+}
+
+void TClientOptions::setRendererIndex(int index)
+{
+    setIntOption(EClientOption::rendererIndex, index);
+}
+
+int TClientOptions::getAntialiasingMode() const
+{
+    return getIntOption(EClientOption::antialiasingMode);
+}
+
+void TClientOptions::setAntialiasingMode(int mode)
+{
+    setIntOption(EClientOption::antialiasingMode, mode);
+}
+
+int TClientOptions::getControlScheme() const
+{
+    return input::FindControlSchemeForListModelIndex(getIntOption(EClientOption::controlSchemeIndex));
+}
+
+void TClientOptions::setControlScheme(int controlScheme)
+{
+    setIntOption(EClientOption::controlSchemeIndex, input::FindControlSchemeListModelIndex(controlScheme));
+}
+
+void TClientOptions::resetControlScheme()
+{
+    setControlScheme(LeftSmartClickControlScheme);
+}
+
+int TClientOptions::getLootScheme() const
+{
+    return input::FindLootSchemeForListModelIndex(getIntOption(EClientOption::lootSchemeIndex));
+}
+
+void TClientOptions::setLootScheme(int lootScheme)
+{
+    setIntOption(EClientOption::lootSchemeIndex, input::FindLootSchemeListModelIndex(lootScheme));
+}
+
+const TClientWindowOptions &TClientOptions::getClientWindowOptions() const
+{
+    return m_clientWindowOptions;
+}
+
+void TClientOptions::setClientWindowOptions(const TClientWindowOptions &options)
+{
+    if (m_clientWindowOptions == options)
+        return;
+    m_clientWindowOptions = options;
+    emit clientWindowOptionsChanged();
+}
+
+const TButtonBarOptions &TClientOptions::getButtonBarOptions() const
+{
+    return m_buttonBarOptions;
+}
+
+void TClientOptions::setButtonBarOptions(const TButtonBarOptions &options)
+{
+    if (m_buttonBarOptions == options)
+        return;
+    m_buttonBarOptions = options;
+    emit buttonBarOptionsChanged();
+}
+
+void TClientOptions::setHotkeyOptions(const THotkeyOptions &options)
+{
+    if (m_hotkeyOptions == options)
+        return;
+    m_hotkeyOptions = options;
+    emit hotkeyOptionsChanged();
+}
+
+const THotkeyOptions &TClientOptions::getHotkeyOptions() const
+{
+    return m_hotkeyOptions;
+}
+
+void TClientOptions::setCurrentHotkeySetBindings(const THotkeyBindingTables &bindingTables)
+{
+    if (getCurrentHotkeySetBindings() == bindingTables)
+        return;
+    m_hotkeyOptions.setHotkeySetBindings(m_hotkeyOptions.getCurrentHotkeySetName(), bindingTables);
+    emit hotkeyOptionsChanged();
+}
+
+THotkeyBindingTables TClientOptions::getCurrentHotkeySetBindings() const
+{
+    const THotkeySets &sets = m_hotkeyOptions.getHotkeySets();
+    const auto set = sets.find(m_hotkeyOptions.getCurrentHotkeySetName());
+    return set == sets.end() ? THotkeyBindingTables() : set->second.bindingTables;
+}
+
+void TClientOptions::setChatOptions(const TChatOptions &options)
+{
+    if (m_chatOptions == options)
+        return;
+    m_chatOptions = options;
+    emit chatOptionsChanged();
+}
+
+const TChatOptions &TClientOptions::getChatOptions() const
+{
+    return m_chatOptions;
+}
+
+void TClientOptions::setWhiteBlacklistOptions(const TWhiteBlacklistOptions &options)
+{
+    if (m_whiteBlacklistOptions == options)
+        return;
+    m_whiteBlacklistOptions = options;
+    emit whiteBlacklistOptionsChanged();
+}
+
+const TWhiteBlacklistOptions &TClientOptions::getWhiteBlacklistOptions() const
+{
+    return m_whiteBlacklistOptions;
+}
+
+void TClientOptions::setSurveyInvitationOptions(const TSurveyInvitationOptions &options)
+{
+    if (m_surveyInvitationOptions == options)
+        return;
+    m_surveyInvitationOptions = options;
+    emit surveyInvitationOptionsChanged();
+}
+
+const TSurveyInvitationOptions &TClientOptions::getSurveyInvitationOptions() const
+{
+    return m_surveyInvitationOptions;
+}
+
+void TClientOptions::setPinnedCharacters(const TPinnedCharacters &pinnedCharacters)
+{
+    if (m_pinnedCharacters == pinnedCharacters)
+        return;
+    m_pinnedCharacters = pinnedCharacters;
+    emit characterSelectionControllerOptionsChanged();
+}
+
+const TPinnedCharacters &TClientOptions::getPinnedCharacters() const
+{
+    return m_pinnedCharacters;
+}
+
+void TClientOptions::copyOptionValuesFrom(const TClientOptions &other)
+{
+    if (&other == this)
+        return;
+    m_boolOptions = other.m_boolOptions;
+    m_intOptions = other.m_intOptions;
+    m_floatOptions = other.m_floatOptions;
+    m_stringOptions = other.m_stringOptions;
+    m_dateTimeOptions = other.m_dateTimeOptions;
+    m_rendererChangeConfirmationRequired = other.m_rendererChangeConfirmationRequired;
+}
+
+void TClientOptions::loadFromFile()
+{
+    if (!m_pFileSystemHelper)
+        return;
+    try {
+        const QJsonObject document = migrateClientOptions(m_pFileSystemHelper->readClientOptions().object());
+        resetToDefaults(false);
+        const QStringList problems = applyJsonObject(document);
+        if (!problems.isEmpty())
+            recordLoadingFailure(problems.join(QLatin1Char('\n')));
+        emitOptionChangedForAllOptions();
+    } catch (const std::runtime_error &error) {
+        recordLoadingFailure(QString::fromUtf8(error.what()));
+        applyJsonObject(QJsonObject());
+    }
+    completeHotkeySets();
+}
+
+void TClientOptions::recordLoadingFailure(const QString &text)
+{
+    m_loadingFailed = true;
+    m_loadingErrorText = text;
+    m_keepUnreadableFileOnSave = true;
+}
+
+void TClientOptions::loadTutorialOptions()
+{
+    if (!m_pFileSystemHelper)
+        return;
+    try {
+        const QJsonObject document = migrateClientOptions(m_pFileSystemHelper->readTutorialClientOptions().object());
+        resetToDefaults(true);
+        if (!applyJsonObject(document).isEmpty())
+            m_loadingFailed = true;
+        emitOptionChangedForAllOptions();
+    } catch (const std::runtime_error &) {
+        m_loadingFailed = true;
+        applyJsonObject(QJsonObject());
+    }
+}
+
+void TClientOptions::applyJsonDocument(const QJsonDocument &document)
+{
+    const QStringList problems = applyJsonObject(document.object());
+    if (!problems.isEmpty())
+        throw std::runtime_error(problems.join(QLatin1Char('\n')).toStdString());
+}
+
+QStringList TClientOptions::applyJsonObject(const QJsonObject &document)
+{
+    QStringList problems;
+    if (sectionIsObject(document, QStringLiteral("clientWindowOptions")))
+        m_clientWindowOptions = clientWindowOptionsFromJson(document.value(QStringLiteral("clientWindowOptions")).toObject(),
+                                                            m_clientWindowOptions);
+    if (sectionIsObject(document, QStringLiteral("controlButtonsOptions")))
+        setButtonBarOptions(buttonBarOptionsFromJson(document.value(QStringLiteral("controlButtonsOptions")).toObject()));
+    if (sectionIsObject(document, QStringLiteral("hotkeyOptions")))
+        setHotkeyOptions(hotkeyOptionsFromJson(document.value(QStringLiteral("hotkeyOptions")).toObject(), problems));
+    if (sectionIsObject(document, QStringLiteral("chatOptions")))
+        setChatOptions(chatOptionsFromJson(document.value(QStringLiteral("chatOptions")).toObject()));
+    if (sectionIsObject(document, QStringLiteral("whiteBlacklistOptions")))
+        setWhiteBlacklistOptions(
+            whiteBlacklistOptionsFromJson(document.value(QStringLiteral("whiteBlacklistOptions")).toObject()));
+    if (sectionIsObject(document, QStringLiteral("survey")))
+        setSurveyInvitationOptions(surveyInvitationOptionsFromJson(document.value(QStringLiteral("survey")).toObject()));
+    if (document.value(QStringLiteral("pinnedCharacters")).isArray())
+        setPinnedCharacters(pinnedCharactersFromJson(document.value(QStringLiteral("pinnedCharacters")).toArray()));
+    if (sectionIsObject(document, QStringLiteral("options"))) {
+        const QJsonObject options = document.value(QStringLiteral("options")).toObject();
+        readBoolOptionsFromJson(options);
+        readIntOptionsFromJson(options);
+        readFloatOptionsFromJson(options);
+        readStringOptionsFromJson(options);
+        readDateTimeOptionsFromJson(options);
+    }
+    if (::shared::TJsonObjectValidator(document).getValue(QStringLiteral("rendererChangeConfirmationRequired")).isBool().isValid())
+        m_rendererChangeConfirmationRequired = document.value(QStringLiteral("rendererChangeConfirmationRequired")).toBool();
+    return problems;
+}
+
+QJsonDocument TClientOptions::toJsonDocument() const
+{
+    QJsonObject options;
+    writeBoolOptionsToJson(options);
+    writeIntOptionsToJson(options);
+    writeFloatOptionsToJson(options);
+    writeStringOptionsToJson(options);
+    writeDateTimeOptionsToJson(options);
+
+    QJsonObject document{
+        {QStringLiteral("clientWindowOptions"), clientWindowOptionsToJson(m_clientWindowOptions)},
+        {QStringLiteral("controlButtonsOptions"), buttonBarOptionsToJson(m_buttonBarOptions)},
+        {QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(m_hotkeyOptions)},
+        {QStringLiteral("chatOptions"), chatOptionsToJson(m_chatOptions)},
+        {QStringLiteral("whiteBlacklistOptions"), whiteBlacklistOptionsToJson(m_whiteBlacklistOptions)},
+        {QStringLiteral("survey"), surveyInvitationOptionsToJson(m_surveyInvitationOptions)},
+        {QStringLiteral("pinnedCharacters"), pinnedCharactersToJson(m_pinnedCharacters)},
+        {QStringLiteral("options"), options},
+        {QStringLiteral("rendererChangeConfirmationRequired"), m_rendererChangeConfirmationRequired},
+    };
+    setClientOptionsVersion(document, CurrentClientOptionsVersion);
+    return QJsonDocument(document);
+}
+
+QByteArray TClientOptions::toCompressedBase64() const
+{
+    const QByteArray json = toJsonDocument().toJson(QJsonDocument::Compact);
+    CryptoPP::ZlibCompressor compressor;
+    compressor.IsolatedInitialize(
+        CryptoPP::MakeParameters("DeflateLevel", 6)("Log2WindowSize", 15)("DetectUncompressible", true));
+    compressor.Put(reinterpret_cast<const CryptoPP::byte *>(json.constData()), static_cast<std::size_t>(json.size()));
+    compressor.MessageEnd();
+    QByteArray compressed(static_cast<int>(compressor.MaxRetrievable()), Qt::Uninitialized);
+    compressor.Get(reinterpret_cast<CryptoPP::byte *>(compressed.data()), static_cast<std::size_t>(compressed.size()));
+    return compressed.toBase64();
+}
+
+void TClientOptions::saveToJsonFile()
+{
+    if (!m_pFileSystemHelper || isTutorialOptionsModeActive())
+        return;
+    try {
+        // A file that could not be read is never overwritten before it is kept.
+        if (m_keepUnreadableFileOnSave)
+            keepUnreadableOptionsFile();
+        m_pFileSystemHelper->writeClientOptions(toJsonDocument());
+    } catch (const std::runtime_error &error) {
+        emit failedToSaveClientOptions(QStringLiteral("Dravo could not save your configuration:\n%1")
+                                           .arg(QString::fromUtf8(error.what())));
+    }
+}
+
+void TClientOptions::keepUnreadableOptionsFile()
+{
+    const QString path = m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName);
+    const auto files = m_pFileSystemHelper->getFileSystemHelper();
+    const QByteArray content = files->readFileIfExists(path);
+    if (!content.isEmpty()) {
+        const QString keptPath = path + QStringLiteral(".unreadable-")
+            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        files->writeFile(keptPath, content);
+        emit failedToLoadClientOptions(
+            QStringLiteral("Dravo could not load your configuration:\n%1\nThe file was kept as \"%2\".")
+                .arg(m_loadingErrorText, keptPath));
+    }
+    m_keepUnreadableFileOnSave = false;
+}
+
+void TClientOptions::writeBoolOptionsToJson(QJsonObject &options) const
+{
+    for (const auto &entry : m_boolOptions)
+        options.insert(getClientOptionName(entry.first), entry.second);
+}
+
+void TClientOptions::readBoolOptionsFromJson(const QJsonObject &options)
+{
+    for (auto &entry : m_boolOptions)
+        entry.second = ::shared::getJsonBool(options, getClientOptionName(entry.first), entry.second);
+}
+
+void TClientOptions::writeIntOptionsToJson(QJsonObject &options) const
+{
+    for (const auto &entry : m_intOptions)
+        options.insert(getClientOptionName(entry.first), entry.second);
+}
+
+void TClientOptions::readIntOptionsFromJson(const QJsonObject &options)
+{
+    for (auto &entry : m_intOptions)
+        entry.second = ::shared::getClampedJsonInt(options, getClientOptionName(entry.first),
+                                                 std::numeric_limits<int>::max(), entry.second);
+    clamp(m_intOptions, EClientOption::frameRateLimit, 10, 200);
+    // A list position outside the scheme lists would make every later start fail.
+    clamp(m_intOptions, EClientOption::controlSchemeIndex, 0, 2);
+    clamp(m_intOptions, EClientOption::lootSchemeIndex, 0, 2);
+}
+
+void TClientOptions::writeFloatOptionsToJson(QJsonObject &options) const
+{
+    for (const auto &entry : m_floatOptions)
+        options.insert(getClientOptionName(entry.first), static_cast<double>(entry.second));
+}
+
+void TClientOptions::readFloatOptionsFromJson(const QJsonObject &options)
+{
+    for (auto &entry : m_floatOptions)
+        entry.second = static_cast<float>(::shared::getJsonDoubleClamped(options, getClientOptionName(entry.first), 0.0,
+                                                                       std::numeric_limits<float>::max(),
+                                                                       static_cast<double>(entry.second)));
+    clamp(m_floatOptions, EClientOption::lightAmbientLevel, 0.0f, 1.0f);
+    clamp(m_floatOptions, EClientOption::lightLevelSeparatorLevel, 0.0f, 1.0f);
+    clamp(m_floatOptions, EClientOption::lightAttenuationCloudsIndoor, 0.0f, 1.0f);
+    clamp(m_floatOptions, EClientOption::playerHudArcOpacity, 0.2f, 1.0f);
+    clamp(m_floatOptions, EClientOption::playerHudArcDistance, 0.0f, 1.0f);
+    clamp(m_floatOptions, EClientOption::playerHudArcHeight, 0.1f, 1.0f);
+}
+
+void TClientOptions::writeStringOptionsToJson(QJsonObject &options) const
+{
+    for (const auto &entry : m_stringOptions)
+        options.insert(getClientOptionName(entry.first), entry.second);
+}
+
+void TClientOptions::readStringOptionsFromJson(const QJsonObject &options)
+{
+    for (auto &entry : m_stringOptions)
+        entry.second = ::shared::getJsonString(options, getClientOptionName(entry.first));
+}
+
+void TClientOptions::readDateTimeOptionsFromJson(const QJsonObject &options)
+{
+    for (auto &entry : m_dateTimeOptions)
+        entry.second = QDateTime::fromSecsSinceEpoch(
+            ::shared::getClampedJsonInt(options, getClientOptionName(entry.first), std::numeric_limits<int>::max(), 0),
+            Qt::UTC);
+}
+
+void TClientOptions::writeDateTimeOptionsToJson(QJsonObject &options) const
+{
+    for (const auto &entry : m_dateTimeOptions)
+        options.insert(getClientOptionName(entry.first), static_cast<std::int32_t>(entry.second.toSecsSinceEpoch()));
+}
+
+void TClientOptions::completeHotkeySets()
+{
+    const THotkeySet globalShortcuts = loadDefaultHotkeySet(QStringLiteral("GlobalShortcuts"));
+    const bool withCtrl = getBoolOption(EClientOption::rotateWithCtrl);
+    const bool withShift = getBoolOption(EClientOption::rotateWithShift);
+    const bool withAlt = getBoolOption(EClientOption::rotateWithAlt);
+
+    for (auto &set : m_hotkeyOptions.getHotkeySets()) {
+        for (const TChatMode chatMode : {ChatModeOff, ChatModeOn}) {
+            std::set<QKeySequence> usedKeys;
+            std::set<QString> usedActions;
+            std::vector<QKeySequence> walkKeys;
+            for (const THotkeyBinding &binding : set.second.bindingTables[chatMode].get<TByTableOrder>()) {
+                usedKeys.insert(binding.keySequence);
+                usedActions.insert(binding.setting.action);
+                if (isStraightWalkAction(binding.setting.action))
+                    walkKeys.push_back(binding.keySequence);
+            }
+            usedKeys.merge(rotationKeySequences(walkKeys, withCtrl, withShift, withAlt));
+
+            const auto defaults = globalShortcuts.bindingTables.find(chatMode);
+            if (defaults == globalShortcuts.bindingTables.end())
+                continue;
+            for (const THotkeyBinding &binding : defaults->second.get<TByTableOrder>()) {
+                if (!binding.setting.action.isEmpty() && usedActions.count(binding.setting.action) == 0
+                    && usedKeys.count(binding.keySequence) == 0)
+                    m_hotkeyOptions.setHotkey(set.first, chatMode, binding.keySequence, binding.setting);
+            }
+        }
+    }
+
+    if (m_hotkeyOptions.getHotkeySets().empty()) {
+        for (const char *vocation : {"Knight", "Paladin", "Sorcerer", "Druid"}) {
+            const QString name = QString::fromLatin1(vocation);
+            m_hotkeyOptions.getHotkeySets()[name] = loadDefaultHotkeySet(name);
+        }
+        m_hotkeyOptions.setCurrentHotkeySet(QStringLiteral("Knight"));
+        m_hotkeyOptions.setAutoSwitchHotkeyPreset(true);
+    }
+}
+
+bool TClientOptions::hasLoadingFailed() const
+{
+    return m_loadingFailed;
+}
+
+const QString &TClientOptions::getLoadingErrorText() const
+{
+    return m_loadingErrorText;
+}
+
+bool TClientOptions::isTutorialOptionsModeActive() const
+{
+    return m_clientOptionsMode != 0;
+}
+
+void TClientOptions::setClientOptionsMode(int mode)
+{
+    m_clientOptionsMode = mode;
+}
+
+int TClientOptions::getClientOptionsMode() const
+{
+    return m_clientOptionsMode;
+}
+
+bool TClientOptions::hasEqualOptionValues(const TClientOptions &other) const
+{
+    // Reals compare with ==, so a NaN never equals.
+    return m_boolOptions == other.m_boolOptions && m_intOptions == other.m_intOptions
+        && m_floatOptions == other.m_floatOptions && m_stringOptions == other.m_stringOptions;
+}
+
+int TClientOptions::getColorizeLootStyle() const
+{
+    return getIntOption(EClientOption::colorizeLootStyle);
+}
+
+void TClientOptions::setColorizeLootStyle(int style)
+{
+    setIntOption(EClientOption::colorizeLootStyle, style);
+}
+
+namespace {
+
+QString displayName(int value, std::initializer_list<const char *> translationIds)
+{
+    if (value >= 0 && value < static_cast<int>(translationIds.size()))
+        return qtTrId(*(translationIds.begin() + value));
+    return qtTrId("dummy_unknown");
+}
+
+} // namespace
+
+QString rendererDisplayName(int rendererIndex)
+{
+    return displayName(rendererIndex, {"renderer_auto", "renderer_opengl", "renderer_opengl_emulator",
+                                       "renderer_software", "renderer_anglev1", "renderer_anglev2"});
+}
+
+QString antialiasingModeDisplayName(int antialiasingMode)
+{
+    return displayName(antialiasingMode, {"antialiasingmode_none", "antialiasingmode_antialiasing",
+                                          "antialiasingmode_retro"});
+}
+
+} // namespace dravo::config

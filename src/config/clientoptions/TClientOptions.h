@@ -1,0 +1,187 @@
+#pragma once
+
+#include "config/clientoptions/EClientOption.h"
+#include "config/clientoptions/TButtonBarOptions.h"
+#include "config/clientoptions/TChatOptions.h"
+#include "config/clientoptions/TClientWindowOptions.h"
+#include "config/clientoptions/TSurveyInvitationOptions.h"
+#include "config/clientoptions/TWhiteBlacklistOptions.h"
+#include "config/hotkeys/THotkeyOptions.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+#include <set>
+#include <unordered_map>
+
+namespace dravo::shared {
+class TDravoFileSystemHelper;
+}
+
+namespace dravo::config {
+
+using TPinnedCharacters = std::set<QByteArray>;
+
+// The player's options while the client runs: 180 named options by identifier,
+// plus the composite settings. Every effective change of a single option is
+// announced at once with optionChanged; consumers that watch a group of options
+// get one group signal per pass of the event loop instead.
+class TClientOptions : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Without a file-system helper the store only holds defaults and never saves.
+    explicit TClientOptions(std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper = nullptr);
+    ~TClientOptions() override;
+
+    virtual void emitOptionChangedForAllOptions();
+    virtual bool getBoolOption(EClientOption option) const;
+    virtual void setBoolOption(EClientOption option, bool value);
+    virtual int getIntOption(EClientOption option) const;
+    virtual void setIntOption(EClientOption option, int value);
+    virtual float getFloatOption(EClientOption option) const;
+    virtual void setFloatOption(EClientOption option, float value);
+    virtual QString getStringOption(EClientOption option) const;
+    virtual void setStringOption(EClientOption option, const QString &value);
+    virtual QDateTime getDateTimeOption(EClientOption option) const;
+    virtual void setDateTimeOption(EClientOption option, const QDateTime &value);
+    virtual bool isRendererChangeConfirmationRequired() const;
+    virtual void setRendererChangeConfirmationRequired(bool required);
+    virtual int getRendererIndex() const;
+    virtual void setRendererIndex(int index);
+    virtual int getAntialiasingMode() const;
+    virtual void setAntialiasingMode(int mode);
+    virtual int getControlScheme() const;
+    virtual void setControlScheme(int controlScheme);
+    virtual void resetControlScheme();
+    virtual int getLootScheme() const;
+    virtual void setLootScheme(int lootScheme);
+    virtual const TClientWindowOptions &getClientWindowOptions() const;
+    virtual void setClientWindowOptions(const TClientWindowOptions &options);
+    virtual const TButtonBarOptions &getButtonBarOptions() const;
+    virtual void setButtonBarOptions(const TButtonBarOptions &options);
+    virtual void setHotkeyOptions(const THotkeyOptions &options);
+    virtual const THotkeyOptions &getHotkeyOptions() const;
+    virtual void setCurrentHotkeySetBindings(const THotkeyBindingTables &bindingTables);
+    virtual THotkeyBindingTables getCurrentHotkeySetBindings() const;
+    virtual void setChatOptions(const TChatOptions &options);
+    virtual const TChatOptions &getChatOptions() const;
+    virtual void setWhiteBlacklistOptions(const TWhiteBlacklistOptions &options);
+    virtual const TWhiteBlacklistOptions &getWhiteBlacklistOptions() const;
+    virtual void setSurveyInvitationOptions(const TSurveyInvitationOptions &options);
+    virtual const TSurveyInvitationOptions &getSurveyInvitationOptions() const;
+    virtual void setPinnedCharacters(const TPinnedCharacters &pinnedCharacters);
+    virtual const TPinnedCharacters &getPinnedCharacters() const;
+    virtual void copyOptionValuesFrom(const TClientOptions &other);
+    virtual void loadFromFile();
+    virtual void loadTutorialOptions();
+    // Applies the document whole; hotkey bindings that cannot be read are left
+    // out and reported afterwards by a std::runtime_error naming each of them.
+    virtual void applyJsonDocument(const QJsonDocument &document);
+    virtual QJsonDocument toJsonDocument() const;
+    // The document as compact JSON, zlib-compressed and Base64-encoded, for the options upload.
+    virtual QByteArray toCompressedBase64() const;
+    virtual void writeBoolOptionsToJson(QJsonObject &options) const;
+    virtual void readBoolOptionsFromJson(const QJsonObject &options);
+    virtual void writeIntOptionsToJson(QJsonObject &options) const;
+    virtual void readIntOptionsFromJson(const QJsonObject &options);
+    virtual void writeFloatOptionsToJson(QJsonObject &options) const;
+    virtual void readFloatOptionsFromJson(const QJsonObject &options);
+    virtual void writeStringOptionsToJson(QJsonObject &options) const;
+    virtual void readStringOptionsFromJson(const QJsonObject &options);
+    virtual void readDateTimeOptionsFromJson(const QJsonObject &options);
+    virtual void writeDateTimeOptionsToJson(QJsonObject &options) const;
+    virtual void completeHotkeySets();
+    virtual bool hasLoadingFailed() const;
+    virtual const QString &getLoadingErrorText() const;
+    virtual bool isTutorialOptionsModeActive() const;
+    virtual void setClientOptionsMode(int mode);
+    virtual int getClientOptionsMode() const;
+    virtual bool hasEqualOptionValues(const TClientOptions &other) const;
+    virtual int getColorizeLootStyle() const;
+    virtual void setColorizeLootStyle(int style);
+
+    void resetToDefaults(bool keepSoundOptions);
+
+signals:
+    void clientWindowOptionsChanged();
+    void buttonBarOptionsChanged();
+    void hotkeyOptionsChanged();
+    void chatOptionsChanged();
+    void whiteBlacklistOptionsChanged();
+    void surveyInvitationOptionsChanged();
+    void failedToSaveClientOptions(const QString &ErrorString);
+    // The options file could not be read; before it was replaced, it was kept
+    // under another name, which the message gives.
+    void failedToLoadClientOptions(const QString &ErrorString);
+    void optionChanged(dravo::config::EClientOption OptionID);
+    void actionBarsOptionsChanged();
+    void chatProtocolMessageHandlerOptionsChanged();
+    void chatChannelControllerOptionsChanged();
+    void mapWindowControllerOptionsChanged();
+    void creatureHUDRenderProviderOptionsChanged();
+    void creatureMarksOptionsChanged();
+    void controlOrLootSchemeOptionsChanged();
+    void rotateKeyOptionsChanged();
+    void screenshotMangerOptionsChanged();
+    void statusBarEnabledChanged();
+    void statusPanelEnabledChanged();
+    void gameWindowControllerOptionsChanged();
+    void itemTrackingStorageOptionsChanged();
+    void containerStorageControllerOptionsChanged();
+    void characterSelectionControllerOptionsChanged();
+    void appearanceTypeListModelOptionsChanged();
+    void marketOtpionsChanged();
+    void mouseCursorControllerOptionsChanged();
+    void soundOptionsChanged();
+    void fpsLagIndicatorOptionsChanged();
+    void containerOptionsChanged();
+
+public slots:
+    virtual void saveToJsonFile();
+    void consolidateSignalsAndEnqueueOptionSetSignalsForEmit(dravo::config::EClientOption OptionID);
+
+protected:
+    std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+
+private:
+    void connectConsolidationTimers();
+    QStringList applyJsonObject(const QJsonObject &document);
+    void recordLoadingFailure(const QString &text);
+    void keepUnreadableOptionsFile();
+    template<typename T>
+    void setOption(std::unordered_map<EClientOption, T> &values, EClientOption option, const T &value);
+
+    std::unordered_map<EClientOption, bool> m_boolOptions;
+    std::unordered_map<EClientOption, int> m_intOptions;
+    std::unordered_map<EClientOption, float> m_floatOptions;
+    std::unordered_map<EClientOption, QString> m_stringOptions;
+    std::unordered_map<EClientOption, QDateTime> m_dateTimeOptions;
+    bool m_rendererChangeConfirmationRequired = false;
+    TClientWindowOptions m_clientWindowOptions;
+    TButtonBarOptions m_buttonBarOptions;
+    THotkeyOptions m_hotkeyOptions;
+    TChatOptions m_chatOptions;
+    TWhiteBlacklistOptions m_whiteBlacklistOptions;
+    TSurveyInvitationOptions m_surveyInvitationOptions;
+    TPinnedCharacters m_pinnedCharacters;
+    bool m_loadingFailed = false;
+    // Set when the player's file failed to load, so that the next save keeps it first.
+    bool m_keepUnreadableFileOnSave = false;
+    QString m_loadingErrorText;
+    int m_clientOptionsMode = 0;
+    std::array<QTimer, NumberOfOptionGroups> m_consolidationTimers;
+};
+
+QString rendererDisplayName(int rendererIndex);
+QString antialiasingModeDisplayName(int antialiasingMode);
+
+} // namespace dravo::config

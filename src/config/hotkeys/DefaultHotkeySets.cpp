@@ -1,0 +1,75 @@
+#include "config/hotkeys/DefaultHotkeySets.h"
+
+#include "config/ConfigResources.h"
+#include "config/hotkeys/HotkeyOptionsJson.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <stdexcept>
+
+namespace dravo::config {
+namespace {
+
+const QString GlobalShortcuts = QStringLiteral("GlobalShortcuts");
+
+THotkeySets parseDefaultSets()
+{
+    initializeConfigResources();
+    QFile file(QStringLiteral(":/config/defaulthotkeysets.json"));
+    QJsonParseError parseError{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        throw std::runtime_error("Json parse error for global shortcuts");
+
+    QStringList problems;
+    THotkeySets sets = hotkeyOptionsFromJson(document.object(), problems).getHotkeySets();
+    const THotkeyBindingTables global = sets[GlobalShortcuts].bindingTables;
+    for (const char *vocation : {"Knight", "Paladin", "Sorcerer", "Druid"}) {
+        THotkeySet &set = sets[QString::fromLatin1(vocation)];
+        set.bindingTables = mergeHotkeyBindings(set.bindingTables, global);
+    }
+    return sets;
+}
+
+const THotkeySets &defaultSets()
+{
+    static const THotkeySets sets = parseDefaultSets();
+    return sets;
+}
+
+} // namespace
+
+THotkeySet loadDefaultHotkeySet(const QString &setName)
+{
+    const THotkeySets &sets = defaultSets();
+    const auto found = sets.find(setName);
+    if (found != sets.end())
+        return found->second;
+    THotkeySet empty;
+    empty.bindingTables[ChatModeOff];
+    empty.bindingTables[ChatModeOn];
+    return empty;
+}
+
+THotkeyBindingTables getDefaultHotkeyMappings(const QString &setName)
+{
+    return loadDefaultHotkeySet(setName).bindingTables;
+}
+
+THotkeyBindingTables mergeHotkeyBindings(const THotkeyBindingTables &base, const THotkeyBindingTables &added)
+{
+    THotkeyBindingTables merged = base;
+    for (const auto &table : added) {
+        THotkeyBindingTable &target = merged[table.first];
+        for (const THotkeyBinding &binding : table.second.get<TByTableOrder>()) {
+            target.get<TByKeySequence>().erase(binding.keySequence);
+            target.get<TByTableOrder>().push_back(binding);
+        }
+    }
+    return merged;
+}
+
+} // namespace dravo::config

@@ -1,0 +1,248 @@
+#include "config/hotkeys/HotkeyOptionsJson.h"
+
+#include "shared/json/JsonReaders.h"
+#include "shared/json/TJsonObjectValidator.h"
+
+#include <QJsonArray>
+
+#include <array>
+#include <map>
+#include <stdexcept>
+
+namespace dravo::config {
+namespace {
+
+constexpr int MaximumChatTextLength = 255;
+
+const std::array<QLatin1String, 5> UseTypeNames{
+    QLatin1String("Use"), QLatin1String("UseOnYourself"), QLatin1String("UseOnTarget"),
+    QLatin1String("SelectUseTarget"), QLatin1String("Equip")};
+
+const QString KeySequenceKey = QStringLiteral("keysequence");
+const QString ActionSettingKey = QStringLiteral("actionsetting");
+
+bool hasMember(const QJsonObject &object, const QString &key)
+{
+    return shared::TJsonObjectValidator(object).getValue(key).isValid();
+}
+
+bool isString(const QJsonObject &object, const QString &key)
+{
+    return shared::TJsonObjectValidator(object).getValue(key).isString().isValid();
+}
+
+bool isObject(const QJsonObject &object, const QString &key)
+{
+    return shared::TJsonObjectValidator(object).getValue(key).isObject().isValid();
+}
+
+bool isNumber(const QJsonObject &object, const QString &key)
+{
+    return object.value(key).type() == QJsonValue::Double;
+}
+
+// A number that is not a whole 32-bit value counts as 0.
+int wholeNumber(const QJsonValue &value)
+{
+    return value.toInt(0);
+}
+
+QString useTypeName(EHotkeyUseObjectType useType)
+{
+    const auto index = static_cast<std::size_t>(useType);
+    return index < UseTypeNames.size() ? QString(UseTypeNames[index]) : QString();
+}
+
+void readBindings(const QJsonArray &bindings, const QString &setName, TChatMode chatMode,
+                  THotkeyOptions &options, QStringList &problems)
+{
+    for (const QJsonValue &element : bindings) {
+        const QJsonObject binding = element.toObject();
+        if (!element.isObject() || !isString(binding, KeySequenceKey) || !isObject(binding, ActionSettingKey))
+            continue;
+        const QKeySequence keySequence(binding.value(KeySequenceKey).toString(), QKeySequence::NativeText);
+        try {
+            options.setHotkey(setName, chatMode, keySequence,
+                              hotkeyActionSettingFromJson(binding.value(ActionSettingKey).toObject()));
+        } catch (const std::runtime_error &error) {
+            problems.append(keySequence.toString(QKeySequence::PortableText) + QStringLiteral(": ")
+                            + QString::fromUtf8(error.what()));
+        }
+    }
+}
+
+TActionBarMappings readMappings(const QJsonArray &mappings, QStringList &problems)
+{
+    TActionBarMappings table;
+    for (const QJsonValue &element : mappings) {
+        const QJsonObject mapping = element.toObject();
+        if (!element.isObject() || !isNumber(mapping, QStringLiteral("actionBar"))
+            || !isNumber(mapping, QStringLiteral("actionButton")) || !isObject(mapping, ActionSettingKey))
+            continue;
+        const auto bar = static_cast<std::uint8_t>(wholeNumber(mapping.value(QStringLiteral("actionBar"))));
+        const auto button = static_cast<std::uint8_t>(wholeNumber(mapping.value(QStringLiteral("actionButton"))));
+        try {
+            table[bar][button] = hotkeyActionSettingFromJson(mapping.value(ActionSettingKey).toObject());
+        } catch (const std::runtime_error &error) {
+            problems.append(QStringLiteral("actionbar %1 button %2: ").arg(bar).arg(button)
+                            + QString::fromUtf8(error.what()));
+        }
+    }
+    return table;
+}
+
+QJsonArray bindingsToJson(const THotkeyBindingTables &bindingTables, TChatMode chatMode)
+{
+    QJsonArray array;
+    const auto table = bindingTables.find(chatMode);
+    if (table == bindingTables.end())
+        return array;
+    for (const THotkeyBinding &binding : table->second.get<TByTableOrder>()) {
+        if (binding.setting.isEmpty())
+            continue;
+        array.append(QJsonObject{
+            {KeySequenceKey, binding.keySequence.toString(QKeySequence::PortableText)},
+            {ActionSettingKey, hotkeyActionSettingToJson(binding.setting)},
+        });
+    }
+    return array;
+}
+
+// Written in bar and button order so that equal options give equal files.
+QJsonArray mappingsToJson(const TActionBarMappings &mappings)
+{
+    std::map<std::pair<std::uint8_t, std::uint32_t>, const THotkeyActionSetting *> ordered;
+    for (const auto &bar : mappings) {
+        for (const auto &button : bar.second) {
+            if (!button.second.isEmpty())
+                ordered.emplace(std::make_pair(bar.first, button.first), &button.second);
+        }
+    }
+    QJsonArray array;
+    for (const auto &entry : ordered) {
+        array.append(QJsonObject{
+            {QStringLiteral("actionBar"), entry.first.first},
+            {QStringLiteral("actionButton"), static_cast<qint64>(entry.first.second)},
+            {ActionSettingKey, hotkeyActionSettingToJson(*entry.second)},
+        });
+    }
+    return array;
+}
+
+} // namespace
+
+THotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject &actionSetting)
+{
+    THotkeyActionSetting setting;
+    if (hasMember(actionSetting, QStringLiteral("chatText"))) {
+        setting.chatText = shared::getJsonString(actionSetting, QStringLiteral("chatText"));
+        setting.sendAutomatically = shared::getJsonBoolOrFalse(actionSetting, QStringLiteral("sendAutomatically"));
+        if (setting.chatText.size() > MaximumChatTextLength)
+            throw std::runtime_error("Hotkey chat text is too long.");
+    } else if (hasMember(actionSetting, QStringLiteral("action"))) {
+        setting.action = shared::getJsonString(actionSetting, QStringLiteral("action"));
+    } else if (hasMember(actionSetting, QStringLiteral("useObject"))) {
+        setting.useObject = static_cast<std::uint16_t>(
+            shared::getClampedJsonInt(actionSetting, QStringLiteral("useObject"), 2147483647, 0));
+        if (hasMember(actionSetting, QStringLiteral("liquidType"))) {
+            setting.hasLiquidType = true;
+            setting.liquidType = wholeNumber(actionSetting.value(QStringLiteral("liquidType")));
+        } else if (hasMember(actionSetting, QStringLiteral("upgradeTier"))) {
+            setting.hasUpgradeTier = true;
+            setting.upgradeTier =
+                static_cast<std::uint8_t>(wholeNumber(actionSetting.value(QStringLiteral("upgradeTier"))));
+        }
+        const QString useType = shared::getJsonString(actionSetting, QStringLiteral("useType"));
+        for (std::size_t index = 0; index < UseTypeNames.size(); ++index) {
+            if (useType == UseTypeNames[index])
+                setting.useType = static_cast<EHotkeyUseObjectType>(index);
+        }
+        if (setting.useType == EHotkeyUseObjectType::Equip
+            && hasMember(actionSetting, QStringLiteral("useEquipSmartMode")))
+            setting.equipSmartMode = actionSetting.value(QStringLiteral("useEquipSmartMode")).toBool(false);
+    } else if (hasMember(actionSetting, QStringLiteral("passiveAbility"))) {
+        setting.passiveAbility =
+            static_cast<std::uint8_t>(wholeNumber(actionSetting.value(QStringLiteral("passiveAbility"))));
+    }
+    return setting;
+}
+
+QJsonObject hotkeyActionSettingToJson(const THotkeyActionSetting &setting)
+{
+    QJsonObject object;
+    if (!setting.chatText.isEmpty()) {
+        object.insert(QStringLiteral("chatText"), setting.chatText);
+        object.insert(QStringLiteral("sendAutomatically"), setting.sendAutomatically);
+    } else if (!setting.action.isEmpty()) {
+        object.insert(QStringLiteral("action"), setting.action);
+    } else if (setting.useObject != 0) {
+        object.insert(QStringLiteral("useObject"), setting.useObject);
+        object.insert(QStringLiteral("useType"), useTypeName(setting.useType));
+        if (setting.hasLiquidType)
+            object.insert(QStringLiteral("liquidType"), setting.liquidType);
+        else if (setting.hasUpgradeTier)
+            object.insert(QStringLiteral("upgradeTier"), setting.upgradeTier);
+        if (setting.useType == EHotkeyUseObjectType::Equip)
+            object.insert(QStringLiteral("useEquipSmartMode"), setting.equipSmartMode);
+    } else if (setting.passiveAbility != 0) {
+        object.insert(QStringLiteral("passiveAbility"), setting.passiveAbility);
+    }
+    return object;
+}
+
+QJsonObject hotkeySetToJson(const THotkeyBindingTables &bindingTables)
+{
+    return QJsonObject{
+        {QStringLiteral("chatOff"), bindingsToJson(bindingTables, ChatModeOff)},
+        {QStringLiteral("chatOn"), bindingsToJson(bindingTables, ChatModeOn)},
+    };
+}
+
+THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringList &problems)
+{
+    THotkeyOptions options;
+    options.setAutoSwitchHotkeyPreset(shared::getJsonBoolOrFalse(hotkeyOptions, QStringLiteral("autoSwitchHotkeyPreset")));
+    options.setShowStaticHotkeysFirst(shared::getJsonBool(hotkeyOptions, QStringLiteral("showStaticHotkeysFirst"), true));
+
+    const QJsonObject sets = shared::getJsonObject(hotkeyOptions, QStringLiteral("hotkeySets"));
+    for (auto member = sets.begin(); member != sets.end(); ++member) {
+        const QString setName = member.key();
+        const QJsonObject set = shared::getJsonObject(sets, setName);
+        THotkeySet &hotkeySet = options.getHotkeySets()[setName];
+        hotkeySet.bindingTables[ChatModeOff].clear();
+        hotkeySet.bindingTables[ChatModeOn].clear();
+        readBindings(shared::getJsonArray(set, QStringLiteral("chatOff")), setName, ChatModeOff, options, problems);
+        readBindings(shared::getJsonArray(set, QStringLiteral("chatOn")), setName, ChatModeOn, options, problems);
+        if (isObject(set, QStringLiteral("actionBarOptions"))) {
+            const QJsonObject actionBarOptions = set.value(QStringLiteral("actionBarOptions")).toObject();
+            options.getHotkeySets()[setName].actionBarMappings =
+                readMappings(shared::getJsonArray(actionBarOptions, QStringLiteral("mappings")), problems);
+        }
+    }
+
+    const QString currentName = shared::getJsonString(hotkeyOptions, QStringLiteral("currentHotkeySetName"));
+    if (!currentName.isEmpty() && options.getHotkeySets().count(currentName) != 0)
+        options.setCurrentHotkeySet(currentName);
+    else if (!options.getHotkeySets().empty())
+        options.setCurrentHotkeySet(options.getHotkeySets().begin()->first);
+    return options;
+}
+
+QJsonObject hotkeyOptionsToJson(const THotkeyOptions &hotkeyOptions)
+{
+    QJsonObject sets;
+    for (const auto &set : hotkeyOptions.getHotkeySets()) {
+        QJsonObject setObject = hotkeySetToJson(set.second.bindingTables);
+        setObject.insert(QStringLiteral("actionBarOptions"),
+                         QJsonObject{{QStringLiteral("mappings"), mappingsToJson(set.second.actionBarMappings)}});
+        sets.insert(set.first, setObject);
+    }
+    return QJsonObject{
+        {QStringLiteral("autoSwitchHotkeyPreset"), hotkeyOptions.isAutoSwitchHotkeyPreset()},
+        {QStringLiteral("showStaticHotkeysFirst"), hotkeyOptions.isShowStaticHotkeysFirst()},
+        {QStringLiteral("currentHotkeySetName"), hotkeyOptions.getCurrentHotkeySetName()},
+        {QStringLiteral("hotkeySets"), sets},
+    };
+}
+
+} // namespace dravo::config

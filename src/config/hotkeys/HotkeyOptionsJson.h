@@ -1,0 +1,26 @@
+#pragma once
+
+#include "config/hotkeys/THotkeyOptions.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+namespace dravo::config {
+
+// The "hotkeyOptions" form of the options file and of the built-in default sets.
+
+// Reads a complete hotkey configuration. A binding or action-bar mapping whose
+// setting cannot be read is dropped alone; its message, prefixed with where it
+// stood, is appended to the problems.
+THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringList &problems);
+QJsonObject hotkeyOptionsToJson(const THotkeyOptions &hotkeyOptions);
+
+// "chatOff" and "chatOn" of one set; bindings with an empty setting are left out.
+QJsonObject hotkeySetToJson(const THotkeyBindingTables &bindingTables);
+
+// Throws std::runtime_error("Hotkey chat text is too long.") for a chat text of
+// 256 or more UTF-16 code units.
+THotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject &actionSetting);
+QJsonObject hotkeyActionSettingToJson(const THotkeyActionSetting &setting);
+
+} // namespace dravo::config

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace dravo::input {
+
+// Something the player or the client asks the game to do; handlers pick it up
+// by its type from the game-action router.
+class IGameAction
+{
+public:
+    virtual ~IGameAction() = default;
+    virtual int getActionType() const = 0;
+};
+
+} // namespace dravo::input

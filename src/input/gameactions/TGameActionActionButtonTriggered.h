@@ -1,0 +1,26 @@
+#pragma once
+
+#include "input/gameactions/IGameAction.h"
+
+#include <cstdint>
+
+namespace dravo::input {
+
+// A button of an action bar was triggered, by mouse or by its hotkey.
+class TGameActionActionButtonTriggered : public IGameAction
+{
+public:
+    static constexpr int ActionType = 231;
+
+    TGameActionActionButtonTriggered(std::uint8_t actionBar, std::uint32_t button);
+
+    int getActionType() const override { return ActionType; }
+    std::uint8_t getActionBar() const { return m_actionBar; }
+    std::uint32_t getButton() const { return m_button; }
+
+private:
+    std::uint8_t m_actionBar;
+    std::uint32_t m_button;
+};
+
+} // namespace dravo::input

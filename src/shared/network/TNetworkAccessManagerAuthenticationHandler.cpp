@@ -1,0 +1,10 @@
+#include "shared/network/TNetworkAccessManagerAuthenticationHandler.h"
+
+namespace shared {
+
+TNetworkAccessManagerAuthenticationHandler::TNetworkAccessManagerAuthenticationHandler(QObject *parent)
+    : QObject(parent)
+{
+}
+
+} // namespace shared

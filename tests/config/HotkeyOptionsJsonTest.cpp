@@ -1,0 +1,188 @@
+#include "config/hotkeys/HotkeyOptionsJson.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace dravo::config;
+
+QJsonObject parse(const char *json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
+
+QKeySequence key(const char *text)
+{
+    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
+}
+
+struct SettingRow
+{
+    const char *name;
+    const char *json;
+    THotkeyActionSetting expected;
+};
+
+THotkeyActionSetting make(std::function<void(THotkeyActionSetting &)> fill)
+{
+    THotkeyActionSetting setting;
+    fill(setting);
+    return setting;
+}
+
+class ActionSettingFromJsonTest : public ::testing::TestWithParam<SettingRow>
+{
+};
+
+TEST_P(ActionSettingFromJsonTest, ReadsTheFirstFormPresent)
+{
+    EXPECT_EQ(hotkeyActionSettingFromJson(parse(GetParam().json)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ActionSettingFromJsonTest,
+    ::testing::Values(
+        SettingRow{"chatTextWinsOverAction", R"({"chatText": "exura", "action": "Logout", "sendAutomatically": true})",
+                   make([](auto &s) { s.chatText = "exura"; s.sendAutomatically = true; })},
+        SettingRow{"chatTextOfAnotherTypeIsEmpty", R"({"chatText": 5, "action": "Logout"})", THotkeyActionSetting{}},
+        SettingRow{"action", R"({"action": "Logout"})", make([](auto &s) { s.action = "Logout"; })},
+        SettingRow{"useObjectLow16Bits", R"({"useObject": 70000, "useType": "UseOnTarget"})",
+                   make([](auto &s) { s.useObject = 4464; s.useType = EHotkeyUseObjectType::UseOnTarget; })},
+        SettingRow{"useTypeIsCaseSensitive", R"({"useObject": 268, "useType": "equip", "useEquipSmartMode": true})",
+                   make([](auto &s) { s.useObject = 268; })},
+        SettingRow{"equipWithSmartMode", R"({"useObject": 268, "useType": "Equip", "useEquipSmartMode": true})",
+                   make([](auto &s) { s.useObject = 268; s.useType = EHotkeyUseObjectType::Equip; s.equipSmartMode = true; })},
+        SettingRow{"liquidWinsOverTier", R"({"useObject": 2874, "liquidType": 7, "upgradeTier": 2})",
+                   make([](auto &s) { s.useObject = 2874; s.hasLiquidType = true; s.liquidType = 7; })},
+        SettingRow{"tierLow8Bits", R"({"useObject": 3031, "upgradeTier": 258})",
+                   make([](auto &s) { s.useObject = 3031; s.hasUpgradeTier = true; s.upgradeTier = 2; })},
+        SettingRow{"passiveAbility", R"({"passiveAbility": 3})", make([](auto &s) { s.passiveAbility = 3; })},
+        SettingRow{"nothing", R"({"sendAutomatically": true})", THotkeyActionSetting{}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(HotkeyActionSettingJsonTest, WrittenFormsReadBackEqual)
+{
+    const THotkeyActionSetting settings[] = {
+        make([](auto &s) { s.chatText = "exura"; s.sendAutomatically = true; }),
+        make([](auto &s) { s.action = "ToggleBattlelist"; }),
+        make([](auto &s) { s.useObject = 268; s.useType = EHotkeyUseObjectType::Equip; s.equipSmartMode = true; s.hasUpgradeTier = true; s.upgradeTier = 3; }),
+        make([](auto &s) { s.useObject = 2874; s.useType = EHotkeyUseObjectType::SelectUseTarget; s.hasLiquidType = true; s.liquidType = 11; }),
+        make([](auto &s) { s.passiveAbility = 200; }),
+        THotkeyActionSetting{},
+    };
+    for (const THotkeyActionSetting &setting : settings)
+        EXPECT_EQ(hotkeyActionSettingFromJson(hotkeyActionSettingToJson(setting)), setting)
+            << QJsonDocument(hotkeyActionSettingToJson(setting)).toJson().toStdString();
+}
+
+TEST(HotkeyActionSettingJsonTest, ChatTextOf256UnitsIsTooLong)
+{
+    QJsonObject object{{"chatText", QString(255, QLatin1Char('a'))}};
+    EXPECT_EQ(hotkeyActionSettingFromJson(object).chatText.size(), 255);
+    object.insert("chatText", QString(256, QLatin1Char('a')));
+    try {
+        hotkeyActionSettingFromJson(object);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error &error) {
+        EXPECT_STREQ(error.what(), "Hotkey chat text is too long.");
+    }
+}
+
+TEST(HotkeyOptionsJsonTest, MissingFlagsAndMalformedBindingsTakeTheirDefaults)
+{
+    QStringList problems;
+    const THotkeyOptions options = hotkeyOptionsFromJson(parse(R"({
+        "currentHotkeySetName": "Nowhere",
+        "hotkeySets": {
+            "b": {"chatOff": [
+                {"keysequence": "F1", "actionsetting": {"action": "Logout"}},
+                {"keysequence": 5, "actionsetting": {"action": "Copy"}},
+                {"keysequence": "F2", "actionsetting": "Copy"},
+                {"keysequence": "F1", "actionsetting": {"action": "Copy"}},
+                "F3"
+            ]},
+            "a": {"chatOn": "not an array", "actionBarOptions": {"mappings": [
+                {"actionBar": 2, "actionButton": 5, "actionsetting": {"chatText": "hi"}},
+                {"actionBar": "2", "actionButton": 6, "actionsetting": {"chatText": "skipped"}}
+            ]}}
+        }
+    })"), problems);
+
+    EXPECT_TRUE(problems.isEmpty());
+    EXPECT_FALSE(options.isAutoSwitchHotkeyPreset());
+    EXPECT_TRUE(options.isShowStaticHotkeysFirst());
+    EXPECT_EQ(options.getCurrentHotkeySetName(), QStringLiteral("a")) << "unknown name selects the first set";
+
+    const THotkeySet &b = options.getHotkeySets().at("b");
+    ASSERT_EQ(b.bindingTables.size(), 2u);
+    const THotkeyBindingTable &chatOff = b.bindingTables.at(ChatModeOff);
+    ASSERT_EQ(chatOff.size(), 1u);
+    EXPECT_EQ(chatOff.get<TByTableOrder>().front().setting.action, QStringLiteral("Copy"));
+    EXPECT_TRUE(b.bindingTables.at(ChatModeOn).empty());
+
+    const THotkeySet &a = options.getHotkeySets().at("a");
+    EXPECT_EQ(a.actionBarMappings.size(), 1u);
+    EXPECT_EQ(a.actionBarMappings.at(2).at(5).chatText, QStringLiteral("hi"));
+}
+
+TEST(HotkeyOptionsJsonTest, TooLongChatTextDropsOnlyItsBindingWithAPrefixedMessage)
+{
+    const QString longText(300, QLatin1Char('x'));
+    QJsonObject tooLong{{"chatText", longText}};
+    QJsonObject document{
+        {"autoSwitchHotkeyPreset", true},
+        {"hotkeySets", QJsonObject{{"Set", QJsonObject{
+            {"chatOff", QJsonArray{
+                QJsonObject{{"keysequence", "Ctrl+B"}, {"actionsetting", tooLong}},
+                QJsonObject{{"keysequence", "F1"}, {"actionsetting", QJsonObject{{"action", "Logout"}}}}}},
+            {"actionBarOptions", QJsonObject{{"mappings", QJsonArray{
+                QJsonObject{{"actionBar", 2}, {"actionButton", 5}, {"actionsetting", tooLong}},
+                QJsonObject{{"actionBar", 2}, {"actionButton", 6}, {"actionsetting", QJsonObject{{"action", "Copy"}}}}}}}}}}}},
+    };
+    QStringList problems;
+    const THotkeyOptions options = hotkeyOptionsFromJson(document, problems);
+
+    EXPECT_EQ(problems, (QStringList{"Ctrl+B: Hotkey chat text is too long.",
+                                     "actionbar 2 button 5: Hotkey chat text is too long."}));
+    const THotkeySet &set = options.getHotkeySets().at("Set");
+    ASSERT_EQ(set.bindingTables.at(ChatModeOff).size(), 1u);
+    EXPECT_EQ(set.bindingTables.at(ChatModeOff).get<TByTableOrder>().front().keySequence, key("F1"));
+    EXPECT_EQ(set.actionBarMappings.at(2).size(), 1u);
+    EXPECT_EQ(set.actionBarMappings.at(2).count(6), 1u);
+    EXPECT_TRUE(options.isAutoSwitchHotkeyPreset());
+}
+
+TEST(HotkeyOptionsJsonTest, SectionRoundTripKeepsEverythingButEmptySettings)
+{
+    THotkeyOptions options;
+    options.setAutoSwitchHotkeyPreset(false);
+    options.setShowStaticHotkeysFirst(false);
+    THotkeyActionSetting logout;
+    logout.action = "Logout";
+    THotkeyActionSetting exura;
+    exura.chatText = "exura";
+    exura.sendAutomatically = true;
+    options.setHotkey("Mage", ChatModeOff, key("F2"), exura);
+    options.setHotkey("Mage", ChatModeOff, key("F1"), logout);
+    options.setHotkey("Mage", ChatModeOn, key("Shift+Backtab"), logout);
+    options.setHotkey("Mage", ChatModeOn, key("F9"), THotkeyActionSetting{});
+    options.getHotkeySets()["Mage"].actionBarMappings[3][12] = exura;
+    options.getHotkeySets()["Mage"].actionBarMappings[3][13] = THotkeyActionSetting{};
+    options.setCurrentHotkeySet("Mage");
+    options.setCurrentHotkeySet("Empty");
+
+    QStringList problems;
+    const THotkeyOptions read = hotkeyOptionsFromJson(hotkeyOptionsToJson(options), problems);
+
+    THotkeyOptions expected = options;
+    expected.removeHotkey("Mage", ChatModeOn, key("F9"));
+    expected.getHotkeySets()["Mage"].actionBarMappings[3].erase(13);
+    EXPECT_TRUE(problems.isEmpty());
+    EXPECT_EQ(read, expected);
+}
+
+} // namespace
