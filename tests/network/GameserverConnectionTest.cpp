@@ -1,5 +1,6 @@
 #include "ManualClock.h"
 
+#include "config/clientoptions/TClientOptions.h"
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "network/dual/TDualConnectionUrlInfo.h"
 #include "network/dual/TGameserverDualConnection.h"
@@ -184,7 +185,10 @@ protected:
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     std::shared_ptr<dravo::shared::TXteaHelper> m_pXtea
         = std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
-    std::unique_ptr<TGameserverNetworkStack> m_pStack = std::make_unique<TGameserverNetworkStack>(m_pClock, m_pXtea, true);
+    // Defaults only, never saved.
+    std::shared_ptr<dravo::config::TClientOptions> m_pClientOptions = std::make_shared<dravo::config::TClientOptions>();
+    std::unique_ptr<TGameserverNetworkStack> m_pStack
+        = std::make_unique<TGameserverNetworkStack>(m_pClock, m_pXtea, m_pClientOptions);
     std::vector<TGameserverNetworkPacket> m_decoded;
     QByteArray m_loginMessage;
 };
@@ -432,7 +436,7 @@ TEST_F(GameserverConnectionTest, TurningStabilityOptimizationOffDropsAndKeepsOut
         return false;
     };
 
-    m_pStack->dualConnection()->onOptimizeConnectionStabilityOptionChanged(false);
+    m_pClientOptions->setBoolOption(dravo::config::EClientOption::connectionStabilityOptimizationEnabled, false);
     ASSERT_TRUE(tickUntil(
         [&] { return m_pStack->dualConnection()->connectionsUsed() == EConnectionsUsed::ProtectedOnly; }));
     m_pClock->now += 60000;
@@ -440,7 +444,7 @@ TEST_F(GameserverConnectionTest, TurningStabilityOptimizationOffDropsAndKeepsOut
     m_pStack->dualConnection()->enableSecondaryConnection();
     EXPECT_FALSE(connecting());
 
-    m_pStack->dualConnection()->onOptimizeConnectionStabilityOptionChanged(true);
+    m_pClientOptions->setBoolOption(dravo::config::EClientOption::connectionStabilityOptimizationEnabled, true);
     m_pStack->processNetworkTick();
     EXPECT_TRUE(connecting());
     ASSERT_TRUE(tickUntil([&] { return m_server.acceptedConnections(TGameserverTestServer::Unprotected) == 2; }));
@@ -459,7 +463,7 @@ TEST_F(GameserverConnectionTest, ARefusedProtectedEndpointFallsBackAndTwoRefusal
     EXPECT_EQ(connected.at(0).at(0).toUrl(), url(TGameserverTestServer::Unprotected));
     EXPECT_EQ(disconnected.count(), 0);
 
-    TGameserverNetworkStack second(m_pClock, m_pXtea, true);
+    TGameserverNetworkStack second(m_pClock, m_pXtea, m_pClientOptions);
     QSignalSpy secondErrors(second.dualConnection().get(), &TGameserverDualConnection::error);
     QSignalSpy secondDisconnected(second.dualConnection().get(), &TGameserverDualConnection::disconnected);
     m_server.stopListening(TGameserverTestServer::Unprotected);

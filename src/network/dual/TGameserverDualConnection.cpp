@@ -1,5 +1,6 @@
 #include "network/dual/TGameserverDualConnection.h"
 
+#include "config/clientoptions/TClientOptions.h"
 #include "network/connection/TGameserverNetworkPacketConnection.h"
 #include "network/dual/TDualConnectionInfo.h"
 #include "network/dual/TDualConnectionUrlInfo.h"
@@ -10,13 +11,21 @@
 namespace dravo::network {
 
 TGameserverDualConnection::TGameserverDualConnection(std::shared_ptr<::shared::IClockService> pClock,
-                                                     bool stabilityOptimizationEnabled,
+                                                     std::shared_ptr<dravo::config::TClientOptions> pClientOptions,
                                                      std::shared_ptr<TDualConnectionInfo> pConnections)
     : m_pClock(std::move(pClock))
-    , m_stabilityOptimization(stabilityOptimizationEnabled)
+    , m_pClientOptions(std::move(pClientOptions))
     , m_pConnections(std::move(pConnections))
 {
     qRegisterMetaType<EConnectionsUsed>("dravo::network::EConnectionsUsed");
+    if (m_pClientOptions) {
+        onOptimizeConnectionStabilityOptionChanged();
+        m_connectionManager.add(connect(m_pClientOptions.get(), &dravo::config::TClientOptions::optionChanged, this,
+            [this](dravo::config::EClientOption option) {
+                if (option == dravo::config::EClientOption::connectionStabilityOptimizationEnabled)
+                    onOptimizeConnectionStabilityOptionChanged();
+            }));
+    }
     for (const auto &pConnection : m_pConnections->connections()) {
         TGameserverNetworkPacketConnection *connection = pConnection.get();
         const std::weak_ptr<TGameserverNetworkPacketConnection> weakConnection = pConnection;
@@ -235,10 +244,11 @@ void TGameserverDualConnection::processDisconnectEvents()
     emit connectionsUsedChanged(connectionsUsed());
 }
 
-void TGameserverDualConnection::onOptimizeConnectionStabilityOptionChanged(bool enabled)
+void TGameserverDualConnection::onOptimizeConnectionStabilityOptionChanged()
 {
-    m_stabilityOptimization = enabled;
-    if (enabled || connectionsUsed() != EConnectionsUsed::BothConnections)
+    m_stabilityOptimization = m_pClientOptions->getBoolOption(
+        dravo::config::EClientOption::connectionStabilityOptimizationEnabled);
+    if (m_stabilityOptimization || connectionsUsed() != EConnectionsUsed::BothConnections)
         return;
     const auto &connections = m_pConnections->connections();
     if (connections.empty())

@@ -14,6 +14,10 @@ namespace shared {
 class IClockService;
 }
 
+namespace dravo::config {
+class TClientOptions;
+}
+
 namespace dravo::network {
 
 class TDualConnectionInfo;
@@ -30,9 +34,9 @@ class TGameserverDualConnection : public QObject
     Q_OBJECT
 
 public:
-    // stabilityOptimizationEnabled: the client option that allows a second
-    // connection (on by default).
-    TGameserverDualConnection(std::shared_ptr<::shared::IClockService> pClock, bool stabilityOptimizationEnabled,
+    // Without client options the second connection is never opened.
+    TGameserverDualConnection(std::shared_ptr<::shared::IClockService> pClock,
+                              std::shared_ptr<dravo::config::TClientOptions> pClientOptions,
                               std::shared_ptr<TDualConnectionInfo> pConnections);
     ~TGameserverDualConnection() override;
 
@@ -62,7 +66,7 @@ signals:
 public slots:
     void checkForStateChange();
     void processDisconnectEvents();
-    void onOptimizeConnectionStabilityOptionChanged(bool enabled);
+    void onOptimizeConnectionStabilityOptionChanged();
 
 private slots:
     void onGameserverNetworkPacketConnectionConnected(
@@ -80,6 +84,7 @@ private:
     bool isProtected(const TGameserverNetworkPacketConnection &connection) const;
 
     std::shared_ptr<::shared::IClockService> m_pClock;
+    std::shared_ptr<dravo::config::TClientOptions> m_pClientOptions;
     QString m_worldName;
     bool m_stabilityOptimization = false;
     ::shared::TQtConnectionManager m_connectionManager;

@@ -15,7 +15,7 @@ namespace dravo::network {
 
 TGameserverNetworkStack::TGameserverNetworkStack(std::shared_ptr<::shared::IClockService> pClock,
                                                  std::shared_ptr<dravo::shared::TXteaHelper> pXteaHelper,
-                                                 bool stabilityOptimizationEnabled)
+                                                 std::shared_ptr<dravo::config::TClientOptions> pClientOptions)
     : m_pClock(pClock)
     , m_pRawDataProcessor(std::make_shared<TGameserverNetworkPacketRawDataProcessor>(
           std::move(pXteaHelper), std::make_shared<dravo::shared::TCompressionHelper>()))
@@ -26,7 +26,7 @@ TGameserverNetworkStack::TGameserverNetworkStack(std::shared_ptr<::shared::ICloc
         connections.push_back(std::make_shared<TGameserverNetworkPacketConnection>(pTcpConnection));
     }
     m_pDualConnection = std::make_shared<TGameserverDualConnection>(
-        pClock, stabilityOptimizationEnabled, std::make_shared<TDualConnectionInfo>(std::move(connections)));
+        pClock, std::move(pClientOptions), std::make_shared<TDualConnectionInfo>(std::move(connections)));
     m_pSequenceFlowProcessor = std::make_shared<TGameserverNetworkPacketSequenceFlowProcessor>(pClock);
 
     TGameserverDualConnection *dual = m_pDualConnection.get();

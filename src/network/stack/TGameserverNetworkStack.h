@@ -12,6 +12,10 @@ namespace shared {
 class IClockService;
 }
 
+namespace dravo::config {
+class TClientOptions;
+}
+
 namespace dravo::shared {
 class TCompressionHelper;
 class TXteaHelper;
@@ -34,7 +38,7 @@ class TGameserverNetworkStack : public QObject
 public:
     TGameserverNetworkStack(std::shared_ptr<::shared::IClockService> pClock,
                             std::shared_ptr<dravo::shared::TXteaHelper> pXteaHelper,
-                            bool stabilityOptimizationEnabled);
+                            std::shared_ptr<dravo::config::TClientOptions> pClientOptions);
     ~TGameserverNetworkStack() override;
 
     void connectToGameserver(const QUrl &protectedUrl, const QUrl &unprotectedUrl, const QString &worldName);
