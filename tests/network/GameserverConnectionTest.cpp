@@ -7,13 +7,21 @@
 #include "network/connection/TGameserverNetworkPacketConnection.h"
 #include "network/connection/TUnencryptedRawMessageStream.h"
 #include "network/dual/TDualConnectionInfo.h"
+#include "network/quality/TNetworkQualityProtocolMessageHandler.h"
+#include "network/sequence/TGameserverNetworkPacketSequenceFlowProcessor.h"
 #include "network/stack/TGameserverNetworkStack.h"
 #include "protocol/processor/TProtocolClientMessageProcessor.h"
+#include "protocol/processor/TProtocolServerMessageProcessor.h"
+#include "protocol/processor/TProtocolServerPacketProcessor.h"
+#include "protocol/queue/TProtocolMessageQueue.h"
+#include "protocol/reader/TProtocolReader.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "protocol/reader/TProtobufObjectPositionHelper.h"
 #include "protocol/writer/TLoginEncryptionSettings.h"
 #include "protocol/writer/TProtobufClientMessageTranslator.h"
 #include "protocol/writer/TProtocolWriter.h"
 #include "shared/crypto/TXteaHelper.h"
+#include "shared/iodevice/TIODeviceReader.h"
 #include "shared/iodevice/TIODeviceWriter.h"
 
 #include <QBuffer>
@@ -154,7 +162,7 @@ protected:
         ASSERT_TRUE(m_pStack->sendPacket(login));
         ASSERT_TRUE(tickUntil([this] { return m_server.frames().size() == 1; }));
         // The first packet after the login turns the connection enciphered.
-        m_server.sendFrame(TGameserverTestServer::Protected, m_server.buildFrame(1, LoginReply, true));
+        m_server.sendFrame(TGameserverTestServer::Protected, m_server.buildFrame(1, m_loginReply, true));
         ASSERT_TRUE(tickUntil([this] { return m_decoded.size() == 2; }));
     }
 
@@ -191,6 +199,7 @@ protected:
         = std::make_unique<TGameserverNetworkStack>(m_pClock, m_pXtea, m_pClientOptions);
     std::vector<TGameserverNetworkPacket> m_decoded;
     QByteArray m_loginMessage;
+    QByteArray m_loginReply = LoginReply;
 };
 
 TEST_F(GameserverConnectionTest, TheLoginExchangeGoesOutByteForByte)
@@ -448,6 +457,89 @@ TEST_F(GameserverConnectionTest, TurningStabilityOptimizationOffDropsAndKeepsOut
     m_pStack->processNetworkTick();
     EXPECT_TRUE(connecting());
     ASSERT_TRUE(tickUntil([&] { return m_server.acceptedConnections(TGameserverTestServer::Unprotected) == 2; }));
+}
+
+// The session's road for pings: the queue between the network-quality handler,
+// the sequence flow and both message processors.
+class LivePingTest : public GameserverConnectionTest
+{
+protected:
+    void SetUp() override
+    {
+        GameserverConnectionTest::SetUp();
+        using dravo::network::TGameserverNetworkPacketSequenceFlowProcessor;
+        using dravo::network::TNetworkQualityProtocolMessageHandler;
+        using dravo::protocol::TProtocolMessageQueue;
+        m_pPlainStream->open(QIODevice::ReadWrite);
+        auto pTranslator = std::make_shared<dravo::protocol::TProtobufServerMessageTranslator>(
+            std::make_shared<dravo::protocol::TProtocolReader>(std::make_shared<dravo::shared::TIODeviceReader>(m_pPlainStream)),
+            dravo::protocol::TSpecialAppearancesForProtocolParsing());
+        m_pPacketProcessor = std::make_shared<dravo::protocol::TProtocolServerPacketProcessor>(
+            m_pPlainStream, std::make_shared<dravo::protocol::TProtocolServerMessageProcessor>(pTranslator, m_pQueue, true));
+
+        TProtocolMessageQueue *queue = m_pQueue.get();
+        TNetworkQualityProtocolMessageHandler *quality = &m_quality;
+        TGameserverNetworkPacketSequenceFlowProcessor *flow = m_pStack->sequenceFlowProcessor().get();
+        QObject::connect(m_pStack.get(), &TGameserverNetworkStack::packetDecoded, [this](const TGameserverNetworkPacket &packet) {
+            m_pPacketProcessor->processPacket(packet.data, packet.reserved, packet.sequence, packet.connectionType);
+        });
+        QObject::connect(queue, &TProtocolMessageQueue::receivedMessage, flow,
+                         &TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
+        QObject::connect(queue, &TProtocolMessageQueue::receivedMessage, quality, &TNetworkQualityProtocolMessageHandler::onAnyMessage);
+        QObject::connect(queue, &TProtocolMessageQueue::receivedPingMessage, quality, &TNetworkQualityProtocolMessageHandler::onPingMessage);
+        QObject::connect(queue, &TProtocolMessageQueue::receivedPingBackMessage, quality,
+                         &TNetworkQualityProtocolMessageHandler::onPingBackMessage);
+        QObject::connect(queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, quality,
+                         &TNetworkQualityProtocolMessageHandler::onLoginSuccess);
+        QObject::connect(flow, &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing, quality,
+                         &TNetworkQualityProtocolMessageHandler::onSendConnectionPing);
+        QObject::connect(quality, &TNetworkQualityProtocolMessageHandler::sendPingMessage, queue, &TProtocolMessageQueue::sendPing);
+        QObject::connect(quality, &TNetworkQualityProtocolMessageHandler::sendPingBackMessage, queue, &TProtocolMessageQueue::sendPingBack);
+        QObject::connect(quality, &TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage, queue,
+                         &TProtocolMessageQueue::sendConnectionPingBack);
+        QObject::connect(queue, &TProtocolMessageQueue::clientMessageReadyToProcess,
+                         [this](const std::shared_ptr<pp::GameclientMessage> &pMessage) {
+                             if (const auto packet = m_pProcessor->processMessage(pMessage))
+                                 m_pStack->sendPacket(*packet);
+                         });
+        // A login success with every value zero and an empty text.
+        m_loginReply = QByteArray::fromHex("1701000000320002ffffff7f02ffffff7f02ffffff7f00000000000000");
+    }
+
+    std::vector<QByteArray> clientMessages() const
+    {
+        std::vector<QByteArray> messages;
+        for (const auto &frame : m_server.frames())
+            messages.push_back(QByteArray::number(frame.sequenceWord) + ":" + frame.message.toHex());
+        return messages;
+    }
+
+    std::shared_ptr<QBuffer> m_pPlainStream = std::make_shared<QBuffer>();
+    std::shared_ptr<dravo::protocol::TProtocolMessageQueue> m_pQueue
+        = std::make_shared<dravo::protocol::TProtocolMessageQueue>(nullptr);
+    std::shared_ptr<dravo::protocol::TProtocolServerPacketProcessor> m_pPacketProcessor;
+    dravo::network::TNetworkQualityProtocolMessageHandler m_quality { m_pClock };
+};
+
+TEST_F(LivePingTest, PingsAreTimedAndAnsweredOnEveryConnectionThatCarriedThem)
+{
+    m_server.setReply(0x1D, QByteArray::fromHex("1e"));
+    m_server.setReplySequence(2);
+    logIn();
+
+    // Armed by the login success: the first network step pings at once.
+    m_quality.checkPing();
+    m_pClock->now += 40;
+    ASSERT_TRUE(tickUntil([this] { return m_quality.isLatencyMeasured(); }));
+    EXPECT_EQ(m_quality.latency(), 40);
+
+    // A server ping is answered on its connection (while the queue announces
+    // the message) and in the game; only the game answer is numbered.
+    m_server.sendFrame(TGameserverTestServer::Protected, m_server.buildFrame(3, QByteArray::fromHex("1d"), true));
+    ASSERT_TRUE(tickUntil([this] { return m_server.frames().size() == 4; }));
+    const std::vector<QByteArray> messages = clientMessages();
+    EXPECT_EQ(std::vector<QByteArray>(messages.begin() + 1, messages.end()),
+              (std::vector<QByteArray> { "1:1d", "0:1c", "2:1e" }));
 }
 
 TEST_F(GameserverConnectionTest, ARefusedProtectedEndpointFallsBackAndTwoRefusalsGiveUp)

@@ -129,6 +129,16 @@ void TGameserverTestServer::sendFrame(EEndpoint endpoint, const QByteArray &fram
         pConnection->socket->write(frame);
 }
 
+void TGameserverTestServer::setReply(quint8 clientOpcode, const QByteArray &serverMessages)
+{
+    m_replies[clientOpcode] = serverMessages;
+}
+
+void TGameserverTestServer::setReplySequence(quint32 sequence)
+{
+    m_replySequence = sequence;
+}
+
 void TGameserverTestServer::closeConnection(EEndpoint endpoint)
 {
     const auto &pConnection = m_connections[endpoint];
@@ -214,6 +224,10 @@ void TGameserverTestServer::onReadyRead(int endpoint)
             frame.message = frame.payload;
         }
         m_frames.append(frame);
+        const quint8 messageOpcode = frame.message.isEmpty() ? 0 : static_cast<quint8>(frame.message.at(0));
+        const auto reply = m_replies.find(messageOpcode);
+        if (connection.loggedIn && frame.loginBlock.isEmpty() && reply != m_replies.end())
+            socket->write(buildFrame(m_replySequence++, reply->second, true));
         emit frameReceived();
     }
 }

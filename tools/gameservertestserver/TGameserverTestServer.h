@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <array>
+#include <map>
 #include <memory>
 
 class QTcpSocket;
@@ -63,6 +64,11 @@ public:
     QByteArray buildFrame(quint32 sequence, const QByteArray &messages, bool enciphered,
                           ECompression compression = NoCompression);
     void sendFrame(EEndpoint endpoint, const QByteArray &frame);
+    // After the login, a client message beginning with the opcode is
+    // answered on its connection with an enciphered packet of these server
+    // messages, numbered from the reply sequence on.
+    void setReply(quint8 clientOpcode, const QByteArray &serverMessages);
+    void setReplySequence(quint32 sequence);
     void closeConnection(EEndpoint endpoint);
     bool isConnected(EEndpoint endpoint) const;
 
@@ -87,6 +93,8 @@ private:
     std::array<std::unique_ptr<TConnection>, 2> m_connections;
     std::array<int, 2> m_accepted {};
     QByteArray m_challenge;
+    std::map<quint8, QByteArray> m_replies;
+    quint32 m_replySequence = 1;
     QByteArray m_xteaKey;
     QVector<QByteArray> m_greetings;
     QVector<TReceivedFrame> m_frames;
