@@ -389,6 +389,27 @@ TEST_F(GameserverConnectionTest, AMessageTooLongToFrameIsRefusedAndTakesNoNumber
     EXPECT_EQ(m_server.frames()[1].message, QByteArray(65526, 'y'));
 }
 
+TEST_F(GameserverConnectionTest, APacketNoConnectionCanCarryYetTakesNoNumber)
+{
+    m_pStack->connectToGameserver(url(TGameserverTestServer::Protected), url(TGameserverTestServer::Unprotected),
+                                  WorldName);
+    ASSERT_TRUE(tickUntil([this] { return m_decoded.size() == 1; }));
+    ASSERT_TRUE(m_pStack->sendPacket(loginPacket()));
+    ASSERT_TRUE(tickUntil([this] { return m_server.frames().size() == 1; }));
+
+    // The login is not answered yet, so the connection is not enciphered.
+    m_pStack->sendPacket(
+        clientPacket(TGameserverNetworkPacket::Enciphered, QByteArray::fromHex("1e"), EConnectionsUsed::BothConnections));
+    m_server.sendFrame(TGameserverTestServer::Protected, m_server.buildFrame(1, LoginReply, true));
+    ASSERT_TRUE(tickUntil([this] { return m_decoded.size() == 2; }));
+    m_pStack->sendPacket(
+        clientPacket(TGameserverNetworkPacket::Enciphered, QByteArray::fromHex("1d"), EConnectionsUsed::BothConnections));
+    ASSERT_TRUE(tickUntil([this] { return m_server.frames().size() >= 2; }));
+    ASSERT_EQ(m_server.frames().size(), 2);
+    EXPECT_EQ(m_server.frames()[1].sequenceWord, 1u);
+    EXPECT_EQ(m_server.frames()[1].message, QByteArray::fromHex("1d"));
+}
+
 TEST_F(GameserverConnectionTest, ALostSecondConnectionIsReconnectedAfterAGrowingDelay)
 {
     logIn();

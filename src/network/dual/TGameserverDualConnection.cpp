@@ -8,6 +8,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace dravo::network {
 
 TGameserverDualConnection::TGameserverDualConnection(std::shared_ptr<::shared::IClockService> pClock,
@@ -94,7 +96,12 @@ void TGameserverDualConnection::preparePacket(TGameserverNetworkPacket &packet)
             }
         }
     }
-    if (packet.connectionsUsed == EConnectionsUsed::BothConnections)
+    // A number is spent only on a packet that goes out: the server counts
+    // the packets it receives, and a gap would stall it.
+    const auto &connections = m_pConnections->connections();
+    const bool sent = std::any_of(connections.begin(), connections.end(),
+                                  [&](const auto &pConnection) { return carries(*pConnection, packet); });
+    if (packet.connectionsUsed == EConnectionsUsed::BothConnections && sent)
         packet.sequence = m_sequenceCounter++;
     else
         packet.sequence = 0;
@@ -103,21 +110,26 @@ void TGameserverDualConnection::preparePacket(TGameserverNetworkPacket &packet)
 void TGameserverDualConnection::sendPacket(TGameserverNetworkPacket &packet)
 {
     for (const auto &pConnection : m_pConnections->connections()) {
-        if (!pConnection->isConnected())
-            continue;
-        const bool unenciphered
-            = packet.kind == TGameserverNetworkPacket::Plain || packet.kind == TGameserverNetworkPacket::Login;
-        const bool enciphered = packet.kind == TGameserverNetworkPacket::Enciphered
-            && pConnection->phase() == TGameserverNetworkPacketConnection::Enciphered;
-        if (!unenciphered && !enciphered)
-            continue;
-        const bool protectedUrl = isProtected(*pConnection);
-        const bool routed = packet.connectionsUsed == EConnectionsUsed::BothConnections
-            || (packet.connectionsUsed == EConnectionsUsed::ProtectedOnly && protectedUrl)
-            || (packet.connectionsUsed == EConnectionsUsed::UnprotectedOnly && !protectedUrl);
-        if (routed)
+        if (carries(*pConnection, packet))
             pConnection->sendPacket(packet);
     }
+}
+
+bool TGameserverDualConnection::carries(const TGameserverNetworkPacketConnection &connection,
+                                        const TGameserverNetworkPacket &packet) const
+{
+    if (!connection.isConnected())
+        return false;
+    const bool unenciphered
+        = packet.kind == TGameserverNetworkPacket::Plain || packet.kind == TGameserverNetworkPacket::Login;
+    const bool enciphered = packet.kind == TGameserverNetworkPacket::Enciphered
+        && connection.phase() == TGameserverNetworkPacketConnection::Enciphered;
+    if (!unenciphered && !enciphered)
+        return false;
+    const bool protectedUrl = isProtected(connection);
+    return packet.connectionsUsed == EConnectionsUsed::BothConnections
+        || (packet.connectionsUsed == EConnectionsUsed::ProtectedOnly && protectedUrl)
+        || (packet.connectionsUsed == EConnectionsUsed::UnprotectedOnly && !protectedUrl);
 }
 
 void TGameserverDualConnection::enableSecondaryConnection()

@@ -82,6 +82,9 @@ private slots:
 
 private:
     bool isProtected(const TGameserverNetworkPacketConnection &connection) const;
+    // Whether the connection takes the packet: connected, in the phase for
+    // its kind, and among the connections the packet names.
+    bool carries(const TGameserverNetworkPacketConnection &connection, const TGameserverNetworkPacket &packet) const;
 
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<dravo::config::TClientOptions> m_pClientOptions;

@@ -78,6 +78,10 @@ bool TGameserverNetworkStack::sendPacket(TGameserverNetworkPacket packet)
         emit sendRefused(QString::fromStdString(exception.what()));
         return false;
     }
+    if (packet.data.size() > MaxPacketPayloadSize) {
+        emit sendRefused(QStringLiteral("Packet payload of %1 bytes does not fit the size field").arg(packet.data.size()));
+        return false;
+    }
     m_pDualConnection->preparePacket(packet);
     m_pDualConnection->sendPacket(packet);
     return true;

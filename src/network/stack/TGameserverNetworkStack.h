@@ -46,8 +46,8 @@ public:
     // The periodic network step.
     void processNetworkTick();
     // Sends one client message built by the client-message processor. A
-    // message that cannot be framed is refused whole; returns whether it went
-    // out on a connection.
+    // message that cannot be framed is refused whole. Returns false when it
+    // was refused or no connection is in use.
     bool sendPacket(TGameserverNetworkPacket packet);
 
     std::shared_ptr<TGameserverDualConnection> dualConnection() const;
