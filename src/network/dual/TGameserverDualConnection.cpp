@@ -69,13 +69,16 @@ void TGameserverDualConnection::abortWithError(const QString &errorDescription)
     if (m_closed)
         return;
     m_closed = true;
+    // The losses are reported with the next update, like every other loss,
+    // so that no receiver tears the stack down inside a socket's signal.
     for (const auto &pConnection : m_pConnections->connections()) {
         if (!pConnection->isUnconnected())
             pConnection->abortWithError(errorDescription);
     }
-    m_pendingDisconnectEvents.clear();
-    emit error(errorDescription);
-    emit disconnected();
+    if (m_pendingDisconnectEvents.empty()) {
+        emit error(errorDescription);
+        emit disconnected();
+    }
 }
 
 void TGameserverDualConnection::processPendingData()

@@ -42,8 +42,8 @@ public:
 
     virtual void connectToGameserver(std::shared_ptr<TDualConnectionUrlInfo> pUrlInfo, const QString &worldName);
     virtual void disconnectFromGameserver();
-    // Gives up on every connection at once with a connection error, for a
-    // stream whose packets can no longer be trusted.
+    // Gives up on every connection at once, for a stream whose packets can no
+    // longer be trusted; the next update reports the error and disconnected.
     virtual void abortWithError(const QString &errorDescription);
     virtual void processPendingData();
     virtual void sendPacket(TGameserverNetworkPacket &packet);
