@@ -1,3 +1,4 @@
+#include "client/application/ExceptionBoundary.h"
 #include "client/application/TPreventCloseEventFilter.h"
 #include "client/launcher/LauncherHelpers.h"
 #include "client/logging/QtMessageLogging.h"
@@ -182,6 +183,18 @@ TEST(QtMessageLoggingTest, LogFileStartsAnewAtOneMebibyte)
     EXPECT_EQ(hooked.size(), 1300u);
     EXPECT_LE(largest, 1048576 + 1100);
     EXPECT_LT(QFileInfo(logPath).size(), 1300 * 1000) << "the file never started anew";
+}
+
+} // namespace
+
+namespace {
+
+TEST(ExceptionBoundaryTest, ExceptionsBecomeCriticalLogLinesAndTheFallback)
+{
+    EXPECT_EQ(dravo::client::runCatchingExceptions("a test", 7, [] { return 3; }), 3);
+    EXPECT_EQ(dravo::client::runCatchingExceptions("a test", 7, []() -> int { throw std::runtime_error("broken"); }),
+              7);
+    EXPECT_EQ(dravo::client::runCatchingExceptions("a test", 7, []() -> int { throw 42; }), 7);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "client/application/TGameApplication.h"
 
+#include "client/application/ExceptionBoundary.h"
 #include "client/application/RendererSelection.h"
 #include "client/application/TPreventCloseEventFilter.h"
 #include "client/application/TTranslationLoader.h"
@@ -102,6 +103,12 @@ TGameApplication::~TGameApplication()
     } catch (const std::exception &) {
         qWarning() << "Failed to save client options to disk!";
     }
+}
+
+bool TGameApplication::notify(QObject *pReceiver, QEvent *pEvent)
+{
+    return runCatchingExceptions("event handling", false,
+                                 [&] { return QApplication::notify(pReceiver, pEvent); });
 }
 
 void TGameApplication::setUpLogging()

@@ -43,6 +43,8 @@ public:
     ~TGameApplication() override;
 
     void start();
+    // Every event, and so every slot and handler, runs through here.
+    bool notify(QObject *pReceiver, QEvent *pEvent) override;
     void applyClientWindowOptions();
 
     bool isFirstStart() const { return m_FirstStart; }
