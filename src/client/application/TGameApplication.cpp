@@ -1,5 +1,6 @@
 #include "client/application/TGameApplication.h"
 
+#include "client/application/ClientWindowPlacement.h"
 #include "client/application/ExceptionBoundary.h"
 #include "client/application/RendererSelection.h"
 #include "client/application/TPreventCloseEventFilter.h"
@@ -308,11 +309,10 @@ void TGameApplication::applyClientWindowOptions()
     }
     m_pClientWindow->setWindowState(Qt::WindowNoState);
     if (options.rectangle.isValid()) {
-        QRect geometry = options.rectangle;
         const QScreen *pScreen = m_pClientWindow->screen();
-        if (pScreen != nullptr && !geometry.intersects(pScreen->availableVirtualGeometry()))
-            geometry.moveTopLeft(QPoint(20, 20));
-        m_pClientWindow->setGeometry(geometry);
+        m_pClientWindow->setGeometry(pScreen != nullptr
+                                         ? placedClientWindowGeometry(options.rectangle, pScreen->availableVirtualGeometry())
+                                         : options.rectangle);
     }
     if (options.maximized)
         m_pClientWindow->setWindowState(Qt::WindowMaximized);
@@ -324,27 +324,16 @@ void TGameApplication::onDelayedCliendWindowChanged()
 {
     if (m_pClientWindow == nullptr)
         return;
-    config::TClientWindowOptions options = m_pClientOptions->getClientWindowOptions();
-    if (const QScreen *pScreen = m_pClientWindow->screen())
-        options.screenName = pScreen->name();
-    switch (m_pClientWindow->windowState()) {
-    case Qt::WindowNoState:
-        options.maximized = false;
-        options.rectangle = m_pClientWindow->geometry();
-        break;
-    case Qt::WindowMaximized:
-        // The geometry from before stays, so that leaving maximized restores it.
-        options.maximized = true;
-        break;
-    case Qt::WindowMinimized:
-    case Qt::WindowFullScreen:
+    const QScreen *pScreen = m_pClientWindow->screen();
+    const std::optional<config::TClientWindowOptions> options = clientWindowOptionsFor(
+        m_pClientOptions->getClientWindowOptions(), m_pClientWindow->windowStates(), m_pClientWindow->geometry(),
+        pScreen != nullptr ? std::optional<QString>(pScreen->name()) : std::nullopt);
+    if (!options)
         return;
-    default:
-        break;
-    }
+    // Storing must not apply the geometry back to the window.
     disconnect(m_pClientOptions.get(), &config::TClientOptions::clientWindowOptionsChanged, this,
                &TGameApplication::applyClientWindowOptions);
-    m_pClientOptions->setClientWindowOptions(options);
+    m_pClientOptions->setClientWindowOptions(*options);
     connect(m_pClientOptions.get(), &config::TClientOptions::clientWindowOptionsChanged, this,
             &TGameApplication::applyClientWindowOptions);
 }
