@@ -80,9 +80,12 @@ protected:
         launcher.setPermissions(launcher.permissions() | QFileDevice::ExeOwner);
     }
 
-    void startClient(const QStringList &arguments = {}, const QString &workingDirectory = {})
+    void startClient(const QStringList &arguments = {}, const QString &workingDirectory = {},
+                     const QMap<QString, QString> &extraEnvironment = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (auto it = extraEnvironment.cbegin(); it != extraEnvironment.cend(); ++it)
+            environment.insert(it.key(), it.value());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral("/client-library-path"));
         m_client.setProcessEnvironment(environment);
@@ -204,6 +207,22 @@ TEST_F(ClientInstallation, LauncherInTheWorkingDirectoryIsNotStarted)
 
     EXPECT_TRUE(waitForOutput(QStringLiteral("The launcher could not be started."))) << m_output.toStdString();
     EXPECT_FALSE(QFile::exists(launcherRecordPath()));
+    EXPECT_EQ(m_client.state(), QProcess::Running);
+}
+
+TEST_F(ClientInstallation, OptionsSaveFailureAtStartIsShownOnceTheWindowIsThere)
+{
+    // A directory where the options file belongs cannot be written.
+    ASSERT_TRUE(QFile::remove(optionsPath()));
+    ASSERT_TRUE(QDir().mkpath(optionsPath()));
+    startClient({}, {}, {{QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software")}});
+
+    const QString message = QStringLiteral("Dravo could not save your configuration:\nI/O error on file '%1'").arg(optionsPath());
+    // Logged when it arrives, and again when the popup shows it.
+    ASSERT_TRUE(waitForOutput(message + QStringLiteral(": Could not open file.\n")));
+    m_output.remove(0, m_output.indexOf(message) + message.size());
+    EXPECT_TRUE(waitForOutput(message)) << m_output.toStdString();
+    EXPECT_FALSE(m_output.contains(QStringLiteral("Component creation error")));
     EXPECT_EQ(m_client.state(), QProcess::Running);
 }
 
