@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -196,6 +197,25 @@ TEST_F(ClientInstallation, OptionsFileIsRewrittenInTheCurrentLayoutAndKeepsItsVa
     EXPECT_EQ(values.value(QStringLiteral("rendererIndex")).toInt(), 3);
     EXPECT_EQ(values.value(QStringLiteral("frameRateLimit")).toInt(), 90);
     EXPECT_TRUE(options.contains(QStringLiteral("clientWindowOptions")));
+}
+
+TEST_F(ClientInstallation, ConfigurationValuesBelowTheirMinimumAreCorrectedInTheFile)
+{
+    {
+        QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
+        config.setValue(QStringLiteral("GRAPHICS/qsgAtlasWidth"), 100);
+        config.setValue(QStringLiteral("GRAPHICS/qsgAtlasHeight"), 4096);
+        config.setValue(QStringLiteral("NETWORK/maxConcurrentDownloads"), 0);
+    }
+    createForcePatchMarker();
+    installLauncher(baseDirectory());
+    startClient();
+    waitForExit();
+
+    QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
+    EXPECT_EQ(config.value(QStringLiteral("GRAPHICS/qsgAtlasWidth")).toUInt(), 512u);
+    EXPECT_EQ(config.value(QStringLiteral("GRAPHICS/qsgAtlasHeight")).toUInt(), 4096u) << "no upper bound";
+    EXPECT_EQ(config.value(QStringLiteral("NETWORK/maxConcurrentDownloads")).toUInt(), 1u);
 }
 
 TEST_F(ClientInstallation, LauncherInTheWorkingDirectoryIsNotStarted)
