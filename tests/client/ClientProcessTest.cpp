@@ -196,7 +196,11 @@ TEST_F(ClientInstallation, OptionsFileIsRewrittenInTheCurrentLayoutAndKeepsItsVa
     const QJsonObject values = options.value(QStringLiteral("options")).toObject();
     EXPECT_EQ(values.value(QStringLiteral("rendererIndex")).toInt(), 3);
     EXPECT_EQ(values.value(QStringLiteral("frameRateLimit")).toInt(), 90);
-    EXPECT_TRUE(options.contains(QStringLiteral("clientWindowOptions")));
+    // Closing stores where the window stood; nothing was stored before, so the
+    // window kept the size its QML gives it.
+    const QJsonObject window = options.value(QStringLiteral("clientWindowOptions")).toObject();
+    EXPECT_EQ(window.value(QStringLiteral("clientWindowWidth")).toInt(), 1280);
+    EXPECT_EQ(window.value(QStringLiteral("clientWindowHeight")).toInt(), 800);
 }
 
 TEST_F(ClientInstallation, ConfigurationValuesBelowTheirMinimumAreCorrectedInTheFile)

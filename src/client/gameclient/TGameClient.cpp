@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QMutexLocker>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QThread>
 #include <QtDebug>
 
@@ -116,9 +115,6 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_pRingBufferStopWatch->start();
         m_pSlidingFPSCounter->countFrame();
     }
-    if (m_pMainWindow != nullptr)
-        m_pMainWindow->requestUpdate();
-
     m_pNextFrameTimestampPredictor->setAverageFrameDuration(averageFrameDuration);
     const ::shared::TMilliseconds timestamp = m_pNextFrameTimestampPredictor->predict();
     onUpdateWithTimestamp(timestamp);
