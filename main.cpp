@@ -1,12 +1,16 @@
 #include "client/ClientResources.h"
 #include "client/application/TGameApplication.h"
 
+#include <QtWebView>
+
 #include <cstdio>
 #include <exception>
 
 int main(int argc, char **argv)
 {
     dravo::client::initializeClientResources();
+    // The embedded web pages need it before any application object exists.
+    QtWebView::initialize();
     try {
         dravo::client::TGameApplication application(argc, argv);
         application.start();
