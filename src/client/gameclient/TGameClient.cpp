@@ -121,6 +121,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
     if (!m_pCurrentGameSession)
         return;
     m_pCurrentGameSession->onPrepareNextFrameToRender(timestamp);
+    // Held movement keys are looked at before and after the interface's
+    // per-frame updates, which can take a while.
     m_pCurrentGameSession->wakeUpPlayerMovementIntentHandler();
     m_pCurrentGameSession->wakeUpPlayerMovementIntentHandler();
 }
