@@ -29,6 +29,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb openssl
+    # Screenshots of the client window under Xvfb
+    x11-apps netpbm
     # Time-zone rules (the daily server save is at 10:00 Berlin time)
     tzdata
 )
