@@ -1,4 +1,5 @@
 #include "config/actionbars/TActionBarOptions.h"
+#include "JsonTestSupport.h"
 #include "support/TestText.h"
 
 #include <QJsonDocument>
@@ -10,14 +11,12 @@
 
 namespace {
 
+using dravo::test::parseJsonObject;
+
 using dravo::config::TActionBarOptions;
 
-QJsonObject parse(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
 
-struct LoadRow
+struct ActionBarLoadRow
 {
     const char *name;
     const char *file;
@@ -25,7 +24,7 @@ struct LoadRow
     std::map<int, int> firstButtons;
 };
 
-class ActionBarOptionsLoadTest : public ::testing::TestWithParam<LoadRow>
+class ActionBarOptionsLoadTest : public ::testing::TestWithParam<ActionBarLoadRow>
 {
 };
 
@@ -35,7 +34,7 @@ TEST_P(ActionBarOptionsLoadTest, LoadReplacesTheBarsOrKeepsThemWhenTheSectionIsU
     options.setFirstVisibleButton(6, 40);
     QSignalSpy changed(&options, &TActionBarOptions::configurationChangedFromUserInput);
 
-    options.loadConfiguration(parse(GetParam().file));
+    options.loadConfiguration(parseJsonObject(GetParam().file));
 
     EXPECT_EQ(changed.count(), 0);
     for (int bar = 0; bar < 256; ++bar) {
@@ -49,20 +48,20 @@ TEST_P(ActionBarOptionsLoadTest, LoadReplacesTheBarsOrKeepsThemWhenTheSectionIsU
 INSTANTIATE_TEST_SUITE_P(
     Files, ActionBarOptionsLoadTest,
     ::testing::Values(
-        LoadRow{"TwoBars", R"({"firstVisibleButtons": {"2": 5, "9": 1}})", {{2, 5}, {9, 1}}},
-        LoadRow{"MissingSectionKeeps", R"({"other": 1})", {{6, 40}}},
-        LoadRow{"ArraySectionKeeps", R"({"firstVisibleButtons": [1, 2]})", {{6, 40}}},
-        LoadRow{"EmptySectionClears", R"({"firstVisibleButtons": {}})", {}},
-        LoadRow{"NameThatIsNoNumberIsBarZero", R"({"firstVisibleButtons": {"left": 4}})", {{0, 4}}},
-        LoadRow{"NameAboveAByteWraps", R"({"firstVisibleButtons": {"257": 3}})", {{1, 3}}},
-        LoadRow{"LaterNameOfTheSameBarWins", R"({"firstVisibleButtons": {"1": 2, "257": 8}})", {{1, 8}}},
-        LoadRow{"ValueThatIsNoNumberIsZero", R"({"firstVisibleButtons": {"3": "x", "4": 2.5}})", {}}),
+        ActionBarLoadRow{"TwoBars", R"({"firstVisibleButtons": {"2": 5, "9": 1}})", {{2, 5}, {9, 1}}},
+        ActionBarLoadRow{"MissingSectionKeeps", R"({"other": 1})", {{6, 40}}},
+        ActionBarLoadRow{"ArraySectionKeeps", R"({"firstVisibleButtons": [1, 2]})", {{6, 40}}},
+        ActionBarLoadRow{"EmptySectionClears", R"({"firstVisibleButtons": {}})", {}},
+        ActionBarLoadRow{"NameThatIsNoNumberIsBarZero", R"({"firstVisibleButtons": {"left": 4}})", {{0, 4}}},
+        ActionBarLoadRow{"NameAboveAByteWraps", R"({"firstVisibleButtons": {"257": 3}})", {{1, 3}}},
+        ActionBarLoadRow{"LaterNameOfTheSameBarWins", R"({"firstVisibleButtons": {"1": 2, "257": 8}})", {{1, 8}}},
+        ActionBarLoadRow{"ValueThatIsNoNumberIsZero", R"({"firstVisibleButtons": {"3": "x", "4": 2.5}})", {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ActionBarOptionsTest, SettingStoresAndSignalsOnlyRealChanges)
 {
     TActionBarOptions options;
-    EXPECT_EQ(options.saveConfiguration(), parse(R"({"firstVisibleButtons": {}})"));
+    EXPECT_EQ(options.saveConfiguration(), parseJsonObject(R"({"firstVisibleButtons": {}})"));
     QSignalSpy changed(&options, &TActionBarOptions::configurationChangedFromUserInput);
 
     options.setFirstVisibleButton(3, 0);
@@ -73,7 +72,7 @@ TEST(ActionBarOptionsTest, SettingStoresAndSignalsOnlyRealChanges)
     EXPECT_EQ(changed.count(), 2);
 
     const QJsonObject saved = options.saveConfiguration();
-    EXPECT_EQ(saved, parse(R"({"firstVisibleButtons": {"3": 0, "200": 17}})"));
+    EXPECT_EQ(saved, parseJsonObject(R"({"firstVisibleButtons": {"3": 0, "200": 17}})"));
     TActionBarOptions reread;
     reread.loadConfiguration(saved);
     EXPECT_EQ(reread.saveConfiguration(), saved);

@@ -1,5 +1,6 @@
 #include "config/sidebar/TSidebarOptions.h"
 #include "input/gameactions/TGameActionSetTactics.h"
+#include "JsonTestSupport.h"
 #include "support/TestText.h"
 
 #include <QJsonArray>
@@ -12,15 +13,11 @@
 
 namespace {
 
+using dravo::test::parseJsonObject;
+
 using namespace dravo::config;
 using dravo::creatures::TBattleListID;
 
-QJsonObject parse(const char *json)
-{
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(json));
-    EXPECT_TRUE(document.isObject()) << json;
-    return document.object();
-}
 
 std::vector<TBattleListID> ids(const TBattleListWidgetOptionsMap &battleLists)
 {
@@ -52,14 +49,14 @@ TEST(SidebarOptionsTest, ANewPartHoldsThePrimaryAndThePartyViewBattleList)
     EXPECT_EQ(options.sidebarPanelsOptions().combatMode, 2);
 }
 
-struct LoadRow
+struct SidebarLoadRow
 {
     const char *name;
     const char *json;
     std::function<void(const TSidebarOptions &)> check;
 };
 
-class SidebarOptionsLoadTest : public ::testing::TestWithParam<LoadRow>
+class SidebarOptionsLoadTest : public ::testing::TestWithParam<SidebarLoadRow>
 {
 };
 
@@ -68,7 +65,7 @@ TEST_P(SidebarOptionsLoadTest, LoadsLenientlyWithoutChangeSignals)
     TSidebarOptions options;
     QSignalSpy changed(&options, &TSidebarOptions::configurationChangedFromUserInput);
     QSignalSpy battleLists(&options, &TSidebarOptions::battleListWidgetOptionsChanged);
-    options.loadConfiguration(parse(GetParam().json));
+    options.loadConfiguration(parseJsonObject(GetParam().json));
     GetParam().check(options);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(battleLists.count(), 0);
@@ -77,14 +74,14 @@ TEST_P(SidebarOptionsLoadTest, LoadsLenientlyWithoutChangeSignals)
 INSTANTIATE_TEST_SUITE_P(
     Files, SidebarOptionsLoadTest,
     ::testing::Values(
-        LoadRow{"WithoutBattleListsBothMarkedListsAreMade", "{}",
+        SidebarLoadRow{"WithoutBattleListsBothMarkedListsAreMade", "{}",
                 [](const TSidebarOptions &o) {
                     EXPECT_EQ(ids(o.battleListWidgetOptions()), (std::vector<TBattleListID>{253, 254}));
                     EXPECT_TRUE(o.battleListWidgetOptions().at(253).isPartyView);
                     EXPECT_TRUE(o.battleListWidgetOptions().at(254).isPrimary);
                     EXPECT_TRUE(o.sidebarWidgetsManagerOptions() == makeDefaultSidebarLayout());
                 }},
-        LoadRow{"OnlyTheLowestPrimaryStaysPrimary",
+        SidebarLoadRow{"OnlyTheLowestPrimaryStaysPrimary",
                 R"({"battleListsOptions": {"7": {"isPrimary": true}, "3": {"isPrimary": true, "isPartyView": true}}})",
                 [](const TSidebarOptions &o) {
                     EXPECT_EQ(ids(o.battleListWidgetOptions()), (std::vector<TBattleListID>{3, 7}));
@@ -92,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_FALSE(o.battleListWidgetOptions().at(7).isPrimary);
                     EXPECT_TRUE(o.battleListWidgetOptions().at(3).isPartyView);
                 }},
-        LoadRow{"BattleListKeysWrapToAByteOrReadAsZero",
+        SidebarLoadRow{"BattleListKeysWrapToAByteOrReadAsZero",
                 R"({"battleListsOptions": {"300": {"name": "a"}, "abc": {"name": "b"}, "5": 4}})",
                 [](const TSidebarOptions &o) {
                     EXPECT_EQ(ids(o.battleListWidgetOptions()), (std::vector<TBattleListID>{0, 5, 44, 253, 254}));
@@ -100,12 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(o.battleListWidgetOptions().at(0).name, "b");
                     EXPECT_TRUE(o.battleListWidgetOptions().at(5).showFilters) << "a non-object reads as {}";
                 }},
-        LoadRow{"LayoutWithoutSidebarsHasNone", R"({"sidebarWidgetsMangerOptions": {"leftSidebarCount": 300}})",
+        SidebarLoadRow{"LayoutWithoutSidebarsHasNone", R"({"sidebarWidgetsMangerOptions": {"leftSidebarCount": 300}})",
                 [](const TSidebarOptions &o) {
                     EXPECT_TRUE(o.sidebarWidgetsManagerOptions().sidebars.empty());
                     EXPECT_EQ(o.sidebarWidgetsManagerOptions().leftSidebarCount, 253);
                 }},
-        LoadRow{"LayoutEntriesAreCheckedOneByOne",
+        SidebarLoadRow{"LayoutEntriesAreCheckedOneByOne",
                 R"({"sidebarWidgetsMangerOptions": {"leftSidebarCount": -5, "openWidgetsOrderPerSidebar": [
                       [{"type": "battleList"}, {"type": "skills", "instance": 9}, {"type": "container", "instance": 2.5},
                        {"type": "container", "instance": 4}, {"type": "ghosts"}, 7],
@@ -119,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_TRUE(layout.sidebars[1].empty());
                     EXPECT_TRUE(layout.sidebars[2] == (std::vector<TSidebarWidgetEntry>{{1, 254}}));
                 }},
-        LoadRow{"PanelsAreClamped",
+        SidebarLoadRow{"PanelsAreClamped",
                 R"({"sidebarPanelsOptions": {"minimapZoomLevel": 250, "combatMode": 0},
                     "sidebarPanelsMangerOptions": {"panelsOrder": ["buttons", "ghost", "buttons", 1, "minimap"]}})",
                 [](const TSidebarOptions &o) {
@@ -129,14 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_TRUE(o.sidebarPanelsOptions().chaseModeEnabled);
                     EXPECT_EQ(o.sidebarPanelsManagerOptions(), (std::vector<std::int32_t>{3, 3, 0}));
                 }},
-        LoadRow{"PanelsBelowTheirRange", R"({"sidebarPanelsOptions": {"minimapZoomLevel": -150, "combatMode": 7}})",
+        SidebarLoadRow{"PanelsBelowTheirRange", R"({"sidebarPanelsOptions": {"minimapZoomLevel": -150, "combatMode": 7}})",
                 [](const TSidebarOptions &o) {
                     EXPECT_FLOAT_EQ(o.sidebarPanelsOptions().minimapZoomLevel, -1.0f);
                     EXPECT_EQ(o.sidebarPanelsOptions().combatMode, 3);
                 }},
-        LoadRow{"ZoomAsTextIsZero", R"({"sidebarPanelsOptions": {"minimapZoomLevel": "2"}})",
+        SidebarLoadRow{"ZoomAsTextIsZero", R"({"sidebarPanelsOptions": {"minimapZoomLevel": "2"}})",
                 [](const TSidebarOptions &o) { EXPECT_FLOAT_EQ(o.sidebarPanelsOptions().minimapZoomLevel, 0.0f); }},
-        LoadRow{"SectionsOfAnotherTypeAreIgnored",
+        SidebarLoadRow{"SectionsOfAnotherTypeAreIgnored",
                 R"({"skillsWidgetOptions": 5, "containersOptions": [], "sidebarPanelsOptions": "x",
                     "npcTradeOptions": {"showNameFilter": false}})",
                 [](const TSidebarOptions &o) {
@@ -144,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_TRUE(o.sidebarPanelsOptions().controlButtonsVisible);
                     EXPECT_FALSE(o.npcTradeOptions().showNameFilter);
                 }},
-        LoadRow{"ContainerKeysLikeBattleListKeys",
+        SidebarLoadRow{"ContainerKeysLikeBattleListKeys",
                 R"({"containersOptions": {"2": {"contentHeight": 90}, "258": {"contentMaximized": false}}})",
                 [](const TSidebarOptions &o) {
                     ASSERT_EQ(o.optionsForAllContainers().size(), 1u);
@@ -162,7 +159,7 @@ TEST(SidebarOptionsTest, LoadingPublishesTheStoredTacticsWithSessionDefaults)
     options.setSidebarPanelsOptions(panels);
     QSignalSpy actions(&options, &TSidebarOptions::publishGameAction);
 
-    options.loadConfiguration(parse(R"({"sidebarPanelsOptions": {"combatMode": 2, "chaseModeEnabled": false}})"));
+    options.loadConfiguration(parseJsonObject(R"({"sidebarPanelsOptions": {"combatMode": 2, "chaseModeEnabled": false}})"));
     ASSERT_EQ(actions.count(), 1);
     const auto pTactics = std::dynamic_pointer_cast<dravo::input::TGameActionSetTactics>(
         actions.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>());

@@ -1,4 +1,5 @@
 #include "config/sidebar/SidebarWidgetOptionsJson.h"
+#include "JsonTestSupport.h"
 #include "support/TestText.h"
 
 #include <QJsonArray>
@@ -10,14 +11,10 @@
 
 namespace {
 
+using dravo::test::parseJsonObject;
+
 using namespace dravo::config;
 
-QJsonObject parse(const char *json)
-{
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray(json));
-    EXPECT_TRUE(document.isObject()) << json;
-    return document.object();
-}
 
 struct BattleListRow
 {
@@ -39,7 +36,7 @@ TEST_P(BattleListReadTest, ReadsTheRecordLeniently)
     expected.battleListSortOrder = {byAgeAscending, byAgeAscending};
     GetParam().expectedChange(expected);
 
-    const TBattleListWidgetOptions read = readBattleListWidgetOptions(parse(GetParam().json));
+    const TBattleListWidgetOptions read = readBattleListWidgetOptions(parseJsonObject(GetParam().json));
     EXPECT_TRUE(read == expected) << dravo::test::text(QJsonDocument(writeBattleListWidgetOptions(read)).toJson());
 }
 
@@ -87,7 +84,7 @@ TEST(SidebarWidgetOptionsJsonTest, BattleListIsWrittenWithNames)
 
 TEST(SidebarWidgetOptionsJsonTest, SkillsBarsAreASetWrittenInValueOrder)
 {
-    const auto read = readSkillsWidgetOptions(parse(R"({"invisibleProgressBars": ["level", "experience", "level", "luck"]})"));
+    const auto read = readSkillsWidgetOptions(parseJsonObject(R"({"invisibleProgressBars": ["level", "experience", "level", "luck"]})"));
     EXPECT_EQ(read.invisibleProgressBars, (std::set<std::int32_t>{1, 2}));
     EXPECT_EQ(writeSkillsWidgetOptions(read).value("invisibleProgressBars").toArray(),
               QJsonArray({"experience", "level"}));
@@ -95,15 +92,15 @@ TEST(SidebarWidgetOptionsJsonTest, SkillsBarsAreASetWrittenInValueOrder)
 
 TEST(SidebarWidgetOptionsJsonTest, EnumeratedMembersReadAsExactNames)
 {
-    const auto tracker = readTrackerWidgetOptions(parse(R"({"sortKey": "remaining", "sortOrder": 1})"));
+    const auto tracker = readTrackerWidgetOptions(parseJsonObject(R"({"sortKey": "remaining", "sortOrder": 1})"));
     EXPECT_EQ(tracker.sortKey, trackerSortByRemaining);
     EXPECT_EQ(tracker.sortOrder, ascending) << "a number is no name";
 
-    const auto boss = readBossTrackerWidgetOptions(parse("{}"));
+    const auto boss = readBossTrackerWidgetOptions(parseJsonObject("{}"));
     EXPECT_EQ(boss.sortKey, bossSortByRemainingCooldown);
     EXPECT_EQ(writeBossTrackerWidgetOptions(boss).value("sortKey").toString(), "remainingCooldown");
 
-    const auto trade = readNpcTradeOptions(parse(R"({"sortFieldWhenBuying": "weight", "sortFieldWhenSelling": "Price"})"));
+    const auto trade = readNpcTradeOptions(parseJsonObject(R"({"sortFieldWhenBuying": "weight", "sortFieldWhenSelling": "Price"})"));
     EXPECT_EQ(trade.sortFieldWhenBuying, npcTradeSortByWeight);
     EXPECT_EQ(trade.sortFieldWhenSelling, npcTradeSortByAmount) << "names compare with their case";
 
@@ -116,14 +113,14 @@ TEST(SidebarWidgetOptionsJsonTest, EnumeratedMembersReadAsExactNames)
 
 TEST(SidebarWidgetOptionsJsonTest, EmptyObjectsReadAsTheFlagDefaults)
 {
-    const auto spells = readSpellListWidgetOptions(parse("{}"));
+    const auto spells = readSpellListWidgetOptions(parseJsonObject("{}"));
     EXPECT_TRUE(spells == TSpellListWidgetOptions());
     EXPECT_FALSE(spells.showUnkownSpells);
     EXPECT_TRUE(spells.showFreeSpells);
-    EXPECT_TRUE(readImbuementTrackerWidgetOptions(parse("{}")) == TImbuementTrackerWidgetOptions());
-    EXPECT_TRUE(readNpcTradeOptions(parse("{}")) == TNpcTradeOptions());
-    EXPECT_TRUE(readVipWidgetOptions(parse("{}")) == TVipWidgetOptions());
-    EXPECT_TRUE(readDepotSearchWidgetOptions(parse("{}")) == TDepotSearchWidgetOptions());
+    EXPECT_TRUE(readImbuementTrackerWidgetOptions(parseJsonObject("{}")) == TImbuementTrackerWidgetOptions());
+    EXPECT_TRUE(readNpcTradeOptions(parseJsonObject("{}")) == TNpcTradeOptions());
+    EXPECT_TRUE(readVipWidgetOptions(parseJsonObject("{}")) == TVipWidgetOptions());
+    EXPECT_TRUE(readDepotSearchWidgetOptions(parseJsonObject("{}")) == TDepotSearchWidgetOptions());
 }
 
 // Every record with every field away from its default reads back equal.
