@@ -264,6 +264,20 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadablePartRow{"sidebars", "{\"sidebarPanelsOptions\": {"},
                       UnreadablePartRow{"statusBarData", "\"just text\""}));
 
+TEST_F(CharacterConfigurationManagerTest, AFileRepairedBeforeTheNextLoadIsNotKeptAside)
+{
+    writePartFile(3, "questtracking", "{");
+    auto pManager = m_parts.makeManager(m_pHelper);
+    pManager->loadConfigurationForCharacter(3);
+    writePartFile(3, "questtracking", R"({"quests": [4]})");
+    pManager->loadConfigurationForCharacter(3);
+    EXPECT_EQ(m_parts.pQuestLog->saveConfiguration(), QJsonObject({{"quests", QJsonArray{4}}}));
+
+    m_parts.pActionBars->setFirstVisibleButton(1, 1);
+    pManager->saveConfiguration();
+    EXPECT_TRUE(QDir(characterDirectory(3)).entryList({QStringLiteral("*.unreadable-*")}, QDir::Files).isEmpty());
+}
+
 TEST_F(CharacterConfigurationManagerTest, APartThatCannotBeWrittenStaysChangedAndIsReported)
 {
     auto pManager = m_parts.makeManager(m_pHelper);

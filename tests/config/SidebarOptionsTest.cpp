@@ -225,7 +225,7 @@ TEST(SidebarOptionsTest, EveryOptionReadsBackWhatWasSaved)
     options.setPartyHuntAnalyserWidgetOptions(changedBase);
     options.setOptionsForAllContainers({{0, changedBase}, {15, TSidebarWidgetBaseOptions()}});
     TTrackerWidgetOptions tracker;
-    tracker.sortOrder = descending;
+    tracker.sortOrder = sortOrderDescending;
     options.setBosscodexTrackerWidgetOptions(tracker);
     TDepotSearchWidgetOptions depot;
     depot.showLockerOnly = true;

@@ -94,7 +94,7 @@ TEST(SidebarWidgetOptionsJsonTest, EnumeratedMembersReadAsExactNames)
 {
     const auto tracker = readTrackerWidgetOptions(parseJsonObject(R"({"sortKey": "remaining", "sortOrder": 1})"));
     EXPECT_EQ(tracker.sortKey, trackerSortByRemaining);
-    EXPECT_EQ(tracker.sortOrder, ascending) << "a number is no name";
+    EXPECT_EQ(tracker.sortOrder, sortOrderAscending) << "a number is no name";
 
     const auto boss = readBossTrackerWidgetOptions(parseJsonObject("{}"));
     EXPECT_EQ(boss.sortKey, bossSortByRemainingCooldown);
@@ -156,14 +156,14 @@ TEST(SidebarWidgetOptionsJsonTest, EveryRecordReadsBackWhatWasWritten)
 
     TVipWidgetOptions vip;
     static_cast<TSidebarWidgetBaseOptions &>(vip) = base;
-    vip.vipSortOrder = {byState, byName, byState};
+    vip.vipSortOrder = {vipSortByState, vipSortByName, vipSortByState};
     vip.hideOfflineVips = vip.showGrouped = true;
     EXPECT_TRUE(readVipWidgetOptions(writeVipWidgetOptions(vip)) == vip);
 
     TTrackerWidgetOptions tracker;
     static_cast<TSidebarWidgetBaseOptions &>(tracker) = base;
     tracker.sortKey = trackerSortByCompletion;
-    tracker.sortOrder = descending;
+    tracker.sortOrder = sortOrderDescending;
     EXPECT_TRUE(readTrackerWidgetOptions(writeTrackerWidgetOptions(tracker)) == tracker);
 
     TBossTrackerWidgetOptions boss;

@@ -130,6 +130,7 @@ void TCharacterConfigurationManager::loadPart(ICharacterConfigurationBase &part)
         // Already reported for the whole directory.
         return;
     }
+    m_unreadablePartFiles.erase(filePath);
     try {
         const QJsonDocument document = m_pFileSystemHelper->readJsonFile(filePath);
         if (document.isObject())

@@ -39,9 +39,9 @@ enum EBattleListSortOrder : std::int32_t {
     byAgeAscending, byAgeDescending, byDistanceAscending, byDistanceDescending,
     byHitpointsAscending, byHitpointsDescending, byNameAscending, byNameDescending,
 };
-enum EVipSortKey : std::int32_t { byName, byType, byState };
+enum EVipSortKey : std::int32_t { vipSortByName, vipSortByType, vipSortByState };
 enum ETrackerSortKey : std::int32_t { trackerSortByName, trackerSortByCompletion, trackerSortByRemaining };
-enum ESortOrder : std::int32_t { ascending, descending };
+enum ESortOrder : std::int32_t { sortOrderAscending, sortOrderDescending };
 enum EBossTrackerSortKey : std::int32_t { bossSortByRemainingCooldown, bossSortByName };
 enum ENpcTradeSortField : std::int32_t { npcTradeSortByName, npcTradeSortByPrice, npcTradeSortByWeight,
                                          npcTradeSortByAmount };
@@ -103,7 +103,7 @@ struct TVipWidgetOptions : TSidebarWidgetBaseOptions
 struct TTrackerWidgetOptions : TSidebarWidgetBaseOptions
 {
     std::int32_t sortKey = trackerSortByName;
-    std::int32_t sortOrder = ascending;
+    std::int32_t sortOrder = sortOrderAscending;
 };
 
 struct TBossTrackerWidgetOptions : TSidebarWidgetBaseOptions

@@ -19,7 +19,7 @@ using TContainerWidgetOptionsMap = std::map<std::uint8_t, TSidebarWidgetBaseOpti
 // How the character's sidebars were arranged and how each panel and widget was
 // last set up. Setters store and signal only real changes, and every change
 // marks the character's configuration for its next save. There is always a
-// primary battle list and a party-view battle list.
+// primary battle list; a load also restores the party-view battle list.
 class TSidebarOptions : public ICharacterConfigurationBase
 {
     Q_OBJECT
