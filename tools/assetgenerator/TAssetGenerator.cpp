@@ -1,0 +1,181 @@
+#include "TAssetGenerator.h"
+
+#include "LzmaContainer.h"
+#include "SpritesheetImage.h"
+
+#include "sprites/spritesheet/TSpritesheetMetadata.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <stdexcept>
+
+namespace dravo::assetgenerator {
+
+namespace {
+
+void writeFileBytes(const QDir &directory, const QString &name, const QByteArray &bytes)
+{
+    QFile file(directory.filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("Cannot write " + file.fileName().toStdString());
+}
+
+QJsonObject entry(const QString &type, const QString &file)
+{
+    return QJsonObject{{QStringLiteral("type"), type}, {QStringLiteral("file"), file}};
+}
+
+std::uint32_t cellsOf(int spriteType)
+{
+    const auto layout = sprites::spriteLayoutForType(spriteType);
+    return static_cast<std::uint32_t>(layout->cellsPerRow * layout->rows);
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    const QByteArray typed = type + data;
+    char length[4];
+    qToBigEndian<quint32>(static_cast<quint32>(data.size()), length);
+    char crc[4];
+    qToBigEndian<quint32>(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()),
+                                                     static_cast<uInt>(typed.size()))),
+                          crc);
+    return QByteArray(length, 4) + typed + QByteArray(crc, 4);
+}
+
+// A PNG file whose header declares a picture far larger than any sheet; a
+// reader that trusted it would allocate gigabytes before finding the pixel data short.
+QByteArray pngOfHugeImage()
+{
+    char header[13] = {};
+    qToBigEndian<quint32>(50000, header);
+    qToBigEndian<quint32>(50000, header + 4);
+    header[8] = 8; // bit depth
+    header[9] = 6; // RGBA
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", QByteArray(header, sizeof header))
+        + pngChunk("IDAT", QByteArray(16, '\0')) + pngChunk("IEND", QByteArray());
+}
+
+} // namespace
+
+TAssetGenerator::TAssetGenerator(const QString &baseDirectory)
+    : m_BaseDirectory(baseDirectory)
+{
+    if (!m_BaseDirectory.mkpath(QStringLiteral("assets")) || !m_BaseDirectory.mkpath(QStringLiteral("sounds")))
+        throw std::runtime_error("Cannot create the asset directories under " + baseDirectory.toStdString());
+}
+
+QDir TAssetGenerator::getContentDirectory() const
+{
+    return QDir(m_BaseDirectory.filePath(QStringLiteral("assets")));
+}
+
+QDir TAssetGenerator::getSoundDirectory() const
+{
+    return QDir(m_BaseDirectory.filePath(QStringLiteral("sounds")));
+}
+
+void TAssetGenerator::writeContentFile(const QString &name, const QByteArray &bytes) const
+{
+    writeFileBytes(getContentDirectory(), name, bytes);
+}
+
+void TAssetGenerator::writeSoundFile(const QString &name, const QByteArray &bytes) const
+{
+    writeFileBytes(getSoundDirectory(), name, bytes);
+}
+
+void TAssetGenerator::writeContentCatalog(const QJsonArray &entries) const
+{
+    writeContentFile(QStringLiteral("catalog-content.json"), QJsonDocument(entries).toJson());
+}
+
+void TAssetGenerator::writeSoundCatalog(const QJsonArray &entries) const
+{
+    writeSoundFile(QStringLiteral("catalog-sound.json"), QJsonDocument(entries).toJson());
+}
+
+void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets)
+{
+    // An empty file is a valid, empty appearances message.
+    writeContentFile(QStringLiteral("appearances.dat"), QByteArray());
+    m_ContentEntries.append(entry(QStringLiteral("appearances"), QStringLiteral("appearances.dat")));
+
+    for (int spriteType = 0; spriteType < 4; ++spriteType) {
+        const std::uint32_t count = cellsOf(spriteType);
+        const QByteArray packed =
+            packLzmaContainer(encodePng(makeSpritesheetImage(spriteType, m_NextSpriteID, count)));
+        const QString name = QStringLiteral("sprites-%1-%2.png").arg(m_NextSpriteID).arg(m_NextSpriteID + count - 1);
+        // The first sheet is listed without its ".lzma" suffix: the client finds it all the same.
+        const QString catalogName = spriteType == 0 ? name : name + QStringLiteral(".lzma");
+        addSpritesheet(catalogName, name + QStringLiteral(".lzma"), packed, spriteType, count, QString());
+        // Leave a gap of unused ids between sheets.
+        m_NextSpriteID += 10;
+    }
+    if (includeDamagedSpritesheets)
+        addDamagedSpritesheets();
+
+    writeContentCatalog(m_ContentEntries);
+
+    writeSoundFile(QStringLiteral("sounds.dat"), QByteArray("sound metadata placeholder"));
+    writeSoundFile(QStringLiteral("rain.ogg"), QByteArray("rain placeholder"));
+    writeSoundFile(QStringLiteral("wind.ogg"), QByteArray("wind placeholder"));
+    m_SoundEntries.append(entry(QStringLiteral("sounds"), QStringLiteral("sounds.dat")));
+    m_SoundEntries.append(entry(QStringLiteral("sound"), QStringLiteral("rain.ogg")));
+    m_SoundEntries.append(entry(QStringLiteral("sound"), QStringLiteral("wind.ogg")));
+    writeSoundCatalog(m_SoundEntries);
+}
+
+void TAssetGenerator::addSpritesheet(const QString &catalogName, const QString &storedName, const QByteArray &bytes,
+                                     int spriteType, std::uint32_t count, const QString &fault)
+{
+    writeContentFile(storedName, bytes);
+    const std::uint32_t last = m_NextSpriteID + count - 1;
+    QJsonObject object = entry(QStringLiteral("sprite"), catalogName);
+    object.insert(QStringLiteral("firstspriteid"), static_cast<qint64>(m_NextSpriteID));
+    object.insert(QStringLiteral("lastspriteid"), static_cast<qint64>(last));
+    object.insert(QStringLiteral("spritetype"), spriteType);
+    m_ContentEntries.append(object);
+    m_Spritesheets.push_back(TGeneratedSpritesheet{catalogName, m_NextSpriteID, last, spriteType, fault});
+    m_NextSpriteID = last + 1;
+}
+
+void TAssetGenerator::addDamagedSpritesheets()
+{
+    const QByteArray png = encodePng(makeSpritesheetImage(3, m_NextSpriteID, 36));
+    const QByteArray stream = compressLzmaAlone(png);
+    const auto unpacked = static_cast<std::uint64_t>(png.size());
+    const auto packed = static_cast<std::uint64_t>(stream.size());
+
+    QByteArray badProperties = stream;
+    badProperties[0] = static_cast<char>(225);
+    const QByteArray truncated = stream.left(stream.size() / 2);
+
+    struct TDamage
+    {
+        const char *fault;
+        QByteArray bytes;
+    };
+    const TDamage damages[] = {
+        {"bad-properties", writeLzmaContainer({unpacked, packed}, badProperties)},
+        {"truncated-stream",
+         writeLzmaContainer({unpacked, static_cast<std::uint64_t>(truncated.size())}, truncated)},
+        {"size-past-end", writeLzmaContainer({unpacked, packed + 100000}, stream)},
+        {"huge-declared-size", writeLzmaContainer({std::uint64_t(1) << 50, packed}, stream)},
+        {"wrong-dimensions", packLzmaContainer(encodePng(makeSpritesheetImage(0, 1, 1).copy(0, 0, 100, 60)))},
+        {"huge-dimensions", packLzmaContainer(pngOfHugeImage())},
+        {"not-an-image", packLzmaContainer(QByteArray("these bytes are no picture at all"))},
+        {"no-container", QByteArray("neither packed nor a picture")},
+    };
+    for (const TDamage &damage : damages) {
+        const QString name = QStringLiteral("damaged-%1.png.lzma").arg(QLatin1String(damage.fault));
+        addSpritesheet(name, name, damage.bytes, 3, 36, QLatin1String(damage.fault));
+    }
+}
+
+} // namespace dravo::assetgenerator

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDir>
+#include <QJsonArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace dravo::assetgenerator {
+
+// A sprite sheet the generator wrote and listed in the content catalog.
+struct TGeneratedSpritesheet
+{
+    QString m_CatalogName; // the "file" value of its catalog entry
+    std::uint32_t m_FirstSpriteID;
+    std::uint32_t m_LastSpriteID;
+    int m_SpriteType;
+    // Empty for a sound sheet; otherwise what is wrong with the file.
+    QString m_Fault;
+};
+
+// Writes a complete asset tree from scratch: "assets" and "sounds" under a base
+// directory, with both catalogs, one sprite sheet of every layout, an empty
+// appearances file and placeholder sound files. Damaged sprite sheets can be
+// listed as well, each broken in one way a file on a player's disk may be.
+class TAssetGenerator
+{
+public:
+    explicit TAssetGenerator(const QString &baseDirectory);
+
+    QDir getContentDirectory() const;
+    QDir getSoundDirectory() const;
+
+    void writeCompleteAssets(bool includeDamagedSpritesheets);
+
+    const std::vector<TGeneratedSpritesheet> &getSpritesheets() const { return m_Spritesheets; }
+    // Number of entries of each catalog as written.
+    int getContentEntryCount() const { return m_ContentEntries.size(); }
+    int getSoundEntryCount() const { return m_SoundEntries.size(); }
+
+    void writeContentFile(const QString &name, const QByteArray &bytes) const;
+    void writeSoundFile(const QString &name, const QByteArray &bytes) const;
+    void writeContentCatalog(const QJsonArray &entries) const;
+    void writeSoundCatalog(const QJsonArray &entries) const;
+
+private:
+    void addSpritesheet(const QString &catalogName, const QString &storedName, const QByteArray &bytes,
+                        int spriteType, std::uint32_t count, const QString &fault);
+    void addDamagedSpritesheets();
+
+    QDir m_BaseDirectory;
+    std::uint32_t m_NextSpriteID = 1;
+    std::vector<TGeneratedSpritesheet> m_Spritesheets;
+    QJsonArray m_ContentEntries;
+    QJsonArray m_SoundEntries;
+};
+
+} // namespace dravo::assetgenerator
