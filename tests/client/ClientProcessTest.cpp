@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -195,7 +196,30 @@ TEST_F(ClientInstallation, OptionsFileIsRewrittenInTheCurrentLayoutAndKeepsItsVa
     const QJsonObject values = options.value(QStringLiteral("options")).toObject();
     EXPECT_EQ(values.value(QStringLiteral("rendererIndex")).toInt(), 3);
     EXPECT_EQ(values.value(QStringLiteral("frameRateLimit")).toInt(), 90);
-    EXPECT_TRUE(options.contains(QStringLiteral("clientWindowOptions")));
+    // Closing stores where the window stood; nothing was stored before, so the
+    // window kept the size its QML gives it.
+    const QJsonObject window = options.value(QStringLiteral("clientWindowOptions")).toObject();
+    EXPECT_EQ(window.value(QStringLiteral("clientWindowWidth")).toInt(), 1280);
+    EXPECT_EQ(window.value(QStringLiteral("clientWindowHeight")).toInt(), 800);
+}
+
+TEST_F(ClientInstallation, ConfigurationValuesBelowTheirMinimumAreCorrectedInTheFile)
+{
+    {
+        QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
+        config.setValue(QStringLiteral("GRAPHICS/qsgAtlasWidth"), 100);
+        config.setValue(QStringLiteral("GRAPHICS/qsgAtlasHeight"), 4096);
+        config.setValue(QStringLiteral("NETWORK/maxConcurrentDownloads"), 0);
+    }
+    createForcePatchMarker();
+    installLauncher(baseDirectory());
+    startClient();
+    waitForExit();
+
+    QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
+    EXPECT_EQ(config.value(QStringLiteral("GRAPHICS/qsgAtlasWidth")).toUInt(), 512u);
+    EXPECT_EQ(config.value(QStringLiteral("GRAPHICS/qsgAtlasHeight")).toUInt(), 4096u) << "no upper bound";
+    EXPECT_EQ(config.value(QStringLiteral("NETWORK/maxConcurrentDownloads")).toUInt(), 1u);
 }
 
 TEST_F(ClientInstallation, LauncherInTheWorkingDirectoryIsNotStarted)

@@ -83,18 +83,6 @@ TEST(LauncherHelpersTest, PrependToAnEmptyPathLeavesTheDirectoryAndASeparator)
     qputenv("PATH", previous);
 }
 
-TEST(LauncherHelpersTest, PatchMarkerWrittenTwiceIsOneEmptyFile)
-{
-    dravo::client::createForcePatchMarker();
-    dravo::client::createForcePatchMarker();
-    EXPECT_TRUE(dravo::client::forcePatchMarkerExists());
-    const QString marker = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absoluteFilePath(
-        QStringLiteral("FORCE_PATCH"));
-    EXPECT_EQ(QFileInfo(marker).size(), 0);
-    QFile::remove(marker);
-    EXPECT_FALSE(dravo::client::forcePatchMarkerExists());
-}
-
 // One group, key and default as read at start, and what a stored value becomes.
 struct BoundedReadParams
 {

@@ -3,6 +3,7 @@
 #include "client/application/ClientWindowPlacement.h"
 #include "client/application/ExceptionBoundary.h"
 #include "client/application/RendererSelection.h"
+#include "client/application/StartupCrashAnnotations.h"
 #include "client/application/TPreventCloseEventFilter.h"
 #include "client/application/TTranslationLoader.h"
 #include "client/gameclient/TGameClient.h"
@@ -10,6 +11,7 @@
 #include "client/logging/QtMessageLogging.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "shared/crashhandler/TCrashHandler.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
@@ -94,6 +96,7 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     setUpGraphics();
     m_pQmlEngine = new QQmlEngine;
     parseCommandLine();
+    setUpCrashHandling();
     registerExternalResources();
 }
 
@@ -116,6 +119,16 @@ void TGameApplication::setUpLogging()
 {
     configureFileLogger(m_pFileSystemHelper->getLogFilePath(QStringLiteral("client.log")));
     installQtMessageHandler();
+    // The last minute of messages goes into every crash report.
+    logMessageHook = [](const QString &text) { ::shared::TCrashHandler::instance().addLogMessage(text); };
+}
+
+void TGameApplication::setUpCrashHandling()
+{
+    ::shared::TCrashHandler &crashHandler = ::shared::TCrashHandler::instance();
+    crashHandler.installExceptionHandler(m_pFileSystemHelper->getCrashDumpDirectory().absolutePath());
+    setStartupCrashAnnotations(crashHandler, *m_pConfig, activeRendererIndex);
+    crashHandler.setStartupPending(false);
 }
 
 void TGameApplication::setUpGraphics()

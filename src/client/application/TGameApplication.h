@@ -66,6 +66,7 @@ public slots:
 private:
     void setUpLogging();
     void setUpGraphics();
+    void setUpCrashHandling();
     void parseCommandLine();
     void registerExternalResources();
     bool createClientWindow();

@@ -2,10 +2,14 @@
 
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "config/dravoconfig/TDravoConfig.h"
 #include "game/IGameSession.h"
 #include "input/gameactions/IGameAction.h"
 #include "shared/clock/TClockService.h"
 #include "shared/clock/TRingBufferStopWatch.h"
+#include "shared/crashhandler/TCrashReportData.h"
+#include "shared/crashreportsender/TCrashReportSender.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
 
@@ -14,7 +18,6 @@
 #include <QDir>
 #include <QMutexLocker>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QThread>
 #include <QtDebug>
 
@@ -112,9 +115,6 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_pRingBufferStopWatch->start();
         m_pSlidingFPSCounter->countFrame();
     }
-    if (m_pMainWindow != nullptr)
-        m_pMainWindow->requestUpdate();
-
     m_pNextFrameTimestampPredictor->setAverageFrameDuration(averageFrameDuration);
     const ::shared::TMilliseconds timestamp = m_pNextFrameTimestampPredictor->predict();
     onUpdateWithTimestamp(timestamp);
@@ -188,6 +188,26 @@ bool TGameClient::startLauncherToPatch()
     if (!started)
         emit showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
     return started;
+}
+
+void TGameClient::prepareCrashReport()
+{
+    const QString dumpPath = m_pDravoFileSystemHelper->getOldestCrashDumpFilePath();
+    if (dumpPath.isEmpty())
+        return;
+    m_pCrashReportData = ::shared::TCrashReportData::fromAnnotationFile(
+        m_pDravoFileSystemHelper->readCrashDumpAnnotations(dumpPath));
+    const QString sessionPath = m_pDravoFileSystemHelper->getCrashDumpDirectory().filePath(
+        m_pDravoFileSystemHelper->getCrashDumpSessionFileName(dumpPath));
+    m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(m_pDravoFileSystemHelper, dumpPath,
+                                                                          sessionPath, m_pCrashReportData);
+}
+
+void TGameClient::onSendCrashReportRequested(bool SendFullReport)
+{
+    if (m_pCrashReportSender)
+        m_pCrashReportSender->sendCrashReport(SendFullReport,
+                                              m_pConfig->getUrl(QStringLiteral("crashReportUrl"), QUrl()));
 }
 
 void TGameClient::onAssetsError()

@@ -14,6 +14,8 @@ class QQuickItem;
 
 namespace shared {
 class IClockService;
+class TCrashReportSender;
+struct TCrashReportData;
 class TDownloadPool;
 class TRingBufferStopWatch;
 }
@@ -58,6 +60,11 @@ public:
     // Starts the launcher to patch the installation; true when it started.
     bool startLauncherToPatch();
 
+    // Offers the oldest crash dump left by an earlier run, when there is one;
+    // its annotations are what the crash-report dialog shows.
+    void prepareCrashReport();
+    std::shared_ptr<::shared::TCrashReportData> getPendingCrashReportData() const { return m_pCrashReportData; }
+
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void clientReadyToClose();
@@ -71,6 +78,7 @@ public slots:
     void onBeforeRenderFrameMainThread();
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void onExitClientRequested();
+    void onSendCrashReportRequested(bool SendFullReport);
     void onRenderThreadFrameSwapped();
     void onPatchClient();
     void onTryToPatchClient();
@@ -93,6 +101,8 @@ private:
     int m_StartMode = 0;
     QString m_PendingStartupError;
     std::shared_ptr<game::IGameSession> m_pCurrentGameSession;
+    std::shared_ptr<::shared::TCrashReportData> m_pCrashReportData;
+    std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
 
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<::shared::TRingBufferStopWatch> m_pRingBufferStopWatch;

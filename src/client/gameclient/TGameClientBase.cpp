@@ -104,6 +104,8 @@ void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds &Times
         (std::sin(t / 100.0) * static_cast<double>(0.15f) + static_cast<double>(0.65f)) * 0.75);
 }
 
+// The steps that are still empty set up managers the client does not have yet;
+// they are called already so that the order of initialize() holds when they fill.
 void TGameClientBase::createInputHandlers()
 {
 }
