@@ -131,6 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_FLOAT_EQ(o.sidebarPanelsOptions().minimapZoomLevel, -1.0f);
                     EXPECT_EQ(o.sidebarPanelsOptions().combatMode, 3);
                 }},
+        SidebarLoadRow{"MissingPanelKeysTakeTheReadersDefaults", R"({"sidebarPanelsOptions": {}})",
+                [](const TSidebarOptions &o) {
+                    EXPECT_EQ(o.sidebarPanelsOptions().combatMode, 1);
+                    EXPECT_FALSE(o.sidebarPanelsOptions().controlButtonsVisible);
+                    EXPECT_FALSE(o.sidebarPanelsOptions().minimizeInventory);
+                    EXPECT_TRUE(o.sidebarPanelsOptions().chaseModeEnabled);
+                    EXPECT_FLOAT_EQ(o.sidebarPanelsOptions().minimapZoomLevel, 0.0f);
+                }},
         SidebarLoadRow{"ZoomAsTextIsZero", R"({"sidebarPanelsOptions": {"minimapZoomLevel": "2"}})",
                 [](const TSidebarOptions &o) { EXPECT_FLOAT_EQ(o.sidebarPanelsOptions().minimapZoomLevel, 0.0f); }},
         SidebarLoadRow{"SectionsOfAnotherTypeAreIgnored",
