@@ -193,6 +193,8 @@ TEST(THotkeyActionSettingTest, DisplayTextFollowsTheKindOfTheSetting)
         {useObject(4), "hotkey_equip_object"},
         {useObject(7), "invalid use object type"},
         {actionSetting("ToggleBattlelist"), "ToggleBattlelist"},
+        {actionSetting("ToggleLeftActionBar2"), "ToggleLeftActionBar2"},
+        {actionSetting("GoNorth"), "GoNorth"},
         {actionSetting("NotAnAction"), "NotAnAction"},
         {passive, ""},
     };
