@@ -12,6 +12,7 @@ namespace dravo::appearances {
 class IAppearanceInstanceSpriteInfo;
 class TAppearanceInstanceSpriteSequence;
 struct TAppearanceType;
+struct TFrameGroup;
 struct TReverseAddonFlags;
 
 // 64 bits: a client that runs for months never hands out an id twice.

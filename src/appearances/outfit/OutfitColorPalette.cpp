@@ -1,5 +1,6 @@
 #include "appearances/outfit/OutfitColorPalette.h"
 
+#include <algorithm>
 #include <array>
 
 namespace dravo::appearances {
@@ -29,6 +30,20 @@ QColor outfitColorFromIndex(std::uint8_t index)
     }
     // Equal palette colours must compare equal whatever the HSV rounding did.
     return QColor::fromRgba(color.rgba());
+}
+
+std::uint8_t findOutfitColorIndex(const QColor &color)
+{
+    for (int index = 0; index <= LastIndex; ++index) {
+        if (outfitColorFromIndex(static_cast<std::uint8_t>(index)).rgba() == color.rgba())
+            return static_cast<std::uint8_t>(index);
+    }
+    return 0;
+}
+
+std::uint8_t clampOutfitColorIndex(std::uint8_t index)
+{
+    return std::min<std::uint8_t>(index, LastIndex);
 }
 
 } // namespace dravo::appearances
