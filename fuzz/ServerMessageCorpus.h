@@ -1,0 +1,29 @@
+#pragma once
+
+// The seed corpus of the server-message fuzz target: payloads of one or more
+// messages, complete and cut. The corpus generator writes them as files for
+// libFuzzer; the replay test feeds each through the translator.
+struct TCorpusEntry
+{
+    const char *name;
+    const char *hex;
+    // Messages the translator reads before the payload ends or fails.
+    int messages;
+};
+
+inline constexpr TCorpusEntry kServerMessageCorpus[] = {
+    {"login-challenge", "1f0102030405", 1},
+    {"login-error", "14050048656c6c6f", 1},
+    {"login-advice-latin1", "1504004772fcdf", 1},
+    {"login-wait", "160100780a", 1},
+    {"login-success", "17785634123412029500008000ffffff7f00000000000100040061620063ffff04", 1},
+    {"session-dump-start", "04010000000a000000000080010a00008000ffffff7f", 1},
+    {"ready-for-secondary", "0b02006162", 1},
+    {"dead-both-forms", "28006301280200", 2},
+    {"time-wait-bug-reports", "ef173bb6e8031a0218ff", 4},
+    {"bodyless-sequence", "0a0f1d1e7c7f899abcc9e3ecf7", 13},
+    {"unknown-opcodes", "0001020563c1c4ff", 8},
+    {"cut-success", "17785634123412029500", 0},
+    {"cut-string", "14ff7f6162", 0},
+    {"pending-reader", "aa0000", 0},
+};

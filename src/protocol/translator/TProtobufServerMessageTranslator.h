@@ -1,0 +1,130 @@
+#pragma once
+
+#include "protocol/translator/TSpecialAppearancesForProtocolParsing.h"
+#include "worldmap/TWorldMapCoordinate.h"
+
+#include <QtGlobal>
+
+#include <memory>
+#include <string>
+
+namespace dravo::shared {
+class TIODeviceReader;
+}
+
+namespace dravo::protobuf::protocol {
+class AppearanceInstance;
+class AvailableOutfitData;
+class AppearanceTypeUpgradeable;
+class BossSlotData;
+class CreatureData;
+class GameclientMessage;
+class GameserverMessage;
+class GameserverMessageBugReportsAllowed;
+class GameserverMessageDead;
+class GameserverMessageDravoTime;
+class GameserverMessageLoginAdvice;
+class GameserverMessageLoginChallenge;
+class GameserverMessageLoginError;
+class GameserverMessageLoginSuccess;
+class GameserverMessageLoginWait;
+class GameserverMessageReadyForSecondaryConnection;
+class GameserverMessageSessionDumpStart;
+class GameserverMessageSessionEndInformation;
+class GameserverMessageWait;
+class HistoryEntry;
+class MapArea;
+class MapField;
+class MarketTransactionStatisticsForOneDay;
+class ObjectIdentifier;
+class Outfit;
+class OutfitColor;
+class StoreOpenParameters;
+class StoreVisualisation;
+} // namespace dravo::protobuf::protocol
+
+namespace dravo::protocol {
+
+class TProtocolReader;
+
+// Reads one binary server message (opcode byte and body) into a
+// GameserverMessage that carries the typed extension of that opcode, and
+// parses the serialized records of session dumps. The opcode dispatch is
+// generated from proto/opcodes.table. An opcode without a typed message gives
+// GameserverMessageUnknown and consumes only its own byte; a body cut short
+// throws the binary reader's error and no message is returned.
+class TProtobufServerMessageTranslator
+{
+public:
+    // Creature forms of readCreatureData.
+    static constexpr int kNewCreature = 97;
+    static constexpr int kKnownCreature = 98;
+    static constexpr int kCreatureTurn = 99;
+
+    TProtobufServerMessageTranslator(std::shared_ptr<TProtocolReader> pProtocolReader,
+                                     TSpecialAppearancesForProtocolParsing specialAppearances);
+    virtual ~TProtobufServerMessageTranslator();
+
+    TProtobufServerMessageTranslator(const TProtobufServerMessageTranslator &) = delete;
+    TProtobufServerMessageTranslator &operator=(const TProtobufServerMessageTranslator &) = delete;
+
+    virtual std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> readGameserverMessage();
+    // Reads byteCount raw bytes and parses them; malformed bytes give a partly
+    // filled message.
+    virtual std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> parseGameserverMessage(quint32 byteCount);
+    virtual std::shared_ptr<dravo::protobuf::protocol::GameclientMessage> parseGameclientMessage(quint32 byteCount);
+    virtual dravo::worldmap::TWorldMapCoordinate mapViewPosition() const;
+
+    // Shared structures.
+    virtual void readMapField(dravo::protobuf::protocol::MapField &field);
+    virtual void readMapFields(dravo::protobuf::protocol::MapArea &area, const dravo::worldmap::TWorldMapCoordinate &origin,
+                               int width, int height, int floors);
+    // typeId 0: the reader reads the id itself.
+    virtual void readAppearanceInstance(dravo::protobuf::protocol::AppearanceInstance &instance, quint16 typeId = 0);
+    virtual void readObjectIdentifier(dravo::protobuf::protocol::ObjectIdentifier &identifier);
+    virtual void readObjectDetails(dravo::protobuf::protocol::AppearanceInstance &instance);
+    virtual void readCreatureData(dravo::protobuf::protocol::CreatureData &creature, int form);
+    virtual void readAvailableOutfitData(dravo::protobuf::protocol::AvailableOutfitData &outfit, bool readAddons);
+    virtual void readSessionDumpStart(dravo::protobuf::protocol::GameserverMessageSessionDumpStart &message);
+    virtual void readOutfit(dravo::protobuf::protocol::Outfit &outfit, bool readColors, bool readAddons,
+                            bool allowObjectLook);
+    // Returns whether any colour is non-zero.
+    virtual bool readOutfitColors(dravo::protobuf::protocol::OutfitColor &colors);
+    virtual void readStoreOpenParameters(dravo::protobuf::protocol::StoreOpenParameters &parameters);
+    virtual void readStoreVisualisation(dravo::protobuf::protocol::StoreVisualisation &visualisation);
+    virtual void readBossSlotData(dravo::protobuf::protocol::BossSlotData &slot);
+    virtual void readMarketTransactionStatisticsForOneDay(
+        dravo::protobuf::protocol::MarketTransactionStatisticsForOneDay &statistics);
+    virtual void readAppearanceTypeUpgradeable(dravo::protobuf::protocol::AppearanceTypeUpgradeable &type);
+    virtual void readHistoryEntry(dravo::protobuf::protocol::HistoryEntry &entry);
+
+    // Session and login messages.
+    virtual void readLoginChallenge(dravo::protobuf::protocol::GameserverMessageLoginChallenge &message);
+    virtual void readSingleString(dravo::protobuf::protocol::GameserverMessageReadyForSecondaryConnection &message);
+    virtual void readSingleString(dravo::protobuf::protocol::GameserverMessageLoginError &message);
+    virtual void readSingleString(dravo::protobuf::protocol::GameserverMessageLoginAdvice &message);
+    virtual void readLoginWait(dravo::protobuf::protocol::GameserverMessageLoginWait &message);
+    virtual void readLoginSuccess(dravo::protobuf::protocol::GameserverMessageLoginSuccess &message);
+    virtual void readSessionEndInformation(dravo::protobuf::protocol::GameserverMessageSessionEndInformation &message);
+    virtual void readBugReportsAllowed(dravo::protobuf::protocol::GameserverMessageBugReportsAllowed &message);
+    virtual void readDead(dravo::protobuf::protocol::GameserverMessageDead &message);
+    virtual void readWait(dravo::protobuf::protocol::GameserverMessageWait &message);
+    virtual void readDravoTime(dravo::protobuf::protocol::GameserverMessageDravoTime &message);
+
+protected:
+    dravo::shared::TIODeviceReader &deviceReader() const;
+    TProtocolReader &protocolReader() const;
+    const TSpecialAppearancesForProtocolParsing &specialAppearances() const;
+    // string16 as UTF-8, cut at the first zero byte; all bytes are consumed.
+    std::string readText();
+
+private:
+    void readTypedMessage(quint8 opcode, dravo::protobuf::protocol::GameserverMessage &message);
+
+    std::shared_ptr<TProtocolReader> m_pProtocolReader;
+    std::shared_ptr<dravo::shared::TIODeviceReader> m_pDeviceReader;
+    dravo::worldmap::TWorldMapCoordinate m_mapViewPosition;
+    TSpecialAppearancesForProtocolParsing m_specialAppearances;
+};
+
+} // namespace dravo::protocol

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QHttpMultiPart;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QUrl;
+
+namespace dravo::shared {
+class TDravoFileSystemHelper;
+}
+
+namespace shared {
+
+struct TCrashReportData;
+
+// Uploads one stored crash report (dump, session dump and annotations) as a
+// multipart form. The stored dumps are deleted only once the receiver has
+// accepted the report, so a failed upload can be offered again at the next start.
+class TCrashReportSender : public QObject
+{
+    Q_OBJECT
+
+public:
+    TCrashReportSender(std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pFileSystemHelper,
+        const QString &dumpPath, const QString &sessionPath, std::shared_ptr<TCrashReportData> pData,
+        QObject *parent = nullptr);
+    ~TCrashReportSender() override;
+
+    // Posts the report to `crashReportUrl`; without the full report only the
+    // annotations are sent. Ignored while an upload is running.
+    void sendCrashReport(bool sendFullReport, const QUrl &crashReportUrl);
+
+signals:
+    void crashReportSendingFinished(bool succeeded);
+
+private:
+    void onCrashReportSendingFinished(QNetworkReply *reply);
+
+    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+    QNetworkAccessManager *m_pNetworkAccessManager;
+    QString m_dumpPath;
+    QString m_sessionPath;
+    std::shared_ptr<TCrashReportData> m_pData;
+    QHttpMultiPart *m_pMultiPart = nullptr;
+};
+
+} // namespace shared

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <QTimeZone>
+#include <QtGlobal>
+
+namespace dravo::shared {
+
+// Game worlds keep Berlin time; the daily server save is at 10:00 there.
+const QTimeZone &serverTimeZone();
+const QTime &serverSaveTime();
+
+// "ddd yyyy-MM-dd, HH:mm" in the local time zone and the default locale.
+QString formatLocalDateTime(quint32 unixTime);
+// "yyyy-MM-dd, HH:mm CET" (or CEST) in server time.
+QString formatServerDateTime(const QDateTime &dateTime);
+// "ddd yyyy-MM-dd, HH:mm CET" (or CEST) in server time and the default locale.
+QString formatServerDateTimeWithDay(quint32 unixTime);
+
+// The most recent daily server save at or before now.
+QDateTime lastServerSaveDateTime();
+// The same as seen at `secondsSinceEpoch`.
+QDateTime lastServerSaveDateTime(qint64 secondsSinceEpoch);
+
+} // namespace dravo::shared

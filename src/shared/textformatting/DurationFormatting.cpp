@@ -1,0 +1,107 @@
+#include "shared/textformatting/DurationFormatting.h"
+
+#include <QtMath>
+
+#include <cmath>
+#include <limits>
+
+namespace dravo::shared {
+
+namespace {
+
+constexpr qint64 secondsPerMinute = 60;
+constexpr qint64 secondsPerHour = 3600;
+constexpr qint64 secondsPerDay = 86400;
+constexpr qint64 minutesPerHour = 60;
+constexpr qint64 minutesPerDay = 1440;
+
+QString twoDigits(qint64 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString formatMinutesSecondsClock(qint64 seconds)
+{
+    return QStringLiteral("%1:%2")
+        .arg(twoDigits(seconds / secondsPerMinute), twoDigits(seconds % secondsPerMinute));
+}
+
+QString formatHoursMinutesClock(qint64 seconds)
+{
+    return QStringLiteral("%1:%2")
+        .arg(twoDigits(seconds / secondsPerHour), twoDigits((seconds / secondsPerMinute) % 60));
+}
+
+QString formatHoursAndMinutes(qint64 minutes)
+{
+    return qtTrId("time_hours_and_minutes").arg(minutes / minutesPerHour).arg(minutes % minutesPerHour);
+}
+
+QString formatHoursAndMinutesShort(qint64 minutes)
+{
+    if (minutes < minutesPerHour)
+        return qtTrId("time_minutes_short").arg(minutes % minutesPerHour);
+    return qtTrId("time_hours_and_minutes_short").arg(minutes / minutesPerHour).arg(minutes % minutesPerHour);
+}
+
+QString formatDaysHoursAndMinutesShort(qint64 minutes)
+{
+    if (minutes <= minutesPerDay)
+        return formatHoursAndMinutesShort(minutes);
+    return qtTrId("time_days_hours_and_minutes_short")
+        .arg(minutes / minutesPerDay)
+        .arg((minutes % minutesPerDay) / minutesPerHour)
+        .arg(minutes % minutesPerHour);
+}
+
+QString formatMinutesAndSecondsShort(qint64 seconds)
+{
+    if (seconds < secondsPerMinute)
+        return qtTrId("time_second_short").arg(seconds);
+    return qtTrId("time_minutes_and_seconds_short")
+        .arg(seconds / secondsPerMinute)
+        .arg(seconds % secondsPerMinute);
+}
+
+QString formatDurationShort(qint64 seconds)
+{
+    if (seconds <= secondsPerHour)
+        return formatMinutesAndSecondsShort(seconds);
+    return formatDaysHoursAndMinutesShort(seconds / secondsPerMinute);
+}
+
+QString formatMillisecondsAsText(qint64 milliseconds)
+{
+    // Bounded so that a stray huge or negative value cannot overflow the conversion.
+    const auto seconds = static_cast<quint32>(
+        qBound(0.0, std::ceil(milliseconds / 1000.0), static_cast<double>(std::numeric_limits<quint32>::max())));
+    if (seconds > 60)
+        return qtTrId("time_minutes").arg(qCeil(seconds / 60.0));
+    if (seconds == 1)
+        return qtTrId("time_second").arg(seconds);
+    return qtTrId("time_seconds_plural").arg(seconds);
+}
+
+QString formatCompactDuration(qint64 seconds)
+{
+    if (seconds >= 10 * secondsPerDay)
+        return QStringLiteral("%1d").arg(seconds / secondsPerDay);
+    if (seconds >= secondsPerDay)
+        return QStringLiteral("%1d%2").arg(
+            QString::number(seconds / secondsPerDay), twoDigits((seconds % secondsPerDay) / secondsPerHour));
+    if (seconds >= 10 * secondsPerHour)
+        return QStringLiteral("%1h").arg(seconds / secondsPerHour);
+    if (seconds >= secondsPerHour)
+        return QStringLiteral("%1h%2").arg(
+            QString::number(seconds / secondsPerHour), twoDigits((seconds % secondsPerHour) / secondsPerMinute));
+    if (seconds >= 10 * secondsPerMinute)
+        return QStringLiteral("%1m").arg(seconds / secondsPerMinute);
+    if (seconds >= secondsPerMinute)
+        return QStringLiteral("%1m%2").arg(
+            QString::number(seconds / secondsPerMinute), twoDigits(seconds % secondsPerMinute));
+    return QStringLiteral("%1s").arg(seconds);
+}
+
+} // namespace dravo::shared

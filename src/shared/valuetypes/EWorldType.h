@@ -1,0 +1,15 @@
+#pragma once
+
+namespace shared {
+
+// A game world's PvP rules as the server sends them.
+enum EWorldType
+{
+    WorldTypeOpenPvP = 0,
+    WorldTypeOptionalPvp = 1,
+    WorldTypeHardcorePvP = 2,
+    WorldTypeRetroOpenPvP = 3,
+    WorldTypeRetroHardcorePvP = 4,
+};
+
+} // namespace shared

@@ -1,0 +1,224 @@
+#include "shared/crashhandler/TCrashHandler.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+using shared::TCrashHandler;
+
+enum class ECrash
+{
+    Segfault,
+    StackOverflow,
+    Abort,
+};
+
+struct CrashCase
+{
+    const char *name;
+    ECrash crash;
+    bool withSession;
+    bool startupPending;
+    // An earlier handler of the program that exits with 42 instead of dying.
+    bool earlierHandler;
+    std::function<bool(int)> expectedExit;
+};
+
+void PrintTo(const CrashCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const QByteArray &sessionBytes()
+{
+    static const QByteArray bytes = QByteArray("\x00\x01recorded traffic\xff", 19);
+    return bytes;
+}
+
+// Recurses until the stack is gone; the handler then runs on its own stack.
+int overflowStack(volatile int depth)
+{
+    volatile char frame[4096];
+    frame[0] = static_cast<char>(depth);
+    if (depth >= 0)
+        return overflowStack(depth + 1) + frame[0];
+    return frame[0];
+}
+
+void exitWith42(int)
+{
+    ::_exit(42);
+}
+
+// Runs in the forked child: sets the handler up as the application does and crashes.
+void crashWithHandler(const QString &directory, const CrashCase &c)
+{
+    if (c.earlierHandler) {
+        ::signal(SIGSEGV, &exitWith42);
+        ::signal(SIGABRT, &exitWith42);
+    }
+    static TCrashHandler handler;
+    handler.installExceptionHandler(directory);
+    handler.setAnnotation("ProductName", "Dravo Client");
+    handler.setAnnotation("Character", "Sir \"Quote\"\nTimestamp");
+    handler.addLogMessage("first message");
+    handler.addLogMessage("second message");
+    if (c.withSession)
+        handler.setSessionDataProvider([] { return sessionBytes(); });
+    handler.setStartupPending(c.startupPending);
+
+    if (c.crash == ECrash::Abort)
+        std::abort();
+    if (c.crash == ECrash::StackOverflow)
+        overflowStack(0);
+    volatile int *volatile nowhere = nullptr;
+    *nowhere = 1;
+}
+
+class CrashChildTest : public ::testing::TestWithParam<CrashCase>
+{
+};
+
+TEST_P(CrashChildTest, LeavesDumpWithSideFiles)
+{
+    const CrashCase &c = GetParam();
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+
+    EXPECT_EXIT(crashWithHandler(directory.path(), c), c.expectedExit, "");
+
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    const QStringList files = QDir(directory.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), c.withSession ? 3 : 2) << files.join(' ').toStdString();
+    const QString dumpName = files.at(0);
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{8}-[0-9a-f]{8}\\.dmp$")
+                    .match(dumpName).hasMatch()) << dumpName.toStdString();
+    EXPECT_EQ(files.at(1), dumpName + ".json");
+
+    QFile dump(directory.filePath(dumpName));
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QByteArray dumpText = dump.readAll();
+    EXPECT_TRUE(dumpText.startsWith(
+        "Dravo crash dump 1\nsignal " + QByteArray::number(c.crash == ECrash::Abort ? SIGABRT : SIGSEGV) + "\n"));
+    EXPECT_TRUE(dumpText.contains("\nbacktrace\n"));
+
+    QFile annotationFile(directory.filePath(dumpName + ".json"));
+    ASSERT_TRUE(annotationFile.open(QIODevice::ReadOnly));
+    const QByteArray annotationText = annotationFile.readAll();
+    const QJsonDocument annotations = QJsonDocument::fromJson(annotationText);
+    ASSERT_TRUE(annotations.isObject()) << annotationText.toStdString();
+    EXPECT_EQ(annotationText, annotations.toJson(QJsonDocument::Indented));
+    const QJsonObject object = annotations.object();
+    EXPECT_EQ(object.keys(), QStringList({"Character", "LogMessages", "ProductName", "Timestamp"}));
+    EXPECT_EQ(object.value("Character").toString(), "Sir \"Quote\"\nTimestamp");
+    ASSERT_TRUE(object.value("Timestamp").isString());
+    const qint64 crashTime = object.value("Timestamp").toString().toLongLong();
+    EXPECT_GE(crashTime, before);
+    EXPECT_LE(crashTime, after);
+
+    ASSERT_TRUE(object.value("LogMessages").isString());
+    const QJsonArray log = QJsonDocument::fromJson(object.value("LogMessages").toString().toUtf8()).array();
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log.at(0).toObject().value("Message").toString(), "first message");
+    EXPECT_EQ(log.at(1).toObject().value("Message").toString(), "second message");
+    EXPECT_TRUE(log.at(1).toObject().value("Timestamp").isDouble());
+
+    if (c.withSession) {
+        EXPECT_EQ(files.at(2), dumpName + ".session");
+        QFile session(directory.filePath(dumpName + ".session"));
+        ASSERT_TRUE(session.open(QIODevice::ReadOnly));
+        EXPECT_EQ(session.readAll(), sessionBytes());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Crashes, CrashChildTest,
+    ::testing::Values(
+        CrashCase{"SegfaultDuringSession", ECrash::Segfault, true, false, false, ::testing::KilledBySignal(SIGSEGV)},
+        CrashCase{"SegfaultWithoutSession", ECrash::Segfault, false, false, false, ::testing::KilledBySignal(SIGSEGV)},
+        CrashCase{"StackOverflow", ECrash::StackOverflow, false, false, false, ::testing::KilledBySignal(SIGSEGV)},
+        CrashCase{"Abort", ECrash::Abort, true, false, false, ::testing::KilledBySignal(SIGABRT)},
+        CrashCase{"HandledCrashSkipsEarlierHandler", ECrash::Segfault, false, false, true, ::testing::KilledBySignal(SIGSEGV)},
+        CrashCase{"PendingStartupPassesCrashOn", ECrash::Segfault, false, true, true, ::testing::ExitedWithCode(42)},
+        CrashCase{"PendingStartupPassesAbortOn", ECrash::Abort, false, true, true, ::testing::ExitedWithCode(42)}),
+    [](const ::testing::TestParamInfo<CrashCase> &info) { return std::string(info.param.name); });
+
+struct LogCase
+{
+    const char *name;
+    qint64 firstAt;
+    qint64 secondAt;
+    QStringList expectedMessages;
+};
+
+void PrintTo(const LogCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RecentLogTest : public ::testing::TestWithParam<LogCase>
+{
+};
+
+TEST_P(RecentLogTest, KeepsLastMinute)
+{
+    qint64 now = GetParam().firstAt;
+    TCrashHandler handler([&now] { return now; });
+
+    handler.addLogMessage("first");
+    now = GetParam().secondAt;
+    handler.addLogMessage("second");
+
+    const QJsonArray log = QJsonDocument::fromJson(handler.annotations().at("LogMessages").toUtf8()).array();
+    QStringList messages;
+    for (const QJsonValue &entry : log) {
+        messages << entry.toObject().value("Message").toString();
+        EXPECT_TRUE(entry.toObject().value("Timestamp").isDouble());
+    }
+    EXPECT_EQ(messages, GetParam().expectedMessages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, RecentLogTest,
+    ::testing::Values(
+        LogCase{"SameSecond", 1000, 1000, {"first", "second"}},
+        LogCase{"SixtySecondsOld", 1000, 1060, {"first", "second"}},
+        LogCase{"SixtyOneSecondsOld", 1000, 1061, {"second"}},
+        LogCase{"FromTheFuture", 1000, 999, {"second"}}),
+    [](const ::testing::TestParamInfo<LogCase> &info) { return std::string(info.param.name); });
+
+TEST(CrashAnnotationsTest, SetAndRemove)
+{
+    TCrashHandler handler;
+    handler.setAnnotation("Server", "Antica");
+    handler.setAnnotation("Server", "Secura");
+    handler.setAnnotation("Position", "[1,2,7]");
+    handler.removeAnnotation("Position");
+
+    EXPECT_EQ(handler.annotations(), (std::map<QString, QString>{{"Server", "Secura"}}));
+}
+
+TEST(SystemIdentityTest, MachineIdentifierIsStableSha1Text)
+{
+    const QString identifier = shared::computeMachineIdentifier();
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{40}$").match(identifier).hasMatch()) << identifier.toStdString();
+    EXPECT_EQ(shared::computeMachineIdentifier(), identifier);
+}
+
+TEST(SystemIdentityTest, LinuxIsThree)
+{
+    EXPECT_EQ(shared::operatingSystemName(), 3);
+}
+
+} // namespace

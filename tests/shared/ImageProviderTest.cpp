@@ -1,0 +1,241 @@
+#include "shared/imageprovider/TImagestripImageProvider.h"
+#include "shared/imageprovider/TOptimized1PixelBorderImageProvider.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QResource>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dravo::shared::TImagestripImageProvider;
+using dravo::shared::TOptimized1PixelBorderImageProvider;
+
+// Every pixel of a generated source differs, so a wrong source pixel shows.
+QImage coordinateImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgba(x * 20, y * 20, 100, 255));
+    }
+    return image;
+}
+
+QImage paletteImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_Indexed8);
+    QVector<QRgb> colors;
+    for (int i = 0; i < width * height; ++i)
+        colors << qRgb(i, 255 - i, i / 2);
+    image.setColorTable(colors);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, static_cast<uint>(y * width + x));
+    }
+    return image;
+}
+
+// The source pixel that a nine-slice tiling with one-pixel borders puts at
+// target coordinate `t` along one axis.
+int nineSliceSource(int t, int targetLength, int sourceLength)
+{
+    if (t == 0)
+        return 0;
+    if (t == targetLength - 1)
+        return sourceLength - 1;
+    return 1 + (t - 1) % (sourceLength - 2);
+}
+
+// Packs generated images into a resource file and mounts it, as the
+// application's compiled-in graphics resources are.
+class BorderImageProviderTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_pDirectory = new QTemporaryDir;
+        const QString root = s_pDirectory->path();
+        ASSERT_TRUE(coordinateImage(10, 10).save(root + "/slot.png"));
+        ASSERT_TRUE(paletteImage(5, 4).save(root + "/palette.png"));
+        ASSERT_TRUE(coordinateImage(2, 2).save(root + "/tiny.png"));
+        QFile qrc(root + "/images.qrc");
+        ASSERT_TRUE(qrc.open(QIODevice::WriteOnly));
+        qrc.write("<RCC><qresource prefix=\"/borderimagetest\">"
+                  "<file>slot.png</file><file>palette.png</file><file>tiny.png</file>"
+                  "</qresource></RCC>");
+        qrc.close();
+        QProcess rcc;
+        rcc.setWorkingDirectory(root);
+        rcc.start(QStringLiteral(DRAVO_RCC_EXECUTABLE), {"-binary", "images.qrc", "-o", "images.rcc"});
+        ASSERT_TRUE(rcc.waitForFinished());
+        ASSERT_EQ(rcc.exitCode(), 0) << rcc.readAllStandardError().toStdString();
+        ASSERT_TRUE(QResource::registerResource(root + "/images.rcc"));
+    }
+
+    static void TearDownTestSuite()
+    {
+        QResource::unregisterResource(s_pDirectory->path() + "/images.rcc");
+        delete s_pDirectory;
+        s_pDirectory = nullptr;
+    }
+
+    QImage request(const QString &id, const QSize &requestedSize)
+    {
+        m_size = QSize();
+        return m_provider.requestImage(id, &m_size, requestedSize);
+    }
+
+    static void expectNineSlice(const QImage &result, const QImage &source)
+    {
+        for (int y = 0; y < result.height(); ++y) {
+            for (int x = 0; x < result.width(); ++x) {
+                const int sx = nineSliceSource(x, result.width(), source.width());
+                const int sy = nineSliceSource(y, result.height(), source.height());
+                ASSERT_EQ(result.pixel(x, y), source.pixel(sx, sy)) << x << "," << y;
+            }
+        }
+    }
+
+    static QTemporaryDir *s_pDirectory;
+    TOptimized1PixelBorderImageProvider m_provider;
+    QSize m_size;
+};
+
+QTemporaryDir *BorderImageProviderTest::s_pDirectory = nullptr;
+
+TEST_F(BorderImageProviderTest, TilesEdgesAndCentreToRequestedSize)
+{
+    const QImage result = request("/borderimagetest/slot.png", QSize(25, 4));
+
+    ASSERT_EQ(result.size(), QSize(25, 4));
+    EXPECT_EQ(m_size, QSize(25, 4));
+    expectNineSlice(result, coordinateImage(10, 10));
+    // The centre repeats every eight pixels from x 1.
+    EXPECT_EQ(result.pixel(1, 1), result.pixel(9, 1));
+    EXPECT_EQ(result.pixel(2, 2), result.pixel(18, 2));
+}
+
+TEST_F(BorderImageProviderTest, KeepsPaletteFormatAndPixels)
+{
+    const QImage source(":/borderimagetest/palette.png");
+    ASSERT_EQ(source.format(), QImage::Format_Indexed8);
+
+    const QImage result = request("/borderimagetest/palette.png", QSize(12, 9));
+
+    EXPECT_EQ(result.format(), QImage::Format_Indexed8);
+    expectNineSlice(result, paletteImage(5, 4));
+}
+
+struct SizeCase
+{
+    const char *name;
+    const char *id;
+    QSize requested;
+    QSize expected;
+    bool red;
+};
+
+void PrintTo(const SizeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BorderImageSizeTest : public BorderImageProviderTest, public ::testing::WithParamInterface<SizeCase>
+{
+};
+
+TEST_P(BorderImageSizeTest, ChoosesResultSize)
+{
+    const QImage result = request(GetParam().id, GetParam().requested);
+
+    EXPECT_EQ(result.size(), GetParam().expected);
+    EXPECT_EQ(m_size, GetParam().expected);
+    EXPECT_EQ(result.pixel(1, 1) == qRgb(255, 0, 0), GetParam().red);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, BorderImageSizeTest,
+    ::testing::Values(
+        SizeCase{"OneSideTooSmall", "/borderimagetest/slot.png", QSize(2, 40), QSize(3, 3), false},
+        SizeCase{"NoRequestedSize", "/borderimagetest/slot.png", QSize(), QSize(10, 10), false},
+        SizeCase{"ZeroWidth", "/borderimagetest/slot.png", QSize(0, 40), QSize(10, 10), false},
+        SizeCase{"SourceSize", "/borderimagetest/slot.png", QSize(10, 10), QSize(10, 10), false},
+        SizeCase{"MissingSource", "/borderimagetest/missing.png", QSize(20, 30), QSize(20, 30), true},
+        SizeCase{"MissingSourceTooSmall", "/borderimagetest/missing.png", QSize(1, 30), QSize(3, 3), true},
+        SizeCase{"SourceWithoutCentre", "/borderimagetest/tiny.png", QSize(20, 30), QSize(2, 2), false}),
+    [](const ::testing::TestParamInfo<SizeCase> &info) { return std::string(info.param.name); });
+
+QImage stripOf(const QVector<QRgb> &frameColors, int frameWidth, int height)
+{
+    QImage strip(frameColors.size() * frameWidth, height, QImage::Format_ARGB32_Premultiplied);
+    for (int x = 0; x < strip.width(); ++x) {
+        for (int y = 0; y < height; ++y)
+            strip.setPixel(x, y, frameColors.at(x / frameWidth));
+    }
+    return strip;
+}
+
+struct FrameCase
+{
+    const char *name;
+    int frameWidth; // 0 for square frames
+    const char *id;
+    QSize expectedSize;
+    QRgb expectedFirstColor;
+    QRgb expectedLastColor;
+};
+
+void PrintTo(const FrameCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ImagestripProviderTest : public ::testing::TestWithParam<FrameCase>
+{
+};
+
+const QVector<QRgb> frameColors{qRgb(0, 0, 10), qRgb(0, 0, 20), qRgb(0, 0, 30), qRgb(0, 0, 40), qRgb(0, 0, 50)};
+const QRgb red = qRgb(255, 0, 0);
+
+TEST_P(ImagestripProviderTest, ServesFrameOrRed)
+{
+    const FrameCase &c = GetParam();
+    // 160 x 32 in five bands of 32: square frames, or frames of two bands each with width 64.
+    const QImage strip = stripOf(frameColors, 32, 32);
+    TImagestripImageProvider provider = c.frameWidth > 0 ? TImagestripImageProvider(strip, c.frameWidth)
+                                                         : TImagestripImageProvider(strip);
+    QSize size;
+
+    const QImage frame = provider.requestImage(c.id, &size, QSize(100, 100));
+
+    EXPECT_EQ(frame.size(), c.expectedSize);
+    EXPECT_EQ(size, c.expectedSize);
+    EXPECT_EQ(frame.pixel(0, 0), c.expectedFirstColor);
+    EXPECT_EQ(frame.pixel(frame.width() - 1, frame.height() - 1), c.expectedLastColor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ImagestripProviderTest,
+    ::testing::Values(
+        FrameCase{"FirstSquare", 0, "0", QSize(32, 32), frameColors.at(0), frameColors.at(0)},
+        FrameCase{"LastSquare", 0, "4", QSize(32, 32), frameColors.at(4), frameColors.at(4)},
+        FrameCase{"PastEnd", 0, "5", QSize(32, 32), red, red},
+        FrameCase{"Negative", 0, "-1", QSize(32, 32), red, red},
+        FrameCase{"NotANumber", 0, "abc", QSize(32, 32), red, red},
+        FrameCase{"Empty", 0, "", QSize(32, 32), red, red},
+        FrameCase{"HugeIndex", 0, "4294967295", QSize(32, 32), red, red},
+        FrameCase{"GivenWidth", 64, "1", QSize(64, 32), frameColors.at(2), frameColors.at(3)},
+        FrameCase{"GivenWidthPartlyOutside", 64, "2", QSize(64, 32), red, red}),
+    [](const ::testing::TestParamInfo<FrameCase> &info) { return std::string(info.param.name); });
+
+TEST(ImagestripProviderEmptyTest, StripThatFailedToLoadGivesRedPixel)
+{
+    TImagestripImageProvider provider{QImage()};
+    QSize size;
+    const QImage frame = provider.requestImage("0", &size, QSize());
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(frame.pixel(0, 0), red);
+}
+
+} // namespace
