@@ -15,7 +15,11 @@
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/spritesequence/TAppearanceInstanceSpriteSequence.h"
 #include "appearances/tracker/TAppearanceInstanceTracker.h"
+#include "appearances/instances/TShowOffSocketAppearanceInstance.h"
+#include "appearances/outfit/OutfitColorPalette.h"
 #include "appearances/types/AppearanceConversion.h"
+
+#include "proto/SharedStructures.pb.h"
 
 namespace dravo::appearances {
 
@@ -23,6 +27,33 @@ namespace {
 
 constexpr std::uint16_t LootHighlightEffectID = 252;
 constexpr std::uint16_t TutorialMarkerEffectIDs[] = {56, 57};
+constexpr std::uint32_t FirstAddOnBit = 1;
+constexpr std::uint32_t SecondAddOnBit = 2;
+constexpr std::uint32_t ContainerCategoriesBit = 1U << 0;
+constexpr std::uint32_t ContainerValueBit = 1U << 1;
+constexpr std::uint32_t ContainerLootHighlightBit = 1U << 2;
+constexpr std::uint32_t ContainerObtainCategoriesBit = 1U << 3;
+constexpr ::shared::TMilliseconds MillisecondsPerSecond = 1000;
+constexpr std::uint8_t RidingMountPattern = 1;
+
+// A colour index normalised through the palette: anything off it is white.
+std::uint8_t normalisedColorIndex(std::uint32_t index)
+{
+    if (index > 0xFF)
+        return 0;
+    return findOutfitColorIndex(outfitColorFromIndex(static_cast<std::uint8_t>(index)));
+}
+
+// Bits 1 to 31 of a mask name object categories.
+std::set<common::EObjectCategory> categoriesOfMask(std::uint32_t mask)
+{
+    std::set<common::EObjectCategory> categories;
+    for (int bit = 1; bit < 32; ++bit) {
+        if ((mask & (1U << bit)) != 0)
+            categories.insert(static_cast<common::EObjectCategory>(bit));
+    }
+    return categories;
+}
 
 } // namespace
 
@@ -244,6 +275,95 @@ TAppearanceInstanceFactory::createTutorialFieldEffectInstance(std::int32_t marke
     if (const auto pAnimator = pMarker->getSpriteSequence()->getAnimator())
         pAnimator->m_RestartAfterLastPhase = true;
     return pMarker;
+}
+
+TOutfitConfiguration getOutfitColorsAndAddons(const protobuf::protocol::Outfit &outfit)
+{
+    const protobuf::protocol::OutfitColor &colors = outfit.colors();
+    TOutfitConfiguration configuration;
+    configuration.m_HeadColor = normalisedColorIndex(colors.head());
+    configuration.m_TorsoColor = normalisedColorIndex(colors.body());
+    configuration.m_LegsColor = normalisedColorIndex(colors.legs());
+    configuration.m_DetailColor = normalisedColorIndex(colors.feet());
+    configuration.m_HasFirstAddOn = (outfit.addons() & FirstAddOnBit) != 0 ? 1 : 0;
+    configuration.m_HasSecondAddOn = (outfit.addons() & SecondAddOnBit) != 0 ? 1 : 0;
+    return configuration;
+}
+
+std::shared_ptr<TOutfitAppearanceInstance>
+TAppearanceInstanceFactory::createOutfitInstanceFromProtocol(const protobuf::protocol::Outfit &outfit,
+                                                             std::uint8_t direction)
+{
+    if (outfit.has_look_type())
+        return createOutfitInstance(static_cast<std::uint16_t>(outfit.look_type()), direction,
+                                    getOutfitColorsAndAddons(outfit), TAnimationInfo{});
+    if (outfit.has_object_look_type())
+        return createObjectOutfitInstance(static_cast<std::uint16_t>(outfit.object_look_type()), TAnimationInfo{});
+    return {};
+}
+
+std::shared_ptr<TObjectAppearanceInstance>
+TAppearanceInstanceFactory::createObjectInstanceFromProtocol(const protobuf::protocol::AppearanceInstance &object,
+                                                             const worldmap::TWorldMapCoordinate &field,
+                                                             const TAnimationInfo &animationInfo)
+{
+    namespace pb = protobuf::protocol;
+    const auto typeID = static_cast<std::uint16_t>(object.type_id());
+    if (object.HasExtension(pb::liquid_object)) {
+        return createLiquidObjectInstance(
+            typeID, static_cast<ELiquidType>(object.GetExtension(pb::liquid_object).liquid_type()), animationInfo);
+    }
+    if (object.HasExtension(pb::cumulative_object)) {
+        // Piles beyond 255 show the largest picture anyway.
+        const std::uint32_t count = object.GetExtension(pb::cumulative_object).count();
+        return createCumulativeObjectInstance(typeID, static_cast<std::uint8_t>(std::min<std::uint32_t>(count, 0xFF)),
+                                              animationInfo);
+    }
+    if (object.HasExtension(pb::container_object)) {
+        const pb::ContainerObject &container = object.GetExtension(pb::container_object);
+        const std::uint32_t flags = container.flags();
+        std::set<common::EObjectCategory> lootCategories;
+        std::set<common::EObjectCategory> obtainCategories;
+        if ((flags & (ContainerCategoriesBit | ContainerObtainCategoriesBit)) != 0) {
+            lootCategories = categoriesOfMask(container.flag1_value());
+            obtainCategories = categoriesOfMask(container.flag8_value());
+        }
+        const bool isValueValid = (flags & ContainerValueBit) != 0;
+        return createContainerObjectInstance(typeID, lootCategories, obtainCategories, isValueValid,
+                                             isValueValid ? container.flag2_value() : 0,
+                                             (flags & ContainerLootHighlightBit) != 0, animationInfo);
+    }
+    if (object.HasExtension(pb::show_off_socket_object)) {
+        const pb::ShowOffSocketObject &socket = object.GetExtension(pb::show_off_socket_object);
+        const auto direction = static_cast<std::uint8_t>(socket.direction());
+        std::shared_ptr<TOutfitAppearanceInstance> pFigure = createOutfitInstanceFromProtocol(socket.outfit(), direction);
+        std::shared_ptr<TOutfitAppearanceInstance> pMount = createOutfitInstanceFromProtocol(socket.mount(), direction);
+        if (pFigure && pMount)
+            pFigure->setDirections(direction, direction, RidingMountPattern, false);
+        // The socket itself is no tracked instance; its figure and mount are.
+        return std::make_shared<TShowOffSocketAppearanceInstance>(
+            getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), socket.flag(), std::move(pFigure),
+            std::move(pMount), TAnimationInfo{});
+    }
+    if (object.HasExtension(pb::upgradeable_object)) {
+        return createUpgradeableObjectInstance(
+            typeID, static_cast<std::uint8_t>(object.GetExtension(pb::upgradeable_object).tier()), animationInfo);
+    }
+    if (object.HasExtension(pb::wearout_object)) {
+        const pb::WearoutObject &wearout = object.GetExtension(pb::wearout_object);
+        return createWearoutObjectInstance(typeID, wearout.value(), wearout.flag(), animationInfo);
+    }
+    if (object.HasExtension(pb::expire_object)) {
+        const pb::ExpireObject &expire = object.GetExtension(pb::expire_object);
+        return createExpireObjectInstance(typeID, static_cast<::shared::TMilliseconds>(expire.value()) * MillisecondsPerSecond,
+                                          expire.flag(), expire.is_expire_stop(), animationInfo);
+    }
+    if (object.HasExtension(pb::deco_item_kit_object)) {
+        return createDecoItemKitInstance(
+            typeID, static_cast<std::uint16_t>(object.GetExtension(pb::deco_item_kit_object).decoration_type_id()),
+            animationInfo);
+    }
+    return createObjectInstance(typeID, field, animationInfo);
 }
 
 TObjectAppearanceInstanceTypeID getObjectDisplayProperties(const std::shared_ptr<TObjectAppearanceInstance> &pInstance)

@@ -11,6 +11,11 @@
 #include <memory>
 #include <set>
 
+namespace dravo::protobuf::protocol {
+class AppearanceInstance;
+class Outfit;
+} // namespace dravo::protobuf::protocol
+
 namespace dravo::appearances {
 
 class TAppearanceInstanceTracker;
@@ -89,6 +94,12 @@ public:
     createUncolouredOutfitInstance(std::uint16_t outfitID, std::uint8_t direction, const TAnimationInfo &animationInfo);
     virtual std::shared_ptr<TObjectOutfitAppearanceInstance>
     createObjectOutfitInstance(std::uint16_t objectTypeID, const TAnimationInfo &animationInfo);
+    // None when the message names neither an outfit nor an object.
+    virtual std::shared_ptr<TOutfitAppearanceInstance>
+    createOutfitInstanceFromProtocol(const protobuf::protocol::Outfit &outfit, std::uint8_t direction);
+    virtual std::shared_ptr<TObjectAppearanceInstance>
+    createObjectInstanceFromProtocol(const protobuf::protocol::AppearanceInstance &object,
+                                     const worldmap::TWorldMapCoordinate &field, const TAnimationInfo &animationInfo);
     virtual const TAppearanceType &getAppearanceTypeOrDefault(std::int32_t category, std::uint16_t typeID) const;
     virtual bool hasAppearanceType(std::int32_t category, std::uint16_t typeID) const;
     virtual std::shared_ptr<TAppearanceInstanceTracker> getAppearanceInstanceTracker() const;
@@ -102,6 +113,10 @@ private:
     std::shared_ptr<TAppearanceInstanceTracker> m_pTracker;
     ::shared::TMilliseconds m_MissileFlyDelay;
 };
+
+// The four palette indices and the two add-ons of a protocol outfit; colours
+// outside the palette become white.
+TOutfitConfiguration getOutfitColorsAndAddons(const protobuf::protocol::Outfit &outfit);
 
 // The look of an object instance as createObjectInstanceFromTypeID takes it.
 TObjectAppearanceInstanceTypeID getObjectDisplayProperties(const std::shared_ptr<TObjectAppearanceInstance> &pInstance);
