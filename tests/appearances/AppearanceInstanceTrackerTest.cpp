@@ -1,4 +1,6 @@
+#include "animation/animator/TAnimator.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
+#include "appearances/spritesequence/TAppearanceInstanceSpriteSequence.h"
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
 #include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "appearances/types/TAppearanceType.h"
@@ -114,6 +116,43 @@ TEST(AppearanceInstanceTest, IdsOffsetsAndEmptyGroups)
     EXPECT_EQ(infos[0].m_pAppearanceType, &type);
     EXPECT_EQ(infos[0].m_SpriteOffset.z, 16);
     EXPECT_FALSE(infos[0].m_IsOutfit);
+}
+
+} // namespace
+
+#include "appearances/tracker/TAppearanceInstanceGenericStorage.h"
+#include "appearances/tracker/TAppearanceInstanceGenericStoragesManager.h"
+
+namespace {
+
+using namespace dravo::appearances;
+
+TEST(AppearanceInstanceGenericStoragesTest, FrameUpdateAdvancesLiveAnimatedStorages)
+{
+    TAppearanceType animated;
+    TFrameGroup &group = animated.m_FrameGroups[FRAME_GROUP_OBJECT_INITIAL];
+    group.m_Sprites.assign(2, std::make_shared<dravo::sprites::TSpriteFromSpritesheetInfo>());
+    group.m_IsAnimated = true;
+    group.m_Phases.assign(2, {100, 100});
+    group.m_TotalMinDuration = group.m_TotalMaxDuration = 200;
+
+    TAppearanceInstanceGenericStoragesManager manager(nullptr);
+    const auto playing = manager.createStorage();
+    auto paused = manager.createStorage();
+    auto gone = manager.createStorage();
+    playing->m_Instances[1] = std::make_shared<TObjectAppearanceInstance>(animated, TAnimationInfo{0});
+    paused->m_Instances[1] = std::make_shared<TObjectAppearanceInstance>(animated, TAnimationInfo{0});
+    paused->m_IsAnimated = false;
+    QSignalSpy playingSpy(playing.get(), &TAppearanceInstanceGenericStorage::appearancesUpdated);
+    QSignalSpy pausedSpy(paused.get(), &TAppearanceInstanceGenericStorage::appearancesUpdated);
+    gone.reset();
+
+    manager.updateAnimations(50);
+    EXPECT_EQ(playingSpy.count(), 0);
+    manager.updateAnimations(100);
+    EXPECT_EQ(playingSpy.count(), 1);
+    EXPECT_EQ(pausedSpy.count(), 0);
+    EXPECT_EQ(paused->m_Instances[1]->getSpriteSequence()->getAnimator()->phase(), 0U);
 }
 
 } // namespace
