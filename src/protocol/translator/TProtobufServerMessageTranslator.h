@@ -43,6 +43,62 @@ class StoreOpenParameters;
 class StoreVisualisation;
 } // namespace dravo::protobuf::protocol
 
+// Messages of the character information, cyclopedia, bestiary, analyser,
+// reward, quest and social readers.
+namespace dravo::protobuf::protocol {
+class CharacterInfoAccountInfos;
+class CharacterInfoAchievements;
+class CharacterInfoBaseInformation;
+class CharacterInfoCombatStatistics;
+class CharacterInfoGeneralStatistics;
+class CharacterInfoItemList;
+class CharacterInfoOutfitsMountsSummonSkins;
+class CharacterInfoStorePurchases;
+class CharacterInfoTitles;
+class DailyReward;
+class DailyRewardHistoryEntry;
+class DailyRewardObjectInfo;
+class GameserverMessageBestiaryTracker;
+class GameserverMessageBossSlots;
+class GameserverMessageBossTracking;
+class GameserverMessageBosscodex;
+class GameserverMessageBosscodexHighlight;
+class GameserverMessageBosscodexStaticData;
+class GameserverMessageBuddyData;
+class GameserverMessageBuddyGroupData;
+class GameserverMessageBuddyStatusChange;
+class GameserverMessageCyclopediaCharacterInfo;
+class GameserverMessageCyclopediaCurrentHouseData;
+class GameserverMessageCyclopediaHouseActionResult;
+class GameserverMessageCyclopediaMapData;
+class GameserverMessageCyclopediaStaticHouseData;
+class GameserverMessageDailyRewardBasic;
+class GameserverMessageDailyRewardCollectionState;
+class GameserverMessageDailyRewardHistory;
+class GameserverMessageFriendSystemData;
+class GameserverMessageHighscores;
+class GameserverMessageImpactTracking;
+class GameserverMessageItemLooted;
+class GameserverMessageItemWasted;
+class GameserverMessageKillTracking;
+class GameserverMessageMonsterCyclopedia;
+class GameserverMessageMonsterCyclopediaBonusEffects;
+class GameserverMessageMonsterCyclopediaMonsters;
+class GameserverMessageMonsterCyclopediaNewDetails;
+class GameserverMessageMonsterCyclopediaRace;
+class GameserverMessageOpenRewardWall;
+class GameserverMessagePartyHuntAnalyser;
+class GameserverMessageQuestLine;
+class GameserverMessageQuestLog;
+class GameserverMessageRestingAreaState;
+class GameserverMessageTeamFinderTeamLeader;
+class GameserverMessageTeamFinderTeamMember;
+class GameserverMessageTrackQuestflags;
+class GameserverMessageUpdateLocateOptions;
+class HouseData;
+class TeamFinderSettings;
+} // namespace dravo::protobuf::protocol
+
 namespace dravo::protocol {
 
 class TProtocolReader;
@@ -110,6 +166,25 @@ public:
     virtual void readDead(dravo::protobuf::protocol::GameserverMessageDead &message);
     virtual void readWait(dravo::protobuf::protocol::GameserverMessageWait &message);
     virtual void readDravoTime(dravo::protobuf::protocol::GameserverMessageDravoTime &message);
+
+    // Character information, cyclopedia, bestiary, analysers, rewards, quests, social, highscores.
+    // A kind, type or state byte that no branch knows ends the packet with an
+    // error instead of leaving the rest of the body to be read as messages.
+    virtual void readCyclopediaCharacterInfo(dravo::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo &message);
+    virtual void readCharacterInfoBaseInformation(dravo::protobuf::protocol::CharacterInfoBaseInformation &information);
+    virtual void readCharacterInfoGeneralStatistics(dravo::protobuf::protocol::CharacterInfoGeneralStatistics &statistics);
+    virtual void readCharacterInfoCombatStatistics(dravo::protobuf::protocol::CharacterInfoCombatStatistics &statistics);
+    // Types 3 and 4: the page fields and the deaths or kills of the message.
+    virtual void readCharacterInfoRecentDeaths(dravo::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo &message);
+    virtual void readCharacterInfoRecentKills(dravo::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo &message);
+    virtual void readCharacterInfoAchievements(dravo::protobuf::protocol::CharacterInfoAchievements &achievements);
+    virtual void readCharacterInfoItemSummary(dravo::protobuf::protocol::CharacterInfoItemList &items);
+    virtual void readCharacterInfoOutfitsMountsSummonSkins(
+        dravo::protobuf::protocol::CharacterInfoOutfitsMountsSummonSkins &outfits);
+    virtual void readCharacterInfoStorePurchases(dravo::protobuf::protocol::CharacterInfoStorePurchases &purchases);
+    virtual void readCharacterInfoInspection(dravo::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo &message);
+    virtual void readCharacterInfoAccountInfos(dravo::protobuf::protocol::CharacterInfoAccountInfos &infos);
+    virtual void readCharacterInfoTitles(dravo::protobuf::protocol::CharacterInfoTitles &titles);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
