@@ -71,6 +71,7 @@ TEST_P(ServerOpcodeCoverageTest, EveryOpcodeHasAReaderThatTheDispatchReaches)
 INSTANTIATE_TEST_SUITE_P(
     Families, ServerOpcodeCoverageTest,
     ::testing::Values(
-        FamilyRow{"CharacterInformation", {218}}));
+        FamilyRow{"CharacterInformation", {218}},
+        FamilyRow{"CyclopediaMapAndHouses", {195, 198, 199, 221}}));
 
 } // namespace

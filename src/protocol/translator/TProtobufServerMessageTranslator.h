@@ -185,6 +185,13 @@ public:
     virtual void readCharacterInfoInspection(dravo::protobuf::protocol::GameserverMessageCyclopediaCharacterInfo &message);
     virtual void readCharacterInfoAccountInfos(dravo::protobuf::protocol::CharacterInfoAccountInfos &infos);
     virtual void readCharacterInfoTitles(dravo::protobuf::protocol::CharacterInfoTitles &titles);
+    virtual void readCyclopediaMapData(dravo::protobuf::protocol::GameserverMessageCyclopediaMapData &message);
+    virtual void readCyclopediaHouseActionResult(
+        dravo::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult &message);
+    virtual void readCyclopediaStaticHouseData(dravo::protobuf::protocol::GameserverMessageCyclopediaStaticHouseData &message);
+    virtual void readCyclopediaCurrentHouseData(
+        dravo::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData &message);
+    virtual void readHouseData(dravo::protobuf::protocol::HouseData &house);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
