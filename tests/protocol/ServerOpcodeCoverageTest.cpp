@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     Families, ServerOpcodeCoverageTest,
     ::testing::Values(
         FamilyRow{"CharacterInformation", {218}},
-        FamilyRow{"CyclopediaMapAndHouses", {195, 198, 199, 221}}));
+        FamilyRow{"CyclopediaMapAndHouses", {195, 198, 199, 221}},
+        FamilyRow{"BestiaryBosscodexAndTrackers", {97, 98, 115, 185, 189, 213, 214, 215, 216, 217, 230}}));
 
 } // namespace

@@ -192,6 +192,19 @@ public:
     virtual void readCyclopediaCurrentHouseData(
         dravo::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData &message);
     virtual void readHouseData(dravo::protobuf::protocol::HouseData &house);
+    virtual void readMonsterCyclopedia(dravo::protobuf::protocol::GameserverMessageMonsterCyclopedia &message);
+    virtual void readMonsterCyclopediaMonsters(dravo::protobuf::protocol::GameserverMessageMonsterCyclopediaMonsters &message);
+    virtual void readMonsterCyclopediaRace(dravo::protobuf::protocol::GameserverMessageMonsterCyclopediaRace &message);
+    virtual void readMonsterCyclopediaBonusEffects(
+        dravo::protobuf::protocol::GameserverMessageMonsterCyclopediaBonusEffects &message);
+    virtual void readMonsterCyclopediaNewDetails(
+        dravo::protobuf::protocol::GameserverMessageMonsterCyclopediaNewDetails &message);
+    virtual void readBestiaryTracker(dravo::protobuf::protocol::GameserverMessageBestiaryTracker &message);
+    virtual void readBosscodexStaticData(dravo::protobuf::protocol::GameserverMessageBosscodexStaticData &message);
+    virtual void readBossSlots(dravo::protobuf::protocol::GameserverMessageBossSlots &message);
+    virtual void readBosscodex(dravo::protobuf::protocol::GameserverMessageBosscodex &message);
+    virtual void readBossTracking(dravo::protobuf::protocol::GameserverMessageBossTracking &message);
+    virtual void readBosscodexHighlight(dravo::protobuf::protocol::GameserverMessageBosscodexHighlight &message);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
