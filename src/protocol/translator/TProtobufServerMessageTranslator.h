@@ -205,6 +205,11 @@ public:
     virtual void readBosscodex(dravo::protobuf::protocol::GameserverMessageBosscodex &message);
     virtual void readBossTracking(dravo::protobuf::protocol::GameserverMessageBossTracking &message);
     virtual void readBosscodexHighlight(dravo::protobuf::protocol::GameserverMessageBosscodexHighlight &message);
+    virtual void readPartyHuntAnalyser(dravo::protobuf::protocol::GameserverMessagePartyHuntAnalyser &message);
+    virtual void readImpactTracking(dravo::protobuf::protocol::GameserverMessageImpactTracking &message);
+    virtual void readItemWasted(dravo::protobuf::protocol::GameserverMessageItemWasted &message);
+    virtual void readItemLooted(dravo::protobuf::protocol::GameserverMessageItemLooted &message);
+    virtual void readKillTracking(dravo::protobuf::protocol::GameserverMessageKillTracking &message);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
