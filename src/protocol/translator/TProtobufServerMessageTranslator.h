@@ -210,6 +210,16 @@ public:
     virtual void readItemWasted(dravo::protobuf::protocol::GameserverMessageItemWasted &message);
     virtual void readItemLooted(dravo::protobuf::protocol::GameserverMessageItemLooted &message);
     virtual void readKillTracking(dravo::protobuf::protocol::GameserverMessageKillTracking &message);
+    virtual void readRestingAreaState(dravo::protobuf::protocol::GameserverMessageRestingAreaState &message);
+    virtual void readDailyRewardCollectionState(
+        dravo::protobuf::protocol::GameserverMessageDailyRewardCollectionState &message);
+    virtual void readOpenRewardWall(dravo::protobuf::protocol::GameserverMessageOpenRewardWall &message);
+    virtual void readDailyRewardBasic(dravo::protobuf::protocol::GameserverMessageDailyRewardBasic &message);
+    virtual void readDailyReward(dravo::protobuf::protocol::DailyReward &reward);
+    virtual void readDailyRewardPickObject(dravo::protobuf::protocol::DailyRewardObjectInfo &object);
+    virtual void readDailyRewardFixedObject(dravo::protobuf::protocol::DailyRewardObjectInfo &object);
+    virtual void readDailyRewardHistory(dravo::protobuf::protocol::GameserverMessageDailyRewardHistory &message);
+    virtual void readDailyRewardHistoryEntry(dravo::protobuf::protocol::DailyRewardHistoryEntry &entry);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
