@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyRow{"CyclopediaMapAndHouses", {195, 198, 199, 221}},
         FamilyRow{"BestiaryBosscodexAndTrackers", {97, 98, 115, 185, 189, 213, 214, 215, 216, 217, 230}},
         FamilyRow{"Analysers", {43, 204, 206, 207, 209}},
-        FamilyRow{"DailyRewardsAndRestingArea", {169, 222, 226, 227, 228, 229}}));
+        FamilyRow{"DailyRewardsAndRestingArea", {169, 222, 226, 227, 228, 229}},
+        FamilyRow{"QuestsAndLocateOptions", {201, 202, 208, 240, 241}}));
 
 } // namespace

@@ -220,6 +220,10 @@ public:
     virtual void readDailyRewardFixedObject(dravo::protobuf::protocol::DailyRewardObjectInfo &object);
     virtual void readDailyRewardHistory(dravo::protobuf::protocol::GameserverMessageDailyRewardHistory &message);
     virtual void readDailyRewardHistoryEntry(dravo::protobuf::protocol::DailyRewardHistoryEntry &entry);
+    virtual void readQuestLog(dravo::protobuf::protocol::GameserverMessageQuestLog &message);
+    virtual void readQuestLine(dravo::protobuf::protocol::GameserverMessageQuestLine &message);
+    virtual void readTrackQuestflags(dravo::protobuf::protocol::GameserverMessageTrackQuestflags &message);
+    virtual void readUpdateLocateOptions(dravo::protobuf::protocol::GameserverMessageUpdateLocateOptions &message);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
