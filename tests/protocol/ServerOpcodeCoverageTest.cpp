@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         FamilyRow{"BestiaryBosscodexAndTrackers", {97, 98, 115, 185, 189, 213, 214, 215, 216, 217, 230}},
         FamilyRow{"Analysers", {43, 204, 206, 207, 209}},
         FamilyRow{"DailyRewardsAndRestingArea", {169, 222, 226, 227, 228, 229}},
-        FamilyRow{"QuestsAndLocateOptions", {201, 202, 208, 240, 241}}));
+        FamilyRow{"QuestsAndLocateOptions", {201, 202, 208, 240, 241}},
+        FamilyRow{"FriendsAndVips", {116, 210, 211, 212}},
+        FamilyRow{"TeamFinderAndHighscores", {44, 45, 177}}));
 
 } // namespace

@@ -224,6 +224,14 @@ public:
     virtual void readQuestLine(dravo::protobuf::protocol::GameserverMessageQuestLine &message);
     virtual void readTrackQuestflags(dravo::protobuf::protocol::GameserverMessageTrackQuestflags &message);
     virtual void readUpdateLocateOptions(dravo::protobuf::protocol::GameserverMessageUpdateLocateOptions &message);
+    virtual void readFriendSystemData(dravo::protobuf::protocol::GameserverMessageFriendSystemData &message);
+    virtual void readBuddyData(dravo::protobuf::protocol::GameserverMessageBuddyData &message);
+    virtual void readBuddyStatusChange(dravo::protobuf::protocol::GameserverMessageBuddyStatusChange &message);
+    virtual void readBuddyGroupData(dravo::protobuf::protocol::GameserverMessageBuddyGroupData &message);
+    virtual void readTeamFinderTeamLeader(dravo::protobuf::protocol::GameserverMessageTeamFinderTeamLeader &message);
+    virtual void readTeamFinderTeamMember(dravo::protobuf::protocol::GameserverMessageTeamFinderTeamMember &message);
+    virtual void readTeamFinderSettings(dravo::protobuf::protocol::TeamFinderSettings &settings);
+    virtual void readHighscores(dravo::protobuf::protocol::GameserverMessageHighscores &message);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
