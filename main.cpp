@@ -1,11 +1,24 @@
-#include <QCoreApplication>
-#include <QDebug>
+#include "client/ClientResources.h"
+#include "client/application/TGameApplication.h"
+
+#include <QtWebView>
+
+#include <cstdio>
+#include <exception>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("client"));
-    qInfo().noquote() << QStringLiteral("client %1: the game window is not part of this build yet.")
-                             .arg(QStringLiteral(DRAVO_CLIENT_VERSION));
+    dravo::client::initializeClientResources();
+    // The embedded web pages need it before any application object exists.
+    QtWebView::initialize();
+    try {
+        dravo::client::TGameApplication application(argc, argv);
+        application.start();
+        // The client closes itself by its own road; how the loop ended does not matter.
+        dravo::client::TGameApplication::exec();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 // decipher, then raw inflate, through the client's helpers and through
 // Crypto++ and zlib called directly on the same bytes.
 
+#include "network/packet/TGameserverNetworkPacketRawDataProcessor.h"
 #include "shared/compression/TCompressionHelper.h"
 #include "shared/crypto/TXteaHelper.h"
 
@@ -197,6 +198,30 @@ void BM_Packet_CryptoPPAndZlib(benchmark::State &state)
     setBytes(state, payload);
 }
 
+// The whole received-packet path of a session: inner length, XTEA and
+// per-packet inflate through the raw-data processor.
+void BM_Packet_RawDataProcessor(benchmark::State &state)
+{
+    using dravo::network::TGameserverNetworkPacket;
+    const TPayload payload(static_cast<int>(state.range(0)));
+    auto pXtea = std::make_shared<TXteaHelper>(QDataStream::LittleEndian);
+    pXtea->setKey(Key);
+    dravo::network::TGameserverNetworkPacketRawDataProcessor processor(pXtea, std::make_shared<TCompressionHelper>());
+    TGameserverNetworkPacket received;
+    received.kind = TGameserverNetworkPacket::Enciphered;
+    received.compression = TGameserverNetworkPacket::PacketCompression;
+    received.data = pXtea->encrypt(processor.prependLength(payload.compressed));
+    TGameserverNetworkPacket packet;
+    for (auto _ : state) {
+        packet = received;
+        processor.processIncomingPacket(packet);
+        benchmark::DoNotOptimize(packet.data.constData());
+    }
+    if (packet.data != payload.message)
+        state.SkipWithError("the processor decoded wrong bytes");
+    setBytes(state, payload);
+}
+
 constexpr int OneKiB = 1024;
 constexpr int SixteenKiB = 16 * 1024;
 
@@ -205,6 +230,7 @@ BENCHMARK(BM_XteaDecrypt_CryptoPP)->RangeMultiplier(2)->Range(OneKiB, SixteenKiB
 BENCHMARK(BM_Inflate_Helper)->RangeMultiplier(2)->Range(OneKiB, SixteenKiB);
 BENCHMARK(BM_Inflate_Zlib)->RangeMultiplier(2)->Range(OneKiB, SixteenKiB);
 BENCHMARK(BM_Packet_Helpers)->RangeMultiplier(2)->Range(OneKiB, SixteenKiB);
+BENCHMARK(BM_Packet_RawDataProcessor)->RangeMultiplier(2)->Range(OneKiB, SixteenKiB);
 BENCHMARK(BM_Packet_CryptoPPAndZlib)->RangeMultiplier(2)->Range(OneKiB, SixteenKiB);
 
 } // namespace

@@ -10,7 +10,7 @@ packages=(
     qtbase5-dev qtbase5-dev-tools qtbase5-private-dev
     qtdeclarative5-dev qtdeclarative5-private-dev
     qtquickcontrols2-5-dev libqt5opengl5-dev libqt5svg5-dev
-    qtwebengine5-dev libqt5webchannel5-dev
+    qtwebengine5-dev libqt5webchannel5-dev libqt5webview5-dev
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtqml-models2
     qml-module-qtquick-controls qml-module-qtquick-controls2
     qml-module-qtquick-layouts qml-module-qtgraphicaleffects
@@ -29,6 +29,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb openssl
+    # Screenshots of the client window under Xvfb
+    x11-apps netpbm
     # Time-zone rules (the daily server save is at 10:00 Berlin time)
     tzdata
 )

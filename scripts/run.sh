@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 scripts/build.sh -B build
-exec build/client "$@"
+exec build/bin/client "$@"

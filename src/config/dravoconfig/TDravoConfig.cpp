@@ -50,6 +50,42 @@ TDravoConfig::TDravoConfig(std::shared_ptr<QSettings> settings)
 {
 }
 
+QUrl TDravoConfig::getUrl(const QString &key, const QUrl &defaultUrl) const
+{
+    return getUrl(*m_pSettings, key, defaultUrl);
+}
+
+QUrl TDravoConfig::getClientWebServiceUrl() const
+{
+    return getClientWebServiceUrl(*m_pSettings);
+}
+
+std::uint64_t TDravoConfig::getMaxMillisecondsToFinishCurrentMovementBeforeSendNext() const
+{
+    return getMaxMillisecondsToFinishCurrentMovement(*m_pSettings);
+}
+
+double TDravoConfig::getMinPercentageOfCurrentMovementBeforeSendNext() const
+{
+    return getMinPercentageOfCurrentMovement(*m_pSettings);
+}
+
+std::int64_t TDravoConfig::getInt64(const QString &group, const QString &key, std::int64_t defaultValue) const
+{
+    return getInt64(*m_pSettings, group, key, defaultValue);
+}
+
+std::uint32_t TDravoConfig::getUInt(const QString &group, const QString &key, std::uint32_t defaultValue) const
+{
+    return getUnsigned(*m_pSettings, group, key, defaultValue);
+}
+
+std::uint32_t TDravoConfig::getUIntAtLeast(const QString &group, const QString &key, std::uint32_t defaultValue,
+                                           std::uint32_t minimum) const
+{
+    return getUnsignedAtLeast(*m_pSettings, group, key, defaultValue, minimum);
+}
+
 QUrl TDravoConfig::getUrl(QSettings &settings, const QString &key, const QUrl &defaultUrl)
 {
     return readValue(settings, QStringLiteral("URLS"), key, defaultUrl).toUrl();

@@ -28,6 +28,16 @@ public:
 
     const std::shared_ptr<QSettings> &getSettings() const { return m_pSettings; }
 
+    // The same reads on this configuration's settings.
+    QUrl getUrl(const QString &key, const QUrl &defaultUrl) const;
+    QUrl getClientWebServiceUrl() const;
+    std::uint64_t getMaxMillisecondsToFinishCurrentMovementBeforeSendNext() const;
+    double getMinPercentageOfCurrentMovementBeforeSendNext() const;
+    std::int64_t getInt64(const QString &group, const QString &key, std::int64_t defaultValue) const;
+    std::uint32_t getUInt(const QString &group, const QString &key, std::uint32_t defaultValue) const;
+    std::uint32_t getUIntAtLeast(const QString &group, const QString &key, std::uint32_t defaultValue,
+                                 std::uint32_t minimum) const;
+
     // Typed reads: open the group, read the key with the default, close the group.
     static QUrl getUrl(QSettings &settings, const QString &key, const QUrl &defaultUrl);
     static QUrl getClientWebServiceUrl(QSettings &settings);

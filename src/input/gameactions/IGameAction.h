@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QMetaType>
+
+#include <memory>
+
 namespace dravo::input {
 
 // Something the player or the client asks the game to do; handlers pick it up
@@ -12,3 +16,6 @@ public:
 };
 
 } // namespace dravo::input
+
+// Game actions travel through signals as shared pointers.
+Q_DECLARE_METATYPE(std::shared_ptr<dravo::input::IGameAction>)

@@ -1,0 +1,366 @@
+#include "client/application/TGameApplication.h"
+
+#include "client/application/ClientWindowPlacement.h"
+#include "client/application/ExceptionBoundary.h"
+#include "client/application/RendererSelection.h"
+#include "client/application/StartupCrashAnnotations.h"
+#include "client/application/TPreventCloseEventFilter.h"
+#include "client/application/TTranslationLoader.h"
+#include "client/gameclient/TGameClient.h"
+#include "client/launcher/LauncherHelpers.h"
+#include "client/logging/QtMessageLogging.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "config/dravoconfig/TDravoConfig.h"
+#include "shared/crashhandler/TCrashHandler.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/network/QNetworkAccessManagerWrapper.h"
+#include "shared/network/TDownloadPool.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QScreen>
+#include <QSettings>
+#include <QSurfaceFormat>
+#include <QtDebug>
+
+#include <exception>
+#include <stdexcept>
+
+namespace dravo::client {
+namespace {
+
+const QString ClientOptionsFileName = QStringLiteral("clientoptions.json");
+const QString ClientWindowUrl = QStringLiteral("qrc:/qml/clientwindow.qml");
+const QString ErrorDialogUrl = QStringLiteral("qrc:/qml/ErrorDialog.qml");
+const QStringList ExternalResourceNames = {QStringLiteral("graphics")};
+
+[[noreturn]] void abandonStart(const QString &message)
+{
+    qCritical().noquote() << message;
+    throw std::runtime_error(message.toStdString());
+}
+
+void setEnvironmentValue(const char *name, std::uint32_t value)
+{
+    qputenv(name, QByteArray::number(value));
+}
+
+} // namespace
+
+TGameApplication::TGameApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+    , m_pFileSystemHelper(std::make_shared<shared::TDravoFileSystemHelper>(
+          dravo::shared::applicationBaseDir(), std::make_shared<::shared::TFileSystemHelper>()))
+    , m_pConfig(std::make_shared<config::TDravoConfig>(*m_pFileSystemHelper))
+    , m_pTranslationLoader(std::make_unique<TTranslationLoader>(m_pFileSystemHelper))
+{
+    auto pNetworkAccessManager = std::make_shared<QNetworkAccessManager>();
+    const std::uint32_t parallelDownloads = m_pConfig->getUIntAtLeast(
+        QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1);
+    m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(
+        static_cast<int>(std::min<std::uint32_t>(parallelDownloads, INT_MAX)),
+        std::make_shared<::shared::QNetworkAccessManagerWrapper>(pNetworkAccessManager));
+    m_pCloseFilter = new TPreventCloseEventFilter(this);
+
+    const QString gpuBlacklistPath = m_pFileSystemHelper->getConfigurationFilePath(QStringLiteral("gpublacklist.json"));
+    setApplicationName(QStringLiteral("Dravo"));
+    setOrganizationName(QStringLiteral("Veltrak GmbH"));
+    setOrganizationDomain(QStringLiteral(DRAVO_ORGANIZATION_DOMAIN));
+    setUpLogging();
+
+    // Decided before the options exist: loading them saves the file.
+    m_FirstStart = !QFileInfo::exists(m_pFileSystemHelper->getConfigurationFilePath(ClientOptionsFileName));
+    m_pClientOptions = std::make_shared<config::TClientOptions>(m_pFileSystemHelper);
+    m_WindowChangeTimer.setSingleShot(true);
+    m_WindowChangeTimer.setInterval(50);
+    connect(&m_WindowChangeTimer, &QTimer::timeout, this, &TGameApplication::onDelayedCliendWindowChanged);
+    connect(this, &QCoreApplication::aboutToQuit, this, &TGameApplication::onAboutToQuit);
+    connect(m_pCloseFilter, &TPreventCloseEventFilter::preventedClose, this, &TGameApplication::onRequestClose);
+    connect(m_pClientOptions.get(), &config::TClientOptions::failedToSaveClientOptions, this,
+            &TGameApplication::showErrorAsPopupAndCriticalLog);
+    connect(m_pClientOptions.get(), &config::TClientOptions::failedToLoadClientOptions, this,
+            &TGameApplication::showErrorAsPopupAndCriticalLog);
+    m_pClientOptions->loadFromFile();
+    m_pClientOptions->saveToJsonFile();
+
+    qputenv("QT_OPENGL_BUGLIST", gpuBlacklistPath.toLocal8Bit());
+    setUpGraphics();
+    m_pQmlEngine = new QQmlEngine;
+    parseCommandLine();
+    setUpCrashHandling();
+    registerExternalResources();
+}
+
+TGameApplication::~TGameApplication()
+{
+    try {
+        m_pClientOptions->saveToJsonFile();
+    } catch (const std::exception &) {
+        qWarning() << "Failed to save client options to disk!";
+    }
+}
+
+bool TGameApplication::notify(QObject *pReceiver, QEvent *pEvent)
+{
+    return runCatchingExceptions("event handling", false,
+                                 [&] { return QApplication::notify(pReceiver, pEvent); });
+}
+
+void TGameApplication::setUpLogging()
+{
+    configureFileLogger(m_pFileSystemHelper->getLogFilePath(QStringLiteral("client.log")));
+    installQtMessageHandler();
+    // The last minute of messages goes into every crash report.
+    logMessageHook = [](const QString &text) { ::shared::TCrashHandler::instance().addLogMessage(text); };
+}
+
+void TGameApplication::setUpCrashHandling()
+{
+    ::shared::TCrashHandler &crashHandler = ::shared::TCrashHandler::instance();
+    crashHandler.installExceptionHandler(m_pFileSystemHelper->getCrashDumpDirectory().absolutePath());
+    setStartupCrashAnnotations(crashHandler, *m_pConfig, activeRendererIndex);
+    crashHandler.setStartupPending(false);
+}
+
+void TGameApplication::setUpGraphics()
+{
+    activeRendererIndex = applyRendererChoice(m_pClientOptions->getRendererIndex());
+    QSettings &settings = *m_pConfig->getSettings();
+    settings.beginGroup(QStringLiteral("GRAPHICS"));
+    qputenv("QSG_RENDER_LOOP", settings.value(QStringLiteral("renderLoopType"), QStringLiteral("basic")).toString().toLocal8Bit());
+    settings.endGroup();
+    const std::uint32_t atlasHeight =
+        m_pConfig->getUIntAtLeast(QStringLiteral("GRAPHICS"), QStringLiteral("qsgAtlasHeight"), 2048, 512);
+    const std::uint32_t atlasWidth =
+        m_pConfig->getUIntAtLeast(QStringLiteral("GRAPHICS"), QStringLiteral("qsgAtlasWidth"), 2048, 512);
+    setEnvironmentValue("QSG_ATLAS_WIDTH", atlasWidth);
+    setEnvironmentValue("QSG_ATLAS_HEIGHT", atlasHeight);
+    qputenv("QML_XHR_ALLOW_FILE_READ", "1");
+
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(m_pClientOptions->getBoolOption(config::EClientOption::vSyncEnabled) ? 1 : 0);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+void TGameApplication::parseCommandLine()
+{
+    QCommandLineParser parser;
+    const QCommandLineOption packageIsUpToDate(QStringLiteral("package-is-up-to-date"));
+    parser.addOption(packageIsUpToDate);
+    parser.parse(QCoreApplication::arguments());
+    m_PackageIsUpToDate = parser.isSet(packageIsUpToDate);
+    m_StartMode = 0;
+}
+
+void TGameApplication::registerExternalResources()
+{
+    for (const QString &name : ExternalResourceNames) {
+        const QString filePath = QCoreApplication::applicationDirPath() + QStringLiteral("/%1_resources.rcc").arg(name);
+        if (!QFileInfo::exists(filePath))
+            abandonStart(QStringLiteral("Could not register resource '%1'. File '%2' not found").arg(name, filePath));
+        if (!QResource::registerResource(filePath, QString()))
+            abandonStart(QStringLiteral("Could not register resource '%1' in File '%2'. Error while registering")
+                             .arg(name, filePath));
+    }
+}
+
+void TGameApplication::start()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    if (!m_pTranslationLoader->loadTranslation())
+        qWarning() << "Loading of translations failed!";
+    if (createClientWindow()) {
+        createGameClient();
+        handOverToAssetsOrLauncher();
+    }
+    const QStringList heldBackErrors = std::exchange(m_HeldBackErrors, {});
+    for (const QString &error : heldBackErrors)
+        showErrorAsPopupAndCriticalLog(error);
+}
+
+bool TGameApplication::createClientWindow()
+{
+    QQmlComponent component(m_pQmlEngine, QUrl(ClientWindowUrl), this);
+    if (component.isError()) {
+        qCritical().noquote() << "Component creation error for " << ClientWindowUrl << "\n" << component.errors();
+        throw std::runtime_error(component.errorString().toStdString());
+    }
+    if (!component.isReady()) {
+        qCritical() << "Qml Component is not ready" << component.status() << component.errors();
+        return false;
+    }
+    m_pClientWindow = qobject_cast<QQuickWindow *>(component.create());
+    if (m_pClientWindow == nullptr) {
+        qCritical() << "Component creation error: " << component.errors();
+        return false;
+    }
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("clientRootQmlObject"),
+                                                    m_pClientWindow->contentItem());
+    m_pClientWindow->setColor(QColor(QStringLiteral("#041020")));
+    applyClientWindowOptions();
+    connect(m_pClientOptions.get(), &config::TClientOptions::clientWindowOptionsChanged, this,
+            &TGameApplication::applyClientWindowOptions);
+    for (auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+        connect(m_pClientWindow, changed, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(m_pClientWindow, &QWindow::screenChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(m_pClientWindow, &QWindow::windowStateChanged, this,
+            &TGameApplication::startClientWindowChangedReactionTimer);
+    if (QScreen *pScreen = m_pClientWindow->screen())
+        connect(pScreen, &QScreen::virtualGeometryChanged, this,
+                &TGameApplication::startClientWindowChangedReactionTimer);
+    m_pPlaceholderItem = m_pClientWindow->contentItem()->findChild<QQuickItem *>(QStringLiteral("placeholder"));
+    m_pClientWindow->installEventFilter(m_pCloseFilter);
+    return true;
+}
+
+void TGameApplication::createGameClient()
+{
+    auto *pGameClient = new TGameClient(m_pQmlEngine, m_pFileSystemHelper, m_pClientOptions, m_pConfig,
+                                        m_pPlaceholderItem, m_pDownloadPool);
+    if (m_pPlaceholderItem != nullptr)
+        m_pPlaceholderItem->setProperty("windowTitle", qtTrId("startscreen_client_title_regular"));
+    m_pGameClient = pGameClient;
+    connect(m_pGameClient, &TGameClient::showErrorAsPopupAndCriticalLog, this,
+            &TGameApplication::showErrorAsPopupAndCriticalLog);
+    connect(m_pGameClient, &TGameClient::clientReadyToClose, this, &TGameApplication::onClientPluginReadyToClose,
+            Qt::QueuedConnection);
+    connect(m_pGameClient, &TGameClient::numberOfSidebarsChanged, this, &TGameApplication::onNumberOfSidebarsChanged);
+    connect(m_pGameClient, &TGameClient::newLeftAndRightStatusActionBarWidth, this,
+            &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
+    m_pGameClient->setPackageIsUpToDate(m_PackageIsUpToDate);
+    m_pClientWindow->raise();
+    m_pClientWindow->requestActivate();
+    m_pGameClient->setStartMode(m_StartMode);
+    m_pGameClient->initialize();
+}
+
+void TGameApplication::handOverToAssetsOrLauncher()
+{
+    if (forcePatchMarkerExists()) {
+        if (m_pGameClient->startLauncherToPatch())
+            emit m_pGameClient->clientReadyToClose();
+        return;
+    }
+    // Without the marker the catalogs go to the game client's asset manager,
+    // which the asset loading of the game client provides.
+}
+
+void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
+{
+    qCritical().noquote() << ErrorMessage;
+    if (m_pClientWindow == nullptr || !m_pClientWindow->isVisible()) {
+        m_HeldBackErrors.append(ErrorMessage);
+        return;
+    }
+    QQmlComponent component(m_pQmlEngine, QUrl(ErrorDialogUrl));
+    QObject *pDialog = component.beginCreate(m_pQmlEngine->rootContext());
+    if (pDialog == nullptr) {
+        qCritical() << "Component creation error for " << ErrorDialogUrl << component.errors();
+        return;
+    }
+    pDialog->setProperty("caption", qtTrId("error"));
+    pDialog->setProperty("message", ErrorMessage);
+    pDialog->setProperty("buttonCaption", qtTrId("ok"));
+    if (auto *pItem = qobject_cast<QQuickItem *>(pDialog))
+        pItem->setParentItem(m_pClientWindow->contentItem());
+    component.completeCreate();
+    connect(pDialog, SIGNAL(buttonClicked()), pDialog, SLOT(deleteLater()));
+}
+
+void TGameApplication::onRequestClose()
+{
+    if (m_pGameClient != nullptr)
+        m_pGameClient->onExitClientRequested();
+}
+
+void TGameApplication::onClientPluginReadyToClose()
+{
+    m_pCloseFilter->setEnabled(false);
+    if (m_pGameClient != nullptr) {
+        uninstallQtMessageHandler();
+        m_pClientWindow->removeEventFilter(m_pCloseFilter);
+        onDelayedCliendWindowChanged();
+        m_pClientWindow->close();
+    }
+    QCoreApplication::quit();
+}
+
+void TGameApplication::onAboutToQuit()
+{
+    if (m_pGameClient != nullptr)
+        m_pGameClient->deleteLater();
+    if (m_pQmlEngine != nullptr)
+        m_pQmlEngine->deleteLater();
+}
+
+void TGameApplication::startClientWindowChangedReactionTimer()
+{
+    m_WindowChangeTimer.start();
+}
+
+void TGameApplication::applyClientWindowOptions()
+{
+    if (m_pClientWindow == nullptr)
+        return;
+    const config::TClientWindowOptions options = m_pClientOptions->getClientWindowOptions();
+    if (QScreen *pCurrentScreen = m_pClientWindow->screen()) {
+        for (QScreen *pScreen : pCurrentScreen->virtualSiblings()) {
+            if (pScreen->name() == options.screenName) {
+                m_pClientWindow->setScreen(pScreen);
+                break;
+            }
+        }
+    }
+    m_pClientWindow->setWindowState(Qt::WindowNoState);
+    if (options.rectangle.isValid()) {
+        const QScreen *pScreen = m_pClientWindow->screen();
+        m_pClientWindow->setGeometry(pScreen != nullptr
+                                         ? placedClientWindowGeometry(options.rectangle, pScreen->availableVirtualGeometry())
+                                         : options.rectangle);
+    }
+    if (options.maximized)
+        m_pClientWindow->setWindowState(Qt::WindowMaximized);
+    if (options.borderless)
+        m_pClientWindow->setWindowState(Qt::WindowFullScreen);
+}
+
+void TGameApplication::onDelayedCliendWindowChanged()
+{
+    if (m_pClientWindow == nullptr)
+        return;
+    const QScreen *pScreen = m_pClientWindow->screen();
+    const std::optional<config::TClientWindowOptions> options = clientWindowOptionsFor(
+        m_pClientOptions->getClientWindowOptions(), m_pClientWindow->windowStates(), m_pClientWindow->geometry(),
+        pScreen != nullptr ? std::optional<QString>(pScreen->name()) : std::nullopt);
+    if (!options)
+        return;
+    // Storing must not apply the geometry back to the window.
+    disconnect(m_pClientOptions.get(), &config::TClientOptions::clientWindowOptionsChanged, this,
+               &TGameApplication::applyClientWindowOptions);
+    m_pClientOptions->setClientWindowOptions(*options);
+    connect(m_pClientOptions.get(), &config::TClientOptions::clientWindowOptionsChanged, this,
+            &TGameApplication::applyClientWindowOptions);
+}
+
+void TGameApplication::onNumberOfSidebarsChanged(std::size_t NewNumber)
+{
+    if (m_pClientWindow != nullptr)
+        m_pClientWindow->setProperty("numberOfSidebars", static_cast<quint32>(NewNumber));
+}
+
+void TGameApplication::onLeftAndRightStatusActionBarWidthChanged(int NewWidth)
+{
+    if (m_pClientWindow != nullptr)
+        m_pClientWindow->setProperty("leftAndRightStatusActionBarWidth", NewWidth);
+}
+
+} // namespace dravo::client

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QApplication>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstddef>
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace shared {
+class TDownloadPool;
+}
+
+namespace dravo::shared {
+class TDravoFileSystemHelper;
+}
+
+namespace dravo::config {
+class TClientOptions;
+class TDravoConfig;
+}
+
+namespace dravo::client {
+
+class TGameClient;
+class TPreventCloseEventFilter;
+class TTranslationLoader;
+
+// The program's application object. Constructing it sets up everything the
+// window needs (directories, configuration, logging, options, graphics,
+// resources); start() opens the client window and creates the game client.
+class TGameApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // Throws std::runtime_error when the graphics resources cannot be registered.
+    TGameApplication(int &argc, char **argv);
+    ~TGameApplication() override;
+
+    void start();
+    // Every event, and so every slot and handler, runs through here.
+    bool notify(QObject *pReceiver, QEvent *pEvent) override;
+    void applyClientWindowOptions();
+
+    bool isFirstStart() const { return m_FirstStart; }
+    bool isPackageUpToDate() const { return m_PackageIsUpToDate; }
+    TGameClient *getGameClient() const { return m_pGameClient; }
+    QQuickWindow *getClientWindow() const { return m_pClientWindow; }
+    const QStringList &getHeldBackErrors() const { return m_HeldBackErrors; }
+
+public slots:
+    void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
+    void onClientPluginReadyToClose();
+    void onRequestClose();
+    void onAboutToQuit();
+    void startClientWindowChangedReactionTimer();
+    void onDelayedCliendWindowChanged();
+    void onNumberOfSidebarsChanged(std::size_t NewNumber);
+    void onLeftAndRightStatusActionBarWidthChanged(int NewWidth);
+
+private:
+    void setUpLogging();
+    void setUpGraphics();
+    void setUpCrashHandling();
+    void parseCommandLine();
+    void registerExternalResources();
+    bool createClientWindow();
+    void createGameClient();
+    void handOverToAssetsOrLauncher();
+    void storeClientWindowOptions();
+
+    TGameClient *m_pGameClient = nullptr;
+    QQmlEngine *m_pQmlEngine = nullptr;
+    QQuickWindow *m_pClientWindow = nullptr;
+    QQuickItem *m_pPlaceholderItem = nullptr;
+    std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<config::TDravoConfig> m_pConfig;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::unique_ptr<TTranslationLoader> m_pTranslationLoader;
+    std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    TPreventCloseEventFilter *m_pCloseFilter = nullptr;
+    int m_StartMode = 0;
+    bool m_PackageIsUpToDate = false;
+    QStringList m_HeldBackErrors;
+    QTimer m_WindowChangeTimer;
+    bool m_FirstStart = false;
+};
+
+} // namespace dravo::client

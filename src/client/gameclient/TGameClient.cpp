@@ -1,0 +1,232 @@
+#include "client/gameclient/TGameClient.h"
+
+#include "client/launcher/LauncherHelpers.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "config/dravoconfig/TDravoConfig.h"
+#include "game/IGameSession.h"
+#include "input/gameactions/IGameAction.h"
+#include "shared/clock/TClockService.h"
+#include "shared/clock/TRingBufferStopWatch.h"
+#include "shared/crashhandler/TCrashReportData.h"
+#include "shared/crashreportsender/TCrashReportSender.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "systemsurvey/TSlidingFPSCounter.h"
+#include "worldmap/TNextFrameTimestampPredictor.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QMutexLocker>
+#include <QQuickItem>
+#include <QThread>
+#include <QtDebug>
+
+#include <exception>
+#include <stdexcept>
+
+namespace dravo::client {
+namespace {
+
+// Published by the options dialog when a restart through the launcher is confirmed.
+constexpr int OpenLauncherActionType = 312;
+constexpr int FrameDurationSamples = 10;
+constexpr std::int64_t LongestSleepMicroseconds = 1999;
+
+} // namespace
+
+TGameClient::TGameClient(QQmlEngine *pQmlEngine,
+                         std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
+                         std::shared_ptr<config::TClientOptions> pClientOptions,
+                         std::shared_ptr<config::TDravoConfig> pConfig, QQuickItem *pPlaceholderItem,
+                         std::shared_ptr<::shared::TDownloadPool> pDownloadPool)
+    : TGameClientBase(pQmlEngine, std::move(pDravoFileSystemHelper), std::move(pClientOptions), std::move(pConfig))
+    , m_pPlaceholderItem(pPlaceholderItem)
+    , m_pDownloadPool(std::move(pDownloadPool))
+{
+    m_WatchdogTimer.setSingleShot(true);
+    m_PacingTimer.setSingleShot(true);
+    m_UserInterfaceTimer.setSingleShot(true);
+    m_UserInterfaceTimer.setInterval(0);
+}
+
+TGameClient::~TGameClient() = default;
+
+void TGameClient::initialize()
+{
+    TGameClientBase::initialize();
+    m_PacingTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_PacingTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    connect(&m_WatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+}
+
+void TGameClient::createInputHandlers()
+{
+    TGameClientBase::createInputHandlers();
+    m_pClockService = std::make_shared<::shared::TClockService>(QDateTime::currentMSecsSinceEpoch());
+    m_pRingBufferStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(m_pClockService, FrameDurationSamples);
+    m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(m_pClockService);
+    m_pNextFrameTimestampPredictor = std::make_shared<worldmap::TNextFrameTimestampPredictor>(m_pClockService);
+}
+
+void TGameClient::startUserInterfaceTimers()
+{
+    m_NetworkTickTimer.setInterval(50);
+    m_NetworkTickTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_NetworkTickTimer, &QTimer::timeout, this, &TGameClient::onNetworkTick, Qt::UniqueConnection);
+    m_NetworkTickTimer.start();
+    if (m_StartMode != 0)
+        throw std::logic_error("can't happen");
+    m_UserInterfaceTimer.start();
+}
+
+void TGameClient::onNetworkTick()
+{
+    if (m_pCurrentGameSession)
+        m_pCurrentGameSession->processNetworkTick();
+}
+
+bool TGameClient::paceFrame()
+{
+    if (!m_pClientOptions->getBoolOption(config::EClientOption::frameRateLimitEnabled))
+        return true;
+    const int limit = m_pClientOptions->getIntOption(config::EClientOption::frameRateLimit);
+    const std::optional<std::int64_t> wait =
+        m_FrameRateLimiter.remainingWait(m_pClockService->getCurrentTimeMicroseconds(), limit);
+    if (wait && *wait > LongestSleepMicroseconds) {
+        m_PacingTimer.start(static_cast<int>(*wait / 1000 - 1));
+        return false;
+    }
+    if (wait)
+        QThread::usleep(static_cast<unsigned long>(*wait));
+    m_FrameRateLimiter.moveToSlot(m_pClockService->getCurrentTimeMicroseconds());
+    return true;
+}
+
+void TGameClient::onBeforeRenderFrameMainThread()
+{
+    m_WatchdogTimer.start(m_pCurrentGameSession ? 500 : 100);
+    if (!paceFrame())
+        return;
+
+    std::int64_t averageFrameDuration = 0;
+    {
+        QMutexLocker locker(&m_StopWatchMutex);
+        averageFrameDuration = m_pRingBufferStopWatch->averageMicroseconds();
+        m_pRingBufferStopWatch->start();
+        m_pSlidingFPSCounter->countFrame();
+    }
+    m_pNextFrameTimestampPredictor->setAverageFrameDuration(averageFrameDuration);
+    const ::shared::TMilliseconds timestamp = m_pNextFrameTimestampPredictor->predict();
+    onUpdateWithTimestamp(timestamp);
+    if (!m_pCurrentGameSession)
+        return;
+    m_pCurrentGameSession->onPrepareNextFrameToRender(timestamp);
+    // Held movement keys are looked at before and after the interface's
+    // per-frame updates, which can take a while.
+    m_pCurrentGameSession->wakeUpPlayerMovementIntentHandler();
+    m_pCurrentGameSession->wakeUpPlayerMovementIntentHandler();
+}
+
+void TGameClient::onRenderThreadFrameSwapped()
+{
+    {
+        QMutexLocker locker(&m_StopWatchMutex);
+        m_pRingBufferStopWatch->stop();
+    }
+    // With a threaded render loop this runs on the render thread; the session
+    // lives on the main thread.
+    QMetaObject::invokeMethod(this, &TGameClient::wakeUpPlayerMovementIntentHandler, Qt::AutoConnection);
+}
+
+void TGameClient::wakeUpPlayerMovementIntentHandler()
+{
+    if (m_pCurrentGameSession)
+        m_pCurrentGameSession->wakeUpPlayerMovementIntentHandler();
+}
+
+void TGameClient::onExitClientRequested()
+{
+    if (!m_pCurrentGameSession)
+        emit clientReadyToClose();
+}
+
+void TGameClient::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction)
+{
+    if (pGameAction && pGameAction->getActionType() == OpenLauncherActionType)
+        onOpenLauncherRequested();
+}
+
+void TGameClient::flushDiskData()
+{
+}
+
+void TGameClient::onOpenLauncherRequested()
+{
+    flushDiskData();
+    if (startLauncher({QStringLiteral("--show-ui")}))
+        emit clientReadyToClose();
+    else
+        emit showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
+}
+
+bool TGameClient::startLauncherToPatch()
+{
+    if (m_PackageIsUpToDate) {
+        // The launcher reported the installation as current, so patching again
+        // cannot repair it; the next start goes to the launcher instead.
+        createForcePatchMarker();
+        const QString message = qtTrId("launcher_start_pointless_due_to_files_uptodate");
+        if (m_pMainWindow != nullptr) {
+            emit showErrorAsPopupAndCriticalLog(message);
+        } else {
+            m_PendingStartupError = message;
+            startUserInterfaceTimers();
+        }
+        return false;
+    }
+    const QString clientPath =
+        QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/client"));
+    const bool started = startLauncher({QStringLiteral("--patch"), clientPath});
+    if (!started)
+        emit showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
+    return started;
+}
+
+void TGameClient::prepareCrashReport()
+{
+    const QString dumpPath = m_pDravoFileSystemHelper->getOldestCrashDumpFilePath();
+    if (dumpPath.isEmpty())
+        return;
+    m_pCrashReportData = ::shared::TCrashReportData::fromAnnotationFile(
+        m_pDravoFileSystemHelper->readCrashDumpAnnotations(dumpPath));
+    const QString sessionPath = m_pDravoFileSystemHelper->getCrashDumpDirectory().filePath(
+        m_pDravoFileSystemHelper->getCrashDumpSessionFileName(dumpPath));
+    m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(m_pDravoFileSystemHelper, dumpPath,
+                                                                          sessionPath, m_pCrashReportData);
+}
+
+void TGameClient::onSendCrashReportRequested(bool SendFullReport)
+{
+    if (m_pCrashReportSender)
+        m_pCrashReportSender->sendCrashReport(SendFullReport,
+                                              m_pConfig->getUrl(QStringLiteral("crashReportUrl"), QUrl()));
+}
+
+void TGameClient::onAssetsError()
+{
+    if (startLauncherToPatch())
+        emit clientReadyToClose();
+}
+
+void TGameClient::onPatchClient()
+{
+    onAssetsError();
+}
+
+void TGameClient::onTryToPatchClient()
+{
+    flushDiskData();
+    onPatchClient();
+}
+
+} // namespace dravo::client

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "client/framepacing/TFrameRateLimiter.h"
+#include "client/gameclient/TGameClientBase.h"
+
+#include <QMutex>
+#include <QString>
+#include <QTimer>
+
+#include <cstddef>
+#include <memory>
+
+class QQuickItem;
+
+namespace shared {
+class IClockService;
+class TCrashReportSender;
+struct TCrashReportData;
+class TDownloadPool;
+class TRingBufferStopWatch;
+}
+
+namespace systemsurvey {
+class TSlidingFPSCounter;
+}
+
+namespace dravo::input {
+class IGameAction;
+}
+
+namespace dravo::game {
+class IGameSession;
+}
+
+namespace dravo::worldmap {
+class TNextFrameTimestampPredictor;
+}
+
+namespace dravo::client {
+
+// The one game client: the managers of its base, the current game session,
+// frame pacing, and the requests that end the client or hand it to the launcher.
+class TGameClient : public TGameClientBase
+{
+    Q_OBJECT
+
+public:
+    TGameClient(QQmlEngine *pQmlEngine, std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
+                std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
+                QQuickItem *pPlaceholderItem, std::shared_ptr<::shared::TDownloadPool> pDownloadPool);
+    ~TGameClient() override;
+
+    void initialize() override;
+
+    void setPackageIsUpToDate(bool packageIsUpToDate) { m_PackageIsUpToDate = packageIsUpToDate; }
+    void setStartMode(int startMode) { m_StartMode = startMode; }
+    const QString &getPendingStartupError() const { return m_PendingStartupError; }
+    std::shared_ptr<game::IGameSession> getCurrentGameSession() const { return m_pCurrentGameSession; }
+
+    // Starts the launcher to patch the installation; true when it started.
+    bool startLauncherToPatch();
+
+    // Offers the oldest crash dump left by an earlier run, when there is one;
+    // its annotations are what the crash-report dialog shows.
+    void prepareCrashReport();
+    std::shared_ptr<::shared::TCrashReportData> getPendingCrashReportData() const { return m_pCrashReportData; }
+
+signals:
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void clientReadyToClose();
+    void numberOfSidebarsChanged(std::size_t NewNumber);
+    void newLeftAndRightStatusActionBarWidth(int NewWidth);
+    void showErrorAsPopupAndCriticalLog(QString ErrorMessage);
+    void currentGamesessionDisconnected(std::shared_ptr<dravo::game::IGameSession> pCurrentGameSession);
+
+public slots:
+    void onAssetsError() override;
+    void onBeforeRenderFrameMainThread();
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void onExitClientRequested();
+    void onSendCrashReportRequested(bool SendFullReport);
+    void onRenderThreadFrameSwapped();
+    void onPatchClient();
+    void onTryToPatchClient();
+    void onOpenLauncherRequested();
+    void wakeUpPlayerMovementIntentHandler();
+
+protected:
+    void createInputHandlers() override;
+
+private:
+    void startUserInterfaceTimers();
+    void flushDiskData();
+    // False when the frame is deferred to the pacing timer.
+    bool paceFrame();
+    void onNetworkTick();
+
+    QQuickItem *m_pPlaceholderItem;
+    std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    bool m_PackageIsUpToDate = false;
+    int m_StartMode = 0;
+    QString m_PendingStartupError;
+    std::shared_ptr<game::IGameSession> m_pCurrentGameSession;
+    std::shared_ptr<::shared::TCrashReportData> m_pCrashReportData;
+    std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
+
+    std::shared_ptr<::shared::IClockService> m_pClockService;
+    std::shared_ptr<::shared::TRingBufferStopWatch> m_pRingBufferStopWatch;
+    QMutex m_StopWatchMutex;
+    std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
+    std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
+    TFrameRateLimiter m_FrameRateLimiter;
+    QTimer m_WatchdogTimer;
+    QTimer m_PacingTimer;
+    QTimer m_NetworkTickTimer;
+    QTimer m_UserInterfaceTimer;
+};
+
+} // namespace dravo::client

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "shared/valuetypes/TimeTypes.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace dravo::shared {
+class TDravoFileSystemHelper;
+}
+
+namespace dravo::config {
+class TClientOptions;
+class TDravoConfig;
+}
+
+namespace dravo::game {
+class TGameActionRouter;
+class TPassiveAbilityInfoStorage;
+class TSpellInfoStorage;
+class TTraderStorage;
+}
+
+namespace dravo::client {
+
+// Scales the highlight colour of marked sprites; follows the frame clock.
+extern float highlightPulseFactor;
+
+// Owns the managers and storages that live as long as the program. They are
+// made by factory steps in a fixed order, because later steps take what
+// earlier ones made; a getter asked before its step has run throws.
+class TGameClientBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    TGameClientBase(QQmlEngine *pQmlEngine, std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
+                    std::shared_ptr<config::TClientOptions> pClientOptions,
+                    std::shared_ptr<config::TDravoConfig> pConfig);
+    ~TGameClientBase() override;
+
+    virtual void initialize();
+    virtual void setMainWindow(QQuickWindow *pMainWindow);
+    virtual QQuickWindow *getMainWindow() const;
+
+    std::shared_ptr<shared::TDravoFileSystemHelper> getDravoFileSystemHelper() const;
+    std::shared_ptr<game::TTraderStorage> getTraderStorage() const;
+    std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const;
+    game::TSpellInfoStorage *getSpellInfoStorage() const { return m_pSpellInfoStorage; }
+    game::TPassiveAbilityInfoStorage *getPassiveAbilityInfoStorage() const { return m_pPassiveAbilityInfoStorage; }
+
+signals:
+    void initialized();
+    void mainWindowInitialized();
+
+public slots:
+    virtual void onAssetsComplete();
+    virtual void onAssetsError();
+    virtual void onUpdateWithTimestamp(const ::shared::TMilliseconds &TimestampMilliseconds);
+
+protected:
+    virtual void createInputHandlers();
+    virtual void createCoreManagers();
+    virtual void createMinimapDiskIO();
+    virtual void createSpriteResolver();
+    virtual void createSpriteTextureProvider();
+    virtual void initializeAssets();
+    virtual void createAppearanceInstanceFactory();
+    virtual void initializeSound();
+    virtual void connectGameActionRouter();
+
+    QQmlEngine *m_pQmlEngine;
+    QQuickWindow *m_pMainWindow = nullptr;
+    std::shared_ptr<shared::TDravoFileSystemHelper> m_pDravoFileSystemHelper;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<config::TDravoConfig> m_pConfig;
+    std::shared_ptr<game::TTraderStorage> m_pTraderStorage;
+    game::TSpellInfoStorage *m_pSpellInfoStorage;
+    game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
+    std::shared_ptr<game::TGameActionRouter> m_pGameActionRouter;
+    QTimer m_MinimapMarkerDelayedCallbackTimer;
+};
+
+} // namespace dravo::client

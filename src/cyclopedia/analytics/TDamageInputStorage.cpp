@@ -1,0 +1,10 @@
+#include "cyclopedia/analytics/TDamageInputStorage.h"
+
+namespace dravo::cyclopedia {
+
+TDamageInputStorage::TDamageInputStorage()
+    : TJsonObjectCharacterConfiguration(QStringLiteral("damageinputanalyser"))
+{
+}
+
+} // namespace dravo::cyclopedia

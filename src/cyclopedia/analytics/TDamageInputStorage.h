@@ -1,0 +1,17 @@
+#pragma once
+
+#include "config/characterconfiguration/TJsonObjectCharacterConfiguration.h"
+
+namespace dravo::cyclopedia {
+
+// The settings of the damage input analyser.
+// Its per-character settings are kept as stored until the feature reads them.
+class TDamageInputStorage : public dravo::config::TJsonObjectCharacterConfiguration
+{
+    Q_OBJECT
+
+public:
+    TDamageInputStorage();
+};
+
+} // namespace dravo::cyclopedia

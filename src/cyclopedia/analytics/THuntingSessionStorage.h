@@ -1,0 +1,17 @@
+#pragma once
+
+#include "config/characterconfiguration/TJsonObjectCharacterConfiguration.h"
+
+namespace dravo::cyclopedia {
+
+// The settings of the hunting session analyser.
+// Its per-character settings are kept as stored until the feature reads them.
+class THuntingSessionStorage : public dravo::config::TJsonObjectCharacterConfiguration
+{
+    Q_OBJECT
+
+public:
+    THuntingSessionStorage();
+};
+
+} // namespace dravo::cyclopedia

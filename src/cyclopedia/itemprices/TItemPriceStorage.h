@@ -1,0 +1,17 @@
+#pragma once
+
+#include "config/characterconfiguration/TJsonObjectCharacterConfiguration.h"
+
+namespace dravo::cyclopedia {
+
+// The prices the character set for items.
+// Its per-character settings are kept as stored until the feature reads them.
+class TItemPriceStorage : public dravo::config::TJsonObjectCharacterConfiguration
+{
+    Q_OBJECT
+
+public:
+    TItemPriceStorage();
+};
+
+} // namespace dravo::cyclopedia

@@ -1,0 +1,10 @@
+#include "cyclopedia/itemtracking/TItemTrackingStorage.h"
+
+namespace dravo::cyclopedia {
+
+TItemTrackingStorage::TItemTrackingStorage()
+    : TJsonObjectCharacterConfiguration(QStringLiteral("itemtracking"))
+{
+}
+
+} // namespace dravo::cyclopedia

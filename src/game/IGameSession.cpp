@@ -1,0 +1,7 @@
+#include "game/IGameSession.h"
+
+namespace dravo::game {
+
+IGameSession::~IGameSession() = default;
+
+} // namespace dravo::game

@@ -1,0 +1,10 @@
+#include "game/outfits/TOutfitDialogStorage.h"
+
+namespace dravo::game {
+
+TOutfitDialogStorage::TOutfitDialogStorage()
+    : TJsonObjectCharacterConfiguration(QStringLiteral("outfitdialog"))
+{
+}
+
+} // namespace dravo::game

@@ -1,0 +1,235 @@
+#include "protocol/writer/TProtobufClientMessageTranslator.h"
+
+#include "protocol/reader/TProtobufObjectPositionHelper.h"
+#include "protocol/writer/TProtocolWriter.h"
+#include "shared/crypto/TRsaHelper.h"
+#include "shared/iodevice/TIODeviceWriter.h"
+
+#include "proto/GameclientMessageExtensions.pb.h"
+#include "proto/SharedStructures.pb.h"
+
+#include <QBuffer>
+#include <QDebug>
+
+#include <stdexcept>
+#include <string>
+
+namespace dravo::protocol {
+
+namespace pp = dravo::protobuf::protocol;
+
+namespace {
+
+constexpr quint32 CredentialClientType = 4;
+constexpr quint32 MaxContainerNumber = 255;
+
+using TWriter = std::function<bool(TProtobufClientMessageTranslator &, const pp::GameclientMessage &)>;
+
+template <typename TExtension>
+std::pair<int, TWriter> opcodeOnly(int opcode, const TExtension &extension)
+{
+    return { opcode, [&extension](TProtobufClientMessageTranslator &, const pp::GameclientMessage &message) {
+                return message.HasExtension(extension);
+            } };
+}
+
+template <typename TExtension, typename TMessage>
+std::pair<int, TWriter> withBody(int opcode, const TExtension &extension,
+                                 void (TProtobufClientMessageTranslator::*writer)(const TMessage &))
+{
+    return { opcode, [&extension, writer](TProtobufClientMessageTranslator &translator, const pp::GameclientMessage &message) {
+                if (!message.HasExtension(extension))
+                    return false;
+                (translator.*writer)(message.GetExtension(extension));
+                return true;
+            } };
+}
+
+QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+TProtobufClientMessageTranslator::TProtobufClientMessageTranslator(
+    std::shared_ptr<TProtocolWriter> pProtocolWriter, std::shared_ptr<dravo::shared::TRsaHelper> pRsaHelper,
+    std::shared_ptr<TProtobufObjectPositionHelper> pObjectPositionHelper)
+    : m_pProtocolWriter(std::move(pProtocolWriter))
+    , m_pBinaryWriter(m_pProtocolWriter->binaryWriter())
+    , m_pRsaHelper(std::move(pRsaHelper))
+    , m_pObjectPositionHelper(std::move(pObjectPositionHelper))
+{
+}
+
+TProtobufClientMessageTranslator::~TProtobufClientMessageTranslator() = default;
+
+const std::map<int, TWriter> &TProtobufClientMessageTranslator::writers()
+{
+    using T = TProtobufClientMessageTranslator;
+    static const std::map<int, TWriter> table = {
+        withBody(10, pp::gameclient_login, &T::writeLogin),
+        withBody(11, pp::gameclient_secondary_login, &T::writeSecondaryLogin),
+        opcodeOnly(15, pp::gameclient_enter_world),
+        withBody(16, pp::gameclient_buy_to_container_changed, &T::writeBuyToContainerChanged),
+        opcodeOnly(20, pp::gameclient_quit_game),
+        opcodeOnly(28, pp::gameclient_connection_ping_back),
+        opcodeOnly(29, pp::gameclient_ping),
+        opcodeOnly(30, pp::gameclient_ping_back),
+        opcodeOnly(101, pp::gameclient_go_north),
+        opcodeOnly(102, pp::gameclient_go_east),
+        opcodeOnly(103, pp::gameclient_go_south),
+        opcodeOnly(104, pp::gameclient_go_west),
+        opcodeOnly(105, pp::gameclient_stop),
+        opcodeOnly(106, pp::gameclient_go_north_east),
+        opcodeOnly(107, pp::gameclient_go_south_east),
+        opcodeOnly(108, pp::gameclient_go_south_west),
+        opcodeOnly(109, pp::gameclient_go_north_west),
+        opcodeOnly(111, pp::gameclient_rotate_north),
+        opcodeOnly(112, pp::gameclient_rotate_east),
+        opcodeOnly(113, pp::gameclient_rotate_south),
+        opcodeOnly(114, pp::gameclient_rotate_west),
+        opcodeOnly(124, pp::gameclient_close_npc_trade),
+        opcodeOnly(127, pp::gameclient_accept_trade),
+        opcodeOnly(128, pp::gameclient_reject_trade),
+        opcodeOnly(146, pp::gameclient_open_depot_search),
+        opcodeOnly(147, pp::gameclient_close_depot_search),
+        opcodeOnly(151, pp::gameclient_get_channels),
+        opcodeOnly(155, pp::gameclient_guild_message),
+        opcodeOnly(158, pp::gameclient_close_npc_channel),
+        opcodeOnly(167, pp::gameclient_leave_party),
+        opcodeOnly(170, pp::gameclient_open_channel),
+        opcodeOnly(174, pp::gameclient_open_bosscodex),
+        opcodeOnly(175, pp::gameclient_open_boss_slots),
+        opcodeOnly(190, pp::gameclient_cancel),
+        opcodeOnly(207, pp::gameclient_blessings_dialog),
+        opcodeOnly(209, pp::gameclient_market_statistics),
+        opcodeOnly(215, pp::gameclient_close_imbuing_dialog),
+        opcodeOnly(216, pp::gameclient_open_reward_wall),
+        opcodeOnly(217, pp::gameclient_daily_reward_history),
+        opcodeOnly(225, pp::gameclient_open_monster_cyclopedia),
+        opcodeOnly(240, pp::gameclient_get_quest_log),
+        opcodeOnly(244, pp::gameclient_market_leave),
+        opcodeOnly(250, pp::gameclient_request_store_categories),
+    };
+    return table;
+}
+
+bool TProtobufClientMessageTranslator::translate(const std::shared_ptr<pp::GameclientMessage> &pMessage)
+{
+    const pp::GameclientMessage &message = *pMessage;
+    m_pBinaryWriter->writeUInt8(static_cast<quint8>(message.type() & 0xFF));
+    const std::map<int, TWriter> &table = writers();
+    // The type names the extension; a container whose type disagrees with
+    // its extension is still written by the extension it carries.
+    const auto byType = table.find(message.type());
+    if (byType != table.end() && byType->second(*this, message))
+        return true;
+    for (const auto &[opcode, writer] : table) {
+        if (writer(*this, message))
+            return true;
+    }
+    qWarning() << "TProtobufClientMessageTranslator: received GameClientMessage with no or unexpected extension. "
+                  "Did you forget to implement a translator?";
+    return false;
+}
+
+QByteArray TProtobufClientMessageTranslator::encipherBlock(
+    const std::function<void(dravo::shared::TIODeviceWriter &)> &writePlaintext)
+{
+    auto pBuffer = std::make_shared<QBuffer>();
+    pBuffer->open(QIODevice::WriteOnly);
+    {
+        dravo::shared::TIODeviceWriter writer(pBuffer);
+        writePlaintext(writer);
+    }
+    return m_pRsaHelper->encrypt(pBuffer->data());
+}
+
+void TProtobufClientMessageTranslator::writeLogin(const pp::GameclientMessageLogin &message)
+{
+    // Enciphered first, so that a block the key cannot take leaves nothing
+    // half-written.
+    const QByteArray block = encipherBlock([&message](dravo::shared::TIODeviceWriter &writer) {
+        const pp::LoginRSAEncryptedBlock &plain = message.block();
+        writer.writeUInt8(0);
+        writer.writeBytes(QByteArray::fromStdString(plain.xtea_key()));
+        writer.writeUInt8(0);
+        if (message.client_type() == CredentialClientType) {
+            writer.writeString(text(plain.email_address()));
+            writer.writeString(text(plain.character_name()));
+            writer.writeString(text(plain.password()));
+            writer.writeString(QString());
+        } else {
+            writer.writeString(text(plain.session_key()));
+            writer.writeString(text(plain.character_name()));
+        }
+        writer.writeUInt32(plain.challenge_timestamp());
+        writer.writeUInt8(static_cast<quint8>(plain.challenge_random_number()));
+    });
+    m_pBinaryWriter->writeUInt16(static_cast<quint16>(message.client_type()));
+    m_pBinaryWriter->writeUInt16(static_cast<quint16>(message.protocol_version()));
+    m_pBinaryWriter->writeUInt32(message.client_version());
+    m_pBinaryWriter->writeString(text(message.client_version_text()));
+    m_pBinaryWriter->writeString(text(message.meta_info_text()));
+    m_pBinaryWriter->writeUInt8(static_cast<quint8>(message.connection_type()));
+    m_pBinaryWriter->writeBytes(block);
+}
+
+void TProtobufClientMessageTranslator::writeSecondaryLogin(const pp::GameclientMessageSecondaryLogin &message)
+{
+    const QByteArray block = encipherBlock([&message](dravo::shared::TIODeviceWriter &writer) {
+        writer.writeUInt8(0);
+        writer.writeString(text(message.block().session_key_digest()));
+        writer.writeString(text(message.block().secondary_login_text()));
+    });
+    m_pBinaryWriter->writeUInt8(static_cast<quint8>(message.connection_type()));
+    m_pBinaryWriter->writeBytes(block);
+}
+
+void TProtobufClientMessageTranslator::writeBuyToContainerChanged(
+    const pp::GameclientMessageBuyToContainerChanged &message)
+{
+    m_pBinaryWriter->writeBool(message.enabled());
+}
+
+void TProtobufClientMessageTranslator::writeObjectPosition(const pp::ObjectPosition &position)
+{
+    if (position.has_container() && position.container().container_id() > MaxContainerNumber) {
+        throw std::out_of_range("Container number " + std::to_string(position.container().container_id())
+                                + " is out of range");
+    }
+    m_pProtocolWriter->writeCoordinate(m_pObjectPositionHelper->coordinateFromObjectPosition(position));
+}
+
+void TProtobufClientMessageTranslator::writeObjectTriple(const pp::ObjectPosition &position,
+                                                         const pp::ObjectIdentifier &identifier)
+{
+    writeObjectPosition(position);
+    m_pBinaryWriter->writeUInt16(static_cast<quint16>(identifier.type_id()));
+    m_pBinaryWriter->writeUInt8(objectStackPosition(position, identifier));
+}
+
+quint8 TProtobufClientMessageTranslator::objectStackPosition(const pp::ObjectPosition &position,
+                                                             const pp::ObjectIdentifier &identifier)
+{
+    switch (position.position_case()) {
+    case pp::ObjectPosition::kWorldmap:
+        return static_cast<quint8>(position.worldmap().stack_position());
+    case pp::ObjectPosition::kInventory:
+        return static_cast<quint8>(position.inventory().slot());
+    case pp::ObjectPosition::kContainer:
+        return position.container().slot_kind_case() == pp::ContainerObjectPosition::kSlot
+            ? static_cast<quint8>(position.container().slot())
+            : 0;
+    case pp::ObjectPosition::kUnknownLocation:
+        return position.unknown_location() && identifier.has_data() ? static_cast<quint8>(identifier.data()) : 0;
+    case pp::ObjectPosition::kDepotSearchDepot:
+    case pp::ObjectPosition::kDepotSearchInbox:
+    case pp::ObjectPosition::POSITION_NOT_SET:
+        break;
+    }
+    return 0;
+}
+
+} // namespace dravo::protocol

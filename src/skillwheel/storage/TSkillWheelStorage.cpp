@@ -1,0 +1,10 @@
+#include "skillwheel/storage/TSkillWheelStorage.h"
+
+namespace skillwheel {
+
+TSkillWheelStorage::TSkillWheelStorage()
+    : TJsonObjectCharacterConfiguration(QStringLiteral("wheelOfDestiny"))
+{
+}
+
+} // namespace skillwheel

@@ -1,0 +1,32 @@
+#include "worldmap/TNextFrameTimestampPredictor.h"
+
+#include "game/IGameSession.h"
+#include "shared/clock/IClockService.h"
+
+namespace dravo::worldmap {
+
+TNextFrameTimestampPredictor::TNextFrameTimestampPredictor(std::shared_ptr<::shared::IClockService> pClock)
+    : m_pOwnClock(std::move(pClock))
+    , m_pClockInUse(m_pOwnClock)
+{
+}
+
+TNextFrameTimestampPredictor::~TNextFrameTimestampPredictor() = default;
+
+::shared::TMilliseconds TNextFrameTimestampPredictor::predict()
+{
+    return (m_pClockInUse->getCurrentTimeMicroseconds() + m_averageFrameDurationMicroseconds) / 1000;
+}
+
+void TNextFrameTimestampPredictor::setAverageFrameDuration(std::int64_t microseconds)
+{
+    m_averageFrameDurationMicroseconds = microseconds;
+}
+
+void TNextFrameTimestampPredictor::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    m_pGameSession = std::move(pGameSession);
+    m_pClockInUse = m_pGameSession ? m_pGameSession->getClockService() : m_pOwnClock;
+}
+
+} // namespace dravo::worldmap

@@ -1,0 +1,253 @@
+// Starts the real client program in a temporary installation and checks what
+// it leaves behind: log lines, the options file, the launcher hand-over.
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString BuildDirectory = QStringLiteral(DRAVO_CLIENT_BUILD_DIR);
+
+// An installation: <base>/bin holds the program and the files beside it.
+class ClientInstallation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(QDir().mkpath(binDirectory()));
+        ASSERT_TRUE(QDir().mkpath(baseDirectory() + QStringLiteral("/conf")));
+        for (const char *file : {"client", "graphics_resources.rcc", "client.en.qm"}) {
+            const QString name = QString::fromLatin1(file);
+            ASSERT_TRUE(QFile::copy(BuildDirectory + QLatin1Char('/') + name, binDirectory() + QLatin1Char('/') + name))
+                << file;
+        }
+        // The offscreen platform has no OpenGL: draw with the software scene graph.
+        writeOptions(QJsonObject{{QStringLiteral("clientOptionsVersion"), 8},
+                                 {QStringLiteral("options"), QJsonObject{{QStringLiteral("rendererIndex"), 3}}}});
+    }
+
+    QString baseDirectory() const { return m_root.filePath(QStringLiteral("installation")); }
+    QString binDirectory() const { return baseDirectory() + QStringLiteral("/bin"); }
+    QString optionsPath() const { return baseDirectory() + QStringLiteral("/conf/clientoptions.json"); }
+    QString logPath() const { return baseDirectory() + QStringLiteral("/log/client.log"); }
+    QString launcherRecordPath() const { return m_root.filePath(QStringLiteral("launcher-record.txt")); }
+
+    void writeOptions(const QJsonObject &options) const
+    {
+        QFile file(optionsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(options).toJson());
+    }
+
+    QJsonObject readOptions() const
+    {
+        QFile file(optionsPath());
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    }
+
+    static QString readText(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    void createForcePatchMarker() const
+    {
+        QFile marker(baseDirectory() + QStringLiteral("/FORCE_PATCH"));
+        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    }
+
+    // A launcher that records its arguments, working directory and library path.
+    void installLauncher(const QString &directory) const
+    {
+        const QString path = directory + QStringLiteral("/Dravo");
+        QFile launcher(path);
+        ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+        launcher.write(QStringLiteral("#!/bin/sh\n"
+                                      "{ printf '%s\\n' \"$@\"; echo \"cwd=$(pwd)\"; echo \"lib=$LD_LIBRARY_PATH\"; } > '%1.part'\n"
+                                      "mv '%1.part' '%1'\n")
+                           .arg(launcherRecordPath())
+                           .toUtf8());
+        launcher.close();
+        launcher.setPermissions(launcher.permissions() | QFileDevice::ExeOwner);
+    }
+
+    void startClient(const QStringList &arguments = {}, const QString &workingDirectory = {},
+                     const QMap<QString, QString> &extraEnvironment = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (auto it = extraEnvironment.cbegin(); it != extraEnvironment.cend(); ++it)
+            environment.insert(it.key(), it.value());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral("/client-library-path"));
+        m_client.setProcessEnvironment(environment);
+        m_client.setProcessChannelMode(QProcess::MergedChannels);
+        m_client.setWorkingDirectory(workingDirectory.isEmpty() ? m_root.path() : workingDirectory);
+        m_client.start(binDirectory() + QStringLiteral("/client"), arguments);
+        ASSERT_TRUE(m_client.waitForStarted());
+    }
+
+    void waitForExit()
+    {
+        ASSERT_TRUE(m_client.waitForFinished(30000)) << m_output.toStdString();
+        m_output += QString::fromLocal8Bit(m_client.readAll());
+    }
+
+    // Reads the client's output until it holds the text; the client keeps running.
+    bool waitForOutput(const QString &text)
+    {
+        while (!m_output.contains(text)) {
+            if (m_client.state() != QProcess::Running || !m_client.waitForReadyRead(30000))
+                return false;
+            m_output += QString::fromLocal8Bit(m_client.readAll());
+        }
+        return true;
+    }
+
+    void TearDown() override
+    {
+        if (m_client.state() == QProcess::Running) {
+            m_client.kill();
+            m_client.waitForFinished();
+        }
+    }
+
+    QTemporaryDir m_root;
+    QProcess m_client;
+    QString m_output;
+};
+
+TEST_F(ClientInstallation, MissingGraphicsResourceFileEndsTheStartWithItsPath)
+{
+    ASSERT_TRUE(QFile::remove(binDirectory() + QStringLiteral("/graphics_resources.rcc")));
+    startClient();
+    waitForExit();
+
+    EXPECT_NE(m_client.exitCode(), 0);
+    const QString expected = QStringLiteral("Could not register resource 'graphics'. File '%1/graphics_resources.rcc' not found")
+                                 .arg(binDirectory());
+    EXPECT_TRUE(m_output.contains(expected)) << m_output.toStdString();
+    EXPECT_TRUE(readText(logPath()).contains(expected));
+}
+
+TEST_F(ClientInstallation, PatchMarkerHandsOverToTheLauncherAboveTheProgramAndCloses)
+{
+    createForcePatchMarker();
+    installLauncher(baseDirectory());
+    startClient();
+    waitForExit();
+
+    EXPECT_EQ(m_client.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_client.exitCode(), 0) << m_output.toStdString();
+    ASSERT_TRUE(QFile::exists(launcherRecordPath()) || [&] {
+        // The launcher runs detached; give it its moment.
+        QProcess wait;
+        wait.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                          QStringLiteral("for i in $(seq 100); do [ -f '%1' ] && exit 0; sleep 0.1; done")
+                                              .arg(launcherRecordPath())});
+        wait.waitForFinished();
+        return QFile::exists(launcherRecordPath());
+    }());
+    const QString canonicalBase = QDir(baseDirectory()).canonicalPath();
+    const QStringList record = readText(launcherRecordPath()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected = {QStringLiteral("--patch"), binDirectory() + QStringLiteral("/client"),
+                                  QStringLiteral("cwd=") + canonicalBase, QStringLiteral("lib=") + canonicalBase};
+    EXPECT_EQ(record, expected);
+}
+
+TEST_F(ClientInstallation, LogLinesCarryTheirTimeAndGoToStandardOutputAndTheLogFile)
+{
+    createForcePatchMarker();
+    installLauncher(baseDirectory());
+    startClient();
+    waitForExit();
+
+    const QString log = readText(logPath());
+    const QStringList lines = log.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty()) << m_output.toStdString();
+    const QRegularExpression linePattern(QStringLiteral(R"(^\[ \d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} \] )"));
+    for (const QString &line : lines) {
+        EXPECT_TRUE(linePattern.match(line).hasMatch()) << line.toStdString();
+        EXPECT_TRUE(m_output.contains(line.mid(28))) << line.toStdString();
+    }
+}
+
+TEST_F(ClientInstallation, OptionsFileIsRewrittenInTheCurrentLayoutAndKeepsItsValues)
+{
+    writeOptions(QJsonObject{{QStringLiteral("clientOptionsVersion"), 7},
+                             {QStringLiteral("options"), QJsonObject{{QStringLiteral("rendererIndex"), 3},
+                                                                     {QStringLiteral("frameRateLimit"), 90}}}});
+    createForcePatchMarker();
+    installLauncher(baseDirectory());
+    startClient();
+    waitForExit();
+
+    const QJsonObject options = readOptions();
+    EXPECT_EQ(options.value(QStringLiteral("clientOptionsVersion")).toInt(), 8);
+    const QJsonObject values = options.value(QStringLiteral("options")).toObject();
+    EXPECT_EQ(values.value(QStringLiteral("rendererIndex")).toInt(), 3);
+    EXPECT_EQ(values.value(QStringLiteral("frameRateLimit")).toInt(), 90);
+    // Closing stores where the window stood; nothing was stored before, so the
+    // window kept the size its QML gives it.
+    const QJsonObject window = options.value(QStringLiteral("clientWindowOptions")).toObject();
+    EXPECT_EQ(window.value(QStringLiteral("clientWindowWidth")).toInt(), 1280);
+    EXPECT_EQ(window.value(QStringLiteral("clientWindowHeight")).toInt(), 800);
+}
+
+TEST_F(ClientInstallation, ConfigurationValuesBelowTheirMinimumAreCorrectedInTheFile)
+{
+    {
+        QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
+        config.setValue(QStringLiteral("GRAPHICS/qsgAtlasWidth"), 100);
+        config.setValue(QStringLiteral("GRAPHICS/qsgAtlasHeight"), 4096);
+        config.setValue(QStringLiteral("NETWORK/maxConcurrentDownloads"), 0);
+    }
+    createForcePatchMarker();
+    installLauncher(baseDirectory());
+    startClient();
+    waitForExit();
+
+    QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
+    EXPECT_EQ(config.value(QStringLiteral("GRAPHICS/qsgAtlasWidth")).toUInt(), 512u);
+    EXPECT_EQ(config.value(QStringLiteral("GRAPHICS/qsgAtlasHeight")).toUInt(), 4096u) << "no upper bound";
+    EXPECT_EQ(config.value(QStringLiteral("NETWORK/maxConcurrentDownloads")).toUInt(), 1u);
+}
+
+TEST_F(ClientInstallation, LauncherInTheWorkingDirectoryIsNotStarted)
+{
+    QTemporaryDir elsewhere;
+    installLauncher(elsewhere.path());
+    createForcePatchMarker();
+    startClient({}, elsewhere.path());
+
+    EXPECT_TRUE(waitForOutput(QStringLiteral("The launcher could not be started."))) << m_output.toStdString();
+    EXPECT_FALSE(QFile::exists(launcherRecordPath()));
+    EXPECT_EQ(m_client.state(), QProcess::Running);
+}
+
+TEST_F(ClientInstallation, OptionsSaveFailureAtStartIsShownOnceTheWindowIsThere)
+{
+    // A directory where the options file belongs cannot be written.
+    ASSERT_TRUE(QFile::remove(optionsPath()));
+    ASSERT_TRUE(QDir().mkpath(optionsPath()));
+    startClient({}, {}, {{QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software")}});
+
+    const QString message = QStringLiteral("Dravo could not save your configuration:\nI/O error on file '%1'").arg(optionsPath());
+    // Logged when it arrives, and again when the popup shows it.
+    ASSERT_TRUE(waitForOutput(message + QStringLiteral(": Could not open file.\n")));
+    m_output.remove(0, m_output.indexOf(message) + message.size());
+    EXPECT_TRUE(waitForOutput(message)) << m_output.toStdString();
+    EXPECT_FALSE(m_output.contains(QStringLiteral("Component creation error")));
+    EXPECT_EQ(m_client.state(), QProcess::Running);
+}
+
+} // namespace

@@ -1,0 +1,367 @@
+#include "CharacterConfigurationTestSupport.h"
+
+#include "creatures/creature/TCreature.h"
+#include "input/gameactions/TGameActionAddTextMessage.h"
+#include "input/gameactions/TGameActionSetTactics.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/TestText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dravo::config;
+using dravo::input::IGameAction;
+using dravo::input::TGameActionAddTextMessage;
+using dravo::test::TCharacterConfigurationParts;
+using dravo::test::text;
+
+const QStringList AllPartNames = {
+    "itemprices", "itemtracking", "questtracking", "gainandwaste", "impactanalyser",
+    "damageinputanalyser", "huntingsessionanalyser", "xpanalyser", "lootBlackWhitelist", "sidebars",
+    "actionbars", "statusBarData", "cyclopediaMapConfiguration", "outfitdialog", "wheelOfDestiny",
+};
+
+std::shared_ptr<IGameAction> actionOf(const QSignalSpy &spy, int index)
+{
+    return spy.at(index).at(0).value<std::shared_ptr<IGameAction>>();
+}
+
+class CharacterConfigurationManagerTest : public ::testing::Test
+{
+protected:
+    CharacterConfigurationManagerTest()
+        : m_pHelper(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+              QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()))
+    {
+    }
+
+    QString characterDirectory(std::uint32_t characterId) const
+    {
+        return m_pHelper->getDirectoryPath(dravo::shared::EDirectory::CHARACTER_DATA) + QLatin1Char('/')
+            + QString::number(characterId);
+    }
+
+    QString partFile(std::uint32_t characterId, const QString &name) const
+    {
+        return characterDirectory(characterId) + QLatin1Char('/') + name + QStringLiteral(".json");
+    }
+
+    void writePartFile(std::uint32_t characterId, const QString &name, const QByteArray &content) const
+    {
+        QDir().mkpath(characterDirectory(characterId));
+        QFile file(partFile(characterId, name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QByteArray readPartFile(std::uint32_t characterId, const QString &name) const
+    {
+        QFile file(partFile(characterId, name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList filesOf(std::uint32_t characterId) const
+    {
+        return QDir(characterDirectory(characterId)).entryList(QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir m_base;
+    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pHelper;
+    TCharacterConfigurationParts m_parts;
+};
+
+TEST_F(CharacterConfigurationManagerTest, ANewCharacterGetsAnEmptyDirectoryAndKeepsTheDefaults)
+{
+    auto pManager = m_parts.makeManager(m_pHelper);
+    QSignalSpy loaded(pManager.get(), &TCharacterConfigurationManager::configurationLoadedForCharacter);
+    EXPECT_FALSE(pManager->isConfigurationLoaded());
+
+    pManager->loadConfigurationForCharacter(42);
+
+    EXPECT_TRUE(pManager->isConfigurationLoaded());
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_TRUE(QDir(characterDirectory(42)).exists());
+    EXPECT_EQ(m_parts.pSidebars->saveConfiguration(), TSidebarOptions().saveConfiguration());
+    EXPECT_TRUE(m_parts.pSkillWheel->saveConfiguration().isEmpty());
+
+    pManager.reset();
+    EXPECT_TRUE(filesOf(42).isEmpty()) << "nothing changed, so nothing is written";
+}
+
+TEST_F(CharacterConfigurationManagerTest, EveryPartReadsBackWhatItWrote)
+{
+    // Each part file holds content of its own; sidebars and action bars are
+    // changed through their setters instead.
+    for (const QString &name : AllPartNames) {
+        if (name != "sidebars" && name != "actionbars")
+            writePartFile(7, name, QJsonDocument(QJsonObject{{"owner", name}, {"values", QJsonArray{1, 2}}}).toJson());
+    }
+    auto pManager = m_parts.makeManager(m_pHelper);
+    pManager->loadConfigurationForCharacter(7);
+    m_parts.pActionBars->setFirstVisibleButton(4, 12);
+    TSidebarPanelsOptions panels = m_parts.pSidebars->sidebarPanelsOptions();
+    panels.minimizeInventory = true;
+    panels.combatMode = 3;
+    m_parts.pSidebars->setSidebarPanelsOptions(panels);
+    std::vector<QJsonObject> saved;
+    for (const auto &pPart : m_parts.all())
+        saved.push_back(pPart->saveConfiguration());
+    pManager.reset();
+
+    QStringList expectedFiles;
+    for (const QString &name : AllPartNames)
+        expectedFiles.append(name + QStringLiteral(".json"));
+    expectedFiles.sort();
+    EXPECT_EQ(filesOf(7), expectedFiles);
+    EXPECT_TRUE(readPartFile(7, "actionbars").contains("\n    \"firstVisibleButtons\"")) << "indented JSON";
+
+    TCharacterConfigurationParts reread;
+    auto pRereading = reread.makeManager(m_pHelper);
+    pRereading->loadConfigurationForCharacter(7);
+    const auto parts = reread.all();
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        EXPECT_EQ(text(QJsonDocument(parts[index]->saveConfiguration()).toJson()),
+                  text(QJsonDocument(saved[index]).toJson()));
+        EXPECT_FALSE(saved[index].isEmpty()) << text(parts[index]->getConfigurationName());
+    }
+}
+
+TEST_F(CharacterConfigurationManagerTest, OneChangeWritesAllFifteenFiles)
+{
+    auto pManager = m_parts.makeManager(m_pHelper);
+    QSignalSpy changed(pManager.get(), &TCharacterConfigurationManager::configurationChangedFromUserInput);
+    pManager->loadConfigurationForCharacter(5);
+    TSidebarWidgetBaseOptions prey;
+    prey.contentHeight = 80;
+    m_parts.pSidebars->setPreyWidgetOptions(prey);
+    EXPECT_EQ(changed.count(), 1);
+
+    pManager->saveConfiguration();
+    EXPECT_EQ(filesOf(5).size(), 15);
+    EXPECT_EQ(QJsonDocument::fromJson(readPartFile(5, "sidebars"))
+                  .object()
+                  .value("preyWidgetOptions")
+                  .toObject()
+                  .value("contentHeight")
+                  .toInt(),
+              80);
+
+    // Saved once, nothing is pending: the next save leaves the files alone.
+    QFile::remove(partFile(5, "itemprices"));
+    pManager->saveConfiguration();
+    EXPECT_FALSE(QFile::exists(partFile(5, "itemprices")));
+}
+
+TEST_F(CharacterConfigurationManagerTest, ThePlayerCreatureLoadsItsCharacterOnce)
+{
+    auto pManager = m_parts.makeManager(m_pHelper);
+    QSignalSpy loaded(pManager.get(), &TCharacterConfigurationManager::configurationLoadedForCharacter);
+    writePartFile(11, "actionbars", R"({"firstVisibleButtons": {"2": 5}})");
+    auto pPlayer = std::make_shared<dravo::creatures::TCreature>(11, QStringLiteral("Ayla"));
+
+    pManager->onPlayerCreatureLoaded(pPlayer);
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(2), 5);
+
+    // The same character again saves what changed and does not reload.
+    m_parts.pActionBars->setFirstVisibleButton(2, 9);
+    pManager->onPlayerCreatureLoaded(pPlayer);
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(2), 9);
+    EXPECT_TRUE(readPartFile(11, "actionbars").contains("9"));
+
+    // Another character: the first one's changes are written before the switch.
+    m_parts.pActionBars->setFirstVisibleButton(3, 4);
+    writePartFile(12, "actionbars", R"({"firstVisibleButtons": {"3": 1}})");
+    pManager->onPlayerCreatureLoaded(std::make_shared<dravo::creatures::TCreature>(12, QStringLiteral("Bren")));
+    EXPECT_EQ(loaded.count(), 2);
+    EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(3), 1);
+    EXPECT_EQ(QJsonDocument::fromJson(readPartFile(11, "actionbars")).object(),
+              QJsonObject({{"firstVisibleButtons", QJsonObject{{"2", 9}, {"3", 4}}}}));
+
+    // A creature that is gone by the time the notice arrives changes nothing.
+    std::weak_ptr<dravo::creatures::TCreature> pGone;
+    {
+        auto pTemporary = std::make_shared<dravo::creatures::TCreature>(13, QStringLiteral("Cato"));
+        pGone = pTemporary;
+    }
+    pManager->onPlayerCreatureLoaded(pGone);
+    EXPECT_EQ(loaded.count(), 2);
+}
+
+TEST_F(CharacterConfigurationManagerTest, CharacterZeroReadsAndWritesNothing)
+{
+    auto pManager = m_parts.makeManager(m_pHelper);
+    QSignalSpy loaded(pManager.get(), &TCharacterConfigurationManager::configurationLoadedForCharacter);
+    pManager->loadConfigurationForCharacter(0);
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_TRUE(pManager->isConfigurationLoaded());
+
+    m_parts.pActionBars->setFirstVisibleButton(1, 1);
+    pManager.reset();
+    EXPECT_FALSE(QDir(characterDirectory(0)).exists());
+}
+
+// Files that cannot be read leave the part alone and are kept aside before the
+// next save replaces them; the other parts load normally.
+struct UnreadablePartRow
+{
+    const char *part;
+    QByteArray content;
+};
+
+class UnreadablePartFileTest : public CharacterConfigurationManagerTest,
+                               public ::testing::WithParamInterface<UnreadablePartRow>
+{
+};
+
+TEST_P(UnreadablePartFileTest, ThePartKeepsItsStateAndTheFileIsKeptBeforeItIsReplaced)
+{
+    const QString part = QString::fromLatin1(GetParam().part);
+    writePartFile(3, part, GetParam().content);
+    writePartFile(3, "itemprices", R"({"sword": 100})");
+    writePartFile(3, "actionbars", R"({"firstVisibleButtons": {"1": 6}})");
+    TCharacterConfigurationParts defaults;
+    const auto pPart = m_parts.all().at(AllPartNames.indexOf(part));
+    const auto pDefault = defaults.all().at(AllPartNames.indexOf(part));
+
+    auto pManager = m_parts.makeManager(m_pHelper);
+    QSignalSpy actions(pManager.get(), &TCharacterConfigurationManager::publishGameAction);
+    pManager->loadConfigurationForCharacter(3);
+    EXPECT_EQ(pPart->saveConfiguration(), pDefault->saveConfiguration());
+    EXPECT_EQ(m_parts.pItemPrices->saveConfiguration(), QJsonObject({{"sword", 100}}));
+    EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(1), 6);
+    for (int index = 0; index < actions.count(); ++index)
+        EXPECT_NE(actionOf(actions, index)->getActionType(), TGameActionAddTextMessage::ActionType);
+
+    m_parts.pActionBars->setFirstVisibleButton(1, 7);
+    pManager->saveConfiguration();
+    const QStringList kept =
+        QDir(characterDirectory(3)).entryList({part + QStringLiteral(".json.unreadable-*")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    QFile keptFile(characterDirectory(3) + QLatin1Char('/') + kept.first());
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keptFile.readAll(), GetParam().content);
+    EXPECT_EQ(QJsonDocument::fromJson(readPartFile(3, part)).object(), pPart->saveConfiguration());
+
+    // Kept once: a later save replaces the file without keeping it again.
+    m_parts.pActionBars->setFirstVisibleButton(1, 8);
+    pManager->saveConfiguration();
+    EXPECT_EQ(QDir(characterDirectory(3)).entryList({QStringLiteral("*.unreadable-*")}, QDir::Files).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, UnreadablePartFileTest,
+    ::testing::Values(UnreadablePartRow{"wheelOfDestiny", "[1, 2, 3]"},
+                      UnreadablePartRow{"sidebars", "{\"sidebarPanelsOptions\": {"},
+                      UnreadablePartRow{"statusBarData", "\"just text\""}));
+
+TEST_F(CharacterConfigurationManagerTest, AFileRepairedBeforeTheNextLoadIsNotKeptAside)
+{
+    writePartFile(3, "questtracking", "{");
+    auto pManager = m_parts.makeManager(m_pHelper);
+    pManager->loadConfigurationForCharacter(3);
+    writePartFile(3, "questtracking", R"({"quests": [4]})");
+    pManager->loadConfigurationForCharacter(3);
+    EXPECT_EQ(m_parts.pQuestLog->saveConfiguration(), QJsonObject({{"quests", QJsonArray{4}}}));
+
+    m_parts.pActionBars->setFirstVisibleButton(1, 1);
+    pManager->saveConfiguration();
+    EXPECT_TRUE(QDir(characterDirectory(3)).entryList({QStringLiteral("*.unreadable-*")}, QDir::Files).isEmpty());
+}
+
+TEST_F(CharacterConfigurationManagerTest, APartThatCannotBeWrittenStaysChangedAndIsReported)
+{
+    auto pManager = m_parts.makeManager(m_pHelper);
+    QSignalSpy actions(pManager.get(), &TCharacterConfigurationManager::publishGameAction);
+    pManager->loadConfigurationForCharacter(8);
+    // A directory where the file should be makes every write of it fail.
+    ASSERT_TRUE(QDir().mkpath(partFile(8, "actionbars")));
+    m_parts.pActionBars->setFirstVisibleButton(2, 3);
+
+    pManager->saveConfiguration();
+    EXPECT_EQ(filesOf(8).size(), 14);
+    ASSERT_EQ(actions.count(), 1);
+    const auto pMessage = std::dynamic_pointer_cast<TGameActionAddTextMessage>(actionOf(actions, 0));
+    ASSERT_TRUE(pMessage);
+    EXPECT_TRUE(pMessage->getText().startsWith("Error while writing character configuration. "))
+        << text(pMessage->getText());
+    EXPECT_EQ(pMessage->getColor(), QColor(248, 96, 96));
+
+    // Nothing changed since, yet the next save tries again and now succeeds.
+    ASSERT_TRUE(QDir(partFile(8, "actionbars")).removeRecursively());
+    pManager->saveConfiguration();
+    EXPECT_EQ(QJsonDocument::fromJson(readPartFile(8, "actionbars")).object(),
+              QJsonObject({{"firstVisibleButtons", QJsonObject{{"2", 3}}}}));
+    EXPECT_EQ(actions.count(), 1);
+}
+
+TEST_F(CharacterConfigurationManagerTest, AnUnusableCharacterDirectoryIsReportedAndTheDefaultsStay)
+{
+    QDir().mkpath(m_pHelper->getDirectoryPath(dravo::shared::EDirectory::CHARACTER_DATA));
+    QFile blocker(characterDirectory(9));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto pManager = m_parts.makeManager(m_pHelper);
+    QSignalSpy actions(pManager.get(), &TCharacterConfigurationManager::publishGameAction);
+    QSignalSpy loaded(pManager.get(), &TCharacterConfigurationManager::configurationLoadedForCharacter);
+
+    pManager->loadConfigurationForCharacter(9);
+    EXPECT_EQ(loaded.count(), 1);
+    ASSERT_EQ(actions.count(), 1);
+    const QString expected = QStringLiteral("Error while reading character configuration. Failed to create folder: '%1'.")
+                                 .arg(QDir::toNativeSeparators(QDir::cleanPath(characterDirectory(9))));
+    const auto pMessage = std::dynamic_pointer_cast<TGameActionAddTextMessage>(actionOf(actions, 0));
+    ASSERT_TRUE(pMessage);
+    EXPECT_EQ(text(pMessage->getText()), text(expected));
+
+    m_parts.pActionBars->setFirstVisibleButton(1, 2);
+    pManager->saveConfiguration();
+    ASSERT_EQ(actions.count(), 2);
+    EXPECT_EQ(text(std::dynamic_pointer_cast<TGameActionAddTextMessage>(actionOf(actions, 1))->getText()),
+              text(QString(expected).replace("reading", "writing")));
+}
+
+TEST_F(CharacterConfigurationManagerTest, GameActionsAndChangesOfThePartsReachTheManagersSignals)
+{
+    auto pManager = m_parts.makeManager(m_pHelper);
+    QSignalSpy actions(pManager.get(), &TCharacterConfigurationManager::publishGameAction);
+    QSignalSpy changed(pManager.get(), &TCharacterConfigurationManager::configurationChangedFromUserInput);
+    const auto pAction = std::make_shared<TGameActionAddTextMessage>(QStringLiteral("x"), QColor());
+    emit m_parts.pItemTracking->publishGameAction(pAction);
+    emit m_parts.pImpact->publishGameAction(pAction);
+    for (const auto &pPart : m_parts.all())
+        emit pPart->configurationChangedFromUserInput();
+    EXPECT_EQ(actions.count(), 2);
+    EXPECT_EQ(changed.count(), 15);
+
+    // The sidebar part tells the server the stored tactics after its load.
+    writePartFile(4, "sidebars", R"({"sidebarPanelsOptions": {"combatMode": 3, "chaseModeEnabled": false}})");
+    pManager->loadConfigurationForCharacter(4);
+    ASSERT_EQ(actions.count(), 3);
+    const auto pTactics = std::dynamic_pointer_cast<dravo::input::TGameActionSetTactics>(actionOf(actions, 2));
+    ASSERT_TRUE(pTactics);
+    EXPECT_EQ(pTactics->getCombatMode(), 3);
+    EXPECT_FALSE(pTactics->isChaseModeEnabled());
+}
+
+TEST(CharacterConfigurationManagerConstructionTest, EveryPartMustBePresent)
+{
+    TCharacterConfigurationParts parts;
+    parts.pOutfitDialog.reset();
+    QTemporaryDir base;
+    const auto pHelper = std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+        QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>());
+    EXPECT_EQ(dravo::test::errorOf([&] { parts.makeManager(pHelper); }),
+              "TCharacterConfigurationManager needs the file-system helper and all its parts");
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+#include "gameservertestserver/TGameserverTestServer.h"
+
+#include <QTcpSocket>
+#include <QtEndian>
+
+#include <cryptopp/modes.h>
+#include <cryptopp/tea.h>
+#include <zlib.h>
+
+#include <stdexcept>
+
+namespace dravo::testserver {
+
+namespace {
+constexpr int RsaBlockSize = 128;
+constexpr quint8 LoginOpcode = 10;
+constexpr quint8 SecondaryLoginOpcode = 11;
+
+// The game's XTEA reads little-endian words; Crypto++ reads big-endian ones.
+QByteArray swapWords(QByteArray data)
+{
+    for (int i = 0; i + 4 <= data.size(); i += 4)
+        qToBigEndian(qFromLittleEndian<quint32>(data.constData() + i), data.data() + i);
+    return data;
+}
+
+QByteArray littleEndian16(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+} // namespace
+
+struct TGameserverTestServer::TConnection {
+    QPointer<QTcpSocket> socket;
+    bool greetingRead = false;
+    bool loggedIn = false;
+};
+
+struct TGameserverTestServer::TStreamDeflater {
+    z_stream stream {};
+    TStreamDeflater() { deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY); }
+    ~TStreamDeflater() { deflateEnd(&stream); }
+};
+
+TGameserverTestServer::TGameserverTestServer(QObject *parent)
+    : QObject(parent)
+    , m_pStreamDeflater(std::make_unique<TStreamDeflater>())
+{
+    for (int endpoint = 0; endpoint < 2; ++endpoint) {
+        connect(&m_servers[endpoint], &QTcpServer::newConnection, this,
+                [this, endpoint] { onNewConnection(endpoint); });
+    }
+}
+
+TGameserverTestServer::~TGameserverTestServer()
+{
+    for (auto &pConnection : m_connections) {
+        if (pConnection && pConnection->socket)
+            pConnection->socket->abort();
+    }
+}
+
+bool TGameserverTestServer::start()
+{
+    for (auto &server : m_servers) {
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            return false;
+    }
+    return true;
+}
+
+quint16 TGameserverTestServer::port(EEndpoint endpoint) const
+{
+    return m_servers[endpoint].serverPort();
+}
+
+QUrl TGameserverTestServer::url(EEndpoint endpoint) const
+{
+    return QUrl(QStringLiteral("tcp://127.0.0.1:%1").arg(port(endpoint)));
+}
+
+void TGameserverTestServer::stopListening(EEndpoint endpoint)
+{
+    m_servers[endpoint].close();
+}
+
+QByteArray TGameserverTestServer::publicModulus() const
+{
+    return m_key.modulus();
+}
+
+void TGameserverTestServer::setChallenge(const QByteArray &messages)
+{
+    m_challenge = messages;
+}
+
+QByteArray TGameserverTestServer::xteaKey() const
+{
+    return m_xteaKey;
+}
+
+QByteArray TGameserverTestServer::buildFrame(quint32 sequence, const QByteArray &messages, bool enciphered,
+                                             ECompression compression)
+{
+    QByteArray data = compression == NoCompression ? messages : deflate(messages, compression);
+    QByteArray block = littleEndian16(static_cast<quint16>(data.size())) + data;
+    if (enciphered) {
+        while (block.size() % 8 != 0)
+            block.append(char(0x33));
+        block = xtea(block, true);
+    }
+    quint32 word = sequence;
+    if (compression == StreamCompression)
+        word |= 0x40000000u;
+    else if (compression == PacketCompression)
+        word |= 0x80000000u;
+    QByteArray header = littleEndian16(static_cast<quint16>(block.size() + 4));
+    header.append(4, '\0');
+    qToLittleEndian(word, header.data() + 2);
+    return header + block;
+}
+
+void TGameserverTestServer::sendFrame(EEndpoint endpoint, const QByteArray &frame)
+{
+    const auto &pConnection = m_connections[endpoint];
+    if (pConnection && pConnection->socket)
+        pConnection->socket->write(frame);
+}
+
+void TGameserverTestServer::setReply(quint8 clientOpcode, const QByteArray &serverMessages)
+{
+    m_replies[clientOpcode] = serverMessages;
+}
+
+void TGameserverTestServer::setReplySequence(quint32 sequence)
+{
+    m_replySequence = sequence;
+}
+
+void TGameserverTestServer::closeConnection(EEndpoint endpoint)
+{
+    const auto &pConnection = m_connections[endpoint];
+    if (pConnection && pConnection->socket)
+        pConnection->socket->disconnectFromHost();
+}
+
+bool TGameserverTestServer::isConnected(EEndpoint endpoint) const
+{
+    const auto &pConnection = m_connections[endpoint];
+    return pConnection && pConnection->socket && pConnection->socket->state() == QAbstractSocket::ConnectedState;
+}
+
+const QVector<QByteArray> &TGameserverTestServer::greetings() const
+{
+    return m_greetings;
+}
+
+const QVector<TGameserverTestServer::TReceivedFrame> &TGameserverTestServer::frames() const
+{
+    return m_frames;
+}
+
+int TGameserverTestServer::acceptedConnections(EEndpoint endpoint) const
+{
+    return m_accepted[endpoint];
+}
+
+void TGameserverTestServer::onNewConnection(int endpoint)
+{
+    while (QTcpSocket *socket = m_servers[endpoint].nextPendingConnection()) {
+        ++m_accepted[endpoint];
+        if (m_connections[endpoint] && m_connections[endpoint]->socket)
+            m_connections[endpoint]->socket->abort();
+        m_connections[endpoint] = std::make_unique<TConnection>();
+        m_connections[endpoint]->socket = socket;
+        socket->setParent(this);
+        connect(socket, &QIODevice::readyRead, this, [this, endpoint] { onReadyRead(endpoint); });
+        connect(socket, &QAbstractSocket::disconnected, this, [this, endpoint] { emit clientDisconnected(endpoint); });
+        onReadyRead(endpoint);
+    }
+}
+
+void TGameserverTestServer::onReadyRead(int endpoint)
+{
+    TConnection &connection = *m_connections[endpoint];
+    QTcpSocket *socket = connection.socket;
+    if (!socket)
+        return;
+    if (!connection.greetingRead) {
+        if (!socket->canReadLine())
+            return;
+        QByteArray line = socket->readLine();
+        line.chop(1);
+        m_greetings.append(line);
+        connection.greetingRead = true;
+        if (!m_challenge.isNull())
+            socket->write(buildFrame(0, m_challenge, false));
+    }
+    while (socket->bytesAvailable() >= 6) {
+        const QByteArray header = socket->peek(6);
+        const quint16 size = qFromLittleEndian<quint16>(header.constData());
+        if (socket->bytesAvailable() < 2 + static_cast<qint64>(size))
+            return;
+        socket->read(6);
+        TReceivedFrame frame;
+        frame.endpoint = endpoint;
+        frame.size = size;
+        frame.sequenceWord = qFromLittleEndian<quint32>(header.constData() + 2);
+        frame.payload = socket->read(size - 4);
+        const quint8 opcode = frame.payload.isEmpty() ? 0 : static_cast<quint8>(frame.payload.at(0));
+        if (!connection.loggedIn && (opcode == LoginOpcode || opcode == SecondaryLoginOpcode)
+            && frame.payload.size() >= RsaBlockSize) {
+            connection.loggedIn = true;
+            frame.message = frame.payload;
+            frame.loginBlock = m_key.decrypt(frame.payload.right(RsaBlockSize));
+            if (opcode == LoginOpcode)
+                m_xteaKey = frame.loginBlock.mid(1, 16);
+        } else if (connection.loggedIn && frame.payload.size() % 8 == 0 && !m_xteaKey.isEmpty()) {
+            const QByteArray block = xtea(frame.payload, false);
+            frame.message = block.mid(2, qFromLittleEndian<quint16>(block.constData()));
+        } else {
+            frame.message = frame.payload;
+        }
+        m_frames.append(frame);
+        const quint8 messageOpcode = frame.message.isEmpty() ? 0 : static_cast<quint8>(frame.message.at(0));
+        const auto reply = m_replies.find(messageOpcode);
+        if (connection.loggedIn && frame.loginBlock.isEmpty() && reply != m_replies.end())
+            socket->write(buildFrame(m_replySequence++, reply->second, true));
+        emit frameReceived();
+    }
+}
+
+QByteArray TGameserverTestServer::xtea(const QByteArray &data, bool encipher) const
+{
+    const QByteArray key = swapWords(m_xteaKey);
+    const QByteArray input = swapWords(data);
+    QByteArray output(input.size(), '\0');
+    const auto *in = reinterpret_cast<const CryptoPP::byte *>(input.constData());
+    auto *out = reinterpret_cast<CryptoPP::byte *>(output.data());
+    const auto *k = reinterpret_cast<const CryptoPP::byte *>(key.constData());
+    if (encipher) {
+        CryptoPP::ECB_Mode<CryptoPP::XTEA>::Encryption cipher(k, key.size());
+        cipher.ProcessData(out, in, input.size());
+    } else {
+        CryptoPP::ECB_Mode<CryptoPP::XTEA>::Decryption cipher(k, key.size());
+        cipher.ProcessData(out, in, input.size());
+    }
+    return swapWords(output);
+}
+
+QByteArray TGameserverTestServer::deflate(const QByteArray &data, ECompression compression)
+{
+    QByteArray output(static_cast<int>(compressBound(static_cast<uLong>(data.size()))) + 64, '\0');
+    if (compression == PacketCompression) {
+        z_stream stream {};
+        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+        stream.avail_in = static_cast<uInt>(data.size());
+        stream.next_out = reinterpret_cast<Bytef *>(output.data());
+        stream.avail_out = static_cast<uInt>(output.size());
+        ::deflate(&stream, Z_FINISH);
+        output.resize(static_cast<int>(stream.total_out));
+        deflateEnd(&stream);
+        return output;
+    }
+    // One stream through all packets; each piece ends with a sync flush whose
+    // 00 00 FF FF the client adds back itself.
+    z_stream &stream = m_pStreamDeflater->stream;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(output.data());
+    stream.avail_out = static_cast<uInt>(output.size());
+    ::deflate(&stream, Z_SYNC_FLUSH);
+    output.resize(output.size() - static_cast<int>(stream.avail_out));
+    if (output.endsWith(QByteArray::fromHex("0000ffff")))
+        output.chop(4);
+    return output;
+}
+
+} // namespace dravo::testserver

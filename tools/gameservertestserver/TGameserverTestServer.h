@@ -1,0 +1,105 @@
+#pragma once
+
+#include "gameservertestserver/TTestServerKey.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QUrl>
+#include <QVector>
+
+#include <array>
+#include <map>
+#include <memory>
+
+class QTcpSocket;
+
+namespace dravo::testserver {
+
+// A game server for tests, listening on two ephemeral ports of 127.0.0.1 (the
+// protected and the unprotected endpoint). It reads the greeting line and the
+// client's frames, deciphers the RSA login block with the test key and from
+// then on speaks XTEA with the key the login carried. Tests script it: frames
+// are built from byte tables and sent to one endpoint or both; everything
+// received is recorded.
+class TGameserverTestServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum EEndpoint { Protected = 0, Unprotected = 1 };
+    enum ECompression { NoCompression = 0, PacketCompression = 1, StreamCompression = 2 };
+
+    struct TReceivedFrame {
+        int endpoint = 0;
+        quint16 size = 0;
+        quint32 sequenceWord = 0;
+        // As on the wire.
+        QByteArray payload;
+        // The client message: the payload of a login frame, the deciphered
+        // block without its inner length otherwise.
+        QByteArray message;
+        // The RSA block of a login frame, deciphered.
+        QByteArray loginBlock;
+    };
+
+    explicit TGameserverTestServer(QObject *parent = nullptr);
+    ~TGameserverTestServer() override;
+
+    bool start();
+    quint16 port(EEndpoint endpoint) const;
+    QUrl url(EEndpoint endpoint) const;
+    // Closes the listening socket: further connects to it are refused.
+    void stopListening(EEndpoint endpoint);
+    QByteArray publicModulus() const;
+
+    // Sent as a plain packet on every new connection, after the greeting.
+    void setChallenge(const QByteArray &messages);
+    QByteArray xteaKey() const;
+
+    // A whole frame: size, header word, payload. Enciphered frames use the
+    // key of the last login; stream compression continues the one deflate
+    // stream of the server.
+    QByteArray buildFrame(quint32 sequence, const QByteArray &messages, bool enciphered,
+                          ECompression compression = NoCompression);
+    void sendFrame(EEndpoint endpoint, const QByteArray &frame);
+    // After the login, a client message beginning with the opcode is
+    // answered on its connection with an enciphered packet of these server
+    // messages, numbered from the reply sequence on.
+    void setReply(quint8 clientOpcode, const QByteArray &serverMessages);
+    void setReplySequence(quint32 sequence);
+    void closeConnection(EEndpoint endpoint);
+    bool isConnected(EEndpoint endpoint) const;
+
+    const QVector<QByteArray> &greetings() const;
+    const QVector<TReceivedFrame> &frames() const;
+    int acceptedConnections(EEndpoint endpoint) const;
+
+signals:
+    void frameReceived();
+    void clientDisconnected(int endpoint);
+
+private:
+    struct TConnection;
+
+    void onNewConnection(int endpoint);
+    void onReadyRead(int endpoint);
+    QByteArray xtea(const QByteArray &data, bool encipher) const;
+    QByteArray deflate(const QByteArray &data, ECompression compression);
+
+    TTestServerKey m_key;
+    std::array<QTcpServer, 2> m_servers;
+    std::array<std::unique_ptr<TConnection>, 2> m_connections;
+    std::array<int, 2> m_accepted {};
+    QByteArray m_challenge;
+    std::map<quint8, QByteArray> m_replies;
+    quint32 m_replySequence = 1;
+    QByteArray m_xteaKey;
+    QVector<QByteArray> m_greetings;
+    QVector<TReceivedFrame> m_frames;
+    struct TStreamDeflater;
+    std::unique_ptr<TStreamDeflater> m_pStreamDeflater;
+};
+
+} // namespace dravo::testserver
