@@ -36,6 +36,11 @@ struct CharacterCase
     bool secondAddOn;
 };
 
+void PrintTo(const CharacterCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class CharacterReadingTest : public ::testing::TestWithParam<CharacterCase>
 {
 };

@@ -104,6 +104,11 @@ struct FailureCase
     bool resendButton = false;
 };
 
+void PrintTo(const FailureCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class LoginFailureTest : public LoginUploaderFixture, public ::testing::TestWithParam<FailureCase>
 {
 };
