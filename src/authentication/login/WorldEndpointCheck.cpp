@@ -11,7 +11,7 @@ bool isPort(std::int32_t port)
     return port >= 1 && port <= 65535;
 }
 
-QString tr(const char *text)
+QString endpointText(const char *text)
 {
     return QCoreApplication::translate("dravo::authentication::WorldEndpointCheck", text);
 }
@@ -22,12 +22,12 @@ QString worldEndpointProblem(const TWorldList &worlds, std::int32_t worldId)
 {
     const auto world = worlds.find(worldId);
     if (world == worlds.end())
-        return tr("The login service did not list the world of this character.");
+        return endpointText("The login service did not list the world of this character.");
     const TWorldListEntry &entry = world->second;
     if (entry.externalAddressUnprotected.trimmed().isEmpty() || entry.externalAddressProtected.trimmed().isEmpty())
-        return tr("The login service sent no address for the world %1.").arg(entry.name);
+        return endpointText("The login service sent no address for the world %1.").arg(entry.name);
     if (!isPort(entry.externalPortUnprotected) || !isPort(entry.externalPortProtected))
-        return tr("The login service sent an invalid port for the world %1.").arg(entry.name);
+        return endpointText("The login service sent an invalid port for the world %1.").arg(entry.name);
     return QString();
 }
 
