@@ -36,6 +36,8 @@ using TGameActionOpenOptionsMenuDialog = TGameActionValue<82, std::int32_t>;
 using TGameActionOpenPreyDialog = TGameActionValue<83, std::int32_t>;
 using TGameActionSetCombatMode = TGameActionValue<117, std::int32_t>;
 using TGameActionSetPvPMode = TGameActionValue<118, std::int32_t>;
+// Opens the get-premium page; the number is appended to its address.
+using TGameActionOpenGetPremiumUrl = TGameActionValue<172, std::uint32_t>;
 // Opens the news at a category.
 using TGameActionOpenNewsDialog = TGameActionValue<223, std::int32_t>;
 using TGameActionSwitchChatMode = TGameActionValue<227, std::int32_t>;
