@@ -1,0 +1,97 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// Entry of the login code sent by e-mail. The controller pushes every value.
+Rectangle {
+    id: root
+
+    property QtObject controller
+    property string caption
+    property string description
+    property string buttonDescription
+    property string additionalInfo
+    property bool additionalInfoTextVisible: false
+    property bool buttonVisible: false
+    property int maxInputLength: 6
+    property string enteredText
+    property bool intOnly: false
+
+    width: Math.max(360, captionLabel.implicitWidth + 32)
+    height: content.implicitHeight + 32
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    color: "#1c2a3c"
+    border.color: "#5a7290"
+
+    Keys.onReturnPressed: root.controller.onOkClicked(codeField.text)
+    Keys.onEnterPressed: root.controller.onOkClicked(codeField.text)
+    Keys.onEscapePressed: root.controller.onCancelClicked()
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 8
+
+        Label {
+            id: captionLabel
+            text: root.caption
+            font.bold: true
+            color: "white"
+        }
+        Label {
+            Layout.fillWidth: true
+            text: root.description
+            wrapMode: Text.WordWrap
+            color: "white"
+        }
+        TextField {
+            id: codeField
+
+            Layout.fillWidth: true
+            focus: true
+            text: root.enteredText
+            maximumLength: root.maxInputLength
+            validator: root.intOnly ? digitsOnly : null
+
+            RegularExpressionValidator {
+                id: digitsOnly
+                regularExpression: /[0-9]{0,9}/
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: root.additionalInfoTextVisible
+            text: root.additionalInfo
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: "#f0d080"
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            height: 1
+            color: "#5a7290"
+        }
+        RowLayout {
+            Button {
+                visible: root.buttonVisible
+                text: root.buttonDescription
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("request_two_factor_email_code_request_new_code_button_tooltip")
+                onClicked: root.controller.onButtonClicked()
+            }
+            Item { Layout.fillWidth: true }
+            Button {
+                text: qsTrId("ok")
+                highlighted: true
+                onClicked: root.controller.onOkClicked(codeField.text)
+            }
+            Button {
+                text: qsTrId("cancel")
+                onClicked: root.controller.onCancelClicked()
+            }
+        }
+    }
+}
