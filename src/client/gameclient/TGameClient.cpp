@@ -3,8 +3,10 @@
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"
 #include "input/gameactions/IGameAction.h"
+#include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
 #include "shared/clock/TClockService.h"
 #include "shared/clock/TRingBufferStopWatch.h"
 #include "shared/crashhandler/TCrashReportData.h"
@@ -142,6 +144,15 @@ void TGameClient::wakeUpPlayerMovementIntentHandler()
 {
     if (m_pCurrentGameSession)
         m_pCurrentGameSession->wakeUpPlayerMovementIntentHandler();
+}
+
+void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::creatures::TCreature> pPlayer)
+{
+    const std::shared_ptr<dravo::creatures::TCreature> pCreature = pPlayer.lock();
+    if (!pCreature)
+        return;
+    emit publishGameAction(
+        std::make_shared<input::TGameActionTryToSwitchHotkeySet>(pCreature->getName(), false));
 }
 
 void TGameClient::onExitClientRequested()

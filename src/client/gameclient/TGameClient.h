@@ -2,6 +2,8 @@
 
 #include "client/framepacing/TFrameRateLimiter.h"
 #include "client/gameclient/TGameClientBase.h"
+// Complete, so that the game actions of its signals are known to the meta-object system.
+#include "input/gameactions/IGameAction.h"
 
 #include <QMutex>
 #include <QString>
@@ -24,16 +26,16 @@ namespace systemsurvey {
 class TSlidingFPSCounter;
 }
 
-namespace dravo::input {
-class IGameAction;
-}
-
 namespace dravo::game {
 class IGameSession;
 }
 
 namespace dravo::worldmap {
 class TNextFrameTimestampPredictor;
+}
+
+namespace dravo::creatures {
+class TCreature;
 }
 
 namespace dravo::client {
@@ -84,6 +86,9 @@ public slots:
     void onTryToPatchClient();
     void onOpenLauncherRequested();
     void wakeUpPlayerMovementIntentHandler();
+    // The player's own creature entered the creature storage: switch to the
+    // hotkey set named after the character, without announcing it.
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::creatures::TCreature> pPlayer);
 
 protected:
     void createInputHandlers() override;
