@@ -29,9 +29,8 @@ struct TDamagedStaticData
 
 // Writes a complete asset tree from scratch: "assets" and "sounds" under a base
 // directory, with both catalogs, one sprite sheet of every layout, an empty
-// appearances file, static data, static map data and placeholder sound files.
-// Damaged sprite sheets and static data can be listed as well, each broken in
-// one way a file on a player's disk may be.
+// appearances file and placeholder sound files. Damaged sprite sheets can be
+// listed as well, each broken in one way a file on a player's disk may be.
 class TAssetGenerator
 {
 public:
@@ -40,6 +39,8 @@ public:
     QDir getContentDirectory() const;
     QDir getSoundDirectory() const;
 
+    // Static data and static map data always; with the damaged sprite sheets
+    // come damaged static data files.
     void writeCompleteAssets(bool includeDamagedSpritesheets);
 
     const std::vector<TGeneratedSpritesheet> &getSpritesheets() const { return m_Spritesheets; }
