@@ -1,4 +1,5 @@
 #include "config/hotkeys/THotkeyOptions.h"
+#include "KeySequenceText.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +41,7 @@ std::vector<QString> keyTexts(const std::set<QKeySequence> &keys)
     return texts;
 }
 
-QKeySequence key(const char *text)
-{
-    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
-}
+using dravo::test::key;
 
 TEST(THotkeyOptionsTest, RebindingAKeyReplacesItAtTheEndOfTheTableOrder)
 {

@@ -1,5 +1,6 @@
 #include "TAssetGenerator.h"
 
+#include "AppearancesWriter.h"
 #include "LzmaContainer.h"
 #include "SpritesheetImage.h"
 #include "StaticDataWriter.h"
@@ -103,10 +104,6 @@ void TAssetGenerator::writeSoundCatalog(const QJsonArray &entries) const
 
 void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets)
 {
-    // An empty file is a valid, empty appearances message.
-    writeContentFile(QStringLiteral("appearances.dat"), QByteArray());
-    m_ContentEntries.append(entry(QStringLiteral("appearances"), QStringLiteral("appearances.dat")));
-
     for (int spriteType = 0; spriteType < 4; ++spriteType) {
         const std::uint32_t count = cellsOf(spriteType);
         const QByteArray packed =
@@ -123,6 +120,11 @@ void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets)
         addDamagedSpritesheets();
         addDamagedStaticData();
     }
+
+    // The appearances draw on the first sheet; they stay the catalog's first entry.
+    writeContentFile(QStringLiteral("appearances.dat"),
+                     makeAppearances(m_Spritesheets.front().m_FirstSpriteID, EAppearancesFault::None));
+    m_ContentEntries.prepend(entry(QStringLiteral("appearances"), QStringLiteral("appearances.dat")));
 
     writeContentCatalog(m_ContentEntries);
 

@@ -28,8 +28,8 @@ struct TDamagedStaticData
 };
 
 // Writes a complete asset tree from scratch: "assets" and "sounds" under a base
-// directory, with both catalogs, one sprite sheet of every layout, an empty
-// appearances file and placeholder sound files. Damaged sprite sheets can be
+// directory, with both catalogs, one sprite sheet of every layout, an
+// appearances file over the first sheet and placeholder sound files. Damaged sprite sheets can be
 // listed as well, each broken in one way a file on a player's disk may be.
 class TAssetGenerator
 {

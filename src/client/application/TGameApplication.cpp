@@ -60,7 +60,7 @@ void setEnvironmentValue(const char *name, std::uint32_t value)
 TGameApplication::TGameApplication(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_pFileSystemHelper(std::make_shared<shared::TDravoFileSystemHelper>(
-          shared::applicationBaseDir(), std::make_shared<::shared::TFileSystemHelper>()))
+          dravo::shared::applicationBaseDir(), std::make_shared<::shared::TFileSystemHelper>()))
     , m_pConfig(std::make_shared<config::TDravoConfig>(*m_pFileSystemHelper))
     , m_pTranslationLoader(std::make_unique<TTranslationLoader>(m_pFileSystemHelper))
 {
