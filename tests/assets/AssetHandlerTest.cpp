@@ -1,7 +1,9 @@
+#include "AppearancesWriter.h"
 #include "AssetLoading.h"
 #include "StaticDataWriter.h"
 
-#include "assets/handler/IAppearancesAssetConsumer.h"
+#include "appearances/manager/TAppearancesManager.h"
+#include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
 #include "assets/handler/StaticDataReading.h"
 #include "assets/handler/TAssetHandler.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
@@ -43,20 +45,6 @@ public:
     QStringList m_Added;
 };
 
-class TRecordingAppearancesConsumer : public IAppearancesAssetConsumer
-{
-public:
-    void loadAppearancesAsset(const QByteArray &bytes,
-                              const std::shared_ptr<dravo::sprites::TSpritesheetsMetadataManager> &pMetadata) override
-    {
-        m_Bytes = bytes;
-        m_pMetadata = pMetadata;
-    }
-
-    QByteArray m_Bytes;
-    std::shared_ptr<dravo::sprites::TSpritesheetsMetadataManager> m_pMetadata;
-};
-
 // The handler over a generated asset tree, loaded as the client loads it.
 class AssetHandlerTest : public ::testing::Test
 {
@@ -64,7 +52,8 @@ protected:
     AssetHandlerTest()
         : m_Loading(2)
         , m_pSpritesheets(std::make_shared<TRecordingSpritesheetManager>())
-        , m_pAppearances(std::make_shared<TRecordingAppearancesConsumer>())
+        , m_pAppearances(std::make_shared<dravo::appearances::TAppearancesManager>(
+              std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>()))
         , m_Handler(
               m_pSpritesheets, m_pAppearances,
               [this](TStaticContentInformation information) { m_ContentInformation.push_back(std::move(information)); },
@@ -85,7 +74,7 @@ protected:
 
     AssetLoading m_Loading;
     std::shared_ptr<TRecordingSpritesheetManager> m_pSpritesheets;
-    std::shared_ptr<TRecordingAppearancesConsumer> m_pAppearances;
+    std::shared_ptr<dravo::appearances::TAppearancesManager> m_pAppearances;
     std::vector<TStaticContentInformation> m_ContentInformation;
     std::vector<TStaticMapData> m_MapData;
     TAssetHandler m_Handler;
@@ -103,9 +92,7 @@ TEST_F(AssetHandlerTest, EveryGeneratedAssetReachesItsConsumer)
     sheets.sort();
     EXPECT_EQ(m_pSpritesheets->m_Added, sheets);
 
-    ASSERT_EQ(m_Loading.m_Metadata.count(), 1);
-    EXPECT_EQ(m_pAppearances->m_pMetadata,
-              m_Loading.m_Metadata.front().front().value<TSpritesMetadataManagerPointer>());
+    EXPECT_TRUE(m_pAppearances->hasAppearanceType(0, dravo::assetgenerator::generatedappearances::Bag));
 
     ASSERT_EQ(m_ContentInformation.size(), 1u);
     const pb::staticdata::StaticData written = dravo::assetgenerator::makeStaticData();
@@ -152,20 +139,15 @@ TEST_F(AssetHandlerTest, DamagedStaticDataIsReportedPerFile)
 
 TEST_F(AssetHandlerTest, AppearancesBeforeTheSpritesheetMetadataAreRefused)
 {
-    const auto pBlob = std::make_shared<::shared::TReadOnlyMemoryBlob>(QByteArray("appearances"));
+    const auto pBlob = std::make_shared<::shared::TReadOnlyMemoryBlob>(
+        dravo::assetgenerator::makeAppearances(1, dravo::assetgenerator::EAppearancesFault::None));
     try {
         m_Handler.handleAssetData(TAsset(APPEARANCES, QStringLiteral("appearances.dat")), pBlob);
         FAIL() << "no exception";
     } catch (const std::runtime_error &error) {
         EXPECT_STREQ(error.what(), "m_pSpritesheetsMetadataManager == nullptr");
     }
-    EXPECT_FALSE(m_pAppearances->m_pMetadata);
-
-    auto pMetadata = std::make_shared<dravo::sprites::TSpritesheetsMetadataManager>();
-    m_Handler.handleSpritesheetMetadata(pMetadata);
-    m_Handler.handleAssetData(TAsset(APPEARANCES, QStringLiteral("appearances.dat")), pBlob);
-    EXPECT_EQ(m_pAppearances->m_Bytes, QByteArray("appearances"));
-    EXPECT_EQ(m_pAppearances->m_pMetadata, pMetadata);
+    EXPECT_FALSE(m_pAppearances->hasAppearanceType(0, dravo::assetgenerator::generatedappearances::Bag));
 }
 
 TEST(StaticDataReadingTest, ValuesAreCutToTheirWidthAndColoursToThePalette)

@@ -1,5 +1,7 @@
+#include "AppearancesWriter.h"
 #include "TAssetGenerator.h"
 
+#include "appearances/manager/TAppearancesManager.h"
 #include "assets/loading/TAssetManager.h"
 #include "client/gameclient/TGameClient.h"
 #include "client/gameclient/TGameClientBase.h"
@@ -160,6 +162,8 @@ TEST_P(GameClientAssetsTest, GeneratedCatalogsLoadToCompletionAndFillTheStaticTa
     EXPECT_EQ(dravo::cyclopedia::getStaticContentInformation().m_Monsters.size(), 3u);
     EXPECT_EQ(dravo::cyclopedia::getStaticMapData().size(), 3u);
     EXPECT_EQ(dravo::cyclopedia::findHouseMapArea(12).m_BottomRight.x, 110);
+    EXPECT_TRUE(m_client.getAppearancesManager()->hasAppearanceType(
+        0, dravo::assetgenerator::generatedappearances::Bag));
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedFiles, GameClientAssetsTest, ::testing::Bool());

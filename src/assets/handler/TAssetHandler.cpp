@@ -1,6 +1,6 @@
 #include "assets/handler/TAssetHandler.h"
 
-#include "assets/handler/IAppearancesAssetConsumer.h"
+#include "appearances/manager/TAppearancesManager.h"
 #include "assets/handler/StaticDataReading.h"
 #include "shared/memoryblob/TReadOnlyMemoryBlob.h"
 #include "sprites/spritesheet/TSpritesheetManager.h"
@@ -10,11 +10,11 @@
 namespace dravo::assets {
 
 TAssetHandler::TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
-                             std::shared_ptr<IAppearancesAssetConsumer> pAppearancesConsumer,
+                             std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
                              TStaticContentInformationHandler staticContentInformationHandler,
                              TStaticMapDataHandler staticMapDataHandler)
     : m_pSpritesheetManager(std::move(pSpritesheetManager))
-    , m_pAppearancesConsumer(std::move(pAppearancesConsumer))
+    , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_StaticContentInformationHandler(std::move(staticContentInformationHandler))
     , m_StaticMapDataHandler(std::move(staticMapDataHandler))
 {
@@ -33,8 +33,8 @@ void TAssetHandler::handleAssetData(TAsset Asset, std::shared_ptr<::shared::TRea
         // The manager publishes the metadata before it queues any content asset.
         if (!m_pSpritesheetsMetadataManager)
             throw std::runtime_error("m_pSpritesheetsMetadataManager == nullptr");
-        if (m_pAppearancesConsumer)
-            m_pAppearancesConsumer->loadAppearancesAsset(pData->getData(), m_pSpritesheetsMetadataManager);
+        m_pAppearancesManager->loadAppearances(pData->getData(), m_pSpritesheetsMetadataManager);
+        m_pAppearancesManager->postprocessAppearances(*m_pSpritesheetsMetadataManager);
         break;
     case STATIC_DATA:
         m_StaticContentInformationHandler(readStaticContentInformation(pData->getData()));

@@ -18,9 +18,11 @@ class TSpritesheetManager;
 class TSpritesheetsMetadataManager;
 }
 
-namespace dravo::assets {
+namespace dravo::appearances {
+class TAppearancesManager;
+}
 
-class IAppearancesAssetConsumer;
+namespace dravo::assets {
 
 // Hands every loaded asset to the part of the client that uses it. Whatever a
 // consumer throws goes back to the asset manager, which reports it as a
@@ -33,9 +35,8 @@ public:
     using TStaticContentInformationHandler = std::function<void(cyclopedia::TStaticContentInformation)>;
     using TStaticMapDataHandler = std::function<void(cyclopedia::TStaticMapData)>;
 
-    // Without an appearances consumer the appearances asset is not used.
     TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
-                  std::shared_ptr<IAppearancesAssetConsumer> pAppearancesConsumer,
+                  std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
                   TStaticContentInformationHandler staticContentInformationHandler,
                   TStaticMapDataHandler staticMapDataHandler);
     ~TAssetHandler() override;
@@ -51,7 +52,7 @@ signals:
 
 private:
     std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
-    std::shared_ptr<IAppearancesAssetConsumer> m_pAppearancesConsumer;
+    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     TStaticContentInformationHandler m_StaticContentInformationHandler;
     TStaticMapDataHandler m_StaticMapDataHandler;
     std::shared_ptr<sprites::TSpritesheetsMetadataManager> m_pSpritesheetsMetadataManager;

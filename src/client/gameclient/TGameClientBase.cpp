@@ -1,5 +1,7 @@
 #include "client/gameclient/TGameClientBase.h"
 
+#include "appearances/manager/TAppearancesManager.h"
+#include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
 #include "assets/filesystem/TAssetFileSystemHelper.h"
 #include "assets/handler/TAssetHandler.h"
 #include "assets/loading/TAssetAsyncLoader.h"
@@ -96,6 +98,11 @@ std::shared_ptr<assets::TAssetManager> TGameClientBase::getAssetManager() const
     return requireInitialized(m_pAssetManager, "m_pAssetManager");
 }
 
+std::shared_ptr<appearances::TAppearancesManager> TGameClientBase::getAppearancesManager() const
+{
+    return requireInitialized(m_pAppearancesManager, "m_pAppearancesManager");
+}
+
 std::shared_ptr<game::TTraderStorage> TGameClientBase::getTraderStorage() const
 {
     return requireInitialized(m_pTraderStorage, "m_pTraderStorage");
@@ -135,6 +142,8 @@ void TGameClientBase::createCoreManagers()
     m_pSpritesheetManager = std::make_shared<sprites::TSpritesheetManager>(
         std::move(pDecompressor), std::make_shared<sprites::TSpritesheetCache>(cacheSize));
     m_pAssetFileSystemHelper = std::make_shared<assets::TAssetFileSystemHelper>(m_pDravoFileSystemHelper);
+    m_pAppearancesManager = std::make_shared<appearances::TAppearancesManager>(
+        std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>());
     m_pTraderStorage = std::make_shared<game::TTraderStorage>();
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
 }
@@ -170,8 +179,7 @@ void TGameClientBase::initializeAssets()
     // The types NPCs trade go to the trader storage once the appearances are
     // loaded; without it the step cannot go on.
     getTraderStorage();
-    // The appearances reach their manager through the consumer the appearances module provides.
-    m_pAssetHandler = std::make_shared<assets::TAssetHandler>(m_pSpritesheetManager, nullptr,
+    m_pAssetHandler = std::make_shared<assets::TAssetHandler>(m_pSpritesheetManager, m_pAppearancesManager,
                                                               &cyclopedia::storeStaticContentInformation,
                                                               &cyclopedia::storeStaticMapData);
 

@@ -14,6 +14,10 @@ namespace dravo::shared {
 class TDravoFileSystemHelper;
 }
 
+namespace dravo::appearances {
+class TAppearancesManager;
+}
+
 namespace dravo::assets {
 class TAssetAsyncLoader;
 class TAssetFileSystemHelper;
@@ -61,6 +65,7 @@ public:
 
     std::shared_ptr<shared::TDravoFileSystemHelper> getDravoFileSystemHelper() const;
     std::shared_ptr<assets::TAssetManager> getAssetManager() const;
+    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const;
     std::shared_ptr<game::TTraderStorage> getTraderStorage() const;
     std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const;
     game::TSpellInfoStorage *getSpellInfoStorage() const { return m_pSpellInfoStorage; }
@@ -95,6 +100,7 @@ protected:
     std::shared_ptr<assets::TAssetManager> m_pAssetManager;
     std::shared_ptr<assets::TAssetFileSystemHelper> m_pAssetFileSystemHelper;
     std::shared_ptr<assets::TAssetHandler> m_pAssetHandler;
+    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<game::TTraderStorage> m_pTraderStorage;
     game::TSpellInfoStorage *m_pSpellInfoStorage;
     game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
