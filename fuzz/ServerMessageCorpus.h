@@ -26,4 +26,18 @@ inline constexpr TCorpusEntry kServerMessageCorpus[] = {
     {"cut-success", "17785634123412029500", 0},
     {"cut-string", "14ff7f6162", 0},
     {"pending-reader", "aa0000", 0},
+    {"field-data-keeps-the-view-and-stamps-its-own-field", "69640065000764000500ff", 1},
+    {"create-on-map-object-with-its-extra-byte", "6a640064000702640005", 1},
+    {"change-on-map-creature-form", "6bffff785634126300443322110201", 1},
+    {"delete-on-map-creature", "6cffff01000000", 1},
+    {"move-creature-by-id", "6dffff010000006400640007", 1},
+    {"ambient-light", "82ffd7", 1},
+    {"graphical-effects-of-every-kind", "836400640007022c01030a0001140114030b00040c00ff02050d0001ff0603e803020500070201e903030e0000", 1},
+    {"remove-graphical-effect", "8464006400070f00", 1},
+    {"sound-trigger-first-kind", "85000100", 1},
+    {"snap-back", "b503", 1},
+    // A walk: full map, a row, a column and a descent, each with skipped fields.
+    {"map-walk", "64" "6400" "6400" "07" "ffffffffffffffffffffffffffffdfff" "65" "8fff" "66" "6fff" "bf" "ffffffff" "f3ff", 4},
+    {"map-climb", "64" "6400" "6400" "08" "ffffffffffffffffebff" "67" "59ff" "68" "45ff" "be" "ffffffffffffffffffff" "e7ff", 4},
+    {"effect-unknown-kind", "836400640007" "08" "00", 0},
 };

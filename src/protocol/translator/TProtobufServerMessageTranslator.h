@@ -43,6 +43,31 @@ class StoreOpenParameters;
 class StoreVisualisation;
 } // namespace dravo::protobuf::protocol
 
+namespace dravo::protobuf::protocol {
+class Coordinate;
+class GameserverMessageAmbientLight;
+class GameserverMessageBottomFloor;
+class GameserverMessageBottomRow;
+class GameserverMessageChangeOnMap;
+class GameserverMessageCreateOnMap;
+class GameserverMessageDeleteOnMap;
+class GameserverMessageFieldData;
+class GameserverMessageFullMap;
+class GameserverMessageGraphicalEffects;
+class GameserverMessageLeftColumn;
+class GameserverMessageMoveCreature;
+class GameserverMessageRemoveGraphicalEffect;
+class GameserverMessageRightColumn;
+class GameserverMessageSnapBack;
+class GameserverMessageSoundTrigger;
+class GameserverMessageTopFloor;
+class GameserverMessageTopRow;
+} // namespace dravo::protobuf::protocol
+
+namespace dravo::worldmap {
+struct TWorldMapVolume;
+}
+
 namespace dravo::protocol {
 
 class TProtocolReader;
@@ -111,6 +136,27 @@ public:
     virtual void readWait(dravo::protobuf::protocol::GameserverMessageWait &message);
     virtual void readDravoTime(dravo::protobuf::protocol::GameserverMessageDravoTime &message);
 
+    // World, creatures, chat, containers, player state, trade, market, store, prey, imbuing, skill wheel, news.
+    virtual void readCoordinate(dravo::protobuf::protocol::Coordinate &coordinate);
+    virtual void readMapObjectOrCreature(dravo::protobuf::protocol::AppearanceInstance &instance);
+    virtual void readFullMap(dravo::protobuf::protocol::GameserverMessageFullMap &message);
+    virtual void readTopRow(dravo::protobuf::protocol::GameserverMessageTopRow &message);
+    virtual void readRightColumn(dravo::protobuf::protocol::GameserverMessageRightColumn &message);
+    virtual void readBottomRow(dravo::protobuf::protocol::GameserverMessageBottomRow &message);
+    virtual void readLeftColumn(dravo::protobuf::protocol::GameserverMessageLeftColumn &message);
+    virtual void readFieldData(dravo::protobuf::protocol::GameserverMessageFieldData &message);
+    virtual void readTopFloor(dravo::protobuf::protocol::GameserverMessageTopFloor &message);
+    virtual void readBottomFloor(dravo::protobuf::protocol::GameserverMessageBottomFloor &message);
+    virtual void readCreateOnMap(dravo::protobuf::protocol::GameserverMessageCreateOnMap &message);
+    virtual void readChangeOnMap(dravo::protobuf::protocol::GameserverMessageChangeOnMap &message);
+    virtual void readDeleteOnMap(dravo::protobuf::protocol::GameserverMessageDeleteOnMap &message);
+    virtual void readMoveCreature(dravo::protobuf::protocol::GameserverMessageMoveCreature &message);
+    virtual void readAmbientLight(dravo::protobuf::protocol::GameserverMessageAmbientLight &message);
+    virtual void readGraphicalEffects(dravo::protobuf::protocol::GameserverMessageGraphicalEffects &message);
+    virtual void readRemoveGraphicalEffect(dravo::protobuf::protocol::GameserverMessageRemoveGraphicalEffect &message);
+    virtual void readSoundTrigger(dravo::protobuf::protocol::GameserverMessageSoundTrigger &message);
+    virtual void readSnapBack(dravo::protobuf::protocol::GameserverMessageSnapBack &message);
+
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
     TProtocolReader &protocolReader() const;
@@ -120,6 +166,8 @@ protected:
 
 private:
     void readTypedMessage(quint8 opcode, dravo::protobuf::protocol::GameserverMessage &message);
+    void readMapVolume(dravo::protobuf::protocol::MapArea &area, const dravo::worldmap::TWorldMapVolume &volume);
+    void moveMapViewPosition(int dx, int dy, int dz);
 
     std::shared_ptr<TProtocolReader> m_pProtocolReader;
     std::shared_ptr<dravo::shared::TIODeviceReader> m_pDeviceReader;
