@@ -49,19 +49,34 @@ class GameserverMessageAmbientLight;
 class GameserverMessageBottomFloor;
 class GameserverMessageBottomRow;
 class GameserverMessageChangeOnMap;
+class GameserverMessageClearTarget;
 class GameserverMessageCreateOnMap;
+class GameserverMessageCreatureData;
+class GameserverMessageCreatureHealth;
+class GameserverMessageCreatureLight;
+class GameserverMessageCreatureMarks;
+class GameserverMessageCreatureOutfit;
+class GameserverMessageCreatureParty;
+class GameserverMessageCreatureSkull;
+class GameserverMessageCreatureSpeed;
+class GameserverMessageCreatureType;
+class GameserverMessageCreatureUnpass;
+class GameserverMessageCreatureUpdate;
 class GameserverMessageDeleteOnMap;
 class GameserverMessageFieldData;
 class GameserverMessageFullMap;
 class GameserverMessageGraphicalEffects;
 class GameserverMessageLeftColumn;
 class GameserverMessageMoveCreature;
+class GameserverMessagePvpSituations;
 class GameserverMessageRemoveGraphicalEffect;
 class GameserverMessageRightColumn;
 class GameserverMessageSnapBack;
 class GameserverMessageSoundTrigger;
 class GameserverMessageTopFloor;
 class GameserverMessageTopRow;
+class GameserverMessageUnjustifiedPoints;
+class UnjustifiedPointsInfo;
 } // namespace dravo::protobuf::protocol
 
 namespace dravo::worldmap {
@@ -156,6 +171,24 @@ public:
     virtual void readRemoveGraphicalEffect(dravo::protobuf::protocol::GameserverMessageRemoveGraphicalEffect &message);
     virtual void readSoundTrigger(dravo::protobuf::protocol::GameserverMessageSoundTrigger &message);
     virtual void readSnapBack(dravo::protobuf::protocol::GameserverMessageSnapBack &message);
+    virtual void readCreatureIcons(dravo::protobuf::protocol::CreatureData &creature);
+    // Sets both the creature id and the known creature id.
+    virtual void readCreatureId(dravo::protobuf::protocol::CreatureData &creature);
+    virtual void readCreatureDataMessage(dravo::protobuf::protocol::GameserverMessageCreatureData &message);
+    virtual void readCreatureUpdate(dravo::protobuf::protocol::GameserverMessageCreatureUpdate &message);
+    virtual void readCreatureHealth(dravo::protobuf::protocol::GameserverMessageCreatureHealth &message);
+    virtual void readCreatureLight(dravo::protobuf::protocol::GameserverMessageCreatureLight &message);
+    virtual void readCreatureOutfit(dravo::protobuf::protocol::GameserverMessageCreatureOutfit &message);
+    virtual void readCreatureSpeed(dravo::protobuf::protocol::GameserverMessageCreatureSpeed &message);
+    virtual void readCreatureSkull(dravo::protobuf::protocol::GameserverMessageCreatureSkull &message);
+    virtual void readCreatureParty(dravo::protobuf::protocol::GameserverMessageCreatureParty &message);
+    virtual void readCreatureUnpass(dravo::protobuf::protocol::GameserverMessageCreatureUnpass &message);
+    virtual void readCreatureMarks(dravo::protobuf::protocol::GameserverMessageCreatureMarks &message);
+    virtual void readCreatureType(dravo::protobuf::protocol::GameserverMessageCreatureType &message);
+    virtual void readClearTarget(dravo::protobuf::protocol::GameserverMessageClearTarget &message);
+    virtual void readUnjustifiedPoints(dravo::protobuf::protocol::GameserverMessageUnjustifiedPoints &message);
+    virtual void readPvpSituations(dravo::protobuf::protocol::GameserverMessagePvpSituations &message);
+    virtual void readUnjustifiedPointsInfo(dravo::protobuf::protocol::UnjustifiedPointsInfo &info);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
