@@ -44,12 +44,16 @@ class StoreVisualisation;
 } // namespace dravo::protobuf::protocol
 
 namespace dravo::protobuf::protocol {
+class ChatChannelParticipants;
 class Coordinate;
 class GameserverMessageAmbientLight;
 class GameserverMessageBottomFloor;
 class GameserverMessageBottomRow;
 class GameserverMessageChangeOnMap;
+class GameserverMessageChannelEvent;
+class GameserverMessageChannels;
 class GameserverMessageClearTarget;
+class GameserverMessageCloseChannel;
 class GameserverMessageCreateOnMap;
 class GameserverMessageCreatureData;
 class GameserverMessageCreatureHealth;
@@ -63,16 +67,22 @@ class GameserverMessageCreatureType;
 class GameserverMessageCreatureUnpass;
 class GameserverMessageCreatureUpdate;
 class GameserverMessageDeleteOnMap;
+class GameserverMessageEditGuildMessage;
 class GameserverMessageFieldData;
 class GameserverMessageFullMap;
 class GameserverMessageGraphicalEffects;
 class GameserverMessageLeftColumn;
+class GameserverMessageMessage;
 class GameserverMessageMoveCreature;
+class GameserverMessageOpenChannel;
+class GameserverMessageOpenOwnChannel;
+class GameserverMessagePrivateChannel;
 class GameserverMessagePvpSituations;
 class GameserverMessageRemoveGraphicalEffect;
 class GameserverMessageRightColumn;
 class GameserverMessageSnapBack;
 class GameserverMessageSoundTrigger;
+class GameserverMessageTalk;
 class GameserverMessageTopFloor;
 class GameserverMessageTopRow;
 class GameserverMessageUnjustifiedPoints;
@@ -189,6 +199,16 @@ public:
     virtual void readUnjustifiedPoints(dravo::protobuf::protocol::GameserverMessageUnjustifiedPoints &message);
     virtual void readPvpSituations(dravo::protobuf::protocol::GameserverMessagePvpSituations &message);
     virtual void readUnjustifiedPointsInfo(dravo::protobuf::protocol::UnjustifiedPointsInfo &info);
+    virtual void readTalk(dravo::protobuf::protocol::GameserverMessageTalk &message);
+    virtual void readChannels(dravo::protobuf::protocol::GameserverMessageChannels &message);
+    virtual void readOpenChannel(dravo::protobuf::protocol::GameserverMessageOpenChannel &message);
+    virtual void readOpenOwnChannel(dravo::protobuf::protocol::GameserverMessageOpenOwnChannel &message);
+    virtual void readCloseChannel(dravo::protobuf::protocol::GameserverMessageCloseChannel &message);
+    virtual void readSingleString(dravo::protobuf::protocol::GameserverMessagePrivateChannel &message);
+    virtual void readSingleString(dravo::protobuf::protocol::GameserverMessageEditGuildMessage &message);
+    virtual void readChannelEvent(dravo::protobuf::protocol::GameserverMessageChannelEvent &message);
+    virtual void readMessage(dravo::protobuf::protocol::GameserverMessageMessage &message);
+    virtual void readChatChannelParticipants(dravo::protobuf::protocol::ChatChannelParticipants &participants);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
