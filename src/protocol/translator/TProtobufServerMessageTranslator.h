@@ -48,6 +48,8 @@ class ChatChannelParticipants;
 class ContainerFilterOption;
 class Coordinate;
 class GameserverMessageAmbientLight;
+class GameserverMessageBlessings;
+class GameserverMessageBlessingsDialog;
 class GameserverMessageBottomFloor;
 class GameserverMessageBottomRow;
 class GameserverMessageChangeInContainer;
@@ -83,24 +85,40 @@ class GameserverMessageGraphicalEffects;
 class GameserverMessageLeftColumn;
 class GameserverMessageMessage;
 class GameserverMessageMoveCreature;
+class GameserverMessageMultiUseDelay;
 class GameserverMessageObjectInfo;
 class GameserverMessageOpenChannel;
 class GameserverMessageOpenOwnChannel;
+class GameserverMessagePassiveAbilityData;
+class GameserverMessagePlayerDataBasic;
+class GameserverMessagePlayerDataCurrent;
 class GameserverMessagePlayerInventory;
+class GameserverMessagePlayerSkills;
+class GameserverMessagePlayerState;
+class GameserverMessagePremiumTrigger;
 class GameserverMessagePrivateChannel;
 class GameserverMessagePvpSituations;
 class GameserverMessageRemoveGraphicalEffect;
+class GameserverMessageResourceBalance;
 class GameserverMessageRightColumn;
 class GameserverMessageSetInventory;
+class GameserverMessageSetTactics;
 class GameserverMessageSnapBack;
 class GameserverMessageSoundTrigger;
 class GameserverMessageSpecialContainersAvailable;
+class GameserverMessageSpellDataModification;
+class GameserverMessageSpellDelay;
+class GameserverMessageSpellGroupDelay;
 class GameserverMessageStash;
+class GameserverMessageSwitchPreset;
 class GameserverMessageTalk;
 class GameserverMessageTopFloor;
 class GameserverMessageTopRow;
 class GameserverMessageUnjustifiedPoints;
 class GameserverMessageUpdateManagedContainers;
+class GameserverMessageXpChanged;
+class PercentSkillInfo;
+class SkillInfo;
 class UnjustifiedPointsInfo;
 } // namespace dravo::protobuf::protocol
 
@@ -177,6 +195,8 @@ public:
     virtual void readDravoTime(dravo::protobuf::protocol::GameserverMessageDravoTime &message);
 
     // World, creatures, chat, containers, player state, trade, market, store, prey, imbuing, skill wheel, news.
+    // A vocation byte carries the vocation in its last decimal digit.
+    static constexpr int kVocationCount = 10;
     virtual void readCoordinate(dravo::protobuf::protocol::Coordinate &coordinate);
     virtual void readMapObjectOrCreature(dravo::protobuf::protocol::AppearanceInstance &instance);
     virtual void readFullMap(dravo::protobuf::protocol::GameserverMessageFullMap &message);
@@ -239,6 +259,25 @@ public:
     virtual void readObjectInfo(dravo::protobuf::protocol::GameserverMessageObjectInfo &message);
     virtual void readPlayerInventory(dravo::protobuf::protocol::GameserverMessagePlayerInventory &message);
     virtual void readContainerFilterOption(dravo::protobuf::protocol::ContainerFilterOption &option);
+    virtual void readSkillInfo(dravo::protobuf::protocol::SkillInfo &skill);
+    virtual void readShortSkillInfo(dravo::protobuf::protocol::SkillInfo &skill);
+    virtual void readPercentSkillInfo(dravo::protobuf::protocol::PercentSkillInfo &skill);
+    virtual void readPlayerDataBasic(dravo::protobuf::protocol::GameserverMessagePlayerDataBasic &message);
+    virtual void readPlayerDataCurrent(dravo::protobuf::protocol::GameserverMessagePlayerDataCurrent &message);
+    virtual void readPlayerSkills(dravo::protobuf::protocol::GameserverMessagePlayerSkills &message);
+    virtual void readPlayerState(dravo::protobuf::protocol::GameserverMessagePlayerState &message);
+    virtual void readSpellDelay(dravo::protobuf::protocol::GameserverMessageSpellDelay &message);
+    virtual void readSpellGroupDelay(dravo::protobuf::protocol::GameserverMessageSpellGroupDelay &message);
+    virtual void readMultiUseDelay(dravo::protobuf::protocol::GameserverMessageMultiUseDelay &message);
+    virtual void readSetTactics(dravo::protobuf::protocol::GameserverMessageSetTactics &message);
+    virtual void readXpChanged(dravo::protobuf::protocol::GameserverMessageXpChanged &message);
+    virtual void readSpellDataModification(dravo::protobuf::protocol::GameserverMessageSpellDataModification &message);
+    virtual void readPassiveAbilityData(dravo::protobuf::protocol::GameserverMessagePassiveAbilityData &message);
+    virtual void readBlessings(dravo::protobuf::protocol::GameserverMessageBlessings &message);
+    virtual void readBlessingsDialog(dravo::protobuf::protocol::GameserverMessageBlessingsDialog &message);
+    virtual void readPremiumTrigger(dravo::protobuf::protocol::GameserverMessagePremiumTrigger &message);
+    virtual void readSwitchPreset(dravo::protobuf::protocol::GameserverMessageSwitchPreset &message);
+    virtual void readResourceBalance(dravo::protobuf::protocol::GameserverMessageResourceBalance &message);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;

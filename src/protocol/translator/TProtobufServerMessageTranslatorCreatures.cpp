@@ -17,7 +17,6 @@ namespace pp = dravo::protobuf::protocol;
 namespace {
 
 constexpr int kSummonCreatureType = 3;
-constexpr int kVocationCount = 10;
 
 } // namespace
 
