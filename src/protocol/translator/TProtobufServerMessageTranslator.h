@@ -56,11 +56,13 @@ class GameserverMessageChangeInContainer;
 class GameserverMessageChangeOnMap;
 class GameserverMessageChannelEvent;
 class GameserverMessageChannels;
+class GameserverMessageCharacterTradeConfiguration;
 class GameserverMessageClearTarget;
 class GameserverMessageCloseChannel;
 class GameserverMessageCloseContainer;
 class GameserverMessageConfigureCreaturePodium;
 class GameserverMessageContainer;
+class GameserverMessageCounterOffer;
 class GameserverMessageCreateInContainer;
 class GameserverMessageCreateOnMap;
 class GameserverMessageCreatureData;
@@ -89,17 +91,24 @@ class GameserverMessageHirelingNameChange;
 class GameserverMessageInspectionList;
 class GameserverMessageInspectionState;
 class GameserverMessageLeftColumn;
+class GameserverMessageMarketBrowse;
+class GameserverMessageMarketDetail;
+class GameserverMessageMarketEnter;
+class GameserverMessageMarketStatistics;
 class GameserverMessageMessage;
 class GameserverMessageMoveCreature;
 class GameserverMessageMultiUseDelay;
+class GameserverMessageNPCOffer;
 class GameserverMessageObjectInfo;
 class GameserverMessageOpenChannel;
 class GameserverMessageOpenOwnChannel;
 class GameserverMessageOutfit;
 class GameserverMessageOutfitMemorial;
+class GameserverMessageOwnOffer;
 class GameserverMessagePassiveAbilityData;
 class GameserverMessagePlayerDataBasic;
 class GameserverMessagePlayerDataCurrent;
+class GameserverMessagePlayerGoods;
 class GameserverMessagePlayerInventory;
 class GameserverMessagePlayerSkills;
 class GameserverMessagePlayerState;
@@ -300,6 +309,15 @@ public:
     virtual void readEditList(dravo::protobuf::protocol::GameserverMessageEditList &message);
     virtual void readShowModalDialog(dravo::protobuf::protocol::GameserverMessageShowModalDialog &message);
     virtual void readShowMessageDialog(dravo::protobuf::protocol::GameserverMessageShowMessageDialog &message);
+    virtual void readNPCOffer(dravo::protobuf::protocol::GameserverMessageNPCOffer &message);
+    virtual void readPlayerGoods(dravo::protobuf::protocol::GameserverMessagePlayerGoods &message);
+    virtual void readTradeOffer(dravo::protobuf::protocol::GameserverMessageOwnOffer &message);
+    virtual void readTradeOffer(dravo::protobuf::protocol::GameserverMessageCounterOffer &message);
+    virtual void readCharacterTradeConfiguration(dravo::protobuf::protocol::GameserverMessageCharacterTradeConfiguration &message);
+    virtual void readMarketEnter(dravo::protobuf::protocol::GameserverMessageMarketEnter &message);
+    virtual void readMarketDetail(dravo::protobuf::protocol::GameserverMessageMarketDetail &message);
+    virtual void readMarketBrowse(dravo::protobuf::protocol::GameserverMessageMarketBrowse &message);
+    virtual void readMarketStatistics(dravo::protobuf::protocol::GameserverMessageMarketStatistics &message);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
@@ -312,6 +330,8 @@ private:
     void readTypedMessage(quint8 opcode, dravo::protobuf::protocol::GameserverMessage &message);
     void readMapVolume(dravo::protobuf::protocol::MapArea &area, const dravo::worldmap::TWorldMapVolume &volume);
     void moveMapViewPosition(int dx, int dy, int dz);
+    template<typename TOffer>
+    void readTradeOfferBody(TOffer &message);
 
     std::shared_ptr<TProtocolReader> m_pProtocolReader;
     std::shared_ptr<dravo::shared::TIODeviceReader> m_pDeviceReader;
