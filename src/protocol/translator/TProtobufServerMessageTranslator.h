@@ -115,6 +115,11 @@ class GameserverMessagePlayerInventory;
 class GameserverMessagePlayerSkills;
 class GameserverMessagePlayerState;
 class GameserverMessagePremiumTrigger;
+class GameserverMessagePreyData;
+class GameserverMessagePreyHuntingTaskBaseData;
+class GameserverMessagePreyHuntingTaskData;
+class GameserverMessagePreyPrices;
+class GameserverMessagePreyTimeLeft;
 class GameserverMessagePrivateChannel;
 class GameserverMessagePvpSituations;
 class GameserverMessageRemoveGraphicalEffect;
@@ -148,6 +153,7 @@ class GameserverMessageUnjustifiedPoints;
 class GameserverMessageUpdateManagedContainers;
 class GameserverMessageUpdatingShopBalance;
 class GameserverMessageXpChanged;
+class NameAndOutfit;
 class PercentSkillInfo;
 class ShowOffSocketConfiguration;
 class SkillInfo;
@@ -346,6 +352,12 @@ public:
     virtual void readStoreOffers(dravo::protobuf::protocol::GameserverMessageStoreOffers &message);
     virtual void readTransactionHistory(dravo::protobuf::protocol::GameserverMessageTransactionHistory &message);
     virtual void readTransactionDetails(dravo::protobuf::protocol::GameserverMessageTransactionDetails &message);
+    virtual void readNameAndOutfit(dravo::protobuf::protocol::NameAndOutfit &nameAndOutfit);
+    virtual void readPreyData(dravo::protobuf::protocol::GameserverMessagePreyData &message);
+    virtual void readPreyTimeLeft(dravo::protobuf::protocol::GameserverMessagePreyTimeLeft &message);
+    virtual void readPreyPrices(dravo::protobuf::protocol::GameserverMessagePreyPrices &message);
+    virtual void readPreyHuntingTaskBaseData(dravo::protobuf::protocol::GameserverMessagePreyHuntingTaskBaseData &message);
+    virtual void readPreyHuntingTaskData(dravo::protobuf::protocol::GameserverMessagePreyHuntingTaskData &message);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
