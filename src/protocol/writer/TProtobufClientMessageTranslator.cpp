@@ -50,6 +50,13 @@ QString text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
+void ensureFitsCountField(int count, int maximum)
+{
+    if (count > maximum)
+        throw std::length_error("list of " + std::to_string(count) + " elements does not fit a count field of at most "
+                                + std::to_string(maximum));
+}
+
 } // namespace
 
 TProtobufClientMessageTranslator::TProtobufClientMessageTranslator(
@@ -76,6 +83,7 @@ const std::map<int, TWriter> &TProtobufClientMessageTranslator::writers()
         opcodeOnly(28, pp::gameclient_connection_ping_back),
         opcodeOnly(29, pp::gameclient_ping),
         opcodeOnly(30, pp::gameclient_ping_back),
+        withBody(100, pp::gameclient_go_path, &T::writeGoPath),
         opcodeOnly(101, pp::gameclient_go_north),
         opcodeOnly(102, pp::gameclient_go_east),
         opcodeOnly(103, pp::gameclient_go_south),
@@ -89,9 +97,20 @@ const std::map<int, TWriter> &TProtobufClientMessageTranslator::writers()
         opcodeOnly(112, pp::gameclient_rotate_east),
         opcodeOnly(113, pp::gameclient_rotate_south),
         opcodeOnly(114, pp::gameclient_rotate_west),
+        withBody(115, pp::gameclient_teleport, &T::writeTeleport),
+        withBody(119, pp::gameclient_equip_object, &T::writeEquipObject),
+        withBody(120, pp::gameclient_move_object, &T::writeMoveObject),
         opcodeOnly(124, pp::gameclient_close_npc_trade),
         opcodeOnly(127, pp::gameclient_accept_trade),
         opcodeOnly(128, pp::gameclient_reject_trade),
+        withBody(130, pp::gameclient_use_object, &T::writeUseObject),
+        withBody(131, pp::gameclient_use_two_objects, &T::writeUseTwoObjects),
+        withBody(132, pp::gameclient_use_on_creature, &T::writeUseOnCreature),
+        withBody(133, pp::gameclient_turn_object, &T::writeTurnObject),
+        withBody(134, pp::gameclient_configure_show_off_socket, &T::writeConfigureShowOffSocket),
+        withBody(139, pp::gameclient_toggle_wrap_state, &T::writeToggleWrapState),
+        withBody(140, pp::gameclient_look, &T::writeLook),
+        withBody(141, pp::gameclient_look_at_creature, &T::writeLookAtCreature),
         opcodeOnly(146, pp::gameclient_open_depot_search),
         opcodeOnly(147, pp::gameclient_close_depot_search),
         opcodeOnly(151, pp::gameclient_get_channels),
@@ -102,6 +121,9 @@ const std::map<int, TWriter> &TProtobufClientMessageTranslator::writers()
         opcodeOnly(174, pp::gameclient_open_bosscodex),
         opcodeOnly(175, pp::gameclient_open_boss_slots),
         opcodeOnly(190, pp::gameclient_cancel),
+        withBody(203, pp::gameclient_browse_field, &T::writeBrowseField),
+        withBody(205, pp::gameclient_inspect_object, &T::writeInspectObject),
+        withBody(206, pp::gameclient_inspect_player, &T::writeInspectPlayer),
         opcodeOnly(207, pp::gameclient_blessings_dialog),
         opcodeOnly(209, pp::gameclient_market_statistics),
         opcodeOnly(215, pp::gameclient_close_imbuing_dialog),
@@ -109,6 +131,7 @@ const std::map<int, TWriter> &TProtobufClientMessageTranslator::writers()
         opcodeOnly(217, pp::gameclient_daily_reward_history),
         opcodeOnly(225, pp::gameclient_open_monster_cyclopedia),
         opcodeOnly(240, pp::gameclient_get_quest_log),
+        withBody(243, pp::gameclient_get_object_info, &T::writeGetObjectInfo),
         opcodeOnly(244, pp::gameclient_market_leave),
         opcodeOnly(250, pp::gameclient_request_store_categories),
     };
@@ -191,6 +214,67 @@ void TProtobufClientMessageTranslator::writeBuyToContainerChanged(
     const pp::GameclientMessageBuyToContainerChanged &message)
 {
     m_pBinaryWriter->writeBool(message.enabled());
+}
+
+void TProtobufClientMessageTranslator::setSpecialAppearances(TSpecialAppearancesForProtocolParsing specialAppearances)
+{
+    m_specialAppearances = std::move(specialAppearances);
+}
+
+void TProtobufClientMessageTranslator::writeUInt8(quint64 value)
+{
+    m_pBinaryWriter->writeUInt8(static_cast<quint8>(value));
+}
+
+void TProtobufClientMessageTranslator::writeUInt16(quint64 value)
+{
+    m_pBinaryWriter->writeUInt16(static_cast<quint16>(value));
+}
+
+void TProtobufClientMessageTranslator::writeUInt32(quint64 value)
+{
+    m_pBinaryWriter->writeUInt32(static_cast<quint32>(value));
+}
+
+void TProtobufClientMessageTranslator::writeUInt64(quint64 value)
+{
+    m_pBinaryWriter->writeUInt64(value);
+}
+
+void TProtobufClientMessageTranslator::writeBool(bool value)
+{
+    m_pBinaryWriter->writeBool(value);
+}
+
+void TProtobufClientMessageTranslator::writeCount8(int count)
+{
+    ensureFitsCountField(count, 0xFF);
+    m_pBinaryWriter->writeUInt8(static_cast<quint8>(count));
+}
+
+void TProtobufClientMessageTranslator::writeCount16(int count)
+{
+    ensureFitsCountField(count, 0xFFFF);
+    m_pBinaryWriter->writeUInt16(static_cast<quint16>(count));
+}
+
+void TProtobufClientMessageTranslator::writeText(const std::string &utf8)
+{
+    m_pBinaryWriter->writeString(text(utf8));
+}
+
+void TProtobufClientMessageTranslator::writeCoordinate(const pp::Coordinate &coordinate)
+{
+    m_pProtocolWriter->writeCoordinate(dravo::worldmap::TWorldMapCoordinate(static_cast<std::int32_t>(coordinate.x()),
+                                                                            static_cast<std::int32_t>(coordinate.y()),
+                                                                            static_cast<std::int32_t>(coordinate.z())));
+}
+
+void TProtobufClientMessageTranslator::writeUpgradeableType(const pp::AppearanceTypeUpgradeable &type)
+{
+    m_pBinaryWriter->writeUInt16(static_cast<quint16>(type.type_id()));
+    if (type.has_tier())
+        m_pBinaryWriter->writeUInt8(static_cast<quint8>(type.tier()));
 }
 
 void TProtobufClientMessageTranslator::writeObjectPosition(const pp::ObjectPosition &position)

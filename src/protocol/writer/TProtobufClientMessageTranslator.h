@@ -1,10 +1,14 @@
 #pragma once
 
+#include "protocol/translator/TSpecialAppearancesForProtocolParsing.h"
+
 #include <QByteArray>
+#include <QtGlobal>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace dravo::shared {
 class TIODeviceWriter;
@@ -12,11 +16,123 @@ class TRsaHelper;
 }
 
 namespace dravo::protobuf::protocol {
+class AppearanceTypeUpgradeable;
+class Coordinate;
 class GameclientMessage;
+class GameclientMessageAddBuddy;
+class GameclientMessageAnswerModalDialog;
+class GameclientMessageApplyClearingCharm;
+class GameclientMessageApplyImbuement;
+class GameclientMessageApplySkillWheel;
+class GameclientMessageAttack;
+class GameclientMessageBrowseField;
+class GameclientMessageBuddyGroup;
+class GameclientMessageBugReport;
+class GameclientMessageBuyObject;
+class GameclientMessageBuyStoreOffer;
 class GameclientMessageBuyToContainerChanged;
+class GameclientMessageCharacterTradeConfigurationAction;
+class GameclientMessageClientDetails;
+class GameclientMessageCloseContainer;
+class GameclientMessageCollectDailyReward;
+class GameclientMessageConfigureShowOffSocket;
+class GameclientMessageContainerAction;
+class GameclientMessageCyclopediaHouseAction;
+class GameclientMessageCyclopediaMapAction;
+class GameclientMessageDepotSearchRetrieve;
+class GameclientMessageDepotSearchType;
+class GameclientMessageEditBossSlot;
+class GameclientMessageEditBuddy;
+class GameclientMessageEditGuildMessage;
+class GameclientMessageEditList;
+class GameclientMessageEditText;
+class GameclientMessageEquipObject;
+class GameclientMessageExaltationAction;
+class GameclientMessageExcludeFromChannel;
+class GameclientMessageFollow;
+class GameclientMessageFriendSystemAction;
+class GameclientMessageGatherAll;
+class GameclientMessageGemAtelier;
+class GameclientMessageGetObjectInfo;
+class GameclientMessageGetOfferDescription;
+class GameclientMessageGetOutfit;
+class GameclientMessageGetQuestLine;
+class GameclientMessageGetTextForReport;
+class GameclientMessageGetTransactionDetails;
+class GameclientMessageGetTransactionHistory;
+class GameclientMessageGoPath;
+class GameclientMessageGreet;
+class GameclientMessageHighscores;
+class GameclientMessageInspectObject;
+class GameclientMessageInspectPlayer;
+class GameclientMessageInviteToChannel;
+class GameclientMessageInviteToParty;
+class GameclientMessageJoinAggression;
+class GameclientMessageJoinChannel;
+class GameclientMessageJoinParty;
+class GameclientMessageLeaveChannel;
 class GameclientMessageLogin;
+class GameclientMessageLook;
+class GameclientMessageLookAtCreature;
+class GameclientMessageLookNPCTrade;
+class GameclientMessageLookTrade;
+class GameclientMessageManagedContainer;
+class GameclientMessageMarkGameNewsAsRead;
+class GameclientMessageMarketAccept;
+class GameclientMessageMarketBrowse;
+class GameclientMessageMarketCancel;
+class GameclientMessageMarketCreate;
+class GameclientMessageMonsterBonusEffectAction;
+class GameclientMessageMount;
+class GameclientMessageMoveObject;
+class GameclientMessageOpenCyclopediaCharacterInfo;
+class GameclientMessageOpenExaltationHistory;
+class GameclientMessageOpenMonsterCyclopediaMonsters;
+class GameclientMessageOpenMonsterCyclopediaRace;
+class GameclientMessageOpenParentContainer;
+class GameclientMessageOpenTransactionHistory;
+class GameclientMessagePartyHuntAnalyser;
+class GameclientMessagePassLeadership;
+class GameclientMessagePreyAction;
+class GameclientMessagePreyHuntingTaskAction;
+class GameclientMessagePrivateChannel;
+class GameclientMessageQuickLoot;
+class GameclientMessageQuickLootBlackWhitelist;
+class GameclientMessageRemoveBuddy;
+class GameclientMessageRequestResourceBalance;
+class GameclientMessageRequestSkillWheel;
+class GameclientMessageRequestStoreOffers;
+class GameclientMessageRevokeInvitation;
+class GameclientMessageRuleViolationReport;
 class GameclientMessageSecondaryLogin;
+class GameclientMessageSeekInContainer;
+class GameclientMessageSellObject;
+class GameclientMessageSetCreaturePodiumConfiguration;
+class GameclientMessageSetHirelingName;
+class GameclientMessageSetOutfit;
+class GameclientMessageSetTactics;
+class GameclientMessageShareExperience;
+class GameclientMessageStashAction;
+class GameclientMessageStoreEvent;
+class GameclientMessageTalk;
+class GameclientMessageTeamFinderAssembleTeam;
+class GameclientMessageTeamFinderJoinTeam;
+class GameclientMessageTeleport;
+class GameclientMessageToggleWrapState;
+class GameclientMessageTrackBestiaryRace;
+class GameclientMessageTrackImbuements;
+class GameclientMessageTrackQuestflags;
+class GameclientMessageTradeObject;
+class GameclientMessageTransferCurrency;
+class GameclientMessageTurnObject;
+class GameclientMessageUpContainer;
+class GameclientMessageUpdateLocateOptions;
+class GameclientMessageUseObject;
+class GameclientMessageUseOnCreature;
+class GameclientMessageUseTwoObjects;
 class ObjectIdentifier;
+class OutfitColor;
+class ShowOffSocketTarget;
 class ObjectPosition;
 }
 
@@ -43,6 +159,26 @@ public:
     // for a block too long for the key.
     virtual void writeLogin(const dravo::protobuf::protocol::GameclientMessageLogin &message);
     virtual void writeSecondaryLogin(const dravo::protobuf::protocol::GameclientMessageSecondaryLogin &message);
+
+    // Session, movement and object actions
+    virtual void writeGoPath(const dravo::protobuf::protocol::GameclientMessageGoPath &message);
+    virtual void writeTeleport(const dravo::protobuf::protocol::GameclientMessageTeleport &message);
+    virtual void writeBrowseField(const dravo::protobuf::protocol::GameclientMessageBrowseField &message);
+    virtual void writeEquipObject(const dravo::protobuf::protocol::GameclientMessageEquipObject &message);
+    virtual void writeMoveObject(const dravo::protobuf::protocol::GameclientMessageMoveObject &message);
+    virtual void writeUseObject(const dravo::protobuf::protocol::GameclientMessageUseObject &message);
+    virtual void writeUseTwoObjects(const dravo::protobuf::protocol::GameclientMessageUseTwoObjects &message);
+    virtual void writeUseOnCreature(const dravo::protobuf::protocol::GameclientMessageUseOnCreature &message);
+    virtual void writeTurnObject(const dravo::protobuf::protocol::GameclientMessageTurnObject &message);
+    virtual void writeConfigureShowOffSocket(const dravo::protobuf::protocol::GameclientMessageConfigureShowOffSocket &message);
+    virtual void writeToggleWrapState(const dravo::protobuf::protocol::GameclientMessageToggleWrapState &message);
+    virtual void writeLook(const dravo::protobuf::protocol::GameclientMessageLook &message);
+    virtual void writeLookAtCreature(const dravo::protobuf::protocol::GameclientMessageLookAtCreature &message);
+    virtual void writeInspectObject(const dravo::protobuf::protocol::GameclientMessageInspectObject &message);
+    virtual void writeInspectPlayer(const dravo::protobuf::protocol::GameclientMessageInspectPlayer &message);
+    virtual void writeGetObjectInfo(const dravo::protobuf::protocol::GameclientMessageGetObjectInfo &message);
+
+    // Containers, loot, stash and trade
     virtual void writeBuyToContainerChanged(const dravo::protobuf::protocol::GameclientMessageBuyToContainerChanged &message);
 
     // How the bodies name an object: its position as a coordinate, then the
@@ -54,7 +190,27 @@ public:
     static quint8 objectStackPosition(const dravo::protobuf::protocol::ObjectPosition &position,
                                       const dravo::protobuf::protocol::ObjectIdentifier &identifier);
 
+    // The object types that carry an upgrade tier decide the tier byte of the
+    // character-trade items; until they are set, no type carries one.
+    void setSpecialAppearances(TSpecialAppearancesForProtocolParsing specialAppearances);
+
 protected:
+    // Each writes the low bits of the value; there is no range check.
+    void writeUInt8(quint64 value);
+    void writeUInt16(quint64 value);
+    void writeUInt32(quint64 value);
+    void writeUInt64(quint64 value);
+    void writeBool(bool value);
+    // A count cut to its field would announce other elements than follow, so
+    // a list longer than the field can count is refused whole
+    // (std::length_error), as is a text longer than its length field.
+    void writeCount8(int count);
+    void writeCount16(int count);
+    void writeText(const std::string &utf8);
+    void writeCoordinate(const dravo::protobuf::protocol::Coordinate &coordinate);
+    // u16 type, then the tier byte only when the tier is set.
+    void writeUpgradeableType(const dravo::protobuf::protocol::AppearanceTypeUpgradeable &type);
+
     QByteArray encipherBlock(const std::function<void(dravo::shared::TIODeviceWriter &)> &writePlaintext);
 
 private:
@@ -66,6 +222,7 @@ private:
     std::shared_ptr<dravo::shared::TIODeviceWriter> m_pBinaryWriter;
     std::shared_ptr<dravo::shared::TRsaHelper> m_pRsaHelper;
     std::shared_ptr<TProtobufObjectPositionHelper> m_pObjectPositionHelper;
+    TSpecialAppearancesForProtocolParsing m_specialAppearances;
 };
 
 } // namespace dravo::protocol
