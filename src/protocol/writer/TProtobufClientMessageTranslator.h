@@ -178,6 +178,22 @@ public:
     virtual void writeInspectPlayer(const dravo::protobuf::protocol::GameclientMessageInspectPlayer &message);
     virtual void writeGetObjectInfo(const dravo::protobuf::protocol::GameclientMessageGetObjectInfo &message);
 
+    // Combat, party, outfits and podiums
+    virtual void writeSetTactics(const dravo::protobuf::protocol::GameclientMessageSetTactics &message);
+    virtual void writeAttack(const dravo::protobuf::protocol::GameclientMessageAttack &message);
+    virtual void writeFollow(const dravo::protobuf::protocol::GameclientMessageFollow &message);
+    virtual void writeJoinAggression(const dravo::protobuf::protocol::GameclientMessageJoinAggression &message);
+    virtual void writeInviteToParty(const dravo::protobuf::protocol::GameclientMessageInviteToParty &message);
+    virtual void writeJoinParty(const dravo::protobuf::protocol::GameclientMessageJoinParty &message);
+    virtual void writeRevokeInvitation(const dravo::protobuf::protocol::GameclientMessageRevokeInvitation &message);
+    virtual void writePassLeadership(const dravo::protobuf::protocol::GameclientMessagePassLeadership &message);
+    virtual void writeShareExperience(const dravo::protobuf::protocol::GameclientMessageShareExperience &message);
+    virtual void writeMount(const dravo::protobuf::protocol::GameclientMessageMount &message);
+    virtual void writeGetOutfit(const dravo::protobuf::protocol::GameclientMessageGetOutfit &message);
+    virtual void writeSetOutfit(const dravo::protobuf::protocol::GameclientMessageSetOutfit &message);
+    virtual void writeSetCreaturePodiumConfiguration(const dravo::protobuf::protocol::GameclientMessageSetCreaturePodiumConfiguration &message);
+    virtual void writeSetHirelingName(const dravo::protobuf::protocol::GameclientMessageSetHirelingName &message);
+
     // Containers, loot, stash and trade
     virtual void writeBuyToContainerChanged(const dravo::protobuf::protocol::GameclientMessageBuyToContainerChanged &message);
 
@@ -208,6 +224,8 @@ protected:
     void writeCount16(int count);
     void writeText(const std::string &utf8);
     void writeCoordinate(const dravo::protobuf::protocol::Coordinate &coordinate);
+    void writeOutfitColors(const dravo::protobuf::protocol::OutfitColor &colors);
+    void writeShowOffSocketTarget(const dravo::protobuf::protocol::ShowOffSocketTarget &target);
     // u16 type, then the tier byte only when the tier is set.
     void writeUpgradeableType(const dravo::protobuf::protocol::AppearanceTypeUpgradeable &type);
 
