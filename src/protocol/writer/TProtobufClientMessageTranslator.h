@@ -194,6 +194,19 @@ public:
     virtual void writeSetCreaturePodiumConfiguration(const dravo::protobuf::protocol::GameclientMessageSetCreaturePodiumConfiguration &message);
     virtual void writeSetHirelingName(const dravo::protobuf::protocol::GameclientMessageSetHirelingName &message);
 
+    // Chat, channels, texts and dialogs
+    virtual void writeTalk(const dravo::protobuf::protocol::GameclientMessageTalk &message);
+    virtual void writeJoinChannel(const dravo::protobuf::protocol::GameclientMessageJoinChannel &message);
+    virtual void writeLeaveChannel(const dravo::protobuf::protocol::GameclientMessageLeaveChannel &message);
+    virtual void writePrivateChannel(const dravo::protobuf::protocol::GameclientMessagePrivateChannel &message);
+    virtual void writeEditGuildMessage(const dravo::protobuf::protocol::GameclientMessageEditGuildMessage &message);
+    virtual void writeInviteToChannel(const dravo::protobuf::protocol::GameclientMessageInviteToChannel &message);
+    virtual void writeExcludeFromChannel(const dravo::protobuf::protocol::GameclientMessageExcludeFromChannel &message);
+    virtual void writeEditText(const dravo::protobuf::protocol::GameclientMessageEditText &message);
+    virtual void writeEditList(const dravo::protobuf::protocol::GameclientMessageEditList &message);
+    virtual void writeAnswerModalDialog(const dravo::protobuf::protocol::GameclientMessageAnswerModalDialog &message);
+    virtual void writeGreet(const dravo::protobuf::protocol::GameclientMessageGreet &message);
+
     // Containers, loot, stash and trade
     virtual void writeBuyToContainerChanged(const dravo::protobuf::protocol::GameclientMessageBuyToContainerChanged &message);
 
