@@ -83,6 +83,8 @@ const std::map<int, TWriter> &TProtobufClientMessageTranslator::writers()
         opcodeOnly(28, pp::gameclient_connection_ping_back),
         opcodeOnly(29, pp::gameclient_ping),
         opcodeOnly(30, pp::gameclient_ping_back),
+        withBody(40, pp::gameclient_stash_action, &T::writeStashAction),
+        withBody(41, pp::gameclient_depot_search_retrieve, &T::writeDepotSearchRetrieve),
         withBody(100, pp::gameclient_go_path, &T::writeGoPath),
         opcodeOnly(101, pp::gameclient_go_north),
         opcodeOnly(102, pp::gameclient_go_east),
@@ -98,9 +100,15 @@ const std::map<int, TWriter> &TProtobufClientMessageTranslator::writers()
         opcodeOnly(113, pp::gameclient_rotate_south),
         opcodeOnly(114, pp::gameclient_rotate_west),
         withBody(115, pp::gameclient_teleport, &T::writeTeleport),
+        withBody(117, pp::gameclient_container_action, &T::writeContainerAction),
         withBody(119, pp::gameclient_equip_object, &T::writeEquipObject),
         withBody(120, pp::gameclient_move_object, &T::writeMoveObject),
+        withBody(121, pp::gameclient_look_npc_trade, &T::writeLookNPCTrade),
+        withBody(122, pp::gameclient_buy_object, &T::writeBuyObject),
+        withBody(123, pp::gameclient_sell_object, &T::writeSellObject),
         opcodeOnly(124, pp::gameclient_close_npc_trade),
+        withBody(125, pp::gameclient_trade_object, &T::writeTradeObject),
+        withBody(126, pp::gameclient_look_trade, &T::writeLookTrade),
         opcodeOnly(127, pp::gameclient_accept_trade),
         opcodeOnly(128, pp::gameclient_reject_trade),
         withBody(130, pp::gameclient_use_object, &T::writeUseObject),
@@ -108,14 +116,21 @@ const std::map<int, TWriter> &TProtobufClientMessageTranslator::writers()
         withBody(132, pp::gameclient_use_on_creature, &T::writeUseOnCreature),
         withBody(133, pp::gameclient_turn_object, &T::writeTurnObject),
         withBody(134, pp::gameclient_configure_show_off_socket, &T::writeConfigureShowOffSocket),
+        withBody(135, pp::gameclient_close_container, &T::writeCloseContainer),
+        withBody(136, pp::gameclient_up_container, &T::writeUpContainer),
         withBody(137, pp::gameclient_edit_text, &T::writeEditText),
         withBody(138, pp::gameclient_edit_list, &T::writeEditList),
         withBody(139, pp::gameclient_toggle_wrap_state, &T::writeToggleWrapState),
         withBody(140, pp::gameclient_look, &T::writeLook),
         withBody(141, pp::gameclient_look_at_creature, &T::writeLookAtCreature),
         withBody(142, pp::gameclient_join_aggression, &T::writeJoinAggression),
+        withBody(143, pp::gameclient_quick_loot, &T::writeQuickLoot),
+        withBody(144, pp::gameclient_managed_container, &T::writeManagedContainer),
+        withBody(145, pp::gameclient_quick_loot_black_whitelist, &T::writeQuickLootBlackWhitelist),
         opcodeOnly(146, pp::gameclient_open_depot_search),
         opcodeOnly(147, pp::gameclient_close_depot_search),
+        withBody(148, pp::gameclient_depot_search_type, &T::writeDepotSearchType),
+        withBody(149, pp::gameclient_open_parent_container, &T::writeOpenParentContainer),
         withBody(150, pp::gameclient_talk, &T::writeTalk),
         opcodeOnly(151, pp::gameclient_get_channels),
         withBody(152, pp::gameclient_join_channel, &T::writeJoinChannel),
@@ -141,6 +156,7 @@ const std::map<int, TWriter> &TProtobufClientMessageTranslator::writers()
         opcodeOnly(175, pp::gameclient_open_boss_slots),
         opcodeOnly(190, pp::gameclient_cancel),
         withBody(203, pp::gameclient_browse_field, &T::writeBrowseField),
+        withBody(204, pp::gameclient_seek_in_container, &T::writeSeekInContainer),
         withBody(205, pp::gameclient_inspect_object, &T::writeInspectObject),
         withBody(206, pp::gameclient_inspect_player, &T::writeInspectPlayer),
         opcodeOnly(207, pp::gameclient_blessings_dialog),
@@ -159,6 +175,7 @@ const std::map<int, TWriter> &TProtobufClientMessageTranslator::writers()
         opcodeOnly(244, pp::gameclient_market_leave),
         withBody(249, pp::gameclient_answer_modal_dialog, &T::writeAnswerModalDialog),
         opcodeOnly(250, pp::gameclient_request_store_categories),
+        withBody(255, pp::gameclient_gather_all, &T::writeGatherAll),
     };
     return table;
 }
@@ -233,12 +250,6 @@ void TProtobufClientMessageTranslator::writeSecondaryLogin(const pp::GameclientM
     });
     m_pBinaryWriter->writeUInt8(static_cast<quint8>(message.connection_type()));
     m_pBinaryWriter->writeBytes(block);
-}
-
-void TProtobufClientMessageTranslator::writeBuyToContainerChanged(
-    const pp::GameclientMessageBuyToContainerChanged &message)
-{
-    m_pBinaryWriter->writeBool(message.enabled());
 }
 
 void TProtobufClientMessageTranslator::setSpecialAppearances(TSpecialAppearancesForProtocolParsing specialAppearances)

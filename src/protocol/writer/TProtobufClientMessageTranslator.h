@@ -209,6 +209,23 @@ public:
 
     // Containers, loot, stash and trade
     virtual void writeBuyToContainerChanged(const dravo::protobuf::protocol::GameclientMessageBuyToContainerChanged &message);
+    virtual void writeCloseContainer(const dravo::protobuf::protocol::GameclientMessageCloseContainer &message);
+    virtual void writeUpContainer(const dravo::protobuf::protocol::GameclientMessageUpContainer &message);
+    virtual void writeSeekInContainer(const dravo::protobuf::protocol::GameclientMessageSeekInContainer &message);
+    virtual void writeContainerAction(const dravo::protobuf::protocol::GameclientMessageContainerAction &message);
+    virtual void writeOpenParentContainer(const dravo::protobuf::protocol::GameclientMessageOpenParentContainer &message);
+    virtual void writeQuickLoot(const dravo::protobuf::protocol::GameclientMessageQuickLoot &message);
+    virtual void writeManagedContainer(const dravo::protobuf::protocol::GameclientMessageManagedContainer &message);
+    virtual void writeQuickLootBlackWhitelist(const dravo::protobuf::protocol::GameclientMessageQuickLootBlackWhitelist &message);
+    virtual void writeGatherAll(const dravo::protobuf::protocol::GameclientMessageGatherAll &message);
+    virtual void writeStashAction(const dravo::protobuf::protocol::GameclientMessageStashAction &message);
+    virtual void writeDepotSearchType(const dravo::protobuf::protocol::GameclientMessageDepotSearchType &message);
+    virtual void writeDepotSearchRetrieve(const dravo::protobuf::protocol::GameclientMessageDepotSearchRetrieve &message);
+    virtual void writeLookNPCTrade(const dravo::protobuf::protocol::GameclientMessageLookNPCTrade &message);
+    virtual void writeBuyObject(const dravo::protobuf::protocol::GameclientMessageBuyObject &message);
+    virtual void writeSellObject(const dravo::protobuf::protocol::GameclientMessageSellObject &message);
+    virtual void writeTradeObject(const dravo::protobuf::protocol::GameclientMessageTradeObject &message);
+    virtual void writeLookTrade(const dravo::protobuf::protocol::GameclientMessageLookTrade &message);
 
     // How the bodies name an object: its position as a coordinate, then the
     // object type and the stack-position byte. Throw std::out_of_range for a
