@@ -227,6 +227,22 @@ public:
     virtual void writeTradeObject(const dravo::protobuf::protocol::GameclientMessageTradeObject &message);
     virtual void writeLookTrade(const dravo::protobuf::protocol::GameclientMessageLookTrade &message);
 
+    // Store, market and character trade
+    virtual void writeRequestStoreOffers(const dravo::protobuf::protocol::GameclientMessageRequestStoreOffers &message);
+    virtual void writeBuyStoreOffer(const dravo::protobuf::protocol::GameclientMessageBuyStoreOffer &message);
+    virtual void writeGetOfferDescription(const dravo::protobuf::protocol::GameclientMessageGetOfferDescription &message);
+    virtual void writeStoreEvent(const dravo::protobuf::protocol::GameclientMessageStoreEvent &message);
+    virtual void writeOpenTransactionHistory(const dravo::protobuf::protocol::GameclientMessageOpenTransactionHistory &message);
+    virtual void writeGetTransactionHistory(const dravo::protobuf::protocol::GameclientMessageGetTransactionHistory &message);
+    virtual void writeGetTransactionDetails(const dravo::protobuf::protocol::GameclientMessageGetTransactionDetails &message);
+    virtual void writeTransferCurrency(const dravo::protobuf::protocol::GameclientMessageTransferCurrency &message);
+    virtual void writeRequestResourceBalance(const dravo::protobuf::protocol::GameclientMessageRequestResourceBalance &message);
+    virtual void writeMarketBrowse(const dravo::protobuf::protocol::GameclientMessageMarketBrowse &message);
+    virtual void writeMarketCreate(const dravo::protobuf::protocol::GameclientMessageMarketCreate &message);
+    virtual void writeMarketCancel(const dravo::protobuf::protocol::GameclientMessageMarketCancel &message);
+    virtual void writeMarketAccept(const dravo::protobuf::protocol::GameclientMessageMarketAccept &message);
+    virtual void writeCharacterTradeConfigurationAction(const dravo::protobuf::protocol::GameclientMessageCharacterTradeConfigurationAction &message);
+
     // How the bodies name an object: its position as a coordinate, then the
     // object type and the stack-position byte. Throw std::out_of_range for a
     // container number that does not fit its byte.
