@@ -243,6 +243,26 @@ public:
     virtual void writeMarketAccept(const dravo::protobuf::protocol::GameclientMessageMarketAccept &message);
     virtual void writeCharacterTradeConfigurationAction(const dravo::protobuf::protocol::GameclientMessageCharacterTradeConfigurationAction &message);
 
+    // Cyclopedia, analyser, friends, team finder and highscores
+    virtual void writeOpenMonsterCyclopediaMonsters(const dravo::protobuf::protocol::GameclientMessageOpenMonsterCyclopediaMonsters &message);
+    virtual void writeOpenMonsterCyclopediaRace(const dravo::protobuf::protocol::GameclientMessageOpenMonsterCyclopediaRace &message);
+    virtual void writeMonsterBonusEffectAction(const dravo::protobuf::protocol::GameclientMessageMonsterBonusEffectAction &message);
+    virtual void writeOpenCyclopediaCharacterInfo(const dravo::protobuf::protocol::GameclientMessageOpenCyclopediaCharacterInfo &message);
+    virtual void writeTrackBestiaryRace(const dravo::protobuf::protocol::GameclientMessageTrackBestiaryRace &message);
+    virtual void writeCyclopediaMapAction(const dravo::protobuf::protocol::GameclientMessageCyclopediaMapAction &message);
+    virtual void writeCyclopediaHouseAction(const dravo::protobuf::protocol::GameclientMessageCyclopediaHouseAction &message);
+    virtual void writeEditBossSlot(const dravo::protobuf::protocol::GameclientMessageEditBossSlot &message);
+    virtual void writePartyHuntAnalyser(const dravo::protobuf::protocol::GameclientMessagePartyHuntAnalyser &message);
+    virtual void writeFriendSystemAction(const dravo::protobuf::protocol::GameclientMessageFriendSystemAction &message);
+    virtual void writeAddBuddy(const dravo::protobuf::protocol::GameclientMessageAddBuddy &message);
+    virtual void writeRemoveBuddy(const dravo::protobuf::protocol::GameclientMessageRemoveBuddy &message);
+    virtual void writeEditBuddy(const dravo::protobuf::protocol::GameclientMessageEditBuddy &message);
+    virtual void writeBuddyGroup(const dravo::protobuf::protocol::GameclientMessageBuddyGroup &message);
+    virtual void writeMarkGameNewsAsRead(const dravo::protobuf::protocol::GameclientMessageMarkGameNewsAsRead &message);
+    virtual void writeTeamFinderAssembleTeam(const dravo::protobuf::protocol::GameclientMessageTeamFinderAssembleTeam &message);
+    virtual void writeTeamFinderJoinTeam(const dravo::protobuf::protocol::GameclientMessageTeamFinderJoinTeam &message);
+    virtual void writeHighscores(const dravo::protobuf::protocol::GameclientMessageHighscores &message);
+
     // How the bodies name an object: its position as a coordinate, then the
     // object type and the stack-position byte. Throw std::out_of_range for a
     // container number that does not fit its byte.
