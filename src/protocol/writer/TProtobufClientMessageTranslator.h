@@ -263,6 +263,26 @@ public:
     virtual void writeTeamFinderJoinTeam(const dravo::protobuf::protocol::GameclientMessageTeamFinderJoinTeam &message);
     virtual void writeHighscores(const dravo::protobuf::protocol::GameclientMessageHighscores &message);
 
+    // Prey, imbuing, forge, skill wheel, rewards, quests, options and reports
+    virtual void writePreyAction(const dravo::protobuf::protocol::GameclientMessagePreyAction &message);
+    virtual void writePreyHuntingTaskAction(const dravo::protobuf::protocol::GameclientMessagePreyHuntingTaskAction &message);
+    virtual void writeApplyImbuement(const dravo::protobuf::protocol::GameclientMessageApplyImbuement &message);
+    virtual void writeApplyClearingCharm(const dravo::protobuf::protocol::GameclientMessageApplyClearingCharm &message);
+    virtual void writeTrackImbuements(const dravo::protobuf::protocol::GameclientMessageTrackImbuements &message);
+    virtual void writeExaltationAction(const dravo::protobuf::protocol::GameclientMessageExaltationAction &message);
+    virtual void writeOpenExaltationHistory(const dravo::protobuf::protocol::GameclientMessageOpenExaltationHistory &message);
+    virtual void writeGemAtelier(const dravo::protobuf::protocol::GameclientMessageGemAtelier &message);
+    virtual void writeRequestSkillWheel(const dravo::protobuf::protocol::GameclientMessageRequestSkillWheel &message);
+    virtual void writeApplySkillWheel(const dravo::protobuf::protocol::GameclientMessageApplySkillWheel &message);
+    virtual void writeCollectDailyReward(const dravo::protobuf::protocol::GameclientMessageCollectDailyReward &message);
+    virtual void writeGetQuestLine(const dravo::protobuf::protocol::GameclientMessageGetQuestLine &message);
+    virtual void writeTrackQuestflags(const dravo::protobuf::protocol::GameclientMessageTrackQuestflags &message);
+    virtual void writeUpdateLocateOptions(const dravo::protobuf::protocol::GameclientMessageUpdateLocateOptions &message);
+    virtual void writeBugReport(const dravo::protobuf::protocol::GameclientMessageBugReport &message);
+    virtual void writeRuleViolationReport(const dravo::protobuf::protocol::GameclientMessageRuleViolationReport &message);
+    virtual void writeGetTextForReport(const dravo::protobuf::protocol::GameclientMessageGetTextForReport &message);
+    virtual void writeClientDetails(const dravo::protobuf::protocol::GameclientMessageClientDetails &message);
+
     // How the bodies name an object: its position as a coordinate, then the
     // object type and the stack-position byte. Throw std::out_of_range for a
     // container number that does not fit its byte.
@@ -290,6 +310,8 @@ protected:
     void writeCount16(int count);
     void writeText(const std::string &utf8);
     void writeCoordinate(const dravo::protobuf::protocol::Coordinate &coordinate);
+    // A presence flag, then the value only when it is set.
+    void writeOptionalUInt16(bool isSet, quint32 value);
     void writeOutfitColors(const dravo::protobuf::protocol::OutfitColor &colors);
     void writeShowOffSocketTarget(const dravo::protobuf::protocol::ShowOffSocketTarget &target);
     // u16 type, then the tier byte only when the tier is set.
