@@ -26,7 +26,7 @@ void BM_DecodeSpritesheets(benchmark::State &state)
     generator.writeCompleteAssets(false);
     std::vector<std::pair<TSpritesheetID, TCompressedSpritesheetPointer>> sheets;
     for (const auto &sheet : generator.getSpritesheets())
-        sheets.emplace_back(sheet.m_CatalogName, shared::TFileSystemHelper().readFileAsMemoryBlob(
+        sheets.emplace_back(sheet.m_CatalogName, ::shared::TFileSystemHelper().readFileAsMemoryBlob(
                                                      generator.getContentDirectory().filePath(sheet.m_CatalogName)));
 
     QThreadPool pool;

@@ -68,7 +68,7 @@ TEST(AssetAsyncLoaderTest, QuietFailuresAreDroppedAndShutdownEndsTheThreads)
 {
     QTemporaryDir base;
     auto pFiles = std::make_shared<TAssetFileSystemHelper>(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-        QDir(base.path()), std::make_shared<shared::TFileSystemHelper>()));
+        QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
     auto pLoader = std::make_unique<TAssetAsyncLoader>(pFiles, 2);
     QSignalSpy loaded(pLoader.get(), &TAssetAsyncLoader::assetLoaded);
     QSignalSpy failed(pLoader.get(), &TAssetAsyncLoader::assetLoadError);

@@ -19,7 +19,7 @@ class AssetFileSystemHelperTest : public ::testing::Test
 protected:
     AssetFileSystemHelperTest()
         : m_Helper(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-              QDir(m_Base.path()), std::make_shared<shared::TFileSystemHelper>()))
+              QDir(m_Base.path()), std::make_shared<::shared::TFileSystemHelper>()))
     {
     }
 
@@ -55,7 +55,7 @@ TEST_F(AssetFileSystemHelperTest, PackedFileIsFoundWhenThePlainOneIsMissing)
     const TAsset asset(STATIC_DATA, "data.bin");
     EXPECT_EQ(m_Helper.getAssetFilePath(asset), path("assets", "data.bin.lzma"));
     const auto pBlob = m_Helper.loadAsset(asset);
-    EXPECT_NE(dynamic_cast<shared::TLZMACompressedReadOnlyMemoryBlob *>(pBlob.get()), nullptr);
+    EXPECT_NE(dynamic_cast<::shared::TLZMACompressedReadOnlyMemoryBlob *>(pBlob.get()), nullptr);
     EXPECT_EQ(pBlob->getData(), QByteArray("packed content"));
 
     write("assets", "data.bin", "plain content");

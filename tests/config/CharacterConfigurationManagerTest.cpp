@@ -39,7 +39,7 @@ class CharacterConfigurationManagerTest : public ::testing::Test
 protected:
     CharacterConfigurationManagerTest()
         : m_pHelper(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-              QDir(m_base.path()), std::make_shared<shared::TFileSystemHelper>()))
+              QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()))
     {
     }
 
@@ -359,7 +359,7 @@ TEST(CharacterConfigurationManagerConstructionTest, EveryPartMustBePresent)
     parts.pOutfitDialog.reset();
     QTemporaryDir base;
     const auto pHelper = std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-        QDir(base.path()), std::make_shared<shared::TFileSystemHelper>());
+        QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>());
     EXPECT_EQ(dravo::test::errorOf([&] { parts.makeManager(pHelper); }),
               "TCharacterConfigurationManager needs the file-system helper and all its parts");
 }

@@ -21,7 +21,7 @@ class ClientOptionsFileTest : public ::testing::Test
 protected:
     ClientOptionsFileTest()
         : m_pHelper(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-              QDir(m_base.path()), std::make_shared<shared::TFileSystemHelper>()))
+              QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()))
     {
     }
 
@@ -193,7 +193,7 @@ public:
 TEST_F(ClientOptionsFileTest, SaveFailuresAreReportedAndTutorialOptionsNeverSaved)
 {
     TClientOptions options(std::make_shared<FailingWriteHelper>(QDir(m_base.path()),
-                                                                std::make_shared<shared::TFileSystemHelper>()));
+                                                                std::make_shared<::shared::TFileSystemHelper>()));
     QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
     options.saveToJsonFile();
     ASSERT_EQ(failed.count(), 1);
@@ -238,7 +238,7 @@ public:
 TEST_F(ClientOptionsFileTest, TutorialOptionsKeepThePlayersSoundOptions)
 {
     TClientOptions options(std::make_shared<TutorialHelper>(QDir(m_base.path()),
-                                                            std::make_shared<shared::TFileSystemHelper>()));
+                                                            std::make_shared<::shared::TFileSystemHelper>()));
     options.setIntOption(O::soundMusicVolume, 20);
     options.loadTutorialOptions();
     EXPECT_FALSE(options.hasLoadingFailed());

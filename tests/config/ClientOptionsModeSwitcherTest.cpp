@@ -73,7 +73,7 @@ class ClientOptionsModeSwitcherTest : public ::testing::Test
 protected:
     ClientOptionsModeSwitcherTest()
         : m_pHelper(std::make_shared<TTutorialFileSystemHelper>(QDir(m_base.path()),
-                                                                std::make_shared<shared::TFileSystemHelper>()))
+                                                                std::make_shared<::shared::TFileSystemHelper>()))
         , m_pOptions(std::make_shared<TClientOptions>(m_pHelper))
         , m_switcher(m_pOptions)
     {

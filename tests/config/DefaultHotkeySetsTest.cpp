@@ -1,4 +1,5 @@
 #include "config/hotkeys/DefaultHotkeySets.h"
+#include "KeySequenceText.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +7,7 @@ namespace {
 
 using namespace dravo::config;
 
-QKeySequence key(const char *text)
-{
-    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
-}
+using dravo::test::key;
 
 const THotkeyBinding *findBinding(const THotkeySet &set, TChatMode chatMode, const char *keyText)
 {

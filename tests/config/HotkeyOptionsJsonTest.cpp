@@ -1,4 +1,5 @@
 #include "config/hotkeys/HotkeyOptionsJson.h"
+#include "KeySequenceText.h"
 
 #include <QJsonDocument>
 
@@ -15,10 +16,7 @@ QJsonObject parse(const char *json)
     return QJsonDocument::fromJson(QByteArray(json)).object();
 }
 
-QKeySequence key(const char *text)
-{
-    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
-}
+using dravo::test::key;
 
 struct SettingRow
 {

@@ -1,4 +1,5 @@
 #include "config/hotkeys/THotkeyOptions.h"
+#include "KeySequenceText.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +41,7 @@ std::vector<QString> keyTexts(const std::set<QKeySequence> &keys)
     return texts;
 }
 
-QKeySequence key(const char *text)
-{
-    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
-}
+using dravo::test::key;
 
 TEST(THotkeyOptionsTest, RebindingAKeyReplacesItAtTheEndOfTheTableOrder)
 {
@@ -193,6 +191,8 @@ TEST(THotkeyActionSettingTest, DisplayTextFollowsTheKindOfTheSetting)
         {useObject(4), "hotkey_equip_object"},
         {useObject(7), "invalid use object type"},
         {actionSetting("ToggleBattlelist"), "ToggleBattlelist"},
+        {actionSetting("ToggleLeftActionBar2"), "ToggleLeftActionBar2"},
+        {actionSetting("GoNorth"), "GoNorth"},
         {actionSetting("NotAnAction"), "NotAnAction"},
         {passive, ""},
     };

@@ -1,17 +1,206 @@
+#include "chat/identifiers/TChannelIDChatChannelIdentifier.h"
 #include "input/gameactions/HotkeyGameActionTable.h"
 #include "input/gameactions/TGameActionActionButtonTriggered.h"
+#include "input/gameactions/TGameActionChatChannel.h"
+#include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
+#include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
+#include "input/gameactions/TGameActionSimple.h"
+#include "input/gameactions/TGameActionToggleWidget.h"
+#include "input/gameactions/TGameActionValue.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 using namespace dravo::input;
 
-TEST(HotkeyGameActionTableTest, ActionButtonTriggersCarryTheirBarAndButton)
+const std::shared_ptr<IGameAction> &lookUp(const char *name)
+{
+    return getHotkeyGameAction(QString::fromLatin1(name));
+}
+
+// The class and type an entry holds matter as much as its value: handlers
+// pick actions by type and then cast to the class they expect.
+template <typename Action>
+const Action &actionOf(const char *name)
+{
+    const auto *action = dynamic_cast<const Action *>(lookUp(name).get());
+    if (!action)
+        throw std::logic_error(std::string(name) + " holds another class");
+    return *action;
+}
+
+template <typename Action>
+int valueOf(const char *name)
+{
+    return static_cast<int>(actionOf<Action>(name).getValue());
+}
+
+// The names that option files and the built-in hotkey sets store.
+const char *const NamedActions[] = {
+    "ToggleBattlelist", "OpenSecondaryBattleList", "TogglePartyBattlelist", "ToggleMounted",
+    "RequestOutfitsFromServer", "Logout", "ShowOptions", "ShowOptionsHotkeys", "SelectAll", "ClearOldestMessage",
+    "OpenHelpChannel", "StopPlayer", "ToggleCreatureHudsVisible", "ShowDefaultChannel", "OpenServerChannel",
+    "OpenNPCChannel", "OpenLootChannel", "OpenChannelList", "CloseCurrentChannel",
+    "ToggleShowServermessagesInCurrentChannel", "NextChannel", "PreviousChannel", "AttackNextTarget",
+    "AttackPreviousTarget", "ToggleVipWidget", "ToggleSkillsWidget", "ToggleSpellListWidget", "TogglePreyWidget",
+    "ToggleAnalyticsSelectorWidget", "ToggleBestiaryTrackerWidget", "ToggleBosscodexTrackerWidget",
+    "ToggleQuestTrackerWidget", "ToggleLootTrackerWidget", "ToggleLootAnalyserWidget", "ToggleSupplyAnalyserWidget",
+    "ToggleImpactAnalyserWidget", "ToggleDamageInputAnalyserWidget", "ToggleXPAnalyserWidget",
+    "ToggleHuntingSessionAnalyserWidget", "ToggleBossCooldownsWidget", "PartyHuntAnalyserWidget",
+    "ImbuementTrackerWidget", "MinimapFloorUp", "MinimapFloorDown", "MinimapZoomOut", "MinimapZoomIn",
+    "MinimapScrollWest", "MinimapScrollEast", "MinimapScrollNorth", "MinimapScrollSouth", "MinimapCenter", "Copy",
+    "ChangeCharacter", "ShowIgnorelist", "ShowLocateOptions", "NextHotkeyPreset", "PreviousHotkeyPreset",
+    "ToggleFPSLagIndicator", "Bugreport", "ToggleFullscreen", "ShowLenshelp", "ShowPrey", "ShowCompendium",
+    "ShowQuestlog", "ShowItemInformation", "ShowBestiary", "ShowCharacterInfo", "ShowCharms", "ShowCyclopediaMap",
+    "OpenRewardWall", "OpenManageLootContainer", "SetCombatModeBalanced", "SetCombatModeDefensive",
+    "SetCombatModeOffensive", "SetPvPModeDove", "SetPvPModeRedFist", "SetPvPModeWhiteHand", "SetPvPModeYellowHand",
+    "ChatModeTemporaryOn", "ChatModeOff", "ChatModeOn", "PressEnterInChat", "ToggleActionBar1", "ToggleActionBar2",
+    "ToggleActionBar3", "ToggleBottomActionBars", "ToggleLeftActionBar1", "ToggleLeftActionBar2",
+    "ToggleLeftActionBar3", "ToggleLeftActionBars", "ToggleRightActionBar1", "ToggleRightActionBar2",
+    "ToggleRightActionBar3", "ToggleRightActionBars", "ToggleChaseOpponents", "ToggleSecureMode",
+    "ToggleExiaAllowAll", "TakeScreenshot", "FriendList", "FriendInvites", "AccountSearch", "Badges",
+    "FriendsConfiguration", "JoinTeam", "AssembleTeam", "OpenExaltationForgeDialog", "ToggleSound",
+    "OpenOwnSkillWheel", "QuickLootAreaAtPlayer", "ToggleManualSortMode"};
+
+const char *const MovementNames[] = {"GoNorth",     "GoWest",      "GoSouth",     "GoEast",
+                                     "GoNorthWest", "GoSouthWest", "GoNorthEast", "GoSouthEast"};
+
+TEST(HotkeyGameActionTableTest, EveryNamedActionIsPrepared)
 {
     initializeHotkeyGameActionTable();
+    for (const char *name : NamedActions)
+        EXPECT_NE(lookUp(name), nullptr) << name;
+    // Movement keys are read by the movement tracking, so their names are
+    // known but publish nothing.
+    for (const char *name : MovementNames)
+        EXPECT_EQ(lookUp(name), nullptr) << name;
+    EXPECT_EQ(getHotkeyGameActionTable().size(), std::size(NamedActions) + std::size(MovementNames) + 9 * 50);
+}
+
+TEST(HotkeyGameActionTableTest, TypeOnlyActionsCarryTheirType)
+{
+    struct Row
+    {
+        const char *name;
+        int type;
+    };
+    // Among them names whose action is easily mixed up with a neighbour's.
+    const Row rows[] = {{"ChangeCharacter", 146}, {"StopPlayer", 189},   {"ShowLenshelp", 191},
+                        {"MinimapZoomIn", 93},    {"MinimapZoomOut", 94}, {"MinimapScrollEast", 96},
+                        {"QuickLootAreaAtPlayer", 13}, {"ToggleManualSortMode", 313}, {"ToggleMounted", 67}};
+    for (const Row &row : rows)
+        EXPECT_EQ(actionOf<gameactions::TGameActionSimple>(row.name).getActionType(), row.type) << row.name;
+}
+
+TEST(HotkeyGameActionTableTest, ActionsWithAValueCarryTypeAndValue)
+{
+    struct Row
+    {
+        const char *name;
+        int type;
+        int value;
+        int (*read)(const char *);
+    };
+    const Row rows[] = {
+        {"Logout", 69, 1, valueOf<TGameActionQuitGame>},
+        {"ShowOptionsHotkeys", 82, 1, valueOf<TGameActionOpenOptionsMenuDialog>},
+        {"ShowPrey", 83, 0, valueOf<TGameActionOpenPreyDialog>},
+        {"SetCombatModeOffensive", 117, 1, valueOf<TGameActionSetCombatMode>},
+        {"SetCombatModeDefensive", 117, 3, valueOf<TGameActionSetCombatMode>},
+        {"SetPvPModeRedFist", 118, 3, valueOf<TGameActionSetPvPMode>},
+        {"SetPvPModeWhiteHand", 118, 1, valueOf<TGameActionSetPvPMode>},
+        {"ShowCompendium", 223, 0, valueOf<TGameActionOpenNewsDialog>},
+        {"ChatModeTemporaryOn", 227, 2, valueOf<TGameActionSwitchChatMode>},
+        {"ChatModeOff", 227, 0, valueOf<TGameActionSwitchChatMode>},
+        {"ToggleActionBar3", 229, 3, valueOf<TGameActionToggleActionBar>},
+        {"ToggleLeftActionBar1", 229, 4, valueOf<TGameActionToggleActionBar>},
+        {"ToggleRightActionBar3", 229, 9, valueOf<TGameActionToggleActionBar>},
+        {"ToggleBottomActionBars", 230, 0, valueOf<TGameActionToggleActionBars>},
+        {"ToggleRightActionBars", 230, 2, valueOf<TGameActionToggleActionBars>},
+        {"ShowItemInformation", 243, 0, valueOf<TGameActionOpenCyclopedia>},
+        {"ShowCyclopediaMap", 243, 4, valueOf<TGameActionOpenCyclopedia>},
+        {"FriendList", 279, 0, valueOf<TGameActionOpenSocialDialog>},
+        {"AssembleTeam", 279, 6, valueOf<TGameActionOpenSocialDialog>},
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(lookUp(row.name)->getActionType(), row.type) << row.name;
+        EXPECT_EQ(row.read(row.name), row.value) << row.name;
+    }
+}
+
+TEST(HotkeyGameActionTableTest, WidgetTogglesNameTheirWidgetAndLeaveTheSidebarOpen)
+{
+    struct Row
+    {
+        const char *name;
+        int widgetType;
+    };
+    const Row rows[] = {{"ToggleBattlelist", 1}, {"TogglePartyBattlelist", 2}, {"ToggleSkillsWidget", 0},
+                        {"ToggleXPAnalyserWidget", 15}, {"ImbuementTrackerWidget", 23}};
+    for (const Row &row : rows) {
+        const auto &toggle = actionOf<TGameActionToggleWidget>(row.name);
+        EXPECT_EQ(toggle.getActionType(), 73) << row.name;
+        EXPECT_EQ(toggle.getWidgetType(), row.widgetType) << row.name;
+        EXPECT_EQ(toggle.getSidebar(), 255) << row.name;
+    }
+
+    const auto &secondary = actionOf<TGameActionOpenSecondaryBattleListInSpecificSidebar>("OpenSecondaryBattleList");
+    EXPECT_EQ(secondary.getActionType(), 75);
+    EXPECT_EQ(secondary.getSidebar(), 255);
+    EXPECT_EQ(secondary.getBattleListId(), 255);
+
+    const auto &outfits = actionOf<TGameActionRequestOutfitsFromServer>("RequestOutfitsFromServer");
+    EXPECT_EQ(outfits.getActionType(), 103);
+    EXPECT_EQ(outfits.getRequestKind(), 0);
+    EXPECT_EQ(outfits.getTypeId(), 0);
+    EXPECT_EQ(outfits.getCreatureId(), 0u);
+}
+
+TEST(HotkeyGameActionTableTest, ChannelHotkeysOpenTheirChannel)
+{
+    struct Row
+    {
+        const char *name;
+        int kind;
+        const char *caption;
+    };
+    // Without loaded translations a translation id stands for itself.
+    const Row rows[] = {{"ShowDefaultChannel", 0, "chat_channel_name_local_chat"},
+                        {"OpenServerChannel", 1, "chat_channel_name_server_log"},
+                        {"OpenNPCChannel", 2, "chat_channel_name_npcs"},
+                        {"OpenHelpChannel", 3, "chat_channel_name_help"},
+                        {"OpenLootChannel", 6, "chat_channel_name_loot"}};
+    for (const Row &row : rows) {
+        const auto &open = actionOf<TGameActionChatChannel>(row.name);
+        EXPECT_EQ(open.getActionType(), 44) << row.name;
+        ASSERT_NE(open.getIdentifier(), nullptr) << row.name;
+        EXPECT_EQ(open.getIdentifier()->getKind(), row.kind) << row.name;
+        EXPECT_EQ(open.getIdentifier()->getDisplayText(), QString::fromLatin1(row.caption)) << row.name;
+    }
+    const auto help = std::dynamic_pointer_cast<dravo::chat::TChannelIDChatChannelIdentifier>(
+        actionOf<TGameActionChatChannel>("OpenHelpChannel").getIdentifier());
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getChannelId(), 7);
+}
+
+TEST(HotkeyGameActionTableTest, OnlyTheScreenshotWorksWhileADialogHasTheFocus)
+{
+    for (const auto &[name, pAction] : getHotkeyGameActionTable()) {
+        if (pAction) {
+            EXPECT_EQ(pAction->isAllowedWhileDialogHasFocus(), name == QLatin1String("TakeScreenshot"))
+                << name.toStdString();
+        }
+    }
+    EXPECT_EQ(lookUp("TakeScreenshot")->getActionType(), 263);
+}
+
+TEST(HotkeyGameActionTableTest, ActionButtonTriggersCarryTheirBarAndButton)
+{
     struct Row
     {
         const char *name;
@@ -20,9 +209,8 @@ TEST(HotkeyGameActionTableTest, ActionButtonTriggersCarryTheirBarAndButton)
     };
     for (const Row row : {Row{"TriggerActionButton_1.1", 1, 1}, Row{"TriggerActionButton_4.7", 4, 7},
                           Row{"TriggerActionButton_9.50", 9, 50}}) {
-        const auto &action = getHotkeyGameAction(QString::fromLatin1(row.name));
-        ASSERT_EQ(action->getActionType(), 231) << row.name;
-        const auto &trigger = dynamic_cast<const TGameActionActionButtonTriggered &>(*action);
+        const auto &trigger = actionOf<TGameActionActionButtonTriggered>(row.name);
+        EXPECT_EQ(trigger.getActionType(), 231) << row.name;
         EXPECT_EQ(trigger.getActionBar(), row.bar) << row.name;
         EXPECT_EQ(trigger.getButton(), static_cast<std::uint32_t>(row.button)) << row.name;
     }
@@ -31,8 +219,8 @@ TEST(HotkeyGameActionTableTest, ActionButtonTriggersCarryTheirBarAndButton)
 TEST(HotkeyGameActionTableTest, UnknownNamesFailTheLookup)
 {
     for (const char *name : {"TriggerActionButton_10.1", "TriggerActionButton_1.51", "TriggerActionButton_0.1",
-                             "triggeractionbutton_1.1", ""})
-        EXPECT_THROW(getHotkeyGameAction(QString::fromLatin1(name)), std::out_of_range) << name;
+                             "triggeractionbutton_1.1", "togglebattlelist", "GoUp", ""})
+        EXPECT_THROW(lookUp(name), std::out_of_range) << name;
 }
 
 } // namespace

@@ -92,7 +92,7 @@ const UnpackCase header[] = {
      "Unsupported compression algorithm 23."},
 };
 
-const UnpackCase deflate[] = {
+const UnpackCase deflateCases[] = {
     {"exact", [] { return container(3, 1000, rawDeflate(sample())); }, sample()},
     {"fewerThanDeclared", [] { return container(3, 12, rawDeflate(QByteArray("0123456789"))); }, std::nullopt,
      "Short deflate payload: 10 of 12 bytes."},
@@ -184,7 +184,7 @@ std::string caseName(const ::testing::TestParamInfo<UnpackCase> &info)
 
 INSTANTIATE_TEST_SUITE_P(NotPacked, PackedStreamUnpackTest, ::testing::ValuesIn(notPacked), caseName);
 INSTANTIATE_TEST_SUITE_P(Header, PackedStreamUnpackTest, ::testing::ValuesIn(header), caseName);
-INSTANTIATE_TEST_SUITE_P(Deflate, PackedStreamUnpackTest, ::testing::ValuesIn(deflate), caseName);
+INSTANTIATE_TEST_SUITE_P(Deflate, PackedStreamUnpackTest, ::testing::ValuesIn(deflateCases), caseName);
 INSTANTIATE_TEST_SUITE_P(Lzip, PackedStreamUnpackTest, ::testing::ValuesIn(lzip), caseName);
 INSTANTIATE_TEST_SUITE_P(Lzma, PackedStreamUnpackTest, ::testing::ValuesIn(lzma), caseName);
 

@@ -63,7 +63,7 @@ public:
 
     TCompressedSpritesheetPointer blob(const TGeneratedSpritesheet &sheet) const
     {
-        return shared::TFileSystemHelper().readFileAsMemoryBlob(path(sheet));
+        return ::shared::TFileSystemHelper().readFileAsMemoryBlob(path(sheet));
     }
 
     std::vector<TGeneratedSpritesheet> sheets(bool damaged) const

@@ -69,6 +69,11 @@ void THttpTestServer::setReplies(const QString &path, const QList<TScriptedReply
     m_replies.insert(path, replies);
 }
 
+void THttpTestServer::setResponder(const QString &path, TResponder responder)
+{
+    m_responders.insert(path, std::move(responder));
+}
+
 QStringList THttpTestServer::requestedPaths() const
 {
     QStringList paths;
@@ -168,7 +173,7 @@ bool THttpTestServer::takeRequest(QTcpSocket *socket, QByteArray &buffer)
 
     m_requests.append(request);
     const QString path = QString::fromUtf8(request.target.split('?').constFirst());
-    const TScriptedReply reply = replyFor(path);
+    const TScriptedReply reply = replyFor(path, request);
     if (reply.held)
         m_held.append({socket, path, reply});
     else if (reply.delayMs > 0)
@@ -179,10 +184,14 @@ bool THttpTestServer::takeRequest(QTcpSocket *socket, QByteArray &buffer)
     return true;
 }
 
-TScriptedReply THttpTestServer::replyFor(const QString &path)
+TScriptedReply THttpTestServer::replyFor(const QString &path, const TRecordedRequest &request)
 {
     auto replies = m_replies.find(path);
-    if (replies == m_replies.end() || replies->isEmpty())
+    const bool scripted = replies != m_replies.end() && !replies->isEmpty();
+    const auto responder = m_responders.constFind(path);
+    if (responder != m_responders.constEnd())
+        return scripted ? replies->takeFirst() : (*responder)(request);
+    if (!scripted)
         return TScriptedReply::html(QStringLiteral("<html><body>No such page</body></html>"), 404);
     return replies->size() > 1 ? replies->takeFirst() : replies->constFirst();
 }

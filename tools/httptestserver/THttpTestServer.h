@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <QVector>
 
+#include <functional>
+
 class QTcpSocket;
 
 namespace httptest {
@@ -37,6 +39,10 @@ public:
     void setReply(const QString &path, const TScriptedReply &reply);
     // Requests for `path` take these replies in turn; the last one repeats.
     void setReplies(const QString &path, const QList<TScriptedReply> &replies);
+    // Requests for `path` are answered by `responder` from their content.
+    // Scripted replies for the same path come first, each used once.
+    using TResponder = std::function<TScriptedReply(const TRecordedRequest &request)>;
+    void setResponder(const QString &path, TResponder responder);
 
     QVector<TRecordedRequest> requests() const { return m_requests; }
     // Paths (without query) of the requests in the order they arrived.
@@ -62,13 +68,14 @@ private:
 
     void onReadyRead(QTcpSocket *socket);
     bool takeRequest(QTcpSocket *socket, QByteArray &buffer);
-    TScriptedReply replyFor(const QString &path);
+    TScriptedReply replyFor(const QString &path, const TRecordedRequest &request);
     void answer(QTcpSocket *socket, const TScriptedReply &reply);
 
     bool m_tls = false;
     QSslCertificate m_certificate;
     QSslKey m_key;
     QHash<QString, QList<TScriptedReply>> m_replies;
+    QHash<QString, TResponder> m_responders;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QVector<TRecordedRequest> m_requests;
     QList<THeldRequest> m_held;

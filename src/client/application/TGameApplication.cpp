@@ -1,5 +1,6 @@
 #include "client/application/TGameApplication.h"
 
+#include "assets/loading/TAssetManager.h"
 #include "client/application/ClientWindowPlacement.h"
 #include "client/application/ExceptionBoundary.h"
 #include "client/application/RendererSelection.h"
@@ -59,7 +60,7 @@ void setEnvironmentValue(const char *name, std::uint32_t value)
 TGameApplication::TGameApplication(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_pFileSystemHelper(std::make_shared<shared::TDravoFileSystemHelper>(
-          shared::applicationBaseDir(), std::make_shared<::shared::TFileSystemHelper>()))
+          dravo::shared::applicationBaseDir(), std::make_shared<::shared::TFileSystemHelper>()))
     , m_pConfig(std::make_shared<config::TDravoConfig>(*m_pFileSystemHelper))
     , m_pTranslationLoader(std::make_unique<TTranslationLoader>(m_pFileSystemHelper))
 {
@@ -250,8 +251,10 @@ void TGameApplication::handOverToAssetsOrLauncher()
             emit m_pGameClient->clientReadyToClose();
         return;
     }
-    // Without the marker the catalogs go to the game client's asset manager,
-    // which the asset loading of the game client provides.
+    const std::shared_ptr<assets::TAssetManager> pAssetManager = m_pGameClient->getAssetManager();
+    pAssetManager->loadCatalogs();
+    connect(pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, m_pGameClient,
+            &TGameClient::onAssetFinishedLoading);
 }
 
 void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)

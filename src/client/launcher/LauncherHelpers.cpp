@@ -17,7 +17,7 @@ const QString ForcePatchMarkerFileName = QStringLiteral("FORCE_PATCH");
 
 QString forcePatchMarkerPath()
 {
-    return shared::applicationBaseDir().absoluteFilePath(ForcePatchMarkerFileName);
+    return dravo::shared::applicationBaseDir().absoluteFilePath(ForcePatchMarkerFileName);
 }
 
 } // namespace

@@ -22,22 +22,22 @@ using TRename = std::pair<const char *, const char *>;
 
 bool exists(const QJsonObject &object, const QString &key)
 {
-    return shared::TJsonObjectValidator(object).getValue(key).isValid();
+    return ::shared::TJsonObjectValidator(object).getValue(key).isValid();
 }
 
 bool isBool(const QJsonObject &object, const QString &key)
 {
-    return shared::TJsonObjectValidator(object).getValue(key).isBool().isValid();
+    return ::shared::TJsonObjectValidator(object).getValue(key).isBool().isValid();
 }
 
 bool isString(const QJsonObject &object, const QString &key)
 {
-    return shared::TJsonObjectValidator(object).getValue(key).isString().isValid();
+    return ::shared::TJsonObjectValidator(object).getValue(key).isString().isValid();
 }
 
 bool isWholeNumber(const QJsonObject &object, const QString &key)
 {
-    return shared::TJsonObjectValidator(object).getValue(key).isInt().isValid();
+    return ::shared::TJsonObjectValidator(object).getValue(key).isInt().isValid();
 }
 
 bool isNumber(const QJsonObject &object, const QString &key)

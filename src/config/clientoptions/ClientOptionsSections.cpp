@@ -35,7 +35,7 @@ QJsonArray stringsToJson(const std::vector<QString> &strings)
 
 std::vector<EControlButton> buttonsOf(const QJsonObject &section, const QString &key)
 {
-    shared::TJsonObjectValidator validator(section);
+    ::shared::TJsonObjectValidator validator(section);
     if (!validator.getArray(key).isValid())
         return {};
     return controlButtonsFromJson(section.value(key).toArray());
@@ -45,17 +45,17 @@ std::vector<EControlButton> buttonsOf(const QJsonObject &section, const QString 
 
 TClientWindowOptions clientWindowOptionsFromJson(const QJsonObject &section, const TClientWindowOptions &current)
 {
-    const int x = shared::getJsonIntClamped(section, QStringLiteral("clientWindowPositionX"), IntMin, IntMax, 0);
-    const int y = shared::getJsonIntClamped(section, QStringLiteral("clientWindowPositionY"), IntMin, IntMax, 0);
-    const int width = shared::getClampedJsonInt(section, QStringLiteral("clientWindowWidth"), IntMax, 0);
-    const int height = shared::getClampedJsonInt(section, QStringLiteral("clientWindowHeight"), IntMax, 0);
+    const int x = ::shared::getJsonIntClamped(section, QStringLiteral("clientWindowPositionX"), IntMin, IntMax, 0);
+    const int y = ::shared::getJsonIntClamped(section, QStringLiteral("clientWindowPositionY"), IntMin, IntMax, 0);
+    const int width = ::shared::getClampedJsonInt(section, QStringLiteral("clientWindowWidth"), IntMax, 0);
+    const int height = ::shared::getClampedJsonInt(section, QStringLiteral("clientWindowHeight"), IntMax, 0);
 
     TClientWindowOptions options;
-    options.screenName = shared::getJsonString(section, QStringLiteral("clientWindowScreenName"));
+    options.screenName = ::shared::getJsonString(section, QStringLiteral("clientWindowScreenName"));
     // A far corner beyond the integer range is kept at its edge.
     options.rectangle = QRect(QPoint(x, y), QPoint(clampToInt(qint64{x} + width - 1), clampToInt(qint64{y} + height - 1)));
-    options.maximized = shared::getJsonBool(section, QStringLiteral("clientWindowIsMaximized"), current.maximized);
-    options.borderless = shared::getJsonBool(section, QStringLiteral("clientWindowIsBorderless"), current.borderless);
+    options.maximized = ::shared::getJsonBool(section, QStringLiteral("clientWindowIsMaximized"), current.maximized);
+    options.borderless = ::shared::getJsonBool(section, QStringLiteral("clientWindowIsBorderless"), current.borderless);
     return options;
 }
 
@@ -105,10 +105,10 @@ QJsonObject buttonBarOptionsToJson(const TButtonBarOptions &options)
 TChatOptions chatOptionsFromJson(const QJsonObject &section)
 {
     TChatOptions options;
-    for (const QJsonValue &channel : shared::getJsonArray(section, QStringLiteral("openChannels")))
+    for (const QJsonValue &channel : ::shared::getJsonArray(section, QStringLiteral("openChannels")))
         options.openChannels.push_back(static_cast<std::uint16_t>(channel.toInt(0)));
-    options.chatModeOn = shared::getJsonBool(section, QStringLiteral("chatModeOn"), true);
-    options.lootChannelOpen = shared::getJsonBoolOrFalse(section, QStringLiteral("lootChannelOpen"));
+    options.chatModeOn = ::shared::getJsonBool(section, QStringLiteral("chatModeOn"), true);
+    options.lootChannelOpen = ::shared::getJsonBoolOrFalse(section, QStringLiteral("lootChannelOpen"));
     return options;
 }
 
@@ -127,8 +127,8 @@ QJsonObject chatOptionsToJson(const TChatOptions &options)
 TWhiteBlacklistOptions whiteBlacklistOptionsFromJson(const QJsonObject &section)
 {
     TWhiteBlacklistOptions options;
-    options.blacklistedNames = stringsFromJson(shared::getJsonArray(section, QStringLiteral("blacklistedNames")));
-    options.whitelistedNames = stringsFromJson(shared::getJsonArray(section, QStringLiteral("whitelistedNames")));
+    options.blacklistedNames = stringsFromJson(::shared::getJsonArray(section, QStringLiteral("blacklistedNames")));
+    options.whitelistedNames = stringsFromJson(::shared::getJsonArray(section, QStringLiteral("whitelistedNames")));
     return options;
 }
 
@@ -144,8 +144,8 @@ TSurveyInvitationOptions surveyInvitationOptionsFromJson(const QJsonObject &sect
 {
     TSurveyInvitationOptions options;
     options.id = static_cast<std::uint32_t>(
-        shared::getJsonDoubleClamped(section, QStringLiteral("id"), 0.0, 4294967295.0, 0.0));
-    options.status = shared::getClampedJsonInt(section, QStringLiteral("status"), 2, 0);
+        ::shared::getJsonDoubleClamped(section, QStringLiteral("id"), 0.0, 4294967295.0, 0.0));
+    options.status = ::shared::getClampedJsonInt(section, QStringLiteral("status"), 2, 0);
     return options;
 }
 

@@ -6,7 +6,7 @@
 namespace dravo::config {
 namespace {
 
-std::array<QString, NumberOfClientOptions> makeNames()
+std::array<QString, NumberOfClientOptions> makeClientOptionNames()
 {
     std::array<QString, NumberOfClientOptions> names;
     std::size_t index = 0;
@@ -20,7 +20,7 @@ std::array<QString, NumberOfClientOptions> makeNames()
 
 const std::array<QString, NumberOfClientOptions> &names()
 {
-    static const std::array<QString, NumberOfClientOptions> table = makeNames();
+    static const std::array<QString, NumberOfClientOptions> table = makeClientOptionNames();
     return table;
 }
 

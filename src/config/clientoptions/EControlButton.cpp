@@ -9,7 +9,7 @@ namespace {
 
 using TControlButtonNames = boost::bimap<EControlButton, QString>;
 
-TControlButtonNames makeNames()
+TControlButtonNames makeControlButtonNames()
 {
     const char *const names[NumberOfControlButtons] = {
         "skillsWidget", "battleListWidget", "partyWidget", "vipWidget", "spellListWidget",
@@ -26,7 +26,7 @@ TControlButtonNames makeNames()
 
 const TControlButtonNames &controlButtonNames()
 {
-    static const TControlButtonNames names = makeNames();
+    static const TControlButtonNames names = makeControlButtonNames();
     return names;
 }
 

@@ -23,17 +23,17 @@ const QString ActionSettingKey = QStringLiteral("actionsetting");
 
 bool hasMember(const QJsonObject &object, const QString &key)
 {
-    return shared::TJsonObjectValidator(object).getValue(key).isValid();
+    return ::shared::TJsonObjectValidator(object).getValue(key).isValid();
 }
 
 bool isString(const QJsonObject &object, const QString &key)
 {
-    return shared::TJsonObjectValidator(object).getValue(key).isString().isValid();
+    return ::shared::TJsonObjectValidator(object).getValue(key).isString().isValid();
 }
 
 bool isObject(const QJsonObject &object, const QString &key)
 {
-    return shared::TJsonObjectValidator(object).getValue(key).isObject().isValid();
+    return ::shared::TJsonObjectValidator(object).getValue(key).isObject().isValid();
 }
 
 bool isNumber(const QJsonObject &object, const QString &key)
@@ -135,15 +135,15 @@ THotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject &actionSettin
 {
     THotkeyActionSetting setting;
     if (hasMember(actionSetting, QStringLiteral("chatText"))) {
-        setting.chatText = shared::getJsonString(actionSetting, QStringLiteral("chatText"));
-        setting.sendAutomatically = shared::getJsonBoolOrFalse(actionSetting, QStringLiteral("sendAutomatically"));
+        setting.chatText = ::shared::getJsonString(actionSetting, QStringLiteral("chatText"));
+        setting.sendAutomatically = ::shared::getJsonBoolOrFalse(actionSetting, QStringLiteral("sendAutomatically"));
         if (setting.chatText.size() > MaximumChatTextLength)
             throw std::runtime_error("Hotkey chat text is too long.");
     } else if (hasMember(actionSetting, QStringLiteral("action"))) {
-        setting.action = shared::getJsonString(actionSetting, QStringLiteral("action"));
+        setting.action = ::shared::getJsonString(actionSetting, QStringLiteral("action"));
     } else if (hasMember(actionSetting, QStringLiteral("useObject"))) {
         setting.useObject = static_cast<std::uint16_t>(
-            shared::getClampedJsonInt(actionSetting, QStringLiteral("useObject"), 2147483647, 0));
+            ::shared::getClampedJsonInt(actionSetting, QStringLiteral("useObject"), 2147483647, 0));
         if (hasMember(actionSetting, QStringLiteral("liquidType"))) {
             setting.hasLiquidType = true;
             setting.liquidType = wholeNumber(actionSetting.value(QStringLiteral("liquidType")));
@@ -152,7 +152,7 @@ THotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject &actionSettin
             setting.upgradeTier =
                 static_cast<std::uint8_t>(wholeNumber(actionSetting.value(QStringLiteral("upgradeTier"))));
         }
-        const QString useType = shared::getJsonString(actionSetting, QStringLiteral("useType"));
+        const QString useType = ::shared::getJsonString(actionSetting, QStringLiteral("useType"));
         for (std::size_t index = 0; index < UseTypeNames.size(); ++index) {
             if (useType == UseTypeNames[index])
                 setting.useType = static_cast<EHotkeyUseObjectType>(index);
@@ -201,26 +201,26 @@ QJsonObject hotkeySetToJson(const THotkeyBindingTables &bindingTables)
 THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringList &problems)
 {
     THotkeyOptions options;
-    options.setAutoSwitchHotkeyPreset(shared::getJsonBoolOrFalse(hotkeyOptions, QStringLiteral("autoSwitchHotkeyPreset")));
-    options.setShowStaticHotkeysFirst(shared::getJsonBool(hotkeyOptions, QStringLiteral("showStaticHotkeysFirst"), true));
+    options.setAutoSwitchHotkeyPreset(::shared::getJsonBoolOrFalse(hotkeyOptions, QStringLiteral("autoSwitchHotkeyPreset")));
+    options.setShowStaticHotkeysFirst(::shared::getJsonBool(hotkeyOptions, QStringLiteral("showStaticHotkeysFirst"), true));
 
-    const QJsonObject sets = shared::getJsonObject(hotkeyOptions, QStringLiteral("hotkeySets"));
+    const QJsonObject sets = ::shared::getJsonObject(hotkeyOptions, QStringLiteral("hotkeySets"));
     for (auto member = sets.begin(); member != sets.end(); ++member) {
         const QString setName = member.key();
-        const QJsonObject set = shared::getJsonObject(sets, setName);
+        const QJsonObject set = ::shared::getJsonObject(sets, setName);
         THotkeySet &hotkeySet = options.getHotkeySets()[setName];
         hotkeySet.bindingTables[ChatModeOff].clear();
         hotkeySet.bindingTables[ChatModeOn].clear();
-        readBindings(shared::getJsonArray(set, QStringLiteral("chatOff")), setName, ChatModeOff, options, problems);
-        readBindings(shared::getJsonArray(set, QStringLiteral("chatOn")), setName, ChatModeOn, options, problems);
+        readBindings(::shared::getJsonArray(set, QStringLiteral("chatOff")), setName, ChatModeOff, options, problems);
+        readBindings(::shared::getJsonArray(set, QStringLiteral("chatOn")), setName, ChatModeOn, options, problems);
         if (isObject(set, QStringLiteral("actionBarOptions"))) {
             const QJsonObject actionBarOptions = set.value(QStringLiteral("actionBarOptions")).toObject();
             options.getHotkeySets()[setName].actionBarMappings =
-                readMappings(shared::getJsonArray(actionBarOptions, QStringLiteral("mappings")), problems);
+                readMappings(::shared::getJsonArray(actionBarOptions, QStringLiteral("mappings")), problems);
         }
     }
 
-    const QString currentName = shared::getJsonString(hotkeyOptions, QStringLiteral("currentHotkeySetName"));
+    const QString currentName = ::shared::getJsonString(hotkeyOptions, QStringLiteral("currentHotkeySetName"));
     if (!currentName.isEmpty() && options.getHotkeySets().count(currentName) != 0)
         options.setCurrentHotkeySet(currentName);
     else if (!options.getHotkeySets().empty())

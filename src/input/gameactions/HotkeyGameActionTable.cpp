@@ -1,16 +1,189 @@
 #include "input/gameactions/HotkeyGameActionTable.h"
 
+#include "chat/identifiers/THelpChannelIdentifier.h"
+#include "chat/identifiers/TLocalChatChannelIdentifier.h"
+#include "chat/identifiers/TLootChannelIdentifier.h"
+#include "chat/identifiers/TNpcChatChannelIdentifier.h"
+#include "chat/identifiers/TServerLogChannelIdentifier.h"
 #include "input/gameactions/TGameActionActionButtonTriggered.h"
+#include "input/gameactions/TGameActionChatChannel.h"
+#include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
+#include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
+#include "input/gameactions/TGameActionSimple.h"
+#include "input/gameactions/TGameActionTakeManualScreenshot.h"
+#include "input/gameactions/TGameActionToggleWidget.h"
+#include "input/gameactions/TGameActionValue.h"
+
+#include <utility>
+#include <vector>
 
 namespace dravo::input {
 namespace {
 
 constexpr int NumberOfActionBars = 9;
 constexpr int ButtonsPerActionBar = 50;
+constexpr int OpenChatChannelActionType = 44;
+
+struct TNamedAction
+{
+    const char *name;
+    std::shared_ptr<IGameAction> pAction;
+};
+
+std::shared_ptr<IGameAction> simple(int actionType)
+{
+    return std::make_shared<gameactions::TGameActionSimple>(actionType);
+}
+
+std::shared_ptr<IGameAction> toggleWidget(std::int32_t widgetType)
+{
+    return std::make_shared<TGameActionToggleWidget>(widgetType, TGameActionToggleWidget::AnySidebar);
+}
+
+template <typename Identifier>
+std::shared_ptr<IGameAction> openChatChannel()
+{
+    return std::make_shared<TGameActionChatChannel>(OpenChatChannelActionType, std::make_shared<Identifier>());
+}
+
+template <typename Action>
+std::shared_ptr<IGameAction> withValue(typename Action::ValueType value)
+{
+    return std::make_shared<Action>(value);
+}
+
+// The names are what the option file and the built-in hotkey sets store, so
+// they never change. Movement keys are read by the movement tracking, not
+// published as actions, so their names hold no action.
+std::vector<TNamedAction> namedActions()
+{
+    return {
+        {"ToggleBattlelist", toggleWidget(1)},
+        {"OpenSecondaryBattleList", std::make_shared<TGameActionOpenSecondaryBattleListInSpecificSidebar>(255, 255)},
+        {"TogglePartyBattlelist", toggleWidget(2)},
+        {"ToggleMounted", simple(67)},
+        {"RequestOutfitsFromServer", std::make_shared<TGameActionRequestOutfitsFromServer>(0, 0, 0)},
+        {"Logout", withValue<TGameActionQuitGame>(true)},
+        {"ShowOptions", withValue<TGameActionOpenOptionsMenuDialog>(0)},
+        {"ShowOptionsHotkeys", withValue<TGameActionOpenOptionsMenuDialog>(1)},
+        {"SelectAll", simple(140)},
+        {"ClearOldestMessage", simple(101)},
+        {"OpenHelpChannel", openChatChannel<chat::THelpChannelIdentifier>()},
+        {"StopPlayer", simple(189)},
+        {"ToggleCreatureHudsVisible", simple(102)},
+        {"ShowDefaultChannel", openChatChannel<chat::TLocalChatChannelIdentifier>()},
+        {"OpenServerChannel", openChatChannel<chat::TServerLogChannelIdentifier>()},
+        {"OpenNPCChannel", openChatChannel<chat::TNpcChatChannelIdentifier>()},
+        {"OpenLootChannel", openChatChannel<chat::TLootChannelIdentifier>()},
+        {"OpenChannelList", simple(43)},
+        {"CloseCurrentChannel", simple(47)},
+        {"ToggleShowServermessagesInCurrentChannel", simple(56)},
+        {"NextChannel", simple(108)},
+        {"PreviousChannel", simple(109)},
+        {"AttackNextTarget", simple(159)},
+        {"AttackPreviousTarget", simple(160)},
+        {"ToggleVipWidget", toggleWidget(3)},
+        {"ToggleSkillsWidget", toggleWidget(0)},
+        {"ToggleSpellListWidget", toggleWidget(6)},
+        {"TogglePreyWidget", toggleWidget(5)},
+        {"ToggleAnalyticsSelectorWidget", toggleWidget(21)},
+        {"ToggleBestiaryTrackerWidget", toggleWidget(11)},
+        {"ToggleBosscodexTrackerWidget", toggleWidget(12)},
+        {"ToggleQuestTrackerWidget", toggleWidget(10)},
+        {"ToggleLootTrackerWidget", toggleWidget(14)},
+        {"ToggleLootAnalyserWidget", toggleWidget(16)},
+        {"ToggleSupplyAnalyserWidget", toggleWidget(17)},
+        {"ToggleImpactAnalyserWidget", toggleWidget(18)},
+        {"ToggleDamageInputAnalyserWidget", toggleWidget(19)},
+        {"ToggleXPAnalyserWidget", toggleWidget(15)},
+        {"ToggleHuntingSessionAnalyserWidget", toggleWidget(20)},
+        {"ToggleBossCooldownsWidget", toggleWidget(13)},
+        {"PartyHuntAnalyserWidget", toggleWidget(22)},
+        {"ImbuementTrackerWidget", toggleWidget(23)},
+        {"MinimapFloorUp", simple(91)},
+        {"MinimapFloorDown", simple(92)},
+        {"MinimapZoomOut", simple(94)},
+        {"MinimapZoomIn", simple(93)},
+        {"MinimapScrollWest", simple(98)},
+        {"MinimapScrollEast", simple(96)},
+        {"MinimapScrollNorth", simple(95)},
+        {"MinimapScrollSouth", simple(97)},
+        {"MinimapCenter", simple(99)},
+        {"Copy", simple(141)},
+        {"ChangeCharacter", simple(146)},
+        {"ShowIgnorelist", simple(155)},
+        {"ShowLocateOptions", simple(156)},
+        {"NextHotkeyPreset", simple(187)},
+        {"PreviousHotkeyPreset", simple(188)},
+        {"ToggleFPSLagIndicator", simple(164)},
+        {"Bugreport", simple(169)},
+        {"ToggleFullscreen", simple(190)},
+        {"ShowLenshelp", simple(191)},
+        {"ShowPrey", withValue<TGameActionOpenPreyDialog>(0)},
+        {"ShowCompendium", withValue<TGameActionOpenNewsDialog>(0)},
+        {"ShowQuestlog", simple(148)},
+        {"ShowItemInformation", withValue<TGameActionOpenCyclopedia>(0)},
+        {"ShowBestiary", withValue<TGameActionOpenCyclopedia>(1)},
+        {"ShowCharacterInfo", withValue<TGameActionOpenCyclopedia>(2)},
+        {"ShowCharms", withValue<TGameActionOpenCyclopedia>(3)},
+        {"ShowCyclopediaMap", withValue<TGameActionOpenCyclopedia>(4)},
+        {"OpenRewardWall", simple(233)},
+        {"OpenManageLootContainer", simple(247)},
+        {"SetCombatModeBalanced", withValue<TGameActionSetCombatMode>(2)},
+        {"SetCombatModeDefensive", withValue<TGameActionSetCombatMode>(3)},
+        {"SetCombatModeOffensive", withValue<TGameActionSetCombatMode>(1)},
+        {"SetPvPModeDove", withValue<TGameActionSetPvPMode>(0)},
+        {"SetPvPModeRedFist", withValue<TGameActionSetPvPMode>(3)},
+        {"SetPvPModeWhiteHand", withValue<TGameActionSetPvPMode>(1)},
+        {"SetPvPModeYellowHand", withValue<TGameActionSetPvPMode>(2)},
+        {"ChatModeTemporaryOn", withValue<TGameActionSwitchChatMode>(2)},
+        {"ChatModeOff", withValue<TGameActionSwitchChatMode>(0)},
+        {"ChatModeOn", withValue<TGameActionSwitchChatMode>(1)},
+        {"PressEnterInChat", simple(64)},
+        {"ToggleActionBar1", withValue<TGameActionToggleActionBar>(1)},
+        {"ToggleActionBar2", withValue<TGameActionToggleActionBar>(2)},
+        {"ToggleActionBar3", withValue<TGameActionToggleActionBar>(3)},
+        {"ToggleBottomActionBars", withValue<TGameActionToggleActionBars>(0)},
+        {"ToggleLeftActionBar1", withValue<TGameActionToggleActionBar>(4)},
+        {"ToggleLeftActionBar2", withValue<TGameActionToggleActionBar>(5)},
+        {"ToggleLeftActionBar3", withValue<TGameActionToggleActionBar>(6)},
+        {"ToggleLeftActionBars", withValue<TGameActionToggleActionBars>(1)},
+        {"ToggleRightActionBar1", withValue<TGameActionToggleActionBar>(7)},
+        {"ToggleRightActionBar2", withValue<TGameActionToggleActionBar>(8)},
+        {"ToggleRightActionBar3", withValue<TGameActionToggleActionBar>(9)},
+        {"ToggleRightActionBars", withValue<TGameActionToggleActionBars>(2)},
+        {"ToggleChaseOpponents", simple(120)},
+        {"ToggleSecureMode", simple(121)},
+        {"ToggleExiaAllowAll", simple(258)},
+        {"TakeScreenshot", std::make_shared<TGameActionTakeManualScreenshot>()},
+        {"FriendList", withValue<TGameActionOpenSocialDialog>(0)},
+        {"FriendInvites", withValue<TGameActionOpenSocialDialog>(1)},
+        {"AccountSearch", withValue<TGameActionOpenSocialDialog>(2)},
+        {"Badges", withValue<TGameActionOpenSocialDialog>(3)},
+        {"FriendsConfiguration", withValue<TGameActionOpenSocialDialog>(4)},
+        {"JoinTeam", withValue<TGameActionOpenSocialDialog>(5)},
+        {"AssembleTeam", withValue<TGameActionOpenSocialDialog>(6)},
+        {"OpenExaltationForgeDialog", simple(285)},
+        {"ToggleSound", simple(300)},
+        {"OpenOwnSkillWheel", simple(306)},
+        {"GoNorth", nullptr},
+        {"GoWest", nullptr},
+        {"GoSouth", nullptr},
+        {"GoEast", nullptr},
+        {"GoNorthWest", nullptr},
+        {"GoSouthWest", nullptr},
+        {"GoNorthEast", nullptr},
+        {"GoSouthEast", nullptr},
+        {"QuickLootAreaAtPlayer", simple(13)},
+        {"ToggleManualSortMode", simple(313)},
+    };
+}
 
 THotkeyGameActionTable makeTable()
 {
     THotkeyGameActionTable table;
+    for (TNamedAction &row : namedActions())
+        table.emplace(QString::fromLatin1(row.name), std::move(row.pAction));
     for (int bar = 1; bar <= NumberOfActionBars; ++bar) {
         for (int button = 1; button <= ButtonsPerActionBar; ++button) {
             table.emplace(QStringLiteral("TriggerActionButton_%1.%2").arg(bar).arg(button),

@@ -15,8 +15,8 @@ using THotkeyGameActionTable = std::map<QString, std::shared_ptr<IGameAction>>;
 // name; later calls leave it as it is.
 void initializeHotkeyGameActionTable();
 
-// The prepared game action of a name; throws std::out_of_range for a name that
-// is not in the table.
+// The prepared game action of a name, empty for the movement names; throws
+// std::out_of_range for a name that is not in the table.
 const std::shared_ptr<IGameAction> &getHotkeyGameAction(const QString &name);
 
 const THotkeyGameActionTable &getHotkeyGameActionTable();

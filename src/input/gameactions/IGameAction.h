@@ -13,6 +13,9 @@ class IGameAction
 public:
     virtual ~IGameAction() = default;
     virtual int getActionType() const = 0;
+    // While a dialog holds the keyboard focus, hotkeys publish only the actions
+    // that answer true here, so typing into the dialog never also plays the game.
+    virtual bool isAllowedWhileDialogHasFocus() const { return false; }
 };
 
 } // namespace dravo::input

@@ -9,7 +9,6 @@ namespace dravo::shared {
 
 namespace {
 
-constexpr int RawDeflateWindowBits = -15;
 constexpr int DefaultMemoryLevel = 8;
 
 std::runtime_error zlibFailure(const char *operation, int code, const z_stream &stream)

@@ -8,6 +8,9 @@
 
 namespace dravo::shared {
 
+// zlib's window bits for a raw deflate stream, without header or checksum.
+constexpr int RawDeflateWindowBits = -15;
+
 // A fixed 48-byte block packed as a raw deflate stream (no zlib header).
 using TRawDeflateBlock = std::array<std::uint8_t, 48>;
 

@@ -1,5 +1,7 @@
 #include "shared/compression/TZlibInflateWrapper.h"
 
+#include "shared/compression/RawDeflate.h"
+
 #include <stdexcept>
 #include <zlib.h>
 
@@ -7,7 +9,6 @@ namespace dravo::shared {
 
 namespace {
 
-constexpr int RawDeflateWindowBits = -15;
 // The empty stored block that ends a sync flush; the sender leaves it off.
 constexpr unsigned char SyncFlushTrailer[] = { 0x00, 0x00, 0xFF, 0xFF };
 // Set in z_stream::data_type when inflate stopped right at a block boundary.

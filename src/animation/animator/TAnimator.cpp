@@ -1,0 +1,98 @@
+#include "animation/animator/TAnimator.h"
+
+#include "shared/randomnumbergenerator/TRandomNumberGenerator.h"
+
+#include <algorithm>
+
+namespace dravo::animation {
+
+TAnimator::TAnimator(const TAnimationDescription &description, ::shared::TMilliseconds now,
+                     std::shared_ptr<::shared::TRandomNumberGenerator> pRandom)
+    : m_pRandom(pRandom ? std::move(pRandom) : ::shared::getRandomNumberGenerator())
+    , m_TimeBase(description.m_IsSynchronized ? 0 : now)
+    , m_Phases(description.m_Phases)
+    , m_LoopKind(description.m_LoopKind)
+    , m_LoopCount(description.m_LoopCount)
+    , m_DefaultStartPhase(description.m_DefaultStartPhase)
+    , m_IsRandomStart(description.m_IsRandomStart)
+    , m_IsSynchronized(description.m_IsSynchronized)
+    , m_HasFixedDurations(description.m_HasFixedDurations)
+    , m_CycleLength(description.m_CycleLength)
+{
+    const bool anyPhaseLasts = std::any_of(m_Phases.begin(), m_Phases.end(), [this](const auto &phase) {
+        return (m_HasFixedDurations ? phase.first : phase.second) > 0;
+    });
+    // Phases that all last no time would have update step round for ever.
+    if (!anyPhaseLasts)
+        m_CycleLength = 0;
+    if (m_Phases.empty())
+        return;
+    const std::uint64_t last = m_Phases.size() - 1;
+    if (m_IsRandomStart)
+        m_Phase = m_pRandom->uniform(0ULL, static_cast<unsigned long long>(last));
+    else
+        // A start phase beyond the phases of the file would select no sprite.
+        m_Phase = m_DefaultStartPhase <= last ? m_DefaultStartPhase : 0;
+    m_PhaseEnd = m_TimeBase + drawDuration(m_Phase);
+}
+
+TAnimator::~TAnimator() = default;
+
+std::uint64_t TAnimator::phase() const
+{
+    return m_Phase;
+}
+
+std::int64_t TAnimator::drawDuration(std::uint64_t phase)
+{
+    const auto [minimum, maximum] = m_Phases[phase];
+    if (m_HasFixedDurations || minimum == maximum)
+        return minimum;
+    // A phase whose bounds are swapped in the file is still drawn from its range.
+    return m_pRandom->uniform(static_cast<long long>(std::min(minimum, maximum)),
+                              static_cast<long long>(std::max(minimum, maximum)));
+}
+
+void TAnimator::advancePhase()
+{
+    const std::uint64_t last = m_Phases.size() - 1;
+    if (m_Phase == last) {
+        if (m_LoopKind == TAnimationDescription::LOOP_INFINITE || m_RestartAfterLastPhase) {
+            m_Phase = 0;
+        } else if (m_LoopKind == TAnimationDescription::LOOP_PINGPONG && last > 0) {
+            m_Direction = -m_Direction;
+            m_Phase = last - 1;
+        } else if (m_LoopKind == TAnimationDescription::LOOP_COUNTED) {
+            ++m_LoopsDone;
+            if (m_LoopsDone < m_LoopCount)
+                m_Phase = 0;
+            else
+                m_IsFinished = true;
+        } else {
+            // Unknown loop kinds and single-phase ping-pong start over.
+            m_Phase = 0;
+        }
+        return;
+    }
+    if (m_Phase == 0 && m_Direction < 0) {
+        m_Direction = 1;
+        m_Phase = 1;
+        return;
+    }
+    m_Phase = m_Direction < 0 ? m_Phase - 1 : m_Phase + 1;
+}
+
+void TAnimator::update(const ::shared::TMilliseconds &now)
+{
+    if (m_IsFinished || m_CycleLength <= 0)
+        return;
+    if (now - m_PhaseEnd > m_CycleLength)
+        m_PhaseEnd += m_CycleLength * ((now - m_PhaseEnd) / m_CycleLength);
+    while (!m_IsFinished && now >= m_PhaseEnd) {
+        advancePhase();
+        if (!m_IsFinished)
+            m_PhaseEnd += drawDuration(m_Phase);
+    }
+}
+
+} // namespace dravo::animation

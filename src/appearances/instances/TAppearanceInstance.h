@@ -1,0 +1,59 @@
+#pragma once
+
+#include "appearances/instances/TAnimationInfo.h"
+#include "appearances/instances/TAppearanceInstancePattern.h"
+#include "worldmap/TWorldMapSubfieldExtent.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace dravo::appearances {
+
+class IAppearanceInstanceSpriteInfo;
+class TAppearanceInstanceSpriteSequence;
+struct TAppearanceType;
+struct TFrameGroup;
+struct TReverseAddonFlags;
+
+// 64 bits: a client that runs for months never hands out an id twice.
+using TAppearanceInstanceUniqueID = std::int64_t;
+
+// One concrete thing that is drawn: an object, outfit, effect or missile
+// placed in the world, a container or a dialog.
+class TAppearanceInstance
+{
+public:
+    // The type must outlive the instance.
+    TAppearanceInstance(const TAppearanceType &type, const TAnimationInfo &animationInfo);
+    TAppearanceInstance(const TAppearanceInstance &) = delete;
+    TAppearanceInstance &operator=(const TAppearanceInstance &) = delete;
+    virtual ~TAppearanceInstance();
+
+    virtual const TAppearanceType &getAppearanceType() const;
+    virtual const std::shared_ptr<IAppearanceInstanceSpriteInfo> &getCurrentSpriteInfo() const;
+    virtual const std::shared_ptr<IAppearanceInstanceSpriteInfo> &getFirstSpriteInfo() const;
+    // True when the shown animation phase changed.
+    virtual bool updateAnimation(::shared::TMilliseconds now);
+    virtual std::uint8_t getElevation() const;
+    virtual void setElevation(std::uint8_t elevation);
+    // The type's shift and the elevation.
+    virtual worldmap::TWorldMapSubfieldExtent getSpriteOffset() const;
+    virtual worldmap::TWorldMapSubfieldExtent getMovementOffset() const;
+    virtual bool isOutfit() const;
+    virtual void setPattern(const TAppearanceInstancePattern &pattern);
+
+    TAppearanceInstanceUniqueID getUniqueID() const { return m_UniqueID; }
+    const TAnimationInfo &getAnimationInfo() const { return m_AnimationInfo; }
+    const std::shared_ptr<TAppearanceInstanceSpriteSequence> &getSpriteSequence() const { return m_pSpriteSequence; }
+
+protected:
+    TReverseAddonFlags getReverseAddonFlags() const;
+
+    const TAppearanceType *m_pAppearanceType;
+    std::shared_ptr<TAppearanceInstanceSpriteSequence> m_pSpriteSequence;
+    std::uint32_t m_Elevation = 0;
+    TAppearanceInstanceUniqueID m_UniqueID;
+    TAnimationInfo m_AnimationInfo;
+};
+
+} // namespace dravo::appearances

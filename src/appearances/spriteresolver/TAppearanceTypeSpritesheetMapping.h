@@ -1,0 +1,35 @@
+#pragma once
+
+#include "sprites/spritesheet/TSpritesheetID.h"
+
+#include <cstdint>
+#include <map>
+#include <set>
+
+namespace dravo::appearances {
+struct TAppearanceType;
+}
+
+namespace dravo::sprites {
+
+class TSpritesheetsMetadataManager;
+
+// The sprite sheets each appearance type draws from, so that they can be
+// loaded before the first instance of the type is drawn.
+class TAppearanceTypeSpritesheetMapping
+{
+public:
+    TAppearanceTypeSpritesheetMapping();
+    virtual ~TAppearanceTypeSpritesheetMapping();
+
+    virtual void addAppearanceType(const TSpritesheetsMetadataManager &metadata,
+                                   const appearances::TAppearanceType &type);
+    // Throws std::out_of_range for a category outside 0 to 3.
+    virtual const std::set<TSpritesheetID> &getSpritesheetIDsForAppearanceType(
+        const appearances::TAppearanceType &type) const;
+
+private:
+    std::map<int, std::map<std::uint16_t, std::set<TSpritesheetID>>> m_Mapping;
+};
+
+} // namespace dravo::sprites

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+
+#include <memory>
+
+namespace dravo::appearances {
+class IAppearanceInstanceSpriteInfo;
+class TCreatureMarkAppearanceInstanceSpriteInfo;
+class TLayeredAppearanceInstanceSpriteInfo;
+class TMaskedAppearanceInstanceSpriteInfo;
+class TSpritesheetAppearanceInstanceSpriteInfo;
+class TWorldmapHighlightBaseplateSpriteInfo;
+} // namespace dravo::appearances
+
+namespace dravo::sprites {
+
+class ISpriteIdentifier;
+class TAssetSpritesheetIdentifier;
+class TEffectWrapperSpritesheetIdentifier;
+class TImageResourceSpriteIdentifier;
+class TMinimapTileSpritesheetIdentifier;
+class TSprite;
+class TSpritesheetManager;
+
+// Turns sprite identifiers into sprites: sheet cells, coloured outfits,
+// stacked layers, marks, resource images, whole sheets and colour effects.
+// An empty result means the sprite cannot be made yet (its sheet is still
+// being decoded) or never (an identifier it does not know).
+class TSpriteResolver : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager);
+
+    virtual std::shared_ptr<TSprite> resolve(const ISpriteIdentifier &identifier);
+    virtual std::shared_ptr<TSprite> resolveAppearanceInstanceSpriteInfo(
+        const appearances::IAppearanceInstanceSpriteInfo &info);
+    virtual std::shared_ptr<TSprite> resolveSpritesheetSpriteInfo(
+        const appearances::TSpritesheetAppearanceInstanceSpriteInfo &info);
+    virtual std::shared_ptr<TSprite> resolveMaskedSpriteInfo(const appearances::TMaskedAppearanceInstanceSpriteInfo &info);
+    virtual std::shared_ptr<TSprite> resolveLayeredSpriteInfo(
+        const appearances::TLayeredAppearanceInstanceSpriteInfo &info);
+    virtual std::shared_ptr<TSprite> resolveCreatureMarkSpriteInfo(
+        const appearances::TCreatureMarkAppearanceInstanceSpriteInfo &info);
+    virtual std::shared_ptr<TSprite> resolveHighlightBaseplateSpriteInfo(
+        const appearances::TWorldmapHighlightBaseplateSpriteInfo &info);
+    virtual std::shared_ptr<TSprite> resolveImageResource(const TImageResourceSpriteIdentifier &identifier);
+    virtual std::shared_ptr<TSprite> resolveAssetSpritesheet(const TAssetSpritesheetIdentifier &identifier);
+    virtual std::shared_ptr<TSprite> resolveMinimapTile(const TMinimapTileSpritesheetIdentifier &identifier);
+    virtual std::shared_ptr<TSprite> resolveEffectWrapper(const TEffectWrapperSpritesheetIdentifier &identifier);
+
+private:
+    QImage m_PlaceholderImage;
+    std::shared_ptr<TSpritesheetManager> m_pSpritesheetManager;
+};
+
+} // namespace dravo::sprites

@@ -1,0 +1,166 @@
+#include "appearances/spritesequence/TAppearanceInstanceSpriteSequence.h"
+
+#include "animation/animator/TAnimator.h"
+#include "animation/animator/TMovingOutfitAnimator.h"
+#include "appearances/spriteinfo/TSpritesheetAppearanceInstanceSpriteInfo.h"
+
+namespace dravo::appearances {
+
+namespace {
+
+const std::shared_ptr<IAppearanceInstanceSpriteInfo> NoSpriteInfo;
+
+const std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> &emptySpriteRecord()
+{
+    static const auto record = [] {
+        auto sprite = std::make_shared<sprites::TSpriteFromSpritesheetInfo>();
+        sprite->m_SourceRect = QRect(QPoint(0, 0), QPoint(-1, -1));
+        return sprite;
+    }();
+    return record;
+}
+
+// a * b + c without wrapping; none when the result leaves 64 bits.
+std::optional<std::uint64_t> mulAdd(std::uint64_t a, std::uint64_t b, std::uint64_t c)
+{
+    std::uint64_t product = 0;
+    std::uint64_t sum = 0;
+    if (__builtin_mul_overflow(a, b, &product) || __builtin_add_overflow(product, c, &sum))
+        return std::nullopt;
+    return sum;
+}
+
+} // namespace
+
+animation::TAnimationDescription animationDescriptionOf(const TFrameGroup &frameGroup)
+{
+    animation::TAnimationDescription description;
+    description.m_Phases.reserve(frameGroup.m_Phases.size());
+    for (const TAnimationPhase &phase : frameGroup.m_Phases)
+        description.m_Phases.emplace_back(phase.m_MinDuration, phase.m_MaxDuration);
+    description.m_LoopKind = frameGroup.m_LoopKind;
+    description.m_LoopCount = frameGroup.m_LoopCount;
+    description.m_DefaultStartPhase = frameGroup.m_DefaultStartPhase;
+    description.m_IsRandomStart = frameGroup.m_IsRandomStartPhase;
+    description.m_IsSynchronized = frameGroup.m_IsSynchronized;
+    description.m_HasFixedDurations = frameGroup.m_HasFixedPhaseDurations;
+    description.m_CycleLength = frameGroup.m_TotalMaxDuration;
+    return description;
+}
+
+TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(std::shared_ptr<TFrameGroup> pFrameGroup,
+                                                                     bool usesMovingOutfitAnimator)
+    : m_pFrameGroup(std::move(pFrameGroup))
+    , m_UsesMovingOutfitAnimator(usesMovingOutfitAnimator)
+{
+}
+
+TAppearanceInstanceSpriteSequence::~TAppearanceInstanceSpriteSequence() = default;
+
+void TAppearanceInstanceSpriteSequence::resetAnimator(::shared::TMilliseconds startTime)
+{
+    if (!m_pFrameGroup->m_IsAnimated)
+        return;
+    if (!m_UsesMovingOutfitAnimator) {
+        m_pAnimator = std::make_shared<animation::TAnimator>(animationDescriptionOf(*m_pFrameGroup), startTime);
+        return;
+    }
+    if (const auto moving = std::dynamic_pointer_cast<animation::TMovingOutfitAnimator>(m_pAnimator)) {
+        moving->setCycleLength(m_pFrameGroup->m_Phases.size());
+        return;
+    }
+    m_pAnimator = std::make_shared<animation::TMovingOutfitAnimator>(animationDescriptionOf(*m_pFrameGroup));
+}
+
+std::shared_ptr<sprites::TSpriteFromSpritesheetInfo>
+TAppearanceInstanceSpriteSequence::spriteAt(const TAppearanceInstancePattern &pattern, std::uint64_t phase,
+                                            std::uint64_t layer) const
+{
+    const TFrameGroup &group = *m_pFrameGroup;
+    std::optional<std::uint64_t> index = mulAdd(phase, group.m_PatternDepth, pattern.m_Z);
+    if (index)
+        index = mulAdd(*index, group.m_PatternHeight, pattern.m_Y);
+    if (index)
+        index = mulAdd(*index, group.m_PatternWidth, pattern.m_X);
+    if (index)
+        index = mulAdd(*index, group.m_Layers, layer);
+    if (!index || *index >= group.m_Sprites.size())
+        return {};
+    return group.m_Sprites[static_cast<std::size_t>(*index)];
+}
+
+QRect TAppearanceInstanceSpriteSequence::boundingRectFor(std::uint32_t patternX) const
+{
+    const TFrameGroup &group = *m_pFrameGroup;
+    if (patternX < group.m_BoundingBoxes.size()) {
+        const TBoundingBox &box = group.m_BoundingBoxes[patternX];
+        return QRect(QPoint(static_cast<int>(box.m_Left), static_cast<int>(box.m_Top)),
+                     QPoint(static_cast<int>(box.m_Right), static_cast<int>(box.m_Bottom)));
+    }
+    int width = 32;
+    int height = 32;
+    if (!group.m_Sprites.empty() && group.m_Sprites.front()) {
+        width = static_cast<int>(group.m_Sprites.front()->m_Width);
+        height = static_cast<int>(group.m_Sprites.front()->m_Height);
+    }
+    return QRect(QPoint(0, 0), QPoint(width - 1, height - 1));
+}
+
+void TAppearanceInstanceSpriteSequence::setPattern(const TAppearanceInstancePattern &pattern,
+                                                   const TAnimationInfo &animationInfo, const TReverseAddonFlags &)
+{
+    m_SpriteInfos.clear();
+    const QRect boundingRect = boundingRectFor(pattern.m_X);
+    const std::uint64_t phases = m_pFrameGroup->getPhaseCount();
+    m_SpriteInfos.reserve(static_cast<std::size_t>(phases));
+    for (std::uint64_t phase = 0; phase < phases; ++phase) {
+        std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> sprite = spriteAt(pattern, phase, 0);
+        if (!sprite)
+            sprite = emptySpriteRecord();
+        m_SpriteInfos.push_back(
+            std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(std::move(sprite), boundingRect));
+    }
+    resetAnimator(animationInfo.m_StartTime);
+}
+
+std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> TAppearanceInstanceSpriteSequence::getSpriteInfos() const
+{
+    return m_SpriteInfos;
+}
+
+const std::shared_ptr<IAppearanceInstanceSpriteInfo> &TAppearanceInstanceSpriteSequence::getCurrentSpriteInfo() const
+{
+    if (!m_pAnimator)
+        return getFirstSpriteInfo();
+    const std::uint64_t phase = m_pAnimator->phase();
+    return phase < m_SpriteInfos.size() ? m_SpriteInfos[static_cast<std::size_t>(phase)] : NoSpriteInfo;
+}
+
+const std::shared_ptr<IAppearanceInstanceSpriteInfo> &TAppearanceInstanceSpriteSequence::getFirstSpriteInfo() const
+{
+    return m_SpriteInfos.empty() ? NoSpriteInfo : m_SpriteInfos.front();
+}
+
+std::shared_ptr<animation::TAnimator> TAppearanceInstanceSpriteSequence::getAnimator() const
+{
+    return m_pAnimator;
+}
+
+bool TAppearanceInstanceSpriteSequence::updateAnimation(::shared::TMilliseconds now)
+{
+    if (!m_pAnimator)
+        return false;
+    const std::uint64_t before = m_pAnimator->phase();
+    m_pAnimator->update(now);
+    return m_pAnimator->phase() != before;
+}
+
+void TAppearanceInstanceSpriteSequence::setMovementTiming(::shared::TMilliseconds stepDuration,
+                                                          ::shared::TMilliseconds stepStart)
+{
+    if (const auto moving = std::dynamic_pointer_cast<animation::TMovingOutfitAnimator>(m_pAnimator))
+        moving->setStepDuration(static_cast<std::uint64_t>(std::max<::shared::TMilliseconds>(stepDuration, 0)),
+                                stepStart);
+}
+
+} // namespace dravo::appearances

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "appearances/instances/TAnimationInfo.h"
+#include "appearances/instances/TAppearanceInstancePattern.h"
+#include "appearances/instances/TReverseAddonFlags.h"
+#include "appearances/types/TFrameGroup.h"
+#include "shared/valuetypes/TimeTypes.h"
+
+#include <QRect>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace dravo::animation {
+class TAnimator;
+struct TAnimationDescription;
+} // namespace dravo::animation
+
+namespace dravo::appearances {
+
+class IAppearanceInstanceSpriteInfo;
+
+// The animation values of a frame group as the animators take them.
+animation::TAnimationDescription animationDescriptionOf(const TFrameGroup &frameGroup);
+
+// One sprite info per animation phase of a frame group for the current
+// pattern, and the animator that says which phase is shown.
+class TAppearanceInstanceSpriteSequence
+{
+public:
+    TAppearanceInstanceSpriteSequence(std::shared_ptr<TFrameGroup> pFrameGroup, bool usesMovingOutfitAnimator);
+
+    virtual void resetAnimator(::shared::TMilliseconds startTime);
+    virtual ~TAppearanceInstanceSpriteSequence();
+    virtual void setPattern(const TAppearanceInstancePattern &pattern, const TAnimationInfo &animationInfo,
+                            const TReverseAddonFlags &reverseAddons);
+    virtual std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> getSpriteInfos() const;
+    virtual const std::shared_ptr<IAppearanceInstanceSpriteInfo> &getCurrentSpriteInfo() const;
+    virtual const std::shared_ptr<IAppearanceInstanceSpriteInfo> &getFirstSpriteInfo() const;
+    virtual std::shared_ptr<animation::TAnimator> getAnimator() const;
+    // True when the shown phase changed.
+    virtual bool updateAnimation(::shared::TMilliseconds now);
+    virtual void setMovementTiming(::shared::TMilliseconds stepDuration, ::shared::TMilliseconds stepStart);
+
+    const std::shared_ptr<TFrameGroup> &getFrameGroup() const { return m_pFrameGroup; }
+
+protected:
+    // The sprite of a pattern, phase and layer; none when the index lies
+    // beyond the sprite list (or beyond any list at all).
+    std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> spriteAt(const TAppearanceInstancePattern &pattern,
+                                                                 std::uint64_t phase, std::uint64_t layer) const;
+    QRect boundingRectFor(std::uint32_t patternX) const;
+
+    std::shared_ptr<TFrameGroup> m_pFrameGroup;
+    std::shared_ptr<animation::TAnimator> m_pAnimator;
+    std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> m_SpriteInfos;
+    bool m_UsesMovingOutfitAnimator;
+};
+
+} // namespace dravo::appearances

@@ -1,0 +1,96 @@
+#include "appearances/tracker/TAppearanceInstanceTracker.h"
+
+#include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
+#include "appearances/types/TAppearanceType.h"
+#include "sprites/spritesheet/TSpritesheetManager.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <vector>
+
+namespace dravo::appearances {
+
+TAppearanceInstanceTracker::TAppearanceInstanceTracker(
+    std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> pAppearanceTypeSpritesheetMapping)
+    : m_pAppearanceTypeSpritesheetMapping(std::move(pAppearanceTypeSpritesheetMapping))
+{
+    // Sheet requests may cross threads to the sprite-sheet manager.
+    sprites::registerSpritesheetMetaTypes();
+    for (const int category : {APPEARANCE_CATEGORY_OBJECT, APPEARANCE_CATEGORY_OUTFIT, APPEARANCE_CATEGORY_EFFECT,
+                               APPEARANCE_CATEGORY_MISSILE})
+        m_InstanceCounts[category];
+}
+
+void TAppearanceInstanceTracker::registerInstance(const TAppearanceType &type)
+{
+    std::uint32_t before = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_InstanceCountsMutex);
+        std::uint32_t &count = m_InstanceCounts[type.m_Category][type.m_ID];
+        before = count;
+        ++count;
+    }
+    if (before != 0)
+        return;
+    const std::set<sprites::TSpritesheetID> &spritesheets =
+        m_pAppearanceTypeSpritesheetMapping->getSpritesheetIDsForAppearanceType(type);
+    for (const sprites::TSpritesheetID &spritesheetID : spritesheets)
+        emit loadSpritesheetWithID(spritesheetID);
+    std::lock_guard<std::recursive_mutex> lock(m_SpritesheetUseCountsMutex);
+    for (const sprites::TSpritesheetID &spritesheetID : spritesheets)
+        ++m_SpritesheetUseCounts[spritesheetID];
+}
+
+void TAppearanceInstanceTracker::unregisterInstance(const TAppearanceType &type)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_InstanceCountsMutex);
+        std::uint32_t &count = m_InstanceCounts[type.m_Category][type.m_ID];
+        if (count == 0) {
+            qWarning().nospace() << "Tried to decrease instance count of " << type.m_Category << " " << type.m_ID
+                                 << " below zero.";
+            return;
+        }
+        if (--count != 0)
+            return;
+    }
+    const std::set<sprites::TSpritesheetID> &spritesheets =
+        m_pAppearanceTypeSpritesheetMapping->getSpritesheetIDsForAppearanceType(type);
+    std::lock_guard<std::recursive_mutex> lock(m_SpritesheetUseCountsMutex);
+    for (const sprites::TSpritesheetID &spritesheetID : spritesheets) {
+        const auto it = m_SpritesheetUseCounts.find(spritesheetID);
+        if (it == m_SpritesheetUseCounts.end())
+            continue;
+        if (--it->second <= 0)
+            m_SpritesheetUseCounts.erase(it);
+    }
+}
+
+std::uint32_t TAppearanceInstanceTracker::getInstanceCount(const TAppearanceType &type)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_InstanceCountsMutex);
+    return m_InstanceCounts[type.m_Category][type.m_ID];
+}
+
+int TAppearanceInstanceTracker::getSpritesheetUseCount(const sprites::TSpritesheetID &spritesheetID)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_SpritesheetUseCountsMutex);
+    const auto it = m_SpritesheetUseCounts.find(spritesheetID);
+    return it == m_SpritesheetUseCounts.end() ? 0 : it->second;
+}
+
+void TAppearanceInstanceTracker::requestSpritesheets(const std::set<const TAppearanceType *> &types)
+{
+    std::vector<sprites::TSpritesheetID> spritesheets;
+    for (const TAppearanceType *type : types) {
+        const auto &ids = m_pAppearanceTypeSpritesheetMapping->getSpritesheetIDsForAppearanceType(*type);
+        spritesheets.insert(spritesheets.end(), ids.begin(), ids.end());
+    }
+    std::sort(spritesheets.begin(), spritesheets.end());
+    spritesheets.erase(std::unique(spritesheets.begin(), spritesheets.end()), spritesheets.end());
+    for (const sprites::TSpritesheetID &spritesheetID : spritesheets)
+        emit loadSpritesheetWithID(spritesheetID);
+}
+
+} // namespace dravo::appearances

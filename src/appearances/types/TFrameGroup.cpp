@@ -1,0 +1,53 @@
+#include "appearances/types/TFrameGroup.h"
+
+namespace dravo::appearances {
+
+bool TBoundingBox::operator==(const TBoundingBox &other) const
+{
+    return m_Left == other.m_Left && m_Top == other.m_Top && m_Right == other.m_Right && m_Bottom == other.m_Bottom;
+}
+
+bool TAnimationPhase::operator==(const TAnimationPhase &other) const
+{
+    return m_MinDuration == other.m_MinDuration && m_MaxDuration == other.m_MaxDuration;
+}
+
+const TFrameGroup &TFrameGroup::defaultFrameGroup()
+{
+    static const TFrameGroup group = [] {
+        TFrameGroup g;
+        auto sprite = std::make_shared<sprites::TSpriteFromSpritesheetInfo>();
+        // Right and bottom at 0xFFFFFFFF in unsigned terms: an empty cell.
+        sprite->m_SourceRect = QRect(QPoint(0, 0), QPoint(-1, -1));
+        g.m_Sprites.push_back(std::move(sprite));
+        return g;
+    }();
+    return group;
+}
+
+std::uint64_t cappedPatternProduct(std::uint32_t width, std::uint32_t height, std::uint32_t depth,
+                                   std::uint32_t layers)
+{
+    std::uint64_t product = 1;
+    for (const std::uint64_t factor : {width, height, depth, layers}) {
+        if (factor == 0)
+            return 0;
+        // The running product stays at or below 2^31 and a factor below 2^32,
+        // so their product fits in 64 bits before it is capped.
+        product = std::min(product * factor, s_MaxPatternProduct);
+    }
+    return product;
+}
+
+std::uint64_t TFrameGroup::getSpritesPerPhase() const
+{
+    return cappedPatternProduct(m_PatternWidth, m_PatternHeight, m_PatternDepth, m_Layers);
+}
+
+std::uint64_t TFrameGroup::getPhaseCount() const
+{
+    const std::uint64_t perPhase = getSpritesPerPhase();
+    return perPhase == 0 ? 0 : m_Sprites.size() / perPhase;
+}
+
+} // namespace dravo::appearances

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "sprites/spritesheet/TSpriteFromSpritesheetInfo.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace dravo::appearances {
+
+enum EFrameGroupKey : int
+{
+    FRAME_GROUP_OBJECT_INITIAL = 0,
+    FRAME_GROUP_OUTFIT_IDLE = 1,
+    FRAME_GROUP_OUTFIT_MOVING = 2,
+    FRAME_GROUP_OTHER = 3,
+};
+
+enum EAnimationLoopKind : std::int32_t
+{
+    ANIMATION_LOOP_INFINITE = 0,
+    ANIMATION_LOOP_PINGPONG = 1,
+    ANIMATION_LOOP_COUNTED = 2,
+};
+
+// Left, top, right and bottom; right and bottom are inclusive.
+struct TBoundingBox
+{
+    std::uint32_t m_Left = 0;
+    std::uint32_t m_Top = 0;
+    std::uint32_t m_Right = 0;
+    std::uint32_t m_Bottom = 0;
+
+    bool operator==(const TBoundingBox &other) const;
+};
+
+struct TAnimationPhase
+{
+    std::int64_t m_MinDuration = 0;
+    std::int64_t m_MaxDuration = 0;
+
+    bool operator==(const TAnimationPhase &other) const;
+};
+
+// The sprites of one frame group, laid out as width x height x depth
+// patterns of `layers` sprites each, repeated once per animation phase.
+struct TFrameGroup
+{
+    std::uint32_t m_PatternWidth = 1;
+    std::uint32_t m_PatternHeight = 1;
+    std::uint32_t m_PatternDepth = 1;
+    std::uint32_t m_Layers = 1;
+    std::vector<TBoundingBox> m_BoundingBoxes;
+    std::vector<std::shared_ptr<sprites::TSpriteFromSpritesheetInfo>> m_Sprites;
+    bool m_IsAnimated = false;
+    bool m_IsOpaque = false;
+    std::vector<TAnimationPhase> m_Phases;
+    std::int32_t m_LoopKind = ANIMATION_LOOP_INFINITE;
+    std::uint64_t m_LoopCount = 0;
+    std::uint64_t m_DefaultStartPhase = 0;
+    bool m_IsRandomStartPhase = false;
+    bool m_IsSynchronized = false;
+    bool m_HasFixedPhaseDurations = true;
+    std::int64_t m_TotalMinDuration = 0;
+    std::int64_t m_TotalMaxDuration = 0;
+
+    // The stand-in for a missing or unusable group: one empty sprite.
+    static const TFrameGroup &defaultFrameGroup();
+
+    // Sprites of one phase: the product of the four pattern dimensions,
+    // saturated so that no file can make it wrap.
+    std::uint64_t getSpritesPerPhase() const;
+    // Whole phases the sprite list holds; 0 for a group that cannot be drawn.
+    std::uint64_t getPhaseCount() const;
+};
+
+// The four dimensions multiplied in 64 bits and capped at s_MaxPatternProduct.
+std::uint64_t cappedPatternProduct(std::uint32_t width, std::uint32_t height, std::uint32_t depth,
+                                   std::uint32_t layers);
+// No repeated field of a message can hold more elements than this.
+constexpr std::uint64_t s_MaxPatternProduct = 0x80000000ULL;
+
+} // namespace dravo::appearances

@@ -1,0 +1,21 @@
+#include "authentication/login/ServiceUrlPolicy.h"
+
+#include <QHostAddress>
+#include <QUrl>
+
+namespace dravo::authentication {
+
+bool isAcceptableServiceUrl(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    const QString host = url.host().toLower();
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
+
+} // namespace dravo::authentication

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "chat/identifiers/TChatChannelIdentifierBase.h"
+
+namespace dravo::chat {
+
+// The conversation with non-player characters.
+class TNpcChatChannelIdentifier : public TChatChannelIdentifierBase
+{
+public:
+    QString getDisplayText() const override;
+    int getKind() const override;
+};
+
+} // namespace dravo::chat

@@ -1,0 +1,14 @@
+#include "input/gameactions/TGameActionChatChannel.h"
+
+#include "chat/identifiers/TChatChannelIdentifierBase.h"
+
+namespace dravo::input {
+
+TGameActionChatChannel::TGameActionChatChannel(int actionType,
+                                               std::shared_ptr<chat::TChatChannelIdentifierBase> pIdentifier)
+    : m_actionType(actionType)
+    , m_pIdentifier(std::move(pIdentifier))
+{
+}
+
+} // namespace dravo::input

@@ -1,0 +1,10 @@
+#include "input/gameactions/TGameActionSimple.h"
+
+namespace dravo::input::gameactions {
+
+TGameActionSimple::TGameActionSimple(int actionType)
+    : m_actionType(actionType)
+{
+}
+
+} // namespace dravo::input::gameactions

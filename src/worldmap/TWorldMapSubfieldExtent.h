@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shared/valuetypes/TExtent.h"
+
+namespace dravo::worldmap {
+
+// An extent in sub-fields: the size or offset of a sprite or instance.
+class TWorldMapSubfieldExtent : public ::shared::TExtent
+{
+public:
+    using TExtent::TExtent;
+};
+
+} // namespace dravo::worldmap

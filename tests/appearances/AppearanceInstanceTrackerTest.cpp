@@ -1,0 +1,158 @@
+#include "animation/animator/TAnimator.h"
+#include "appearances/instances/TObjectAppearanceInstance.h"
+#include "appearances/spritesequence/TAppearanceInstanceSpriteSequence.h"
+#include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
+#include "appearances/tracker/TAppearanceInstanceTracker.h"
+#include "appearances/types/TAppearanceType.h"
+#include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dravo::appearances;
+
+TAppearanceType typeDrawingFrom(std::uint16_t id, std::initializer_list<const char *> sheets)
+{
+    TAppearanceType type;
+    type.m_ID = id;
+    TFrameGroup &group = type.m_FrameGroups[FRAME_GROUP_OBJECT_INITIAL];
+    for (const char *sheet : sheets) {
+        auto sprite = std::make_shared<dravo::sprites::TSpriteFromSpritesheetInfo>();
+        sprite->m_SpritesheetFile = QString::fromLatin1(sheet);
+        group.m_Sprites.push_back(sprite);
+    }
+    return type;
+}
+
+QStringList requested(const QSignalSpy &spy)
+{
+    QStringList names;
+    for (const QList<QVariant> &call : spy)
+        names << call.at(0).toString();
+    return names;
+}
+
+class AppearanceInstanceTrackerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dravo::sprites::TSpritesheetsMetadataManager metadata;
+        m_pMapping->addAppearanceType(metadata, m_Shared);
+        m_pMapping->addAppearanceType(metadata, m_Other);
+    }
+
+    TAppearanceType m_Shared = typeDrawingFrom(10, {"b.png", "a.png"});
+    TAppearanceType m_Other = typeDrawingFrom(11, {"a.png", "c.png"});
+    std::shared_ptr<dravo::sprites::TAppearanceTypeSpritesheetMapping> m_pMapping =
+        std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>();
+    TAppearanceInstanceTracker m_Tracker{m_pMapping};
+};
+
+TEST_F(AppearanceInstanceTrackerTest, FirstInstanceRequestsTheSheetsLastReleasesThem)
+{
+    QSignalSpy spy(&m_Tracker, &TAppearanceInstanceTracker::loadSpritesheetWithID);
+    {
+        std::vector<std::shared_ptr<TObjectAppearanceInstance>> instances;
+        for (int i = 0; i < 3; ++i)
+            instances.push_back(m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo{}));
+        EXPECT_EQ(requested(spy), (QStringList{"a.png", "b.png"}));
+        EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 3U);
+        EXPECT_EQ(m_Tracker.getSpritesheetUseCount("a.png"), 1);
+
+        const auto other = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Other, TAnimationInfo{});
+        EXPECT_EQ(m_Tracker.getSpritesheetUseCount("a.png"), 2);
+    }
+    EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 0U);
+    EXPECT_EQ(m_Tracker.getSpritesheetUseCount("a.png"), 0);
+    EXPECT_EQ(m_Tracker.getSpritesheetUseCount("c.png"), 0);
+
+    spy.clear();
+    const auto again = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo{});
+    EXPECT_EQ(requested(spy), (QStringList{"a.png", "b.png"}));
+}
+
+TEST_F(AppearanceInstanceTrackerTest, UnbalancedReleaseLeavesTheCountAtZero)
+{
+    m_Tracker.unregisterInstance(m_Other);
+    EXPECT_EQ(m_Tracker.getInstanceCount(m_Other), 0U);
+}
+
+TEST_F(AppearanceInstanceTrackerTest, RequestedSheetsAreSortedAndDistinct)
+{
+    QSignalSpy spy(&m_Tracker, &TAppearanceInstanceTracker::loadSpritesheetWithID);
+    m_Tracker.requestSpritesheets({&m_Shared, &m_Other});
+    EXPECT_EQ(requested(spy), (QStringList{"a.png", "b.png", "c.png"}));
+    EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 0U);
+}
+
+TEST(AppearanceInstanceTest, IdsOffsetsAndEmptyGroups)
+{
+    TAppearanceType type;
+    type.m_ShiftX = 8;
+    type.m_ShiftY = 8;
+    type.m_FrameGroups[FRAME_GROUP_OBJECT_INITIAL] = TFrameGroup();
+    TObjectAppearanceInstance first(type, {});
+    TObjectAppearanceInstance second(type, {});
+    EXPECT_EQ(second.getUniqueID() - first.getUniqueID(), 1);
+
+    first.setElevation(16);
+    const auto offset = first.getSpriteOffset();
+    EXPECT_EQ(std::make_tuple(offset.x, offset.y, offset.z), std::make_tuple(8, 8, 16));
+    const auto movement = first.getMovementOffset();
+    EXPECT_EQ(std::make_tuple(movement.x, movement.y, movement.z), std::make_tuple(0, 0, 0));
+
+    // No sprites at all: nothing to show, nothing to animate.
+    EXPECT_FALSE(first.getCurrentSpriteInfo());
+    EXPECT_FALSE(first.getFirstSpriteInfo());
+    EXPECT_FALSE(first.updateAnimation(1000));
+
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfo> infos;
+    first.collectSpriteDrawCommandInfos(dravo::worldmap::TWorldMapCoordinate(100, 200, 7), infos);
+    ASSERT_EQ(infos.size(), 1U);
+    EXPECT_EQ(infos[0].m_pAppearanceType, &type);
+    EXPECT_EQ(infos[0].m_SpriteOffset.z, 16);
+    EXPECT_FALSE(infos[0].m_IsOutfit);
+}
+
+} // namespace
+
+#include "appearances/tracker/TAppearanceInstanceGenericStorage.h"
+#include "appearances/tracker/TAppearanceInstanceGenericStoragesManager.h"
+
+namespace {
+
+using namespace dravo::appearances;
+
+TEST(AppearanceInstanceGenericStoragesTest, FrameUpdateAdvancesLiveAnimatedStorages)
+{
+    TAppearanceType animated;
+    TFrameGroup &group = animated.m_FrameGroups[FRAME_GROUP_OBJECT_INITIAL];
+    group.m_Sprites.assign(2, std::make_shared<dravo::sprites::TSpriteFromSpritesheetInfo>());
+    group.m_IsAnimated = true;
+    group.m_Phases.assign(2, {100, 100});
+    group.m_TotalMinDuration = group.m_TotalMaxDuration = 200;
+
+    TAppearanceInstanceGenericStoragesManager manager(nullptr);
+    const auto playing = manager.createStorage();
+    auto paused = manager.createStorage();
+    auto gone = manager.createStorage();
+    playing->m_Instances[1] = std::make_shared<TObjectAppearanceInstance>(animated, TAnimationInfo{0});
+    paused->m_Instances[1] = std::make_shared<TObjectAppearanceInstance>(animated, TAnimationInfo{0});
+    paused->m_IsAnimated = false;
+    QSignalSpy playingSpy(playing.get(), &TAppearanceInstanceGenericStorage::appearancesUpdated);
+    QSignalSpy pausedSpy(paused.get(), &TAppearanceInstanceGenericStorage::appearancesUpdated);
+    gone.reset();
+
+    manager.updateAnimations(50);
+    EXPECT_EQ(playingSpy.count(), 0);
+    manager.updateAnimations(100);
+    EXPECT_EQ(playingSpy.count(), 1);
+    EXPECT_EQ(pausedSpy.count(), 0);
+    EXPECT_EQ(paused->m_Instances[1]->getSpriteSequence()->getAnimator()->phase(), 0U);
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
+#include "appearances/instances/TExpireObjectAppearanceInstance.h"
+#include "appearances/instances/THangableObjectAppearanceInstance.h"
+#include "appearances/instances/TLiquidObjectAppearanceInstance.h"
+#include "appearances/instances/TOutfitAppearanceInstance.h"
+#include "appearances/instances/TPatternObjectAppearanceInstance.h"
+#include "appearances/instances/TShowOffSocketAppearanceInstance.h"
+#include "appearances/spriteinfo/TSpritesheetAppearanceInstanceSpriteInfo.h"
+#include "appearances/types/TAppearanceType.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dravo::appearances;
+using dravo::worldmap::TWorldMapCoordinate;
+
+// Sprite id = 100 * z + 10 * y + x of the pattern cell.
+TAppearanceType gridType(std::uint32_t width, std::uint32_t height, std::uint32_t depth = 1)
+{
+    TAppearanceType type;
+    TFrameGroup &group = type.m_FrameGroups[FRAME_GROUP_OBJECT_INITIAL];
+    group.m_PatternWidth = width;
+    group.m_PatternHeight = height;
+    group.m_PatternDepth = depth;
+    for (std::uint32_t z = 0; z < depth; ++z) {
+        for (std::uint32_t y = 0; y < height; ++y) {
+            for (std::uint32_t x = 0; x < width; ++x) {
+                auto sprite = std::make_shared<dravo::sprites::TSpriteFromSpritesheetInfo>();
+                sprite->m_SpriteID = 100 * z + 10 * y + x;
+                group.m_Sprites.push_back(sprite);
+            }
+        }
+    }
+    return type;
+}
+
+std::uint32_t shown(const TAppearanceInstance &instance)
+{
+    return static_cast<const TSpritesheetAppearanceInstanceSpriteInfo &>(*instance.getCurrentSpriteInfo())
+        .getSpriteID();
+}
+
+TEST(CumulativeObjectTest, PileGrowsWithTheCount)
+{
+    const TAppearanceType coins = gridType(4, 2);
+    const std::pair<int, std::uint32_t> rows[] = {{0, 0},  {1, 0},   {2, 1},   {3, 2},   {4, 3},
+                                                  {5, 10}, {9, 10},  {10, 11}, {24, 11}, {25, 12},
+                                                  {49, 12}, {50, 13}, {100, 13}, {255, 13}};
+    for (const auto &[count, sprite] : rows)
+        EXPECT_EQ(shown(TCumulativeObjectAppearanceInstance(coins, static_cast<std::uint8_t>(count), {})), sprite)
+            << count;
+    const TAppearanceType single = gridType(1, 1);
+    EXPECT_EQ(shown(TCumulativeObjectAppearanceInstance(single, 100, {})), 0U);
+}
+
+TEST(LiquidObjectTest, ShowsTheColourOfItsLiquid)
+{
+    const TAppearanceType vial = gridType(4, 2);
+    EXPECT_EQ(shown(TLiquidObjectAppearanceInstance(vial, LIQUID_BLOOD, {})), 2U);
+    EXPECT_EQ(shown(TLiquidObjectAppearanceInstance(vial, LIQUID_SIRUP, {})), 2U);
+    EXPECT_EQ(shown(TLiquidObjectAppearanceInstance(vial, LIQUID_INK, {})), 0U);
+    EXPECT_EQ(shown(TLiquidObjectAppearanceInstance(vial, static_cast<ELiquidType>(25), {})), 1U);
+    EXPECT_EQ(shown(TLiquidObjectAppearanceInstance(vial, static_cast<ELiquidType>(-3), {})), 1U);
+}
+
+TEST(HangableObjectTest, HookDirectionLimitedByThePatternWidth)
+{
+    const TAppearanceType picture = gridType(2, 1);
+    THangableObjectAppearanceInstance hanging(picture, {});
+    EXPECT_EQ(shown(hanging), 0U);
+    hanging.setHookDirection(3);
+    EXPECT_EQ(hanging.getHookDirection(), 3);
+    EXPECT_EQ(shown(hanging), 1U);
+}
+
+TEST(PatternObjectTest, RepeatsByFieldPosition)
+{
+    const TAppearanceType ground = gridType(2, 3, 2);
+    EXPECT_EQ(shown(TPatternObjectAppearanceInstance(ground, TWorldMapCoordinate(101, 205, 7), {})), 111U);
+    EXPECT_EQ(shown(TPatternObjectAppearanceInstance(ground, TWorldMapCoordinate(-1, 0, 0), {})), 1U);
+}
+
+TEST(ExpireObjectTest, CountsDownInWholeSecondSteps)
+{
+    const TAppearanceType torch = gridType(1, 1);
+    TExpireObjectAppearanceInstance burning(torch, 10000, false, false, TAnimationInfo{1000});
+    EXPECT_FALSE(burning.updateAnimation(1999));
+    EXPECT_EQ(burning.getRemainingDuration(), 10000);
+    EXPECT_TRUE(burning.updateAnimation(3500));
+    EXPECT_EQ(burning.getRemainingDuration(), 7500);
+
+    TExpireObjectAppearanceInstance paused(torch, 10000, false, true, TAnimationInfo{0});
+    EXPECT_FALSE(paused.updateAnimation(50000));
+    EXPECT_EQ(paused.getRemainingDuration(), 10000);
+
+    TExpireObjectAppearanceInstance nearlyOut(torch, 1200, false, false, TAnimationInfo{0});
+    EXPECT_TRUE(nearlyOut.updateAnimation(2000));
+    EXPECT_EQ(nearlyOut.getRemainingDuration(), 0);
+    EXPECT_FALSE(nearlyOut.updateAnimation(9000));
+    EXPECT_EQ(nearlyOut.getRemainingDuration(), 0);
+}
+
+TEST(ShowOffSocketTest, DrawsSocketMountAndFigureInLayers)
+{
+    TAppearanceType podium = gridType(1, 1);
+    podium.m_Elevation = 8;
+    TAppearanceType outfit;
+    outfit.m_Category = APPEARANCE_CATEGORY_OUTFIT;
+    outfit.m_ShiftX = 4;
+    outfit.m_ShiftY = 6;
+    outfit.m_FrameGroups[FRAME_GROUP_OUTFIT_IDLE] = gridType(4, 1).m_FrameGroups[FRAME_GROUP_OBJECT_INITIAL];
+    outfit.m_FrameGroups[FRAME_GROUP_OUTFIT_MOVING] = outfit.m_FrameGroups[FRAME_GROUP_OUTFIT_IDLE];
+    auto figure = std::make_shared<TOutfitAppearanceInstance>(outfit, 2, TAnimationInfo{});
+    auto mount = std::make_shared<TOutfitAppearanceInstance>(outfit, 1, TAnimationInfo{});
+    const TWorldMapCoordinate field(10, 10, 7);
+
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfo> infos;
+    TShowOffSocketAppearanceInstance(podium, true, figure, mount, {}).collectSpriteDrawCommandInfos(field, infos);
+    ASSERT_EQ(infos.size(), 3U);
+    EXPECT_EQ(infos[0].m_Layer, 0);
+    EXPECT_EQ(infos[1].m_Layer, 1);
+    EXPECT_EQ(infos[1].m_pSpriteInfo, mount->getIdleSpriteInfo());
+    EXPECT_EQ(infos[1].m_SpriteOffset.x, 4 + 8);
+    EXPECT_EQ(infos[1].m_SpriteOffset.y, 6 + 8);
+    EXPECT_EQ(infos[2].m_Layer, 2);
+    EXPECT_EQ(infos[2].m_pSpriteInfo, figure->getIdleSpriteInfo());
+
+    infos.clear();
+    TShowOffSocketAppearanceInstance(podium, false, figure, nullptr, {}).collectSpriteDrawCommandInfos(field, infos);
+    ASSERT_EQ(infos.size(), 1U);
+    EXPECT_EQ(infos[0].m_Layer, 2);
+    EXPECT_EQ(infos[0].m_SpriteOffset.x, 4);
+}
+
+} // namespace

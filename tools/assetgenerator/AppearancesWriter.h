@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstdint>
+
+namespace dravo::assetgenerator {
+
+// The one way an appearances file is broken, or none.
+enum class EAppearancesFault
+{
+    None,
+    ContainerAndCumulative,
+    WearoutAndExpire,
+    ExpireAndExpireStop,
+    RefusedVocation,
+    MissingFormerExpireObject,
+    MissingOutfitTemplateEffect,
+    NotAMessage,
+};
+
+// Ids of the generated appearances that tests look for.
+namespace generatedappearances {
+constexpr std::uint32_t GoldCoin = 3031;
+constexpr std::uint32_t PlatinumCoin = 3035;
+constexpr std::uint32_t CrystalCoin = 3043;
+constexpr std::uint32_t Ground = 100;
+constexpr std::uint32_t Bag = 2853;
+constexpr std::uint32_t Vial = 2874;
+constexpr std::uint32_t Torch = 2920;
+constexpr std::uint32_t BurningTorch = 2921;
+constexpr std::uint32_t Rope = 3003;
+constexpr std::uint32_t Sword = 3264;
+constexpr std::uint32_t Fountain = 2000;
+constexpr std::uint32_t Citizen = 128;
+constexpr std::uint32_t OutfitTemplateEffect = 13;
+constexpr std::uint32_t Sparkle = 1;
+constexpr std::uint32_t Arrow = 1;
+} // namespace generatedappearances
+
+// A serialized appearances message drawing on the sprite ids from
+// firstSpriteID on (at least 144 of them, one sheet of 32 x 32 sprites).
+QByteArray makeAppearances(std::uint32_t firstSpriteID, EAppearancesFault fault);
+
+} // namespace dravo::assetgenerator

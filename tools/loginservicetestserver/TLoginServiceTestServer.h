@@ -1,0 +1,77 @@
+#pragma once
+
+#include "httptestserver/THttpTestServer.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <memory>
+
+namespace logintest {
+
+// A login web service for tests on 127.0.0.1, over HTTP or, with the test
+// certificate authority's server certificate, HTTPS. It knows one account and
+// answers "login" and "emailcoderequest" the way the real service does;
+// tests can put scripted replies in front of it (a failure, a body that is
+// not JSON, a late answer).
+class TLoginServiceTestServer
+{
+public:
+    static constexpr const char *Path = "/login";
+
+    enum EErrorCode : int {
+        WrongCredentials = 3,
+        MissingTwoFactorToken = 6,
+        MissingEMailCode = 8,
+        TooManyEMailCodeRequests = 9,
+        EMailCodeRequestedRecently = 10,
+    };
+
+    struct TAccount
+    {
+        QString eMailAddress = QStringLiteral("player@example.org");
+        QString password = QStringLiteral("correct horse");
+        // Asked for when not empty.
+        QString twoFactorToken;
+        QString eMailCode;
+        QJsonArray characters;
+        QJsonArray worlds;
+        QJsonObject session;
+    };
+
+    explicit TLoginServiceTestServer(bool https = false);
+    ~TLoginServiceTestServer();
+
+    bool start();
+    QUrl url() const;
+    httptest::THttpTestServer &http() { return *m_pServer; }
+
+    void setAccount(const TAccount &account) { m_account = account; }
+    const TAccount &account() const { return m_account; }
+    // After this many code requests the service answers "too many".
+    void setEMailCodeRequestLimit(int limit) { m_eMailCodeRequestLimit = limit; }
+
+    // The next request gets this reply instead of the account's answer.
+    void scriptNextReply(const httptest::TScriptedReply &reply);
+    void scriptNextError(int errorCode, const QString &errorMessage);
+
+    static QJsonObject world(int id, const QString &name, const QString &address, int port);
+    static QJsonObject character(const QString &name, int worldId, int level, const QString &vocation);
+    static QJsonObject session(const QString &sessionKey, bool isPremium);
+    static httptest::TScriptedReply error(int errorCode, const QString &errorMessage,
+                                          const QJsonObject &extra = QJsonObject());
+
+private:
+    httptest::TScriptedReply respond(const httptest::TRecordedRequest &request);
+    httptest::TScriptedReply answerLogin(const QJsonObject &request);
+    httptest::TScriptedReply answerEMailCodeRequest(const QJsonObject &request);
+
+    std::unique_ptr<httptest::THttpTestServer> m_pServer;
+    TAccount m_account;
+    QList<httptest::TScriptedReply> m_scripted;
+    int m_eMailCodeRequests = 0;
+    int m_eMailCodeRequestLimit = 3;
+};
+
+} // namespace logintest
