@@ -1,10 +1,17 @@
+#include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TMissileEffectInstance.h"
+#include "appearances/manager/TAppearancesManager.h"
+#include "appearances/tracker/TAppearanceInstanceGenericStoragesManager.h"
+#include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "client/gameclient/TGameClient.h"
 #include "client/gameclient/TGameClientBase.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "sprites/resources/TResourceSpritesManager.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
@@ -82,6 +89,55 @@ TEST_F(GameClientBaseTest, GettersOfStepsThatHaveNotRunThrowNamingTheirMember)
     EXPECT_NE(m_client.getGameActionRouter(), nullptr);
     EXPECT_NE(m_client.getTraderStorage(), nullptr);
 }
+
+TEST_F(GameClientBaseTest, AppearanceSideIsBuiltAndPublishedToQml)
+{
+    EXPECT_THROW(m_client.getAppearanceInstanceFactory(), std::logic_error);
+    m_client.initialize();
+
+    EXPECT_NE(m_client.getAppearanceInstanceFactory()->getAppearanceInstanceTracker(), nullptr);
+    EXPECT_EQ(m_engine.rootContext()->contextProperty("AppearanceInstanceGenericStorageManager").value<QObject *>(),
+              m_client.getAppearanceInstanceGenericStoragesManager().get());
+    EXPECT_EQ(m_engine.rootContext()->contextProperty("ResourceSpritesManager").value<QObject *>(),
+              m_client.getResourceSpritesManager().get());
+    EXPECT_EQ(m_client.getResourceSpritesManager()->getStaticImage(9).resourcePath,
+              ":images/icon-map-house-status.png");
+}
+
+// A missile over a distance of 5 fields flies twice the configured delay.
+struct MissileDelayCase
+{
+    const char *name;
+    const char *configuredDelay; // nullptr: not in config.ini
+    ::shared::TMilliseconds flightTime;
+};
+
+class GameClientMissileDelayTest : public GameClientBaseTest, public ::testing::WithParamInterface<MissileDelayCase>
+{
+};
+
+TEST_P(GameClientMissileDelayTest, FactoryFliesMissilesWithTheConfiguredDelay)
+{
+    if (GetParam().configuredDelay != nullptr) {
+        QSettings settings(m_directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("GRAPHICS/missileFlyDelayMsec"), GetParam().configuredDelay);
+    }
+    m_client.initialize();
+    const auto pMissile = m_client.getAppearanceInstanceFactory()->createMissileEffectInstance(
+        1, dravo::worldmap::TWorldMapCoordinate(100, 100, 7), 0, dravo::worldmap::TWorldMapCoordinate(103, 104, 7), 0,
+        dravo::appearances::TAnimationInfo{1000});
+    pMissile->updateAnimation(1000 + GetParam().flightTime - 1);
+    EXPECT_FALSE(pMissile->isFinished());
+    pMissile->updateAnimation(1000 + GetParam().flightTime);
+    EXPECT_TRUE(pMissile->isFinished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, GameClientMissileDelayTest,
+                         ::testing::Values(MissileDelayCase{"Default", nullptr, 300},
+                                           MissileDelayCase{"Configured", "200", 400}),
+                         [](const ::testing::TestParamInfo<MissileDelayCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(GameClientBaseTest, NullMainWindowIsStoredWithoutFinishingTheSetUp)
 {

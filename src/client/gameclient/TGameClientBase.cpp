@@ -1,5 +1,11 @@
 #include "client/gameclient/TGameClientBase.h"
 
+#include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "appearances/manager/TAppearancesManager.h"
+#include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
+#include "appearances/tracker/TAppearanceInstanceGenericStoragesManager.h"
+#include "appearances/tracker/TAppearanceInstanceTracker.h"
+#include "client/gameclient/ImageProviders.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
@@ -7,6 +13,10 @@
 #include "game/spells/TSpellInfoStorage.h"
 #include "game/trader/TTraderStorage.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "sprites/resources/TResourceSpritesManager.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
 
 #include <cmath>
 #include <stdexcept>
@@ -89,6 +99,28 @@ std::shared_ptr<game::TGameActionRouter> TGameClientBase::getGameActionRouter() 
     return requireInitialized(m_pGameActionRouter, "m_pGameActionRouter");
 }
 
+std::shared_ptr<appearances::TAppearancesManager> TGameClientBase::getAppearancesManager() const
+{
+    return requireInitialized(m_pAppearancesManager, "m_pAppearancesManager");
+}
+
+std::shared_ptr<sprites::TResourceSpritesManager> TGameClientBase::getResourceSpritesManager() const
+{
+    return requireInitialized(m_pResourceSpritesManager, "m_pResourceSpritesManager");
+}
+
+std::shared_ptr<appearances::TAppearanceInstanceFactory> TGameClientBase::getAppearanceInstanceFactory() const
+{
+    return requireInitialized(m_pAppearanceInstanceFactory, "m_pAppearanceInstanceFactory");
+}
+
+std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager>
+TGameClientBase::getAppearanceInstanceGenericStoragesManager() const
+{
+    return requireInitialized(m_pAppearanceInstanceGenericStoragesManager,
+                              "m_pAppearanceInstanceGenericStoragesManager");
+}
+
 void TGameClientBase::onAssetsComplete()
 {
 }
@@ -112,8 +144,14 @@ void TGameClientBase::createInputHandlers()
 
 void TGameClientBase::createCoreManagers()
 {
+    m_pAppearancesManager = std::make_shared<appearances::TAppearancesManager>(
+        std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>());
     m_pTraderStorage = std::make_shared<game::TTraderStorage>();
+    m_pResourceSpritesManager = std::make_shared<sprites::TResourceSpritesManager>();
+    for (const auto &[id, resourcePath] : sprites::TResourceSpritesManager::builtInResources())
+        m_pResourceSpritesManager->registerResourceImage(id, resourcePath);
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
+    registerImageProviders(m_pQmlEngine);
 }
 
 void TGameClientBase::createMinimapDiskIO()
@@ -122,6 +160,8 @@ void TGameClientBase::createMinimapDiskIO()
 
 void TGameClientBase::createSpriteResolver()
 {
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("ResourceSpritesManager"),
+                                                    m_pResourceSpritesManager.get());
 }
 
 void TGameClientBase::createSpriteTextureProvider()
@@ -134,6 +174,16 @@ void TGameClientBase::initializeAssets()
 
 void TGameClientBase::createAppearanceInstanceFactory()
 {
+    auto pTracker = std::make_shared<appearances::TAppearanceInstanceTracker>(
+        m_pAppearancesManager->getAppearanceTypeSpritesheetMapping());
+    const ::shared::TMilliseconds missileFlyDelay =
+        m_pConfig->getUInt(QStringLiteral("GRAPHICS"), QStringLiteral("missileFlyDelayMsec"), 150);
+    m_pAppearanceInstanceFactory =
+        std::make_shared<appearances::TAppearanceInstanceFactory>(m_pAppearancesManager, pTracker, missileFlyDelay);
+    m_pAppearanceInstanceGenericStoragesManager =
+        std::make_shared<appearances::TAppearanceInstanceGenericStoragesManager>(m_pAppearanceInstanceFactory);
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"),
+                                                    m_pAppearanceInstanceGenericStoragesManager.get());
 }
 
 void TGameClientBase::initializeSound()

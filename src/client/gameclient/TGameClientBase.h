@@ -14,6 +14,16 @@ namespace dravo::shared {
 class TDravoFileSystemHelper;
 }
 
+namespace dravo::appearances {
+class TAppearanceInstanceFactory;
+class TAppearanceInstanceGenericStoragesManager;
+class TAppearancesManager;
+} // namespace dravo::appearances
+
+namespace dravo::sprites {
+class TResourceSpritesManager;
+}
+
 namespace dravo::config {
 class TClientOptions;
 class TDravoConfig;
@@ -51,6 +61,11 @@ public:
     std::shared_ptr<shared::TDravoFileSystemHelper> getDravoFileSystemHelper() const;
     std::shared_ptr<game::TTraderStorage> getTraderStorage() const;
     std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const;
+    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const;
+    std::shared_ptr<sprites::TResourceSpritesManager> getResourceSpritesManager() const;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const;
+    std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager>
+    getAppearanceInstanceGenericStoragesManager() const;
     game::TSpellInfoStorage *getSpellInfoStorage() const { return m_pSpellInfoStorage; }
     game::TPassiveAbilityInfoStorage *getPassiveAbilityInfoStorage() const { return m_pPassiveAbilityInfoStorage; }
 
@@ -79,7 +94,11 @@ protected:
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pDravoFileSystemHelper;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<config::TDravoConfig> m_pConfig;
+    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<game::TTraderStorage> m_pTraderStorage;
+    std::shared_ptr<sprites::TResourceSpritesManager> m_pResourceSpritesManager;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager> m_pAppearanceInstanceGenericStoragesManager;
     game::TSpellInfoStorage *m_pSpellInfoStorage;
     game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
     std::shared_ptr<game::TGameActionRouter> m_pGameActionRouter;
