@@ -1,14 +1,20 @@
+#include "AppearancesWriter.h"
+#include "TAssetGenerator.h"
+
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TMissileEffectInstance.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/tracker/TAppearanceInstanceGenericStoragesManager.h"
 #include "appearances/tracker/TAppearanceInstanceTracker.h"
+#include "assets/loading/TAssetManager.h"
 #include "client/gameclient/TGameClient.h"
 #include "client/gameclient/TGameClientBase.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "sprites/resources/TResourceSpritesManager.h"
 
 #include <QQmlContext>
@@ -53,6 +59,12 @@ protected:
     {
     }
 
+    ~GameClientBaseTest() override
+    {
+        // The asset loader is released on the event loop, as in the program.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     QTemporaryDir m_directory;
     QQmlEngine m_engine;
     std::shared_ptr<dravo::config::TDravoConfig> m_pConfig;
@@ -63,11 +75,17 @@ protected:
 TEST_F(GameClientBaseTest, GettersOfStepsThatHaveNotRunThrowNamingTheirMember)
 {
     std::string routerMessage;
-    m_client.m_onCoreManagers = [this, &routerMessage] {
+    std::string assetManagerMessage;
+    m_client.m_onCoreManagers = [this, &routerMessage, &assetManagerMessage] {
         try {
             m_client.getGameActionRouter();
         } catch (const std::logic_error &error) {
             routerMessage = error.what();
+        }
+        try {
+            m_client.getAssetManager();
+        } catch (const std::logic_error &error) {
+            assetManagerMessage = error.what();
         }
     };
     EXPECT_THROW(
@@ -85,6 +103,8 @@ TEST_F(GameClientBaseTest, GettersOfStepsThatHaveNotRunThrowNamingTheirMember)
     QSignalSpy initialized(&m_client, &TGameClientBase::initialized);
     m_client.initialize();
     EXPECT_EQ(routerMessage, "m_pGameActionRouter was not initialized yet");
+    EXPECT_EQ(assetManagerMessage, "m_pAssetManager was not initialized yet");
+    EXPECT_NE(m_client.getAssetManager(), nullptr);
     EXPECT_EQ(initialized.count(), 1);
     EXPECT_NE(m_client.getGameActionRouter(), nullptr);
     EXPECT_NE(m_client.getTraderStorage(), nullptr);
@@ -155,5 +175,52 @@ TEST_F(GameClientBaseTest, HighlightPulseFollowsTheFrameTimestamp)
     m_client.onUpdateWithTimestamp(157);
     EXPECT_NEAR(dravo::client::highlightPulseFactor, 0.6f, 1e-4);
 }
+
+// The client's own wiring from the catalogs on disk to the static data tables.
+class GameClientAssetsTest : public ::testing::TestWithParam<bool>
+{
+protected:
+    GameClientAssetsTest()
+        : m_pConfig(std::make_shared<dravo::config::TDravoConfig>(std::make_shared<QSettings>(
+              m_directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat)))
+        , m_client(&m_engine,
+                   std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+                       QDir(m_directory.path()), std::make_shared<::shared::TFileSystemHelper>()),
+                   std::make_shared<dravo::config::TClientOptions>(), m_pConfig)
+    {
+    }
+
+    ~GameClientAssetsTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QTemporaryDir m_directory;
+    QQmlEngine m_engine;
+    std::shared_ptr<dravo::config::TDravoConfig> m_pConfig;
+    TRecordingGameClient m_client;
+};
+
+TEST_P(GameClientAssetsTest, GeneratedCatalogsLoadToCompletionAndFillTheStaticTables)
+{
+    const bool damaged = GetParam();
+    dravo::assetgenerator::TAssetGenerator generator(m_directory.path());
+    generator.writeCompleteAssets(damaged);
+    dravo::cyclopedia::storeStaticContentInformation({});
+    dravo::cyclopedia::storeStaticMapData({});
+    m_client.initialize();
+
+    const auto pAssetManager = m_client.getAssetManager();
+    QSignalSpy complete(pAssetManager.get(), &dravo::assets::TAssetManager::assetsComplete);
+    QSignalSpy errors(pAssetManager.get(), &dravo::assets::TAssetManager::error);
+    pAssetManager->loadCatalogs();
+    ASSERT_TRUE(complete.wait(10000));
+
+    EXPECT_EQ(errors.count(), damaged ? static_cast<int>(generator.getDamagedStaticData().size()) : 0);
+    EXPECT_EQ(dravo::cyclopedia::getStaticContentInformation().m_Monsters.size(), 3u);
+    EXPECT_EQ(dravo::cyclopedia::getStaticMapData().size(), 3u);
+    EXPECT_EQ(dravo::cyclopedia::findHouseMapArea(12).m_BottomRight.x, 110);
+    EXPECT_TRUE(m_client.getAppearancesManager()->hasAppearanceType(
+        0, dravo::assetgenerator::generatedappearances::Bag));
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedFiles, GameClientAssetsTest, ::testing::Bool());
 
 } // namespace

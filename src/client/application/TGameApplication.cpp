@@ -1,5 +1,6 @@
 #include "client/application/TGameApplication.h"
 
+#include "assets/loading/TAssetManager.h"
 #include "client/application/ClientWindowPlacement.h"
 #include "client/application/ExceptionBoundary.h"
 #include "client/application/RendererSelection.h"
@@ -251,8 +252,10 @@ void TGameApplication::handOverToAssetsOrLauncher()
             emit m_pGameClient->clientReadyToClose();
         return;
     }
-    // Without the marker the catalogs go to the game client's asset manager,
-    // which the asset loading of the game client provides.
+    const std::shared_ptr<assets::TAssetManager> pAssetManager = m_pGameClient->getAssetManager();
+    pAssetManager->loadCatalogs();
+    connect(pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, m_pGameClient,
+            &TGameClient::onAssetFinishedLoading);
 }
 
 void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)

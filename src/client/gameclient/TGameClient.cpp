@@ -1,5 +1,6 @@
 #include "client/gameclient/TGameClient.h"
 
+#include "assets/loading/TAssetManager.h"
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
@@ -214,13 +215,34 @@ void TGameClient::onSendCrashReportRequested(bool SendFullReport)
 
 void TGameClient::onAssetsError()
 {
+    // Several files can fail in one go; the first failure decides, so the
+    // launcher is started once.
+    if (m_AssetErrorHandled)
+        return;
+    m_AssetErrorHandled = true;
+    if (m_pAssetManager)
+        m_pAssetManager->stopLoading();
+    patchThroughLauncher();
+}
+
+void TGameClient::patchThroughLauncher()
+{
     if (startLauncherToPatch())
         emit clientReadyToClose();
 }
 
+void TGameClient::onAssetFinishedLoading(dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob>)
+{
+    if (Asset.m_Type != assets::APPEARANCES)
+        return;
+    disconnect(m_pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, this,
+               &TGameClient::onAssetFinishedLoading);
+    QTimer::singleShot(0, this, &TGameClient::startUserInterfaceTimers);
+}
+
 void TGameClient::onPatchClient()
 {
-    onAssetsError();
+    patchThroughLauncher();
 }
 
 void TGameClient::onTryToPatchClient()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/catalog/TAsset.h"
 #include "client/framepacing/TFrameRateLimiter.h"
 #include "client/gameclient/TGameClientBase.h"
 
@@ -17,6 +18,7 @@ class IClockService;
 class TCrashReportSender;
 struct TCrashReportData;
 class TDownloadPool;
+class TReadOnlyMemoryBlob;
 class TRingBufferStopWatch;
 }
 
@@ -75,6 +77,8 @@ signals:
 
 public slots:
     void onAssetsError() override;
+    // The start goes on once the appearances are there.
+    void onAssetFinishedLoading(dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
     void onBeforeRenderFrameMainThread();
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void onExitClientRequested();
@@ -90,6 +94,7 @@ protected:
 
 private:
     void startUserInterfaceTimers();
+    void patchThroughLauncher();
     void flushDiskData();
     // False when the frame is deferred to the pacing timer.
     bool paceFrame();
@@ -98,6 +103,7 @@ private:
     QQuickItem *m_pPlaceholderItem;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     bool m_PackageIsUpToDate = false;
+    bool m_AssetErrorHandled = false;
     int m_StartMode = 0;
     QString m_PendingStartupError;
     std::shared_ptr<game::IGameSession> m_pCurrentGameSession;

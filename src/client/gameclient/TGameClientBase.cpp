@@ -5,18 +5,29 @@
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
 #include "appearances/tracker/TAppearanceInstanceGenericStoragesManager.h"
 #include "appearances/tracker/TAppearanceInstanceTracker.h"
+#include "assets/filesystem/TAssetFileSystemHelper.h"
+#include "assets/handler/TAssetHandler.h"
+#include "assets/loading/TAssetAsyncLoader.h"
+#include "assets/loading/TAssetManager.h"
 #include "client/gameclient/ImageProviders.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "game/trader/TTraderStorage.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "sprites/resources/TResourceSpritesManager.h"
+#include "sprites/spritesheet/TSpritesheetCache.h"
+#include "sprites/spritesheet/TSpritesheetDecompressorThreadpool.h"
+#include "sprites/spritesheet/TSpritesheetManager.h"
 
+#include <QDebug>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSettings>
+#include <QSize>
 
 #include <cmath>
 #include <stdexcept>
@@ -89,6 +100,16 @@ std::shared_ptr<shared::TDravoFileSystemHelper> TGameClientBase::getDravoFileSys
     return requireInitialized(m_pDravoFileSystemHelper, "m_pDravoFileSystemHelper");
 }
 
+std::shared_ptr<assets::TAssetManager> TGameClientBase::getAssetManager() const
+{
+    return requireInitialized(m_pAssetManager, "m_pAssetManager");
+}
+
+std::shared_ptr<appearances::TAppearancesManager> TGameClientBase::getAppearancesManager() const
+{
+    return requireInitialized(m_pAppearancesManager, "m_pAppearancesManager");
+}
+
 std::shared_ptr<game::TTraderStorage> TGameClientBase::getTraderStorage() const
 {
     return requireInitialized(m_pTraderStorage, "m_pTraderStorage");
@@ -97,11 +118,6 @@ std::shared_ptr<game::TTraderStorage> TGameClientBase::getTraderStorage() const
 std::shared_ptr<game::TGameActionRouter> TGameClientBase::getGameActionRouter() const
 {
     return requireInitialized(m_pGameActionRouter, "m_pGameActionRouter");
-}
-
-std::shared_ptr<appearances::TAppearancesManager> TGameClientBase::getAppearancesManager() const
-{
-    return requireInitialized(m_pAppearancesManager, "m_pAppearancesManager");
 }
 
 std::shared_ptr<sprites::TResourceSpritesManager> TGameClientBase::getResourceSpritesManager() const
@@ -144,6 +160,12 @@ void TGameClientBase::createInputHandlers()
 
 void TGameClientBase::createCoreManagers()
 {
+    auto pDecompressor = std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(QSize(384, 384));
+    const std::uint32_t cacheSize = config::TDravoConfig::getSpritesheetCacheSize(*m_pConfig->getSettings());
+    qDebug() << "Using spritesheet cache size of" << cacheSize;
+    m_pSpritesheetManager = std::make_shared<sprites::TSpritesheetManager>(
+        std::move(pDecompressor), std::make_shared<sprites::TSpritesheetCache>(cacheSize));
+    m_pAssetFileSystemHelper = std::make_shared<assets::TAssetFileSystemHelper>(m_pDravoFileSystemHelper);
     m_pAppearancesManager = std::make_shared<appearances::TAppearancesManager>(
         std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>());
     m_pTraderStorage = std::make_shared<game::TTraderStorage>();
@@ -170,6 +192,37 @@ void TGameClientBase::createSpriteTextureProvider()
 
 void TGameClientBase::initializeAssets()
 {
+    // The hash only travels into the sessions; an installation without it still loads.
+    QString assetsHash;
+    try {
+        if (m_pDravoFileSystemHelper)
+            assetsHash = m_pDravoFileSystemHelper->readAssetsHash();
+    } catch (const std::runtime_error &) {
+    }
+    // Destroyed on the event loop: its destructor joins the worker threads,
+    // which may still deliver results queued to it.
+    m_pAssetAsyncLoader = std::shared_ptr<assets::TAssetAsyncLoader>(
+        new assets::TAssetAsyncLoader(m_pAssetFileSystemHelper, assets::TAssetAsyncLoader::getNumberOfWorkerThreads()),
+        [](assets::TAssetAsyncLoader *pLoader) { pLoader->deleteLater(); });
+    m_pAssetManager = std::make_shared<assets::TAssetManager>(assetsHash, m_pAssetAsyncLoader);
+
+    // The types NPCs trade go to the trader storage once the appearances are
+    // loaded; without it the step cannot go on.
+    getTraderStorage();
+    m_pAssetHandler = std::make_shared<assets::TAssetHandler>(m_pSpritesheetManager, m_pAppearancesManager,
+                                                              &cyclopedia::storeStaticContentInformation,
+                                                              &cyclopedia::storeStaticMapData);
+
+    connect(m_pAssetManager.get(), &assets::TAssetManager::spritesheetMetadataComplete, m_pAssetHandler.get(),
+            &assets::TAssetHandler::handleSpritesheetMetadata);
+    connect(m_pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, m_pAssetHandler.get(),
+            &assets::TAssetHandler::handleAssetData);
+    connect(m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, this, &TGameClientBase::onAssetsComplete);
+    connect(m_pAssetManager.get(), &assets::TAssetManager::error, this, &TGameClientBase::onAssetsError);
+    connect(m_pAssetHandler.get(), &assets::TAssetHandler::newAssetDataToLoad, m_pAssetManager.get(),
+            &assets::TAssetManager::onNewAdditionalAssetToLoad);
+    connect(m_pSpritesheetManager.get(), &sprites::TSpritesheetManager::spritesheetMissing, m_pAssetAsyncLoader.get(),
+            &assets::TAssetAsyncLoader::priorityLoadOfSpritesheet);
 }
 
 void TGameClientBase::createAppearanceInstanceFactory()
