@@ -13,12 +13,17 @@
 #include "config/dravoconfig/TDravoConfig.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
+#include "game/gameactionrouter/TInternalGameActionRouter.h"
+#include "input/gameactions/TGameActionResolveSprite.h"
+#include "input/gameactions/TGameActionSpriteResolved.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "sprites/identifiers/TMinimapTileSpritesheetIdentifier.h"
 #include "sprites/resources/TResourceSpritesManager.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -122,6 +127,29 @@ TEST_F(GameClientBaseTest, AppearanceSideIsBuiltAndPublishedToQml)
               m_client.getResourceSpritesManager().get());
     EXPECT_EQ(m_client.getResourceSpritesManager()->getStaticImage(9).resourcePath,
               ":images/icon-map-house-status.png");
+}
+
+// A sprite request published on the client's router comes back on it as the answer.
+TEST_F(GameClientBaseTest, SpriteRequestsTravelThroughTheClientRouter)
+{
+    using dravo::input::IGameAction;
+    qRegisterMetaType<std::shared_ptr<IGameAction>>();
+    m_client.initialize();
+    QQuickWindow window;
+    m_client.setMainWindow(&window);
+    auto *pRouter = m_client.getGameActionRouter()->getInternalRouter().get();
+    QSignalSpy actions(pRouter, &dravo::game::TInternalGameActionRouter::publishGameActionInternal);
+
+    pRouter->handleGameActionInternal(std::make_shared<dravo::input::TGameActionResolveSprite>(
+        std::make_shared<dravo::sprites::TMinimapTileSpritesheetIdentifier>(
+            dravo::worldmap::TWorldMapCoordinate(256, 512, 7), 0, 1.0f)));
+
+    // The answer goes out while the request is still being delivered.
+    ASSERT_EQ(actions.count(), 2);
+    EXPECT_EQ(actions.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
+              dravo::input::TGameActionSpriteResolved::ActionType);
+    EXPECT_EQ(actions.at(1).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
+              dravo::input::TGameActionResolveSprite::ActionType);
 }
 
 // A missile over a distance of 5 fields flies twice the configured delay.

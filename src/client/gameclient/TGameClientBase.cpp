@@ -3,6 +3,7 @@
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
+#include "appearances/spriteresolver/TSpriteResolver.h"
 #include "appearances/tracker/TAppearanceInstanceGenericStoragesManager.h"
 #include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "assets/filesystem/TAssetFileSystemHelper.h"
@@ -14,6 +15,7 @@
 #include "config/dravoconfig/TDravoConfig.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
+#include "game/gameactionrouter/TInternalGameActionRouter.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "game/trader/TTraderStorage.h"
@@ -125,6 +127,11 @@ std::shared_ptr<sprites::TResourceSpritesManager> TGameClientBase::getResourceSp
     return requireInitialized(m_pResourceSpritesManager, "m_pResourceSpritesManager");
 }
 
+std::shared_ptr<sprites::TSpriteResolver> TGameClientBase::getSpriteResolver() const
+{
+    return requireInitialized(m_pSpriteResolver, "m_pSpriteResolver");
+}
+
 std::shared_ptr<appearances::TAppearanceInstanceFactory> TGameClientBase::getAppearanceInstanceFactory() const
 {
     return requireInitialized(m_pAppearanceInstanceFactory, "m_pAppearanceInstanceFactory");
@@ -182,6 +189,7 @@ void TGameClientBase::createMinimapDiskIO()
 
 void TGameClientBase::createSpriteResolver()
 {
+    m_pSpriteResolver = std::make_shared<sprites::TSpriteResolver>(m_pSpritesheetManager);
     m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("ResourceSpritesManager"),
                                                     m_pResourceSpritesManager.get());
 }
@@ -233,6 +241,11 @@ void TGameClientBase::createAppearanceInstanceFactory()
         m_pConfig->getUInt(QStringLiteral("GRAPHICS"), QStringLiteral("missileFlyDelayMsec"), 150);
     m_pAppearanceInstanceFactory =
         std::make_shared<appearances::TAppearanceInstanceFactory>(m_pAppearancesManager, pTracker, missileFlyDelay);
+    // Asking for a sheet starts its decoding (or moves it forward in the queue).
+    connect(pTracker.get(), &appearances::TAppearanceInstanceTracker::loadSpritesheetWithID, m_pSpritesheetManager.get(),
+            [pSpritesheetManager = m_pSpritesheetManager.get()](const sprites::TSpritesheetID &spritesheetID) {
+                pSpritesheetManager->getSpritesheet(spritesheetID);
+            });
     m_pAppearanceInstanceGenericStoragesManager =
         std::make_shared<appearances::TAppearanceInstanceGenericStoragesManager>(m_pAppearanceInstanceFactory);
     m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"),
@@ -245,6 +258,11 @@ void TGameClientBase::initializeSound()
 
 void TGameClientBase::connectGameActionRouter()
 {
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    connect(m_pSpriteResolver.get(), &sprites::TSpriteResolver::publishGameAction, pRouter,
+            &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pSpriteResolver.get(),
+            &sprites::TSpriteResolver::handleGameAction);
 }
 
 } // namespace dravo::client

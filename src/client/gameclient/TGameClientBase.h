@@ -29,6 +29,7 @@ class TAssetManager;
 
 namespace dravo::sprites {
 class TResourceSpritesManager;
+class TSpriteResolver;
 class TSpritesheetManager;
 }
 
@@ -72,6 +73,7 @@ public:
     std::shared_ptr<game::TTraderStorage> getTraderStorage() const;
     std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const;
     std::shared_ptr<sprites::TResourceSpritesManager> getResourceSpritesManager() const;
+    std::shared_ptr<sprites::TSpriteResolver> getSpriteResolver() const;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const;
     std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager>
     getAppearanceInstanceGenericStoragesManager() const;
@@ -110,6 +112,7 @@ protected:
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<game::TTraderStorage> m_pTraderStorage;
     std::shared_ptr<sprites::TResourceSpritesManager> m_pResourceSpritesManager;
+    std::shared_ptr<sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager> m_pAppearanceInstanceGenericStoragesManager;
     game::TSpellInfoStorage *m_pSpellInfoStorage;
