@@ -1,6 +1,7 @@
 // Translation speed of recorded server traffic: bytes and messages per second
 // through the translator alone, through the processor and queue, and for
-// the map-field reader that full-map messages spend most of their time in.
+// the map-field reader that full-map messages spend most of their time in,
+// and a whole full-map message.
 #include "proto/GameserverMessageExtensions.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "protocol/processor/TProtocolServerMessageProcessor.h"
@@ -127,6 +128,39 @@ void BM_ReadMapFields(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight * kFloors);
 }
 BENCHMARK(BM_ReadMapFields);
+
+// A whole full-map message on the surface as the server sends it on login:
+// the position, then 2,016 fields laid out around it, each with a ground and
+// a stackable item, every sixteenth with a known creature standing on it too.
+void BM_TranslateFullMap(benchmark::State &state)
+{
+    constexpr int kFieldCount = 18 * 14 * 8;
+    const QByteArray plainField = QByteArray::fromHex("6602" "6400" "05" "00ff");
+    const QByteArray creatureField = QByteArray::fromHex(
+        "6602" "6400" "05" "6200" "01000010" "64" "02" "8000" "01020304" "00" "0000" "00" "00" "dc00" "00" "00" "00"
+        "01" "00" "00" "00" "00" "00ff");
+    QByteArray message = QByteArray::fromHex("64" "6400" "6400" "07");
+    for (int i = 0; i < kFieldCount; ++i) {
+        message += i % 16 == 0 ? creatureField : plainField;
+    }
+    TSpecialAppearancesForProtocolParsing sets;
+    sets.cumulative = {100};
+    for (auto _ : state) {
+        auto pBuffer = std::make_shared<QBuffer>();
+        pBuffer->setData(message);
+        pBuffer->open(QIODevice::ReadOnly);
+        TProtobufServerMessageTranslator translator(
+            std::make_shared<TProtocolReader>(std::make_shared<dravo::shared::TIODeviceReader>(pBuffer)), sets);
+        benchmark::DoNotOptimize(translator.readGameserverMessage());
+        if (!pBuffer->atEnd()) {
+            state.SkipWithError("the full map was not read to its end");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * message.size());
+    state.SetItemsProcessed(state.iterations() * kFieldCount);
+}
+BENCHMARK(BM_TranslateFullMap);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 // Starts the real client program in a temporary installation and checks what
 // it leaves behind: log lines, the options file, the launcher hand-over.
+#include "TAssetGenerator.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -81,6 +83,19 @@ protected:
         launcher.setPermissions(launcher.permissions() | QFileDevice::ExeOwner);
     }
 
+    bool waitForLauncherRecord() const
+    {
+        if (QFile::exists(launcherRecordPath()))
+            return true;
+        // The launcher runs detached; give it its moment.
+        QProcess wait;
+        wait.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                          QStringLiteral("for i in $(seq 100); do [ -f '%1' ] && exit 0; sleep 0.1; done")
+                                              .arg(launcherRecordPath())});
+        wait.waitForFinished();
+        return QFile::exists(launcherRecordPath());
+    }
+
     void startClient(const QStringList &arguments = {}, const QString &workingDirectory = {},
                      const QMap<QString, QString> &extraEnvironment = {})
     {
@@ -148,15 +163,7 @@ TEST_F(ClientInstallation, PatchMarkerHandsOverToTheLauncherAboveTheProgramAndCl
 
     EXPECT_EQ(m_client.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_client.exitCode(), 0) << m_output.toStdString();
-    ASSERT_TRUE(QFile::exists(launcherRecordPath()) || [&] {
-        // The launcher runs detached; give it its moment.
-        QProcess wait;
-        wait.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                          QStringLiteral("for i in $(seq 100); do [ -f '%1' ] && exit 0; sleep 0.1; done")
-                                              .arg(launcherRecordPath())});
-        wait.waitForFinished();
-        return QFile::exists(launcherRecordPath());
-    }());
+    ASSERT_TRUE(waitForLauncherRecord());
     const QString canonicalBase = QDir(baseDirectory()).canonicalPath();
     const QStringList record = readText(launcherRecordPath()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QStringList expected = {QStringLiteral("--patch"), binDirectory() + QStringLiteral("/client"),
@@ -248,6 +255,35 @@ TEST_F(ClientInstallation, OptionsSaveFailureAtStartIsShownOnceTheWindowIsThere)
     EXPECT_TRUE(waitForOutput(message)) << m_output.toStdString();
     EXPECT_FALSE(m_output.contains(QStringLiteral("Component creation error")));
     EXPECT_EQ(m_client.state(), QProcess::Running);
+}
+
+// Without the patch marker the catalogs beside the program are loaded; the
+// client says when every listed file is in.
+TEST_F(ClientInstallation, GeneratedAssetsLoadToCompletion)
+{
+    dravo::assetgenerator::TAssetGenerator(baseDirectory()).writeCompleteAssets(false);
+    startClient();
+
+    EXPECT_TRUE(waitForOutput(QStringLiteral("Asset loading complete"))) << m_output.toStdString();
+    EXPECT_FALSE(m_output.contains(QStringLiteral("Failed to"))) << m_output.toStdString();
+    EXPECT_EQ(m_client.state(), QProcess::Running);
+}
+
+// Damaged static data is reported with its file and sends the player to the
+// launcher to repair the installation.
+TEST_F(ClientInstallation, DamagedStaticDataIsReportedAndHandsOverToTheLauncher)
+{
+    dravo::assetgenerator::TAssetGenerator(baseDirectory()).writeCompleteAssets(true);
+    installLauncher(baseDirectory());
+    startClient();
+    waitForExit();
+
+    EXPECT_TRUE(m_output.contains(
+        QStringLiteral("Failed to decode data from 'damaged-staticdata-end-group.dat': Invalid static data.")))
+        << m_output.toStdString();
+    EXPECT_EQ(m_client.exitCode(), 0) << m_output.toStdString();
+    ASSERT_TRUE(waitForLauncherRecord());
+    EXPECT_EQ(readText(launcherRecordPath()).split(QLatin1Char('\n')).value(0), QStringLiteral("--patch"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "AppearancesWriter.h"
 #include "LzmaContainer.h"
 #include "SpritesheetImage.h"
+#include "StaticDataWriter.h"
 
 #include "sprites/spritesheet/TSpritesheetMetadata.h"
 
@@ -114,8 +115,11 @@ void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets)
         // Leave a gap of unused ids between sheets.
         m_NextSpriteID += 10;
     }
-    if (includeDamagedSpritesheets)
+    addStaticData();
+    if (includeDamagedSpritesheets) {
         addDamagedSpritesheets();
+        addDamagedStaticData();
+    }
 
     // The appearances draw on the first sheet; they stay the catalog's first entry.
     writeContentFile(QStringLiteral("appearances.dat"),
@@ -145,6 +149,48 @@ void TAssetGenerator::addSpritesheet(const QString &catalogName, const QString &
     m_ContentEntries.append(object);
     m_Spritesheets.push_back(TGeneratedSpritesheet{catalogName, m_NextSpriteID, last, spriteType, fault});
     m_NextSpriteID = last + 1;
+}
+
+void TAssetGenerator::addStaticData()
+{
+    writeContentFile(QStringLiteral("staticdata.dat"), serialize(makeStaticData()));
+    m_ContentEntries.append(entry(QStringLiteral("staticdata"), QStringLiteral("staticdata.dat")));
+    // Listed without its suffix, like the first sprite sheet.
+    writeContentFile(QStringLiteral("staticmapdata.dat.lzma"), packLzmaContainer(serialize(makeStaticMapData())));
+    m_ContentEntries.append(entry(QStringLiteral("staticmapdata"), QStringLiteral("staticmapdata.dat")));
+}
+
+void TAssetGenerator::addDamagedStaticData()
+{
+    const QByteArray staticData = serialize(makeStaticData());
+    const QByteArray mapData = serialize(makeStaticMapData());
+    // A length prefix of 2^31 - 1 bytes for the first monster, with a few bytes behind it.
+    const QByteArray hugeLength = QByteArray("\x0a\xff\xff\xff\xff\x07", 6) + QByteArray(8, '\x08');
+    const QByteArray stream = compressLzmaAlone(staticData);
+
+    struct TDamage
+    {
+        const char *keyword;
+        const char *fault;
+        QByteArray bytes;
+        bool packed = false;
+    };
+    const TDamage damages[] = {
+        {"staticdata", "truncated", staticData.left(staticData.size() - 3)},
+        {"staticdata", "huge-length", hugeLength},
+        {"staticdata", "end-group", QByteArray("\x0c", 1)},
+        {"staticdata", "huge-declared-size",
+         writeLzmaContainer({std::uint64_t(1) << 40, static_cast<std::uint64_t>(stream.size())}, stream), true},
+        {"staticmapdata", "truncated", mapData.left(mapData.size() - 2)},
+        {"staticmapdata", "not-protobuf", QByteArray("these bytes are no message")},
+    };
+    for (const TDamage &damage : damages) {
+        const QString name =
+            QStringLiteral("damaged-%1-%2.dat").arg(QLatin1String(damage.keyword), QLatin1String(damage.fault));
+        writeContentFile(damage.packed ? name + QStringLiteral(".lzma") : name, damage.bytes);
+        m_ContentEntries.append(entry(QLatin1String(damage.keyword), name));
+        m_DamagedStaticData.push_back(TDamagedStaticData{name, QLatin1String(damage.fault)});
+    }
 }
 
 void TAssetGenerator::addDamagedSpritesheets()

@@ -20,6 +20,13 @@ struct TGeneratedSpritesheet
     QString m_Fault;
 };
 
+// A static data or static map data file broken on purpose.
+struct TDamagedStaticData
+{
+    QString m_CatalogName;
+    QString m_Fault;
+};
+
 // Writes a complete asset tree from scratch: "assets" and "sounds" under a base
 // directory, with both catalogs, one sprite sheet of every layout, an
 // appearances file over the first sheet and placeholder sound files. Damaged sprite sheets can be
@@ -32,9 +39,12 @@ public:
     QDir getContentDirectory() const;
     QDir getSoundDirectory() const;
 
+    // Static data and static map data always; with the damaged sprite sheets
+    // come damaged static data files.
     void writeCompleteAssets(bool includeDamagedSpritesheets);
 
     const std::vector<TGeneratedSpritesheet> &getSpritesheets() const { return m_Spritesheets; }
+    const std::vector<TDamagedStaticData> &getDamagedStaticData() const { return m_DamagedStaticData; }
     // Number of entries of each catalog as written.
     int getContentEntryCount() const { return m_ContentEntries.size(); }
     int getSoundEntryCount() const { return m_SoundEntries.size(); }
@@ -48,10 +58,13 @@ private:
     void addSpritesheet(const QString &catalogName, const QString &storedName, const QByteArray &bytes,
                         int spriteType, std::uint32_t count, const QString &fault);
     void addDamagedSpritesheets();
+    void addStaticData();
+    void addDamagedStaticData();
 
     QDir m_BaseDirectory;
     std::uint32_t m_NextSpriteID = 1;
     std::vector<TGeneratedSpritesheet> m_Spritesheets;
+    std::vector<TDamagedStaticData> m_DamagedStaticData;
     QJsonArray m_ContentEntries;
     QJsonArray m_SoundEntries;
 };

@@ -1,5 +1,6 @@
 #include "client/application/TGameApplication.h"
 
+#include "assets/loading/TAssetManager.h"
 #include "client/application/ClientWindowPlacement.h"
 #include "client/application/ExceptionBoundary.h"
 #include "client/application/RendererSelection.h"
@@ -11,6 +12,7 @@
 #include "client/logging/QtMessageLogging.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "shared/crashhandler/CrashAnnotations.h"
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
@@ -120,7 +122,7 @@ void TGameApplication::setUpLogging()
     configureFileLogger(m_pFileSystemHelper->getLogFilePath(QStringLiteral("client.log")));
     installQtMessageHandler();
     // The last minute of messages goes into every crash report.
-    logMessageHook = [](const QString &text) { ::shared::TCrashHandler::instance().addLogMessage(text); };
+    logMessageHook = [](const QString &text) { ::shared::appendLogMessageToCrashAnnotation(text); };
 }
 
 void TGameApplication::setUpCrashHandling()
@@ -250,8 +252,10 @@ void TGameApplication::handOverToAssetsOrLauncher()
             emit m_pGameClient->clientReadyToClose();
         return;
     }
-    // Without the marker the catalogs go to the game client's asset manager,
-    // which the asset loading of the game client provides.
+    const std::shared_ptr<assets::TAssetManager> pAssetManager = m_pGameClient->getAssetManager();
+    pAssetManager->loadCatalogs();
+    connect(pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, m_pGameClient,
+            &TGameClient::onAssetFinishedLoading);
 }
 
 void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)

@@ -1,10 +1,13 @@
 #include "client/gameclient/TGameClient.h"
 
+#include "assets/loading/TAssetManager.h"
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"
 #include "input/gameactions/IGameAction.h"
+#include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
 #include "shared/clock/TClockService.h"
 #include "shared/clock/TRingBufferStopWatch.h"
 #include "shared/crashhandler/TCrashReportData.h"
@@ -144,6 +147,15 @@ void TGameClient::wakeUpPlayerMovementIntentHandler()
         m_pCurrentGameSession->wakeUpPlayerMovementIntentHandler();
 }
 
+void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::creatures::TCreature> pPlayer)
+{
+    const std::shared_ptr<dravo::creatures::TCreature> pCreature = pPlayer.lock();
+    if (!pCreature)
+        return;
+    emit publishGameAction(
+        std::make_shared<input::TGameActionTryToSwitchHotkeySet>(pCreature->getName(), false));
+}
+
 void TGameClient::onExitClientRequested()
 {
     if (!m_pCurrentGameSession)
@@ -214,13 +226,34 @@ void TGameClient::onSendCrashReportRequested(bool SendFullReport)
 
 void TGameClient::onAssetsError()
 {
+    // Several files can fail in one go; the first failure decides, so the
+    // launcher is started once.
+    if (m_AssetErrorHandled)
+        return;
+    m_AssetErrorHandled = true;
+    if (m_pAssetManager)
+        m_pAssetManager->stopLoading();
+    patchThroughLauncher();
+}
+
+void TGameClient::patchThroughLauncher()
+{
     if (startLauncherToPatch())
         emit clientReadyToClose();
 }
 
+void TGameClient::onAssetFinishedLoading(dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob>)
+{
+    if (Asset.m_Type != assets::APPEARANCES)
+        return;
+    disconnect(m_pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, this,
+               &TGameClient::onAssetFinishedLoading);
+    QTimer::singleShot(0, this, &TGameClient::startUserInterfaceTimers);
+}
+
 void TGameClient::onPatchClient()
 {
-    onAssetsError();
+    patchThroughLauncher();
 }
 
 void TGameClient::onTryToPatchClient()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "assets/catalog/TAsset.h"
 #include "client/framepacing/TFrameRateLimiter.h"
 #include "client/gameclient/TGameClientBase.h"
+// Complete, so that the game actions of its signals are known to the meta-object system.
+#include "input/gameactions/IGameAction.h"
 
 #include <QMutex>
 #include <QString>
@@ -17,15 +20,12 @@ class IClockService;
 class TCrashReportSender;
 struct TCrashReportData;
 class TDownloadPool;
+class TReadOnlyMemoryBlob;
 class TRingBufferStopWatch;
 }
 
 namespace systemsurvey {
 class TSlidingFPSCounter;
-}
-
-namespace dravo::input {
-class IGameAction;
 }
 
 namespace dravo::game {
@@ -34,6 +34,10 @@ class IGameSession;
 
 namespace dravo::worldmap {
 class TNextFrameTimestampPredictor;
+}
+
+namespace dravo::creatures {
+class TCreature;
 }
 
 namespace dravo::client {
@@ -75,6 +79,8 @@ signals:
 
 public slots:
     void onAssetsError() override;
+    // The start goes on once the appearances are there.
+    void onAssetFinishedLoading(dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
     void onBeforeRenderFrameMainThread();
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void onExitClientRequested();
@@ -84,12 +90,16 @@ public slots:
     void onTryToPatchClient();
     void onOpenLauncherRequested();
     void wakeUpPlayerMovementIntentHandler();
+    // The player's own creature entered the creature storage: switch to the
+    // hotkey set named after the character, without announcing it.
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::creatures::TCreature> pPlayer);
 
 protected:
     void createInputHandlers() override;
 
 private:
     void startUserInterfaceTimers();
+    void patchThroughLauncher();
     void flushDiskData();
     // False when the frame is deferred to the pacing timer.
     bool paceFrame();
@@ -98,6 +108,7 @@ private:
     QQuickItem *m_pPlaceholderItem;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     bool m_PackageIsUpToDate = false;
+    bool m_AssetErrorHandled = false;
     int m_StartMode = 0;
     QString m_PendingStartupError;
     std::shared_ptr<game::IGameSession> m_pCurrentGameSession;

@@ -1,12 +1,35 @@
 #include "client/gameclient/TGameClientBase.h"
 
+#include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "appearances/manager/TAppearancesManager.h"
+#include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
+#include "appearances/spriteresolver/TSpriteResolver.h"
+#include "appearances/tracker/TAppearanceInstanceGenericStoragesManager.h"
+#include "appearances/tracker/TAppearanceInstanceTracker.h"
+#include "assets/filesystem/TAssetFileSystemHelper.h"
+#include "assets/handler/TAssetHandler.h"
+#include "assets/loading/TAssetAsyncLoader.h"
+#include "assets/loading/TAssetManager.h"
+#include "client/gameclient/ImageProviders.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
+#include "game/gameactionrouter/TInternalGameActionRouter.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "game/trader/TTraderStorage.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "sprites/resources/TResourceSpritesManager.h"
+#include "sprites/spritesheet/TSpritesheetCache.h"
+#include "sprites/spritesheet/TSpritesheetDecompressorThreadpool.h"
+#include "sprites/spritesheet/TSpritesheetManager.h"
+
+#include <QDebug>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSettings>
+#include <QSize>
 
 #include <cmath>
 #include <stdexcept>
@@ -79,6 +102,16 @@ std::shared_ptr<shared::TDravoFileSystemHelper> TGameClientBase::getDravoFileSys
     return requireInitialized(m_pDravoFileSystemHelper, "m_pDravoFileSystemHelper");
 }
 
+std::shared_ptr<assets::TAssetManager> TGameClientBase::getAssetManager() const
+{
+    return requireInitialized(m_pAssetManager, "m_pAssetManager");
+}
+
+std::shared_ptr<appearances::TAppearancesManager> TGameClientBase::getAppearancesManager() const
+{
+    return requireInitialized(m_pAppearancesManager, "m_pAppearancesManager");
+}
+
 std::shared_ptr<game::TTraderStorage> TGameClientBase::getTraderStorage() const
 {
     return requireInitialized(m_pTraderStorage, "m_pTraderStorage");
@@ -87,6 +120,28 @@ std::shared_ptr<game::TTraderStorage> TGameClientBase::getTraderStorage() const
 std::shared_ptr<game::TGameActionRouter> TGameClientBase::getGameActionRouter() const
 {
     return requireInitialized(m_pGameActionRouter, "m_pGameActionRouter");
+}
+
+std::shared_ptr<sprites::TResourceSpritesManager> TGameClientBase::getResourceSpritesManager() const
+{
+    return requireInitialized(m_pResourceSpritesManager, "m_pResourceSpritesManager");
+}
+
+std::shared_ptr<sprites::TSpriteResolver> TGameClientBase::getSpriteResolver() const
+{
+    return requireInitialized(m_pSpriteResolver, "m_pSpriteResolver");
+}
+
+std::shared_ptr<appearances::TAppearanceInstanceFactory> TGameClientBase::getAppearanceInstanceFactory() const
+{
+    return requireInitialized(m_pAppearanceInstanceFactory, "m_pAppearanceInstanceFactory");
+}
+
+std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager>
+TGameClientBase::getAppearanceInstanceGenericStoragesManager() const
+{
+    return requireInitialized(m_pAppearanceInstanceGenericStoragesManager,
+                              "m_pAppearanceInstanceGenericStoragesManager");
 }
 
 void TGameClientBase::onAssetsComplete()
@@ -112,8 +167,20 @@ void TGameClientBase::createInputHandlers()
 
 void TGameClientBase::createCoreManagers()
 {
+    auto pDecompressor = std::make_shared<sprites::TSpritesheetDecompressorThreadpool>(QSize(384, 384));
+    const std::uint32_t cacheSize = config::TDravoConfig::getSpritesheetCacheSize(*m_pConfig->getSettings());
+    qDebug() << "Using spritesheet cache size of" << cacheSize;
+    m_pSpritesheetManager = std::make_shared<sprites::TSpritesheetManager>(
+        std::move(pDecompressor), std::make_shared<sprites::TSpritesheetCache>(cacheSize));
+    m_pAssetFileSystemHelper = std::make_shared<assets::TAssetFileSystemHelper>(m_pDravoFileSystemHelper);
+    m_pAppearancesManager = std::make_shared<appearances::TAppearancesManager>(
+        std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>());
     m_pTraderStorage = std::make_shared<game::TTraderStorage>();
+    m_pResourceSpritesManager = std::make_shared<sprites::TResourceSpritesManager>();
+    for (const auto &[id, resourcePath] : sprites::TResourceSpritesManager::builtInResources())
+        m_pResourceSpritesManager->registerResourceImage(id, resourcePath);
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
+    registerImageProviders(m_pQmlEngine);
 }
 
 void TGameClientBase::createMinimapDiskIO()
@@ -122,6 +189,9 @@ void TGameClientBase::createMinimapDiskIO()
 
 void TGameClientBase::createSpriteResolver()
 {
+    m_pSpriteResolver = std::make_shared<sprites::TSpriteResolver>(m_pSpritesheetManager);
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("ResourceSpritesManager"),
+                                                    m_pResourceSpritesManager.get());
 }
 
 void TGameClientBase::createSpriteTextureProvider()
@@ -130,10 +200,56 @@ void TGameClientBase::createSpriteTextureProvider()
 
 void TGameClientBase::initializeAssets()
 {
+    // The hash only travels into the sessions; an installation without it still loads.
+    QString assetsHash;
+    try {
+        if (m_pDravoFileSystemHelper)
+            assetsHash = m_pDravoFileSystemHelper->readAssetsHash();
+    } catch (const std::runtime_error &) {
+    }
+    // Destroyed on the event loop: its destructor joins the worker threads,
+    // which may still deliver results queued to it.
+    m_pAssetAsyncLoader = std::shared_ptr<assets::TAssetAsyncLoader>(
+        new assets::TAssetAsyncLoader(m_pAssetFileSystemHelper, assets::TAssetAsyncLoader::getNumberOfWorkerThreads()),
+        [](assets::TAssetAsyncLoader *pLoader) { pLoader->deleteLater(); });
+    m_pAssetManager = std::make_shared<assets::TAssetManager>(assetsHash, m_pAssetAsyncLoader);
+
+    // The types NPCs trade go to the trader storage once the appearances are
+    // loaded; without it the step cannot go on.
+    getTraderStorage();
+    m_pAssetHandler = std::make_shared<assets::TAssetHandler>(m_pSpritesheetManager, m_pAppearancesManager,
+                                                              &cyclopedia::storeStaticContentInformation,
+                                                              &cyclopedia::storeStaticMapData);
+
+    connect(m_pAssetManager.get(), &assets::TAssetManager::spritesheetMetadataComplete, m_pAssetHandler.get(),
+            &assets::TAssetHandler::handleSpritesheetMetadata);
+    connect(m_pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, m_pAssetHandler.get(),
+            &assets::TAssetHandler::handleAssetData);
+    connect(m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, this, &TGameClientBase::onAssetsComplete);
+    connect(m_pAssetManager.get(), &assets::TAssetManager::error, this, &TGameClientBase::onAssetsError);
+    connect(m_pAssetHandler.get(), &assets::TAssetHandler::newAssetDataToLoad, m_pAssetManager.get(),
+            &assets::TAssetManager::onNewAdditionalAssetToLoad);
+    connect(m_pSpritesheetManager.get(), &sprites::TSpritesheetManager::spritesheetMissing, m_pAssetAsyncLoader.get(),
+            &assets::TAssetAsyncLoader::priorityLoadOfSpritesheet);
 }
 
 void TGameClientBase::createAppearanceInstanceFactory()
 {
+    auto pTracker = std::make_shared<appearances::TAppearanceInstanceTracker>(
+        m_pAppearancesManager->getAppearanceTypeSpritesheetMapping());
+    const ::shared::TMilliseconds missileFlyDelay =
+        m_pConfig->getUInt(QStringLiteral("GRAPHICS"), QStringLiteral("missileFlyDelayMsec"), 150);
+    m_pAppearanceInstanceFactory =
+        std::make_shared<appearances::TAppearanceInstanceFactory>(m_pAppearancesManager, pTracker, missileFlyDelay);
+    // Asking for a sheet starts its decoding (or moves it forward in the queue).
+    connect(pTracker.get(), &appearances::TAppearanceInstanceTracker::loadSpritesheetWithID, m_pSpritesheetManager.get(),
+            [pSpritesheetManager = m_pSpritesheetManager.get()](const sprites::TSpritesheetID &spritesheetID) {
+                pSpritesheetManager->getSpritesheet(spritesheetID);
+            });
+    m_pAppearanceInstanceGenericStoragesManager =
+        std::make_shared<appearances::TAppearanceInstanceGenericStoragesManager>(m_pAppearanceInstanceFactory);
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"),
+                                                    m_pAppearanceInstanceGenericStoragesManager.get());
 }
 
 void TGameClientBase::initializeSound()
@@ -142,6 +258,11 @@ void TGameClientBase::initializeSound()
 
 void TGameClientBase::connectGameActionRouter()
 {
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    connect(m_pSpriteResolver.get(), &sprites::TSpriteResolver::publishGameAction, pRouter,
+            &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pSpriteResolver.get(),
+            &sprites::TSpriteResolver::handleGameAction);
 }
 
 } // namespace dravo::client

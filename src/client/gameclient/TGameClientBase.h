@@ -14,6 +14,25 @@ namespace dravo::shared {
 class TDravoFileSystemHelper;
 }
 
+namespace dravo::appearances {
+class TAppearanceInstanceFactory;
+class TAppearanceInstanceGenericStoragesManager;
+class TAppearancesManager;
+} // namespace dravo::appearances
+
+namespace dravo::assets {
+class TAssetAsyncLoader;
+class TAssetFileSystemHelper;
+class TAssetHandler;
+class TAssetManager;
+}
+
+namespace dravo::sprites {
+class TResourceSpritesManager;
+class TSpriteResolver;
+class TSpritesheetManager;
+}
+
 namespace dravo::config {
 class TClientOptions;
 class TDravoConfig;
@@ -49,8 +68,15 @@ public:
     virtual QQuickWindow *getMainWindow() const;
 
     std::shared_ptr<shared::TDravoFileSystemHelper> getDravoFileSystemHelper() const;
+    std::shared_ptr<assets::TAssetManager> getAssetManager() const;
+    std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const;
     std::shared_ptr<game::TTraderStorage> getTraderStorage() const;
     std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const;
+    std::shared_ptr<sprites::TResourceSpritesManager> getResourceSpritesManager() const;
+    std::shared_ptr<sprites::TSpriteResolver> getSpriteResolver() const;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const;
+    std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager>
+    getAppearanceInstanceGenericStoragesManager() const;
     game::TSpellInfoStorage *getSpellInfoStorage() const { return m_pSpellInfoStorage; }
     game::TPassiveAbilityInfoStorage *getPassiveAbilityInfoStorage() const { return m_pPassiveAbilityInfoStorage; }
 
@@ -79,9 +105,19 @@ protected:
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pDravoFileSystemHelper;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<config::TDravoConfig> m_pConfig;
+    std::shared_ptr<assets::TAssetAsyncLoader> m_pAssetAsyncLoader;
+    std::shared_ptr<assets::TAssetManager> m_pAssetManager;
+    std::shared_ptr<assets::TAssetFileSystemHelper> m_pAssetFileSystemHelper;
+    std::shared_ptr<assets::TAssetHandler> m_pAssetHandler;
+    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<game::TTraderStorage> m_pTraderStorage;
+    std::shared_ptr<sprites::TResourceSpritesManager> m_pResourceSpritesManager;
+    std::shared_ptr<sprites::TSpriteResolver> m_pSpriteResolver;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager> m_pAppearanceInstanceGenericStoragesManager;
     game::TSpellInfoStorage *m_pSpellInfoStorage;
     game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
+    std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
     std::shared_ptr<game::TGameActionRouter> m_pGameActionRouter;
     QTimer m_MinimapMarkerDelayedCallbackTimer;
 };

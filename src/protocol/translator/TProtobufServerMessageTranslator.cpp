@@ -242,19 +242,7 @@ void TProtobufServerMessageTranslator::readCreatureData(pp::CreatureData &creatu
     creature.set_light_intensity(reader.readUInt8());
     creature.set_light_color(reader.readUInt8());
     creature.set_speed(reader.readUInt16());
-    creature.set_icons_set(true);
-    const quint8 iconCount = reader.readUInt8();
-    for (int i = 0; i < iconCount; ++i) {
-        pp::CreatureOtherIcons *pIcon = creature.add_icons();
-        const quint8 icon = reader.readUInt8();
-        const quint8 category = reader.readUInt8();
-        if (category == 0) {
-            pIcon->set_icon(icon);
-        } else if (category == 1) {
-            pIcon->set_special_icon(icon);
-        }
-        pIcon->set_value(reader.readUInt16());
-    }
+    readCreatureIcons(creature);
     creature.set_skull(reader.readUInt8());
     creature.set_party(reader.readUInt8());
     if (isNew) {

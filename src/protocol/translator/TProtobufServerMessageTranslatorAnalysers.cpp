@@ -76,9 +76,7 @@ void TProtobufServerMessageTranslator::readItemLooted(pp::GameserverMessageItemL
 
 void TProtobufServerMessageTranslator::readKillTracking(pp::GameserverMessageKillTracking &message)
 {
-    pp::NameAndOutfit *pCreature = message.mutable_creature();
-    pCreature->set_name(readText());
-    readOutfit(*pCreature->mutable_outfit(), true, true, true);
+    readNameAndOutfit(*message.mutable_creature());
     const quint8 lootCount = deviceReader().readUInt8();
     for (int i = 0; i < lootCount; ++i) {
         readAppearanceInstance(*message.add_loot());

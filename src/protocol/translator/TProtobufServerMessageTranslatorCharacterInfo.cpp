@@ -31,22 +31,6 @@ enum ECharacterInfoType {
 
 constexpr int kLastCharacterInfoError = 3;
 
-// The skill records as the player-skills message reads them: four u16, the
-// last in hundredths of a percent.
-void readFourWordSkill(dravo::shared::TIODeviceReader &reader, pp::SkillInfo &skill)
-{
-    skill.set_value(reader.readUInt16());
-    skill.set_base_value(reader.readUInt16());
-    skill.set_loyalty_value(reader.readUInt16());
-    skill.set_percent(static_cast<float>(reader.readUInt16() / 100.0));
-}
-
-void readPercentSkill(dravo::shared::TIODeviceReader &reader, pp::PercentSkillInfo &skill)
-{
-    skill.set_value(static_cast<float>(reader.readUInt16() / 100.0));
-    skill.set_base_value(static_cast<float>(reader.readUInt16() / 100.0));
-}
-
 void readItemDetails(dravo::shared::TIODeviceReader &reader, const TSpecialAppearancesForProtocolParsing &sets,
                      google::protobuf::RepeatedPtrField<pp::CharacterInfoItemDetail> &items)
 {
@@ -203,7 +187,7 @@ void TProtobufServerMessageTranslator::readCharacterInfoGeneralStatistics(pp::Ch
     for (int i = 0; i < skillCount; ++i) {
         pp::CharacterInfoSkill *pSkill = statistics.add_skills();
         pSkill->set_skill_type(reader.readUInt8());
-        readFourWordSkill(reader, *pSkill->mutable_skill());
+        readSkillInfo(*pSkill->mutable_skill());
     }
     const quint8 boostCount = reader.readUInt8();
     for (int i = 0; i < boostCount; ++i) {
@@ -220,7 +204,7 @@ void TProtobufServerMessageTranslator::readCharacterInfoCombatStatistics(pp::Cha
          {statistics.mutable_critical_hit_chance(), statistics.mutable_critical_extra_damage(),
           statistics.mutable_life_leech(), statistics.mutable_mana_leech(), statistics.mutable_onslaught(),
           statistics.mutable_ruse(), statistics.mutable_momentum(), statistics.mutable_transcendence()}) {
-        readPercentSkill(reader, *pSkill);
+        readPercentSkillInfo(*pSkill);
     }
     statistics.set_cleave_percent(reader.readUInt16());
     statistics.set_magic_shield_capacity_flat_bonus(reader.readUInt16());

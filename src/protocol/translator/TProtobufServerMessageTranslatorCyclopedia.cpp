@@ -37,14 +37,6 @@ enum EHouseState {
 constexpr int kHouseActionBid = 1;
 constexpr int kLastHouseAction = 7;
 
-void readCoordinate(TProtocolReader &reader, pp::Coordinate &coordinate)
-{
-    const dravo::worldmap::TWorldMapCoordinate position = reader.readWorldMapCoordinate();
-    coordinate.set_x(static_cast<std::uint32_t>(position.x));
-    coordinate.set_y(static_cast<std::uint32_t>(position.y));
-    coordinate.set_z(static_cast<std::uint32_t>(position.z));
-}
-
 void readIdList(dravo::shared::TIODeviceReader &reader, google::protobuf::RepeatedField<std::uint32_t> &ids)
 {
     const quint16 count = reader.readUInt16();
@@ -62,7 +54,7 @@ void TProtobufServerMessageTranslator::readCyclopediaMapData(pp::GameserverMessa
     switch (kind) {
     case StaticMarker: {
         pp::CyclopediaMapDataStaticMarker *pMarker = message.mutable_static_marker();
-        readCoordinate(protocolReader(), *pMarker->mutable_position());
+        readCoordinate(*pMarker->mutable_position());
         pMarker->set_symbol(reader.readUInt8());
         pMarker->set_text(readText());
         break;
@@ -82,7 +74,7 @@ void TProtobufServerMessageTranslator::readCyclopediaMapData(pp::GameserverMessa
     }
     case Raid: {
         pp::CyclopediaMapDataRaid *pRaid = message.mutable_raid();
-        readCoordinate(protocolReader(), *pRaid->mutable_position());
+        readCoordinate(*pRaid->mutable_position());
         pRaid->set_raid_state(reader.readUInt8());
         break;
     }
@@ -105,14 +97,14 @@ void TProtobufServerMessageTranslator::readCyclopediaMapData(pp::GameserverMessa
         const quint8 count = reader.readUInt8();
         for (int i = 0; i < count; ++i) {
             pp::CyclopediaMapDataViewpointFound *pFound = pViewpoints->add_found_viewpoints();
-            readCoordinate(protocolReader(), *pFound->mutable_position());
+            readCoordinate(*pFound->mutable_position());
             pFound->set_found_state(reader.readUInt8());
         }
         break;
     }
     case Passage: {
         pp::CyclopediaMapDataPassage *pPassage = message.add_passages();
-        readCoordinate(protocolReader(), *pPassage->mutable_position());
+        readCoordinate(*pPassage->mutable_position());
         const quint8 count = reader.readUInt8();
         for (int i = 0; i < count; ++i) {
             pPassage->add_passage_values(reader.readUInt16());

@@ -1,0 +1,56 @@
+#include "assets/handler/TAssetHandler.h"
+
+#include "appearances/manager/TAppearancesManager.h"
+#include "assets/handler/StaticDataReading.h"
+#include "shared/memoryblob/TReadOnlyMemoryBlob.h"
+#include "sprites/spritesheet/TSpritesheetManager.h"
+
+#include <stdexcept>
+
+namespace dravo::assets {
+
+TAssetHandler::TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
+                             std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+                             TStaticContentInformationHandler staticContentInformationHandler,
+                             TStaticMapDataHandler staticMapDataHandler)
+    : m_pSpritesheetManager(std::move(pSpritesheetManager))
+    , m_pAppearancesManager(std::move(pAppearancesManager))
+    , m_StaticContentInformationHandler(std::move(staticContentInformationHandler))
+    , m_StaticMapDataHandler(std::move(staticMapDataHandler))
+{
+}
+
+TAssetHandler::~TAssetHandler() = default;
+
+void TAssetHandler::handleAssetData(TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData)
+{
+    switch (Asset.m_Type) {
+    case SPRITESHEET:
+    case MAP_RESOURCE:
+        m_pSpritesheetManager->addCompressedSpritesheet(Asset.m_FileName, pData);
+        break;
+    case APPEARANCES:
+        // The manager publishes the metadata before it queues any content asset.
+        if (!m_pSpritesheetsMetadataManager)
+            throw std::runtime_error("m_pSpritesheetsMetadataManager == nullptr");
+        m_pAppearancesManager->loadAppearances(pData->getData(), m_pSpritesheetsMetadataManager);
+        m_pAppearancesManager->postprocessAppearances(*m_pSpritesheetsMetadataManager);
+        break;
+    case STATIC_DATA:
+        m_StaticContentInformationHandler(readStaticContentInformation(pData->getData()));
+        break;
+    case STATIC_MAP_DATA:
+        m_StaticMapDataHandler(readStaticMapData(pData->getData()));
+        break;
+    default:
+        break;
+    }
+}
+
+void TAssetHandler::handleSpritesheetMetadata(
+    std::shared_ptr<sprites::TSpritesheetsMetadataManager> pSpritesheetsMetadataManager)
+{
+    m_pSpritesheetsMetadataManager = std::move(pSpritesheetsMetadataManager);
+}
+
+} // namespace dravo::assets

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "assets/catalog/TAsset.h"
+#include "cyclopedia/staticdata/TStaticContentInformation.h"
+#include "cyclopedia/staticdata/TStaticMapData.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace shared {
+class TReadOnlyMemoryBlob;
+}
+
+namespace dravo::sprites {
+class TSpritesheetManager;
+class TSpritesheetsMetadataManager;
+}
+
+namespace dravo::appearances {
+class TAppearancesManager;
+}
+
+namespace dravo::assets {
+
+// Hands every loaded asset to the part of the client that uses it. Whatever a
+// consumer throws goes back to the asset manager, which reports it as a
+// failure to decode that file.
+class TAssetHandler : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TStaticContentInformationHandler = std::function<void(cyclopedia::TStaticContentInformation)>;
+    using TStaticMapDataHandler = std::function<void(cyclopedia::TStaticMapData)>;
+
+    TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
+                  std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+                  TStaticContentInformationHandler staticContentInformationHandler,
+                  TStaticMapDataHandler staticMapDataHandler);
+    ~TAssetHandler() override;
+
+public slots:
+    virtual void handleAssetData(dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
+    virtual void handleSpritesheetMetadata(
+        std::shared_ptr<dravo::sprites::TSpritesheetsMetadataManager> pSpritesheetsMetadataManager);
+
+signals:
+    // Further files the consumers ask for; passed on to the asset manager.
+    void newAssetDataToLoad(dravo::assets::TAsset AssetToLoad, bool Prioritized);
+
+private:
+    std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
+    std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
+    TStaticContentInformationHandler m_StaticContentInformationHandler;
+    TStaticMapDataHandler m_StaticMapDataHandler;
+    std::shared_ptr<sprites::TSpritesheetsMetadataManager> m_pSpritesheetsMetadataManager;
+};
+
+} // namespace dravo::assets

@@ -1,0 +1,101 @@
+#include "StaticDataWriter.h"
+
+namespace dravo::assetgenerator {
+
+namespace {
+
+namespace pb = protobuf;
+
+void setOutfit(pb::protocol::Outfit &outfit, std::uint32_t lookType, std::uint32_t head, std::uint32_t addons)
+{
+    outfit.set_look_type(lookType);
+    outfit.set_addons(addons);
+    pb::protocol::OutfitColor &colors = *outfit.mutable_colors();
+    colors.set_head(head);
+    colors.set_body(133);
+    colors.set_legs(17);
+    colors.set_feet(0);
+}
+
+void setArea(pb::staticdata::HouseMapArea &area, std::uint32_t houseID, std::uint32_t x, std::uint32_t y,
+             std::uint32_t z, std::uint32_t width, std::uint32_t height)
+{
+    area.set_house_id(houseID);
+    pb::protocol::MapArea &mapArea = *area.mutable_area();
+    mapArea.mutable_origin()->set_x(x);
+    mapArea.mutable_origin()->set_y(y);
+    mapArea.mutable_origin()->set_z(z);
+    mapArea.mutable_extent()->set_width(width);
+    mapArea.mutable_extent()->set_height(height);
+    mapArea.mutable_extent()->set_floors(0);
+}
+
+} // namespace
+
+pb::staticdata::StaticData makeStaticData()
+{
+    pb::staticdata::StaticData data;
+    pb::staticdata::Monster &rat = *data.add_monsters();
+    rat.set_race_id(21);
+    rat.set_name("Sewer Rat");
+    setOutfit(*rat.mutable_outfit(), 21, 0, 0);
+    pb::staticdata::Monster &drake = *data.add_monsters();
+    drake.set_race_id(70000);
+    drake.set_name("Frostdrake \xc3\xa9");
+    setOutfit(*drake.mutable_outfit(), 301, 200, 3);
+    data.add_monsters()->set_name("Shapeless");
+
+    pb::staticdata::BossMonster &boss = *data.add_boss_monsters();
+    boss.set_race_id(1200);
+    boss.set_name("The Old Warden");
+    setOutfit(*boss.mutable_outfit(), 0, 40, 2);
+    boss.mutable_outfit()->set_object_look_type(3031);
+    boss.set_flag(true);
+
+    pb::staticdata::Achievement &achievement = *data.add_achievements();
+    achievement.set_id(65537);
+    achievement.set_name("First Steps");
+    achievement.set_description("Walk out of the temple.");
+    achievement.set_grade(258);
+
+    pb::staticdata::House &house = *data.add_houses();
+    house.set_house_id(4000000000u);
+    house.set_name("Harbour Lane 1");
+    house.set_description("A small flat by the water.");
+    house.set_rent(-5);
+    house.set_beds(300);
+    house.mutable_position()->set_x(32100);
+    house.mutable_position()->set_y(31900);
+    house.mutable_position()->set_z(7);
+    house.set_size(70000);
+    house.set_guild_hall(true);
+    house.set_town("Portsend");
+    house.set_shop(true);
+    data.add_houses()->set_house_id(12);
+
+    pb::staticdata::Quest &quest = *data.add_quests();
+    quest.set_id(90000);
+    quest.set_name("The Lost Key");
+    return data;
+}
+
+pb::staticdata::StaticMapData makeStaticMapData()
+{
+    pb::staticdata::StaticMapData data;
+    pb::staticdata::HouseMapArea &raw = *data.add_house_map_areas();
+    setArea(raw, 12, 100, 200, 7, 10, 5);
+    raw.mutable_area()->mutable_field_data()->set_raw_fields(std::string("\x01\x00\x02", 3));
+    pb::staticdata::HouseMapArea &structured = *data.add_house_map_areas();
+    setArea(structured, 7, 300, 300, 6, 2, 2);
+    structured.mutable_area()->mutable_field_data()->mutable_fields();
+    setArea(*data.add_house_map_areas(), 3, 65530, 70000, 20, 100, 1);
+    return data;
+}
+
+QByteArray serialize(const google::protobuf::MessageLite &message)
+{
+    const std::string bytes = message.SerializeAsString();
+    return QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+} // namespace dravo::assetgenerator

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "proto/StaticData.pb.h"
+#include "proto/StaticMapData.pb.h"
+
+#include <QByteArray>
+
+namespace dravo::assetgenerator {
+
+// A few of everything the static data holds, with values at the edges the
+// client cuts or caps: a race id above 16 bits, colours past the palette, a
+// house without position.
+protobuf::staticdata::StaticData makeStaticData();
+// Three house areas: one with raw field data, one with structured fields (which
+// the client does not read), one that reaches past the end of the world.
+protobuf::staticdata::StaticMapData makeStaticMapData();
+
+QByteArray serialize(const google::protobuf::MessageLite &message);
+
+} // namespace dravo::assetgenerator
