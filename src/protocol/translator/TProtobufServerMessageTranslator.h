@@ -23,6 +23,12 @@ class GameserverMessage;
 class GameserverMessageBugReportsAllowed;
 class GameserverMessageDead;
 class GameserverMessageDravoTime;
+class GameserverMessageExaltationBaseData;
+class GameserverMessageExaltationDialogRefresh;
+class GameserverMessageExaltationHistory;
+class GameserverMessageExaltationResult;
+class GameserverMessageImbuementDurations;
+class GameserverMessageImbuingDialogRefresh;
 class GameserverMessageLoginAdvice;
 class GameserverMessageLoginChallenge;
 class GameserverMessageLoginError;
@@ -33,6 +39,7 @@ class GameserverMessageSessionDumpStart;
 class GameserverMessageSessionEndInformation;
 class GameserverMessageWait;
 class HistoryEntry;
+class ImbuementData;
 class MapArea;
 class MapField;
 class MarketTransactionStatisticsForOneDay;
@@ -493,6 +500,15 @@ public:
     virtual void readTutorialHint(dravo::protobuf::protocol::GameserverMessageTutorialHint &message);
     virtual void readScreenshotEvent(dravo::protobuf::protocol::GameserverMessageScreenshotEvent &message);
     virtual void readTextForReport(dravo::protobuf::protocol::GameserverMessageTextForReport &message);
+
+    // Imbuing and exaltation.
+    virtual void readImbuementData(dravo::protobuf::protocol::ImbuementData &imbuement);
+    virtual void readImbuementDurations(dravo::protobuf::protocol::GameserverMessageImbuementDurations &message);
+    virtual void readImbuingDialogRefresh(dravo::protobuf::protocol::GameserverMessageImbuingDialogRefresh &message);
+    virtual void readExaltationBaseData(dravo::protobuf::protocol::GameserverMessageExaltationBaseData &message);
+    virtual void readExaltationDialogRefresh(dravo::protobuf::protocol::GameserverMessageExaltationDialogRefresh &message);
+    virtual void readExaltationHistory(dravo::protobuf::protocol::GameserverMessageExaltationHistory &message);
+    virtual void readExaltationResult(dravo::protobuf::protocol::GameserverMessageExaltationResult &message);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
