@@ -1,4 +1,6 @@
 #include "animation/animator/TAnimator.h"
+#include "appearances/instances/TDelayedEffectInstance.h"
+#include "appearances/instances/TFieldEffectInstance.h"
 #include "appearances/instances/TMissileEffectInstance.h"
 #include "appearances/instances/TTutorialFieldEffectInstance.h"
 #include "appearances/spriteinfo/TSpritesheetAppearanceInstanceSpriteInfo.h"
@@ -149,6 +151,34 @@ TEST(TutorialFieldEffectInstanceTest, LoopsUntilStopped)
     EXPECT_FALSE(marker.isFinished());
     marker.stop();
     EXPECT_TRUE(marker.isFinished());
+}
+
+TEST(DelayedEffectTest, ShowsNothingUntilItsDelayHasPassedThenForwards)
+{
+    const TAppearanceType type = effectType(3, 0);
+    auto pWrapped = std::make_shared<TFieldEffectInstance>(type, TWorldMapCoordinate(10, 20, 7), 8, TAnimationInfo{0});
+    TDelayedEffectInstance delayed(pWrapped, 1000, 500);
+    delayed.setWaitingAppearanceType(effectType(1, 0));
+    auto pWaiting = std::make_shared<TAppearanceInstance>(delayed.getWaitingAppearanceType(), TAnimationInfo{});
+    delayed.setWaitingInstance(pWaiting);
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfo> infos;
+
+    EXPECT_FALSE(delayed.updateAnimation(1500));
+    EXPECT_FALSE(delayed.getCurrentSpriteInfo());
+    delayed.collectSpriteDrawCommandInfos(TWorldMapCoordinate(10, 20, 7), infos);
+    EXPECT_TRUE(infos.empty());
+    EXPECT_EQ(&delayed.getAppearanceType(), &delayed.getWaitingAppearanceType());
+    // Position and end are the wrapped effect's even while waiting.
+    EXPECT_EQ(delayed.getSubfieldPosition().x, 312);
+    EXPECT_EQ(delayed.getSubfieldPosition().y, 632);
+    EXPECT_FALSE(delayed.isFinished());
+
+    delayed.updateAnimation(1501);
+    EXPECT_EQ(&delayed.getAppearanceType(), &type);
+    EXPECT_EQ(delayed.getCurrentSpriteInfo(), pWrapped->getCurrentSpriteInfo());
+    delayed.collectSpriteDrawCommandInfos(TWorldMapCoordinate(10, 20, 7), infos);
+    EXPECT_EQ(infos.size(), 1U);
+    EXPECT_THROW(TDelayedEffectInstance(nullptr, 0, 0), std::invalid_argument);
 }
 
 } // namespace

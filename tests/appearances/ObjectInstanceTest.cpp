@@ -7,6 +7,7 @@
 #include "appearances/instances/TShowOffSocketAppearanceInstance.h"
 #include "appearances/spriteinfo/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "appearances/types/TAppearanceType.h"
+#include "shared/textformatting/DurationFormatting.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,22 @@ TEST(ExpireObjectTest, CountsDownInWholeSecondSteps)
     EXPECT_EQ(nearlyOut.getRemainingDuration(), 0);
     EXPECT_FALSE(nearlyOut.updateAnimation(9000));
     EXPECT_EQ(nearlyOut.getRemainingDuration(), 0);
+}
+
+TEST(ExpireObjectTest, DurationTextPicksItsFormAtTheHourAndHidesUnusedOrSpentObjects)
+{
+    using namespace dravo::shared;
+    const TAppearanceType torch = gridType(1, 1);
+    const QChar separator(0x9C);
+    EXPECT_EQ(TExpireObjectAppearanceInstance(torch, 61500, false, false, {}).getObjectDurationText(false),
+              formatMinutesAndSecondsShort(61) + separator + formatCompactDuration(61));
+    EXPECT_EQ(TExpireObjectAppearanceInstance(torch, 3601000, false, false, {}).getObjectDurationText(false),
+              formatDaysHoursAndMinutesShort(60) + separator + formatCompactDuration(3601));
+    EXPECT_EQ(TExpireObjectAppearanceInstance(torch, 3600999, false, false, {}).getObjectDurationText(false),
+              formatMinutesAndSecondsShort(3600) + separator + formatCompactDuration(3600));
+    EXPECT_TRUE(TExpireObjectAppearanceInstance(torch, 0, false, false, {}).getObjectDurationText(true).isEmpty());
+    EXPECT_TRUE(TExpireObjectAppearanceInstance(torch, 5000, true, false, {}).getObjectDurationText(false).isEmpty());
+    EXPECT_FALSE(TExpireObjectAppearanceInstance(torch, 5000, true, false, {}).getObjectDurationText(true).isEmpty());
 }
 
 TEST(ShowOffSocketTest, DrawsSocketMountAndFigureInLayers)

@@ -6,6 +6,9 @@
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
 #include "appearances/spriteresolver/TSpriteResolver.h"
 #include "appearances/types/TAppearanceType.h"
+#include "input/gameactions/TGameActionResolveSprite.h"
+#include "input/gameactions/TGameActionSetTactics.h"
+#include "input/gameactions/TGameActionSpriteResolved.h"
 #include "sprites/identifiers/TAssetSpritesheetIdentifier.h"
 #include "sprites/identifiers/TEffectWrapperSpritesheetIdentifier.h"
 #include "sprites/sprite/TSprite.h"
@@ -13,6 +16,8 @@
 #include "sprites/spritesheet/TSpritesheetDecompressorSynchronous.h"
 #include "sprites/spritesheet/TSpritesheetManager.h"
 #include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +199,46 @@ TEST(AppearanceTypeSpritesheetMappingTest, RecordsTheSheetsOfEveryGroup)
 
     type.m_Category = static_cast<EAppearanceCategory>(4);
     EXPECT_THROW(mapping.getSpritesheetIDsForAppearanceType(type), std::out_of_range);
+}
+
+// Requests through game actions: what can be made is answered at once, the rest
+// waits for its sheet and is answered on the event-loop turn after it arrived.
+TEST_F(SpriteResolverTest, GameActionRequestsAreAnsweredOnceTheirSheetArrives)
+{
+    using dravo::input::IGameAction;
+    using dravo::input::TGameActionResolveSprite;
+    using dravo::input::TGameActionSpriteResolved;
+    qRegisterMetaType<std::shared_ptr<IGameAction>>();
+    QSignalSpy answers(m_pResolver.get(), &TSpriteResolver::publishGameAction);
+    const auto ready = std::make_shared<TAssetSpritesheetIdentifier>(QStringLiteral("outfit.png"), 1.0f);
+    const auto later = std::make_shared<TAssetSpritesheetIdentifier>(QStringLiteral("later.png"), 2.0f);
+
+    m_pResolver->handleGameAction(std::make_shared<dravo::input::TGameActionSetTactics>(0, false, false, 0));
+    m_pResolver->handleGameAction(std::make_shared<TGameActionResolveSprite>(ready));
+    ASSERT_EQ(answers.count(), 1);
+    m_pResolver->handleGameAction(std::make_shared<TGameActionResolveSprite>(later));
+    m_pResolver->handleGameAction(std::make_shared<TGameActionResolveSprite>(later));
+    EXPECT_EQ(answers.count(), 1);
+    EXPECT_EQ(m_pResolver->getPendingRequestCount(), 2U);
+
+    auto first = std::static_pointer_cast<TGameActionSpriteResolved>(answers.at(0).at(0).value<std::shared_ptr<IGameAction>>());
+    ASSERT_EQ(first->getActionType(), TGameActionSpriteResolved::ActionType);
+    EXPECT_TRUE(first->getIdentifier()->equals(*ready));
+    EXPECT_NE(first->getIdentifier().get(), ready.get());
+    EXPECT_EQ(first->getSprite()->size(), QSize(384, 384));
+
+    auto sheet = std::make_shared<QImage>(64, 64, QImage::Format_ARGB32_Premultiplied);
+    sheet->fill(Qt::red);
+    m_pManager->storeDecompressedSpritesheet(QStringLiteral("later.png"), sheet);
+    ASSERT_TRUE(answers.wait(1000));
+    ASSERT_EQ(answers.count(), 3);
+    EXPECT_EQ(m_pResolver->getPendingRequestCount(), 0U);
+    for (int i = 1; i < 3; ++i) {
+        auto answer = std::static_pointer_cast<TGameActionSpriteResolved>(
+            answers.at(i).at(0).value<std::shared_ptr<IGameAction>>());
+        EXPECT_TRUE(answer->getIdentifier()->equals(*later));
+        EXPECT_DOUBLE_EQ(answer->getSprite()->scale(), 2.0);
+    }
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "AppearancesWriter.h"
 #include "TAssetGenerator.h"
 
+#include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TMissileEffectInstance.h"
 #include "appearances/manager/TAppearancesManager.h"
+#include "appearances/tracker/TAppearanceInstanceGenericStoragesManager.h"
+#include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "assets/loading/TAssetManager.h"
 #include "client/gameclient/TGameClient.h"
 #include "client/gameclient/TGameClientBase.h"
@@ -9,10 +13,17 @@
 #include "config/dravoconfig/TDravoConfig.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
+#include "game/gameactionrouter/TInternalGameActionRouter.h"
+#include "input/gameactions/TGameActionResolveSprite.h"
+#include "input/gameactions/TGameActionSpriteResolved.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "sprites/identifiers/TMinimapTileSpritesheetIdentifier.h"
+#include "sprites/resources/TResourceSpritesManager.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -103,6 +114,78 @@ TEST_F(GameClientBaseTest, GettersOfStepsThatHaveNotRunThrowNamingTheirMember)
     EXPECT_NE(m_client.getGameActionRouter(), nullptr);
     EXPECT_NE(m_client.getTraderStorage(), nullptr);
 }
+
+TEST_F(GameClientBaseTest, AppearanceSideIsBuiltAndPublishedToQml)
+{
+    EXPECT_THROW(m_client.getAppearanceInstanceFactory(), std::logic_error);
+    m_client.initialize();
+
+    EXPECT_NE(m_client.getAppearanceInstanceFactory()->getAppearanceInstanceTracker(), nullptr);
+    EXPECT_EQ(m_engine.rootContext()->contextProperty("AppearanceInstanceGenericStorageManager").value<QObject *>(),
+              m_client.getAppearanceInstanceGenericStoragesManager().get());
+    EXPECT_EQ(m_engine.rootContext()->contextProperty("ResourceSpritesManager").value<QObject *>(),
+              m_client.getResourceSpritesManager().get());
+    EXPECT_EQ(m_client.getResourceSpritesManager()->getStaticImage(9).resourcePath,
+              ":images/icon-map-house-status.png");
+}
+
+// A sprite request published on the client's router comes back on it as the answer.
+TEST_F(GameClientBaseTest, SpriteRequestsTravelThroughTheClientRouter)
+{
+    using dravo::input::IGameAction;
+    qRegisterMetaType<std::shared_ptr<IGameAction>>();
+    m_client.initialize();
+    QQuickWindow window;
+    m_client.setMainWindow(&window);
+    auto *pRouter = m_client.getGameActionRouter()->getInternalRouter().get();
+    QSignalSpy actions(pRouter, &dravo::game::TInternalGameActionRouter::publishGameActionInternal);
+
+    pRouter->handleGameActionInternal(std::make_shared<dravo::input::TGameActionResolveSprite>(
+        std::make_shared<dravo::sprites::TMinimapTileSpritesheetIdentifier>(
+            dravo::worldmap::TWorldMapCoordinate(256, 512, 7), 0, 1.0f)));
+
+    // The answer goes out while the request is still being delivered.
+    ASSERT_EQ(actions.count(), 2);
+    EXPECT_EQ(actions.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
+              dravo::input::TGameActionSpriteResolved::ActionType);
+    EXPECT_EQ(actions.at(1).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
+              dravo::input::TGameActionResolveSprite::ActionType);
+}
+
+// A missile over a distance of 5 fields flies twice the configured delay.
+struct MissileDelayCase
+{
+    const char *name;
+    const char *configuredDelay; // nullptr: not in config.ini
+    ::shared::TMilliseconds flightTime;
+};
+
+class GameClientMissileDelayTest : public GameClientBaseTest, public ::testing::WithParamInterface<MissileDelayCase>
+{
+};
+
+TEST_P(GameClientMissileDelayTest, FactoryFliesMissilesWithTheConfiguredDelay)
+{
+    if (GetParam().configuredDelay != nullptr) {
+        QSettings settings(m_directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("GRAPHICS/missileFlyDelayMsec"), GetParam().configuredDelay);
+    }
+    m_client.initialize();
+    const auto pMissile = m_client.getAppearanceInstanceFactory()->createMissileEffectInstance(
+        1, dravo::worldmap::TWorldMapCoordinate(100, 100, 7), 0, dravo::worldmap::TWorldMapCoordinate(103, 104, 7), 0,
+        dravo::appearances::TAnimationInfo{1000});
+    pMissile->updateAnimation(1000 + GetParam().flightTime - 1);
+    EXPECT_FALSE(pMissile->isFinished());
+    pMissile->updateAnimation(1000 + GetParam().flightTime);
+    EXPECT_TRUE(pMissile->isFinished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, GameClientMissileDelayTest,
+                         ::testing::Values(MissileDelayCase{"Default", nullptr, 300},
+                                           MissileDelayCase{"Configured", "200", 400}),
+                         [](const ::testing::TestParamInfo<MissileDelayCase> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(GameClientBaseTest, NullMainWindowIsStoredWithoutFinishingTheSetUp)
 {

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                             return pMessage;
                         } },
         UnwritableRow { "EmptyContainer", [] { return std::make_shared<pp::GameclientMessage>(); } },
-        UnwritableRow { "ExtensionWithoutWriter", [] { return message(140, pp::gameclient_look); } },
+        UnwritableRow { "ExtensionWithoutWriter", [] { return message(169, pp::gameclient_disband_party); } },
         UnwritableRow { "LoginBlockTooLongForTheKey",
                         [] {
                             return message(10, pp::gameclient_login, [](auto *p) {

@@ -1,3 +1,4 @@
+#include "shared/crashhandler/CrashAnnotations.h"
 #include "shared/crashhandler/TCrashHandler.h"
 
 #include <QDateTime>
@@ -207,6 +208,21 @@ TEST(CrashAnnotationsTest, SetAndRemove)
     handler.removeAnnotation("Position");
 
     EXPECT_EQ(handler.annotations(), (std::map<QString, QString>{{"Server", "Secura"}}));
+}
+
+// The process-wide handler is what a crash writes out, so the helpers must reach it.
+TEST(CrashAnnotationsTest, HelpersFillTheProcessWideHandler)
+{
+    shared::setCrashAnnotationsCharacterAndServer("Knight Mira", "Secura");
+    shared::setCrashAnnotationsCharacterAndServer("Druid Ola", "Antica");
+    shared::appendLogMessageToCrashAnnotation("logged in");
+
+    const std::map<QString, QString> annotations = TCrashHandler::instance().annotations();
+    EXPECT_EQ(annotations.at("Character"), "Druid Ola");
+    EXPECT_EQ(annotations.at("Server"), "Antica");
+    const QJsonArray entries = QJsonDocument::fromJson(annotations.at("LogMessages").toUtf8()).array();
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_EQ(entries.last().toObject().value("Message").toString(), "logged in");
 }
 
 TEST(SystemIdentityTest, MachineIdentifierIsStableSha1Text)

@@ -2,6 +2,8 @@
 
 #include "appearances/instances/TObjectAppearanceInstance.h"
 
+#include <QString>
+
 namespace dravo::appearances {
 
 // An object that lasts a limited time; the remaining time counts down in
@@ -17,6 +19,9 @@ public:
     ::shared::TMilliseconds getRemainingDuration() const { return m_RemainingDuration; }
     bool isNotYetUsed() const { return m_IsNotYetUsed; }
     bool isPaused() const { return m_IsPaused; }
+    // The remaining time as a long and a compact variant, or empty when it
+    // has run out or the object is unused and unused ones show no time.
+    QString getObjectDurationText(bool showWhenNotYetUsed) const;
 
 private:
     ::shared::TMilliseconds m_LastCountdownStep;

@@ -5,6 +5,8 @@
 #include "appearances/spriteinfo/TMaskedAppearanceInstanceSpriteInfo.h"
 #include "appearances/spriteinfo/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "appearances/spriteinfo/TWorldmapHighlightBaseplateSpriteInfo.h"
+#include "input/gameactions/TGameActionResolveSprite.h"
+#include "input/gameactions/TGameActionSpriteResolved.h"
 #include "sprites/identifiers/TAssetSpritesheetIdentifier.h"
 #include "sprites/identifiers/TEffectWrapperSpritesheetIdentifier.h"
 #include "sprites/identifiers/TImageResourceSpriteIdentifier.h"
@@ -18,6 +20,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 namespace dravo::sprites {
 
@@ -111,6 +114,43 @@ TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpriteshe
     , m_pSpritesheetManager(std::move(pSpritesheetManager))
 {
     m_PlaceholderImage.fill(Qt::black);
+    m_RetryTimer.setSingleShot(true);
+    m_RetryTimer.setInterval(0);
+    connect(&m_RetryTimer, &QTimer::timeout, this, &TSpriteResolver::processPendingRequests);
+}
+
+TSpriteResolver::~TSpriteResolver() = default;
+
+void TSpriteResolver::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
+{
+    if (!pGameAction || pGameAction->getActionType() != input::TGameActionResolveSprite::ActionType)
+        return;
+    const auto &request = static_cast<const input::TGameActionResolveSprite &>(*pGameAction);
+    if (!request.getIdentifier())
+        return;
+    m_PendingRequests.insert(request.getIdentifier()->clone());
+    processPendingRequests();
+}
+
+void TSpriteResolver::processPendingRequests()
+{
+    // Answers go out after the walk, so a receiver that asks again at once
+    // cannot change the set under it.
+    std::vector<std::shared_ptr<input::IGameAction>> answers;
+    for (auto it = m_PendingRequests.begin(); it != m_PendingRequests.end();) {
+        std::shared_ptr<TSprite> pSprite = resolve(**it);
+        if (!pSprite) {
+            ++it;
+            continue;
+        }
+        std::shared_ptr<const ISpriteIdentifier> pIdentifier = (*it)->clone();
+        it = m_PendingRequests.erase(it);
+        answers.push_back(std::make_shared<input::TGameActionSpriteResolved>(std::move(pIdentifier), std::move(pSprite)));
+    }
+    if (!m_PendingRequests.empty())
+        m_RetryTimer.start();
+    for (const auto &pAnswer : answers)
+        emit publishGameAction(pAnswer);
 }
 
 std::shared_ptr<TSprite> TSpriteResolver::resolve(const ISpriteIdentifier &identifier)

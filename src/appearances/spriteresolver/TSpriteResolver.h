@@ -1,9 +1,13 @@
 #pragma once
 
+#include "input/gameactions/IGameAction.h"
+
 #include <QImage>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
+#include <set>
 
 namespace dravo::appearances {
 class IAppearanceInstanceSpriteInfo;
@@ -13,6 +17,7 @@ class TMaskedAppearanceInstanceSpriteInfo;
 class TSpritesheetAppearanceInstanceSpriteInfo;
 class TWorldmapHighlightBaseplateSpriteInfo;
 } // namespace dravo::appearances
+
 
 namespace dravo::sprites {
 
@@ -27,13 +32,16 @@ class TSpritesheetManager;
 // Turns sprite identifiers into sprites: sheet cells, coloured outfits,
 // stacked layers, marks, resource images, whole sheets and colour effects.
 // An empty result means the sprite cannot be made yet (its sheet is still
-// being decoded) or never (an identifier it does not know).
+// being decoded) or never (an identifier it does not know). Requests that
+// arrive as game actions stay pending and are tried again on every turn of
+// the event loop until their sprite can be made.
 class TSpriteResolver : public QObject
 {
     Q_OBJECT
 
 public:
     explicit TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager);
+    ~TSpriteResolver() override;
 
     virtual std::shared_ptr<TSprite> resolve(const ISpriteIdentifier &identifier);
     virtual std::shared_ptr<TSprite> resolveAppearanceInstanceSpriteInfo(
@@ -52,9 +60,22 @@ public:
     virtual std::shared_ptr<TSprite> resolveMinimapTile(const TMinimapTileSpritesheetIdentifier &identifier);
     virtual std::shared_ptr<TSprite> resolveEffectWrapper(const TEffectWrapperSpritesheetIdentifier &identifier);
 
+    std::size_t getPendingRequestCount() const { return m_PendingRequests.size(); }
+
+signals:
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+
+public slots:
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+
 private:
+    void processPendingRequests();
+
     QImage m_PlaceholderImage;
     std::shared_ptr<TSpritesheetManager> m_pSpritesheetManager;
+    QTimer m_RetryTimer;
+    // Two requests for the same sprite are two entries, each answered.
+    std::set<std::unique_ptr<ISpriteIdentifier>> m_PendingRequests;
 };
 
 } // namespace dravo::sprites

@@ -12,6 +12,7 @@
 #include "client/logging/QtMessageLogging.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "shared/crashhandler/CrashAnnotations.h"
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
@@ -121,7 +122,7 @@ void TGameApplication::setUpLogging()
     configureFileLogger(m_pFileSystemHelper->getLogFilePath(QStringLiteral("client.log")));
     installQtMessageHandler();
     // The last minute of messages goes into every crash report.
-    logMessageHook = [](const QString &text) { ::shared::TCrashHandler::instance().addLogMessage(text); };
+    logMessageHook = [](const QString &text) { ::shared::appendLogMessageToCrashAnnotation(text); };
 }
 
 void TGameApplication::setUpCrashHandling()

@@ -1,24 +1,33 @@
 #include "client/gameclient/TGameClientBase.h"
 
+#include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
+#include "appearances/spriteresolver/TSpriteResolver.h"
+#include "appearances/tracker/TAppearanceInstanceGenericStoragesManager.h"
+#include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "assets/filesystem/TAssetFileSystemHelper.h"
 #include "assets/handler/TAssetHandler.h"
 #include "assets/loading/TAssetAsyncLoader.h"
 #include "assets/loading/TAssetManager.h"
+#include "client/gameclient/ImageProviders.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
+#include "game/gameactionrouter/TInternalGameActionRouter.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "game/trader/TTraderStorage.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "sprites/resources/TResourceSpritesManager.h"
 #include "sprites/spritesheet/TSpritesheetCache.h"
 #include "sprites/spritesheet/TSpritesheetDecompressorThreadpool.h"
 #include "sprites/spritesheet/TSpritesheetManager.h"
 
 #include <QDebug>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QSize>
 
@@ -113,6 +122,28 @@ std::shared_ptr<game::TGameActionRouter> TGameClientBase::getGameActionRouter() 
     return requireInitialized(m_pGameActionRouter, "m_pGameActionRouter");
 }
 
+std::shared_ptr<sprites::TResourceSpritesManager> TGameClientBase::getResourceSpritesManager() const
+{
+    return requireInitialized(m_pResourceSpritesManager, "m_pResourceSpritesManager");
+}
+
+std::shared_ptr<sprites::TSpriteResolver> TGameClientBase::getSpriteResolver() const
+{
+    return requireInitialized(m_pSpriteResolver, "m_pSpriteResolver");
+}
+
+std::shared_ptr<appearances::TAppearanceInstanceFactory> TGameClientBase::getAppearanceInstanceFactory() const
+{
+    return requireInitialized(m_pAppearanceInstanceFactory, "m_pAppearanceInstanceFactory");
+}
+
+std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager>
+TGameClientBase::getAppearanceInstanceGenericStoragesManager() const
+{
+    return requireInitialized(m_pAppearanceInstanceGenericStoragesManager,
+                              "m_pAppearanceInstanceGenericStoragesManager");
+}
+
 void TGameClientBase::onAssetsComplete()
 {
 }
@@ -145,7 +176,11 @@ void TGameClientBase::createCoreManagers()
     m_pAppearancesManager = std::make_shared<appearances::TAppearancesManager>(
         std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>());
     m_pTraderStorage = std::make_shared<game::TTraderStorage>();
+    m_pResourceSpritesManager = std::make_shared<sprites::TResourceSpritesManager>();
+    for (const auto &[id, resourcePath] : sprites::TResourceSpritesManager::builtInResources())
+        m_pResourceSpritesManager->registerResourceImage(id, resourcePath);
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
+    registerImageProviders(m_pQmlEngine);
 }
 
 void TGameClientBase::createMinimapDiskIO()
@@ -154,6 +189,9 @@ void TGameClientBase::createMinimapDiskIO()
 
 void TGameClientBase::createSpriteResolver()
 {
+    m_pSpriteResolver = std::make_shared<sprites::TSpriteResolver>(m_pSpritesheetManager);
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("ResourceSpritesManager"),
+                                                    m_pResourceSpritesManager.get());
 }
 
 void TGameClientBase::createSpriteTextureProvider()
@@ -197,6 +235,21 @@ void TGameClientBase::initializeAssets()
 
 void TGameClientBase::createAppearanceInstanceFactory()
 {
+    auto pTracker = std::make_shared<appearances::TAppearanceInstanceTracker>(
+        m_pAppearancesManager->getAppearanceTypeSpritesheetMapping());
+    const ::shared::TMilliseconds missileFlyDelay =
+        m_pConfig->getUInt(QStringLiteral("GRAPHICS"), QStringLiteral("missileFlyDelayMsec"), 150);
+    m_pAppearanceInstanceFactory =
+        std::make_shared<appearances::TAppearanceInstanceFactory>(m_pAppearancesManager, pTracker, missileFlyDelay);
+    // Asking for a sheet starts its decoding (or moves it forward in the queue).
+    connect(pTracker.get(), &appearances::TAppearanceInstanceTracker::loadSpritesheetWithID, m_pSpritesheetManager.get(),
+            [pSpritesheetManager = m_pSpritesheetManager.get()](const sprites::TSpritesheetID &spritesheetID) {
+                pSpritesheetManager->getSpritesheet(spritesheetID);
+            });
+    m_pAppearanceInstanceGenericStoragesManager =
+        std::make_shared<appearances::TAppearanceInstanceGenericStoragesManager>(m_pAppearanceInstanceFactory);
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"),
+                                                    m_pAppearanceInstanceGenericStoragesManager.get());
 }
 
 void TGameClientBase::initializeSound()
@@ -205,6 +258,11 @@ void TGameClientBase::initializeSound()
 
 void TGameClientBase::connectGameActionRouter()
 {
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    connect(m_pSpriteResolver.get(), &sprites::TSpriteResolver::publishGameAction, pRouter,
+            &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pSpriteResolver.get(),
+            &sprites::TSpriteResolver::handleGameAction);
 }
 
 } // namespace dravo::client

@@ -15,8 +15,10 @@ class TDravoFileSystemHelper;
 }
 
 namespace dravo::appearances {
+class TAppearanceInstanceFactory;
+class TAppearanceInstanceGenericStoragesManager;
 class TAppearancesManager;
-}
+} // namespace dravo::appearances
 
 namespace dravo::assets {
 class TAssetAsyncLoader;
@@ -26,6 +28,8 @@ class TAssetManager;
 }
 
 namespace dravo::sprites {
+class TResourceSpritesManager;
+class TSpriteResolver;
 class TSpritesheetManager;
 }
 
@@ -68,6 +72,11 @@ public:
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const;
     std::shared_ptr<game::TTraderStorage> getTraderStorage() const;
     std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const;
+    std::shared_ptr<sprites::TResourceSpritesManager> getResourceSpritesManager() const;
+    std::shared_ptr<sprites::TSpriteResolver> getSpriteResolver() const;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const;
+    std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager>
+    getAppearanceInstanceGenericStoragesManager() const;
     game::TSpellInfoStorage *getSpellInfoStorage() const { return m_pSpellInfoStorage; }
     game::TPassiveAbilityInfoStorage *getPassiveAbilityInfoStorage() const { return m_pPassiveAbilityInfoStorage; }
 
@@ -102,6 +111,10 @@ protected:
     std::shared_ptr<assets::TAssetHandler> m_pAssetHandler;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<game::TTraderStorage> m_pTraderStorage;
+    std::shared_ptr<sprites::TResourceSpritesManager> m_pResourceSpritesManager;
+    std::shared_ptr<sprites::TSpriteResolver> m_pSpriteResolver;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager> m_pAppearanceInstanceGenericStoragesManager;
     game::TSpellInfoStorage *m_pSpellInfoStorage;
     game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
     std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;

@@ -1,0 +1,40 @@
+#include "sprites/resources/TResourceSpritesManager.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace dravo::sprites {
+
+const std::vector<std::pair<int, QString>> &TResourceSpritesManager::builtInResources()
+{
+    // The last path has no slash after the colon; Qt resolves it against the
+    // resource root all the same.
+    static const std::vector<std::pair<int, QString>> resources{
+        {2, QStringLiteral(":/images/minimap/markers.png")},
+        {3, QStringLiteral(":/images/icon-map-npc.png")},
+        {4, QStringLiteral(":/images/icon-map-passage-idle.png")},
+        {5, QStringLiteral(":/images/icon-map-passage-selected.png")},
+        {6, QStringLiteral(":/images/icon-map-pointofinterest.png")},
+        {7, QStringLiteral(":/images/icon-raid.png")},
+        {8, QStringLiteral(":/images/icon-map-player.png")},
+        {9, QStringLiteral(":images/icon-map-house-status.png")},
+    };
+    return resources;
+}
+
+void TResourceSpritesManager::registerResourceImage(int id, const QString &resourcePath)
+{
+    QImage image(resourcePath);
+    const QSize size = image.size();
+    m_StaticImages.insert_or_assign(id, TStaticImage{std::move(image), size, resourcePath});
+}
+
+const TResourceSpritesManager::TStaticImage &TResourceSpritesManager::getStaticImage(int id) const
+{
+    const auto it = m_StaticImages.find(id);
+    if (it == m_StaticImages.end())
+        throw std::out_of_range("no static image " + std::to_string(id));
+    return it->second;
+}
+
+} // namespace dravo::sprites

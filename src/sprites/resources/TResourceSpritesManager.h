@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace dravo::sprites {
+
+// The program's own static images (minimap markers and map icons), kept
+// decoded under a number so that the renderer can draw them like sprites.
+class TResourceSpritesManager : public QObject, public std::enable_shared_from_this<TResourceSpritesManager>
+{
+    Q_OBJECT
+
+public:
+    struct TStaticImage
+    {
+        QImage image;
+        QSize size;
+        QString resourcePath;
+    };
+
+    // The images every client registers, in registration order.
+    static const std::vector<std::pair<int, QString>> &builtInResources();
+
+    // Loads the image at once; a path that cannot be read leaves a null image.
+    void registerResourceImage(int id, const QString &resourcePath);
+    // Throws std::out_of_range for an id that was never registered.
+    const TStaticImage &getStaticImage(int id) const;
+
+private:
+    std::map<int, TStaticImage> m_StaticImages;
+};
+
+} // namespace dravo::sprites
