@@ -19,6 +19,17 @@ class AppearanceTypeUpgradeable;
 class BossSlotData;
 class CreatureData;
 class GameclientMessage;
+class GameclientMessageCloseContainer;
+class GameclientMessageGoPath;
+class GameclientMessageLook;
+class GameclientMessageMarketAccept;
+class GameclientMessageMarketBrowse;
+class GameclientMessageMarketCancel;
+class GameclientMessageMarketCreate;
+class GameclientMessageMoveObject;
+class GameclientMessageTalk;
+class GameclientMessageUpContainer;
+class GameclientMessageUseObject;
 class GameserverMessage;
 class GameserverMessageBugReportsAllowed;
 class GameserverMessageDead;
@@ -42,6 +53,7 @@ class HistoryEntry;
 class ImbuementData;
 class MapArea;
 class MapField;
+class MarketOfferID;
 class MarketTransactionStatisticsForOneDay;
 class ObjectIdentifier;
 class Outfit;
@@ -265,6 +277,9 @@ public:
     // Reads byteCount raw bytes and parses them; malformed bytes give a partly
     // filled message.
     virtual std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> parseGameserverMessage(quint32 byteCount);
+    // Reads one client message as a session dump recorded it; an opcode that
+    // is not read back gives GameclientMessageUnknown and consumes only its byte.
+    virtual std::shared_ptr<dravo::protobuf::protocol::GameclientMessage> readGameclientMessage();
     virtual std::shared_ptr<dravo::protobuf::protocol::GameclientMessage> parseGameclientMessage(quint32 byteCount);
     virtual dravo::worldmap::TWorldMapCoordinate mapViewPosition() const;
 
@@ -509,6 +524,20 @@ public:
     virtual void readExaltationDialogRefresh(dravo::protobuf::protocol::GameserverMessageExaltationDialogRefresh &message);
     virtual void readExaltationHistory(dravo::protobuf::protocol::GameserverMessageExaltationHistory &message);
     virtual void readExaltationResult(dravo::protobuf::protocol::GameserverMessageExaltationResult &message);
+
+    // Recorded client messages.
+    virtual void readClientGoPath(dravo::protobuf::protocol::GameclientMessageGoPath &message);
+    virtual void readClientMoveObject(dravo::protobuf::protocol::GameclientMessageMoveObject &message);
+    virtual void readClientUseObject(dravo::protobuf::protocol::GameclientMessageUseObject &message);
+    virtual void readClientCloseContainer(dravo::protobuf::protocol::GameclientMessageCloseContainer &message);
+    virtual void readClientUpContainer(dravo::protobuf::protocol::GameclientMessageUpContainer &message);
+    virtual void readClientLook(dravo::protobuf::protocol::GameclientMessageLook &message);
+    virtual void readClientTalk(dravo::protobuf::protocol::GameclientMessageTalk &message);
+    virtual void readClientMarketBrowse(dravo::protobuf::protocol::GameclientMessageMarketBrowse &message);
+    virtual void readClientMarketCreate(dravo::protobuf::protocol::GameclientMessageMarketCreate &message);
+    virtual void readClientMarketCancel(dravo::protobuf::protocol::GameclientMessageMarketCancel &message);
+    virtual void readClientMarketAccept(dravo::protobuf::protocol::GameclientMessageMarketAccept &message);
+    virtual void readMarketOfferID(dravo::protobuf::protocol::MarketOfferID &offerId);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
