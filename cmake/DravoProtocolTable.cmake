@@ -162,13 +162,18 @@ void TProtocolMessageQueue::registerMessageTypes()
 ${registrations}}
 ")
 
+# Opcodes whose reader is still pending fail instead of reading as unknown.
+set(pending_block "")
+if(pending_cases)
+    set(pending_block "${pending_cases}        throw std::runtime_error(QStringLiteral(\"no reader for server message %1\").arg(opcode).toStdString());\n")
+endif()
+
 dravo_write_if_changed("${OUTPUT_DIR}/protocol/translator/ServerMessageDispatch.inc"
 "${header}
 void TProtobufServerMessageTranslator::readTypedMessage(quint8 opcode, ${ns}::GameserverMessage &message)
 {
     switch (opcode) {
-${reader_cases}${pending_cases}        throw std::runtime_error(QStringLiteral(\"no reader for server message %1\").arg(opcode).toStdString());
-    default:
+${reader_cases}${pending_block}    default:
         message.MutableExtension(${ns}::gameserver_unknown)->set_opcode(opcode);
         break;
     }

@@ -194,7 +194,6 @@ TEST(ServerMessageTranslatorTest, CutBodiesThrowTheReadersErrorAndReturnNothing)
         {"ordinary death without value", "28" "00", "not enough bytes (1) available at position 2"},
         {"time without minute", "ef" "17", "not enough bytes (1) available at position 2"},
         {"no opcode at all", "", "not enough bytes (1) available at position 0"},
-        {"opcode without reader", "eb" "0000", "no reader for server message 235"},
     };
     for (const CutRow &row : rows) {
         TranslatorFixture f(hexBytes(row.hex));

@@ -1,7 +1,8 @@
-// Every server opcode that the client handles has a reader in the opcode
-// table, and the translator's dispatch reaches it. Each family of messages
-// lists its opcodes; a family whose readers land adds its row.
+// Every server opcode of the opcode table has a reader, and the translator's
+// dispatch reaches it.
 #include "TranslatorFixture.h"
+
+#include "proto/GameserverMessageExtensions.pb.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -11,20 +12,8 @@
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace {
-
-struct FamilyRow
-{
-    const char *family;
-    std::vector<int> opcodes;
-};
-
-void PrintTo(const FamilyRow &row, std::ostream *os)
-{
-    *os << row.family;
-}
 
 // Opcode -> body reader ("-" for a message without a body).
 std::map<int, QString> serverReaders()
@@ -44,40 +33,23 @@ std::map<int, QString> serverReaders()
     return readers;
 }
 
-class ServerOpcodeCoverageTest : public ::testing::TestWithParam<FamilyRow>
-{
-};
-
-TEST_P(ServerOpcodeCoverageTest, EveryOpcodeHasAReaderThatTheDispatchReaches)
+TEST(ServerOpcodeCoverageTest, EveryServerOpcodeHasAReaderThatTheDispatchReaches)
 {
     const auto readers = serverReaders();
     ASSERT_FALSE(readers.empty()) << DRAVO_OPCODE_TABLE;
-    for (const int opcode : GetParam().opcodes) {
-        const auto found = readers.find(opcode);
-        ASSERT_NE(found, readers.end()) << opcode;
-        EXPECT_NE(found->second, QLatin1String("pending")) << opcode;
+    for (const auto &[opcode, reader] : readers) {
+        EXPECT_NE(reader, QLatin1String("pending")) << opcode;
 
         // The opcode alone: a reader either reads an empty body or runs out of
         // bytes, but never reports that there is no reader.
         TranslatorFixture f(QByteArray(1, static_cast<char>(opcode)));
         try {
-            f.pTranslator->readGameserverMessage();
+            const auto pMessage = f.pTranslator->readGameserverMessage();
+            EXPECT_FALSE(pMessage->HasExtension(dravo::protobuf::protocol::gameserver_unknown)) << opcode;
         } catch (const std::runtime_error &error) {
             EXPECT_NE(std::string(error.what()), "no reader for server message " + std::to_string(opcode));
         }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Families, ServerOpcodeCoverageTest,
-    ::testing::Values(
-        FamilyRow{"CharacterInformation", {218}},
-        FamilyRow{"CyclopediaMapAndHouses", {195, 198, 199, 221}},
-        FamilyRow{"BestiaryBosscodexAndTrackers", {97, 98, 115, 185, 189, 213, 214, 215, 216, 217, 230}},
-        FamilyRow{"Analysers", {43, 204, 206, 207, 209}},
-        FamilyRow{"DailyRewardsAndRestingArea", {169, 222, 226, 227, 228, 229}},
-        FamilyRow{"QuestsAndLocateOptions", {201, 202, 208, 240, 241}},
-        FamilyRow{"FriendsAndVips", {116, 210, 211, 212}},
-        FamilyRow{"TeamFinderAndHighscores", {44, 45, 177}}));
 
 } // namespace

@@ -19,10 +19,27 @@ class AppearanceTypeUpgradeable;
 class BossSlotData;
 class CreatureData;
 class GameclientMessage;
+class GameclientMessageCloseContainer;
+class GameclientMessageGoPath;
+class GameclientMessageLook;
+class GameclientMessageMarketAccept;
+class GameclientMessageMarketBrowse;
+class GameclientMessageMarketCancel;
+class GameclientMessageMarketCreate;
+class GameclientMessageMoveObject;
+class GameclientMessageTalk;
+class GameclientMessageUpContainer;
+class GameclientMessageUseObject;
 class GameserverMessage;
 class GameserverMessageBugReportsAllowed;
 class GameserverMessageDead;
 class GameserverMessageDravoTime;
+class GameserverMessageExaltationBaseData;
+class GameserverMessageExaltationDialogRefresh;
+class GameserverMessageExaltationHistory;
+class GameserverMessageExaltationResult;
+class GameserverMessageImbuementDurations;
+class GameserverMessageImbuingDialogRefresh;
 class GameserverMessageLoginAdvice;
 class GameserverMessageLoginChallenge;
 class GameserverMessageLoginError;
@@ -33,8 +50,10 @@ class GameserverMessageSessionDumpStart;
 class GameserverMessageSessionEndInformation;
 class GameserverMessageWait;
 class HistoryEntry;
+class ImbuementData;
 class MapArea;
 class MapField;
+class MarketOfferID;
 class MarketTransactionStatisticsForOneDay;
 class ObjectIdentifier;
 class Outfit;
@@ -258,6 +277,9 @@ public:
     // Reads byteCount raw bytes and parses them; malformed bytes give a partly
     // filled message.
     virtual std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> parseGameserverMessage(quint32 byteCount);
+    // Reads one client message as a session dump recorded it; an opcode that
+    // is not read back gives GameclientMessageUnknown and consumes only its byte.
+    virtual std::shared_ptr<dravo::protobuf::protocol::GameclientMessage> readGameclientMessage();
     virtual std::shared_ptr<dravo::protobuf::protocol::GameclientMessage> parseGameclientMessage(quint32 byteCount);
     virtual dravo::worldmap::TWorldMapCoordinate mapViewPosition() const;
 
@@ -493,6 +515,29 @@ public:
     virtual void readTutorialHint(dravo::protobuf::protocol::GameserverMessageTutorialHint &message);
     virtual void readScreenshotEvent(dravo::protobuf::protocol::GameserverMessageScreenshotEvent &message);
     virtual void readTextForReport(dravo::protobuf::protocol::GameserverMessageTextForReport &message);
+
+    // Imbuing and exaltation.
+    virtual void readImbuementData(dravo::protobuf::protocol::ImbuementData &imbuement);
+    virtual void readImbuementDurations(dravo::protobuf::protocol::GameserverMessageImbuementDurations &message);
+    virtual void readImbuingDialogRefresh(dravo::protobuf::protocol::GameserverMessageImbuingDialogRefresh &message);
+    virtual void readExaltationBaseData(dravo::protobuf::protocol::GameserverMessageExaltationBaseData &message);
+    virtual void readExaltationDialogRefresh(dravo::protobuf::protocol::GameserverMessageExaltationDialogRefresh &message);
+    virtual void readExaltationHistory(dravo::protobuf::protocol::GameserverMessageExaltationHistory &message);
+    virtual void readExaltationResult(dravo::protobuf::protocol::GameserverMessageExaltationResult &message);
+
+    // Recorded client messages.
+    virtual void readClientGoPath(dravo::protobuf::protocol::GameclientMessageGoPath &message);
+    virtual void readClientMoveObject(dravo::protobuf::protocol::GameclientMessageMoveObject &message);
+    virtual void readClientUseObject(dravo::protobuf::protocol::GameclientMessageUseObject &message);
+    virtual void readClientCloseContainer(dravo::protobuf::protocol::GameclientMessageCloseContainer &message);
+    virtual void readClientUpContainer(dravo::protobuf::protocol::GameclientMessageUpContainer &message);
+    virtual void readClientLook(dravo::protobuf::protocol::GameclientMessageLook &message);
+    virtual void readClientTalk(dravo::protobuf::protocol::GameclientMessageTalk &message);
+    virtual void readClientMarketBrowse(dravo::protobuf::protocol::GameclientMessageMarketBrowse &message);
+    virtual void readClientMarketCreate(dravo::protobuf::protocol::GameclientMessageMarketCreate &message);
+    virtual void readClientMarketCancel(dravo::protobuf::protocol::GameclientMessageMarketCancel &message);
+    virtual void readClientMarketAccept(dravo::protobuf::protocol::GameclientMessageMarketAccept &message);
+    virtual void readMarketOfferID(dravo::protobuf::protocol::MarketOfferID &offerId);
 
 protected:
     dravo::shared::TIODeviceReader &deviceReader() const;
