@@ -9,7 +9,9 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 build_dir=build-fuzz
-scripts/build.sh -B "$build_dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+# Build steps run sanitized tools (the graphics generator) on Qt's offscreen
+# platform, whose own small leaks are not ours: leak checks stay for the fuzzer.
+ASAN_OPTIONS=detect_leaks=0 scripts/build.sh -B "$build_dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
     -DDRAVO_BUILD_TESTS=OFF -DDRAVO_BUILD_FUZZERS=ON
 
 corpus="$build_dir/fuzz/corpus"
