@@ -199,4 +199,32 @@ TEST_F(ServerMessageProcessorTest, RecordedMessageTakesTheRecordsTimestamp)
     EXPECT_EQ(metadata.connection_type(), 1);
 }
 
+TEST_F(ServerMessageProcessorTest, RecordedClientMessageIsQueuedWithItsTimestamp)
+{
+    makeProcessors(false);
+    QSignalSpy sent(m_pQueue.get(), &TProtocolMessageQueue::sendMessage);
+    QSignalSpy readyToProcess(m_pQueue.get(), &TProtocolMessageQueue::clientMessageReadyToProcess);
+    m_fixture.pBuffer->buffer() = QByteArray::fromHex("6e5a");
+
+    m_pProcessor->processClientMessage(777);
+
+    ASSERT_EQ(sent.count(), 1);
+    const auto pMessage = sent.at(0).at(0).value<std::shared_ptr<pp::GameclientMessage>>();
+    EXPECT_EQ(pMessage->type(), 0x6e);
+    EXPECT_EQ(pMessage->metadata().timestamp(), 777u);
+    EXPECT_EQ(m_fixture.pDeviceReader->pos(), 1u) << "only the record is read";
+    ASSERT_TRUE(readyToProcess.count() == 1 || readyToProcess.wait(1000));
+    EXPECT_EQ(readyToProcess.at(0).at(0).value<std::shared_ptr<pp::GameclientMessage>>(), pMessage);
+}
+
+TEST_F(ServerMessageProcessorTest, CutRecordedClientMessageQueuesNothing)
+{
+    makeProcessors(false);
+    QSignalSpy sent(m_pQueue.get(), &TProtocolMessageQueue::sendMessage);
+    m_fixture.pBuffer->buffer() = QByteArray::fromHex("96070900");
+
+    EXPECT_THROW(m_pProcessor->processClientMessage(1), std::runtime_error);
+    EXPECT_EQ(sent.count(), 0);
+}
+
 } // namespace

@@ -24,6 +24,13 @@ void TProtocolServerMessageProcessor::processServerMessage(const quint64 &timest
     stampAndEnqueue(m_pTranslator->readGameserverMessage(), timestamp, sequenceNumber, connectionType);
 }
 
+void TProtocolServerMessageProcessor::processClientMessage(const quint64 &timestamp)
+{
+    std::shared_ptr<pp::GameclientMessage> pMessage = m_pTranslator->readGameclientMessage();
+    pMessage->mutable_metadata()->set_timestamp(timestamp);
+    m_pQueue->enqueueGameclientMessage(std::move(pMessage));
+}
+
 void TProtocolServerMessageProcessor::processRecordedServerMessage(
     const TRecordedServerMessageHeader &header, dravo::network::TPacketSequenceNumber sequenceNumber,
     dravo::network::EConnectionType connectionType)

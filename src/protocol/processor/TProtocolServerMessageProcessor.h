@@ -39,6 +39,9 @@ public:
 
     virtual void processServerMessage(const quint64 &timestamp, dravo::network::TPacketSequenceNumber sequenceNumber,
                                       dravo::network::EConnectionType connectionType);
+    // Reads one recorded binary client message and puts it on the client side
+    // of the queue, stamped with the time it was recorded at.
+    virtual void processClientMessage(const quint64 &timestamp);
     virtual void processRecordedServerMessage(const TRecordedServerMessageHeader &header,
                                               dravo::network::TPacketSequenceNumber sequenceNumber,
                                               dravo::network::EConnectionType connectionType);
