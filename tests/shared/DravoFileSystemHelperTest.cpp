@@ -467,9 +467,7 @@ TEST_F(DravoFileSystemHelperTest, CrashDumpSideFilesAreFoundAndRemovedTogether)
 class AssetsHashTest : public DravoFileSystemHelperTest
 {
 protected:
-    void TearDown() override { QFile::remove(m_hashPath); }
-
-    const QString m_hashPath = dravo::shared::applicationBaseDir().absoluteFilePath("assets.json.sha256");
+    const QString m_hashPath = inBase("assets.json.sha256");
 };
 
 TEST_F(AssetsHashTest, IsTrimmedAndEndsAtNul)

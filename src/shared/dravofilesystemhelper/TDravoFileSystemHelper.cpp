@@ -448,8 +448,9 @@ void TDravoFileSystemHelper::setSettingsBaseDirectory(const QDir &directory)
 
 QString TDravoFileSystemHelper::readAssetsHash() const
 {
-    const QByteArray content =
-        helper().readFile(applicationBaseDir().absoluteFilePath(QStringLiteral("assets.json.sha256")));
+    // The base directory is the application's base directory in the client;
+    // tests give each helper a directory of its own.
+    const QByteArray content = helper().readFile(m_baseDirectory.absoluteFilePath(QStringLiteral("assets.json.sha256")));
     const int end = content.indexOf('\0');
     return QString::fromUtf8(end < 0 ? content : content.left(end)).trimmed();
 }
