@@ -1,4 +1,4 @@
-#include "AppearancesWriter.h"
+#include "GeneratedAppearancesFactoryFixture.h"
 
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TContainerObjectAppearanceInstance.h"
@@ -28,24 +28,9 @@ using namespace dravo::appearances;
 using dravo::worldmap::TWorldMapCoordinate;
 namespace ids = dravo::assetgenerator::generatedappearances;
 
-// A factory over the generated appearances, drawn from sprite ids 1 on.
-class AppearanceInstanceFactoryTest : public ::testing::Test
+class AppearanceInstanceFactoryTest : public dravo::test::GeneratedAppearancesFactoryFixture
 {
 protected:
-    void SetUp() override
-    {
-        auto pMetadata = std::make_shared<dravo::sprites::TSpritesheetsMetadataManager>();
-        pMetadata->addSpritesheet(QStringLiteral("sheet.png"), 1, 144, 0);
-        m_pManager->loadAppearances(
-            dravo::assetgenerator::makeAppearances(1, dravo::assetgenerator::EAppearancesFault::None), pMetadata);
-        m_pManager->postprocessAppearances(*pMetadata);
-    }
-
-    std::shared_ptr<dravo::sprites::TAppearanceTypeSpritesheetMapping> m_pMapping =
-        std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>();
-    std::shared_ptr<TAppearancesManager> m_pManager = std::make_shared<TAppearancesManager>(m_pMapping);
-    std::shared_ptr<TAppearanceInstanceTracker> m_pTracker = std::make_shared<TAppearanceInstanceTracker>(m_pMapping);
-    TAppearanceInstanceFactory m_Factory{m_pManager, m_pTracker, 150};
     const TWorldMapCoordinate m_Field{100, 100, 7};
 };
 

@@ -1,4 +1,4 @@
-#include "AppearancesWriter.h"
+#include "GeneratedAppearancesFactoryFixture.h"
 
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TContainerObjectAppearanceInstance.h"
@@ -29,23 +29,8 @@ using namespace dravo::appearances;
 namespace pb = dravo::protobuf::protocol;
 namespace ids = dravo::assetgenerator::generatedappearances;
 
-class FactoryProtocolTest : public ::testing::Test
+class FactoryProtocolTest : public dravo::test::GeneratedAppearancesFactoryFixture
 {
-protected:
-    void SetUp() override
-    {
-        auto pMetadata = std::make_shared<dravo::sprites::TSpritesheetsMetadataManager>();
-        pMetadata->addSpritesheet(QStringLiteral("sheet.png"), 1, 144, 0);
-        m_pManager->loadAppearances(
-            dravo::assetgenerator::makeAppearances(1, dravo::assetgenerator::EAppearancesFault::None), pMetadata);
-        m_pManager->postprocessAppearances(*pMetadata);
-    }
-
-    std::shared_ptr<dravo::sprites::TAppearanceTypeSpritesheetMapping> m_pMapping =
-        std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>();
-    std::shared_ptr<TAppearancesManager> m_pManager = std::make_shared<TAppearancesManager>(m_pMapping);
-    std::shared_ptr<TAppearanceInstanceTracker> m_pTracker = std::make_shared<TAppearanceInstanceTracker>(m_pMapping);
-    TAppearanceInstanceFactory m_Factory{m_pManager, m_pTracker, 150};
 };
 
 struct ExtensionCase
