@@ -50,10 +50,7 @@ void TProtobufServerMessageTranslator::readPartyHuntAnalyser(pp::GameserverMessa
 void TProtobufServerMessageTranslator::readImpactTracking(pp::GameserverMessageImpactTracking &message)
 {
     auto &reader = deviceReader();
-    message.set_impact_kind(reader.readUInt8());
-    if (message.impact_kind() > ImpactDamageReceived) {
-        throwUnknownBranch("impact kind", message.impact_kind());
-    }
+    message.set_impact_kind(readKnownCode(reader, "impact kind", ImpactDamageReceived));
     message.set_amount(reader.readUInt32());
     if (message.impact_kind() != ImpactHealing) {
         message.set_damage_type(reader.readUInt8());

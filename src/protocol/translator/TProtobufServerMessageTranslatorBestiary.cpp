@@ -74,10 +74,7 @@ void TProtobufServerMessageTranslator::readMonsterCyclopediaRace(pp::GameserverM
     auto &reader = deviceReader();
     message.set_race_id(reader.readUInt16());
     message.set_race_text(readText());
-    message.set_progress(reader.readUInt8());
-    if (message.progress() > RaceProgressComplete) {
-        throwUnknownBranch("bestiary progress", message.progress());
-    }
+    message.set_progress(readKnownCode(reader, "bestiary progress", RaceProgressComplete));
     message.set_animus_mastery_bonus(reader.readUInt16() * kAnimusMasteryScale);
     message.set_animus_mastery_value(reader.readUInt16());
     message.set_total_kills(reader.readUInt32());

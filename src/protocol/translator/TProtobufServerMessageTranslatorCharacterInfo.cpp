@@ -98,10 +98,7 @@ void TProtobufServerMessageTranslator::readCyclopediaCharacterInfo(pp::Gameserve
 {
     auto &reader = deviceReader();
     message.set_type(reader.readUInt8());
-    message.set_error(reader.readUInt8());
-    if (message.error() > kLastCharacterInfoError) {
-        throwUnknownBranch("character information error", message.error());
-    }
+    message.set_error(readKnownCode(reader, "character information error", kLastCharacterInfoError));
     if (message.error() != 0) {
         return;
     }

@@ -157,10 +157,7 @@ void TProtobufServerMessageTranslator::readCyclopediaHouseActionResult(
 {
     auto &reader = deviceReader();
     message.set_house_id(reader.readUInt32());
-    message.set_action(reader.readUInt8());
-    if (message.action() > kLastHouseAction) {
-        throwUnknownBranch("house action", message.action());
-    }
+    message.set_action(readKnownCode(reader, "house action", kLastHouseAction));
     message.set_error_code(reader.readUInt8());
     if (message.action() == kHouseActionBid && message.error_code() == 0) {
         message.set_has_been_outbid(reader.readBool());

@@ -53,17 +53,11 @@ void TProtobufServerMessageTranslator::readOpenRewardWall(pp::GameserverMessageO
     message.set_is_using_reward_shrine(reader.readBool());
     message.set_next_reward_unlock_time(reader.readUInt32());
     message.set_next_reward_position(reader.readUInt8());
-    message.set_notice_kind(reader.readUInt8());
-    if (message.notice_kind() > kLastNoticeKind) {
-        throwUnknownBranch("reward wall notice kind", message.notice_kind());
-    }
+    message.set_notice_kind(readKnownCode(reader, "reward wall notice kind", kLastNoticeKind));
     if (message.notice_kind() != 0) {
         message.set_notice_text(readText());
     }
-    message.set_streak_state(reader.readUInt8());
-    if (message.streak_state() > LastStreakState) {
-        throwUnknownBranch("reward streak state", message.streak_state());
-    }
+    message.set_streak_state(readKnownCode(reader, "reward streak state", LastStreakState));
     if (message.streak_state() == StreakRunning) {
         message.set_streak_end_time(reader.readUInt32());
     }

@@ -48,10 +48,7 @@ void TProtobufServerMessageTranslator::readFriendSystemData(pp::GameserverMessag
     switch (message.kind()) {
     case FriendDataError: {
         pp::FriendDataError *pError = message.mutable_error();
-        pError->set_error_kind(reader.readUInt8());
-        if (pError->error_kind() > kLastFriendErrorKind) {
-            throwUnknownBranch("friend system error kind", pError->error_kind());
-        }
+        pError->set_error_kind(readKnownCode(reader, "friend system error kind", kLastFriendErrorKind));
         if (pError->error_kind() == kFriendErrorWithText) {
             pError->set_error_text(readText());
         }
@@ -207,10 +204,7 @@ void TProtobufServerMessageTranslator::readBuddyGroupData(pp::GameserverMessageB
 void TProtobufServerMessageTranslator::readTeamFinderTeamLeader(pp::GameserverMessageTeamFinderTeamLeader &message)
 {
     auto &reader = deviceReader();
-    message.set_result_code(reader.readUInt8());
-    if (message.result_code() > kLastResultCode) {
-        throwUnknownBranch("team finder result code", message.result_code());
-    }
+    message.set_result_code(readKnownCode(reader, "team finder result code", kLastResultCode));
     if (message.result_code() != 0) {
         return;
     }
@@ -229,10 +223,7 @@ void TProtobufServerMessageTranslator::readTeamFinderTeamLeader(pp::GameserverMe
 void TProtobufServerMessageTranslator::readTeamFinderTeamMember(pp::GameserverMessageTeamFinderTeamMember &message)
 {
     auto &reader = deviceReader();
-    message.set_result_code(reader.readUInt8());
-    if (message.result_code() > kLastResultCode) {
-        throwUnknownBranch("team finder result code", message.result_code());
-    }
+    message.set_result_code(readKnownCode(reader, "team finder result code", kLastResultCode));
     if (message.result_code() != 0) {
         return;
     }
@@ -279,10 +270,7 @@ void TProtobufServerMessageTranslator::readTeamFinderSettings(pp::TeamFinderSett
 void TProtobufServerMessageTranslator::readHighscores(pp::GameserverMessageHighscores &message)
 {
     auto &reader = deviceReader();
-    message.set_error_code(reader.readUInt8());
-    if (message.error_code() > kLastHighscoresError) {
-        throwUnknownBranch("highscores error code", message.error_code());
-    }
+    message.set_error_code(readKnownCode(reader, "highscores error code", kLastHighscoresError));
     if (message.error_code() != 0) {
         return;
     }
