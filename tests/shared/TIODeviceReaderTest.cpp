@@ -1,4 +1,5 @@
 #include "shared/iodevice/TIODeviceReader.h"
+#include "support/TestText.h"
 
 #include <QBuffer>
 #include <QHostAddress>
@@ -29,15 +30,7 @@ std::shared_ptr<QBuffer> openBuffer(const QByteArray &bytes)
     return pBuffer;
 }
 
-std::string errorOf(const std::function<void()> &operation)
-{
-    try {
-        operation();
-    } catch (const std::runtime_error &error) {
-        return error.what();
-    }
-    return "no error";
-}
+using dravo::test::errorOf;
 
 // Each read operation renders its value as text, so that one table holds
 // integers, strings and doubles alike.
