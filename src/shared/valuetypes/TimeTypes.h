@@ -6,5 +6,6 @@ namespace shared {
 
 // Signed so that differences of two readings need no casts.
 using TMilliseconds = std::int64_t;
+using TSeconds = std::int64_t;
 
 } // namespace shared
