@@ -1,11 +1,11 @@
-#include "network/ManualClock.h"
-
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
 #include "authentication/gameserverlogin/TGameserverLoginProcessController.h"
 #include "authentication/gameserverlogin/TGameserverLoginRequestData.h"
 #include "authentication/gameserverlogin/TLoginProtocolMessageHandler.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "gameservertestserver/TGameserverTestServer.h"
+#include "network/ManualClock.h"
+#include "network/connection/TUnencryptedRawMessageStream.h"
 #include "network/dual/TGameserverDualConnection.h"
 #include "network/sequence/TGameserverNetworkPacketSequenceFlowProcessor.h"
 #include "network/stack/TGameserverNetworkStack.h"
@@ -19,7 +19,6 @@
 #include "protocol/writer/TLoginEncryptionSettings.h"
 #include "protocol/writer/TProtobufClientMessageTranslator.h"
 #include "protocol/writer/TProtocolWriter.h"
-#include "network/connection/TUnencryptedRawMessageStream.h"
 #include "shared/crypto/THashHelper.h"
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/iodevice/TIODeviceReader.h"
@@ -28,9 +27,8 @@
 #include <QBuffer>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -72,7 +70,8 @@ QByteArray stringMessage(quint8 opcode, const QByteArray &text)
 }
 
 // A login success with every value zero and an empty text.
-const QByteArray LoginSuccess = QByteArray::fromHex("1701000000320002ffffff7f02ffffff7f02ffffff7f00000000000000");
+const QByteArray LoginSuccess =
+    QByteArray::fromHex("1701000000320002ffffff7f02ffffff7f02ffffff7f00000000000000");
 
 QStringList g_infoLines;
 
@@ -86,8 +85,7 @@ void captureInfo(QtMsgType type, const QMessageLogContext &, const QString &text
 // the two connections, the protocol message queue with both message
 // processors, the login handler and the login controller; against the
 // scripted game server on 127.0.0.1.
-class GameserverLoginTest : public ::testing::Test
-{
+class GameserverLoginTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -108,29 +106,39 @@ protected:
     {
         m_pClientStream->open(QIODevice::ReadWrite);
         auto pClientTranslator = std::make_shared<dravo::protocol::TProtobufClientMessageTranslator>(
-            std::make_shared<dravo::protocol::TProtocolWriter>(std::make_shared<dravo::shared::TIODeviceWriter>(m_pClientStream)),
-            dravo::protocol::TLoginEncryptionSettings { QString::fromLatin1(m_server.publicModulus().toHex()) }.makeRsaHelper(),
+            std::make_shared<dravo::protocol::TProtocolWriter>(
+                std::make_shared<dravo::shared::TIODeviceWriter>(m_pClientStream)),
+            dravo::protocol::TLoginEncryptionSettings {
+                QString::fromLatin1(m_server.publicModulus().toHex()) }
+                .makeRsaHelper(),
             std::make_shared<dravo::protocol::TProtobufObjectPositionHelper>());
-        m_pClientProcessor = std::make_shared<dravo::protocol::TProtocolClientMessageProcessor>(pClientTranslator, m_pClientStream);
+        m_pClientProcessor = std::make_shared<dravo::protocol::TProtocolClientMessageProcessor>(
+            pClientTranslator, m_pClientStream);
 
         m_pServerStream->open(QIODevice::ReadWrite);
         auto pServerTranslator = std::make_shared<dravo::protocol::TProtobufServerMessageTranslator>(
-            std::make_shared<dravo::protocol::TProtocolReader>(std::make_shared<dravo::shared::TIODeviceReader>(m_pServerStream)),
+            std::make_shared<dravo::protocol::TProtocolReader>(
+                std::make_shared<dravo::shared::TIODeviceReader>(m_pServerStream)),
             dravo::protocol::TSpecialAppearancesForProtocolParsing());
-        m_pPacketProcessor = std::make_shared<dravo::protocol::TProtocolServerPacketProcessor>(
-            m_pServerStream, std::make_shared<dravo::protocol::TProtocolServerMessageProcessor>(pServerTranslator, m_pQueue, true));
+        m_pPacketProcessor =
+            std::make_shared<dravo::protocol::TProtocolServerPacketProcessor>(m_pServerStream,
+                std::make_shared<dravo::protocol::TProtocolServerMessageProcessor>(
+                    pServerTranslator, m_pQueue, true));
 
         TProtocolMessageQueue *queue = m_pQueue.get();
-        QObject::connect(m_pStack.get(), &TGameserverNetworkStack::packetDecoded, [this](const TGameserverNetworkPacket &packet) {
-            m_pPacketProcessor->processPacket(packet.data, packet.reserved, packet.sequence, packet.connectionType);
-        });
-        QObject::connect(queue, &TProtocolMessageQueue::receivedMessage, m_pStack->sequenceFlowProcessor().get(),
-                         &dravo::network::TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
+        QObject::connect(m_pStack.get(), &TGameserverNetworkStack::packetDecoded,
+            [this](const TGameserverNetworkPacket &packet) {
+                m_pPacketProcessor->processPacket(
+                    packet.data, packet.reserved, packet.sequence, packet.connectionType);
+            });
+        QObject::connect(queue, &TProtocolMessageQueue::receivedMessage,
+            m_pStack->sequenceFlowProcessor().get(),
+            &dravo::network::TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
         QObject::connect(queue, &TProtocolMessageQueue::clientMessageReadyToProcess,
-                         [this](const std::shared_ptr<pp::GameclientMessage> &pMessage) {
-                             if (const auto packet = m_pClientProcessor->processMessage(pMessage))
-                                 m_pStack->sendPacket(*packet);
-                         });
+            [this](const std::shared_ptr<pp::GameclientMessage> &pMessage) {
+                if (const auto packet = m_pClientProcessor->processMessage(pMessage))
+                    m_pStack->sendPacket(*packet);
+            });
     }
 
     // What the session's connect step puts in before it connects.
@@ -155,49 +163,51 @@ protected:
         TGameserverDualConnection *dual = m_pStack->dualConnection().get();
         TGameserverLoginProcessController *controller = &m_controller;
         QObject::connect(queue, &TProtocolMessageQueue::receivedMessage, handler,
-                         &TLoginProtocolMessageHandler::handleGameserverMessage);
+            &TLoginProtocolMessageHandler::handleGameserverMessage);
         QObject::connect(queue, &TProtocolMessageQueue::receivedLoginErrorMessage, handler,
-                         &TLoginProtocolMessageHandler::handleLoginErrorMessage);
+            &TLoginProtocolMessageHandler::handleLoginErrorMessage);
         QObject::connect(queue, &TProtocolMessageQueue::receivedLoginWaitMessage, handler,
-                         &TLoginProtocolMessageHandler::handleLoginWaitMessage);
+            &TLoginProtocolMessageHandler::handleLoginWaitMessage);
         QObject::connect(queue, &TProtocolMessageQueue::receivedLoginAdviceMessage, handler,
-                         &TLoginProtocolMessageHandler::handleLoginAdviceMessage);
+            &TLoginProtocolMessageHandler::handleLoginAdviceMessage);
         QObject::connect(queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, handler,
-                         &TLoginProtocolMessageHandler::handleLoginSuccessMessage);
+            &TLoginProtocolMessageHandler::handleLoginSuccessMessage);
         QObject::connect(queue, &TProtocolMessageQueue::receivedReadyForSecondaryConnectionMessage, handler,
-                         &TLoginProtocolMessageHandler::handleReadyForSecondaryConnectionMessage);
-        QObject::connect(handler, &TLoginProtocolMessageHandler::sendLoginMessage, queue, &TProtocolMessageQueue::sendLogin);
+            &TLoginProtocolMessageHandler::handleReadyForSecondaryConnectionMessage);
+        QObject::connect(handler, &TLoginProtocolMessageHandler::sendLoginMessage, queue,
+            &TProtocolMessageQueue::sendLogin);
         QObject::connect(handler, &TLoginProtocolMessageHandler::sendSecondaryLoginMessage, queue,
-                         &TProtocolMessageQueue::sendSecondaryLogin);
+            &TProtocolMessageQueue::sendSecondaryLogin);
         QObject::connect(handler, &TLoginProtocolMessageHandler::gameReadyForSecondaryConnection, dual,
-                         &TGameserverDualConnection::enableSecondaryConnection);
+            &TGameserverDualConnection::enableSecondaryConnection);
         QObject::connect(dual, &TGameserverDualConnection::connected, controller,
-                         &TGameserverLoginProcessController::onGameserverTCPConnectionConnected);
+            &TGameserverLoginProcessController::onGameserverTCPConnectionConnected);
         QObject::connect(dual, &TGameserverDualConnection::secondaryConnected, controller,
-                         &TGameserverLoginProcessController::onGameserverTCPConnectionSecondaryConnected);
+            &TGameserverLoginProcessController::onGameserverTCPConnectionSecondaryConnected);
         QObject::connect(dual, &TGameserverDualConnection::error, controller,
-                         &TGameserverLoginProcessController::connectionError);
+            &TGameserverLoginProcessController::connectionError);
         QObject::connect(dual, &TGameserverDualConnection::disconnected, controller,
-                         &TGameserverLoginProcessController::onGameserverTCPConnectionDisconnected);
+            &TGameserverLoginProcessController::onGameserverTCPConnectionDisconnected);
 
         // What the session's consumers see, in order.
         QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginChallengeMessage,
-                         [this] { m_events.push_back("challenge"); });
+            [this] { m_events.push_back("challenge"); });
         QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginErrorMessage,
-                         [this](const QString &text) { m_events.push_back("error " + text.toStdString()); });
+            [this](const QString &text) { m_events.push_back("error " + text.toStdString()); });
         QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginWaitMessage,
-                         [this](const QString &text, shared::TSeconds seconds) {
-                             m_events.push_back("wait " + text.toStdString() + " " + std::to_string(seconds));
-                         });
+            [this](const QString &text, shared::TSeconds seconds) {
+                m_events.push_back("wait " + text.toStdString() + " " + std::to_string(seconds));
+            });
         QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginAdviceMessage,
-                         [this](const QString &text) { m_events.push_back("advice " + text.toStdString()); });
+            [this](const QString &text) { m_events.push_back("advice " + text.toStdString()); });
         QObject::connect(handler, &TLoginProtocolMessageHandler::gameReadyForSecondaryConnection,
-                         [this] { m_events.push_back("ready for secondary"); });
-        QObject::connect(controller, &TGameserverLoginProcessController::connected, [this] { m_events.push_back("connected"); });
+            [this] { m_events.push_back("ready for secondary"); });
+        QObject::connect(controller, &TGameserverLoginProcessController::connected,
+            [this] { m_events.push_back("connected"); });
         QObject::connect(controller, &TGameserverLoginProcessController::disconnected,
-                         [this] { m_events.push_back("disconnected"); });
+            [this] { m_events.push_back("disconnected"); });
         QObject::connect(controller, &TGameserverLoginProcessController::connectionError,
-                         [this](const QString &text) { m_events.push_back("connection error " + text.toStdString()); });
+            [this](const QString &text) { m_events.push_back("connection error " + text.toStdString()); });
     }
 
     bool tickUntil(const std::function<bool()> &condition)
@@ -222,7 +232,8 @@ protected:
 
     // The server's next packet on an endpoint, enciphered with the key of the
     // last login it received.
-    void serverSends(TGameserverTestServer::EEndpoint endpoint, const QByteArray &messages, std::size_t expectedEvents)
+    void serverSends(
+        TGameserverTestServer::EEndpoint endpoint, const QByteArray &messages, std::size_t expectedEvents)
     {
         m_server.sendFrame(endpoint, m_server.buildFrame(m_serverSequence++, messages, true));
         ASSERT_TRUE(tickUntil([&] { return m_events.size() >= expectedEvents; })) << eventText();
@@ -240,8 +251,9 @@ protected:
     {
         QStringList lines;
         for (const QString &line : g_infoLines) {
-            if (line.startsWith("Connected to gameserver") || line.startsWith("Backup connection to gameserver")
-                || line.startsWith("Disconnected from gameserver"))
+            if (line.startsWith("Connected to gameserver") ||
+                line.startsWith("Backup connection to gameserver") ||
+                line.startsWith("Disconnected from gameserver"))
                 lines << line;
         }
         return lines;
@@ -253,20 +265,22 @@ protected:
     QUrl m_unprotectedUrl;
     quint32 m_serverSequence = 1;
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
-    std::shared_ptr<dravo::shared::TXteaHelper> m_pXtea
-        = std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
-    std::unique_ptr<TGameserverNetworkStack> m_pStack
-        = std::make_unique<TGameserverNetworkStack>(m_pClock, m_pXtea, std::make_shared<dravo::config::TClientOptions>());
+    std::shared_ptr<dravo::shared::TXteaHelper> m_pXtea =
+        std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
+    std::unique_ptr<TGameserverNetworkStack> m_pStack = std::make_unique<TGameserverNetworkStack>(
+        m_pClock, m_pXtea, std::make_shared<dravo::config::TClientOptions>());
     std::shared_ptr<TProtocolMessageQueue> m_pQueue = std::make_shared<TProtocolMessageQueue>(nullptr);
-    std::shared_ptr<dravo::network::TUnencryptedRawMessageStream> m_pClientStream
-        = std::make_shared<dravo::network::TUnencryptedRawMessageStream>();
+    std::shared_ptr<dravo::network::TUnencryptedRawMessageStream> m_pClientStream =
+        std::make_shared<dravo::network::TUnencryptedRawMessageStream>();
     std::shared_ptr<dravo::protocol::TProtocolClientMessageProcessor> m_pClientProcessor;
     std::shared_ptr<QBuffer> m_pServerStream = std::make_shared<QBuffer>();
     std::shared_ptr<dravo::protocol::TProtocolServerPacketProcessor> m_pPacketProcessor;
-    std::shared_ptr<TAuthenticationAndEncryptionInfo> m_pInfo = std::make_shared<TAuthenticationAndEncryptionInfo>(m_pXtea);
-    TLoginProtocolMessageHandler m_handler { m_pInfo, dravo::authentication::clientTypeForOperatingSystem(3), QString() };
+    std::shared_ptr<TAuthenticationAndEncryptionInfo> m_pInfo =
+        std::make_shared<TAuthenticationAndEncryptionInfo>(m_pXtea);
+    TLoginProtocolMessageHandler m_handler { m_pInfo, dravo::authentication::clientTypeForOperatingSystem(3),
+        QString() };
     TGameserverLoginProcessController m_controller { m_pStack->dualConnection(), m_pInfo,
-                                                     std::make_shared<dravo::shared::THashHelper>() };
+        std::make_shared<dravo::shared::THashHelper>() };
     std::vector<std::string> m_events;
 };
 
@@ -321,14 +335,16 @@ TEST_F(GameserverLoginTest, TheLoginAndTheSecondaryLoginReachTheServerByteForByt
 
     // The second connection speaks under the same key.
     serverSends(TGameserverTestServer::Unprotected, stringMessage(21, "Mind the stairs."), 4);
-    EXPECT_EQ(m_events, (std::vector<std::string> { "connected", "challenge", "ready for secondary", "advice Mind the stairs." }));
+    EXPECT_EQ(m_events,
+        (std::vector<std::string> {
+            "connected", "challenge", "ready for secondary", "advice Mind the stairs." }));
     EXPECT_EQ(m_server.xteaKey(), key);
     EXPECT_EQ(m_pInfo->getXteaKey(), key);
     EXPECT_EQ(m_server.frames().size(), 2);
     EXPECT_EQ(m_server.acceptedConnections(TGameserverTestServer::Unprotected), 1);
     EXPECT_EQ(controllerLogLines(),
-              (QStringList { "Connected to gameserver " + m_protectedUrl.toString() + " Dravo World",
-                             "Backup connection to gameserver " + m_unprotectedUrl.toString() + " Dravo World established" }));
+        (QStringList { "Connected to gameserver " + m_protectedUrl.toString() + " Dravo World",
+            "Backup connection to gameserver " + m_unprotectedUrl.toString() + " Dravo World established" }));
 }
 
 struct ServerReplyRow {
@@ -338,9 +354,8 @@ struct ServerReplyRow {
     bool loginSuccessful;
 };
 
-class GameserverLoginReplyTest : public GameserverLoginTest, public ::testing::WithParamInterface<ServerReplyRow>
-{
-};
+class GameserverLoginReplyTest : public GameserverLoginTest,
+                                 public ::testing::WithParamInterface<ServerReplyRow> { };
 
 TEST_P(GameserverLoginReplyTest, TheServersAnswerUnderTheNewKeyBecomesTheHandlersSignal)
 {
@@ -348,7 +363,7 @@ TEST_P(GameserverLoginReplyTest, TheServersAnswerUnderTheNewKeyBecomesTheHandler
     // An advice after each reply marks its end, also for the replies that
     // bring no signal of their own.
     serverSends(TGameserverTestServer::Protected, GetParam().messages + stringMessage(21, "end"),
-                GetParam().event.empty() ? 3 : 4);
+        GetParam().event.empty() ? 3 : 4);
     std::vector<std::string> expected { "connected", "challenge" };
     if (!GetParam().event.empty())
         expected.push_back(GetParam().event);
@@ -357,12 +372,11 @@ TEST_P(GameserverLoginReplyTest, TheServersAnswerUnderTheNewKeyBecomesTheHandler
     EXPECT_EQ(m_handler.isLoginSuccessful(), GetParam().loginSuccessful);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, GameserverLoginReplyTest,
-    ::testing::Values(
-        ServerReplyRow { "Error", stringMessage(20, "Your character is banished."), "error Your character is banished.", false },
+INSTANTIATE_TEST_SUITE_P(Replies, GameserverLoginReplyTest,
+    ::testing::Values(ServerReplyRow { "Error", stringMessage(20, "Your character is banished."),
+                          "error Your character is banished.", false },
         ServerReplyRow { "Wait", stringMessage(22, "Too many players online.") + QByteArray(1, char(30)),
-                         "wait Too many players online. 30", false },
+            "wait Too many players online. 30", false },
         ServerReplyRow { "Advice", stringMessage(21, "Mind the stairs."), "advice Mind the stairs.", false },
         ServerReplyRow { "Success", LoginSuccess, std::string(), true }),
     [](const auto &info) { return std::string(info.param.name); });
@@ -373,11 +387,12 @@ TEST_F(GameserverLoginTest, ALostConnectionIsReportedAsErrorThenDisconnect)
     serverSends(TGameserverTestServer::Protected, LoginSuccess + stringMessage(21, "welcome"), 3);
     m_server.closeConnection(TGameserverTestServer::Protected);
     ASSERT_TRUE(tickUntil([this] { return m_events.back() == "disconnected"; })) << eventText();
-    EXPECT_EQ(m_events, (std::vector<std::string> { "connected", "challenge", "advice welcome",
-                                                    "connection error The remote host closed the connection",
-                                                    "disconnected" }));
-    EXPECT_EQ(controllerLogLines(), (QStringList { "Connected to gameserver " + m_protectedUrl.toString() + " Dravo World",
-                                                   "Disconnected from gameserver" }));
+    EXPECT_EQ(m_events,
+        (std::vector<std::string> { "connected", "challenge", "advice welcome",
+            "connection error The remote host closed the connection", "disconnected" }));
+    EXPECT_EQ(controllerLogLines(),
+        (QStringList { "Connected to gameserver " + m_protectedUrl.toString() + " Dravo World",
+            "Disconnected from gameserver" }));
 }
 
 TEST(GameserverLoginProcessControllerTest, HasNoLoginRequestDataBeforeTheSessionSetsIt)

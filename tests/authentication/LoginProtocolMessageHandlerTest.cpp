@@ -4,9 +4,8 @@
 
 #include <QSignalSpy>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <vector>
 
@@ -30,8 +29,7 @@ pp::GameserverMessageLoginChallenge challenge(quint32 timestamp = 0x01020304, qu
 
 // A handler as the session makes it, with the texts the session fills in and
 // every outgoing signal written into one ordered list.
-class LoginHandlerTest : public ::testing::Test
-{
+class LoginHandlerTest : public ::testing::Test {
 protected:
     void makeHandler(int clientType, const QString &buildIdentifier = QString())
     {
@@ -44,27 +42,27 @@ protected:
         m_pHandler = std::make_unique<TLoginProtocolMessageHandler>(m_pInfo, clientType, buildIdentifier);
         TLoginProtocolMessageHandler *handler = m_pHandler.get();
         QObject::connect(handler, &TLoginProtocolMessageHandler::sendLoginMessage,
-                         [this](const pp::GameclientMessageLogin &login) {
-                             m_logins.push_back(login);
-                             m_events.push_back("login");
-                         });
+            [this](const pp::GameclientMessageLogin &login) {
+                m_logins.push_back(login);
+                m_events.push_back("login");
+            });
         QObject::connect(handler, &TLoginProtocolMessageHandler::sendSecondaryLoginMessage,
-                         [this](const pp::GameclientMessageSecondaryLogin &login) {
-                             m_secondaryLogins.push_back(login);
-                             m_events.push_back("secondary login");
-                         });
+            [this](const pp::GameclientMessageSecondaryLogin &login) {
+                m_secondaryLogins.push_back(login);
+                m_events.push_back("secondary login");
+            });
         QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginChallengeMessage,
-                         [this] { m_events.push_back("challenge"); });
+            [this] { m_events.push_back("challenge"); });
         QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginErrorMessage,
-                         [this](const QString &text) { m_events.push_back("error " + text.toStdString()); });
+            [this](const QString &text) { m_events.push_back("error " + text.toStdString()); });
         QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginWaitMessage,
-                         [this](const QString &text, shared::TSeconds seconds) {
-                             m_events.push_back("wait " + text.toStdString() + " " + std::to_string(seconds));
-                         });
+            [this](const QString &text, shared::TSeconds seconds) {
+                m_events.push_back("wait " + text.toStdString() + " " + std::to_string(seconds));
+            });
         QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginAdviceMessage,
-                         [this](const QString &text) { m_events.push_back("advice " + text.toStdString()); });
+            [this](const QString &text) { m_events.push_back("advice " + text.toStdString()); });
         QObject::connect(handler, &TLoginProtocolMessageHandler::gameReadyForSecondaryConnection,
-                         [this] { m_events.push_back("ready for secondary"); });
+            [this] { m_events.push_back("ready for secondary"); });
     }
 
     void readyForSecondaryConnection()
@@ -74,9 +72,10 @@ protected:
         m_pHandler->handleReadyForSecondaryConnectionMessage(ready);
     }
 
-    std::shared_ptr<dravo::shared::TXteaHelper> m_pXtea
-        = std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
-    std::shared_ptr<TAuthenticationAndEncryptionInfo> m_pInfo = std::make_shared<TAuthenticationAndEncryptionInfo>(m_pXtea);
+    std::shared_ptr<dravo::shared::TXteaHelper> m_pXtea =
+        std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
+    std::shared_ptr<TAuthenticationAndEncryptionInfo> m_pInfo =
+        std::make_shared<TAuthenticationAndEncryptionInfo>(m_pXtea);
     std::unique_ptr<TLoginProtocolMessageHandler> m_pHandler;
     std::vector<pp::GameclientMessageLogin> m_logins;
     std::vector<pp::GameclientMessageSecondaryLogin> m_secondaryLogins;
@@ -107,7 +106,9 @@ TEST_F(LoginHandlerTest, TheLinuxLoginCarriesTheVersionsTheSessionTextsAndAFresh
     EXPECT_EQ(key.size(), 16);
     EXPECT_EQ(key, m_pInfo->getXteaKey());
     // The session's cipher runs under the key the login carries.
-    EXPECT_EQ(dravo::shared::convertWordByteOrder(m_pXtea->getKey(), QDataStream::BigEndian, QDataStream::LittleEndian), key);
+    EXPECT_EQ(dravo::shared::convertWordByteOrder(
+                  m_pXtea->getKey(), QDataStream::BigEndian, QDataStream::LittleEndian),
+        key);
 }
 
 TEST_F(LoginHandlerTest, TheCredentialClientTypeSendsAddressAndPasswordInsteadOfTheSessionKey)
@@ -128,9 +129,7 @@ struct VersionRow {
     std::string versionText;
 };
 
-class LoginVersionTextTest : public LoginHandlerTest, public ::testing::WithParamInterface<VersionRow>
-{
-};
+class LoginVersionTextTest : public LoginHandlerTest, public ::testing::WithParamInterface<VersionRow> { };
 
 TEST_P(LoginVersionTextTest, AppendsOnlyARealBuildRevision)
 {
@@ -141,14 +140,13 @@ TEST_P(LoginVersionTextTest, AppendsOnlyARealBuildRevision)
     EXPECT_EQ(m_logins.front().client_version(), 1340u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Revisions, LoginVersionTextTest,
+INSTANTIATE_TEST_SUITE_P(Revisions, LoginVersionTextTest,
     ::testing::Values(VersionRow { "None", QString(), "13.40" },
-                      VersionRow { "FortyHexDigits", Revision, "13.40." + Revision.toStdString() },
-                      // The stand-in of a build made outside a repository.
-                      VersionRow { "AllZeros", QString(40, u'0'), "13.40" },
-                      VersionRow { "TooShort", Revision.left(39), "13.40" },
-                      VersionRow { "NotHexadecimal", Revision.left(39) + u'g', "13.40" }),
+        VersionRow { "FortyHexDigits", Revision, "13.40." + Revision.toStdString() },
+        // The stand-in of a build made outside a repository.
+        VersionRow { "AllZeros", QString(40, u'0'), "13.40" },
+        VersionRow { "TooShort", Revision.left(39), "13.40" },
+        VersionRow { "NotHexadecimal", Revision.left(39) + u'g', "13.40" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct ClientTypeRow {
@@ -156,22 +154,19 @@ struct ClientTypeRow {
     int clientType;
 };
 
-class ClientTypeTest : public ::testing::TestWithParam<ClientTypeRow>
-{
-};
+class ClientTypeTest : public ::testing::TestWithParam<ClientTypeRow> { };
 
 TEST_P(ClientTypeTest, FollowsTheOperatingSystem)
 {
-    EXPECT_EQ(dravo::authentication::clientTypeForOperatingSystem(GetParam().operatingSystemKind), GetParam().clientType);
+    EXPECT_EQ(dravo::authentication::clientTypeForOperatingSystem(GetParam().operatingSystemKind),
+        GetParam().clientType);
 }
 
 INSTANTIATE_TEST_SUITE_P(OperatingSystems, ClientTypeTest,
-                         ::testing::Values(ClientTypeRow { 0, 5 }, ClientTypeRow { 1, 5 }, ClientTypeRow { 2, 6 },
-                                           ClientTypeRow { 3, 7 }, ClientTypeRow { 4, 5 }));
+    ::testing::Values(ClientTypeRow { 0, 5 }, ClientTypeRow { 1, 5 }, ClientTypeRow { 2, 6 },
+        ClientTypeRow { 3, 7 }, ClientTypeRow { 4, 5 }));
 
-class UnknownClientTypeTest : public LoginHandlerTest, public ::testing::WithParamInterface<int>
-{
-};
+class UnknownClientTypeTest : public LoginHandlerTest, public ::testing::WithParamInterface<int> { };
 
 TEST_P(UnknownClientTypeTest, ThrowsAndSendsNothing)
 {
@@ -248,9 +243,7 @@ struct ReplyRow {
     std::vector<std::string> events;
 };
 
-class LoginReplyTest : public LoginHandlerTest, public ::testing::WithParamInterface<ReplyRow>
-{
-};
+class LoginReplyTest : public LoginHandlerTest, public ::testing::WithParamInterface<ReplyRow> { };
 
 TEST_P(LoginReplyTest, BecomesItsSignal)
 {
@@ -260,42 +253,40 @@ TEST_P(LoginReplyTest, BecomesItsSignal)
     EXPECT_FALSE(m_pHandler->isLoginSuccessful());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, LoginReplyTest,
-    ::testing::Values(
-        ReplyRow { "Error",
-                   [](TLoginProtocolMessageHandler &handler) {
-                       pp::GameserverMessageLoginError message;
-                       message.set_text("Your character is banished.");
-                       handler.handleLoginErrorMessage(message);
-                   },
-                   { "error Your character is banished." } },
+INSTANTIATE_TEST_SUITE_P(Replies, LoginReplyTest,
+    ::testing::Values(ReplyRow { "Error",
+                          [](TLoginProtocolMessageHandler &handler) {
+                              pp::GameserverMessageLoginError message;
+                              message.set_text("Your character is banished.");
+                              handler.handleLoginErrorMessage(message);
+                          },
+                          { "error Your character is banished." } },
         ReplyRow { "EmptyError",
-                   [](TLoginProtocolMessageHandler &handler) {
-                       handler.handleLoginErrorMessage(pp::GameserverMessageLoginError());
-                   },
-                   { "error " } },
+            [](TLoginProtocolMessageHandler &handler) {
+                handler.handleLoginErrorMessage(pp::GameserverMessageLoginError());
+            },
+            { "error " } },
         ReplyRow { "Wait",
-                   [](TLoginProtocolMessageHandler &handler) {
-                       pp::GameserverMessageLoginWait message;
-                       message.set_text("Too many players online.");
-                       message.set_wait_seconds(30);
-                       handler.handleLoginWaitMessage(message);
-                   },
-                   { "wait Too many players online. 30" } },
+            [](TLoginProtocolMessageHandler &handler) {
+                pp::GameserverMessageLoginWait message;
+                message.set_text("Too many players online.");
+                message.set_wait_seconds(30);
+                handler.handleLoginWaitMessage(message);
+            },
+            { "wait Too many players online. 30" } },
         ReplyRow { "Advice",
-                   [](TLoginProtocolMessageHandler &handler) {
-                       pp::GameserverMessageLoginAdvice message;
-                       message.set_text("Mind the stairs.");
-                       handler.handleLoginAdviceMessage(message);
-                   },
-                   { "advice Mind the stairs." } },
+            [](TLoginProtocolMessageHandler &handler) {
+                pp::GameserverMessageLoginAdvice message;
+                message.set_text("Mind the stairs.");
+                handler.handleLoginAdviceMessage(message);
+            },
+            { "advice Mind the stairs." } },
         ReplyRow { "ReadyForSecondaryConnection",
-                   [](TLoginProtocolMessageHandler &handler) {
-                       handler.handleReadyForSecondaryConnectionMessage(
-                           pp::GameserverMessageReadyForSecondaryConnection());
-                   },
-                   { "ready for secondary" } }),
+            [](TLoginProtocolMessageHandler &handler) {
+                handler.handleReadyForSecondaryConnectionMessage(
+                    pp::GameserverMessageReadyForSecondaryConnection());
+            },
+            { "ready for secondary" } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AuthenticationAndEncryptionInfoTest, EachNewKeyKeysTheSessionCipher)

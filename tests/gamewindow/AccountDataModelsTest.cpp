@@ -33,13 +33,12 @@ QVariant roleValue(const QAbstractItemModel &model, const QByteArray &name)
     return role < 0 ? QVariant() : model.data(model.index(0, 0), role);
 }
 
-class BadgeRoleTest : public ::testing::TestWithParam<RoleRow>
-{
-};
+class BadgeRoleTest : public ::testing::TestWithParam<RoleRow> { };
 
 TEST_P(BadgeRoleTest, NamesAndValues)
 {
-    TAccountInfoQmlData info(true, true, false, QStringLiteral("Guardian"), { TAccountBadge { 7, QStringLiteral("Veteran") } });
+    TAccountInfoQmlData info(
+        true, true, false, QStringLiteral("Guardian"), { TAccountBadge { 7, QStringLiteral("Veteran") } });
     const auto *model = qobject_cast<QAbstractItemModel *>(info.accountBadges());
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->roleNames().value(GetParam().role), QByteArray(GetParam().name));
@@ -47,15 +46,16 @@ TEST_P(BadgeRoleTest, NamesAndValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, BadgeRoleTest,
-                         ::testing::Values(RoleRow { 257, "badgeID", QVariant(7u) },
-                                           RoleRow { 258, "badgeName", QVariant(QStringLiteral("Veteran")) },
-                                           RoleRow { 259, "badgeIcon", QVariant(QStringLiteral("image://friendbadge-icons/6")) }));
+    ::testing::Values(RoleRow { 257, "badgeID", QVariant(7u) },
+        RoleRow { 258, "badgeName", QVariant(QStringLiteral("Veteran")) },
+        RoleRow { 259, "badgeIcon", QVariant(QStringLiteral("image://friendbadge-icons/6")) }));
 
 TEST(AccountInfoQmlDataTest, TheFirstBadgeShowsImageZeroAndNoBadgesGiveNoRows)
 {
-    TAccountInfoQmlData first(true, false, true, QStringLiteral("Warden"), { TAccountBadge { 1, QStringLiteral("First") } });
+    TAccountInfoQmlData first(
+        true, false, true, QStringLiteral("Warden"), { TAccountBadge { 1, QStringLiteral("First") } });
     EXPECT_EQ(roleValue(*qobject_cast<QAbstractItemModel *>(first.accountBadges()), "badgeIcon").toString(),
-              "image://friendbadge-icons/0");
+        "image://friendbadge-icons/0");
     EXPECT_TRUE(first.canShowAccountInfos());
     EXPECT_FALSE(first.isOnline());
     EXPECT_TRUE(first.isPremium());
@@ -67,7 +67,8 @@ TEST(AccountInfoQmlDataTest, TheFirstBadgeShowsImageZeroAndNoBadgesGiveNoRows)
 
 TEST(AccountInfoQmlDataTest, TheBadgeModelGoesWithItsOwner)
 {
-    auto pInfo = std::make_unique<TAccountInfoQmlData>(true, true, true, QString(), std::vector<TAccountBadge>(2));
+    auto pInfo =
+        std::make_unique<TAccountInfoQmlData>(true, true, true, QString(), std::vector<TAccountBadge>(2));
     QPointer<QObject> pModel = pInfo->accountBadges();
     EXPECT_EQ(qobject_cast<QAbstractItemModel *>(pModel.data())->rowCount(), 2);
     pInfo.reset();
@@ -95,9 +96,7 @@ TAccountCharacterListEntry knight()
     return entry;
 }
 
-class CharacterRoleTest : public ::testing::TestWithParam<RoleRow>
-{
-};
+class CharacterRoleTest : public ::testing::TestWithParam<RoleRow> { };
 
 TEST_P(CharacterRoleTest, NamesAndValues)
 {
@@ -108,24 +107,21 @@ TEST_P(CharacterRoleTest, NamesAndValues)
     EXPECT_EQ(roleValue(*model, GetParam().name), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roles, CharacterRoleTest,
+INSTANTIATE_TEST_SUITE_P(Roles, CharacterRoleTest,
     ::testing::Values(RoleRow { 257, "characterID", QVariant(4000000000u) },
-                      RoleRow { 258, "characterName", QVariant(QStringLiteral("Knight Zed")) },
-                      RoleRow { 259, "isMainCharacter", QVariant(true) },
-                      RoleRow { 260, "characterTitle", QVariant(QStringLiteral("Slayer")) },
-                      RoleRow { 261, "world", QVariant(QStringLiteral("Aurora")) },
-                      RoleRow { 262, "vocation", QVariant(QStringLiteral("Elite Knight")) },
-                      RoleRow { 263, "level", QVariant(65535) },
-                      RoleRow { 264, "outfitID", QVariant(131) },
-                      RoleRow { 265, "headColor", QVariant(QColor(Qt::white)) },
-                      // The last colour of the palette, then the ones past it.
-                      RoleRow { 266, "torsoColor", QVariant(dravo::appearances::outfitColorFromIndex(133)) },
-                      RoleRow { 267, "legsColor", QVariant(QColor(Qt::white)) },
-                      RoleRow { 268, "detailColor", QVariant(QColor(Qt::white)) },
-                      RoleRow { 269, "addon1", QVariant(true) },
-                      RoleRow { 270, "addon2", QVariant(false) },
-                      RoleRow { 271, "isOnline", QVariant(true) }));
+        RoleRow { 258, "characterName", QVariant(QStringLiteral("Knight Zed")) },
+        RoleRow { 259, "isMainCharacter", QVariant(true) },
+        RoleRow { 260, "characterTitle", QVariant(QStringLiteral("Slayer")) },
+        RoleRow { 261, "world", QVariant(QStringLiteral("Aurora")) },
+        RoleRow { 262, "vocation", QVariant(QStringLiteral("Elite Knight")) },
+        RoleRow { 263, "level", QVariant(65535) }, RoleRow { 264, "outfitID", QVariant(131) },
+        RoleRow { 265, "headColor", QVariant(QColor(Qt::white)) },
+        // The last colour of the palette, then the ones past it.
+        RoleRow { 266, "torsoColor", QVariant(dravo::appearances::outfitColorFromIndex(133)) },
+        RoleRow { 267, "legsColor", QVariant(QColor(Qt::white)) },
+        RoleRow { 268, "detailColor", QVariant(QColor(Qt::white)) },
+        RoleRow { 269, "addon1", QVariant(true) }, RoleRow { 270, "addon2", QVariant(false) },
+        RoleRow { 271, "isOnline", QVariant(true) }));
 
 TEST(AccountCharactersModelTest, ARowOutsideTheListOrAnUnknownRoleIsInvalid)
 {

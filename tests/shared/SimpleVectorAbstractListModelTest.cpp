@@ -6,8 +6,7 @@
 
 namespace {
 
-class TNumbersModel : public dravo::shared::TSimpleVectorAbstractListModel<int>
-{
+class TNumbersModel : public dravo::shared::TSimpleVectorAbstractListModel<int> {
 public:
     QHash<int, QByteArray> roleNames() const override { return { { Qt::UserRole + 1, "number" } }; }
 
@@ -26,9 +25,7 @@ struct ReplaceRow {
     std::vector<std::string> emitted;
 };
 
-class SimpleVectorModelTest : public ::testing::TestWithParam<ReplaceRow>
-{
-};
+class SimpleVectorModelTest : public ::testing::TestWithParam<ReplaceRow> { };
 
 TEST_P(SimpleVectorModelTest, ReplacingChangesOnlyTheDifferenceAndNeverResets)
 {
@@ -39,12 +36,13 @@ TEST_P(SimpleVectorModelTest, ReplacingChangesOnlyTheDifferenceAndNeverResets)
         return std::string(what) + " " + std::to_string(first) + "-" + std::to_string(last);
     };
     QObject::connect(&model, &QAbstractItemModel::rowsInserted,
-                     [&](const QModelIndex &, int first, int last) { emitted.push_back(range("inserted", first, last)); });
+        [&](const QModelIndex &, int first, int last) { emitted.push_back(range("inserted", first, last)); });
     QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
-                     [&](const QModelIndex &, int first, int last) { emitted.push_back(range("removed", first, last)); });
-    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&](const QModelIndex &from, const QModelIndex &to) {
-        emitted.push_back(range("changed", from.row(), to.row()));
-    });
+        [&](const QModelIndex &, int first, int last) { emitted.push_back(range("removed", first, last)); });
+    QObject::connect(
+        &model, &QAbstractItemModel::dataChanged, [&](const QModelIndex &from, const QModelIndex &to) {
+            emitted.push_back(range("changed", from.row(), to.row()));
+        });
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
 
     model.setElements(GetParam().after);
@@ -53,18 +51,17 @@ TEST_P(SimpleVectorModelTest, ReplacingChangesOnlyTheDifferenceAndNeverResets)
     EXPECT_EQ(resets.count(), 0);
     ASSERT_EQ(model.rowCount(), static_cast<int>(GetParam().after.size()));
     for (int row = 0; row < model.rowCount(); ++row)
-        EXPECT_EQ(model.data(model.index(row), Qt::UserRole + 1).toInt(), GetParam().after[static_cast<std::size_t>(row)]);
+        EXPECT_EQ(model.data(model.index(row), Qt::UserRole + 1).toInt(),
+            GetParam().after[static_cast<std::size_t>(row)]);
     EXPECT_FALSE(model.data(model.index(model.rowCount()), Qt::UserRole + 1).isValid());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replacements, SimpleVectorModelTest,
+INSTANTIATE_TEST_SUITE_P(Replacements, SimpleVectorModelTest,
     ::testing::Values(ReplaceRow { "Longer", { 1, 2 }, { 3, 4, 5, 6 }, { "inserted 2-3", "changed 0-1" } },
-                      ReplaceRow { "Shorter", { 1, 2, 3 }, { 9 }, { "removed 1-2", "changed 0-0" } },
-                      ReplaceRow { "SameCount", { 1, 2 }, { 7, 8 }, { "changed 0-1" } },
-                      ReplaceRow { "FromEmpty", {}, { 1 }, { "inserted 0-0" } },
-                      ReplaceRow { "ToEmpty", { 1, 2 }, {}, { "removed 0-1" } },
-                      ReplaceRow { "EmptyToEmpty", {}, {}, {} }),
+        ReplaceRow { "Shorter", { 1, 2, 3 }, { 9 }, { "removed 1-2", "changed 0-0" } },
+        ReplaceRow { "SameCount", { 1, 2 }, { 7, 8 }, { "changed 0-1" } },
+        ReplaceRow { "FromEmpty", {}, { 1 }, { "inserted 0-0" } },
+        ReplaceRow { "ToEmpty", { 1, 2 }, {}, { "removed 0-1" } }, ReplaceRow { "EmptyToEmpty", {}, {}, {} }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

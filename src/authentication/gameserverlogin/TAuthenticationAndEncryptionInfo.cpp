@@ -17,7 +17,8 @@ struct TAuthenticationAndEncryptionInfo::TPrivate {
     CryptoPP::AutoSeededRandomPool randomPool;
 };
 
-TAuthenticationAndEncryptionInfo::TAuthenticationAndEncryptionInfo(std::shared_ptr<dravo::shared::TXteaHelper> pXteaHelper)
+TAuthenticationAndEncryptionInfo::TAuthenticationAndEncryptionInfo(
+    std::shared_ptr<dravo::shared::TXteaHelper> pXteaHelper)
     : m_pPrivate(std::make_unique<TPrivate>())
     , m_pXteaHelper(std::move(pXteaHelper))
 {
@@ -39,7 +40,7 @@ void TAuthenticationAndEncryptionInfo::generateXteaKey()
 QByteArray TAuthenticationAndEncryptionInfo::getXteaKey() const
 {
     return QByteArray(reinterpret_cast<const char *>(m_pPrivate->xteaKey.data()),
-                      static_cast<int>(m_pPrivate->xteaKey.size()));
+        static_cast<int>(m_pPrivate->xteaKey.size()));
 }
 
 std::shared_ptr<dravo::shared::TXteaHelper> TAuthenticationAndEncryptionInfo::getXteaHelper() const

@@ -14,8 +14,7 @@ namespace dravo::authentication {
 // The credentials of one live game session, its XTEA key and the texts its
 // login messages carry. Shared by the session, the login handler and the login
 // controller; a reconnect makes a new one.
-class TAuthenticationAndEncryptionInfo
-{
+class TAuthenticationAndEncryptionInfo {
 public:
     explicit TAuthenticationAndEncryptionInfo(std::shared_ptr<dravo::shared::TXteaHelper> pXteaHelper);
     // Wipes the key and the password.

@@ -10,7 +10,8 @@ namespace dravo::authentication {
 
 TGameserverLoginProcessController::TGameserverLoginProcessController(
     std::shared_ptr<dravo::network::TGameserverDualConnection> pDualConnection,
-    std::shared_ptr<TAuthenticationAndEncryptionInfo> pInfo, std::shared_ptr<dravo::shared::THashHelper> pHashHelper)
+    std::shared_ptr<TAuthenticationAndEncryptionInfo> pInfo,
+    std::shared_ptr<dravo::shared::THashHelper> pHashHelper)
     : m_pDualConnection(std::move(pDualConnection))
     , m_pInfo(std::move(pInfo))
     , m_pHashHelper(std::move(pHashHelper))
@@ -19,7 +20,8 @@ TGameserverLoginProcessController::TGameserverLoginProcessController(
 
 TGameserverLoginProcessController::~TGameserverLoginProcessController() = default;
 
-void TGameserverLoginProcessController::setLoginRequestData(std::shared_ptr<TGameserverLoginRequestData> pLoginRequestData)
+void TGameserverLoginProcessController::setLoginRequestData(
+    std::shared_ptr<TGameserverLoginRequestData> pLoginRequestData)
 {
     m_pLoginRequestData = std::move(pLoginRequestData);
 }
@@ -31,12 +33,14 @@ std::shared_ptr<TGameserverLoginRequestData> TGameserverLoginProcessController::
     return m_pLoginRequestData;
 }
 
-std::shared_ptr<dravo::network::TGameserverDualConnection> TGameserverLoginProcessController::getDualConnection() const
+std::shared_ptr<dravo::network::TGameserverDualConnection>
+TGameserverLoginProcessController::getDualConnection() const
 {
     return m_pDualConnection;
 }
 
-std::shared_ptr<TAuthenticationAndEncryptionInfo> TGameserverLoginProcessController::getAuthenticationAndEncryptionInfo() const
+std::shared_ptr<TAuthenticationAndEncryptionInfo>
+TGameserverLoginProcessController::getAuthenticationAndEncryptionInfo() const
 {
     return m_pInfo;
 }
@@ -54,7 +58,8 @@ void TGameserverLoginProcessController::onGameserverTCPConnectionConnected(const
 
 void TGameserverLoginProcessController::onGameserverTCPConnectionSecondaryConnected(const QUrl &url)
 {
-    qInfo().noquote() << QStringLiteral("Backup connection to gameserver %1 %2 established").arg(url.toString(), worldName());
+    qInfo().noquote() << QStringLiteral("Backup connection to gameserver %1 %2 established")
+                             .arg(url.toString(), worldName());
 }
 
 void TGameserverLoginProcessController::onGameserverTCPConnectionDisconnected()

@@ -21,14 +21,14 @@ struct TGameserverLoginRequestData;
 
 // Logs the connection events of a live session's dual connection and passes
 // them on to the session.
-class TGameserverLoginProcessController : public QObject
-{
+class TGameserverLoginProcessController : public QObject {
     Q_OBJECT
 
 public:
-    TGameserverLoginProcessController(std::shared_ptr<dravo::network::TGameserverDualConnection> pDualConnection,
-                                      std::shared_ptr<TAuthenticationAndEncryptionInfo> pInfo,
-                                      std::shared_ptr<dravo::shared::THashHelper> pHashHelper);
+    TGameserverLoginProcessController(
+        std::shared_ptr<dravo::network::TGameserverDualConnection> pDualConnection,
+        std::shared_ptr<TAuthenticationAndEncryptionInfo> pInfo,
+        std::shared_ptr<dravo::shared::THashHelper> pHashHelper);
     ~TGameserverLoginProcessController() override;
 
     // Set by the session before it connects.

@@ -6,8 +6,7 @@ namespace dravo::authentication {
 
 // The game-server login of one session as the session asks for it; the login
 // controller names the world in its log lines.
-struct TGameserverLoginRequestData
-{
+struct TGameserverLoginRequestData {
     QString worldName;
 };
 

@@ -56,19 +56,20 @@ QString loginBuildIdentifier(const QString &buildRevision)
     return buildRevision;
 }
 
-TLoginProtocolMessageHandler::TLoginProtocolMessageHandler(std::shared_ptr<TAuthenticationAndEncryptionInfo> pInfo,
-                                                           int clientType, const QString &buildIdentifier)
+TLoginProtocolMessageHandler::TLoginProtocolMessageHandler(
+    std::shared_ptr<TAuthenticationAndEncryptionInfo> pInfo, int clientType, const QString &buildIdentifier)
     : m_pInfo(std::move(pInfo))
     , m_clientType(clientType)
-    , m_versionText(buildIdentifier.isEmpty() ? ClientVersionText : ClientVersionText + u'.' + buildIdentifier)
+    , m_versionText(
+          buildIdentifier.isEmpty() ? ClientVersionText : ClientVersionText + u'.' + buildIdentifier)
 {
     qRegisterMetaType<::shared::TSeconds>("shared::TSeconds");
 }
 
 TLoginProtocolMessageHandler::~TLoginProtocolMessageHandler() = default;
 
-void TLoginProtocolMessageHandler::handleLoginChallenge(const pp::GameserverMessageLoginChallenge &message,
-                                                        dravo::network::EConnectionType connectionType)
+void TLoginProtocolMessageHandler::handleLoginChallenge(
+    const pp::GameserverMessageLoginChallenge &message, dravo::network::EConnectionType connectionType)
 {
     if (m_pInfo->isSecondaryConnection()) {
         emitSendSecondaryLoginMessage(connectionType);
@@ -83,7 +84,7 @@ void TLoginProtocolMessageHandler::handleGameserverMessage(std::shared_ptr<pp::G
     if (!pMessage || !pMessage->HasExtension(pp::gameserver_login_challenge))
         return;
     handleLoginChallenge(pMessage->GetExtension(pp::gameserver_login_challenge),
-                         dravo::protocol::connectionTypeFromProtocol(pMessage->metadata().connection_type()));
+        dravo::protocol::connectionTypeFromProtocol(pMessage->metadata().connection_type()));
 }
 
 void TLoginProtocolMessageHandler::handleLoginErrorMessage(const pp::GameserverMessageLoginError &message)
@@ -114,8 +115,8 @@ void TLoginProtocolMessageHandler::handleReadyForSecondaryConnectionMessage(
     emit gameReadyForSecondaryConnection();
 }
 
-void TLoginProtocolMessageHandler::emitSendLoginMessage(const pp::GameserverMessageLoginChallenge &challenge,
-                                                        dravo::network::EConnectionType connectionType)
+void TLoginProtocolMessageHandler::emitSendLoginMessage(
+    const pp::GameserverMessageLoginChallenge &challenge, dravo::network::EConnectionType connectionType)
 {
     pp::GameclientMessageLogin login;
     login.set_client_type(protocolClientType(m_clientType));
@@ -143,7 +144,8 @@ void TLoginProtocolMessageHandler::emitSendLoginMessage(const pp::GameserverMess
     emit sendLoginMessage(login);
 }
 
-void TLoginProtocolMessageHandler::emitSendSecondaryLoginMessage(dravo::network::EConnectionType connectionType)
+void TLoginProtocolMessageHandler::emitSendSecondaryLoginMessage(
+    dravo::network::EConnectionType connectionType)
 {
     pp::GameclientMessageSecondaryLogin login;
     login.set_connection_type(dravo::protocol::protocolConnectionType(connectionType));

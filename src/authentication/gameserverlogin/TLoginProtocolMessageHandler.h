@@ -1,10 +1,9 @@
 #pragma once
 
-#include "protocol/processor/ConnectionTypes.h"
-#include "shared/valuetypes/TimeTypes.h"
-
 #include "proto/GameclientMessageExtensions.pb.h"
 #include "proto/GameserverMessageExtensions.pb.h"
+#include "protocol/processor/ConnectionTypes.h"
+#include "shared/valuetypes/TimeTypes.h"
 
 #include <QObject>
 #include <QString>
@@ -28,14 +27,13 @@ QString loginBuildIdentifier(const QString &buildRevision);
 // message, under a fresh XTEA key, on the first connection, and with the
 // secondary login on the second one. Turns the server's login replies into
 // signals for the session.
-class TLoginProtocolMessageHandler : public QObject
-{
+class TLoginProtocolMessageHandler : public QObject {
     Q_OBJECT
 
 public:
     // The build identifier is the output of loginBuildIdentifier.
     TLoginProtocolMessageHandler(std::shared_ptr<TAuthenticationAndEncryptionInfo> pInfo, int clientType,
-                                 const QString &buildIdentifier);
+        const QString &buildIdentifier);
     ~TLoginProtocolMessageHandler() override;
 
 signals:
@@ -48,19 +46,25 @@ signals:
     void gameReadyForSecondaryConnection();
 
 public slots:
-    virtual void handleLoginChallenge(const dravo::protobuf::protocol::GameserverMessageLoginChallenge &message,
-                                      dravo::network::EConnectionType connectionType);
+    virtual void handleLoginChallenge(
+        const dravo::protobuf::protocol::GameserverMessageLoginChallenge &message,
+        dravo::network::EConnectionType connectionType);
     // Takes the challenge from the generic signal: it needs the connection
     // type of the message's metadata.
-    virtual void handleGameserverMessage(std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> pMessage);
-    virtual void handleLoginErrorMessage(const dravo::protobuf::protocol::GameserverMessageLoginError &message);
+    virtual void handleGameserverMessage(
+        std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> pMessage);
+    virtual void handleLoginErrorMessage(
+        const dravo::protobuf::protocol::GameserverMessageLoginError &message);
     virtual void handleLoginWaitMessage(const dravo::protobuf::protocol::GameserverMessageLoginWait &message);
-    virtual void handleLoginAdviceMessage(const dravo::protobuf::protocol::GameserverMessageLoginAdvice &message);
-    virtual void handleLoginSuccessMessage(const dravo::protobuf::protocol::GameserverMessageLoginSuccess &message);
+    virtual void handleLoginAdviceMessage(
+        const dravo::protobuf::protocol::GameserverMessageLoginAdvice &message);
+    virtual void handleLoginSuccessMessage(
+        const dravo::protobuf::protocol::GameserverMessageLoginSuccess &message);
     virtual void handleReadyForSecondaryConnectionMessage(
         const dravo::protobuf::protocol::GameserverMessageReadyForSecondaryConnection &message);
-    virtual void emitSendLoginMessage(const dravo::protobuf::protocol::GameserverMessageLoginChallenge &challenge,
-                                      dravo::network::EConnectionType connectionType);
+    virtual void emitSendLoginMessage(
+        const dravo::protobuf::protocol::GameserverMessageLoginChallenge &challenge,
+        dravo::network::EConnectionType connectionType);
     virtual void emitSendSecondaryLoginMessage(dravo::network::EConnectionType connectionType);
     virtual bool isLoginSuccessful() const;
 

@@ -7,8 +7,7 @@
 namespace dravo::friends {
 
 // One badge of an account as the server lists it.
-struct TAccountBadge
-{
+struct TAccountBadge {
     // Also selects the badge's icon.
     std::uint32_t badgeId = 0;
     QString name;

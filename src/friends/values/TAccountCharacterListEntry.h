@@ -7,8 +7,7 @@
 namespace dravo::friends {
 
 // One character of an account as the server describes it.
-struct TAccountCharacterListEntry
-{
+struct TAccountCharacterListEntry {
     bool isMainCharacter = false;
     std::uint32_t characterId = 0;
     QString name;

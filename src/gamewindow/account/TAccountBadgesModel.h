@@ -6,8 +6,8 @@
 namespace dravo::gamewindow {
 
 // The badges of another account, for its information page.
-class TAccountBadgesModel : public dravo::shared::TSimpleVectorAbstractListModel<dravo::friends::TAccountBadge>
-{
+class TAccountBadgesModel
+    : public dravo::shared::TSimpleVectorAbstractListModel<dravo::friends::TAccountBadge> {
     Q_OBJECT
 
 public:

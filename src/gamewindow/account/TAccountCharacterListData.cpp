@@ -2,7 +2,8 @@
 
 namespace dravo::gamewindow {
 
-TAccountCharacterListData::TAccountCharacterListData(std::vector<dravo::friends::TAccountCharacterListEntry> characters)
+TAccountCharacterListData::TAccountCharacterListData(
+    std::vector<dravo::friends::TAccountCharacterListEntry> characters)
     // A child, so that QML never takes it over.
     : m_accountCharactersModel(this)
 {

@@ -33,9 +33,12 @@ QHash<int, QByteArray> TAccountCharactersModel::roleNames() const
     return names;
 }
 
-QVariant TAccountCharactersModel::elementData(const dravo::friends::TAccountCharacterListEntry &character, int role) const
+QVariant TAccountCharactersModel::elementData(
+    const dravo::friends::TAccountCharacterListEntry &character, int role) const
 {
-    const auto color = [](std::uint8_t index) { return QVariant::fromValue(dravo::appearances::outfitColorFromIndex(index)); };
+    const auto color = [](std::uint8_t index) {
+        return QVariant::fromValue(dravo::appearances::outfitColorFromIndex(index));
+    };
     switch (role) {
     case CharacterIdRole:
         return QVariant::fromValue(static_cast<uint>(character.characterId));

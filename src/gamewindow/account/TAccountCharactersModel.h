@@ -7,8 +7,7 @@ namespace dravo::gamewindow {
 
 // The characters of another account, as an account search found them.
 class TAccountCharactersModel
-    : public dravo::shared::TSimpleVectorAbstractListModel<dravo::friends::TAccountCharacterListEntry>
-{
+    : public dravo::shared::TSimpleVectorAbstractListModel<dravo::friends::TAccountCharacterListEntry> {
     Q_OBJECT
 
 public:
@@ -35,7 +34,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
-    QVariant elementData(const dravo::friends::TAccountCharacterListEntry &character, int role) const override;
+    QVariant elementData(
+        const dravo::friends::TAccountCharacterListEntry &character, int role) const override;
 };
 
 } // namespace dravo::gamewindow

@@ -5,7 +5,7 @@
 namespace dravo::gamewindow {
 
 TAccountInfoQmlData::TAccountInfoQmlData(bool canShowAccountInfos, bool isOnline, bool isPremium,
-                                         const QString &loyaltyTitle, std::vector<dravo::friends::TAccountBadge> badges)
+    const QString &loyaltyTitle, std::vector<dravo::friends::TAccountBadge> badges)
     : m_canShowAccountInfos(canShowAccountInfos)
     , m_isOnline(isOnline)
     , m_isPremium(isPremium)

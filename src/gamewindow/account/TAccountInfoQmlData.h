@@ -13,8 +13,7 @@ class TAccountBadgesModel;
 
 // The public account data of a character, as the character-information page
 // shows it. Read-only: new data make a new object.
-class TAccountInfoQmlData : public QObject
-{
+class TAccountInfoQmlData : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool canShowAccountInfos READ canShowAccountInfos CONSTANT)
     Q_PROPERTY(bool isOnline READ isOnline CONSTANT)
@@ -24,7 +23,7 @@ class TAccountInfoQmlData : public QObject
 
 public:
     TAccountInfoQmlData(bool canShowAccountInfos, bool isOnline, bool isPremium, const QString &loyaltyTitle,
-                        std::vector<dravo::friends::TAccountBadge> badges);
+        std::vector<dravo::friends::TAccountBadge> badges);
     ~TAccountInfoQmlData() override;
 
     bool canShowAccountInfos() const;

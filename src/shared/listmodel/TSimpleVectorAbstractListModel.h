@@ -11,9 +11,8 @@ namespace dravo::shared {
 // removes only the rows by which the count changes and reports the rows both
 // vectors have as changed, so that views keep their state instead of
 // rebuilding on every update.
-template <typename TElement>
-class TSimpleVectorAbstractListModel : public QAbstractListModel
-{
+template<typename TElement>
+class TSimpleVectorAbstractListModel : public QAbstractListModel {
 public:
     explicit TSimpleVectorAbstractListModel(QObject *parent = nullptr)
         : QAbstractListModel(parent)
