@@ -1,5 +1,7 @@
-// Writes the seed corpus as one binary file per entry into the directory
-// given on the command line.
+// Writes the seed corpus of one fuzz target as one binary file per entry into
+// the directory given on the command line:
+//   fuzz_corpus_generator <directory> [server|client]   (server by default)
+#include "ClientMessageCorpus.h"
 #include "ServerMessageCorpus.h"
 
 #include <QByteArray>
@@ -7,11 +9,43 @@
 #include <QFile>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct TSeed {
+    QString name;
+    QByteArray bytes;
+};
+
+template<std::size_t N>
+std::vector<TSeed> seeds(const TCorpusEntry (&corpus)[N])
+{
+    std::vector<TSeed> out;
+    for (const TCorpusEntry &entry : corpus)
+        out.push_back({ QString::fromLatin1(entry.name), QByteArray::fromHex(entry.hex) });
+    return out;
+}
+
+// Every opcode with an empty body, so that each writer is reached from the
+// start, not only those the fuzzer happens upon.
+std::vector<TSeed> clientSeeds()
+{
+    std::vector<TSeed> out = seeds(kClientMessageCorpus);
+    for (int opcode = 0; opcode <= 0xFF; ++opcode)
+        out.push_back({ QStringLiteral("opcode-%1").arg(opcode),
+            QByteArray(1, static_cast<char>(opcode)) + QByteArray(2, '\0') });
+    return out;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <corpus directory>\n", argv[0]);
+    const bool client = argc == 3 && std::strcmp(argv[2], "client") == 0;
+    if (argc < 2 || argc > 3 || (argc == 3 && !client && std::strcmp(argv[2], "server") != 0)) {
+        std::fprintf(stderr, "usage: %s <corpus directory> [server|client]\n", argv[0]);
         return 2;
     }
     const QDir directory(QString::fromLocal8Bit(argv[1]));
@@ -19,10 +53,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    for (const TCorpusEntry &entry : kServerMessageCorpus) {
-        QFile file(directory.filePath(QString::fromLatin1(entry.name)));
-        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromHex(entry.hex)) < 0) {
-            std::fprintf(stderr, "cannot write %s\n", entry.name);
+    for (const TSeed &seed : client ? clientSeeds() : seeds(kServerMessageCorpus)) {
+        QFile file(directory.filePath(seed.name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(seed.bytes) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(seed.name));
             return 1;
         }
     }

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "CorpusEntry.h"
+
 // The seed corpus of the server-message fuzz target: payloads of one or more
 // messages, complete and cut. The corpus generator writes them as files for
 // libFuzzer; the replay test feeds each through the translator.
-struct TCorpusEntry
-{
-    const char *name;
-    const char *hex;
-    // Messages the translator reads before the payload ends or fails.
-    int messages;
-};
-
 inline constexpr TCorpusEntry kServerMessageCorpus[] = {
     {"login-challenge", "1f0102030405", 1},
     {"login-error", "14050048656c6c6f", 1},
