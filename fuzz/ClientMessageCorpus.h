@@ -22,6 +22,8 @@ inline constexpr TCorpusEntry kClientMessageCorpus[] = {
     {"close-container", "870100" "03", 1},
     {"up-container", "880100" "04", 1},
     {"talk-say-latin1", "960500" "01" "03" "6869e4", 1},
+    // Cut short: the text's last two characters are zero bytes.
+    {"talk-text-with-zero-bytes", "960500" "01" "05" "6869e4", 1},
     {"talk-in-a-channel", "960500" "07" "0900" "01" "78", 1},
     {"talk-to-a-player", "960700" "05" "03" "416e6e" "01" "79", 1},
     {"talk-to-an-npc", "960a00" "10" "02" "426f" "05" "7472616465", 1},

@@ -153,6 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
                         p->set_text("trade");
                     }),
                     kUnchanged},
+        // Written whole by the client, so read whole, unlike server texts.
+        RecordedRow{"TalkKeepsZeroBytesOfReceiverAndText", make(pp::gameclient_talk, [](auto *p) {
+                        p->set_mode(5);
+                        p->set_receiver(std::string("A\0n", 3));
+                        p->set_text(std::string("hi\0\0", 4));
+                    }),
+                    kUnchanged},
         RecordedRow{"MarketBrowseOfAKindWithoutType", make(pp::gameclient_market_browse, [](auto *p) { p->set_kind(1); }),
                     kUnchanged},
         RecordedRow{"MarketBrowseOfAnUpgradeableType", make(pp::gameclient_market_browse, [](auto *p) {

@@ -547,6 +547,9 @@ protected:
     std::string readText();
 
 private:
+    // A client's string16 as UTF-8, whole: unlike the server, the client
+    // writes every character it counts, zero bytes included.
+    std::string readClientText();
     void readTypedMessage(quint8 opcode, dravo::protobuf::protocol::GameserverMessage &message);
     void readMapVolume(dravo::protobuf::protocol::MapArea &area, const dravo::worldmap::TWorldMapVolume &volume);
     void moveMapViewPosition(int dx, int dy, int dz);

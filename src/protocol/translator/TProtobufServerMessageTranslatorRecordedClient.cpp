@@ -157,9 +157,16 @@ void TProtobufServerMessageTranslator::readClientTalk(pp::GameclientMessageTalk 
         message.set_channel_id(m_pDeviceReader->readUInt16());
     }
     if (mode == kTalkModePrivateTo || mode == kTalkModeNpcTo) {
-        message.set_receiver(readText());
+        message.set_receiver(readClientText());
     }
-    message.set_text(readText());
+    message.set_text(readClientText());
+}
+
+std::string TProtobufServerMessageTranslator::readClientText()
+{
+    const quint16 length = m_pDeviceReader->readUInt16();
+    const QByteArray bytes = m_pDeviceReader->readBytes(length);
+    return QString::fromLatin1(bytes.constData(), bytes.size()).toStdString();
 }
 
 void TProtobufServerMessageTranslator::readClientMarketBrowse(pp::GameclientMessageMarketBrowse &message)
