@@ -168,18 +168,26 @@ BENCHMARK(BM_UnpackOneSheetWithXzProcess)
     ->UseRealTime();
 BENCHMARK(BM_LoadOneSheetWithQImage)->ArgName("textured")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Sheets of a generated asset tree, decoded through the sprite-sheet manager on
-// a pool of range(0) threads: the path every sprite takes the first time it is drawn.
+// range(1) sheets of a generated asset tree (or range(2): the noisy sheet),
+// decoded through the sprite-sheet manager on a pool of range(0) threads: the
+// path every sprite takes the first time it is drawn.
 void BM_DecodeSpritesheets(benchmark::State &state)
 {
     QTemporaryDir directory;
     dravo::assetgenerator::TAssetGenerator generator(directory.path());
     generator.writeCompleteAssets(false);
-    std::vector<std::pair<TSpritesheetID, TCompressedSpritesheetPointer>> sheets;
-    for (const auto &sheet : generator.getSpritesheets())
-        sheets.emplace_back(sheet.m_CatalogName,
-            ::shared::TFileSystemHelper().readFileAsMemoryBlob(
-                generator.getContentDirectory().filePath(sheet.m_CatalogName)));
+    QStringList files;
+    if (state.range(2) != 0) {
+        generator.writeContentFile(QStringLiteral("textured.png.lzma"), sheetForms(true).container);
+        files << QStringLiteral("textured.png.lzma");
+    } else {
+        for (const auto &sheet : generator.getSpritesheets())
+            files << sheet.m_CatalogName;
+    }
+    std::vector<TCompressedSpritesheetPointer> sheets;
+    for (const QString &file : files)
+        sheets.push_back(::shared::TFileSystemHelper().readFileAsMemoryBlob(
+            generator.getContentDirectory().filePath(file)));
 
     QThreadPool pool;
     pool.setMaxThreadCount(static_cast<int>(state.range(0)));
@@ -190,7 +198,7 @@ void BM_DecodeSpritesheets(benchmark::State &state)
         TSpritesheetManager manager(pDecompressor, std::make_shared<TSpritesheetCache>(sheetCount));
         for (int i = 0; i < sheetCount; ++i) {
             const auto &sheet = sheets[static_cast<std::size_t>(i) % sheets.size()];
-            manager.addCompressedSpritesheet(QString::number(i), sheet.second);
+            manager.addCompressedSpritesheet(QString::number(i), sheet);
         }
         int finished = 0;
         QEventLoop loop;
@@ -207,13 +215,15 @@ void BM_DecodeSpritesheets(benchmark::State &state)
 }
 
 BENCHMARK(BM_DecodeSpritesheets)
-    ->ArgNames({ "threads", "sheets" })
-    ->Args({ 1, 1 })
-    ->Args({ 4, 1 })
-    ->Args({ 1, 16 })
-    ->Args({ 4, 16 })
-    ->Args({ 1, 64 })
-    ->Args({ 4, 64 })
+    ->ArgNames({ "threads", "sheets", "textured" })
+    ->Args({ 1, 1, 0 })
+    ->Args({ 4, 1, 0 })
+    ->Args({ 1, 16, 0 })
+    ->Args({ 4, 16, 0 })
+    ->Args({ 1, 64, 0 })
+    ->Args({ 4, 64, 0 })
+    ->Args({ 1, 16, 1 })
+    ->Args({ 4, 16, 1 })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
