@@ -1,20 +1,24 @@
 #include "AppearancesWriter.h"
 #include "AssetLoading.h"
+#include "MapWriter.h"
+#include "SoundsWriter.h"
 #include "StaticDataWriter.h"
-
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
 #include "assets/handler/StaticDataReading.h"
 #include "assets/handler/TAssetHandler.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
+#include "game/trader/TTraderStorage.h"
+#include "sound/manager/TSoundManager.h"
+#include "sound/metadata/TSoundMetadataManager.h"
 #include "sprites/spritesheet/TSpritesheetCache.h"
 #include "sprites/spritesheet/TSpritesheetDecompressorSynchronous.h"
 #include "sprites/spritesheet/TSpritesheetManager.h"
 #include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <stdexcept>
 #include <tuple>
@@ -54,11 +58,27 @@ protected:
         , m_pSpritesheets(std::make_shared<TRecordingSpritesheetManager>())
         , m_pAppearances(std::make_shared<dravo::appearances::TAppearancesManager>(
               std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>()))
+        , m_pSoundMetadata(std::make_shared<dravo::sound::TSoundMetadataManager>())
+        , m_pSounds(std::make_shared<dravo::sound::TSoundManager>(m_pSoundMetadata, m_Loading.m_pFiles))
+        , m_pTraders(std::make_shared<dravo::game::TTraderStorage>())
+        , m_pMap(std::make_shared<dravo::cyclopedia::TCyclopediaMapStaticDataStorage>())
         , m_Handler(
-              m_pSpritesheets, m_pAppearances,
-              [this](TStaticContentInformation information) { m_ContentInformation.push_back(std::move(information)); },
-              [this](TStaticMapData mapData) { m_MapData.push_back(std::move(mapData)); })
+              m_pSpritesheets, m_pAppearances, m_pSoundMetadata, m_pSounds, m_pTraders,
+              [this](TStaticContentInformation information) {
+                  m_ContentInformation.push_back(std::move(information));
+              },
+              [this](TStaticMapData mapData) { m_MapData.push_back(std::move(mapData)); }, m_pMap)
     {
+        // Wired as the client wires them: the consumers' requests go through the handler.
+        QObject::connect(m_pMap.get(),
+            &dravo::cyclopedia::TCyclopediaMapStaticDataStorage::newAssetDataToLoad, &m_Handler,
+            &TAssetHandler::newAssetDataToLoad);
+        QObject::connect(m_pSoundMetadata.get(), &dravo::sound::TSoundMetadataManager::newAssetDataToLoad,
+            &m_Handler, &TAssetHandler::newAssetDataToLoad);
+        QObject::connect(m_pSoundMetadata.get(), &dravo::sound::TSoundMetadataManager::metadataChanged,
+            m_pSounds.get(), &dravo::sound::TSoundManager::onSoundMetadataChanged);
+        QObject::connect(&m_Handler, &TAssetHandler::newAssetDataToLoad, m_Loading.m_pManager.get(),
+            &TAssetManager::onNewAdditionalAssetToLoad);
         QObject::connect(m_Loading.m_pManager.get(), &TAssetManager::spritesheetMetadataComplete, &m_Handler,
                          &TAssetHandler::handleSpritesheetMetadata);
         QObject::connect(m_Loading.m_pManager.get(), &TAssetManager::assetDataAccessible, &m_Handler,
@@ -75,6 +95,10 @@ protected:
     AssetLoading m_Loading;
     std::shared_ptr<TRecordingSpritesheetManager> m_pSpritesheets;
     std::shared_ptr<dravo::appearances::TAppearancesManager> m_pAppearances;
+    std::shared_ptr<dravo::sound::TSoundMetadataManager> m_pSoundMetadata;
+    std::shared_ptr<dravo::sound::TSoundManager> m_pSounds;
+    std::shared_ptr<dravo::game::TTraderStorage> m_pTraders;
+    std::shared_ptr<dravo::cyclopedia::TCyclopediaMapStaticDataStorage> m_pMap;
     std::vector<TStaticContentInformation> m_ContentInformation;
     std::vector<TStaticMapData> m_MapData;
     TAssetHandler m_Handler;
@@ -85,7 +109,8 @@ TEST_F(AssetHandlerTest, EveryGeneratedAssetReachesItsConsumer)
     load(false);
     EXPECT_EQ(m_Loading.errors(), "");
 
-    QStringList sheets;
+    // The map's mask file arrives as a sheet; its missing satellite tile is not reported.
+    QStringList sheets { QLatin1String(dravo::assetgenerator::MapMaskFileName) };
     for (const auto &sheet : m_Loading.m_Generator.getSpritesheets())
         sheets << sheet.m_CatalogName;
     m_pSpritesheets->m_Added.sort();
@@ -93,6 +118,26 @@ TEST_F(AssetHandlerTest, EveryGeneratedAssetReachesItsConsumer)
     EXPECT_EQ(m_pSpritesheets->m_Added, sheets);
 
     EXPECT_TRUE(m_pAppearances->hasAppearanceType(0, dravo::assetgenerator::generatedappearances::Bag));
+    EXPECT_EQ(m_pTraders->getObjectsBoughtBy("Brom"),
+        (std::set<std::uint16_t> { dravo::assetgenerator::generatedappearances::Rope }));
+    EXPECT_THROW(m_pTraders->getObjectsBoughtBy("Alma"), std::out_of_range);
+
+    EXPECT_EQ(m_pMap->getAreaName(1), "Harbour Town");
+    EXPECT_EQ(m_pMap->getSubareaName(12), "Docks");
+
+    // Sounds kept in memory arrive as they lie on disk; the one played from disk is only located.
+    namespace sounds = dravo::assetgenerator::generatedsounds;
+    for (const char *name : { sounds::Music, sounds::Rain, sounds::Thunder, sounds::Sword }) {
+        const auto sound = m_pSoundMetadata->findSoundByFileName(QLatin1String(name));
+        ASSERT_TRUE(sound) << name;
+        EXPECT_EQ(m_pSounds->getStoredSounds().value(sound->soundID).bytes, QByteArray("sound of ") + name);
+    }
+    const auto unused = m_pSoundMetadata->findSoundByFileName(QLatin1String(sounds::Unused));
+    ASSERT_TRUE(unused);
+    const auto stored = m_pSounds->getStoredSounds().value(unused->soundID);
+    EXPECT_TRUE(stored.bytes.isEmpty());
+    EXPECT_EQ(
+        stored.filePath, m_Loading.m_Generator.getSoundDirectory().filePath(QLatin1String(sounds::Unused)));
 
     ASSERT_EQ(m_ContentInformation.size(), 1u);
     const pb::staticdata::StaticData written = dravo::assetgenerator::makeStaticData();
@@ -114,13 +159,17 @@ TEST_F(AssetHandlerTest, DamagedStaticDataIsReportedPerFile)
         const char *file;
         const char *reason;
     } expected[] = {
-        {"damaged-staticdata-truncated.dat", "Invalid static data."},
-        {"damaged-staticdata-huge-length.dat", "Invalid static data."},
-        {"damaged-staticdata-end-group.dat", "Invalid static data."},
-        {"damaged-staticdata-huge-declared-size.dat",
-         "Unpacked size 1099511627776 is above the limit of 268435456 bytes."},
-        {"damaged-staticmapdata-truncated.dat", "Invalid static map data."},
-        {"damaged-staticmapdata-not-protobuf.dat", "Invalid static map data."},
+        { "damaged-staticdata-truncated.dat", "Invalid static data." },
+        { "damaged-staticdata-huge-length.dat", "Invalid static data." },
+        { "damaged-staticdata-end-group.dat", "Invalid static data." },
+        { "damaged-staticdata-huge-declared-size.dat",
+            "Unpacked size 1099511627776 is above the limit of 268435456 bytes." },
+        { "damaged-staticmapdata-truncated.dat", "Invalid static map data." },
+        { "damaged-staticmapdata-not-protobuf.dat", "Invalid static map data." },
+        { "damaged-map-truncated.dat", "Invalid map data." },
+        { "damaged-map-not-protobuf.dat", "Invalid map data." },
+        { "damaged-sounds-truncated.dat", "Invalid sound metadata." },
+        { "damaged-sounds-not-protobuf.dat", "Invalid sound metadata." },
     };
     ASSERT_EQ(m_Loading.m_Generator.getDamagedStaticData().size(), std::size(expected));
     const QStringList errors = QString::fromStdString(m_Loading.errors()).split(QLatin1Char('\n'));
@@ -135,6 +184,10 @@ TEST_F(AssetHandlerTest, DamagedStaticDataIsReportedPerFile)
     }
     EXPECT_EQ(m_ContentInformation.size(), 1u);
     EXPECT_EQ(m_MapData.size(), 1u);
+    // The good map and sounds files are read whatever order the files arrive in.
+    EXPECT_EQ(m_pMap->getAreaName(2), "Whispering Forest");
+    EXPECT_TRUE(
+        m_pSoundMetadata->findSoundByFileName(QLatin1String(dravo::assetgenerator::generatedsounds::Music)));
 }
 
 TEST_F(AssetHandlerTest, AppearancesBeforeTheSpritesheetMetadataAreRefused)

@@ -1,6 +1,5 @@
 #include "AppearancesWriter.h"
 #include "TAssetGenerator.h"
-
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TMissileEffectInstance.h"
 #include "appearances/manager/TAppearancesManager.h"
@@ -11,9 +10,11 @@
 #include "client/gameclient/TGameClientBase.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
 #include "game/gameactionrouter/TInternalGameActionRouter.h"
+#include "game/trader/TTraderStorage.h"
 #include "input/gameactions/TGameActionResolveSprite.h"
 #include "input/gameactions/TGameActionSpriteResolved.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
@@ -28,9 +29,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
@@ -104,6 +105,12 @@ TEST_F(GameClientBaseTest, GettersOfStepsThatHaveNotRunThrowNamingTheirMember)
         },
         std::logic_error);
     EXPECT_THROW(m_client.getDravoFileSystemHelper(), std::logic_error);
+    try {
+        m_client.getCyclopediaMapStaticDataStorage();
+        ADD_FAILURE() << "no exception";
+    } catch (const std::logic_error &error) {
+        EXPECT_STREQ(error.what(), "m_pCyclopediaMapStaticDataStorage was not initialized yet");
+    }
 
     QSignalSpy initialized(&m_client, &TGameClientBase::initialized);
     m_client.initialize();
@@ -113,6 +120,7 @@ TEST_F(GameClientBaseTest, GettersOfStepsThatHaveNotRunThrowNamingTheirMember)
     EXPECT_EQ(initialized.count(), 1);
     EXPECT_NE(m_client.getGameActionRouter(), nullptr);
     EXPECT_NE(m_client.getTraderStorage(), nullptr);
+    EXPECT_NE(m_client.getCyclopediaMapStaticDataStorage(), nullptr);
 }
 
 TEST_F(GameClientBaseTest, AppearanceSideIsBuiltAndPublishedToQml)
@@ -241,12 +249,18 @@ TEST_P(GameClientAssetsTest, GeneratedCatalogsLoadToCompletionAndFillTheStaticTa
     pAssetManager->loadCatalogs();
     ASSERT_TRUE(complete.wait(10000));
 
-    EXPECT_EQ(errors.count(), damaged ? static_cast<int>(generator.getDamagedStaticData().size()) : 0);
+    // The client runs without sound, so it never reads the sounds files.
+    const auto &damagedFiles = generator.getDamagedStaticData();
+    const auto readDamagedFiles = std::count_if(damagedFiles.begin(), damagedFiles.end(),
+        [](const dravo::assetgenerator::TDamagedStaticData &file) { return !file.m_IsSoundAsset; });
+    EXPECT_EQ(errors.count(), damaged ? static_cast<int>(readDamagedFiles) : 0);
     EXPECT_EQ(dravo::cyclopedia::getStaticContentInformation().m_Monsters.size(), 3u);
     EXPECT_EQ(dravo::cyclopedia::getStaticMapData().size(), 3u);
     EXPECT_EQ(dravo::cyclopedia::findHouseMapArea(12).m_BottomRight.x, 110);
     EXPECT_TRUE(m_client.getAppearancesManager()->hasAppearanceType(
         0, dravo::assetgenerator::generatedappearances::Bag));
+    EXPECT_EQ(m_client.getCyclopediaMapStaticDataStorage()->getAreaName(1), "Harbour Town");
+    EXPECT_EQ(m_client.getTraderStorage()->getObjectsBoughtBy("Brom").size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedFiles, GameClientAssetsTest, ::testing::Bool());

@@ -89,6 +89,10 @@ void addObjects(pb::Appearances &appearances, std::uint32_t s)
     trader->set_location("Harbour");
     trader->set_sale_price(50);
     trader->set_currency_object_type_id(ids::GoldCoin);
+    pb::AppearanceFlagNPC *buyer = rope->mutable_flags()->add_npcsaledata();
+    buyer->set_name("Brom");
+    buyer->set_location("Harbour");
+    buyer->set_buy_price(8);
 
     pb::Appearance *sword = addObject(appearances, ids::Sword, "sword", s + 22);
     sword->mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Sword);

@@ -30,12 +30,18 @@ QByteArray compressLzmaAlone(const QByteArray &data)
     if (lzma_alone_encoder(&stream, &options) != LZMA_OK)
         throw std::runtime_error("LZMA encoder could not start");
 
-    QByteArray out(static_cast<int>(lzma_stream_buffer_bound(static_cast<std::size_t>(data.size()))) + 64, '\0');
+    // Data that does not pack grows a little; the buffer grows with it.
+    QByteArray out(data.size() / 2 + 4096, '\0');
     stream.next_in = reinterpret_cast<const std::uint8_t *>(data.constData());
     stream.avail_in = static_cast<std::size_t>(data.size());
-    stream.next_out = reinterpret_cast<std::uint8_t *>(out.data());
-    stream.avail_out = static_cast<std::size_t>(out.size());
-    const lzma_ret result = lzma_code(&stream, LZMA_FINISH);
+    lzma_ret result = LZMA_OK;
+    while (result == LZMA_OK) {
+        if (stream.total_out == static_cast<std::uint64_t>(out.size()))
+            out.resize(out.size() * 2);
+        stream.next_out = reinterpret_cast<std::uint8_t *>(out.data()) + stream.total_out;
+        stream.avail_out = static_cast<std::size_t>(out.size()) - static_cast<std::size_t>(stream.total_out);
+        result = lzma_code(&stream, LZMA_FINISH);
+    }
     const auto written = static_cast<int>(stream.total_out);
     lzma_end(&stream);
     if (result != LZMA_STREAM_END)

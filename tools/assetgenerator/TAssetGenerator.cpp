@@ -2,9 +2,10 @@
 
 #include "AppearancesWriter.h"
 #include "LzmaContainer.h"
+#include "MapWriter.h"
+#include "SoundsWriter.h"
 #include "SpritesheetImage.h"
 #include "StaticDataWriter.h"
-
 #include "sprites/spritesheet/TSpritesheetMetadata.h"
 
 #include <QFile>
@@ -12,9 +13,8 @@
 #include <QJsonObject>
 #include <QtEndian>
 
-#include <zlib.h>
-
 #include <stdexcept>
+#include <zlib.h>
 
 namespace dravo::assetgenerator {
 
@@ -127,13 +127,6 @@ void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets)
     m_ContentEntries.prepend(entry(QStringLiteral("appearances"), QStringLiteral("appearances.dat")));
 
     writeContentCatalog(m_ContentEntries);
-
-    writeSoundFile(QStringLiteral("sounds.dat"), QByteArray("sound metadata placeholder"));
-    writeSoundFile(QStringLiteral("rain.ogg"), QByteArray("rain placeholder"));
-    writeSoundFile(QStringLiteral("wind.ogg"), QByteArray("wind placeholder"));
-    m_SoundEntries.append(entry(QStringLiteral("sounds"), QStringLiteral("sounds.dat")));
-    m_SoundEntries.append(entry(QStringLiteral("sound"), QStringLiteral("rain.ogg")));
-    m_SoundEntries.append(entry(QStringLiteral("sound"), QStringLiteral("wind.ogg")));
     writeSoundCatalog(m_SoundEntries);
 }
 
@@ -153,6 +146,21 @@ void TAssetGenerator::addSpritesheet(const QString &catalogName, const QString &
 
 void TAssetGenerator::addStaticData()
 {
+    writeContentFile(QStringLiteral("map.dat"), serialize(makeMap()));
+    m_ContentEntries.append(entry(QStringLiteral("map"), QStringLiteral("map.dat")));
+    // The map asks for its resource files itself; they are in no catalog.
+    writeContentFile(QLatin1String(MapMaskFileName) + QStringLiteral(".lzma"),
+        packLzmaContainer(encodePng(makeSpritesheetImage(0, 1, 1))));
+
+    writeSoundFile(QStringLiteral("sounds.dat"), serialize(makeSounds()));
+    m_SoundEntries.append(entry(QStringLiteral("sounds"), QStringLiteral("sounds.dat")));
+    for (const char *name : { generatedsounds::Music, generatedsounds::Rain, generatedsounds::Thunder,
+             generatedsounds::Sword, generatedsounds::Unused }) {
+        writeSoundFile(QLatin1String(name), QByteArray("sound of ") + name);
+    }
+    // The catalogue asks for the sounds it keeps in memory; this one is listed as well.
+    m_SoundEntries.append(entry(QStringLiteral("sound"), QLatin1String(generatedsounds::Unused)));
+
     writeContentFile(QStringLiteral("staticdata.dat"), serialize(makeStaticData()));
     m_ContentEntries.append(entry(QStringLiteral("staticdata"), QStringLiteral("staticdata.dat")));
     // Listed without its suffix, like the first sprite sheet.
@@ -164,6 +172,8 @@ void TAssetGenerator::addDamagedStaticData()
 {
     const QByteArray staticData = serialize(makeStaticData());
     const QByteArray mapData = serialize(makeStaticMapData());
+    const QByteArray map = serialize(makeMap());
+    const QByteArray sounds = serialize(makeSounds());
     // A length prefix of 2^31 - 1 bytes for the first monster, with a few bytes behind it.
     const QByteArray hugeLength = QByteArray("\x0a\xff\xff\xff\xff\x07", 6) + QByteArray(8, '\x08');
     const QByteArray stream = compressLzmaAlone(staticData);
@@ -174,22 +184,33 @@ void TAssetGenerator::addDamagedStaticData()
         const char *fault;
         QByteArray bytes;
         bool packed = false;
+        bool sound = false;
     };
     const TDamage damages[] = {
-        {"staticdata", "truncated", staticData.left(staticData.size() - 3)},
-        {"staticdata", "huge-length", hugeLength},
-        {"staticdata", "end-group", QByteArray("\x0c", 1)},
-        {"staticdata", "huge-declared-size",
-         writeLzmaContainer({std::uint64_t(1) << 40, static_cast<std::uint64_t>(stream.size())}, stream), true},
-        {"staticmapdata", "truncated", mapData.left(mapData.size() - 2)},
-        {"staticmapdata", "not-protobuf", QByteArray("these bytes are no message")},
+        { "staticdata", "truncated", staticData.left(staticData.size() - 3) },
+        { "staticdata", "huge-length", hugeLength },
+        { "staticdata", "end-group", QByteArray("\x0c", 1) },
+        { "staticdata", "huge-declared-size",
+            writeLzmaContainer({ std::uint64_t(1) << 40, static_cast<std::uint64_t>(stream.size()) }, stream),
+            true },
+        { "staticmapdata", "truncated", mapData.left(mapData.size() - 2) },
+        { "staticmapdata", "not-protobuf", QByteArray("these bytes are no message") },
+        { "map", "truncated", map.left(map.size() - 2) },
+        { "map", "not-protobuf", QByteArray("these bytes are no message") },
+        { "sounds", "truncated", sounds.left(sounds.size() - 2), false, true },
+        { "sounds", "not-protobuf", QByteArray("these bytes are no message"), false, true },
     };
     for (const TDamage &damage : damages) {
         const QString name =
             QStringLiteral("damaged-%1-%2.dat").arg(QLatin1String(damage.keyword), QLatin1String(damage.fault));
-        writeContentFile(damage.packed ? name + QStringLiteral(".lzma") : name, damage.bytes);
-        m_ContentEntries.append(entry(QLatin1String(damage.keyword), name));
-        m_DamagedStaticData.push_back(TDamagedStaticData{name, QLatin1String(damage.fault)});
+        if (damage.sound) {
+            writeSoundFile(name, damage.bytes);
+            m_SoundEntries.append(entry(QLatin1String(damage.keyword), name));
+        } else {
+            writeContentFile(damage.packed ? name + QStringLiteral(".lzma") : name, damage.bytes);
+            m_ContentEntries.append(entry(QLatin1String(damage.keyword), name));
+        }
+        m_DamagedStaticData.push_back(TDamagedStaticData { name, QLatin1String(damage.fault), damage.sound });
     }
 }
 

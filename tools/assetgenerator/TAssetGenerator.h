@@ -20,16 +20,19 @@ struct TGeneratedSpritesheet
     QString m_Fault;
 };
 
-// A static data or static map data file broken on purpose.
+// A static data, static map data, map or sounds file broken on purpose.
 struct TDamagedStaticData
 {
     QString m_CatalogName;
     QString m_Fault;
+    // Read only by a client with sound.
+    bool m_IsSoundAsset = false;
 };
 
 // Writes a complete asset tree from scratch: "assets" and "sounds" under a base
 // directory, with both catalogs, one sprite sheet of every layout, an
-// appearances file over the first sheet and placeholder sound files. Damaged sprite sheets can be
+// appearances file over the first sheet, the static data, the map with its
+// mask file, and the sounds asset with its sound files. Damaged files can be
 // listed as well, each broken in one way a file on a player's disk may be.
 class TAssetGenerator
 {
@@ -39,8 +42,7 @@ public:
     QDir getContentDirectory() const;
     QDir getSoundDirectory() const;
 
-    // Static data and static map data always; with the damaged sprite sheets
-    // come damaged static data files.
+    // With the damaged sprite sheets come damaged static data, map and sounds files.
     void writeCompleteAssets(bool includeDamagedSpritesheets);
 
     const std::vector<TGeneratedSpritesheet> &getSpritesheets() const { return m_Spritesheets; }

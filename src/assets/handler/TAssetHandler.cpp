@@ -2,7 +2,11 @@
 
 #include "appearances/manager/TAppearancesManager.h"
 #include "assets/handler/StaticDataReading.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "game/trader/TTraderStorage.h"
 #include "shared/memoryblob/TReadOnlyMemoryBlob.h"
+#include "sound/manager/TSoundManager.h"
+#include "sound/metadata/TSoundMetadataManager.h"
 #include "sprites/spritesheet/TSpritesheetManager.h"
 
 #include <stdexcept>
@@ -10,13 +14,20 @@
 namespace dravo::assets {
 
 TAssetHandler::TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
-                             std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-                             TStaticContentInformationHandler staticContentInformationHandler,
-                             TStaticMapDataHandler staticMapDataHandler)
+    std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<sound::TSoundMetadataManager> pSoundMetadataManager,
+    std::shared_ptr<sound::TSoundManager> pSoundManager, std::shared_ptr<game::TTraderStorage> pTraderStorage,
+    TStaticContentInformationHandler staticContentInformationHandler,
+    TStaticMapDataHandler staticMapDataHandler,
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage)
     : m_pSpritesheetManager(std::move(pSpritesheetManager))
     , m_pAppearancesManager(std::move(pAppearancesManager))
+    , m_pSoundMetadataManager(std::move(pSoundMetadataManager))
+    , m_pSoundManager(std::move(pSoundManager))
+    , m_pTraderStorage(std::move(pTraderStorage))
     , m_StaticContentInformationHandler(std::move(staticContentInformationHandler))
     , m_StaticMapDataHandler(std::move(staticMapDataHandler))
+    , m_pCyclopediaMapStaticDataStorage(std::move(pCyclopediaMapStaticDataStorage))
 {
 }
 
@@ -35,12 +46,24 @@ void TAssetHandler::handleAssetData(TAsset Asset, std::shared_ptr<::shared::TRea
             throw std::runtime_error("m_pSpritesheetsMetadataManager == nullptr");
         m_pAppearancesManager->loadAppearances(pData->getData(), m_pSpritesheetsMetadataManager);
         m_pAppearancesManager->postprocessAppearances(*m_pSpritesheetsMetadataManager);
+        m_pTraderStorage->addTraders(m_pAppearancesManager->getNpcTradedAppearanceTypes());
         break;
     case STATIC_DATA:
         m_StaticContentInformationHandler(readStaticContentInformation(pData->getData()));
         break;
     case STATIC_MAP_DATA:
         m_StaticMapDataHandler(readStaticMapData(pData->getData()));
+        break;
+    case MAP:
+        m_pCyclopediaMapStaticDataStorage->loadStaticMapData(pData->getData());
+        break;
+    case SOUNDS:
+        if (m_pSoundMetadataManager)
+            m_pSoundMetadataManager->loadSoundMetadata(pData->getData(), Asset);
+        break;
+    case SOUND:
+        if (m_pSoundManager)
+            m_pSoundManager->storeSoundFileData(Asset, pData->getData());
         break;
     default:
         break;

@@ -22,6 +22,19 @@ namespace dravo::appearances {
 class TAppearancesManager;
 }
 
+namespace dravo::sound {
+class TSoundManager;
+class TSoundMetadataManager;
+} // namespace dravo::sound
+
+namespace dravo::game {
+class TTraderStorage;
+}
+
+namespace dravo::cyclopedia {
+class TCyclopediaMapStaticDataStorage;
+}
+
 namespace dravo::assets {
 
 // Hands every loaded asset to the part of the client that uses it. Whatever a
@@ -36,9 +49,13 @@ public:
     using TStaticMapDataHandler = std::function<void(cyclopedia::TStaticMapData)>;
 
     TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
-                  std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-                  TStaticContentInformationHandler staticContentInformationHandler,
-                  TStaticMapDataHandler staticMapDataHandler);
+        std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+        std::shared_ptr<sound::TSoundMetadataManager> pSoundMetadataManager,
+        std::shared_ptr<sound::TSoundManager> pSoundManager,
+        std::shared_ptr<game::TTraderStorage> pTraderStorage,
+        TStaticContentInformationHandler staticContentInformationHandler,
+        TStaticMapDataHandler staticMapDataHandler,
+        std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage);
     ~TAssetHandler() override;
 
 public slots:
@@ -53,9 +70,14 @@ signals:
 private:
     std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
+    // Both are missing when the client runs without sound.
+    std::shared_ptr<sound::TSoundMetadataManager> m_pSoundMetadataManager;
+    std::shared_ptr<sound::TSoundManager> m_pSoundManager;
+    std::shared_ptr<game::TTraderStorage> m_pTraderStorage;
     TStaticContentInformationHandler m_StaticContentInformationHandler;
     TStaticMapDataHandler m_StaticMapDataHandler;
     std::shared_ptr<sprites::TSpritesheetsMetadataManager> m_pSpritesheetsMetadataManager;
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
 };
 
 } // namespace dravo::assets

@@ -13,6 +13,7 @@
 #include "client/gameclient/ImageProviders.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
 #include "game/gameactionrouter/TInternalGameActionRouter.h"
@@ -117,6 +118,12 @@ std::shared_ptr<game::TTraderStorage> TGameClientBase::getTraderStorage() const
     return requireInitialized(m_pTraderStorage, "m_pTraderStorage");
 }
 
+std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage>
+TGameClientBase::getCyclopediaMapStaticDataStorage() const
+{
+    return requireInitialized(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage");
+}
+
 std::shared_ptr<game::TGameActionRouter> TGameClientBase::getGameActionRouter() const
 {
     return requireInitialized(m_pGameActionRouter, "m_pGameActionRouter");
@@ -213,13 +220,17 @@ void TGameClientBase::initializeAssets()
         new assets::TAssetAsyncLoader(m_pAssetFileSystemHelper, assets::TAssetAsyncLoader::getNumberOfWorkerThreads()),
         [](assets::TAssetAsyncLoader *pLoader) { pLoader->deleteLater(); });
     m_pAssetManager = std::make_shared<assets::TAssetManager>(assetsHash, m_pAssetAsyncLoader);
+    m_pCyclopediaMapStaticDataStorage = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>();
 
     // The types NPCs trade go to the trader storage once the appearances are
-    // loaded; without it the step cannot go on.
-    getTraderStorage();
+    // loaded; without it the step cannot go on. The client has no audio engine
+    // yet, so it runs as without a sound device: no sound managers.
     m_pAssetHandler = std::make_shared<assets::TAssetHandler>(m_pSpritesheetManager, m_pAppearancesManager,
-                                                              &cyclopedia::storeStaticContentInformation,
-                                                              &cyclopedia::storeStaticMapData);
+        nullptr, nullptr, getTraderStorage(), &cyclopedia::storeStaticContentInformation,
+        &cyclopedia::storeStaticMapData, m_pCyclopediaMapStaticDataStorage);
+    connect(m_pCyclopediaMapStaticDataStorage.get(),
+        &cyclopedia::TCyclopediaMapStaticDataStorage::newAssetDataToLoad, m_pAssetHandler.get(),
+        &assets::TAssetHandler::newAssetDataToLoad);
 
     connect(m_pAssetManager.get(), &assets::TAssetManager::spritesheetMetadataComplete, m_pAssetHandler.get(),
             &assets::TAssetHandler::handleSpritesheetMetadata);

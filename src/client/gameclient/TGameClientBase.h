@@ -33,6 +33,10 @@ class TSpriteResolver;
 class TSpritesheetManager;
 }
 
+namespace dravo::cyclopedia {
+class TCyclopediaMapStaticDataStorage;
+}
+
 namespace dravo::config {
 class TClientOptions;
 class TDravoConfig;
@@ -71,6 +75,7 @@ public:
     std::shared_ptr<assets::TAssetManager> getAssetManager() const;
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const;
     std::shared_ptr<game::TTraderStorage> getTraderStorage() const;
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> getCyclopediaMapStaticDataStorage() const;
     std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const;
     std::shared_ptr<sprites::TResourceSpritesManager> getResourceSpritesManager() const;
     std::shared_ptr<sprites::TSpriteResolver> getSpriteResolver() const;
@@ -111,6 +116,7 @@ protected:
     std::shared_ptr<assets::TAssetHandler> m_pAssetHandler;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<game::TTraderStorage> m_pTraderStorage;
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
     std::shared_ptr<sprites::TResourceSpritesManager> m_pResourceSpritesManager;
     std::shared_ptr<sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;

@@ -1,10 +1,32 @@
 #pragma once
 
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace dravo::appearances {
+struct TAppearanceType;
+}
+
 namespace dravo::game {
 
-// The client-wide list of traders, filled from the static data by the asset handler.
-class TTraderStorage
-{
+// Which objects each trader buys, taken once from the object appearance types
+// when the appearances are loaded; the stash dialog filters by it.
+class TTraderStorage {
+public:
+    TTraderStorage() = default;
+    virtual ~TTraderStorage();
+
+    // Adds to what is stored; an NPC entry without a buy price makes no trader.
+    virtual void addTraders(const std::vector<appearances::TAppearanceType> &appearanceTypes);
+    // Throws std::out_of_range for a name that buys nothing.
+    virtual std::set<std::uint16_t> getObjectsBoughtBy(const QString &traderName) const;
+
+private:
+    std::map<QString, std::set<std::uint16_t>> m_ObjectsBoughtByTrader;
 };
 
 } // namespace dravo::game

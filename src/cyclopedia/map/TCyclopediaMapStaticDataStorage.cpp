@@ -1,0 +1,125 @@
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+
+#include "map.pb.h"
+
+#include <stdexcept>
+
+namespace dravo::cyclopedia {
+
+namespace {
+
+namespace pb = dravo::protobuf;
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+std::uint16_t idOf(std::uint32_t id)
+{
+    return static_cast<std::uint16_t>(id & 0xFFFF);
+}
+
+worldmap::TWorldMapCoordinate coordinateOf(const pb::shared::Coordinate &coordinate)
+{
+    return worldmap::TWorldMapCoordinate(static_cast<std::int32_t>(coordinate.x()),
+        static_cast<std::int32_t>(coordinate.y()), static_cast<std::int32_t>(coordinate.z()));
+}
+
+worldmap::TWorldMapVolume emptyVolume()
+{
+    return worldmap::makeWorldMapVolume({}, { 0, 0, 1 });
+}
+
+} // namespace
+
+TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage()
+    : m_MapBounds(emptyVolume())
+{
+}
+
+TCyclopediaMapStaticDataStorage::~TCyclopediaMapStaticDataStorage() = default;
+
+void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileContents)
+{
+    pb::map::Map map;
+    // A map cut short would leave areas without their sub-areas and masks; it
+    // is refused as a whole.
+    if (!map.ParseFromArray(fileContents.constData(), fileContents.size()))
+        throw std::runtime_error("Invalid map data.");
+
+    const worldmap::TWorldMapCoordinate topLeft = coordinateOf(map.top_left_tile_coordinate());
+    const worldmap::TWorldMapCoordinate bottomRight = coordinateOf(map.bottom_right_tile_coordinate());
+    m_MapBounds =
+        worldmap::makeWorldMapVolume(topLeft, { bottomRight.x - topLeft.x, bottomRight.y - topLeft.y, 1 });
+
+    for (const pb::map::Area &area : map.areas()) {
+        const worldmap::TWorldMapCoordinate label = area.has_label_coordinate()
+            ? coordinateOf(area.label_coordinate())
+            : worldmap::TWorldMapCoordinate();
+        if (area.area_type() == pb::map::AREA_TYPE_AREA) {
+            TStaticMapAreaRecord record;
+            record.id = idOf(area.area_id());
+            record.name = fromUtf8(area.name());
+            record.alias = fromUtf8(area.alias());
+            for (const std::uint32_t subAreaId : area.subarea_ids())
+                record.subAreaIds.insert(idOf(subAreaId));
+            record.labelCoordinate = label;
+            record.rejectDonations = area.reject_donations();
+            // Ids that collide after the cut keep the first record.
+            m_Areas.emplace(record.id, std::move(record));
+        } else if (area.area_type() == pb::map::AREA_TYPE_SUBAREA) {
+            TStaticMapSubAreaRecord record;
+            record.id = idOf(area.area_id());
+            record.name = fromUtf8(area.name());
+            record.alias = fromUtf8(area.alias());
+            record.labelCoordinate = label;
+            m_SubAreas.emplace(record.id, std::move(record));
+        }
+    }
+
+    for (const pb::map::MapFile &file : map.resource_files()) {
+        const QString fileName = fromUtf8(file.file_name());
+        assets::TAsset asset(assets::MAP_RESOURCE, fileName);
+        if (file.file_type() == pb::map::MAP_FILE_TYPE_SUBAREA) {
+            const auto subArea = m_SubAreas.find(idOf(file.area_id()));
+            if (subArea == m_SubAreas.end())
+                continue;
+            const int width = static_cast<int>(file.fields_width());
+            const int height = static_cast<int>(file.fields_height());
+            subArea->second.volume =
+                worldmap::makeWorldMapVolume(coordinateOf(file.top_left_coordinate()), { width, height, 1 });
+            subArea->second.maskFileName = fileName;
+            subArea->second.maskSize = QSize(width, height);
+        } else if (file.file_type() == pb::map::MAP_FILE_TYPE_SATELLITE ||
+            file.file_type() == pb::map::MAP_FILE_TYPE_MINIMAP) {
+            // The map is drawn without the tiles that are missing.
+            asset.m_ReportLoadError = false;
+        } else {
+            continue;
+        }
+        emit newAssetDataToLoad(asset, false);
+    }
+
+    for (auto &[areaId, area] : m_Areas) {
+        for (const std::uint16_t subAreaId : area.subAreaIds) {
+            const auto subArea = m_SubAreas.find(subAreaId);
+            if (subArea != m_SubAreas.end())
+                subArea->second.areaId = areaId;
+        }
+    }
+}
+
+QString TCyclopediaMapStaticDataStorage::getAreaName(std::uint16_t areaId) const
+{
+    const auto area = m_Areas.find(areaId);
+    return area == m_Areas.end() ? QString() : area->second.name;
+}
+
+QString TCyclopediaMapStaticDataStorage::getSubareaName(std::uint16_t subAreaId) const
+{
+    const auto subArea = m_SubAreas.find(subAreaId);
+    return subArea == m_SubAreas.end() ? QString() : subArea->second.name;
+}
+
+} // namespace dravo::cyclopedia

@@ -1,0 +1,166 @@
+#include "SoundsWriter.h"
+#include "StaticDataWriter.h"
+#include "assets/filesystem/TAssetFileSystemHelper.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "sound/manager/TSoundManager.h"
+#include "sound/metadata/TSoundMetadataManager.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using dravo::assets::TAsset;
+using namespace dravo::sound;
+namespace pb = dravo::protobuf::sound;
+namespace generatedsounds = dravo::assetgenerator::generatedsounds;
+
+class SoundMetadataManagerTest : public ::testing::Test {
+protected:
+    SoundMetadataManagerTest()
+        : m_Registered(qRegisterMetaType<TAsset>("dravo::assets::TAsset"))
+        , m_Requests(&m_Manager, &TSoundMetadataManager::newAssetDataToLoad)
+        , m_Changed(&m_Manager, &TSoundMetadataManager::metadataChanged)
+    {
+    }
+
+    void load(const pb::Sounds &sounds)
+    {
+        m_Manager.loadSoundMetadata(dravo::assetgenerator::serialize(sounds), TAsset());
+    }
+
+    TSoundFileMetadata sound(const char *fileName) const
+    {
+        const auto metadata = m_Manager.findSoundByFileName(QLatin1String(fileName));
+        if (!metadata)
+            throw std::logic_error(std::string("no sound ") + fileName);
+        return *metadata;
+    }
+
+    QStringList requestedFiles() const
+    {
+        QStringList files;
+        for (const QList<QVariant> &request : m_Requests) {
+            const TAsset asset = request.at(0).value<TAsset>();
+            EXPECT_EQ(asset.m_Type, dravo::assets::SOUND);
+            EXPECT_TRUE(asset.m_ReportLoadError);
+            EXPECT_FALSE(request.at(1).toBool());
+            files << asset.m_FileName;
+        }
+        files.sort();
+        return files;
+    }
+
+    int m_Registered;
+    TSoundMetadataManager m_Manager;
+    QSignalSpy m_Requests;
+    QSignalSpy m_Changed;
+};
+
+TEST_F(SoundMetadataManagerTest, WhoRefersToASoundDecidesHowItIsKept)
+{
+    load(dravo::assetgenerator::makeSounds());
+
+    const struct {
+        const char *file;
+        std::int32_t priority;
+        ESoundDataType stored;
+        ESoundDataType playable;
+    } expected[] = {
+        { generatedsounds::Music, 1, SOUND_DATA_TYPE_BYTES, SOUND_DATA_TYPE_BYTES },
+        { generatedsounds::Rain, 2, SOUND_DATA_TYPE_BYTES, SOUND_DATA_TYPE_BYTES },
+        { generatedsounds::Thunder, 3, SOUND_DATA_TYPE_BYTES, SOUND_DATA_TYPE_SOUND_BUFFER },
+        { generatedsounds::Sword, 6, SOUND_DATA_TYPE_RAW_SAMPLES, SOUND_DATA_TYPE_SOUND_BUFFER },
+        { generatedsounds::Unused, 0, SOUND_DATA_TYPE_FILE, SOUND_DATA_TYPE_FILE },
+    };
+    for (const auto &row : expected) {
+        const TSoundFileMetadata metadata = sound(row.file);
+        EXPECT_EQ(metadata.memoryPriority, row.priority) << row.file;
+        EXPECT_EQ(metadata.storedDataType, row.stored) << row.file;
+        EXPECT_EQ(metadata.playableDataType, row.playable) << row.file;
+        EXPECT_EQ(metadata.cachePolicy, 1) << row.file;
+        EXPECT_EQ(metadata.originalFileName, QStringLiteral("original-") + row.file);
+    }
+    EXPECT_EQ(m_Changed.count(), 1);
+    EXPECT_EQ(requestedFiles(),
+        (QStringList { generatedsounds::Rain, generatedsounds::Sword, generatedsounds::Thunder,
+            generatedsounds::Music }));
+}
+
+TEST_F(SoundMetadataManagerTest, LaterKindsOfReferenceWin)
+{
+    pb::Sounds sounds;
+    for (std::uint32_t id : { 1, 2, 3 }) {
+        pb::Sound &file = *sounds.add_sound();
+        file.set_id(0x10000 + id);
+        file.set_filename("sound-" + std::to_string(id) + ".ogg");
+    }
+    // Sound 1: a creature noise, then an object stream loop. Sound 2: an
+    // ambience loop, then music. Sound 3: an effect nobody plays; unknown ids are ignored.
+    pb::NumericSoundEffect &noise = *sounds.add_numeric_sound_effect();
+    noise.set_numeric_sound_type(pb::NUMERIC_SOUND_TYPE_CREATURE_NOISE);
+    noise.mutable_simple_sound_effect()->set_sound_id(1);
+    sounds.add_numeric_sound_effect()->set_id(9);
+    sounds.add_ambience_stream()->set_looping_sound_id(2);
+    sounds.add_music_template()->set_sound_id(2);
+    sounds.add_music_template()->set_sound_id(77);
+    pb::AppearanceTypesCountSoundEffect &loop = *sounds.add_ambience_object_stream()->add_sound_effects();
+    loop.set_looping_sound_id(1);
+    load(sounds);
+
+    EXPECT_EQ(sound("sound-1.ogg").memoryPriority, 4);
+    EXPECT_EQ(sound("sound-1.ogg").soundID, 1);
+    EXPECT_EQ(sound("sound-2.ogg").memoryPriority, 1);
+    EXPECT_EQ(sound("sound-3.ogg").memoryPriority, 0);
+    EXPECT_FALSE(m_Manager.findSound(77));
+    EXPECT_EQ(requestedFiles(), (QStringList { "sound-1.ogg", "sound-2.ogg" }));
+}
+
+TEST_F(SoundMetadataManagerTest, ASecondAssetReplacesTheFirstAndABrokenOneChangesNothing)
+{
+    load(dravo::assetgenerator::makeSounds());
+    pb::Sounds other;
+    other.add_sound()->set_filename("other.ogg");
+    load(other);
+    EXPECT_FALSE(m_Manager.findSoundByFileName(QLatin1String(generatedsounds::Music)));
+    ASSERT_TRUE(m_Manager.findSoundByFileName("other.ogg"));
+
+    const QByteArray bytes = dravo::assetgenerator::serialize(dravo::assetgenerator::makeSounds());
+    EXPECT_THROW(m_Manager.loadSoundMetadata(bytes.left(bytes.size() - 1), TAsset()), std::runtime_error);
+    EXPECT_TRUE(m_Manager.findSoundByFileName("other.ogg"));
+    EXPECT_EQ(m_Changed.count(), 2);
+}
+
+// The sound manager keeps what the catalogue holds in memory and locates the rest.
+TEST(SoundManagerTest, KeepsTheBytesOfSoundsHeldInMemoryOnly)
+{
+    QTemporaryDir base;
+    auto pFiles = std::make_shared<dravo::assets::TAssetFileSystemHelper>(
+        std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+            QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    auto pMetadata = std::make_shared<TSoundMetadataManager>();
+    TSoundManager manager(pMetadata, pFiles);
+    QObject::connect(pMetadata.get(), &TSoundMetadataManager::metadataChanged, &manager,
+        &TSoundManager::onSoundMetadataChanged);
+    pMetadata->loadSoundMetadata(
+        dravo::assetgenerator::serialize(dravo::assetgenerator::makeSounds()), TAsset());
+
+    for (const char *name : { generatedsounds::Rain, generatedsounds::Unused, "not-in-the-catalogue.ogg" })
+        manager.storeSoundFileData(TAsset(dravo::assets::SOUND, QLatin1String(name)), QByteArray("bytes"));
+
+    const auto stored = [&](const char *name) {
+        return manager.getStoredSounds().value(pMetadata->findSoundByFileName(QLatin1String(name))->soundID);
+    };
+    EXPECT_EQ(stored(generatedsounds::Rain).bytes, "bytes");
+    EXPECT_TRUE(stored(generatedsounds::Unused).bytes.isEmpty());
+    EXPECT_EQ(stored(generatedsounds::Unused).filePath,
+        QDir(base.path()).filePath(QStringLiteral("sounds/") + generatedsounds::Unused));
+    EXPECT_TRUE(stored(generatedsounds::Music).bytes.isEmpty());
+    EXPECT_EQ(manager.getStoredSounds().size(), 5);
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "map.pb.h"
+
+namespace dravo::assetgenerator {
+
+// The names of the map's resource files; the mask is written, the satellite
+// tile is left out, as on an installation that never downloaded it.
+inline constexpr char MapMaskFileName[] = "map-subarea-12-mask.png";
+inline constexpr char MapSatelliteTileFileName[] = "map-satellite-31744-31744-7.png";
+
+// Two areas, three sub-areas (one listed by no area, one with an id above 16
+// bits), two NPCs, a mask for one sub-area, one for a sub-area the map does
+// not define, and a satellite tile.
+protobuf::map::Map makeMap();
+
+} // namespace dravo::assetgenerator
