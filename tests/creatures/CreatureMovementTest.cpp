@@ -1,0 +1,276 @@
+#include "OutfitTypes.h"
+#include "appearances/instances/TOutfitAppearanceInstance.h"
+#include "creatures/creature/TCreature.h"
+#include "creatures/movement/CreatureDirections.h"
+#include "creatures/movement/TCreatureMovementTween.h"
+#include "network/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dravo::creatures::TCreature;
+using dravo::creatures::TCreatureMovementTween;
+using dravo::worldmap::TWorldMapCoordinate;
+using dravo::worldmap::TWorldMapSubfieldExtent;
+
+void expectField(const ::shared::TCoordinate &actual, std::int32_t x, std::int32_t y, std::int32_t z)
+{
+    EXPECT_EQ(actual.x, x);
+    EXPECT_EQ(actual.y, y);
+    EXPECT_EQ(actual.z, z);
+}
+
+struct DirectionCase {
+    TWorldMapCoordinate to;
+    std::uint32_t direction;
+};
+
+class DirectionBetweenTest : public testing::TestWithParam<DirectionCase> { };
+
+TEST_P(DirectionBetweenTest, NamesTheStepOrTheFarJump)
+{
+    EXPECT_EQ(dravo::creatures::getDirectionBetween(TWorldMapCoordinate(100, 100, 7), GetParam().to),
+        GetParam().direction);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, DirectionBetweenTest,
+    testing::Values(DirectionCase { { 100, 99, 7 }, 0 }, DirectionCase { { 101, 99, 7 }, 1 },
+        DirectionCase { { 101, 100, 7 }, 2 }, DirectionCase { { 101, 101, 7 }, 3 },
+        DirectionCase { { 100, 101, 7 }, 4 }, DirectionCase { { 99, 101, 7 }, 5 },
+        DirectionCase { { 99, 100, 7 }, 6 }, DirectionCase { { 99, 99, 7 }, 7 },
+        DirectionCase { { 100, 100, 7 }, 8 }, DirectionCase { { 100, 90, 7 }, 9 },
+        DirectionCase { { 105, 90, 7 }, 10 }, DirectionCase { { 100, 110, 7 }, 11 },
+        DirectionCase { { 98, 130, 7 }, 12 }, DirectionCase { { 100, 100, 6 }, 8 },
+        DirectionCase { { 101, 100, 6 }, 10 }));
+
+TEST(DirectionToOffsetTest, StepsMoveOneFieldAndEverythingElseStays)
+{
+    for (std::uint32_t direction = 0; direction < 8; ++direction) {
+        const TWorldMapCoordinate offset = dravo::creatures::directionToOffset(direction);
+        const TWorldMapCoordinate from(50, 50, 7);
+        const TWorldMapCoordinate to(from.x + offset.x, from.y + offset.y, from.z);
+        EXPECT_EQ(dravo::creatures::getDirectionBetween(from, to), direction);
+    }
+    for (std::uint32_t direction : { 8U, 9U, 12U, 200U })
+        expectField(dravo::creatures::directionToOffset(direction), 0, 0, 0);
+}
+
+TEST(CreatureMovementTweenTest, IdleTweenIsFinishedConfirmedAndStill)
+{
+    TCreatureMovementTween tween;
+    EXPECT_TRUE(tween.isFinishedAndConfirmed());
+    expectField(tween.getDrawFieldOffset(), 0, 0, 0);
+    expectField(tween.getDrawSubfieldOffset(), 0, 0, 0);
+}
+
+// A confirmed step east from (10, 10, 7), 1000 to 1400 ms: drawn from the
+// origin field in the first half and from the destination in the second, at
+// the same point.
+TEST(CreatureMovementTweenTest, ConfirmedStepSwitchesItsDrawnFieldAtHalfTime)
+{
+    TCreatureMovementTween tween;
+    tween.start(1000, 1400, TWorldMapCoordinate(10, 10, 7), 2, 0, 0, 1);
+    expectField(tween.getDestination(), 11, 10, 7);
+
+    EXPECT_FALSE(tween.update(1100));
+    expectField(tween.getDrawFieldOffset(), -1, 0, 0);
+    expectField(tween.getDrawSubfieldOffset(), 8, 0, 0);
+    expectField(tween.getSubfieldOffsetFromDestination(), -24, 0, 0);
+
+    EXPECT_FALSE(tween.update(1300));
+    expectField(tween.getDrawFieldOffset(), 0, 0, 0);
+    expectField(tween.getDrawSubfieldOffset(), -8, 0, 0);
+
+    EXPECT_TRUE(tween.update(1400));
+    EXPECT_FALSE(tween.update(1450));
+    EXPECT_TRUE(tween.isFinishedAndConfirmed());
+    expectField(tween.getDrawSubfieldOffset(), 0, 0, 0);
+}
+
+TEST(CreatureMovementTweenTest, PredictedStepIsDrawnFromTheOriginItStandsOn)
+{
+    TCreatureMovementTween tween;
+    tween.start(0, 200, TWorldMapCoordinate(10, 10, 7), 4, 0, 0, 0);
+    tween.update(50);
+    expectField(tween.getDrawFieldOffset(), 0, 0, 0);
+    expectField(tween.getDrawSubfieldOffset(), 0, 8, 0);
+    tween.update(150);
+    expectField(tween.getDrawFieldOffset(), 0, 1, 0);
+    expectField(tween.getDrawSubfieldOffset(), 0, -8, 0);
+}
+
+TEST(CreatureMovementTweenTest, StepContinuingARunningStepCarriesItsRest)
+{
+    TCreatureMovementTween tween;
+    tween.start(0, 1000, TWorldMapCoordinate(10, 10, 7), 2, 0, 0, 1);
+    tween.start(600, 1600, TWorldMapCoordinate(11, 10, 7), 4, 0, 0, 1);
+    tween.update(600);
+    // 0.4 of a field behind the new origin along the old direction.
+    EXPECT_DOUBLE_EQ(tween.getOvershoot(), 0.4);
+    expectField(tween.getSubfieldOffsetFromDestination(), -12, -32, 0);
+    EXPECT_DOUBLE_EQ(tween.isPastHalf().second, 0.0);
+
+    // A step from elsewhere starts afresh.
+    TCreatureMovementTween other;
+    other.start(0, 1000, TWorldMapCoordinate(10, 10, 7), 2, 0, 0, 1);
+    other.start(600, 1600, TWorldMapCoordinate(20, 10, 7), 4, 0, 0, 1);
+    other.update(600);
+    EXPECT_DOUBLE_EQ(other.getOvershoot(), 0.0);
+}
+
+class CreatureWalkingTest : public testing::Test {
+protected:
+    CreatureWalkingTest()
+        : m_pCreature(std::make_shared<TCreature>(7))
+    {
+        m_pCreature->setPosition(TWorldMapCoordinate(10, 10, 7));
+    }
+
+    // The server reports a step: the world map has already moved the creature.
+    void serverStep(std::uint32_t direction, ::shared::TMilliseconds duration)
+    {
+        const TWorldMapCoordinate from = m_pCreature->getPosition();
+        const TWorldMapCoordinate offset = dravo::creatures::directionToOffset(direction);
+        m_pCreature->setPosition(TWorldMapCoordinate(from.x + offset.x, from.y + offset.y, from.z));
+        m_pCreature->startMovement(m_Clock.now, m_Clock.now + duration, from, direction, 0, 0);
+    }
+
+    void advance(::shared::TMilliseconds milliseconds)
+    {
+        m_Clock.now += milliseconds;
+        m_pCreature->updateWithTimestamp(m_Clock.getCurrentTimeMilliseconds());
+    }
+
+    TManualClock m_Clock;
+    std::shared_ptr<TCreature> m_pCreature;
+};
+
+TEST_F(CreatureWalkingTest, WalksAServerStepInSubfieldsAndStops)
+{
+    serverStep(dravo::creatures::MOVE_EAST, 400);
+    EXPECT_TRUE(m_pCreature->isMoving());
+    EXPECT_EQ(m_pCreature->getLookDirection(), dravo::creatures::LOOK_EAST);
+
+    advance(100);
+    expectField(m_pCreature->getDrawPosition(), 10 * 32 + 8, 10 * 32, 7);
+    advance(200);
+    expectField(m_pCreature->getDrawPosition(), 11 * 32 - 8, 10 * 32, 7);
+    advance(100);
+    EXPECT_FALSE(m_pCreature->isMoving());
+    expectField(m_pCreature->getDrawPosition(), 11 * 32, 10 * 32, 7);
+}
+
+TEST_F(CreatureWalkingTest, PredictedStepWaitsForTheRunningStepAndIsConfirmedOnce)
+{
+    serverStep(dravo::creatures::MOVE_EAST, 400);
+    const TWorldMapCoordinate here = m_pCreature->getPosition();
+
+    // Predicted while the server's step runs: ignored.
+    m_pCreature->startMovement(m_Clock.now, m_Clock.now + 400, here, dravo::creatures::MOVE_SOUTH, 0, 0);
+    EXPECT_EQ(m_pCreature->getMovementTween()->getOrigin().x, 10);
+
+    advance(400);
+    m_pCreature->startMovement(m_Clock.now, m_Clock.now + 400, here, dravo::creatures::MOVE_SOUTH, 0, 0);
+    const auto pPredicted = m_pCreature->getMovementTween();
+    EXPECT_EQ(pPredicted->getConfirmed(), 0);
+    expectField(pPredicted->getDestination(), 11, 11, 7);
+
+    advance(100);
+    const auto drawnBefore = m_pCreature->getDrawPosition();
+    serverStep(dravo::creatures::MOVE_SOUTH, 400);
+    EXPECT_EQ(pPredicted->getConfirmed(), 1);
+    expectField(m_pCreature->getDrawPosition(), drawnBefore.x, drawnBefore.y, drawnBefore.z);
+}
+
+TEST_F(CreatureWalkingTest, NoMovementKeepsTheDirectionOfTheLastStep)
+{
+    serverStep(dravo::creatures::MOVE_WEST, 400);
+    m_pCreature->setLookDirection(dravo::creatures::LOOK_NORTH);
+    m_pCreature->startMovement(
+        m_Clock.now, m_Clock.now, m_pCreature->getPosition(), dravo::creatures::MOVE_NONE, 0, 0);
+    EXPECT_EQ(m_pCreature->getLookDirection(), dravo::creatures::LOOK_WEST);
+    EXPECT_EQ(m_pCreature->getMovementDirection(), dravo::creatures::LOOK_WEST);
+}
+
+TEST_F(CreatureWalkingTest, OutfitTurnsAndWalksAtTheStepsPace)
+{
+    const auto type = outfitAppearanceType(0, 0);
+    auto pOutfit = std::make_shared<dravo::appearances::TOutfitAppearanceInstance>(
+        type, 2, dravo::appearances::TAnimationInfo {});
+    m_pCreature->setOutfitAppearanceInstance(pOutfit);
+    serverStep(dravo::creatures::MOVE_WEST, 400);
+    EXPECT_EQ(pOutfit->getIdleDirection(), dravo::creatures::LOOK_WEST);
+    EXPECT_EQ(pOutfit->getMovingDirection(), dravo::creatures::LOOK_WEST);
+    // Two walking phases over a 400 ms step: the second from 200 ms on.
+    advance(250);
+    EXPECT_EQ(spriteID(pOutfit->getMovingSpriteInfo()), 100U + 3 + 8);
+
+    m_pCreature->setMounted(1);
+    EXPECT_EQ(pOutfit->getMountPattern(), 1);
+}
+
+TEST_F(CreatureWalkingTest, FloorChangeEndsTheStepAndReportsBothPositions)
+{
+    serverStep(dravo::creatures::MOVE_EAST, 400);
+    std::vector<std::int32_t> floors;
+    QObject::connect(m_pCreature.get(), &TCreature::positionWasUpdated,
+        [&floors](const TWorldMapCoordinate &position) { floors.push_back(position.z); });
+    m_pCreature->setPosition(TWorldMapCoordinate(11, 10, 6));
+    EXPECT_FALSE(m_pCreature->isMoving());
+    EXPECT_EQ(floors, (std::vector<std::int32_t> { 7, 6 }));
+
+    m_pCreature->setPosition(TWorldMapCoordinate(12, 10, 6));
+    EXPECT_EQ(floors, (std::vector<std::int32_t> { 7, 6, 6 }));
+}
+
+struct MarkCase {
+    const char *name;
+    dravo::creatures::TCreatureMarkOptions options;
+    QColor target;
+    std::vector<QColor> visible;
+    std::vector<QColor> worldMap;
+};
+
+class CreatureMarkTest : public testing::TestWithParam<MarkCase> {
+protected:
+    void TearDown() override { TCreature::setMarkOptions({}); }
+};
+
+TEST_P(CreatureMarkTest, ShowsTheFramesTheOptionsAllow)
+{
+    TCreature::setMarkOptions(GetParam().options);
+    TCreature creature(1);
+    creature.setTargetMarkColor(GetParam().target);
+    EXPECT_EQ(creature.getVisibleMarkColors(), GetParam().visible);
+    EXPECT_EQ(creature.getWorldMapMarkColors(), GetParam().worldMap);
+    EXPECT_EQ(creature.hasVisibleMark(), !GetParam().visible.empty());
+}
+
+const QColor White(Qt::white);
+const QColor Green(Qt::green);
+const QColor Red(Qt::red);
+
+INSTANTIATE_TEST_SUITE_P(Options, CreatureMarkTest,
+    testing::Values(MarkCase { "TargetFrameOff", { false, true, true, false, 1000 }, Red, {}, {} },
+        MarkCase { "HoverWithHighlight", { true, true, true, true, 1000 }, White, { White }, {} },
+        MarkCase { "HoverWithoutHighlight", { true, true, true, false, 1000 }, White, { White }, { White } },
+        MarkCase { "FollowWithHighlight", { true, true, true, true, 1000 }, Green, { Green }, { Green } },
+        MarkCase { "NoMark", {}, QColor(0, 0, 0, 0), {}, {} }),
+    [](const testing::TestParamInfo<MarkCase> &info) { return info.param.name; });
+
+TEST(CreatureTemporaryMarkTest, LastsItsDurationInsideThePermanentMark)
+{
+    TCreature creature(1);
+    creature.setPermanentMarkColor(Qt::yellow);
+    creature.setTemporaryMark(Qt::blue, 5000);
+    creature.updateWithTimestamp(5999);
+    EXPECT_EQ(
+        creature.getVisibleMarkColors(), (std::vector<QColor> { QColor(Qt::yellow), QColor(Qt::blue) }));
+    creature.updateWithTimestamp(6000);
+    EXPECT_EQ(creature.getVisibleMarkColors(), std::vector<QColor> { QColor(Qt::yellow) });
+    creature.clearPermanentMark();
+    EXPECT_FALSE(creature.hasVisibleMark());
+}
+
+} // namespace
