@@ -2,6 +2,7 @@
 
 #include "map.pb.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dravo::cyclopedia {
@@ -29,6 +30,38 @@ worldmap::TWorldMapCoordinate coordinateOf(const pb::shared::Coordinate &coordin
 worldmap::TWorldMapVolume emptyVolume()
 {
     return worldmap::makeWorldMapVolume({}, { 0, 0, 1 });
+}
+
+bool isEmptyVolume(const worldmap::TWorldMapVolume &volume)
+{
+    const worldmap::TWorldMapVolume empty = emptyVolume();
+    return volume.origin.x == empty.origin.x && volume.origin.y == empty.origin.y &&
+        volume.origin.z == empty.origin.z && volume.extent.width == empty.extent.width &&
+        volume.extent.height == empty.extent.height && volume.extent.floorCount == empty.extent.floorCount;
+}
+
+bool isUnset(const worldmap::TWorldMapCoordinate &coordinate)
+{
+    return coordinate.x == 0 && coordinate.y == 0 && coordinate.z == 0;
+}
+
+// The smallest volume holding both.
+worldmap::TWorldMapVolume merged(const worldmap::TWorldMapVolume &a, const worldmap::TWorldMapVolume &b)
+{
+    if (isEmptyVolume(a))
+        return b;
+    const worldmap::TWorldMapCoordinate origin(
+        std::min(a.origin.x, b.origin.x), std::min(a.origin.y, b.origin.y), std::min(a.origin.z, b.origin.z));
+    const worldmap::TWorldMapCoordinate end(
+        std::max(a.end.x, b.end.x), std::max(a.end.y, b.end.y), std::max(a.end.z, b.end.z));
+    return worldmap::makeWorldMapVolume(origin, { end.x - origin.x, end.y - origin.y, end.z - origin.z });
+}
+
+// Labels without a position of their own sit in the middle of the top floor.
+worldmap::TWorldMapCoordinate centreOf(const worldmap::TWorldMapVolume &volume)
+{
+    return worldmap::TWorldMapCoordinate(volume.origin.x + (volume.end.x - volume.origin.x) / 2,
+        volume.origin.y + (volume.end.y - volume.origin.y) / 2, volume.origin.z);
 }
 
 } // namespace
@@ -101,12 +134,30 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
         emit newAssetDataToLoad(asset, false);
     }
 
+    placeAreasAndLabels();
+}
+
+void TCyclopediaMapStaticDataStorage::placeAreasAndLabels()
+{
+    // An area covers its sub-areas unless the map places its label itself.
     for (auto &[areaId, area] : m_Areas) {
+        const bool placeLabel = isUnset(area.labelCoordinate);
+        worldmap::TWorldMapVolume volume = emptyVolume();
         for (const std::uint16_t subAreaId : area.subAreaIds) {
             const auto subArea = m_SubAreas.find(subAreaId);
-            if (subArea != m_SubAreas.end())
-                subArea->second.areaId = areaId;
+            if (subArea == m_SubAreas.end())
+                continue;
+            if (placeLabel && !isEmptyVolume(subArea->second.volume))
+                volume = merged(volume, subArea->second.volume);
+            subArea->second.areaId = areaId;
         }
+        area.volume = volume;
+        if (placeLabel)
+            area.labelCoordinate = centreOf(volume);
+    }
+    for (auto &[subAreaId, subArea] : m_SubAreas) {
+        if (isUnset(subArea.labelCoordinate))
+            subArea.labelCoordinate = centreOf(subArea.volume);
     }
 }
 
