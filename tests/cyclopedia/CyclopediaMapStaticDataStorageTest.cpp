@@ -127,11 +127,13 @@ TEST_F(CyclopediaMapStaticDataStorageTest, AreasCoverTheirSubAreasAndUnplacedLab
     placed->mutable_label_coordinate()->set_y(600);
     placed->mutable_label_coordinate()->set_z(6);
     addArea(pb::AREA_TYPE_AREA, 7, { 8 });
-    for (const std::uint32_t subAreaId : { 2, 3, 5, 8 })
+    addArea(pb::AREA_TYPE_AREA, 10, { 9 });
+    for (const std::uint32_t subAreaId : { 2, 3, 5, 8, 9 })
         addArea(pb::AREA_TYPE_SUBAREA, subAreaId, {});
     addMask(2, 100, 100, 10, 10);
     addMask(3, 120, 90, 10, 10);
     addMask(5, 100, 0, 5, 1);
+    addMask(9, 4000000000u, 7, 4000000000u, 3);
     m_Storage.loadStaticMapData(serialize(map));
 
     const struct {
@@ -145,6 +147,8 @@ TEST_F(CyclopediaMapStaticDataStorageTest, AreasCoverTheirSubAreasAndUnplacedLab
         { 6, { 0, 0, 0, 0, 0, 1 }, { 500, 600, 6 } },
         // Sub-areas without masks give nothing to cover.
         { 7, { 0, 0, 0, 0, 0, 1 }, { 0, 0, 0 } },
+        // Positions and sizes past the world end at its edge.
+        { 10, { 65535, 7, 7, 131070, 10, 8 }, { 98302, 8, 7 } },
     };
     for (const auto &row : expected) {
         const auto &area = m_Storage.getAreas().at(row.areaId);

@@ -21,10 +21,21 @@ std::uint16_t idOf(std::uint32_t id)
     return static_cast<std::uint16_t>(id & 0xFFFF);
 }
 
+// Positions and sizes are kept inside the world, so that sums of them cannot overflow.
+constexpr std::uint32_t HighestFieldCoordinate = 0xFFFF;
+constexpr std::uint32_t HighestFloor = 15;
+
 worldmap::TWorldMapCoordinate coordinateOf(const pb::shared::Coordinate &coordinate)
 {
-    return worldmap::TWorldMapCoordinate(static_cast<std::int32_t>(coordinate.x()),
-        static_cast<std::int32_t>(coordinate.y()), static_cast<std::int32_t>(coordinate.z()));
+    return worldmap::TWorldMapCoordinate(
+        static_cast<std::int32_t>(std::min(coordinate.x(), HighestFieldCoordinate)),
+        static_cast<std::int32_t>(std::min(coordinate.y(), HighestFieldCoordinate)),
+        static_cast<std::int32_t>(std::min(coordinate.z(), HighestFloor)));
+}
+
+int fieldCountOf(std::uint32_t count)
+{
+    return static_cast<int>(std::min(count, HighestFieldCoordinate));
 }
 
 worldmap::TWorldMapVolume emptyVolume()
@@ -118,8 +129,8 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
             const auto subArea = m_SubAreas.find(idOf(file.area_id()));
             if (subArea == m_SubAreas.end())
                 continue;
-            const int width = static_cast<int>(file.fields_width());
-            const int height = static_cast<int>(file.fields_height());
+            const int width = fieldCountOf(file.fields_width());
+            const int height = fieldCountOf(file.fields_height());
             subArea->second.volume =
                 worldmap::makeWorldMapVolume(coordinateOf(file.top_left_coordinate()), { width, height, 1 });
             subArea->second.maskFileName = fileName;
