@@ -4,8 +4,10 @@
 
 #include <QSignalSpy>
 
+#include <array>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -37,7 +39,9 @@ TEST_F(CyclopediaMapStaticDataStorageTest, AreasAndSubAreasAreReadWithIdsCutToSi
     EXPECT_EQ(harbour.alias, "Harbour");
     EXPECT_EQ(harbour.subAreaIds, (std::set<std::uint16_t> { 12, 13, 99 }));
     EXPECT_TRUE(harbour.rejectDonations);
-    EXPECT_EQ(harbour.labelCoordinate.x, 0);
+    // Its only sub-area with a mask places its label.
+    EXPECT_EQ(harbour.labelCoordinate.x, 32020);
+    EXPECT_EQ(harbour.labelCoordinate.y, 32115);
     const auto &forest = m_Storage.getAreas().at(2);
     EXPECT_FALSE(forest.rejectDonations);
     EXPECT_EQ(forest.labelCoordinate.x, 32200);
@@ -89,6 +93,79 @@ TEST_F(CyclopediaMapStaticDataStorageTest, ResourceFilesAreAskedForAndMasksPlace
     EXPECT_EQ(docks.volume.end.z, 8);
     EXPECT_TRUE(m_Storage.getSubAreas().at(13).maskFileName.isEmpty());
     EXPECT_EQ(m_Storage.getSubAreas().at(13).maskSize, QSize(-1, -1));
+}
+
+// The map file's volumes and labels, and where the storage puts them.
+TEST_F(CyclopediaMapStaticDataStorageTest, AreasCoverTheirSubAreasAndUnplacedLabelsSitInTheMiddle)
+{
+    namespace pb = dravo::protobuf::map;
+    pb::Map map;
+    const auto addArea = [&map](pb::AREA_TYPE type, std::uint32_t id, std::vector<std::uint32_t> subAreaIds) {
+        pb::Area &area = *map.add_areas();
+        area.set_area_type(type);
+        area.set_area_id(id);
+        for (const std::uint32_t subAreaId : subAreaIds)
+            area.add_subarea_ids(subAreaId);
+        return &area;
+    };
+    const auto addMask = [&map](std::uint32_t subAreaId, std::uint32_t x, std::uint32_t y,
+                             std::uint32_t width, std::uint32_t height) {
+        pb::MapFile &file = *map.add_resource_files();
+        file.set_file_type(pb::MAP_FILE_TYPE_SUBAREA);
+        file.set_file_name("mask-" + std::to_string(subAreaId) + ".png");
+        file.set_area_id(subAreaId);
+        file.mutable_top_left_coordinate()->set_x(x);
+        file.mutable_top_left_coordinate()->set_y(y);
+        file.mutable_top_left_coordinate()->set_z(7);
+        file.set_fields_width(width);
+        file.set_fields_height(height);
+    };
+    addArea(pb::AREA_TYPE_AREA, 1, { 2, 3 });
+    addArea(pb::AREA_TYPE_AREA, 4, { 5 });
+    pb::Area *placed = addArea(pb::AREA_TYPE_AREA, 6, { 2 });
+    placed->mutable_label_coordinate()->set_x(500);
+    placed->mutable_label_coordinate()->set_y(600);
+    placed->mutable_label_coordinate()->set_z(6);
+    addArea(pb::AREA_TYPE_AREA, 7, { 8 });
+    addArea(pb::AREA_TYPE_AREA, 10, { 9 });
+    for (const std::uint32_t subAreaId : { 2, 3, 5, 8, 9 })
+        addArea(pb::AREA_TYPE_SUBAREA, subAreaId, {});
+    addMask(2, 100, 100, 10, 10);
+    addMask(3, 120, 90, 10, 10);
+    addMask(5, 100, 0, 5, 1);
+    addMask(9, 4000000000u, 7, 4000000000u, 3);
+    m_Storage.loadStaticMapData(serialize(map));
+
+    const struct {
+        std::uint16_t areaId;
+        std::array<int, 6> volume; // origin x, y, z, end x, y, z
+        std::array<int, 3> label;
+    } expected[] = {
+        { 1, { 100, 90, 7, 130, 110, 8 }, { 115, 100, 7 } },
+        { 4, { 100, 0, 7, 105, 1, 8 }, { 102, 0, 7 } },
+        // A placed label keeps the area from covering its sub-areas.
+        { 6, { 0, 0, 0, 0, 0, 1 }, { 500, 600, 6 } },
+        // Sub-areas without masks give nothing to cover.
+        { 7, { 0, 0, 0, 0, 0, 1 }, { 0, 0, 0 } },
+        // Positions and sizes past the world end at its edge.
+        { 10, { 65535, 7, 7, 131070, 10, 8 }, { 98302, 8, 7 } },
+    };
+    for (const auto &row : expected) {
+        const auto &area = m_Storage.getAreas().at(row.areaId);
+        EXPECT_EQ((std::array<int, 6> { area.volume.origin.x, area.volume.origin.y, area.volume.origin.z,
+                      area.volume.end.x, area.volume.end.y, area.volume.end.z }),
+            row.volume)
+            << row.areaId;
+        EXPECT_EQ(
+            (std::array<int, 3> { area.labelCoordinate.x, area.labelCoordinate.y, area.labelCoordinate.z }),
+            row.label)
+            << row.areaId;
+    }
+    // Sub-area 2 is listed by areas 1 and 6: the later one is its area.
+    EXPECT_EQ(m_Storage.getSubAreas().at(2).areaId, 6);
+    const auto &subAreaLabel = m_Storage.getSubAreas().at(3).labelCoordinate;
+    EXPECT_EQ((std::array<int, 3> { subAreaLabel.x, subAreaLabel.y, subAreaLabel.z }),
+        (std::array<int, 3> { 125, 95, 7 }));
 }
 
 TEST_F(CyclopediaMapStaticDataStorageTest, ABrokenMapIsRefusedAsAWhole)

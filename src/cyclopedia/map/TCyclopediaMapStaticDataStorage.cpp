@@ -2,6 +2,7 @@
 
 #include "map.pb.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dravo::cyclopedia {
@@ -20,15 +21,58 @@ std::uint16_t idOf(std::uint32_t id)
     return static_cast<std::uint16_t>(id & 0xFFFF);
 }
 
+// Positions and sizes are kept inside the world, so that sums of them cannot overflow.
+constexpr std::uint32_t HighestFieldCoordinate = 0xFFFF;
+constexpr std::uint32_t HighestFloor = 15;
+
 worldmap::TWorldMapCoordinate coordinateOf(const pb::shared::Coordinate &coordinate)
 {
-    return worldmap::TWorldMapCoordinate(static_cast<std::int32_t>(coordinate.x()),
-        static_cast<std::int32_t>(coordinate.y()), static_cast<std::int32_t>(coordinate.z()));
+    return worldmap::TWorldMapCoordinate(
+        static_cast<std::int32_t>(std::min(coordinate.x(), HighestFieldCoordinate)),
+        static_cast<std::int32_t>(std::min(coordinate.y(), HighestFieldCoordinate)),
+        static_cast<std::int32_t>(std::min(coordinate.z(), HighestFloor)));
+}
+
+int fieldCountOf(std::uint32_t count)
+{
+    return static_cast<int>(std::min(count, HighestFieldCoordinate));
 }
 
 worldmap::TWorldMapVolume emptyVolume()
 {
     return worldmap::makeWorldMapVolume({}, { 0, 0, 1 });
+}
+
+bool isEmptyVolume(const worldmap::TWorldMapVolume &volume)
+{
+    const worldmap::TWorldMapVolume empty = emptyVolume();
+    return volume.origin.x == empty.origin.x && volume.origin.y == empty.origin.y &&
+        volume.origin.z == empty.origin.z && volume.extent.width == empty.extent.width &&
+        volume.extent.height == empty.extent.height && volume.extent.floorCount == empty.extent.floorCount;
+}
+
+bool isUnset(const worldmap::TWorldMapCoordinate &coordinate)
+{
+    return coordinate.x == 0 && coordinate.y == 0 && coordinate.z == 0;
+}
+
+// The smallest volume holding both.
+worldmap::TWorldMapVolume merged(const worldmap::TWorldMapVolume &a, const worldmap::TWorldMapVolume &b)
+{
+    if (isEmptyVolume(a))
+        return b;
+    const worldmap::TWorldMapCoordinate origin(
+        std::min(a.origin.x, b.origin.x), std::min(a.origin.y, b.origin.y), std::min(a.origin.z, b.origin.z));
+    const worldmap::TWorldMapCoordinate end(
+        std::max(a.end.x, b.end.x), std::max(a.end.y, b.end.y), std::max(a.end.z, b.end.z));
+    return worldmap::makeWorldMapVolume(origin, { end.x - origin.x, end.y - origin.y, end.z - origin.z });
+}
+
+// Labels without a position of their own sit in the middle of the top floor.
+worldmap::TWorldMapCoordinate centreOf(const worldmap::TWorldMapVolume &volume)
+{
+    return worldmap::TWorldMapCoordinate(volume.origin.x + (volume.end.x - volume.origin.x) / 2,
+        volume.origin.y + (volume.end.y - volume.origin.y) / 2, volume.origin.z);
 }
 
 } // namespace
@@ -85,8 +129,8 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
             const auto subArea = m_SubAreas.find(idOf(file.area_id()));
             if (subArea == m_SubAreas.end())
                 continue;
-            const int width = static_cast<int>(file.fields_width());
-            const int height = static_cast<int>(file.fields_height());
+            const int width = fieldCountOf(file.fields_width());
+            const int height = fieldCountOf(file.fields_height());
             subArea->second.volume =
                 worldmap::makeWorldMapVolume(coordinateOf(file.top_left_coordinate()), { width, height, 1 });
             subArea->second.maskFileName = fileName;
@@ -101,12 +145,30 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
         emit newAssetDataToLoad(asset, false);
     }
 
+    placeAreasAndLabels();
+}
+
+void TCyclopediaMapStaticDataStorage::placeAreasAndLabels()
+{
+    // An area covers its sub-areas unless the map places its label itself.
     for (auto &[areaId, area] : m_Areas) {
+        const bool placeLabel = isUnset(area.labelCoordinate);
+        worldmap::TWorldMapVolume volume = emptyVolume();
         for (const std::uint16_t subAreaId : area.subAreaIds) {
             const auto subArea = m_SubAreas.find(subAreaId);
-            if (subArea != m_SubAreas.end())
-                subArea->second.areaId = areaId;
+            if (subArea == m_SubAreas.end())
+                continue;
+            if (placeLabel && !isEmptyVolume(subArea->second.volume))
+                volume = merged(volume, subArea->second.volume);
+            subArea->second.areaId = areaId;
         }
+        area.volume = volume;
+        if (placeLabel)
+            area.labelCoordinate = centreOf(volume);
+    }
+    for (auto &[subAreaId, subArea] : m_SubAreas) {
+        if (isUnset(subArea.labelCoordinate))
+            subArea.labelCoordinate = centreOf(subArea.volume);
     }
 }
 

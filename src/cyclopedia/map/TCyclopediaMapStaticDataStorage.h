@@ -39,6 +39,8 @@ signals:
     void newAssetDataToLoad(dravo::assets::TAsset AssetToLoad, bool Prioritized);
 
 private:
+    void placeAreasAndLabels();
+
     std::map<std::uint16_t, TStaticMapAreaRecord> m_Areas;
     std::map<std::uint16_t, TStaticMapSubAreaRecord> m_SubAreas;
     worldmap::TWorldMapVolume m_MapBounds;
