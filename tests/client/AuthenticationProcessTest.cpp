@@ -481,6 +481,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, StopLoginProcessTest,
 
 TEST_F(AuthenticationProcessTest, GoingBackToTheSelectionRestartsAStoppedMachineOnly)
 {
+    QSignalSpy authenticated(m_pController.get(), &TAuthenticationProcessController::authenticatedChanged);
     startLogin();
     ASSERT_TRUE(characterSelectionShown());
     QSignalSpy started(m_pController.get(), &QStateMachine::started);
@@ -498,6 +499,8 @@ TEST_F(AuthenticationProcessTest, GoingBackToTheSelectionRestartsAStoppedMachine
     EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(m_pController->sessionKey(), QStringLiteral("key-1"));
     EXPECT_EQ(m_Server.http().requests().size(), 1);
+    // Entering the selection again while authenticated announces nothing new.
+    EXPECT_EQ(authenticated.count(), 1);
 }
 
 } // namespace
