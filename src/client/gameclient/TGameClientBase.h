@@ -27,6 +27,10 @@ class TAssetHandler;
 class TAssetManager;
 }
 
+namespace dravo::minimap {
+class TMinimapTileManager;
+}
+
 namespace dravo::sprites {
 class TResourceSpritesManager;
 class TSpriteResolver;
@@ -112,6 +116,7 @@ protected:
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<game::TTraderStorage> m_pTraderStorage;
     std::shared_ptr<sprites::TResourceSpritesManager> m_pResourceSpritesManager;
+    std::shared_ptr<minimap::TMinimapTileManager> m_pMinimapTileManager;
     std::shared_ptr<sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager> m_pAppearanceInstanceGenericStoragesManager;
