@@ -9,8 +9,11 @@
 #include "input/gameactions/TGameActionResolveSprite.h"
 #include "input/gameactions/TGameActionSetTactics.h"
 #include "input/gameactions/TGameActionSpriteResolved.h"
+#include "minimap/tiles/TMinimapDiskIO.h"
+#include "minimap/tiles/TMinimapTileManager.h"
 #include "sprites/identifiers/TAssetSpritesheetIdentifier.h"
 #include "sprites/identifiers/TEffectWrapperSpritesheetIdentifier.h"
+#include "sprites/identifiers/TMinimapTileSpritesheetIdentifier.h"
 #include "sprites/sprite/TSprite.h"
 #include "sprites/spritesheet/TSpritesheetCache.h"
 #include "sprites/spritesheet/TSpritesheetDecompressorSynchronous.h"
@@ -40,6 +43,18 @@ std::shared_ptr<TSpriteFromSpritesheetInfo> cell(const QString &sheet, int colum
     return record;
 }
 
+// Remembers the tiles asked for; the test answers in their place.
+class TRecordingMinimapDiskIO : public dravo::minimap::TMinimapDiskIO
+{
+public:
+    void loadTileFromFileSystemIfItExists(const dravo::minimap::TMinimapTileID &origin) override
+    {
+        requests.push_back(origin);
+    }
+
+    std::vector<dravo::minimap::TMinimapTileID> requests;
+};
+
 // Cell 0 of "outfit.png" is a base picture with a gradient and a transparent
 // corner; cell 1 its mask, painted in bands of the four mask colours and one
 // colour that selects nothing. "other.png" is never decoded.
@@ -63,7 +78,9 @@ protected:
         m_pManager->storeDecompressedSpritesheet(
             QStringLiteral("outfit.png"),
             std::make_shared<QImage>(sheet->convertToFormat(QImage::Format_ARGB32_Premultiplied)));
-        m_pResolver = std::make_unique<TSpriteResolver>(m_pManager);
+        m_pDiskIO = std::make_shared<TRecordingMinimapDiskIO>();
+        m_pMinimapTileManager = std::make_shared<dravo::minimap::TMinimapTileManager>(m_pDiskIO);
+        m_pResolver = std::make_unique<TSpriteResolver>(m_pManager, m_pMinimapTileManager);
     }
 
     static QRgb maskPixel(int y)
@@ -73,6 +90,8 @@ protected:
     }
 
     std::shared_ptr<TSpritesheetManager> m_pManager;
+    std::shared_ptr<TRecordingMinimapDiskIO> m_pDiskIO;
+    std::shared_ptr<dravo::minimap::TMinimapTileManager> m_pMinimapTileManager;
     std::unique_ptr<TSpriteResolver> m_pResolver;
 };
 
@@ -203,6 +222,66 @@ TEST(AppearanceTypeSpritesheetMappingTest, RecordsTheSheetsOfEveryGroup)
 
 // Requests through game actions: what can be made is answered at once, the rest
 // waits for its sheet and is answered on the event-loop turn after it arrived.
+// Minimap tile images as the files hold them: 8-bit indexed with a colour table.
+QImage indexedTileImage(int step)
+{
+    QImage image(256, 256, QImage::Format_Indexed8);
+    QVector<QRgb> table;
+    for (int i = 0; i < 256; ++i)
+        table.push_back(qRgb(i, 255 - i, (i * step) % 256));
+    image.setColorTable(table);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x)
+            image.setPixel(x, y, static_cast<uint>((x * step + y) % 256));
+    }
+    return image;
+}
+
+TEST_F(SpriteResolverTest, MinimapTileShowsThePlaceholderUntilItsImagesArrive)
+{
+    const dravo::worldmap::TWorldMapCoordinate origin(31744, 32000, 7);
+    const TMinimapTileSpritesheetIdentifier color(origin, 0, 0.03125F);
+    const std::shared_ptr<TSprite> placeholder = m_pResolver->resolve(color);
+    ASSERT_TRUE(placeholder);
+    EXPECT_TRUE(placeholder->m_CanUseAtlas);
+    EXPECT_DOUBLE_EQ(placeholder->scale(), 0.03125);
+    const QImage black = placeholder->image();
+    ASSERT_EQ(black.size(), QSize(256, 256));
+    EXPECT_EQ(black.pixel(0, 0), 0xFF000000U);
+    EXPECT_EQ(black.pixel(255, 255), 0xFF000000U);
+    // Asking again while the tile is read does not read it twice.
+    EXPECT_TRUE(m_pResolver->resolve(TMinimapTileSpritesheetIdentifier(origin, 1, 0.03125F)));
+    ASSERT_EQ(m_pDiskIO->requests.size(), 1U);
+    EXPECT_EQ(m_pDiskIO->requests[0].x, origin.x);
+
+    const QImage colorImage = indexedTileImage(1);
+    const QImage waypointCostImage = indexedTileImage(3);
+    emit m_pDiskIO->loadingMinimapTileSucceeded(
+        std::make_shared<dravo::minimap::TMinimapTile>(origin, colorImage, waypointCostImage));
+
+    struct LayerCase
+    {
+        std::int32_t layer;
+        QImage expected;
+    };
+    for (const LayerCase &row : {LayerCase{0, colorImage}, LayerCase{1, waypointCostImage}}) {
+        const std::shared_ptr<TSprite> sprite =
+            m_pResolver->resolve(TMinimapTileSpritesheetIdentifier(origin, row.layer, 0.5F));
+        ASSERT_TRUE(sprite);
+        EXPECT_DOUBLE_EQ(sprite->scale(), 0.5);
+        const QImage image = sprite->image();
+        ASSERT_EQ(image.size(), QSize(256, 256));
+        for (const QPoint point : {QPoint(0, 0), QPoint(7, 3), QPoint(200, 100), QPoint(255, 255)})
+            EXPECT_EQ(image.pixel(point), row.expected.pixel(point)) << row.layer << point.x() << point.y();
+    }
+    EXPECT_NE(m_pResolver->resolve(color)->image().pixel(7, 3), m_pResolver->resolve(
+        TMinimapTileSpritesheetIdentifier(origin, 1, 0.03125F))->image().pixel(7, 3));
+    const std::shared_ptr<TSprite> unknownLayer = m_pResolver->resolve(TMinimapTileSpritesheetIdentifier(origin, 2, 1.0F));
+    ASSERT_TRUE(unknownLayer);
+    EXPECT_TRUE(unknownLayer->image().isNull());
+    EXPECT_EQ(m_pDiskIO->requests.size(), 1U);
+}
+
 TEST_F(SpriteResolverTest, GameActionRequestsAreAnsweredOnceTheirSheetArrives)
 {
     using dravo::input::IGameAction;

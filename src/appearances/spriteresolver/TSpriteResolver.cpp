@@ -7,6 +7,7 @@
 #include "appearances/spriteinfo/TWorldmapHighlightBaseplateSpriteInfo.h"
 #include "input/gameactions/TGameActionResolveSprite.h"
 #include "input/gameactions/TGameActionSpriteResolved.h"
+#include "minimap/tiles/TMinimapTileManager.h"
 #include "sprites/identifiers/TAssetSpritesheetIdentifier.h"
 #include "sprites/identifiers/TEffectWrapperSpritesheetIdentifier.h"
 #include "sprites/identifiers/TImageResourceSpriteIdentifier.h"
@@ -32,6 +33,8 @@ constexpr int FieldSide = 32;
 constexpr int PlaceholderSide = 256;
 constexpr int EffectTint = 0;
 constexpr int EffectFill = 1;
+constexpr std::int32_t MinimapColorLayer = 0;
+constexpr std::int32_t MinimapWaypointCostLayer = 1;
 
 // Mask colours: yellow, red, green and blue select head, torso, legs and detail.
 constexpr std::array<QRgb, 4> MaskColors{0xFFFFFF00U, 0xFFFF0000U, 0xFF00FF00U, 0xFF0000FFU};
@@ -109,9 +112,11 @@ QImage filled(QImage image, const QColor &color)
 
 } // namespace
 
-TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager)
+TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
+                                 std::shared_ptr<minimap::TMinimapTileManager> pMinimapTileManager)
     : m_PlaceholderImage(PlaceholderSide, PlaceholderSide, QImage::Format_ARGB32_Premultiplied)
     , m_pSpritesheetManager(std::move(pSpritesheetManager))
+    , m_pMinimapTileManager(std::move(pMinimapTileManager))
 {
     m_PlaceholderImage.fill(Qt::black);
     m_RetryTimer.setSingleShot(true);
@@ -323,9 +328,18 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveAssetSpritesheet(const TAssetSp
 
 std::shared_ptr<TSprite> TSpriteResolver::resolveMinimapTile(const TMinimapTileSpritesheetIdentifier &identifier)
 {
-    // The minimap tile store answers here once it exists; until a tile
-    // arrives every tile shows the placeholder.
-    return std::make_shared<TSingleSprite>(m_PlaceholderImage, identifier.getScale());
+    // Never empty: a tile still on its way shows the placeholder, and the
+    // minimap drops that texture once the tile has arrived.
+    QImage image = m_PlaceholderImage;
+    if (const auto pTile = m_pMinimapTileManager->getTile(identifier.getTileCoordinate())) {
+        if (identifier.getLayer() == MinimapColorLayer)
+            image = pTile->getColorImage();
+        else if (identifier.getLayer() == MinimapWaypointCostLayer)
+            image = pTile->getWaypointCostImage();
+        else
+            image = QImage();
+    }
+    return std::make_shared<TSingleSprite>(image, identifier.getScale());
 }
 
 std::shared_ptr<TSprite> TSpriteResolver::resolveEffectWrapper(const TEffectWrapperSpritesheetIdentifier &identifier)

@@ -18,6 +18,9 @@ class TSpritesheetAppearanceInstanceSpriteInfo;
 class TWorldmapHighlightBaseplateSpriteInfo;
 } // namespace dravo::appearances
 
+namespace dravo::minimap {
+class TMinimapTileManager;
+}
 
 namespace dravo::sprites {
 
@@ -40,7 +43,8 @@ class TSpriteResolver : public QObject
     Q_OBJECT
 
 public:
-    explicit TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager);
+    TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
+                    std::shared_ptr<minimap::TMinimapTileManager> pMinimapTileManager);
     ~TSpriteResolver() override;
 
     virtual std::shared_ptr<TSprite> resolve(const ISpriteIdentifier &identifier);
@@ -73,6 +77,7 @@ private:
 
     QImage m_PlaceholderImage;
     std::shared_ptr<TSpritesheetManager> m_pSpritesheetManager;
+    std::shared_ptr<minimap::TMinimapTileManager> m_pMinimapTileManager;
     QTimer m_RetryTimer;
     // Two requests for the same sprite are two entries, each answered.
     std::set<std::unique_ptr<ISpriteIdentifier>> m_PendingRequests;

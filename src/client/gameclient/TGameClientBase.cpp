@@ -20,6 +20,8 @@
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "game/trader/TTraderStorage.h"
+#include "minimap/tiles/TMinimapDiskIOAsync.h"
+#include "minimap/tiles/TMinimapTileManager.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "sprites/resources/TResourceSpritesManager.h"
 #include "sprites/spritesheet/TSpritesheetCache.h"
@@ -183,6 +185,8 @@ void TGameClientBase::createCoreManagers()
     m_pAppearancesManager = std::make_shared<appearances::TAppearancesManager>(
         std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>());
     m_pTraderStorage = std::make_shared<game::TTraderStorage>();
+    m_pMinimapTileManager = std::make_shared<minimap::TMinimapTileManager>(
+        std::make_shared<minimap::TMinimapDiskIOAsync>(m_pDravoFileSystemHelper));
     m_pResourceSpritesManager = std::make_shared<sprites::TResourceSpritesManager>();
     for (const auto &[id, resourcePath] : sprites::TResourceSpritesManager::builtInResources())
         m_pResourceSpritesManager->registerResourceImage(id, resourcePath);
@@ -196,7 +200,7 @@ void TGameClientBase::createMinimapDiskIO()
 
 void TGameClientBase::createSpriteResolver()
 {
-    m_pSpriteResolver = std::make_shared<sprites::TSpriteResolver>(m_pSpritesheetManager);
+    m_pSpriteResolver = std::make_shared<sprites::TSpriteResolver>(m_pSpritesheetManager, m_pMinimapTileManager);
     m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("ResourceSpritesManager"),
                                                     m_pResourceSpritesManager.get());
 }
@@ -274,6 +278,10 @@ void TGameClientBase::connectGameActionRouter()
             &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pSpriteResolver.get(),
             &sprites::TSpriteResolver::handleGameAction);
+    connect(m_pMinimapTileManager.get(), &minimap::TMinimapTileManager::publishGameAction, pRouter,
+            &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pMinimapTileManager.get(),
+            &minimap::TMinimapTileManager::handleGameAction);
 }
 
 } // namespace dravo::client

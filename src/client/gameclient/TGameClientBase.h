@@ -27,6 +27,10 @@ class TAssetHandler;
 class TAssetManager;
 }
 
+namespace dravo::minimap {
+class TMinimapTileManager;
+}
+
 namespace dravo::sprites {
 class TResourceSpritesManager;
 class TSpriteResolver;
@@ -118,6 +122,7 @@ protected:
     std::shared_ptr<game::TTraderStorage> m_pTraderStorage;
     std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
     std::shared_ptr<sprites::TResourceSpritesManager> m_pResourceSpritesManager;
+    std::shared_ptr<minimap::TMinimapTileManager> m_pMinimapTileManager;
     std::shared_ptr<sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager> m_pAppearanceInstanceGenericStoragesManager;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace dravo::creatures {
+
+// One state icon over a creature on the world map, with an optional number.
+struct TQmlCreatureOtherIconEntry {
+    QString image;
+    int value = 0;
+    bool showValue = false;
+};
+
+} // namespace dravo::creatures

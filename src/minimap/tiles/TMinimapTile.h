@@ -1,0 +1,33 @@
+#pragma once
+
+#include "worldmap/TWorldMapCoordinate.h"
+
+#include <QImage>
+
+namespace dravo::minimap {
+
+// The origin of a tile: x and y a multiple of 256, z the floor.
+using TMinimapTileID = worldmap::TWorldMapCoordinate;
+
+struct TMinimapTileIDLess {
+    bool operator()(const TMinimapTileID &a, const TMinimapTileID &b) const;
+};
+
+// 256 × 256 fields of one floor as the character has seen them: a colour
+// image and a waypoint-cost image, both 8-bit indexed.
+class TMinimapTile {
+public:
+    TMinimapTile(const TMinimapTileID &origin, const QImage &colorImage, const QImage &waypointCostImage);
+    virtual ~TMinimapTile();
+
+    virtual TMinimapTileID getCoordinate() const;
+    virtual QImage getColorImage() const;
+    virtual QImage getWaypointCostImage() const;
+
+private:
+    TMinimapTileID m_Origin;
+    QImage m_ColorImage;
+    QImage m_WaypointCostImage;
+};
+
+} // namespace dravo::minimap
