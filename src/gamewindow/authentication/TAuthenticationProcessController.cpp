@@ -79,7 +79,7 @@ TAuthenticationProcessController::TAuthenticationProcessController(const QUrl &l
     connect(&m_SurveyInvitationDialog, &gamewindow::TSurveyInvitationDialogController::publishGameAction,
         this, &TAuthenticationProcessController::publishGameAction);
     connect(m_pTwoFactorEMailCodeDialog.get(), &TTwoFactorEMailCodeEnterTextDialogController::buttonClicked,
-        this, &TAuthenticationProcessController::onRequestNewEMailCode);
+        this, &TAuthenticationProcessController::onRequestNewEMailCodeClicked);
     connect(m_pLoginRequestUploader.get(), &TLoginRequestUploader::tooManyEmailCodeRequests, this,
         &TAuthenticationProcessController::onTooManyEMailCodeRequests);
     connect(m_pLoginRequestUploader.get(), &TLoginRequestUploader::alreadyRequestedEMailCodeRecently, this,
@@ -326,7 +326,7 @@ void TAuthenticationProcessController::onShowTwoFactorEMailInputStateLeft()
     m_Credentials.m_EMailCode = m_pTwoFactorEMailCodeDialog->enteredText();
 }
 
-void TAuthenticationProcessController::onRequestNewEMailCode()
+void TAuthenticationProcessController::onRequestNewEMailCodeClicked()
 {
     m_pLoginRequestUploader->uploadEMailCodeRequest(m_Credentials);
 }

@@ -148,7 +148,7 @@ public slots:
     void onShowEmergencyDialogEntered();
     void onShowCharacterTradeDuePaymentEntered();
     void onShowSurveyInvitationStateEntered();
-    void onRequestNewEMailCode();
+    void onRequestNewEMailCodeClicked();
     void onTooManyEMailCodeRequests();
     void onAlreadyRequestedEmailCodeRecently();
     void onEMailCodeRequestSuccessful(bool Value);
