@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 scripts/build.sh -B build-bench -DCMAKE_BUILD_TYPE=Release -DDRAVO_BUILD_TESTS=OFF -DDRAVO_BUILD_BENCHMARKS=ON
+# Only the executables: moc's bench_*_autogen directories match the pattern too.
 for benchmark in build-bench/bench/bench_*; do
-    [ -x "$benchmark" ] || continue
+    [ -f "$benchmark" ] && [ -x "$benchmark" ] || continue
     "$benchmark" --benchmark_filter="${1:-.}"
 done
