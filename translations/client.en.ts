@@ -23,5 +23,69 @@
         <source>launcher_start_pointless_due_to_files_uptodate</source>
         <translation>Some game files could not be read although the launcher reports them as up to date. Dravo will check them at the next start.</translation>
     </message>
+    <message id="startscreen_login_email">
+        <source>startscreen_login_email</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message id="startscreen_login_password">
+        <source>startscreen_login_password</source>
+        <translation>Password</translation>
+    </message>
+    <message id="startscreen_login_remember_email">
+        <source>startscreen_login_remember_email</source>
+        <translation>Remember e-mail address</translation>
+    </message>
+    <message id="startscreen_login_button">
+        <source>startscreen_login_button</source>
+        <translation>Log in</translation>
+    </message>
+    <message id="startscreen_login_forgot">
+        <source>startscreen_login_forgot</source>
+        <translation>Forgot e-mail address or password?</translation>
+    </message>
+    <message id="startscreen_create_account">
+        <source>startscreen_create_account</source>
+        <translation>Create account</translation>
+    </message>
+    <message id="startscreen_options">
+        <source>startscreen_options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="startscreen_manage_clients">
+        <source>startscreen_manage_clients</source>
+        <translation>Manage clients</translation>
+    </message>
+    <message id="startscreen_exit">
+        <source>startscreen_exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="asset_file_corrupted_please_restart">
+        <source>asset_file_corrupted_please_restart</source>
+        <translation>A game file is damaged. Please restart Dravo to repair it.</translation>
+    </message>
+    <message id="crash_report_caption">
+        <source>crash_report_caption</source>
+        <translation>Dravo closed unexpectedly</translation>
+    </message>
+    <message id="crash_report_text">
+        <source>crash_report_text</source>
+        <translation>Dravo closed unexpectedly the last time it ran. Send a report so that the cause can be found?</translation>
+    </message>
+    <message id="crash_report_comment_placeholder">
+        <source>crash_report_comment_placeholder</source>
+        <translation>What were you doing when it happened?</translation>
+    </message>
+    <message id="crash_report_send_full">
+        <source>crash_report_send_full</source>
+        <translation>Send the full report with the crash data</translation>
+    </message>
+    <message id="crash_report_send">
+        <source>crash_report_send</source>
+        <translation>Send report</translation>
+    </message>
+    <message id="crash_report_dont_send">
+        <source>crash_report_dont_send</source>
+        <translation>Don't send</translation>
+    </message>
 </context>
 </TS>

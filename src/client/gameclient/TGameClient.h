@@ -22,7 +22,7 @@ struct TCrashReportData;
 class TDownloadPool;
 class TReadOnlyMemoryBlob;
 class TRingBufferStopWatch;
-}
+} // namespace shared
 
 namespace systemsurvey {
 class TSlidingFPSCounter;
@@ -31,6 +31,11 @@ class TSlidingFPSCounter;
 namespace dravo::game {
 class IGameSession;
 }
+
+namespace dravo::gamewindow {
+class TCrashReportDialogController;
+class TGameWindowController;
+} // namespace dravo::gamewindow
 
 namespace dravo::worldmap {
 class TNextFrameTimestampPredictor;
@@ -44,14 +49,14 @@ namespace dravo::client {
 
 // The one game client: the managers of its base, the current game session,
 // frame pacing, and the requests that end the client or hand it to the launcher.
-class TGameClient : public TGameClientBase
-{
+class TGameClient : public TGameClientBase {
     Q_OBJECT
 
 public:
-    TGameClient(QQmlEngine *pQmlEngine, std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
-                std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
-                QQuickItem *pPlaceholderItem, std::shared_ptr<::shared::TDownloadPool> pDownloadPool);
+    TGameClient(QQmlEngine *pQmlEngine,
+        std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
+        std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
+        QQuickItem *pPlaceholderItem, std::shared_ptr<::shared::TDownloadPool> pDownloadPool);
     ~TGameClient() override;
 
     void initialize() override;
@@ -67,7 +72,20 @@ public:
     // Offers the oldest crash dump left by an earlier run, when there is one;
     // its annotations are what the crash-report dialog shows.
     void prepareCrashReport();
-    std::shared_ptr<::shared::TCrashReportData> getPendingCrashReportData() const { return m_pCrashReportData; }
+    std::shared_ptr<::shared::TCrashReportData> getPendingCrashReportData() const
+    {
+        return m_pCrashReportData;
+    }
+
+    // Empty until the user interface is built.
+    std::shared_ptr<gamewindow::TGameWindowController> getGameWindowController() const
+    {
+        return m_pGameWindowController;
+    }
+    std::shared_ptr<gamewindow::TCrashReportDialogController> getCrashReportDialogController() const
+    {
+        return m_pCrashReportDialogController;
+    }
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
@@ -79,8 +97,10 @@ signals:
 
 public slots:
     void onAssetsError() override;
+    void onSpritesheetUncompressFailed(dravo::sprites::TSpritesheetID SpritesheetID) override;
     // The start goes on once the appearances are there.
-    void onAssetFinishedLoading(dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
+    void onAssetFinishedLoading(
+        dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
     void onBeforeRenderFrameMainThread();
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void onExitClientRequested();
@@ -98,6 +118,13 @@ protected:
     void createInputHandlers() override;
 
 private:
+    // Builds the game window and the dialogs once, on the event-loop turn
+    // after the managers exist.
+    void initializeUserInterface();
+    void connectClientWindow();
+    void createCrashReportDialog();
+    void connectGameActions();
+    void showStartupNotices();
     void startUserInterfaceTimers();
     void patchThroughLauncher();
     void flushDiskData();
@@ -106,6 +133,9 @@ private:
     void onNetworkTick();
 
     QQuickItem *m_pPlaceholderItem;
+    QQuickItem *m_pDialogPlaceholderItem = nullptr;
+    std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
+    std::shared_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     bool m_PackageIsUpToDate = false;
     bool m_AssetErrorHandled = false;

@@ -1,0 +1,236 @@
+// The game client builds its user interface into a real client window: the
+// game window with the login form, the dialogs, and the frame pacing that
+// follows the window's frames.
+#include "client/ClientResources.h"
+#include "client/gameclient/TGameClient.h"
+#include "client/launcher/LauncherHelpers.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "config/dravoconfig/TDravoConfig.h"
+#include "game/gameactionrouter/TGameActionRouter.h"
+#include "game/gameactionrouter/TInternalGameActionRouter.h"
+#include "gamewindow/crashreport/TCrashReportDialogController.h"
+#include "gamewindow/gamewindow/TGameWindowController.h"
+#include "gamewindow/qmlcomponents/QmlTypeRegistration.h"
+#include "input/gameactions/TGameActionAddTextMessage.h"
+#include "input/gameactions/TGameActionSetStatusLine.h"
+#include "shared/crashhandler/TCrashReportData.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using dravo::gamewindow::TGameWindowController;
+
+class TFrameCountingClient : public dravo::client::TGameClient {
+public:
+    using TGameClient::TGameClient;
+
+    void onUpdateWithTimestamp(const shared::TMilliseconds &) override { ++m_frames; }
+
+    int m_frames = 0;
+};
+
+// The client window of the program with a game client on a temporary installation.
+class UserInterfaceConstructionTest : public ::testing::Test {
+protected:
+    UserInterfaceConstructionTest()
+        : m_pFileSystemHelper(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+              QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()))
+        , m_pOptions(std::make_shared<dravo::config::TClientOptions>())
+    {
+        dravo::client::initializeClientResources();
+        static const bool registered = (dravo::qmlcomponents::registerQmlTypes(), true);
+        Q_UNUSED(registered)
+        QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+    }
+
+    ~UserInterfaceConstructionTest() override { QFile::remove(markerPath()); }
+
+    void buildUserInterface()
+    {
+        QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
+        m_pWindow.reset(qobject_cast<QQuickWindow *>(component.create()));
+        ASSERT_NE(m_pWindow, nullptr) << component.errorString().toStdString();
+        auto *pPlaceholder = m_pWindow->findChild<QQuickItem *>(QStringLiteral("placeholder"));
+        ASSERT_NE(pPlaceholder, nullptr);
+        m_pClient = std::make_unique<TFrameCountingClient>(&m_engine, m_pFileSystemHelper, m_pOptions,
+            std::make_shared<dravo::config::TDravoConfig>(std::make_shared<QSettings>(
+                m_base.filePath(QStringLiteral("config.ini")), QSettings::IniFormat)),
+            pPlaceholder, nullptr);
+        m_pClient->initialize();
+        // The interface is built once the appearances are in.
+        m_pClient->onAssetFinishedLoading(
+            dravo::assets::TAsset(dravo::assets::APPEARANCES, QStringLiteral("a")), nullptr);
+        QTRY_VERIFY(m_pClient->getGameWindowController() != nullptr);
+    }
+
+    QQuickItem *gameWindowItem() const { return m_pClient->getGameWindowController()->getGameWindowItem(); }
+
+    template<typename T = QQuickItem>
+    T *findItem(const char *objectName) const
+    {
+        return gameWindowItem()->findChild<T *>(QString::fromLatin1(objectName));
+    }
+
+    static QString markerPath()
+    {
+        return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
+            .absoluteFilePath(QStringLiteral("FORCE_PATCH"));
+    }
+
+    QTemporaryDir m_base;
+    QQmlEngine m_engine;
+    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<dravo::config::TClientOptions> m_pOptions;
+    std::unique_ptr<QQuickWindow> m_pWindow;
+    std::unique_ptr<TFrameCountingClient> m_pClient;
+};
+
+TEST_F(UserInterfaceConstructionTest, GameWindowFillsThePlaceholderAndOwnsTheWindow)
+{
+    buildUserInterface();
+    ASSERT_NE(gameWindowItem(), nullptr);
+    EXPECT_EQ(gameWindowItem()->window(), m_pWindow.get());
+    EXPECT_EQ(m_pClient->getMainWindow(), m_pWindow.get());
+    EXPECT_NE(findItem("dialogPlaceholder"), nullptr);
+    EXPECT_EQ(m_pClient->getGameWindowController()->findMapWindowPaneItem(), findItem("mapWindowPane"));
+    EXPECT_TRUE(findItem("loginForm")->isVisible());
+    EXPECT_EQ(m_pClient->getGameWindowController()->gameWindowState(), QString());
+
+    // A second start of the timer, as a late launcher hand-over makes, builds nothing new.
+    const auto pController = m_pClient->getGameWindowController();
+    m_pClient->startLauncherToPatch();
+    QTest::qWait(0);
+    EXPECT_EQ(m_pClient->getGameWindowController(), pController);
+}
+
+TEST_F(UserInterfaceConstructionTest, WindowFramesDriveTheFrameWork)
+{
+    m_pOptions->setBoolOption(dravo::config::EClientOption::frameRateLimitEnabled, false);
+    buildUserInterface();
+    // Each frame the window is about to draw runs the frame work at once.
+    const int before = m_pClient->m_frames;
+    emit m_pWindow->afterAnimating();
+    EXPECT_EQ(m_pClient->m_frames, before + 1);
+}
+
+TEST_F(UserInterfaceConstructionTest, StartScreenButtonsReachTheClient)
+{
+    buildUserInterface();
+    QSignalSpy readyToClose(m_pClient.get(), &dravo::client::TGameClient::clientReadyToClose);
+    QSignalSpy widths(m_pClient.get(), &dravo::client::TGameClient::newLeftAndRightStatusActionBarWidth);
+
+    m_pClient->getGameWindowController()->leftAndRightStatusActionBarWidthChanged(212);
+    QMetaObject::invokeMethod(findItem<QObject>("exitButton"), "clicked");
+
+    ASSERT_EQ(widths.count(), 1);
+    EXPECT_EQ(widths.at(0).at(0).toInt(), 212);
+    EXPECT_EQ(readyToClose.count(), 1) << "no session runs: the exit needs no confirmation";
+}
+
+TEST_F(UserInterfaceConstructionTest, LoginFormSubmitsWhatWasTyped)
+{
+    buildUserInterface();
+    QSignalSpy logins(m_pClient->getGameWindowController().get(), &TGameWindowController::loginRequested);
+    findItem<QObject>("loginEmailField")->setProperty("text", QStringLiteral("player@example.org"));
+    findItem<QObject>("loginPasswordField")->setProperty("text", QStringLiteral("pass word"));
+
+    QMetaObject::invokeMethod(findItem<QObject>("loginButton"), "clicked");
+
+    ASSERT_EQ(logins.count(), 1);
+    EXPECT_EQ(logins.at(0).at(0).toString(), QStringLiteral("player@example.org"));
+    EXPECT_EQ(logins.at(0).at(1).toString(), QStringLiteral("pass word"));
+}
+
+TEST_F(UserInterfaceConstructionTest, StoredEMailAddressFillsTheFormAndForgettingItClearsIt)
+{
+    m_pOptions->setBoolOption(dravo::config::EClientOption::rememberLoginEmail, true);
+    m_pOptions->setStringOption(
+        dravo::config::EClientOption::loginEmailAddress, QStringLiteral("kept@example.org"));
+    buildUserInterface();
+    EXPECT_EQ(findItem<QObject>("loginEmailField")->property("text").toString(),
+        QStringLiteral("kept@example.org"));
+
+    const auto pController = m_pClient->getGameWindowController();
+    QSignalSpy changes(pController.get(), &TGameWindowController::rememberEmailChanged);
+    pController->setRememberEmail(true);
+    EXPECT_EQ(changes.count(), 0) << "the same value changes nothing";
+    pController->setRememberEmail(false);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(m_pOptions->getStringOption(dravo::config::EClientOption::loginEmailAddress), QString());
+}
+
+TEST_F(UserInterfaceConstructionTest, DumpOfAnEarlierRunIsOfferedAndTheAnswerGoesToTheSender)
+{
+    const QDir dumps = m_pFileSystemHelper->getCrashDumpDirectory();
+    for (const char *name : { "crash.dmp", "crash.dmp.session" }) {
+        QFile file(dumps.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile annotations(dumps.filePath(QStringLiteral("crash.dmp.json")));
+    ASSERT_TRUE(annotations.open(QIODevice::WriteOnly));
+    annotations.write(R"({"Version":"<b>13.40</b>"})");
+    annotations.close();
+
+    buildUserInterface();
+    const auto pDialog = m_pClient->getCrashReportDialogController();
+    ASSERT_NE(pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(pDialog->dialogItem()->parentItem(), findItem("dialogPlaceholder"));
+    EXPECT_EQ(
+        pDialog->annotations().value(QStringLiteral("Version")).toString(), QStringLiteral("<b>13.40</b>"));
+
+    QSignalSpy requests(
+        pDialog.get(), &dravo::gamewindow::TCrashReportDialogController::requestSendCrashReport);
+    pDialog->sendReport(QStringLiteral("it froze"), false);
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_FALSE(requests.at(0).at(0).toBool());
+    const auto &sent = m_pClient->getPendingCrashReportData()->annotations;
+    EXPECT_EQ(sent.at(QStringLiteral("Comment")), QStringLiteral("it froze"));
+    EXPECT_EQ(sent.at(QStringLiteral("ReportType")), QStringLiteral("Minimal"));
+    EXPECT_EQ(pDialog->dialogItem(), nullptr);
+}
+
+TEST_F(UserInterfaceConstructionTest, WithoutADumpNoCrashDialogIsShown)
+{
+    buildUserInterface();
+    EXPECT_EQ(m_pClient->getCrashReportDialogController()->dialogItem(), nullptr);
+}
+
+TEST_F(UserInterfaceConstructionTest, DamagedSpritesheetIsReportedAndTheNextStartPatches)
+{
+    buildUserInterface();
+    std::vector<int> types;
+    QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter().get(),
+        &dravo::game::TInternalGameActionRouter::publishGameActionInternal, m_pClient.get(),
+        [&types](std::shared_ptr<dravo::input::IGameAction> pAction) {
+            types.push_back(pAction->getActionType());
+        });
+    QSignalSpy readyToClose(m_pClient.get(), &dravo::client::TGameClient::clientReadyToClose);
+
+    for (int damaged = 0; damaged < 2; ++damaged)
+        m_pClient->onSpritesheetUncompressFailed(QStringLiteral("sprites-1.bmp.lzma"));
+
+    const std::vector<int> expected = { dravo::input::TGameActionSetStatusLine::ActionType,
+        dravo::input::TGameActionAddTextMessage::ActionType,
+        dravo::input::TGameActionSetStatusLine::ActionType,
+        dravo::input::TGameActionAddTextMessage::ActionType };
+    EXPECT_EQ(types, expected);
+    EXPECT_TRUE(dravo::client::forcePatchMarkerExists());
+    EXPECT_EQ(readyToClose.count(), 0) << "the client keeps running";
+}
+
+} // namespace
