@@ -97,6 +97,7 @@ Item {
                 id: rememberEmailBox
 
                 text: qsTrId("startscreen_login_remember_email")
+                palette.windowText: "white"
                 checked: root.controller ? root.controller.rememberEmail : false
                 onToggled: root.controller.rememberEmail = checked
             }

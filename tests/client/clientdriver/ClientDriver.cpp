@@ -72,16 +72,16 @@ private:
         QQuickWindow *pWindow = clientWindow();
         if (pWindow == nullptr)
             return;
-        QQuickItem *pRoot = pWindow->contentItem();
+        // Items declared in the window belong to the window, not to its content item.
         if (!m_loginTyped)
-            typeLogin(pWindow, pRoot);
-        if (auto *pPlaceholder = pRoot->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder")))
+            typeLogin(pWindow);
+        if (auto *pPlaceholder = pWindow->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder")))
             lookAtDialogs(pWindow, pPlaceholder);
     }
 
-    void typeLogin(QQuickWindow *pWindow, QQuickItem *pRoot)
+    void typeLogin(QQuickWindow *pWindow)
     {
-        auto *pEmail = pRoot->findChild<QQuickItem *>(QStringLiteral("loginEmailField"));
+        auto *pEmail = pWindow->findChild<QQuickItem *>(QStringLiteral("loginEmailField"));
         if (pEmail == nullptr || !pEmail->isVisible())
             return;
         report(QStringLiteral("login form shown"));
@@ -111,7 +111,8 @@ private:
             if (!pDialog->isVisible())
                 continue;
             const auto *pController = pDialog->property("controller").value<QObject *>();
-            const QByteArray className = QByteArray(pController ? pController->metaObject()->className() : "");
+            const QByteArray className =
+                QByteArray(pController ? pController->metaObject()->className() : "");
             QString line;
             if (pController != nullptr && pController->property("characterList").isValid()) {
                 QStringList names;
