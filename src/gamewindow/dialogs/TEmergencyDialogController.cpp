@@ -1,0 +1,55 @@
+#include "gamewindow/dialogs/TEmergencyDialogController.h"
+
+#include "config/clientoptions/TClientOptions.h"
+
+#include <QFile>
+#include <QJsonObject>
+#include <QUrl>
+
+#include <utility>
+
+namespace dravo::gamewindow {
+
+TEmergencyDialogController::TEmergencyDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
+    std::shared_ptr<config::TClientOptions> pClientOptions)
+    : TDialogControllerBase(pEngine, pDialogParentItem)
+    , m_pClientOptions(std::move(pClientOptions))
+{
+    QFile file(QString::fromLatin1(DataResource));
+    if (file.open(QIODevice::ReadOnly))
+        setDialogData(QJsonDocument::fromJson(file.readAll()));
+}
+
+void TEmergencyDialogController::createDialog()
+{
+    createDialogItem(QUrl(QStringLiteral("qrc:/qml/ImportantBalancingMessageDialog.qml")));
+}
+
+void TEmergencyDialogController::setShowAgain(bool showAgain)
+{
+    if (m_ShowAgain == showAgain)
+        return;
+    m_ShowAgain = showAgain;
+    emit showAgainChanged();
+}
+
+QVariant TEmergencyDialogController::dialogData() const
+{
+    return m_DialogData.object().toVariantMap();
+}
+
+void TEmergencyDialogController::setDialogData(const QJsonDocument &data)
+{
+    m_DialogData = data;
+    m_DialogDataID = m_DialogData.object().value(QLatin1String("id")).toInt();
+    emit dialogDataChanged();
+}
+
+void TEmergencyDialogController::onOKClicked()
+{
+    closeDialog();
+    if (!m_ShowAgain && m_pClientOptions)
+        m_pClientOptions->setIntOption(config::EClientOption::emergencyDialogVersion, m_DialogDataID);
+}
+
+} // namespace dravo::gamewindow

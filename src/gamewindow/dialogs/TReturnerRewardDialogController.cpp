@@ -1,0 +1,28 @@
+#include "gamewindow/dialogs/TReturnerRewardDialogController.h"
+
+#include <QUrl>
+
+namespace dravo::gamewindow {
+
+TReturnerRewardDialogController::TReturnerRewardDialogController(
+    QQmlEngine *pEngine, QQuickItem *pDialogParentItem)
+    : TDialogControllerBase(pEngine, pDialogParentItem)
+{
+}
+
+void TReturnerRewardDialogController::createDialog()
+{
+    createDialogItem(QUrl(QStringLiteral("qrc:/qml/ReturnerRewardNotificationDialog.qml")));
+}
+
+QString TReturnerRewardDialogController::dialogText() const
+{
+    return qtTrId("returner_reward_notification_text");
+}
+
+void TReturnerRewardDialogController::onContinueClicked()
+{
+    closeDialog();
+}
+
+} // namespace dravo::gamewindow

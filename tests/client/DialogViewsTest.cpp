@@ -1,0 +1,123 @@
+#include "client/ClientResources.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "gamewindow/dialogs/TEmergencyDialogController.h"
+#include "gamewindow/dialogs/TGenericConfirmWithDontShowAgainDialogController.h"
+#include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
+#include "gamewindow/dialogs/TReturnerRewardDialogController.h"
+#include "gamewindow/dialogs/TSurveyInvitationDialogController.h"
+#include "gamewindow/dialogs/TWaitDialogController.h"
+#include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
+
+#include <QJSValue>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dravo::gamewindow;
+
+struct ViewCase {
+    const char *name;
+    std::function<std::unique_ptr<TDialogControllerBase>(QQmlEngine *, QQuickItem *)> make;
+};
+
+void PrintTo(const ViewCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class DialogViewTest : public ::testing::TestWithParam<ViewCase> {
+protected:
+    void SetUp() override { dravo::client::initializeClientResources(); }
+
+    QQmlEngine m_Engine;
+    QQuickItem m_DialogParent;
+};
+
+// Every dialog's view loads, gets its controller and goes away on close.
+TEST_P(DialogViewTest, LoadsWithItsControllerAndCloses)
+{
+    std::unique_ptr<TDialogControllerBase> pController = GetParam().make(&m_Engine, &m_DialogParent);
+    pController->createDialog();
+    pController->showDialog();
+    QQuickItem *pItem = pController->dialogItem();
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->property("controller").value<QObject *>(), pController.get());
+    EXPECT_TRUE(pItem->isVisible());
+
+    pController->closeDialog();
+    EXPECT_EQ(pController->dialogItem(), nullptr);
+}
+
+std::shared_ptr<dravo::config::TClientOptions> options()
+{
+    return std::make_shared<dravo::config::TClientOptions>();
+}
+
+template<typename TController, typename... TArguments>
+std::function<std::unique_ptr<TDialogControllerBase>(QQmlEngine *, QQuickItem *)> maker(
+    TArguments... arguments)
+{
+    return [=](QQmlEngine *pEngine, QQuickItem *pParent) -> std::unique_ptr<TDialogControllerBase> {
+        return std::make_unique<TController>(pEngine, pParent, arguments...);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogViewTest,
+    ::testing::Values(ViewCase { "MessageDialog", maker<TMessageDialogController>() },
+        ViewCase { "EnterText",
+            [](QQmlEngine *pEngine, QQuickItem *pParent) -> std::unique_ptr<TDialogControllerBase> {
+                return std::make_unique<TGenericEnterTextDialogController>(
+                    QStringLiteral("Name"), QStringLiteral("Enter a name"), 29, pEngine, pParent);
+            } },
+        ViewCase { "ConfirmWithDontShowAgain",
+            maker<TGenericConfirmWithDontShowAgainDialogController>(
+                QStringLiteral("c"), QStringLiteral("t"), QStringLiteral("d")) },
+        ViewCase { "Wait", maker<TWaitDialogController>() },
+        ViewCase { "ReturnerReward", maker<TReturnerRewardDialogController>() },
+        ViewCase { "Emergency", maker<TEmergencyDialogController>(options()) },
+        ViewCase { "SurveyInvitation", maker<TSurveyInvitationDialogController>(options()) },
+        ViewCase {
+            "CharacterTradeDuePayment", maker<TCharacterTradeDuePaymentDialogController>(options()) }));
+
+// The button objects as the view's "buttons" property holds them.
+QList<QObject *> buttonsOf(const QQuickItem &item)
+{
+    QVariant value = item.property("buttons");
+    if (value.userType() == qMetaTypeId<QJSValue>())
+        value = value.value<QJSValue>().toVariant();
+    QList<QObject *> buttons;
+    for (const QVariant &button : value.toList())
+        buttons.append(button.value<QObject *>());
+    return buttons;
+}
+
+TEST(MessageDialogView, ShowsServerTextAsPlainTextAndRebuildsItsButtons)
+{
+    dravo::client::initializeClientResources();
+    QQmlEngine engine;
+    QQuickItem dialogParent;
+    TMessageDialogController controller(&engine, &dialogParent);
+
+    controller.setupMessageDialog(
+        QStringLiteral("Error"), QStringLiteral("<img src=x>bad"), makeOkCancelButtons());
+    QQuickItem *pItem = controller.dialogItem();
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->property("caption").toString(), QStringLiteral("Error"));
+    EXPECT_EQ(buttonsOf(*pItem).size(), 2);
+    auto *pMessage = pItem->findChild<QObject *>(QStringLiteral("messageText"));
+    ASSERT_NE(pMessage, nullptr);
+    EXPECT_EQ(pMessage->property("text").toString(), QStringLiteral("<img src=x>bad"));
+    EXPECT_EQ(pMessage->property("textFormat").toInt(), static_cast<int>(Qt::PlainText));
+
+    controller.setupMessageDialog(QStringLiteral("Again"), QStringLiteral("m"), makeYesNoButtons());
+    const QList<QObject *> buttons = buttonsOf(*pItem);
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_EQ(buttons.at(0)->property("label").toString(), qtTrId("yes"));
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "config/clientoptions/TClientOptions.h"
+#include "gamewindow/dialogs/TEmergencyDialogController.h"
+#include "gamewindow/dialogs/TSurveyInvitationDialogController.h"
+#include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
+#include "input/gameactions/TGameActionOpenSurveyUrl.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dravo::config::EClientOption;
+using dravo::config::TClientOptions;
+using dravo::gamewindow::TCharacterTradeDuePaymentDialogController;
+using dravo::gamewindow::TEmergencyDialogController;
+using dravo::gamewindow::TSurveyInvitationDialogController;
+
+class SurveyInvitationDialogTest : public ::testing::Test {
+protected:
+    SurveyInvitationDialogTest()
+    {
+        m_pOptions->setSurveyInvitationOptions({ 7, TSurveyInvitationDialogController::AskAgainLater });
+        m_Controller.setInvitation(7, QStringLiteral("Tell us"), QStringLiteral("tok"), 1700000000);
+    }
+
+    std::shared_ptr<TClientOptions> m_pOptions = std::make_shared<TClientOptions>();
+    TSurveyInvitationDialogController m_Controller { nullptr, nullptr, m_pOptions };
+};
+
+TEST_F(SurveyInvitationDialogTest, YesOpensTheSurveyBeforeTheAnswerIsStored)
+{
+    std::int32_t statusWhenPublished = -1;
+    std::shared_ptr<dravo::input::IGameAction> pAction;
+    QObject::connect(
+        &m_Controller, &TSurveyInvitationDialogController::publishGameAction, [&](auto pGameAction) {
+            pAction = pGameAction;
+            statusWhenPublished = m_pOptions->getSurveyInvitationOptions().status;
+        });
+
+    m_Controller.onYesClicked();
+
+    auto pOpen = std::dynamic_pointer_cast<dravo::input::TGameActionOpenSurveyUrl>(pAction);
+    ASSERT_TRUE(pOpen);
+    EXPECT_EQ(pOpen->getSurveyId(), 7u);
+    EXPECT_EQ(pOpen->getToken(), QStringLiteral("tok"));
+    EXPECT_EQ(statusWhenPublished, TSurveyInvitationDialogController::AskAgainLater);
+    EXPECT_EQ(m_pOptions->getSurveyInvitationOptions().status, TSurveyInvitationDialogController::Answered);
+}
+
+TEST_F(SurveyInvitationDialogTest, NoAndAskLaterStoreTheirAnswerOnly)
+{
+    QSignalSpy published(&m_Controller, &TSurveyInvitationDialogController::publishGameAction);
+    m_Controller.onNoClicked();
+    EXPECT_EQ(m_pOptions->getSurveyInvitationOptions().status, TSurveyInvitationDialogController::Answered);
+    m_Controller.onAskLaterClicked();
+    EXPECT_EQ(
+        m_pOptions->getSurveyInvitationOptions().status, TSurveyInvitationDialogController::AskAgainLater);
+    EXPECT_EQ(m_pOptions->getSurveyInvitationOptions().id, 7u);
+    EXPECT_EQ(published.count(), 0);
+}
+
+TEST_F(SurveyInvitationDialogTest, EndDateReadsInBritishEnglish)
+{
+    const QString expected =
+        QLocale(QLocale::English, QLocale::UnitedKingdom)
+            .toString(QDateTime::fromSecsSinceEpoch(1700000000), QStringLiteral("MMMM d, yyyy"));
+    EXPECT_EQ(m_Controller.dateString(), expected);
+    EXPECT_TRUE(m_Controller.dateString().startsWith(QStringLiteral("November")));
+}
+
+TEST(EmergencyDialog, StoresTheSeenVersionOnlyWhenNotToBeShownAgain)
+{
+    for (const bool showAgain : { true, false }) {
+        auto pOptions = std::make_shared<TClientOptions>();
+        TEmergencyDialogController controller(nullptr, nullptr, pOptions);
+        controller.setDialogData(QJsonDocument(QJsonObject { { "id", 12 }, { "dateOfCurrentChanges", 5 } }));
+        controller.setShowAgain(showAgain);
+        QSignalSpy closed(&controller, &TEmergencyDialogController::dialogClosed);
+
+        controller.onOKClicked();
+
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_EQ(pOptions->getIntOption(EClientOption::emergencyDialogVersion), showAgain ? 0 : 12);
+    }
+}
+
+TEST(CharacterTradeDuePaymentDialog, RemindLaterPutsTheReminderOffForADay)
+{
+    auto pOptions = std::make_shared<TClientOptions>();
+    TCharacterTradeDuePaymentDialogController controller(nullptr, nullptr, pOptions);
+    controller.duePaymentModel().setElements({ { QStringLiteral("Knight"), 5000, 1700000000 } });
+    EXPECT_EQ(controller.duePayments()->rowCount(), 1);
+
+    controller.onCloseClicked(false);
+    EXPECT_EQ(pOptions->getIntOption(EClientOption::charTradePaymentRemindAgain), 0);
+
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    controller.onCloseClicked(true);
+    const auto remindAt =
+        static_cast<std::uint32_t>(pOptions->getIntOption(EClientOption::charTradePaymentRemindAgain));
+    EXPECT_GE(remindAt,
+        static_cast<std::uint32_t>(
+            before + TCharacterTradeDuePaymentDialogController::RemindAgainDelaySeconds));
+    EXPECT_LE(remindAt,
+        static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch() +
+            TCharacterTradeDuePaymentDialogController::RemindAgainDelaySeconds));
+}
+
+} // namespace
