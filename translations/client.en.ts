@@ -87,5 +87,77 @@
         <source>crash_report_dont_send</source>
         <translation>Don't send</translation>
     </message>
+    <message id="configuration_invalid">
+        <source>configuration_invalid</source>
+        <translation>Your options could not be read and were reset to their defaults.</translation>
+    </message>
+    <message id="configuration_invalid_caption">
+        <source>configuration_invalid_caption</source>
+        <translation>Options reset</translation>
+    </message>
+    <message id="info">
+        <source>info</source>
+        <translation>Information</translation>
+    </message>
+    <message id="keep_renderer_after_restart">
+        <source>keep_renderer_after_restart</source>
+        <translation>Dravo now draws with %1. Do you want to keep this renderer?</translation>
+    </message>
+    <message id="warning">
+        <source>warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="quit_game_logout_warning">
+        <source>quit_game_logout_warning</source>
+        <translation>Do you want to log out or exit Dravo?</translation>
+    </message>
+    <message id="quit_game_exit_button">
+        <source>quit_game_exit_button</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="quit_game_logout_button">
+        <source>quit_game_logout_button</source>
+        <translation>Log out</translation>
+    </message>
+    <message id="cancel">
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="yes">
+        <source>yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="no">
+        <source>no</source>
+        <translation>No</translation>
+    </message>
+    <message id="renderer_auto">
+        <source>renderer_auto</source>
+        <translation>Automatic</translation>
+    </message>
+    <message id="renderer_opengl">
+        <source>renderer_opengl</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message id="renderer_opengl_emulator">
+        <source>renderer_opengl_emulator</source>
+        <translation>OpenGL emulation</translation>
+    </message>
+    <message id="renderer_software">
+        <source>renderer_software</source>
+        <translation>Software</translation>
+    </message>
+    <message id="renderer_anglev1">
+        <source>renderer_anglev1</source>
+        <translation>ANGLE (Direct3D 9)</translation>
+    </message>
+    <message id="renderer_anglev2">
+        <source>renderer_anglev2</source>
+        <translation>ANGLE (Direct3D 11)</translation>
+    </message>
+    <message id="dummy_unknown">
+        <source>dummy_unknown</source>
+        <translation>Unknown</translation>
+    </message>
 </context>
 </TS>

@@ -6,19 +6,23 @@
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "game/IGameSession.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
 #include "game/gameactionrouter/TInternalGameActionRouter.h"
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/qmlcomponents/QmlTypeRegistration.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
+#include "input/gameactions/TGameActionValue.h"
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -43,6 +47,36 @@ public:
 
     int m_frames = 0;
 };
+
+// A session that is there and does nothing.
+class TIdleSession : public dravo::game::IGameSession {
+public:
+    void initialize(const std::shared_ptr<dravo::game::TGameSessionMetaInfo> &) override { }
+    void connectSession() override { }
+    void startSession() override { }
+    void processNetworkTick() override { }
+    void wakeUpPlayerMovementIntentHandler() override { }
+    std::int32_t getNumberOfPreparedFrames() const override { return 0; }
+    std::pair<std::int64_t, bool> getCurrentLatency() const override { return { 0, false }; }
+    std::shared_ptr<shared::IClockService> getClockService() const override { return nullptr; }
+    std::shared_ptr<dravo::game::TGameActionRouter> getGameActionRouter() const override { return nullptr; }
+    std::shared_ptr<dravo::config::TCharacterConfigurationManager>
+    getCharacterConfigurationManager() const override
+    {
+        return nullptr;
+    }
+    void onPrepareNextFrameToRender(const shared::TMilliseconds) override { }
+};
+
+using Identifier = dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier;
+
+std::vector<Identifier> buttonsOf(const dravo::gamewindow::TMessageDialogController &dialog)
+{
+    std::vector<Identifier> identifiers;
+    for (const auto &pButton : dialog.buttons())
+        identifiers.push_back(pButton->identifier());
+    return identifiers;
+}
 
 // The client window of the program with a game client on a temporary installation.
 class UserInterfaceConstructionTest : public ::testing::Test {
@@ -141,6 +175,109 @@ TEST_F(UserInterfaceConstructionTest, StartScreenButtonsReachTheClient)
     EXPECT_EQ(widths.at(0).at(0).toInt(), 212);
     EXPECT_EQ(readyToClose.count(), 1) << "no session runs: the exit needs no confirmation";
 }
+
+struct ExitAnswer {
+    const char *name;
+    Identifier button;
+    int quits;
+    int logouts;
+};
+
+class ExitConfirmationTest : public UserInterfaceConstructionTest,
+                             public ::testing::WithParamInterface<ExitAnswer> { };
+
+TEST_P(ExitConfirmationTest, WhilePlayingTheExitIsAskedForFirst)
+{
+    buildUserInterface();
+    m_pClient->setCurrentGameSession(std::make_shared<TIdleSession>());
+    QSignalSpy readyToClose(m_pClient.get(), &dravo::client::TGameClient::clientReadyToClose);
+    std::vector<bool> logouts;
+    QObject::connect(m_pClient.get(), &dravo::client::TGameClient::publishGameAction, m_pClient.get(),
+        [&logouts](std::shared_ptr<dravo::input::IGameAction> pAction) {
+            if (auto pQuit = std::dynamic_pointer_cast<dravo::input::TGameActionQuitGame>(pAction))
+                logouts.push_back(pQuit->getValue());
+        });
+
+    m_pClient->onExitClientRequested();
+    dravo::gamewindow::TMessageDialogController &dialog = *m_pClient->getExitConfirmationDialog();
+    ASSERT_NE(dialog.dialogItem(), nullptr);
+    EXPECT_EQ(buttonsOf(dialog),
+        (std::vector<Identifier> { Identifier::OK, Identifier::USER_DEFINED, Identifier::CANCEL }));
+    EXPECT_EQ(readyToClose.count(), 0);
+
+    emit dialog.buttonClicked(GetParam().button, false);
+    EXPECT_EQ(readyToClose.count(), GetParam().quits);
+    EXPECT_EQ(logouts, std::vector<bool>(GetParam().logouts, true)) << "a logout never reconnects";
+    EXPECT_EQ(dialog.dialogItem(), nullptr);
+    EXPECT_EQ(m_pClient->getCurrentGameSession() == nullptr, GetParam().quits == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitConfirmationTest,
+    ::testing::Values(ExitAnswer { "Exit", Identifier::OK, 1, 0 },
+        ExitAnswer { "Logout", Identifier::USER_DEFINED, 0, 1 },
+        ExitAnswer { "Cancel", Identifier::CANCEL, 0, 0 }),
+    [](const ::testing::TestParamInfo<ExitAnswer> &info) { return std::string(info.param.name); });
+
+TEST_F(UserInterfaceConstructionTest, UnreadableOptionsAreReportedAndThePendingRendererQuestionWaits)
+{
+    QFile options(m_base.filePath(QStringLiteral("conf/clientoptions.json")));
+    ASSERT_TRUE(QDir().mkpath(m_base.filePath(QStringLiteral("conf"))));
+    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+    options.write("{ not json");
+    options.close();
+    m_pOptions = std::make_shared<dravo::config::TClientOptions>(m_pFileSystemHelper);
+    m_pOptions->loadFromFile();
+    ASSERT_TRUE(m_pOptions->hasLoadingFailed());
+    m_pOptions->setRendererChangeConfirmationRequired(true);
+
+    buildUserInterface();
+    const dravo::gamewindow::TMessageDialogController &notice = *m_pClient->getConfigurationInvalidDialog();
+    ASSERT_NE(notice.dialogItem(), nullptr);
+    EXPECT_EQ(notice.caption(), qtTrId("configuration_invalid_caption"));
+    EXPECT_TRUE(notice.message().endsWith(qtTrId("configuration_invalid")));
+    EXPECT_EQ(buttonsOf(notice), std::vector<Identifier> { Identifier::OK });
+    EXPECT_EQ(m_pClient->getGameWindowController()->getRendererConfirmationDialog(), nullptr);
+    EXPECT_TRUE(m_pOptions->isRendererChangeConfirmationRequired()) << "asked at a later start";
+}
+
+struct RendererAnswer {
+    const char *name;
+    Identifier button;
+    int storedRenderer;
+};
+
+class RendererQuestionTest : public UserInterfaceConstructionTest,
+                             public ::testing::WithParamInterface<RendererAnswer> { };
+
+TEST_P(RendererQuestionTest, NewRendererIsKeptOnlyWhenConfirmed)
+{
+    m_pOptions = std::make_shared<dravo::config::TClientOptions>(m_pFileSystemHelper);
+    m_pOptions->setRendererIndex(3);
+    m_pOptions->setRendererChangeConfirmationRequired(true);
+
+    buildUserInterface();
+    // Until the answer, a crash restarts with the automatic choice.
+    EXPECT_EQ(m_pOptions->getRendererIndex(), 0);
+    EXPECT_FALSE(m_pOptions->isRendererChangeConfirmationRequired());
+    dravo::gamewindow::TMessageDialogController *pQuestion =
+        m_pClient->getGameWindowController()->getRendererConfirmationDialog();
+    ASSERT_NE(pQuestion, nullptr);
+    EXPECT_EQ(pQuestion->message(),
+        qtTrId("keep_renderer_after_restart").arg(dravo::config::rendererDisplayName(3)));
+    EXPECT_EQ(buttonsOf(*pQuestion), (std::vector<Identifier> { Identifier::YES, Identifier::NO }));
+    EXPECT_EQ(m_pClient->getConfigurationInvalidDialog()->dialogItem(), nullptr);
+
+    QPointer<QObject> pWatched = pQuestion;
+    emit pQuestion->buttonClicked(GetParam().button, false);
+    EXPECT_EQ(m_pOptions->getRendererIndex(), GetParam().storedRenderer);
+    EXPECT_EQ(m_pClient->getGameWindowController()->getRendererConfirmationDialog(), nullptr);
+    QTRY_VERIFY(pWatched.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RendererQuestionTest,
+    ::testing::Values(
+        RendererAnswer { "Yes", Identifier::YES, 3 }, RendererAnswer { "No", Identifier::NO, 0 }),
+    [](const ::testing::TestParamInfo<RendererAnswer> &info) { return std::string(info.param.name); });
 
 TEST_F(UserInterfaceConstructionTest, LoginFormSubmitsWhatWasTyped)
 {

@@ -9,11 +9,13 @@
 #include "game/gameactionrouter/TGameActionRouter.h"
 #include "game/gameactionrouter/TInternalGameActionRouter.h"
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
+#include "input/gameactions/TGameActionValue.h"
 #include "shared/clock/TClockService.h"
 #include "shared/clock/TRingBufferStopWatch.h"
 #include "shared/crashhandler/TCrashReportData.h"
@@ -25,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QKeySequence>
 #include <QMutexLocker>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -109,6 +112,7 @@ void TGameClient::initializeUserInterface()
     setMainWindow(pGameWindowItem->window());
     m_pDialogPlaceholderItem = pGameWindowItem->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder"));
     connectClientWindow();
+    createMessageDialogs();
     createCrashReportDialog();
     connectGameActions();
     showStartupNotices();
@@ -131,6 +135,18 @@ void TGameClient::connectClientWindow()
         &TGameClient::onOpenLauncherRequested);
     connect(pController, &gamewindow::TGameWindowController::newLeftAndRightStatusActionBarWidth, this,
         &TGameClient::newLeftAndRightStatusActionBarWidth);
+}
+
+void TGameClient::createMessageDialogs()
+{
+    using gamewindow::TMessageDialogController;
+    m_pExitConfirmationDialog =
+        std::make_unique<TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    connect(m_pExitConfirmationDialog.get(), &TMessageDialogController::buttonClicked, this,
+        &TGameClient::onConfirmOrCancelExitGame);
+    m_pConfigurationInvalidDialog =
+        std::make_unique<TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    m_pConfigurationInvalidDialog->setCloseOnButtonClick(true);
 }
 
 void TGameClient::createCrashReportDialog()
@@ -157,7 +173,37 @@ void TGameClient::showStartupNotices()
 {
     if (!m_PendingStartupError.isEmpty())
         emit showErrorAsPopupAndCriticalLog(std::exchange(m_PendingStartupError, QString()));
+    showConfigurationNotice();
     prepareCrashReport();
+}
+
+void TGameClient::showConfigurationNotice()
+{
+    using gamewindow::TMessageDialogController;
+    if (m_pClientOptions->hasLoadingFailed()) {
+        // The pending renderer question waits for a start with readable options.
+        QString message = m_pClientOptions->getLoadingErrorText();
+        if (!message.isEmpty())
+            message += QStringLiteral("\n\n");
+        message += qtTrId("configuration_invalid");
+        m_pConfigurationInvalidDialog->setupMessageDialog(
+            qtTrId("configuration_invalid_caption"), message, gamewindow::makeOkButton());
+        return;
+    }
+    if (!m_pClientOptions->isRendererChangeConfirmationRequired())
+        return;
+    // Automatic until the player confirms, so that a renderer that crashes
+    // before the answer is not chosen again.
+    const int rendererIndex = m_pClientOptions->getRendererIndex();
+    m_pClientOptions->setRendererChangeConfirmationRequired(false);
+    m_pClientOptions->setRendererIndex(0);
+    m_pClientOptions->saveToJsonFile();
+    auto *pDialog =
+        new TMessageDialogController(m_pQmlEngine, m_pDialogPlaceholderItem, m_pGameWindowController.get());
+    m_pGameWindowController->setRendererConfirmationDialog(pDialog, rendererIndex);
+    pDialog->setupMessageDialog(qtTrId("info"),
+        qtTrId("keep_renderer_after_restart").arg(config::rendererDisplayName(rendererIndex)),
+        gamewindow::makeYesNoButtons());
 }
 
 void TGameClient::onNetworkTick()
@@ -234,10 +280,43 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::cr
         std::make_shared<input::TGameActionTryToSwitchHotkeySet>(pCreature->getName(), false));
 }
 
+void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    m_pCurrentGameSession = std::move(pGameSession);
+}
+
 void TGameClient::onExitClientRequested()
 {
-    if (!m_pCurrentGameSession)
-        emit clientReadyToClose();
+    using Button = gamewindow::TMessageDialogButton;
+    using Identifier = Button::EMessageDialogButtonIdentifier;
+    if (!m_pCurrentGameSession || !m_pExitConfirmationDialog) {
+        quitWithoutSession();
+        return;
+    }
+    m_pExitConfirmationDialog->setupMessageDialog(qtTrId("warning"), qtTrId("quit_game_logout_warning"),
+        { Button(Identifier::OK, qtTrId("quit_game_exit_button"),
+              std::vector<QKeySequence> { QKeySequence(Qt::Key_E) }),
+            Button(Identifier::USER_DEFINED, qtTrId("quit_game_logout_button"), Button::ReturnKeys),
+            Button(Identifier::CANCEL, qtTrId("cancel"), Button::EscapeKey) });
+}
+
+void TGameClient::onConfirmOrCancelExitGame(
+    dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier)
+{
+    using Identifier = gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier;
+    m_pExitConfirmationDialog->closeDialog();
+    if (ButtonIdentifier == Identifier::OK)
+        quitWithoutSession();
+    else if (ButtonIdentifier == Identifier::USER_DEFINED)
+        // Log out and stay at the login; no reconnection follows.
+        emit publishGameAction(std::make_shared<input::TGameActionQuitGame>(true));
+}
+
+void TGameClient::quitWithoutSession()
+{
+    flushDiskData();
+    setCurrentGameSession(nullptr);
+    emit clientReadyToClose();
 }
 
 void TGameClient::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction)

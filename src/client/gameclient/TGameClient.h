@@ -3,6 +3,7 @@
 #include "assets/catalog/TAsset.h"
 #include "client/framepacing/TFrameRateLimiter.h"
 #include "client/gameclient/TGameClientBase.h"
+#include "gamewindow/dialogs/TMessageDialogButton.h"
 // Complete, so that the game actions of its signals are known to the meta-object system.
 #include "input/gameactions/IGameAction.h"
 
@@ -35,6 +36,7 @@ class IGameSession;
 namespace dravo::gamewindow {
 class TCrashReportDialogController;
 class TGameWindowController;
+class TMessageDialogController;
 } // namespace dravo::gamewindow
 
 namespace dravo::worldmap {
@@ -65,6 +67,7 @@ public:
     void setStartMode(int startMode) { m_StartMode = startMode; }
     const QString &getPendingStartupError() const { return m_PendingStartupError; }
     std::shared_ptr<game::IGameSession> getCurrentGameSession() const { return m_pCurrentGameSession; }
+    void setCurrentGameSession(std::shared_ptr<game::IGameSession> pGameSession);
 
     // Starts the launcher to patch the installation; true when it started.
     bool startLauncherToPatch();
@@ -86,6 +89,14 @@ public:
     {
         return m_pCrashReportDialogController;
     }
+    gamewindow::TMessageDialogController *getExitConfirmationDialog() const
+    {
+        return m_pExitConfirmationDialog.get();
+    }
+    gamewindow::TMessageDialogController *getConfigurationInvalidDialog() const
+    {
+        return m_pConfigurationInvalidDialog.get();
+    }
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
@@ -104,6 +115,8 @@ public slots:
     void onBeforeRenderFrameMainThread();
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void onExitClientRequested();
+    void onConfirmOrCancelExitGame(
+        dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
     void onSendCrashReportRequested(bool SendFullReport);
     void onRenderThreadFrameSwapped();
     void onPatchClient();
@@ -123,6 +136,9 @@ private:
     void initializeUserInterface();
     void connectClientWindow();
     void createCrashReportDialog();
+    void createMessageDialogs();
+    void showConfigurationNotice();
+    void quitWithoutSession();
     void connectGameActions();
     void showStartupNotices();
     void startUserInterfaceTimers();
@@ -136,6 +152,8 @@ private:
     QQuickItem *m_pDialogPlaceholderItem = nullptr;
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
     std::shared_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pConfigurationInvalidDialog;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     bool m_PackageIsUpToDate = false;
     bool m_AssetErrorHandled = false;

@@ -1,6 +1,7 @@
 #include "gamewindow/gamewindow/TGameWindowController.h"
 
 #include "config/clientoptions/TClientOptions.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
 
@@ -35,7 +36,11 @@ TGameWindowController::TGameWindowController(
     showStartScreen();
 }
 
-TGameWindowController::~TGameWindowController() = default;
+TGameWindowController::~TGameWindowController()
+{
+    if (m_pRendererConfirmationDialog)
+        m_pRendererConfirmationDialog->deleteLater();
+}
 
 void TGameWindowController::initialize()
 {
@@ -130,6 +135,31 @@ void TGameWindowController::setShowCreateAccountOption(bool show)
     emit showCreateAccountOptionChanged();
 }
 
+void TGameWindowController::setRendererConfirmationDialog(
+    TMessageDialogController *pDialog, int rendererIndex)
+{
+    if (m_pRendererConfirmationDialog)
+        m_pRendererConfirmationDialog->deleteLater();
+    m_pRendererConfirmationDialog = pDialog;
+    connect(pDialog, &TMessageDialogController::buttonClicked, this,
+        [this, pDialog, rendererIndex](
+            TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier) {
+            if (ButtonIdentifier == TMessageDialogButton::EMessageDialogButtonIdentifier::YES) {
+                m_pClientOptions->setRendererIndex(rendererIndex);
+                m_pClientOptions->setRendererChangeConfirmationRequired(false);
+                m_pClientOptions->saveToJsonFile();
+            }
+            pDialog->closeDialog();
+            pDialog->deleteLater();
+            m_pRendererConfirmationDialog = nullptr;
+        });
+}
+
+TMessageDialogController *TGameWindowController::getRendererConfirmationDialog() const
+{
+    return m_pRendererConfirmationDialog;
+}
+
 void TGameWindowController::handleCreateNewAccount()
 {
     emit createAccountRequested();
@@ -162,7 +192,8 @@ void TGameWindowController::forgotEMailAddressOrPasswordPressed()
 
 void TGameWindowController::createNewAccountPressed()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(AccountCreationPageAction));
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(AccountCreationPageAction));
 }
 
 void TGameWindowController::leftAndRightStatusActionBarWidthChanged(int NewWidth)

@@ -19,6 +19,8 @@ class IGameAction;
 
 namespace dravo::gamewindow {
 
+class TMessageDialogController;
+
 // The controller of the game window item that fills the client window. The
 // item shows the start screen with the login form, or the game screen; the
 // controller switches between them and turns the start screen's buttons into
@@ -64,6 +66,12 @@ public:
     // Switched on after the account service offered account creation on a first start.
     void setShowCreateAccountOption(bool show);
 
+    // Takes the question whether to keep the renderer chosen before the
+    // restart (a child of this controller). YES stores `rendererIndex` again;
+    // any button closes and releases the dialog.
+    void setRendererConfirmationDialog(TMessageDialogController *pDialog, int rendererIndex);
+    TMessageDialogController *getRendererConfirmationDialog() const;
+
     Q_INVOKABLE void handleCreateNewAccount();
     Q_INVOKABLE void loginPressed(const QString &EMailAddress, const QString &Password);
     Q_INVOKABLE void optionsPressed();
@@ -105,6 +113,7 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     QPointer<QQuickItem> m_pContainerItem;
     QString m_GameWindowState;
+    QPointer<TMessageDialogController> m_pRendererConfirmationDialog;
     bool m_IsAuthenticated = false;
     QQuickItem *m_pGameWindowItem = nullptr;
     bool m_ShowCreateAccountOption = false;
