@@ -61,6 +61,11 @@ void TLoginRequestUploader::uploadLoginRequest(const TLoginCredentials &credenti
     upload(m_LoginServiceUrl, m_pJsonDocumentHelper->createLoginRequestDocument(credentials));
 }
 
+void TLoginRequestUploader::uploadEMailCodeRequest(const TLoginCredentials &credentials)
+{
+    upload(m_LoginServiceUrl, m_pJsonDocumentHelper->createEMailCodeRequestDocument(credentials));
+}
+
 void TLoginRequestUploader::clearTutorialFlag(const QString &characterName)
 {
     for (TCharacterListEntry &character : m_Characters) {

@@ -46,6 +46,7 @@ public:
     // Refuses, as a failed login, an address that is neither https nor loopback.
     void upload(const QUrl &url, const QJsonDocument &document) override;
     virtual void uploadLoginRequest(const TLoginCredentials &credentials);
+    virtual void uploadEMailCodeRequest(const TLoginCredentials &credentials);
     virtual void clearTutorialFlag(const QString &characterName);
 
     const QUrl &loginServiceUrl() const { return m_LoginServiceUrl; }
@@ -62,6 +63,7 @@ public:
     bool showEmergencyDialog() const { return m_ShowEmergencyDialog; }
     bool showResendButton() const { return m_ShowResendButton; }
     const QString &errorMessage() const { return m_errorMessage; }
+    int errorCode() const { return m_errorCode; }
 
     // `balancingData` holds "id" and "dateOfCurrentChanges"; `now` is Unix seconds.
     static bool isEmergencyNoticeDue(const QJsonObject &balancingData, std::int64_t now,
