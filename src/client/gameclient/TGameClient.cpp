@@ -8,6 +8,8 @@
 #include "game/IGameSession.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
 #include "game/gameactionrouter/TInternalGameActionRouter.h"
+#include "game/premium/TPremiumTimeStorage.h"
+#include "gamewindow/authentication/TAuthenticationProcessController.h"
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
@@ -16,6 +18,7 @@
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "news/storage/TNewsStorage.h"
 #include "shared/clock/TClockService.h"
 #include "shared/clock/TRingBufferStopWatch.h"
 #include "shared/crashhandler/TCrashReportData.h"
@@ -112,6 +115,7 @@ void TGameClient::initializeUserInterface()
     setMainWindow(pGameWindowItem->window());
     m_pDialogPlaceholderItem = pGameWindowItem->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder"));
     connectClientWindow();
+    createLoginControllers();
     createMessageDialogs();
     createCrashReportDialog();
     connectGameActions();
@@ -135,6 +139,21 @@ void TGameClient::connectClientWindow()
         &TGameClient::onOpenLauncherRequested);
     connect(pController, &gamewindow::TGameWindowController::newLeftAndRightStatusActionBarWidth, this,
         &TGameClient::newLeftAndRightStatusActionBarWidth);
+}
+
+void TGameClient::createLoginControllers()
+{
+    using authentication::TAuthenticationProcessController;
+    m_pPremiumTimeStorage = std::make_shared<game::TPremiumTimeStorage>(m_pClockService);
+    m_pNewsStorage = std::make_shared<news::TNewsStorage>();
+    m_pAuthenticationProcessController = std::make_shared<TAuthenticationProcessController>(
+        m_pConfig->getUrl(QStringLiteral("loginWebService"), QUrl()), m_pClientOptions, m_pPremiumTimeStorage,
+        m_pNewsStorage, m_pAssetManager, m_pClockService, m_pQmlEngine, m_pDialogPlaceholderItem);
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::loginRequested, this,
+        &TGameClient::onRequestLoginWithCredentials);
+    // The start screen shows its login form only to a player who is not logged in.
+    connect(m_pAuthenticationProcessController.get(), &TAuthenticationProcessController::authenticatedChanged,
+        m_pGameWindowController.get(), &gamewindow::TGameWindowController::onAuthenticatedChanged);
 }
 
 void TGameClient::createMessageDialogs()
@@ -171,8 +190,10 @@ void TGameClient::connectGameActions()
 
 void TGameClient::showStartupNotices()
 {
-    if (!m_PendingStartupError.isEmpty())
+    if (!m_PendingStartupError.isEmpty()) {
+        emit m_pAuthenticationProcessController->abort();
         emit showErrorAsPopupAndCriticalLog(std::exchange(m_PendingStartupError, QString()));
+    }
     showConfigurationNotice();
     prepareCrashReport();
 }
@@ -298,6 +319,11 @@ void TGameClient::onExitClientRequested()
               std::vector<QKeySequence> { QKeySequence(Qt::Key_E) }),
             Button(Identifier::USER_DEFINED, qtTrId("quit_game_logout_button"), Button::ReturnKeys),
             Button(Identifier::CANCEL, qtTrId("cancel"), Button::EscapeKey) });
+}
+
+void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)
+{
+    m_pAuthenticationProcessController->requestLoginWithCredentials(EMailAddress, Password);
 }
 
 void TGameClient::onConfirmOrCancelExitGame(

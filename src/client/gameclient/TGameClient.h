@@ -29,8 +29,17 @@ namespace systemsurvey {
 class TSlidingFPSCounter;
 }
 
+namespace dravo::authentication {
+class TAuthenticationProcessController;
+}
+
 namespace dravo::game {
 class IGameSession;
+class TPremiumTimeStorage;
+} // namespace dravo::game
+
+namespace dravo::news {
+class TNewsStorage;
 }
 
 namespace dravo::gamewindow {
@@ -89,6 +98,11 @@ public:
     {
         return m_pCrashReportDialogController;
     }
+    std::shared_ptr<authentication::TAuthenticationProcessController>
+    getAuthenticationProcessController() const
+    {
+        return m_pAuthenticationProcessController;
+    }
     gamewindow::TMessageDialogController *getExitConfirmationDialog() const
     {
         return m_pExitConfirmationDialog.get();
@@ -115,6 +129,7 @@ public slots:
     void onBeforeRenderFrameMainThread();
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void onExitClientRequested();
+    void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
     void onConfirmOrCancelExitGame(
         dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
     void onSendCrashReportRequested(bool SendFullReport);
@@ -136,6 +151,7 @@ private:
     void initializeUserInterface();
     void connectClientWindow();
     void createCrashReportDialog();
+    void createLoginControllers();
     void createMessageDialogs();
     void showConfigurationNotice();
     void quitWithoutSession();
@@ -152,6 +168,9 @@ private:
     QQuickItem *m_pDialogPlaceholderItem = nullptr;
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
     std::shared_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<news::TNewsStorage> m_pNewsStorage;
+    std::shared_ptr<authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfigurationInvalidDialog;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;

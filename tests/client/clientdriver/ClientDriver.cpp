@@ -35,8 +35,7 @@ void typeText(QWindow *pWindow, const QString &text)
 QQuickItem *firstTextInput(QQuickItem *pItem)
 {
     for (QQuickItem *pChild : pItem->childItems()) {
-        if (pChild->metaObject()->inherits(&QQuickItem::staticMetaObject) && pChild->isVisible() &&
-            QByteArray(pChild->metaObject()->className()).contains("TextInput"))
+        if (pChild->isVisible() && pChild->inherits("QQuickTextInput"))
             return pChild;
         if (QQuickItem *pFound = firstTextInput(pChild))
             return pFound;
