@@ -9,6 +9,7 @@
 #include "game/IGameSession.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
 #include "game/gameactionrouter/TInternalGameActionRouter.h"
+#include "gamewindow/authentication/TAuthenticationProcessController.h"
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
@@ -291,6 +292,18 @@ TEST_F(UserInterfaceConstructionTest, LoginFormSubmitsWhatWasTyped)
     ASSERT_EQ(logins.count(), 1);
     EXPECT_EQ(logins.at(0).at(0).toString(), QStringLiteral("player@example.org"));
     EXPECT_EQ(logins.at(0).at(1).toString(), QStringLiteral("pass word"));
+}
+
+TEST_F(UserInterfaceConstructionTest, LoginFormIsHiddenWhileThePlayerIsLoggedIn)
+{
+    buildUserInterface();
+    const auto pAuthentication = m_pClient->getAuthenticationProcessController();
+    ASSERT_NE(pAuthentication, nullptr);
+    emit pAuthentication->authenticatedChanged(true);
+    EXPECT_TRUE(m_pClient->getGameWindowController()->isAuthenticated());
+    EXPECT_FALSE(findItem("loginForm")->isVisible());
+    emit pAuthentication->authenticatedChanged(false);
+    EXPECT_TRUE(findItem("loginForm")->isVisible());
 }
 
 TEST_F(UserInterfaceConstructionTest, StoredEMailAddressFillsTheFormAndForgettingItClearsIt)
