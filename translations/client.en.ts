@@ -159,5 +159,13 @@
         <source>dummy_unknown</source>
         <translation>Unknown</translation>
     </message>
+    <message id="connecting_caption">
+        <source>connecting_caption</source>
+        <translation>Connecting</translation>
+    </message>
+    <message id="connecting_description">
+        <source>connecting_description</source>
+        <translation>Connecting to the game world. Please wait.</translation>
+    </message>
 </context>
 </TS>

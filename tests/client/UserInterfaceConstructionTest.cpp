@@ -306,6 +306,19 @@ TEST_F(UserInterfaceConstructionTest, LoginFormIsHiddenWhileThePlayerIsLoggedIn)
     EXPECT_TRUE(findItem("loginForm")->isVisible());
 }
 
+TEST_F(UserInterfaceConstructionTest, ChosenCharacterShowsTheConnectingDialogUntilItIsCancelled)
+{
+    buildUserInterface();
+    emit m_pClient->getAuthenticationProcessController()->requestCharacterGameserverLogin();
+    dravo::gamewindow::TMessageDialogController &dialog = *m_pClient->getConnectingDialog();
+    ASSERT_NE(dialog.dialogItem(), nullptr);
+    EXPECT_EQ(dialog.caption(), qtTrId("connecting_caption"));
+    EXPECT_EQ(buttonsOf(dialog), std::vector<Identifier> { Identifier::CANCEL });
+
+    emit dialog.discardClicked(false);
+    EXPECT_EQ(dialog.dialogItem(), nullptr);
+}
+
 TEST_F(UserInterfaceConstructionTest, StoredEMailAddressFillsTheFormAndForgettingItClearsIt)
 {
     m_pOptions->setBoolOption(dravo::config::EClientOption::rememberLoginEmail, true);

@@ -151,6 +151,9 @@ void TGameClient::createLoginControllers()
         m_pNewsStorage, m_pAssetManager, m_pClockService, m_pQmlEngine, m_pDialogPlaceholderItem);
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::loginRequested, this,
         &TGameClient::onRequestLoginWithCredentials);
+    connect(m_pAuthenticationProcessController.get(),
+        &TAuthenticationProcessController::requestCharacterGameserverLogin, this,
+        &TGameClient::connectClientToGameserverWithExistingCredentials);
     // The start screen shows its login form only to a player who is not logged in.
     connect(m_pAuthenticationProcessController.get(), &TAuthenticationProcessController::authenticatedChanged,
         m_pGameWindowController.get(), &gamewindow::TGameWindowController::onAuthenticatedChanged);
@@ -159,6 +162,9 @@ void TGameClient::createLoginControllers()
 void TGameClient::createMessageDialogs()
 {
     using gamewindow::TMessageDialogController;
+    m_pConnectingDialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    connect(m_pConnectingDialog.get(), &TMessageDialogController::discardClicked, this,
+        &TGameClient::onAbortConnectClientToGameserver);
     m_pExitConfirmationDialog =
         std::make_unique<TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
     connect(m_pExitConfirmationDialog.get(), &TMessageDialogController::buttonClicked, this,
@@ -324,6 +330,26 @@ void TGameClient::onExitClientRequested()
 void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)
 {
     m_pAuthenticationProcessController->requestLoginWithCredentials(EMailAddress, Password);
+}
+
+void TGameClient::connectClientToGameserverWithExistingCredentials()
+{
+    // A running session first logs out; without a disconnect reaction to
+    // reconnect afterwards, nothing more happens then.
+    if (m_pCurrentGameSession)
+        return;
+    using Button = gamewindow::TMessageDialogButton;
+    m_pConnectingDialog->setupMessageDialog(qtTrId("connecting_caption"), qtTrId("connecting_description"),
+        { Button(Button::EMessageDialogButtonIdentifier::CANCEL, qtTrId("cancel"),
+            Button::ReturnKeys | Button::EscapeKey) });
+}
+
+void TGameClient::onAbortConnectClientToGameserver()
+{
+    m_pConnectingDialog->closeDialog();
+    setCurrentGameSession(nullptr);
+    if (m_pAuthenticationProcessController->isAuthenticated())
+        m_pAuthenticationProcessController->goToCharacterSelection();
 }
 
 void TGameClient::onConfirmOrCancelExitGame(

@@ -103,6 +103,7 @@ public:
     {
         return m_pAuthenticationProcessController;
     }
+    gamewindow::TMessageDialogController *getConnectingDialog() const { return m_pConnectingDialog.get(); }
     gamewindow::TMessageDialogController *getExitConfirmationDialog() const
     {
         return m_pExitConfirmationDialog.get();
@@ -130,6 +131,8 @@ public slots:
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void onExitClientRequested();
     void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
+    void connectClientToGameserverWithExistingCredentials();
+    void onAbortConnectClientToGameserver();
     void onConfirmOrCancelExitGame(
         dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
     void onSendCrashReportRequested(bool SendFullReport);
@@ -171,6 +174,7 @@ private:
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<news::TNewsStorage> m_pNewsStorage;
     std::shared_ptr<authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfigurationInvalidDialog;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
