@@ -397,3 +397,25 @@ TEST_F(UserInterfaceConstructionTest, DamagedSpritesheetIsReportedAndTheNextStar
 }
 
 } // namespace
+
+namespace {
+
+TEST(QmlTypeRegistrationTest, QmlNamesTheProgramsEnumerationsInItsModule)
+{
+    dravo::qmlcomponents::registerQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\n"
+                      "import com.veltrak.qmlcomponents 1.0\n"
+                      "QtObject {\n"
+                      "    property int notAvailable: DravoEnums.DailyRewardStateNotAvailable\n"
+                      "    property int userDefined: MessageDialogButton.USER_DEFINED\n"
+                      "}\n",
+        QUrl());
+    std::unique_ptr<QObject> pObject(component.create());
+    ASSERT_NE(pObject, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(pObject->property("notAvailable").toInt(), 2);
+    EXPECT_EQ(pObject->property("userDefined").toInt(), 4);
+}
+
+} // namespace

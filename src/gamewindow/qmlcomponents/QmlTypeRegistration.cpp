@@ -1,6 +1,11 @@
 #include "gamewindow/qmlcomponents/QmlTypeRegistration.h"
 
+#include "gamewindow/account/TAccountCharacterListData.h"
+#include "gamewindow/account/TAccountInfoQmlData.h"
 #include "gamewindow/characterselection/TCharacterSelectionController.h"
+#include "gamewindow/crashreport/TCrashReportDialogController.h"
+#include "gamewindow/dialogs/TMessageDialogButton.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/qmlcomponents/TDravoEnumsQmlType.h"
 
@@ -24,6 +29,11 @@ void registerQmlTypes()
     registerControllerType<TDravoEnumsQmlType>("DravoEnums");
     registerControllerType<gamewindow::TGameWindowController>("GameWindowController");
     registerControllerType<gamewindow::TCharacterSelectionController>("CharacterSelectionController");
+    registerControllerType<gamewindow::TCrashReportDialogController>("CrashReportDialogController");
+    registerControllerType<gamewindow::TMessageDialogController>("MessageDialogController");
+    registerControllerType<gamewindow::TMessageDialogButton>("MessageDialogButton");
+    registerControllerType<gamewindow::TAccountInfoQmlData>("AccountInfo");
+    registerControllerType<gamewindow::TAccountCharacterListData>("AccountCharacterList");
 }
 
 } // namespace dravo::qmlcomponents
