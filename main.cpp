@@ -1,5 +1,6 @@
 #include "client/ClientResources.h"
 #include "client/application/TGameApplication.h"
+#include "gamewindow/qmlcomponents/QmlTypeRegistration.h"
 
 #include <QtWebView>
 
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     QtWebView::initialize();
     try {
         dravo::client::TGameApplication application(argc, argv);
+        dravo::qmlcomponents::registerQmlTypes();
         application.start();
         // The client closes itself by its own road; how the loop ended does not matter.
         dravo::client::TGameApplication::exec();

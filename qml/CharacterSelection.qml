@@ -38,6 +38,8 @@ Rectangle {
 
     width: 745
     height: 560
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
     color: "#1c2a3c"
     border.color: "#5a7290"
     focus: true

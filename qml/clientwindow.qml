@@ -18,11 +18,16 @@ Window {
         anchors.fill: parent
         source: "qrc:/images/startscreen/background.png"
         fillMode: Image.Stretch
+        visible: placeholder.backgroundImageVisible
+        smooth: placeholder.backgroundImageSmooth
     }
 
     Image {
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 40
         source: "qrc:/images/startscreen/logo.png"
+        visible: placeholder.backgroundImageVisible
     }
 
     // The game's user interface is built into this item.
@@ -30,6 +35,9 @@ Window {
         id: placeholder
 
         property string windowTitle: ""
+        // The game window shows the start screen's background only outside the game.
+        property bool backgroundImageVisible: true
+        property bool backgroundImageSmooth: true
 
         objectName: "placeholder"
         anchors.fill: parent

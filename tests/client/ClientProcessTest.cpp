@@ -1,5 +1,6 @@
 // Starts the real client program in a temporary installation and checks what
 // it leaves behind: log lines, the options file, the launcher hand-over.
+#include "ClientInstallation.h"
 #include "TAssetGenerator.h"
 
 #include <QDir>
@@ -16,130 +17,7 @@
 
 namespace {
 
-const QString BuildDirectory = QStringLiteral(DRAVO_CLIENT_BUILD_DIR);
-
-// An installation: <base>/bin holds the program and the files beside it.
-class ClientInstallation : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_root.isValid());
-        ASSERT_TRUE(QDir().mkpath(binDirectory()));
-        ASSERT_TRUE(QDir().mkpath(baseDirectory() + QStringLiteral("/conf")));
-        for (const char *file : {"client", "graphics_resources.rcc", "client.en.qm"}) {
-            const QString name = QString::fromLatin1(file);
-            ASSERT_TRUE(QFile::copy(BuildDirectory + QLatin1Char('/') + name, binDirectory() + QLatin1Char('/') + name))
-                << file;
-        }
-        // The offscreen platform has no OpenGL: draw with the software scene graph.
-        writeOptions(QJsonObject{{QStringLiteral("clientOptionsVersion"), 8},
-                                 {QStringLiteral("options"), QJsonObject{{QStringLiteral("rendererIndex"), 3}}}});
-    }
-
-    QString baseDirectory() const { return m_root.filePath(QStringLiteral("installation")); }
-    QString binDirectory() const { return baseDirectory() + QStringLiteral("/bin"); }
-    QString optionsPath() const { return baseDirectory() + QStringLiteral("/conf/clientoptions.json"); }
-    QString logPath() const { return baseDirectory() + QStringLiteral("/log/client.log"); }
-    QString launcherRecordPath() const { return m_root.filePath(QStringLiteral("launcher-record.txt")); }
-
-    void writeOptions(const QJsonObject &options) const
-    {
-        QFile file(optionsPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QJsonDocument(options).toJson());
-    }
-
-    QJsonObject readOptions() const
-    {
-        QFile file(optionsPath());
-        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
-    }
-
-    static QString readText(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-
-    void createForcePatchMarker() const
-    {
-        QFile marker(baseDirectory() + QStringLiteral("/FORCE_PATCH"));
-        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-    }
-
-    // A launcher that records its arguments, working directory and library path.
-    void installLauncher(const QString &directory) const
-    {
-        const QString path = directory + QStringLiteral("/Dravo");
-        QFile launcher(path);
-        ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
-        launcher.write(QStringLiteral("#!/bin/sh\n"
-                                      "{ printf '%s\\n' \"$@\"; echo \"cwd=$(pwd)\"; echo \"lib=$LD_LIBRARY_PATH\"; } > '%1.part'\n"
-                                      "mv '%1.part' '%1'\n")
-                           .arg(launcherRecordPath())
-                           .toUtf8());
-        launcher.close();
-        launcher.setPermissions(launcher.permissions() | QFileDevice::ExeOwner);
-    }
-
-    bool waitForLauncherRecord() const
-    {
-        if (QFile::exists(launcherRecordPath()))
-            return true;
-        // The launcher runs detached; give it its moment.
-        QProcess wait;
-        wait.start(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                          QStringLiteral("for i in $(seq 100); do [ -f '%1' ] && exit 0; sleep 0.1; done")
-                                              .arg(launcherRecordPath())});
-        wait.waitForFinished();
-        return QFile::exists(launcherRecordPath());
-    }
-
-    void startClient(const QStringList &arguments = {}, const QString &workingDirectory = {},
-                     const QMap<QString, QString> &extraEnvironment = {})
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (auto it = extraEnvironment.cbegin(); it != extraEnvironment.cend(); ++it)
-            environment.insert(it.key(), it.value());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral("/client-library-path"));
-        m_client.setProcessEnvironment(environment);
-        m_client.setProcessChannelMode(QProcess::MergedChannels);
-        m_client.setWorkingDirectory(workingDirectory.isEmpty() ? m_root.path() : workingDirectory);
-        m_client.start(binDirectory() + QStringLiteral("/client"), arguments);
-        ASSERT_TRUE(m_client.waitForStarted());
-    }
-
-    void waitForExit()
-    {
-        ASSERT_TRUE(m_client.waitForFinished(30000)) << m_output.toStdString();
-        m_output += QString::fromLocal8Bit(m_client.readAll());
-    }
-
-    // Reads the client's output until it holds the text; the client keeps running.
-    bool waitForOutput(const QString &text)
-    {
-        while (!m_output.contains(text)) {
-            if (m_client.state() != QProcess::Running || !m_client.waitForReadyRead(30000))
-                return false;
-            m_output += QString::fromLocal8Bit(m_client.readAll());
-        }
-        return true;
-    }
-
-    void TearDown() override
-    {
-        if (m_client.state() == QProcess::Running) {
-            m_client.kill();
-            m_client.waitForFinished();
-        }
-    }
-
-    QTemporaryDir m_root;
-    QProcess m_client;
-    QString m_output;
-};
+using clienttest::ClientInstallation;
 
 TEST_F(ClientInstallation, MissingGraphicsResourceFileEndsTheStartWithItsPath)
 {
@@ -148,8 +26,9 @@ TEST_F(ClientInstallation, MissingGraphicsResourceFileEndsTheStartWithItsPath)
     waitForExit();
 
     EXPECT_NE(m_client.exitCode(), 0);
-    const QString expected = QStringLiteral("Could not register resource 'graphics'. File '%1/graphics_resources.rcc' not found")
-                                 .arg(binDirectory());
+    const QString expected =
+        QStringLiteral("Could not register resource 'graphics'. File '%1/graphics_resources.rcc' not found")
+            .arg(binDirectory());
     EXPECT_TRUE(m_output.contains(expected)) << m_output.toStdString();
     EXPECT_TRUE(readText(logPath()).contains(expected));
 }
@@ -166,8 +45,8 @@ TEST_F(ClientInstallation, PatchMarkerHandsOverToTheLauncherAboveTheProgramAndCl
     ASSERT_TRUE(waitForLauncherRecord());
     const QString canonicalBase = QDir(baseDirectory()).canonicalPath();
     const QStringList record = readText(launcherRecordPath()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QStringList expected = {QStringLiteral("--patch"), binDirectory() + QStringLiteral("/client"),
-                                  QStringLiteral("cwd=") + canonicalBase, QStringLiteral("lib=") + canonicalBase};
+    const QStringList expected = { QStringLiteral("--patch"), binDirectory() + QStringLiteral("/client"),
+        QStringLiteral("cwd=") + canonicalBase, QStringLiteral("lib=") + canonicalBase };
     EXPECT_EQ(record, expected);
 }
 
@@ -190,9 +69,10 @@ TEST_F(ClientInstallation, LogLinesCarryTheirTimeAndGoToStandardOutputAndTheLogF
 
 TEST_F(ClientInstallation, OptionsFileIsRewrittenInTheCurrentLayoutAndKeepsItsValues)
 {
-    writeOptions(QJsonObject{{QStringLiteral("clientOptionsVersion"), 7},
-                             {QStringLiteral("options"), QJsonObject{{QStringLiteral("rendererIndex"), 3},
-                                                                     {QStringLiteral("frameRateLimit"), 90}}}});
+    writeOptions(QJsonObject { { QStringLiteral("clientOptionsVersion"), 7 },
+        { QStringLiteral("options"),
+            QJsonObject {
+                { QStringLiteral("rendererIndex"), 3 }, { QStringLiteral("frameRateLimit"), 90 } } } });
     createForcePatchMarker();
     installLauncher(baseDirectory());
     startClient();
@@ -236,7 +116,8 @@ TEST_F(ClientInstallation, LauncherInTheWorkingDirectoryIsNotStarted)
     createForcePatchMarker();
     startClient({}, elsewhere.path());
 
-    EXPECT_TRUE(waitForOutput(QStringLiteral("The launcher could not be started."))) << m_output.toStdString();
+    EXPECT_TRUE(waitForOutput(QStringLiteral("The launcher could not be started.")))
+        << m_output.toStdString();
     EXPECT_FALSE(QFile::exists(launcherRecordPath()));
     EXPECT_EQ(m_client.state(), QProcess::Running);
 }
@@ -246,9 +127,10 @@ TEST_F(ClientInstallation, OptionsSaveFailureAtStartIsShownOnceTheWindowIsThere)
     // A directory where the options file belongs cannot be written.
     ASSERT_TRUE(QFile::remove(optionsPath()));
     ASSERT_TRUE(QDir().mkpath(optionsPath()));
-    startClient({}, {}, {{QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software")}});
+    startClient({}, {}, { { QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software") } });
 
-    const QString message = QStringLiteral("Dravo could not save your configuration:\nI/O error on file '%1'").arg(optionsPath());
+    const QString message =
+        QStringLiteral("Dravo could not save your configuration:\nI/O error on file '%1'").arg(optionsPath());
     // Logged when it arrives, and again when the popup shows it.
     ASSERT_TRUE(waitForOutput(message + QStringLiteral(": Could not open file.\n")));
     m_output.remove(0, m_output.indexOf(message) + message.size());
@@ -278,8 +160,8 @@ TEST_F(ClientInstallation, DamagedStaticDataIsReportedAndHandsOverToTheLauncher)
     startClient();
     waitForExit();
 
-    EXPECT_TRUE(m_output.contains(
-        QStringLiteral("Failed to decode data from 'damaged-staticdata-end-group.dat': Invalid static data.")))
+    EXPECT_TRUE(m_output.contains(QStringLiteral(
+        "Failed to decode data from 'damaged-staticdata-end-group.dat': Invalid static data.")))
         << m_output.toStdString();
     EXPECT_EQ(m_client.exitCode(), 0) << m_output.toStdString();
     ASSERT_TRUE(waitForLauncherRecord());

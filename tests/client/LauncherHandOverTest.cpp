@@ -1,8 +1,11 @@
+#include "client/ClientResources.h"
 #include "client/gameclient/TGameClient.h"
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "input/gameactions/IGameAction.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,13 +14,13 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class TTypedGameAction : public dravo::input::IGameAction
-{
+class TTypedGameAction : public dravo::input::IGameAction {
 public:
     explicit TTypedGameAction(int type)
         : m_type(type)
@@ -30,17 +33,20 @@ private:
 };
 
 // No launcher lies above the test program, so every start attempt fails.
-class LauncherHandOverTest : public ::testing::Test
-{
+class LauncherHandOverTest : public ::testing::Test {
 protected:
     LauncherHandOverTest()
-        : m_client(&m_engine, nullptr, std::make_shared<dravo::config::TClientOptions>(),
-                   std::make_shared<dravo::config::TDravoConfig>(std::make_shared<QSettings>(
-                       m_directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat)),
-                   nullptr, nullptr)
+        : m_client(&m_engine,
+              std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+                  QDir(m_directory.path()), std::make_shared<::shared::TFileSystemHelper>()),
+              std::make_shared<dravo::config::TClientOptions>(),
+              std::make_shared<dravo::config::TDravoConfig>(std::make_shared<QSettings>(
+                  m_directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat)),
+              nullptr, nullptr)
         , m_readyToClose(&m_client, &dravo::client::TGameClient::clientReadyToClose)
         , m_errors(&m_client, &dravo::client::TGameClient::showErrorAsPopupAndCriticalLog)
     {
+        dravo::client::initializeClientResources();
         m_client.initialize();
     }
 
@@ -50,8 +56,8 @@ protected:
     // test writes it, so that tests running side by side do not meet there.
     static QString markerPath()
     {
-        return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absoluteFilePath(
-            QStringLiteral("FORCE_PATCH"));
+        return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
+            .absoluteFilePath(QStringLiteral("FORCE_PATCH"));
     }
 
     QTemporaryDir m_directory;
@@ -84,6 +90,12 @@ TEST_F(LauncherHandOverTest, AssetErrorOfAnUpToDatePackageLeavesTheMarkerAndAMes
     EXPECT_EQ(m_client.getPendingStartupError(), qtTrId("launcher_start_pointless_due_to_files_uptodate"));
     EXPECT_EQ(m_errors.count(), 0) << "held for the game window";
     EXPECT_EQ(m_readyToClose.count(), 0);
+
+    // The hand-over builds the game window at once, to show the message there.
+    QTRY_COMPARE(m_errors.count(), 1);
+    EXPECT_EQ(m_errors.at(0).at(0).toString(), qtTrId("launcher_start_pointless_due_to_files_uptodate"));
+    EXPECT_NE(m_client.getGameWindowController(), nullptr);
+    EXPECT_TRUE(m_client.getPendingStartupError().isEmpty());
 }
 
 TEST_F(LauncherHandOverTest, AssetErrorWithoutALauncherReportsItAndStaysOpen)

@@ -219,7 +219,7 @@ bool TGameApplication::createClientWindow()
     if (QScreen *pScreen = m_pClientWindow->screen())
         connect(pScreen, &QScreen::virtualGeometryChanged, this,
                 &TGameApplication::startClientWindowChangedReactionTimer);
-    m_pPlaceholderItem = m_pClientWindow->contentItem()->findChild<QQuickItem *>(QStringLiteral("placeholder"));
+    m_pPlaceholderItem = m_pClientWindow->findChild<QQuickItem *>(QStringLiteral("placeholder"));
     m_pClientWindow->installEventFilter(m_pCloseFilter);
     return true;
 }

@@ -6,8 +6,19 @@
 #include "config/dravoconfig/TDravoConfig.h"
 #include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"
+#include "game/gameactionrouter/TGameActionRouter.h"
+#include "game/gameactionrouter/TInternalGameActionRouter.h"
+#include "game/premium/TPremiumTimeStorage.h"
+#include "gamewindow/authentication/TAuthenticationProcessController.h"
+#include "gamewindow/crashreport/TCrashReportDialogController.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
+#include "gamewindow/gamewindow/TGameWindowController.h"
 #include "input/gameactions/IGameAction.h"
+#include "input/gameactions/TGameActionAddTextMessage.h"
+#include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
+#include "input/gameactions/TGameActionValue.h"
+#include "news/storage/TNewsStorage.h"
 #include "shared/clock/TClockService.h"
 #include "shared/clock/TRingBufferStopWatch.h"
 #include "shared/crashhandler/TCrashReportData.h"
@@ -19,8 +30,10 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QKeySequence>
 #include <QMutexLocker>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QThread>
 #include <QtDebug>
 
@@ -34,15 +47,17 @@ namespace {
 constexpr int OpenLauncherActionType = 312;
 constexpr int FrameDurationSamples = 10;
 constexpr std::int64_t LongestSleepMicroseconds = 1999;
+// Status line and message colour of warnings about the installation.
+const QColor InstallationWarningColor(248, 96, 96);
 
 } // namespace
 
 TGameClient::TGameClient(QQmlEngine *pQmlEngine,
-                         std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
-                         std::shared_ptr<config::TClientOptions> pClientOptions,
-                         std::shared_ptr<config::TDravoConfig> pConfig, QQuickItem *pPlaceholderItem,
-                         std::shared_ptr<::shared::TDownloadPool> pDownloadPool)
-    : TGameClientBase(pQmlEngine, std::move(pDravoFileSystemHelper), std::move(pClientOptions), std::move(pConfig))
+    std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
+    std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
+    QQuickItem *pPlaceholderItem, std::shared_ptr<::shared::TDownloadPool> pDownloadPool)
+    : TGameClientBase(
+          pQmlEngine, std::move(pDravoFileSystemHelper), std::move(pClientOptions), std::move(pConfig))
     , m_pPlaceholderItem(pPlaceholderItem)
     , m_pDownloadPool(std::move(pDownloadPool))
 {
@@ -50,6 +65,7 @@ TGameClient::TGameClient(QQmlEngine *pQmlEngine,
     m_PacingTimer.setSingleShot(true);
     m_UserInterfaceTimer.setSingleShot(true);
     m_UserInterfaceTimer.setInterval(0);
+    connect(&m_UserInterfaceTimer, &QTimer::timeout, this, &TGameClient::initializeUserInterface);
 }
 
 TGameClient::~TGameClient() = default;
@@ -66,9 +82,11 @@ void TGameClient::createInputHandlers()
 {
     TGameClientBase::createInputHandlers();
     m_pClockService = std::make_shared<::shared::TClockService>(QDateTime::currentMSecsSinceEpoch());
-    m_pRingBufferStopWatch = std::make_shared<::shared::TRingBufferStopWatch>(m_pClockService, FrameDurationSamples);
+    m_pRingBufferStopWatch =
+        std::make_shared<::shared::TRingBufferStopWatch>(m_pClockService, FrameDurationSamples);
     m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(m_pClockService);
-    m_pNextFrameTimestampPredictor = std::make_shared<worldmap::TNextFrameTimestampPredictor>(m_pClockService);
+    m_pNextFrameTimestampPredictor =
+        std::make_shared<worldmap::TNextFrameTimestampPredictor>(m_pClockService);
 }
 
 void TGameClient::startUserInterfaceTimers()
@@ -80,6 +98,139 @@ void TGameClient::startUserInterfaceTimers()
     if (m_StartMode != 0)
         throw std::logic_error("can't happen");
     m_UserInterfaceTimer.start();
+}
+
+void TGameClient::initializeUserInterface()
+{
+    // The timer can be started again by a late launcher hand-over; the
+    // interface is built once.
+    if (m_pGameWindowController)
+        return;
+    m_pGameWindowController = std::make_shared<gamewindow::TGameWindowController>(
+        m_pQmlEngine, m_pClientOptions, m_pPlaceholderItem);
+    m_pGameWindowController->initialize();
+    if (m_StartMode != 0)
+        throw std::logic_error("can't happen");
+    QQuickItem *pGameWindowItem = m_pGameWindowController->getGameWindowItem();
+    setMainWindow(pGameWindowItem->window());
+    m_pDialogPlaceholderItem = pGameWindowItem->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder"));
+    connectClientWindow();
+    createLoginControllers();
+    createMessageDialogs();
+    createCrashReportDialog();
+    connectGameActions();
+    showStartupNotices();
+}
+
+void TGameClient::connectClientWindow()
+{
+    if (m_pMainWindow != nullptr) {
+        // The frame work runs on the main thread before each frame is drawn;
+        // the swap is reported from the render thread, when there is one.
+        connect(m_pMainWindow, &QQuickWindow::afterAnimating, this,
+            &TGameClient::onBeforeRenderFrameMainThread, Qt::DirectConnection);
+        connect(m_pMainWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
+            Qt::DirectConnection);
+    }
+    gamewindow::TGameWindowController *pController = m_pGameWindowController.get();
+    connect(pController, &gamewindow::TGameWindowController::gameExitRequested, this,
+        &TGameClient::onExitClientRequested);
+    connect(pController, &gamewindow::TGameWindowController::openLauncherRequested, this,
+        &TGameClient::onOpenLauncherRequested);
+    connect(pController, &gamewindow::TGameWindowController::newLeftAndRightStatusActionBarWidth, this,
+        &TGameClient::newLeftAndRightStatusActionBarWidth);
+}
+
+void TGameClient::createLoginControllers()
+{
+    using authentication::TAuthenticationProcessController;
+    m_pPremiumTimeStorage = std::make_shared<game::TPremiumTimeStorage>(m_pClockService);
+    m_pNewsStorage = std::make_shared<news::TNewsStorage>();
+    m_pAuthenticationProcessController = std::make_shared<TAuthenticationProcessController>(
+        m_pConfig->getUrl(QStringLiteral("loginWebService"), QUrl()), m_pClientOptions, m_pPremiumTimeStorage,
+        m_pNewsStorage, m_pAssetManager, m_pClockService, m_pQmlEngine, m_pDialogPlaceholderItem);
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::loginRequested, this,
+        &TGameClient::onRequestLoginWithCredentials);
+    connect(m_pAuthenticationProcessController.get(),
+        &TAuthenticationProcessController::requestCharacterGameserverLogin, this,
+        &TGameClient::connectClientToGameserverWithExistingCredentials);
+    // The start screen shows its login form only to a player who is not logged in.
+    connect(m_pAuthenticationProcessController.get(), &TAuthenticationProcessController::authenticatedChanged,
+        m_pGameWindowController.get(), &gamewindow::TGameWindowController::onAuthenticatedChanged);
+}
+
+void TGameClient::createMessageDialogs()
+{
+    using gamewindow::TMessageDialogController;
+    m_pConnectingDialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    connect(m_pConnectingDialog.get(), &TMessageDialogController::discardClicked, this,
+        &TGameClient::onAbortConnectClientToGameserver);
+    m_pExitConfirmationDialog =
+        std::make_unique<TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    connect(m_pExitConfirmationDialog.get(), &TMessageDialogController::buttonClicked, this,
+        &TGameClient::onConfirmOrCancelExitGame);
+    m_pConfigurationInvalidDialog =
+        std::make_unique<TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    m_pConfigurationInvalidDialog->setCloseOnButtonClick(true);
+}
+
+void TGameClient::createCrashReportDialog()
+{
+    m_pCrashReportDialogController =
+        std::make_shared<gamewindow::TCrashReportDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    connect(m_pCrashReportDialogController.get(),
+        &gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
+        &TGameClient::onSendCrashReportRequested);
+}
+
+void TGameClient::connectGameActions()
+{
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(this, &TGameClient::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, this,
+        &TGameClient::handleGameAction);
+}
+
+void TGameClient::showStartupNotices()
+{
+    if (!m_PendingStartupError.isEmpty()) {
+        emit m_pAuthenticationProcessController->abort();
+        emit showErrorAsPopupAndCriticalLog(std::exchange(m_PendingStartupError, QString()));
+    }
+    showConfigurationNotice();
+    prepareCrashReport();
+}
+
+void TGameClient::showConfigurationNotice()
+{
+    using gamewindow::TMessageDialogController;
+    if (m_pClientOptions->hasLoadingFailed()) {
+        // The pending renderer question waits for a start with readable options.
+        QString message = m_pClientOptions->getLoadingErrorText();
+        if (!message.isEmpty())
+            message += QStringLiteral("\n\n");
+        message += qtTrId("configuration_invalid");
+        m_pConfigurationInvalidDialog->setupMessageDialog(
+            qtTrId("configuration_invalid_caption"), message, gamewindow::makeOkButton());
+        return;
+    }
+    if (!m_pClientOptions->isRendererChangeConfirmationRequired())
+        return;
+    // Automatic until the player confirms, so that a renderer that crashes
+    // before the answer is not chosen again.
+    const int rendererIndex = m_pClientOptions->getRendererIndex();
+    m_pClientOptions->setRendererChangeConfirmationRequired(false);
+    m_pClientOptions->setRendererIndex(0);
+    m_pClientOptions->saveToJsonFile();
+    auto *pDialog =
+        new TMessageDialogController(m_pQmlEngine, m_pDialogPlaceholderItem, m_pGameWindowController.get());
+    m_pGameWindowController->setRendererConfirmationDialog(pDialog, rendererIndex);
+    pDialog->setupMessageDialog(qtTrId("info"),
+        qtTrId("keep_renderer_after_restart").arg(config::rendererDisplayName(rendererIndex)),
+        gamewindow::makeYesNoButtons());
 }
 
 void TGameClient::onNetworkTick()
@@ -156,10 +307,68 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::cr
         std::make_shared<input::TGameActionTryToSwitchHotkeySet>(pCreature->getName(), false));
 }
 
+void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    m_pCurrentGameSession = std::move(pGameSession);
+}
+
 void TGameClient::onExitClientRequested()
 {
-    if (!m_pCurrentGameSession)
-        emit clientReadyToClose();
+    using Button = gamewindow::TMessageDialogButton;
+    using Identifier = Button::EMessageDialogButtonIdentifier;
+    if (!m_pCurrentGameSession || !m_pExitConfirmationDialog) {
+        quitWithoutSession();
+        return;
+    }
+    m_pExitConfirmationDialog->setupMessageDialog(qtTrId("warning"), qtTrId("quit_game_logout_warning"),
+        { Button(Identifier::OK, qtTrId("quit_game_exit_button"),
+              std::vector<QKeySequence> { QKeySequence(Qt::Key_E) }),
+            Button(Identifier::USER_DEFINED, qtTrId("quit_game_logout_button"), Button::ReturnKeys),
+            Button(Identifier::CANCEL, qtTrId("cancel"), Button::EscapeKey) });
+}
+
+void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)
+{
+    m_pAuthenticationProcessController->requestLoginWithCredentials(EMailAddress, Password);
+}
+
+void TGameClient::connectClientToGameserverWithExistingCredentials()
+{
+    // A running session first logs out; without a disconnect reaction to
+    // reconnect afterwards, nothing more happens then.
+    if (m_pCurrentGameSession)
+        return;
+    using Button = gamewindow::TMessageDialogButton;
+    m_pConnectingDialog->setupMessageDialog(qtTrId("connecting_caption"), qtTrId("connecting_description"),
+        { Button(Button::EMessageDialogButtonIdentifier::CANCEL, qtTrId("cancel"),
+            Button::ReturnKeys | Button::EscapeKey) });
+}
+
+void TGameClient::onAbortConnectClientToGameserver()
+{
+    m_pConnectingDialog->closeDialog();
+    setCurrentGameSession(nullptr);
+    if (m_pAuthenticationProcessController->isAuthenticated())
+        m_pAuthenticationProcessController->goToCharacterSelection();
+}
+
+void TGameClient::onConfirmOrCancelExitGame(
+    dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier)
+{
+    using Identifier = gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier;
+    m_pExitConfirmationDialog->closeDialog();
+    if (ButtonIdentifier == Identifier::OK)
+        quitWithoutSession();
+    else if (ButtonIdentifier == Identifier::USER_DEFINED)
+        // Log out and stay at the login; no reconnection follows.
+        emit publishGameAction(std::make_shared<input::TGameActionQuitGame>(true));
+}
+
+void TGameClient::quitWithoutSession()
+{
+    flushDiskData();
+    setCurrentGameSession(nullptr);
+    emit clientReadyToClose();
 }
 
 void TGameClient::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction)
@@ -168,14 +377,12 @@ void TGameClient::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pG
         onOpenLauncherRequested();
 }
 
-void TGameClient::flushDiskData()
-{
-}
+void TGameClient::flushDiskData() { }
 
 void TGameClient::onOpenLauncherRequested()
 {
     flushDiskData();
-    if (startLauncher({QStringLiteral("--show-ui")}))
+    if (startLauncher({ QStringLiteral("--show-ui") }))
         emit clientReadyToClose();
     else
         emit showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
@@ -198,7 +405,7 @@ bool TGameClient::startLauncherToPatch()
     }
     const QString clientPath =
         QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/client"));
-    const bool started = startLauncher({QStringLiteral("--patch"), clientPath});
+    const bool started = startLauncher({ QStringLiteral("--patch"), clientPath });
     if (!started)
         emit showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
     return started;
@@ -213,15 +420,17 @@ void TGameClient::prepareCrashReport()
         m_pDravoFileSystemHelper->readCrashDumpAnnotations(dumpPath));
     const QString sessionPath = m_pDravoFileSystemHelper->getCrashDumpDirectory().filePath(
         m_pDravoFileSystemHelper->getCrashDumpSessionFileName(dumpPath));
-    m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(m_pDravoFileSystemHelper, dumpPath,
-                                                                          sessionPath, m_pCrashReportData);
+    m_pCrashReportSender = std::make_shared<::shared::TCrashReportSender>(
+        m_pDravoFileSystemHelper, dumpPath, sessionPath, m_pCrashReportData);
+    if (m_pCrashReportDialogController)
+        m_pCrashReportDialogController->showDialog(m_pCrashReportData);
 }
 
 void TGameClient::onSendCrashReportRequested(bool SendFullReport)
 {
     if (m_pCrashReportSender)
-        m_pCrashReportSender->sendCrashReport(SendFullReport,
-                                              m_pConfig->getUrl(QStringLiteral("crashReportUrl"), QUrl()));
+        m_pCrashReportSender->sendCrashReport(
+            SendFullReport, m_pConfig->getUrl(QStringLiteral("crashReportUrl"), QUrl()));
 }
 
 void TGameClient::onAssetsError()
@@ -242,13 +451,26 @@ void TGameClient::patchThroughLauncher()
         emit clientReadyToClose();
 }
 
-void TGameClient::onAssetFinishedLoading(dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob>)
+void TGameClient::onAssetFinishedLoading(
+    dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob>)
 {
     if (Asset.m_Type != assets::APPEARANCES)
         return;
     disconnect(m_pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, this,
-               &TGameClient::onAssetFinishedLoading);
+        &TGameClient::onAssetFinishedLoading);
     QTimer::singleShot(0, this, &TGameClient::startUserInterfaceTimers);
+}
+
+void TGameClient::onSpritesheetUncompressFailed(dravo::sprites::TSpritesheetID)
+{
+    const QString text = qtTrId("asset_file_corrupted_please_restart");
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    pRouter->handleGameActionInternal(
+        std::make_shared<input::TGameActionSetStatusLine>(text, InstallationWarningColor));
+    pRouter->handleGameActionInternal(
+        std::make_shared<input::TGameActionAddTextMessage>(text, InstallationWarningColor));
+    // The client keeps running on what it has; the next start repairs the files.
+    createForcePatchMarker();
 }
 
 void TGameClient::onPatchClient()

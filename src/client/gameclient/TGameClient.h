@@ -3,6 +3,7 @@
 #include "assets/catalog/TAsset.h"
 #include "client/framepacing/TFrameRateLimiter.h"
 #include "client/gameclient/TGameClientBase.h"
+#include "gamewindow/dialogs/TMessageDialogButton.h"
 // Complete, so that the game actions of its signals are known to the meta-object system.
 #include "input/gameactions/IGameAction.h"
 
@@ -22,15 +23,30 @@ struct TCrashReportData;
 class TDownloadPool;
 class TReadOnlyMemoryBlob;
 class TRingBufferStopWatch;
-}
+} // namespace shared
 
 namespace systemsurvey {
 class TSlidingFPSCounter;
 }
 
+namespace dravo::authentication {
+class TAuthenticationProcessController;
+}
+
 namespace dravo::game {
 class IGameSession;
+class TPremiumTimeStorage;
+} // namespace dravo::game
+
+namespace dravo::news {
+class TNewsStorage;
 }
+
+namespace dravo::gamewindow {
+class TCrashReportDialogController;
+class TGameWindowController;
+class TMessageDialogController;
+} // namespace dravo::gamewindow
 
 namespace dravo::worldmap {
 class TNextFrameTimestampPredictor;
@@ -44,14 +60,14 @@ namespace dravo::client {
 
 // The one game client: the managers of its base, the current game session,
 // frame pacing, and the requests that end the client or hand it to the launcher.
-class TGameClient : public TGameClientBase
-{
+class TGameClient : public TGameClientBase {
     Q_OBJECT
 
 public:
-    TGameClient(QQmlEngine *pQmlEngine, std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
-                std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
-                QQuickItem *pPlaceholderItem, std::shared_ptr<::shared::TDownloadPool> pDownloadPool);
+    TGameClient(QQmlEngine *pQmlEngine,
+        std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
+        std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig,
+        QQuickItem *pPlaceholderItem, std::shared_ptr<::shared::TDownloadPool> pDownloadPool);
     ~TGameClient() override;
 
     void initialize() override;
@@ -60,6 +76,7 @@ public:
     void setStartMode(int startMode) { m_StartMode = startMode; }
     const QString &getPendingStartupError() const { return m_PendingStartupError; }
     std::shared_ptr<game::IGameSession> getCurrentGameSession() const { return m_pCurrentGameSession; }
+    void setCurrentGameSession(std::shared_ptr<game::IGameSession> pGameSession);
 
     // Starts the launcher to patch the installation; true when it started.
     bool startLauncherToPatch();
@@ -67,7 +84,34 @@ public:
     // Offers the oldest crash dump left by an earlier run, when there is one;
     // its annotations are what the crash-report dialog shows.
     void prepareCrashReport();
-    std::shared_ptr<::shared::TCrashReportData> getPendingCrashReportData() const { return m_pCrashReportData; }
+    std::shared_ptr<::shared::TCrashReportData> getPendingCrashReportData() const
+    {
+        return m_pCrashReportData;
+    }
+
+    // Empty until the user interface is built.
+    std::shared_ptr<gamewindow::TGameWindowController> getGameWindowController() const
+    {
+        return m_pGameWindowController;
+    }
+    std::shared_ptr<gamewindow::TCrashReportDialogController> getCrashReportDialogController() const
+    {
+        return m_pCrashReportDialogController;
+    }
+    std::shared_ptr<authentication::TAuthenticationProcessController>
+    getAuthenticationProcessController() const
+    {
+        return m_pAuthenticationProcessController;
+    }
+    gamewindow::TMessageDialogController *getConnectingDialog() const { return m_pConnectingDialog.get(); }
+    gamewindow::TMessageDialogController *getExitConfirmationDialog() const
+    {
+        return m_pExitConfirmationDialog.get();
+    }
+    gamewindow::TMessageDialogController *getConfigurationInvalidDialog() const
+    {
+        return m_pConfigurationInvalidDialog.get();
+    }
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
@@ -79,11 +123,18 @@ signals:
 
 public slots:
     void onAssetsError() override;
+    void onSpritesheetUncompressFailed(dravo::sprites::TSpritesheetID SpritesheetID) override;
     // The start goes on once the appearances are there.
-    void onAssetFinishedLoading(dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
+    void onAssetFinishedLoading(
+        dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
     void onBeforeRenderFrameMainThread();
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void onExitClientRequested();
+    void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
+    void connectClientToGameserverWithExistingCredentials();
+    void onAbortConnectClientToGameserver();
+    void onConfirmOrCancelExitGame(
+        dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
     void onSendCrashReportRequested(bool SendFullReport);
     void onRenderThreadFrameSwapped();
     void onPatchClient();
@@ -98,6 +149,17 @@ protected:
     void createInputHandlers() override;
 
 private:
+    // Builds the game window and the dialogs once, on the event-loop turn
+    // after the managers exist.
+    void initializeUserInterface();
+    void connectClientWindow();
+    void createCrashReportDialog();
+    void createLoginControllers();
+    void createMessageDialogs();
+    void showConfigurationNotice();
+    void quitWithoutSession();
+    void connectGameActions();
+    void showStartupNotices();
     void startUserInterfaceTimers();
     void patchThroughLauncher();
     void flushDiskData();
@@ -106,6 +168,15 @@ private:
     void onNetworkTick();
 
     QQuickItem *m_pPlaceholderItem;
+    QQuickItem *m_pDialogPlaceholderItem = nullptr;
+    std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
+    std::shared_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<news::TNewsStorage> m_pNewsStorage;
+    std::shared_ptr<authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pConfigurationInvalidDialog;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     bool m_PackageIsUpToDate = false;
     bool m_AssetErrorHandled = false;

@@ -55,9 +55,8 @@ const std::shared_ptr<T> &requireInitialized(const std::shared_ptr<T> &pMember, 
 } // namespace
 
 TGameClientBase::TGameClientBase(QQmlEngine *pQmlEngine,
-                                 std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
-                                 std::shared_ptr<config::TClientOptions> pClientOptions,
-                                 std::shared_ptr<config::TDravoConfig> pConfig)
+    std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
+    std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<config::TDravoConfig> pConfig)
     : m_pQmlEngine(pQmlEngine)
     , m_pDravoFileSystemHelper(std::move(pDravoFileSystemHelper))
     , m_pClientOptions(std::move(pClientOptions))
@@ -149,17 +148,15 @@ std::shared_ptr<appearances::TAppearanceInstanceFactory> TGameClientBase::getApp
 std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager>
 TGameClientBase::getAppearanceInstanceGenericStoragesManager() const
 {
-    return requireInitialized(m_pAppearanceInstanceGenericStoragesManager,
-                              "m_pAppearanceInstanceGenericStoragesManager");
+    return requireInitialized(
+        m_pAppearanceInstanceGenericStoragesManager, "m_pAppearanceInstanceGenericStoragesManager");
 }
 
-void TGameClientBase::onAssetsComplete()
-{
-}
+void TGameClientBase::onSpritesheetUncompressFailed(dravo::sprites::TSpritesheetID) { }
 
-void TGameClientBase::onAssetsError()
-{
-}
+void TGameClientBase::onAssetsComplete() { }
+
+void TGameClientBase::onAssetsError() { }
 
 void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds &TimestampMilliseconds)
 {
@@ -170,9 +167,7 @@ void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds &Times
 
 // The steps that are still empty set up managers the client does not have yet;
 // they are called already so that the order of initialize() holds when they fill.
-void TGameClientBase::createInputHandlers()
-{
-}
+void TGameClientBase::createInputHandlers() { }
 
 void TGameClientBase::createCoreManagers()
 {
@@ -194,20 +189,18 @@ void TGameClientBase::createCoreManagers()
     registerImageProviders(m_pQmlEngine);
 }
 
-void TGameClientBase::createMinimapDiskIO()
-{
-}
+void TGameClientBase::createMinimapDiskIO() { }
 
 void TGameClientBase::createSpriteResolver()
 {
+    connect(m_pSpritesheetManager.get(), &sprites::TSpritesheetManager::spritesheetUncompressFailed, this,
+        &TGameClientBase::onSpritesheetUncompressFailed);
     m_pSpriteResolver = std::make_shared<sprites::TSpriteResolver>(m_pSpritesheetManager, m_pMinimapTileManager);
-    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("ResourceSpritesManager"),
-                                                    m_pResourceSpritesManager.get());
+    m_pQmlEngine->rootContext()->setContextProperty(
+        QStringLiteral("ResourceSpritesManager"), m_pResourceSpritesManager.get());
 }
 
-void TGameClientBase::createSpriteTextureProvider()
-{
-}
+void TGameClientBase::createSpriteTextureProvider() { }
 
 void TGameClientBase::initializeAssets()
 {
@@ -220,9 +213,10 @@ void TGameClientBase::initializeAssets()
     }
     // Destroyed on the event loop: its destructor joins the worker threads,
     // which may still deliver results queued to it.
-    m_pAssetAsyncLoader = std::shared_ptr<assets::TAssetAsyncLoader>(
-        new assets::TAssetAsyncLoader(m_pAssetFileSystemHelper, assets::TAssetAsyncLoader::getNumberOfWorkerThreads()),
-        [](assets::TAssetAsyncLoader *pLoader) { pLoader->deleteLater(); });
+    m_pAssetAsyncLoader =
+        std::shared_ptr<assets::TAssetAsyncLoader>(new assets::TAssetAsyncLoader(m_pAssetFileSystemHelper,
+                                                       assets::TAssetAsyncLoader::getNumberOfWorkerThreads()),
+            [](assets::TAssetAsyncLoader *pLoader) { pLoader->deleteLater(); });
     m_pAssetManager = std::make_shared<assets::TAssetManager>(assetsHash, m_pAssetAsyncLoader);
     m_pCyclopediaMapStaticDataStorage = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>();
 
@@ -237,15 +231,16 @@ void TGameClientBase::initializeAssets()
         &assets::TAssetHandler::newAssetDataToLoad);
 
     connect(m_pAssetManager.get(), &assets::TAssetManager::spritesheetMetadataComplete, m_pAssetHandler.get(),
-            &assets::TAssetHandler::handleSpritesheetMetadata);
+        &assets::TAssetHandler::handleSpritesheetMetadata);
     connect(m_pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, m_pAssetHandler.get(),
-            &assets::TAssetHandler::handleAssetData);
-    connect(m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, this, &TGameClientBase::onAssetsComplete);
+        &assets::TAssetHandler::handleAssetData);
+    connect(m_pAssetManager.get(), &assets::TAssetManager::assetsComplete, this,
+        &TGameClientBase::onAssetsComplete);
     connect(m_pAssetManager.get(), &assets::TAssetManager::error, this, &TGameClientBase::onAssetsError);
     connect(m_pAssetHandler.get(), &assets::TAssetHandler::newAssetDataToLoad, m_pAssetManager.get(),
-            &assets::TAssetManager::onNewAdditionalAssetToLoad);
-    connect(m_pSpritesheetManager.get(), &sprites::TSpritesheetManager::spritesheetMissing, m_pAssetAsyncLoader.get(),
-            &assets::TAssetAsyncLoader::priorityLoadOfSpritesheet);
+        &assets::TAssetManager::onNewAdditionalAssetToLoad);
+    connect(m_pSpritesheetManager.get(), &sprites::TSpritesheetManager::spritesheetMissing,
+        m_pAssetAsyncLoader.get(), &assets::TAssetAsyncLoader::priorityLoadOfSpritesheet);
 }
 
 void TGameClientBase::createAppearanceInstanceFactory()
@@ -254,34 +249,34 @@ void TGameClientBase::createAppearanceInstanceFactory()
         m_pAppearancesManager->getAppearanceTypeSpritesheetMapping());
     const ::shared::TMilliseconds missileFlyDelay =
         m_pConfig->getUInt(QStringLiteral("GRAPHICS"), QStringLiteral("missileFlyDelayMsec"), 150);
-    m_pAppearanceInstanceFactory =
-        std::make_shared<appearances::TAppearanceInstanceFactory>(m_pAppearancesManager, pTracker, missileFlyDelay);
+    m_pAppearanceInstanceFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(
+        m_pAppearancesManager, pTracker, missileFlyDelay);
     // Asking for a sheet starts its decoding (or moves it forward in the queue).
-    connect(pTracker.get(), &appearances::TAppearanceInstanceTracker::loadSpritesheetWithID, m_pSpritesheetManager.get(),
-            [pSpritesheetManager = m_pSpritesheetManager.get()](const sprites::TSpritesheetID &spritesheetID) {
-                pSpritesheetManager->getSpritesheet(spritesheetID);
-            });
+    connect(pTracker.get(), &appearances::TAppearanceInstanceTracker::loadSpritesheetWithID,
+        m_pSpritesheetManager.get(),
+        [pSpritesheetManager = m_pSpritesheetManager.get()](const sprites::TSpritesheetID &spritesheetID) {
+            pSpritesheetManager->getSpritesheet(spritesheetID);
+        });
     m_pAppearanceInstanceGenericStoragesManager =
-        std::make_shared<appearances::TAppearanceInstanceGenericStoragesManager>(m_pAppearanceInstanceFactory);
+        std::make_shared<appearances::TAppearanceInstanceGenericStoragesManager>(
+            m_pAppearanceInstanceFactory);
     m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"),
-                                                    m_pAppearanceInstanceGenericStoragesManager.get());
+        m_pAppearanceInstanceGenericStoragesManager.get());
 }
 
-void TGameClientBase::initializeSound()
-{
-}
+void TGameClientBase::initializeSound() { }
 
 void TGameClientBase::connectGameActionRouter()
 {
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connect(m_pSpriteResolver.get(), &sprites::TSpriteResolver::publishGameAction, pRouter,
-            &game::TInternalGameActionRouter::handleGameActionInternal);
+        &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pSpriteResolver.get(),
-            &sprites::TSpriteResolver::handleGameAction);
+        &sprites::TSpriteResolver::handleGameAction);
     connect(m_pMinimapTileManager.get(), &minimap::TMinimapTileManager::publishGameAction, pRouter,
-            &game::TInternalGameActionRouter::handleGameActionInternal);
+        &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pMinimapTileManager.get(),
-            &minimap::TMinimapTileManager::handleGameAction);
+        &minimap::TMinimapTileManager::handleGameAction);
 }
 
 } // namespace dravo::client

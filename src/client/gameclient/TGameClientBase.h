@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/valuetypes/TimeTypes.h"
+#include "sprites/spritesheet/TSpritesheetID.h"
 
 #include <QObject>
 #include <QTimer>
@@ -25,7 +26,7 @@ class TAssetAsyncLoader;
 class TAssetFileSystemHelper;
 class TAssetHandler;
 class TAssetManager;
-}
+} // namespace dravo::assets
 
 namespace dravo::minimap {
 class TMinimapTileManager;
@@ -35,7 +36,7 @@ namespace dravo::sprites {
 class TResourceSpritesManager;
 class TSpriteResolver;
 class TSpritesheetManager;
-}
+} // namespace dravo::sprites
 
 namespace dravo::cyclopedia {
 class TCyclopediaMapStaticDataStorage;
@@ -44,14 +45,14 @@ class TCyclopediaMapStaticDataStorage;
 namespace dravo::config {
 class TClientOptions;
 class TDravoConfig;
-}
+} // namespace dravo::config
 
 namespace dravo::game {
 class TGameActionRouter;
 class TPassiveAbilityInfoStorage;
 class TSpellInfoStorage;
 class TTraderStorage;
-}
+} // namespace dravo::game
 
 namespace dravo::client {
 
@@ -61,14 +62,14 @@ extern float highlightPulseFactor;
 // Owns the managers and storages that live as long as the program. They are
 // made by factory steps in a fixed order, because later steps take what
 // earlier ones made; a getter asked before its step has run throws.
-class TGameClientBase : public QObject
-{
+class TGameClientBase : public QObject {
     Q_OBJECT
 
 public:
-    TGameClientBase(QQmlEngine *pQmlEngine, std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
-                    std::shared_ptr<config::TClientOptions> pClientOptions,
-                    std::shared_ptr<config::TDravoConfig> pConfig);
+    TGameClientBase(QQmlEngine *pQmlEngine,
+        std::shared_ptr<shared::TDravoFileSystemHelper> pDravoFileSystemHelper,
+        std::shared_ptr<config::TClientOptions> pClientOptions,
+        std::shared_ptr<config::TDravoConfig> pConfig);
     ~TGameClientBase() override;
 
     virtual void initialize();
@@ -87,13 +88,17 @@ public:
     std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager>
     getAppearanceInstanceGenericStoragesManager() const;
     game::TSpellInfoStorage *getSpellInfoStorage() const { return m_pSpellInfoStorage; }
-    game::TPassiveAbilityInfoStorage *getPassiveAbilityInfoStorage() const { return m_pPassiveAbilityInfoStorage; }
+    game::TPassiveAbilityInfoStorage *getPassiveAbilityInfoStorage() const
+    {
+        return m_pPassiveAbilityInfoStorage;
+    }
 
 signals:
     void initialized();
     void mainWindowInitialized();
 
 public slots:
+    virtual void onSpritesheetUncompressFailed(dravo::sprites::TSpritesheetID SpritesheetID);
     virtual void onAssetsComplete();
     virtual void onAssetsError();
     virtual void onUpdateWithTimestamp(const ::shared::TMilliseconds &TimestampMilliseconds);
@@ -125,7 +130,8 @@ protected:
     std::shared_ptr<minimap::TMinimapTileManager> m_pMinimapTileManager;
     std::shared_ptr<sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
-    std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager> m_pAppearanceInstanceGenericStoragesManager;
+    std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager>
+        m_pAppearanceInstanceGenericStoragesManager;
     game::TSpellInfoStorage *m_pSpellInfoStorage;
     game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
     std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;

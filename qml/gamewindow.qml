@@ -1,0 +1,158 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The game window: the start screen with the login form, or the game screen.
+// Every decision is the controller's; this file only shows its state.
+Item {
+    id: root
+
+    property QtObject controller
+    readonly property bool inGame: root.controller !== null && root.controller.gameWindowState === "INGAME"
+
+    // The chat input keeps the keyboard in the game; on the start screen the
+    // login form takes it.
+    function bindFocusToChatInput() {
+        if (!root.inGame)
+            loginForm.takeFocus()
+    }
+
+    function releaseFocusFromChatInput() {
+        root.forceActiveFocus()
+    }
+
+    anchors.fill: parent
+
+    Item {
+        id: mapWindowPane
+
+        objectName: "mapWindowPane"
+        anchors.fill: root
+        visible: root.inGame
+    }
+
+    Rectangle {
+        id: loginForm
+
+        function takeFocus() {
+            if (emailField.text.length > 0)
+                passwordField.forceActiveFocus()
+            else
+                emailField.forceActiveFocus()
+        }
+
+        function submit() {
+            root.controller.loginPressed(emailField.text, passwordField.text)
+        }
+
+        objectName: "loginForm"
+        anchors.centerIn: root
+        width: 360
+        height: formLayout.implicitHeight + 40
+        visible: !root.inGame && root.controller !== null && !root.controller.isAuthenticated
+        color: "#cc1c2a3c"
+        border.color: "#5a7290"
+        radius: 4
+
+        Component.onCompleted: takeFocus()
+
+        ColumnLayout {
+            id: formLayout
+
+            anchors.fill: parent
+            anchors.margins: 20
+            spacing: 8
+
+            Label {
+                text: qsTrId("startscreen_login_email")
+                color: "white"
+            }
+            TextField {
+                id: emailField
+
+                objectName: "loginEmailField"
+                Layout.fillWidth: true
+                text: root.controller ? root.controller.initialLoginEmail : ""
+                echoMode: root.controller && !root.controller.showEmailAsPlainText ? TextInput.Password
+                                                                                    : TextInput.Normal
+                selectByMouse: true
+                KeyNavigation.tab: passwordField
+                onAccepted: passwordField.forceActiveFocus()
+            }
+            Label {
+                text: qsTrId("startscreen_login_password")
+                color: "white"
+            }
+            TextField {
+                id: passwordField
+
+                objectName: "loginPasswordField"
+                Layout.fillWidth: true
+                echoMode: TextInput.Password
+                selectByMouse: true
+                KeyNavigation.tab: rememberEmailBox
+                onAccepted: loginForm.submit()
+            }
+            CheckBox {
+                id: rememberEmailBox
+
+                text: qsTrId("startscreen_login_remember_email")
+                palette.windowText: "white"
+                checked: root.controller ? root.controller.rememberEmail : false
+                onToggled: root.controller.rememberEmail = checked
+            }
+            Button {
+                objectName: "loginButton"
+                Layout.fillWidth: true
+                text: qsTrId("startscreen_login_button")
+                enabled: emailField.text.length > 0 && passwordField.text.length > 0
+                onClicked: loginForm.submit()
+            }
+            Label {
+                Layout.fillWidth: true
+                text: "<a href=\"#\">" + qsTrId("startscreen_login_forgot") + "</a>"
+                color: "white"
+                onLinkActivated: root.controller.forgotEMailAddressOrPasswordPressed()
+            }
+        }
+    }
+
+    RowLayout {
+        anchors.left: root.left
+        anchors.right: root.right
+        anchors.bottom: root.bottom
+        anchors.margins: 12
+        visible: !root.inGame
+
+        Button {
+            text: qsTrId("startscreen_create_account")
+            visible: root.controller !== null && root.controller.createAccountEnabled
+            onClicked: root.controller.handleCreateNewAccount()
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        Button {
+            text: qsTrId("startscreen_options")
+            onClicked: root.controller.optionsPressed()
+        }
+        Button {
+            text: qsTrId("startscreen_manage_clients")
+            onClicked: root.controller.manageClientsPressed()
+        }
+        Button {
+            objectName: "exitButton"
+            text: qsTrId("startscreen_exit")
+            onClicked: root.controller.quitPressed()
+        }
+    }
+
+    // Every dialog of the client is made below this item.
+    Item {
+        id: dialogPlaceholder
+
+        objectName: "dialogPlaceholder"
+        anchors.fill: root
+        z: 10
+    }
+}

@@ -1,0 +1,421 @@
+// The game client builds its user interface into a real client window: the
+// game window with the login form, the dialogs, and the frame pacing that
+// follows the window's frames.
+#include "client/ClientResources.h"
+#include "client/gameclient/TGameClient.h"
+#include "client/launcher/LauncherHelpers.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "config/dravoconfig/TDravoConfig.h"
+#include "game/IGameSession.h"
+#include "game/gameactionrouter/TGameActionRouter.h"
+#include "game/gameactionrouter/TInternalGameActionRouter.h"
+#include "gamewindow/authentication/TAuthenticationProcessController.h"
+#include "gamewindow/crashreport/TCrashReportDialogController.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
+#include "gamewindow/gamewindow/TGameWindowController.h"
+#include "gamewindow/qmlcomponents/QmlTypeRegistration.h"
+#include "input/gameactions/TGameActionAddTextMessage.h"
+#include "input/gameactions/TGameActionSetStatusLine.h"
+#include "input/gameactions/TGameActionValue.h"
+#include "shared/crashhandler/TCrashReportData.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using dravo::gamewindow::TGameWindowController;
+
+class TFrameCountingClient : public dravo::client::TGameClient {
+public:
+    using TGameClient::TGameClient;
+
+    void onUpdateWithTimestamp(const shared::TMilliseconds &) override { ++m_frames; }
+
+    int m_frames = 0;
+};
+
+// A session that is there and does nothing.
+class TIdleSession : public dravo::game::IGameSession {
+public:
+    void initialize(const std::shared_ptr<dravo::game::TGameSessionMetaInfo> &) override { }
+    void connectSession() override { }
+    void startSession() override { }
+    void processNetworkTick() override { }
+    void wakeUpPlayerMovementIntentHandler() override { }
+    std::int32_t getNumberOfPreparedFrames() const override { return 0; }
+    std::pair<std::int64_t, bool> getCurrentLatency() const override { return { 0, false }; }
+    std::shared_ptr<shared::IClockService> getClockService() const override { return nullptr; }
+    std::shared_ptr<dravo::game::TGameActionRouter> getGameActionRouter() const override { return nullptr; }
+    std::shared_ptr<dravo::config::TCharacterConfigurationManager>
+    getCharacterConfigurationManager() const override
+    {
+        return nullptr;
+    }
+    void onPrepareNextFrameToRender(const shared::TMilliseconds) override { }
+};
+
+using Identifier = dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier;
+
+std::vector<Identifier> buttonsOf(const dravo::gamewindow::TMessageDialogController &dialog)
+{
+    std::vector<Identifier> identifiers;
+    for (const auto &pButton : dialog.buttons())
+        identifiers.push_back(pButton->identifier());
+    return identifiers;
+}
+
+// The client window of the program with a game client on a temporary installation.
+class UserInterfaceConstructionTest : public ::testing::Test {
+protected:
+    UserInterfaceConstructionTest()
+        : m_pFileSystemHelper(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+              QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()))
+        , m_pOptions(std::make_shared<dravo::config::TClientOptions>())
+    {
+        dravo::client::initializeClientResources();
+        static const bool registered = (dravo::qmlcomponents::registerQmlTypes(), true);
+        Q_UNUSED(registered)
+        QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+    }
+
+    ~UserInterfaceConstructionTest() override { QFile::remove(markerPath()); }
+
+    void buildUserInterface()
+    {
+        QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
+        m_pWindow.reset(qobject_cast<QQuickWindow *>(component.create()));
+        ASSERT_NE(m_pWindow, nullptr) << component.errorString().toStdString();
+        auto *pPlaceholder = m_pWindow->findChild<QQuickItem *>(QStringLiteral("placeholder"));
+        ASSERT_NE(pPlaceholder, nullptr);
+        m_pClient = std::make_unique<TFrameCountingClient>(&m_engine, m_pFileSystemHelper, m_pOptions,
+            std::make_shared<dravo::config::TDravoConfig>(std::make_shared<QSettings>(
+                m_base.filePath(QStringLiteral("config.ini")), QSettings::IniFormat)),
+            pPlaceholder, nullptr);
+        m_pClient->initialize();
+        // The interface is built once the appearances are in.
+        m_pClient->onAssetFinishedLoading(
+            dravo::assets::TAsset(dravo::assets::APPEARANCES, QStringLiteral("a")), nullptr);
+        QTRY_VERIFY(m_pClient->getGameWindowController() != nullptr);
+    }
+
+    QQuickItem *gameWindowItem() const { return m_pClient->getGameWindowController()->getGameWindowItem(); }
+
+    template<typename T = QQuickItem>
+    T *findItem(const char *objectName) const
+    {
+        return gameWindowItem()->findChild<T *>(QString::fromLatin1(objectName));
+    }
+
+    static QString markerPath()
+    {
+        return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
+            .absoluteFilePath(QStringLiteral("FORCE_PATCH"));
+    }
+
+    QTemporaryDir m_base;
+    QQmlEngine m_engine;
+    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<dravo::config::TClientOptions> m_pOptions;
+    std::unique_ptr<QQuickWindow> m_pWindow;
+    std::unique_ptr<TFrameCountingClient> m_pClient;
+};
+
+TEST_F(UserInterfaceConstructionTest, GameWindowFillsThePlaceholderAndOwnsTheWindow)
+{
+    buildUserInterface();
+    ASSERT_NE(gameWindowItem(), nullptr);
+    EXPECT_EQ(gameWindowItem()->window(), m_pWindow.get());
+    EXPECT_EQ(m_pClient->getMainWindow(), m_pWindow.get());
+    EXPECT_NE(findItem("dialogPlaceholder"), nullptr);
+    EXPECT_EQ(m_pClient->getGameWindowController()->findMapWindowPaneItem(), findItem("mapWindowPane"));
+    EXPECT_TRUE(findItem("loginForm")->isVisible());
+    EXPECT_EQ(m_pClient->getGameWindowController()->gameWindowState(), QString());
+
+    // A second start of the timer, as a late launcher hand-over makes, builds nothing new.
+    const auto pController = m_pClient->getGameWindowController();
+    m_pClient->startLauncherToPatch();
+    QTest::qWait(0);
+    EXPECT_EQ(m_pClient->getGameWindowController(), pController);
+}
+
+TEST_F(UserInterfaceConstructionTest, WindowFramesDriveTheFrameWork)
+{
+    m_pOptions->setBoolOption(dravo::config::EClientOption::frameRateLimitEnabled, false);
+    buildUserInterface();
+    // Each frame the window is about to draw runs the frame work at once.
+    const int before = m_pClient->m_frames;
+    emit m_pWindow->afterAnimating();
+    EXPECT_EQ(m_pClient->m_frames, before + 1);
+}
+
+TEST_F(UserInterfaceConstructionTest, StartScreenButtonsReachTheClient)
+{
+    buildUserInterface();
+    QSignalSpy readyToClose(m_pClient.get(), &dravo::client::TGameClient::clientReadyToClose);
+    QSignalSpy widths(m_pClient.get(), &dravo::client::TGameClient::newLeftAndRightStatusActionBarWidth);
+
+    m_pClient->getGameWindowController()->leftAndRightStatusActionBarWidthChanged(212);
+    QMetaObject::invokeMethod(findItem<QObject>("exitButton"), "clicked");
+
+    ASSERT_EQ(widths.count(), 1);
+    EXPECT_EQ(widths.at(0).at(0).toInt(), 212);
+    EXPECT_EQ(readyToClose.count(), 1) << "no session runs: the exit needs no confirmation";
+}
+
+struct ExitAnswer {
+    const char *name;
+    Identifier button;
+    int quits;
+    int logouts;
+};
+
+class ExitConfirmationTest : public UserInterfaceConstructionTest,
+                             public ::testing::WithParamInterface<ExitAnswer> { };
+
+TEST_P(ExitConfirmationTest, WhilePlayingTheExitIsAskedForFirst)
+{
+    buildUserInterface();
+    m_pClient->setCurrentGameSession(std::make_shared<TIdleSession>());
+    QSignalSpy readyToClose(m_pClient.get(), &dravo::client::TGameClient::clientReadyToClose);
+    std::vector<bool> logouts;
+    QObject::connect(m_pClient.get(), &dravo::client::TGameClient::publishGameAction, m_pClient.get(),
+        [&logouts](std::shared_ptr<dravo::input::IGameAction> pAction) {
+            if (auto pQuit = std::dynamic_pointer_cast<dravo::input::TGameActionQuitGame>(pAction))
+                logouts.push_back(pQuit->getValue());
+        });
+
+    m_pClient->onExitClientRequested();
+    dravo::gamewindow::TMessageDialogController &dialog = *m_pClient->getExitConfirmationDialog();
+    ASSERT_NE(dialog.dialogItem(), nullptr);
+    EXPECT_EQ(buttonsOf(dialog),
+        (std::vector<Identifier> { Identifier::OK, Identifier::USER_DEFINED, Identifier::CANCEL }));
+    EXPECT_EQ(readyToClose.count(), 0);
+
+    emit dialog.buttonClicked(GetParam().button, false);
+    EXPECT_EQ(readyToClose.count(), GetParam().quits);
+    EXPECT_EQ(logouts, std::vector<bool>(GetParam().logouts, true)) << "a logout never reconnects";
+    EXPECT_EQ(dialog.dialogItem(), nullptr);
+    EXPECT_EQ(m_pClient->getCurrentGameSession() == nullptr, GetParam().quits == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitConfirmationTest,
+    ::testing::Values(ExitAnswer { "Exit", Identifier::OK, 1, 0 },
+        ExitAnswer { "Logout", Identifier::USER_DEFINED, 0, 1 },
+        ExitAnswer { "Cancel", Identifier::CANCEL, 0, 0 }),
+    [](const ::testing::TestParamInfo<ExitAnswer> &info) { return std::string(info.param.name); });
+
+TEST_F(UserInterfaceConstructionTest, UnreadableOptionsAreReportedAndThePendingRendererQuestionWaits)
+{
+    QFile options(m_base.filePath(QStringLiteral("conf/clientoptions.json")));
+    ASSERT_TRUE(QDir().mkpath(m_base.filePath(QStringLiteral("conf"))));
+    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+    options.write("{ not json");
+    options.close();
+    m_pOptions = std::make_shared<dravo::config::TClientOptions>(m_pFileSystemHelper);
+    m_pOptions->loadFromFile();
+    ASSERT_TRUE(m_pOptions->hasLoadingFailed());
+    m_pOptions->setRendererChangeConfirmationRequired(true);
+
+    buildUserInterface();
+    const dravo::gamewindow::TMessageDialogController &notice = *m_pClient->getConfigurationInvalidDialog();
+    ASSERT_NE(notice.dialogItem(), nullptr);
+    EXPECT_EQ(notice.caption(), qtTrId("configuration_invalid_caption"));
+    EXPECT_TRUE(notice.message().endsWith(qtTrId("configuration_invalid")));
+    EXPECT_EQ(buttonsOf(notice), std::vector<Identifier> { Identifier::OK });
+    EXPECT_EQ(m_pClient->getGameWindowController()->getRendererConfirmationDialog(), nullptr);
+    EXPECT_TRUE(m_pOptions->isRendererChangeConfirmationRequired()) << "asked at a later start";
+}
+
+struct RendererAnswer {
+    const char *name;
+    Identifier button;
+    int storedRenderer;
+};
+
+class RendererQuestionTest : public UserInterfaceConstructionTest,
+                             public ::testing::WithParamInterface<RendererAnswer> { };
+
+TEST_P(RendererQuestionTest, NewRendererIsKeptOnlyWhenConfirmed)
+{
+    m_pOptions = std::make_shared<dravo::config::TClientOptions>(m_pFileSystemHelper);
+    m_pOptions->setRendererIndex(3);
+    m_pOptions->setRendererChangeConfirmationRequired(true);
+
+    buildUserInterface();
+    // Until the answer, a crash restarts with the automatic choice.
+    EXPECT_EQ(m_pOptions->getRendererIndex(), 0);
+    EXPECT_FALSE(m_pOptions->isRendererChangeConfirmationRequired());
+    dravo::gamewindow::TMessageDialogController *pQuestion =
+        m_pClient->getGameWindowController()->getRendererConfirmationDialog();
+    ASSERT_NE(pQuestion, nullptr);
+    EXPECT_EQ(pQuestion->message(),
+        qtTrId("keep_renderer_after_restart").arg(dravo::config::rendererDisplayName(3)));
+    EXPECT_EQ(buttonsOf(*pQuestion), (std::vector<Identifier> { Identifier::YES, Identifier::NO }));
+    EXPECT_EQ(m_pClient->getConfigurationInvalidDialog()->dialogItem(), nullptr);
+
+    QPointer<QObject> pWatched = pQuestion;
+    emit pQuestion->buttonClicked(GetParam().button, false);
+    EXPECT_EQ(m_pOptions->getRendererIndex(), GetParam().storedRenderer);
+    EXPECT_EQ(m_pClient->getGameWindowController()->getRendererConfirmationDialog(), nullptr);
+    QTRY_VERIFY(pWatched.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RendererQuestionTest,
+    ::testing::Values(
+        RendererAnswer { "Yes", Identifier::YES, 3 }, RendererAnswer { "No", Identifier::NO, 0 }),
+    [](const ::testing::TestParamInfo<RendererAnswer> &info) { return std::string(info.param.name); });
+
+TEST_F(UserInterfaceConstructionTest, LoginFormSubmitsWhatWasTyped)
+{
+    buildUserInterface();
+    QSignalSpy logins(m_pClient->getGameWindowController().get(), &TGameWindowController::loginRequested);
+    findItem<QObject>("loginEmailField")->setProperty("text", QStringLiteral("player@example.org"));
+    findItem<QObject>("loginPasswordField")->setProperty("text", QStringLiteral("pass word"));
+
+    QMetaObject::invokeMethod(findItem<QObject>("loginButton"), "clicked");
+
+    ASSERT_EQ(logins.count(), 1);
+    EXPECT_EQ(logins.at(0).at(0).toString(), QStringLiteral("player@example.org"));
+    EXPECT_EQ(logins.at(0).at(1).toString(), QStringLiteral("pass word"));
+}
+
+TEST_F(UserInterfaceConstructionTest, LoginFormIsHiddenWhileThePlayerIsLoggedIn)
+{
+    buildUserInterface();
+    const auto pAuthentication = m_pClient->getAuthenticationProcessController();
+    ASSERT_NE(pAuthentication, nullptr);
+    emit pAuthentication->authenticatedChanged(true);
+    EXPECT_TRUE(m_pClient->getGameWindowController()->isAuthenticated());
+    EXPECT_FALSE(findItem("loginForm")->isVisible());
+    emit pAuthentication->authenticatedChanged(false);
+    EXPECT_TRUE(findItem("loginForm")->isVisible());
+}
+
+TEST_F(UserInterfaceConstructionTest, ChosenCharacterShowsTheConnectingDialogUntilItIsCancelled)
+{
+    buildUserInterface();
+    emit m_pClient->getAuthenticationProcessController()->requestCharacterGameserverLogin();
+    dravo::gamewindow::TMessageDialogController &dialog = *m_pClient->getConnectingDialog();
+    ASSERT_NE(dialog.dialogItem(), nullptr);
+    EXPECT_EQ(dialog.caption(), qtTrId("connecting_caption"));
+    EXPECT_EQ(buttonsOf(dialog), std::vector<Identifier> { Identifier::CANCEL });
+
+    emit dialog.discardClicked(false);
+    EXPECT_EQ(dialog.dialogItem(), nullptr);
+}
+
+TEST_F(UserInterfaceConstructionTest, StoredEMailAddressFillsTheFormAndForgettingItClearsIt)
+{
+    m_pOptions->setBoolOption(dravo::config::EClientOption::rememberLoginEmail, true);
+    m_pOptions->setStringOption(
+        dravo::config::EClientOption::loginEmailAddress, QStringLiteral("kept@example.org"));
+    buildUserInterface();
+    EXPECT_EQ(findItem<QObject>("loginEmailField")->property("text").toString(),
+        QStringLiteral("kept@example.org"));
+
+    const auto pController = m_pClient->getGameWindowController();
+    QSignalSpy changes(pController.get(), &TGameWindowController::rememberEmailChanged);
+    pController->setRememberEmail(true);
+    EXPECT_EQ(changes.count(), 0) << "the same value changes nothing";
+    pController->setRememberEmail(false);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(m_pOptions->getStringOption(dravo::config::EClientOption::loginEmailAddress), QString());
+}
+
+TEST_F(UserInterfaceConstructionTest, DumpOfAnEarlierRunIsOfferedAndTheAnswerGoesToTheSender)
+{
+    const QDir dumps = m_pFileSystemHelper->getCrashDumpDirectory();
+    for (const char *name : { "crash.dmp", "crash.dmp.session" }) {
+        QFile file(dumps.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile annotations(dumps.filePath(QStringLiteral("crash.dmp.json")));
+    ASSERT_TRUE(annotations.open(QIODevice::WriteOnly));
+    annotations.write(R"({"Version":"<b>13.40</b>"})");
+    annotations.close();
+
+    buildUserInterface();
+    const auto pDialog = m_pClient->getCrashReportDialogController();
+    ASSERT_NE(pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(pDialog->dialogItem()->parentItem(), findItem("dialogPlaceholder"));
+    EXPECT_EQ(
+        pDialog->annotations().value(QStringLiteral("Version")).toString(), QStringLiteral("<b>13.40</b>"));
+
+    QSignalSpy requests(
+        pDialog.get(), &dravo::gamewindow::TCrashReportDialogController::requestSendCrashReport);
+    pDialog->sendReport(QStringLiteral("it froze"), false);
+    ASSERT_EQ(requests.count(), 1);
+    EXPECT_FALSE(requests.at(0).at(0).toBool());
+    const auto &sent = m_pClient->getPendingCrashReportData()->annotations;
+    EXPECT_EQ(sent.at(QStringLiteral("Comment")), QStringLiteral("it froze"));
+    EXPECT_EQ(sent.at(QStringLiteral("ReportType")), QStringLiteral("Minimal"));
+    EXPECT_EQ(pDialog->dialogItem(), nullptr);
+}
+
+TEST_F(UserInterfaceConstructionTest, WithoutADumpNoCrashDialogIsShown)
+{
+    buildUserInterface();
+    EXPECT_EQ(m_pClient->getCrashReportDialogController()->dialogItem(), nullptr);
+}
+
+TEST_F(UserInterfaceConstructionTest, DamagedSpritesheetIsReportedAndTheNextStartPatches)
+{
+    buildUserInterface();
+    std::vector<int> types;
+    QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter().get(),
+        &dravo::game::TInternalGameActionRouter::publishGameActionInternal, m_pClient.get(),
+        [&types](std::shared_ptr<dravo::input::IGameAction> pAction) {
+            types.push_back(pAction->getActionType());
+        });
+    QSignalSpy readyToClose(m_pClient.get(), &dravo::client::TGameClient::clientReadyToClose);
+
+    for (int damaged = 0; damaged < 2; ++damaged)
+        m_pClient->onSpritesheetUncompressFailed(QStringLiteral("sprites-1.bmp.lzma"));
+
+    const std::vector<int> expected = { dravo::input::TGameActionSetStatusLine::ActionType,
+        dravo::input::TGameActionAddTextMessage::ActionType,
+        dravo::input::TGameActionSetStatusLine::ActionType,
+        dravo::input::TGameActionAddTextMessage::ActionType };
+    EXPECT_EQ(types, expected);
+    EXPECT_TRUE(dravo::client::forcePatchMarkerExists());
+    EXPECT_EQ(readyToClose.count(), 0) << "the client keeps running";
+}
+
+} // namespace
+
+namespace {
+
+TEST(QmlTypeRegistrationTest, QmlNamesTheProgramsEnumerationsInItsModule)
+{
+    dravo::qmlcomponents::registerQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\n"
+                      "import com.veltrak.qmlcomponents 1.0\n"
+                      "QtObject {\n"
+                      "    property int notAvailable: DravoEnums.DailyRewardStateNotAvailable\n"
+                      "    property int userDefined: MessageDialogButton.USER_DEFINED\n"
+                      "}\n",
+        QUrl());
+    std::unique_ptr<QObject> pObject(component.create());
+    ASSERT_NE(pObject, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(pObject->property("notAvailable").toInt(), 2);
+    EXPECT_EQ(pObject->property("userDefined").toInt(), 4);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "config/clientoptions/TClientOptions.h"
+#include "gamewindow/gamewindow/TGameWindowController.h"
+#include "input/gameactions/IGameAction.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dravo::gamewindow::TGameWindowController;
+
+// The controller without its QML item: the container stands for the client
+// window's placeholder.
+class GameWindowControllerTest : public ::testing::Test {
+protected:
+    GameWindowControllerTest()
+        : m_pOptions(std::make_shared<dravo::config::TClientOptions>())
+        , m_controller(nullptr, m_pOptions, &m_container)
+    {
+    }
+
+    QQuickItem m_container;
+    std::shared_ptr<dravo::config::TClientOptions> m_pOptions;
+    TGameWindowController m_controller;
+};
+
+TEST_F(GameWindowControllerTest, ScreensSwitchTheStateOnlyOnARealChange)
+{
+    QSignalSpy states(&m_controller, &TGameWindowController::gameWindowStateChanged);
+    QSignalSpy gameScreens(&m_controller, &TGameWindowController::gameScreenNowDisplayed);
+    QSignalSpy startScreens(&m_controller, &TGameWindowController::startScreenNowDisplayed);
+
+    m_controller.showGameScreen();
+    m_controller.showGameScreen();
+    EXPECT_EQ(m_controller.gameWindowState(), QStringLiteral("INGAME"));
+    EXPECT_FALSE(m_container.property("backgroundImageVisible").toBool());
+    EXPECT_EQ(states.count(), 1);
+    EXPECT_EQ(gameScreens.count(), 2) << "announced on every call";
+
+    m_controller.showStartScreen();
+    m_controller.showStartScreen();
+    EXPECT_EQ(m_controller.gameWindowState(), QString());
+    EXPECT_TRUE(m_container.property("backgroundImageVisible").toBool());
+    EXPECT_EQ(states.count(), 2);
+    EXPECT_EQ(startScreens.count(), 2);
+}
+
+TEST_F(GameWindowControllerTest, AuthenticationIsAnnouncedOnEveryCall)
+{
+    QSignalSpy changes(&m_controller, &TGameWindowController::authenticatedStateChanged);
+    m_controller.onAuthenticatedChanged(true);
+    m_controller.onAuthenticatedChanged(true);
+    EXPECT_TRUE(m_controller.isAuthenticated());
+    EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_F(GameWindowControllerTest, CreateAccountChoiceLeavesTheWelcomePanelWithoutRedrawingIt)
+{
+    m_controller.setShowCreateAccountOption(true);
+    QSignalSpy optionChanges(&m_controller, &TGameWindowController::showCreateAccountOptionChanged);
+    QSignalSpy requests(&m_controller, &TGameWindowController::createAccountRequested);
+
+    m_controller.goToCreateNewAccount();
+    EXPECT_FALSE(m_controller.showCreateAccountOption());
+    EXPECT_EQ(optionChanges.count(), 0);
+    EXPECT_EQ(requests.count(), 1);
+
+    m_controller.setShowCreateAccountOption(true);
+    m_controller.goToLogin();
+    EXPECT_FALSE(m_controller.showCreateAccountOption());
+    EXPECT_EQ(requests.count(), 1);
+}
+
+TEST_F(GameWindowControllerTest, StartScreenLinksBecomeGameActions)
+{
+    std::vector<int> types;
+    QObject::connect(&m_controller, &TGameWindowController::publishGameAction, &m_controller,
+        [&types](std::shared_ptr<dravo::input::IGameAction> pAction) {
+            types.push_back(pAction->getActionType());
+        });
+    m_controller.optionsPressed();
+    m_controller.forgotEMailAddressOrPasswordPressed();
+    m_controller.createNewAccountPressed();
+    EXPECT_EQ(types, (std::vector<int> { 82, 181, 175 }));
+}
+
+TEST_F(GameWindowControllerTest, ShowingTheEMailAddressAsPlainTextIsStoredOnce)
+{
+    QSignalSpy changes(&m_controller, &TGameWindowController::showEmailChanged);
+    const bool stored = m_controller.showEmailAsPlainText();
+    m_controller.setShowEmailAsPlainText(stored);
+    m_controller.setShowEmailAsPlainText(!stored);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(m_pOptions->getBoolOption(dravo::config::EClientOption::showEMailAsPlainText), !stored);
+}
+
+} // namespace
