@@ -38,12 +38,17 @@ Rectangle {
 
             Label {
                 text: root.caption
+                textFormat: Text.PlainText
                 font.bold: true
                 color: "white"
             }
             Label {
+                objectName: "messageText"
+
                 Layout.fillWidth: true
                 text: root.message
+                // Carries file paths and system error texts, never markup.
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: "white"
             }

@@ -190,6 +190,21 @@ TEST_F(AssetHandlerTest, DamagedStaticDataIsReportedPerFile)
         m_pSoundMetadata->findSoundByFileName(QLatin1String(dravo::assetgenerator::generatedsounds::Music)));
 }
 
+// The sound managers may be left out (no sound device); a missing trader or
+// map storage is refused at wiring instead of crashing on the first asset.
+TEST_F(AssetHandlerTest, OnlyTheSoundManagersMayBeMissing)
+{
+    const auto make = [this](std::shared_ptr<dravo::game::TTraderStorage> pTraders,
+                          std::shared_ptr<dravo::cyclopedia::TCyclopediaMapStaticDataStorage> pMap) {
+        return TAssetHandler(
+            m_pSpritesheets, m_pAppearances, nullptr, nullptr, std::move(pTraders),
+            [](TStaticContentInformation) {}, [](TStaticMapData) {}, std::move(pMap));
+    };
+    EXPECT_NO_THROW(make(m_pTraders, m_pMap));
+    EXPECT_THROW(make(nullptr, m_pMap), std::invalid_argument);
+    EXPECT_THROW(make(m_pTraders, nullptr), std::invalid_argument);
+}
+
 TEST_F(AssetHandlerTest, AppearancesBeforeTheSpritesheetMetadataAreRefused)
 {
     const auto pBlob = std::make_shared<::shared::TReadOnlyMemoryBlob>(

@@ -432,7 +432,7 @@ void PrintTo(const StopCase &row, std::ostream *out)
 class StopLoginProcessTest : public AuthenticationProcessTest,
                              public ::testing::WithParamInterface<StopCase> { };
 
-TEST_P(StopLoginProcessTest, ClosesEveryDialog)
+TEST_P(StopLoginProcessTest, ClosesEveryDialogAndWipesThePassword)
 {
     GetParam().prepare(*this, m_Server);
     startLogin();
@@ -443,6 +443,7 @@ TEST_P(StopLoginProcessTest, ClosesEveryDialog)
 
     ASSERT_TRUE(waitFor([&] { return !m_pController->isRunning(); }));
     EXPECT_TRUE(noDialogShown());
+    EXPECT_FALSE(m_pController->holdsPassword());
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StopLoginProcessTest,

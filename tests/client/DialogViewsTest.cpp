@@ -10,6 +10,7 @@
 #include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
 
 #include <QJSValue>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -118,6 +119,27 @@ TEST(MessageDialogView, ShowsServerTextAsPlainTextAndRebuildsItsButtons)
     const QList<QObject *> buttons = buttonsOf(*pItem);
     ASSERT_EQ(buttons.size(), 2);
     EXPECT_EQ(buttons.at(0)->property("label").toString(), qtTrId("yes"));
+}
+
+// The application's error popup shows texts made of file paths and system
+// errors; markup in them stays visible as typed.
+TEST(ErrorDialogView, ShowsItsTextsAsPlainText)
+{
+    dravo::client::initializeClientResources();
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/ErrorDialog.qml")));
+    QQuickItem parent;
+    QObject *pDialog = component.beginCreate(engine.rootContext());
+    ASSERT_NE(pDialog, nullptr) << component.errorString().toStdString();
+    std::unique_ptr<QObject> owner(pDialog);
+    pDialog->setProperty("message", QStringLiteral("<img src=x>/home/<b>me</b>"));
+    qobject_cast<QQuickItem *>(pDialog)->setParentItem(&parent);
+    component.completeCreate();
+
+    auto *pMessage = pDialog->findChild<QObject *>(QStringLiteral("messageText"));
+    ASSERT_NE(pMessage, nullptr);
+    EXPECT_EQ(pMessage->property("text").toString(), QStringLiteral("<img src=x>/home/<b>me</b>"));
+    EXPECT_EQ(pMessage->property("textFormat").toInt(), static_cast<int>(Qt::PlainText));
 }
 
 } // namespace

@@ -134,4 +134,12 @@ TEST_F(CharacterInfoItemDetailsTest, RepeatedItemsAddUpInTheirLine)
     EXPECT_EQ(m_Summary[1].m_StoreInboxAmount, 5U);
 }
 
+TEST_F(CharacterInfoItemDetailsTest, AmountsStopAtTheLargestCountInsteadOfWrapping)
+{
+    merge(details({ { 31, std::nullopt, 0xFFFFFFF0U }, { 31, std::nullopt, 0x20U } }),
+        &TItemInformation::m_DepotAmount);
+    ASSERT_EQ(m_Summary.size(), 1U);
+    EXPECT_EQ(m_Summary[0].m_DepotAmount, 0xFFFFFFFFU);
+}
+
 } // namespace

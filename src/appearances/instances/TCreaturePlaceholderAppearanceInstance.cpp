@@ -71,7 +71,7 @@ void TCreaturePlaceholderAppearanceInstance::collectSpriteDrawCommandInfos(
         position.y += 1;
         movement.y -= FieldSubfields;
     }
-    const worldmap::TWorldMapSubfieldExtent spriteOffset = getCreatureSpriteOffset();
+    const worldmap::TWorldMapSubfieldExtent spriteOffset = spriteOffsetOf(*pCreature);
 
     if (pCreature->hasVisibleMark()) {
         infos.push_back({ &getAppearanceType(),
@@ -99,23 +99,32 @@ std::shared_ptr<creatures::TCreature> TCreaturePlaceholderAppearanceInstance::ge
 std::uint8_t TCreaturePlaceholderAppearanceInstance::getCurrentElevation() const
 {
     const std::shared_ptr<creatures::TCreature> pCreature = m_pCreature.lock();
-    if (!pCreature || !pCreature->isMoving())
-        return getElevation();
-    const std::shared_ptr<creatures::TCreatureMovementTween> pTween = pCreature->getMovementTween();
-    return pTween->isPastHalf().first ? pTween->getDestinationElevation() : pTween->getOriginElevation();
+    return pCreature ? elevationOf(*pCreature) : getElevation();
 }
 
 worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::getCreatureSpriteOffset() const
 {
     const std::shared_ptr<creatures::TCreature> pCreature = m_pCreature.lock();
-    if (!pCreature)
-        return worldmap::TWorldMapSubfieldExtent(0, 0, 0);
-    std::shared_ptr<TOutfitAppearanceInstance> pShifted = pCreature->getOutfitAppearanceInstance();
-    if (pCreature->isMounted() && pCreature->getMountAppearanceInstance())
-        pShifted = pCreature->getMountAppearanceInstance();
+    return pCreature ? spriteOffsetOf(*pCreature) : worldmap::TWorldMapSubfieldExtent(0, 0, 0);
+}
+
+std::uint8_t TCreaturePlaceholderAppearanceInstance::elevationOf(const creatures::TCreature &creature) const
+{
+    if (!creature.isMoving())
+        return getElevation();
+    const std::shared_ptr<creatures::TCreatureMovementTween> pTween = creature.getMovementTween();
+    return pTween->isPastHalf().first ? pTween->getDestinationElevation() : pTween->getOriginElevation();
+}
+
+worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::spriteOffsetOf(
+    const creatures::TCreature &creature) const
+{
+    std::shared_ptr<TOutfitAppearanceInstance> pShifted = creature.getOutfitAppearanceInstance();
+    if (creature.isMounted() && creature.getMountAppearanceInstance())
+        pShifted = creature.getMountAppearanceInstance();
     const worldmap::TWorldMapSubfieldExtent shift =
         pShifted ? pShifted->getSpriteOffset() : worldmap::TWorldMapSubfieldExtent(0, 0, 0);
-    return worldmap::TWorldMapSubfieldExtent(shift.x, shift.y, getCurrentElevation());
+    return worldmap::TWorldMapSubfieldExtent(shift.x, shift.y, elevationOf(creature));
 }
 
 void TCreaturePlaceholderAppearanceInstance::setKeepWalkingSprite(bool keep)

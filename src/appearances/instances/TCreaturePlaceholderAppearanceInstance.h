@@ -38,6 +38,9 @@ public:
     virtual void setWalkingSpriteSuppressed(bool suppressed);
 
 private:
+    // The drawing path locks the creature once and asks these with it.
+    std::uint8_t elevationOf(const creatures::TCreature &creature) const;
+    worldmap::TWorldMapSubfieldExtent spriteOffsetOf(const creatures::TCreature &creature) const;
     bool showsWalkingSprite(const creatures::TCreature &creature) const;
 
     std::weak_ptr<creatures::TCreature> m_pCreature;

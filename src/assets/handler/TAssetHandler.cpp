@@ -29,6 +29,10 @@ TAssetHandler::TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpri
     , m_StaticMapDataHandler(std::move(staticMapDataHandler))
     , m_pCyclopediaMapStaticDataStorage(std::move(pCyclopediaMapStaticDataStorage))
 {
+    // Only the sound managers may be missing; the rest is used without a check.
+    if (!m_pSpritesheetManager || !m_pAppearancesManager || !m_pTraderStorage ||
+        !m_pCyclopediaMapStaticDataStorage)
+        throw std::invalid_argument("the asset handler needs every consumer but the sound managers");
 }
 
 TAssetHandler::~TAssetHandler() = default;

@@ -48,6 +48,7 @@ public:
     using TStaticContentInformationHandler = std::function<void(cyclopedia::TStaticContentInformation)>;
     using TStaticMapDataHandler = std::function<void(cyclopedia::TStaticMapData)>;
 
+    // Throws std::invalid_argument when a consumer other than a sound manager is missing.
     TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
         std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
         std::shared_ptr<sound::TSoundMetadataManager> pSoundMetadataManager,

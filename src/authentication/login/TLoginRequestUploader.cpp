@@ -141,18 +141,22 @@ void TLoginRequestUploader::readLoginReply(const QJsonObject &reply)
     emit loginSuccessful(m_Characters, m_Worlds, m_PlaySessionData);
 }
 
+QJsonObject TLoginRequestUploader::readBalancingMessageData()
+{
+    QFile file(BalancingMessageResource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
 bool TLoginRequestUploader::isEmergencyDialogDue() const
 {
     if (!m_pClientOptions)
         return false;
-    QJsonObject balancingData;
-    QFile file(BalancingMessageResource);
-    if (file.open(QIODevice::ReadOnly))
-        balancingData = QJsonDocument::fromJson(file.readAll()).object();
-    const auto shownVersion =
-        static_cast<std::uint32_t>(m_pClientOptions->getIntOption(config::EClientOption::emergencyDialogVersion));
-    return isEmergencyNoticeDue(balancingData, m_pClockService->getCurrentDateTime().toSecsSinceEpoch(),
-                                shownVersion);
+    const auto shownVersion = static_cast<std::uint32_t>(
+        m_pClientOptions->getIntOption(config::EClientOption::emergencyDialogVersion));
+    return isEmergencyNoticeDue(
+        readBalancingMessageData(), m_pClockService->getCurrentDateTime().toSecsSinceEpoch(), shownVersion);
 }
 
 bool TLoginRequestUploader::isEmergencyNoticeDue(const QJsonObject &balancingData, std::int64_t now,

@@ -65,6 +65,8 @@ public:
     const QString &errorMessage() const { return m_errorMessage; }
     int errorCode() const { return m_errorCode; }
 
+    // The balancing notice that ships with the resources; empty when it is missing.
+    static QJsonObject readBalancingMessageData();
     // `balancingData` holds "id" and "dateOfCurrentChanges"; `now` is Unix seconds.
     static bool isEmergencyNoticeDue(const QJsonObject &balancingData, std::int64_t now,
                                      std::uint32_t shownVersion);

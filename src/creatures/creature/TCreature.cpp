@@ -130,7 +130,7 @@ void TCreature::updateWithTimestamp(::shared::TMilliseconds now)
         if (stepEnded)
             m_pPlaceholder->setElevation(m_pMovementTween->getDestinationElevation());
         const std::uint8_t elevation = m_pPlaceholder->getCurrentElevation();
-        for (const auto &pInstance : { m_pOutfit, m_pMount }) {
+        for (appearances::TOutfitAppearanceInstance *pInstance : { m_pOutfit.get(), m_pMount.get() }) {
             if (pInstance)
                 pInstance->setElevation(elevation);
         }
@@ -174,7 +174,7 @@ void TCreature::startMovement(::shared::TMilliseconds start, ::shared::TMillisec
         refreshInstances(animate);
     }
 
-    for (const auto &pInstance : { m_pOutfit, m_pMount }) {
+    for (appearances::TOutfitAppearanceInstance *pInstance : { m_pOutfit.get(), m_pMount.get() }) {
         if (pInstance)
             pInstance->setMovementTiming(end - start, start);
     }

@@ -7,7 +7,8 @@
 namespace dravo::creatures {
 
 // The eight steps to a neighbouring field (y grows to the south), no
-// movement, and the four far jumps decided by the larger axis.
+// movement, and the four far jumps: east or west whenever x changes, else
+// north or south.
 enum ECreatureMoveDirection : std::uint32_t {
     MOVE_NORTH = 0,
     MOVE_NORTH_EAST = 1,

@@ -6,8 +6,21 @@
 #include "proto/CyclopediaCharacterMessages.pb.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace dravo::cyclopedia {
+
+namespace {
+
+// The server's counts are 32-bit; a line summed past that stays at the top
+// instead of wrapping to a small number.
+std::uint32_t saturatedSum(std::uint32_t a, std::uint32_t b)
+{
+    return a > std::numeric_limits<std::uint32_t>::max() - b ? std::numeric_limits<std::uint32_t>::max()
+                                                             : a + b;
+}
+
+} // namespace
 
 void mergeCharacterInfoItemDetails(const appearances::TAppearanceInstanceFactory &appearanceInstanceFactory,
     const TItemValueClassSource &valueClassOf, std::vector<TItemInformation> &summary,
@@ -34,7 +47,7 @@ void mergeCharacterInfoItemDetails(const appearances::TAppearanceInstanceFactory
                 return isBefore(key, line) || line.m_HasTier == key.m_HasTier;
             });
         if (sameLine != summary.end() && !isBefore(key, *sameLine)) {
-            (*sameLine).*amount += detail.count();
+            (*sameLine).*amount = saturatedSum((*sameLine).*amount, detail.count());
             continue;
         }
         key.*amount = detail.count();

@@ -210,6 +210,9 @@ void TAuthenticationProcessController::stopLoginProcess()
 {
     stop();
     closeFlow();
+    // A stop gives the login up as well: a request still on its way must not
+    // leave the password behind. A later start brings its own.
+    m_Credentials.wipePassword();
 }
 
 void TAuthenticationProcessController::requestLoginWithCredentials(

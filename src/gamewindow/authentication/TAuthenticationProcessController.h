@@ -69,7 +69,7 @@ public:
         QQuickItem *pDialogParentItem);
     ~TAuthenticationProcessController() override;
 
-    // Stops the machine and closes every dialog of the flow.
+    // Stops the machine, closes every dialog of the flow and wipes the password.
     virtual void stopLoginProcess();
 
     // What the login mask hands over; starts or restarts the flow at the login request.

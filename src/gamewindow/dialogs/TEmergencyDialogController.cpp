@@ -1,8 +1,8 @@
 #include "gamewindow/dialogs/TEmergencyDialogController.h"
 
+#include "authentication/login/TLoginRequestUploader.h"
 #include "config/clientoptions/TClientOptions.h"
 
-#include <QFile>
 #include <QJsonObject>
 #include <QUrl>
 
@@ -15,9 +15,8 @@ TEmergencyDialogController::TEmergencyDialogController(QQmlEngine *pEngine, QQui
     : TDialogControllerBase(pEngine, pDialogParentItem)
     , m_pClientOptions(std::move(pClientOptions))
 {
-    QFile file(QString::fromLatin1(DataResource));
-    if (file.open(QIODevice::ReadOnly))
-        setDialogData(QJsonDocument::fromJson(file.readAll()));
+    // Read where the login decides whether this notice is due.
+    setDialogData(QJsonDocument(authentication::TLoginRequestUploader::readBalancingMessageData()));
 }
 
 void TEmergencyDialogController::createDialog()

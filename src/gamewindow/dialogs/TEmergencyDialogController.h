@@ -23,8 +23,6 @@ class TEmergencyDialogController : public TDialogControllerBase {
     Q_PROPERTY(QVariant dialogData READ dialogData NOTIFY dialogDataChanged)
 
 public:
-    static constexpr const char *DataResource = ":/data/ImportantBalancingMessageData.json";
-
     // Reads the notice from the resources; without it the data is empty and its id 0.
     TEmergencyDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
         std::shared_ptr<config::TClientOptions> pClientOptions);

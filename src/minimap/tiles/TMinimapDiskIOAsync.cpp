@@ -6,7 +6,7 @@
 #include <QtConcurrent>
 #include <QtDebug>
 
-#include <stdexcept>
+#include <exception>
 
 namespace dravo::minimap {
 
@@ -26,7 +26,9 @@ TTilePointer readTile(
         if (!pColor || !pWaypointCost)
             return {};
         return std::make_shared<TMinimapTile>(origin, *pColor, *pWaypointCost);
-    } catch (const std::runtime_error &error) {
+    } catch (const std::exception &error) {
+        // Anything let through here would come back out of the watcher's
+        // result() on the event loop.
         qWarning() << "Failed to load minimap tile at coordinate"
                    << QStringLiteral("%1,%2,%3").arg(origin.x).arg(origin.y).arg(origin.z)
                    << "due to:" << error.what();

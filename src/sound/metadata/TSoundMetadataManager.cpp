@@ -73,6 +73,10 @@ void TSoundMetadataManager::loadSoundMetadata(const QByteArray &data, const asse
         metadata.originalFileName = fromUtf8(sound.original_filename());
         m_SoundFiles.insert(metadata.soundID, metadata);
     }
+    // Every sound file that arrives is looked up by its name.
+    m_SoundIDsByFileName.clear();
+    for (const TSoundFileMetadata &sound : qAsConst(m_SoundFiles))
+        m_SoundIDsByFileName.insert(sound.fileName, sound.soundID);
 
     std::unordered_map<TSoundEffectID, std::vector<TSoundEffectID>> numericEffectSounds;
     for (const pb::NumericSoundEffect &effect : sounds.numeric_sound_effect()) {
@@ -142,11 +146,10 @@ void TSoundMetadataManager::updateSoundDataTypes()
 
 std::optional<TSoundFileMetadata> TSoundMetadataManager::findSoundByFileName(const QString &fileName) const
 {
-    for (const TSoundFileMetadata &sound : m_SoundFiles) {
-        if (sound.fileName == fileName)
-            return sound;
-    }
-    return std::nullopt;
+    const auto soundID = m_SoundIDsByFileName.constFind(fileName);
+    if (soundID == m_SoundIDsByFileName.constEnd())
+        return std::nullopt;
+    return findSound(*soundID);
 }
 
 std::optional<TSoundFileMetadata> TSoundMetadataManager::findSound(TSoundEffectID soundID) const

@@ -38,6 +38,7 @@ signals:
 
 private:
     QHash<TSoundEffectID, TSoundFileMetadata> m_SoundFiles;
+    QHash<QString, TSoundEffectID> m_SoundIDsByFileName;
 };
 
 } // namespace dravo::sound
