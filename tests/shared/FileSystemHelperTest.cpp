@@ -356,4 +356,19 @@ TEST_F(FileSystemHelperTest, UnreadableImagesGiveNoImage)
     EXPECT_FALSE(m_helper.readImageFile(path("missing.png"), "PNG"));
 }
 
+// The limit is read from the header, before the image is allocated: a
+// damaged file may declare any size.
+TEST_F(FileSystemHelperTest, ImageLongerThanTheLimitGivesNoImage)
+{
+    QImage longest(TFileSystemHelper::MaximumImageSideLength, 1, QImage::Format_RGB32);
+    longest.fill(Qt::red);
+    m_helper.writeImageFile(longest, path("longest.png"), "PNG");
+    QImage tooLong(1, TFileSystemHelper::MaximumImageSideLength + 1, QImage::Format_RGB32);
+    tooLong.fill(Qt::red);
+    m_helper.writeImageFile(tooLong, path("toolong.png"), "PNG");
+
+    EXPECT_TRUE(m_helper.readImageFile(path("longest.png"), "PNG"));
+    EXPECT_FALSE(m_helper.readImageFile(path("toolong.png"), "PNG"));
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QSaveFile>
@@ -219,10 +220,18 @@ QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString &file
 
 std::shared_ptr<QImage> TFileSystemHelper::readImageFile(const QString &filePath, const char *format) const
 {
-    const QByteArray data = readFileIfExists(filePath);
+    QByteArray data = readFileIfExists(filePath);
     if (data.isEmpty())
         return {};
-    QImage image = QImage::fromData(data, format);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    // A damaged or foreign file can declare any size in its header; decoding
+    // it would allocate that much before failing.
+    const QSize declaredSize = reader.size();
+    if (declaredSize.width() > MaximumImageSideLength || declaredSize.height() > MaximumImageSideLength)
+        return {};
+    QImage image = reader.read();
     if (image.isNull())
         return {};
     return std::make_shared<QImage>(std::move(image));

@@ -25,6 +25,9 @@ class TReadOnlyMemoryBlob;
 class TFileSystemHelper
 {
 public:
+    // The client's own images (minimap tiles, screenshots) stay far below this.
+    static constexpr int MaximumImageSideLength = 8192;
+
     virtual ~TFileSystemHelper() = default;
 
     // Asset files whose name ends in ".lzma" (or that exist only with that
@@ -53,6 +56,8 @@ public:
     virtual QDir getOrCreateSubdirectory(const QString &parentDirectoryPath, const QString &name) const;
     virtual std::shared_ptr<QSettings> createSettings(const QString &filePath) const;
     virtual QJsonDocument readJsonFileAsQJsonDocument(const QString &filePath, bool &parseError) const;
+    // Gives no image for files that cannot be decoded or whose header declares
+    // a side longer than MaximumImageSideLength.
     virtual std::shared_ptr<QImage> readImageFile(const QString &filePath, const char *format) const;
     virtual void writeImageFile(const QImage &image, const QString &filePath, const char *format) const;
 
