@@ -13,7 +13,7 @@
     </message>
     <message id="ok">
         <source>ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message id="launcher_start_failed">
         <source>launcher_start_failed</source>
