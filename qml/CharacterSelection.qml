@@ -142,6 +142,7 @@ Rectangle {
                             text: modelData.caption
                             elide: Text.ElideRight
                             font.bold: true
+                            font.pixelSize: 12
                             color: "white"
                         }
                         Label {

@@ -19,7 +19,9 @@ Rectangle {
 
     // Wide enough for the caption and the row of buttons; the texts wrap.
     width: Math.max(360, captionLabel.implicitWidth + 32, buttonRow.implicitWidth + 32)
-    height: content.implicitHeight + 32
+    // Ends below the buttons; the layout's implicit height would leave a gap
+    // under them.
+    height: content.y + buttonRow.y + buttonRow.height + 16
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
     color: "#1c2a3c"
