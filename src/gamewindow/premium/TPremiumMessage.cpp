@@ -41,8 +41,8 @@ TPremiumMessage::TPremiumMessage(EPremiumFeature feature, QString message, QStri
 
 void TPremiumMessage::createPremiumMessageMap(TPremiumMessageMap &messages, bool largeIcons)
 {
-    const QString iconPattern = largeIcons ? QStringLiteral("/images/premium/feature-%1-large.png")
-                                           : QStringLiteral("/images/premium/feature-%1-small.png");
+    const QString iconPattern = largeIcons ? QStringLiteral("image://premium-icons-32x32/%1")
+                                           : QStringLiteral("image://premium-icons-20x20/%1");
     for (int feature = 0; feature <= 39; ++feature) {
         if (feature == 14)
             continue;
