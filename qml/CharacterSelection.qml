@@ -9,15 +9,27 @@ Rectangle {
     property QtObject controller
     property int selectedRow: -1
     property string searchText
-    readonly property int rowHeight: root.controller && root.controller.showOutfits ? 66 : 29
+    readonly property bool showOutfits: root.controller !== null && root.controller.showOutfits
+    readonly property int rowHeight: root.showOutfits ? 66 : 29
+    readonly property int cellPadding: 6
     readonly property var columns: [
         { role: "outfit", caption: qsTrId("characterselection_column_outfit"), width: 66 },
-        { role: "characterName", caption: qsTrId("characterselection_column_character"), width: 200 },
+        { role: "characterName", caption: qsTrId("characterselection_column_character"), width: 0 },
         { role: "dailyRewardState", caption: qsTrId("characterselection_column_status"), width: 55 },
         { role: "level", caption: qsTrId("characterselection_column_level"), width: 50 },
         { role: "vocation", caption: qsTrId("characterselection_column_vocation"), width: 115 },
         { role: "world", caption: qsTrId("characterselection_column_world"), width: 200 }
     ]
+    // The one width of every column, read by the header and by every row so
+    // that both line up. The character column takes what the others leave of
+    // the table; a hidden outfit column is 0 wide.
+    readonly property var columnWidths: {
+        var widths = root.columns.map(function(column) { return column.width })
+        if (!root.showOutfits)
+            widths[0] = 0
+        widths[1] = Math.max(0, table.width - widths.reduce(function(sum, width) { return sum + width }, 0))
+        return widths
+    }
 
     function confirm() {
         if (table.count > 0 && root.selectedRow >= 0)
@@ -106,15 +118,52 @@ Rectangle {
         }
 
         Row {
+            objectName: "characterTableHeader"
+
             Repeater {
                 model: root.columns
-                delegate: Button {
-                    visible: index !== 0 || (root.controller && root.controller.showOutfits)
-                    width: modelData.width
-                    text: modelData.caption
-                          + (root.controller && root.controller.sortColumn === index
-                             ? (root.controller.sortOrder === Qt.AscendingOrder ? " \u25B2" : " \u25BC") : "")
-                    onClicked: root.sortBy(index)
+
+                delegate: Rectangle {
+                    objectName: "headerCell" + index
+                    width: root.columnWidths[index]
+                    height: 26
+                    visible: width > 0
+                    color: headerMouse.pressed ? "#34496a" : "#27394f"
+
+                    // The sort arrow keeps its place when a narrow column elides its caption.
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 4
+                        anchors.rightMargin: 4
+                        spacing: 2
+
+                        Label {
+                            Layout.fillWidth: true
+                            text: modelData.caption
+                            elide: Text.ElideRight
+                            font.bold: true
+                            font.pixelSize: 12
+                            color: "white"
+                        }
+                        Label {
+                            visible: root.controller !== null && root.controller.sortColumn === index
+                            text: root.controller && root.controller.sortOrder === Qt.AscendingOrder ? "\u25B2"
+                                                                                                     : "\u25BC"
+                            font.pixelSize: 9
+                            color: "#c0d0e0"
+                        }
+                    }
+                    Rectangle {
+                        anchors.right: parent.right
+                        width: 1
+                        height: parent.height
+                        color: "#1c2a3c"
+                    }
+                    MouseArea {
+                        id: headerMouse
+                        anchors.fill: parent
+                        onClicked: root.sortBy(index)
+                    }
                 }
             }
         }
@@ -122,14 +171,26 @@ Rectangle {
         ListView {
             id: table
 
+            objectName: "characterTable"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.topMargin: -8
             clip: true
+            boundsBehavior: Flickable.StopAtBounds
             model: root.controller ? root.controller.characterList : []
+            ScrollBar.vertical: ScrollBar {}
+
+            Rectangle {
+                z: -1
+                anchors.fill: parent
+                color: "#16222f"
+            }
+
             delegate: Rectangle {
+                objectName: "characterRow" + index
                 width: table.width
                 height: root.rowHeight
-                color: index === root.selectedRow ? "#38506e" : "transparent"
+                color: index === root.selectedRow ? "#38506e" : index % 2 ? "#1c2a3a" : "#16222f"
 
                 MouseArea {
                     anchors.fill: parent
@@ -138,50 +199,146 @@ Rectangle {
                 }
 
                 Row {
-                    anchors.verticalCenter: parent.verticalCenter
+                    height: parent.height
+
                     Item {
-                        visible: root.controller && root.controller.showOutfits
-                        width: 66; height: 66
+                        objectName: "cell0"
+                        width: root.columnWidths[0]
+                        height: parent.height
+                        visible: width > 0
                     }
-                    Row {
-                        width: 200
-                        spacing: 4
-                        Button {
-                            visible: modelData.isPinned || index === root.selectedRow
-                            checkable: true
-                            checked: modelData.isPinned
-                            text: "\u2691"
-                            ToolTip.visible: hovered
-                            ToolTip.text: modelData.isPinned ? qsTrId("characterselection_unpin_character_tooltip")
-                                                             : qsTrId("characterselection_pin_character_tooltip")
-                            onClicked: root.controller.onPinnedChanged(modelData.characterName, !modelData.isPinned)
+                    Item {
+                        objectName: "cell1"
+                        width: root.columnWidths[1]
+                        height: parent.height
+                        clip: true
+
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: 2
+                            anchors.rightMargin: root.cellPadding
+                            spacing: 4
+
+                            // The pin keeps its place on every row, so that names do not move with the selection.
+                            Item {
+                                implicitWidth: 22
+                                implicitHeight: 22
+
+                                ToolButton {
+                                    anchors.fill: parent
+                                    visible: modelData.isPinned || index === root.selectedRow
+                                    padding: 0
+                                    checkable: true
+                                    checked: modelData.isPinned
+                                    text: "\u2691"
+                                    palette.buttonText: checked ? "#f0c040" : "#c0d0e0"
+                                    ToolTip.visible: hovered
+                                    ToolTip.text: modelData.isPinned
+                                                  ? qsTrId("characterselection_unpin_character_tooltip")
+                                                  : qsTrId("characterselection_pin_character_tooltip")
+                                    onClicked: root.controller.onPinnedChanged(modelData.characterName,
+                                                                               !modelData.isPinned)
+                                }
+                            }
+                            Image {
+                                visible: modelData.isMainCharacter
+                                source: "/images/maincharacter.png"
+                                ToolTip.visible: mainCharacterHover.hovered
+                                ToolTip.text: qsTrId("characterselection_maincharacter_tooltip")
+
+                                HoverHandler { id: mainCharacterHover }
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: modelData.characterName
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: "white"
+                            }
                         }
-                        Image {
-                            visible: modelData.isMainCharacter
-                            source: "/images/maincharacter.png"
-                        }
-                        Label { text: modelData.characterName; textFormat: Text.PlainText; color: "white" }
                     }
-                    Row {
-                        width: 55
+                    Item {
+                        objectName: "cell2"
+                        width: root.columnWidths[2]
+                        height: parent.height
+
                         Image {
+                            anchors.centerIn: parent
                             visible: modelData.isHidden
                             source: "/images/icon-status-hidden.png"
+                            ToolTip.visible: hiddenHover.hovered
+                            ToolTip.text: qsTrId("characterselection_hidden_tooltip")
+
+                            HoverHandler { id: hiddenHover }
                         }
                     }
-                    Label { width: 50; text: modelData.level; textFormat: Text.PlainText; color: "white" }
-                    Label { width: 115; text: modelData.vocation; textFormat: Text.PlainText; color: "white" }
-                    Column {
-                        width: 200
-                        Label { text: modelData.world; textFormat: Text.PlainText; color: "white" }
-                        Label { text: "(" + modelData.worldRules + ")"; textFormat: Text.PlainText; color: "#a0b0c0" }
+                    Label {
+                        objectName: "cell3"
+                        width: root.columnWidths[3]
+                        height: parent.height
+                        leftPadding: root.cellPadding
+                        rightPadding: root.cellPadding
+                        verticalAlignment: Text.AlignVCenter
+                        text: modelData.level
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: "white"
+                    }
+                    Label {
+                        objectName: "cell4"
+                        width: root.columnWidths[4]
+                        height: parent.height
+                        leftPadding: root.cellPadding
+                        rightPadding: root.cellPadding
+                        verticalAlignment: Text.AlignVCenter
+                        text: modelData.vocation
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: "white"
+                    }
+                    Item {
+                        objectName: "cell5"
+                        width: root.columnWidths[5]
+                        height: parent.height
+                        clip: true
+
+                        Column {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
+
+                            Label {
+                                width: parent.width
+                                leftPadding: root.cellPadding
+                                rightPadding: root.cellPadding
+                                text: modelData.world
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: "white"
+                            }
+                            Label {
+                                width: parent.width
+                                leftPadding: root.cellPadding
+                                rightPadding: root.cellPadding
+                                text: "(" + modelData.worldRules + ")"
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: 11
+                                color: "#a0b0c0"
+                            }
+                        }
                     }
                 }
             }
         }
 
         RowLayout {
-            Label { text: qsTrId("characterselection_accountstatus_caption"); color: "white" }
+            Layout.fillWidth: true
+            spacing: 6
+
+            Label {
+                text: qsTrId("characterselection_accountstatus_caption")
+                color: "white"
+            }
             Image {
                 source: root.controller && root.controller.isPremium ? "/images/premium/icon-premium.png"
                                                                      : "/images/premium/icon-nopremium.png"
@@ -191,24 +348,49 @@ Rectangle {
                 // Our own colour markup around translated texts and a day count.
                 textFormat: Text.StyledText
                 text: root.controller ? root.controller.accountPremiumStatus : ""
+                elide: Text.ElideRight
+                font.bold: true
                 color: "white"
             }
             Button {
                 visible: root.controller && root.controller.showGetPremiumButton
                 text: qsTrId("get_premium")
+                palette.button: "#3f8f4a"
+                palette.buttonText: "white"
                 onClicked: root.controller.onGetPremiumClicked()
             }
         }
 
         ColumnLayout {
+            Layout.fillWidth: true
             visible: root.controller && !root.controller.isPremium
-            Label { text: qsTrId("characterselection_premium_benefits_caption"); color: "white" }
-            RowLayout {
+            spacing: 4
+
+            Label {
+                text: qsTrId("characterselection_premium_benefits_caption")
+                color: "white"
+            }
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 3
+                columnSpacing: 12
+
                 Repeater {
                     model: root.controller ? root.controller.premiumFeaturesModel : []
+
                     delegate: RowLayout {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        spacing: 6
+
                         Image { source: modelData.imageUrl }
-                        Label { text: modelData.message; textFormat: Text.PlainText; color: "white" }
+                        Label {
+                            Layout.fillWidth: true
+                            text: modelData.message
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            color: "white"
+                        }
                     }
                 }
             }
@@ -216,25 +398,39 @@ Rectangle {
                 text: qsTrId("characterselection_premium_many_more")
                 color: "#7fb0ff"
                 font.underline: true
+
                 MouseArea {
                     anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
                     onClicked: root.controller.onMorePremiumFeaturesClicked()
                 }
             }
         }
 
+        Rectangle {
+            Layout.fillWidth: true
+            height: 1
+            color: "#5a7290"
+        }
+
         RowLayout {
+            Layout.fillWidth: true
+
+            // The check boxes give way, with elided texts, to the buttons.
             CheckBox {
+                Layout.fillWidth: true
                 text: qsTrId("characterselection_show_hidden_characters")
+                palette.windowText: "white"
                 checked: root.controller && root.controller.showHiddenCharacters
                 onToggled: root.controller.setShowHiddenCharacters(checked)
             }
             CheckBox {
+                Layout.fillWidth: true
                 text: qsTrId("characterselection_show_outfits")
-                checked: root.controller && root.controller.showOutfits
+                palette.windowText: "white"
+                checked: root.showOutfits
                 onToggled: root.controller.setShowOutfits(checked)
             }
-            Item { Layout.fillWidth: true }
             Button {
                 text: qsTrId("ok")
                 enabled: table.count > 0 && root.selectedRow >= 0

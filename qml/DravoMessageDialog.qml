@@ -17,7 +17,9 @@ Rectangle {
 
     readonly property var textFormats: [Text.PlainText, Text.StyledText, Text.RichText, Text.MarkdownText]
 
-    width: Math.max(300, Math.min(560, Math.max(captionLabel.implicitWidth, messageText.implicitWidth) + 32))
+    // The message's unwrapped width decides, within bounds; a wrapped text
+    // would only report the width it was last given.
+    width: Math.max(340, Math.min(560, Math.ceil(Math.max(captionLabel.implicitWidth, messageMetrics.advanceWidth)) + 40))
     height: content.implicitHeight + 32
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
@@ -34,6 +36,12 @@ Rectangle {
             root.controller.onDialogKeyPressed(event.key, event.modifiers)
             event.accepted = true
         }
+    }
+
+    TextMetrics {
+        id: messageMetrics
+        font: messageText.font
+        text: root.message
     }
 
     ColumnLayout {

@@ -17,8 +17,11 @@ Rectangle {
     property string enteredText
     property bool intOnly: false
 
-    width: Math.max(360, captionLabel.implicitWidth + 32)
-    height: content.implicitHeight + 32
+    // Wide enough for the caption and the row of buttons; the texts wrap.
+    width: Math.max(360, captionLabel.implicitWidth + 32, buttonRow.implicitWidth + 32)
+    // Ends below the buttons; the layout's implicit height would leave a gap
+    // under them.
+    height: content.y + buttonRow.y + buttonRow.height + 16
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
     color: "#1c2a3c"
@@ -31,7 +34,9 @@ Rectangle {
     ColumnLayout {
         id: content
 
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.margins: 16
         spacing: 8
 
@@ -75,6 +80,8 @@ Rectangle {
             color: "#5a7290"
         }
         RowLayout {
+            id: buttonRow
+
             Button {
                 visible: root.buttonVisible
                 text: root.buttonDescription

@@ -147,6 +147,22 @@ Item {
         }
     }
 
+    // Dims the screen behind an open dialog and keeps the mouse away from what
+    // lies under it, so that only the dialog can be used.
+    Rectangle {
+        anchors.fill: root
+        z: 10
+        visible: dialogPlaceholder.visibleChildren.length > 0
+        color: "#a0000810"
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel.accepted = true
+        }
+    }
+
     // Every dialog of the client is made below this item.
     Item {
         id: dialogPlaceholder

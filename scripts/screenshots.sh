@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the client under Xvfb in a temporary installation whose login service
 # is the stand-in service on 127.0.0.1, logs in through the login form and
-# takes PNG screenshots of the login form and of the character list.
+# takes PNG screenshots of the login form, the character list, the e-mail code
+# dialog and the error dialog of a wrong password.
 # Usage: scripts/screenshots.sh [build directory] [output directory]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,10 +40,6 @@ mkdir -p "$work/bin" "$work/conf" "$out"
 cp "$build/bin/client" "$build/bin/graphics_resources.rcc" "$build/bin/client.en.qm" "$work/bin/"
 "$build/tools/assetgenerator/assetgenerator" "$work"
 
-"$build/tools/loginservicetestserver/loginservicetestserver" > "$work/service.txt" &
-pids+=($!)
-wait_for "$work/service.txt" "http"
-printf '[URLS]\nloginWebService=%s\n' "$(head -n1 "$work/service.txt")" > "$work/conf/config.ini"
 # The software scene graph draws the same on every machine.
 printf '{"clientOptionsVersion": 8, "options": {"rendererIndex": 3}}\n' > "$work/conf/clientoptions.json"
 
@@ -51,14 +48,46 @@ pids+=($!)
 wait_for "$work/display" "[0-9]"
 display=$(head -n1 "$work/display")
 
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
-    LD_PRELOAD="$build/lib/libdravo_clientdriver.so" \
-    DRAVO_DRIVER_EMAIL="player@example.org" DRAVO_DRIVER_PASSWORD="correct horse" \
-    DRAVO_DRIVER_LOGIN_DELAY_MS=3000 \
-    "$work/bin/client" > "$work/client.log" 2>&1 &
-pids+=($!)
+# One login: the stand-in service (asking for the e-mail code when one is
+# given as $3) and the client typing $1 as password after $2 milliseconds.
+# The client's output goes to $work/client.log.
+login() {
+    # The last login's files must not be mistaken for this one's.
+    rm -f "$work/service.txt" "$work/client.log"
+    "$build/tools/loginservicetestserver/loginservicetestserver" ${3:+"$3"} > "$work/service.txt" &
+    service=$!
+    pids+=($service)
+    wait_for "$work/service.txt" "http"
+    printf '[URLS]\nloginWebService=%s\n' "$(head -n1 "$work/service.txt")" > "$work/conf/config.ini"
 
+    DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+        LD_PRELOAD="$build/lib/libdravo_clientdriver.so" \
+        DRAVO_DRIVER_EMAIL="player@example.org" DRAVO_DRIVER_PASSWORD="$1" \
+        DRAVO_DRIVER_LOGIN_DELAY_MS="$2" \
+        "$work/bin/client" > "$work/client.log" 2>&1 &
+    client=$!
+    pids+=($client)
+}
+
+logout() {
+    kill "$client" "$service"
+    wait "$client" "$service" 2>/dev/null || true
+}
+
+login "correct horse" 3000
 wait_for "$work/client.log" "DRIVER login form shown"
 screenshot login-form.png
 wait_for "$work/client.log" "DRIVER characters: "
 screenshot character-list.png
+logout
+
+# The driver is given no code, so the dialog stays open.
+login "correct horse" 0 482913
+wait_for "$work/client.log" "DRIVER dialog .*TwoFactorEMailCode"
+screenshot email-code-dialog.png
+logout
+
+login "wrong horse" 0
+wait_for "$work/client.log" "Account name or password is not correct"
+screenshot login-error-dialog.png
+logout

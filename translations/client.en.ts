@@ -13,7 +13,7 @@
     </message>
     <message id="ok">
         <source>ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message id="launcher_start_failed">
         <source>launcher_start_failed</source>
@@ -166,6 +166,442 @@
     <message id="connecting_description">
         <source>connecting_description</source>
         <translation>Connecting to the game world. Please wait.</translation>
+    </message>
+    <message id="loginwait_caption">
+        <source>loginwait_caption</source>
+        <translation>Logging In</translation>
+    </message>
+    <message id="loginwait_text">
+        <source>loginwait_text</source>
+        <translation>Connecting to the login server. Please wait.</translation>
+    </message>
+    <message id="loginerror_caption">
+        <source>loginerror_caption</source>
+        <translation>Login Failed</translation>
+    </message>
+    <message id="login_failed_error_message">
+        <source>login_failed_error_message</source>
+        <translation>The login server sent a reply that could not be read. Please try again later.</translation>
+    </message>
+    <message id="login_wait_please_wait">
+        <source>login_wait_please_wait</source>
+        <translation>Please Wait</translation>
+    </message>
+    <message id="gamefiles_wait_text">
+        <source>gamefiles_wait_text</source>
+        <translation>The game files are still being loaded. You will be logged in as soon as they are ready.</translation>
+    </message>
+    <message id="abort">
+        <source>abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message id="request_two_factor_token_caption">
+        <source>request_two_factor_token_caption</source>
+        <translation>Two-Factor Authentication</translation>
+    </message>
+    <message id="request_two_factor_token_text">
+        <source>request_two_factor_token_text</source>
+        <translation>Please enter the current code of your authenticator app.</translation>
+    </message>
+    <message id="request_two_factor_email_code_caption">
+        <source>request_two_factor_email_code_caption</source>
+        <translation>Login Code</translation>
+    </message>
+    <message id="request_two_factor_email_code_text">
+        <source>request_two_factor_email_code_text</source>
+        <translation>We have sent a login code to your e-mail address. Please enter it to log in.</translation>
+    </message>
+    <message id="request_two_factor_email_code_request_new_code_button_text">
+        <source>request_two_factor_email_code_request_new_code_button_text</source>
+        <translation>Send New Code</translation>
+    </message>
+    <message id="request_two_factor_email_code_request_new_code_button_tooltip">
+        <source>request_two_factor_email_code_request_new_code_button_tooltip</source>
+        <translation>Sends a new login code to your e-mail address.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_success">
+        <source>request_two_factor_email_code_new_request_reply_success</source>
+        <translation>A new login code has been sent to your e-mail address.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_fail">
+        <source>request_two_factor_email_code_new_request_reply_fail</source>
+        <translation>No new login code could be sent. Please try again later.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_too_many_requests">
+        <source>request_two_factor_email_code_new_request_reply_too_many_requests</source>
+        <translation>You have asked for too many login codes. Please use the last code you received.</translation>
+    </message>
+    <message id="request_two_factor_email_code_new_request_reply_already_requested_recently">
+        <source>request_two_factor_email_code_new_request_reply_already_requested_recently</source>
+        <translation>A new login code was sent only a moment ago. Please check your inbox.</translation>
+    </message>
+    <message id="returner_reward_notification_caption">
+        <source>returner_reward_notification_caption</source>
+        <translation>Welcome Back!</translation>
+    </message>
+    <message id="returner_reward_notification_text">
+        <source>returner_reward_notification_text</source>
+        <translation>It is good to see you again! As a returning player you receive a welcome-back reward. Log in with one of your characters to collect it.</translation>
+    </message>
+    <message id="continue">
+        <source>continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message id="Don't show again">
+        <source>Don't show again</source>
+        <translation>Don't show again</translation>
+    </message>
+    <message id="close">
+        <source>close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="character_trade_due_payment_caption">
+        <source>character_trade_due_payment_caption</source>
+        <translation>Character Trade Payment Due</translation>
+    </message>
+    <message id="character_trade_due_payment_text">
+        <source>character_trade_due_payment_text</source>
+        <translation>Payment is due for the following characters you sold or bought in the character trade:</translation>
+    </message>
+    <message id="character_trade_due_payment_remind_tomorrow">
+        <source>character_trade_due_payment_remind_tomorrow</source>
+        <translation>Remind Me Tomorrow</translation>
+    </message>
+    <message id="survey_invitation_caption">
+        <source>survey_invitation_caption</source>
+        <translation>Survey Invitation</translation>
+    </message>
+    <message id="access_survey_from_website_until">
+        <source>access_survey_from_website_until</source>
+        <translation>You can also take the survey on our website until %1.</translation>
+    </message>
+    <message id="take_survey_now">
+        <source>take_survey_now</source>
+        <translation>Would you like to take the survey now?</translation>
+    </message>
+    <message id="ask_later">
+        <source>ask_later</source>
+        <translation>Ask Me Later</translation>
+    </message>
+    <message id="characterselection_caption">
+        <source>characterselection_caption</source>
+        <translation>Select Character</translation>
+    </message>
+    <message id="characterselection_column_outfit">
+        <source>characterselection_column_outfit</source>
+        <translation>Outfit</translation>
+    </message>
+    <message id="characterselection_column_character">
+        <source>characterselection_column_character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="characterselection_column_status">
+        <source>characterselection_column_status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="characterselection_column_level">
+        <source>characterselection_column_level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="characterselection_column_vocation">
+        <source>characterselection_column_vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="characterselection_column_world">
+        <source>characterselection_column_world</source>
+        <translation>World</translation>
+    </message>
+    <message id="characterselection_experimental_world">
+        <source>characterselection_experimental_world</source>
+        <translation>experimental</translation>
+    </message>
+    <message id="characterselection_pin_character_tooltip">
+        <source>characterselection_pin_character_tooltip</source>
+        <translation>Pin this character to the top of the list</translation>
+    </message>
+    <message id="characterselection_unpin_character_tooltip">
+        <source>characterselection_unpin_character_tooltip</source>
+        <translation>Unpin this character</translation>
+    </message>
+    <message id="characterselection_maincharacter_tooltip">
+        <source>characterselection_maincharacter_tooltip</source>
+        <translation>Main character</translation>
+    </message>
+    <message id="characterselection_hidden_tooltip">
+        <source>characterselection_hidden_tooltip</source>
+        <translation>Hidden character</translation>
+    </message>
+    <message id="characterselection_accountstatus_caption">
+        <source>characterselection_accountstatus_caption</source>
+        <translation>Account status:</translation>
+    </message>
+    <message id="characterselection_status_free">
+        <source>characterselection_status_free</source>
+        <translation>Free Account</translation>
+    </message>
+    <message id="characterselection_status_free_premium">
+        <source>characterselection_status_free_premium</source>
+        <translation>Free Premium Account</translation>
+    </message>
+    <message id="characterselection_status_premium">
+        <source>characterselection_status_premium</source>
+        <translation>Premium Account</translation>
+    </message>
+    <message id="characterselection_status_premiumtime">
+        <source>characterselection_status_premiumtime</source>
+        <translation>%1 day left</translation>
+    </message>
+    <message id="characterselection_status_premiumtime_plural">
+        <source>characterselection_status_premiumtime_plural</source>
+        <translation>%1 days left</translation>
+    </message>
+    <message id="characterselection_status_frozen">
+        <source>characterselection_status_frozen</source>
+        <translation>Frozen Account</translation>
+    </message>
+    <message id="characterselection_status_suspended">
+        <source>characterselection_status_suspended</source>
+        <translation>Suspended Account</translation>
+    </message>
+    <message id="characterselection_premium_benefits_caption">
+        <source>characterselection_premium_benefits_caption</source>
+        <translation>Premium benefits:</translation>
+    </message>
+    <message id="characterselection_premium_many_more">
+        <source>characterselection_premium_many_more</source>
+        <translation>And many more</translation>
+    </message>
+    <message id="characterselection_show_hidden_characters">
+        <source>characterselection_show_hidden_characters</source>
+        <translation>Show hidden characters</translation>
+    </message>
+    <message id="characterselection_show_outfits">
+        <source>characterselection_show_outfits</source>
+        <translation>Show outfits</translation>
+    </message>
+    <message id="recovery_setup_not_complete_message">
+        <source>recovery_setup_not_complete_message</source>
+        <translation>The recovery of your account is not set up completely. Please finish it on the account page.</translation>
+    </message>
+    <message id="manage_account">
+        <source>manage_account</source>
+        <translation>Manage Account</translation>
+    </message>
+    <message id="get_premium">
+        <source>get_premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="premium_feature_areas">
+        <source>premium_feature_areas</source>
+        <translation>Explore premium areas</translation>
+    </message>
+    <message id="premium_feature_offlinetraining">
+        <source>premium_feature_offlinetraining</source>
+        <translation>Train skills while offline</translation>
+    </message>
+    <message id="premium_feature_spells">
+        <source>premium_feature_spells</source>
+        <translation>Learn premium spells</translation>
+    </message>
+    <message id="premium_feature_travel_by_boat">
+        <source>premium_feature_travel_by_boat</source>
+        <translation>Travel by boat</translation>
+    </message>
+    <message id="premium_feature_mounts">
+        <source>premium_feature_mounts</source>
+        <translation>Ride mounts</translation>
+    </message>
+    <message id="premium_feature_outfits">
+        <source>premium_feature_outfits</source>
+        <translation>Wear premium outfits</translation>
+    </message>
+    <message id="premium_feature_xp_boost">
+        <source>premium_feature_xp_boost</source>
+        <translation>Buy experience boosts</translation>
+    </message>
+    <message id="premium_feature_death_penalty">
+        <source>premium_feature_death_penalty</source>
+        <translation>Lose less when you die</translation>
+    </message>
+    <message id="premium_feature_market">
+        <source>premium_feature_market</source>
+        <translation>Trade on the market</translation>
+    </message>
+    <message id="premium_feature_house">
+        <source>premium_feature_house</source>
+        <translation>Rent a house</translation>
+    </message>
+    <message id="premium_feature_large_vip_list">
+        <source>premium_feature_large_vip_list</source>
+        <translation>Keep a larger VIP list</translation>
+    </message>
+    <message id="premium_feature_depot">
+        <source>premium_feature_depot</source>
+        <translation>Store more items in your depot</translation>
+    </message>
+    <message id="premium_feature_private_chat">
+        <source>premium_feature_private_chat</source>
+        <translation>Open private chat channels</translation>
+    </message>
+    <message id="premium_feature_promotion">
+        <source>premium_feature_promotion</source>
+        <translation>Get promoted</translation>
+    </message>
+    <message id="premium_feature_arena">
+        <source>premium_feature_arena</source>
+        <translation>Fight in the arena</translation>
+    </message>
+    <message id="premium_feature_prey_slots">
+        <source>premium_feature_prey_slots</source>
+        <translation>Use more prey slots</translation>
+    </message>
+    <message id="premium_feature_imbuing">
+        <source>premium_feature_imbuing</source>
+        <translation>Imbue your equipment</translation>
+    </message>
+    <message id="premium_feature_daily_reward">
+        <source>premium_feature_daily_reward</source>
+        <translation>Collect bigger daily rewards</translation>
+    </message>
+    <message id="premium_feature_analysers">
+        <source>premium_feature_analysers</source>
+        <translation>Use all analysers</translation>
+    </message>
+    <message id="premium_all_quests">
+        <source>premium_all_quests</source>
+        <translation>Do all quests</translation>
+    </message>
+    <message id="premium_no_login_queue">
+        <source>premium_no_login_queue</source>
+        <translation>Skip the login queue</translation>
+    </message>
+    <message id="premium_powerful_summons">
+        <source>premium_powerful_summons</source>
+        <translation>Summon more powerful creatures</translation>
+    </message>
+    <message id="premium_guild_management">
+        <source>premium_guild_management</source>
+        <translation>Found and lead a guild</translation>
+    </message>
+    <message id="premium_outfit_addons">
+        <source>premium_outfit_addons</source>
+        <translation>Wear outfit add-ons</translation>
+    </message>
+    <message id="premium_premium_only_worlds">
+        <source>premium_premium_only_worlds</source>
+        <translation>Play on premium worlds</translation>
+    </message>
+    <message id="premium_regenerate_faster">
+        <source>premium_regenerate_faster</source>
+        <translation>Regenerate faster</translation>
+    </message>
+    <message id="premium_loyalty_system">
+        <source>premium_loyalty_system</source>
+        <translation>Earn loyalty bonuses</translation>
+    </message>
+    <message id="premium_track_more_items">
+        <source>premium_track_more_items</source>
+        <translation>Track more items</translation>
+    </message>
+    <message id="premium_more_soul_points">
+        <source>premium_more_soul_points</source>
+        <translation>Gather more soul points</translation>
+    </message>
+    <message id="premium_more_vip_groups">
+        <source>premium_more_vip_groups</source>
+        <translation>Create more VIP groups</translation>
+    </message>
+    <message id="premium_track_more_quests">
+        <source>premium_track_more_quests</source>
+        <translation>Track more quests</translation>
+    </message>
+    <message id="premium_refined_quick_loot">
+        <source>premium_refined_quick_loot</source>
+        <translation>Loot with refined quick loot</translation>
+    </message>
+    <message id="premium_more_charms">
+        <source>premium_more_charms</source>
+        <translation>Unlock more charms</translation>
+    </message>
+    <message id="premium_stash">
+        <source>premium_stash</source>
+        <translation>Use your supply stash</translation>
+    </message>
+    <message id="premium_party_list">
+        <source>premium_party_list</source>
+        <translation>Use the party list</translation>
+    </message>
+    <message id="premium_secondary_battle_lists">
+        <source>premium_secondary_battle_lists</source>
+        <translation>Open more battle lists</translation>
+    </message>
+    <message id="premium_prey_hunting_task_slots">
+        <source>premium_prey_hunting_task_slots</source>
+        <translation>Use more hunting task slots</translation>
+    </message>
+    <message id="premium_use_team_finder">
+        <source>premium_use_team_finder</source>
+        <translation>Use the team finder</translation>
+    </message>
+    <message id="premium_use_skill_wheel">
+        <source>premium_use_skill_wheel</source>
+        <translation>Use the skill wheel</translation>
+    </message>
+    <message id="world_pvp_open">
+        <source>world_pvp_open</source>
+        <translation>Open PvP</translation>
+    </message>
+    <message id="world_pvp_optional">
+        <source>world_pvp_optional</source>
+        <translation>Optional PvP</translation>
+    </message>
+    <message id="world_pvp_hardcore">
+        <source>world_pvp_hardcore</source>
+        <translation>Hardcore PvP</translation>
+    </message>
+    <message id="world_pvp_retro_open">
+        <source>world_pvp_retro_open</source>
+        <translation>Retro Open PvP</translation>
+    </message>
+    <message id="world_pvp_retro_hardcore">
+        <source>world_pvp_retro_hardcore</source>
+        <translation>Retro Hardcore PvP</translation>
+    </message>
+    <message id="none">
+        <source>none</source>
+        <translation>None</translation>
+    </message>
+    <message id="knight">
+        <source>knight</source>
+        <translation>Knight</translation>
+    </message>
+    <message id="knight_promoted">
+        <source>knight_promoted</source>
+        <translation>Promoted Knight</translation>
+    </message>
+    <message id="paladin">
+        <source>paladin</source>
+        <translation>Paladin</translation>
+    </message>
+    <message id="paladin_promoted">
+        <source>paladin_promoted</source>
+        <translation>Promoted Paladin</translation>
+    </message>
+    <message id="sorcerer">
+        <source>sorcerer</source>
+        <translation>Sorcerer</translation>
+    </message>
+    <message id="sorcerer_promoted">
+        <source>sorcerer_promoted</source>
+        <translation>Promoted Sorcerer</translation>
+    </message>
+    <message id="druid">
+        <source>druid</source>
+        <translation>Druid</translation>
+    </message>
+    <message id="druid_promoted">
+        <source>druid_promoted</source>
+        <translation>Promoted Druid</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,10 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -18,15 +21,15 @@ TEST(CharacterSelectionView, OpensBoundToItsControllerAndCloses)
     dravo::client::initializeClientResources();
     QQmlEngine engine;
     QQuickItem dialogParent;
-    TCharacterSelectionController controller(std::make_shared<dravo::config::TClientOptions>(), &engine,
-                                             &dialogParent);
+    TCharacterSelectionController controller(
+        std::make_shared<dravo::config::TClientOptions>(), &engine, &dialogParent);
     dravo::authentication::TWorldListEntry world;
     world.id = 1;
     world.name = QStringLiteral("Aurora");
     dravo::authentication::TCharacterListEntry character;
     character.name = QStringLiteral("<b>Ada</b>");
     character.worldId = 1;
-    controller.setCharacterData({character}, {{1, world}});
+    controller.setCharacterData({ character }, { { 1, world } });
 
     controller.showCharacterSelection();
     QQuickItem *pItem = controller.dialogItem();
@@ -42,5 +45,101 @@ TEST(CharacterSelectionView, OpensBoundToItsControllerAndCloses)
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(aborted.count(), 1);
 }
+
+QQuickItem *findItem(QQuickItem *pItem, const QString &objectName)
+{
+    for (QQuickItem *pChild : pItem->childItems()) {
+        if (pChild->objectName() == objectName)
+            return pChild;
+        if (QQuickItem *pFound = findItem(pChild, objectName))
+            return pFound;
+    }
+    return nullptr;
+}
+
+// The item's own rectangle; a text's bounding rectangle is that of its letters.
+QRectF geometry(const QQuickItem *pItem)
+{
+    return QRectF(0, 0, pItem->width(), pItem->height());
+}
+
+// The header and every row must lay out the same columns, and nothing may run
+// past the dialog's edge: with and without the outfit column, and with a name
+// that is longer than its column.
+class CharacterTableLayout : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        dravo::client::initializeClientResources();
+        // The widths of the texts the player reads decide the layout.
+        ASSERT_TRUE(m_Translator.load(QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/client.en.qm")));
+        QCoreApplication::installTranslator(&m_Translator);
+        // The backend must be chosen before the first window is made.
+        QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+        m_pWindow = std::make_unique<QQuickWindow>();
+        m_pWindow->resize(1280, 800);
+        m_pOptions->setBoolOption(dravo::config::EClientOption::characterSelectionShowOutfits, GetParam());
+
+        dravo::authentication::TWorldListEntry world;
+        world.id = 1;
+        world.name = QStringLiteral("Aurelia");
+        dravo::authentication::TCharacterListEntry character;
+        character.worldId = 1;
+        character.level = 48;
+        character.vocation = QStringLiteral("Knight");
+        character.isMainCharacter = true;
+        character.name = QStringLiteral("Mira Stonehand of the Very Long Name That Goes On and On");
+        dravo::authentication::TCharacterListEntry other = character;
+        other.name = QStringLiteral("Tobin Ashwell");
+        other.isMainCharacter = false;
+        m_pController =
+            std::make_unique<TCharacterSelectionController>(m_pOptions, &m_Engine, m_pWindow->contentItem());
+        m_pController->setCharacterData({ character, other }, { { 1, world } });
+    }
+
+    void TearDown() override { QCoreApplication::removeTranslator(&m_Translator); }
+
+    QTranslator m_Translator;
+    std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
+        std::make_shared<dravo::config::TClientOptions>();
+    QQmlEngine m_Engine;
+    std::unique_ptr<QQuickWindow> m_pWindow;
+    std::unique_ptr<TCharacterSelectionController> m_pController;
+};
+
+TEST_P(CharacterTableLayout, HeaderAndRowsShareTheColumnsInsideTheDialog)
+{
+    m_pController->showCharacterSelection();
+    m_pWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    QQuickItem *pDialog = m_pController->dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    // The first row is selected, so that its pin button shows.
+    QTRY_VERIFY(findItem(pDialog, QStringLiteral("characterRow0")) != nullptr);
+    QQuickItem *pRow = findItem(pDialog, QStringLiteral("characterRow0"));
+
+    for (int column = 0; column < 6; ++column) {
+        SCOPED_TRACE(column);
+        QQuickItem *pHeaderCell = findItem(pDialog, QStringLiteral("headerCell%1").arg(column));
+        QQuickItem *pCell = findItem(pRow, QStringLiteral("cell%1").arg(column));
+        ASSERT_NE(pHeaderCell, nullptr);
+        ASSERT_NE(pCell, nullptr);
+        EXPECT_EQ(pHeaderCell->isVisible(), column != 0 || GetParam());
+        EXPECT_EQ(pCell->isVisible(), pHeaderCell->isVisible());
+        if (!pCell->isVisible())
+            continue;
+        const QRectF header = pHeaderCell->mapRectToItem(pDialog, geometry(pHeaderCell));
+        const QRectF cell = pCell->mapRectToItem(pDialog, geometry(pCell));
+        EXPECT_GT(cell.width(), 0);
+        EXPECT_DOUBLE_EQ(cell.left(), header.left());
+        EXPECT_DOUBLE_EQ(cell.width(), header.width());
+        EXPECT_GE(cell.left(), 0);
+        EXPECT_LE(cell.right(), pDialog->width());
+    }
+    EXPECT_LE(pRow->mapRectToItem(pDialog, geometry(pRow)).right(), pDialog->width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outfits, CharacterTableLayout, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Shown" : "Hidden"; });
 
 } // namespace

@@ -2,21 +2,21 @@
 // resource collection that lists them:
 //   dravo_graphicsgenerator <output directory>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTextStream>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
 namespace {
 
-struct ImageRow
-{
+struct ImageRow {
     const char *path;
     QSize size;
     std::function<void(QPainter &, const QSize &)> draw;
@@ -49,12 +49,70 @@ void drawMarkerStrip(QPainter &painter, const QSize &size)
     const int count = size.width() / size.height();
     for (int index = 0; index < count; ++index)
         painter.fillRect(index * size.height() + 2, 2, size.height() - 4, size.height() - 4,
-                         QColor::fromHsv(index * 360 / count, 200, 230));
+            QColor::fromHsv(index * 360 / count, 200, 230));
 }
 
 void drawCooldown(QPainter &painter, const QSize &size)
 {
     painter.fillRect(QRect(QPoint(), size), QColor(0, 0, 0, 160));
+}
+
+// A five-pointed star, gold for premium accounts and main characters, grey
+// for free accounts.
+void drawStar(QPainter &painter, const QSize &size, const QColor &fill)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0 + 0.5);
+    const double outer = size.height() / 2.0 - 0.5;
+    QPolygonF star;
+    for (int point = 0; point < 10; ++point) {
+        const double radius = point % 2 ? outer * 0.45 : outer;
+        const double angle = -M_PI / 2 + point * M_PI / 5;
+        star << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+    }
+    painter.setPen(QPen(fill.darker(160), 1));
+    painter.setBrush(fill);
+    painter.drawPolygon(star);
+}
+
+void drawPremium(QPainter &painter, const QSize &size)
+{
+    drawStar(painter, size, QColor(0xf0, 0xc0, 0x40));
+}
+
+void drawNoPremium(QPainter &painter, const QSize &size)
+{
+    drawStar(painter, size, QColor(0x80, 0x8c, 0x98));
+}
+
+// One badge per premium feature, told apart by colour and number.
+void drawPremiumFeatureStrip(QPainter &painter, const QSize &size)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int side = size.height();
+    QFont font = painter.font();
+    font.setPixelSize(side / 2);
+    font.setBold(true);
+    painter.setFont(font);
+    for (int feature = 0; feature < size.width() / side; ++feature) {
+        const QRectF badge(feature * side + 1.5, 1.5, side - 3.0, side - 3.0);
+        painter.setPen(QPen(QColor(0xd8, 0xb0, 0x50), 1));
+        painter.setBrush(QColor::fromHsv(feature * 9 % 360, 150, 150));
+        painter.drawRoundedRect(badge, side / 5.0, side / 5.0);
+        painter.setPen(Qt::white);
+        painter.drawText(badge, Qt::AlignCenter, QString::number(feature));
+    }
+}
+
+// A closed eye: the character is hidden from others.
+void drawHidden(QPainter &painter, const QSize &size)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xc0, 0xd0, 0xe0), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF eye(1.5, size.height() / 4.0, size.width() - 3.0, size.height() / 2.0);
+    painter.drawEllipse(eye);
+    painter.drawLine(QPointF(2, size.height() - 2), QPointF(size.width() - 2, 2));
 }
 
 } // namespace
@@ -68,10 +126,16 @@ int main(int argc, char **argv)
     const QDir output(QString::fromLocal8Bit(argv[1]));
 
     const std::vector<ImageRow> rows = {
-        {"images/startscreen/background.png", {64, 64}, drawBackground},
-        {"images/startscreen/logo.png", {160, 160}, drawLogo},
-        {"images/minimap/markers.png", {20 * 11, 20}, drawMarkerStrip},
-        {"images/spells/action-bar-cooldown.png", {32, 32}, drawCooldown},
+        { "images/startscreen/background.png", { 64, 64 }, drawBackground },
+        { "images/startscreen/logo.png", { 160, 160 }, drawLogo },
+        { "images/minimap/markers.png", { 20 * 11, 20 }, drawMarkerStrip },
+        { "images/spells/action-bar-cooldown.png", { 32, 32 }, drawCooldown },
+        { "images/premium/icon-premium.png", { 16, 16 }, drawPremium },
+        { "images/premium/icon-nopremium.png", { 16, 16 }, drawNoPremium },
+        { "images/maincharacter.png", { 16, 16 }, drawPremium },
+        { "images/premium/premium-icons-20x20.png", { 20 * 40, 20 }, drawPremiumFeatureStrip },
+        { "images/premium/premium-icons-32x32.png", { 32 * 40, 32 }, drawPremiumFeatureStrip },
+        { "images/icon-status-hidden.png", { 16, 16 }, drawHidden },
     };
 
     QFile collection(output.filePath(QStringLiteral("graphics.qrc")));

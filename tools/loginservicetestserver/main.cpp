@@ -21,7 +21,8 @@ int main(int argc, char **argv)
         TLoginServiceTestServer::character(QStringLiteral("Tobin Ashwell"), 1, 9, QStringLiteral("Druid")),
         TLoginServiceTestServer::character(
             QStringLiteral("Quill Varesse"), 2, 112, QStringLiteral("Sorcerer")) };
-    account.session = TLoginServiceTestServer::session(QStringLiteral("demonstration-session"), true);
+    // A free account, so that the character list shows its premium advertisements.
+    account.session = TLoginServiceTestServer::session(QStringLiteral("demonstration-session"), false);
     if (application.arguments().size() == 2)
         account.eMailCode = application.arguments().at(1);
     service.setAccount(account);

@@ -337,18 +337,21 @@ void TAuthenticationProcessController::onRequestNewEMailCodeClicked()
 void TAuthenticationProcessController::onTooManyEMailCodeRequests()
 {
     m_pTwoFactorEMailCodeDialog->setButtonVisible(false);
-    showAdditionalEMailCodeInfo("request_two_factor_email_code_new_request_reply_too_many_requests");
+    showAdditionalEMailCodeInfo(
+        QT_TRID_NOOP("request_two_factor_email_code_new_request_reply_too_many_requests"));
 }
 
 void TAuthenticationProcessController::onAlreadyRequestedEmailCodeRecently()
 {
-    showAdditionalEMailCodeInfo("request_two_factor_email_code_new_request_reply_already_requested_recently");
+    showAdditionalEMailCodeInfo(
+        QT_TRID_NOOP("request_two_factor_email_code_new_request_reply_already_requested_recently"));
 }
 
 void TAuthenticationProcessController::onEMailCodeRequestSuccessful(bool Value)
 {
-    showAdditionalEMailCodeInfo(Value ? "request_two_factor_email_code_new_request_reply_success"
-                                      : "request_two_factor_email_code_new_request_reply_fail");
+    showAdditionalEMailCodeInfo(Value
+            ? QT_TRID_NOOP("request_two_factor_email_code_new_request_reply_success")
+            : QT_TRID_NOOP("request_two_factor_email_code_new_request_reply_fail"));
 }
 
 void TAuthenticationProcessController::showAdditionalEMailCodeInfo(const char *textId)

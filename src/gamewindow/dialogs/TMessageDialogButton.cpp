@@ -75,32 +75,32 @@ bool TMessageDialogButton::hasShortcut(const QKeySequence &sequence) const
 
 TMessageDialogButtons makeOkButton()
 {
-    return makeButtons(
-        { { EIdentifier::OK, "ok", TMessageDialogButton::ReturnKeys | TMessageDialogButton::EscapeKey } });
+    return makeButtons({ { EIdentifier::OK, QT_TRID_NOOP("ok"),
+        TMessageDialogButton::ReturnKeys | TMessageDialogButton::EscapeKey } });
 }
 
 TMessageDialogButtons makeCancelButton()
 {
-    return makeButtons({ { EIdentifier::CANCEL, "cancel",
+    return makeButtons({ { EIdentifier::CANCEL, QT_TRID_NOOP("cancel"),
         TMessageDialogButton::ReturnKeys | TMessageDialogButton::EscapeKey } });
 }
 
 TMessageDialogButtons makeOkButtonAsCancel()
 {
-    return makeButtons({ { EIdentifier::CANCEL, "ok",
+    return makeButtons({ { EIdentifier::CANCEL, QT_TRID_NOOP("ok"),
         TMessageDialogButton::ReturnKeys | TMessageDialogButton::EscapeKey } });
 }
 
 TMessageDialogButtons makeOkCancelButtons()
 {
-    return makeButtons({ { EIdentifier::OK, "ok", TMessageDialogButton::ReturnKeys },
-        { EIdentifier::CANCEL, "cancel", TMessageDialogButton::EscapeKey } });
+    return makeButtons({ { EIdentifier::OK, QT_TRID_NOOP("ok"), TMessageDialogButton::ReturnKeys },
+        { EIdentifier::CANCEL, QT_TRID_NOOP("cancel"), TMessageDialogButton::EscapeKey } });
 }
 
 TMessageDialogButtons makeYesNoButtons()
 {
-    return makeButtons({ { EIdentifier::YES, "yes", TMessageDialogButton::ReturnKeys },
-        { EIdentifier::NO, "no", TMessageDialogButton::EscapeKey } });
+    return makeButtons({ { EIdentifier::YES, QT_TRID_NOOP("yes"), TMessageDialogButton::ReturnKeys },
+        { EIdentifier::NO, QT_TRID_NOOP("no"), TMessageDialogButton::EscapeKey } });
 }
 
 } // namespace dravo::gamewindow

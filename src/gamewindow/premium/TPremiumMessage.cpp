@@ -1,26 +1,34 @@
 #include "gamewindow/premium/TPremiumMessage.h"
 
+#include <array>
 #include <utility>
 
 namespace dravo::gamewindow {
 
 namespace {
 
-// Features with a text of their own; the others use the numbered text id.
-QString premiumMessageText(EPremiumFeature feature)
-{
-    switch (feature) {
-    case 0: return qtTrId("premium_feature_areas");
-    case 1: return qtTrId("premium_feature_offlinetraining");
-    case 2: return qtTrId("premium_feature_spells");
-    case 3: return qtTrId("premium_feature_travel_by_boat");
-    case 5: return qtTrId("premium_feature_outfits");
-    case 6: return qtTrId("premium_feature_xp_boost");
-    case 32: return qtTrId("premium_refined_quick_loot");
-    case 34: return qtTrId("premium_stash");
-    default: return qtTrId(QStringLiteral("premium_feature_%1").arg(feature).toLatin1().constData());
-    }
-}
+// The advertisement text of every feature, by feature number. Feature 14 is
+// the premium-time reminder, which tells its own text.
+constexpr std::array<const char *, 40> PremiumMessageIds { QT_TRID_NOOP("premium_feature_areas"),
+    QT_TRID_NOOP("premium_feature_offlinetraining"), QT_TRID_NOOP("premium_feature_spells"),
+    QT_TRID_NOOP("premium_feature_travel_by_boat"), QT_TRID_NOOP("premium_feature_mounts"),
+    QT_TRID_NOOP("premium_feature_outfits"), QT_TRID_NOOP("premium_feature_xp_boost"),
+    QT_TRID_NOOP("premium_feature_death_penalty"), QT_TRID_NOOP("premium_feature_market"),
+    QT_TRID_NOOP("premium_feature_house"), QT_TRID_NOOP("premium_feature_large_vip_list"),
+    QT_TRID_NOOP("premium_feature_depot"), QT_TRID_NOOP("premium_feature_private_chat"),
+    QT_TRID_NOOP("premium_feature_promotion"), QT_TRID_NOOP("dummy_unknown"),
+    QT_TRID_NOOP("premium_feature_arena"), QT_TRID_NOOP("premium_feature_prey_slots"),
+    QT_TRID_NOOP("premium_feature_imbuing"), QT_TRID_NOOP("premium_feature_daily_reward"),
+    QT_TRID_NOOP("premium_feature_analysers"), QT_TRID_NOOP("premium_all_quests"),
+    QT_TRID_NOOP("premium_no_login_queue"), QT_TRID_NOOP("premium_powerful_summons"),
+    QT_TRID_NOOP("premium_guild_management"), QT_TRID_NOOP("premium_outfit_addons"),
+    QT_TRID_NOOP("premium_premium_only_worlds"), QT_TRID_NOOP("premium_regenerate_faster"),
+    QT_TRID_NOOP("premium_loyalty_system"), QT_TRID_NOOP("premium_track_more_items"),
+    QT_TRID_NOOP("premium_more_soul_points"), QT_TRID_NOOP("premium_more_vip_groups"),
+    QT_TRID_NOOP("premium_track_more_quests"), QT_TRID_NOOP("premium_refined_quick_loot"),
+    QT_TRID_NOOP("premium_more_charms"), QT_TRID_NOOP("premium_stash"), QT_TRID_NOOP("premium_party_list"),
+    QT_TRID_NOOP("premium_secondary_battle_lists"), QT_TRID_NOOP("premium_prey_hunting_task_slots"),
+    QT_TRID_NOOP("premium_use_team_finder"), QT_TRID_NOOP("premium_use_skill_wheel") };
 
 } // namespace
 
@@ -33,13 +41,14 @@ TPremiumMessage::TPremiumMessage(EPremiumFeature feature, QString message, QStri
 
 void TPremiumMessage::createPremiumMessageMap(TPremiumMessageMap &messages, bool largeIcons)
 {
-    const QString iconPattern = largeIcons ? QStringLiteral("/images/premium/feature-%1-large.png")
-                                           : QStringLiteral("/images/premium/feature-%1-small.png");
+    const QString iconPattern = largeIcons ? QStringLiteral("image://premium-icons-32x32/%1")
+                                           : QStringLiteral("image://premium-icons-20x20/%1");
     for (int feature = 0; feature <= 39; ++feature) {
         if (feature == 14)
             continue;
         const auto id = static_cast<EPremiumFeature>(feature);
-        messages[id] = std::make_shared<TPremiumMessage>(id, premiumMessageText(id), iconPattern.arg(feature));
+        messages[id] = std::make_shared<TPremiumMessage>(
+            id, qtTrId(PremiumMessageIds.at(feature)), iconPattern.arg(feature));
     }
 }
 

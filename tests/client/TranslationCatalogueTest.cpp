@@ -1,0 +1,138 @@
+// The English catalogue must hold a text for every translation id that the
+// views and controllers of the start screen, the login and the character
+// selection use; a missing one shows the bare id to the player. The ids are
+// read from the sources themselves, so that a new qsTrId is checked as soon
+// as it is written.
+#include "support/TestText.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dravo::test::text;
+
+// Folders and files, below the source tree, whose texts a player sees on the
+// way into the game; the display names give the character list its vocations
+// and kinds of world.
+const QStringList ScannedPaths { QStringLiteral("qml"), QStringLiteral("src/authentication"),
+    QStringLiteral("src/gamewindow"), QStringLiteral("src/client"),
+    QStringLiteral("src/shared/textformatting/DisplayNames.cpp") };
+
+struct TUse {
+    QString file;
+    bool filledWithArguments = false;
+};
+
+struct TCatalogue {
+    QHash<QString, QString> translations;
+    QStringList duplicateIds;
+    QStringList unfinishedIds;
+};
+
+QString sourcePath(const QString &relativePath)
+{
+    return QStringLiteral(DRAVO_SOURCE_DIR "/") + relativePath;
+}
+
+QStringList scannedFiles()
+{
+    QStringList files;
+    for (const QString &path : ScannedPaths) {
+        if (QFileInfo(sourcePath(path)).isFile()) {
+            files.append(sourcePath(path));
+            continue;
+        }
+        QDirIterator folder(sourcePath(path),
+            { QStringLiteral("*.qml"), QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
+            QDirIterator::Subdirectories);
+        while (folder.hasNext())
+            files.append(folder.next());
+    }
+    return files;
+}
+
+// Every literal id given to qsTrId, qtTrId or marked with QT_TRID_NOOP.
+QHash<QString, TUse> usedIds()
+{
+    static const QRegularExpression call(
+        QStringLiteral(R"re(\b(?:qsTrId|qtTrId|QT_TRID_NOOP)\(\s*"([^"\\]+)"\s*\)(\s*\.arg\()?)re"));
+    QHash<QString, TUse> ids;
+    for (const QString &path : scannedFiles()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString content = QString::fromUtf8(file.readAll());
+        for (auto match = call.globalMatch(content); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            TUse &use = ids[found.captured(1)];
+            if (use.file.isEmpty())
+                use.file = file.fileName().mid(sourcePath(QString()).size());
+            use.filledWithArguments |= !found.captured(2).isEmpty();
+        }
+    }
+    return ids;
+}
+
+TCatalogue englishCatalogue()
+{
+    QFile file(sourcePath(QStringLiteral("translations/client.en.ts")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    TCatalogue catalogue;
+    QXmlStreamReader xml(&file);
+    QString id;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("message")) {
+            id = xml.attributes().value(QLatin1String("id")).toString();
+        } else if (xml.name() == QLatin1String("translation")) {
+            if (xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished"))
+                catalogue.unfinishedIds.append(id);
+            if (catalogue.translations.contains(id))
+                catalogue.duplicateIds.append(id);
+            catalogue.translations.insert(id, xml.readElementText());
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << text(xml.errorString());
+    return catalogue;
+}
+
+TEST(TranslationCatalogueTest, EveryIdShownOnTheWayIntoTheGameHasAnEnglishText)
+{
+    const QHash<QString, TUse> used = usedIds();
+    const TCatalogue catalogue = englishCatalogue();
+    // A scan that found nothing would pass trivially: ids from a view, a
+    // controller and a marked table must have been seen.
+    for (const char *known : { "characterselection_caption", "loginerror_caption", "premium_stash", "yes" })
+        ASSERT_TRUE(used.contains(QLatin1String(known))) << known;
+
+    for (auto use = used.cbegin(); use != used.cend(); ++use) {
+        const QString translation = catalogue.translations.value(use.key());
+        EXPECT_FALSE(translation.trimmed().isEmpty())
+            << "no English text for \"" << text(use.key()) << "\" used in " << text(use->file);
+        // Texts filled in with arg() lose the value when the place marker is missing.
+        if (use->filledWithArguments && !translation.isEmpty())
+            EXPECT_TRUE(translation.contains(QLatin1String("%1")))
+                << "\"" << text(use.key()) << "\" is filled with a value in " << text(use->file)
+                << " but its text has no %1";
+    }
+}
+
+TEST(TranslationCatalogueTest, EveryIdIsTranslatedOnceAndFinished)
+{
+    const TCatalogue catalogue = englishCatalogue();
+    ASSERT_FALSE(catalogue.translations.isEmpty());
+    EXPECT_TRUE(catalogue.duplicateIds.isEmpty()) << text(catalogue.duplicateIds.join(QLatin1Char(' ')));
+    EXPECT_TRUE(catalogue.unfinishedIds.isEmpty()) << text(catalogue.unfinishedIds.join(QLatin1Char(' ')));
+}
+
+} // namespace
