@@ -1,3 +1,4 @@
+#include "ForcePatchMarkerGuard.h"
 #include "client/ClientResources.h"
 #include "client/gameclient/TGameClient.h"
 #include "client/launcher/LauncherHelpers.h"
@@ -50,16 +51,9 @@ protected:
         m_client.initialize();
     }
 
-    ~LauncherHandOverTest() override { QFile::remove(markerPath()); }
+    static QString markerPath() { return ForcePatchMarkerGuard::markerPath(); }
 
-    // Beside the test program's directory, as beside the client's. Only one
-    // test writes it, so that tests running side by side do not meet there.
-    static QString markerPath()
-    {
-        return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
-            .absoluteFilePath(QStringLiteral("FORCE_PATCH"));
-    }
-
+    ForcePatchMarkerGuard m_markerGuard;
     QTemporaryDir m_directory;
     QQmlEngine m_engine;
     dravo::client::TGameClient m_client;

@@ -1,6 +1,7 @@
 // The game client builds its user interface into a real client window: the
 // game window with the login form, the dialogs, and the frame pacing that
 // follows the window's frames.
+#include "ForcePatchMarkerGuard.h"
 #include "client/ClientResources.h"
 #include "client/gameclient/TGameClient.h"
 #include "client/launcher/LauncherHelpers.h"
@@ -93,8 +94,6 @@ protected:
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     }
 
-    ~UserInterfaceConstructionTest() override { QFile::remove(markerPath()); }
-
     void buildUserInterface()
     {
         QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
@@ -121,12 +120,7 @@ protected:
         return gameWindowItem()->findChild<T *>(QString::fromLatin1(objectName));
     }
 
-    static QString markerPath()
-    {
-        return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
-            .absoluteFilePath(QStringLiteral("FORCE_PATCH"));
-    }
-
+    ForcePatchMarkerGuard m_markerGuard;
     QTemporaryDir m_base;
     QQmlEngine m_engine;
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFileSystemHelper;
