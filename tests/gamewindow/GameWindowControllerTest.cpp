@@ -1,7 +1,9 @@
 #include "config/clientoptions/TClientOptions.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "input/gameactions/IGameAction.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -94,6 +96,27 @@ TEST_F(GameWindowControllerTest, ShowingTheEMailAddressAsPlainTextIsStoredOnce)
     m_controller.setShowEmailAsPlainText(!stored);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(m_pOptions->getBoolOption(dravo::config::EClientOption::showEMailAsPlainText), !stored);
+}
+
+TEST_F(GameWindowControllerTest, ReplacedRendererQuestionNeitherAnswersNorForgetsItsSuccessor)
+{
+    using dravo::gamewindow::TMessageDialogButton;
+    using dravo::gamewindow::TMessageDialogController;
+    m_pOptions->setRendererIndex(0);
+    QPointer<TMessageDialogController> pFirst = new TMessageDialogController(nullptr, nullptr, &m_controller);
+    m_controller.setRendererConfirmationDialog(pFirst, 3);
+    auto *pSecond = new TMessageDialogController(nullptr, nullptr, &m_controller);
+    m_controller.setRendererConfirmationDialog(pSecond, 2);
+
+    // The first one is only released later; a click it still gets changes nothing.
+    ASSERT_FALSE(pFirst.isNull());
+    emit pFirst->buttonClicked(TMessageDialogButton::EMessageDialogButtonIdentifier::YES, false);
+    EXPECT_EQ(m_controller.getRendererConfirmationDialog(), pSecond);
+    EXPECT_EQ(m_pOptions->getRendererIndex(), 0);
+
+    emit pSecond->buttonClicked(TMessageDialogButton::EMessageDialogButtonIdentifier::YES, false);
+    EXPECT_EQ(m_controller.getRendererConfirmationDialog(), nullptr);
+    EXPECT_EQ(m_pOptions->getRendererIndex(), 2);
 }
 
 } // namespace

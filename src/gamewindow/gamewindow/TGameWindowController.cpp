@@ -138,8 +138,11 @@ void TGameWindowController::setShowCreateAccountOption(bool show)
 void TGameWindowController::setRendererConfirmationDialog(
     TMessageDialogController *pDialog, int rendererIndex)
 {
-    if (m_pRendererConfirmationDialog)
+    if (m_pRendererConfirmationDialog) {
+        // A question that was replaced answers nothing any more, nor forgets its successor.
+        disconnect(m_pRendererConfirmationDialog.data(), nullptr, this, nullptr);
         m_pRendererConfirmationDialog->deleteLater();
+    }
     m_pRendererConfirmationDialog = pDialog;
     connect(pDialog, &TMessageDialogController::buttonClicked, this,
         [this, pDialog, rendererIndex](
