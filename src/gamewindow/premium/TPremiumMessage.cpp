@@ -1,14 +1,17 @@
 #include "gamewindow/premium/TPremiumMessage.h"
 
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace dravo::gamewindow {
 
 namespace {
 
-// The advertisement text of every feature, by feature number. Feature 14 is
-// the premium-time reminder, which tells its own text.
+// The premium-time reminder tells its own text and has no advertisement.
+constexpr std::size_t PremiumTimeReminderFeature = 14;
+
+// The advertisement text of every feature, by feature number.
 constexpr std::array<const char *, 40> PremiumMessageIds { QT_TRID_NOOP("premium_feature_areas"),
     QT_TRID_NOOP("premium_feature_offlinetraining"), QT_TRID_NOOP("premium_feature_spells"),
     QT_TRID_NOOP("premium_feature_travel_by_boat"), QT_TRID_NOOP("premium_feature_mounts"),
@@ -43,12 +46,12 @@ void TPremiumMessage::createPremiumMessageMap(TPremiumMessageMap &messages, bool
 {
     const QString iconPattern = largeIcons ? QStringLiteral("image://premium-icons-32x32/%1")
                                            : QStringLiteral("image://premium-icons-20x20/%1");
-    for (int feature = 0; feature <= 39; ++feature) {
-        if (feature == 14)
+    for (std::size_t feature = 0; feature < PremiumMessageIds.size(); ++feature) {
+        if (feature == PremiumTimeReminderFeature)
             continue;
         const auto id = static_cast<EPremiumFeature>(feature);
         messages[id] = std::make_shared<TPremiumMessage>(
-            id, qtTrId(PremiumMessageIds.at(feature)), iconPattern.arg(feature));
+            id, qtTrId(PremiumMessageIds[feature]), iconPattern.arg(feature));
     }
 }
 
