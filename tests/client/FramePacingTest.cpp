@@ -1,6 +1,6 @@
 #include "client/framepacing/TFrameRateLimiter.h"
-#include "game/IGameSession.h"
 #include "shared/clock/IClockService.h"
+#include "support/TStubGameSession.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
 
@@ -98,33 +98,6 @@ TEST(SlidingFPSCounterTest, RateChangesOnlyWhenANewSecondBegins)
     EXPECT_DOUBLE_EQ(counter.getCurrentFrameRate(), 50.0);
 }
 
-class TClockSession : public dravo::game::IGameSession
-{
-public:
-    explicit TClockSession(std::shared_ptr<shared::IClockService> pClock)
-        : m_pClock(std::move(pClock))
-    {
-    }
-
-    void initialize(const std::shared_ptr<dravo::game::TGameSessionMetaInfo> &) override {}
-    void connectSession() override {}
-    void startSession() override {}
-    void processNetworkTick() override {}
-    void wakeUpPlayerMovementIntentHandler() override {}
-    std::int32_t getNumberOfPreparedFrames() const override { return 0; }
-    std::pair<std::int64_t, bool> getCurrentLatency() const override { return {0, false}; }
-    std::shared_ptr<shared::IClockService> getClockService() const override { return m_pClock; }
-    std::shared_ptr<dravo::game::TGameActionRouter> getGameActionRouter() const override { return nullptr; }
-    std::shared_ptr<dravo::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override
-    {
-        return nullptr;
-    }
-    void onPrepareNextFrameToRender(const shared::TMilliseconds) override {}
-
-private:
-    std::shared_ptr<shared::IClockService> m_pClock;
-};
-
 TEST(NextFrameTimestampPredictorTest, PredictsOnTheSessionClockWhileASessionIsAttached)
 {
     auto pClientClock = std::make_shared<TManualClock>();
@@ -137,7 +110,7 @@ TEST(NextFrameTimestampPredictorTest, PredictsOnTheSessionClockWhileASessionIsAt
     predictor.setAverageFrameDuration(16667);
     EXPECT_EQ(predictor.predict(), 1017);
 
-    predictor.setGameSession(std::make_shared<TClockSession>(pReplayClock));
+    predictor.setGameSession(std::make_shared<dravo::test::TStubGameSession>(pReplayClock));
     EXPECT_EQ(predictor.predict(), 66);
     predictor.setGameSession(nullptr);
     EXPECT_EQ(predictor.predict(), 1017);

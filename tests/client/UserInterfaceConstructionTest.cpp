@@ -7,7 +7,6 @@
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
-#include "game/IGameSession.h"
 #include "game/gameactionrouter/TGameActionRouter.h"
 #include "game/gameactionrouter/TInternalGameActionRouter.h"
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
@@ -21,6 +20,7 @@
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/TStubGameSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,26 +48,6 @@ public:
     void onUpdateWithTimestamp(const shared::TMilliseconds &) override { ++m_frames; }
 
     int m_frames = 0;
-};
-
-// A session that is there and does nothing.
-class TIdleSession : public dravo::game::IGameSession {
-public:
-    void initialize(const std::shared_ptr<dravo::game::TGameSessionMetaInfo> &) override { }
-    void connectSession() override { }
-    void startSession() override { }
-    void processNetworkTick() override { }
-    void wakeUpPlayerMovementIntentHandler() override { }
-    std::int32_t getNumberOfPreparedFrames() const override { return 0; }
-    std::pair<std::int64_t, bool> getCurrentLatency() const override { return { 0, false }; }
-    std::shared_ptr<shared::IClockService> getClockService() const override { return nullptr; }
-    std::shared_ptr<dravo::game::TGameActionRouter> getGameActionRouter() const override { return nullptr; }
-    std::shared_ptr<dravo::config::TCharacterConfigurationManager>
-    getCharacterConfigurationManager() const override
-    {
-        return nullptr;
-    }
-    void onPrepareNextFrameToRender(const shared::TMilliseconds) override { }
 };
 
 using Identifier = dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier;
@@ -184,7 +164,7 @@ class ExitConfirmationTest : public UserInterfaceConstructionTest,
 TEST_P(ExitConfirmationTest, WhilePlayingTheExitIsAskedForFirst)
 {
     buildUserInterface();
-    m_pClient->setCurrentGameSession(std::make_shared<TIdleSession>());
+    m_pClient->setCurrentGameSession(std::make_shared<dravo::test::TStubGameSession>());
     QSignalSpy readyToClose(m_pClient.get(), &dravo::client::TGameClient::clientReadyToClose);
     std::vector<bool> logouts;
     QObject::connect(m_pClient.get(), &dravo::client::TGameClient::publishGameAction, m_pClient.get(),

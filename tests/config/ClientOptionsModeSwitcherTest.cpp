@@ -2,11 +2,11 @@
 
 #include "config/clientoptions/TClientOptions.h"
 #include "config/modeswitcher/TClientOptionsModeSwitcher.h"
-#include "game/IGameSession.h"
 #include "input/gameactions/TGameActionSetTactics.h"
 #include "input/gameactions/TGameActionSwitchClientOptions.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/TStubGameSession.h"
 #include "support/TestText.h"
 
 #include <QDir>
@@ -21,34 +21,7 @@ namespace {
 using namespace dravo::config;
 using dravo::input::TGameActionSwitchClientOptions;
 using dravo::test::text;
-
-// A session that offers nothing but its character configuration.
-class TCharacterConfigurationSession : public dravo::game::IGameSession
-{
-public:
-    explicit TCharacterConfigurationSession(std::shared_ptr<TCharacterConfigurationManager> pManager)
-        : m_pManager(std::move(pManager))
-    {
-    }
-
-    void initialize(const std::shared_ptr<dravo::game::TGameSessionMetaInfo> &) override {}
-    void connectSession() override {}
-    void startSession() override {}
-    void processNetworkTick() override {}
-    void wakeUpPlayerMovementIntentHandler() override {}
-    std::int32_t getNumberOfPreparedFrames() const override { return 0; }
-    std::pair<std::int64_t, bool> getCurrentLatency() const override { return {0, false}; }
-    std::shared_ptr<::shared::IClockService> getClockService() const override { return nullptr; }
-    std::shared_ptr<dravo::game::TGameActionRouter> getGameActionRouter() const override { return nullptr; }
-    std::shared_ptr<TCharacterConfigurationManager> getCharacterConfigurationManager() const override
-    {
-        return m_pManager;
-    }
-    void onPrepareNextFrameToRender(const ::shared::TMilliseconds) override {}
-
-private:
-    std::shared_ptr<TCharacterConfigurationManager> m_pManager;
-};
+using dravo::test::TStubGameSession;
 
 // The tutorial's options come with the program's resources; here they are made up.
 class TTutorialFileSystemHelper : public dravo::shared::TDravoFileSystemHelper
@@ -100,9 +73,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    std::shared_ptr<TCharacterConfigurationSession> connectSession(bool controlButtonsVisible)
+    std::shared_ptr<TStubGameSession> connectSession(bool controlButtonsVisible)
     {
-        auto pSession = std::make_shared<TCharacterConfigurationSession>(m_parts.makeManager(m_pHelper));
+        auto pSession = std::make_shared<TStubGameSession>(nullptr, m_parts.makeManager(m_pHelper));
         auto panels = m_parts.pSidebars->sidebarPanelsOptions();
         panels.controlButtonsVisible = controlButtonsVisible;
         m_parts.pSidebars->setSidebarPanelsOptions(panels);
@@ -179,7 +152,7 @@ TEST_F(ClientOptionsModeSwitcherTest, ASessionReplacedDuringTheTutorialGetsTheBu
     m_switcher.handleGameAction(switchTo(1));
 
     dravo::test::TCharacterConfigurationParts otherParts;
-    auto pOtherSession = std::make_shared<TCharacterConfigurationSession>(otherParts.makeManager(m_pHelper));
+    auto pOtherSession = std::make_shared<TStubGameSession>(nullptr, otherParts.makeManager(m_pHelper));
     auto hidden = otherParts.pSidebars->sidebarPanelsOptions();
     hidden.controlButtonsVisible = false;
     otherParts.pSidebars->setSidebarPanelsOptions(hidden);
