@@ -19,7 +19,6 @@ Window {
         source: "qrc:/images/startscreen/background.png"
         fillMode: Image.Stretch
         visible: placeholder.backgroundImageVisible
-        smooth: placeholder.backgroundImageSmooth
     }
 
     Image {
@@ -37,7 +36,6 @@ Window {
         property string windowTitle: ""
         // The game window shows the start screen's background only outside the game.
         property bool backgroundImageVisible: true
-        property bool backgroundImageSmooth: true
 
         objectName: "placeholder"
         anchors.fill: parent
