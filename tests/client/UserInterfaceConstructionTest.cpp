@@ -374,6 +374,20 @@ TEST_F(UserInterfaceConstructionTest, DamagedSpritesheetIsReportedAndTheNextStar
 
 namespace {
 
+TEST(GameWindowItemTest, WithoutAContainerTheItemGoesWithItsController)
+{
+    dravo::client::initializeClientResources();
+    QQmlEngine engine;
+    QPointer<QQuickItem> pItem;
+    {
+        TGameWindowController controller(&engine, std::make_shared<dravo::config::TClientOptions>(), nullptr);
+        controller.initialize();
+        pItem = controller.getGameWindowItem();
+        ASSERT_FALSE(pItem.isNull());
+    }
+    EXPECT_TRUE(pItem.isNull());
+}
+
 TEST(QmlTypeRegistrationTest, QmlNamesTheProgramsEnumerationsInItsModule)
 {
     dravo::qmlcomponents::registerQmlTypes();

@@ -53,7 +53,8 @@ void TGameWindowController::initialize()
                                      .arg(GameWindowUrl.toString(), component.errorString())
                                      .toStdString());
     }
-    pItem->setParent(m_pContainerItem);
+    // Without a container nothing else would ever delete the item.
+    pItem->setParent(m_pContainerItem ? static_cast<QObject *>(m_pContainerItem.data()) : this);
     pItem->setParentItem(m_pContainerItem);
     pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject *>(this)));
     component.completeCreate();
