@@ -338,10 +338,8 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
     // reconnect afterwards, nothing more happens then.
     if (m_pCurrentGameSession)
         return;
-    using Button = gamewindow::TMessageDialogButton;
-    m_pConnectingDialog->setupMessageDialog(qtTrId("connecting_caption"), qtTrId("connecting_description"),
-        { Button(Button::EMessageDialogButtonIdentifier::CANCEL, qtTrId("cancel"),
-            Button::ReturnKeys | Button::EscapeKey) });
+    m_pConnectingDialog->setupMessageDialog(
+        qtTrId("connecting_caption"), qtTrId("connecting_description"), gamewindow::makeCancelButton());
 }
 
 void TGameClient::onAbortConnectClientToGameserver()
