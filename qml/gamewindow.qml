@@ -34,6 +34,8 @@ Item {
     Rectangle {
         id: loginForm
 
+        readonly property bool complete: emailField.text.length > 0 && passwordField.text.length > 0
+
         function takeFocus() {
             if (emailField.text.length > 0)
                 passwordField.forceActiveFocus()
@@ -41,8 +43,14 @@ Item {
                 emailField.forceActiveFocus()
         }
 
+        // Return in the password field submits as the button does, and only
+        // when the button could be pressed. The password leaves the field with
+        // the request: the login process keeps the one copy it needs.
         function submit() {
+            if (!complete)
+                return
             root.controller.loginPressed(emailField.text, passwordField.text)
+            passwordField.clear()
         }
 
         objectName: "loginForm"
@@ -105,7 +113,7 @@ Item {
                 objectName: "loginButton"
                 Layout.fillWidth: true
                 text: qsTrId("startscreen_login_button")
-                enabled: emailField.text.length > 0 && passwordField.text.length > 0
+                enabled: loginForm.complete
                 onClicked: loginForm.submit()
             }
             Label {

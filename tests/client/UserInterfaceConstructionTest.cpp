@@ -266,6 +266,12 @@ TEST_F(UserInterfaceConstructionTest, LoginFormSubmitsWhatWasTyped)
     ASSERT_EQ(logins.count(), 1);
     EXPECT_EQ(logins.at(0).at(0).toString(), QStringLiteral("player@example.org"));
     EXPECT_EQ(logins.at(0).at(1).toString(), QStringLiteral("pass word"));
+    EXPECT_EQ(findItem<QObject>("loginPasswordField")->property("text").toString(), QString())
+        << "the password is not kept in the form";
+
+    // Return in the empty password field does what the disabled button would.
+    QMetaObject::invokeMethod(findItem<QObject>("loginPasswordField"), "accepted");
+    EXPECT_EQ(logins.count(), 1);
 }
 
 TEST_F(UserInterfaceConstructionTest, LoginFormIsHiddenWhileThePlayerIsLoggedIn)
