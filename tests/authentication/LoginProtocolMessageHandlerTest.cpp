@@ -1,3 +1,4 @@
+#include "LoginReplyEvents.h"
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
 #include "authentication/gameserverlogin/TLoginProtocolMessageHandler.h"
 #include "shared/crypto/TXteaHelper.h"
@@ -51,18 +52,7 @@ protected:
                 m_secondaryLogins.push_back(login);
                 m_events.push_back("secondary login");
             });
-        QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginChallengeMessage,
-            [this] { m_events.push_back("challenge"); });
-        QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginErrorMessage,
-            [this](const QString &text) { m_events.push_back("error " + text.toStdString()); });
-        QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginWaitMessage,
-            [this](const QString &text, shared::TSeconds seconds) {
-                m_events.push_back("wait " + text.toStdString() + " " + std::to_string(seconds));
-            });
-        QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginAdviceMessage,
-            [this](const QString &text) { m_events.push_back("advice " + text.toStdString()); });
-        QObject::connect(handler, &TLoginProtocolMessageHandler::gameReadyForSecondaryConnection,
-            [this] { m_events.push_back("ready for secondary"); });
+        recordLoginReplies(handler, m_events);
     }
 
     void readyForSecondaryConnection()
