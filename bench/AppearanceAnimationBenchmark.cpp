@@ -30,7 +30,7 @@ TAppearanceType animatedType()
         sprite->m_Width = 32;
         sprite->m_Height = 32;
         group.m_Sprites.push_back(sprite);
-        group.m_Phases.push_back({80, 120});
+        group.m_Phases.push_back({ 80, 120 });
     }
     group.m_IsAnimated = true;
     group.m_HasFixedPhaseDurations = false;
@@ -44,7 +44,7 @@ std::vector<std::unique_ptr<TObjectAppearanceInstance>> makeInstances(const TApp
     std::vector<std::unique_ptr<TObjectAppearanceInstance>> instances;
     instances.reserve(InstanceCount);
     for (int i = 0; i < InstanceCount; ++i)
-        instances.push_back(std::make_unique<TObjectAppearanceInstance>(type, TAnimationInfo{i % 1000}));
+        instances.push_back(std::make_unique<TObjectAppearanceInstance>(type, TAnimationInfo { i % 1000 }));
     return instances;
 }
 
@@ -72,7 +72,7 @@ void BM_SpriteInfoResolution(benchmark::State &state)
 {
     int argc = 1;
     char name[] = "bench";
-    char *argv[] = {name};
+    char *argv[] = { name };
     static QGuiApplication application(argc, argv);
     const TAppearanceType type = animatedType();
     auto instances = makeInstances(type);

@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 namespace {

@@ -1,5 +1,4 @@
 #include "PackedStreamSamples.h"
-
 #include "shared/memoryblob/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "shared/memoryblob/TPackedStreamUnpacker.h"
 
@@ -8,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 #include <lzma.h>
-
 #include <stdexcept>
 
 namespace {

@@ -206,7 +206,8 @@ void BM_Packet_RawDataProcessor(benchmark::State &state)
     const TPayload payload(static_cast<int>(state.range(0)));
     auto pXtea = std::make_shared<TXteaHelper>(QDataStream::LittleEndian);
     pXtea->setKey(Key);
-    dravo::network::TGameserverNetworkPacketRawDataProcessor processor(pXtea, std::make_shared<TCompressionHelper>());
+    dravo::network::TGameserverNetworkPacketRawDataProcessor processor(
+        pXtea, std::make_shared<TCompressionHelper>());
     TGameserverNetworkPacket received;
     received.kind = TGameserverNetworkPacket::Enciphered;
     received.compression = TGameserverNetworkPacket::PacketCompression;

@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 namespace {
@@ -28,16 +27,17 @@ using namespace dravo::protocol;
 QByteArray recordedStream(int repetitions, int *pMessageCount)
 {
     const QByteArray block = QByteArray::fromHex(
-        "1d" "1e"                                                     // ping, ping back
-        "ef173b"                                                      // time
-        "b6e803"                                                      // wait
-        "17785634123412029500008000ffffff7f0000000000010011004120"    // login success, 17-byte text
+        "1d"
+        "1e" // ping, ping back
+        "ef173b" // time
+        "b6e803" // wait
+        "17785634123412029500008000ffffff7f0000000000010011004120" // login success, 17-byte text
         "6c6f6e676572207465787420686572ffff04"
-        "1504004772fcdf"                                              // advice, Latin-1
-        "1f0102030405"                                                // challenge
-        "28006301"                                                    // death
-        "c1"                                                          // unknown opcode
-        "0f");                                                        // world entered
+        "1504004772fcdf" // advice, Latin-1
+        "1f0102030405" // challenge
+        "28006301" // death
+        "c1" // unknown opcode
+        "0f"); // world entered
     constexpr int kMessagesPerBlock = 10;
     QByteArray stream;
     stream.reserve(block.size() * repetitions);
@@ -48,8 +48,7 @@ QByteArray recordedStream(int repetitions, int *pMessageCount)
     return stream;
 }
 
-struct TranslatorOver
-{
+struct TranslatorOver {
     explicit TranslatorOver(const QByteArray &bytes)
     {
         pBuffer->setData(bytes);
@@ -57,9 +56,10 @@ struct TranslatorOver
     }
 
     std::shared_ptr<QBuffer> pBuffer = std::make_shared<QBuffer>();
-    std::shared_ptr<TProtobufServerMessageTranslator> pTranslator = std::make_shared<TProtobufServerMessageTranslator>(
-        std::make_shared<TProtocolReader>(std::make_shared<dravo::shared::TIODeviceReader>(pBuffer)),
-        TSpecialAppearancesForProtocolParsing{});
+    std::shared_ptr<TProtobufServerMessageTranslator> pTranslator =
+        std::make_shared<TProtobufServerMessageTranslator>(
+            std::make_shared<TProtocolReader>(std::make_shared<dravo::shared::TIODeviceReader>(pBuffer)),
+            TSpecialAppearancesForProtocolParsing {});
 };
 
 void BM_TranslateRecordedStream(benchmark::State &state)
@@ -85,11 +85,13 @@ void BM_ProcessRecordedPackets(benchmark::State &state)
     TranslatorOver reader({});
     auto pQueue = std::make_shared<TProtocolMessageQueue>(nullptr);
     std::size_t handled = 0;
-    QObject::connect(pQueue.get(), &TProtocolMessageQueue::receivedPingMessage, [&](const auto &) { ++handled; });
+    QObject::connect(
+        pQueue.get(), &TProtocolMessageQueue::receivedPingMessage, [&](const auto &) { ++handled; });
     auto pProcessor = std::make_shared<TProtocolServerMessageProcessor>(reader.pTranslator, pQueue, false);
     TProtocolServerPacketProcessor packetProcessor(reader.pBuffer, pProcessor);
     for (auto _ : state) {
-        if (!packetProcessor.processPacket(packet, 0, 1, dravo::network::EConnectionType::ProtectedConnection)) {
+        if (!packetProcessor.processPacket(
+                packet, 0, 1, dravo::network::EConnectionType::ProtectedConnection)) {
             state.SkipWithError("a recorded packet failed to process");
             break;
         }
@@ -107,21 +109,25 @@ void BM_ReadMapFields(benchmark::State &state)
     constexpr int kWidth = 18;
     constexpr int kHeight = 14;
     constexpr int kFloors = 8;
-    QByteArray field = QByteArray::fromHex("6602" "6400" "05" "00ff");
+    QByteArray field = QByteArray::fromHex("6602"
+                                           "6400"
+                                           "05"
+                                           "00ff");
     QByteArray volume;
     for (int i = 0; i < kWidth * kHeight * kFloors; ++i) {
         volume += field;
     }
     TSpecialAppearancesForProtocolParsing sets;
-    sets.cumulative = {100};
+    sets.cumulative = { 100 };
     for (auto _ : state) {
         auto pBuffer = std::make_shared<QBuffer>();
         pBuffer->setData(volume);
         pBuffer->open(QIODevice::ReadOnly);
         TProtobufServerMessageTranslator translator(
-            std::make_shared<TProtocolReader>(std::make_shared<dravo::shared::TIODeviceReader>(pBuffer)), sets);
+            std::make_shared<TProtocolReader>(std::make_shared<dravo::shared::TIODeviceReader>(pBuffer)),
+            sets);
         dravo::protobuf::protocol::MapArea area;
-        translator.readMapFields(area, {100, 100, 7}, kWidth, kHeight, kFloors);
+        translator.readMapFields(area, { 100, 100, 7 }, kWidth, kHeight, kFloors);
         benchmark::DoNotOptimize(area);
     }
     state.SetBytesProcessed(state.iterations() * volume.size());
@@ -135,22 +141,49 @@ BENCHMARK(BM_ReadMapFields);
 void BM_TranslateFullMap(benchmark::State &state)
 {
     constexpr int kFieldCount = 18 * 14 * 8;
-    const QByteArray plainField = QByteArray::fromHex("6602" "6400" "05" "00ff");
-    const QByteArray creatureField = QByteArray::fromHex(
-        "6602" "6400" "05" "6200" "01000010" "64" "02" "8000" "01020304" "00" "0000" "00" "00" "dc00" "00" "00" "00"
-        "01" "00" "00" "00" "00" "00ff");
-    QByteArray message = QByteArray::fromHex("64" "6400" "6400" "07");
+    const QByteArray plainField = QByteArray::fromHex("6602"
+                                                      "6400"
+                                                      "05"
+                                                      "00ff");
+    const QByteArray creatureField = QByteArray::fromHex("6602"
+                                                         "6400"
+                                                         "05"
+                                                         "6200"
+                                                         "01000010"
+                                                         "64"
+                                                         "02"
+                                                         "8000"
+                                                         "01020304"
+                                                         "00"
+                                                         "0000"
+                                                         "00"
+                                                         "00"
+                                                         "dc00"
+                                                         "00"
+                                                         "00"
+                                                         "00"
+                                                         "01"
+                                                         "00"
+                                                         "00"
+                                                         "00"
+                                                         "00"
+                                                         "00ff");
+    QByteArray message = QByteArray::fromHex("64"
+                                             "6400"
+                                             "6400"
+                                             "07");
     for (int i = 0; i < kFieldCount; ++i) {
         message += i % 16 == 0 ? creatureField : plainField;
     }
     TSpecialAppearancesForProtocolParsing sets;
-    sets.cumulative = {100};
+    sets.cumulative = { 100 };
     for (auto _ : state) {
         auto pBuffer = std::make_shared<QBuffer>();
         pBuffer->setData(message);
         pBuffer->open(QIODevice::ReadOnly);
         TProtobufServerMessageTranslator translator(
-            std::make_shared<TProtocolReader>(std::make_shared<dravo::shared::TIODeviceReader>(pBuffer)), sets);
+            std::make_shared<TProtocolReader>(std::make_shared<dravo::shared::TIODeviceReader>(pBuffer)),
+            sets);
         benchmark::DoNotOptimize(translator.readGameserverMessage());
         if (!pBuffer->atEnd()) {
             state.SkipWithError("the full map was not read to its end");

@@ -16,15 +16,15 @@ namespace {
 dravo::protocol::TSpecialAppearancesForProtocolParsing specialAppearances()
 {
     dravo::protocol::TSpecialAppearancesForProtocolParsing sets;
-    sets.cumulative = {100};
-    sets.liquid = {101};
-    sets.container = {100, 102};
-    sets.showOffSocket = {103};
-    sets.upgradeable = {104};
-    sets.wearout = {105};
-    sets.expire = {106, 107};
-    sets.expireStop = {107};
-    sets.decoItemKit = {108};
+    sets.cumulative = { 100 };
+    sets.liquid = { 101 };
+    sets.container = { 100, 102 };
+    sets.showOffSocket = { 103 };
+    sets.upgradeable = { 104 };
+    sets.wearout = { 105 };
+    sets.expire = { 106, 107 };
+    sets.expireStop = { 107 };
+    sets.decoItemKit = { 108 };
     return sets;
 }
 

@@ -3,8 +3,7 @@
 namespace dravo::cyclopedia {
 
 // The experience rates of the running hunting session.
-class IExperiencePerHourProvider
-{
+class IExperiencePerHourProvider {
 public:
     virtual ~IExperiencePerHourProvider() = default;
     virtual double experiencePerHour() const = 0;

@@ -29,8 +29,7 @@ class TGameSessionMetaInfo;
 // One running game session (a live game server or a replayed recording) as the
 // game client drives it: built from its description, connected, ticked from
 // the network timer and asked to prepare every frame.
-class IGameSession : public QObject
-{
+class IGameSession : public QObject {
     Q_OBJECT
 
 public:
@@ -48,7 +47,8 @@ public:
     virtual std::pair<std::int64_t, bool> getCurrentLatency() const = 0;
     virtual std::shared_ptr<::shared::IClockService> getClockService() const = 0;
     virtual std::shared_ptr<TGameActionRouter> getGameActionRouter() const = 0;
-    virtual std::shared_ptr<config::TCharacterConfigurationManager> getCharacterConfigurationManager() const = 0;
+    virtual std::shared_ptr<config::TCharacterConfigurationManager>
+    getCharacterConfigurationManager() const = 0;
 
 public slots:
     virtual void onPrepareNextFrameToRender(const ::shared::TMilliseconds NextFramePredictedTimestamp) = 0;

@@ -18,7 +18,8 @@ void TSlidingFPSCounter::countFrame()
         newSecond = last + m_windowLength < now || now % 1000 < last % 1000;
     }
     m_frameTimestamps.push_back(now);
-    while (m_frameTimestamps.front() + m_windowLength < m_frameTimestamps.back() && m_frameTimestamps.size() > 2)
+    while (
+        m_frameTimestamps.front() + m_windowLength < m_frameTimestamps.back() && m_frameTimestamps.size() > 2)
         m_frameTimestamps.pop_front();
     if (!newSecond)
         return;

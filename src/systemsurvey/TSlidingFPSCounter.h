@@ -13,8 +13,7 @@ namespace systemsurvey {
 
 // The frame rate shown to the player: frames of the last second, recomputed
 // only when a new second begins so that the number does not flicker.
-class TSlidingFPSCounter
-{
+class TSlidingFPSCounter {
 public:
     explicit TSlidingFPSCounter(std::shared_ptr<::shared::IClockService> pClock);
 

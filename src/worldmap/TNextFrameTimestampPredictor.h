@@ -17,8 +17,7 @@ namespace dravo::worldmap {
 
 // When the next frame will be on screen: now plus the average frame duration,
 // on the session's clock while a session runs (a replay runs on its own time).
-class TNextFrameTimestampPredictor
-{
+class TNextFrameTimestampPredictor {
 public:
     explicit TNextFrameTimestampPredictor(std::shared_ptr<::shared::IClockService> pClock);
     virtual ~TNextFrameTimestampPredictor();

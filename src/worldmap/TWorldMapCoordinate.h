@@ -5,8 +5,7 @@
 namespace dravo::worldmap {
 
 // A position in the world; z is the floor.
-class TWorldMapCoordinate : public ::shared::TCoordinate
-{
+class TWorldMapCoordinate : public ::shared::TCoordinate {
 public:
     using TCoordinate::TCoordinate;
     ~TWorldMapCoordinate() override;

@@ -6,8 +6,7 @@
 namespace dravo::worldmap {
 
 // A box of fields: origin inclusive, end exclusive, and its extent.
-struct TWorldMapVolume
-{
+struct TWorldMapVolume {
     TWorldMapCoordinate origin;
     TWorldMapCoordinate end;
     TWorldMapExtent extent;

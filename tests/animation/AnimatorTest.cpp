@@ -8,19 +8,18 @@ namespace {
 using dravo::animation::TAnimationDescription;
 using dravo::animation::TAnimator;
 
-TAnimationDescription fixedPhases(std::size_t count, std::int64_t duration, std::int32_t loopKind,
-                                  std::uint64_t loopCount = 0)
+TAnimationDescription fixedPhases(
+    std::size_t count, std::int64_t duration, std::int32_t loopKind, std::uint64_t loopCount = 0)
 {
     TAnimationDescription description;
-    description.m_Phases.assign(count, {duration, duration});
+    description.m_Phases.assign(count, { duration, duration });
     description.m_LoopKind = loopKind;
     description.m_LoopCount = loopCount;
     description.m_CycleLength = static_cast<std::int64_t>(count) * duration;
     return description;
 }
 
-struct TimelineCase
-{
+struct TimelineCase {
     const char *name;
     TAnimationDescription description;
     bool restart;
@@ -29,9 +28,7 @@ struct TimelineCase
     bool finishedAtEnd;
 };
 
-class AnimatorTimelineTest : public ::testing::TestWithParam<TimelineCase>
-{
-};
+class AnimatorTimelineTest : public ::testing::TestWithParam<TimelineCase> { };
 
 TEST_P(AnimatorTimelineTest, StepsThroughThePhases)
 {
@@ -47,23 +44,21 @@ TEST_P(AnimatorTimelineTest, StepsThroughThePhases)
     EXPECT_EQ(animator.isFinished(), c.finishedAtEnd);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LoopKinds, AnimatorTimelineTest,
-    ::testing::Values(
-        TimelineCase{"Infinite", fixedPhases(3, 100, TAnimationDescription::LOOP_INFINITE), false,
-                     {0, 1, 2, 0, 1, 2, 0}, false},
-        TimelineCase{"PingPong", fixedPhases(4, 100, TAnimationDescription::LOOP_PINGPONG), false,
-                     {0, 1, 2, 3, 2, 1, 0, 1, 2}, false},
-        TimelineCase{"PingPongOfTwo", fixedPhases(2, 100, TAnimationDescription::LOOP_PINGPONG), false,
-                     {0, 1, 0, 1, 0}, false},
-        TimelineCase{"CountedTwice", fixedPhases(3, 100, TAnimationDescription::LOOP_COUNTED, 2), false,
-                     {0, 1, 2, 0, 1, 2, 2, 2, 2}, true},
-        TimelineCase{"CountedWithRestart", fixedPhases(3, 100, TAnimationDescription::LOOP_COUNTED, 1), true,
-                     {0, 1, 2, 0, 1, 2, 0}, false},
-        TimelineCase{"PingPongWithRestart", fixedPhases(3, 100, TAnimationDescription::LOOP_PINGPONG), true,
-                     {0, 1, 2, 0, 1, 2, 0}, false},
-        TimelineCase{"ZeroDurationsStandStill", fixedPhases(3, 0, TAnimationDescription::LOOP_INFINITE), false,
-                     {0, 0, 0}, false}),
+INSTANTIATE_TEST_SUITE_P(LoopKinds, AnimatorTimelineTest,
+    ::testing::Values(TimelineCase { "Infinite", fixedPhases(3, 100, TAnimationDescription::LOOP_INFINITE),
+                          false, { 0, 1, 2, 0, 1, 2, 0 }, false },
+        TimelineCase { "PingPong", fixedPhases(4, 100, TAnimationDescription::LOOP_PINGPONG), false,
+            { 0, 1, 2, 3, 2, 1, 0, 1, 2 }, false },
+        TimelineCase { "PingPongOfTwo", fixedPhases(2, 100, TAnimationDescription::LOOP_PINGPONG), false,
+            { 0, 1, 0, 1, 0 }, false },
+        TimelineCase { "CountedTwice", fixedPhases(3, 100, TAnimationDescription::LOOP_COUNTED, 2), false,
+            { 0, 1, 2, 0, 1, 2, 2, 2, 2 }, true },
+        TimelineCase { "CountedWithRestart", fixedPhases(3, 100, TAnimationDescription::LOOP_COUNTED, 1),
+            true, { 0, 1, 2, 0, 1, 2, 0 }, false },
+        TimelineCase { "PingPongWithRestart", fixedPhases(3, 100, TAnimationDescription::LOOP_PINGPONG), true,
+            { 0, 1, 2, 0, 1, 2, 0 }, false },
+        TimelineCase { "ZeroDurationsStandStill", fixedPhases(3, 0, TAnimationDescription::LOOP_INFINITE),
+            false, { 0, 0, 0 }, false }),
     [](const ::testing::TestParamInfo<TimelineCase> &info) { return std::string(info.param.name); });
 
 TEST(AnimatorTest, SynchronizedAnimatorsShowTheSamePhase)
@@ -107,13 +102,13 @@ TEST(AnimatorTest, StartPhase)
     auto random = std::make_shared<shared::TRandomNumberGenerator>(7U);
     for (int i = 0; i < 200; ++i)
         starts.insert(TAnimator(description, 0, random).phase());
-    EXPECT_EQ(starts, (std::set<std::uint64_t>{0, 1, 2}));
+    EXPECT_EQ(starts, (std::set<std::uint64_t> { 0, 1, 2 }));
 }
 
 TEST(AnimatorTest, RandomDurationsStayInsideTheirBounds)
 {
     TAnimationDescription description;
-    description.m_Phases = {{100, 200}, {50, 60}};
+    description.m_Phases = { { 100, 200 }, { 50, 60 } };
     description.m_HasFixedDurations = false;
     description.m_CycleLength = 260;
     TAnimator animator(description, 0, std::make_shared<shared::TRandomNumberGenerator>(11U));

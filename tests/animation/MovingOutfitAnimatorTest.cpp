@@ -10,21 +10,18 @@ using dravo::animation::TMovingOutfitAnimator;
 TAnimationDescription walking(std::size_t phases, std::int32_t loopKind)
 {
     TAnimationDescription description;
-    description.m_Phases.assign(phases, {100, 100});
+    description.m_Phases.assign(phases, { 100, 100 });
     description.m_LoopKind = loopKind;
     description.m_CycleLength = 100 * static_cast<std::int64_t>(phases);
     return description;
 }
 
-struct StepCase
-{
+struct StepCase {
     std::uint64_t stepDuration;
     std::int64_t phaseDuration;
 };
 
-class MovingOutfitPhaseDurationTest : public ::testing::TestWithParam<StepCase>
-{
-};
+class MovingOutfitPhaseDurationTest : public ::testing::TestWithParam<StepCase> { };
 
 TEST_P(MovingOutfitPhaseDurationTest, OneCycleFollowsTheStepWithinItsLimits)
 {
@@ -39,7 +36,7 @@ TEST_P(MovingOutfitPhaseDurationTest, OneCycleFollowsTheStepWithinItsLimits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, MovingOutfitPhaseDurationTest,
-                         ::testing::Values(StepCase{400, 100}, StepCase{2000, 180}, StepCase{100, 70}));
+    ::testing::Values(StepCase { 400, 100 }, StepCase { 2000, 180 }, StepCase { 100, 70 }));
 
 TEST(MovingOutfitAnimatorTest, PingPongFoldsOverThePhases)
 {
@@ -50,7 +47,7 @@ TEST(MovingOutfitAnimatorTest, PingPongFoldsOverThePhases)
         animator.update(now);
         seen.push_back(animator.phase());
     }
-    EXPECT_EQ(seen, (std::vector<std::uint64_t>{0, 1, 2, 1, 0, 1, 2, 1}));
+    EXPECT_EQ(seen, (std::vector<std::uint64_t> { 0, 1, 2, 1, 0, 1, 2, 1 }));
 }
 
 TEST(MovingOutfitAnimatorTest, NewStepDurationKeepsPhaseAndFraction)

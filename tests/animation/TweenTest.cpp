@@ -29,11 +29,10 @@ TEST(DurationTweenTest, ZeroLengthTweenIsFinishedFromTheStart)
 TEST(LinearMovementTweenTest, MovesInAStraightLineRoundingHalfUp)
 {
     TWorldMapLinearMovementTween tween(0, 100, shared::TCoordinate(100, 100, 7), 32, -32);
-    const struct
-    {
+    const struct {
         std::int64_t now;
         std::int32_t x, y;
-    } rows[] = {{0, 100, 100}, {50, 116, 84}, {51, 116, 84}, {100, 132, 68}, {500, 132, 68}};
+    } rows[] = { { 0, 100, 100 }, { 50, 116, 84 }, { 51, 116, 84 }, { 100, 132, 68 }, { 500, 132, 68 } };
     for (const auto &row : rows) {
         tween.update(row.now);
         EXPECT_EQ(tween.position().x, row.x) << row.now;

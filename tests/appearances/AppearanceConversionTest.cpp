@@ -1,8 +1,8 @@
 #include "appearances/types/AppearanceConversion.h"
-#include "appearances/types/TSpecialMeaningAppearanceIds.h"
-#include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
 
 #include "appearances.pb.h"
+#include "appearances/types/TSpecialMeaningAppearanceIds.h"
+#include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +12,19 @@ using namespace dravo::appearances;
 namespace pb = dravo::protobuf::appearances;
 namespace pbshared = dravo::protobuf::shared;
 
-class AppearanceConversionTest : public ::testing::Test
-{
+class AppearanceConversionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         m_Metadata->addSpritesheet(QStringLiteral("small.png"), 100, 243, 0);
         m_Metadata->addSpritesheet(QStringLiteral("tall.png"), 5, 76, 1);
         m_Metadata->addSpritesheet(QStringLiteral("large.png"), 300, 335, 3);
-        TSpecialMeaningAppearanceIds::current() = TSpecialMeaningAppearanceIds{};
+        TSpecialMeaningAppearanceIds::current() = TSpecialMeaningAppearanceIds {};
         TSpecialMeaningAppearanceIds::current().m_GoldCoinID = 3031;
     }
 
-    static pb::SpriteInfo *addGroup(pb::Appearance &appearance, pb::FIXED_FRAME_GROUP key,
-                                    std::initializer_list<std::uint32_t> sprites)
+    static pb::SpriteInfo *addGroup(
+        pb::Appearance &appearance, pb::FIXED_FRAME_GROUP key, std::initializer_list<std::uint32_t> sprites)
     {
         pb::FrameGroup *group = appearance.add_frame_group();
         group->set_fixed_frame_group(key);
@@ -39,7 +38,8 @@ protected:
         return info;
     }
 
-    TAppearanceType convert(const pb::Appearance &appearance, EAppearanceCategory category = APPEARANCE_CATEGORY_OBJECT)
+    TAppearanceType convert(
+        const pb::Appearance &appearance, EAppearanceCategory category = APPEARANCE_CATEGORY_OBJECT)
     {
         return convertAppearance(appearance, category, m_Metadata);
     }
@@ -128,7 +128,8 @@ TEST_F(AppearanceConversionTest, FlagsAndSubMessagesAreRead)
 
 TEST_F(AppearanceConversionTest, LensHelpIdOnlyInsideItsRange)
 {
-    const std::pair<std::uint32_t, std::uint32_t> rows[] = {{1099, 0}, {1100, 1100}, {1112, 1112}, {1113, 0}};
+    const std::pair<std::uint32_t, std::uint32_t> rows[] = { { 1099, 0 }, { 1100, 1100 }, { 1112, 1112 },
+        { 1113, 0 } };
     for (const auto &[given, expected] : rows) {
         pb::Appearance appearance;
         appearance.mutable_flags()->mutable_lenshelp()->set_id(given);
@@ -139,7 +140,7 @@ TEST_F(AppearanceConversionTest, LensHelpIdOnlyInsideItsRange)
 TEST_F(AppearanceConversionTest, SpritesAreLocatedInTheirSheets)
 {
     pb::Appearance appearance;
-    pb::SpriteInfo *info = addGroup(appearance, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, {30, 113, 301, 9999});
+    pb::SpriteInfo *info = addGroup(appearance, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, { 30, 113, 301, 9999 });
     info->set_pattern_width(4);
     info->set_is_opaque(true);
     const TFrameGroup group = convert(appearance).getInitialFrameGroup();
@@ -157,13 +158,13 @@ TEST_F(AppearanceConversionTest, SpritesAreLocatedInTheirSheets)
     EXPECT_TRUE(group.m_Sprites[3]->m_SourceRect.isEmpty());
     // Four directions, one default box each: the first sprite is 32 x 64.
     ASSERT_EQ(group.m_BoundingBoxes.size(), 4U);
-    EXPECT_EQ(group.m_BoundingBoxes[0], (TBoundingBox{0, 0, 31, 31}));
+    EXPECT_EQ(group.m_BoundingBoxes[0], (TBoundingBox { 0, 0, 31, 31 }));
 }
 
 TEST_F(AppearanceConversionTest, BoundingBoxesFromTheFileThenTheBoundingSquare)
 {
     pb::Appearance appearance;
-    pb::SpriteInfo *info = addGroup(appearance, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, {30, 31, 32});
+    pb::SpriteInfo *info = addGroup(appearance, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, { 30, 31, 32 });
     info->set_pattern_width(3);
     info->set_bounding_square(12);
     pb::Box *box = info->add_bounding_box_per_direction();
@@ -174,15 +175,14 @@ TEST_F(AppearanceConversionTest, BoundingBoxesFromTheFileThenTheBoundingSquare)
     const TFrameGroup group = convert(appearance).getInitialFrameGroup();
 
     ASSERT_EQ(group.m_BoundingBoxes.size(), 3U);
-    EXPECT_EQ(group.m_BoundingBoxes[0], (TBoundingBox{2, 3, 11, 22}));
-    EXPECT_EQ(group.m_BoundingBoxes[1], (TBoundingBox{20, 52, 31, 63}));
-    EXPECT_EQ(group.m_BoundingBoxes[2], (TBoundingBox{20, 52, 31, 63}));
+    EXPECT_EQ(group.m_BoundingBoxes[0], (TBoundingBox { 2, 3, 11, 22 }));
+    EXPECT_EQ(group.m_BoundingBoxes[1], (TBoundingBox { 20, 52, 31, 63 }));
+    EXPECT_EQ(group.m_BoundingBoxes[2], (TBoundingBox { 20, 52, 31, 63 }));
 }
 
 TEST_F(AppearanceConversionTest, AnimationValues)
 {
-    struct Row
-    {
+    struct Row {
         pbshared::ANIMATION_LOOP_TYPE loopType;
         bool synchronized;
         std::int32_t loopKind;
@@ -190,14 +190,14 @@ TEST_F(AppearanceConversionTest, AnimationValues)
         bool randomStart;
     };
     const Row rows[] = {
-        {pbshared::ANIMATION_LOOP_TYPE_PINGPONG, false, ANIMATION_LOOP_PINGPONG, 0, true},
-        {pbshared::ANIMATION_LOOP_TYPE_COUNTED, false, ANIMATION_LOOP_COUNTED, 3, true},
-        {pbshared::ANIMATION_LOOP_TYPE_INFINITE, true, ANIMATION_LOOP_INFINITE, 0, false},
+        { pbshared::ANIMATION_LOOP_TYPE_PINGPONG, false, ANIMATION_LOOP_PINGPONG, 0, true },
+        { pbshared::ANIMATION_LOOP_TYPE_COUNTED, false, ANIMATION_LOOP_COUNTED, 3, true },
+        { pbshared::ANIMATION_LOOP_TYPE_INFINITE, true, ANIMATION_LOOP_INFINITE, 0, false },
     };
     for (const Row &row : rows) {
         pb::Appearance appearance;
         pb::SpriteAnimation *animation =
-            addGroup(appearance, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, {100, 101})->mutable_animation();
+            addGroup(appearance, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, { 100, 101 })->mutable_animation();
         animation->set_loop_type(row.loopType);
         animation->set_loop_count(3);
         animation->set_default_start_phase(1);
@@ -220,21 +220,18 @@ TEST_F(AppearanceConversionTest, AnimationValues)
         EXPECT_FALSE(group.m_HasFixedPhaseDurations);
         EXPECT_EQ(group.m_TotalMinDuration, 300);
         EXPECT_EQ(group.m_TotalMaxDuration, 400);
-        EXPECT_EQ(group.m_Phases, (std::vector<TAnimationPhase>{{100, 100}, {200, 300}}));
+        EXPECT_EQ(group.m_Phases, (std::vector<TAnimationPhase> { { 100, 100 }, { 200, 300 } }));
     }
 }
 
-struct UnusableGroupCase
-{
+struct UnusableGroupCase {
     const char *name;
     std::uint32_t width, height, depth, layers;
     std::size_t spriteCount;
 };
 
 class UnusableFrameGroupTest : public AppearanceConversionTest,
-                               public ::testing::WithParamInterface<UnusableGroupCase>
-{
-};
+                               public ::testing::WithParamInterface<UnusableGroupCase> { };
 
 TEST_P(UnusableFrameGroupTest, FallsBackToTheDefaultGroup)
 {
@@ -260,20 +257,19 @@ TEST_P(UnusableFrameGroupTest, FallsBackToTheDefaultGroup)
     EXPECT_FALSE(type.m_IsOpaque);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, UnusableFrameGroupTest,
-    ::testing::Values(UnusableGroupCase{"ZeroDimension", 2, 0, 1, 1, 2}, UnusableGroupCase{"NotAMultiple", 2, 2, 1, 1, 6},
-                      UnusableGroupCase{"NoSprites", 1, 1, 1, 1, 0},
-                      // 2^32-1 to the fourth power wraps to 1 in 64 bits; capped it is far above any list.
-                      UnusableGroupCase{"ProductWouldWrap", 0xFFFFFFFFU, 0xFFFFFFFFU, 0xFFFFFFFFU, 0xFFFFFFFFU, 1},
-                      UnusableGroupCase{"ProductOf32Bits", 0x10000U, 0x10000U, 1, 1, 1}),
+INSTANTIATE_TEST_SUITE_P(Patterns, UnusableFrameGroupTest,
+    ::testing::Values(UnusableGroupCase { "ZeroDimension", 2, 0, 1, 1, 2 },
+        UnusableGroupCase { "NotAMultiple", 2, 2, 1, 1, 6 }, UnusableGroupCase { "NoSprites", 1, 1, 1, 1, 0 },
+        // 2^32-1 to the fourth power wraps to 1 in 64 bits; capped it is far above any list.
+        UnusableGroupCase { "ProductWouldWrap", 0xFFFFFFFFU, 0xFFFFFFFFU, 0xFFFFFFFFU, 0xFFFFFFFFU, 1 },
+        UnusableGroupCase { "ProductOf32Bits", 0x10000U, 0x10000U, 1, 1, 1 }),
     [](const ::testing::TestParamInfo<UnusableGroupCase> &info) { return std::string(info.param.name); });
 
 TEST_F(AppearanceConversionTest, GroupKeysAndReplacement)
 {
     pb::Appearance appearance;
-    addGroup(appearance, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, {100});
-    addGroup(appearance, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, {101});
+    addGroup(appearance, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, { 100 });
+    addGroup(appearance, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, { 101 });
     const TAppearanceType type = convert(appearance);
     EXPECT_EQ(type.getInitialFrameGroup().m_Sprites.front()->m_SpriteID, 101U);
     EXPECT_THROW(type.getIdleFrameGroup(), std::invalid_argument);
@@ -288,15 +284,17 @@ TEST_F(AppearanceConversionTest, GroupKeysAndReplacement)
 TEST_F(AppearanceConversionTest, OutfitGroupsAreCompleted)
 {
     pb::Appearance idleOnly;
-    addGroup(idleOnly, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, {100});
+    addGroup(idleOnly, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, { 100 });
     const TAppearanceType fromIdle = convert(idleOnly, APPEARANCE_CATEGORY_OUTFIT);
     EXPECT_EQ(fromIdle.getMovingFrameGroup().m_Sprites.front()->m_SpriteID, 100U);
     EXPECT_EQ(fromIdle.getInitialFrameGroup().m_Sprites.front()->m_SpriteID, 100U);
     EXPECT_EQ(fromIdle.m_FrameGroups.count(FRAME_GROUP_OBJECT_INITIAL), 0U);
 
     pb::Appearance movingOnly;
-    addGroup(movingOnly, pb::FIXED_FRAME_GROUP_OUTFIT_MOVING, {101});
-    EXPECT_EQ(convert(movingOnly, APPEARANCE_CATEGORY_OUTFIT).getIdleFrameGroup().m_Sprites.front()->m_SpriteID, 101U);
+    addGroup(movingOnly, pb::FIXED_FRAME_GROUP_OUTFIT_MOVING, { 101 });
+    EXPECT_EQ(
+        convert(movingOnly, APPEARANCE_CATEGORY_OUTFIT).getIdleFrameGroup().m_Sprites.front()->m_SpriteID,
+        101U);
 
     const TAppearanceType empty = convert(pb::Appearance(), APPEARANCE_CATEGORY_OUTFIT);
     EXPECT_EQ(empty.m_FrameGroups.size(), 3U);
@@ -336,9 +334,9 @@ TEST_F(AppearanceConversionTest, MarketProperties)
     EXPECT_EQ(traded.m_pMarketProperties->m_Name, QStringLiteral("sword"));
     EXPECT_EQ(traded.m_pMarketProperties->m_ShowAsObjectID, 7);
     EXPECT_EQ(traded.m_pMarketProperties->m_MinimumLevel, 20);
-    EXPECT_EQ(traded.m_pMarketProperties->m_RestrictToVocations, (std::vector<std::uint8_t>{1, 0}));
+    EXPECT_EQ(traded.m_pMarketProperties->m_RestrictToVocations, (std::vector<std::uint8_t> { 1, 0 }));
 
-    for (const auto vocation : {pbshared::VOCATION_ANY, pbshared::VOCATION_PROMOTED}) {
+    for (const auto vocation : { pbshared::VOCATION_ANY, pbshared::VOCATION_PROMOTED }) {
         pb::Appearance refused = appearance;
         refused.mutable_flags()->mutable_market()->add_restrict_to_vocation(vocation);
         try {
@@ -373,7 +371,7 @@ TEST_F(AppearanceConversionTest, NpcTradeEntriesMergeByNameAndCurrency)
     ASSERT_TRUE(type.m_pNpcTradeData);
     const std::vector<TNpcTradeData> &entries = *type.m_pNpcTradeData;
     ASSERT_EQ(entries.size(), 3U);
-    EXPECT_EQ(entries[0].m_Locations, (QStringList{"Ash", "Bay", "Port"}));
+    EXPECT_EQ(entries[0].m_Locations, (QStringList { "Ash", "Bay", "Port" }));
     EXPECT_EQ(entries[0].m_SalePrice, 40U);
     EXPECT_EQ(entries[0].m_BuyPrice, 30U);
     EXPECT_FALSE(entries[0].m_Currency);

@@ -1,5 +1,4 @@
 #include "GeneratedAppearancesFactoryFixture.h"
-
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TContainerObjectAppearanceInstance.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
@@ -14,8 +13,8 @@
 #include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
 #include "appearances/instances/TWearoutObjectAppearanceInstance.h"
 #include "appearances/manager/TAppearancesManager.h"
-#include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
 #include "appearances/spriteinfo/IAppearanceInstanceSpriteInfo.h"
+#include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
 #include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "appearances/types/AppearanceConversion.h"
 #include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
@@ -28,10 +27,9 @@ using namespace dravo::appearances;
 using dravo::worldmap::TWorldMapCoordinate;
 namespace ids = dravo::assetgenerator::generatedappearances;
 
-class AppearanceInstanceFactoryTest : public dravo::test::GeneratedAppearancesFactoryFixture
-{
+class AppearanceInstanceFactoryTest : public dravo::test::GeneratedAppearancesFactoryFixture {
 protected:
-    const TWorldMapCoordinate m_Field{100, 100, 7};
+    const TWorldMapCoordinate m_Field { 100, 100, 7 };
 };
 
 TEST_F(AppearanceInstanceFactoryTest, UnknownIdsGiveEmptyBuiltInTypes)
@@ -40,7 +38,8 @@ TEST_F(AppearanceInstanceFactoryTest, UnknownIdsGiveEmptyBuiltInTypes)
     ASSERT_TRUE(std::dynamic_pointer_cast<TPatternObjectAppearanceInstance>(object));
     EXPECT_FALSE(object->getCurrentSpriteInfo());
 
-    const auto missile = m_Factory.createMissileEffectInstance(60000, m_Field, 0, TWorldMapCoordinate(101, 100, 7), 0, {});
+    const auto missile =
+        m_Factory.createMissileEffectInstance(60000, m_Field, 0, TWorldMapCoordinate(101, 100, 7), 0, {});
     EXPECT_EQ(missile->getAppearanceType().m_Category, APPEARANCE_CATEGORY_MISSILE);
 
     // An unknown outfit still gets standing and walking groups to show.
@@ -83,7 +82,7 @@ TEST_F(AppearanceInstanceFactoryTest, OutfitsAreColouredWhenTheyCanBe)
     tall.m_FrameGroups[FRAME_GROUP_OUTFIT_IDLE].m_PatternHeight = 2;
     m_pManager->insertAppearanceType(APPEARANCE_CATEGORY_OUTFIT, 701, tall);
 
-    const TOutfitConfiguration secondAddOn{1, 2, 3, 4, 0, 1};
+    const TOutfitConfiguration secondAddOn { 1, 2, 3, 4, 0, 1 };
     EXPECT_FALSE(std::dynamic_pointer_cast<TCustomizableOutfitAppearanceInstance>(
         m_Factory.createOutfitInstance(700, 2, secondAddOn, {})));
     EXPECT_TRUE(std::dynamic_pointer_cast<TCustomizableOutfitAppearanceInstance>(
@@ -96,17 +95,15 @@ TEST_F(AppearanceInstanceFactoryTest, OutfitsAreColouredWhenTheyCanBe)
     EXPECT_TRUE(m_Factory.createObjectOutfitInstance(ids::Bag, {})->isOutfit());
 }
 
-struct TypeIDCase
-{
+struct TypeIDCase {
     const char *name;
     TObjectAppearanceInstanceTypeID typeID;
     // What getObjectDisplayProperties gives back for the made instance.
     TObjectAppearanceInstanceTypeID roundTrip;
 };
 
-class FactoryTypeIDTest : public AppearanceInstanceFactoryTest, public ::testing::WithParamInterface<TypeIDCase>
-{
-};
+class FactoryTypeIDTest : public AppearanceInstanceFactoryTest,
+                          public ::testing::WithParamInterface<TypeIDCase> { };
 
 TEST_P(FactoryTypeIDTest, MakesTheKindAndReadsItBack)
 {
@@ -122,18 +119,17 @@ TEST_P(FactoryTypeIDTest, MakesTheKindAndReadsItBack)
     EXPECT_EQ(back.m_DecorationObjectID, c.roundTrip.m_DecorationObjectID);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, FactoryTypeIDTest,
-    ::testing::Values(
-        TypeIDCase{"Plain", {ids::Bag, 0}, {ids::Bag, 0}},
-        TypeIDCase{"Liquid", {ids::Vial, 1, LIQUID_BLOOD}, {ids::Vial, 1, LIQUID_BLOOD}},
-        TypeIDCase{"Cumulative", {ids::GoldCoin, 2, LIQUID_EMPTY, 37}, {ids::GoldCoin, 2, LIQUID_EMPTY, 37}},
+INSTANTIATE_TEST_SUITE_P(Kinds, FactoryTypeIDTest,
+    ::testing::Values(TypeIDCase { "Plain", { ids::Bag, 0 }, { ids::Bag, 0 } },
+        TypeIDCase { "Liquid", { ids::Vial, 1, LIQUID_BLOOD }, { ids::Vial, 1, LIQUID_BLOOD } },
+        TypeIDCase {
+            "Cumulative", { ids::GoldCoin, 2, LIQUID_EMPTY, 37 }, { ids::GoldCoin, 2, LIQUID_EMPTY, 37 } },
         // Not hangable: made as a plain object and the hook is dropped.
-        TypeIDCase{"HookOnAnObjectThatDoesNotHang", {ids::Bag, 3, LIQUID_EMPTY, 0, 5}, {ids::Bag, 0}},
-        TypeIDCase{"Upgradeable", {ids::Sword, 4, LIQUID_EMPTY, 0, 0, 3}, {ids::Sword, 4, LIQUID_EMPTY, 0, 0, 3}},
-        TypeIDCase{"DecorationKitNamesItsDecoration",
-                   {ids::Bag, 5, LIQUID_EMPTY, 0, 0, 0, ids::Fountain},
-                   {ids::Fountain, 5, LIQUID_EMPTY, 0, 0, 0, ids::Fountain}}),
+        TypeIDCase { "HookOnAnObjectThatDoesNotHang", { ids::Bag, 3, LIQUID_EMPTY, 0, 5 }, { ids::Bag, 0 } },
+        TypeIDCase { "Upgradeable", { ids::Sword, 4, LIQUID_EMPTY, 0, 0, 3 },
+            { ids::Sword, 4, LIQUID_EMPTY, 0, 0, 3 } },
+        TypeIDCase { "DecorationKitNamesItsDecoration", { ids::Bag, 5, LIQUID_EMPTY, 0, 0, 0, ids::Fountain },
+            { ids::Fountain, 5, LIQUID_EMPTY, 0, 0, 0, ids::Fountain } }),
     [](const ::testing::TestParamInfo<TypeIDCase> &info) { return std::string(info.param.name); });
 
 TEST_F(AppearanceInstanceFactoryTest, HangableObjectsTakeTheirHookDirection)
@@ -142,7 +138,7 @@ TEST_F(AppearanceInstanceFactoryTest, HangableObjectsTakeTheirHookDirection)
     picture.m_ID = 800;
     picture.m_IsHangable = true;
     m_pManager->insertAppearanceType(APPEARANCE_CATEGORY_OBJECT, 800, picture);
-    const auto instance = m_Factory.createObjectInstanceFromTypeID({800, 3, LIQUID_EMPTY, 0, 5}, {});
+    const auto instance = m_Factory.createObjectInstanceFromTypeID({ 800, 3, LIQUID_EMPTY, 0, 5 }, {});
     const auto hangable = std::dynamic_pointer_cast<THangableObjectAppearanceInstance>(instance);
     ASSERT_TRUE(hangable);
     EXPECT_EQ(hangable->getHookDirection(), 5);
@@ -152,16 +148,19 @@ TEST_F(AppearanceInstanceFactoryTest, HangableObjectsTakeTheirHookDirection)
 TEST_F(AppearanceInstanceFactoryTest, KindSpecificCreations)
 {
     const auto container = m_Factory.createContainerObjectInstance(
-        ids::Bag, {dravo::common::OBJECT_CATEGORY_GOLD}, {}, true, 1234, true, TAnimationInfo{50});
-    EXPECT_EQ(container->m_LootCategories, std::set<dravo::common::EObjectCategory>{dravo::common::OBJECT_CATEGORY_GOLD});
+        ids::Bag, { dravo::common::OBJECT_CATEGORY_GOLD }, {}, true, 1234, true, TAnimationInfo { 50 });
+    EXPECT_EQ(container->m_LootCategories,
+        std::set<dravo::common::EObjectCategory> { dravo::common::OBJECT_CATEGORY_GOLD });
     EXPECT_EQ(container->m_Value, 1234U);
     ASSERT_TRUE(container->m_pLootHighlight);
     EXPECT_EQ(container->m_pLootHighlight->getAppearanceType().m_Category, APPEARANCE_CATEGORY_EFFECT);
 
     EXPECT_EQ(m_Factory.createWearoutObjectInstance(ids::Rope, 7, true, {})->getCharges(), 7U);
-    EXPECT_EQ(m_Factory.createExpireObjectInstance(ids::BurningTorch, 90000, false, true, {})->getRemainingDuration(),
-              90000);
-    const auto sparkle = m_Factory.createFieldEffectInstance(ids::Sparkle, TWorldMapCoordinate(10, 20, 7), 8, {});
+    EXPECT_EQ(m_Factory.createExpireObjectInstance(ids::BurningTorch, 90000, false, true, {})
+                  ->getRemainingDuration(),
+        90000);
+    const auto sparkle =
+        m_Factory.createFieldEffectInstance(ids::Sparkle, TWorldMapCoordinate(10, 20, 7), 8, {});
     EXPECT_EQ(sparkle->getSubfieldPosition().x, 312);
 
     EXPECT_FALSE(m_Factory.createTutorialFieldEffectInstance(2, m_Field));
@@ -177,7 +176,8 @@ TEST_F(AppearanceInstanceFactoryTest, MissileOfTheGeneratedArrowPointsItsWay)
         m_Factory.createMissileEffectInstance(ids::Arrow, m_Field, 0, TWorldMapCoordinate(100, 97, 7), 0, {});
     // The arrow's nine sprites start at 108; north is pattern (1, 0).
     EXPECT_TRUE(arrow->getCurrentSpriteInfo()->equals(
-        *m_Factory.createMissileEffectInstance(ids::Arrow, m_Field, 0, TWorldMapCoordinate(100, 90, 7), 0, {})
+        *m_Factory
+             .createMissileEffectInstance(ids::Arrow, m_Field, 0, TWorldMapCoordinate(100, 90, 7), 0, {})
              ->getCurrentSpriteInfo()));
     EXPECT_EQ(arrow->getCurrentSpriteInfo()->hash(), 109U);
 }

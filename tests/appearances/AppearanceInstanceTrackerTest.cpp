@@ -1,7 +1,7 @@
 #include "animation/animator/TAnimator.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
-#include "appearances/spritesequence/TAppearanceInstanceSpriteSequence.h"
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
+#include "appearances/spritesequence/TAppearanceInstanceSpriteSequence.h"
 #include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "appearances/types/TAppearanceType.h"
 #include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
@@ -35,8 +35,7 @@ QStringList requested(const QSignalSpy &spy)
     return names;
 }
 
-class AppearanceInstanceTrackerTest : public ::testing::Test
-{
+class AppearanceInstanceTrackerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -45,11 +44,11 @@ protected:
         m_pMapping->addAppearanceType(metadata, m_Other);
     }
 
-    TAppearanceType m_Shared = typeDrawingFrom(10, {"b.png", "a.png"});
-    TAppearanceType m_Other = typeDrawingFrom(11, {"a.png", "c.png"});
+    TAppearanceType m_Shared = typeDrawingFrom(10, { "b.png", "a.png" });
+    TAppearanceType m_Other = typeDrawingFrom(11, { "a.png", "c.png" });
     std::shared_ptr<dravo::sprites::TAppearanceTypeSpritesheetMapping> m_pMapping =
         std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>();
-    TAppearanceInstanceTracker m_Tracker{m_pMapping};
+    TAppearanceInstanceTracker m_Tracker { m_pMapping };
 };
 
 TEST_F(AppearanceInstanceTrackerTest, FirstInstanceRequestsTheSheetsLastReleasesThem)
@@ -58,12 +57,13 @@ TEST_F(AppearanceInstanceTrackerTest, FirstInstanceRequestsTheSheetsLastReleases
     {
         std::vector<std::shared_ptr<TObjectAppearanceInstance>> instances;
         for (int i = 0; i < 3; ++i)
-            instances.push_back(m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo{}));
-        EXPECT_EQ(requested(spy), (QStringList{"a.png", "b.png"}));
+            instances.push_back(
+                m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {}));
+        EXPECT_EQ(requested(spy), (QStringList { "a.png", "b.png" }));
         EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 3U);
         EXPECT_EQ(m_Tracker.getSpritesheetUseCount("a.png"), 1);
 
-        const auto other = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Other, TAnimationInfo{});
+        const auto other = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Other, TAnimationInfo {});
         EXPECT_EQ(m_Tracker.getSpritesheetUseCount("a.png"), 2);
     }
     EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 0U);
@@ -71,8 +71,8 @@ TEST_F(AppearanceInstanceTrackerTest, FirstInstanceRequestsTheSheetsLastReleases
     EXPECT_EQ(m_Tracker.getSpritesheetUseCount("c.png"), 0);
 
     spy.clear();
-    const auto again = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo{});
-    EXPECT_EQ(requested(spy), (QStringList{"a.png", "b.png"}));
+    const auto again = m_Tracker.make_shared<TObjectAppearanceInstance>(m_Shared, TAnimationInfo {});
+    EXPECT_EQ(requested(spy), (QStringList { "a.png", "b.png" }));
 }
 
 TEST_F(AppearanceInstanceTrackerTest, UnbalancedReleaseLeavesTheCountAtZero)
@@ -84,8 +84,8 @@ TEST_F(AppearanceInstanceTrackerTest, UnbalancedReleaseLeavesTheCountAtZero)
 TEST_F(AppearanceInstanceTrackerTest, RequestedSheetsAreSortedAndDistinct)
 {
     QSignalSpy spy(&m_Tracker, &TAppearanceInstanceTracker::loadSpritesheetWithID);
-    m_Tracker.requestSpritesheets({&m_Shared, &m_Other});
-    EXPECT_EQ(requested(spy), (QStringList{"a.png", "b.png", "c.png"}));
+    m_Tracker.requestSpritesheets({ &m_Shared, &m_Other });
+    EXPECT_EQ(requested(spy), (QStringList { "a.png", "b.png", "c.png" }));
     EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 0U);
 }
 
@@ -133,15 +133,15 @@ TEST(AppearanceInstanceGenericStoragesTest, FrameUpdateAdvancesLiveAnimatedStora
     TFrameGroup &group = animated.m_FrameGroups[FRAME_GROUP_OBJECT_INITIAL];
     group.m_Sprites.assign(2, std::make_shared<dravo::sprites::TSpriteFromSpritesheetInfo>());
     group.m_IsAnimated = true;
-    group.m_Phases.assign(2, {100, 100});
+    group.m_Phases.assign(2, { 100, 100 });
     group.m_TotalMinDuration = group.m_TotalMaxDuration = 200;
 
     TAppearanceInstanceGenericStoragesManager manager(nullptr);
     const auto playing = manager.createStorage();
     auto paused = manager.createStorage();
     auto gone = manager.createStorage();
-    playing->m_Instances[1] = std::make_shared<TObjectAppearanceInstance>(animated, TAnimationInfo{0});
-    paused->m_Instances[1] = std::make_shared<TObjectAppearanceInstance>(animated, TAnimationInfo{0});
+    playing->m_Instances[1] = std::make_shared<TObjectAppearanceInstance>(animated, TAnimationInfo { 0 });
+    paused->m_Instances[1] = std::make_shared<TObjectAppearanceInstance>(animated, TAnimationInfo { 0 });
     paused->m_IsAnimated = false;
     QSignalSpy playingSpy(playing.get(), &TAppearanceInstanceGenericStorage::appearancesUpdated);
     QSignalSpy pausedSpy(paused.get(), &TAppearanceInstanceGenericStorage::appearancesUpdated);

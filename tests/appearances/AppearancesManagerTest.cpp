@@ -1,6 +1,5 @@
 #include "AppearancesWriter.h"
 #include "TAssetGenerator.h"
-
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
 #include "appearances/types/TSpecialMeaningAppearanceIds.h"
@@ -18,8 +17,7 @@ using namespace dravo::assetgenerator;
 namespace ids = dravo::assetgenerator::generatedappearances;
 
 // The generated asset tree: its sheets registered, its appearances read.
-class AppearancesManagerTest : public ::testing::Test
-{
+class AppearancesManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -27,8 +25,8 @@ protected:
         TAssetGenerator generator(m_Directory.path());
         generator.writeCompleteAssets(false);
         for (const TGeneratedSpritesheet &sheet : generator.getSpritesheets())
-            m_pMetadata->addSpritesheet(sheet.m_CatalogName, sheet.m_FirstSpriteID, sheet.m_LastSpriteID,
-                                        sheet.m_SpriteType);
+            m_pMetadata->addSpritesheet(
+                sheet.m_CatalogName, sheet.m_FirstSpriteID, sheet.m_LastSpriteID, sheet.m_SpriteType);
         m_FirstSpriteID = generator.getSpritesheets().front().m_FirstSpriteID;
         QFile file(generator.getContentDirectory().filePath(QStringLiteral("appearances.dat")));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -48,7 +46,7 @@ protected:
     QByteArray m_Bytes;
     std::shared_ptr<dravo::sprites::TAppearanceTypeSpritesheetMapping> m_pMapping =
         std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>();
-    TAppearancesManager m_Manager{m_pMapping};
+    TAppearancesManager m_Manager { m_pMapping };
 };
 
 TEST_F(AppearancesManagerTest, LoadsTheGeneratedAppearances)
@@ -60,17 +58,21 @@ TEST_F(AppearancesManagerTest, LoadsTheGeneratedAppearances)
     EXPECT_EQ(citizen.getMovingFrameGroup().getPhaseCount(), 2U);
     EXPECT_EQ(citizen.getIdleFrameGroup().m_Sprites.front()->m_SpriteID, m_FirstSpriteID + 30);
     EXPECT_TRUE(citizen.m_IsReverseAddonsSouth);
-    EXPECT_EQ(m_Manager.getAppearanceType(APPEARANCE_CATEGORY_MISSILE, ids::Arrow).getInitialFrameGroup().m_PatternWidth,
-              3U);
+    EXPECT_EQ(m_Manager.getAppearanceType(APPEARANCE_CATEGORY_MISSILE, ids::Arrow)
+                  .getInitialFrameGroup()
+                  .m_PatternWidth,
+        3U);
 
-    const TSpecialAppearancesForProtocolParsing &special = m_Manager.getSpecialAppearancesForProtocolParsing();
-    EXPECT_EQ(special.m_Cumulative, (TAppearanceIDSet{ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin}));
-    EXPECT_EQ(special.m_Liquid, TAppearanceIDSet{ids::Vial});
-    EXPECT_EQ(special.m_Container, TAppearanceIDSet{ids::Bag});
-    EXPECT_EQ(special.m_Expire, TAppearanceIDSet{ids::BurningTorch});
-    EXPECT_EQ(special.m_ExpireStop, TAppearanceIDSet{ids::Torch});
-    EXPECT_EQ(special.m_Upgradeable, TAppearanceIDSet{ids::Sword});
-    EXPECT_EQ(m_Manager.getUseableAppearances()->m_Useable, TAppearanceIDSet{ids::Rope});
+    const TSpecialAppearancesForProtocolParsing &special =
+        m_Manager.getSpecialAppearancesForProtocolParsing();
+    EXPECT_EQ(
+        special.m_Cumulative, (TAppearanceIDSet { ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin }));
+    EXPECT_EQ(special.m_Liquid, TAppearanceIDSet { ids::Vial });
+    EXPECT_EQ(special.m_Container, TAppearanceIDSet { ids::Bag });
+    EXPECT_EQ(special.m_Expire, TAppearanceIDSet { ids::BurningTorch });
+    EXPECT_EQ(special.m_ExpireStop, TAppearanceIDSet { ids::Torch });
+    EXPECT_EQ(special.m_Upgradeable, TAppearanceIDSet { ids::Sword });
+    EXPECT_EQ(m_Manager.getUseableAppearances()->m_Useable, TAppearanceIDSet { ids::Rope });
 
     ASSERT_EQ(m_Manager.getMarketAppearanceTypes().size(), 1U);
     EXPECT_EQ(m_Manager.getMarketAppearanceTypes().front().m_ID, ids::Bag);
@@ -80,14 +82,15 @@ TEST_F(AppearancesManagerTest, LoadsTheGeneratedAppearances)
     EXPECT_EQ(m_Manager.getSkillWheelGemAppearanceTypes().size(), 1U);
 
     // The burning torch and the torch it expires from point at each other.
-    EXPECT_EQ(m_Manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECT, ids::BurningTorch).m_ExpireCounterpartID,
-              std::optional<std::uint16_t>(ids::Torch));
+    EXPECT_EQ(
+        m_Manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECT, ids::BurningTorch).m_ExpireCounterpartID,
+        std::optional<std::uint16_t>(ids::Torch));
     EXPECT_EQ(m_Manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECT, ids::Torch).m_ExpireCounterpartID,
-              std::optional<std::uint16_t>(ids::BurningTorch));
+        std::optional<std::uint16_t>(ids::BurningTorch));
 
     // Post-processing: coins in the gold category, outfit 0 from effect 13.
     EXPECT_EQ(m_Manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECT, ids::CrystalCoin).m_ObjectCategory,
-              dravo::common::OBJECT_CATEGORY_GOLD);
+        dravo::common::OBJECT_CATEGORY_GOLD);
     const TAppearanceType &outfitZero = m_Manager.getAppearanceType(APPEARANCE_CATEGORY_OUTFIT, 0);
     EXPECT_EQ(outfitZero.m_ShiftX, 8U);
     EXPECT_TRUE(outfitZero.getIdleFrameGroup().m_IsSynchronized);
@@ -116,7 +119,8 @@ TEST_F(AppearancesManagerTest, UnknownIdsAndCategories)
     TAppearanceType other;
     other.m_Name = QStringLiteral("other");
     m_Manager.insertAppearanceType(APPEARANCE_CATEGORY_OBJECT, ids::Bag, other);
-    EXPECT_EQ(m_Manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECT, ids::Bag).m_Name, QStringLiteral("bag"));
+    EXPECT_EQ(
+        m_Manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECT, ids::Bag).m_Name, QStringLiteral("bag"));
 }
 
 TEST_F(AppearancesManagerTest, SecondLoadKeepsKnownTypesAndLaterDuplicatesWin)
@@ -126,7 +130,7 @@ TEST_F(AppearancesManagerTest, SecondLoadKeepsKnownTypesAndLaterDuplicatesWin)
     m_Manager.loadAppearances(QByteArray(), m_pMetadata);
     EXPECT_TRUE(m_Manager.hasAppearanceType(APPEARANCE_CATEGORY_OUTFIT, ids::Citizen));
     EXPECT_EQ(TSpecialMeaningAppearanceIds::current().m_GoldCoinID, 0);
-    EXPECT_EQ(m_Manager.getSpecialAppearancesForProtocolParsing().m_Container, TAppearanceIDSet{ids::Bag});
+    EXPECT_EQ(m_Manager.getSpecialAppearancesForProtocolParsing().m_Container, TAppearanceIDSet { ids::Bag });
 }
 
 TEST(AppearancesManagerEmptyTest, QueriesBeforeAnyLoad)
@@ -147,8 +151,7 @@ TEST(AppearancesManagerEmptyTest, QueriesBeforeAnyLoad)
     }
 }
 
-struct FaultCase
-{
+struct FaultCase {
     const char *name;
     EAppearancesFault fault;
     // Which step throws: the load or the post-processing.
@@ -156,9 +159,8 @@ struct FaultCase
     const char *message;
 };
 
-class AppearancesFaultTest : public AppearancesManagerTest, public ::testing::WithParamInterface<FaultCase>
-{
-};
+class AppearancesFaultTest : public AppearancesManagerTest,
+                             public ::testing::WithParamInterface<FaultCase> { };
 
 TEST_P(AppearancesFaultTest, IsRefusedWithItsMessage)
 {
@@ -180,28 +182,28 @@ TEST_P(AppearancesFaultTest, IsRefusedWithItsMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, AppearancesFaultTest,
+INSTANTIATE_TEST_SUITE_P(Faults, AppearancesFaultTest,
     ::testing::Values(
-        FaultCase{"ContainerAndCumulative", EAppearancesFault::ContainerAndCumulative, false,
-                  "A container appearances can't be at the same time a cumulative appearance and vice versa"},
-        FaultCase{"WearoutAndExpire", EAppearancesFault::WearoutAndExpire, false,
-                  "A expire appearances can't be at the same time a wearout appearances and vice versa"},
-        FaultCase{"ExpireAndExpireStop", EAppearancesFault::ExpireAndExpireStop, false,
-                  "A expire appearances can't be at the same time a expirestop appearances and vice versa"},
-        FaultCase{"RefusedVocation", EAppearancesFault::RefusedVocation, false, "unhandled enum value"},
-        FaultCase{"NotAMessage", EAppearancesFault::NotAMessage, false,
-                  "the appearances are no valid Appearances message"},
-        FaultCase{"MissingOutfitTemplateEffect", EAppearancesFault::MissingOutfitTemplateEffect, true,
-                  "The TAppearanceType::ID 13 does not exist in EFFECTS!"}),
+        FaultCase { "ContainerAndCumulative", EAppearancesFault::ContainerAndCumulative, false,
+            "A container appearances can't be at the same time a cumulative appearance and vice versa" },
+        FaultCase { "WearoutAndExpire", EAppearancesFault::WearoutAndExpire, false,
+            "A expire appearances can't be at the same time a wearout appearances and vice versa" },
+        FaultCase { "ExpireAndExpireStop", EAppearancesFault::ExpireAndExpireStop, false,
+            "A expire appearances can't be at the same time a expirestop appearances and vice versa" },
+        FaultCase { "RefusedVocation", EAppearancesFault::RefusedVocation, false, "unhandled enum value" },
+        FaultCase { "NotAMessage", EAppearancesFault::NotAMessage, false,
+            "the appearances are no valid Appearances message" },
+        FaultCase { "MissingOutfitTemplateEffect", EAppearancesFault::MissingOutfitTemplateEffect, true,
+            "The TAppearanceType::ID 13 does not exist in EFFECTS!" }),
     [](const ::testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
 
 TEST_F(AppearancesManagerTest, ExpireLinkToAMissingObjectThrowsAfterTheSetsAreStored)
 {
-    EXPECT_THROW(m_Manager.loadAppearances(makeAppearances(m_FirstSpriteID, EAppearancesFault::MissingFormerExpireObject),
-                                           m_pMetadata),
-                 std::out_of_range);
-    EXPECT_EQ(m_Manager.getSpecialAppearancesForProtocolParsing().m_Container, TAppearanceIDSet{ids::Bag});
+    EXPECT_THROW(
+        m_Manager.loadAppearances(
+            makeAppearances(m_FirstSpriteID, EAppearancesFault::MissingFormerExpireObject), m_pMetadata),
+        std::out_of_range);
+    EXPECT_EQ(m_Manager.getSpecialAppearancesForProtocolParsing().m_Container, TAppearanceIDSet { ids::Bag });
 }
 
 } // namespace

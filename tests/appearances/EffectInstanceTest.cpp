@@ -41,7 +41,7 @@ TAppearanceType effectType(int phases, std::int32_t loopKind)
         group.m_Sprites.push_back(std::make_shared<dravo::sprites::TSpriteFromSpritesheetInfo>());
     if (phases > 1) {
         group.m_IsAnimated = true;
-        group.m_Phases.assign(static_cast<std::size_t>(phases), {100, 100});
+        group.m_Phases.assign(static_cast<std::size_t>(phases), { 100, 100 });
         group.m_TotalMinDuration = group.m_TotalMaxDuration = 100 * phases;
         group.m_LoopKind = loopKind;
         group.m_LoopCount = 1;
@@ -55,42 +55,38 @@ std::uint32_t shownSprite(const TAppearanceInstance &instance)
         .getSpriteID();
 }
 
-struct DirectionCase
-{
+struct DirectionCase {
     const char *name;
     std::int32_t dx, dy;
     std::uint32_t spriteID; // 10 * pattern y + pattern x
 };
 
-class MissileDirectionTest : public ::testing::TestWithParam<DirectionCase>
-{
-};
+class MissileDirectionTest : public ::testing::TestWithParam<DirectionCase> { };
 
 TEST_P(MissileDirectionTest, ShowsThePictureOfItsDirection)
 {
     const DirectionCase &c = GetParam();
     const TAppearanceType type = missileType();
     const TMissileEffectInstance missile(type, TWorldMapCoordinate(100, 100, 7), 0,
-                                         TWorldMapCoordinate(100 + c.dx, 100 + c.dy, 7), 0, 150, TAnimationInfo{0});
+        TWorldMapCoordinate(100 + c.dx, 100 + c.dy, 7), 0, 150, TAnimationInfo { 0 });
     EXPECT_EQ(shownSprite(missile), c.spriteID);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, MissileDirectionTest,
-    ::testing::Values(DirectionCase{"North", 0, -3, 1}, DirectionCase{"South", 0, 3, 21},
-                      DirectionCase{"East", 4, 0, 12}, DirectionCase{"West", -4, 0, 10},
-                      DirectionCase{"NorthEastDiagonal", 2, -2, 2}, DirectionCase{"NorthWestDiagonal", -2, -2, 0},
-                      DirectionCase{"SouthWestDiagonal", -2, 2, 20}, DirectionCase{"SouthEastDiagonal", 2, 2, 22},
-                      DirectionCase{"MostlyEastSlightlyNorth", 5, -1, 12},
-                      DirectionCase{"MostlyNorthSlightlyWest", -1, -5, 1}, DirectionCase{"OwnField", 0, 0, 12}),
+INSTANTIATE_TEST_SUITE_P(Directions, MissileDirectionTest,
+    ::testing::Values(DirectionCase { "North", 0, -3, 1 }, DirectionCase { "South", 0, 3, 21 },
+        DirectionCase { "East", 4, 0, 12 }, DirectionCase { "West", -4, 0, 10 },
+        DirectionCase { "NorthEastDiagonal", 2, -2, 2 }, DirectionCase { "NorthWestDiagonal", -2, -2, 0 },
+        DirectionCase { "SouthWestDiagonal", -2, 2, 20 }, DirectionCase { "SouthEastDiagonal", 2, 2, 22 },
+        DirectionCase { "MostlyEastSlightlyNorth", 5, -1, 12 },
+        DirectionCase { "MostlyNorthSlightlyWest", -1, -5, 1 }, DirectionCase { "OwnField", 0, 0, 12 }),
     [](const ::testing::TestParamInfo<DirectionCase> &info) { return std::string(info.param.name); });
 
 TEST(MissileEffectInstanceTest, FliesTheSquareRootOfItsDistanceTimesTheDelay)
 {
     const TAppearanceType type = missileType();
     // Distance 5 fields: floor(sqrt(5)) = 2 delays of 150 ms.
-    TMissileEffectInstance missile(type, TWorldMapCoordinate(100, 100, 7), 8, TWorldMapCoordinate(103, 104, 7), 0,
-                                   150, TAnimationInfo{1000});
+    TMissileEffectInstance missile(type, TWorldMapCoordinate(100, 100, 7), 8,
+        TWorldMapCoordinate(103, 104, 7), 0, 150, TAnimationInfo { 1000 });
     EXPECT_TRUE(missile.updateAnimation(1000));
     EXPECT_EQ(missile.getSubfieldPosition().x, 3192);
     EXPECT_EQ(missile.getSubfieldPosition().y, 3192);
@@ -107,8 +103,8 @@ TEST(MissileEffectInstanceTest, FlyingNorthWestArrivesOnItsTarget)
 {
     // Negative deltas must round like positive ones, or the missile stops short.
     const TAppearanceType type = missileType();
-    TMissileEffectInstance missile(type, TWorldMapCoordinate(100, 100, 7), 0, TWorldMapCoordinate(97, 96, 7), 0, 150,
-                                   TAnimationInfo{0});
+    TMissileEffectInstance missile(type, TWorldMapCoordinate(100, 100, 7), 0, TWorldMapCoordinate(97, 96, 7),
+        0, 150, TAnimationInfo { 0 });
     missile.updateAnimation(150);
     EXPECT_EQ(missile.getSubfieldPosition().x, 97 * 32 + 48); // halfway: 3 fields of 32 over 2
     missile.updateAnimation(300);
@@ -119,8 +115,8 @@ TEST(MissileEffectInstanceTest, FlyingNorthWestArrivesOnItsTarget)
 TEST(MissileEffectInstanceTest, MissileOntoItsOwnFieldEndsAtOnce)
 {
     const TAppearanceType type = missileType();
-    TMissileEffectInstance missile(type, TWorldMapCoordinate(100, 100, 7), 0, TWorldMapCoordinate(100, 100, 7), 0,
-                                   150, TAnimationInfo{500});
+    TMissileEffectInstance missile(type, TWorldMapCoordinate(100, 100, 7), 0,
+        TWorldMapCoordinate(100, 100, 7), 0, 150, TAnimationInfo { 500 });
     missile.updateAnimation(500);
     EXPECT_TRUE(missile.isFinished());
 }
@@ -128,13 +124,13 @@ TEST(MissileEffectInstanceTest, MissileOntoItsOwnFieldEndsAtOnce)
 TEST(FieldEffectInstanceTest, PositionAndEnd)
 {
     const TAppearanceType still = effectType(1, ANIMATION_LOOP_COUNTED);
-    const TFieldEffectInstance stillEffect(still, TWorldMapCoordinate(10, 20, 7), 8, TAnimationInfo{});
+    const TFieldEffectInstance stillEffect(still, TWorldMapCoordinate(10, 20, 7), 8, TAnimationInfo {});
     const auto position = stillEffect.getSubfieldPosition();
     EXPECT_EQ(std::make_tuple(position.x, position.y, position.z), std::make_tuple(312, 632, 7));
     EXPECT_TRUE(stillEffect.isFinished());
 
     const TAppearanceType counted = effectType(3, ANIMATION_LOOP_COUNTED);
-    TFieldEffectInstance effect(counted, TWorldMapCoordinate(10, 20, 7), 0, TAnimationInfo{1000});
+    TFieldEffectInstance effect(counted, TWorldMapCoordinate(10, 20, 7), 0, TAnimationInfo { 1000 });
     effect.updateAnimation(1299);
     EXPECT_FALSE(effect.isFinished());
     effect.updateAnimation(1300);
@@ -144,7 +140,7 @@ TEST(FieldEffectInstanceTest, PositionAndEnd)
 TEST(TutorialFieldEffectInstanceTest, LoopsUntilStopped)
 {
     const TAppearanceType counted = effectType(3, ANIMATION_LOOP_COUNTED);
-    TTutorialFieldEffectInstance marker(counted, TWorldMapCoordinate(10, 20, 7), 0, TAnimationInfo{});
+    TTutorialFieldEffectInstance marker(counted, TWorldMapCoordinate(10, 20, 7), 0, TAnimationInfo {});
     marker.getSpriteSequence()->getAnimator()->m_RestartAfterLastPhase = true;
     for (std::int64_t now = 0; now < 5000; now += 50)
         marker.updateAnimation(now);
@@ -156,10 +152,12 @@ TEST(TutorialFieldEffectInstanceTest, LoopsUntilStopped)
 TEST(DelayedEffectTest, ShowsNothingUntilItsDelayHasPassedThenForwards)
 {
     const TAppearanceType type = effectType(3, 0);
-    auto pWrapped = std::make_shared<TFieldEffectInstance>(type, TWorldMapCoordinate(10, 20, 7), 8, TAnimationInfo{0});
+    auto pWrapped =
+        std::make_shared<TFieldEffectInstance>(type, TWorldMapCoordinate(10, 20, 7), 8, TAnimationInfo { 0 });
     TDelayedEffectInstance delayed(pWrapped, 1000, 500);
     delayed.setWaitingAppearanceType(effectType(1, 0));
-    auto pWaiting = std::make_shared<TAppearanceInstance>(delayed.getWaitingAppearanceType(), TAnimationInfo{});
+    auto pWaiting =
+        std::make_shared<TAppearanceInstance>(delayed.getWaitingAppearanceType(), TAnimationInfo {});
     delayed.setWaitingInstance(pWaiting);
     std::vector<TAppearanceInstanceSpriteDrawCommandInfo> infos;
 

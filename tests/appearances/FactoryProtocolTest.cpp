@@ -1,5 +1,4 @@
 #include "GeneratedAppearancesFactoryFixture.h"
-
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TContainerObjectAppearanceInstance.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
@@ -15,13 +14,11 @@
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
 #include "appearances/tracker/TAppearanceInstanceTracker.h"
+#include "proto/SharedStructures.pb.h"
 #include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
 
-#include "proto/SharedStructures.pb.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -29,28 +26,24 @@ using namespace dravo::appearances;
 namespace pb = dravo::protobuf::protocol;
 namespace ids = dravo::assetgenerator::generatedappearances;
 
-class FactoryProtocolTest : public dravo::test::GeneratedAppearancesFactoryFixture
-{
-};
+class FactoryProtocolTest : public dravo::test::GeneratedAppearancesFactoryFixture { };
 
-struct ExtensionCase
-{
+struct ExtensionCase {
     const char *name;
     std::function<void(pb::AppearanceInstance &)> fill;
     std::function<void(const std::shared_ptr<TObjectAppearanceInstance> &)> check;
 };
 
-class FactoryExtensionTest : public FactoryProtocolTest, public ::testing::WithParamInterface<ExtensionCase>
-{
-};
+class FactoryExtensionTest : public FactoryProtocolTest,
+                             public ::testing::WithParamInterface<ExtensionCase> { };
 
 TEST_P(FactoryExtensionTest, MakesTheKindTheExtensionNames)
 {
     pb::AppearanceInstance message;
     message.set_type_id(ids::Bag);
     GetParam().fill(message);
-    const auto instance =
-        m_Factory.createObjectInstanceFromProtocol(message, dravo::worldmap::TWorldMapCoordinate(1, 2, 7), {});
+    const auto instance = m_Factory.createObjectInstanceFromProtocol(
+        message, dravo::worldmap::TWorldMapCoordinate(1, 2, 7), {});
     ASSERT_TRUE(instance);
     EXPECT_EQ(instance->getAppearanceType().m_ID, ids::Bag);
     GetParam().check(instance);
@@ -64,98 +57,102 @@ std::shared_ptr<T> as(const std::shared_ptr<TObjectAppearanceInstance> &instance
     return cast;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Extensions, FactoryExtensionTest,
-    ::testing::Values(
-        ExtensionCase{"None", [](pb::AppearanceInstance &) {},
-                      [](const auto &i) { as<TPatternObjectAppearanceInstance>(i); }},
-        ExtensionCase{"Liquid", [](pb::AppearanceInstance &m) { m.MutableExtension(pb::liquid_object)->set_liquid_type(5); },
-                      [](const auto &i) { EXPECT_EQ(as<TLiquidObjectAppearanceInstance>(i)->getLiquidType(), LIQUID_BLOOD); }},
-        ExtensionCase{"LiquidBeforeCumulative",
-                      [](pb::AppearanceInstance &m) {
-                          m.MutableExtension(pb::cumulative_object)->set_count(3);
-                          m.MutableExtension(pb::liquid_object)->set_liquid_type(1);
-                      },
-                      [](const auto &i) { as<TLiquidObjectAppearanceInstance>(i); }},
-        ExtensionCase{"Cumulative", [](pb::AppearanceInstance &m) { m.MutableExtension(pb::cumulative_object)->set_count(300); },
-                      [](const auto &i) { EXPECT_EQ(as<TCumulativeObjectAppearanceInstance>(i)->getCount(), 255); }},
-        ExtensionCase{"Container",
-                      [](pb::AppearanceInstance &m) {
-                          pb::ContainerObject *c = m.MutableExtension(pb::container_object);
-                          c->set_flags(1 | 2 | 4);
-                          c->set_flag1_value((1U << 4) | (1U << 30) | 1U);
-                          c->set_flag2_value(777);
-                          c->set_flag8_value(1U << 7);
-                      },
-                      [](const auto &i) {
-                          const auto c = as<TContainerObjectAppearanceInstance>(i);
-                          EXPECT_EQ(c->m_LootCategories,
-                                    (std::set<dravo::common::EObjectCategory>{
-                                        static_cast<dravo::common::EObjectCategory>(4),
-                                        static_cast<dravo::common::EObjectCategory>(30)}));
-                          EXPECT_EQ(c->m_ObtainCategories, (std::set<dravo::common::EObjectCategory>{
-                                                               static_cast<dravo::common::EObjectCategory>(7)}));
-                          EXPECT_TRUE(c->m_IsValueValid);
-                          EXPECT_EQ(c->m_Value, 777U);
-                          EXPECT_TRUE(c->m_pLootHighlight);
-                      }},
-        ExtensionCase{"ContainerWithoutFlags",
-                      [](pb::AppearanceInstance &m) {
-                          pb::ContainerObject *c = m.MutableExtension(pb::container_object);
-                          c->set_flag1_value(1U << 4);
-                          c->set_flag2_value(777);
-                      },
-                      [](const auto &i) {
-                          const auto c = as<TContainerObjectAppearanceInstance>(i);
-                          EXPECT_TRUE(c->m_LootCategories.empty());
-                          EXPECT_FALSE(c->m_IsValueValid);
-                          EXPECT_EQ(c->m_Value, 0U);
-                          EXPECT_FALSE(c->m_pLootHighlight);
-                      }},
-        ExtensionCase{"ShowOffSocket",
-                      [](pb::AppearanceInstance &m) {
-                          pb::ShowOffSocketObject *s = m.MutableExtension(pb::show_off_socket_object);
-                          s->mutable_outfit()->set_look_type(ids::Citizen);
-                          s->mutable_mount()->set_object_look_type(ids::Fountain);
-                          s->set_direction(3);
-                          s->set_flag(true);
-                      },
-                      [](const auto &i) {
-                          const auto s = as<TShowOffSocketAppearanceInstance>(i);
-                          ASSERT_TRUE(s->getFigure());
-                          EXPECT_EQ(s->getFigure()->getIdleDirection(), 3);
-                          EXPECT_EQ(s->getFigure()->getMountPattern(), 1);
-                          EXPECT_TRUE(std::dynamic_pointer_cast<TObjectOutfitAppearanceInstance>(s->getMount()));
-                      }},
-        ExtensionCase{"Upgradeable", [](pb::AppearanceInstance &m) { m.MutableExtension(pb::upgradeable_object)->set_tier(2); },
-                      [](const auto &i) { EXPECT_EQ(as<TUpgradeableObjectAppearanceInstance>(i)->getTier(), 2); }},
-        ExtensionCase{"Wearout",
-                      [](pb::AppearanceInstance &m) {
-                          m.MutableExtension(pb::wearout_object)->set_value(12);
-                          m.MutableExtension(pb::wearout_object)->set_flag(true);
-                      },
-                      [](const auto &i) {
-                          EXPECT_EQ(as<TWearoutObjectAppearanceInstance>(i)->getCharges(), 12U);
-                          EXPECT_TRUE(as<TWearoutObjectAppearanceInstance>(i)->isNotYetUsed());
-                      }},
-        ExtensionCase{"Expire",
-                      [](pb::AppearanceInstance &m) {
-                          m.MutableExtension(pb::expire_object)->set_value(90);
-                          m.MutableExtension(pb::expire_object)->set_is_expire_stop(true);
-                      },
-                      [](const auto &i) {
-                          const auto e = as<TExpireObjectAppearanceInstance>(i);
-                          EXPECT_EQ(e->getRemainingDuration(), 90000);
-                          EXPECT_TRUE(e->isPaused());
-                          EXPECT_FALSE(e->isNotYetUsed());
-                      }},
-        ExtensionCase{"DecoItemKit",
-                      [](pb::AppearanceInstance &m) {
-                          m.MutableExtension(pb::deco_item_kit_object)->set_decoration_type_id(ids::Fountain);
-                      },
-                      [](const auto &i) {
-                          EXPECT_EQ(as<TDecoItemKitAppearanceInstance>(i)->getDecorationObjectID(), ids::Fountain);
-                      }}),
+INSTANTIATE_TEST_SUITE_P(Extensions, FactoryExtensionTest,
+    ::testing::Values(ExtensionCase { "None", [](pb::AppearanceInstance &) {},
+                          [](const auto &i) { as<TPatternObjectAppearanceInstance>(i); } },
+        ExtensionCase { "Liquid",
+            [](pb::AppearanceInstance &m) { m.MutableExtension(pb::liquid_object)->set_liquid_type(5); },
+            [](const auto &i) {
+                EXPECT_EQ(as<TLiquidObjectAppearanceInstance>(i)->getLiquidType(), LIQUID_BLOOD);
+            } },
+        ExtensionCase { "LiquidBeforeCumulative",
+            [](pb::AppearanceInstance &m) {
+                m.MutableExtension(pb::cumulative_object)->set_count(3);
+                m.MutableExtension(pb::liquid_object)->set_liquid_type(1);
+            },
+            [](const auto &i) { as<TLiquidObjectAppearanceInstance>(i); } },
+        ExtensionCase { "Cumulative",
+            [](pb::AppearanceInstance &m) { m.MutableExtension(pb::cumulative_object)->set_count(300); },
+            [](const auto &i) { EXPECT_EQ(as<TCumulativeObjectAppearanceInstance>(i)->getCount(), 255); } },
+        ExtensionCase { "Container",
+            [](pb::AppearanceInstance &m) {
+                pb::ContainerObject *c = m.MutableExtension(pb::container_object);
+                c->set_flags(1 | 2 | 4);
+                c->set_flag1_value((1U << 4) | (1U << 30) | 1U);
+                c->set_flag2_value(777);
+                c->set_flag8_value(1U << 7);
+            },
+            [](const auto &i) {
+                const auto c = as<TContainerObjectAppearanceInstance>(i);
+                EXPECT_EQ(c->m_LootCategories,
+                    (std::set<dravo::common::EObjectCategory> {
+                        static_cast<dravo::common::EObjectCategory>(4),
+                        static_cast<dravo::common::EObjectCategory>(30) }));
+                EXPECT_EQ(c->m_ObtainCategories,
+                    (std::set<dravo::common::EObjectCategory> {
+                        static_cast<dravo::common::EObjectCategory>(7) }));
+                EXPECT_TRUE(c->m_IsValueValid);
+                EXPECT_EQ(c->m_Value, 777U);
+                EXPECT_TRUE(c->m_pLootHighlight);
+            } },
+        ExtensionCase { "ContainerWithoutFlags",
+            [](pb::AppearanceInstance &m) {
+                pb::ContainerObject *c = m.MutableExtension(pb::container_object);
+                c->set_flag1_value(1U << 4);
+                c->set_flag2_value(777);
+            },
+            [](const auto &i) {
+                const auto c = as<TContainerObjectAppearanceInstance>(i);
+                EXPECT_TRUE(c->m_LootCategories.empty());
+                EXPECT_FALSE(c->m_IsValueValid);
+                EXPECT_EQ(c->m_Value, 0U);
+                EXPECT_FALSE(c->m_pLootHighlight);
+            } },
+        ExtensionCase { "ShowOffSocket",
+            [](pb::AppearanceInstance &m) {
+                pb::ShowOffSocketObject *s = m.MutableExtension(pb::show_off_socket_object);
+                s->mutable_outfit()->set_look_type(ids::Citizen);
+                s->mutable_mount()->set_object_look_type(ids::Fountain);
+                s->set_direction(3);
+                s->set_flag(true);
+            },
+            [](const auto &i) {
+                const auto s = as<TShowOffSocketAppearanceInstance>(i);
+                ASSERT_TRUE(s->getFigure());
+                EXPECT_EQ(s->getFigure()->getIdleDirection(), 3);
+                EXPECT_EQ(s->getFigure()->getMountPattern(), 1);
+                EXPECT_TRUE(std::dynamic_pointer_cast<TObjectOutfitAppearanceInstance>(s->getMount()));
+            } },
+        ExtensionCase { "Upgradeable",
+            [](pb::AppearanceInstance &m) { m.MutableExtension(pb::upgradeable_object)->set_tier(2); },
+            [](const auto &i) { EXPECT_EQ(as<TUpgradeableObjectAppearanceInstance>(i)->getTier(), 2); } },
+        ExtensionCase { "Wearout",
+            [](pb::AppearanceInstance &m) {
+                m.MutableExtension(pb::wearout_object)->set_value(12);
+                m.MutableExtension(pb::wearout_object)->set_flag(true);
+            },
+            [](const auto &i) {
+                EXPECT_EQ(as<TWearoutObjectAppearanceInstance>(i)->getCharges(), 12U);
+                EXPECT_TRUE(as<TWearoutObjectAppearanceInstance>(i)->isNotYetUsed());
+            } },
+        ExtensionCase { "Expire",
+            [](pb::AppearanceInstance &m) {
+                m.MutableExtension(pb::expire_object)->set_value(90);
+                m.MutableExtension(pb::expire_object)->set_is_expire_stop(true);
+            },
+            [](const auto &i) {
+                const auto e = as<TExpireObjectAppearanceInstance>(i);
+                EXPECT_EQ(e->getRemainingDuration(), 90000);
+                EXPECT_TRUE(e->isPaused());
+                EXPECT_FALSE(e->isNotYetUsed());
+            } },
+        ExtensionCase { "DecoItemKit",
+            [](pb::AppearanceInstance &m) {
+                m.MutableExtension(pb::deco_item_kit_object)->set_decoration_type_id(ids::Fountain);
+            },
+            [](const auto &i) {
+                EXPECT_EQ(as<TDecoItemKitAppearanceInstance>(i)->getDecorationObjectID(), ids::Fountain);
+            } }),
     [](const ::testing::TestParamInfo<ExtensionCase> &info) { return std::string(info.param.name); });
 
 TEST_F(FactoryProtocolTest, OutfitsFromTheProtocol)
@@ -169,7 +166,7 @@ TEST_F(FactoryProtocolTest, OutfitsFromTheProtocol)
     const auto made = std::dynamic_pointer_cast<TCustomizableOutfitAppearanceInstance>(
         m_Factory.createOutfitInstanceFromProtocol(outfit, 1));
     ASSERT_TRUE(made);
-    const TOutfitConfiguration expected{19, 0, 0, 0, 0, 1};
+    const TOutfitConfiguration expected { 19, 0, 0, 0, 0, 1 };
     EXPECT_EQ(made->getOutfitConfiguration(), expected);
     EXPECT_EQ(made->getIdleDirection(), 1);
 
@@ -194,8 +191,8 @@ TEST_F(FactoryProtocolTest, ShowOffSocketIsNotTrackedButItsFigureIs)
     const TAppearanceType &citizen = m_pManager->getAppearanceType(APPEARANCE_CATEGORY_OUTFIT, ids::Citizen);
     const TAppearanceType &bag = m_pManager->getAppearanceType(APPEARANCE_CATEGORY_OBJECT, ids::Bag);
     {
-        const auto socket =
-            m_Factory.createObjectInstanceFromProtocol(message, dravo::worldmap::TWorldMapCoordinate(0, 0, 0), {});
+        const auto socket = m_Factory.createObjectInstanceFromProtocol(
+            message, dravo::worldmap::TWorldMapCoordinate(0, 0, 0), {});
         EXPECT_EQ(m_pTracker->getInstanceCount(bag), 0U);
         EXPECT_EQ(m_pTracker->getInstanceCount(citizen), 1U);
     }

@@ -45,11 +45,12 @@ std::uint32_t shown(const TAppearanceInstance &instance)
 TEST(CumulativeObjectTest, PileGrowsWithTheCount)
 {
     const TAppearanceType coins = gridType(4, 2);
-    const std::pair<int, std::uint32_t> rows[] = {{0, 0},  {1, 0},   {2, 1},   {3, 2},   {4, 3},
-                                                  {5, 10}, {9, 10},  {10, 11}, {24, 11}, {25, 12},
-                                                  {49, 12}, {50, 13}, {100, 13}, {255, 13}};
+    const std::pair<int, std::uint32_t> rows[] = { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 3, 2 }, { 4, 3 },
+        { 5, 10 }, { 9, 10 }, { 10, 11 }, { 24, 11 }, { 25, 12 }, { 49, 12 }, { 50, 13 }, { 100, 13 },
+        { 255, 13 } };
     for (const auto &[count, sprite] : rows)
-        EXPECT_EQ(shown(TCumulativeObjectAppearanceInstance(coins, static_cast<std::uint8_t>(count), {})), sprite)
+        EXPECT_EQ(
+            shown(TCumulativeObjectAppearanceInstance(coins, static_cast<std::uint8_t>(count), {})), sprite)
             << count;
     const TAppearanceType single = gridType(1, 1);
     EXPECT_EQ(shown(TCumulativeObjectAppearanceInstance(single, 100, {})), 0U);
@@ -85,17 +86,17 @@ TEST(PatternObjectTest, RepeatsByFieldPosition)
 TEST(ExpireObjectTest, CountsDownInWholeSecondSteps)
 {
     const TAppearanceType torch = gridType(1, 1);
-    TExpireObjectAppearanceInstance burning(torch, 10000, false, false, TAnimationInfo{1000});
+    TExpireObjectAppearanceInstance burning(torch, 10000, false, false, TAnimationInfo { 1000 });
     EXPECT_FALSE(burning.updateAnimation(1999));
     EXPECT_EQ(burning.getRemainingDuration(), 10000);
     EXPECT_TRUE(burning.updateAnimation(3500));
     EXPECT_EQ(burning.getRemainingDuration(), 7500);
 
-    TExpireObjectAppearanceInstance paused(torch, 10000, false, true, TAnimationInfo{0});
+    TExpireObjectAppearanceInstance paused(torch, 10000, false, true, TAnimationInfo { 0 });
     EXPECT_FALSE(paused.updateAnimation(50000));
     EXPECT_EQ(paused.getRemainingDuration(), 10000);
 
-    TExpireObjectAppearanceInstance nearlyOut(torch, 1200, false, false, TAnimationInfo{0});
+    TExpireObjectAppearanceInstance nearlyOut(torch, 1200, false, false, TAnimationInfo { 0 });
     EXPECT_TRUE(nearlyOut.updateAnimation(2000));
     EXPECT_EQ(nearlyOut.getRemainingDuration(), 0);
     EXPECT_FALSE(nearlyOut.updateAnimation(9000));
@@ -108,14 +109,17 @@ TEST(ExpireObjectTest, DurationTextPicksItsFormAtTheHourAndHidesUnusedOrSpentObj
     const TAppearanceType torch = gridType(1, 1);
     const QChar separator(0x9C);
     EXPECT_EQ(TExpireObjectAppearanceInstance(torch, 61500, false, false, {}).getObjectDurationText(false),
-              formatMinutesAndSecondsShort(61) + separator + formatCompactDuration(61));
+        formatMinutesAndSecondsShort(61) + separator + formatCompactDuration(61));
     EXPECT_EQ(TExpireObjectAppearanceInstance(torch, 3601000, false, false, {}).getObjectDurationText(false),
-              formatDaysHoursAndMinutesShort(60) + separator + formatCompactDuration(3601));
+        formatDaysHoursAndMinutesShort(60) + separator + formatCompactDuration(3601));
     EXPECT_EQ(TExpireObjectAppearanceInstance(torch, 3600999, false, false, {}).getObjectDurationText(false),
-              formatMinutesAndSecondsShort(3600) + separator + formatCompactDuration(3600));
-    EXPECT_TRUE(TExpireObjectAppearanceInstance(torch, 0, false, false, {}).getObjectDurationText(true).isEmpty());
-    EXPECT_TRUE(TExpireObjectAppearanceInstance(torch, 5000, true, false, {}).getObjectDurationText(false).isEmpty());
-    EXPECT_FALSE(TExpireObjectAppearanceInstance(torch, 5000, true, false, {}).getObjectDurationText(true).isEmpty());
+        formatMinutesAndSecondsShort(3600) + separator + formatCompactDuration(3600));
+    EXPECT_TRUE(
+        TExpireObjectAppearanceInstance(torch, 0, false, false, {}).getObjectDurationText(true).isEmpty());
+    EXPECT_TRUE(
+        TExpireObjectAppearanceInstance(torch, 5000, true, false, {}).getObjectDurationText(false).isEmpty());
+    EXPECT_FALSE(
+        TExpireObjectAppearanceInstance(torch, 5000, true, false, {}).getObjectDurationText(true).isEmpty());
 }
 
 TEST(ShowOffSocketTest, DrawsSocketMountAndFigureInLayers)
@@ -128,12 +132,13 @@ TEST(ShowOffSocketTest, DrawsSocketMountAndFigureInLayers)
     outfit.m_ShiftY = 6;
     outfit.m_FrameGroups[FRAME_GROUP_OUTFIT_IDLE] = gridType(4, 1).m_FrameGroups[FRAME_GROUP_OBJECT_INITIAL];
     outfit.m_FrameGroups[FRAME_GROUP_OUTFIT_MOVING] = outfit.m_FrameGroups[FRAME_GROUP_OUTFIT_IDLE];
-    auto figure = std::make_shared<TOutfitAppearanceInstance>(outfit, 2, TAnimationInfo{});
-    auto mount = std::make_shared<TOutfitAppearanceInstance>(outfit, 1, TAnimationInfo{});
+    auto figure = std::make_shared<TOutfitAppearanceInstance>(outfit, 2, TAnimationInfo {});
+    auto mount = std::make_shared<TOutfitAppearanceInstance>(outfit, 1, TAnimationInfo {});
     const TWorldMapCoordinate field(10, 10, 7);
 
     std::vector<TAppearanceInstanceSpriteDrawCommandInfo> infos;
-    TShowOffSocketAppearanceInstance(podium, true, figure, mount, {}).collectSpriteDrawCommandInfos(field, infos);
+    TShowOffSocketAppearanceInstance(podium, true, figure, mount, {})
+        .collectSpriteDrawCommandInfos(field, infos);
     ASSERT_EQ(infos.size(), 3U);
     EXPECT_EQ(infos[0].m_Layer, 0);
     EXPECT_EQ(infos[1].m_Layer, 1);
@@ -144,7 +149,8 @@ TEST(ShowOffSocketTest, DrawsSocketMountAndFigureInLayers)
     EXPECT_EQ(infos[2].m_pSpriteInfo, figure->getIdleSpriteInfo());
 
     infos.clear();
-    TShowOffSocketAppearanceInstance(podium, false, figure, nullptr, {}).collectSpriteDrawCommandInfos(field, infos);
+    TShowOffSocketAppearanceInstance(podium, false, figure, nullptr, {})
+        .collectSpriteDrawCommandInfos(field, infos);
     ASSERT_EQ(infos.size(), 1U);
     EXPECT_EQ(infos[0].m_Layer, 2);
     EXPECT_EQ(infos[0].m_SpriteOffset.x, 4);

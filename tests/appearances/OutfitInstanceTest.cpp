@@ -27,7 +27,7 @@ TFrameGroup outfitGroup(std::uint32_t layers, std::uint32_t phases, std::uint32_
     }
     if (phases > 1) {
         group.m_IsAnimated = true;
-        group.m_Phases.assign(phases, {100, 100});
+        group.m_Phases.assign(phases, { 100, 100 });
         group.m_TotalMinDuration = group.m_TotalMaxDuration = 100 * phases;
     }
     return group;
@@ -50,7 +50,7 @@ std::uint32_t sheetID(const std::shared_ptr<IAppearanceInstanceSpriteInfo> &info
 TEST(OutfitAppearanceInstanceTest, TurnsWalksAndShowsASouthPreview)
 {
     const TAppearanceType type = outfitType(1);
-    TOutfitAppearanceInstance outfit(type, 1, TAnimationInfo{});
+    TOutfitAppearanceInstance outfit(type, 1, TAnimationInfo {});
     EXPECT_TRUE(outfit.isOutfit());
     EXPECT_EQ(sheetID(outfit.getIdleSpriteInfo()), 1U);
     EXPECT_EQ(sheetID(outfit.getMovingSpriteInfo()), 101U);
@@ -71,7 +71,7 @@ TEST(OutfitAppearanceInstanceTest, TurnsWalksAndShowsASouthPreview)
 TEST(OutfitAppearanceInstanceTest, UnchangedDirectionsRebuildOnlyWhenForced)
 {
     const TAppearanceType type = outfitType(1);
-    TOutfitAppearanceInstance outfit(type, 2, TAnimationInfo{});
+    TOutfitAppearanceInstance outfit(type, 2, TAnimationInfo {});
     const auto before = outfit.getIdleSpriteInfo();
     outfit.setDirections(2, 2, 0, false);
     EXPECT_EQ(outfit.getIdleSpriteInfo(), before);
@@ -83,11 +83,12 @@ TEST(OutfitAppearanceInstanceTest, UnchangedDirectionsRebuildOnlyWhenForced)
 TEST(CustomizableOutfitAppearanceInstanceTest, ColoursAddOnsAndPreview)
 {
     const TAppearanceType type = outfitType(2);
-    const TOutfitConfiguration configuration{0, 19, 133, 200, 1, 1};
-    TCustomizableOutfitAppearanceInstance outfit(type, 3, configuration, TAnimationInfo{});
+    const TOutfitConfiguration configuration { 0, 19, 133, 200, 1, 1 };
+    TCustomizableOutfitAppearanceInstance outfit(type, 3, configuration, TAnimationInfo {});
     EXPECT_EQ(outfit.getOutfitConfiguration(), configuration);
 
-    const auto layered = std::dynamic_pointer_cast<TLayeredAppearanceInstanceSpriteInfo>(outfit.getIdleSpriteInfo());
+    const auto layered =
+        std::dynamic_pointer_cast<TLayeredAppearanceInstanceSpriteInfo>(outfit.getIdleSpriteInfo());
     ASSERT_TRUE(layered);
     ASSERT_EQ(layered->getLayers().size(), 3U);
     const auto &base = static_cast<const TMaskedAppearanceInstanceSpriteInfo &>(*layered->getLayers()[0]);
@@ -96,10 +97,13 @@ TEST(CustomizableOutfitAppearanceInstanceTest, ColoursAddOnsAndPreview)
     EXPECT_EQ(base.getColors()[TMaskedAppearanceInstanceSpriteInfo::COLOR_TORSO], QColor(219, 219, 219));
     EXPECT_EQ(base.getColors()[TMaskedAppearanceInstanceSpriteInfo::COLOR_DETAIL], QColor(Qt::white));
 
-    const auto preview = std::dynamic_pointer_cast<TLayeredAppearanceInstanceSpriteInfo>(outfit.getPreviewSpriteInfo());
+    const auto preview =
+        std::dynamic_pointer_cast<TLayeredAppearanceInstanceSpriteInfo>(outfit.getPreviewSpriteInfo());
     ASSERT_TRUE(preview);
-    EXPECT_EQ(static_cast<const TMaskedAppearanceInstanceSpriteInfo &>(*preview->getLayers()[0]).getSprite()->m_SpriteID,
-              4U); // south
+    EXPECT_EQ(static_cast<const TMaskedAppearanceInstanceSpriteInfo &>(*preview->getLayers()[0])
+                  .getSprite()
+                  ->m_SpriteID,
+        4U); // south
 
     const auto previewBefore = outfit.getPreviewSpriteInfo();
     outfit.setDirections(3, 3, 0, false);
@@ -111,7 +115,7 @@ TEST(ObjectOutfitAppearanceInstanceTest, NeitherTurnsNorWalks)
 {
     TAppearanceType object;
     object.m_FrameGroups[FRAME_GROUP_OBJECT_INITIAL] = outfitGroup(1, 1, 0);
-    TObjectOutfitAppearanceInstance outfit(object, TAnimationInfo{});
+    TObjectOutfitAppearanceInstance outfit(object, TAnimationInfo {});
     outfit.setDirections(3, 3, 1, true);
     EXPECT_EQ(outfit.getIdleDirection(), 0);
     EXPECT_EQ(sheetID(outfit.getIdleSpriteInfo()), 0U);

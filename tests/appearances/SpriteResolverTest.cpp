@@ -31,7 +31,8 @@ using namespace dravo::sprites;
 
 constexpr int Cell = 32;
 
-std::shared_ptr<TSpriteFromSpritesheetInfo> cell(const QString &sheet, int column, std::uint32_t id, bool opaque = false)
+std::shared_ptr<TSpriteFromSpritesheetInfo> cell(
+    const QString &sheet, int column, std::uint32_t id, bool opaque = false)
 {
     auto record = std::make_shared<TSpriteFromSpritesheetInfo>();
     record->m_SpriteID = id;
@@ -44,8 +45,7 @@ std::shared_ptr<TSpriteFromSpritesheetInfo> cell(const QString &sheet, int colum
 }
 
 // Remembers the tiles asked for; the test answers in their place.
-class TRecordingMinimapDiskIO : public dravo::minimap::TMinimapDiskIO
-{
+class TRecordingMinimapDiskIO : public dravo::minimap::TMinimapDiskIO {
 public:
     void loadTileFromFileSystemIfItExists(const dravo::minimap::TMinimapTileID &origin) override
     {
@@ -58,13 +58,13 @@ public:
 // Cell 0 of "outfit.png" is a base picture with a gradient and a transparent
 // corner; cell 1 its mask, painted in bands of the four mask colours and one
 // colour that selects nothing. "other.png" is never decoded.
-class SpriteResolverTest : public ::testing::Test
-{
+class SpriteResolverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_pManager = std::make_shared<TSpritesheetManager>(std::make_shared<TSpritesheetDecompressorSynchronous>(QSize(384, 384)),
-                                                           std::make_shared<TSpritesheetCache>(4));
+        m_pManager = std::make_shared<TSpritesheetManager>(
+            std::make_shared<TSpritesheetDecompressorSynchronous>(QSize(384, 384)),
+            std::make_shared<TSpritesheetCache>(4));
         auto sheet = std::make_shared<QImage>(384, 384, QImage::Format_ARGB32);
         sheet->fill(Qt::transparent);
         for (int y = 0; y < Cell; ++y) {
@@ -75,8 +75,7 @@ protected:
             }
         }
         // Decoded sheets are premultiplied.
-        m_pManager->storeDecompressedSpritesheet(
-            QStringLiteral("outfit.png"),
+        m_pManager->storeDecompressedSpritesheet(QStringLiteral("outfit.png"),
             std::make_shared<QImage>(sheet->convertToFormat(QImage::Format_ARGB32_Premultiplied)));
         m_pDiskIO = std::make_shared<TRecordingMinimapDiskIO>();
         m_pMinimapTileManager = std::make_shared<dravo::minimap::TMinimapTileManager>(m_pDiskIO);
@@ -85,7 +84,7 @@ protected:
 
     static QRgb maskPixel(int y)
     {
-        static const QRgb bands[] = {0xFFFFFF00U, 0xFFFF0000U, 0xFF00FF00U, 0xFF0000FFU, 0xFF123456U};
+        static const QRgb bands[] = { 0xFFFFFF00U, 0xFFFF0000U, 0xFF00FF00U, 0xFF0000FFU, 0xFF123456U };
         return bands[(y / 7) % 5];
     }
 
@@ -97,10 +96,10 @@ protected:
 
 TEST_F(SpriteResolverTest, OutfitIsColouredThroughItsMaskPixelByPixel)
 {
-    const std::array<QColor, 4> colors{QColor(200, 100, 50), QColor(10, 20, 30), QColor(255, 255, 255),
-                                       QColor(0, 128, 255)};
-    const TMaskedAppearanceInstanceSpriteInfo info(cell("outfit.png", 0, 1), cell("outfit.png", 1, 2), colors,
-                                                   QRect());
+    const std::array<QColor, 4> colors { QColor(200, 100, 50), QColor(10, 20, 30), QColor(255, 255, 255),
+        QColor(0, 128, 255) };
+    const TMaskedAppearanceInstanceSpriteInfo info(
+        cell("outfit.png", 0, 1), cell("outfit.png", 1, 2), colors, QRect());
     const std::shared_ptr<TSprite> sprite = m_pResolver->resolve(info);
     ASSERT_TRUE(sprite);
     EXPECT_TRUE(sprite->m_CanUseAtlas);
@@ -114,7 +113,7 @@ TEST_F(SpriteResolverTest, OutfitIsColouredThroughItsMaskPixelByPixel)
         for (int x = 0; x < Cell; ++x) {
             const QRgb o = base.pixel(x, y);
             const QRgb expected = qRgba(qRed(o) * chosen.red() / 255, qGreen(o) * chosen.green() / 255,
-                                        qBlue(o) * chosen.blue() / 255, qAlpha(o));
+                qBlue(o) * chosen.blue() / 255, qAlpha(o));
             ASSERT_EQ(image.pixel(x, y), expected) << x << "," << y;
         }
     }
@@ -122,8 +121,9 @@ TEST_F(SpriteResolverTest, OutfitIsColouredThroughItsMaskPixelByPixel)
 
 TEST_F(SpriteResolverTest, MissingRecordOrSheetGivesNothingYet)
 {
-    const std::array<QColor, 4> colors{};
-    EXPECT_FALSE(m_pResolver->resolve(TMaskedAppearanceInstanceSpriteInfo(cell("outfit.png", 0, 1), nullptr, colors, {})));
+    const std::array<QColor, 4> colors {};
+    EXPECT_FALSE(m_pResolver->resolve(
+        TMaskedAppearanceInstanceSpriteInfo(cell("outfit.png", 0, 1), nullptr, colors, {})));
     EXPECT_FALSE(m_pResolver->resolve(
         TMaskedAppearanceInstanceSpriteInfo(cell("outfit.png", 0, 1), cell("other.png", 0, 9), colors, {})));
     EXPECT_FALSE(m_pResolver->resolve(TSpritesheetAppearanceInstanceSpriteInfo(nullptr, {})));
@@ -132,14 +132,15 @@ TEST_F(SpriteResolverTest, MissingRecordOrSheetGivesNothingYet)
     EXPECT_FALSE(m_pResolver->resolve(TLayeredAppearanceInstanceSpriteInfo({}, {})));
     // One layer that cannot be made empties the whole stack.
     EXPECT_FALSE(m_pResolver->resolve(TLayeredAppearanceInstanceSpriteInfo(
-        {std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(cell("outfit.png", 0, 1), QRect()),
-         std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(cell("other.png", 0, 9), QRect())},
+        { std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(cell("outfit.png", 0, 1), QRect()),
+            std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(cell("other.png", 0, 9), QRect()) },
         {})));
 }
 
 TEST_F(SpriteResolverTest, SheetCellAndOpaqueCell)
 {
-    const auto sprite = m_pResolver->resolve(TSpritesheetAppearanceInstanceSpriteInfo(cell("outfit.png", 1, 2), {}));
+    const auto sprite =
+        m_pResolver->resolve(TSpritesheetAppearanceInstanceSpriteInfo(cell("outfit.png", 1, 2), {}));
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->size(), QSize(Cell, Cell));
     EXPECT_EQ(sprite->image().size(), QSize(Cell, Cell));
@@ -157,18 +158,18 @@ TEST_F(SpriteResolverTest, LayersArePaintedBottomFirst)
 {
     // Mask cell over the base cell: the opaque mask covers it entirely.
     const TLayeredAppearanceInstanceSpriteInfo info(
-        {std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(cell("outfit.png", 0, 1), QRect()),
-         std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(cell("outfit.png", 1, 2), QRect())},
+        { std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(cell("outfit.png", 0, 1), QRect()),
+            std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(cell("outfit.png", 1, 2), QRect()) },
         {});
     const auto sprite = m_pResolver->resolve(info);
     ASSERT_TRUE(sprite);
-    for (const int y : {0, 8, 15, 22, 30})
+    for (const int y : { 0, 8, 15, 22, 30 })
         EXPECT_EQ(sprite->image().pixel(3, y), maskPixel(y)) << y;
 }
 
 TEST_F(SpriteResolverTest, CreatureMarksAreNestedSquares)
 {
-    const TCreatureMarkAppearanceInstanceSpriteInfo info({QColor(Qt::red), QColor(Qt::blue)});
+    const TCreatureMarkAppearanceInstanceSpriteInfo info({ QColor(Qt::red), QColor(Qt::blue) });
     const auto sprite = m_pResolver->resolve(info);
     ASSERT_TRUE(sprite);
     const QImage image = sprite->image();
@@ -188,7 +189,8 @@ TEST_F(SpriteResolverTest, WholeSheetAndEffects)
     EXPECT_FALSE(m_pResolver->resolve(TAssetSpritesheetIdentifier(QStringLiteral("other.png"), 1.0f)));
 
     const TSpritesheetAppearanceInstanceSpriteInfo base(cell("outfit.png", 1, 2), {});
-    const auto fill = m_pResolver->resolve(TEffectWrapperSpritesheetIdentifier(base.clone(), 1, QColor(0, 255, 0, 128)));
+    const auto fill =
+        m_pResolver->resolve(TEffectWrapperSpritesheetIdentifier(base.clone(), 1, QColor(0, 255, 0, 128)));
     ASSERT_TRUE(fill);
     EXPECT_TRUE(fill->m_TrimTransparentBorder); // copied from the base
     const QColor filledPixel = fill->image().pixelColor(0, 0);
@@ -196,7 +198,8 @@ TEST_F(SpriteResolverTest, WholeSheetAndEffects)
     EXPECT_EQ(filledPixel.red(), 0);
     EXPECT_NEAR(filledPixel.alpha(), 128, 1);
 
-    const auto tint = m_pResolver->resolve(TEffectWrapperSpritesheetIdentifier(base.clone(), 0, QColor(255, 255, 255)));
+    const auto tint =
+        m_pResolver->resolve(TEffectWrapperSpritesheetIdentifier(base.clone(), 0, QColor(255, 255, 255)));
     ASSERT_TRUE(tint);
     // Yellow mask band under white: (255 + 255) * 127 / 255 and (0 + 255) * 127 / 255.
     EXPECT_EQ(tint->image().pixel(0, 0), qRgba(254, 254, 127, 255));
@@ -207,14 +210,15 @@ TEST(AppearanceTypeSpritesheetMappingTest, RecordsTheSheetsOfEveryGroup)
     TAppearanceType type;
     type.m_Category = APPEARANCE_CATEGORY_OUTFIT;
     type.m_ID = 12;
-    type.m_FrameGroups[FRAME_GROUP_OUTFIT_IDLE].m_Sprites = {cell("a.png", 0, 1), cell("b.png", 0, 2)};
-    type.m_FrameGroups[FRAME_GROUP_OUTFIT_MOVING].m_Sprites = {cell("b.png", 1, 3),
-                                                               cell("invalid_spritesheet_id", 0, 4)};
+    type.m_FrameGroups[FRAME_GROUP_OUTFIT_IDLE].m_Sprites = { cell("a.png", 0, 1), cell("b.png", 0, 2) };
+    type.m_FrameGroups[FRAME_GROUP_OUTFIT_MOVING].m_Sprites = { cell("b.png", 1, 3),
+        cell("invalid_spritesheet_id", 0, 4) };
     TAppearanceTypeSpritesheetMapping mapping;
     EXPECT_TRUE(mapping.getSpritesheetIDsForAppearanceType(type).empty());
     TSpritesheetsMetadataManager metadata;
     mapping.addAppearanceType(metadata, type);
-    EXPECT_EQ(mapping.getSpritesheetIDsForAppearanceType(type), (std::set<TSpritesheetID>{"a.png", "b.png"}));
+    EXPECT_EQ(
+        mapping.getSpritesheetIDsForAppearanceType(type), (std::set<TSpritesheetID> { "a.png", "b.png" }));
 
     type.m_Category = static_cast<EAppearanceCategory>(4);
     EXPECT_THROW(mapping.getSpritesheetIDsForAppearanceType(type), std::out_of_range);
@@ -259,24 +263,24 @@ TEST_F(SpriteResolverTest, MinimapTileShowsThePlaceholderUntilItsImagesArrive)
     emit m_pDiskIO->loadingMinimapTileSucceeded(
         std::make_shared<dravo::minimap::TMinimapTile>(origin, colorImage, waypointCostImage));
 
-    struct LayerCase
-    {
+    struct LayerCase {
         std::int32_t layer;
         QImage expected;
     };
-    for (const LayerCase &row : {LayerCase{0, colorImage}, LayerCase{1, waypointCostImage}}) {
+    for (const LayerCase &row : { LayerCase { 0, colorImage }, LayerCase { 1, waypointCostImage } }) {
         const std::shared_ptr<TSprite> sprite =
             m_pResolver->resolve(TMinimapTileSpritesheetIdentifier(origin, row.layer, 0.5F));
         ASSERT_TRUE(sprite);
         EXPECT_DOUBLE_EQ(sprite->scale(), 0.5);
         const QImage image = sprite->image();
         ASSERT_EQ(image.size(), QSize(256, 256));
-        for (const QPoint point : {QPoint(0, 0), QPoint(7, 3), QPoint(200, 100), QPoint(255, 255)})
+        for (const QPoint point : { QPoint(0, 0), QPoint(7, 3), QPoint(200, 100), QPoint(255, 255) })
             EXPECT_EQ(image.pixel(point), row.expected.pixel(point)) << row.layer << point.x() << point.y();
     }
-    EXPECT_NE(m_pResolver->resolve(color)->image().pixel(7, 3), m_pResolver->resolve(
-        TMinimapTileSpritesheetIdentifier(origin, 1, 0.03125F))->image().pixel(7, 3));
-    const std::shared_ptr<TSprite> unknownLayer = m_pResolver->resolve(TMinimapTileSpritesheetIdentifier(origin, 2, 1.0F));
+    EXPECT_NE(m_pResolver->resolve(color)->image().pixel(7, 3),
+        m_pResolver->resolve(TMinimapTileSpritesheetIdentifier(origin, 1, 0.03125F))->image().pixel(7, 3));
+    const std::shared_ptr<TSprite> unknownLayer =
+        m_pResolver->resolve(TMinimapTileSpritesheetIdentifier(origin, 2, 1.0F));
     ASSERT_TRUE(unknownLayer);
     EXPECT_TRUE(unknownLayer->image().isNull());
     EXPECT_EQ(m_pDiskIO->requests.size(), 1U);
@@ -300,7 +304,8 @@ TEST_F(SpriteResolverTest, GameActionRequestsAreAnsweredOnceTheirSheetArrives)
     EXPECT_EQ(answers.count(), 1);
     EXPECT_EQ(m_pResolver->getPendingRequestCount(), 2U);
 
-    auto first = std::static_pointer_cast<TGameActionSpriteResolved>(answers.at(0).at(0).value<std::shared_ptr<IGameAction>>());
+    auto first = std::static_pointer_cast<TGameActionSpriteResolved>(
+        answers.at(0).at(0).value<std::shared_ptr<IGameAction>>());
     ASSERT_EQ(first->getActionType(), TGameActionSpriteResolved::ActionType);
     EXPECT_TRUE(first->getIdentifier()->equals(*ready));
     EXPECT_NE(first->getIdentifier().get(), ready.get());

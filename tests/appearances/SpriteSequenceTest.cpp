@@ -13,8 +13,8 @@ using namespace dravo::appearances;
 using dravo::sprites::TSpriteFromSpritesheetInfo;
 
 // A frame group whose sprite records carry their own index as sprite id.
-std::shared_ptr<TFrameGroup> numberedGroup(std::uint32_t width, std::uint32_t height, std::uint32_t layers,
-                                           std::uint32_t spriteCount)
+std::shared_ptr<TFrameGroup> numberedGroup(
+    std::uint32_t width, std::uint32_t height, std::uint32_t layers, std::uint32_t spriteCount)
 {
     auto group = std::make_shared<TFrameGroup>();
     group->m_PatternWidth = width;
@@ -38,7 +38,7 @@ std::uint32_t spriteIdOf(const std::shared_ptr<IAppearanceInstanceSpriteInfo> &i
 void animate(TFrameGroup &group, std::size_t phases, bool synchronized)
 {
     group.m_IsAnimated = true;
-    group.m_Phases.assign(phases, {100, 100});
+    group.m_Phases.assign(phases, { 100, 100 });
     group.m_TotalMinDuration = group.m_TotalMaxDuration = 100 * static_cast<std::int64_t>(phases);
     group.m_IsSynchronized = synchronized;
 }
@@ -46,7 +46,7 @@ void animate(TFrameGroup &group, std::size_t phases, bool synchronized)
 TEST(SpriteSequenceTest, OneInfoPerPhaseForThePattern)
 {
     TAppearanceInstanceSpriteSequence sequence(numberedGroup(4, 1, 1, 8), false);
-    sequence.setPattern({3, 0, 0}, {}, {});
+    sequence.setPattern({ 3, 0, 0 }, {}, {});
     const auto infos = sequence.getSpriteInfos();
     ASSERT_EQ(infos.size(), 2U);
     EXPECT_EQ(spriteIdOf(infos[0]), 3U);
@@ -63,16 +63,16 @@ TEST(SpriteSequenceTest, OneInfoPerPhaseForThePattern)
 TEST(SpriteSequenceTest, PatternOutsideTheSpritesUsesTheEmptyRecord)
 {
     auto group = numberedGroup(4, 1, 1, 8);
-    group->m_BoundingBoxes = {{1, 2, 3, 4}};
+    group->m_BoundingBoxes = { { 1, 2, 3, 4 } };
     TAppearanceInstanceSpriteSequence sequence(group, false);
-    sequence.setPattern({0xFFFFFFFFU, 0xFFFFFFFFU, 0xFFFFFFFFU}, {}, {});
+    sequence.setPattern({ 0xFFFFFFFFU, 0xFFFFFFFFU, 0xFFFFFFFFU }, {}, {});
     const auto infos = sequence.getSpriteInfos();
     ASSERT_EQ(infos.size(), 2U);
     EXPECT_EQ(spriteIdOf(infos[0]), 0U);
     EXPECT_EQ(infos[0]->getSpriteSize(), QSize(0, 0));
     EXPECT_EQ(infos[0]->getBoundingRect(), QRect(0, 0, 64, 32));
 
-    sequence.setPattern({0, 0, 0}, {}, {});
+    sequence.setPattern({ 0, 0, 0 }, {}, {});
     EXPECT_EQ(sequence.getFirstSpriteInfo()->getBoundingRect(), QRect(QPoint(1, 2), QPoint(3, 4)));
 }
 
@@ -81,7 +81,7 @@ TEST(SpriteSequenceTest, AnimatedSequenceFollowsItsAnimator)
     auto group = numberedGroup(1, 1, 1, 3);
     animate(*group, 3, false);
     TAppearanceInstanceSpriteSequence sequence(group, false);
-    sequence.setPattern({0, 0, 0}, TAnimationInfo{5000}, {});
+    sequence.setPattern({ 0, 0, 0 }, TAnimationInfo { 5000 }, {});
     EXPECT_EQ(spriteIdOf(sequence.getCurrentSpriteInfo()), 0U);
     EXPECT_FALSE(sequence.updateAnimation(5099));
     EXPECT_TRUE(sequence.updateAnimation(5100));
@@ -89,7 +89,7 @@ TEST(SpriteSequenceTest, AnimatedSequenceFollowsItsAnimator)
     EXPECT_EQ(spriteIdOf(sequence.getFirstSpriteInfo()), 0U);
 
     // A new pattern starts the animation over.
-    sequence.setPattern({0, 0, 0}, TAnimationInfo{6000}, {});
+    sequence.setPattern({ 0, 0, 0 }, TAnimationInfo { 6000 }, {});
     EXPECT_EQ(spriteIdOf(sequence.getCurrentSpriteInfo()), 0U);
 }
 
@@ -98,7 +98,7 @@ TEST(SpriteSequenceTest, AnimationWithMorePhasesThanSpritesShowsNothingBeyond)
     auto group = numberedGroup(1, 1, 1, 2);
     animate(*group, 3, false);
     TAppearanceInstanceSpriteSequence sequence(group, false);
-    sequence.setPattern({0, 0, 0}, TAnimationInfo{0}, {});
+    sequence.setPattern({ 0, 0, 0 }, TAnimationInfo { 0 }, {});
     sequence.updateAnimation(250);
     EXPECT_EQ(sequence.getAnimator()->phase(), 2U);
     EXPECT_FALSE(sequence.getCurrentSpriteInfo());
@@ -110,8 +110,8 @@ TEST(SpriteSequenceTest, SynchronizedSequencesShowTheSamePhase)
     animate(*group, 4, true);
     TAppearanceInstanceSpriteSequence first(group, false);
     TAppearanceInstanceSpriteSequence second(group, false);
-    first.setPattern({0, 0, 0}, TAnimationInfo{120}, {});
-    second.setPattern({0, 0, 0}, TAnimationInfo{7777}, {});
+    first.setPattern({ 0, 0, 0 }, TAnimationInfo { 120 }, {});
+    second.setPattern({ 0, 0, 0 }, TAnimationInfo { 7777 }, {});
     for (std::int64_t now = 7777; now < 9000; now += 45) {
         first.updateAnimation(now);
         second.updateAnimation(now);
@@ -124,40 +124,37 @@ TEST(SpriteSequenceTest, MovingOutfitAnimatorFollowsTheStep)
     auto group = numberedGroup(1, 1, 1, 4);
     animate(*group, 4, false);
     TAppearanceInstanceSpriteSequence sequence(group, true);
-    sequence.setPattern({0, 0, 0}, {}, {});
+    sequence.setPattern({ 0, 0, 0 }, {}, {});
     sequence.setMovementTiming(400, 1000);
     sequence.updateAnimation(1250);
     EXPECT_EQ(spriteIdOf(sequence.getCurrentSpriteInfo()), 2U);
     const auto animator = sequence.getAnimator();
-    sequence.setPattern({0, 0, 0}, {}, {});
+    sequence.setPattern({ 0, 0, 0 }, {}, {});
     EXPECT_EQ(sequence.getAnimator(), animator); // survives the pattern change
 }
 
-struct AddOnCase
-{
+struct AddOnCase {
     const char *name;
     std::uint8_t firstAddOn, secondAddOn;
     bool reversed;
     std::vector<std::uint32_t> layerRows; // pattern rows of the layers, bottom first
 };
 
-class CustomizableOutfitTest : public ::testing::TestWithParam<AddOnCase>
-{
-};
+class CustomizableOutfitTest : public ::testing::TestWithParam<AddOnCase> { };
 
 TEST_P(CustomizableOutfitTest, LayersBaseAndAddOnsInOrder)
 {
     const AddOnCase &c = GetParam();
     // 4 directions x 3 rows x 2 layers (sprite and mask), one phase.
     TCustomizableOutfitAppearanceInstanceSpriteSequence sequence(numberedGroup(4, 3, 2, 24), false);
-    sequence.setOutfitConfiguration({19, 1, 0, 133, c.firstAddOn, c.secondAddOn});
+    sequence.setOutfitConfiguration({ 19, 1, 0, 133, c.firstAddOn, c.secondAddOn });
     TReverseAddonFlags reverse;
     reverse.m_South = c.reversed;
-    sequence.setPattern({2, 0, 0}, {}, reverse);
+    sequence.setPattern({ 2, 0, 0 }, {}, reverse);
     const auto infos = sequence.getSpriteInfos();
     ASSERT_EQ(infos.size(), 1U);
 
-    std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> layers{infos[0]};
+    std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> layers { infos[0] };
     if (c.layerRows.size() > 1) {
         ASSERT_EQ(infos[0]->getSpriteInfoKind(), SPRITE_INFO_LAYERED);
         layers = std::static_pointer_cast<TLayeredAppearanceInstanceSpriteInfo>(infos[0])->getLayers();
@@ -170,24 +167,25 @@ TEST_P(CustomizableOutfitTest, LayersBaseAndAddOnsInOrder)
         EXPECT_EQ(masked.getSprite()->m_SpriteID, base) << i;
         EXPECT_EQ(masked.getMaskSprite()->m_SpriteID, base + 1) << i;
         EXPECT_EQ(masked.getColors()[TMaskedAppearanceInstanceSpriteInfo::COLOR_HEAD], QColor(219, 219, 219));
-        EXPECT_EQ(masked.getColors()[TMaskedAppearanceInstanceSpriteInfo::COLOR_TORSO], QColor(255, 212, 191));
+        EXPECT_EQ(
+            masked.getColors()[TMaskedAppearanceInstanceSpriteInfo::COLOR_TORSO], QColor(255, 212, 191));
         EXPECT_EQ(masked.getColors()[TMaskedAppearanceInstanceSpriteInfo::COLOR_LEGS], QColor(255, 255, 255));
         EXPECT_EQ(masked.getColors()[TMaskedAppearanceInstanceSpriteInfo::COLOR_DETAIL], QColor(0, 0, 0));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AddOns, CustomizableOutfitTest,
-    ::testing::Values(AddOnCase{"None", 0, 0, false, {0}}, AddOnCase{"Both", 1, 1, false, {0, 1, 2}},
-                      AddOnCase{"BothReversed", 1, 1, true, {0, 2, 1}}, AddOnCase{"SecondOnly", 0, 1, false, {0, 2}}),
+INSTANTIATE_TEST_SUITE_P(AddOns, CustomizableOutfitTest,
+    ::testing::Values(AddOnCase { "None", 0, 0, false, { 0 } },
+        AddOnCase { "Both", 1, 1, false, { 0, 1, 2 } }, AddOnCase { "BothReversed", 1, 1, true, { 0, 2, 1 } },
+        AddOnCase { "SecondOnly", 0, 1, false, { 0, 2 } }),
     [](const ::testing::TestParamInfo<AddOnCase> &info) { return std::string(info.param.name); });
 
 TEST(CustomizableOutfitSequenceTest, SingleLayerOutfitsAndMissingRecords)
 {
     // One layer: plain sheet infos; rows beyond the sprites give empty records.
     TCustomizableOutfitAppearanceInstanceSpriteSequence sequence(numberedGroup(4, 2, 1, 8), false);
-    sequence.setOutfitConfiguration({0, 0, 0, 0, 1, 0});
-    sequence.setPattern({3, 0, 9}, {}, {});
+    sequence.setOutfitConfiguration({ 0, 0, 0, 0, 1, 0 });
+    sequence.setPattern({ 3, 0, 9 }, {}, {});
     ASSERT_EQ(sequence.getSpriteInfos().size(), 1U);
     const auto layered =
         std::dynamic_pointer_cast<TLayeredAppearanceInstanceSpriteInfo>(sequence.getSpriteInfos().front());
@@ -202,10 +200,9 @@ TEST(CustomizableOutfitSequenceTest, SingleLayerOutfitsAndMissingRecords)
 
 TEST(OutfitColorPaletteTest, Colors)
 {
-    const std::pair<int, QColor> rows[] = {{0, QColor(255, 255, 255)},   {1, QColor(255, 212, 191)},
-                                           {18, QColor(255, 191, 191)},  {19, QColor(219, 219, 219)},
-                                           {133, QColor(0, 0, 0)},       {134, QColor(255, 255, 255)},
-                                           {255, QColor(255, 255, 255)}};
+    const std::pair<int, QColor> rows[] = { { 0, QColor(255, 255, 255) }, { 1, QColor(255, 212, 191) },
+        { 18, QColor(255, 191, 191) }, { 19, QColor(219, 219, 219) }, { 133, QColor(0, 0, 0) },
+        { 134, QColor(255, 255, 255) }, { 255, QColor(255, 255, 255) } };
     for (const auto &[index, color] : rows)
         EXPECT_EQ(outfitColorFromIndex(static_cast<std::uint8_t>(index)), color) << index;
 }

@@ -57,7 +57,7 @@ TEST(AssetAsyncLoaderWorkQueueTest, ClearingDropsOnlyWhatWaitsWithoutPriority)
 
 TEST(AssetAsyncLoaderTest, WorkerThreadCountFollowsTheMachine)
 {
-    const std::pair<int, int> rows[] = {{1, 1}, {4, 4}, {8, 4}, {0, 1}, {-1, 4}};
+    const std::pair<int, int> rows[] = { { 1, 1 }, { 4, 4 }, { 8, 4 }, { 0, 1 }, { -1, 4 } };
     for (const auto &[ideal, expected] : rows)
         EXPECT_EQ(TAssetAsyncLoader::numberOfWorkerThreadsFor(ideal), expected) << ideal;
 }
@@ -67,8 +67,9 @@ TEST(AssetAsyncLoaderTest, WorkerThreadCountFollowsTheMachine)
 TEST(AssetAsyncLoaderTest, QuietFailuresAreDroppedAndShutdownEndsTheThreads)
 {
     QTemporaryDir base;
-    auto pFiles = std::make_shared<TAssetFileSystemHelper>(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-        QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    auto pFiles =
+        std::make_shared<TAssetFileSystemHelper>(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+            QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()));
     auto pLoader = std::make_unique<TAssetAsyncLoader>(pFiles, 2);
     QSignalSpy loaded(pLoader.get(), &TAssetAsyncLoader::assetLoaded);
     QSignalSpy failed(pLoader.get(), &TAssetAsyncLoader::assetLoadError);

@@ -8,8 +8,7 @@ namespace {
 
 using namespace dravo::assets;
 
-struct CatalogCase
-{
+struct CatalogCase {
     const char *name;
     const char *json;
     bool valid;
@@ -19,9 +18,7 @@ struct CatalogCase
     std::vector<const char *> sheets;
 };
 
-class ContentCatalogTest : public ::testing::TestWithParam<CatalogCase>
-{
-};
+class ContentCatalogTest : public ::testing::TestWithParam<CatalogCase> { };
 
 TEST_P(ContentCatalogTest, ReadsEntriesAndSpriteRanges)
 {
@@ -41,50 +38,51 @@ TEST_P(ContentCatalogTest, ReadsEntriesAndSpriteRanges)
     EXPECT_EQ(catalog.getSpritesheetsMetadataManager()->getSpritesheetIDs(), sheets);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Documents, ContentCatalogTest,
+INSTANTIATE_TEST_SUITE_P(Documents, ContentCatalogTest,
     ::testing::Values(
-        CatalogCase{"AllKinds",
-                    R"([{"type":"appearances","file":"appearances.dat"},
+        CatalogCase { "AllKinds",
+            R"([{"type":"appearances","file":"appearances.dat"},
                         {"type":"sprite","file":"s2.bmp.lzma","firstspriteid":145,"lastspriteid":288,"spritetype":0},
                         {"type":"sprite","file":"s1.bmp.lzma","firstspriteid":1,"lastspriteid":144,"spritetype":0},
                         {"type":"staticdata","file":"sd.dat","extra":true},{"type":"staticmapdata","file":"smd.dat"},
                         {"type":"map","file":"map.dat"},{"type":"sounds","file":"sounds.dat"},
                         {"type":"sound","file":"a.ogg"}])",
-                    true,
-                    {{APPEARANCES, true}, {SPRITESHEET, true}, {SPRITESHEET, true}, {STATIC_DATA, true},
-                     {STATIC_MAP_DATA, true}, {MAP, true}, {SOUNDS, true}, {SOUND, true}},
-                    {"s1.bmp.lzma", "s2.bmp.lzma"}},
-        CatalogCase{"EmptyArray", "[]", false, {}, {}},
-        CatalogCase{"TopLevelObject", R"({"type":"map","file":"m"})", false, {}, {}},
-        CatalogCase{"FirstElementNumber", R"([1, {"type":"map","file":"m"}])", false, {}, {}},
-        CatalogCase{"ThirdElementString",
-                    R"([{"type":"map","file":"a"},{"type":"map","file":"b"},"c",{"type":"map","file":"d"}])", false,
-                    {{MAP, true}, {MAP, true}, {INVALID, false}, {MAP, true}},
-                    {}},
-        CatalogCase{"KeywordsAreCaseSensitive", R"([{"type":"Sprite","file":"a"},{"type":"music","file":"b"}])",
-                    false, {{INVALID, false}, {INVALID, false}}, {}},
-        CatalogCase{"FileMustBeString", R"([{"type":"map","file":12}])", false, {{INVALID, false}}, {}},
-        CatalogCase{"IncompleteSpriteKeysRegisterNothing",
-                    R"([{"type":"sprite","file":"a","firstspriteid":1,"spritetype":0},
+            true,
+            { { APPEARANCES, true }, { SPRITESHEET, true }, { SPRITESHEET, true }, { STATIC_DATA, true },
+                { STATIC_MAP_DATA, true }, { MAP, true }, { SOUNDS, true }, { SOUND, true } },
+            { "s1.bmp.lzma", "s2.bmp.lzma" } },
+        CatalogCase { "EmptyArray", "[]", false, {}, {} },
+        CatalogCase { "TopLevelObject", R"({"type":"map","file":"m"})", false, {}, {} },
+        CatalogCase { "FirstElementNumber", R"([1, {"type":"map","file":"m"}])", false, {}, {} },
+        CatalogCase { "ThirdElementString",
+            R"([{"type":"map","file":"a"},{"type":"map","file":"b"},"c",{"type":"map","file":"d"}])", false,
+            { { MAP, true }, { MAP, true }, { INVALID, false }, { MAP, true } }, {} },
+        CatalogCase { "KeywordsAreCaseSensitive",
+            R"([{"type":"Sprite","file":"a"},{"type":"music","file":"b"}])", false,
+            { { INVALID, false }, { INVALID, false } }, {} },
+        CatalogCase {
+            "FileMustBeString", R"([{"type":"map","file":12}])", false, { { INVALID, false } }, {} },
+        CatalogCase { "IncompleteSpriteKeysRegisterNothing",
+            R"([{"type":"sprite","file":"a","firstspriteid":1,"spritetype":0},
                         {"type":"sprite","file":"b","firstspriteid":1.5,"lastspriteid":2,"spritetype":0},
                         {"type":"sprite","file":"c","firstspriteid":3000000000,"lastspriteid":3000000001,"spritetype":0},
                         {"type":"sprite","file":"d","firstspriteid":"1","lastspriteid":2,"spritetype":0},
                         {"type":"sprite","file":"e","firstspriteid":1,"lastspriteid":2,"spritetype":0}])",
-                    true,
-                    {{SPRITESHEET, true}, {SPRITESHEET, true}, {SPRITESHEET, true}, {SPRITESHEET, true},
-                     {SPRITESHEET, true}},
-                    {"e"}},
-        CatalogCase{"SameFileTwiceWithoutRanges", R"([{"type":"map","file":"m"},{"type":"map","file":"m"}])", true,
-                    {{MAP, true}, {MAP, true}}, {}},
-        CatalogCase{"FileOutsideItsDirectory",
-                    R"([{"type":"map","file":"m"},{"type":"map","file":"../m"},{"type":"map","file":"/etc/m"},
+            true,
+            { { SPRITESHEET, true }, { SPRITESHEET, true }, { SPRITESHEET, true }, { SPRITESHEET, true },
+                { SPRITESHEET, true } },
+            { "e" } },
+        CatalogCase { "SameFileTwiceWithoutRanges",
+            R"([{"type":"map","file":"m"},{"type":"map","file":"m"}])", true,
+            { { MAP, true }, { MAP, true } }, {} },
+        CatalogCase { "FileOutsideItsDirectory",
+            R"([{"type":"map","file":"m"},{"type":"map","file":"../m"},{"type":"map","file":"/etc/m"},
                         {"type":"map","file":"sub/m"},{"type":"map","file":".."},{"type":"map","file":""},
                         {"type":"map","file":":/qml/m"},{"type":"map","file":"a\\b"}])",
-                    false,
-                    {{MAP, true}, {MAP, false}, {MAP, false}, {MAP, false}, {MAP, false}, {MAP, false},
-                     {MAP, false}, {MAP, false}},
-                    {}}),
+            false,
+            { { MAP, true }, { MAP, false }, { MAP, false }, { MAP, false }, { MAP, false }, { MAP, false },
+                { MAP, false }, { MAP, false } },
+            {} }),
     [](const ::testing::TestParamInfo<CatalogCase> &info) { return std::string(info.param.name); });
 
 TEST(AssetCatalogTest, SoundCatalogRegistersNoSpriteRanges)
@@ -97,20 +95,19 @@ TEST(AssetCatalogTest, SoundCatalogRegistersNoSpriteRanges)
 
 TEST(AssetCatalogTest, ConflictingSpriteRangesEscapeTheReader)
 {
-    struct Row
-    {
+    struct Row {
         const char *json;
         const char *message;
     };
     const Row rows[] = {
-        {R"([{"type":"sprite","file":"a","firstspriteid":1,"lastspriteid":9,"spritetype":0},
+        { R"([{"type":"sprite","file":"a","firstspriteid":1,"lastspriteid":9,"spritetype":0},
              {"type":"sprite","file":"a","firstspriteid":10,"lastspriteid":19,"spritetype":0}])",
-         "Spritesheet already stored"},
-        {R"([{"type":"sprite","file":"a","firstspriteid":1,"lastspriteid":9,"spritetype":0},
+            "Spritesheet already stored" },
+        { R"([{"type":"sprite","file":"a","firstspriteid":1,"lastspriteid":9,"spritetype":0},
              {"type":"sprite","file":"b","firstspriteid":9,"lastspriteid":19,"spritetype":0}])",
-         "Spritesheet 'b' shares sprite ids with 'a'"},
-        {R"([{"type":"sprite","file":"a","firstspriteid":9,"lastspriteid":1,"spritetype":0}])",
-         "Spritesheet 'a' has its first sprite id above its last"},
+            "Spritesheet 'b' shares sprite ids with 'a'" },
+        { R"([{"type":"sprite","file":"a","firstspriteid":9,"lastspriteid":1,"spritetype":0}])",
+            "Spritesheet 'a' has its first sprite id above its last" },
     };
     for (const Row &row : rows) {
         TContentCatalog catalog;

@@ -1,9 +1,8 @@
+#include "LzmaContainer.h"
 #include "assets/filesystem/TAssetFileSystemHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/memoryblob/TLZMACompressedReadOnlyMemoryBlob.h"
-
-#include "LzmaContainer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,8 +13,7 @@ namespace {
 
 using namespace dravo::assets;
 
-class AssetFileSystemHelperTest : public ::testing::Test
-{
+class AssetFileSystemHelperTest : public ::testing::Test {
 protected:
     AssetFileSystemHelperTest()
         : m_Helper(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
@@ -42,10 +40,10 @@ protected:
 
 TEST_F(AssetFileSystemHelperTest, SoundTypesResolveInTheSoundDirectory)
 {
-    for (const EAssetType type : {SOUND_CATALOG, SOUNDS, SOUND})
+    for (const EAssetType type : { SOUND_CATALOG, SOUNDS, SOUND })
         EXPECT_EQ(m_Helper.getAssetFilePath(type, "rain.ogg"), path("sounds", "rain.ogg")) << type;
-    for (const EAssetType type : {INVALID, SPRITESHEET, APPEARANCES, CONTENT_CATALOG, STATIC_DATA, STATIC_MAP_DATA, MAP,
-                                  MAP_RESOURCE})
+    for (const EAssetType type : { INVALID, SPRITESHEET, APPEARANCES, CONTENT_CATALOG, STATIC_DATA,
+             STATIC_MAP_DATA, MAP, MAP_RESOURCE })
         EXPECT_EQ(m_Helper.getAssetFilePath(type, "rain.ogg"), path("assets", "rain.ogg")) << type;
 }
 
@@ -65,23 +63,22 @@ TEST_F(AssetFileSystemHelperTest, PackedFileIsFoundWhenThePlainOneIsMissing)
 
 TEST_F(AssetFileSystemHelperTest, FailuresNameThePlainPath)
 {
-    struct Row
-    {
+    struct Row {
         const char *name;
         std::function<void()> call;
         QString message;
     };
     const Row rows[] = {
-        {"load missing", [&] { m_Helper.loadAsset(TAsset(STATIC_DATA, "data.bin")); },
-         "I/O error on file '" + path("assets", "data.bin") + "': File does not exist"},
-        {"remove missing", [&] { m_Helper.removeAssetFile(TAsset(SOUND, "rain.ogg")); },
-         "Failed to delete file " + path("assets", "rain.ogg")},
-        {"name leaving the directory", [&] { m_Helper.loadAsset(TAsset(MAP, "../conf/config.ini")); },
-         "Asset file name '../conf/config.ini' is not a plain file name"},
-        {"absolute name", [&] { m_Helper.readAssetFile(TAsset(MAP, "/etc/passwd")); },
-         "Asset file name '/etc/passwd' is not a plain file name"},
-        {"remove outside", [&] { m_Helper.removeAssetFile(QStringLiteral("..")); },
-         "Asset file name '..' is not a plain file name"},
+        { "load missing", [&] { m_Helper.loadAsset(TAsset(STATIC_DATA, "data.bin")); },
+            "I/O error on file '" + path("assets", "data.bin") + "': File does not exist" },
+        { "remove missing", [&] { m_Helper.removeAssetFile(TAsset(SOUND, "rain.ogg")); },
+            "Failed to delete file " + path("assets", "rain.ogg") },
+        { "name leaving the directory", [&] { m_Helper.loadAsset(TAsset(MAP, "../conf/config.ini")); },
+            "Asset file name '../conf/config.ini' is not a plain file name" },
+        { "absolute name", [&] { m_Helper.readAssetFile(TAsset(MAP, "/etc/passwd")); },
+            "Asset file name '/etc/passwd' is not a plain file name" },
+        { "remove outside", [&] { m_Helper.removeAssetFile(QStringLiteral("..")); },
+            "Asset file name '..' is not a plain file name" },
     };
     for (const Row &row : rows) {
         try {
@@ -117,8 +114,8 @@ TEST_F(AssetFileSystemHelperTest, RetainingWalkDeletesWhatThePredicateDrops)
         return name.endsWith(QLatin1String(".lzma"));
     });
     seen.sort();
-    EXPECT_EQ(seen, QStringList({"drop.bin", "drop.json", "keep.lzma"}));
-    EXPECT_EQ(QDir(path("assets", "")).entryList(QDir::Files), QStringList({"keep.lzma"}));
+    EXPECT_EQ(seen, QStringList({ "drop.bin", "drop.json", "keep.lzma" }));
+    EXPECT_EQ(QDir(path("assets", "")).entryList(QDir::Files), QStringList({ "keep.lzma" }));
     EXPECT_TRUE(QFile::exists(path("sounds", "untouched.ogg")));
 
     EXPECT_THROW(m_Helper.forEachLocalFileDecideWhetherItShouldBeRetained({}), std::bad_function_call);

@@ -31,17 +31,17 @@ using dravo::cyclopedia::TStaticContentInformation;
 using dravo::cyclopedia::TStaticMapData;
 namespace pb = dravo::protobuf;
 
-class TRecordingSpritesheetManager : public dravo::sprites::TSpritesheetManager
-{
+class TRecordingSpritesheetManager : public dravo::sprites::TSpritesheetManager {
 public:
     TRecordingSpritesheetManager()
-        : TSpritesheetManager(std::make_shared<dravo::sprites::TSpritesheetDecompressorSynchronous>(QSize(384, 384)),
-                              std::make_shared<dravo::sprites::TSpritesheetCache>(2))
+        : TSpritesheetManager(
+              std::make_shared<dravo::sprites::TSpritesheetDecompressorSynchronous>(QSize(384, 384)),
+              std::make_shared<dravo::sprites::TSpritesheetCache>(2))
     {
     }
 
     void addCompressedSpritesheet(const dravo::sprites::TSpritesheetID &spritesheetID,
-                                  const dravo::sprites::TCompressedSpritesheetPointer &) override
+        const dravo::sprites::TCompressedSpritesheetPointer &) override
     {
         m_Added << spritesheetID;
     }
@@ -50,8 +50,7 @@ public:
 };
 
 // The handler over a generated asset tree, loaded as the client loads it.
-class AssetHandlerTest : public ::testing::Test
-{
+class AssetHandlerTest : public ::testing::Test {
 protected:
     AssetHandlerTest()
         : m_Loading(2)
@@ -80,9 +79,9 @@ protected:
         QObject::connect(&m_Handler, &TAssetHandler::newAssetDataToLoad, m_Loading.m_pManager.get(),
             &TAssetManager::onNewAdditionalAssetToLoad);
         QObject::connect(m_Loading.m_pManager.get(), &TAssetManager::spritesheetMetadataComplete, &m_Handler,
-                         &TAssetHandler::handleSpritesheetMetadata);
+            &TAssetHandler::handleSpritesheetMetadata);
         QObject::connect(m_Loading.m_pManager.get(), &TAssetManager::assetDataAccessible, &m_Handler,
-                         &TAssetHandler::handleAssetData);
+            &TAssetHandler::handleAssetData);
     }
 
     void load(bool withDamagedFiles)
@@ -141,12 +140,13 @@ TEST_F(AssetHandlerTest, EveryGeneratedAssetReachesItsConsumer)
 
     ASSERT_EQ(m_ContentInformation.size(), 1u);
     const pb::staticdata::StaticData written = dravo::assetgenerator::makeStaticData();
-    EXPECT_EQ(m_ContentInformation.front().m_Monsters.size(), static_cast<std::size_t>(written.monsters_size()));
+    EXPECT_EQ(
+        m_ContentInformation.front().m_Monsters.size(), static_cast<std::size_t>(written.monsters_size()));
     EXPECT_EQ(m_ContentInformation.front().m_Houses.size(), static_cast<std::size_t>(written.houses_size()));
     // The static map data lies packed on disk.
     ASSERT_EQ(m_MapData.size(), 1u);
-    EXPECT_EQ(m_MapData.front().size(), static_cast<std::size_t>(dravo::assetgenerator::makeStaticMapData()
-                                                                      .house_map_areas_size()));
+    EXPECT_EQ(m_MapData.front().size(),
+        static_cast<std::size_t>(dravo::assetgenerator::makeStaticMapData().house_map_areas_size()));
 }
 
 // A damaged file is reported as a failure to decode it and nothing of it is
@@ -154,8 +154,7 @@ TEST_F(AssetHandlerTest, EveryGeneratedAssetReachesItsConsumer)
 TEST_F(AssetHandlerTest, DamagedStaticDataIsReportedPerFile)
 {
     load(true);
-    const struct
-    {
+    const struct {
         const char *file;
         const char *reason;
     } expected[] = {
@@ -177,8 +176,8 @@ TEST_F(AssetHandlerTest, DamagedStaticDataIsReportedPerFile)
     for (const auto &row : expected) {
         const QString prefix =
             QStringLiteral("Failed to decode data from '") + QLatin1String(row.file) + QStringLiteral("': ");
-        const auto found = std::find_if(errors.begin(), errors.end(),
-                                        [&](const QString &error) { return error.startsWith(prefix); });
+        const auto found = std::find_if(
+            errors.begin(), errors.end(), [&](const QString &error) { return error.startsWith(prefix); });
         ASSERT_NE(found, errors.end()) << row.file << "\n" << m_Loading.errors();
         EXPECT_TRUE(found->endsWith(QLatin1String(row.reason))) << found->toStdString();
     }
@@ -220,15 +219,15 @@ TEST_F(AssetHandlerTest, AppearancesBeforeTheSpritesheetMetadataAreRefused)
 
 TEST(StaticDataReadingTest, ValuesAreCutToTheirWidthAndColoursToThePalette)
 {
-    const TStaticContentInformation information =
-        readStaticContentInformation(dravo::assetgenerator::serialize(dravo::assetgenerator::makeStaticData()));
+    const TStaticContentInformation information = readStaticContentInformation(
+        dravo::assetgenerator::serialize(dravo::assetgenerator::makeStaticData()));
 
     ASSERT_EQ(information.m_Monsters.size(), 3u);
     const auto &drake = information.m_Monsters[1];
     EXPECT_EQ(drake.m_RaceID, 4464); // 70000 & 0xFFFF
     EXPECT_EQ(drake.m_Name, QStringLiteral("Frostdrake \u00e9"));
     EXPECT_EQ(drake.m_LookType, 301);
-    EXPECT_EQ(drake.m_OutfitConfiguration.m_HeadColor, 0);   // 200 is past the palette
+    EXPECT_EQ(drake.m_OutfitConfiguration.m_HeadColor, 0); // 200 is past the palette
     EXPECT_EQ(drake.m_OutfitConfiguration.m_TorsoColor, 133); // its last colour
     EXPECT_EQ(drake.m_OutfitConfiguration.m_LegsColor, 17);
     EXPECT_EQ(drake.m_OutfitConfiguration.m_HasFirstAddOn, 1);
@@ -256,7 +255,7 @@ TEST(StaticDataReadingTest, ValuesAreCutToTheirWidthAndColoursToThePalette)
     EXPECT_TRUE(house.m_GuildHall && house.m_Shop);
     EXPECT_EQ(house.m_Town, QStringLiteral("Portsend"));
     EXPECT_EQ(std::make_tuple(house.m_Position.x, house.m_Position.y, house.m_Position.z),
-              std::make_tuple(32100, 31900, 7));
+        std::make_tuple(32100, 31900, 7));
     const auto &unplaced = information.m_Houses[1].m_Position;
     EXPECT_EQ(std::make_tuple(unplaced.x, unplaced.y, unplaced.z), std::make_tuple(0, 0, 0));
 
@@ -271,7 +270,7 @@ TEST(StaticDataReadingTest, HouseAreasEndWhereTheirExtentEndsInsideTheWorld)
     ASSERT_EQ(areas.size(), 3u);
     const auto corners = [](const THouseMapArea &area) {
         return std::make_tuple(area.m_TopLeft.x, area.m_TopLeft.y, area.m_TopLeft.z, area.m_BottomRight.x,
-                               area.m_BottomRight.y, area.m_BottomRight.z);
+            area.m_BottomRight.y, area.m_BottomRight.z);
     };
     EXPECT_EQ(corners(areas[0]), std::make_tuple(100, 200, 7, 110, 205, 7));
     EXPECT_EQ(areas[0].m_Extent.width, 10);

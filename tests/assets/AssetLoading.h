@@ -1,7 +1,6 @@
 #pragma once
 
 #include "TAssetGenerator.h"
-
 #include "assets/filesystem/TAssetFileSystemHelper.h"
 #include "assets/loading/TAssetAsyncLoader.h"
 #include "assets/loading/TAssetManager.h"
@@ -25,13 +24,13 @@ constexpr int Timeout = 10000;
 
 // A generated asset tree under a temporary base directory and the loading
 // machinery over it, as the client builds it.
-class AssetLoading
-{
+class AssetLoading {
 public:
     explicit AssetLoading(int threads)
         : m_Generator(m_Base.path())
-        , m_pFiles(std::make_shared<TAssetFileSystemHelper>(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-              QDir(m_Base.path()), std::make_shared<::shared::TFileSystemHelper>())))
+        , m_pFiles(std::make_shared<TAssetFileSystemHelper>(
+              std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+                  QDir(m_Base.path()), std::make_shared<::shared::TFileSystemHelper>())))
         , m_pLoader(new TAssetAsyncLoader(m_pFiles, threads), [](TAssetAsyncLoader *p) { p->deleteLater(); })
         , m_pManager(std::make_shared<TAssetManager>(QStringLiteral("hash"), m_pLoader))
         , m_Errors(m_pManager.get(), &TAssetManager::error)
@@ -40,9 +39,9 @@ public:
         , m_Metadata(m_pManager.get(), &TAssetManager::spritesheetMetadataComplete)
     {
         QObject::connect(m_pManager.get(), &TAssetManager::assetDataAccessible,
-                         [this](const TAsset &asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob> &pBlob) {
-                             m_Delivered.emplace_back(asset, pBlob);
-                         });
+            [this](const TAsset &asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob> &pBlob) {
+                m_Delivered.emplace_back(asset, pBlob);
+            });
     }
 
     ~AssetLoading()
@@ -78,7 +77,10 @@ public:
         return texts.join(QLatin1Char('\n')).toStdString();
     }
 
-    QString contentPath(const QString &name) const { return m_Generator.getContentDirectory().filePath(name); }
+    QString contentPath(const QString &name) const
+    {
+        return m_Generator.getContentDirectory().filePath(name);
+    }
 
     QTemporaryDir m_Base;
     assetgenerator::TAssetGenerator m_Generator;

@@ -25,8 +25,7 @@ QJsonObject parse(const char *json)
 }
 
 // One character object, and what the reader must make of it.
-struct CharacterCase
-{
+struct CharacterCase {
     const char *name;
     const char *json;
     std::int32_t level;
@@ -41,9 +40,7 @@ void PrintTo(const CharacterCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class CharacterReadingTest : public ::testing::TestWithParam<CharacterCase>
-{
-};
+class CharacterReadingTest : public ::testing::TestWithParam<CharacterCase> { };
 
 TEST_P(CharacterReadingTest, BoundsEachValue)
 {
@@ -57,23 +54,30 @@ TEST_P(CharacterReadingTest, BoundsEachValue)
     EXPECT_EQ(character.secondAddOn, row.secondAddOn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, CharacterReadingTest,
+INSTANTIATE_TEST_SUITE_P(Values, CharacterReadingTest,
     ::testing::Values(
-        CharacterCase{"Plain", R"({"name":"A","worldid":1,"level":8,"dailyrewardstate":1,"headcolor":5,"addonsflags":1})",
-                      8, 1, 5, true, false},
-        CharacterCase{"RewardStateAboveTwo", R"({"name":"A","worldid":1,"dailyrewardstate":7})", 0, 2, 0, false, false},
-        CharacterCase{"RewardStateMissing", R"({"name":"A","worldid":1})", 0, 2, 0, false, false},
-        CharacterCase{"RewardStateNegative", R"({"name":"A","worldid":1,"dailyrewardstate":-1})", 0, 0, 0, false, false},
-        CharacterCase{"NegativeLevel", R"({"name":"A","worldid":1,"level":-5})", 0, 2, 0, false, false},
-        CharacterCase{"FractionalLevel", R"({"name":"A","worldid":1,"level":2.5})", 0, 2, 0, false, false},
-        CharacterCase{"LevelAsText", R"({"name":"A","worldid":1,"level":"9"})", 0, 2, 0, false, false},
-        CharacterCase{"HugeLevel", R"({"name":"A","worldid":1,"level":1e12})", 2147483647, 2, 0, false, false},
-        CharacterCase{"ColourKeepsLowByte", R"({"name":"A","worldid":1,"headcolor":300})", 0, 2, 44, false, false},
-        CharacterCase{"ColourOutsidePalette", R"({"name":"A","worldid":1,"headcolor":200})", 0, 2, 0, false, false},
-        CharacterCase{"LastPaletteColour", R"({"name":"A","worldid":1,"headcolor":133})", 0, 2, 133, false, false},
-        CharacterCase{"BothAddOns", R"({"name":"A","worldid":1,"addonsflags":3})", 0, 2, 0, true, true},
-        CharacterCase{"OtherBitsIgnored", R"({"name":"A","worldid":1,"addonsflags":4})", 0, 2, 0, false, false}),
+        CharacterCase { "Plain",
+            R"({"name":"A","worldid":1,"level":8,"dailyrewardstate":1,"headcolor":5,"addonsflags":1})", 8, 1,
+            5, true, false },
+        CharacterCase { "RewardStateAboveTwo", R"({"name":"A","worldid":1,"dailyrewardstate":7})", 0, 2, 0,
+            false, false },
+        CharacterCase { "RewardStateMissing", R"({"name":"A","worldid":1})", 0, 2, 0, false, false },
+        CharacterCase { "RewardStateNegative", R"({"name":"A","worldid":1,"dailyrewardstate":-1})", 0, 0, 0,
+            false, false },
+        CharacterCase { "NegativeLevel", R"({"name":"A","worldid":1,"level":-5})", 0, 2, 0, false, false },
+        CharacterCase { "FractionalLevel", R"({"name":"A","worldid":1,"level":2.5})", 0, 2, 0, false, false },
+        CharacterCase { "LevelAsText", R"({"name":"A","worldid":1,"level":"9"})", 0, 2, 0, false, false },
+        CharacterCase {
+            "HugeLevel", R"({"name":"A","worldid":1,"level":1e12})", 2147483647, 2, 0, false, false },
+        CharacterCase {
+            "ColourKeepsLowByte", R"({"name":"A","worldid":1,"headcolor":300})", 0, 2, 44, false, false },
+        CharacterCase {
+            "ColourOutsidePalette", R"({"name":"A","worldid":1,"headcolor":200})", 0, 2, 0, false, false },
+        CharacterCase {
+            "LastPaletteColour", R"({"name":"A","worldid":1,"headcolor":133})", 0, 2, 133, false, false },
+        CharacterCase { "BothAddOns", R"({"name":"A","worldid":1,"addonsflags":3})", 0, 2, 0, true, true },
+        CharacterCase {
+            "OtherBitsIgnored", R"({"name":"A","worldid":1,"addonsflags":4})", 0, 2, 0, false, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CharacterReading, NeedsNameAndWorldId)
@@ -116,8 +120,8 @@ TEST(PlayDataReading, NeedsBothArrays)
     TCharacterList characters;
     TWorldList worlds;
     const TAuthenticationJsonDocumentHelper helper;
-    EXPECT_FALSE(helper.readPlayData(parse(R"({"playdata":{"characters":[{"name":"A","worldid":1}]}})"), characters,
-                                     worlds));
+    EXPECT_FALSE(helper.readPlayData(
+        parse(R"({"playdata":{"characters":[{"name":"A","worldid":1}]}})"), characters, worlds));
     EXPECT_FALSE(helper.readPlayData(parse(R"({"playdata":[]})"), characters, worlds));
     EXPECT_TRUE(characters.empty());
 }
@@ -126,10 +130,10 @@ TEST(SessionReading, StatusTextsAndDefaults)
 {
     const TAuthenticationJsonDocumentHelper helper;
     const std::pair<const char *, std::int32_t> rows[] = {
-        {R"({"session":{"status":"suspended"}})", TPlaySessionData::Suspended},
-        {R"({"session":{"status":"frozen"}})", TPlaySessionData::Frozen},
-        {R"({"session":{"status":"banished"}})", TPlaySessionData::Normal},
-        {R"({"session":{"status":2}})", TPlaySessionData::Normal},
+        { R"({"session":{"status":"suspended"}})", TPlaySessionData::Suspended },
+        { R"({"session":{"status":"frozen"}})", TPlaySessionData::Frozen },
+        { R"({"session":{"status":"banished"}})", TPlaySessionData::Normal },
+        { R"({"session":{"status":2}})", TPlaySessionData::Normal },
     };
     for (const auto &[json, status] : rows) {
         TPlaySessionData data;
@@ -173,7 +177,7 @@ TEST(RequestDocuments, OptionalKeysOnlyWhenGiven)
     credentials.setPassword(QStringLiteral("pw"));
     const TAuthenticationJsonDocumentHelper helper;
     EXPECT_EQ(helper.createLoginRequestDocument(credentials).toJson(QJsonDocument::Compact),
-              QByteArray(R"({"email":"a@b.c","password":"pw","stayloggedin":false,"type":"login"})"));
+        QByteArray(R"({"email":"a@b.c","password":"pw","stayloggedin":false,"type":"login"})"));
     credentials.m_TwoFactorToken = QStringLiteral("123456");
     credentials.m_EMailCode = QStringLiteral("ABCD");
     credentials.m_StayLoggedIn = true;
@@ -182,30 +186,35 @@ TEST(RequestDocuments, OptionalKeysOnlyWhenGiven)
     EXPECT_EQ(login.value(QLatin1String("emailcode")).toString(), QStringLiteral("ABCD"));
     EXPECT_TRUE(login.value(QLatin1String("stayloggedin")).toBool());
     EXPECT_EQ(helper.createEMailCodeRequestDocument(credentials).toJson(QJsonDocument::Compact),
-              QByteArray(R"({"email":"a@b.c","password":"pw","type":"emailcoderequest"})"));
+        QByteArray(R"({"email":"a@b.c","password":"pw","type":"emailcoderequest"})"));
 }
 
 TEST(ServiceUrlPolicy, HttpsOrLoopbackOnly)
 {
     const std::pair<const char *, bool> rows[] = {
-        {"https://login.example.org/service", true}, {"http://127.0.0.1:8080/login", true},
-        {"http://127.5.5.5/login", true},            {"http://localhost/login", true},
-        {"http://[::1]:99/login", true},             {"http://login.example.org/service", false},
-        {"http://10.0.0.1/login", false},            {"ftp://127.0.0.1/login", false},
-        {"", false},
+        { "https://login.example.org/service", true },
+        { "http://127.0.0.1:8080/login", true },
+        { "http://127.5.5.5/login", true },
+        { "http://localhost/login", true },
+        { "http://[::1]:99/login", true },
+        { "http://login.example.org/service", false },
+        { "http://10.0.0.1/login", false },
+        { "ftp://127.0.0.1/login", false },
+        { "", false },
     };
     for (const auto &[url, acceptable] : rows)
-        EXPECT_EQ(dravo::authentication::isAcceptableServiceUrl(QUrl(QString::fromLatin1(url))), acceptable) << url;
+        EXPECT_EQ(dravo::authentication::isAcceptableServiceUrl(QUrl(QString::fromLatin1(url))), acceptable)
+            << url;
 }
 
 TEST(EmergencyNotice, DueForFourWeeksAfterANewerChange)
 {
     constexpr std::int64_t now = 1800000000;
-    const QJsonObject balancing{{"id", 5}, {"dateOfCurrentChanges", double(now - 2419200)}};
+    const QJsonObject balancing { { "id", 5 }, { "dateOfCurrentChanges", double(now - 2419200) } };
     EXPECT_TRUE(TLoginRequestUploader::isEmergencyNoticeDue(balancing, now, 4));
     EXPECT_FALSE(TLoginRequestUploader::isEmergencyNoticeDue(balancing, now + 1, 4));
     EXPECT_FALSE(TLoginRequestUploader::isEmergencyNoticeDue(balancing, now, 5));
-    const QJsonObject future{{"id", 5}, {"dateOfCurrentChanges", double(now + 60)}};
+    const QJsonObject future { { "id", 5 }, { "dateOfCurrentChanges", double(now + 60) } };
     EXPECT_FALSE(TLoginRequestUploader::isEmergencyNoticeDue(future, now, 4));
     EXPECT_FALSE(TLoginRequestUploader::isEmergencyNoticeDue(QJsonObject(), now, 0));
 }
@@ -225,24 +234,23 @@ TEST(WorldEndpointCheck, RefusesWorldsThatCannotBeReached)
         entry.externalAddressProtected = address;
         entry.externalPortUnprotected = unprotectedPort;
         entry.externalPortProtected = protectedPort;
-        return TWorldList{{1, entry}};
+        return TWorldList { { 1, entry } };
     };
     const QString noAddress = QStringLiteral("The login service sent no address for the world Aurora.");
     const QString badPort = QStringLiteral("The login service sent an invalid port for the world Aurora.");
-    const struct
-    {
+    const struct {
         TWorldList worlds;
         std::int32_t worldId;
         QString problem;
     } rows[] = {
-        {world(QStringLiteral("127.0.0.1"), 7171, 7172), 1, QString()},
-        {world(QStringLiteral("127.0.0.1"), 1, 65535), 1, QString()},
-        {world(QStringLiteral("127.0.0.1"), 7171, 7172), 2,
-         QStringLiteral("The login service did not list the world of this character.")},
-        {world(QStringLiteral("  "), 7171, 7172), 1, noAddress},
-        {world(QStringLiteral("127.0.0.1"), 0, 7172), 1, badPort},
-        {world(QStringLiteral("127.0.0.1"), 7171, 65536), 1, badPort},
-        {world(QStringLiteral("127.0.0.1"), -1, 7172), 1, badPort},
+        { world(QStringLiteral("127.0.0.1"), 7171, 7172), 1, QString() },
+        { world(QStringLiteral("127.0.0.1"), 1, 65535), 1, QString() },
+        { world(QStringLiteral("127.0.0.1"), 7171, 7172), 2,
+            QStringLiteral("The login service did not list the world of this character.") },
+        { world(QStringLiteral("  "), 7171, 7172), 1, noAddress },
+        { world(QStringLiteral("127.0.0.1"), 0, 7172), 1, badPort },
+        { world(QStringLiteral("127.0.0.1"), 7171, 65536), 1, badPort },
+        { world(QStringLiteral("127.0.0.1"), -1, 7172), 1, badPort },
     };
     for (const auto &row : rows)
         EXPECT_EQ(dravo::authentication::worldEndpointProblem(row.worlds, row.worldId), row.problem);

@@ -2,11 +2,10 @@
 #include "authentication/login/TLoginCredentials.h"
 #include "authentication/login/TLoginRequestUploader.h"
 #include "config/clientoptions/TClientOptions.h"
-#include "shared/clock/TClockService.h"
-#include "shared/webservice/TJsonDocumentHttpPostSender.h"
-
 #include "httptestserver/TTestCertificateAuthority.h"
 #include "loginservicetestserver/TLoginServiceTestServer.h"
+#include "shared/clock/TClockService.h"
+#include "shared/webservice/TJsonDocumentHttpPostSender.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -26,16 +25,16 @@ constexpr int replyWaitMs = 10000;
 TLoginServiceTestServer::TAccount testAccount()
 {
     TLoginServiceTestServer::TAccount account;
-    account.worlds = {TLoginServiceTestServer::world(1, QStringLiteral("Aurora"), QStringLiteral("127.0.0.1"), 7172)};
-    account.characters = {TLoginServiceTestServer::character(QStringLiteral("Knight One"), 1, 42,
-                                                             QStringLiteral("Elite Knight"))};
+    account.worlds = { TLoginServiceTestServer::world(
+        1, QStringLiteral("Aurora"), QStringLiteral("127.0.0.1"), 7172) };
+    account.characters = { TLoginServiceTestServer::character(
+        QStringLiteral("Knight One"), 1, 42, QStringLiteral("Elite Knight")) };
     account.session = TLoginServiceTestServer::session(QStringLiteral("session-key"), true);
     return account;
 }
 
 // Every outcome signal of the uploader, so each case can say which one fired.
-struct UploaderSpies
-{
+struct UploaderSpies {
     explicit UploaderSpies(TLoginRequestUploader *uploader)
         : successful(uploader, &TLoginRequestUploader::loginSuccessful)
         , failed(uploader, &TLoginRequestUploader::loginFailed)
@@ -48,8 +47,8 @@ struct UploaderSpies
     {
     }
 
-    QSignalSpy *all[8] = {&successful, &failed, &missingToken, &missingCode,
-                          &invalidReply, &tooManyCodes, &codeRecently, &codeSent};
+    QSignalSpy *all[8] = { &successful, &failed, &missingToken, &missingCode, &invalidReply, &tooManyCodes,
+        &codeRecently, &codeSent };
     int total() const
     {
         int count = 0;
@@ -62,11 +61,11 @@ struct UploaderSpies
         return QTest::qWaitFor([this] { return total() > 0; }, replyWaitMs) && total() == 1;
     }
 
-    QSignalSpy successful, failed, missingToken, missingCode, invalidReply, tooManyCodes, codeRecently, codeSent;
+    QSignalSpy successful, failed, missingToken, missingCode, invalidReply, tooManyCodes, codeRecently,
+        codeSent;
 };
 
-class LoginUploaderFixture
-{
+class LoginUploaderFixture {
 protected:
     explicit LoginUploaderFixture(bool https = false)
         : m_service(https)
@@ -95,8 +94,7 @@ protected:
 };
 
 // One scripted answer and the one signal it must raise.
-struct FailureCase
-{
+struct FailureCase {
     const char *name;
     TScriptedReply reply;
     int expectedSpy; // index into UploaderSpies::all
@@ -109,9 +107,7 @@ void PrintTo(const FailureCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class LoginFailureTest : public LoginUploaderFixture, public ::testing::TestWithParam<FailureCase>
-{
-};
+class LoginFailureTest : public LoginUploaderFixture, public ::testing::TestWithParam<FailureCase> { };
 
 TEST_P(LoginFailureTest, RaisesItsSignalAndLeavesNoCharacters)
 {
@@ -140,34 +136,36 @@ TEST_P(LoginFailureTest, RaisesItsSignalAndLeavesNoCharacters)
     EXPECT_TRUE(uploader->playSessionData().sessionKey.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, LoginFailureTest,
-    ::testing::Values(
-        FailureCase{"WrongPassword", TLoginServiceTestServer::error(3, QStringLiteral("Password is <b>wrong</b>.")), 1,
-                    QStringLiteral("Password is <b>wrong</b>.")},
-        FailureCase{"UnknownErrorCode", TLoginServiceTestServer::error(77, QStringLiteral("Try later.")), 1,
-                    QStringLiteral("Try later.")},
-        FailureCase{"TwoFactorToken", TLoginServiceTestServer::error(6, QStringLiteral("token")), 2, QString()},
-        FailureCase{"EMailCodeWithResend",
-                    TLoginServiceTestServer::error(8, QStringLiteral("code"), {{"showresendbutton", true}}), 3,
-                    QString(), true},
-        FailureCase{"EMailCodeWithoutResend", TLoginServiceTestServer::error(8, QStringLiteral("code")), 3, QString()},
-        FailureCase{"TooManyCodes", TLoginServiceTestServer::error(9, QStringLiteral("many")), 5, QString()},
-        FailureCase{"CodeRecently", TLoginServiceTestServer::error(10, QStringLiteral("recent")), 6, QString()},
-        FailureCase{"NotJson", TScriptedReply::html(QStringLiteral("<html>maintenance</html>")), 4, QString()},
-        FailureCase{"NoPlayData",
-                    TScriptedReply::json(QJsonDocument(QJsonObject{
-                        {"session", TLoginServiceTestServer::session(QStringLiteral("k"), false)}})),
-                    4, QString()},
-        FailureCase{"NoSession",
-                    TScriptedReply::json(QJsonDocument::fromJson(R"({"playdata":{"characters":[],"worlds":[]}})")),
-                    4, QString()},
-        FailureCase{"ServerError", TScriptedReply::html(QStringLiteral("oops"), 500), 1, QString()}),
+INSTANTIATE_TEST_SUITE_P(Replies, LoginFailureTest,
+    ::testing::Values(FailureCase { "WrongPassword",
+                          TLoginServiceTestServer::error(3, QStringLiteral("Password is <b>wrong</b>.")), 1,
+                          QStringLiteral("Password is <b>wrong</b>.") },
+        FailureCase { "UnknownErrorCode", TLoginServiceTestServer::error(77, QStringLiteral("Try later.")), 1,
+            QStringLiteral("Try later.") },
+        FailureCase {
+            "TwoFactorToken", TLoginServiceTestServer::error(6, QStringLiteral("token")), 2, QString() },
+        FailureCase { "EMailCodeWithResend",
+            TLoginServiceTestServer::error(8, QStringLiteral("code"), { { "showresendbutton", true } }), 3,
+            QString(), true },
+        FailureCase { "EMailCodeWithoutResend", TLoginServiceTestServer::error(8, QStringLiteral("code")), 3,
+            QString() },
+        FailureCase {
+            "TooManyCodes", TLoginServiceTestServer::error(9, QStringLiteral("many")), 5, QString() },
+        FailureCase {
+            "CodeRecently", TLoginServiceTestServer::error(10, QStringLiteral("recent")), 6, QString() },
+        FailureCase {
+            "NotJson", TScriptedReply::html(QStringLiteral("<html>maintenance</html>")), 4, QString() },
+        FailureCase { "NoPlayData",
+            TScriptedReply::json(QJsonDocument(
+                QJsonObject { { "session", TLoginServiceTestServer::session(QStringLiteral("k"), false) } })),
+            4, QString() },
+        FailureCase { "NoSession",
+            TScriptedReply::json(QJsonDocument::fromJson(R"({"playdata":{"characters":[],"worlds":[]}})")), 4,
+            QString() },
+        FailureCase { "ServerError", TScriptedReply::html(QStringLiteral("oops"), 500), 1, QString() }),
     [](const auto &info) { return std::string(info.param.name); });
 
-class LoginUploaderTest : public LoginUploaderFixture, public ::testing::Test
-{
-};
+class LoginUploaderTest : public LoginUploaderFixture, public ::testing::Test { };
 
 TEST_F(LoginUploaderTest, SuccessfulLoginPostsTheDocumentAndListsTheAccount)
 {
@@ -192,8 +190,9 @@ TEST_F(LoginUploaderTest, SuccessfulLoginPostsTheDocumentAndListsTheAccount)
     EXPECT_EQ(request.method, QByteArray("POST"));
     EXPECT_EQ(request.header("Content-Type"), QByteArray("application/json"));
     EXPECT_EQ(request.header("Content-Disposition"), QByteArray("form-data; name=\"metadata\""));
-    EXPECT_EQ(request.body, QByteArray(R"({"email":"player@example.org","password":"correct horse",)"
-                                       R"("stayloggedin":true,"type":"login"})"));
+    EXPECT_EQ(request.body,
+        QByteArray(R"({"email":"player@example.org","password":"correct horse",)"
+                   R"("stayloggedin":true,"type":"login"})"));
 }
 
 TEST_F(LoginUploaderTest, TutorialFlagClearsForEveryCharacterOfThatName)
@@ -202,7 +201,7 @@ TEST_F(LoginUploaderTest, TutorialFlagClearsForEveryCharacterOfThatName)
     auto account = testAccount();
     QJsonObject twin = TLoginServiceTestServer::character(QStringLiteral("Twin"), 1, 1, QString());
     twin.insert(QStringLiteral("tutorial"), true);
-    account.characters = {twin, twin, account.characters.at(0)};
+    account.characters = { twin, twin, account.characters.at(0) };
     m_service.setAccount(account);
     auto uploader = makeUploader(m_service.url());
     UploaderSpies spies(uploader.get());
@@ -226,7 +225,7 @@ TEST_F(LoginUploaderTest, EMailCodeRequestAnswersWithoutLoggingIn)
     const TAuthenticationJsonDocumentHelper helper;
 
     m_service.scriptNextReply(
-        TScriptedReply::json(QJsonDocument(QJsonObject{{"emailcoderequestsuccessful", false}})));
+        TScriptedReply::json(QJsonDocument(QJsonObject { { "emailcoderequestsuccessful", false } })));
     uploader->upload(uploader->loginServiceUrl(), helper.createEMailCodeRequestDocument(m_credentials));
     ASSERT_TRUE(spies.waitForOne());
     ASSERT_EQ(spies.codeSent.count(), 1);
@@ -298,12 +297,11 @@ TEST_F(LoginUploaderTest, PlainHttpToARemoteHostIsRefusedUnsent)
     uploader->uploadLoginRequest(m_credentials);
     ASSERT_EQ(spies.failed.count(), 1);
     EXPECT_EQ(spies.failed.at(0).at(0).toString(),
-              QStringLiteral("The login service address must be an https address."));
+        QStringLiteral("The login service address must be an https address."));
     EXPECT_TRUE(m_service.http().requests().isEmpty());
 }
 
-class LoginUploaderHttpsTest : public LoginUploaderFixture, public ::testing::Test
-{
+class LoginUploaderHttpsTest : public LoginUploaderFixture, public ::testing::Test {
 protected:
     LoginUploaderHttpsTest()
         : LoginUploaderFixture(true)

@@ -10,59 +10,54 @@ namespace {
 
 using dravo::config::TClientWindowOptions;
 
-const TClientWindowOptions StoredOptions{QStringLiteral("left"), QRect(100, 100, 800, 600), false, false};
+const TClientWindowOptions StoredOptions { QStringLiteral("left"), QRect(100, 100, 800, 600), false, false };
 const QRect NewGeometry(50, 60, 1024, 700);
 
-struct WindowStateParams
-{
+struct WindowStateParams {
     const char *name;
     Qt::WindowStates state;
     std::optional<TClientWindowOptions> expected;
 };
 
-class ClientWindowOptionsTest : public ::testing::TestWithParam<WindowStateParams>
-{
-};
+class ClientWindowOptionsTest : public ::testing::TestWithParam<WindowStateParams> { };
 
 TEST_P(ClientWindowOptionsTest, SettledWindowIsStoredByItsState)
 {
-    EXPECT_EQ(dravo::client::clientWindowOptionsFor(StoredOptions, GetParam().state, NewGeometry,
-                                                    QStringLiteral("right")),
-              GetParam().expected);
+    EXPECT_EQ(dravo::client::clientWindowOptionsFor(
+                  StoredOptions, GetParam().state, NewGeometry, QStringLiteral("right")),
+        GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, ClientWindowOptionsTest,
-    ::testing::Values(
-        WindowStateParams{"normal", Qt::WindowNoState, TClientWindowOptions{QStringLiteral("right"), NewGeometry, false, false}},
-        WindowStateParams{"normalAndActive", Qt::WindowActive,
-                          TClientWindowOptions{QStringLiteral("right"), NewGeometry, false, false}},
-        WindowStateParams{"maximizedKeepsTheGeometryToRestore", Qt::WindowMaximized | Qt::WindowActive,
-                          TClientWindowOptions{QStringLiteral("right"), StoredOptions.rectangle, true, false}},
-        WindowStateParams{"minimized", Qt::WindowMinimized, std::nullopt},
-        WindowStateParams{"fullScreen", Qt::WindowFullScreen, std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(States, ClientWindowOptionsTest,
+    ::testing::Values(WindowStateParams { "normal", Qt::WindowNoState,
+                          TClientWindowOptions { QStringLiteral("right"), NewGeometry, false, false } },
+        WindowStateParams { "normalAndActive", Qt::WindowActive,
+            TClientWindowOptions { QStringLiteral("right"), NewGeometry, false, false } },
+        WindowStateParams { "maximizedKeepsTheGeometryToRestore", Qt::WindowMaximized | Qt::WindowActive,
+            TClientWindowOptions { QStringLiteral("right"), StoredOptions.rectangle, true, false } },
+        WindowStateParams { "minimized", Qt::WindowMinimized, std::nullopt },
+        WindowStateParams { "fullScreen", Qt::WindowFullScreen, std::nullopt }),
     [](const ::testing::TestParamInfo<WindowStateParams> &info) { return std::string(info.param.name); });
 
 TEST(ClientWindowPlacementTest, GeometryOffEveryScreenOpensAtTwentyTwenty)
 {
     const QRect screens(0, 0, 1920, 1080);
-    EXPECT_EQ(dravo::client::placedClientWindowGeometry(QRect(100, 100, 800, 600), screens), QRect(100, 100, 800, 600));
+    EXPECT_EQ(dravo::client::placedClientWindowGeometry(QRect(100, 100, 800, 600), screens),
+        QRect(100, 100, 800, 600));
     EXPECT_EQ(dravo::client::placedClientWindowGeometry(QRect(1900, 1000, 800, 600), screens),
-              QRect(1900, 1000, 800, 600))
+        QRect(1900, 1000, 800, 600))
         << "partly visible stays";
-    EXPECT_EQ(dravo::client::placedClientWindowGeometry(QRect(2500, 100, 800, 600), screens), QRect(20, 20, 800, 600));
+    EXPECT_EQ(dravo::client::placedClientWindowGeometry(QRect(2500, 100, 800, 600), screens),
+        QRect(20, 20, 800, 600));
 }
 
-struct RendererParams
-{
+struct RendererParams {
     int option;
     int active;
     QString backend;
 };
 
-class RendererSelectionTest : public ::testing::TestWithParam<RendererParams>
-{
-};
+class RendererSelectionTest : public ::testing::TestWithParam<RendererParams> { };
 
 TEST_P(RendererSelectionTest, OptionChoosesTheSceneGraphBackEnd)
 {
@@ -73,11 +68,11 @@ TEST_P(RendererSelectionTest, OptionChoosesTheSceneGraphBackEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, RendererSelectionTest,
-                         // OpenGL is the scene graph's default: choosing it names no other back-end.
-                         ::testing::Values(RendererParams{0, 1, QStringLiteral("unchanged")},
-                                           RendererParams{1, 1, QStringLiteral("unchanged")},
-                                           RendererParams{3, 3, QStringLiteral("software")},
-                                           RendererParams{7, 7, QStringLiteral("unchanged")},
-                                           RendererParams{-1, -1, QStringLiteral("unchanged")}));
+    // OpenGL is the scene graph's default: choosing it names no other back-end.
+    ::testing::Values(RendererParams { 0, 1, QStringLiteral("unchanged") },
+        RendererParams { 1, 1, QStringLiteral("unchanged") },
+        RendererParams { 3, 3, QStringLiteral("software") },
+        RendererParams { 7, 7, QStringLiteral("unchanged") },
+        RendererParams { -1, -1, QStringLiteral("unchanged") }));
 
 } // namespace

@@ -3,12 +3,11 @@
 #include "client/gameclient/TGameClient.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "httptestserver/THttpTestServer.h"
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
-
-#include "httptestserver/THttpTestServer.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -25,31 +24,32 @@ using httptest::TScriptedReply;
 
 // A client on a temporary installation whose crash-dump directory holds what
 // earlier runs left, and the crash-report receiver on 127.0.0.1.
-class CrashReportTest : public ::testing::Test
-{
+class CrashReportTest : public ::testing::Test {
 protected:
     CrashReportTest()
         : m_pFileSystemHelper(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
               QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()))
-        , m_pSettings(std::make_shared<QSettings>(m_base.filePath(QStringLiteral("config.ini")), QSettings::IniFormat))
+        , m_pSettings(std::make_shared<QSettings>(
+              m_base.filePath(QStringLiteral("config.ini")), QSettings::IniFormat))
     {
         m_server.start();
-        m_pSettings->setValue(QStringLiteral("URLS/crashReportUrl"), m_server.url(QStringLiteral("/crashreport")));
-        m_pClient = std::make_unique<dravo::client::TGameClient>(
-            &m_engine, m_pFileSystemHelper, std::make_shared<dravo::config::TClientOptions>(),
+        m_pSettings->setValue(
+            QStringLiteral("URLS/crashReportUrl"), m_server.url(QStringLiteral("/crashreport")));
+        m_pClient = std::make_unique<dravo::client::TGameClient>(&m_engine, m_pFileSystemHelper,
+            std::make_shared<dravo::config::TClientOptions>(),
             std::make_shared<dravo::config::TDravoConfig>(m_pSettings), nullptr, nullptr);
     }
 
     void storeDump(const QString &name, qint64 ageSeconds, const QByteArray &annotations)
     {
         const QDir directory = m_pFileSystemHelper->getCrashDumpDirectory();
-        for (const QString &file : QStringList{name + ".dmp", name + ".dmp.json", name + ".dmp.session"}) {
+        for (const QString &file : QStringList { name + ".dmp", name + ".dmp.json", name + ".dmp.session" }) {
             QFile out(directory.filePath(file));
             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
             out.write(file.endsWith(".json") ? annotations : ("bytes of " + file).toUtf8());
             out.flush();
-            ASSERT_TRUE(out.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
-                                        QFileDevice::FileModificationTime));
+            ASSERT_TRUE(out.setFileTime(
+                QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
         }
     }
 
@@ -83,7 +83,7 @@ TEST_F(CrashReportTest, OldestDumpIsOfferedAndSentToTheConfiguredReceiver)
     m_pClient->prepareCrashReport();
     ASSERT_NE(m_pClient->getPendingCrashReportData(), nullptr);
     EXPECT_EQ(m_pClient->getPendingCrashReportData()->annotations.at(QStringLiteral("Version")),
-              QStringLiteral("13.40.old"));
+        QStringLiteral("13.40.old"));
 
     m_pClient->onSendCrashReportRequested(true);
     QTRY_COMPARE(m_server.requests().size(), 1);
@@ -101,22 +101,24 @@ TEST_F(CrashReportTest, RefusedUploadKeepsTheDumpsForTheNextStart)
     // A request while one is running is ignored, so a second one arriving
     // means the refusal of the first has been handled.
     QTRY_VERIFY((m_pClient->onSendCrashReportRequested(false), m_server.requests().size() == 2));
-    EXPECT_EQ(storedFiles(), (QStringList{"only.dmp", "only.dmp.json", "only.dmp.session"}));
+    EXPECT_EQ(storedFiles(), (QStringList { "only.dmp", "only.dmp.json", "only.dmp.session" }));
 }
 
 TEST(StartupCrashAnnotationsTest, RunIsDescribedWithoutTheLoginServicesCredentials)
 {
     QTemporaryDir directory;
-    auto pSettings = std::make_shared<QSettings>(directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+    auto pSettings =
+        std::make_shared<QSettings>(directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
     pSettings->setValue(QStringLiteral("URLS/loginWebService"),
-                        QStringLiteral("https://player:secret@login.example:7171/login.php"));
-    shared::TCrashHandler crashHandler([] { return qint64{1000}; });
+        QStringLiteral("https://player:secret@login.example:7171/login.php"));
+    shared::TCrashHandler crashHandler([] { return qint64 { 1000 }; });
 
     dravo::client::setStartupCrashAnnotations(crashHandler, dravo::config::TDravoConfig(pSettings), 3);
 
     const std::map<QString, QString> annotations = crashHandler.annotations();
     EXPECT_EQ(annotations.at(QStringLiteral("ProductName")), QStringLiteral("Dravo Client"));
-    EXPECT_EQ(annotations.at(QStringLiteral("Version")), QStringLiteral("13.40.") + dravo::client::kBuildRevision);
+    EXPECT_EQ(
+        annotations.at(QStringLiteral("Version")), QStringLiteral("13.40.") + dravo::client::kBuildRevision);
     EXPECT_EQ(annotations.at(QStringLiteral("EngineID")), QStringLiteral("3"));
     EXPECT_EQ(annotations.at(QStringLiteral("LoginHost")), QStringLiteral("login.example"));
     EXPECT_EQ(annotations.at(QStringLiteral("HardwareID")).size(), 40);

@@ -38,8 +38,7 @@ namespace {
 
 using dravo::client::TGameClientBase;
 
-class TRecordingGameClient : public TGameClientBase
-{
+class TRecordingGameClient : public TGameClientBase {
 public:
     using TGameClientBase::TGameClientBase;
 
@@ -54,8 +53,7 @@ protected:
     }
 };
 
-class GameClientBaseTest : public ::testing::Test
-{
+class GameClientBaseTest : public ::testing::Test {
 protected:
     GameClientBaseTest()
         : m_pConfig(std::make_shared<dravo::config::TDravoConfig>(std::make_shared<QSettings>(
@@ -129,12 +127,13 @@ TEST_F(GameClientBaseTest, AppearanceSideIsBuiltAndPublishedToQml)
     m_client.initialize();
 
     EXPECT_NE(m_client.getAppearanceInstanceFactory()->getAppearanceInstanceTracker(), nullptr);
-    EXPECT_EQ(m_engine.rootContext()->contextProperty("AppearanceInstanceGenericStorageManager").value<QObject *>(),
-              m_client.getAppearanceInstanceGenericStoragesManager().get());
+    EXPECT_EQ(
+        m_engine.rootContext()->contextProperty("AppearanceInstanceGenericStorageManager").value<QObject *>(),
+        m_client.getAppearanceInstanceGenericStoragesManager().get());
     EXPECT_EQ(m_engine.rootContext()->contextProperty("ResourceSpritesManager").value<QObject *>(),
-              m_client.getResourceSpritesManager().get());
+        m_client.getResourceSpritesManager().get());
     EXPECT_EQ(m_client.getResourceSpritesManager()->getStaticImage(9).resourcePath,
-              ":images/icon-map-house-status.png");
+        ":images/icon-map-house-status.png");
 }
 
 // A sprite request published on the client's router comes back on it as the answer.
@@ -155,22 +154,20 @@ TEST_F(GameClientBaseTest, SpriteRequestsTravelThroughTheClientRouter)
     // The answer goes out while the request is still being delivered.
     ASSERT_EQ(actions.count(), 2);
     EXPECT_EQ(actions.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
-              dravo::input::TGameActionSpriteResolved::ActionType);
+        dravo::input::TGameActionSpriteResolved::ActionType);
     EXPECT_EQ(actions.at(1).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(),
-              dravo::input::TGameActionResolveSprite::ActionType);
+        dravo::input::TGameActionResolveSprite::ActionType);
 }
 
 // A missile over a distance of 5 fields flies twice the configured delay.
-struct MissileDelayCase
-{
+struct MissileDelayCase {
     const char *name;
     const char *configuredDelay; // nullptr: not in config.ini
     ::shared::TMilliseconds flightTime;
 };
 
-class GameClientMissileDelayTest : public GameClientBaseTest, public ::testing::WithParamInterface<MissileDelayCase>
-{
-};
+class GameClientMissileDelayTest : public GameClientBaseTest,
+                                   public ::testing::WithParamInterface<MissileDelayCase> { };
 
 TEST_P(GameClientMissileDelayTest, FactoryFliesMissilesWithTheConfiguredDelay)
 {
@@ -179,9 +176,9 @@ TEST_P(GameClientMissileDelayTest, FactoryFliesMissilesWithTheConfiguredDelay)
         settings.setValue(QStringLiteral("GRAPHICS/missileFlyDelayMsec"), GetParam().configuredDelay);
     }
     m_client.initialize();
-    const auto pMissile = m_client.getAppearanceInstanceFactory()->createMissileEffectInstance(
-        1, dravo::worldmap::TWorldMapCoordinate(100, 100, 7), 0, dravo::worldmap::TWorldMapCoordinate(103, 104, 7), 0,
-        dravo::appearances::TAnimationInfo{1000});
+    const auto pMissile = m_client.getAppearanceInstanceFactory()->createMissileEffectInstance(1,
+        dravo::worldmap::TWorldMapCoordinate(100, 100, 7), 0,
+        dravo::worldmap::TWorldMapCoordinate(103, 104, 7), 0, dravo::appearances::TAnimationInfo { 1000 });
     pMissile->updateAnimation(1000 + GetParam().flightTime - 1);
     EXPECT_FALSE(pMissile->isFinished());
     pMissile->updateAnimation(1000 + GetParam().flightTime);
@@ -189,11 +186,9 @@ TEST_P(GameClientMissileDelayTest, FactoryFliesMissilesWithTheConfiguredDelay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, GameClientMissileDelayTest,
-                         ::testing::Values(MissileDelayCase{"Default", nullptr, 300},
-                                           MissileDelayCase{"Configured", "200", 400}),
-                         [](const ::testing::TestParamInfo<MissileDelayCase> &info) {
-                             return std::string(info.param.name);
-                         });
+    ::testing::Values(
+        MissileDelayCase { "Default", nullptr, 300 }, MissileDelayCase { "Configured", "200", 400 }),
+    [](const ::testing::TestParamInfo<MissileDelayCase> &info) { return std::string(info.param.name); });
 
 TEST_F(GameClientBaseTest, NullMainWindowIsStoredWithoutFinishingTheSetUp)
 {
@@ -213,16 +208,15 @@ TEST_F(GameClientBaseTest, HighlightPulseFollowsTheFrameTimestamp)
 }
 
 // The client's own wiring from the catalogs on disk to the static data tables.
-class GameClientAssetsTest : public ::testing::TestWithParam<bool>
-{
+class GameClientAssetsTest : public ::testing::TestWithParam<bool> {
 protected:
     GameClientAssetsTest()
         : m_pConfig(std::make_shared<dravo::config::TDravoConfig>(std::make_shared<QSettings>(
               m_directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat)))
         , m_client(&m_engine,
-                   std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-                       QDir(m_directory.path()), std::make_shared<::shared::TFileSystemHelper>()),
-                   std::make_shared<dravo::config::TClientOptions>(), m_pConfig)
+              std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+                  QDir(m_directory.path()), std::make_shared<::shared::TFileSystemHelper>()),
+              std::make_shared<dravo::config::TClientOptions>(), m_pConfig)
     {
     }
 

@@ -8,13 +8,11 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
 
-class TFrameRecordingClient : public dravo::client::TGameClient
-{
+class TFrameRecordingClient : public dravo::client::TGameClient {
 public:
     using TGameClient::TGameClient;
 
@@ -26,15 +24,14 @@ public:
     std::vector<shared::TMilliseconds> m_timestamps;
 };
 
-class GameClientFrameTest : public ::testing::Test
-{
+class GameClientFrameTest : public ::testing::Test {
 protected:
     GameClientFrameTest()
         : m_pOptions(std::make_shared<dravo::config::TClientOptions>())
         , m_client(&m_engine, nullptr, m_pOptions,
-                   std::make_shared<dravo::config::TDravoConfig>(std::make_shared<QSettings>(
-                       m_directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat)),
-                   nullptr, nullptr)
+              std::make_shared<dravo::config::TDravoConfig>(std::make_shared<QSettings>(
+                  m_directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat)),
+              nullptr, nullptr)
     {
         m_client.initialize();
     }

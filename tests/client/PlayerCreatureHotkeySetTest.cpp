@@ -16,14 +16,13 @@ namespace {
 using dravo::input::IGameAction;
 using dravo::input::TGameActionTryToSwitchHotkeySet;
 
-class PlayerCreatureHotkeySetTest : public ::testing::Test
-{
+class PlayerCreatureHotkeySetTest : public ::testing::Test {
 protected:
     PlayerCreatureHotkeySetTest()
         : m_client(&m_engine, nullptr, std::make_shared<dravo::config::TClientOptions>(),
-                   std::make_shared<dravo::config::TDravoConfig>(std::make_shared<QSettings>(
-                       m_directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat)),
-                   nullptr, nullptr)
+              std::make_shared<dravo::config::TDravoConfig>(std::make_shared<QSettings>(
+                  m_directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat)),
+              nullptr, nullptr)
         , m_published(&m_client, &dravo::client::TGameClient::publishGameAction)
     {
     }
@@ -36,7 +35,8 @@ protected:
 
 TEST_F(PlayerCreatureHotkeySetTest, PlayerEnteringAsksQuietlyForTheCharactersHotkeySet)
 {
-    const auto pPlayer = std::make_shared<dravo::creatures::TCreature>(0x10000001u, QStringLiteral("Ana Lys"));
+    const auto pPlayer =
+        std::make_shared<dravo::creatures::TCreature>(0x10000001u, QStringLiteral("Ana Lys"));
     m_client.onPlayerCreatureAddedToCreatureStorage(pPlayer);
 
     ASSERT_EQ(m_published.count(), 1);

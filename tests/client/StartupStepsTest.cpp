@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace {
@@ -35,8 +34,7 @@ TEST(PreventCloseEventFilterTest, SwallowsCloseRequestsOnlyWhileEnabled)
     EXPECT_EQ(prevented.count(), 1);
 }
 
-class LauncherSearchTest : public ::testing::Test
-{
+class LauncherSearchTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("a/b/bin"))); }
 
@@ -55,7 +53,7 @@ TEST_F(LauncherSearchTest, LauncherTwoLevelsAboveIsFound)
 {
     createFile(QStringLiteral("a/Dravo"));
     EXPECT_EQ(dravo::client::findLauncher(QDir(path(QStringLiteral("a/b/bin")))),
-              std::optional<QString>(path(QStringLiteral("a/Dravo"))));
+        std::optional<QString>(path(QStringLiteral("a/Dravo"))));
 }
 
 TEST_F(LauncherSearchTest, DirectoryOfTheLaunchersNameIsPassedBy)
@@ -63,7 +61,7 @@ TEST_F(LauncherSearchTest, DirectoryOfTheLaunchersNameIsPassedBy)
     createFile(QStringLiteral("Dravo"));
     ASSERT_TRUE(QDir(m_root.path()).mkpath(QStringLiteral("a/b/Dravo")));
     EXPECT_EQ(dravo::client::findLauncher(QDir(path(QStringLiteral("a/b/bin")))),
-              std::optional<QString>(path(QStringLiteral("Dravo"))));
+        std::optional<QString>(path(QStringLiteral("Dravo"))));
 }
 
 TEST_F(LauncherSearchTest, NearestLauncherWins)
@@ -71,7 +69,7 @@ TEST_F(LauncherSearchTest, NearestLauncherWins)
     createFile(QStringLiteral("Dravo"));
     createFile(QStringLiteral("a/b/bin/Dravo"));
     EXPECT_EQ(dravo::client::findLauncher(QDir(path(QStringLiteral("a/b/bin")))),
-              std::optional<QString>(path(QStringLiteral("a/b/bin/Dravo"))));
+        std::optional<QString>(path(QStringLiteral("a/b/bin/Dravo"))));
 }
 
 TEST(LauncherHelpersTest, PrependToAnEmptyPathLeavesTheDirectoryAndASeparator)
@@ -84,55 +82,58 @@ TEST(LauncherHelpersTest, PrependToAnEmptyPathLeavesTheDirectoryAndASeparator)
 }
 
 // One group, key and default as read at start, and what a stored value becomes.
-struct BoundedReadParams
-{
+struct BoundedReadParams {
     const char *name;
     std::optional<QVariant> stored;
     std::uint32_t expected;
     std::optional<std::uint32_t> writtenBack;
 };
 
-class ConfigurationAccessTest : public ::testing::TestWithParam<BoundedReadParams>
-{
-};
+class ConfigurationAccessTest : public ::testing::TestWithParam<BoundedReadParams> { };
 
 TEST_P(ConfigurationAccessTest, DownloadCountIsAtLeastOneAndCorrectionsAreStored)
 {
     QTemporaryDir directory;
-    auto pSettings = std::make_shared<QSettings>(directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+    auto pSettings =
+        std::make_shared<QSettings>(directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
     const QString key = QStringLiteral("NETWORK/maxConcurrentDownloads");
     if (GetParam().stored)
         pSettings->setValue(key, *GetParam().stored);
     dravo::config::TDravoConfig config(pSettings);
 
-    EXPECT_EQ(config.getUIntAtLeast(QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1),
-              GetParam().expected);
+    EXPECT_EQ(
+        config.getUIntAtLeast(QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1),
+        GetParam().expected);
     if (GetParam().writtenBack)
         EXPECT_EQ(pSettings->value(key), QVariant(*GetParam().writtenBack));
     else
         EXPECT_EQ(pSettings->value(key), GetParam().stored.value_or(QVariant()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ConfigurationAccessTest,
-    ::testing::Values(BoundedReadParams{"missing", std::nullopt, 5, std::nullopt},
-                      BoundedReadParams{"zero", QVariant(0), 1, 1u},
-                      BoundedReadParams{"nine", QVariant(9), 9, std::nullopt},
-                      BoundedReadParams{"negative", QVariant(QStringLiteral("-3")), 1, 1u},
-                      BoundedReadParams{"notANumber", QVariant(QStringLiteral("many")), 1, 1u}),
+INSTANTIATE_TEST_SUITE_P(Values, ConfigurationAccessTest,
+    ::testing::Values(BoundedReadParams { "missing", std::nullopt, 5, std::nullopt },
+        BoundedReadParams { "zero", QVariant(0), 1, 1u },
+        BoundedReadParams { "nine", QVariant(9), 9, std::nullopt },
+        BoundedReadParams { "negative", QVariant(QStringLiteral("-3")), 1, 1u },
+        BoundedReadParams { "notANumber", QVariant(QStringLiteral("many")), 1, 1u }),
     [](const ::testing::TestParamInfo<BoundedReadParams> &info) { return std::string(info.param.name); });
 
 TEST(ConfigurationAccessTest, AccessorsReadRelativeToAnOpenGroup)
 {
     QTemporaryDir directory;
-    auto pSettings = std::make_shared<QSettings>(directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
-    pSettings->setValue(QStringLiteral("URLS/loginWebService"), QStringLiteral("https://login.example/service"));
-    pSettings->setValue(QStringLiteral("OUTER/URLS/loginWebService"), QStringLiteral("https://nested.example/"));
+    auto pSettings =
+        std::make_shared<QSettings>(directory.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+    pSettings->setValue(
+        QStringLiteral("URLS/loginWebService"), QStringLiteral("https://login.example/service"));
+    pSettings->setValue(
+        QStringLiteral("OUTER/URLS/loginWebService"), QStringLiteral("https://nested.example/"));
     dravo::config::TDravoConfig config(pSettings);
 
-    EXPECT_EQ(config.getUrl(QStringLiteral("loginWebService"), QUrl()).host(), QStringLiteral("login.example"));
+    EXPECT_EQ(
+        config.getUrl(QStringLiteral("loginWebService"), QUrl()).host(), QStringLiteral("login.example"));
     pSettings->beginGroup(QStringLiteral("OUTER"));
-    EXPECT_EQ(config.getUrl(QStringLiteral("loginWebService"), QUrl()).host(), QStringLiteral("nested.example"));
+    EXPECT_EQ(
+        config.getUrl(QStringLiteral("loginWebService"), QUrl()).host(), QStringLiteral("nested.example"));
     pSettings->endGroup();
 }
 
@@ -180,8 +181,9 @@ namespace {
 TEST(ExceptionBoundaryTest, ExceptionsBecomeCriticalLogLinesAndTheFallback)
 {
     EXPECT_EQ(dravo::client::runCatchingExceptions("a test", 7, [] { return 3; }), 3);
-    EXPECT_EQ(dravo::client::runCatchingExceptions("a test", 7, []() -> int { throw std::runtime_error("broken"); }),
-              7);
+    EXPECT_EQ(dravo::client::runCatchingExceptions(
+                  "a test", 7, []() -> int { throw std::runtime_error("broken"); }),
+        7);
     EXPECT_EQ(dravo::client::runCatchingExceptions("a test", 7, []() -> int { throw 42; }), 7);
 }
 

@@ -18,8 +18,7 @@ TEST(TwoFactorEMailCodeView, ReceivesTheControllersValues)
     QQmlEngine engine;
     QQuickItem dialogParent;
     TTwoFactorEMailCodeEnterTextDialogController controller(&engine, &dialogParent, QStringLiteral("Code"),
-                                                            QStringLiteral("Enter the code"),
-                                                            QStringLiteral("New code"));
+        QStringLiteral("Enter the code"), QStringLiteral("New code"));
     controller.setButtonVisible(true);
     controller.setAdditionalInfo(QStringLiteral("early"));
 

@@ -1,5 +1,4 @@
 #include "CharacterConfigurationTestSupport.h"
-
 #include "creatures/creature/TCreature.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetTactics.h"
@@ -24,9 +23,21 @@ using dravo::test::TCharacterConfigurationParts;
 using dravo::test::text;
 
 const QStringList AllPartNames = {
-    "itemprices", "itemtracking", "questtracking", "gainandwaste", "impactanalyser",
-    "damageinputanalyser", "huntingsessionanalyser", "xpanalyser", "lootBlackWhitelist", "sidebars",
-    "actionbars", "statusBarData", "cyclopediaMapConfiguration", "outfitdialog", "wheelOfDestiny",
+    "itemprices",
+    "itemtracking",
+    "questtracking",
+    "gainandwaste",
+    "impactanalyser",
+    "damageinputanalyser",
+    "huntingsessionanalyser",
+    "xpanalyser",
+    "lootBlackWhitelist",
+    "sidebars",
+    "actionbars",
+    "statusBarData",
+    "cyclopediaMapConfiguration",
+    "outfitdialog",
+    "wheelOfDestiny",
 };
 
 std::shared_ptr<IGameAction> actionOf(const QSignalSpy &spy, int index)
@@ -34,8 +45,7 @@ std::shared_ptr<IGameAction> actionOf(const QSignalSpy &spy, int index)
     return spy.at(index).at(0).value<std::shared_ptr<IGameAction>>();
 }
 
-class CharacterConfigurationManagerTest : public ::testing::Test
-{
+class CharacterConfigurationManagerTest : public ::testing::Test {
 protected:
     CharacterConfigurationManagerTest()
         : m_pHelper(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
@@ -45,8 +55,8 @@ protected:
 
     QString characterDirectory(std::uint32_t characterId) const
     {
-        return m_pHelper->getDirectoryPath(dravo::shared::EDirectory::CHARACTER_DATA) + QLatin1Char('/')
-            + QString::number(characterId);
+        return m_pHelper->getDirectoryPath(dravo::shared::EDirectory::CHARACTER_DATA) + QLatin1Char('/') +
+            QString::number(characterId);
     }
 
     QString partFile(std::uint32_t characterId, const QString &name) const
@@ -102,7 +112,8 @@ TEST_F(CharacterConfigurationManagerTest, EveryPartReadsBackWhatItWrote)
     // changed through their setters instead.
     for (const QString &name : AllPartNames) {
         if (name != "sidebars" && name != "actionbars")
-            writePartFile(7, name, QJsonDocument(QJsonObject{{"owner", name}, {"values", QJsonArray{1, 2}}}).toJson());
+            writePartFile(7, name,
+                QJsonDocument(QJsonObject { { "owner", name }, { "values", QJsonArray { 1, 2 } } }).toJson());
     }
     auto pManager = m_parts.makeManager(m_pHelper);
     pManager->loadConfigurationForCharacter(7);
@@ -129,7 +140,7 @@ TEST_F(CharacterConfigurationManagerTest, EveryPartReadsBackWhatItWrote)
     const auto parts = reread.all();
     for (std::size_t index = 0; index < parts.size(); ++index) {
         EXPECT_EQ(text(QJsonDocument(parts[index]->saveConfiguration()).toJson()),
-                  text(QJsonDocument(saved[index]).toJson()));
+            text(QJsonDocument(saved[index]).toJson()));
         EXPECT_FALSE(saved[index].isEmpty()) << text(parts[index]->getConfigurationName());
     }
 }
@@ -152,7 +163,7 @@ TEST_F(CharacterConfigurationManagerTest, OneChangeWritesAllFifteenFiles)
                   .toObject()
                   .value("contentHeight")
                   .toInt(),
-              80);
+        80);
 
     // Saved once, nothing is pending: the next save leaves the files alone.
     QFile::remove(partFile(5, "itemprices"));
@@ -181,11 +192,12 @@ TEST_F(CharacterConfigurationManagerTest, ThePlayerCreatureLoadsItsCharacterOnce
     // Another character: the first one's changes are written before the switch.
     m_parts.pActionBars->setFirstVisibleButton(3, 4);
     writePartFile(12, "actionbars", R"({"firstVisibleButtons": {"3": 1}})");
-    pManager->onPlayerCreatureLoaded(std::make_shared<dravo::creatures::TCreature>(12, QStringLiteral("Bren")));
+    pManager->onPlayerCreatureLoaded(
+        std::make_shared<dravo::creatures::TCreature>(12, QStringLiteral("Bren")));
     EXPECT_EQ(loaded.count(), 2);
     EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(3), 1);
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(11, "actionbars")).object(),
-              QJsonObject({{"firstVisibleButtons", QJsonObject{{"2", 9}, {"3", 4}}}}));
+        QJsonObject({ { "firstVisibleButtons", QJsonObject { { "2", 9 }, { "3", 4 } } } }));
 
     // A creature that is gone by the time the notice arrives changes nothing.
     std::weak_ptr<dravo::creatures::TCreature> pGone;
@@ -212,16 +224,13 @@ TEST_F(CharacterConfigurationManagerTest, CharacterZeroReadsAndWritesNothing)
 
 // Files that cannot be read leave the part alone and are kept aside before the
 // next save replaces them; the other parts load normally.
-struct UnreadablePartRow
-{
+struct UnreadablePartRow {
     const char *part;
     QByteArray content;
 };
 
 class UnreadablePartFileTest : public CharacterConfigurationManagerTest,
-                               public ::testing::WithParamInterface<UnreadablePartRow>
-{
-};
+                               public ::testing::WithParamInterface<UnreadablePartRow> { };
 
 TEST_P(UnreadablePartFileTest, ThePartKeepsItsStateAndTheFileIsKeptBeforeItIsReplaced)
 {
@@ -237,7 +246,7 @@ TEST_P(UnreadablePartFileTest, ThePartKeepsItsStateAndTheFileIsKeptBeforeItIsRep
     QSignalSpy actions(pManager.get(), &TCharacterConfigurationManager::publishGameAction);
     pManager->loadConfigurationForCharacter(3);
     EXPECT_EQ(pPart->saveConfiguration(), pDefault->saveConfiguration());
-    EXPECT_EQ(m_parts.pItemPrices->saveConfiguration(), QJsonObject({{"sword", 100}}));
+    EXPECT_EQ(m_parts.pItemPrices->saveConfiguration(), QJsonObject({ { "sword", 100 } }));
     EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(1), 6);
     for (int index = 0; index < actions.count(); ++index)
         EXPECT_NE(actionOf(actions, index)->getActionType(), TGameActionAddTextMessage::ActionType);
@@ -245,7 +254,7 @@ TEST_P(UnreadablePartFileTest, ThePartKeepsItsStateAndTheFileIsKeptBeforeItIsRep
     m_parts.pActionBars->setFirstVisibleButton(1, 7);
     pManager->saveConfiguration();
     const QStringList kept =
-        QDir(characterDirectory(3)).entryList({part + QStringLiteral(".json.unreadable-*")}, QDir::Files);
+        QDir(characterDirectory(3)).entryList({ part + QStringLiteral(".json.unreadable-*") }, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     QFile keptFile(characterDirectory(3) + QLatin1Char('/') + kept.first());
     ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly));
@@ -255,14 +264,14 @@ TEST_P(UnreadablePartFileTest, ThePartKeepsItsStateAndTheFileIsKeptBeforeItIsRep
     // Kept once: a later save replaces the file without keeping it again.
     m_parts.pActionBars->setFirstVisibleButton(1, 8);
     pManager->saveConfiguration();
-    EXPECT_EQ(QDir(characterDirectory(3)).entryList({QStringLiteral("*.unreadable-*")}, QDir::Files).size(), 1);
+    EXPECT_EQ(
+        QDir(characterDirectory(3)).entryList({ QStringLiteral("*.unreadable-*") }, QDir::Files).size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BadFiles, UnreadablePartFileTest,
-    ::testing::Values(UnreadablePartRow{"wheelOfDestiny", "[1, 2, 3]"},
-                      UnreadablePartRow{"sidebars", "{\"sidebarPanelsOptions\": {"},
-                      UnreadablePartRow{"statusBarData", "\"just text\""}));
+INSTANTIATE_TEST_SUITE_P(BadFiles, UnreadablePartFileTest,
+    ::testing::Values(UnreadablePartRow { "wheelOfDestiny", "[1, 2, 3]" },
+        UnreadablePartRow { "sidebars", "{\"sidebarPanelsOptions\": {" },
+        UnreadablePartRow { "statusBarData", "\"just text\"" }));
 
 TEST_F(CharacterConfigurationManagerTest, AFileRepairedBeforeTheNextLoadIsNotKeptAside)
 {
@@ -271,11 +280,12 @@ TEST_F(CharacterConfigurationManagerTest, AFileRepairedBeforeTheNextLoadIsNotKep
     pManager->loadConfigurationForCharacter(3);
     writePartFile(3, "questtracking", R"({"quests": [4]})");
     pManager->loadConfigurationForCharacter(3);
-    EXPECT_EQ(m_parts.pQuestLog->saveConfiguration(), QJsonObject({{"quests", QJsonArray{4}}}));
+    EXPECT_EQ(m_parts.pQuestLog->saveConfiguration(), QJsonObject({ { "quests", QJsonArray { 4 } } }));
 
     m_parts.pActionBars->setFirstVisibleButton(1, 1);
     pManager->saveConfiguration();
-    EXPECT_TRUE(QDir(characterDirectory(3)).entryList({QStringLiteral("*.unreadable-*")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(
+        QDir(characterDirectory(3)).entryList({ QStringLiteral("*.unreadable-*") }, QDir::Files).isEmpty());
 }
 
 TEST_F(CharacterConfigurationManagerTest, APartThatCannotBeWrittenStaysChangedAndIsReported)
@@ -300,7 +310,7 @@ TEST_F(CharacterConfigurationManagerTest, APartThatCannotBeWrittenStaysChangedAn
     ASSERT_TRUE(QDir(partFile(8, "actionbars")).removeRecursively());
     pManager->saveConfiguration();
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(8, "actionbars")).object(),
-              QJsonObject({{"firstVisibleButtons", QJsonObject{{"2", 3}}}}));
+        QJsonObject({ { "firstVisibleButtons", QJsonObject { { "2", 3 } } } }));
     EXPECT_EQ(actions.count(), 1);
 }
 
@@ -317,8 +327,9 @@ TEST_F(CharacterConfigurationManagerTest, AnUnusableCharacterDirectoryIsReported
     pManager->loadConfigurationForCharacter(9);
     EXPECT_EQ(loaded.count(), 1);
     ASSERT_EQ(actions.count(), 1);
-    const QString expected = QStringLiteral("Error while reading character configuration. Failed to create folder: '%1'.")
-                                 .arg(QDir::toNativeSeparators(QDir::cleanPath(characterDirectory(9))));
+    const QString expected =
+        QStringLiteral("Error while reading character configuration. Failed to create folder: '%1'.")
+            .arg(QDir::toNativeSeparators(QDir::cleanPath(characterDirectory(9))));
     const auto pMessage = std::dynamic_pointer_cast<TGameActionAddTextMessage>(actionOf(actions, 0));
     ASSERT_TRUE(pMessage);
     EXPECT_EQ(text(pMessage->getText()), text(expected));
@@ -327,7 +338,7 @@ TEST_F(CharacterConfigurationManagerTest, AnUnusableCharacterDirectoryIsReported
     pManager->saveConfiguration();
     ASSERT_EQ(actions.count(), 2);
     EXPECT_EQ(text(std::dynamic_pointer_cast<TGameActionAddTextMessage>(actionOf(actions, 1))->getText()),
-              text(QString(expected).replace("reading", "writing")));
+        text(QString(expected).replace("reading", "writing")));
 }
 
 TEST_F(CharacterConfigurationManagerTest, GameActionsAndChangesOfThePartsReachTheManagersSignals)
@@ -347,7 +358,8 @@ TEST_F(CharacterConfigurationManagerTest, GameActionsAndChangesOfThePartsReachTh
     writePartFile(4, "sidebars", R"({"sidebarPanelsOptions": {"combatMode": 3, "chaseModeEnabled": false}})");
     pManager->loadConfigurationForCharacter(4);
     ASSERT_EQ(actions.count(), 3);
-    const auto pTactics = std::dynamic_pointer_cast<dravo::input::TGameActionSetTactics>(actionOf(actions, 2));
+    const auto pTactics =
+        std::dynamic_pointer_cast<dravo::input::TGameActionSetTactics>(actionOf(actions, 2));
     ASSERT_TRUE(pTactics);
     EXPECT_EQ(pTactics->getCombatMode(), 3);
     EXPECT_FALSE(pTactics->isChaseModeEnabled());
@@ -361,7 +373,7 @@ TEST(CharacterConfigurationManagerConstructionTest, EveryPartMustBePresent)
     const auto pHelper = std::make_shared<dravo::shared::TDravoFileSystemHelper>(
         QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>());
     EXPECT_EQ(dravo::test::errorOf([&] { parts.makeManager(pHelper); }),
-              "TCharacterConfigurationManager needs the file-system helper and all its parts");
+        "TCharacterConfigurationManager needs the file-system helper and all its parts");
 }
 
 } // namespace

@@ -23,17 +23,19 @@
 namespace dravo::test {
 
 // The fifteen parts a session hands to its character configuration manager.
-struct TCharacterConfigurationParts
-{
-    std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPrices = std::make_shared<cyclopedia::TItemPriceStorage>();
+struct TCharacterConfigurationParts {
+    std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPrices =
+        std::make_shared<cyclopedia::TItemPriceStorage>();
     std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTracking =
         std::make_shared<cyclopedia::TItemTrackingStorage>();
     std::shared_ptr<questlog::TQuestLogStorage> pQuestLog = std::make_shared<questlog::TQuestLogStorage>();
-    std::shared_ptr<cyclopedia::TGainWasteStorage> pGainWaste = std::make_shared<cyclopedia::TGainWasteStorage>();
+    std::shared_ptr<cyclopedia::TGainWasteStorage> pGainWaste =
+        std::make_shared<cyclopedia::TGainWasteStorage>();
     std::shared_ptr<cyclopedia::TImpactStorage> pImpact = std::make_shared<cyclopedia::TImpactStorage>();
     std::shared_ptr<cyclopedia::TDamageInputStorage> pDamageInput =
         std::make_shared<cyclopedia::TDamageInputStorage>();
-    std::shared_ptr<cyclopedia::TProgressStorage> pProgress = std::make_shared<cyclopedia::TProgressStorage>();
+    std::shared_ptr<cyclopedia::TProgressStorage> pProgress =
+        std::make_shared<cyclopedia::TProgressStorage>();
     std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSession =
         std::make_shared<cyclopedia::THuntingSessionStorage>();
     std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> pLootLists =
@@ -43,23 +45,24 @@ struct TCharacterConfigurationParts
     std::shared_ptr<game::TStatusbarStorage> pStatusbar = std::make_shared<game::TStatusbarStorage>();
     std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMap =
         std::make_shared<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
-    std::shared_ptr<game::TOutfitDialogStorage> pOutfitDialog = std::make_shared<game::TOutfitDialogStorage>();
-    std::shared_ptr<::skillwheel::TSkillWheelStorage> pSkillWheel = std::make_shared<::skillwheel::TSkillWheelStorage>();
+    std::shared_ptr<game::TOutfitDialogStorage> pOutfitDialog =
+        std::make_shared<game::TOutfitDialogStorage>();
+    std::shared_ptr<::skillwheel::TSkillWheelStorage> pSkillWheel =
+        std::make_shared<::skillwheel::TSkillWheelStorage>();
 
     std::vector<std::shared_ptr<config::ICharacterConfigurationBase>> all() const
     {
-        return {pItemPrices, pItemTracking, pQuestLog, pGainWaste, pImpact, pDamageInput, pProgress,
-                pHuntingSession, pLootLists, pSidebars, pActionBars, pStatusbar, pCyclopediaMap,
-                pOutfitDialog, pSkillWheel};
+        return { pItemPrices, pItemTracking, pQuestLog, pGainWaste, pImpact, pDamageInput, pProgress,
+            pHuntingSession, pLootLists, pSidebars, pActionBars, pStatusbar, pCyclopediaMap, pOutfitDialog,
+            pSkillWheel };
     }
 
-    std::shared_ptr<config::TCharacterConfigurationManager>
-    makeManager(std::shared_ptr<shared::TDravoFileSystemHelper> pHelper) const
+    std::shared_ptr<config::TCharacterConfigurationManager> makeManager(
+        std::shared_ptr<shared::TDravoFileSystemHelper> pHelper) const
     {
-        return std::make_shared<config::TCharacterConfigurationManager>(
-            std::move(pHelper), pItemPrices, pItemTracking, pQuestLog, pGainWaste, pImpact, pDamageInput,
-            pProgress, pHuntingSession, pLootLists, pSidebars, pActionBars, pStatusbar, pCyclopediaMap,
-            pOutfitDialog, pSkillWheel);
+        return std::make_shared<config::TCharacterConfigurationManager>(std::move(pHelper), pItemPrices,
+            pItemTracking, pQuestLog, pGainWaste, pImpact, pDamageInput, pProgress, pHuntingSession,
+            pLootLists, pSidebars, pActionBars, pStatusbar, pCyclopediaMap, pOutfitDialog, pSkillWheel);
     }
 };
 

@@ -36,7 +36,8 @@ TEST(ClientOptionsExportTest, CompressedTextDecodesToTheCompactDocument)
     const QByteArray json = options.toJsonDocument().toJson(QJsonDocument::Compact);
 
     const QByteArray text = options.toCompressedBase64();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z0-9+/]*=*$")).match(QString::fromLatin1(text)).hasMatch());
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^[A-Za-z0-9+/]*=*$")).match(QString::fromLatin1(text)).hasMatch());
     EXPECT_EQ(text.size() % 4, 0);
 
     const QByteArray stream = QByteArray::fromBase64(text);

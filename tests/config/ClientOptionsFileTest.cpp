@@ -7,17 +7,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
 using namespace dravo::config;
 using O = EClientOption;
 
-class ClientOptionsFileTest : public ::testing::Test
-{
+class ClientOptionsFileTest : public ::testing::Test {
 protected:
     ClientOptionsFileTest()
         : m_pHelper(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
@@ -25,7 +23,10 @@ protected:
     {
     }
 
-    QString optionsPath() const { return m_pHelper->getConfigurationFilePath(QStringLiteral("clientoptions.json")); }
+    QString optionsPath() const
+    {
+        return m_pHelper->getConfigurationFilePath(QStringLiteral("clientoptions.json"));
+    }
 
     void writeOptionsFile(const QByteArray &content) const
     {
@@ -42,7 +43,8 @@ protected:
 
     QStringList keptFiles() const
     {
-        return QDir(QFileInfo(optionsPath()).path()).entryList({QStringLiteral("clientoptions.json.unreadable-*")});
+        return QDir(QFileInfo(optionsPath()).path())
+            .entryList({ QStringLiteral("clientoptions.json.unreadable-*") });
     }
 
     QTemporaryDir m_base;
@@ -74,14 +76,15 @@ TEST_F(ClientOptionsFileTest, WithoutAFileTheDefaultsAreAnnouncedAndWrittenInThe
     TClientOptions reloaded(m_pHelper);
     reloaded.loadFromFile();
     EXPECT_FALSE(reloaded.hasLoadingFailed());
-    EXPECT_EQ(reloaded.toJsonDocument().toJson().toStdString(), options.toJsonDocument().toJson().toStdString());
+    EXPECT_EQ(
+        reloaded.toJsonDocument().toJson().toStdString(), options.toJsonDocument().toJson().toStdString());
 }
 
 TEST_F(ClientOptionsFileTest, EmptyDocumentsGiveTheDefaultsWithoutAFailure)
 {
     TClientOptions defaults;
     defaults.completeHotkeySets();
-    for (const char *content : {"", "{}", "[1, 2]", R"({"clientOptionsVersion": 8})"}) {
+    for (const char *content : { "", "{}", "[1, 2]", R"({"clientOptionsVersion": 8})" }) {
         writeOptionsFile(content);
         TClientOptions options(m_pHelper);
         options.setBoolOption(O::quickLogin, false);
@@ -99,9 +102,11 @@ TEST_F(ClientOptionsFileTest, AnUnreadableFileIsKeptBeforeTheDefaultsReplaceIt)
     TClientOptions options(m_pHelper);
     options.loadFromFile();
     EXPECT_TRUE(options.hasLoadingFailed());
-    EXPECT_TRUE(options.getLoadingErrorText().contains(optionsPath())) << options.getLoadingErrorText().toStdString();
+    EXPECT_TRUE(options.getLoadingErrorText().contains(optionsPath()))
+        << options.getLoadingErrorText().toStdString();
     EXPECT_EQ(options.getIntOption(O::frameRateLimit), 60);
-    EXPECT_EQ(options.getHotkeyOptions().getHotkeySets().size(), 4u) << "the sets are completed after a failure too";
+    EXPECT_EQ(options.getHotkeyOptions().getHotkeySets().size(), 4u)
+        << "the sets are completed after a failure too";
 
     QSignalSpy told(&options, &TClientOptions::failedToLoadClientOptions);
     QSignalSpy saveFailed(&options, &TClientOptions::failedToSaveClientOptions);
@@ -124,15 +129,22 @@ TEST_F(ClientOptionsFileTest, AnUnreadableFileIsKeptBeforeTheDefaultsReplaceIt)
 TEST_F(ClientOptionsFileTest, ATooLongChatTextLosesOnlyItsBinding)
 {
     const QString longText(300, QLatin1Char('x'));
-    const QJsonObject document{
-        {"clientOptionsVersion", 8},
-        {"hotkeyOptions", QJsonObject{{"currentHotkeySetName", "Mine"}, {"hotkeySets", QJsonObject{{"Mine", QJsonObject{
-            {"chatOff", QJsonArray{
-                QJsonObject{{"keysequence", "Ctrl+B"}, {"actionsetting", QJsonObject{{"chatText", longText}}}},
-                QJsonObject{{"keysequence", "F1"}, {"actionsetting", QJsonObject{{"chatText", "exura"}}}}}},
-            {"chatOn", QJsonArray{}}}}}}}},
-        {"chatOptions", QJsonObject{{"openChannels", QJsonArray{7}}}},
-        {"options", QJsonObject{{"quickLogin", false}}},
+    const QJsonObject document {
+        { "clientOptionsVersion", 8 },
+        { "hotkeyOptions",
+            QJsonObject { { "currentHotkeySetName", "Mine" },
+                { "hotkeySets",
+                    QJsonObject { { "Mine",
+                        QJsonObject {
+                            { "chatOff",
+                                QJsonArray {
+                                    QJsonObject { { "keysequence", "Ctrl+B" },
+                                        { "actionsetting", QJsonObject { { "chatText", longText } } } },
+                                    QJsonObject { { "keysequence", "F1" },
+                                        { "actionsetting", QJsonObject { { "chatText", "exura" } } } } } },
+                            { "chatOn", QJsonArray {} } } } } } } },
+        { "chatOptions", QJsonObject { { "openChannels", QJsonArray { 7 } } } },
+        { "options", QJsonObject { { "quickLogin", false } } },
     };
     writeOptionsFile(QJsonDocument(document).toJson());
 
@@ -141,12 +153,13 @@ TEST_F(ClientOptionsFileTest, ATooLongChatTextLosesOnlyItsBinding)
     EXPECT_TRUE(options.hasLoadingFailed());
     EXPECT_EQ(options.getLoadingErrorText(), QStringLiteral("Ctrl+B: Hotkey chat text is too long."));
     EXPECT_FALSE(options.getBoolOption(O::quickLogin));
-    EXPECT_EQ(options.getChatOptions().openChannels, std::vector<std::uint16_t>{7});
+    EXPECT_EQ(options.getChatOptions().openChannels, std::vector<std::uint16_t> { 7 });
     const THotkeyBindingTable &chatOff =
         options.getHotkeyOptions().getHotkeySets().at("Mine").bindingTables.at(ChatModeOff);
     const auto &byKey = chatOff.get<TByKeySequence>();
     EXPECT_EQ(byKey.find(QKeySequence(QStringLiteral("F1")))->setting.chatText, QStringLiteral("exura"));
-    EXPECT_EQ(byKey.find(QKeySequence(QStringLiteral("Ctrl+B")))->setting.action, QStringLiteral("ToggleBattlelist"))
+    EXPECT_EQ(byKey.find(QKeySequence(QStringLiteral("Ctrl+B")))->setting.action,
+        QStringLiteral("ToggleBattlelist"))
         << "the free key takes the default shortcut";
 
     options.saveToJsonFile();
@@ -159,7 +172,8 @@ TEST_F(ClientOptionsFileTest, ATooLongChatTextLosesOnlyItsBinding)
 
 TEST_F(ClientOptionsFileTest, OutOfRangeSchemeAndFrameRateValuesAreClampedOnLoad)
 {
-    writeOptionsFile(R"({"clientOptionsVersion": 8, "options": {"controlSchemeIndex": 7, "lootSchemeIndex": -1,
+    writeOptionsFile(
+        R"({"clientOptionsVersion": 8, "options": {"controlSchemeIndex": 7, "lootSchemeIndex": -1,
         "frameRateLimit": 1000}})");
     TClientOptions options(m_pHelper);
     options.loadFromFile();
@@ -172,7 +186,8 @@ TEST_F(ClientOptionsFileTest, OutOfRangeSchemeAndFrameRateValuesAreClampedOnLoad
 
 TEST_F(ClientOptionsFileTest, OlderFilesAreMigratedBeforeTheyAreApplied)
 {
-    writeOptionsFile(R"({"clientOptionsVersion": 5, "generalOptions": {"lootScheme": "left", "rotateWithAlt": true},
+    writeOptionsFile(
+        R"({"clientOptionsVersion": 5, "generalOptions": {"lootScheme": "left", "rotateWithAlt": true},
         "graphicsOptions": {"ambientLight": 40}, "gameWindowOptions": {"clientWindowIsMaximized": true}})");
     TClientOptions options(m_pHelper);
     options.loadFromFile();
@@ -183,8 +198,7 @@ TEST_F(ClientOptionsFileTest, OlderFilesAreMigratedBeforeTheyAreApplied)
     EXPECT_TRUE(options.getClientWindowOptions().maximized);
 }
 
-class FailingWriteHelper : public dravo::shared::TDravoFileSystemHelper
-{
+class FailingWriteHelper : public dravo::shared::TDravoFileSystemHelper {
 public:
     using TDravoFileSystemHelper::TDravoFileSystemHelper;
     void writeClientOptions(const QJsonDocument &) const override { throw std::runtime_error("disk full"); }
@@ -192,12 +206,13 @@ public:
 
 TEST_F(ClientOptionsFileTest, SaveFailuresAreReportedAndTutorialOptionsNeverSaved)
 {
-    TClientOptions options(std::make_shared<FailingWriteHelper>(QDir(m_base.path()),
-                                                                std::make_shared<::shared::TFileSystemHelper>()));
+    TClientOptions options(std::make_shared<FailingWriteHelper>(
+        QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()));
     QSignalSpy failed(&options, &TClientOptions::failedToSaveClientOptions);
     options.saveToJsonFile();
     ASSERT_EQ(failed.count(), 1);
-    EXPECT_EQ(failed.first().first().toString(), QStringLiteral("Dravo could not save your configuration:\ndisk full"));
+    EXPECT_EQ(failed.first().first().toString(),
+        QStringLiteral("Dravo could not save your configuration:\ndisk full"));
 
     options.setClientOptionsMode(1);
     options.saveToJsonFile();
@@ -217,16 +232,15 @@ TEST_F(ClientOptionsFileTest, AFileThatCannotBeKeptIsNotOverwritten)
     // A directory in the way of the kept copy makes keeping it fail.
     const QDir directory(QFileInfo(optionsPath()).path());
     for (int second = 0; second < 3; ++second)
-        directory.mkpath(QStringLiteral("clientoptions.json.unreadable-")
-                         + QDateTime::currentDateTimeUtc().addSecs(second).toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        directory.mkpath(QStringLiteral("clientoptions.json.unreadable-") +
+            QDateTime::currentDateTimeUtc().addSecs(second).toString(QStringLiteral("yyyyMMdd-HHmmss")));
     QSignalSpy saveFailed(&options, &TClientOptions::failedToSaveClientOptions);
     options.saveToJsonFile();
     EXPECT_EQ(saveFailed.count(), 1);
     EXPECT_EQ(readOptionsFile(), QByteArray("{"));
 }
 
-class TutorialHelper : public dravo::shared::TDravoFileSystemHelper
-{
+class TutorialHelper : public dravo::shared::TDravoFileSystemHelper {
 public:
     using TDravoFileSystemHelper::TDravoFileSystemHelper;
     QJsonDocument readTutorialClientOptions() const override
@@ -237,8 +251,8 @@ public:
 
 TEST_F(ClientOptionsFileTest, TutorialOptionsKeepThePlayersSoundOptions)
 {
-    TClientOptions options(std::make_shared<TutorialHelper>(QDir(m_base.path()),
-                                                            std::make_shared<::shared::TFileSystemHelper>()));
+    TClientOptions options(std::make_shared<TutorialHelper>(
+        QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()));
     options.setIntOption(O::soundMusicVolume, 20);
     options.loadTutorialOptions();
     EXPECT_FALSE(options.hasLoadingFailed());
@@ -246,16 +260,13 @@ TEST_F(ClientOptionsFileTest, TutorialOptionsKeepThePlayersSoundOptions)
     EXPECT_EQ(options.getIntOption(O::soundMusicVolume), 20);
 }
 
-struct SectionRow
-{
+struct SectionRow {
     const char *name;
     const char *json;
     std::function<void(const TClientOptions &)> check;
 };
 
-class ClientOptionsSectionTest : public ::testing::TestWithParam<SectionRow>
-{
-};
+class ClientOptionsSectionTest : public ::testing::TestWithParam<SectionRow> { };
 
 TEST_P(ClientOptionsSectionTest, AppliesLeniently)
 {
@@ -272,70 +283,71 @@ std::vector<EControlButton> buttons(std::initializer_list<int> values)
     return result;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sections, ClientOptionsSectionTest,
-    ::testing::Values(
-        SectionRow{"emptyDocumentChangesNothing", "{}",
-                   [](const TClientOptions &o) {
-                       TClientOptions fresh;
-                       EXPECT_EQ(o.toJsonDocument(), fresh.toJsonDocument());
-                   }},
-        SectionRow{"controlButtonsCompleted",
-                   R"({"controlButtonsOptions": {"enabledButtons": ["vipWidget", "vipWidget", "noSuchButton", 4]}})",
-                   [](const TClientOptions &o) {
-                       EXPECT_EQ(o.getButtonBarOptions().enabledButtons,
-                                 buttons({3, 3, 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                          21, 22, 23}));
-                       EXPECT_TRUE(o.getButtonBarOptions().disabledButtons.empty());
-                   }},
-        SectionRow{"controlButtonsAsArraySkipped", R"({"controlButtonsOptions": ["vipWidget"]})",
-                   [](const TClientOptions &o) { EXPECT_EQ(o.getButtonBarOptions().enabledButtons.size(), 9u); }},
-        SectionRow{"fractionalWidth",
-                   R"({"clientWindowOptions": {"clientWindowPositionX": 10, "clientWindowWidth": 2.5,
+INSTANTIATE_TEST_SUITE_P(Sections, ClientOptionsSectionTest,
+    ::testing::Values(SectionRow { "emptyDocumentChangesNothing", "{}",
+                          [](const TClientOptions &o) {
+                              TClientOptions fresh;
+                              EXPECT_EQ(o.toJsonDocument(), fresh.toJsonDocument());
+                          } },
+        SectionRow { "controlButtonsCompleted",
+            R"({"controlButtonsOptions": {"enabledButtons": ["vipWidget", "vipWidget", "noSuchButton", 4]}})",
+            [](const TClientOptions &o) {
+                EXPECT_EQ(o.getButtonBarOptions().enabledButtons,
+                    buttons({ 3, 3, 0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                        22, 23 }));
+                EXPECT_TRUE(o.getButtonBarOptions().disabledButtons.empty());
+            } },
+        SectionRow { "controlButtonsAsArraySkipped", R"({"controlButtonsOptions": ["vipWidget"]})",
+            [](const TClientOptions &o) { EXPECT_EQ(o.getButtonBarOptions().enabledButtons.size(), 9u); } },
+        SectionRow { "fractionalWidth",
+            R"({"clientWindowOptions": {"clientWindowPositionX": 10, "clientWindowWidth": 2.5,
                        "clientWindowHeight": -10, "clientWindowIsMaximized": true}})",
-                   [](const TClientOptions &o) {
-                       EXPECT_EQ(o.getClientWindowOptions().rectangle.right(), 9);
-                       EXPECT_EQ(o.getClientWindowOptions().rectangle.bottom(), -1);
-                       EXPECT_TRUE(o.getClientWindowOptions().maximized);
-                   }},
-        SectionRow{"windowAtTheEdgeOfTheRange",
-                   R"({"clientWindowOptions": {"clientWindowPositionX": 2147483647, "clientWindowWidth": 2147483647}})",
-                   [](const TClientOptions &o) {
-                       EXPECT_EQ(o.getClientWindowOptions().rectangle.right(), 2147483647);
-                   }},
-        SectionRow{"surveyClamped", R"({"survey": {"id": -5, "status": 7}})",
-                   [](const TClientOptions &o) {
-                       EXPECT_EQ(o.getSurveyInvitationOptions(), (TSurveyInvitationOptions{0, 2}));
-                   }},
-        SectionRow{"surveyLargestId", R"({"survey": {"id": 4294967296}})",
-                   [](const TClientOptions &o) { EXPECT_EQ(o.getSurveyInvitationOptions().id, 4294967295u); }},
-        SectionRow{"surveyFractionalId", R"({"survey": {"id": 1.7}})",
-                   [](const TClientOptions &o) {
-                       EXPECT_EQ(o.getSurveyInvitationOptions(), (TSurveyInvitationOptions{1, 0}));
-                   }},
-        SectionRow{"chatFlagsOfOtherTypes",
-                   R"({"chatOptions": {"chatModeOn": "off", "lootChannelOpen": 1, "openChannels": [70000, 1.5, 9]}})",
-                   [](const TClientOptions &o) {
-                       EXPECT_TRUE(o.getChatOptions().chatModeOn);
-                       EXPECT_FALSE(o.getChatOptions().lootChannelOpen);
-                       EXPECT_EQ(o.getChatOptions().openChannels, (std::vector<std::uint16_t>{4464, 0, 9}));
-                   }},
-        SectionRow{"namesThatAreNoStrings", R"({"whiteBlacklistOptions": {"whitelistedNames": ["Ann", 5]}})",
-                   [](const TClientOptions &o) {
-                       EXPECT_EQ(o.getWhiteBlacklistOptions().whitelistedNames, (std::vector<QString>{"Ann", ""}));
-                       EXPECT_TRUE(o.getWhiteBlacklistOptions().blacklistedNames.empty());
-                   }},
-        SectionRow{"pinnedCharactersOnce", R"({"pinnedCharacters": ["0A0b", "0a0b"]})",
-                   [](const TClientOptions &o) {
-                       EXPECT_EQ(o.getPinnedCharacters(), (TPinnedCharacters{QByteArray("\x0a\x0b")}));
-                       EXPECT_EQ(o.toJsonDocument().object().value("pinnedCharacters").toArray(), QJsonArray{"0a0b"});
-                   }},
-        SectionRow{"pinnedCharactersAsObjectSkipped", R"({"pinnedCharacters": {"0a": 1}})",
-                   [](const TClientOptions &o) { EXPECT_TRUE(o.getPinnedCharacters().empty()); }},
-        SectionRow{"rendererFlagAsTextSkipped", R"({"rendererChangeConfirmationRequired": "yes"})",
-                   [](const TClientOptions &o) { EXPECT_FALSE(o.isRendererChangeConfirmationRequired()); }},
-        SectionRow{"rendererFlag", R"({"rendererChangeConfirmationRequired": true})",
-                   [](const TClientOptions &o) { EXPECT_TRUE(o.isRendererChangeConfirmationRequired()); }}),
+            [](const TClientOptions &o) {
+                EXPECT_EQ(o.getClientWindowOptions().rectangle.right(), 9);
+                EXPECT_EQ(o.getClientWindowOptions().rectangle.bottom(), -1);
+                EXPECT_TRUE(o.getClientWindowOptions().maximized);
+            } },
+        SectionRow { "windowAtTheEdgeOfTheRange",
+            R"({"clientWindowOptions": {"clientWindowPositionX": 2147483647, "clientWindowWidth": 2147483647}})",
+            [](const TClientOptions &o) {
+                EXPECT_EQ(o.getClientWindowOptions().rectangle.right(), 2147483647);
+            } },
+        SectionRow { "surveyClamped", R"({"survey": {"id": -5, "status": 7}})",
+            [](const TClientOptions &o) {
+                EXPECT_EQ(o.getSurveyInvitationOptions(), (TSurveyInvitationOptions { 0, 2 }));
+            } },
+        SectionRow { "surveyLargestId", R"({"survey": {"id": 4294967296}})",
+            [](const TClientOptions &o) { EXPECT_EQ(o.getSurveyInvitationOptions().id, 4294967295u); } },
+        SectionRow { "surveyFractionalId", R"({"survey": {"id": 1.7}})",
+            [](const TClientOptions &o) {
+                EXPECT_EQ(o.getSurveyInvitationOptions(), (TSurveyInvitationOptions { 1, 0 }));
+            } },
+        SectionRow { "chatFlagsOfOtherTypes",
+            R"({"chatOptions": {"chatModeOn": "off", "lootChannelOpen": 1, "openChannels": [70000, 1.5, 9]}})",
+            [](const TClientOptions &o) {
+                EXPECT_TRUE(o.getChatOptions().chatModeOn);
+                EXPECT_FALSE(o.getChatOptions().lootChannelOpen);
+                EXPECT_EQ(o.getChatOptions().openChannels, (std::vector<std::uint16_t> { 4464, 0, 9 }));
+            } },
+        SectionRow { "namesThatAreNoStrings",
+            R"({"whiteBlacklistOptions": {"whitelistedNames": ["Ann", 5]}})",
+            [](const TClientOptions &o) {
+                EXPECT_EQ(
+                    o.getWhiteBlacklistOptions().whitelistedNames, (std::vector<QString> { "Ann", "" }));
+                EXPECT_TRUE(o.getWhiteBlacklistOptions().blacklistedNames.empty());
+            } },
+        SectionRow { "pinnedCharactersOnce", R"({"pinnedCharacters": ["0A0b", "0a0b"]})",
+            [](const TClientOptions &o) {
+                EXPECT_EQ(o.getPinnedCharacters(), (TPinnedCharacters { QByteArray("\x0a\x0b") }));
+                EXPECT_EQ(
+                    o.toJsonDocument().object().value("pinnedCharacters").toArray(), QJsonArray { "0a0b" });
+            } },
+        SectionRow { "pinnedCharactersAsObjectSkipped", R"({"pinnedCharacters": {"0a": 1}})",
+            [](const TClientOptions &o) { EXPECT_TRUE(o.getPinnedCharacters().empty()); } },
+        SectionRow { "rendererFlagAsTextSkipped", R"({"rendererChangeConfirmationRequired": "yes"})",
+            [](const TClientOptions &o) { EXPECT_FALSE(o.isRendererChangeConfirmationRequired()); } },
+        SectionRow { "rendererFlag", R"({"rendererChangeConfirmationRequired": true})",
+            [](const TClientOptions &o) { EXPECT_TRUE(o.isRendererChangeConfirmationRequired()); } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ClientOptionsRoundTripTest, AnExportedDocumentAppliesToTheSameStore)
@@ -344,16 +356,16 @@ TEST(ClientOptionsRoundTripTest, AnExportedDocumentAppliesToTheSameStore)
     options.setFloatOption(O::playerHudArcHeight, 0.6f);
     options.setStringOption(O::loginEmailAddress, QStringLiteral("player@example.org"));
     options.setRendererChangeConfirmationRequired(true);
-    options.setChatOptions({{4, 9}, false, true});
-    options.setWhiteBlacklistOptions({{"Troll"}, {"Friend", "Other"}});
-    options.setSurveyInvitationOptions({4000000000u, 1});
-    options.setPinnedCharacters({QByteArray("\x00\xff", 2), QByteArray("ab")});
+    options.setChatOptions({ { 4, 9 }, false, true });
+    options.setWhiteBlacklistOptions({ { "Troll" }, { "Friend", "Other" } });
+    options.setSurveyInvitationOptions({ 4000000000u, 1 });
+    options.setPinnedCharacters({ QByteArray("\x00\xff", 2), QByteArray("ab") });
     TClientWindowOptions window;
     window.screenName = QStringLiteral("HDMI-1");
     window.rectangle = QRect(-20, 30, 800, 600);
     window.borderless = true;
     options.setClientWindowOptions(window);
-    options.setButtonBarOptions({buttons({5, 1}), buttons({0})});
+    options.setButtonBarOptions({ buttons({ 5, 1 }), buttons({ 0 }) });
     options.completeHotkeySets();
 
     TClientOptions copy;
@@ -369,7 +381,7 @@ TEST(ClientOptionsRoundTripTest, AnExportedDocumentAppliesToTheSameStore)
     EXPECT_TRUE(copy.isRendererChangeConfirmationRequired());
     // Buttons in neither list come back as enabled ones.
     EXPECT_EQ(copy.getButtonBarOptions().enabledButtons.size(), 23u);
-    EXPECT_EQ(copy.getButtonBarOptions().disabledButtons, buttons({0}));
+    EXPECT_EQ(copy.getButtonBarOptions().disabledButtons, buttons({ 0 }));
 }
 
 } // namespace

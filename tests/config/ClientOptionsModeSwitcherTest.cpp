@@ -1,5 +1,4 @@
 #include "CharacterConfigurationTestSupport.h"
-
 #include "config/clientoptions/TClientOptions.h"
 #include "config/modeswitcher/TClientOptionsModeSwitcher.h"
 #include "input/gameactions/TGameActionSetTactics.h"
@@ -24,14 +23,14 @@ using dravo::test::text;
 using dravo::test::TStubGameSession;
 
 // The tutorial's options come with the program's resources; here they are made up.
-class TTutorialFileSystemHelper : public dravo::shared::TDravoFileSystemHelper
-{
+class TTutorialFileSystemHelper : public dravo::shared::TDravoFileSystemHelper {
 public:
     using TDravoFileSystemHelper::TDravoFileSystemHelper;
 
     QJsonDocument readTutorialClientOptions() const override
     {
-        return QJsonDocument::fromJson(R"({"clientOptionsVersion": 8, "options": {"gameWindowUpperPaneHeight": 700,
+        return QJsonDocument::fromJson(
+            R"({"clientOptionsVersion": 8, "options": {"gameWindowUpperPaneHeight": 700,
                                                                                  "actionBarShowBottom2": true}})");
     }
 };
@@ -41,12 +40,11 @@ std::shared_ptr<TGameActionSwitchClientOptions> switchTo(int mode)
     return std::make_shared<TGameActionSwitchClientOptions>(mode);
 }
 
-class ClientOptionsModeSwitcherTest : public ::testing::Test
-{
+class ClientOptionsModeSwitcherTest : public ::testing::Test {
 protected:
     ClientOptionsModeSwitcherTest()
-        : m_pHelper(std::make_shared<TTutorialFileSystemHelper>(QDir(m_base.path()),
-                                                                std::make_shared<::shared::TFileSystemHelper>()))
+        : m_pHelper(std::make_shared<TTutorialFileSystemHelper>(
+              QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()))
         , m_pOptions(std::make_shared<TClientOptions>(m_pHelper))
         , m_switcher(m_pOptions)
     {
@@ -57,7 +55,10 @@ protected:
         m_playerOptions = m_pOptions->toJsonDocument().toJson();
     }
 
-    QString playerFile() const { return m_pHelper->getConfigurationFilePath(QStringLiteral("clientoptions.json")); }
+    QString playerFile() const
+    {
+        return m_pHelper->getConfigurationFilePath(QStringLiteral("clientoptions.json"));
+    }
 
     static void writeFile(const QString &path, const QByteArray &content)
     {
@@ -117,13 +118,13 @@ TEST_F(ClientOptionsModeSwitcherTest, TheTutorialRunsOnItsOwnOptionsAndThePlayer
     m_switcher.handleGameAction(switchTo(0));
     EXPECT_EQ(m_pOptions->getClientOptionsMode(), 0);
     EXPECT_EQ(configure.count(), 2);
-    EXPECT_EQ(text(QString::fromUtf8(m_pOptions->toJsonDocument().toJson())), text(QString::fromUtf8(m_playerOptions)));
+    EXPECT_EQ(text(QString::fromUtf8(m_pOptions->toJsonDocument().toJson())),
+        text(QString::fromUtf8(m_playerOptions)));
     EXPECT_EQ(m_pOptions->getControlScheme(), 1) << "the player's classic scheme is kept";
 }
 
-class ControlButtonsModeSwitchTest : public ClientOptionsModeSwitcherTest, public ::testing::WithParamInterface<bool>
-{
-};
+class ControlButtonsModeSwitchTest : public ClientOptionsModeSwitcherTest,
+                                     public ::testing::WithParamInterface<bool> { };
 
 TEST_P(ControlButtonsModeSwitchTest, TheTutorialHidesTheControlButtonsAndLeavingRestoresThePlayersChoice)
 {
@@ -131,7 +132,7 @@ TEST_P(ControlButtonsModeSwitchTest, TheTutorialHidesTheControlButtonsAndLeaving
     const auto pSession = connectSession(playerChoice);
     QSignalSpy panels(m_parts.pSidebars.get(), &TSidebarOptions::sidebarPanelsOptionsChanged);
     QSignalSpy characterChanged(pSession->getCharacterConfigurationManager().get(),
-                                &TCharacterConfigurationManager::configurationChangedFromUserInput);
+        &TCharacterConfigurationManager::configurationChangedFromUserInput);
 
     m_switcher.handleGameAction(switchTo(1));
     EXPECT_FALSE(m_parts.pSidebars->sidebarPanelsOptions().controlButtonsVisible);
@@ -144,7 +145,7 @@ TEST_P(ControlButtonsModeSwitchTest, TheTutorialHidesTheControlButtonsAndLeaving
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayersChoice, ControlButtonsModeSwitchTest, ::testing::Values(true, false),
-                         [](const auto &info) { return info.param ? "Shown" : "Hidden"; });
+    [](const auto &info) { return info.param ? "Shown" : "Hidden"; });
 
 TEST_F(ClientOptionsModeSwitcherTest, ASessionReplacedDuringTheTutorialGetsTheButtonsShown)
 {

@@ -1,4 +1,5 @@
 #include "config/hotkeys/DefaultHotkeySets.h"
+
 #include "KeySequenceText.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +19,15 @@ const THotkeyBinding *findBinding(const THotkeySet &set, TChatMode chatMode, con
 
 TEST(DefaultHotkeySetsTest, EverySetHoldsTheGlobalShortcutsAndItsMappings)
 {
-    struct Row
-    {
+    struct Row {
         const char *name;
         std::size_t mappings;
         const char *button4Text;
     };
     const THotkeySet global = loadDefaultHotkeySet("GlobalShortcuts");
-    for (const Row row : {Row{"GlobalShortcuts", 0, nullptr}, Row{"Knight", 4, "karum sim lis"},
-                          Row{"Paladin", 4, "karum sim pir"}, Row{"Druid", 5, "karum sim gol"},
-                          Row{"Sorcerer", 5, "karum sim zar"}}) {
+    for (const Row row : { Row { "GlobalShortcuts", 0, nullptr }, Row { "Knight", 4, "karum sim lis" },
+             Row { "Paladin", 4, "karum sim pir" }, Row { "Druid", 5, "karum sim gol" },
+             Row { "Sorcerer", 5, "karum sim zar" } }) {
         const THotkeySet set = loadDefaultHotkeySet(row.name);
         EXPECT_EQ(set.bindingTables.at(ChatModeOff).size(), 63u) << row.name;
         EXPECT_EQ(set.bindingTables.at(ChatModeOn).size(), 54u) << row.name;
@@ -47,18 +47,22 @@ TEST(DefaultHotkeySetsTest, EverySetHoldsTheGlobalShortcutsAndItsMappings)
 TEST(DefaultHotkeySetsTest, ChatModesDifferInWalkingAndEnter)
 {
     const THotkeySet global = loadDefaultHotkeySet("GlobalShortcuts");
-    struct Row
-    {
+    struct Row {
         TChatMode chatMode;
         const char *key;
         const char *action;
     };
     const Row rows[] = {
-        {ChatModeOff, "W", "GoNorth"}, {ChatModeOn, "W", ""},
-        {ChatModeOff, "Return", "ChatModeTemporaryOn"}, {ChatModeOn, "Return", "PressEnterInChat"},
-        {ChatModeOff, "Num+Enter", "ChatModeTemporaryOn"}, {ChatModeOn, "Ctrl+A", "SelectAll"},
-        {ChatModeOff, "Ctrl+A", ""}, {ChatModeOff, "Shift+Backtab", "PreviousChannel"},
-        {ChatModeOn, "F12", "TriggerActionButton_1.12"}, {ChatModeOff, "Esc", "StopPlayer"},
+        { ChatModeOff, "W", "GoNorth" },
+        { ChatModeOn, "W", "" },
+        { ChatModeOff, "Return", "ChatModeTemporaryOn" },
+        { ChatModeOn, "Return", "PressEnterInChat" },
+        { ChatModeOff, "Num+Enter", "ChatModeTemporaryOn" },
+        { ChatModeOn, "Ctrl+A", "SelectAll" },
+        { ChatModeOff, "Ctrl+A", "" },
+        { ChatModeOff, "Shift+Backtab", "PreviousChannel" },
+        { ChatModeOn, "F12", "TriggerActionButton_1.12" },
+        { ChatModeOff, "Esc", "StopPlayer" },
     };
     for (const Row &row : rows) {
         const THotkeyBinding *binding = findBinding(global, row.chatMode, row.key);
@@ -71,7 +75,7 @@ TEST(DefaultHotkeySetsTest, ChatModesDifferInWalkingAndEnter)
 
 TEST(DefaultHotkeySetsTest, UnknownNamesGiveAnEmptySetWithBothTables)
 {
-    for (const char *name : {"knight", ""}) {
+    for (const char *name : { "knight", "" }) {
         const THotkeySet set = loadDefaultHotkeySet(name);
         EXPECT_EQ(set.bindingTables.size(), 2u) << name;
         EXPECT_TRUE(set.bindingTables.at(ChatModeOff).empty()) << name;
@@ -96,17 +100,17 @@ TEST(DefaultHotkeySetsTest, MergeReplacesEqualKeysAtTheEnd)
     THotkeyActionSetting copy;
     copy.action = "Copy";
     THotkeyBindingTables base;
-    base[ChatModeOff].push_back({key("F1"), logout});
-    base[ChatModeOff].push_back({key("F2"), logout});
+    base[ChatModeOff].push_back({ key("F1"), logout });
+    base[ChatModeOff].push_back({ key("F2"), logout });
     THotkeyBindingTables added;
-    added[ChatModeOff].push_back({key("F1"), copy});
-    added[ChatModeOn].push_back({key("F3"), copy});
+    added[ChatModeOff].push_back({ key("F1"), copy });
+    added[ChatModeOn].push_back({ key("F3"), copy });
 
     const THotkeyBindingTables merged = mergeHotkeyBindings(base, added);
     const auto &chatOff = merged.at(ChatModeOff).get<TByTableOrder>();
     ASSERT_EQ(chatOff.size(), 2u);
     EXPECT_EQ(chatOff.front().keySequence, key("F2"));
-    EXPECT_EQ(chatOff.back(), (THotkeyBinding{key("F1"), copy}));
+    EXPECT_EQ(chatOff.back(), (THotkeyBinding { key("F1"), copy }));
     EXPECT_EQ(merged.at(ChatModeOn).size(), 1u);
 }
 

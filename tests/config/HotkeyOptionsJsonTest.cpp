@@ -1,10 +1,10 @@
 #include "config/hotkeys/HotkeyOptionsJson.h"
+
 #include "KeySequenceText.h"
 
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace {
@@ -18,8 +18,7 @@ QJsonObject parse(const char *json)
 
 using dravo::test::key;
 
-struct SettingRow
-{
+struct SettingRow {
     const char *name;
     const char *json;
     THotkeyActionSetting expected;
@@ -32,45 +31,76 @@ THotkeyActionSetting make(std::function<void(THotkeyActionSetting &)> fill)
     return setting;
 }
 
-class ActionSettingFromJsonTest : public ::testing::TestWithParam<SettingRow>
-{
-};
+class ActionSettingFromJsonTest : public ::testing::TestWithParam<SettingRow> { };
 
 TEST_P(ActionSettingFromJsonTest, ReadsTheFirstFormPresent)
 {
     EXPECT_EQ(hotkeyActionSettingFromJson(parse(GetParam().json)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, ActionSettingFromJsonTest,
+INSTANTIATE_TEST_SUITE_P(Forms, ActionSettingFromJsonTest,
     ::testing::Values(
-        SettingRow{"chatTextWinsOverAction", R"({"chatText": "exura", "action": "Logout", "sendAutomatically": true})",
-                   make([](auto &s) { s.chatText = "exura"; s.sendAutomatically = true; })},
-        SettingRow{"chatTextOfAnotherTypeIsEmpty", R"({"chatText": 5, "action": "Logout"})", THotkeyActionSetting{}},
-        SettingRow{"action", R"({"action": "Logout"})", make([](auto &s) { s.action = "Logout"; })},
-        SettingRow{"useObjectLow16Bits", R"({"useObject": 70000, "useType": "UseOnTarget"})",
-                   make([](auto &s) { s.useObject = 4464; s.useType = EHotkeyUseObjectType::UseOnTarget; })},
-        SettingRow{"useTypeIsCaseSensitive", R"({"useObject": 268, "useType": "equip", "useEquipSmartMode": true})",
-                   make([](auto &s) { s.useObject = 268; })},
-        SettingRow{"equipWithSmartMode", R"({"useObject": 268, "useType": "Equip", "useEquipSmartMode": true})",
-                   make([](auto &s) { s.useObject = 268; s.useType = EHotkeyUseObjectType::Equip; s.equipSmartMode = true; })},
-        SettingRow{"liquidWinsOverTier", R"({"useObject": 2874, "liquidType": 7, "upgradeTier": 2})",
-                   make([](auto &s) { s.useObject = 2874; s.hasLiquidType = true; s.liquidType = 7; })},
-        SettingRow{"tierLow8Bits", R"({"useObject": 3031, "upgradeTier": 258})",
-                   make([](auto &s) { s.useObject = 3031; s.hasUpgradeTier = true; s.upgradeTier = 2; })},
-        SettingRow{"passiveAbility", R"({"passiveAbility": 3})", make([](auto &s) { s.passiveAbility = 3; })},
-        SettingRow{"nothing", R"({"sendAutomatically": true})", THotkeyActionSetting{}}),
+        SettingRow { "chatTextWinsOverAction",
+            R"({"chatText": "exura", "action": "Logout", "sendAutomatically": true})", make([](auto &s) {
+                s.chatText = "exura";
+                s.sendAutomatically = true;
+            }) },
+        SettingRow { "chatTextOfAnotherTypeIsEmpty", R"({"chatText": 5, "action": "Logout"})",
+            THotkeyActionSetting {} },
+        SettingRow { "action", R"({"action": "Logout"})", make([](auto &s) { s.action = "Logout"; }) },
+        SettingRow {
+            "useObjectLow16Bits", R"({"useObject": 70000, "useType": "UseOnTarget"})", make([](auto &s) {
+                s.useObject = 4464;
+                s.useType = EHotkeyUseObjectType::UseOnTarget;
+            }) },
+        SettingRow { "useTypeIsCaseSensitive",
+            R"({"useObject": 268, "useType": "equip", "useEquipSmartMode": true})",
+            make([](auto &s) { s.useObject = 268; }) },
+        SettingRow { "equipWithSmartMode",
+            R"({"useObject": 268, "useType": "Equip", "useEquipSmartMode": true})", make([](auto &s) {
+                s.useObject = 268;
+                s.useType = EHotkeyUseObjectType::Equip;
+                s.equipSmartMode = true;
+            }) },
+        SettingRow { "liquidWinsOverTier", R"({"useObject": 2874, "liquidType": 7, "upgradeTier": 2})",
+            make([](auto &s) {
+                s.useObject = 2874;
+                s.hasLiquidType = true;
+                s.liquidType = 7;
+            }) },
+        SettingRow { "tierLow8Bits", R"({"useObject": 3031, "upgradeTier": 258})", make([](auto &s) {
+                        s.useObject = 3031;
+                        s.hasUpgradeTier = true;
+                        s.upgradeTier = 2;
+                    }) },
+        SettingRow {
+            "passiveAbility", R"({"passiveAbility": 3})", make([](auto &s) { s.passiveAbility = 3; }) },
+        SettingRow { "nothing", R"({"sendAutomatically": true})", THotkeyActionSetting {} }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(HotkeyActionSettingJsonTest, WrittenFormsReadBackEqual)
 {
     const THotkeyActionSetting settings[] = {
-        make([](auto &s) { s.chatText = "exura"; s.sendAutomatically = true; }),
+        make([](auto &s) {
+            s.chatText = "exura";
+            s.sendAutomatically = true;
+        }),
         make([](auto &s) { s.action = "ToggleBattlelist"; }),
-        make([](auto &s) { s.useObject = 268; s.useType = EHotkeyUseObjectType::Equip; s.equipSmartMode = true; s.hasUpgradeTier = true; s.upgradeTier = 3; }),
-        make([](auto &s) { s.useObject = 2874; s.useType = EHotkeyUseObjectType::SelectUseTarget; s.hasLiquidType = true; s.liquidType = 11; }),
+        make([](auto &s) {
+            s.useObject = 268;
+            s.useType = EHotkeyUseObjectType::Equip;
+            s.equipSmartMode = true;
+            s.hasUpgradeTier = true;
+            s.upgradeTier = 3;
+        }),
+        make([](auto &s) {
+            s.useObject = 2874;
+            s.useType = EHotkeyUseObjectType::SelectUseTarget;
+            s.hasLiquidType = true;
+            s.liquidType = 11;
+        }),
         make([](auto &s) { s.passiveAbility = 200; }),
-        THotkeyActionSetting{},
+        THotkeyActionSetting {},
     };
     for (const THotkeyActionSetting &setting : settings)
         EXPECT_EQ(hotkeyActionSettingFromJson(hotkeyActionSettingToJson(setting)), setting)
@@ -79,7 +109,7 @@ TEST(HotkeyActionSettingJsonTest, WrittenFormsReadBackEqual)
 
 TEST(HotkeyActionSettingJsonTest, ChatTextOf256UnitsIsTooLong)
 {
-    QJsonObject object{{"chatText", QString(255, QLatin1Char('a'))}};
+    QJsonObject object { { "chatText", QString(255, QLatin1Char('a')) } };
     EXPECT_EQ(hotkeyActionSettingFromJson(object).chatText.size(), 255);
     object.insert("chatText", QString(256, QLatin1Char('a')));
     try {
@@ -108,7 +138,8 @@ TEST(HotkeyOptionsJsonTest, MissingFlagsAndMalformedBindingsTakeTheirDefaults)
                 {"actionBar": "2", "actionButton": 6, "actionsetting": {"chatText": "skipped"}}
             ]}}
         }
-    })"), problems);
+    })"),
+        problems);
 
     EXPECT_TRUE(problems.isEmpty());
     EXPECT_FALSE(options.isAutoSwitchHotkeyPreset());
@@ -130,22 +161,30 @@ TEST(HotkeyOptionsJsonTest, MissingFlagsAndMalformedBindingsTakeTheirDefaults)
 TEST(HotkeyOptionsJsonTest, TooLongChatTextDropsOnlyItsBindingWithAPrefixedMessage)
 {
     const QString longText(300, QLatin1Char('x'));
-    QJsonObject tooLong{{"chatText", longText}};
-    QJsonObject document{
-        {"autoSwitchHotkeyPreset", true},
-        {"hotkeySets", QJsonObject{{"Set", QJsonObject{
-            {"chatOff", QJsonArray{
-                QJsonObject{{"keysequence", "Ctrl+B"}, {"actionsetting", tooLong}},
-                QJsonObject{{"keysequence", "F1"}, {"actionsetting", QJsonObject{{"action", "Logout"}}}}}},
-            {"actionBarOptions", QJsonObject{{"mappings", QJsonArray{
-                QJsonObject{{"actionBar", 2}, {"actionButton", 5}, {"actionsetting", tooLong}},
-                QJsonObject{{"actionBar", 2}, {"actionButton", 6}, {"actionsetting", QJsonObject{{"action", "Copy"}}}}}}}}}}}},
+    QJsonObject tooLong { { "chatText", longText } };
+    QJsonObject document {
+        { "autoSwitchHotkeyPreset", true },
+        { "hotkeySets",
+            QJsonObject { { "Set",
+                QJsonObject { { "chatOff",
+                                  QJsonArray { QJsonObject { { "keysequence", "Ctrl+B" },
+                                                   { "actionsetting", tooLong } },
+                                      QJsonObject { { "keysequence", "F1" },
+                                          { "actionsetting", QJsonObject { { "action", "Logout" } } } } } },
+                    { "actionBarOptions",
+                        QJsonObject { { "mappings",
+                            QJsonArray { QJsonObject { { "actionBar", 2 }, { "actionButton", 5 },
+                                             { "actionsetting", tooLong } },
+                                QJsonObject { { "actionBar", 2 }, { "actionButton", 6 },
+                                    { "actionsetting",
+                                        QJsonObject { { "action", "Copy" } } } } } } } } } } } },
     };
     QStringList problems;
     const THotkeyOptions options = hotkeyOptionsFromJson(document, problems);
 
-    EXPECT_EQ(problems, (QStringList{"Ctrl+B: Hotkey chat text is too long.",
-                                     "actionbar 2 button 5: Hotkey chat text is too long."}));
+    EXPECT_EQ(problems,
+        (QStringList { "Ctrl+B: Hotkey chat text is too long.",
+            "actionbar 2 button 5: Hotkey chat text is too long." }));
     const THotkeySet &set = options.getHotkeySets().at("Set");
     ASSERT_EQ(set.bindingTables.at(ChatModeOff).size(), 1u);
     EXPECT_EQ(set.bindingTables.at(ChatModeOff).get<TByTableOrder>().front().keySequence, key("F1"));
@@ -167,9 +206,9 @@ TEST(HotkeyOptionsJsonTest, SectionRoundTripKeepsEverythingButEmptySettings)
     options.setHotkey("Mage", ChatModeOff, key("F2"), exura);
     options.setHotkey("Mage", ChatModeOff, key("F1"), logout);
     options.setHotkey("Mage", ChatModeOn, key("Shift+Backtab"), logout);
-    options.setHotkey("Mage", ChatModeOn, key("F9"), THotkeyActionSetting{});
+    options.setHotkey("Mage", ChatModeOn, key("F9"), THotkeyActionSetting {});
     options.getHotkeySets()["Mage"].actionBarMappings[3][12] = exura;
-    options.getHotkeySets()["Mage"].actionBarMappings[3][13] = THotkeyActionSetting{};
+    options.getHotkeySets()["Mage"].actionBarMappings[3][13] = THotkeyActionSetting {};
     options.setCurrentHotkeySet("Mage");
     options.setCurrentHotkeySet("Empty");
 

@@ -1,15 +1,14 @@
+#include "JsonTestSupport.h"
 #include "config/sidebar/TSidebarOptions.h"
 #include "input/gameactions/TGameActionSetTactics.h"
-#include "JsonTestSupport.h"
 #include "support/TestText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,7 +16,6 @@ using dravo::test::parseJsonObject;
 
 using namespace dravo::config;
 using dravo::creatures::TBattleListID;
-
 
 std::vector<TBattleListID> ids(const TBattleListWidgetOptionsMap &battleLists)
 {
@@ -38,27 +36,26 @@ TEST(SidebarOptionsTest, ANewPartHoldsThePrimaryAndThePartyViewBattleList)
 {
     TSidebarOptions options;
     EXPECT_EQ(options.getConfigurationName(), "sidebars");
-    ASSERT_EQ(ids(options.battleListWidgetOptions()), (std::vector<TBattleListID>{253, 254}));
-    EXPECT_TRUE(options.battleListWidgetOptions().at(253) == markedList(&TBattleListWidgetOptions::isPartyView));
-    EXPECT_TRUE(options.battleListWidgetOptions().at(254) == markedList(&TBattleListWidgetOptions::isPrimary));
+    ASSERT_EQ(ids(options.battleListWidgetOptions()), (std::vector<TBattleListID> { 253, 254 }));
+    EXPECT_TRUE(
+        options.battleListWidgetOptions().at(253) == markedList(&TBattleListWidgetOptions::isPartyView));
+    EXPECT_TRUE(
+        options.battleListWidgetOptions().at(254) == markedList(&TBattleListWidgetOptions::isPrimary));
     EXPECT_TRUE(options.sidebarWidgetsManagerOptions() == makeDefaultSidebarLayout());
     ASSERT_EQ(makeDefaultSidebarLayout().sidebars.size(), 1u);
-    EXPECT_TRUE(makeDefaultSidebarLayout().sidebars.front()
-                == (std::vector<TSidebarWidgetEntry>{{static_cast<int>(EWidgetType::battleList), 254}}));
+    EXPECT_TRUE(makeDefaultSidebarLayout().sidebars.front() ==
+        (std::vector<TSidebarWidgetEntry> { { static_cast<int>(EWidgetType::battleList), 254 } }));
     EXPECT_TRUE(options.sidebarPanelsOptions().controlButtonsVisible);
     EXPECT_EQ(options.sidebarPanelsOptions().combatMode, 2);
 }
 
-struct SidebarLoadRow
-{
+struct SidebarLoadRow {
     const char *name;
     const char *json;
     std::function<void(const TSidebarOptions &)> check;
 };
 
-class SidebarOptionsLoadTest : public ::testing::TestWithParam<SidebarLoadRow>
-{
-};
+class SidebarOptionsLoadTest : public ::testing::TestWithParam<SidebarLoadRow> { };
 
 TEST_P(SidebarOptionsLoadTest, LoadsLenientlyWithoutChangeSignals)
 {
@@ -71,91 +68,96 @@ TEST_P(SidebarOptionsLoadTest, LoadsLenientlyWithoutChangeSignals)
     EXPECT_EQ(battleLists.count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SidebarOptionsLoadTest,
+INSTANTIATE_TEST_SUITE_P(Files, SidebarOptionsLoadTest,
     ::testing::Values(
-        SidebarLoadRow{"WithoutBattleListsBothMarkedListsAreMade", "{}",
-                [](const TSidebarOptions &o) {
-                    EXPECT_EQ(ids(o.battleListWidgetOptions()), (std::vector<TBattleListID>{253, 254}));
-                    EXPECT_TRUE(o.battleListWidgetOptions().at(253).isPartyView);
-                    EXPECT_TRUE(o.battleListWidgetOptions().at(254).isPrimary);
-                    EXPECT_TRUE(o.sidebarWidgetsManagerOptions() == makeDefaultSidebarLayout());
-                }},
-        SidebarLoadRow{"OnlyTheLowestPrimaryStaysPrimary",
-                R"({"battleListsOptions": {"7": {"isPrimary": true}, "3": {"isPrimary": true, "isPartyView": true}}})",
-                [](const TSidebarOptions &o) {
-                    EXPECT_EQ(ids(o.battleListWidgetOptions()), (std::vector<TBattleListID>{3, 7}));
-                    EXPECT_TRUE(o.battleListWidgetOptions().at(3).isPrimary);
-                    EXPECT_FALSE(o.battleListWidgetOptions().at(7).isPrimary);
-                    EXPECT_TRUE(o.battleListWidgetOptions().at(3).isPartyView);
-                }},
-        SidebarLoadRow{"BattleListKeysWrapToAByteOrReadAsZero",
-                R"({"battleListsOptions": {"300": {"name": "a"}, "abc": {"name": "b"}, "5": 4}})",
-                [](const TSidebarOptions &o) {
-                    EXPECT_EQ(ids(o.battleListWidgetOptions()), (std::vector<TBattleListID>{0, 5, 44, 253, 254}));
-                    EXPECT_EQ(o.battleListWidgetOptions().at(44).name, "a");
-                    EXPECT_EQ(o.battleListWidgetOptions().at(0).name, "b");
-                    EXPECT_TRUE(o.battleListWidgetOptions().at(5).showFilters) << "a non-object reads as {}";
-                }},
-        SidebarLoadRow{"LayoutWithoutSidebarsHasNone", R"({"sidebarWidgetsMangerOptions": {"leftSidebarCount": 300}})",
-                [](const TSidebarOptions &o) {
-                    EXPECT_TRUE(o.sidebarWidgetsManagerOptions().sidebars.empty());
-                    EXPECT_EQ(o.sidebarWidgetsManagerOptions().leftSidebarCount, 253);
-                }},
-        SidebarLoadRow{"LayoutEntriesAreCheckedOneByOne",
-                R"({"sidebarWidgetsMangerOptions": {"leftSidebarCount": -5, "openWidgetsOrderPerSidebar": [
+        SidebarLoadRow { "WithoutBattleListsBothMarkedListsAreMade", "{}",
+            [](const TSidebarOptions &o) {
+                EXPECT_EQ(ids(o.battleListWidgetOptions()), (std::vector<TBattleListID> { 253, 254 }));
+                EXPECT_TRUE(o.battleListWidgetOptions().at(253).isPartyView);
+                EXPECT_TRUE(o.battleListWidgetOptions().at(254).isPrimary);
+                EXPECT_TRUE(o.sidebarWidgetsManagerOptions() == makeDefaultSidebarLayout());
+            } },
+        SidebarLoadRow { "OnlyTheLowestPrimaryStaysPrimary",
+            R"({"battleListsOptions": {"7": {"isPrimary": true}, "3": {"isPrimary": true, "isPartyView": true}}})",
+            [](const TSidebarOptions &o) {
+                EXPECT_EQ(ids(o.battleListWidgetOptions()), (std::vector<TBattleListID> { 3, 7 }));
+                EXPECT_TRUE(o.battleListWidgetOptions().at(3).isPrimary);
+                EXPECT_FALSE(o.battleListWidgetOptions().at(7).isPrimary);
+                EXPECT_TRUE(o.battleListWidgetOptions().at(3).isPartyView);
+            } },
+        SidebarLoadRow { "BattleListKeysWrapToAByteOrReadAsZero",
+            R"({"battleListsOptions": {"300": {"name": "a"}, "abc": {"name": "b"}, "5": 4}})",
+            [](const TSidebarOptions &o) {
+                EXPECT_EQ(
+                    ids(o.battleListWidgetOptions()), (std::vector<TBattleListID> { 0, 5, 44, 253, 254 }));
+                EXPECT_EQ(o.battleListWidgetOptions().at(44).name, "a");
+                EXPECT_EQ(o.battleListWidgetOptions().at(0).name, "b");
+                EXPECT_TRUE(o.battleListWidgetOptions().at(5).showFilters) << "a non-object reads as {}";
+            } },
+        SidebarLoadRow { "LayoutWithoutSidebarsHasNone",
+            R"({"sidebarWidgetsMangerOptions": {"leftSidebarCount": 300}})",
+            [](const TSidebarOptions &o) {
+                EXPECT_TRUE(o.sidebarWidgetsManagerOptions().sidebars.empty());
+                EXPECT_EQ(o.sidebarWidgetsManagerOptions().leftSidebarCount, 253);
+            } },
+        SidebarLoadRow { "LayoutEntriesAreCheckedOneByOne",
+            R"({"sidebarWidgetsMangerOptions": {"leftSidebarCount": -5, "openWidgetsOrderPerSidebar": [
                       [{"type": "battleList"}, {"type": "skills", "instance": 9}, {"type": "container", "instance": 2.5},
                        {"type": "container", "instance": 4}, {"type": "ghosts"}, 7],
                       "not a sidebar",
                       [{"type": "battleList", "instance": 254}]]}})",
-                [](const TSidebarOptions &o) {
-                    const auto &layout = o.sidebarWidgetsManagerOptions();
-                    EXPECT_EQ(layout.leftSidebarCount, 0);
-                    ASSERT_EQ(layout.sidebars.size(), 3u);
-                    EXPECT_TRUE(layout.sidebars[0] == (std::vector<TSidebarWidgetEntry>{{0, 0}, {8, 4}}));
-                    EXPECT_TRUE(layout.sidebars[1].empty());
-                    EXPECT_TRUE(layout.sidebars[2] == (std::vector<TSidebarWidgetEntry>{{1, 254}}));
-                }},
-        SidebarLoadRow{"PanelsAreClamped",
-                R"({"sidebarPanelsOptions": {"minimapZoomLevel": 250, "combatMode": 0},
+            [](const TSidebarOptions &o) {
+                const auto &layout = o.sidebarWidgetsManagerOptions();
+                EXPECT_EQ(layout.leftSidebarCount, 0);
+                ASSERT_EQ(layout.sidebars.size(), 3u);
+                EXPECT_TRUE(layout.sidebars[0] == (std::vector<TSidebarWidgetEntry> { { 0, 0 }, { 8, 4 } }));
+                EXPECT_TRUE(layout.sidebars[1].empty());
+                EXPECT_TRUE(layout.sidebars[2] == (std::vector<TSidebarWidgetEntry> { { 1, 254 } }));
+            } },
+        SidebarLoadRow { "PanelsAreClamped",
+            R"({"sidebarPanelsOptions": {"minimapZoomLevel": 250, "combatMode": 0},
                     "sidebarPanelsMangerOptions": {"panelsOrder": ["buttons", "ghost", "buttons", 1, "minimap"]}})",
-                [](const TSidebarOptions &o) {
-                    EXPECT_FLOAT_EQ(o.sidebarPanelsOptions().minimapZoomLevel, 2.0f);
-                    EXPECT_EQ(o.sidebarPanelsOptions().combatMode, 1);
-                    EXPECT_FALSE(o.sidebarPanelsOptions().controlButtonsVisible) << "a missing key reads as false";
-                    EXPECT_TRUE(o.sidebarPanelsOptions().chaseModeEnabled);
-                    EXPECT_EQ(o.sidebarPanelsManagerOptions(), (std::vector<std::int32_t>{3, 3, 0}));
-                }},
-        SidebarLoadRow{"PanelsBelowTheirRange", R"({"sidebarPanelsOptions": {"minimapZoomLevel": -150, "combatMode": 7}})",
-                [](const TSidebarOptions &o) {
-                    EXPECT_FLOAT_EQ(o.sidebarPanelsOptions().minimapZoomLevel, -1.0f);
-                    EXPECT_EQ(o.sidebarPanelsOptions().combatMode, 3);
-                }},
-        SidebarLoadRow{"MissingPanelKeysTakeTheReadersDefaults", R"({"sidebarPanelsOptions": {}})",
-                [](const TSidebarOptions &o) {
-                    EXPECT_EQ(o.sidebarPanelsOptions().combatMode, 1);
-                    EXPECT_FALSE(o.sidebarPanelsOptions().controlButtonsVisible);
-                    EXPECT_FALSE(o.sidebarPanelsOptions().minimizeInventory);
-                    EXPECT_TRUE(o.sidebarPanelsOptions().chaseModeEnabled);
-                    EXPECT_FLOAT_EQ(o.sidebarPanelsOptions().minimapZoomLevel, 0.0f);
-                }},
-        SidebarLoadRow{"ZoomAsTextIsZero", R"({"sidebarPanelsOptions": {"minimapZoomLevel": "2"}})",
-                [](const TSidebarOptions &o) { EXPECT_FLOAT_EQ(o.sidebarPanelsOptions().minimapZoomLevel, 0.0f); }},
-        SidebarLoadRow{"SectionsOfAnotherTypeAreIgnored",
-                R"({"skillsWidgetOptions": 5, "containersOptions": [], "sidebarPanelsOptions": "x",
+            [](const TSidebarOptions &o) {
+                EXPECT_FLOAT_EQ(o.sidebarPanelsOptions().minimapZoomLevel, 2.0f);
+                EXPECT_EQ(o.sidebarPanelsOptions().combatMode, 1);
+                EXPECT_FALSE(o.sidebarPanelsOptions().controlButtonsVisible)
+                    << "a missing key reads as false";
+                EXPECT_TRUE(o.sidebarPanelsOptions().chaseModeEnabled);
+                EXPECT_EQ(o.sidebarPanelsManagerOptions(), (std::vector<std::int32_t> { 3, 3, 0 }));
+            } },
+        SidebarLoadRow { "PanelsBelowTheirRange",
+            R"({"sidebarPanelsOptions": {"minimapZoomLevel": -150, "combatMode": 7}})",
+            [](const TSidebarOptions &o) {
+                EXPECT_FLOAT_EQ(o.sidebarPanelsOptions().minimapZoomLevel, -1.0f);
+                EXPECT_EQ(o.sidebarPanelsOptions().combatMode, 3);
+            } },
+        SidebarLoadRow { "MissingPanelKeysTakeTheReadersDefaults", R"({"sidebarPanelsOptions": {}})",
+            [](const TSidebarOptions &o) {
+                EXPECT_EQ(o.sidebarPanelsOptions().combatMode, 1);
+                EXPECT_FALSE(o.sidebarPanelsOptions().controlButtonsVisible);
+                EXPECT_FALSE(o.sidebarPanelsOptions().minimizeInventory);
+                EXPECT_TRUE(o.sidebarPanelsOptions().chaseModeEnabled);
+                EXPECT_FLOAT_EQ(o.sidebarPanelsOptions().minimapZoomLevel, 0.0f);
+            } },
+        SidebarLoadRow { "ZoomAsTextIsZero", R"({"sidebarPanelsOptions": {"minimapZoomLevel": "2"}})",
+            [](const TSidebarOptions &o) {
+                EXPECT_FLOAT_EQ(o.sidebarPanelsOptions().minimapZoomLevel, 0.0f);
+            } },
+        SidebarLoadRow { "SectionsOfAnotherTypeAreIgnored",
+            R"({"skillsWidgetOptions": 5, "containersOptions": [], "sidebarPanelsOptions": "x",
                     "npcTradeOptions": {"showNameFilter": false}})",
-                [](const TSidebarOptions &o) {
-                    EXPECT_TRUE(o.skillsWidgetOptions() == TSkillsWidgetOptions());
-                    EXPECT_TRUE(o.sidebarPanelsOptions().controlButtonsVisible);
-                    EXPECT_FALSE(o.npcTradeOptions().showNameFilter);
-                }},
-        SidebarLoadRow{"ContainerKeysLikeBattleListKeys",
-                R"({"containersOptions": {"2": {"contentHeight": 90}, "258": {"contentMaximized": false}}})",
-                [](const TSidebarOptions &o) {
-                    ASSERT_EQ(o.optionsForAllContainers().size(), 1u);
-                    EXPECT_EQ(o.optionsForAllContainers().at(2).contentHeight, 0) << "258 replaced 2";
-                    EXPECT_FALSE(o.optionsForAllContainers().at(2).contentMaximized);
-                }}),
+            [](const TSidebarOptions &o) {
+                EXPECT_TRUE(o.skillsWidgetOptions() == TSkillsWidgetOptions());
+                EXPECT_TRUE(o.sidebarPanelsOptions().controlButtonsVisible);
+                EXPECT_FALSE(o.npcTradeOptions().showNameFilter);
+            } },
+        SidebarLoadRow { "ContainerKeysLikeBattleListKeys",
+            R"({"containersOptions": {"2": {"contentHeight": 90}, "258": {"contentMaximized": false}}})",
+            [](const TSidebarOptions &o) {
+                ASSERT_EQ(o.optionsForAllContainers().size(), 1u);
+                EXPECT_EQ(o.optionsForAllContainers().at(2).contentHeight, 0) << "258 replaced 2";
+                EXPECT_FALSE(o.optionsForAllContainers().at(2).contentMaximized);
+            } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SidebarOptionsTest, LoadingPublishesTheStoredTacticsWithSessionDefaults)
@@ -167,7 +169,8 @@ TEST(SidebarOptionsTest, LoadingPublishesTheStoredTacticsWithSessionDefaults)
     options.setSidebarPanelsOptions(panels);
     QSignalSpy actions(&options, &TSidebarOptions::publishGameAction);
 
-    options.loadConfiguration(parseJsonObject(R"({"sidebarPanelsOptions": {"combatMode": 2, "chaseModeEnabled": false}})"));
+    options.loadConfiguration(
+        parseJsonObject(R"({"sidebarPanelsOptions": {"combatMode": 2, "chaseModeEnabled": false}})"));
     ASSERT_EQ(actions.count(), 1);
     const auto pTactics = std::dynamic_pointer_cast<dravo::input::TGameActionSetTactics>(
         actions.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>());
@@ -186,29 +189,29 @@ TEST(SidebarOptionsTest, SavingWritesZoomInHundredthsAndOnlyNamedEntries)
     panels.minimapZoomLevel = 0.257f;
     options.setSidebarPanelsOptions(panels);
     TSidebarWidgetsManagerOptions layout;
-    layout.sidebars = {{{2, 0}, {0, 5}, {8, 3}}, {}};
+    layout.sidebars = { { { 2, 0 }, { 0, 5 }, { 8, 3 } }, {} };
     layout.leftSidebarCount = 1;
     options.setSidebarWidgetsManagerOptions(layout);
-    options.setSidebarPanelsManagerOptions({1, 9, 0});
+    options.setSidebarPanelsManagerOptions({ 1, 9, 0 });
 
     const QJsonObject saved = options.saveConfiguration();
     EXPECT_EQ(saved.size(), 26);
     EXPECT_EQ(saved.value("sidebarPanelsOptions").toObject().value("minimapZoomLevel").toInt(), 26);
     EXPECT_FALSE(saved.value("sidebarPanelsOptions").toObject().contains("pvpMode"));
     EXPECT_EQ(saved.value("sidebarPanelsMangerOptions").toObject().value("panelsOrder").toArray(),
-              QJsonArray({"inventoryStatus", "minimap"}));
+        QJsonArray({ "inventoryStatus", "minimap" }));
     const QJsonObject savedLayout = saved.value("sidebarWidgetsMangerOptions").toObject();
     EXPECT_EQ(savedLayout.value("openWidgetsOrderPerSidebar").toArray(),
-              QJsonArray({QJsonArray({QJsonObject{{"type", "skills"}},
-                                      QJsonObject{{"type", "container"}, {"instance", 3}}}),
-                          QJsonArray()}));
+        QJsonArray({ QJsonArray({ QJsonObject { { "type", "skills" } },
+                         QJsonObject { { "type", "container" }, { "instance", 3 } } }),
+            QJsonArray() }));
     EXPECT_EQ(savedLayout.value("leftSidebarCount").toInt(), 1);
 }
 
 TEST(SidebarOptionsTest, EveryOptionReadsBackWhatWasSaved)
 {
     TSidebarOptions options;
-    options.setSidebarPanelsManagerOptions({3, 0, 2, 1});
+    options.setSidebarPanelsManagerOptions({ 3, 0, 2, 1 });
     TSidebarPanelsOptions panels;
     panels.minimapZoomLevel = -0.5f;
     panels.controlButtonsVisible = false;
@@ -217,12 +220,12 @@ TEST(SidebarOptionsTest, EveryOptionReadsBackWhatWasSaved)
     panels.chaseModeEnabled = false;
     options.setSidebarPanelsOptions(panels);
     TSidebarWidgetsManagerOptions layout;
-    layout.sidebars = {{{1, 7}, {23, 0}}, {{5, 0}}, {}};
+    layout.sidebars = { { { 1, 7 }, { 23, 0 } }, { { 5, 0 } }, {} };
     layout.leftSidebarCount = 2;
     options.setSidebarWidgetsManagerOptions(layout);
     TBattleListWidgetOptions named;
     named.name = QStringLiteral("Dragons");
-    named.battleListFilters = {0, 6};
+    named.battleListFilters = { 0, 6 };
     options.setBattleListWidgetOptions(7, named);
     TSidebarWidgetBaseOptions changedBase;
     changedBase.contentHeight = 140;
@@ -231,7 +234,7 @@ TEST(SidebarOptionsTest, EveryOptionReadsBackWhatWasSaved)
     options.setHuntingSessionAnalyserWidgetOptions(changedBase);
     options.setWasteAnalyserWidgetOptions(changedBase);
     options.setPartyHuntAnalyserWidgetOptions(changedBase);
-    options.setOptionsForAllContainers({{0, changedBase}, {15, TSidebarWidgetBaseOptions()}});
+    options.setOptionsForAllContainers({ { 0, changedBase }, { 15, TSidebarWidgetBaseOptions() } });
     TTrackerWidgetOptions tracker;
     tracker.sortOrder = sortOrderDescending;
     options.setBosscodexTrackerWidgetOptions(tracker);
@@ -243,22 +246,19 @@ TEST(SidebarOptionsTest, EveryOptionReadsBackWhatWasSaved)
     TSidebarOptions reread;
     reread.loadConfiguration(saved);
     EXPECT_EQ(dravo::test::text(QJsonDocument(reread.saveConfiguration()).toJson()),
-              dravo::test::text(QJsonDocument(saved).toJson()));
+        dravo::test::text(QJsonDocument(saved).toJson()));
     EXPECT_TRUE(reread.sidebarPanelsOptions() == panels);
     EXPECT_TRUE(reread.sidebarWidgetsManagerOptions() == layout);
     EXPECT_TRUE(reread.battleListWidgetOptions() == options.battleListWidgetOptions());
 }
 
-struct SetterRow
-{
+struct SetterRow {
     const char *name;
     std::function<void(TSidebarOptions &)> change;
     void (TSidebarOptions::*signal)();
 };
 
-class SidebarOptionsSetterTest : public ::testing::TestWithParam<SetterRow>
-{
-};
+class SidebarOptionsSetterTest : public ::testing::TestWithParam<SetterRow> { };
 
 TEST_P(SidebarOptionsSetterTest, ARealChangeSignalsOnceAndTheSameValueAgainNothing)
 {
@@ -288,49 +288,56 @@ Record minimisedRecord()
     return record;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Setters, SidebarOptionsSetterTest,
-    ::testing::Values(
-        SetterRow{"PanelsOrder", [](auto &o) { o.setSidebarPanelsManagerOptions({2}); },
-                  &TSidebarOptions::sidebarPanelsManagerOptionsChanged},
-        SetterRow{"Panels",
-                  [](auto &o) {
-                      auto panels = o.sidebarPanelsOptions();
-                      panels.minimizeInventory = true;
-                      o.setSidebarPanelsOptions(panels);
-                  },
-                  &TSidebarOptions::sidebarPanelsOptionsChanged},
-        SetterRow{"Layout", [](auto &o) { o.setSidebarWidgetsManagerOptions(TSidebarWidgetsManagerOptions()); },
-                  &TSidebarOptions::sidebarWidgetsManagerOptionsChanged},
-        SetterRow{"Prey", [](auto &o) { o.setPreyWidgetOptions(minimised()); }, &TSidebarOptions::preyWidgetOptionsChanged},
-        SetterRow{"Skills", [](auto &o) { o.setSkillsWidgetOptions(minimisedRecord<TSkillsWidgetOptions>()); },
-                  &TSidebarOptions::skillsWidgetOptionsChanged},
-        SetterRow{"SpellList", [](auto &o) { o.setSpellListWidgetOptions(minimisedRecord<TSpellListWidgetOptions>()); },
-                  &TSidebarOptions::spellListWidgetOptionsChanged},
-        SetterRow{"Vip", [](auto &o) { o.setVipWidgetOptions(minimisedRecord<TVipWidgetOptions>()); },
-                  &TSidebarOptions::vipWidgetOptionsChanged},
-        SetterRow{"LootAnalyser", [](auto &o) { o.setLootAnalyserWidgetOptions(minimised()); },
-                  &TSidebarOptions::lootAnalyserWidgetOptionsChanged},
-        SetterRow{"ProgressAnalyser", [](auto &o) { o.setProgressAnalyserWidgetOptions(minimised()); },
-                  &TSidebarOptions::progressAnalyserWidgetOptionsChanged},
-        SetterRow{"BestiaryTracker",
-                  [](auto &o) { o.setBestiaryTrackerWidgetOptions(minimisedRecord<TTrackerWidgetOptions>()); },
-                  &TSidebarOptions::bestiaryTrackerWidgetOptionsChanged},
-        SetterRow{"BossTracker",
-                  [](auto &o) { o.setBossTrackerWidgetOptions(minimisedRecord<TBossTrackerWidgetOptions>()); },
-                  &TSidebarOptions::bossTrackerWidgetOptionsChanged},
-        SetterRow{"NpcTrade", [](auto &o) { o.setNpcTradeOptions(minimisedRecord<TNpcTradeOptions>()); },
-                  &TSidebarOptions::npcTradeOptionsChanged},
-        SetterRow{"Containers", [](auto &o) { o.setOptionsForAllContainers({{1, minimised()}}); },
-                  &TSidebarOptions::optionsForAllContainersChanged},
-        SetterRow{"DepotSearch",
-                  [](auto &o) { o.setDepotSearchWidgetOptions(minimisedRecord<TDepotSearchWidgetOptions>()); },
-                  &TSidebarOptions::depotSearchWidgetOptionsChanged},
-        SetterRow{"PartyHuntAnalyser", [](auto &o) { o.setPartyHuntAnalyserWidgetOptions(minimised()); },
-                  &TSidebarOptions::partyHuntAnalyserhWidgetOptionsChanged},
-        SetterRow{"ImbuementTracker",
-                  [](auto &o) { o.setImbuementTrackerWidgetOptions(minimisedRecord<TImbuementTrackerWidgetOptions>()); },
-                  &TSidebarOptions::imbuementTrackerWidgetOptionsChanged}),
+INSTANTIATE_TEST_SUITE_P(Setters, SidebarOptionsSetterTest,
+    ::testing::Values(SetterRow { "PanelsOrder", [](auto &o) { o.setSidebarPanelsManagerOptions({ 2 }); },
+                          &TSidebarOptions::sidebarPanelsManagerOptionsChanged },
+        SetterRow { "Panels",
+            [](auto &o) {
+                auto panels = o.sidebarPanelsOptions();
+                panels.minimizeInventory = true;
+                o.setSidebarPanelsOptions(panels);
+            },
+            &TSidebarOptions::sidebarPanelsOptionsChanged },
+        SetterRow { "Layout",
+            [](auto &o) { o.setSidebarWidgetsManagerOptions(TSidebarWidgetsManagerOptions()); },
+            &TSidebarOptions::sidebarWidgetsManagerOptionsChanged },
+        SetterRow { "Prey", [](auto &o) { o.setPreyWidgetOptions(minimised()); },
+            &TSidebarOptions::preyWidgetOptionsChanged },
+        SetterRow { "Skills",
+            [](auto &o) { o.setSkillsWidgetOptions(minimisedRecord<TSkillsWidgetOptions>()); },
+            &TSidebarOptions::skillsWidgetOptionsChanged },
+        SetterRow { "SpellList",
+            [](auto &o) { o.setSpellListWidgetOptions(minimisedRecord<TSpellListWidgetOptions>()); },
+            &TSidebarOptions::spellListWidgetOptionsChanged },
+        SetterRow { "Vip", [](auto &o) { o.setVipWidgetOptions(minimisedRecord<TVipWidgetOptions>()); },
+            &TSidebarOptions::vipWidgetOptionsChanged },
+        SetterRow { "LootAnalyser", [](auto &o) { o.setLootAnalyserWidgetOptions(minimised()); },
+            &TSidebarOptions::lootAnalyserWidgetOptionsChanged },
+        SetterRow { "ProgressAnalyser", [](auto &o) { o.setProgressAnalyserWidgetOptions(minimised()); },
+            &TSidebarOptions::progressAnalyserWidgetOptionsChanged },
+        SetterRow { "BestiaryTracker",
+            [](auto &o) { o.setBestiaryTrackerWidgetOptions(minimisedRecord<TTrackerWidgetOptions>()); },
+            &TSidebarOptions::bestiaryTrackerWidgetOptionsChanged },
+        SetterRow { "BossTracker",
+            [](auto &o) { o.setBossTrackerWidgetOptions(minimisedRecord<TBossTrackerWidgetOptions>()); },
+            &TSidebarOptions::bossTrackerWidgetOptionsChanged },
+        SetterRow { "NpcTrade", [](auto &o) { o.setNpcTradeOptions(minimisedRecord<TNpcTradeOptions>()); },
+            &TSidebarOptions::npcTradeOptionsChanged },
+        SetterRow { "Containers",
+            [](auto &o) {
+                o.setOptionsForAllContainers({ { 1, minimised() } });
+            },
+            &TSidebarOptions::optionsForAllContainersChanged },
+        SetterRow { "DepotSearch",
+            [](auto &o) { o.setDepotSearchWidgetOptions(minimisedRecord<TDepotSearchWidgetOptions>()); },
+            &TSidebarOptions::depotSearchWidgetOptionsChanged },
+        SetterRow { "PartyHuntAnalyser", [](auto &o) { o.setPartyHuntAnalyserWidgetOptions(minimised()); },
+            &TSidebarOptions::partyHuntAnalyserhWidgetOptionsChanged },
+        SetterRow { "ImbuementTracker",
+            [](auto &o) {
+                o.setImbuementTrackerWidgetOptions(minimisedRecord<TImbuementTrackerWidgetOptions>());
+            },
+            &TSidebarOptions::imbuementTrackerWidgetOptionsChanged }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SidebarOptionsTest, SessionOnlyTacticsAreNoChangeOfThePanels)
@@ -375,7 +382,7 @@ TEST(SidebarOptionsTest, BattleListSettersSignalPerList)
     options.removeBattleListWidgetOptions(9);
     EXPECT_EQ(lists.count(), 3);
     EXPECT_EQ(changed.count(), 5);
-    EXPECT_EQ(ids(options.battleListWidgetOptions()), (std::vector<TBattleListID>{253, 254}));
+    EXPECT_EQ(ids(options.battleListWidgetOptions()), (std::vector<TBattleListID> { 253, 254 }));
 }
 
 TEST(SidebarOptionsTest, MakingAListPrimaryMovesThePrimaryOptions)
@@ -387,7 +394,7 @@ TEST(SidebarOptionsTest, MakingAListPrimaryMovesThePrimaryOptions)
     options.setBattleListWidgetOptions(5, TBattleListWidgetOptions());
 
     options.makeBattleListPrimary(5);
-    EXPECT_EQ(ids(options.battleListWidgetOptions()), (std::vector<TBattleListID>{5, 253}));
+    EXPECT_EQ(ids(options.battleListWidgetOptions()), (std::vector<TBattleListID> { 5, 253 }));
     EXPECT_EQ(options.primaryBattleListWidgetOptions().name, "Main");
     EXPECT_TRUE(options.battleListWidgetOptions().at(5).isPrimary);
 }
@@ -405,7 +412,7 @@ TEST(SidebarOptionsTest, MakingThePrimaryListThePartyViewKeepsThePrimaryUnder254
 
     options.makeBattleListPartyView(6);
     const auto &lists = options.battleListWidgetOptions();
-    EXPECT_EQ(ids(lists), (std::vector<TBattleListID>{6, 254}));
+    EXPECT_EQ(ids(lists), (std::vector<TBattleListID> { 6, 254 }));
     EXPECT_EQ(lists.at(6).name, "Party");
     EXPECT_TRUE(lists.at(6).isPartyView);
     EXPECT_FALSE(lists.at(6).isPrimary);
@@ -430,8 +437,8 @@ TEST(SidebarOptionsTest, APrimaryBattleListAlwaysRemains)
     EXPECT_TRUE(options.primaryBattleListWidgetOptions().isPrimary);
     EXPECT_EQ(options.primaryBattleListWidgetOptions().name, "Kept");
 
-    options.setBattleListWidgetOptions(TBattleListWidgetOptionsMap{{1, TBattleListWidgetOptions()}});
-    EXPECT_EQ(ids(options.battleListWidgetOptions()), (std::vector<TBattleListID>{1, 254}));
+    options.setBattleListWidgetOptions(TBattleListWidgetOptionsMap { { 1, TBattleListWidgetOptions() } });
+    EXPECT_EQ(ids(options.battleListWidgetOptions()), (std::vector<TBattleListID> { 1, 254 }));
     EXPECT_TRUE(options.battleListWidgetOptions().at(254).isPrimary);
 
     // The primary list turned into the party view stays primary as well.

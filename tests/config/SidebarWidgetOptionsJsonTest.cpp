@@ -1,13 +1,13 @@
 #include "config/sidebar/SidebarWidgetOptionsJson.h"
+
 #include "JsonTestSupport.h"
 #include "support/TestText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -15,17 +15,13 @@ using dravo::test::parseJsonObject;
 
 using namespace dravo::config;
 
-
-struct BattleListRow
-{
+struct BattleListRow {
     const char *name;
     const char *json;
     std::function<void(TBattleListWidgetOptions &)> expectedChange;
 };
 
-class BattleListReadTest : public ::testing::TestWithParam<BattleListRow>
-{
-};
+class BattleListReadTest : public ::testing::TestWithParam<BattleListRow> { };
 
 // Expected values start from what an empty object reads as.
 TEST_P(BattleListReadTest, ReadsTheRecordLeniently)
@@ -33,50 +29,57 @@ TEST_P(BattleListReadTest, ReadsTheRecordLeniently)
     TBattleListWidgetOptions expected;
     expected.contentHeight = 0;
     expected.showFilters = true;
-    expected.battleListSortOrder = {byAgeAscending, byAgeAscending};
+    expected.battleListSortOrder = { byAgeAscending, byAgeAscending };
     GetParam().expectedChange(expected);
 
     const TBattleListWidgetOptions read = readBattleListWidgetOptions(parseJsonObject(GetParam().json));
-    EXPECT_TRUE(read == expected) << dravo::test::text(QJsonDocument(writeBattleListWidgetOptions(read)).toJson());
+    EXPECT_TRUE(read == expected) << dravo::test::text(
+        QJsonDocument(writeBattleListWidgetOptions(read)).toJson());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Objects, BattleListReadTest,
-    ::testing::Values(
-        BattleListRow{"Empty", "{}", [](auto &) {}},
-        BattleListRow{"OnlyTheFirstSortOrderCounts",
-                      R"({"battleListSortOrder": ["byHitpointsDescending", "byNameAscending"]})",
-                      [](auto &o) { o.battleListSortOrder = {byHitpointsDescending, byAgeAscending}; }},
-        BattleListRow{"UnknownSortNamesAreSkipped", R"({"battleListSortOrder": ["byMood", "byNameDescending"]})",
-                      [](auto &o) { o.battleListSortOrder = {byNameDescending, byAgeAscending}; }},
-        BattleListRow{"EmptySortOrder", R"({"battleListSortOrder": []})", [](auto &) {}},
-        BattleListRow{"FiltersKeepDuplicatesAndDropUnknownNames",
-                      R"({"battleListFilters": ["hideNPCs", "hideGhosts", "hideNPCs", 4]})",
-                      [](auto &o) { o.battleListFilters = {5, 5}; }},
-        BattleListRow{"NegativeHeightIsZero", R"({"contentHeight": -20})", [](auto &) {}},
-        BattleListRow{"HeightAboveInt32IsZero", R"({"contentHeight": 3000000000})", [](auto &) {}},
-        BattleListRow{"HeightAsTextIsTheDefault", R"({"contentHeight": "120"})", [](auto &) {}},
-        BattleListRow{"AllFields",
-                      R"({"contentHeight": 120, "contentMaximized": false, "showFilters": false,
+INSTANTIATE_TEST_SUITE_P(Objects, BattleListReadTest,
+    ::testing::Values(BattleListRow { "Empty", "{}", [](auto &) {} },
+        BattleListRow { "OnlyTheFirstSortOrderCounts",
+            R"({"battleListSortOrder": ["byHitpointsDescending", "byNameAscending"]})",
+            [](auto &o) {
+                o.battleListSortOrder = { byHitpointsDescending, byAgeAscending };
+            } },
+        BattleListRow { "UnknownSortNamesAreSkipped",
+            R"({"battleListSortOrder": ["byMood", "byNameDescending"]})",
+            [](auto &o) {
+                o.battleListSortOrder = { byNameDescending, byAgeAscending };
+            } },
+        BattleListRow { "EmptySortOrder", R"({"battleListSortOrder": []})", [](auto &) {} },
+        BattleListRow { "FiltersKeepDuplicatesAndDropUnknownNames",
+            R"({"battleListFilters": ["hideNPCs", "hideGhosts", "hideNPCs", 4]})",
+            [](auto &o) {
+                o.battleListFilters = { 5, 5 };
+            } },
+        BattleListRow { "NegativeHeightIsZero", R"({"contentHeight": -20})", [](auto &) {} },
+        BattleListRow { "HeightAboveInt32IsZero", R"({"contentHeight": 3000000000})", [](auto &) {} },
+        BattleListRow { "HeightAsTextIsTheDefault", R"({"contentHeight": "120"})", [](auto &) {} },
+        BattleListRow { "AllFields",
+            R"({"contentHeight": 120, "contentMaximized": false, "showFilters": false,
                           "isPartyView": true, "isPrimary": true, "name": "Hunt"})",
-                      [](auto &o) {
-                          o.contentHeight = 120;
-                          o.contentMaximized = false;
-                          o.showFilters = false;
-                          o.isPartyView = true;
-                          o.isPrimary = true;
-                          o.name = QStringLiteral("Hunt");
-                      }}),
+            [](auto &o) {
+                o.contentHeight = 120;
+                o.contentMaximized = false;
+                o.showFilters = false;
+                o.isPartyView = true;
+                o.isPrimary = true;
+                o.name = QStringLiteral("Hunt");
+            } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SidebarWidgetOptionsJsonTest, BattleListIsWrittenWithNames)
 {
     TBattleListWidgetOptions options;
-    options.battleListSortOrder = {byNameAscending, byAgeAscending};
-    options.battleListFilters = {6, 0, 99};
+    options.battleListSortOrder = { byNameAscending, byAgeAscending };
+    options.battleListFilters = { 6, 0, 99 };
     const QJsonObject written = writeBattleListWidgetOptions(options);
-    EXPECT_EQ(written.value("battleListSortOrder").toArray(), QJsonArray({"byNameAscending", "byAgeAscending"}));
-    EXPECT_EQ(written.value("battleListFilters").toArray(), QJsonArray({"hideMonsters", "hidePlayers"}))
+    EXPECT_EQ(
+        written.value("battleListSortOrder").toArray(), QJsonArray({ "byNameAscending", "byAgeAscending" }));
+    EXPECT_EQ(written.value("battleListFilters").toArray(), QJsonArray({ "hideMonsters", "hidePlayers" }))
         << "a value without a name is left out";
     EXPECT_EQ(written.value("contentHeight").toInt(), 38);
     EXPECT_TRUE(readBattleListWidgetOptions(written).battleListSortOrder == options.battleListSortOrder);
@@ -84,15 +87,17 @@ TEST(SidebarWidgetOptionsJsonTest, BattleListIsWrittenWithNames)
 
 TEST(SidebarWidgetOptionsJsonTest, SkillsBarsAreASetWrittenInValueOrder)
 {
-    const auto read = readSkillsWidgetOptions(parseJsonObject(R"({"invisibleProgressBars": ["level", "experience", "level", "luck"]})"));
-    EXPECT_EQ(read.invisibleProgressBars, (std::set<std::int32_t>{1, 2}));
+    const auto read = readSkillsWidgetOptions(
+        parseJsonObject(R"({"invisibleProgressBars": ["level", "experience", "level", "luck"]})"));
+    EXPECT_EQ(read.invisibleProgressBars, (std::set<std::int32_t> { 1, 2 }));
     EXPECT_EQ(writeSkillsWidgetOptions(read).value("invisibleProgressBars").toArray(),
-              QJsonArray({"experience", "level"}));
+        QJsonArray({ "experience", "level" }));
 }
 
 TEST(SidebarWidgetOptionsJsonTest, EnumeratedMembersReadAsExactNames)
 {
-    const auto tracker = readTrackerWidgetOptions(parseJsonObject(R"({"sortKey": "remaining", "sortOrder": 1})"));
+    const auto tracker =
+        readTrackerWidgetOptions(parseJsonObject(R"({"sortKey": "remaining", "sortOrder": 1})"));
     EXPECT_EQ(tracker.sortKey, trackerSortByRemaining);
     EXPECT_EQ(tracker.sortOrder, sortOrderAscending) << "a number is no name";
 
@@ -100,7 +105,8 @@ TEST(SidebarWidgetOptionsJsonTest, EnumeratedMembersReadAsExactNames)
     EXPECT_EQ(boss.sortKey, bossSortByRemainingCooldown);
     EXPECT_EQ(writeBossTrackerWidgetOptions(boss).value("sortKey").toString(), "remainingCooldown");
 
-    const auto trade = readNpcTradeOptions(parseJsonObject(R"({"sortFieldWhenBuying": "weight", "sortFieldWhenSelling": "Price"})"));
+    const auto trade = readNpcTradeOptions(
+        parseJsonObject(R"({"sortFieldWhenBuying": "weight", "sortFieldWhenSelling": "Price"})"));
     EXPECT_EQ(trade.sortFieldWhenBuying, npcTradeSortByWeight);
     EXPECT_EQ(trade.sortFieldWhenSelling, npcTradeSortByAmount) << "names compare with their case";
 
@@ -137,26 +143,27 @@ TEST(SidebarWidgetOptionsJsonTest, EveryRecordReadsBackWhatWasWritten)
     battleList.isPartyView = true;
     battleList.isPrimary = true;
     battleList.name = QStringLiteral("Bosses");
-    battleList.battleListSortOrder = {byDistanceDescending, byAgeAscending};
-    battleList.battleListFilters = {10, 1, 1};
+    battleList.battleListSortOrder = { byDistanceDescending, byAgeAscending };
+    battleList.battleListFilters = { 10, 1, 1 };
     EXPECT_TRUE(readBattleListWidgetOptions(writeBattleListWidgetOptions(battleList)) == battleList);
 
     TSkillsWidgetOptions skills;
     static_cast<TSidebarWidgetBaseOptions &>(skills) = base;
-    skills.invisibleProgressBars = {4, 19, 20};
+    skills.invisibleProgressBars = { 4, 19, 20 };
     EXPECT_TRUE(readSkillsWidgetOptions(writeSkillsWidgetOptions(skills)) == skills);
 
     TSpellListWidgetOptions spells;
     static_cast<TSidebarWidgetBaseOptions &>(spells) = base;
     spells.showOnlyCurrentVocation = spells.showOnlyCurrentLevel = spells.showUnkownSpells = true;
-    spells.showDruidSpells = spells.showKnightSpells = spells.showPaladinSpells = spells.showSorcererSpells = false;
+    spells.showDruidSpells = spells.showKnightSpells = spells.showPaladinSpells = spells.showSorcererSpells =
+        false;
     spells.showAttackSpellGroup = spells.showHealingSpellGroup = spells.showSupportSpellGroup = false;
     spells.showPremiumOnlySpells = spells.showFreeSpells = false;
     EXPECT_TRUE(readSpellListWidgetOptions(writeSpellListWidgetOptions(spells)) == spells);
 
     TVipWidgetOptions vip;
     static_cast<TSidebarWidgetBaseOptions &>(vip) = base;
-    vip.vipSortOrder = {vipSortByState, vipSortByName, vipSortByState};
+    vip.vipSortOrder = { vipSortByState, vipSortByName, vipSortByState };
     vip.hideOfflineVips = vip.showGrouped = true;
     EXPECT_TRUE(readVipWidgetOptions(writeVipWidgetOptions(vip)) == vip);
 
@@ -173,7 +180,8 @@ TEST(SidebarWidgetOptionsJsonTest, EveryRecordReadsBackWhatWasWritten)
 
     TNpcTradeOptions trade;
     static_cast<TSidebarWidgetBaseOptions &>(trade) = base;
-    trade.allowSellingEquippedItems = trade.ignoreCapacityWhenBuying = trade.purchaseShoppingBagWhenBuying = true;
+    trade.allowSellingEquippedItems = trade.ignoreCapacityWhenBuying = trade.purchaseShoppingBagWhenBuying =
+        true;
     trade.showNameFilter = false;
     trade.allowLargeTradesWithoutWarning = true;
     trade.sortFieldWhenBuying = npcTradeSortByPrice;
@@ -187,8 +195,10 @@ TEST(SidebarWidgetOptionsJsonTest, EveryRecordReadsBackWhatWasWritten)
 
     TImbuementTrackerWidgetOptions imbuements;
     static_cast<TSidebarWidgetBaseOptions &>(imbuements) = base;
-    imbuements.showAlmostGone = imbuements.showUsed = imbuements.showAlmostNew = imbuements.showEmptySlots = false;
-    EXPECT_TRUE(readImbuementTrackerWidgetOptions(writeImbuementTrackerWidgetOptions(imbuements)) == imbuements);
+    imbuements.showAlmostGone = imbuements.showUsed = imbuements.showAlmostNew = imbuements.showEmptySlots =
+        false;
+    EXPECT_TRUE(
+        readImbuementTrackerWidgetOptions(writeImbuementTrackerWidgetOptions(imbuements)) == imbuements);
 }
 
 } // namespace

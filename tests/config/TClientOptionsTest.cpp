@@ -2,9 +2,8 @@
 
 #include <QSignalSpy>
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <variant>
 
 namespace {
@@ -27,8 +26,7 @@ TValue valueOf(const TClientOptions &options, O option, const TValue &kindOf)
     }
 }
 
-struct DefaultRow
-{
+struct DefaultRow {
     O option;
     const char *name;
     TValue expected;
@@ -37,30 +35,30 @@ struct DefaultRow
 // Names, kinds and defaults across the whole identifier range, including the
 // misspelt keys and the sound options without their prefix.
 const DefaultRow DefaultRows[] = {
-    {O::actionBarBottomLocked, "actionBarBottomLocked", false},
-    {O::actionBarsShowRight, "actionBarsShowRight", true},
-    {O::characterSelectionSortColumn, "characterSelectionSortColumn", 1},
-    {O::controlSchemeIndex, "controlSchemeIndex", 2},
-    {O::keyboardDelayMs, "keyboardDelayMs", 250},
-    {O::lightAmbientLevel, "lightAmbientLevel", 0.25f},
-    {O::lightLevelSeparatorLevel, "lightLevelSeparatorLevel", 0.8f},
-    {O::gameWindowUpperPaneHeight, "gameWindowUpperPaneHeight", 362},
-    {O::gameWindowShowTragetFrame, "gameWindowShowTragetFrame", true},
-    {O::frameRateLimit, "frameRateLimit", 60},
-    {O::antialiasingMode, "antialiasingMode", 2},
-    {O::creatueShowNpcIcon, "creatueShowNpcIcon", true},
-    {O::playerHudArcHeight, "playerHudArcHeight", 0.35f},
-    {O::playerHudArcOpacity, "playerHudArcOpacity", 1.0f},
-    {O::playerHudShowArcs, "playerHudShowArcs", false},
-    {O::statusPanelEnabled, "statusPanelEnabled", false},
-    {O::colorizeLootStyle, "colorizeLootStyle", 1},
-    {O::loginEmailAddress, "loginEmailAddress", QString()},
-    {O::screnshotsOnlyGameWindow, "screnshotsOnlyGameWindow", true},
-    {O::soundAmbienceVolume, "soundAmbienceVolume", 100},
-    {O::ChatEnabled, "ChatEnabled", true},
-    {O::soundMusicVolume, "soundMusicVolume", 50},
-    {O::NpcMessageseEnabled, "NpcMessageseEnabled", true},
-    {O::soundVipEnabled, "soundVipEnabled", true},
+    { O::actionBarBottomLocked, "actionBarBottomLocked", false },
+    { O::actionBarsShowRight, "actionBarsShowRight", true },
+    { O::characterSelectionSortColumn, "characterSelectionSortColumn", 1 },
+    { O::controlSchemeIndex, "controlSchemeIndex", 2 },
+    { O::keyboardDelayMs, "keyboardDelayMs", 250 },
+    { O::lightAmbientLevel, "lightAmbientLevel", 0.25f },
+    { O::lightLevelSeparatorLevel, "lightLevelSeparatorLevel", 0.8f },
+    { O::gameWindowUpperPaneHeight, "gameWindowUpperPaneHeight", 362 },
+    { O::gameWindowShowTragetFrame, "gameWindowShowTragetFrame", true },
+    { O::frameRateLimit, "frameRateLimit", 60 },
+    { O::antialiasingMode, "antialiasingMode", 2 },
+    { O::creatueShowNpcIcon, "creatueShowNpcIcon", true },
+    { O::playerHudArcHeight, "playerHudArcHeight", 0.35f },
+    { O::playerHudArcOpacity, "playerHudArcOpacity", 1.0f },
+    { O::playerHudShowArcs, "playerHudShowArcs", false },
+    { O::statusPanelEnabled, "statusPanelEnabled", false },
+    { O::colorizeLootStyle, "colorizeLootStyle", 1 },
+    { O::loginEmailAddress, "loginEmailAddress", QString() },
+    { O::screnshotsOnlyGameWindow, "screnshotsOnlyGameWindow", true },
+    { O::soundAmbienceVolume, "soundAmbienceVolume", 100 },
+    { O::ChatEnabled, "ChatEnabled", true },
+    { O::soundMusicVolume, "soundMusicVolume", 50 },
+    { O::NpcMessageseEnabled, "NpcMessageseEnabled", true },
+    { O::soundVipEnabled, "soundVipEnabled", true },
 };
 
 TEST(TClientOptionsTest, FreshStoreAndEmptyOptionsObjectGiveTheDefaults)
@@ -113,28 +111,27 @@ TEST(TClientOptionsTest, WritingTheOptionsObjectNamesEveryOptionOnce)
 
 TEST(TClientOptionsTest, ReadingTheOptionsObjectClampsAndKeepsOrDropsValues)
 {
-    struct Row
-    {
+    struct Row {
         const char *json;
         O option;
         TValue expected;
     };
     const Row rows[] = {
-        {R"({"frameRateLimit": 5})", O::frameRateLimit, 10},
-        {R"({"frameRateLimit": 500})", O::frameRateLimit, 200},
-        {R"({"frameRateLimit": -3})", O::frameRateLimit, 10},
-        {R"({"frameRateLimit": 2.5})", O::frameRateLimit, 10},
-        {R"({"frameRateLimit": "90"})", O::frameRateLimit, 60},
-        {R"({"keyboardDelayMs": -40})", O::keyboardDelayMs, 0},
-        {R"({"playerHudArcOpacity": 0.05})", O::playerHudArcOpacity, 0.2f},
-        {R"({"lightAmbientLevel": 7})", O::lightAmbientLevel, 1.0f},
-        {R"({"lightAmbientLevel": -2})", O::lightAmbientLevel, 0.0f},
-        {R"({"playerHudArcHeight": 0.01})", O::playerHudArcHeight, 0.1f},
-        {R"({"playerHudArcWidth": 9999})", O::playerHudArcWidth, 9999},
-        {R"({"quickLogin": false})", O::quickLogin, false},
-        {R"({"quickLogin": 0})", O::quickLogin, true},
-        {R"({"loginEmailAddress": "a@b.c"})", O::loginEmailAddress, QStringLiteral("a@b.c")},
-        {R"({"loginEmailAddress": 5})", O::loginEmailAddress, QString()},
+        { R"({"frameRateLimit": 5})", O::frameRateLimit, 10 },
+        { R"({"frameRateLimit": 500})", O::frameRateLimit, 200 },
+        { R"({"frameRateLimit": -3})", O::frameRateLimit, 10 },
+        { R"({"frameRateLimit": 2.5})", O::frameRateLimit, 10 },
+        { R"({"frameRateLimit": "90"})", O::frameRateLimit, 60 },
+        { R"({"keyboardDelayMs": -40})", O::keyboardDelayMs, 0 },
+        { R"({"playerHudArcOpacity": 0.05})", O::playerHudArcOpacity, 0.2f },
+        { R"({"lightAmbientLevel": 7})", O::lightAmbientLevel, 1.0f },
+        { R"({"lightAmbientLevel": -2})", O::lightAmbientLevel, 0.0f },
+        { R"({"playerHudArcHeight": 0.01})", O::playerHudArcHeight, 0.1f },
+        { R"({"playerHudArcWidth": 9999})", O::playerHudArcWidth, 9999 },
+        { R"({"quickLogin": false})", O::quickLogin, false },
+        { R"({"quickLogin": 0})", O::quickLogin, true },
+        { R"({"loginEmailAddress": "a@b.c"})", O::loginEmailAddress, QStringLiteral("a@b.c") },
+        { R"({"loginEmailAddress": 5})", O::loginEmailAddress, QString() },
     };
     for (const Row &row : rows) {
         TClientOptions options;
@@ -158,7 +155,8 @@ TEST(TClientOptionsTest, OptionsOfAnotherKindThrowAndChangeNothing)
     EXPECT_THROW(options.getFloatOption(O::frameRateLimit), std::out_of_range);
     EXPECT_THROW(options.setBoolOption(O::loginEmailAddress, true), std::out_of_range);
     EXPECT_THROW(options.getDateTimeOption(O::quickLogin), std::out_of_range);
-    EXPECT_THROW(options.setDateTimeOption(O::quickLogin, QDateTime::currentDateTimeUtc()), std::out_of_range);
+    EXPECT_THROW(
+        options.setDateTimeOption(O::quickLogin, QDateTime::currentDateTimeUtc()), std::out_of_range);
     EXPECT_EQ(changes.count(), 0);
     EXPECT_TRUE(options.getBoolOption(O::statusBarEnabled));
 }
@@ -184,7 +182,7 @@ TEST(TClientOptionsTest, ResetCanKeepTheSoundOptions)
     options.setIntOption(O::soundMusicVolume, 5);
     options.setBoolOption(O::NpcMessageseEnabled, false);
     options.setBoolOption(O::quickLogin, false);
-    options.setButtonBarOptions(TButtonBarOptions{});
+    options.setButtonBarOptions(TButtonBarOptions {});
 
     options.resetToDefaults(true);
     EXPECT_EQ(options.getIntOption(O::soundMusicVolume), 5);
@@ -226,13 +224,13 @@ TEST(TClientOptionsTest, CurrentSetBindingsAreCreatedWhenMissing)
 {
     TClientOptions options;
     QSignalSpy changed(&options, &TClientOptions::hotkeyOptionsChanged);
-    options.setCurrentHotkeySetBindings(THotkeyBindingTables{});
+    options.setCurrentHotkeySetBindings(THotkeyBindingTables {});
     EXPECT_EQ(changed.count(), 0) << "a missing set counts as an empty table";
 
     THotkeyBindingTables tables;
     THotkeyActionSetting logout;
     logout.action = QStringLiteral("Logout");
-    tables[ChatModeOff].push_back({QKeySequence(Qt::Key_F1), logout});
+    tables[ChatModeOff].push_back({ QKeySequence(Qt::Key_F1), logout });
     options.setCurrentHotkeySetBindings(tables);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(options.getCurrentHotkeySetBindings(), tables);
@@ -274,7 +272,7 @@ TEST(TClientOptionsHotkeyCompletionTest, AStoreWithoutSetsGetsTheVocationSets)
     options.completeHotkeySets();
 
     EXPECT_EQ(getSortedHotkeySetNames(options.getHotkeyOptions()),
-              (QStringList{"Druid", "Knight", "Paladin", "Sorcerer"}));
+        (QStringList { "Druid", "Knight", "Paladin", "Sorcerer" }));
     EXPECT_EQ(options.getHotkeyOptions().getCurrentHotkeySetName(), QStringLiteral("Knight"));
     EXPECT_TRUE(options.getHotkeyOptions().isAutoSwitchHotkeyPreset());
     EXPECT_EQ(options.getHotkeyOptions().getHotkeySets().at("Druid").actionBarMappings.at(1).size(), 5u);
@@ -301,17 +299,19 @@ TEST(TClientOptionsHotkeyCompletionTest, MissingGlobalShortcutsAreAddedUnlessKey
     const THotkeyBindingTable &chatOff = tables.at(ChatModeOff);
     // Alt turns with the arrow keys, so the minimap shortcut on Alt+Left stays out.
     EXPECT_TRUE(actionsOn(chatOff, QKeySequence(QStringLiteral("Alt+Left"))).empty());
-    EXPECT_TRUE(actionsOn(chatOff, QKeySequence(QStringLiteral("Ctrl+L"))).empty()) << "Logout is bound already";
+    EXPECT_TRUE(actionsOn(chatOff, QKeySequence(QStringLiteral("Ctrl+L"))).empty())
+        << "Logout is bound already";
     EXPECT_TRUE(actionsOn(chatOff, QKeySequence(QStringLiteral("Ctrl+Q"))).empty());
-    EXPECT_EQ(actionsOn(chatOff, QKeySequence(QStringLiteral("Ctrl+B"))), (std::set<QString>{"ToggleBattlelist"}));
-    EXPECT_EQ(actionsOn(chatOff, QKeySequence(QStringLiteral("W"))), (std::set<QString>{"GoNorth"}));
-    EXPECT_EQ(actionsOn(chatOff, QKeySequence(QStringLiteral("F5"))), (std::set<QString>{"Logout"}));
+    EXPECT_EQ(actionsOn(chatOff, QKeySequence(QStringLiteral("Ctrl+B"))),
+        (std::set<QString> { "ToggleBattlelist" }));
+    EXPECT_EQ(actionsOn(chatOff, QKeySequence(QStringLiteral("W"))), (std::set<QString> { "GoNorth" }));
+    EXPECT_EQ(actionsOn(chatOff, QKeySequence(QStringLiteral("F5"))), (std::set<QString> { "Logout" }));
     // Of the 63 defaults, nine stay out: Ctrl+L and Ctrl+Q (Logout), W (GoNorth), F5 (key taken),
     // Alt+W (turning north) and the four Alt+arrow minimap keys.
     EXPECT_EQ(chatOff.size(), 2u + 63u - 9u);
     // With chat on nothing is bound, but Alt with the arrows still turns.
     EXPECT_EQ(tables.at(ChatModeOn).size(), 54u - 4u);
-    EXPECT_EQ(getSortedHotkeySetNames(options.getHotkeyOptions()), QStringList{"Mine"});
+    EXPECT_EQ(getSortedHotkeySetNames(options.getHotkeyOptions()), QStringList { "Mine" });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "config/ConfigResources.h"
 #include "config/dravoconfig/TDravoConfig.h"
+
+#include "config/ConfigResources.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
@@ -7,16 +8,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
 using dravo::config::TDravoConfig;
 
-class ConfigurationFile
-{
+class ConfigurationFile {
 public:
     explicit ConfigurationFile(const QByteArray &content)
     {
@@ -37,8 +36,7 @@ private:
     QTemporaryDir m_directory;
 };
 
-struct BoundRow
-{
+struct BoundRow {
     const char *name;
     const char *ini;
     std::function<qint64(QSettings &)> read;
@@ -47,9 +45,7 @@ struct BoundRow
     const char *writtenBack; // the file's text afterwards
 };
 
-class ConfigurationBoundTest : public ::testing::TestWithParam<BoundRow>
-{
-};
+class ConfigurationBoundTest : public ::testing::TestWithParam<BoundRow> { };
 
 TEST_P(ConfigurationBoundTest, ValueOutsideItsBoundIsReplacedAndWrittenBack)
 {
@@ -63,35 +59,33 @@ TEST_P(ConfigurationBoundTest, ValueOutsideItsBoundIsReplacedAndWrittenBack)
     EXPECT_EQ(file.readBack(QString::fromLatin1(row.groupAndKey)), QString::fromLatin1(row.writtenBack));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ConfigurationBoundTest,
-    ::testing::Values(
-        BoundRow{"atlasWidthRaised", "[GRAPHICS]\nqsgAtlasWidth=100\n", TDravoConfig::getQsgAtlasWidth, 512,
-                 "GRAPHICS/qsgAtlasWidth", "512"},
-        BoundRow{"atlasWidthNoUpperBound", "[GRAPHICS]\nqsgAtlasWidth=8192\n", TDravoConfig::getQsgAtlasWidth, 8192,
-                 "GRAPHICS/qsgAtlasWidth", "8192"},
-        BoundRow{"atlasHeightNegativeIsUnconvertible", "[GRAPHICS]\nqsgAtlasHeight=-5\n",
-                 TDravoConfig::getQsgAtlasHeight, 512, "GRAPHICS/qsgAtlasHeight", "512"},
-        BoundRow{"effectsLowered", "[GRAPHICS]\nmaximumNumberOfEffects=5000\n",
-                 TDravoConfig::getMaximumNumberOfEffects, 800, "GRAPHICS/maximumNumberOfEffects", "800"},
-        BoundRow{"effectsLettersGiveNone", "[GRAPHICS]\nmaximumNumberOfEffects=many\n",
-                 TDravoConfig::getMaximumNumberOfEffects, 0, "GRAPHICS/maximumNumberOfEffects", "many"},
-        BoundRow{"spritesheetRaised", "[GRAPHICS]\nspritesheetCacheSize=1\n", TDravoConfig::getSpritesheetCacheSize, 2,
-                 "GRAPHICS/spritesheetCacheSize", "2"},
-        BoundRow{"sampleRateRaised", "[FPSHISTORY]\nsampleRateMsec=50\n", TDravoConfig::getFpsHistorySampleRateMsec,
-                 100, "FPSHISTORY/sampleRateMsec", "100"},
-        BoundRow{"uploadRateZero", "[FPSHISTORY]\nuploadRateSec=0\n", TDravoConfig::getFpsHistoryUploadRateSec, 1,
-                 "FPSHISTORY/uploadRateSec", "1"},
-        BoundRow{"uploadRateNegative", "[FPSHISTORY]\nuploadRateSec=-20\n", TDravoConfig::getFpsHistoryUploadRateSec,
-                 1, "FPSHISTORY/uploadRateSec", "1"},
-        BoundRow{"downloadsRaised", "[NETWORK]\nmaxConcurrentDownloads=0\n", TDravoConfig::getMaxConcurrentDownloads, 1,
-                 "NETWORK/maxConcurrentDownloads", "1"},
-        BoundRow{"backlogLettersRaised", "[CHAT]\nmaxChatBacklogLength=lots\n", TDravoConfig::getMaxChatBacklogLength,
-                 5, "CHAT/maxChatBacklogLength", "5"},
-        BoundRow{"inputHistoryRaised", "[CHAT]\nmaxChatInputHistoryLength=0\n",
-                 TDravoConfig::getMaxChatInputHistoryLength, 1, "CHAT/maxChatInputHistoryLength", "1"},
-        BoundRow{"missingKeyWritesNothing", "[CHAT]\n", TDravoConfig::getMaxChatBacklogLength, 1000,
-                 "CHAT/maxChatBacklogLength", ""}),
+INSTANTIATE_TEST_SUITE_P(Keys, ConfigurationBoundTest,
+    ::testing::Values(BoundRow { "atlasWidthRaised", "[GRAPHICS]\nqsgAtlasWidth=100\n",
+                          TDravoConfig::getQsgAtlasWidth, 512, "GRAPHICS/qsgAtlasWidth", "512" },
+        BoundRow { "atlasWidthNoUpperBound", "[GRAPHICS]\nqsgAtlasWidth=8192\n",
+            TDravoConfig::getQsgAtlasWidth, 8192, "GRAPHICS/qsgAtlasWidth", "8192" },
+        BoundRow { "atlasHeightNegativeIsUnconvertible", "[GRAPHICS]\nqsgAtlasHeight=-5\n",
+            TDravoConfig::getQsgAtlasHeight, 512, "GRAPHICS/qsgAtlasHeight", "512" },
+        BoundRow { "effectsLowered", "[GRAPHICS]\nmaximumNumberOfEffects=5000\n",
+            TDravoConfig::getMaximumNumberOfEffects, 800, "GRAPHICS/maximumNumberOfEffects", "800" },
+        BoundRow { "effectsLettersGiveNone", "[GRAPHICS]\nmaximumNumberOfEffects=many\n",
+            TDravoConfig::getMaximumNumberOfEffects, 0, "GRAPHICS/maximumNumberOfEffects", "many" },
+        BoundRow { "spritesheetRaised", "[GRAPHICS]\nspritesheetCacheSize=1\n",
+            TDravoConfig::getSpritesheetCacheSize, 2, "GRAPHICS/spritesheetCacheSize", "2" },
+        BoundRow { "sampleRateRaised", "[FPSHISTORY]\nsampleRateMsec=50\n",
+            TDravoConfig::getFpsHistorySampleRateMsec, 100, "FPSHISTORY/sampleRateMsec", "100" },
+        BoundRow { "uploadRateZero", "[FPSHISTORY]\nuploadRateSec=0\n",
+            TDravoConfig::getFpsHistoryUploadRateSec, 1, "FPSHISTORY/uploadRateSec", "1" },
+        BoundRow { "uploadRateNegative", "[FPSHISTORY]\nuploadRateSec=-20\n",
+            TDravoConfig::getFpsHistoryUploadRateSec, 1, "FPSHISTORY/uploadRateSec", "1" },
+        BoundRow { "downloadsRaised", "[NETWORK]\nmaxConcurrentDownloads=0\n",
+            TDravoConfig::getMaxConcurrentDownloads, 1, "NETWORK/maxConcurrentDownloads", "1" },
+        BoundRow { "backlogLettersRaised", "[CHAT]\nmaxChatBacklogLength=lots\n",
+            TDravoConfig::getMaxChatBacklogLength, 5, "CHAT/maxChatBacklogLength", "5" },
+        BoundRow { "inputHistoryRaised", "[CHAT]\nmaxChatInputHistoryLength=0\n",
+            TDravoConfig::getMaxChatInputHistoryLength, 1, "CHAT/maxChatInputHistoryLength", "1" },
+        BoundRow { "missingKeyWritesNothing", "[CHAT]\n", TDravoConfig::getMaxChatBacklogLength, 1000,
+            "CHAT/maxChatBacklogLength", "" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TDravoConfigTest, TypedReadsOfMissingKeysGiveTheirDefaults)
@@ -137,7 +131,8 @@ TEST(TDravoConfigTest, EmbeddedDefaultCarriesTheShippedValues)
     settings.beginGroup(QStringLiteral("URLS"));
     EXPECT_EQ(settings.childKeys().size(), 23);
     settings.endGroup();
-    for (const char *key : {"faqUrl", "veltrakUrl", "loginWebService", "accountCreationClientServicesRecaptchaV3Content"})
+    for (const char *key :
+        { "faqUrl", "veltrakUrl", "loginWebService", "accountCreationClientServicesRecaptchaV3Content" })
         EXPECT_TRUE(TDravoConfig::getUrl(settings, QString::fromLatin1(key), QUrl()).isValid()) << key;
     EXPECT_EQ(settings.value(QStringLiteral("GRAPHICS/renderLoopType")).toString(), QStringLiteral("basic"));
     settings.beginGroup(QStringLiteral("SOUND"));
@@ -171,19 +166,25 @@ TEST(TDravoConfigTest, TheConfigurationDirectoryFileReplacesTheEmbeddedDefaultWh
         EXPECT_EQ(TDravoConfig::getFpsHistoryUploadRateSec(settings), 60);
     }
     QSettings written(path, QSettings::IniFormat);
-    EXPECT_EQ(written.value(QStringLiteral("NETWORK/maxConcurrentDownloads")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(
+        written.value(QStringLiteral("NETWORK/maxConcurrentDownloads")).toString(), QStringLiteral("1"));
 }
 
 TEST(TDravoConfigTest, SpritesheetCacheGrowsWithMemoryBelowOneGibibyte)
 {
-    struct Row
-    {
+    struct Row {
         std::optional<std::uint64_t> memory;
         std::uint32_t expected;
     };
     const Row rows[] = {
-        {std::nullopt, 350}, {268435456, 350}, {414056446, 350}, {414056448, 351},
-        {536870912, 455},    {1073741823, 910}, {1073741824, 910}, {2147483648, 910},
+        { std::nullopt, 350 },
+        { 268435456, 350 },
+        { 414056446, 350 },
+        { 414056448, 351 },
+        { 536870912, 455 },
+        { 1073741823, 910 },
+        { 1073741824, 910 },
+        { 2147483648, 910 },
     };
     for (const Row &row : rows)
         EXPECT_EQ(TDravoConfig::spritesheetCacheSizeForMemory(row.memory), row.expected)

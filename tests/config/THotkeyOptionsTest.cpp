@@ -1,8 +1,8 @@
 #include "config/hotkeys/THotkeyOptions.h"
+
 #include "KeySequenceText.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -52,13 +52,13 @@ TEST(THotkeyOptionsTest, RebindingAKeyReplacesItAtTheEndOfTheTableOrder)
     options.setHotkey(QStringLiteral("Set"), ChatModeOn, key("Ctrl+B"), actionSetting("SelectAll"));
 
     const THotkeyBindingTables &tables = options.getHotkeySets().at(QStringLiteral("Set")).bindingTables;
-    EXPECT_EQ(keyTexts(tables.at(ChatModeOff)), (std::vector<QString>{"F1", "Ctrl+B"}));
+    EXPECT_EQ(keyTexts(tables.at(ChatModeOff)), (std::vector<QString> { "F1", "Ctrl+B" }));
     EXPECT_EQ(tables.at(ChatModeOff).get<TByTableOrder>().back().setting.action, QStringLiteral("Copy"));
-    EXPECT_EQ(keyTexts(tables.at(ChatModeOn)), (std::vector<QString>{"Ctrl+B"}));
+    EXPECT_EQ(keyTexts(tables.at(ChatModeOn)), (std::vector<QString> { "Ctrl+B" }));
 
     options.removeHotkey(QStringLiteral("Set"), ChatModeOff, key("F1"));
     options.removeHotkey(QStringLiteral("Missing"), ChatModeOff, key("F1"));
-    EXPECT_EQ(keyTexts(tables.at(ChatModeOff)), (std::vector<QString>{"Ctrl+B"}));
+    EXPECT_EQ(keyTexts(tables.at(ChatModeOff)), (std::vector<QString> { "Ctrl+B" }));
 }
 
 TEST(THotkeyOptionsTest, EqualSettingsOnSeveralKeysAreFoundInBindingOrder)
@@ -70,7 +70,7 @@ TEST(THotkeyOptionsTest, EqualSettingsOnSeveralKeysAreFoundInBindingOrder)
     options.setHotkey(QStringLiteral("Set"), ChatModeOff, key("F3"), chatSetting("exori"));
 
     const auto keys = options.getKeySequencesForAction(ChatModeOff, chatSetting("exura"));
-    EXPECT_EQ(keys, (std::vector<QKeySequence>{key("F2"), key("F1")}));
+    EXPECT_EQ(keys, (std::vector<QKeySequence> { key("F2"), key("F1") }));
     EXPECT_TRUE(options.getKeySequencesForAction(ChatModeOn, chatSetting("exura")).empty());
 }
 
@@ -91,14 +91,14 @@ TEST(THotkeyOptionsTest, SetsAreCreatedWithTheTablesTheOperationNeeds)
 TEST(THotkeyOptionsTest, SetNamesSortCaseSensitivelyAndIndexesOutsideAreIgnored)
 {
     THotkeyOptions options;
-    for (const char *name : {"c", "a", "B"})
+    for (const char *name : { "c", "a", "B" })
         options.setCurrentHotkeySet(QString::fromLatin1(name));
 
-    EXPECT_EQ(getSortedHotkeySetNames(options), (QStringList{"B", "a", "c"}));
+    EXPECT_EQ(getSortedHotkeySetNames(options), (QStringList { "B", "a", "c" }));
     EXPECT_EQ(getHotkeySetIndex(options, QStringLiteral("a")), 1);
     EXPECT_EQ(getHotkeySetIndex(options, QStringLiteral("A")), -1);
 
-    for (const int index : {-1, 3}) {
+    for (const int index : { -1, 3 }) {
         options.setCurrentHotkeySetByIndex(index);
         EXPECT_EQ(options.getCurrentHotkeySetName(), QStringLiteral("B")) << index;
     }
@@ -112,26 +112,26 @@ TEST(THotkeyOptionsTest, UsedKeysAddRotationCombinationsOfEnabledModifiers)
     options.setHotkey(QStringLiteral("Set"), ChatModeOff, key("W"), actionSetting("GoNorth"));
     options.setHotkey(QStringLiteral("Set"), ChatModeOff, key("F5"), actionSetting("GoNorthWest"));
 
-    struct Row
-    {
+    struct Row {
         bool ctrl;
         bool shift;
         bool alt;
         std::vector<QString> expected;
     };
     const Row rows[] = {
-        {false, false, false, {"F5", "W"}},
-        {true, false, true,
-         {"Alt+Down", "Alt+Left", "Alt+Right", "Alt+Up", "Alt+W", "Ctrl+Down", "Ctrl+Left", "Ctrl+Right", "Ctrl+Up",
-          "Ctrl+W", "F5", "W"}},
+        { false, false, false, { "F5", "W" } },
+        { true, false, true,
+            { "Alt+Down", "Alt+Left", "Alt+Right", "Alt+Up", "Alt+W", "Ctrl+Down", "Ctrl+Left", "Ctrl+Right",
+                "Ctrl+Up", "Ctrl+W", "F5", "W" } },
     };
     for (const Row &row : rows) {
-        EXPECT_EQ(keyTexts(options.getUsedKeySequences(QStringLiteral("Set"), ChatModeOff, row.ctrl, row.shift,
-                                                        row.alt)),
-                  row.expected);
+        EXPECT_EQ(keyTexts(options.getUsedKeySequences(
+                      QStringLiteral("Set"), ChatModeOff, row.ctrl, row.shift, row.alt)),
+            row.expected);
     }
-    EXPECT_EQ(keyTexts(options.getUsedKeySequences(QStringLiteral("Missing"), ChatModeOff, false, true, false)),
-              (std::vector<QString>{"Shift+Down", "Shift+Left", "Shift+Right", "Shift+Up"}));
+    EXPECT_EQ(
+        keyTexts(options.getUsedKeySequences(QStringLiteral("Missing"), ChatModeOff, false, true, false)),
+        (std::vector<QString> { "Shift+Down", "Shift+Left", "Shift+Right", "Shift+Up" }));
 }
 
 TEST(THotkeyOptionsTest, EqualityLooksAtTableOrderAndMappings)
@@ -167,8 +167,7 @@ TEST(THotkeyActionSettingTest, EmptinessIgnoresTheModifiersOfAKind)
 
 TEST(THotkeyActionSettingTest, DisplayTextFollowsTheKindOfTheSetting)
 {
-    struct Row
-    {
+    struct Row {
         THotkeyActionSetting setting;
         QString expected;
     };
@@ -185,16 +184,16 @@ TEST(THotkeyActionSettingTest, DisplayTextFollowsTheKindOfTheSetting)
 
     // Without loaded translations a translation id stands for itself.
     const Row rows[] = {
-        {THotkeyActionSetting{}, "hotkey_empty"},
-        {chatAndAction, "exura"},
-        {useObject(1), "hotkey_use_object_on_yourself"},
-        {useObject(4), "hotkey_equip_object"},
-        {useObject(7), "invalid use object type"},
-        {actionSetting("ToggleBattlelist"), "ToggleBattlelist"},
-        {actionSetting("ToggleLeftActionBar2"), "ToggleLeftActionBar2"},
-        {actionSetting("GoNorth"), "GoNorth"},
-        {actionSetting("NotAnAction"), "NotAnAction"},
-        {passive, ""},
+        { THotkeyActionSetting {}, "hotkey_empty" },
+        { chatAndAction, "exura" },
+        { useObject(1), "hotkey_use_object_on_yourself" },
+        { useObject(4), "hotkey_equip_object" },
+        { useObject(7), "invalid use object type" },
+        { actionSetting("ToggleBattlelist"), "ToggleBattlelist" },
+        { actionSetting("ToggleLeftActionBar2"), "ToggleLeftActionBar2" },
+        { actionSetting("GoNorth"), "GoNorth" },
+        { actionSetting("NotAnAction"), "NotAnAction" },
+        { passive, "" },
     };
     for (const Row &row : rows)
         EXPECT_EQ(row.setting.getDisplayText(), row.expected) << row.expected.toStdString();
@@ -202,15 +201,15 @@ TEST(THotkeyActionSettingTest, DisplayTextFollowsTheKindOfTheSetting)
 
 TEST(THotkeyActionSettingTest, ActionButtonTriggersNameTheirBarGroup)
 {
-    struct Row
-    {
+    struct Row {
         const char *action;
         const char *side;
     };
-    for (const Row row : {Row{"TriggerActionButton_2.12", "bottom"}, Row{"TriggerActionButton_4.7", "left"},
-                          Row{"TriggerActionButton_9.1", "right"}}) {
+    for (const Row row : { Row { "TriggerActionButton_2.12", "bottom" },
+             Row { "TriggerActionButton_4.7", "left" }, Row { "TriggerActionButton_9.1", "right" } }) {
         const QString text = actionSetting(row.action).getDisplayText();
-        EXPECT_TRUE(text.startsWith(QString::fromLatin1(row.side) + QStringLiteral(" actionbar: "))) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(row.side) + QStringLiteral(" actionbar: ")))
+            << text.toStdString();
     }
 }
 

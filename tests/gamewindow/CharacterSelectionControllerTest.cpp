@@ -1,26 +1,23 @@
-#include "gamewindow/characterselection/TCharacterInformationModelData.h"
-#include "gamewindow/characterselection/TCharacterSelectionController.h"
-#include "gamewindow/premium/TPremiumMessage.h"
-
 #include "authentication/login/TAuthenticationJsonDocumentHelper.h"
 #include "authentication/login/TLoginCredentials.h"
 #include "authentication/login/TLoginRequestUploader.h"
 #include "config/clientoptions/EClientOption.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "gamewindow/characterselection/TCharacterInformationModelData.h"
+#include "gamewindow/characterselection/TCharacterSelectionController.h"
+#include "gamewindow/premium/TPremiumMessage.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "loginservicetestserver/TLoginServiceTestServer.h"
 #include "shared/clock/TClockService.h"
 #include "shared/crypto/THashHelper.h"
 #include "shared/randomnumbergenerator/TRandomNumberGenerator.h"
 #include "shared/webservice/TJsonDocumentHttpPostSender.h"
 
-#include "loginservicetestserver/TLoginServiceTestServer.h"
-
 #include <QDateTime>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace {
@@ -38,7 +35,7 @@ using dravo::gamewindow::TCharacterSelectionController;
 enum : std::int32_t { Collected = 0, NotCollected = 1, NotAvailable = 2 };
 
 TCharacterListEntry character(const QString &name, std::int32_t worldId, std::int32_t level = 8,
-                              std::int32_t dailyReward = NotAvailable)
+    std::int32_t dailyReward = NotAvailable)
 {
     TCharacterListEntry entry;
     entry.name = name;
@@ -49,8 +46,8 @@ TCharacterListEntry character(const QString &name, std::int32_t worldId, std::in
     return entry;
 }
 
-TWorldListEntry world(std::int32_t id, const QString &name, const QString &address = QStringLiteral("127.0.0.1"),
-                      std::int32_t port = 7172)
+TWorldListEntry world(std::int32_t id, const QString &name,
+    const QString &address = QStringLiteral("127.0.0.1"), std::int32_t port = 7172)
 {
     TWorldListEntry entry;
     entry.id = id;
@@ -78,8 +75,7 @@ QStringList rowNames(const TCharacterSelectionController &controller)
     return names;
 }
 
-class CharacterSelectionFixture : public ::testing::Test
-{
+class CharacterSelectionFixture : public ::testing::Test {
 protected:
     CharacterSelectionFixture()
         : m_pOptions(std::make_shared<TClientOptions>())
@@ -104,8 +100,7 @@ protected:
 
 // ---- Row order ------------------------------------------------------------
 
-struct SortCase
-{
+struct SortCase {
     const char *name;
     uint column;
     Qt::SortOrder order;
@@ -118,19 +113,18 @@ void PrintTo(const SortCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class CharacterSortTest : public CharacterSelectionFixture, public ::testing::WithParamInterface<SortCase>
-{
-};
+class CharacterSortTest : public CharacterSelectionFixture,
+                          public ::testing::WithParamInterface<SortCase> { };
 
 TEST_P(CharacterSortTest, OrdersRowsByColumnWithPinnedOnTop)
 {
     const SortCase &row = GetParam();
-    m_controller.setCharacterData({character(QStringLiteral("Dora"), 1, 100, Collected),
-                                   character(QStringLiteral("anna"), 1, 9, NotAvailable),
-                                   character(QStringLiteral("Bert"), 1, 10, NotCollected),
-                                   character(QStringLiteral("Carl"), 1, 9, Collected),
-                                   character(QStringLiteral("Emil"), 1, 10, NotCollected)},
-                                  worlds({world(1, QStringLiteral("Aurora"))}));
+    m_controller.setCharacterData({ character(QStringLiteral("Dora"), 1, 100, Collected),
+                                      character(QStringLiteral("anna"), 1, 9, NotAvailable),
+                                      character(QStringLiteral("Bert"), 1, 10, NotCollected),
+                                      character(QStringLiteral("Carl"), 1, 9, Collected),
+                                      character(QStringLiteral("Emil"), 1, 10, NotCollected) },
+        worlds({ world(1, QStringLiteral("Aurora")) }));
     for (const QString &name : row.pinned)
         m_controller.onPinnedChanged(name, true);
     sortBy(row.column, row.order);
@@ -138,17 +132,20 @@ TEST_P(CharacterSortTest, OrdersRowsByColumnWithPinnedOnTop)
     EXPECT_EQ(rowNames(m_controller), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Columns, CharacterSortTest,
-    ::testing::Values(
-        SortCase{"NameAscendingIgnoresCase", 1, Qt::AscendingOrder, {}, {"anna", "Bert", "Carl", "Dora", "Emil"}},
-        SortCase{"NameDescending", 1, Qt::DescendingOrder, {}, {"Emil", "Dora", "Carl", "Bert", "anna"}},
+INSTANTIATE_TEST_SUITE_P(Columns, CharacterSortTest,
+    ::testing::Values(SortCase { "NameAscendingIgnoresCase", 1, Qt::AscendingOrder, {},
+                          { "anna", "Bert", "Carl", "Dora", "Emil" } },
+        SortCase { "NameDescending", 1, Qt::DescendingOrder, {}, { "Emil", "Dora", "Carl", "Bert", "anna" } },
         // Not collected, collected, not available; ties by name ascending either way.
-        SortCase{"StatusAscending", 2, Qt::AscendingOrder, {}, {"Bert", "Emil", "Carl", "Dora", "anna"}},
-        SortCase{"StatusDescending", 2, Qt::DescendingOrder, {}, {"anna", "Carl", "Dora", "Bert", "Emil"}},
-        SortCase{"LevelsSortAsNumbers", 3, Qt::AscendingOrder, {}, {"anna", "Carl", "Bert", "Emil", "Dora"}},
-        SortCase{"PinnedFirstAscending", 2, Qt::AscendingOrder, {"Dora"}, {"Dora", "Bert", "Emil", "Carl", "anna"}},
-        SortCase{"PinnedFirstDescending", 2, Qt::DescendingOrder, {"Emil"}, {"Emil", "anna", "Carl", "Dora", "Bert"}}));
+        SortCase { "StatusAscending", 2, Qt::AscendingOrder, {}, { "Bert", "Emil", "Carl", "Dora", "anna" } },
+        SortCase {
+            "StatusDescending", 2, Qt::DescendingOrder, {}, { "anna", "Carl", "Dora", "Bert", "Emil" } },
+        SortCase {
+            "LevelsSortAsNumbers", 3, Qt::AscendingOrder, {}, { "anna", "Carl", "Bert", "Emil", "Dora" } },
+        SortCase { "PinnedFirstAscending", 2, Qt::AscendingOrder, { "Dora" },
+            { "Dora", "Bert", "Emil", "Carl", "anna" } },
+        SortCase { "PinnedFirstDescending", 2, Qt::DescendingOrder, { "Emil" },
+            { "Emil", "anna", "Carl", "Dora", "Bert" } }));
 
 // ---- Table contents -------------------------------------------------------
 
@@ -156,11 +153,12 @@ TEST_F(CharacterSelectionFixture, HiddenCharactersAndTheLastSelectedRow)
 {
     TCharacterListEntry hidden = character(QStringLiteral("Alma"), 1);
     hidden.isHidden = true;
-    m_controller.setCharacterData({hidden, character(QStringLiteral("Boris"), 1), character(QStringLiteral("Cleo"), 1)},
-                                  worlds({world(1, QStringLiteral("Aurora"))}));
+    m_controller.setCharacterData(
+        { hidden, character(QStringLiteral("Boris"), 1), character(QStringLiteral("Cleo"), 1) },
+        worlds({ world(1, QStringLiteral("Aurora")) }));
     QSignalSpy listChanged(&m_controller, &TCharacterSelectionController::characterListChanged);
 
-    EXPECT_EQ(rowNames(m_controller), (QStringList{"Boris", "Cleo"}));
+    EXPECT_EQ(rowNames(m_controller), (QStringList { "Boris", "Cleo" }));
     m_controller.setLastSelectedCharacterName(QStringLiteral("Cleo"));
     EXPECT_EQ(m_controller.lastSelectedIndex(), 1);
     EXPECT_EQ(listChanged.count(), 1);
@@ -171,16 +169,17 @@ TEST_F(CharacterSelectionFixture, HiddenCharactersAndTheLastSelectedRow)
 
     m_controller.setShowHiddenCharacters(true);
     QCoreApplication::processEvents();
-    EXPECT_EQ(rowNames(m_controller), (QStringList{"Alma", "Boris", "Cleo"}));
-    EXPECT_TRUE(static_cast<TCharacterInformationModelData *>(m_controller.characterList().at(0))->isHidden());
+    EXPECT_EQ(rowNames(m_controller), (QStringList { "Alma", "Boris", "Cleo" }));
+    EXPECT_TRUE(
+        static_cast<TCharacterInformationModelData *>(m_controller.characterList().at(0))->isHidden());
 }
 
 TEST_F(CharacterSelectionFixture, UnknownWorldShowsAsUnknownAndExperimentalWorldsAreMarked)
 {
     TWorldListEntry preview = world(2, QStringLiteral("Nova"));
     preview.previewState = 1;
-    m_controller.setCharacterData({character(QStringLiteral("Ada"), 2), character(QStringLiteral("Bo"), 99)},
-                                  worlds({preview}));
+    m_controller.setCharacterData(
+        { character(QStringLiteral("Ada"), 2), character(QStringLiteral("Bo"), 99) }, worlds({ preview }));
     const auto *ada = static_cast<TCharacterInformationModelData *>(m_controller.characterList().at(0));
     const auto *bo = static_cast<TCharacterInformationModelData *>(m_controller.characterList().at(1));
 
@@ -191,8 +190,8 @@ TEST_F(CharacterSelectionFixture, UnknownWorldShowsAsUnknownAndExperimentalWorld
 
 TEST_F(CharacterSelectionFixture, EqualCharacterDataKeepsTheRows)
 {
-    const TCharacterList characters{character(QStringLiteral("Ada"), 1)};
-    const TWorldList list = worlds({world(1, QStringLiteral("Aurora"))});
+    const TCharacterList characters { character(QStringLiteral("Ada"), 1) };
+    const TWorldList list = worlds({ world(1, QStringLiteral("Aurora")) });
     m_controller.setCharacterData(characters, list);
     QSignalSpy listChanged(&m_controller, &TCharacterSelectionController::characterListChanged);
 
@@ -207,14 +206,14 @@ TEST_F(CharacterSelectionFixture, EqualCharacterDataKeepsTheRows)
 
 TEST_F(CharacterSelectionFixture, PinningStoresTheNameDigest)
 {
-    m_controller.setCharacterData({character(QStringLiteral("Ada"), 1), character(QStringLiteral("Bo"), 1)},
-                                  worlds({world(1, QStringLiteral("Aurora"))}));
+    m_controller.setCharacterData({ character(QStringLiteral("Ada"), 1), character(QStringLiteral("Bo"), 1) },
+        worlds({ world(1, QStringLiteral("Aurora")) }));
 
     m_controller.onPinnedChanged(QStringLiteral("Bo"), true);
     const QByteArray digest = dravo::shared::THashHelper().calculateSha256(QByteArrayLiteral("Bo"));
-    EXPECT_EQ(m_pOptions->getPinnedCharacters(), (std::set<QByteArray>{digest}));
+    EXPECT_EQ(m_pOptions->getPinnedCharacters(), (std::set<QByteArray> { digest }));
     QCoreApplication::processEvents();
-    EXPECT_EQ(rowNames(m_controller), (QStringList{"Bo", "Ada"}));
+    EXPECT_EQ(rowNames(m_controller), (QStringList { "Bo", "Ada" }));
 
     m_controller.onPinnedChanged(QStringLiteral("Nobody"), true);
     EXPECT_EQ(m_pOptions->getPinnedCharacters().size(), 1u);
@@ -224,11 +223,12 @@ TEST_F(CharacterSelectionFixture, PinningStoresTheNameDigest)
 
 TEST_F(CharacterSelectionFixture, DailyRewardsResetAtServerSave)
 {
-    m_controller.setCharacterData({character(QStringLiteral("Ada"), 1, 8, Collected),
-                                   character(QStringLiteral("Bo"), 1, 8, NotAvailable)},
-                                  worlds({world(1, QStringLiteral("Aurora"))}));
+    m_controller.setCharacterData({ character(QStringLiteral("Ada"), 1, 8, Collected),
+                                      character(QStringLiteral("Bo"), 1, 8, NotAvailable) },
+        worlds({ world(1, QStringLiteral("Aurora")) }));
     const auto state = [this](int row) {
-        return static_cast<TCharacterInformationModelData *>(m_controller.characterList().at(row))->dailyRewardState();
+        return static_cast<TCharacterInformationModelData *>(m_controller.characterList().at(row))
+            ->dailyRewardState();
     };
     const qint64 now = QDateTime::currentSecsSinceEpoch();
 
@@ -241,8 +241,7 @@ TEST_F(CharacterSelectionFixture, DailyRewardsResetAtServerSave)
 
 // ---- Search ---------------------------------------------------------------
 
-struct SearchCase
-{
+struct SearchCase {
     const char *name;
     QString text;
     int expectedRow;
@@ -253,29 +252,28 @@ void PrintTo(const SearchCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class CharacterSearchTest : public CharacterSelectionFixture, public ::testing::WithParamInterface<SearchCase>
-{
-};
+class CharacterSearchTest : public CharacterSelectionFixture,
+                            public ::testing::WithParamInterface<SearchCase> { };
 
 TEST_P(CharacterSearchTest, FindsTheFirstRowContainingTheText)
 {
-    m_controller.setCharacterData({character(QStringLiteral("Arno Kell"), 1), character(QStringLiteral("Bella"), 1),
-                                   character(QStringLiteral("Kelly"), 1)},
-                                  worlds({world(1, QStringLiteral("Aurora"))}));
+    m_controller.setCharacterData(
+        { character(QStringLiteral("Arno Kell"), 1), character(QStringLiteral("Bella"), 1),
+            character(QStringLiteral("Kelly"), 1) },
+        worlds({ world(1, QStringLiteral("Aurora")) }));
     EXPECT_EQ(m_controller.getCharacterIndexForSearchString(GetParam().text), GetParam().expectedRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CharacterSearchTest,
-                         ::testing::Values(SearchCase{"AnywhereInTheName", QStringLiteral("el"), 0},
-                                           SearchCase{"AnyLetterCase", QStringLiteral("BEL"), 1},
-                                           SearchCase{"WithSpace", QStringLiteral("o k"), 0},
-                                           SearchCase{"NoMatch", QStringLiteral("zz"), -1},
-                                           SearchCase{"EmptyMatchesFirstRow", QString(), 0}));
+    ::testing::Values(SearchCase { "AnywhereInTheName", QStringLiteral("el"), 0 },
+        SearchCase { "AnyLetterCase", QStringLiteral("BEL"), 1 },
+        SearchCase { "WithSpace", QStringLiteral("o k"), 0 },
+        SearchCase { "NoMatch", QStringLiteral("zz"), -1 },
+        SearchCase { "EmptyMatchesFirstRow", QString(), 0 }));
 
 // ---- Account status -------------------------------------------------------
 
-struct StatusCase
-{
+struct StatusCase {
     const char *name;
     int accountStatus;
     int premiumState;
@@ -290,9 +288,8 @@ void PrintTo(const StatusCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class AccountStatusTest : public CharacterSelectionFixture, public ::testing::WithParamInterface<StatusCase>
-{
-};
+class AccountStatusTest : public CharacterSelectionFixture,
+                          public ::testing::WithParamInterface<StatusCase> { };
 
 TEST_P(AccountStatusTest, TextButtonAndPremiumFlag)
 {
@@ -306,24 +303,27 @@ TEST_P(AccountStatusTest, TextButtonAndPremiumFlag)
 }
 
 // Without translations qtTrId returns the ids, so the texts show which ids and markup were used.
-INSTANTIATE_TEST_SUITE_P(
-    States, AccountStatusTest,
+INSTANTIATE_TEST_SUITE_P(States, AccountStatusTest,
     ::testing::Values(
-        StatusCase{"Free", 0, 0, 0, QStringLiteral("characterselection_status_free"), true, false},
-        StatusCase{"FreePremium", 0, 2, 0, QStringLiteral("characterselection_status_free_premium"), false, true},
-        StatusCase{"FrozenWhateverPremium", 1, 1, 40, QStringLiteral("characterselection_status_frozen"), false, true},
-        StatusCase{"Suspended", 2, 0, 0, QStringLiteral("characterselection_status_suspended"), true, false},
-        StatusCase{"FourteenDaysUncoloured", 0, 1, 14,
-                   QStringLiteral("characterselection_status_premium (characterselection_status_premiumtime_plural)"),
-                   false, true},
-        StatusCase{"ThirteenDaysColoured", 0, 1, 13,
-                   QStringLiteral("characterselection_status_premium (<font color=#f86060>"
-                                  "characterselection_status_premiumtime_plural</font>)"),
-                   true, true},
-        StatusCase{"OneDaySingular", 0, 1, 1,
-                   QStringLiteral("characterselection_status_premium (<font color=#f86060>"
-                                  "characterselection_status_premiumtime</font>)"),
-                   true, true}));
+        StatusCase { "Free", 0, 0, 0, QStringLiteral("characterselection_status_free"), true, false },
+        StatusCase {
+            "FreePremium", 0, 2, 0, QStringLiteral("characterselection_status_free_premium"), false, true },
+        StatusCase { "FrozenWhateverPremium", 1, 1, 40, QStringLiteral("characterselection_status_frozen"),
+            false, true },
+        StatusCase {
+            "Suspended", 2, 0, 0, QStringLiteral("characterselection_status_suspended"), true, false },
+        StatusCase { "FourteenDaysUncoloured", 0, 1, 14,
+            QStringLiteral(
+                "characterselection_status_premium (characterselection_status_premiumtime_plural)"),
+            false, true },
+        StatusCase { "ThirteenDaysColoured", 0, 1, 13,
+            QStringLiteral("characterselection_status_premium (<font color=#f86060>"
+                           "characterselection_status_premiumtime_plural</font>)"),
+            true, true },
+        StatusCase { "OneDaySingular", 0, 1, 1,
+            QStringLiteral("characterselection_status_premium (<font color=#f86060>"
+                           "characterselection_status_premiumtime</font>)"),
+            true, true }));
 
 TEST_F(CharacterSelectionFixture, PremiumStatusSignalsOnlyOnChange)
 {
@@ -336,10 +336,9 @@ TEST_F(CharacterSelectionFixture, PremiumStatusSignalsOnlyOnChange)
 
 TEST_F(CharacterSelectionFixture, AdvertisesThreeDistinctFeaturesFirstAPreferredOne)
 {
-    const std::set<QString> preferred{"premium_feature_areas",   "premium_feature_travel_by_boat",
-                                      "premium_feature_spells",  "premium_feature_outfits",
-                                      "premium_feature_xp_boost", "premium_feature_offlinetraining",
-                                      "premium_refined_quick_loot", "premium_stash"};
+    const std::set<QString> preferred { "premium_feature_areas", "premium_feature_travel_by_boat",
+        "premium_feature_spells", "premium_feature_outfits", "premium_feature_xp_boost",
+        "premium_feature_offlinetraining", "premium_refined_quick_loot", "premium_stash" };
     for (int round = 0; round < 20; ++round) {
         m_controller.showCharacterSelection();
         const QList<QObject *> features = m_controller.premiumFeaturesModel();
@@ -361,7 +360,9 @@ TEST_F(CharacterSelectionFixture, WebsiteButtonsPublishTheirActions)
     m_controller.onMorePremiumFeaturesClicked();
 
     ASSERT_EQ(published.count(), 3);
-    const auto action = [&](int i) { return published.at(i).at(0).value<std::shared_ptr<dravo::input::IGameAction>>(); };
+    const auto action = [&](int i) {
+        return published.at(i).at(0).value<std::shared_ptr<dravo::input::IGameAction>>();
+    };
     const auto getPremium = std::dynamic_pointer_cast<dravo::input::TGameActionOpenGetPremiumUrl>(action(0));
     ASSERT_TRUE(getPremium);
     EXPECT_EQ(getPremium->getActionType(), 172);
@@ -377,11 +378,11 @@ TEST_F(CharacterSelectionFixture, ConfirmingRequestsTheLoginOfTheFirstSelectedRo
     TCharacterListEntry ada = character(QStringLiteral("Ada"), 1);
     ada.tutorial = true;
     ada.isMale = true;
-    m_controller.setCharacterData({ada, character(QStringLiteral("Bo"), 1)},
-                                  worlds({world(1, QStringLiteral("Aurora"), QStringLiteral("127.0.0.1"), 7172)}));
+    m_controller.setCharacterData({ ada, character(QStringLiteral("Bo"), 1) },
+        worlds({ world(1, QStringLiteral("Aurora"), QStringLiteral("127.0.0.1"), 7172) }));
     QSignalSpy requested(&m_controller, &TCharacterSelectionController::requestCharacterLogin);
 
-    m_controller.onCharacterSelectionConfirmed({0, 1});
+    m_controller.onCharacterSelectionConfirmed({ 0, 1 });
     ASSERT_EQ(requested.count(), 1);
     const auto data = requested.at(0).at(0).value<TCharacterLoginData>();
     EXPECT_EQ(data.characterName, QStringLiteral("Ada"));
@@ -405,18 +406,18 @@ TEST_F(CharacterSelectionFixture, ConfirmingRequestsTheLoginOfTheFirstSelectedRo
 
 TEST_F(CharacterSelectionFixture, ConfirmingNothingUsableRequestsNothing)
 {
-    m_controller.setCharacterData({character(QStringLiteral("Ada"), 1)}, worlds({world(1, QStringLiteral("Aurora"))}));
+    m_controller.setCharacterData(
+        { character(QStringLiteral("Ada"), 1) }, worlds({ world(1, QStringLiteral("Aurora")) }));
     QSignalSpy requested(&m_controller, &TCharacterSelectionController::requestCharacterLogin);
     QSignalSpy refused(&m_controller, &TCharacterSelectionController::characterLoginRefused);
 
     m_controller.onCharacterSelectionConfirmed({});
-    m_controller.onCharacterSelectionConfirmed({-1, 1, 5});
+    m_controller.onCharacterSelectionConfirmed({ -1, 1, 5 });
     EXPECT_EQ(requested.count() + refused.count(), 0);
     EXPECT_TRUE(m_controller.pendingCharacterLogins().empty());
 }
 
-struct RefusedWorldCase
-{
+struct RefusedWorldCase {
     const char *name;
     std::int32_t characterWorld;
     QString address;
@@ -429,36 +430,33 @@ void PrintTo(const RefusedWorldCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class RefusedWorldTest : public CharacterSelectionFixture, public ::testing::WithParamInterface<RefusedWorldCase>
-{
-};
+class RefusedWorldTest : public CharacterSelectionFixture,
+                         public ::testing::WithParamInterface<RefusedWorldCase> { };
 
 TEST_P(RefusedWorldTest, WorldThatCannotBeReachedIsRefusedWithItsReason)
 {
     const RefusedWorldCase &row = GetParam();
-    m_controller.setCharacterData({character(QStringLiteral("Ada"), row.characterWorld)},
-                                  worlds({world(1, QStringLiteral("Aurora"), row.address, row.port)}));
+    m_controller.setCharacterData({ character(QStringLiteral("Ada"), row.characterWorld) },
+        worlds({ world(1, QStringLiteral("Aurora"), row.address, row.port) }));
     QSignalSpy requested(&m_controller, &TCharacterSelectionController::requestCharacterLogin);
     QSignalSpy refused(&m_controller, &TCharacterSelectionController::characterLoginRefused);
 
-    m_controller.onCharacterSelectionConfirmed({0});
+    m_controller.onCharacterSelectionConfirmed({ 0 });
     EXPECT_EQ(requested.count(), 0);
     ASSERT_EQ(refused.count(), 1);
     EXPECT_EQ(refused.at(0).at(0).toString(), row.message);
     EXPECT_TRUE(m_controller.pendingCharacterLogins().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Worlds, RefusedWorldTest,
-    ::testing::Values(
-        RefusedWorldCase{"UnknownWorld", 7, QStringLiteral("127.0.0.1"), 7172,
-                         QStringLiteral("The login service did not list the world of this character.")},
-        RefusedWorldCase{"EmptyAddress", 1, QString(), 7172,
-                         QStringLiteral("The login service sent no address for the world Aurora.")},
-        RefusedWorldCase{"PortZero", 1, QStringLiteral("127.0.0.1"), 0,
-                         QStringLiteral("The login service sent an invalid port for the world Aurora.")},
-        RefusedWorldCase{"PortTooLarge", 1, QStringLiteral("127.0.0.1"), 65535,
-                         QStringLiteral("The login service sent an invalid port for the world Aurora.")}));
+INSTANTIATE_TEST_SUITE_P(Worlds, RefusedWorldTest,
+    ::testing::Values(RefusedWorldCase { "UnknownWorld", 7, QStringLiteral("127.0.0.1"), 7172,
+                          QStringLiteral("The login service did not list the world of this character.") },
+        RefusedWorldCase { "EmptyAddress", 1, QString(), 7172,
+            QStringLiteral("The login service sent no address for the world Aurora.") },
+        RefusedWorldCase { "PortZero", 1, QStringLiteral("127.0.0.1"), 0,
+            QStringLiteral("The login service sent an invalid port for the world Aurora.") },
+        RefusedWorldCase { "PortTooLarge", 1, QStringLiteral("127.0.0.1"), 65535,
+            QStringLiteral("The login service sent an invalid port for the world Aurora.") }));
 
 // ---- Without client options ---------------------------------------------------
 
@@ -467,8 +465,9 @@ TEST(CharacterSelectionWithoutOptions, UsesDefaultsAndDropsWrites)
     TCharacterSelectionController controller(nullptr, nullptr, nullptr);
     TCharacterListEntry hidden = character(QStringLiteral("Alma"), 1);
     hidden.isHidden = true;
-    controller.setCharacterData({character(QStringLiteral("Bo"), 1), hidden, character(QStringLiteral("Ada"), 1)},
-                                worlds({world(1, QStringLiteral("Aurora"))}));
+    controller.setCharacterData(
+        { character(QStringLiteral("Bo"), 1), hidden, character(QStringLiteral("Ada"), 1) },
+        worlds({ world(1, QStringLiteral("Aurora")) }));
 
     controller.setShowHiddenCharacters(true);
     controller.setSortOrder(3, Qt::AscendingOrder);
@@ -477,7 +476,7 @@ TEST(CharacterSelectionWithoutOptions, UsesDefaultsAndDropsWrites)
     EXPECT_EQ(controller.sortOrder(), Qt::DescendingOrder);
     EXPECT_FALSE(controller.showOutfits());
     EXPECT_FALSE(controller.clientSettingSmoothFiltering());
-    EXPECT_EQ(rowNames(controller), (QStringList{"Bo", "Ada"}));
+    EXPECT_EQ(rowNames(controller), (QStringList { "Bo", "Ada" }));
 }
 
 // ---- Fed by the login service ---------------------------------------------
@@ -487,11 +486,12 @@ TEST_F(CharacterSelectionFixture, LoginReplyFromTheServiceBecomesTheTable)
     using logintest::TLoginServiceTestServer;
     TLoginServiceTestServer service(false);
     TLoginServiceTestServer::TAccount account;
-    account.worlds = {TLoginServiceTestServer::world(1, QStringLiteral("Aurora"), QStringLiteral("127.0.0.1"), 7172),
-                      TLoginServiceTestServer::world(2, QStringLiteral("Borealis"), QStringLiteral("127.0.0.1"), 0)};
-    account.characters = {
-        TLoginServiceTestServer::character(QStringLiteral("Knight One"), 1, 42, QStringLiteral("Elite Knight")),
-        TLoginServiceTestServer::character(QStringLiteral("Druid Two"), 2, 17, QStringLiteral("Druid"))};
+    account.worlds = { TLoginServiceTestServer::world(
+                           1, QStringLiteral("Aurora"), QStringLiteral("127.0.0.1"), 7172),
+        TLoginServiceTestServer::world(2, QStringLiteral("Borealis"), QStringLiteral("127.0.0.1"), 0) };
+    account.characters = { TLoginServiceTestServer::character(
+                               QStringLiteral("Knight One"), 1, 42, QStringLiteral("Elite Knight")),
+        TLoginServiceTestServer::character(QStringLiteral("Druid Two"), 2, 17, QStringLiteral("Druid")) };
     account.session = TLoginServiceTestServer::session(QStringLiteral("session-key"), false);
     service.setAccount(account);
     ASSERT_TRUE(service.start());
@@ -501,9 +501,9 @@ TEST_F(CharacterSelectionFixture, LoginReplyFromTheServiceBecomesTheTable)
         std::make_shared<dravo::authentication::TAuthenticationJsonDocumentHelper>(),
         std::make_shared<::shared::TClockService>(0), m_pOptions);
     QObject::connect(&uploader, &dravo::authentication::TLoginRequestUploader::loginSuccessful, &m_controller,
-            [this](const TCharacterList &characters, const TWorldList &worldList) {
-                m_controller.setCharacterData(characters, worldList);
-            });
+        [this](const TCharacterList &characters, const TWorldList &worldList) {
+            m_controller.setCharacterData(characters, worldList);
+        });
     QSignalSpy succeeded(&uploader, &dravo::authentication::TLoginRequestUploader::loginSuccessful);
     dravo::authentication::TLoginCredentials credentials;
     credentials.m_EMailAddress = QStringLiteral("player@example.org");
@@ -511,13 +511,13 @@ TEST_F(CharacterSelectionFixture, LoginReplyFromTheServiceBecomesTheTable)
     uploader.uploadLoginRequest(credentials);
     ASSERT_TRUE(succeeded.wait(10000));
 
-    EXPECT_EQ(rowNames(m_controller), (QStringList{"Druid Two", "Knight One"}));
+    EXPECT_EQ(rowNames(m_controller), (QStringList { "Druid Two", "Knight One" }));
     QSignalSpy requested(&m_controller, &TCharacterSelectionController::requestCharacterLogin);
     QSignalSpy refused(&m_controller, &TCharacterSelectionController::characterLoginRefused);
-    m_controller.onCharacterSelectionConfirmed({1});
+    m_controller.onCharacterSelectionConfirmed({ 1 });
     ASSERT_EQ(requested.count(), 1);
     EXPECT_EQ(requested.at(0).at(0).value<TCharacterLoginData>().worldName, QStringLiteral("Aurora"));
-    m_controller.onCharacterSelectionConfirmed({0});
+    m_controller.onCharacterSelectionConfirmed({ 0 });
     EXPECT_EQ(refused.count(), 1);
 }
 

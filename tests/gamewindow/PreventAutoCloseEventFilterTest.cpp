@@ -9,15 +9,12 @@ namespace {
 
 using dravo::gamewindow::TPreventAutoCloseEventFilter;
 
-struct EventCase
-{
+struct EventCase {
     QEvent::Type type;
     bool keepsOpen;
 };
 
-class PreventAutoCloseEventFilterTest : public ::testing::TestWithParam<EventCase>
-{
-};
+class PreventAutoCloseEventFilterTest : public ::testing::TestWithParam<EventCase> { };
 
 TEST_P(PreventAutoCloseEventFilterTest, SignalsPlayerInputAndNeverConsumes)
 {
@@ -31,10 +28,9 @@ TEST_P(PreventAutoCloseEventFilterTest, SignalsPlayerInputAndNeverConsumes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, PreventAutoCloseEventFilterTest,
-                         ::testing::Values(EventCase{QEvent::KeyPress, true}, EventCase{QEvent::KeyRelease, true},
-                                           EventCase{QEvent::Wheel, true}, EventCase{QEvent::MouseButtonPress, true},
-                                           EventCase{QEvent::MouseButtonRelease, true},
-                                           EventCase{QEvent::MouseMove, false}, EventCase{QEvent::Paint, false},
-                                           EventCase{QEvent::Timer, false}));
+    ::testing::Values(EventCase { QEvent::KeyPress, true }, EventCase { QEvent::KeyRelease, true },
+        EventCase { QEvent::Wheel, true }, EventCase { QEvent::MouseButtonPress, true },
+        EventCase { QEvent::MouseButtonRelease, true }, EventCase { QEvent::MouseMove, false },
+        EventCase { QEvent::Paint, false }, EventCase { QEvent::Timer, false }));
 
 } // namespace

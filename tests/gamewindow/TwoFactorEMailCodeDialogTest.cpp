@@ -8,8 +8,7 @@ namespace {
 
 using dravo::gamewindow::TTwoFactorEMailCodeEnterTextDialogController;
 
-struct AnswerCase
-{
+struct AnswerCase {
     const char *name;
     void (*answer)(TTwoFactorEMailCodeEnterTextDialogController &);
     int textEntered;
@@ -24,15 +23,13 @@ void PrintTo(const AnswerCase &row, std::ostream *out)
     *out << row.name;
 }
 
-class TwoFactorEMailCodeDialogTest : public ::testing::TestWithParam<AnswerCase>
-{
-};
+class TwoFactorEMailCodeDialogTest : public ::testing::TestWithParam<AnswerCase> { };
 
 TEST_P(TwoFactorEMailCodeDialogTest, AnswersRaiseTheirSignal)
 {
     const AnswerCase &row = GetParam();
-    TTwoFactorEMailCodeEnterTextDialogController controller(nullptr, nullptr, QStringLiteral("caption"),
-                                                            QStringLiteral("description"), QStringLiteral("button"));
+    TTwoFactorEMailCodeEnterTextDialogController controller(
+        nullptr, nullptr, QStringLiteral("caption"), QStringLiteral("description"), QStringLiteral("button"));
     QSignalSpy textEntered(&controller, &TTwoFactorEMailCodeEnterTextDialogController::textEntered);
     QSignalSpy aborted(&controller, &TTwoFactorEMailCodeEnterTextDialogController::abort);
     QSignalSpy buttonClicked(&controller, &TTwoFactorEMailCodeEnterTextDialogController::buttonClicked);
@@ -51,14 +48,13 @@ TEST_P(TwoFactorEMailCodeDialogTest, AnswersRaiseTheirSignal)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, TwoFactorEMailCodeDialogTest,
-    ::testing::Values(
-        AnswerCase{"OkWithCode", [](auto &c) { c.onOkClicked(QStringLiteral("123456")); }, 1, 0, 0, 1,
-                   QStringLiteral("123456")},
-        AnswerCase{"OkWithEmptyFieldAborts", [](auto &c) { c.onOkClicked(QString()); }, 0, 1, 0, 1, QString()},
-        AnswerCase{"Cancel", [](auto &c) { c.onCancelClicked(); }, 0, 1, 0, 1, QStringLiteral("old")},
-        AnswerCase{"NewCodeKeepsTheDialogOpen", [](auto &c) { c.onButtonClicked(); }, 0, 0, 1, 0,
-                   QStringLiteral("old")}));
+INSTANTIATE_TEST_SUITE_P(Answers, TwoFactorEMailCodeDialogTest,
+    ::testing::Values(AnswerCase { "OkWithCode", [](auto &c) { c.onOkClicked(QStringLiteral("123456")); }, 1,
+                          0, 0, 1, QStringLiteral("123456") },
+        AnswerCase {
+            "OkWithEmptyFieldAborts", [](auto &c) { c.onOkClicked(QString()); }, 0, 1, 0, 1, QString() },
+        AnswerCase { "Cancel", [](auto &c) { c.onCancelClicked(); }, 0, 1, 0, 1, QStringLiteral("old") },
+        AnswerCase { "NewCodeKeepsTheDialogOpen", [](auto &c) { c.onButtonClicked(); }, 0, 0, 1, 0,
+            QStringLiteral("old") }));
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "chat/identifiers/TChannelIDChatChannelIdentifier.h"
 #include "input/gameactions/HotkeyGameActionTable.h"
+
+#include "chat/identifiers/TChannelIDChatChannelIdentifier.h"
 #include "input/gameactions/TGameActionActionButtonTriggered.h"
 #include "input/gameactions/TGameActionChatChannel.h"
 #include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
@@ -9,7 +10,6 @@
 #include "input/gameactions/TGameActionValue.h"
 
 #include <gtest/gtest.h>
-
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -25,7 +25,7 @@ const std::shared_ptr<IGameAction> &lookUp(const char *name)
 
 // The class and type an entry holds matter as much as its value: handlers
 // pick actions by type and then cast to the class they expect.
-template <typename Action>
+template<typename Action>
 const Action &actionOf(const char *name)
 {
     const auto *action = dynamic_cast<const Action *>(lookUp(name).get());
@@ -34,41 +34,42 @@ const Action &actionOf(const char *name)
     return *action;
 }
 
-template <typename Action>
+template<typename Action>
 int valueOf(const char *name)
 {
     return static_cast<int>(actionOf<Action>(name).getValue());
 }
 
 // The names that option files and the built-in hotkey sets store.
-const char *const NamedActions[] = {
-    "ToggleBattlelist", "OpenSecondaryBattleList", "TogglePartyBattlelist", "ToggleMounted",
-    "RequestOutfitsFromServer", "Logout", "ShowOptions", "ShowOptionsHotkeys", "SelectAll", "ClearOldestMessage",
-    "OpenHelpChannel", "StopPlayer", "ToggleCreatureHudsVisible", "ShowDefaultChannel", "OpenServerChannel",
-    "OpenNPCChannel", "OpenLootChannel", "OpenChannelList", "CloseCurrentChannel",
+const char *const NamedActions[] = { "ToggleBattlelist", "OpenSecondaryBattleList", "TogglePartyBattlelist",
+    "ToggleMounted", "RequestOutfitsFromServer", "Logout", "ShowOptions", "ShowOptionsHotkeys", "SelectAll",
+    "ClearOldestMessage", "OpenHelpChannel", "StopPlayer", "ToggleCreatureHudsVisible", "ShowDefaultChannel",
+    "OpenServerChannel", "OpenNPCChannel", "OpenLootChannel", "OpenChannelList", "CloseCurrentChannel",
     "ToggleShowServermessagesInCurrentChannel", "NextChannel", "PreviousChannel", "AttackNextTarget",
-    "AttackPreviousTarget", "ToggleVipWidget", "ToggleSkillsWidget", "ToggleSpellListWidget", "TogglePreyWidget",
-    "ToggleAnalyticsSelectorWidget", "ToggleBestiaryTrackerWidget", "ToggleBosscodexTrackerWidget",
-    "ToggleQuestTrackerWidget", "ToggleLootTrackerWidget", "ToggleLootAnalyserWidget", "ToggleSupplyAnalyserWidget",
-    "ToggleImpactAnalyserWidget", "ToggleDamageInputAnalyserWidget", "ToggleXPAnalyserWidget",
-    "ToggleHuntingSessionAnalyserWidget", "ToggleBossCooldownsWidget", "PartyHuntAnalyserWidget",
-    "ImbuementTrackerWidget", "MinimapFloorUp", "MinimapFloorDown", "MinimapZoomOut", "MinimapZoomIn",
-    "MinimapScrollWest", "MinimapScrollEast", "MinimapScrollNorth", "MinimapScrollSouth", "MinimapCenter", "Copy",
-    "ChangeCharacter", "ShowIgnorelist", "ShowLocateOptions", "NextHotkeyPreset", "PreviousHotkeyPreset",
-    "ToggleFPSLagIndicator", "Bugreport", "ToggleFullscreen", "ShowLenshelp", "ShowPrey", "ShowCompendium",
-    "ShowQuestlog", "ShowItemInformation", "ShowBestiary", "ShowCharacterInfo", "ShowCharms", "ShowCyclopediaMap",
-    "OpenRewardWall", "OpenManageLootContainer", "SetCombatModeBalanced", "SetCombatModeDefensive",
-    "SetCombatModeOffensive", "SetPvPModeDove", "SetPvPModeRedFist", "SetPvPModeWhiteHand", "SetPvPModeYellowHand",
-    "ChatModeTemporaryOn", "ChatModeOff", "ChatModeOn", "PressEnterInChat", "ToggleActionBar1", "ToggleActionBar2",
-    "ToggleActionBar3", "ToggleBottomActionBars", "ToggleLeftActionBar1", "ToggleLeftActionBar2",
-    "ToggleLeftActionBar3", "ToggleLeftActionBars", "ToggleRightActionBar1", "ToggleRightActionBar2",
-    "ToggleRightActionBar3", "ToggleRightActionBars", "ToggleChaseOpponents", "ToggleSecureMode",
-    "ToggleExiaAllowAll", "TakeScreenshot", "FriendList", "FriendInvites", "AccountSearch", "Badges",
-    "FriendsConfiguration", "JoinTeam", "AssembleTeam", "OpenExaltationForgeDialog", "ToggleSound",
-    "OpenOwnSkillWheel", "QuickLootAreaAtPlayer", "ToggleManualSortMode"};
+    "AttackPreviousTarget", "ToggleVipWidget", "ToggleSkillsWidget", "ToggleSpellListWidget",
+    "TogglePreyWidget", "ToggleAnalyticsSelectorWidget", "ToggleBestiaryTrackerWidget",
+    "ToggleBosscodexTrackerWidget", "ToggleQuestTrackerWidget", "ToggleLootTrackerWidget",
+    "ToggleLootAnalyserWidget", "ToggleSupplyAnalyserWidget", "ToggleImpactAnalyserWidget",
+    "ToggleDamageInputAnalyserWidget", "ToggleXPAnalyserWidget", "ToggleHuntingSessionAnalyserWidget",
+    "ToggleBossCooldownsWidget", "PartyHuntAnalyserWidget", "ImbuementTrackerWidget", "MinimapFloorUp",
+    "MinimapFloorDown", "MinimapZoomOut", "MinimapZoomIn", "MinimapScrollWest", "MinimapScrollEast",
+    "MinimapScrollNorth", "MinimapScrollSouth", "MinimapCenter", "Copy", "ChangeCharacter", "ShowIgnorelist",
+    "ShowLocateOptions", "NextHotkeyPreset", "PreviousHotkeyPreset", "ToggleFPSLagIndicator", "Bugreport",
+    "ToggleFullscreen", "ShowLenshelp", "ShowPrey", "ShowCompendium", "ShowQuestlog", "ShowItemInformation",
+    "ShowBestiary", "ShowCharacterInfo", "ShowCharms", "ShowCyclopediaMap", "OpenRewardWall",
+    "OpenManageLootContainer", "SetCombatModeBalanced", "SetCombatModeDefensive", "SetCombatModeOffensive",
+    "SetPvPModeDove", "SetPvPModeRedFist", "SetPvPModeWhiteHand", "SetPvPModeYellowHand",
+    "ChatModeTemporaryOn", "ChatModeOff", "ChatModeOn", "PressEnterInChat", "ToggleActionBar1",
+    "ToggleActionBar2", "ToggleActionBar3", "ToggleBottomActionBars", "ToggleLeftActionBar1",
+    "ToggleLeftActionBar2", "ToggleLeftActionBar3", "ToggleLeftActionBars", "ToggleRightActionBar1",
+    "ToggleRightActionBar2", "ToggleRightActionBar3", "ToggleRightActionBars", "ToggleChaseOpponents",
+    "ToggleSecureMode", "ToggleExiaAllowAll", "TakeScreenshot", "FriendList", "FriendInvites",
+    "AccountSearch", "Badges", "FriendsConfiguration", "JoinTeam", "AssembleTeam",
+    "OpenExaltationForgeDialog", "ToggleSound", "OpenOwnSkillWheel", "QuickLootAreaAtPlayer",
+    "ToggleManualSortMode" };
 
-const char *const MovementNames[] = {"GoNorth",     "GoWest",      "GoSouth",     "GoEast",
-                                     "GoNorthWest", "GoSouthWest", "GoNorthEast", "GoSouthEast"};
+const char *const MovementNames[] = { "GoNorth", "GoWest", "GoSouth", "GoEast", "GoNorthWest", "GoSouthWest",
+    "GoNorthEast", "GoSouthEast" };
 
 TEST(HotkeyGameActionTableTest, EveryNamedActionIsPrepared)
 {
@@ -84,48 +85,46 @@ TEST(HotkeyGameActionTableTest, EveryNamedActionIsPrepared)
 
 TEST(HotkeyGameActionTableTest, TypeOnlyActionsCarryTheirType)
 {
-    struct Row
-    {
+    struct Row {
         const char *name;
         int type;
     };
     // Among them names whose action is easily mixed up with a neighbour's.
-    const Row rows[] = {{"ChangeCharacter", 146}, {"StopPlayer", 189},   {"ShowLenshelp", 191},
-                        {"MinimapZoomIn", 93},    {"MinimapZoomOut", 94}, {"MinimapScrollEast", 96},
-                        {"QuickLootAreaAtPlayer", 13}, {"ToggleManualSortMode", 313}, {"ToggleMounted", 67}};
+    const Row rows[] = { { "ChangeCharacter", 146 }, { "StopPlayer", 189 }, { "ShowLenshelp", 191 },
+        { "MinimapZoomIn", 93 }, { "MinimapZoomOut", 94 }, { "MinimapScrollEast", 96 },
+        { "QuickLootAreaAtPlayer", 13 }, { "ToggleManualSortMode", 313 }, { "ToggleMounted", 67 } };
     for (const Row &row : rows)
         EXPECT_EQ(actionOf<gameactions::TGameActionSimple>(row.name).getActionType(), row.type) << row.name;
 }
 
 TEST(HotkeyGameActionTableTest, ActionsWithAValueCarryTypeAndValue)
 {
-    struct Row
-    {
+    struct Row {
         const char *name;
         int type;
         int value;
         int (*read)(const char *);
     };
     const Row rows[] = {
-        {"Logout", 69, 1, valueOf<TGameActionQuitGame>},
-        {"ShowOptionsHotkeys", 82, 1, valueOf<TGameActionOpenOptionsMenuDialog>},
-        {"ShowPrey", 83, 0, valueOf<TGameActionOpenPreyDialog>},
-        {"SetCombatModeOffensive", 117, 1, valueOf<TGameActionSetCombatMode>},
-        {"SetCombatModeDefensive", 117, 3, valueOf<TGameActionSetCombatMode>},
-        {"SetPvPModeRedFist", 118, 3, valueOf<TGameActionSetPvPMode>},
-        {"SetPvPModeWhiteHand", 118, 1, valueOf<TGameActionSetPvPMode>},
-        {"ShowCompendium", 223, 0, valueOf<TGameActionOpenNewsDialog>},
-        {"ChatModeTemporaryOn", 227, 2, valueOf<TGameActionSwitchChatMode>},
-        {"ChatModeOff", 227, 0, valueOf<TGameActionSwitchChatMode>},
-        {"ToggleActionBar3", 229, 3, valueOf<TGameActionToggleActionBar>},
-        {"ToggleLeftActionBar1", 229, 4, valueOf<TGameActionToggleActionBar>},
-        {"ToggleRightActionBar3", 229, 9, valueOf<TGameActionToggleActionBar>},
-        {"ToggleBottomActionBars", 230, 0, valueOf<TGameActionToggleActionBars>},
-        {"ToggleRightActionBars", 230, 2, valueOf<TGameActionToggleActionBars>},
-        {"ShowItemInformation", 243, 0, valueOf<TGameActionOpenCyclopedia>},
-        {"ShowCyclopediaMap", 243, 4, valueOf<TGameActionOpenCyclopedia>},
-        {"FriendList", 279, 0, valueOf<TGameActionOpenSocialDialog>},
-        {"AssembleTeam", 279, 6, valueOf<TGameActionOpenSocialDialog>},
+        { "Logout", 69, 1, valueOf<TGameActionQuitGame> },
+        { "ShowOptionsHotkeys", 82, 1, valueOf<TGameActionOpenOptionsMenuDialog> },
+        { "ShowPrey", 83, 0, valueOf<TGameActionOpenPreyDialog> },
+        { "SetCombatModeOffensive", 117, 1, valueOf<TGameActionSetCombatMode> },
+        { "SetCombatModeDefensive", 117, 3, valueOf<TGameActionSetCombatMode> },
+        { "SetPvPModeRedFist", 118, 3, valueOf<TGameActionSetPvPMode> },
+        { "SetPvPModeWhiteHand", 118, 1, valueOf<TGameActionSetPvPMode> },
+        { "ShowCompendium", 223, 0, valueOf<TGameActionOpenNewsDialog> },
+        { "ChatModeTemporaryOn", 227, 2, valueOf<TGameActionSwitchChatMode> },
+        { "ChatModeOff", 227, 0, valueOf<TGameActionSwitchChatMode> },
+        { "ToggleActionBar3", 229, 3, valueOf<TGameActionToggleActionBar> },
+        { "ToggleLeftActionBar1", 229, 4, valueOf<TGameActionToggleActionBar> },
+        { "ToggleRightActionBar3", 229, 9, valueOf<TGameActionToggleActionBar> },
+        { "ToggleBottomActionBars", 230, 0, valueOf<TGameActionToggleActionBars> },
+        { "ToggleRightActionBars", 230, 2, valueOf<TGameActionToggleActionBars> },
+        { "ShowItemInformation", 243, 0, valueOf<TGameActionOpenCyclopedia> },
+        { "ShowCyclopediaMap", 243, 4, valueOf<TGameActionOpenCyclopedia> },
+        { "FriendList", 279, 0, valueOf<TGameActionOpenSocialDialog> },
+        { "AssembleTeam", 279, 6, valueOf<TGameActionOpenSocialDialog> },
     };
     for (const Row &row : rows) {
         EXPECT_EQ(lookUp(row.name)->getActionType(), row.type) << row.name;
@@ -135,13 +134,12 @@ TEST(HotkeyGameActionTableTest, ActionsWithAValueCarryTypeAndValue)
 
 TEST(HotkeyGameActionTableTest, WidgetTogglesNameTheirWidgetAndLeaveTheSidebarOpen)
 {
-    struct Row
-    {
+    struct Row {
         const char *name;
         int widgetType;
     };
-    const Row rows[] = {{"ToggleBattlelist", 1}, {"TogglePartyBattlelist", 2}, {"ToggleSkillsWidget", 0},
-                        {"ToggleXPAnalyserWidget", 15}, {"ImbuementTrackerWidget", 23}};
+    const Row rows[] = { { "ToggleBattlelist", 1 }, { "TogglePartyBattlelist", 2 },
+        { "ToggleSkillsWidget", 0 }, { "ToggleXPAnalyserWidget", 15 }, { "ImbuementTrackerWidget", 23 } };
     for (const Row &row : rows) {
         const auto &toggle = actionOf<TGameActionToggleWidget>(row.name);
         EXPECT_EQ(toggle.getActionType(), 73) << row.name;
@@ -149,7 +147,8 @@ TEST(HotkeyGameActionTableTest, WidgetTogglesNameTheirWidgetAndLeaveTheSidebarOp
         EXPECT_EQ(toggle.getSidebar(), 255) << row.name;
     }
 
-    const auto &secondary = actionOf<TGameActionOpenSecondaryBattleListInSpecificSidebar>("OpenSecondaryBattleList");
+    const auto &secondary =
+        actionOf<TGameActionOpenSecondaryBattleListInSpecificSidebar>("OpenSecondaryBattleList");
     EXPECT_EQ(secondary.getActionType(), 75);
     EXPECT_EQ(secondary.getSidebar(), 255);
     EXPECT_EQ(secondary.getBattleListId(), 255);
@@ -163,18 +162,16 @@ TEST(HotkeyGameActionTableTest, WidgetTogglesNameTheirWidgetAndLeaveTheSidebarOp
 
 TEST(HotkeyGameActionTableTest, ChannelHotkeysOpenTheirChannel)
 {
-    struct Row
-    {
+    struct Row {
         const char *name;
         int kind;
         const char *caption;
     };
     // Without loaded translations a translation id stands for itself.
-    const Row rows[] = {{"ShowDefaultChannel", 0, "chat_channel_name_local_chat"},
-                        {"OpenServerChannel", 1, "chat_channel_name_server_log"},
-                        {"OpenNPCChannel", 2, "chat_channel_name_npcs"},
-                        {"OpenHelpChannel", 3, "chat_channel_name_help"},
-                        {"OpenLootChannel", 6, "chat_channel_name_loot"}};
+    const Row rows[] = { { "ShowDefaultChannel", 0, "chat_channel_name_local_chat" },
+        { "OpenServerChannel", 1, "chat_channel_name_server_log" },
+        { "OpenNPCChannel", 2, "chat_channel_name_npcs" }, { "OpenHelpChannel", 3, "chat_channel_name_help" },
+        { "OpenLootChannel", 6, "chat_channel_name_loot" } };
     for (const Row &row : rows) {
         const auto &open = actionOf<TGameActionChatChannel>(row.name);
         EXPECT_EQ(open.getActionType(), 44) << row.name;
@@ -201,14 +198,13 @@ TEST(HotkeyGameActionTableTest, OnlyTheScreenshotWorksWhileADialogHasTheFocus)
 
 TEST(HotkeyGameActionTableTest, ActionButtonTriggersCarryTheirBarAndButton)
 {
-    struct Row
-    {
+    struct Row {
         const char *name;
         int bar;
         int button;
     };
-    for (const Row row : {Row{"TriggerActionButton_1.1", 1, 1}, Row{"TriggerActionButton_4.7", 4, 7},
-                          Row{"TriggerActionButton_9.50", 9, 50}}) {
+    for (const Row row : { Row { "TriggerActionButton_1.1", 1, 1 }, Row { "TriggerActionButton_4.7", 4, 7 },
+             Row { "TriggerActionButton_9.50", 9, 50 } }) {
         const auto &trigger = actionOf<TGameActionActionButtonTriggered>(row.name);
         EXPECT_EQ(trigger.getActionType(), 231) << row.name;
         EXPECT_EQ(trigger.getActionBar(), row.bar) << row.name;
@@ -218,8 +214,8 @@ TEST(HotkeyGameActionTableTest, ActionButtonTriggersCarryTheirBarAndButton)
 
 TEST(HotkeyGameActionTableTest, UnknownNamesFailTheLookup)
 {
-    for (const char *name : {"TriggerActionButton_10.1", "TriggerActionButton_1.51", "TriggerActionButton_0.1",
-                             "triggeractionbutton_1.1", "togglebattlelist", "GoUp", ""})
+    for (const char *name : { "TriggerActionButton_10.1", "TriggerActionButton_1.51",
+             "TriggerActionButton_0.1", "triggeractionbutton_1.1", "togglebattlelist", "GoUp", "" })
         EXPECT_THROW(lookUp(name), std::out_of_range) << name;
 }
 

@@ -10,8 +10,7 @@ namespace {
 const QUrl Protected(QStringLiteral("tcp://127.0.0.1:7171"));
 const QUrl Unprotected(QStringLiteral("tcp://127.0.0.1:7172"));
 
-class DualConnectionUrlInfoTest : public ::testing::Test
-{
+class DualConnectionUrlInfoTest : public ::testing::Test {
 protected:
     DualConnectionUrlInfoTest()
     {

@@ -1,23 +1,23 @@
-#include "protocol/processor/ConnectionTypes.h"
 #include "ManualClock.h"
-
 #include "config/clientoptions/TClientOptions.h"
 #include "gameservertestserver/TGameserverTestServer.h"
-#include "network/dual/TDualConnectionUrlInfo.h"
-#include "network/dual/TGameserverDualConnection.h"
 #include "network/connection/TGameserverNetworkPacketConnection.h"
 #include "network/connection/TUnencryptedRawMessageStream.h"
 #include "network/dual/TDualConnectionInfo.h"
+#include "network/dual/TDualConnectionUrlInfo.h"
+#include "network/dual/TGameserverDualConnection.h"
 #include "network/quality/TNetworkQualityProtocolMessageHandler.h"
 #include "network/sequence/TGameserverNetworkPacketSequenceFlowProcessor.h"
 #include "network/stack/TGameserverNetworkStack.h"
+#include "proto/GameclientMessageExtensions.pb.h"
+#include "protocol/processor/ConnectionTypes.h"
 #include "protocol/processor/TProtocolClientMessageProcessor.h"
 #include "protocol/processor/TProtocolServerMessageProcessor.h"
 #include "protocol/processor/TProtocolServerPacketProcessor.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
+#include "protocol/reader/TProtobufObjectPositionHelper.h"
 #include "protocol/reader/TProtocolReader.h"
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
-#include "protocol/reader/TProtobufObjectPositionHelper.h"
 #include "protocol/writer/TLoginEncryptionSettings.h"
 #include "protocol/writer/TProtobufClientMessageTranslator.h"
 #include "protocol/writer/TProtocolWriter.h"
@@ -29,12 +29,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "proto/GameclientMessageExtensions.pb.h"
-
-#include <gtest/gtest.h>
-
 #include <array>
 #include <functional>
+#include <gtest/gtest.h>
 
 using dravo::network::EConnectionsUsed;
 using dravo::network::TGameserverDualConnection;
@@ -60,24 +57,27 @@ QByteArray written(const std::function<void(dravo::shared::TIODeviceWriter &)> &
     return pBuffer->data();
 }
 
-class GameserverConnectionTest : public ::testing::Test
-{
+class GameserverConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_server.start());
-        m_urls = { m_server.url(TGameserverTestServer::Protected), m_server.url(TGameserverTestServer::Unprotected) };
+        m_urls = { m_server.url(TGameserverTestServer::Protected),
+            m_server.url(TGameserverTestServer::Unprotected) };
         m_server.setChallenge(Challenge);
         m_pStream->open(QIODevice::ReadWrite);
-        auto pRsa = dravo::protocol::TLoginEncryptionSettings { QString::fromLatin1(m_server.publicModulus().toHex()) }
+        auto pRsa = dravo::protocol::TLoginEncryptionSettings { QString::fromLatin1(
+                                                                    m_server.publicModulus().toHex()) }
                         .makeRsaHelper();
         auto pTranslator = std::make_shared<dravo::protocol::TProtobufClientMessageTranslator>(
-            std::make_shared<dravo::protocol::TProtocolWriter>(std::make_shared<dravo::shared::TIODeviceWriter>(m_pStream)),
+            std::make_shared<dravo::protocol::TProtocolWriter>(
+                std::make_shared<dravo::shared::TIODeviceWriter>(m_pStream)),
             pRsa, std::make_shared<dravo::protocol::TProtobufObjectPositionHelper>());
-        m_pProcessor = std::make_shared<dravo::protocol::TProtocolClientMessageProcessor>(pTranslator, m_pStream);
+        m_pProcessor =
+            std::make_shared<dravo::protocol::TProtocolClientMessageProcessor>(pTranslator, m_pStream);
         m_pXtea->setKey(Key);
         QObject::connect(m_pStack.get(), &TGameserverNetworkStack::packetDecoded,
-                         [this](const TGameserverNetworkPacket &packet) { m_decoded.push_back(packet); });
+            [this](const TGameserverNetworkPacket &packet) { m_decoded.push_back(packet); });
     }
 
     bool tickUntil(const std::function<bool()> &condition)
@@ -106,8 +106,8 @@ protected:
         });
     }
 
-    static TGameserverNetworkPacket clientPacket(int kind, const QByteArray &data,
-                                                 EConnectionsUsed used = EConnectionsUsed::NoConnection)
+    static TGameserverNetworkPacket clientPacket(
+        int kind, const QByteArray &data, EConnectionsUsed used = EConnectionsUsed::NoConnection)
     {
         TGameserverNetworkPacket packet;
         packet.origin = 1;
@@ -126,7 +126,8 @@ protected:
         pLogin->set_client_type(2);
         pLogin->set_protocol_version(1300);
         pLogin->set_client_version(13000);
-        pLogin->set_connection_type(dravo::protocol::protocolConnectionType(dravo::network::EConnectionType::ProtectedConnection));
+        pLogin->set_connection_type(
+            dravo::protocol::protocolConnectionType(dravo::network::EConnectionType::ProtectedConnection));
         pp::LoginRSAEncryptedBlock *pBlock = pLogin->mutable_block();
         pBlock->set_xtea_key(Key.toStdString());
         pBlock->set_session_key("session-key-of-the-test");
@@ -141,8 +142,10 @@ protected:
     {
         auto pMessage = std::make_shared<pp::GameclientMessage>();
         pMessage->set_type(pp::GAMECLIENT_SECONDARY_LOGIN);
-        pp::GameclientMessageSecondaryLogin *pLogin = pMessage->MutableExtension(pp::gameclient_secondary_login);
-        pLogin->set_connection_type(dravo::protocol::protocolConnectionType(dravo::network::EConnectionType::UnprotectedConnection));
+        pp::GameclientMessageSecondaryLogin *pLogin =
+            pMessage->MutableExtension(pp::gameclient_secondary_login);
+        pLogin->set_connection_type(
+            dravo::protocol::protocolConnectionType(dravo::network::EConnectionType::UnprotectedConnection));
         pLogin->mutable_block()->set_session_key_digest(std::string(40, 'C'));
         pLogin->mutable_block()->set_secondary_login_text("second");
         const std::optional<TGameserverNetworkPacket> packet = m_pProcessor->processMessage(pMessage);
@@ -151,8 +154,8 @@ protected:
 
     void logIn()
     {
-        m_pStack->connectToGameserver(url(TGameserverTestServer::Protected), url(TGameserverTestServer::Unprotected),
-                                      WorldName);
+        m_pStack->connectToGameserver(
+            url(TGameserverTestServer::Protected), url(TGameserverTestServer::Unprotected), WorldName);
         // The unprotected endpoint becomes due a millisecond after the
         // protected one.
         m_pClock->now += 1;
@@ -188,16 +191,17 @@ protected:
 
     TGameserverTestServer m_server;
     std::array<QUrl, 2> m_urls;
-    std::shared_ptr<dravo::network::TUnencryptedRawMessageStream> m_pStream
-        = std::make_shared<dravo::network::TUnencryptedRawMessageStream>();
+    std::shared_ptr<dravo::network::TUnencryptedRawMessageStream> m_pStream =
+        std::make_shared<dravo::network::TUnencryptedRawMessageStream>();
     std::shared_ptr<dravo::protocol::TProtocolClientMessageProcessor> m_pProcessor;
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
-    std::shared_ptr<dravo::shared::TXteaHelper> m_pXtea
-        = std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
+    std::shared_ptr<dravo::shared::TXteaHelper> m_pXtea =
+        std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
     // Defaults only, never saved.
-    std::shared_ptr<dravo::config::TClientOptions> m_pClientOptions = std::make_shared<dravo::config::TClientOptions>();
-    std::unique_ptr<TGameserverNetworkStack> m_pStack
-        = std::make_unique<TGameserverNetworkStack>(m_pClock, m_pXtea, m_pClientOptions);
+    std::shared_ptr<dravo::config::TClientOptions> m_pClientOptions =
+        std::make_shared<dravo::config::TClientOptions>();
+    std::unique_ptr<TGameserverNetworkStack> m_pStack =
+        std::make_unique<TGameserverNetworkStack>(m_pClock, m_pXtea, m_pClientOptions);
     std::vector<TGameserverNetworkPacket> m_decoded;
     QByteArray m_loginMessage;
     QByteArray m_loginReply = LoginReply;
@@ -224,8 +228,8 @@ TEST_F(GameserverConnectionTest, TheLoginExchangeGoesOutByteForByte)
     EXPECT_EQ(m_server.xteaKey(), Key);
 
     // The client answers enciphered too, with the key of the login.
-    ASSERT_TRUE(m_pStack->sendPacket(
-        clientPacket(TGameserverNetworkPacket::Enciphered, QByteArray(1, char(0x1E)), EConnectionsUsed::BothConnections)));
+    ASSERT_TRUE(m_pStack->sendPacket(clientPacket(
+        TGameserverNetworkPacket::Enciphered, QByteArray(1, char(0x1E)), EConnectionsUsed::BothConnections)));
     ASSERT_TRUE(tickUntil([this] { return m_server.frames().size() == 2; }));
     const TGameserverTestServer::TReceivedFrame &pingBack = m_server.frames()[1];
     EXPECT_EQ(pingBack.size, 12);
@@ -241,16 +245,14 @@ std::string compressionName(const ::testing::TestParamInfo<TGameserverTestServer
 
 TEST_F(GameserverConnectionTest, AnEmptyGreetingIsALoneLineFeed)
 {
-    m_pStack->connectToGameserver(url(TGameserverTestServer::Protected), url(TGameserverTestServer::Unprotected),
-                                  QString());
+    m_pStack->connectToGameserver(
+        url(TGameserverTestServer::Protected), url(TGameserverTestServer::Unprotected), QString());
     ASSERT_TRUE(tickUntil([this] { return m_decoded.size() == 1; }));
     EXPECT_EQ(m_server.greetings(), QVector<QByteArray> { QByteArray("") });
 }
 
 class PacketOrderTest : public GameserverConnectionTest,
-                        public ::testing::WithParamInterface<TGameserverTestServer::ECompression>
-{
-};
+                        public ::testing::WithParamInterface<TGameserverTestServer::ECompression> { };
 
 TEST_P(PacketOrderTest, ReorderedAndDuplicatedPacketsOfBothSocketsArriveOnceInOrder)
 {
@@ -293,10 +295,9 @@ TEST_P(PacketOrderTest, ReorderedAndDuplicatedPacketsOfBothSocketsArriveOnceInOr
 }
 
 INSTANTIATE_TEST_SUITE_P(Compression, PacketOrderTest,
-                         ::testing::Values(TGameserverTestServer::NoCompression,
-                                           TGameserverTestServer::PacketCompression,
-                                           TGameserverTestServer::StreamCompression),
-                         compressionName);
+    ::testing::Values(TGameserverTestServer::NoCompression, TGameserverTestServer::PacketCompression,
+        TGameserverTestServer::StreamCompression),
+    compressionName);
 
 struct FaultRow {
     const char *name;
@@ -304,8 +305,7 @@ struct FaultRow {
     QString error;
 };
 
-class StreamFaultTest : public GameserverConnectionTest, public ::testing::WithParamInterface<FaultRow>
-{
+class StreamFaultTest : public GameserverConnectionTest, public ::testing::WithParamInterface<FaultRow> {
 public:
     void tick() { m_pStack->processNetworkTick(); }
     TGameserverNetworkStack *stack() { return m_pStack.get(); }
@@ -325,65 +325,64 @@ TEST_P(StreamFaultTest, EndsTheConnectionWithAConnectionError)
     GetParam().cause(*this, m_server, *m_pClock);
     ASSERT_TRUE(tickUntil([&] { return disconnected.count() == 1; }));
     ASSERT_EQ(errors.count(), 1);
-    EXPECT_TRUE(errors.at(0).at(0).toString().startsWith(GetParam().error)) << errors.at(0).at(0).toString().toStdString();
+    EXPECT_TRUE(errors.at(0).at(0).toString().startsWith(GetParam().error))
+        << errors.at(0).at(0).toString().toStdString();
     EXPECT_TRUE(serverSide.count() == 1 || serverSide.wait(WaitMs));
     EXPECT_TRUE(m_pStack->dualConnection()->isClosed());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, StreamFaultTest,
-    ::testing::Values(
-        FaultRow { "FrameSizeBelowFour",
-                   [](auto &, auto &server, auto &) {
-                       server.sendFrame(TGameserverTestServer::Protected, QByteArray::fromHex("020000000000ffff"));
-                   },
-                   QStringLiteral("Invalid packet size 2") },
+INSTANTIATE_TEST_SUITE_P(Faults, StreamFaultTest,
+    ::testing::Values(FaultRow { "FrameSizeBelowFour",
+                          [](auto &, auto &server, auto &) {
+                              server.sendFrame(
+                                  TGameserverTestServer::Protected, QByteArray::fromHex("020000000000ffff"));
+                          },
+                          QStringLiteral("Invalid packet size 2") },
         FaultRow { "PayloadNotWholeBlocks",
-                   [](auto &, auto &server, auto &) {
-                       server.sendFrame(TGameserverTestServer::Protected,
-                                        QByteArray::fromHex("1000020000000102030405060708090a0b0c"));
-                   },
-                   QStringLiteral("Packet 2 could not be read: Wrong size of data to decrypt") },
+            [](auto &, auto &server, auto &) {
+                server.sendFrame(TGameserverTestServer::Protected,
+                    QByteArray::fromHex("1000020000000102030405060708090a0b0c"));
+            },
+            QStringLiteral("Packet 2 could not be read: Wrong size of data to decrypt") },
         FaultRow { "PayloadThatDoesNotInflate",
-                   [](auto &, auto &server, auto &) {
-                       QByteArray frame = server.buildFrame(2, QByteArray::fromHex("ffffffffffff0000"), true);
-                       frame[5] = static_cast<char>(frame[5] | 0x80);
-                       server.sendFrame(TGameserverTestServer::Protected, frame);
-                   },
-                   QStringLiteral("Packet 2 could not be read: ") },
+            [](auto &, auto &server, auto &) {
+                QByteArray frame = server.buildFrame(2, QByteArray::fromHex("ffffffffffff0000"), true);
+                frame[5] = static_cast<char>(frame[5] | 0x80);
+                server.sendFrame(TGameserverTestServer::Protected, frame);
+            },
+            QStringLiteral("Packet 2 could not be read: ") },
         FaultRow { "SequenceNumberThatNeverArrives",
-                   [](auto &test, auto &server, auto &clock) {
-                       server.sendFrame(TGameserverTestServer::Protected, server.buildFrame(2, "two", true));
-                       server.sendFrame(TGameserverTestServer::Protected, server.buildFrame(4, "four", true));
-                       ASSERT_TRUE(static_cast<StreamFaultTest &>(test).waitForDecoded(3));
-                       // The third packet is in once the socket is drained.
-                       static_cast<StreamFaultTest &>(test).tick();
-                       clock.now += 10000;
-                   },
-                   QStringLiteral("Packet 3 did not arrive within 10000 ms") },
+            [](auto &test, auto &server, auto &clock) {
+                server.sendFrame(TGameserverTestServer::Protected, server.buildFrame(2, "two", true));
+                server.sendFrame(TGameserverTestServer::Protected, server.buildFrame(4, "four", true));
+                ASSERT_TRUE(static_cast<StreamFaultTest &>(test).waitForDecoded(3));
+                // The third packet is in once the socket is drained.
+                static_cast<StreamFaultTest &>(test).tick();
+                clock.now += 10000;
+            },
+            QStringLiteral("Packet 3 did not arrive within 10000 ms") },
         FaultRow { "HandlerThatThrows",
-                   [](auto &test, auto &server, auto &) {
-                       QObject::connect(static_cast<StreamFaultTest &>(test).stack(),
-                                        &TGameserverNetworkStack::packetDecoded,
-                                        [](const TGameserverNetworkPacket &) {
-                                            throw std::runtime_error("unhandled enum value");
-                                        });
-                       server.sendFrame(TGameserverTestServer::Protected, server.buildFrame(2, "two", true));
-                   },
-                   QStringLiteral("Packet 2 could not be handled: unhandled enum value") }),
+            [](auto &test, auto &server, auto &) {
+                QObject::connect(static_cast<StreamFaultTest &>(test).stack(),
+                    &TGameserverNetworkStack::packetDecoded, [](const TGameserverNetworkPacket &) {
+                        throw std::runtime_error("unhandled enum value");
+                    });
+                server.sendFrame(TGameserverTestServer::Protected, server.buildFrame(2, "two", true));
+            },
+            QStringLiteral("Packet 2 could not be handled: unhandled enum value") }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(GameserverConnectionTest, AMessageTooLongToFrameIsRefusedAndTakesNoNumber)
 {
     logIn();
     QSignalSpy refused(m_pStack.get(), &TGameserverNetworkStack::sendRefused);
-    EXPECT_FALSE(m_pStack->sendPacket(clientPacket(TGameserverNetworkPacket::Enciphered, QByteArray(65527, 'x'),
-                                                   EConnectionsUsed::BothConnections)));
+    EXPECT_FALSE(m_pStack->sendPacket(clientPacket(
+        TGameserverNetworkPacket::Enciphered, QByteArray(65527, 'x'), EConnectionsUsed::BothConnections)));
     ASSERT_EQ(refused.count(), 1);
     EXPECT_EQ(refused.at(0).at(0).toString(), "Client message of 65527 bytes is too long for a packet");
 
-    ASSERT_TRUE(m_pStack->sendPacket(clientPacket(TGameserverNetworkPacket::Enciphered, QByteArray(65526, 'y'),
-                                                  EConnectionsUsed::BothConnections)));
+    ASSERT_TRUE(m_pStack->sendPacket(clientPacket(
+        TGameserverNetworkPacket::Enciphered, QByteArray(65526, 'y'), EConnectionsUsed::BothConnections)));
     ASSERT_TRUE(tickUntil([this] { return m_server.frames().size() == 2; }));
     EXPECT_EQ(m_server.frames()[1].sequenceWord, 1u);
     EXPECT_EQ(m_server.frames()[1].size, 65528 + 4);
@@ -392,19 +391,19 @@ TEST_F(GameserverConnectionTest, AMessageTooLongToFrameIsRefusedAndTakesNoNumber
 
 TEST_F(GameserverConnectionTest, APacketNoConnectionCanCarryYetTakesNoNumber)
 {
-    m_pStack->connectToGameserver(url(TGameserverTestServer::Protected), url(TGameserverTestServer::Unprotected),
-                                  WorldName);
+    m_pStack->connectToGameserver(
+        url(TGameserverTestServer::Protected), url(TGameserverTestServer::Unprotected), WorldName);
     ASSERT_TRUE(tickUntil([this] { return m_decoded.size() == 1; }));
     ASSERT_TRUE(m_pStack->sendPacket(loginPacket()));
     ASSERT_TRUE(tickUntil([this] { return m_server.frames().size() == 1; }));
 
     // The login is not answered yet, so the connection is not enciphered.
-    m_pStack->sendPacket(
-        clientPacket(TGameserverNetworkPacket::Enciphered, QByteArray::fromHex("1e"), EConnectionsUsed::BothConnections));
+    m_pStack->sendPacket(clientPacket(
+        TGameserverNetworkPacket::Enciphered, QByteArray::fromHex("1e"), EConnectionsUsed::BothConnections));
     m_server.sendFrame(TGameserverTestServer::Protected, m_server.buildFrame(1, LoginReply, true));
     ASSERT_TRUE(tickUntil([this] { return m_decoded.size() == 2; }));
-    m_pStack->sendPacket(
-        clientPacket(TGameserverNetworkPacket::Enciphered, QByteArray::fromHex("1d"), EConnectionsUsed::BothConnections));
+    m_pStack->sendPacket(clientPacket(
+        TGameserverNetworkPacket::Enciphered, QByteArray::fromHex("1d"), EConnectionsUsed::BothConnections));
     ASSERT_TRUE(tickUntil([this] { return m_server.frames().size() >= 2; }));
     ASSERT_EQ(m_server.frames().size(), 2);
     EXPECT_EQ(m_server.frames()[1].sequenceWord, 1u);
@@ -435,7 +434,8 @@ TEST_F(GameserverConnectionTest, ALostSecondConnectionIsReconnectedAfterAGrowing
     logInSecondary();
     EXPECT_EQ(m_server.acceptedConnections(TGameserverTestServer::Unprotected), 2);
 
-    m_server.sendFrame(TGameserverTestServer::Unprotected, m_server.buildFrame(2, "after the reconnect", true));
+    m_server.sendFrame(
+        TGameserverTestServer::Unprotected, m_server.buildFrame(2, "after the reconnect", true));
     ASSERT_TRUE(tickUntil([this] { return encipheredSequences().size() == 2; }));
     EXPECT_EQ(m_decoded.back().data, "after the reconnect");
     // The enciphered packet proved the endpoint alive again.
@@ -446,8 +446,10 @@ TEST_F(GameserverConnectionTest, ALostSecondConnectionIsReconnectedAfterAGrowing
         [&] { return m_pStack->dualConnection()->connectionsUsed() == EConnectionsUsed::ProtectedOnly; }));
     EXPECT_EQ(entry().nextConnectTime, m_pClock->now + 1000);
     m_pClock->now += 1000;
-    ASSERT_TRUE(tickUntil([&] { return m_server.acceptedConnections(TGameserverTestServer::Unprotected) == 3; }));
-    ASSERT_TRUE(tickUntil([&] { return m_pStack->dualConnection()->connectionsUsed() == EConnectionsUsed::BothConnections; }));
+    ASSERT_TRUE(
+        tickUntil([&] { return m_server.acceptedConnections(TGameserverTestServer::Unprotected) == 3; }));
+    ASSERT_TRUE(tickUntil(
+        [&] { return m_pStack->dualConnection()->connectionsUsed() == EConnectionsUsed::BothConnections; }));
     m_server.closeConnection(TGameserverTestServer::Unprotected);
     ASSERT_TRUE(tickUntil(
         [&] { return m_pStack->dualConnection()->connectionsUsed() == EConnectionsUsed::ProtectedOnly; }));
@@ -467,7 +469,8 @@ TEST_F(GameserverConnectionTest, TurningStabilityOptimizationOffDropsAndKeepsOut
         return false;
     };
 
-    m_pClientOptions->setBoolOption(dravo::config::EClientOption::connectionStabilityOptimizationEnabled, false);
+    m_pClientOptions->setBoolOption(
+        dravo::config::EClientOption::connectionStabilityOptimizationEnabled, false);
     ASSERT_TRUE(tickUntil(
         [&] { return m_pStack->dualConnection()->connectionsUsed() == EConnectionsUsed::ProtectedOnly; }));
     m_pClock->now += 60000;
@@ -475,16 +478,17 @@ TEST_F(GameserverConnectionTest, TurningStabilityOptimizationOffDropsAndKeepsOut
     m_pStack->dualConnection()->enableSecondaryConnection();
     EXPECT_FALSE(connecting());
 
-    m_pClientOptions->setBoolOption(dravo::config::EClientOption::connectionStabilityOptimizationEnabled, true);
+    m_pClientOptions->setBoolOption(
+        dravo::config::EClientOption::connectionStabilityOptimizationEnabled, true);
     m_pStack->processNetworkTick();
     EXPECT_TRUE(connecting());
-    ASSERT_TRUE(tickUntil([&] { return m_server.acceptedConnections(TGameserverTestServer::Unprotected) == 2; }));
+    ASSERT_TRUE(
+        tickUntil([&] { return m_server.acceptedConnections(TGameserverTestServer::Unprotected) == 2; }));
 }
 
 // The session's road for pings: the queue between the network-quality handler,
 // the sequence flow and both message processors.
-class LivePingTest : public GameserverConnectionTest
-{
+class LivePingTest : public GameserverConnectionTest {
 protected:
     void SetUp() override
     {
@@ -494,36 +498,43 @@ protected:
         using dravo::protocol::TProtocolMessageQueue;
         m_pPlainStream->open(QIODevice::ReadWrite);
         auto pTranslator = std::make_shared<dravo::protocol::TProtobufServerMessageTranslator>(
-            std::make_shared<dravo::protocol::TProtocolReader>(std::make_shared<dravo::shared::TIODeviceReader>(m_pPlainStream)),
+            std::make_shared<dravo::protocol::TProtocolReader>(
+                std::make_shared<dravo::shared::TIODeviceReader>(m_pPlainStream)),
             dravo::protocol::TSpecialAppearancesForProtocolParsing());
-        m_pPacketProcessor = std::make_shared<dravo::protocol::TProtocolServerPacketProcessor>(
-            m_pPlainStream, std::make_shared<dravo::protocol::TProtocolServerMessageProcessor>(pTranslator, m_pQueue, true));
+        m_pPacketProcessor = std::make_shared<dravo::protocol::TProtocolServerPacketProcessor>(m_pPlainStream,
+            std::make_shared<dravo::protocol::TProtocolServerMessageProcessor>(pTranslator, m_pQueue, true));
 
         TProtocolMessageQueue *queue = m_pQueue.get();
         TNetworkQualityProtocolMessageHandler *quality = &m_quality;
         TGameserverNetworkPacketSequenceFlowProcessor *flow = m_pStack->sequenceFlowProcessor().get();
-        QObject::connect(m_pStack.get(), &TGameserverNetworkStack::packetDecoded, [this](const TGameserverNetworkPacket &packet) {
-            m_pPacketProcessor->processPacket(packet.data, packet.reserved, packet.sequence, packet.connectionType);
-        });
+        QObject::connect(m_pStack.get(), &TGameserverNetworkStack::packetDecoded,
+            [this](const TGameserverNetworkPacket &packet) {
+                m_pPacketProcessor->processPacket(
+                    packet.data, packet.reserved, packet.sequence, packet.connectionType);
+            });
         QObject::connect(queue, &TProtocolMessageQueue::receivedMessage, flow,
-                         &TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
-        QObject::connect(queue, &TProtocolMessageQueue::receivedMessage, quality, &TNetworkQualityProtocolMessageHandler::onAnyMessage);
-        QObject::connect(queue, &TProtocolMessageQueue::receivedPingMessage, quality, &TNetworkQualityProtocolMessageHandler::onPingMessage);
+            &TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
+        QObject::connect(queue, &TProtocolMessageQueue::receivedMessage, quality,
+            &TNetworkQualityProtocolMessageHandler::onAnyMessage);
+        QObject::connect(queue, &TProtocolMessageQueue::receivedPingMessage, quality,
+            &TNetworkQualityProtocolMessageHandler::onPingMessage);
         QObject::connect(queue, &TProtocolMessageQueue::receivedPingBackMessage, quality,
-                         &TNetworkQualityProtocolMessageHandler::onPingBackMessage);
+            &TNetworkQualityProtocolMessageHandler::onPingBackMessage);
         QObject::connect(queue, &TProtocolMessageQueue::receivedLoginSuccessMessage, quality,
-                         &TNetworkQualityProtocolMessageHandler::onLoginSuccess);
+            &TNetworkQualityProtocolMessageHandler::onLoginSuccess);
         QObject::connect(flow, &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing, quality,
-                         &TNetworkQualityProtocolMessageHandler::onSendConnectionPing);
-        QObject::connect(quality, &TNetworkQualityProtocolMessageHandler::sendPingMessage, queue, &TProtocolMessageQueue::sendPing);
-        QObject::connect(quality, &TNetworkQualityProtocolMessageHandler::sendPingBackMessage, queue, &TProtocolMessageQueue::sendPingBack);
-        QObject::connect(quality, &TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage, queue,
-                         &TProtocolMessageQueue::sendConnectionPingBack);
+            &TNetworkQualityProtocolMessageHandler::onSendConnectionPing);
+        QObject::connect(quality, &TNetworkQualityProtocolMessageHandler::sendPingMessage, queue,
+            &TProtocolMessageQueue::sendPing);
+        QObject::connect(quality, &TNetworkQualityProtocolMessageHandler::sendPingBackMessage, queue,
+            &TProtocolMessageQueue::sendPingBack);
+        QObject::connect(quality, &TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage,
+            queue, &TProtocolMessageQueue::sendConnectionPingBack);
         QObject::connect(queue, &TProtocolMessageQueue::clientMessageReadyToProcess,
-                         [this](const std::shared_ptr<pp::GameclientMessage> &pMessage) {
-                             if (const auto packet = m_pProcessor->processMessage(pMessage))
-                                 m_pStack->sendPacket(*packet);
-                         });
+            [this](const std::shared_ptr<pp::GameclientMessage> &pMessage) {
+                if (const auto packet = m_pProcessor->processMessage(pMessage))
+                    m_pStack->sendPacket(*packet);
+            });
         // A login success with every value zero and an empty text.
         m_loginReply = QByteArray::fromHex("1701000000320002ffffff7f02ffffff7f02ffffff7f00000000000000");
     }
@@ -537,8 +548,8 @@ protected:
     }
 
     std::shared_ptr<QBuffer> m_pPlainStream = std::make_shared<QBuffer>();
-    std::shared_ptr<dravo::protocol::TProtocolMessageQueue> m_pQueue
-        = std::make_shared<dravo::protocol::TProtocolMessageQueue>(nullptr);
+    std::shared_ptr<dravo::protocol::TProtocolMessageQueue> m_pQueue =
+        std::make_shared<dravo::protocol::TProtocolMessageQueue>(nullptr);
     std::shared_ptr<dravo::protocol::TProtocolServerPacketProcessor> m_pPacketProcessor;
     dravo::network::TNetworkQualityProtocolMessageHandler m_quality { m_pClock };
 };
@@ -557,11 +568,12 @@ TEST_F(LivePingTest, PingsAreTimedAndAnsweredOnEveryConnectionThatCarriedThem)
 
     // A server ping is answered on its connection (while the queue announces
     // the message) and in the game; only the game answer is numbered.
-    m_server.sendFrame(TGameserverTestServer::Protected, m_server.buildFrame(3, QByteArray::fromHex("1d"), true));
+    m_server.sendFrame(
+        TGameserverTestServer::Protected, m_server.buildFrame(3, QByteArray::fromHex("1d"), true));
     ASSERT_TRUE(tickUntil([this] { return m_server.frames().size() == 4; }));
     const std::vector<QByteArray> messages = clientMessages();
     EXPECT_EQ(std::vector<QByteArray>(messages.begin() + 1, messages.end()),
-              (std::vector<QByteArray> { "1:1d", "0:1c", "2:1e" }));
+        (std::vector<QByteArray> { "1:1d", "0:1c", "2:1e" }));
 }
 
 TEST_F(GameserverConnectionTest, ARefusedProtectedEndpointFallsBackAndTwoRefusalsGiveUp)
@@ -570,8 +582,8 @@ TEST_F(GameserverConnectionTest, ARefusedProtectedEndpointFallsBackAndTwoRefusal
     QSignalSpy errors(m_pStack->dualConnection().get(), &TGameserverDualConnection::error);
     QSignalSpy disconnected(m_pStack->dualConnection().get(), &TGameserverDualConnection::disconnected);
     m_server.stopListening(TGameserverTestServer::Protected);
-    m_pStack->connectToGameserver(url(TGameserverTestServer::Protected), url(TGameserverTestServer::Unprotected),
-                                  WorldName);
+    m_pStack->connectToGameserver(
+        url(TGameserverTestServer::Protected), url(TGameserverTestServer::Unprotected), WorldName);
     m_pClock->now += 1;
     ASSERT_TRUE(tickUntil([&] { return connected.count() == 1; }));
     EXPECT_EQ(connected.at(0).at(0).toUrl(), url(TGameserverTestServer::Unprotected));
@@ -581,7 +593,8 @@ TEST_F(GameserverConnectionTest, ARefusedProtectedEndpointFallsBackAndTwoRefusal
     QSignalSpy secondErrors(second.dualConnection().get(), &TGameserverDualConnection::error);
     QSignalSpy secondDisconnected(second.dualConnection().get(), &TGameserverDualConnection::disconnected);
     m_server.stopListening(TGameserverTestServer::Unprotected);
-    second.connectToGameserver(url(TGameserverTestServer::Protected), url(TGameserverTestServer::Unprotected), WorldName);
+    second.connectToGameserver(
+        url(TGameserverTestServer::Protected), url(TGameserverTestServer::Unprotected), WorldName);
     m_pClock->now += 1;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

@@ -16,9 +16,7 @@ struct GreetingRow {
     QString greeting;
 };
 
-class GameserverTCPConnectionTest : public ::testing::TestWithParam<GreetingRow>
-{
-};
+class GameserverTCPConnectionTest : public ::testing::TestWithParam<GreetingRow> { };
 
 TEST_P(GameserverTCPConnectionTest, SetsTheSocketOptionsThenSendsTheGreetingLine)
 {
@@ -42,10 +40,10 @@ TEST_P(GameserverTCPConnectionTest, SetsTheSocketOptionsThenSendsTheGreetingLine
 }
 
 INSTANTIATE_TEST_SUITE_P(Greetings, GameserverTCPConnectionTest,
-                         ::testing::Values(GreetingRow { "Empty", QString() },
-                                           GreetingRow { "WorldName", QStringLiteral("Dravo World") },
-                                           GreetingRow { "BeyondAscii", QStringLiteral("W\u00f6rld") }),
-                         [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(GreetingRow { "Empty", QString() },
+        GreetingRow { "WorldName", QStringLiteral("Dravo World") },
+        GreetingRow { "BeyondAscii", QStringLiteral("W\u00f6rld") }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(GameserverTCPConnectionErrorTest, PassesOnTheSocketsErrorText)
 {
@@ -57,7 +55,7 @@ TEST(GameserverTCPConnectionErrorTest, PassesOnTheSocketsErrorText)
     TGameserverTCPConnection connection(pSocket);
     QStringList errors;
     QObject::connect(&connection, &TGameserverTCPConnection::error,
-                     [&errors](const QString &description) { errors.append(description); });
+        [&errors](const QString &description) { errors.append(description); });
     pSocket->connectToHost(QStringLiteral("127.0.0.1"), port);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 5000));
     EXPECT_EQ(errors, QStringList { QStringLiteral("Connection refused") });

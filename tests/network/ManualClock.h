@@ -5,8 +5,7 @@
 #include <QDateTime>
 
 // A clock that moves only when the test moves it.
-class TManualClock : public shared::IClockService
-{
+class TManualClock : public shared::IClockService {
 public:
     shared::TMilliseconds now = 1000000;
 

@@ -1,5 +1,4 @@
 #include "ManualClock.h"
-
 #include "network/quality/TNetworkQualityProtocolMessageHandler.h"
 
 #include <QSignalSpy>
@@ -12,13 +11,9 @@ namespace protocol = dravo::protobuf::protocol;
 
 namespace {
 
-class NetworkQualityTest : public ::testing::Test
-{
+class NetworkQualityTest : public ::testing::Test {
 protected:
-    NetworkQualityTest()
-    {
-        m_handler.onLoginSuccess(protocol::GameserverMessageLoginSuccess());
-    }
+    NetworkQualityTest() { m_handler.onLoginSuccess(protocol::GameserverMessageLoginSuccess()); }
 
     // Runs the periodic step every 50 ms up to the given offset.
     void runUntil(shared::TMilliseconds offset)
@@ -49,9 +44,9 @@ protected:
     const shared::TMilliseconds m_start = m_pClock->now;
     TNetworkQualityProtocolMessageHandler m_handler { m_pClock };
     std::vector<shared::TMilliseconds> m_pingTimes;
-    QMetaObject::Connection m_pingConnection = QObject::connect(
-        &m_handler, &TNetworkQualityProtocolMessageHandler::sendPingMessage,
-        [this](const protocol::GameclientMessagePing &) { m_pingTimes.push_back(m_pClock->now); });
+    QMetaObject::Connection m_pingConnection =
+        QObject::connect(&m_handler, &TNetworkQualityProtocolMessageHandler::sendPingMessage,
+            [this](const protocol::GameclientMessagePing &) { m_pingTimes.push_back(m_pClock->now); });
 };
 
 TEST_F(NetworkQualityTest, ASilentServerGetsThreePingsAndOneTimeout)
@@ -89,9 +84,7 @@ struct EstimateRow {
     shared::TMilliseconds latency;
 };
 
-class LatencyEstimateTest : public NetworkQualityTest, public ::testing::WithParamInterface<EstimateRow>
-{
-};
+class LatencyEstimateTest : public NetworkQualityTest, public ::testing::WithParamInterface<EstimateRow> { };
 
 TEST_P(LatencyEstimateTest, AMissingAnswerShowsTheTimeWaitedInHalfSeconds)
 {
@@ -103,8 +96,7 @@ TEST_P(LatencyEstimateTest, AMissingAnswerShowsTheTimeWaitedInHalfSeconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, LatencyEstimateTest,
-                         ::testing::Values(EstimateRow { 1000, 0 }, EstimateRow { 1700, 1500 },
-                                           EstimateRow { 2200, 2000 }));
+    ::testing::Values(EstimateRow { 1000, 0 }, EstimateRow { 1700, 1500 }, EstimateRow { 2200, 2000 }));
 
 TEST_F(NetworkQualityTest, OtherTrafficPullsTheNextPingIn)
 {
@@ -134,7 +126,7 @@ TEST_F(NetworkQualityTest, ServerPingsAreAnsweredAndReportedWithTheirPacket)
     QSignalSpy pingBacks(&m_handler, &TNetworkQualityProtocolMessageHandler::sendPingBackMessage);
     std::vector<std::pair<quint32, EConnectionType>> received;
     QObject::connect(&m_handler, &TNetworkQualityProtocolMessageHandler::pingMessageReceived,
-                     [&received](quint32 sequence, EConnectionType type) { received.emplace_back(sequence, type); });
+        [&received](quint32 sequence, EConnectionType type) { received.emplace_back(sequence, type); });
     auto pPing = message(true);
     pPing->mutable_metadata()->set_sequence_number(12);
     pPing->mutable_metadata()->set_connection_type(1);
@@ -157,9 +149,9 @@ TEST_F(NetworkQualityTest, AConnectionPingAnswerNamesItsConnection)
 {
     std::vector<int> types;
     QObject::connect(&m_handler, &TNetworkQualityProtocolMessageHandler::sendConnectionPingBackMessage,
-                     [&types](const protocol::GameclientMessageConnectionPingBack &answer) {
-                         types.push_back(answer.connection_type());
-                     });
+        [&types](const protocol::GameclientMessageConnectionPingBack &answer) {
+            types.push_back(answer.connection_type());
+        });
     m_handler.onSendConnectionPing(EConnectionType::UnprotectedConnection);
     m_handler.onSendConnectionPing(EConnectionType::ProtectedConnection);
     EXPECT_EQ(types, (std::vector<int> { 1, 0 }));

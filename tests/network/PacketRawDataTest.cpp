@@ -10,13 +10,9 @@ using dravo::network::TGameserverNetworkPacketRawDataProcessor;
 
 namespace {
 
-class PacketRawDataTest : public ::testing::Test
-{
+class PacketRawDataTest : public ::testing::Test {
 protected:
-    PacketRawDataTest()
-    {
-        m_pXtea->setKey(QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"));
-    }
+    PacketRawDataTest() { m_pXtea->setKey(QByteArray::fromHex("000102030405060708090a0b0c0d0e0f")); }
 
     TGameserverNetworkPacket packet(int kind, const QByteArray &data, int compression = 0)
     {
@@ -27,10 +23,10 @@ protected:
         return result;
     }
 
-    std::shared_ptr<dravo::shared::TXteaHelper> m_pXtea
-        = std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
+    std::shared_ptr<dravo::shared::TXteaHelper> m_pXtea =
+        std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
     TGameserverNetworkPacketRawDataProcessor m_processor { m_pXtea,
-                                                           std::make_shared<dravo::shared::TCompressionHelper>() };
+        std::make_shared<dravo::shared::TCompressionHelper>() };
 };
 
 struct OutgoingRow {
@@ -38,9 +34,7 @@ struct OutgoingRow {
     int payloadSize;
 };
 
-class OutgoingPacketTest : public PacketRawDataTest, public ::testing::WithParamInterface<OutgoingRow>
-{
-};
+class OutgoingPacketTest : public PacketRawDataTest, public ::testing::WithParamInterface<OutgoingRow> { };
 
 TEST_P(OutgoingPacketTest, PrefixesTheLengthAndPadsToWholeBlocks)
 {
@@ -54,9 +48,8 @@ TEST_P(OutgoingPacketTest, PrefixesTheLengthAndPadsToWholeBlocks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OutgoingPacketTest,
-                         ::testing::Values(OutgoingRow { 0, 8 }, OutgoingRow { 6, 8 }, OutgoingRow { 7, 16 },
-                                           OutgoingRow { TGameserverNetworkPacketRawDataProcessor::MaxClientMessageSize,
-                                                         65528 }));
+    ::testing::Values(OutgoingRow { 0, 8 }, OutgoingRow { 6, 8 }, OutgoingRow { 7, 16 },
+        OutgoingRow { TGameserverNetworkPacketRawDataProcessor::MaxClientMessageSize, 65528 }));
 
 TEST_F(PacketRawDataTest, LoginPacketsLeaveUnchangedAndOversizedMessagesAreRefused)
 {
@@ -81,9 +74,8 @@ struct IncomingRow {
     QByteArray expected;
 };
 
-class IncomingPlainPacketTest : public PacketRawDataTest, public ::testing::WithParamInterface<IncomingRow>
-{
-};
+class IncomingPlainPacketTest : public PacketRawDataTest,
+                                public ::testing::WithParamInterface<IncomingRow> { };
 
 TEST_P(IncomingPlainPacketTest, StripsTheInnerLength)
 {
@@ -92,11 +84,11 @@ TEST_P(IncomingPlainPacketTest, StripsTheInnerLength)
     EXPECT_EQ(incoming.data, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blocks, IncomingPlainPacketTest,
-    ::testing::Values(IncomingRow { "TrailingPaddingIgnored", QByteArray::fromHex("050068656c6c6f99"), "hello" },
-                      IncomingRow { "LengthBeyondTheBlock", QByteArray::fromHex("09006869"), "hi" },
-                      IncomingRow { "SingleByte", QByteArray::fromHex("05"), QByteArray() }),
+INSTANTIATE_TEST_SUITE_P(Blocks, IncomingPlainPacketTest,
+    ::testing::Values(
+        IncomingRow { "TrailingPaddingIgnored", QByteArray::fromHex("050068656c6c6f99"), "hello" },
+        IncomingRow { "LengthBeyondTheBlock", QByteArray::fromHex("09006869"), "hi" },
+        IncomingRow { "SingleByte", QByteArray::fromHex("05"), QByteArray() }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PacketRawDataTest, AMalformedEncipheredPayloadThrowsAndLeavesThePacket)
@@ -132,10 +124,10 @@ TEST_F(PacketRawDataTest, TheFirstCompressedPacketFixesTheInflateMode)
     const QByteArray second = piece("the orc attacks you again");
     deflateEnd(&stream);
 
-    TGameserverNetworkPacket a = packet(TGameserverNetworkPacket::Plain,
-                                        m_processor.prependLength(first), TGameserverNetworkPacket::StreamCompression);
-    TGameserverNetworkPacket b = packet(TGameserverNetworkPacket::Plain,
-                                        m_processor.prependLength(second), TGameserverNetworkPacket::PacketCompression);
+    TGameserverNetworkPacket a = packet(TGameserverNetworkPacket::Plain, m_processor.prependLength(first),
+        TGameserverNetworkPacket::StreamCompression);
+    TGameserverNetworkPacket b = packet(TGameserverNetworkPacket::Plain, m_processor.prependLength(second),
+        TGameserverNetworkPacket::PacketCompression);
     m_processor.processIncomingPacket(a);
     m_processor.processIncomingPacket(b);
     EXPECT_EQ(a.data, "the orc attacks you");

@@ -1,36 +1,33 @@
 #include "ManualClock.h"
-
 #include "network/sequence/TGameserverNetworkPacketSequenceFlowProcessor.h"
-
 #include "proto/GameserverMessageExtensions.pb.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
-using dravo::network::EConnectionType;
 using dravo::network::EConnectionsUsed;
+using dravo::network::EConnectionType;
 using dravo::network::TGameserverNetworkPacket;
 using dravo::network::TGameserverNetworkPacketSequenceFlowProcessor;
 namespace protocol = dravo::protobuf::protocol;
 
 namespace {
 
-class SequenceFlowTest : public ::testing::Test
-{
+class SequenceFlowTest : public ::testing::Test {
 protected:
     SequenceFlowTest()
     {
         // As in a session: the forwarded packet's messages are handled while
         // it is being forwarded.
         QObject::connect(&m_flow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
-                         [this](const TGameserverNetworkPacket &packet) {
-                             m_forwarded.push_back(packet.sequence);
-                             for (int i = 0; i < m_pingsPerPacket[packet.sequence]; ++i)
-                                 m_flow.handleAnyMessage(ping(packet.sequence));
-                         });
+            [this](const TGameserverNetworkPacket &packet) {
+                m_forwarded.push_back(packet.sequence);
+                for (int i = 0; i < m_pingsPerPacket[packet.sequence]; ++i)
+                    m_flow.handleAnyMessage(ping(packet.sequence));
+            });
         QObject::connect(&m_flow, &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing,
-                         [this](EConnectionType type) { m_pingAnswers.push_back(type); });
+            [this](EConnectionType type) { m_pingAnswers.push_back(type); });
         m_flow.onConnectionsUsedChanged(EConnectionsUsed::BothConnections);
     }
 
@@ -43,7 +40,7 @@ protected:
     }
 
     void receive(quint32 sequence, EConnectionType connection = EConnectionType::ProtectedConnection,
-                 int kind = TGameserverNetworkPacket::Enciphered)
+        int kind = TGameserverNetworkPacket::Enciphered)
     {
         TGameserverNetworkPacket packet;
         packet.sequence = sequence;
@@ -85,9 +82,9 @@ TEST_F(SequenceFlowTest, ACopyIsForwardedOnceButItsPingsAreAnsweredPerConnection
     receive(8, EConnectionType::UnprotectedConnection);
     EXPECT_EQ(m_forwarded, (std::vector<quint32> { 8 }));
     EXPECT_EQ(m_pingAnswers,
-              (std::vector<EConnectionType> { EConnectionType::ProtectedConnection, EConnectionType::ProtectedConnection,
-                                              EConnectionType::UnprotectedConnection,
-                                              EConnectionType::UnprotectedConnection }));
+        (std::vector<EConnectionType> { EConnectionType::ProtectedConnection,
+            EConnectionType::ProtectedConnection, EConnectionType::UnprotectedConnection,
+            EConnectionType::UnprotectedConnection }));
 }
 
 TEST_F(SequenceFlowTest, AGapThatStaysOpenTooLongEndsTheStream)
@@ -110,7 +107,8 @@ TEST_F(SequenceFlowTest, TooManyPacketsBehindAGapEndTheStream)
 {
     QSignalSpy stalled(&m_flow, &TGameserverNetworkPacketSequenceFlowProcessor::sequenceStalled);
     receive(1);
-    for (quint32 sequence = 3; sequence < 3 + TGameserverNetworkPacketSequenceFlowProcessor::MaxWaitingPackets; ++sequence)
+    for (quint32 sequence = 3;
+         sequence < 3 + TGameserverNetworkPacketSequenceFlowProcessor::MaxWaitingPackets; ++sequence)
         receive(sequence);
     EXPECT_EQ(stalled.count(), 0);
     receive(5000);

@@ -6,8 +6,7 @@ using dravo::network::TUnencryptedRawMessageStream;
 
 namespace {
 
-class UnencryptedRawMessageStreamTest : public ::testing::Test
-{
+class UnencryptedRawMessageStreamTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_stream.open(QIODevice::ReadWrite)); }
 

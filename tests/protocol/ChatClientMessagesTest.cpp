@@ -94,13 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "9a ffff" + repeatedHex("61", 65535) }),
     RowName());
 
-INSTANTIATE_TEST_SUITE_P(
-    ChatAndDialogs, RefusedTableTest,
-    ::testing::Values(RefusedRow { "TextLongerThanItsLength", make(pp::gameclient_talk, [](auto *p) {
-                                       p->set_mode(1);
-                                       p->set_text(std::string(65536, 'a'));
-                                   }),
-                                   "text of 65536 characters does not fit a length field of at most 65535" }),
+INSTANTIATE_TEST_SUITE_P(ChatAndDialogs, RefusedTableTest,
+    ::testing::Values(RefusedRow { "TextLongerThanItsLength",
+        make(pp::gameclient_talk,
+            [](auto *p) {
+                p->set_mode(1);
+                p->set_text(std::string(65536, 'a'));
+            }),
+        "text of 65536 characters does not fit a length field of at most 65535" }),
     RowName());
 
 } // namespace

@@ -1,6 +1,8 @@
-#include "protocol/processor/ConnectionTypes.h"
 #include "gameservertestserver/TTestServerKey.h"
 #include "network/connection/TUnencryptedRawMessageStream.h"
+#include "proto/GameclientMessageExtensions.pb.h"
+#include "proto/SharedStructures.pb.h"
+#include "protocol/processor/ConnectionTypes.h"
 #include "protocol/processor/TProtocolClientMessageProcessor.h"
 #include "protocol/reader/TProtobufObjectPositionHelper.h"
 #include "protocol/writer/TLoginEncryptionSettings.h"
@@ -9,12 +11,8 @@
 #include "shared/crypto/TRsaHelper.h"
 #include "shared/iodevice/TIODeviceWriter.h"
 
-#include "proto/GameclientMessageExtensions.pb.h"
-#include "proto/SharedStructures.pb.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using dravo::network::EConnectionsUsed;
 using dravo::network::TGameserverNetworkPacket;
@@ -31,7 +29,7 @@ const dravo::testserver::TTestServerKey &testKey()
     return key;
 }
 
-template <typename TExtension, typename TFill>
+template<typename TExtension, typename TFill>
 std::shared_ptr<pp::GameclientMessage> message(int type, const TExtension &extension, TFill fill)
 {
     auto pMessage = std::make_shared<pp::GameclientMessage>();
@@ -40,19 +38,15 @@ std::shared_ptr<pp::GameclientMessage> message(int type, const TExtension &exten
     return pMessage;
 }
 
-template <typename TExtension>
+template<typename TExtension>
 std::shared_ptr<pp::GameclientMessage> message(int type, const TExtension &extension)
 {
     return message(type, extension, [](auto *) {});
 }
 
-class ClientMessageProcessorTest : public ::testing::Test
-{
+class ClientMessageProcessorTest : public ::testing::Test {
 protected:
-    ClientMessageProcessorTest()
-    {
-        m_pStream->open(QIODevice::ReadWrite);
-    }
+    ClientMessageProcessorTest() { m_pStream->open(QIODevice::ReadWrite); }
 
     std::optional<TGameserverNetworkPacket> process(const std::shared_ptr<pp::GameclientMessage> &pMessage)
     {
@@ -68,13 +62,16 @@ protected:
         return bytes;
     }
 
-    std::shared_ptr<dravo::network::TUnencryptedRawMessageStream> m_pStream
-        = std::make_shared<dravo::network::TUnencryptedRawMessageStream>();
-    std::shared_ptr<dravo::shared::TRsaHelper> m_pRsa
-        = dravo::protocol::TLoginEncryptionSettings { QString::fromLatin1(testKey().modulus().toHex()) }.makeRsaHelper();
-    std::shared_ptr<TProtobufClientMessageTranslator> m_pTranslator = std::make_shared<TProtobufClientMessageTranslator>(
-        std::make_shared<dravo::protocol::TProtocolWriter>(std::make_shared<dravo::shared::TIODeviceWriter>(m_pStream)),
-        m_pRsa, std::make_shared<dravo::protocol::TProtobufObjectPositionHelper>());
+    std::shared_ptr<dravo::network::TUnencryptedRawMessageStream> m_pStream =
+        std::make_shared<dravo::network::TUnencryptedRawMessageStream>();
+    std::shared_ptr<dravo::shared::TRsaHelper> m_pRsa =
+        dravo::protocol::TLoginEncryptionSettings { QString::fromLatin1(testKey().modulus().toHex()) }
+            .makeRsaHelper();
+    std::shared_ptr<TProtobufClientMessageTranslator> m_pTranslator =
+        std::make_shared<TProtobufClientMessageTranslator>(
+            std::make_shared<dravo::protocol::TProtocolWriter>(
+                std::make_shared<dravo::shared::TIODeviceWriter>(m_pStream)),
+            m_pRsa, std::make_shared<dravo::protocol::TProtobufObjectPositionHelper>());
     TProtocolClientMessageProcessor m_processor { m_pTranslator, m_pStream };
 };
 
@@ -85,9 +82,8 @@ struct PacketRow {
     EConnectionsUsed connectionsUsed;
 };
 
-class ClientPacketTest : public ClientMessageProcessorTest, public ::testing::WithParamInterface<PacketRow>
-{
-};
+class ClientPacketTest : public ClientMessageProcessorTest,
+                         public ::testing::WithParamInterface<PacketRow> { };
 
 TEST_P(ClientPacketTest, WritesOpcodeAndBodyAndChoosesTheConnections)
 {
@@ -100,36 +96,36 @@ TEST_P(ClientPacketTest, WritesOpcodeAndBodyAndChoosesTheConnections)
     EXPECT_EQ(m_pStream->size(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, ClientPacketTest,
-    ::testing::Values(
-        PacketRow { "GoNorth", [] { return message(101, pp::gameclient_go_north); }, QByteArray::fromHex("65"),
-                    EConnectionsUsed::BothConnections },
+INSTANTIATE_TEST_SUITE_P(Messages, ClientPacketTest,
+    ::testing::Values(PacketRow { "GoNorth", [] { return message(101, pp::gameclient_go_north); },
+                          QByteArray::fromHex("65"), EConnectionsUsed::BothConnections },
         PacketRow { "Ping", [] { return message(29, pp::gameclient_ping); }, QByteArray::fromHex("1d"),
-                    EConnectionsUsed::BothConnections },
+            EConnectionsUsed::BothConnections },
         PacketRow { "ConnectionPingBackUnprotected",
-                    [] {
-                        return message(28, pp::gameclient_connection_ping_back, [](auto *p) {
-                            p->set_connection_type(dravo::protocol::protocolConnectionType(dravo::network::EConnectionType::UnprotectedConnection));
-                        });
-                    },
-                    QByteArray::fromHex("1c"), EConnectionsUsed::UnprotectedOnly },
+            [] {
+                return message(28, pp::gameclient_connection_ping_back, [](auto *p) {
+                    p->set_connection_type(dravo::protocol::protocolConnectionType(
+                        dravo::network::EConnectionType::UnprotectedConnection));
+                });
+            },
+            QByteArray::fromHex("1c"), EConnectionsUsed::UnprotectedOnly },
         PacketRow { "ConnectionPingBackProtected",
-                    [] {
-                        return message(28, pp::gameclient_connection_ping_back, [](auto *p) {
-                            p->set_connection_type(dravo::protocol::protocolConnectionType(dravo::network::EConnectionType::ProtectedConnection));
-                        });
-                    },
-                    QByteArray::fromHex("1c"), EConnectionsUsed::ProtectedOnly },
+            [] {
+                return message(28, pp::gameclient_connection_ping_back, [](auto *p) {
+                    p->set_connection_type(dravo::protocol::protocolConnectionType(
+                        dravo::network::EConnectionType::ProtectedConnection));
+                });
+            },
+            QByteArray::fromHex("1c"), EConnectionsUsed::ProtectedOnly },
         PacketRow { "BuyToContainerChanged",
-                    [] {
-                        return message(16, pp::gameclient_buy_to_container_changed,
-                                       [](auto *p) { p->set_enabled(true); });
-                    },
-                    QByteArray::fromHex("1001"), EConnectionsUsed::BothConnections },
+            [] {
+                return message(
+                    16, pp::gameclient_buy_to_container_changed, [](auto *p) { p->set_enabled(true); });
+            },
+            QByteArray::fromHex("1001"), EConnectionsUsed::BothConnections },
         // The extension decides what is written, also under a wrong type.
         PacketRow { "TypeDisagreeingWithItsExtension", [] { return message(102, pp::gameclient_stop); },
-                    QByteArray::fromHex("66"), EConnectionsUsed::BothConnections }),
+            QByteArray::fromHex("66"), EConnectionsUsed::BothConnections }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct UnwritableRow {
@@ -137,9 +133,8 @@ struct UnwritableRow {
     std::function<std::shared_ptr<pp::GameclientMessage>()> make;
 };
 
-class UnwritableMessageTest : public ClientMessageProcessorTest, public ::testing::WithParamInterface<UnwritableRow>
-{
-};
+class UnwritableMessageTest : public ClientMessageProcessorTest,
+                              public ::testing::WithParamInterface<UnwritableRow> { };
 
 TEST_P(UnwritableMessageTest, IsNotSentAndLeavesNothingBehind)
 {
@@ -150,27 +145,23 @@ TEST_P(UnwritableMessageTest, IsNotSentAndLeavesNothingBehind)
     EXPECT_EQ(next->data, QByteArray::fromHex("1e"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Messages, UnwritableMessageTest,
-    ::testing::Values(
-        UnwritableRow { "TypeWithoutExtension",
-                        [] {
-                            auto pMessage = std::make_shared<pp::GameclientMessage>();
-                            pMessage->set_type(140);
-                            return pMessage;
-                        } },
+INSTANTIATE_TEST_SUITE_P(Messages, UnwritableMessageTest,
+    ::testing::Values(UnwritableRow { "TypeWithoutExtension",
+                          [] {
+                              auto pMessage = std::make_shared<pp::GameclientMessage>();
+                              pMessage->set_type(140);
+                              return pMessage;
+                          } },
         UnwritableRow { "EmptyContainer", [] { return std::make_shared<pp::GameclientMessage>(); } },
         UnwritableRow { "ExtensionWithoutWriter", [] { return message(169, pp::gameclient_disband_party); } },
         UnwritableRow { "LoginBlockTooLongForTheKey",
-                        [] {
-                            return message(10, pp::gameclient_login, [](auto *p) {
-                                p->mutable_block()->set_session_key(std::string(120, 's'));
-                            });
-                        } }),
+            [] {
+                return message(10, pp::gameclient_login,
+                    [](auto *p) { p->mutable_block()->set_session_key(std::string(120, 's')); });
+            } }),
     [](const auto &info) { return std::string(info.param.name); });
 
-class LoginMessageTest : public ClientMessageProcessorTest
-{
+class LoginMessageTest : public ClientMessageProcessorTest {
 protected:
     static std::shared_ptr<pp::GameclientMessage> login(quint32 clientType)
     {
@@ -178,7 +169,8 @@ protected:
             p->set_client_type(clientType);
             p->set_protocol_version(0x0514);
             p->set_client_version(13100);
-            p->set_connection_type(dravo::protocol::protocolConnectionType(dravo::network::EConnectionType::UnprotectedConnection));
+            p->set_connection_type(dravo::protocol::protocolConnectionType(
+                dravo::network::EConnectionType::UnprotectedConnection));
             pp::LoginRSAEncryptedBlock *pBlock = p->mutable_block();
             pBlock->set_xtea_key(QByteArray::fromHex("00112233445566778899aabbccddeeff").toStdString());
             pBlock->set_session_key(std::string(30, 'k'));
@@ -201,9 +193,9 @@ TEST_F(LoginMessageTest, WritesTheHeaderAndTheSessionKeyFormOfTheBlock)
     EXPECT_EQ(packet->data.left(14).toHex(), QByteArray("0a020014052c3300000000000001"));
 
     const QByteArray plaintext = testKey().decrypt(packet->data.right(128));
-    const QByteArray expected = QByteArray::fromHex("00") + QByteArray::fromHex("00112233445566778899aabbccddeeff")
-        + QByteArray::fromHex("001e00") + QByteArray(30, 'k') + QByteArray::fromHex("0a00") + "Sir Knight"
-        + QByteArray::fromHex("0d0c0b0aff");
+    const QByteArray expected = QByteArray::fromHex("00") +
+        QByteArray::fromHex("00112233445566778899aabbccddeeff") + QByteArray::fromHex("001e00") +
+        QByteArray(30, 'k') + QByteArray::fromHex("0a00") + "Sir Knight" + QByteArray::fromHex("0d0c0b0aff");
     ASSERT_EQ(expected.size(), 67);
     EXPECT_EQ(plaintext.left(67).toHex(), expected.toHex());
 }
@@ -213,8 +205,8 @@ TEST_F(LoginMessageTest, ClientTypeFourSendsTheCredentials)
     const std::optional<TGameserverNetworkPacket> packet = process(login(4));
     ASSERT_TRUE(packet);
     const QByteArray plaintext = testKey().decrypt(packet->data.right(128));
-    const QByteArray strings = QByteArray::fromHex("0500") + "a@b.c" + QByteArray::fromHex("0a00") + "Sir Knight"
-        + QByteArray::fromHex("0600") + "secret" + QByteArray::fromHex("0000");
+    const QByteArray strings = QByteArray::fromHex("0500") + "a@b.c" + QByteArray::fromHex("0a00") +
+        "Sir Knight" + QByteArray::fromHex("0600") + "secret" + QByteArray::fromHex("0000");
     EXPECT_EQ(plaintext.mid(18, strings.size()).toHex(), strings.toHex());
     EXPECT_EQ(plaintext.mid(18 + strings.size(), 5).toHex(), "0d0c0b0aff");
 }
@@ -230,9 +222,10 @@ TEST_F(LoginMessageTest, TheSameBlockEnciphersDifferentlyEachTime)
 
 TEST_F(LoginMessageTest, TheSecondaryLoginCarriesItsConnectionAndBlock)
 {
-    const std::optional<TGameserverNetworkPacket> packet = process(
-        message(11, pp::gameclient_secondary_login, [](pp::GameclientMessageSecondaryLogin *p) {
-            p->set_connection_type(dravo::protocol::protocolConnectionType(dravo::network::EConnectionType::UnprotectedConnection));
+    const std::optional<TGameserverNetworkPacket> packet =
+        process(message(11, pp::gameclient_secondary_login, [](pp::GameclientMessageSecondaryLogin *p) {
+            p->set_connection_type(dravo::protocol::protocolConnectionType(
+                dravo::network::EConnectionType::UnprotectedConnection));
             p->mutable_block()->set_session_key_digest(std::string(40, 'A'));
             p->mutable_block()->set_secondary_login_text("ready");
         }));
@@ -240,8 +233,8 @@ TEST_F(LoginMessageTest, TheSecondaryLoginCarriesItsConnectionAndBlock)
     EXPECT_EQ(packet->kind, TGameserverNetworkPacket::Login);
     ASSERT_EQ(packet->data.size(), 130);
     EXPECT_EQ(packet->data.left(2).toHex(), "0b01");
-    const QByteArray expected
-        = QByteArray::fromHex("002800") + QByteArray(40, 'A') + QByteArray::fromHex("0500") + "ready";
+    const QByteArray expected =
+        QByteArray::fromHex("002800") + QByteArray(40, 'A') + QByteArray::fromHex("0500") + "ready";
     EXPECT_EQ(testKey().decrypt(packet->data.right(128)).left(expected.size()).toHex(), expected.toHex());
 }
 
@@ -263,9 +256,8 @@ struct TripleRow {
     QByteArray bytes;
 };
 
-class ObjectTripleTest : public ClientMessageProcessorTest, public ::testing::WithParamInterface<TripleRow>
-{
-};
+class ObjectTripleTest : public ClientMessageProcessorTest,
+                         public ::testing::WithParamInterface<TripleRow> { };
 
 TEST_P(ObjectTripleTest, WritesPositionTypeAndStackPosition)
 {
@@ -274,43 +266,41 @@ TEST_P(ObjectTripleTest, WritesPositionTypeAndStackPosition)
     identifier.set_type_id(0x0BB8);
     GetParam().fill(position, identifier);
     EXPECT_EQ(written([&](auto &translator) { translator.writeObjectTriple(position, identifier); }).toHex(),
-              GetParam().bytes.toHex());
+        GetParam().bytes.toHex());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, ObjectTripleTest,
-    ::testing::Values(
-        TripleRow { "ContainerSlot",
-                    [](auto &p, auto &) {
-                        p.mutable_container()->set_container_id(3);
-                        p.mutable_container()->set_slot(5);
-                    },
-                    QByteArray::fromHex("ffff430005b80b05") },
+INSTANTIATE_TEST_SUITE_P(Positions, ObjectTripleTest,
+    ::testing::Values(TripleRow { "ContainerSlot",
+                          [](auto &p, auto &) {
+                              p.mutable_container()->set_container_id(3);
+                              p.mutable_container()->set_slot(5);
+                          },
+                          QByteArray::fromHex("ffff430005b80b05") },
         TripleRow { "ContainerSpecialSlot254",
-                    [](auto &p, auto &) {
-                        p.mutable_container()->set_container_id(255);
-                        p.mutable_container()->set_special_slot_254(true);
-                    },
-                    QByteArray::fromHex("ffff3f01feb80b00") },
+            [](auto &p, auto &) {
+                p.mutable_container()->set_container_id(255);
+                p.mutable_container()->set_special_slot_254(true);
+            },
+            QByteArray::fromHex("ffff3f01feb80b00") },
         TripleRow { "InventorySlot", [](auto &p, auto &) { p.mutable_inventory()->set_slot(6); },
-                    QByteArray::fromHex("ffff060000b80b06") },
+            QByteArray::fromHex("ffff060000b80b06") },
         TripleRow { "MapFieldWithStackPosition",
-                    [](auto &p, auto &) {
-                        auto *pMap = p.mutable_worldmap();
-                        pMap->mutable_coordinate()->set_x(32000);
-                        pMap->mutable_coordinate()->set_y(31000);
-                        pMap->mutable_coordinate()->set_z(7);
-                        pMap->set_stack_position(2);
-                    },
-                    QByteArray::fromHex("007d187907b80b02") },
+            [](auto &p, auto &) {
+                auto *pMap = p.mutable_worldmap();
+                pMap->mutable_coordinate()->set_x(32000);
+                pMap->mutable_coordinate()->set_y(31000);
+                pMap->mutable_coordinate()->set_z(7);
+                pMap->set_stack_position(2);
+            },
+            QByteArray::fromHex("007d187907b80b02") },
         TripleRow { "UnknownLocationTakesTheDataByte",
-                    [](auto &p, auto &i) {
-                        p.set_unknown_location(true);
-                        i.set_data(9);
-                    },
-                    QByteArray::fromHex("ffff000000b80b09") },
+            [](auto &p, auto &i) {
+                p.set_unknown_location(true);
+                i.set_data(9);
+            },
+            QByteArray::fromHex("ffff000000b80b09") },
         TripleRow { "DepotSearchInbox", [](auto &p, auto &) { p.mutable_depot_search_inbox()->set_index(7); },
-                    QByteArray::fromHex("ffff210007b80b00") },
+            QByteArray::fromHex("ffff210007b80b00") },
         TripleRow { "NoPosition", [](auto &, auto &) {}, QByteArray::fromHex("0000000000b80b00") }),
     [](const auto &info) { return std::string(info.param.name); });
 

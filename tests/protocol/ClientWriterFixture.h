@@ -1,19 +1,17 @@
 #pragma once
 
 #include "network/connection/TUnencryptedRawMessageStream.h"
+#include "proto/GameclientMessageExtensions.pb.h"
 #include "protocol/processor/TProtocolClientMessageProcessor.h"
 #include "protocol/reader/TProtobufObjectPositionHelper.h"
 #include "protocol/writer/TProtobufClientMessageTranslator.h"
 #include "protocol/writer/TProtocolWriter.h"
 #include "shared/iodevice/TIODeviceWriter.h"
 
-#include "proto/GameclientMessageExtensions.pb.h"
-
-#include <gtest/gtest.h>
-
 #include <QByteArray>
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -31,7 +29,7 @@ constexpr quint16 UpgradeableTypeId = 0x0BB8;
 using TMake = std::function<std::shared_ptr<pp::GameclientMessage>()>;
 
 // A message of the extension's type; the extension number is the opcode.
-template <typename TExtension, typename TFill>
+template<typename TExtension, typename TFill>
 TMake make(const TExtension &extension, TFill fill)
 {
     return [&extension, fill] {
@@ -42,7 +40,7 @@ TMake make(const TExtension &extension, TFill fill)
     };
 }
 
-template <typename TExtension>
+template<typename TExtension>
 TMake make(const TExtension &extension)
 {
     return make(extension, [](auto *) {});
@@ -76,8 +74,7 @@ struct RefusedRow {
     const char *error;
 };
 
-class ClientWriterTest : public ::testing::Test
-{
+class ClientWriterTest : public ::testing::Test {
 protected:
     ClientWriterTest()
     {
@@ -87,7 +84,8 @@ protected:
         m_pTranslator->setSpecialAppearances(specialAppearances);
     }
 
-    std::optional<dravo::network::TGameserverNetworkPacket> process(const std::shared_ptr<pp::GameclientMessage> &pMessage)
+    std::optional<dravo::network::TGameserverNetworkPacket> process(
+        const std::shared_ptr<pp::GameclientMessage> &pMessage)
     {
         return m_processor.processMessage(pMessage);
     }
@@ -96,7 +94,8 @@ protected:
     {
         const auto packet = process(row.make());
         ASSERT_TRUE(packet) << row.name;
-        EXPECT_EQ(packet->data.toHex(), QByteArray::fromHex(QByteArray::fromStdString(row.payload)).toHex()) << row.name;
+        EXPECT_EQ(packet->data.toHex(), QByteArray::fromHex(QByteArray::fromStdString(row.payload)).toHex())
+            << row.name;
     }
 
     // The writer's error names the fault; the processor sends nothing and
@@ -116,25 +115,22 @@ protected:
         EXPECT_EQ(m_pStream->size(), 0) << row.name;
     }
 
-    std::shared_ptr<dravo::network::TUnencryptedRawMessageStream> m_pStream
-        = std::make_shared<dravo::network::TUnencryptedRawMessageStream>();
-    std::shared_ptr<dravo::protocol::TProtobufClientMessageTranslator> m_pTranslator
-        = std::make_shared<dravo::protocol::TProtobufClientMessageTranslator>(
-            std::make_shared<dravo::protocol::TProtocolWriter>(std::make_shared<dravo::shared::TIODeviceWriter>(m_pStream)),
+    std::shared_ptr<dravo::network::TUnencryptedRawMessageStream> m_pStream =
+        std::make_shared<dravo::network::TUnencryptedRawMessageStream>();
+    std::shared_ptr<dravo::protocol::TProtobufClientMessageTranslator> m_pTranslator =
+        std::make_shared<dravo::protocol::TProtobufClientMessageTranslator>(
+            std::make_shared<dravo::protocol::TProtocolWriter>(
+                std::make_shared<dravo::shared::TIODeviceWriter>(m_pStream)),
             nullptr, std::make_shared<dravo::protocol::TProtobufObjectPositionHelper>());
     dravo::protocol::TProtocolClientMessageProcessor m_processor { m_pTranslator, m_pStream };
 };
 
-class WriterTableTest : public ClientWriterTest, public ::testing::WithParamInterface<WriterRow>
-{
-};
+class WriterTableTest : public ClientWriterTest, public ::testing::WithParamInterface<WriterRow> { };
 
-class RefusedTableTest : public ClientWriterTest, public ::testing::WithParamInterface<RefusedRow>
-{
-};
+class RefusedTableTest : public ClientWriterTest, public ::testing::WithParamInterface<RefusedRow> { };
 
 struct RowName {
-    template <typename TInfo>
+    template<typename TInfo>
     std::string operator()(const TInfo &info) const
     {
         return info.param.name;

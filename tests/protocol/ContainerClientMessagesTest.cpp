@@ -156,14 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "7e 01 03" }),
     RowName());
 
-INSTANTIATE_TEST_SUITE_P(
-    ContainersLootTrade, RefusedTableTest,
+INSTANTIATE_TEST_SUITE_P(ContainersLootTrade, RefusedTableTest,
     ::testing::Values(RefusedRow { "QuickLootListLongerThanItsCount",
-                                   make(pp::gameclient_quick_loot_black_whitelist, [](auto *p) {
-                                       for (int type = 0; type < 65536; ++type)
-                                           p->add_type_ids(100);
-                                   }),
-                                   "list of 65536 elements does not fit a count field of at most 65535" }),
+        make(pp::gameclient_quick_loot_black_whitelist,
+            [](auto *p) {
+                for (int type = 0; type < 65536; ++type)
+                    p->add_type_ids(100);
+            }),
+        "list of 65536 elements does not fit a count field of at most 65535" }),
     RowName());
 
 } // namespace

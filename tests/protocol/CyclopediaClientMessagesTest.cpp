@@ -234,18 +234,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "b1 01 00 03000000 0000 00 02 14" }),
     RowName());
 
-INSTANTIATE_TEST_SUITE_P(
-    CyclopediaFriendsHighscores, RefusedTableTest,
-    ::testing::Values(RefusedRow { "BuddyGroupsLongerThanTheirCount", make(pp::gameclient_edit_buddy, [](auto *p) {
-                                       for (int group = 0; group < 256; ++group)
-                                           p->mutable_buddy()->add_group_ids(1);
-                                   }),
-                                   "list of 256 elements does not fit a count field of at most 255" },
-                      RefusedRow { "HighscoreFiltersLongerThanTheirCount", make(pp::gameclient_highscores, [](auto *p) {
-                                       for (int value = 0; value < 256; ++value)
-                                           p->add_values_5(1);
-                                   }),
-                                   "list of 256 elements does not fit a count field of at most 255" }),
+INSTANTIATE_TEST_SUITE_P(CyclopediaFriendsHighscores, RefusedTableTest,
+    ::testing::Values(RefusedRow { "BuddyGroupsLongerThanTheirCount",
+                          make(pp::gameclient_edit_buddy,
+                              [](auto *p) {
+                                  for (int group = 0; group < 256; ++group)
+                                      p->mutable_buddy()->add_group_ids(1);
+                              }),
+                          "list of 256 elements does not fit a count field of at most 255" },
+        RefusedRow { "HighscoreFiltersLongerThanTheirCount",
+            make(pp::gameclient_highscores,
+                [](auto *p) {
+                    for (int value = 0; value < 256; ++value)
+                        p->add_values_5(1);
+                }),
+            "list of 256 elements does not fit a count field of at most 255" }),
     RowName());
 
 } // namespace

@@ -214,31 +214,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "c1 0500 4c696e7578" }),
     RowName());
 
-INSTANTIATE_TEST_SUITE_P(
-    PreyForgeRewardsReports, RefusedTableTest,
-    ::testing::Values(
-        RefusedRow { "SkillWheelWithTooFewValues",
-                     make(pp::gameclient_apply_skill_wheel, [](auto *p) { skillWheelValues(p, 35); }),
-                     "skill wheel needs exactly 36 values, got 35" },
+INSTANTIATE_TEST_SUITE_P(PreyForgeRewardsReports, RefusedTableTest,
+    ::testing::Values(RefusedRow { "SkillWheelWithTooFewValues",
+                          make(pp::gameclient_apply_skill_wheel, [](auto *p) { skillWheelValues(p, 35); }),
+                          "skill wheel needs exactly 36 values, got 35" },
         RefusedRow { "SkillWheelWithTooManyValues",
-                     make(pp::gameclient_apply_skill_wheel, [](auto *p) { skillWheelValues(p, 37); }),
-                     "skill wheel needs exactly 36 values, got 37" },
+            make(pp::gameclient_apply_skill_wheel, [](auto *p) { skillWheelValues(p, 37); }),
+            "skill wheel needs exactly 36 values, got 37" },
         RefusedRow { "SkillWheelWithoutValues", make(pp::gameclient_apply_skill_wheel),
-                     "skill wheel needs exactly 36 values, got 0" },
-        RefusedRow { "DailyRewardObjectsLongerThanTheirCount", make(pp::gameclient_collect_daily_reward, [](auto *p) {
-                         for (int object = 0; object < 256; ++object)
-                             p->add_objects()->set_pick_value(1);
-                     }),
-                     "list of 256 elements does not fit a count field of at most 255" },
-        RefusedRow { "QuestflagsLongerThanTheirCount", make(pp::gameclient_track_questflags, [](auto *p) {
-                         for (int quest = 0; quest < 256; ++quest)
-                             p->add_quest_ids(1);
-                     }),
-                     "list of 256 elements does not fit a count field of at most 255" },
-        RefusedRow { "LocateNameTooLongForItsLength", make(pp::gameclient_update_locate_options, [](auto *p) {
-                         p->mutable_options()->add_removed_characters(std::string(70000, 'a'));
-                     }),
-                     "text of 70000 characters does not fit a length field of at most 65535" }),
+            "skill wheel needs exactly 36 values, got 0" },
+        RefusedRow { "DailyRewardObjectsLongerThanTheirCount",
+            make(pp::gameclient_collect_daily_reward,
+                [](auto *p) {
+                    for (int object = 0; object < 256; ++object)
+                        p->add_objects()->set_pick_value(1);
+                }),
+            "list of 256 elements does not fit a count field of at most 255" },
+        RefusedRow { "QuestflagsLongerThanTheirCount",
+            make(pp::gameclient_track_questflags,
+                [](auto *p) {
+                    for (int quest = 0; quest < 256; ++quest)
+                        p->add_quest_ids(1);
+                }),
+            "list of 256 elements does not fit a count field of at most 255" },
+        RefusedRow { "LocateNameTooLongForItsLength",
+            make(pp::gameclient_update_locate_options,
+                [](auto *p) { p->mutable_options()->add_removed_characters(std::string(70000, 'a')); }),
+            "text of 70000 characters does not fit a length field of at most 65535" }),
     RowName());
 
 } // namespace

@@ -8,19 +8,17 @@
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactioncontexts/TUpgradeableObjectApperanceTypeGameActionContext.h"
+#include "proto/SharedStructures.pb.h"
 #include "protocol/reader/TProtobufObjectPositionHelper.h"
 #include "protocol/writer/TGameActionContextHelper.h"
 #include "protocol/writer/TProtobufClientMessageTranslator.h"
 #include "protocol/writer/TProtocolWriter.h"
 #include "shared/iodevice/TIODeviceWriter.h"
 
-#include "proto/SharedStructures.pb.h"
-
 #include <QBuffer>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace in = dravo::input;
 namespace pp = dravo::protobuf::protocol;
@@ -31,7 +29,7 @@ namespace {
 
 using TContextMaker = std::function<std::shared_ptr<in::IGameActionContext>()>;
 
-template <typename TContext, typename... TArgs>
+template<typename TContext, typename... TArgs>
 TContextMaker make(TArgs... args)
 {
     return [=] { return std::make_shared<TContext>(args...); };
@@ -44,13 +42,12 @@ std::shared_ptr<in::IGameActionContext> plainObject()
 
 // The bytes a client message carries for the object of an action: the
 // position, the object type and the stack position.
-class GameActionContextHelperTest : public ::testing::Test
-{
+class GameActionContextHelperTest : public ::testing::Test {
 protected:
     GameActionContextHelperTest() { m_pBuffer->open(QIODevice::ReadWrite); }
 
     QByteArray objectTriple(const std::shared_ptr<in::IGameActionContext> &pLocation,
-                            const std::shared_ptr<in::IGameActionContext> &pObject)
+        const std::shared_ptr<in::IGameActionContext> &pObject)
     {
         pp::ObjectPosition position;
         pp::ObjectIdentifier identifier;
@@ -63,7 +60,8 @@ protected:
     TGameActionContextHelper m_helper;
     std::shared_ptr<QBuffer> m_pBuffer = std::make_shared<QBuffer>();
     dravo::protocol::TProtobufClientMessageTranslator m_translator {
-        std::make_shared<dravo::protocol::TProtocolWriter>(std::make_shared<dravo::shared::TIODeviceWriter>(m_pBuffer)),
+        std::make_shared<dravo::protocol::TProtocolWriter>(
+            std::make_shared<dravo::shared::TIODeviceWriter>(m_pBuffer)),
         nullptr, std::make_shared<dravo::protocol::TProtobufObjectPositionHelper>()
     };
 };
@@ -75,49 +73,79 @@ struct TripleRow {
     QByteArray triple;
 };
 
-class ContextObjectTripleTest : public GameActionContextHelperTest, public ::testing::WithParamInterface<TripleRow>
-{
-};
+class ContextObjectTripleTest : public GameActionContextHelperTest,
+                                public ::testing::WithParamInterface<TripleRow> { };
 
 TEST_P(ContextObjectTripleTest, WritesPositionTypeAndStackPosition)
 {
     EXPECT_EQ(objectTriple(GetParam().location(), GetParam().object()).toHex(), GetParam().triple.toHex());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contexts, ContextObjectTripleTest,
+INSTANTIATE_TEST_SUITE_P(Contexts, ContextObjectTripleTest,
     ::testing::Values(
         TripleRow { "InventorySlot", make<in::TLocationInventoryGameActionContext>(6), plainObject,
-                    QByteArray::fromHex("ffff060000" "d70b" "06") },
-        TripleRow { "ContainerSlot", make<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 3 }, 5),
-                    plainObject, QByteArray::fromHex("ffff430005" "d70b" "05") },
+            QByteArray::fromHex("ffff060000"
+                                "d70b"
+                                "06") },
+        TripleRow { "ContainerSlot",
+            make<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 3 }, 5), plainObject,
+            QByteArray::fromHex("ffff430005"
+                                "d70b"
+                                "05") },
         TripleRow { "ContainerMoveUp",
-                    make<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 3 }, 254), plainObject,
-                    QByteArray::fromHex("ffff4300fe" "d70b" "00") },
+            make<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 3 }, 254), plainObject,
+            QByteArray::fromHex("ffff4300fe"
+                                "d70b"
+                                "00") },
         TripleRow { "ContainerWithoutSlot",
-                    make<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 255 }, 255), plainObject,
-                    QByteArray::fromHex("ffff3f01ff" "d70b" "00") },
-        TripleRow { "WorldMapField", make<in::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(32000, 31000, 7)),
-                    plainObject, QByteArray::fromHex("007d187907" "d70b" "00") },
+            make<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 255 }, 255), plainObject,
+            QByteArray::fromHex("ffff3f01ff"
+                                "d70b"
+                                "00") },
+        TripleRow { "WorldMapField",
+            make<in::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(32000, 31000, 7)), plainObject,
+            QByteArray::fromHex("007d187907"
+                                "d70b"
+                                "00") },
         TripleRow { "WorldMapStackPosition",
-                    make<in::TLocationWorldMapCoordinateWithStackPositionContext>(TWorldMapCoordinate(32000, 31000, 7),
-                                                                                   std::uint8_t { 2 }),
-                    plainObject, QByteArray::fromHex("007d187907" "d70b" "02") },
+            make<in::TLocationWorldMapCoordinateWithStackPositionContext>(
+                TWorldMapCoordinate(32000, 31000, 7), std::uint8_t { 2 }),
+            plainObject,
+            QByteArray::fromHex("007d187907"
+                                "d70b"
+                                "02") },
         TripleRow { "UnknownPlaceTakesTheLiquid", make<in::TLocationUnknownContext>(),
-                    make<in::TLiquidObjectApperanceTypeGameActionContext>(std::uint16_t { 2874 }, 5),
-                    QByteArray::fromHex("ffff000000" "3a0b" "05") },
+            make<in::TLiquidObjectApperanceTypeGameActionContext>(std::uint16_t { 2874 }, 5),
+            QByteArray::fromHex("ffff000000"
+                                "3a0b"
+                                "05") },
         TripleRow { "UnknownPlaceOfAPlainObject", make<in::TLocationUnknownContext>(), plainObject,
-                    QByteArray::fromHex("ffff000000" "d70b" "00") },
-        TripleRow { "DepotSearchDepot", make<in::TLocationDepotSearchDepotItemGameActionContext>(7), plainObject,
-                    QByteArray::fromHex("ffff200007" "d70b" "00") },
-        TripleRow { "DepotSearchInbox", make<in::TLocationDepotSearchInboxItemGameActionContext>(7), plainObject,
-                    QByteArray::fromHex("ffff210007" "d70b" "00") },
+            QByteArray::fromHex("ffff000000"
+                                "d70b"
+                                "00") },
+        TripleRow { "DepotSearchDepot", make<in::TLocationDepotSearchDepotItemGameActionContext>(7),
+            plainObject,
+            QByteArray::fromHex("ffff200007"
+                                "d70b"
+                                "00") },
+        TripleRow { "DepotSearchInbox", make<in::TLocationDepotSearchInboxItemGameActionContext>(7),
+            plainObject,
+            QByteArray::fromHex("ffff210007"
+                                "d70b"
+                                "00") },
         TripleRow { "BattleListHasNoPlace", make<in::TLocationBattleListGameActionContext>(), plainObject,
-                    QByteArray::fromHex("0000000000" "d70b" "00") },
+            QByteArray::fromHex("0000000000"
+                                "d70b"
+                                "00") },
         TripleRow { "NoContexts", [] { return nullptr; }, [] { return nullptr; },
-                    QByteArray::fromHex("0000000000" "0000" "00") },
+            QByteArray::fromHex("0000000000"
+                                "0000"
+                                "00") },
         TripleRow { "LocationGivenAsObject", make<in::TLocationInventoryGameActionContext>(3),
-                    make<in::TLocationInventoryGameActionContext>(3), QByteArray::fromHex("ffff030000" "0000" "03") }),
+            make<in::TLocationInventoryGameActionContext>(3),
+            QByteArray::fromHex("ffff030000"
+                                "0000"
+                                "03") }),
     [](const ::testing::TestParamInfo<TripleRow> &info) { return std::string(info.param.name); });
 
 struct IdentifierRow {
@@ -128,9 +156,7 @@ struct IdentifierRow {
     std::uint32_t data;
 };
 
-class ContextObjectIdentifierTest : public ::testing::TestWithParam<IdentifierRow>
-{
-};
+class ContextObjectIdentifierTest : public ::testing::TestWithParam<IdentifierRow> { };
 
 TEST_P(ContextObjectIdentifierTest, TakesTheVariantsDataByte)
 {
@@ -141,16 +167,14 @@ TEST_P(ContextObjectIdentifierTest, TakesTheVariantsDataByte)
     EXPECT_EQ(identifier.data(), GetParam().data);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, ContextObjectIdentifierTest,
-    ::testing::Values(
-        IdentifierRow { "Plain", plainObject, 0x0BD7, false, 0 },
-        IdentifierRow { "Liquid", make<in::TLiquidObjectApperanceTypeGameActionContext>(std::uint16_t { 2874 }, 5),
-                        2874, true, 5 },
+INSTANTIATE_TEST_SUITE_P(Variants, ContextObjectIdentifierTest,
+    ::testing::Values(IdentifierRow { "Plain", plainObject, 0x0BD7, false, 0 },
+        IdentifierRow { "Liquid",
+            make<in::TLiquidObjectApperanceTypeGameActionContext>(std::uint16_t { 2874 }, 5), 2874, true, 5 },
         IdentifierRow { "Upgradeable",
-                        make<in::TUpgradeableObjectApperanceTypeGameActionContext>(std::uint16_t { 35000 },
-                                                                                   std::uint8_t { 2 }),
-                        35000, true, 2 }),
+            make<in::TUpgradeableObjectApperanceTypeGameActionContext>(
+                std::uint16_t { 35000 }, std::uint8_t { 2 }),
+            35000, true, 2 }),
     [](const ::testing::TestParamInfo<IdentifierRow> &info) { return std::string(info.param.name); });
 
 TEST(GameActionContextHelper, ANewPlaceReplacesTheOldOneAndAPlacelessContextKeepsIt)
@@ -159,16 +183,16 @@ TEST(GameActionContextHelper, ANewPlaceReplacesTheOldOneAndAPlacelessContextKeep
     pp::ObjectPosition position;
     helper.fillObjectPosition(std::make_shared<in::TLocationWorldMapCoordinateWithStackPositionContext>(
                                   TWorldMapCoordinate(100, 200, 7), std::uint8_t { 1 }),
-                              position);
+        position);
 
     helper.fillObjectPosition(std::make_shared<in::TLocationBattleListGameActionContext>(), position);
     ASSERT_EQ(position.position_case(), pp::ObjectPosition::kWorldmap);
     EXPECT_EQ(position.worldmap().coordinate().y(), 200u);
 
-    helper.fillObjectPosition(std::make_shared<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 1 }, 254),
-                              position);
-    helper.fillObjectPosition(std::make_shared<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 2 }, 9),
-                              position);
+    helper.fillObjectPosition(
+        std::make_shared<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 1 }, 254), position);
+    helper.fillObjectPosition(
+        std::make_shared<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 2 }, 9), position);
     ASSERT_EQ(position.position_case(), pp::ObjectPosition::kContainer);
     EXPECT_EQ(position.container().container_id(), 2u);
     EXPECT_EQ(position.container().slot_kind_case(), pp::ContainerObjectPosition::kSlot);

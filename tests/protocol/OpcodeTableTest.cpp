@@ -1,10 +1,8 @@
 // The queue's signals, send slots and their meta-types are generated from
 // proto/opcodes.table; these tests hold the built meta-object and the wire
 // form of the messages against that table.
-#include "WireBytes.h"
-
 #include "TranslatorFixture.h"
-
+#include "WireBytes.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 
 #include <QFile>
@@ -13,7 +11,6 @@
 #include <QTextStream>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -22,8 +19,7 @@ namespace {
 namespace pp = dravo::protobuf::protocol;
 using dravo::protocol::TProtocolMessageQueue;
 
-struct TableRow
-{
+struct TableRow {
     QString direction;
     int opcode = 0;
     QString message;
@@ -45,7 +41,7 @@ std::vector<TableRow> readTable()
             continue;
         }
         const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        rows.push_back({f.value(0), f.value(1).toInt(), f.value(2), f.value(3), f.value(4)});
+        rows.push_back({ f.value(0), f.value(1).toInt(), f.value(2), f.value(3), f.value(4) });
     }
     return rows;
 }
@@ -77,12 +73,11 @@ std::vector<QMetaMethod> ownMethods(const QMetaObject &meta, QMetaMethod::Method
     return methods;
 }
 
-class OpcodeTableTest : public ::testing::Test
-{
+class OpcodeTableTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(readTable().empty()) << DRAVO_OPCODE_TABLE; }
 
-    TProtocolMessageQueue m_queue{nullptr};
+    TProtocolMessageQueue m_queue { nullptr };
 };
 
 TEST_F(OpcodeTableTest, SignalsAreDeclaredInTableOrderBetweenTheUntypedOnes)
@@ -97,7 +92,8 @@ TEST_F(OpcodeTableTest, SignalsAreDeclaredInTableOrderBetweenTheUntypedOnes)
         const QMetaMethod &method = signalMethods[i + 2];
         EXPECT_EQ(method.name(), rows[i].member.toLatin1()) << rows[i].opcode;
         ASSERT_EQ(method.parameterCount(), 1);
-        EXPECT_EQ(method.parameterTypes().front(), qualified(QStringLiteral("GameserverMessage"), rows[i].message));
+        EXPECT_EQ(
+            method.parameterTypes().front(), qualified(QStringLiteral("GameserverMessage"), rows[i].message));
         EXPECT_NE(QMetaType::type(method.parameterTypes().front()), QMetaType::UnknownType);
     }
 }
@@ -114,7 +110,8 @@ TEST_F(OpcodeTableTest, SendSlotsAreDeclaredInTableOrder)
     ASSERT_EQ(sendSlots.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(sendSlots[i].name(), rows[i].member.toLatin1());
-        EXPECT_EQ(sendSlots[i].parameterTypes().value(0), qualified(QStringLiteral("GameclientMessage"), rows[i].message));
+        EXPECT_EQ(sendSlots[i].parameterTypes().value(0),
+            qualified(QStringLiteral("GameclientMessage"), rows[i].message));
     }
 }
 
@@ -133,13 +130,14 @@ TEST_F(OpcodeTableTest, EverySendSlotWrapsItsMessageAsTypeAndExtensionOfItsOpcod
         const QMetaMethod slot = meta.method(meta.indexOfSlot(signature.constData()));
         ASSERT_TRUE(slot.isValid()) << signature.constData();
         ready.clear();
-        EXPECT_TRUE(slot.invoke(&m_queue, Qt::DirectConnection, QGenericArgument(typeName.constData(), argument)));
+        EXPECT_TRUE(
+            slot.invoke(&m_queue, Qt::DirectConnection, QGenericArgument(typeName.constData(), argument)));
         QMetaType::destroy(typeId, argument);
 
         ASSERT_EQ(ready.count(), 1) << signature.constData();
         const auto pMessage = ready.front().front().value<std::shared_ptr<pp::GameclientMessage>>();
         EXPECT_EQ(pMessage->SerializeAsString(),
-                  wirebytes::varintField(1, row.opcode) + wirebytes::lengthDelimitedField(row.opcode, {}))
+            wirebytes::varintField(1, row.opcode) + wirebytes::lengthDelimitedField(row.opcode, {}))
             << signature.constData();
     }
 }
@@ -149,15 +147,16 @@ TEST_F(OpcodeTableTest, EveryServerOpcodeReachesExactlyItsTypedSignal)
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     const auto signalMethods = ownMethods(TProtocolMessageQueue::staticMetaObject, QMetaMethod::Signal);
     for (const QMetaMethod &method : signalMethods) {
-        spies.push_back(std::make_unique<QSignalSpy>(&m_queue, QByteArray("2" + method.methodSignature()).constData()));
+        spies.push_back(
+            std::make_unique<QSignalSpy>(&m_queue, QByteArray("2" + method.methodSignature()).constData()));
     }
     for (const TableRow &row : rowsOf(QStringLiteral("server"), false)) {
         for (auto &spy : spies) {
             spy->clear();
         }
         auto pMessage = std::make_shared<pp::GameserverMessage>();
-        ASSERT_TRUE(pMessage->ParseFromString(wirebytes::varintField(1, row.opcode)
-                                              + wirebytes::lengthDelimitedField(row.opcode, {})));
+        ASSERT_TRUE(pMessage->ParseFromString(
+            wirebytes::varintField(1, row.opcode) + wirebytes::lengthDelimitedField(row.opcode, {})));
         m_queue.enqueueGameserverMessage(pMessage);
 
         for (std::size_t i = 0; i < signalMethods.size(); ++i) {
@@ -180,14 +179,15 @@ TEST_F(OpcodeTableTest, TranslatorDispatchFollowsTheTable)
         if (row.reader == QLatin1String("-")) {
             const auto pMessage = f.pTranslator->readGameserverMessage();
             EXPECT_EQ(pMessage->SerializeAsString(),
-                      wirebytes::varintField(1, row.opcode) + wirebytes::lengthDelimitedField(row.opcode, {}))
+                wirebytes::varintField(1, row.opcode) + wirebytes::lengthDelimitedField(row.opcode, {}))
                 << row.opcode;
         } else if (row.reader == QLatin1String("pending")) {
             try {
                 f.pTranslator->readGameserverMessage();
                 ADD_FAILURE() << row.opcode << ": no exception";
             } catch (const std::runtime_error &error) {
-                EXPECT_EQ(std::string(error.what()), "no reader for server message " + std::to_string(row.opcode));
+                EXPECT_EQ(
+                    std::string(error.what()), "no reader for server message " + std::to_string(row.opcode));
             }
         }
     }

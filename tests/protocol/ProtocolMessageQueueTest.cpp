@@ -1,11 +1,9 @@
 #include "WireBytes.h"
-
 #include "protocol/queue/TProtocolMessageQueue.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -40,26 +38,20 @@ std::shared_ptr<TProtocolMessageQueueConfiguration> lag(std::uint64_t server, st
 }
 
 // Records the signals of a queue in the order they arrive.
-class QueueRecorder
-{
+class QueueRecorder {
 public:
     explicit QueueRecorder(TProtocolMessageQueue &queue)
     {
-        QObject::connect(&queue, &TProtocolMessageQueue::receivedMessage, [this](const auto &pMessage) {
-            events.push_back("received:" + typeOf(*pMessage));
-        });
-        QObject::connect(&queue, &TProtocolMessageQueue::receivedTalkMessage, [this](const pp::GameserverMessageTalk &talk) {
-            events.push_back("talk:" + talk.text());
-        });
-        QObject::connect(&queue, &TProtocolMessageQueue::receivedPingMessage, [this](const pp::GameserverMessagePing &) {
-            events.push_back("ping");
-        });
-        QObject::connect(&queue, &TProtocolMessageQueue::sendMessage, [this](const auto &pMessage) {
-            events.push_back("send:" + std::to_string(pMessage->type()));
-        });
-        QObject::connect(&queue, &TProtocolMessageQueue::clientMessageReadyToProcess, [this](const auto &pMessage) {
-            events.push_back("ready:" + std::to_string(pMessage->type()));
-        });
+        QObject::connect(&queue, &TProtocolMessageQueue::receivedMessage,
+            [this](const auto &pMessage) { events.push_back("received:" + typeOf(*pMessage)); });
+        QObject::connect(&queue, &TProtocolMessageQueue::receivedTalkMessage,
+            [this](const pp::GameserverMessageTalk &talk) { events.push_back("talk:" + talk.text()); });
+        QObject::connect(&queue, &TProtocolMessageQueue::receivedPingMessage,
+            [this](const pp::GameserverMessagePing &) { events.push_back("ping"); });
+        QObject::connect(&queue, &TProtocolMessageQueue::sendMessage,
+            [this](const auto &pMessage) { events.push_back("send:" + std::to_string(pMessage->type())); });
+        QObject::connect(&queue, &TProtocolMessageQueue::clientMessageReadyToProcess,
+            [this](const auto &pMessage) { events.push_back("ready:" + std::to_string(pMessage->type())); });
     }
 
     static std::string typeOf(const pp::GameserverMessage &message) { return std::to_string(message.type()); }
@@ -72,7 +64,7 @@ TEST(ProtocolMessageQueueTest, ServerMessageIsAnnouncedThenTypedOnceEach)
     TProtocolMessageQueue queue(nullptr);
     QueueRecorder recorder(queue);
     queue.enqueueGameserverMessage(talkMessage("hi"));
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"received:170", "talk:hi"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string> { "received:170", "talk:hi" }));
 }
 
 TEST(ProtocolMessageQueueTest, UnknownMessageIsOnlyAnnounced)
@@ -80,7 +72,7 @@ TEST(ProtocolMessageQueueTest, UnknownMessageIsOnlyAnnounced)
     TProtocolMessageQueue queue(nullptr);
     QueueRecorder recorder(queue);
     queue.enqueueGameserverMessage(unknownMessage(193));
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"received:0"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string> { "received:0" }));
 }
 
 // A record whose type field disagrees with its extension still reaches the
@@ -93,7 +85,7 @@ TEST(ProtocolMessageQueueTest, TypedSignalFollowsTheExtensionNotTheTypeField)
     pMessage->set_type(170);
     pMessage->MutableExtension(pp::gameserver_ping);
     queue.enqueueGameserverMessage(pMessage);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"received:170", "ping"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string> { "received:170", "ping" }));
 }
 
 TEST(ProtocolMessageQueueTest, MessageEnqueuedByAHandlerFollowsTheCurrentOne)
@@ -109,7 +101,7 @@ TEST(ProtocolMessageQueueTest, MessageEnqueuedByAHandlerFollowsTheCurrentOne)
     });
     queue.enqueueGameserverMessage(talkMessage("first"));
     EXPECT_EQ(recorder.events,
-              (std::vector<std::string>{"received:170", "talk:first", "received:170", "talk:second"}));
+        (std::vector<std::string> { "received:170", "talk:first", "received:170", "talk:second" }));
 }
 
 TEST(ProtocolMessageQueueTest, HandlerExceptionLeavesTheQueueUsable)
@@ -125,7 +117,8 @@ TEST(ProtocolMessageQueueTest, HandlerExceptionLeavesTheQueueUsable)
     });
     EXPECT_THROW(queue.enqueueGameserverMessage(talkMessage("a")), std::runtime_error);
     queue.enqueueGameserverMessage(talkMessage("b"));
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"received:170", "talk:a", "received:170", "talk:b"}));
+    EXPECT_EQ(
+        recorder.events, (std::vector<std::string> { "received:170", "talk:a", "received:170", "talk:b" }));
 }
 
 TEST(ProtocolMessageQueueTest, SendSlotAnnouncesAndDeliversBeforeReturning)
@@ -140,7 +133,7 @@ TEST(ProtocolMessageQueueTest, SendSlotAnnouncesAndDeliversBeforeReturning)
     EXPECT_EQ(talk.channel_id(), 7u);
 
     queue.sendTalkMessage(talk);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"send:150", "ready:150"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string> { "send:150", "ready:150" }));
 
     // The container is a copy: changing the argument afterwards changes nothing.
     talk.Clear();
@@ -163,9 +156,9 @@ TEST(ProtocolMessageQueueTest, SameArgumentTwiceGivesTwoContainersInOrder)
     for (const auto &arguments : ready) {
         types.push_back(arguments.front().value<std::shared_ptr<pp::GameclientMessage>>()->type());
     }
-    EXPECT_EQ(types, (std::vector<int>{20, 255, 20}));
+    EXPECT_EQ(types, (std::vector<int> { 20, 255, 20 }));
     EXPECT_NE(ready[0].front().value<std::shared_ptr<pp::GameclientMessage>>(),
-              ready[2].front().value<std::shared_ptr<pp::GameclientMessage>>());
+        ready[2].front().value<std::shared_ptr<pp::GameclientMessage>>());
 }
 
 TEST(ProtocolMessageQueueTest, LaggedServerDirectionDeliversTheBatchOnTheTimer)
@@ -176,10 +169,10 @@ TEST(ProtocolMessageQueueTest, LaggedServerDirectionDeliversTheBatchOnTheTimer)
     queue.enqueueGameserverMessage(talkMessage("1"));
     queue.enqueueGameserverMessage(talkMessage("2"));
     EXPECT_TRUE(recorder.events.empty());
-    while (talks.count() < 2 && talks.wait()) {
-    }
+    while (talks.count() < 2 && talks.wait()) { }
     ASSERT_EQ(talks.count(), 2);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"received:170", "talk:1", "received:170", "talk:2"}));
+    EXPECT_EQ(
+        recorder.events, (std::vector<std::string> { "received:170", "talk:1", "received:170", "talk:2" }));
 }
 
 TEST(ProtocolMessageQueueTest, LaggedClientDirectionAnnouncesAtOnceAndDeliversLater)
@@ -188,9 +181,9 @@ TEST(ProtocolMessageQueueTest, LaggedClientDirectionAnnouncesAtOnceAndDeliversLa
     QueueRecorder recorder(queue);
     QSignalSpy ready(&queue, &TProtocolMessageQueue::clientMessageReadyToProcess);
     queue.sendPing({});
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"send:29"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string> { "send:29" }));
     ASSERT_TRUE(ready.wait());
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"send:29", "ready:29"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string> { "send:29", "ready:29" }));
 }
 
 // A handler that sends a reply sees it delivered inside its own call, before
@@ -199,15 +192,16 @@ TEST(ProtocolMessageQueueTest, DirectionsAreIndependent)
 {
     TProtocolMessageQueue queue(nullptr);
     QueueRecorder recorder(queue);
-    QObject::connect(&queue, &TProtocolMessageQueue::receivedPingMessage,
-                     [&](const auto &) { queue.sendPingBack({}); });
+    QObject::connect(
+        &queue, &TProtocolMessageQueue::receivedPingMessage, [&](const auto &) { queue.sendPingBack({}); });
     auto pPing = std::make_shared<pp::GameserverMessage>();
     pPing->set_type(29);
     pPing->MutableExtension(pp::gameserver_ping);
     queue.enqueueGameserverMessage(pPing);
     queue.enqueueGameserverMessage(talkMessage("x"));
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"received:29", "ping", "send:30", "ready:30",
-                                                         "received:170", "talk:x"}));
+    EXPECT_EQ(recorder.events,
+        (std::vector<std::string> {
+            "received:29", "ping", "send:30", "ready:30", "received:170", "talk:x" }));
 }
 
 } // namespace

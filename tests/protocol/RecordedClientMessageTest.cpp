@@ -2,7 +2,6 @@
 // messages the client wrote them from.
 #include "ClientWriterFixture.h"
 #include "TranslatorFixture.h"
-
 #include "proto/ClientChatMessages.pb.h"
 #include "proto/ClientContainerMessages.pb.h"
 #include "proto/ClientSessionMessages.pb.h"
@@ -24,8 +23,7 @@ constexpr quint16 kUpgradeable = 104;
 // object's data, since the position alone does not say what it means.
 using TReadBack = std::function<void(pp::GameclientMessage &)>;
 
-struct RecordedRow
-{
+struct RecordedRow {
     const char *name;
     TMake make;
     TReadBack readBack;
@@ -58,13 +56,12 @@ void upgradeable(pp::AppearanceTypeUpgradeable *type, quint32 typeId, quint32 ti
 
 const TReadBack kUnchanged = [](pp::GameclientMessage &) {};
 
-class RecordedClientMessageTest : public ClientWriterTest, public ::testing::WithParamInterface<RecordedRow>
-{
+class RecordedClientMessageTest : public ClientWriterTest, public ::testing::WithParamInterface<RecordedRow> {
 protected:
     RecordedClientMessageTest()
     {
         dravo::protocol::TSpecialAppearancesForProtocolParsing specialAppearances;
-        specialAppearances.upgradeable = {kUpgradeable};
+        specialAppearances.upgradeable = { kUpgradeable };
         m_pTranslator->setSpecialAppearances(specialAppearances);
     }
 };
@@ -196,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 // An opcode that is not read back is its byte alone; the next byte stays.
 TEST(RecordedClientMessageReaderTest, OtherOpcodesGiveTheUnknownMessage)
 {
-    for (const int opcode : {110, 0, 141, 255}) {
+    for (const int opcode : { 110, 0, 141, 255 }) {
         TranslatorFixture f(QByteArray(1, static_cast<char>(opcode)) + '\x5a');
         const auto pMessage = f.pTranslator->readGameclientMessage();
         pp::GameclientMessage expected;

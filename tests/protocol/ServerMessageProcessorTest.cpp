@@ -1,5 +1,4 @@
 #include "TranslatorFixture.h"
-
 #include "protocol/processor/TProtocolServerMessageProcessor.h"
 #include "protocol/processor/TProtocolServerPacketProcessor.h"
 #include "protocol/processor/TUnknownGameserverException.h"
@@ -8,7 +7,6 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
 
@@ -28,8 +26,7 @@ void captureCritical(QtMsgType type, const QMessageLogContext &, const QString &
 }
 
 // A live or replay processor over an empty stream that packets are appended to.
-class ServerMessageProcessorTest : public ::testing::Test
-{
+class ServerMessageProcessorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -40,8 +37,10 @@ protected:
 
     void makeProcessors(bool throwOnUnknown)
     {
-        m_pProcessor = std::make_shared<TProtocolServerMessageProcessor>(m_fixture.pTranslator, m_pQueue, throwOnUnknown);
-        m_pPacketProcessor = std::make_shared<TProtocolServerPacketProcessor>(m_fixture.pBuffer, m_pProcessor);
+        m_pProcessor = std::make_shared<TProtocolServerMessageProcessor>(
+            m_fixture.pTranslator, m_pQueue, throwOnUnknown);
+        m_pPacketProcessor =
+            std::make_shared<TProtocolServerPacketProcessor>(m_fixture.pBuffer, m_pProcessor);
     }
 
     std::vector<pp::GameserverMessageMetaData> metadataOf(const QSignalSpy &spy) const
@@ -64,14 +63,16 @@ TEST_F(ServerMessageProcessorTest, EveryMessageOfAPacketGetsThePacketsMetadataIn
 {
     makeProcessors(true);
     QSignalSpy received(m_pQueue.get(), &TProtocolMessageQueue::receivedMessage);
-    EXPECT_TRUE(m_pPacketProcessor->processPacket(hexBytes("0f" "ef0102" "1d"), 0, 77,
-                                                  EConnectionType::UnprotectedConnection));
+    EXPECT_TRUE(m_pPacketProcessor->processPacket(hexBytes("0f"
+                                                           "ef0102"
+                                                           "1d"),
+        0, 77, EConnectionType::UnprotectedConnection));
     ASSERT_EQ(received.count(), 3);
     std::vector<int> types;
     for (const auto &arguments : received) {
         types.push_back(arguments.front().value<std::shared_ptr<pp::GameserverMessage>>()->type());
     }
-    EXPECT_EQ(types, (std::vector<int>{15, 239, 29}));
+    EXPECT_EQ(types, (std::vector<int> { 15, 239, 29 }));
     for (const auto &metadata : metadataOf(received)) {
         EXPECT_TRUE(metadata.has_timestamp());
         EXPECT_EQ(metadata.timestamp(), 0u);
@@ -98,33 +99,41 @@ TEST_F(ServerMessageProcessorTest, UnknownOpcodeInALiveSessionEndsThePacketAndIs
     makeProcessors(true);
     QSignalSpy received(m_pQueue.get(), &TProtocolMessageQueue::receivedMessage);
     const QByteArray tail(40, '\x77');
-    EXPECT_FALSE(m_pPacketProcessor->processPacket(hexBytes("0f" "c1") + tail, 0, 5,
-                                                   EConnectionType::ProtectedConnection));
+    EXPECT_FALSE(m_pPacketProcessor->processPacket(hexBytes("0f"
+                                                            "c1") +
+            tail,
+        0, 5, EConnectionType::ProtectedConnection));
     EXPECT_EQ(received.count(), 1);
     ASSERT_EQ(g_criticalLines.size(), 2);
-    EXPECT_EQ(g_criticalLines[0].toStdString(), "Error while processing network packet Unknown Gameserver Message: 193");
-    EXPECT_TRUE(g_criticalLines[1].startsWith(QStringLiteral("opcode 193, 41 bytes from the message on, starting c1 77")));
+    EXPECT_EQ(g_criticalLines[0].toStdString(),
+        "Error while processing network packet Unknown Gameserver Message: 193");
+    EXPECT_TRUE(g_criticalLines[1].startsWith(
+        QStringLiteral("opcode 193, 41 bytes from the message on, starting c1 77")));
     EXPECT_EQ(g_criticalLines[1].count(QStringLiteral("77")), 15);
 
-    EXPECT_TRUE(m_pPacketProcessor->processPacket(hexBytes("1d"), 0, 6, EConnectionType::ProtectedConnection));
+    EXPECT_TRUE(
+        m_pPacketProcessor->processPacket(hexBytes("1d"), 0, 6, EConnectionType::ProtectedConnection));
     EXPECT_EQ(received.count(), 2);
 }
 
 TEST_F(ServerMessageProcessorTest, CutMessageEndsThePacketWithTheReadersText)
 {
     makeProcessors(true);
-    EXPECT_FALSE(m_pPacketProcessor->processPacket(hexBytes("0f" "ef01"), 0, 5, EConnectionType::ProtectedConnection));
+    EXPECT_FALSE(m_pPacketProcessor->processPacket(hexBytes("0f"
+                                                            "ef01"),
+        0, 5, EConnectionType::ProtectedConnection));
     ASSERT_FALSE(g_criticalLines.isEmpty());
     EXPECT_EQ(g_criticalLines[0].toStdString(),
-              "Error while processing network packet not enough bytes (1) available at position 3");
+        "Error while processing network packet not enough bytes (1) available at position 3");
 }
 
 TEST_F(ServerMessageProcessorTest, HandlerExceptionDoesNotLeaveThePacketProcessor)
 {
     makeProcessors(true);
     QObject::connect(m_pQueue.get(), &TProtocolMessageQueue::receivedPingMessage,
-                     [](const auto &) { throw std::logic_error("handler broke"); });
-    EXPECT_FALSE(m_pPacketProcessor->processPacket(hexBytes("1d"), 0, 5, EConnectionType::ProtectedConnection));
+        [](const auto &) { throw std::logic_error("handler broke"); });
+    EXPECT_FALSE(
+        m_pPacketProcessor->processPacket(hexBytes("1d"), 0, 5, EConnectionType::ProtectedConnection));
     EXPECT_EQ(g_criticalLines.value(0).toStdString(), "Error while processing network packet handler broke");
 }
 
@@ -132,7 +141,9 @@ TEST_F(ServerMessageProcessorTest, ReplayQueuesUnknownOpcodesAsAnnouncementOnly)
 {
     makeProcessors(false);
     QSignalSpy received(m_pQueue.get(), &TProtocolMessageQueue::receivedMessage);
-    EXPECT_TRUE(m_pPacketProcessor->processPacket(hexBytes("c1" "0f"), 9, 0, EConnectionType::UnprotectedConnection));
+    EXPECT_TRUE(m_pPacketProcessor->processPacket(hexBytes("c1"
+                                                           "0f"),
+        9, 0, EConnectionType::UnprotectedConnection));
     ASSERT_EQ(received.count(), 2);
     const auto pFirst = received.front().front().value<std::shared_ptr<pp::GameserverMessage>>();
     EXPECT_EQ(pFirst->GetExtension(pp::gameserver_unknown).opcode(), 193u);
@@ -171,11 +182,15 @@ TEST_F(ServerMessageProcessorTest, StopFromAHandlerEndsThePacketAndIgnoresLaterO
     makeProcessors(true);
     QSignalSpy received(m_pQueue.get(), &TProtocolMessageQueue::receivedMessage);
     QObject::connect(m_pQueue.get(), &TProtocolMessageQueue::receivedWorldEnteredMessage,
-                     [this](const auto &) { m_pPacketProcessor->stop(); });
-    EXPECT_TRUE(m_pPacketProcessor->processPacket(hexBytes("1d" "0f" "1d" "1d"), 0, 1,
-                                                  EConnectionType::ProtectedConnection));
+        [this](const auto &) { m_pPacketProcessor->stop(); });
+    EXPECT_TRUE(m_pPacketProcessor->processPacket(hexBytes("1d"
+                                                           "0f"
+                                                           "1d"
+                                                           "1d"),
+        0, 1, EConnectionType::ProtectedConnection));
     EXPECT_EQ(received.count(), 2);
-    EXPECT_TRUE(m_pPacketProcessor->processPacket(hexBytes("1d"), 0, 2, EConnectionType::ProtectedConnection));
+    EXPECT_TRUE(
+        m_pPacketProcessor->processPacket(hexBytes("1d"), 0, 2, EConnectionType::ProtectedConnection));
     EXPECT_EQ(received.count(), 2);
     EXPECT_TRUE(m_pPacketProcessor->isStopped());
 }
@@ -190,8 +205,8 @@ TEST_F(ServerMessageProcessorTest, RecordedMessageTakesTheRecordsTimestamp)
     stored.mutable_metadata()->set_sequence_number(99);
     const std::string bytes = stored.SerializeAsString();
     m_fixture.pBuffer->buffer() = QByteArray::fromStdString(bytes);
-    m_pProcessor->processRecordedServerMessage({static_cast<quint32>(bytes.size()), 1234}, 0,
-                                               EConnectionType::UnprotectedConnection);
+    m_pProcessor->processRecordedServerMessage(
+        { static_cast<quint32>(bytes.size()), 1234 }, 0, EConnectionType::UnprotectedConnection);
     ASSERT_EQ(received.count(), 1);
     const auto metadata = metadataOf(received).front();
     EXPECT_EQ(metadata.timestamp(), 1234u);

@@ -2,11 +2,10 @@
 
 #include "proto/GameserverMessageExtensions.pb.h"
 
-#include <gtest/gtest.h>
-
 #include <QByteArray>
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
@@ -16,16 +15,14 @@
 
 // An opcode and its whole body, and the typed message it must give (the
 // type field is set from the opcode by the suite).
-struct TMessageRow
-{
+struct TMessageRow {
     const char *label;
     std::string hex;
     std::function<void(dravo::protobuf::protocol::GameserverMessage &)> expected;
 };
 
 // Bytes that must end the packet with exactly this error.
-struct TFailureRow
-{
+struct TFailureRow {
     const char *label;
     std::string hex;
     const char *error;
@@ -41,13 +38,9 @@ inline void PrintTo(const TFailureRow &row, std::ostream *os)
     *os << row.label;
 }
 
-class ServerMessageBodyTest : public ::testing::TestWithParam<TMessageRow>
-{
-};
+class ServerMessageBodyTest : public ::testing::TestWithParam<TMessageRow> { };
 
-class ServerMessageFailureTest : public ::testing::TestWithParam<TFailureRow>
-{
-};
+class ServerMessageFailureTest : public ::testing::TestWithParam<TFailureRow> { };
 
 // A string16 of Latin-1 text as hex, for rows that carry names.
 inline QByteArray fromHex(const std::string &hex)

@@ -1,14 +1,12 @@
 // Every server opcode of the opcode table has a reader, and the translator's
 // dispatch reaches it.
 #include "TranslatorFixture.h"
-
 #include "proto/GameserverMessageExtensions.pb.h"
 
 #include <QFile>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <stdexcept>
 #include <string>

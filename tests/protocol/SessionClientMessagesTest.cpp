@@ -14,13 +14,11 @@ void mapField(pp::ObjectPosition *pPosition, quint32 stackPosition)
     pPosition->mutable_worldmap()->set_stack_position(stackPosition);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OpcodeOnly, WriterTableTest,
-    ::testing::Values(
-        WriterRow { "EnterWorld", make(pp::gameclient_enter_world), "0f" },
+INSTANTIATE_TEST_SUITE_P(OpcodeOnly, WriterTableTest,
+    ::testing::Values(WriterRow { "EnterWorld", make(pp::gameclient_enter_world), "0f" },
         WriterRow { "QuitGame", make(pp::gameclient_quit_game), "14" },
         WriterRow { "ConnectionPingBackWritesNoConnectionType",
-                    make(pp::gameclient_connection_ping_back, [](auto *p) { p->set_connection_type(1); }), "1c" },
+            make(pp::gameclient_connection_ping_back, [](auto *p) { p->set_connection_type(1); }), "1c" },
         WriterRow { "Ping", make(pp::gameclient_ping), "1d" },
         WriterRow { "PingBack", make(pp::gameclient_ping_back), "1e" },
         WriterRow { "GoNorth", make(pp::gameclient_go_north), "65" },
@@ -165,19 +163,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "f3 02 6400 00 b80b 01" }),
     RowName());
 
-INSTANTIATE_TEST_SUITE_P(
-    SessionAndObjects, RefusedTableTest,
-    ::testing::Values(
-        RefusedRow { "GoPathLongerThanItsCount", make(pp::gameclient_go_path, [](auto *p) {
-                         for (int step = 0; step < 256; ++step)
-                             p->add_directions(1);
-                     }),
-                     "list of 256 elements does not fit a count field of at most 255" },
-        RefusedRow { "GetObjectInfoLongerThanItsCount", make(pp::gameclient_get_object_info, [](auto *p) {
-                         for (int object = 0; object < 300; ++object)
-                             p->add_objects()->set_type_id(100);
-                     }),
-                     "list of 300 elements does not fit a count field of at most 255" }),
+INSTANTIATE_TEST_SUITE_P(SessionAndObjects, RefusedTableTest,
+    ::testing::Values(RefusedRow { "GoPathLongerThanItsCount",
+                          make(pp::gameclient_go_path,
+                              [](auto *p) {
+                                  for (int step = 0; step < 256; ++step)
+                                      p->add_directions(1);
+                              }),
+                          "list of 256 elements does not fit a count field of at most 255" },
+        RefusedRow { "GetObjectInfoLongerThanItsCount",
+            make(pp::gameclient_get_object_info,
+                [](auto *p) {
+                    for (int object = 0; object < 300; ++object)
+                        p->add_objects()->set_type_id(100);
+                }),
+            "list of 300 elements does not fit a count field of at most 255" }),
     RowName());
 
 } // namespace

@@ -173,22 +173,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "76 03 01000000 02000000  02 b80b 02 6400  01 b80b 00  01 0201" }),
     RowName());
 
-INSTANTIATE_TEST_SUITE_P(
-    StoreMarketCharacterTrade, RefusedTableTest,
+INSTANTIATE_TEST_SUITE_P(StoreMarketCharacterTrade, RefusedTableTest,
     ::testing::Values(RefusedRow { "CharacterTradeItemsLongerThanTheirCount",
-                                   make(pp::gameclient_character_trade_configuration_action, [](auto *p) {
-                                       p->set_action(2);
-                                       for (int item = 0; item < 256; ++item)
-                                           p->mutable_request()->add_items_4()->set_type_id(100);
-                                   }),
-                                   "list of 256 elements does not fit a count field of at most 255" },
-                      RefusedRow { "CharacterTradeValuesLongerThanTheirCount",
-                                   make(pp::gameclient_character_trade_configuration_action, [](auto *p) {
-                                       p->set_action(2);
-                                       for (int value = 0; value < 256; ++value)
-                                           p->mutable_request()->add_values_5(1);
-                                   }),
-                                   "list of 256 elements does not fit a count field of at most 255" }),
+                          make(pp::gameclient_character_trade_configuration_action,
+                              [](auto *p) {
+                                  p->set_action(2);
+                                  for (int item = 0; item < 256; ++item)
+                                      p->mutable_request()->add_items_4()->set_type_id(100);
+                              }),
+                          "list of 256 elements does not fit a count field of at most 255" },
+        RefusedRow { "CharacterTradeValuesLongerThanTheirCount",
+            make(pp::gameclient_character_trade_configuration_action,
+                [](auto *p) {
+                    p->set_action(2);
+                    for (int value = 0; value < 256; ++value)
+                        p->mutable_request()->add_values_5(1);
+                }),
+            "list of 256 elements does not fit a count field of at most 255" }),
     RowName());
 
 } // namespace

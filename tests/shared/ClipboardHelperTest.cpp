@@ -15,14 +15,14 @@ namespace {
 
 QJsonObject outfitPreset()
 {
-    return QJsonObject{
-        {"name", QString::fromUtf8("J\xC3\xA4ger")},
-        {"lookType", 128},
-        {"colors", QJsonArray{78, 69, 58, 76}},
-        {"mounted", true},
-        {"addons", QJsonValue::Null},
-        {"factor", 1.5},
-        {"nested", QJsonObject{{"a", "b"}}},
+    return QJsonObject {
+        { "name", QString::fromUtf8("J\xC3\xA4ger") },
+        { "lookType", 128 },
+        { "colors", QJsonArray { 78, 69, 58, 76 } },
+        { "mounted", true },
+        { "addons", QJsonValue::Null },
+        { "factor", 1.5 },
+        { "nested", QJsonObject { { "a", "b" } } },
     };
 }
 
@@ -41,16 +41,15 @@ TEST(ClipboardHelperTest, Base64TextNeverEndsInPadding)
 {
     shared::TClipboardHelper helper;
     // CBOR lengths of every remainder modulo 3.
-    for (const QString &value : {QString("a"), QString("ab"), QString("abc"), QString("abcd")}) {
-        const QJsonObject object{{"k", value}};
+    for (const QString &value : { QString("a"), QString("ab"), QString("abc"), QString("abcd") }) {
+        const QJsonObject object { { "k", value } };
         const QString text = helper.convertJsonObjectToBase64String(object);
         EXPECT_FALSE(text.endsWith(QLatin1Char('='))) << text.toStdString();
         EXPECT_EQ(helper.convertBase64StringAsJsonObject(text), object) << text.toStdString();
     }
 }
 
-struct UnusableCase
-{
+struct UnusableCase {
     const char *name;
     QString text;
 };
@@ -60,9 +59,7 @@ void PrintTo(const UnusableCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class UnusableClipboardTextTest : public ::testing::TestWithParam<UnusableCase>
-{
-};
+class UnusableClipboardTextTest : public ::testing::TestWithParam<UnusableCase> { };
 
 TEST_P(UnusableClipboardTextTest, GivesEmptyObject)
 {
@@ -79,19 +76,17 @@ QString base64(const QByteArray &bytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, UnusableClipboardTextTest,
-    ::testing::Values(
-        UnusableCase{"Empty", ""},
-        UnusableCase{"NoBase64Characters", "!!!! ***"},
-        UnusableCase{"PlainChatLine", "hello there, how are you?"},
-        UnusableCase{"InvalidCbor", base64(QByteArray::fromHex("ffff"))},
-        UnusableCase{"TruncatedCborMap", base64(QCborValue(QCborMap{{"key", "value"}}).toCbor().chopped(2))},
-        UnusableCase{"CborArray", base64(QCborValue(QCborArray{1, 2, 3}).toCbor())},
-        UnusableCase{"CborInteger", base64(QCborValue(42).toCbor())}),
+    ::testing::Values(UnusableCase { "Empty", "" }, UnusableCase { "NoBase64Characters", "!!!! ***" },
+        UnusableCase { "PlainChatLine", "hello there, how are you?" },
+        UnusableCase { "InvalidCbor", base64(QByteArray::fromHex("ffff")) },
+        UnusableCase {
+            "TruncatedCborMap", base64(QCborValue(QCborMap { { "key", "value" } }).toCbor().chopped(2)) },
+        UnusableCase { "CborArray", base64(QCborValue(QCborArray { 1, 2, 3 }).toCbor()) },
+        UnusableCase { "CborInteger", base64(QCborValue(42).toCbor()) }),
     [](const ::testing::TestParamInfo<UnusableCase> &info) { return std::string(info.param.name); });
 
 // Keeps the clipboard text to itself, as a replacement of the clipboard access would.
-class TPrivateClipboard : public shared::TClipboardHelper
-{
+class TPrivateClipboard : public shared::TClipboardHelper {
 public:
     void setTextInClipboard(const QString &text) override { m_text = text; }
     QString getTextFromClipboard() override { return m_text; }

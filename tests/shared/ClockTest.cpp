@@ -5,7 +5,6 @@
 #include <QDateTime>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -18,8 +17,7 @@ using shared::TTimeLapseClockService;
 
 // A clock the test moves by hand; it may also advance by a fixed step on
 // every reading, and it counts its readings.
-class TStubClock : public IClockService
-{
+class TStubClock : public IClockService {
 public:
     shared::TMilliseconds getCurrentTimeMilliseconds() override { return getCurrentTime() / 1000000; }
     std::int64_t getCurrentTime() override
@@ -29,7 +27,10 @@ public:
         return now;
     }
     std::int64_t getCurrentTimeMicroseconds() override { return getCurrentTime() / 1000; }
-    QDateTime getCurrentDateTime() override { return QDateTime::fromMSecsSinceEpoch(getCurrentTimeMilliseconds()); }
+    QDateTime getCurrentDateTime() override
+    {
+        return QDateTime::fromMSecsSinceEpoch(getCurrentTimeMilliseconds());
+    }
 
     std::int64_t now = 0;
     std::int64_t stepPerReading = 0;
@@ -53,8 +54,7 @@ TEST(TClockServiceTest, CountsFromOffsetAndNeverGoesBack)
 
 // A derived clock that fixes the nanosecond reading changes the coarser
 // counts too, and they cut towards zero.
-class TFixedClock : public TClockService
-{
+class TFixedClock : public TClockService {
 public:
     explicit TFixedClock(std::int64_t nanoseconds)
         : TClockService(0)
@@ -67,16 +67,13 @@ private:
     std::int64_t m_nanoseconds;
 };
 
-struct CoarseReadingCase
-{
+struct CoarseReadingCase {
     std::int64_t nanoseconds;
     std::int64_t microseconds;
     shared::TMilliseconds milliseconds;
 };
 
-class TClockServiceCoarseReadingTest : public ::testing::TestWithParam<CoarseReadingCase>
-{
-};
+class TClockServiceCoarseReadingTest : public ::testing::TestWithParam<CoarseReadingCase> { };
 
 TEST_P(TClockServiceCoarseReadingTest, DerivesFromVirtualNanoseconds)
 {
@@ -87,13 +84,11 @@ TEST_P(TClockServiceCoarseReadingTest, DerivesFromVirtualNanoseconds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, TClockServiceCoarseReadingTest,
-                         ::testing::Values(CoarseReadingCase{1234567890123, 1234567890, 1234567},
-                                           CoarseReadingCase{999999, 999, 0},
-                                           CoarseReadingCase{-1500000, -1500, -1},
-                                           CoarseReadingCase{-999, 0, 0}));
+    ::testing::Values(CoarseReadingCase { 1234567890123, 1234567890, 1234567 },
+        CoarseReadingCase { 999999, 999, 0 }, CoarseReadingCase { -1500000, -1500, -1 },
+        CoarseReadingCase { -999, 0, 0 }));
 
-class TTimeLapseClockServiceTest : public ::testing::Test
-{
+class TTimeLapseClockServiceTest : public ::testing::Test {
 protected:
     std::shared_ptr<TStubClock> m_pStub = std::make_shared<TStubClock>();
 };
@@ -208,17 +203,14 @@ TEST_F(TTimeLapseClockServiceTest, ElapsedTimeJumps)
     EXPECT_EQ(clock.getCurrentTime(), jump);
 }
 
-struct StopWatchCase
-{
+struct StopWatchCase {
     const char *name;
     std::size_t capacity;
     std::vector<std::int64_t> durations; // nanoseconds, one start/stop each
     std::int64_t averageMicroseconds;
 };
 
-class TRingBufferStopWatchTest : public ::testing::TestWithParam<StopWatchCase>
-{
-};
+class TRingBufferStopWatchTest : public ::testing::TestWithParam<StopWatchCase> { };
 
 TEST_P(TRingBufferStopWatchTest, AveragesTheMostRecentDurations)
 {
@@ -233,18 +225,15 @@ TEST_P(TRingBufferStopWatchTest, AveragesTheMostRecentDurations)
     EXPECT_EQ(stopWatch.averageMicroseconds(), c.averageMicroseconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Samples, TRingBufferStopWatchTest,
-    ::testing::Values(
-        StopWatchCase{"empty", 10, {}, 0},
+INSTANTIATE_TEST_SUITE_P(Samples, TRingBufferStopWatchTest,
+    ::testing::Values(StopWatchCase { "empty", 10, {}, 0 },
         // 1..12 ms: only 3..12 ms remain, averaging 7.5 ms.
-        StopWatchCase{"overwritesOldest",
-                      10,
-                      {1000000, 2000000, 3000000, 4000000, 5000000, 6000000, 7000000, 8000000, 9000000, 10000000,
-                       11000000, 12000000},
-                      7500},
-        StopWatchCase{"integerDivisions", 10, {1999, 1000}, 1},
-        StopWatchCase{"capacityZeroKeepsNothing", 0, {5000000}, 0}),
+        StopWatchCase { "overwritesOldest", 10,
+            { 1000000, 2000000, 3000000, 4000000, 5000000, 6000000, 7000000, 8000000, 9000000, 10000000,
+                11000000, 12000000 },
+            7500 },
+        StopWatchCase { "integerDivisions", 10, { 1999, 1000 }, 1 },
+        StopWatchCase { "capacityZeroKeepsNothing", 0, { 5000000 }, 0 }),
     [](const ::testing::TestParamInfo<StopWatchCase> &info) { return info.param.name; });
 
 TEST(TRingBufferStopWatchStateTest, StopWithoutStartRecordsNothing)

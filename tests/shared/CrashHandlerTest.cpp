@@ -10,24 +10,21 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {
 
 using shared::TCrashHandler;
 
-enum class ECrash
-{
+enum class ECrash {
     Segfault,
     StackOverflow,
     Abort,
 };
 
-struct CrashCase
-{
+struct CrashCase {
     const char *name;
     ECrash crash;
     bool withSession;
@@ -88,9 +85,7 @@ void crashWithHandler(const QString &directory, const CrashCase &c)
     *nowhere = 1;
 }
 
-class CrashChildTest : public ::testing::TestWithParam<CrashCase>
-{
-};
+class CrashChildTest : public ::testing::TestWithParam<CrashCase> { };
 
 TEST_P(CrashChildTest, LeavesDumpWithSideFiles)
 {
@@ -106,14 +101,16 @@ TEST_P(CrashChildTest, LeavesDumpWithSideFiles)
     ASSERT_EQ(files.size(), c.withSession ? 3 : 2) << files.join(' ').toStdString();
     const QString dumpName = files.at(0);
     EXPECT_TRUE(QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{8}-[0-9a-f]{8}\\.dmp$")
-                    .match(dumpName).hasMatch()) << dumpName.toStdString();
+                    .match(dumpName)
+                    .hasMatch())
+        << dumpName.toStdString();
     EXPECT_EQ(files.at(1), dumpName + ".json");
 
     QFile dump(directory.filePath(dumpName));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     const QByteArray dumpText = dump.readAll();
-    EXPECT_TRUE(dumpText.startsWith(
-        "Dravo crash dump 1\nsignal " + QByteArray::number(c.crash == ECrash::Abort ? SIGABRT : SIGSEGV) + "\n"));
+    EXPECT_TRUE(dumpText.startsWith("Dravo crash dump 1\nsignal " +
+        QByteArray::number(c.crash == ECrash::Abort ? SIGABRT : SIGSEGV) + "\n"));
     EXPECT_TRUE(dumpText.contains("\nbacktrace\n"));
 
     QFile annotationFile(directory.filePath(dumpName + ".json"));
@@ -123,7 +120,7 @@ TEST_P(CrashChildTest, LeavesDumpWithSideFiles)
     ASSERT_TRUE(annotations.isObject()) << annotationText.toStdString();
     EXPECT_EQ(annotationText, annotations.toJson(QJsonDocument::Indented));
     const QJsonObject object = annotations.object();
-    EXPECT_EQ(object.keys(), QStringList({"Character", "LogMessages", "ProductName", "Timestamp"}));
+    EXPECT_EQ(object.keys(), QStringList({ "Character", "LogMessages", "ProductName", "Timestamp" }));
     EXPECT_EQ(object.value("Character").toString(), "Sir \"Quote\"\nTimestamp");
     ASSERT_TRUE(object.value("Timestamp").isString());
     const qint64 crashTime = object.value("Timestamp").toString().toLongLong();
@@ -146,18 +143,22 @@ TEST_P(CrashChildTest, LeavesDumpWithSideFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Crashes, CrashChildTest,
-    ::testing::Values(
-        CrashCase{"SegfaultDuringSession", ECrash::Segfault, true, false, false, ::testing::KilledBySignal(SIGSEGV)},
-        CrashCase{"SegfaultWithoutSession", ECrash::Segfault, false, false, false, ::testing::KilledBySignal(SIGSEGV)},
-        CrashCase{"StackOverflow", ECrash::StackOverflow, false, false, false, ::testing::KilledBySignal(SIGSEGV)},
-        CrashCase{"Abort", ECrash::Abort, true, false, false, ::testing::KilledBySignal(SIGABRT)},
-        CrashCase{"HandledCrashSkipsEarlierHandler", ECrash::Segfault, false, false, true, ::testing::KilledBySignal(SIGSEGV)},
-        CrashCase{"PendingStartupPassesCrashOn", ECrash::Segfault, false, true, true, ::testing::ExitedWithCode(42)},
-        CrashCase{"PendingStartupPassesAbortOn", ECrash::Abort, false, true, true, ::testing::ExitedWithCode(42)}),
+    ::testing::Values(CrashCase { "SegfaultDuringSession", ECrash::Segfault, true, false, false,
+                          ::testing::KilledBySignal(SIGSEGV) },
+        CrashCase { "SegfaultWithoutSession", ECrash::Segfault, false, false, false,
+            ::testing::KilledBySignal(SIGSEGV) },
+        CrashCase {
+            "StackOverflow", ECrash::StackOverflow, false, false, false, ::testing::KilledBySignal(SIGSEGV) },
+        CrashCase { "Abort", ECrash::Abort, true, false, false, ::testing::KilledBySignal(SIGABRT) },
+        CrashCase { "HandledCrashSkipsEarlierHandler", ECrash::Segfault, false, false, true,
+            ::testing::KilledBySignal(SIGSEGV) },
+        CrashCase { "PendingStartupPassesCrashOn", ECrash::Segfault, false, true, true,
+            ::testing::ExitedWithCode(42) },
+        CrashCase {
+            "PendingStartupPassesAbortOn", ECrash::Abort, false, true, true, ::testing::ExitedWithCode(42) }),
     [](const ::testing::TestParamInfo<CrashCase> &info) { return std::string(info.param.name); });
 
-struct LogCase
-{
+struct LogCase {
     const char *name;
     qint64 firstAt;
     qint64 secondAt;
@@ -169,9 +170,7 @@ void PrintTo(const LogCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class RecentLogTest : public ::testing::TestWithParam<LogCase>
-{
-};
+class RecentLogTest : public ::testing::TestWithParam<LogCase> { };
 
 TEST_P(RecentLogTest, KeepsLastMinute)
 {
@@ -192,11 +191,10 @@ TEST_P(RecentLogTest, KeepsLastMinute)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ages, RecentLogTest,
-    ::testing::Values(
-        LogCase{"SameSecond", 1000, 1000, {"first", "second"}},
-        LogCase{"SixtySecondsOld", 1000, 1060, {"first", "second"}},
-        LogCase{"SixtyOneSecondsOld", 1000, 1061, {"second"}},
-        LogCase{"FromTheFuture", 1000, 999, {"second"}}),
+    ::testing::Values(LogCase { "SameSecond", 1000, 1000, { "first", "second" } },
+        LogCase { "SixtySecondsOld", 1000, 1060, { "first", "second" } },
+        LogCase { "SixtyOneSecondsOld", 1000, 1061, { "second" } },
+        LogCase { "FromTheFuture", 1000, 999, { "second" } }),
     [](const ::testing::TestParamInfo<LogCase> &info) { return std::string(info.param.name); });
 
 TEST(CrashAnnotationsTest, SetAndRemove)
@@ -207,7 +205,7 @@ TEST(CrashAnnotationsTest, SetAndRemove)
     handler.setAnnotation("Position", "[1,2,7]");
     handler.removeAnnotation("Position");
 
-    EXPECT_EQ(handler.annotations(), (std::map<QString, QString>{{"Server", "Secura"}}));
+    EXPECT_EQ(handler.annotations(), (std::map<QString, QString> { { "Server", "Secura" } }));
 }
 
 // The process-wide handler is what a crash writes out, so the helpers must reach it.
@@ -228,7 +226,8 @@ TEST(CrashAnnotationsTest, HelpersFillTheProcessWideHandler)
 TEST(SystemIdentityTest, MachineIdentifierIsStableSha1Text)
 {
     const QString identifier = shared::computeMachineIdentifier();
-    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{40}$").match(identifier).hasMatch()) << identifier.toStdString();
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{40}$").match(identifier).hasMatch())
+        << identifier.toStdString();
     EXPECT_EQ(shared::computeMachineIdentifier(), identifier);
 }
 

@@ -1,9 +1,8 @@
+#include "httptestserver/THttpTestServer.h"
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/crashreportsender/TCrashReportSender.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
-
-#include "httptestserver/THttpTestServer.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -23,22 +22,22 @@ using shared::TCrashReportSender;
 constexpr int waitMs = 10000;
 
 // A crash-dump directory with stored reports, and the receiver on 127.0.0.1.
-class CrashReportFixture
-{
+class CrashReportFixture {
 protected:
     CrashReportFixture()
         : m_pFileSystemHelper(std::make_shared<TDravoFileSystemHelper>(
-            QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()))
+              QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()))
     {
         m_server.start();
     }
 
     // Stores dump `name` (with its side files) as written `ageSeconds` ago.
-    void storeDump(const QString &name, qint64 ageSeconds, const QByteArray &annotations, bool withSession = true)
+    void storeDump(
+        const QString &name, qint64 ageSeconds, const QByteArray &annotations, bool withSession = true)
     {
         const QDir directory = m_pFileSystemHelper->getCrashDumpDirectory();
         const QDateTime written = QDateTime::currentDateTime().addSecs(-ageSeconds);
-        QStringList files{name + ".dmp", name + ".dmp.json"};
+        QStringList files { name + ".dmp", name + ".dmp.json" };
         if (withSession)
             files << name + ".dmp.session";
         for (const QString &file : files) {
@@ -55,7 +54,8 @@ protected:
     {
         const QString dumpPath = m_pFileSystemHelper->getOldestCrashDumpFilePath();
         m_offeredDump = QFileInfo(dumpPath).fileName();
-        const auto pData = TCrashReportData::fromAnnotationFile(m_pFileSystemHelper->readCrashDumpAnnotations(dumpPath));
+        const auto pData =
+            TCrashReportData::fromAnnotationFile(m_pFileSystemHelper->readCrashDumpAnnotations(dumpPath));
         const QString sessionPath = m_pFileSystemHelper->getCrashDumpDirectory().filePath(
             m_pFileSystemHelper->getCrashDumpSessionFileName(dumpPath));
         return std::make_unique<TCrashReportSender>(m_pFileSystemHelper, dumpPath, sessionPath, pData);
@@ -84,11 +84,10 @@ protected:
     QString m_offeredDump;
 };
 
-const QByteArray annotations = R"({"ProductName": "Dravo Client", "Character": "J\u00e4ger", "my \"key\"": "x"})";
+const QByteArray annotations =
+    R"({"ProductName": "Dravo Client", "Character": "J\u00e4ger", "my \"key\"": "x"})";
 
-class CrashReportUploadTest : public CrashReportFixture, public ::testing::Test
-{
-};
+class CrashReportUploadTest : public CrashReportFixture, public ::testing::Test { };
 
 TEST_F(CrashReportUploadTest, SendsOldestDumpWithSessionAndAnnotations)
 {
@@ -103,7 +102,7 @@ TEST_F(CrashReportUploadTest, SendsOldestDumpWithSessionAndAnnotations)
     EXPECT_EQ(m_offeredDump, "00000001-0000-0000-00000000-00000000.dmp");
     ASSERT_FALSE(body.isEmpty());
     EXPECT_TRUE(m_server.requests().at(0).header("Content-Type").startsWith("multipart/form-data"));
-    const QList<QByteArray> inOrder{
+    const QList<QByteArray> inOrder {
         R"(form-data; name="minidump"; filename="00000001-0000-0000-00000000-00000000.dmp")",
         "bytes of 00000001-0000-0000-00000000-00000000.dmp",
         R"(form-data; name="sessiondump"; filename="00000001-0000-0000-00000000-00000000.dmp.session")",
@@ -151,8 +150,7 @@ TEST_F(CrashReportUploadTest, UnreadableAnnotationsAndNoSessionStillSendDump)
     EXPECT_FALSE(body.contains("text/plain"));
 }
 
-struct OutcomeCase
-{
+struct OutcomeCase {
     const char *name;
     int status;
     bool accepted;
@@ -163,9 +161,7 @@ void PrintTo(const OutcomeCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class CrashReportOutcomeTest : public CrashReportFixture, public ::testing::TestWithParam<OutcomeCase>
-{
-};
+class CrashReportOutcomeTest : public CrashReportFixture, public ::testing::TestWithParam<OutcomeCase> { };
 
 TEST_P(CrashReportOutcomeTest, DeletesStoredReportsOnlyWhenAccepted)
 {
@@ -182,12 +178,9 @@ TEST_P(CrashReportOutcomeTest, DeletesStoredReportsOnlyWhenAccepted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, CrashReportOutcomeTest,
-    ::testing::Values(
-        OutcomeCase{"Ok", 200, true},
-        OutcomeCase{"NoContent", 204, true},
-        OutcomeCase{"Redirect", 302, false},
-        OutcomeCase{"NotFound", 404, false},
-        OutcomeCase{"ServerError", 500, false}),
+    ::testing::Values(OutcomeCase { "Ok", 200, true }, OutcomeCase { "NoContent", 204, true },
+        OutcomeCase { "Redirect", 302, false }, OutcomeCase { "NotFound", 404, false },
+        OutcomeCase { "ServerError", 500, false }),
     [](const ::testing::TestParamInfo<OutcomeCase> &info) { return std::string(info.param.name); });
 
 QStringList s_criticalMessages;

@@ -1,15 +1,13 @@
-#include "shared/network/QNetworkAccessManagerWrapper.h"
-#include "shared/network/TDownloadPool.h"
-
 #include "httptestserver/THttpTestServer.h"
 #include "httptestserver/TTestCertificateAuthority.h"
+#include "shared/network/QNetworkAccessManagerWrapper.h"
+#include "shared/network/TDownloadPool.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
 #include <utility>
 
 namespace {
@@ -28,8 +26,7 @@ QByteArray bodyOf(const QString &path)
 
 // A pool with its own manager against a local server; every path "/<name>"
 // answers with bodyOf(path) unless a test says otherwise.
-class DownloadPoolFixture : public ::testing::Test
-{
+class DownloadPoolFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -91,7 +88,7 @@ using DownloadPoolTest = DownloadPoolFixture;
 
 TEST_F(DownloadPoolTest, LimitBoundsParallelDownloadsAndOutcomesStartTheNextInOrder)
 {
-    const QStringList paths{"/1", "/2", "/3", "/4", "/5"};
+    const QStringList paths { "/1", "/2", "/3", "/4", "/5" };
     for (const QString &path : paths) {
         serve(path, true);
         m_pPool->requestDownload(url(path));
@@ -112,7 +109,7 @@ TEST_F(DownloadPoolTest, LimitBoundsParallelDownloadsAndOutcomesStartTheNextInOr
 
     EXPECT_EQ(m_server.requestedPaths(), paths);
     ASSERT_EQ(m_pSuccess->size(), 5);
-    EXPECT_EQ(successUrls(), (QList<QUrl>{url("/1"), url("/2"), url("/3"), url("/4"), url("/5")}));
+    EXPECT_EQ(successUrls(), (QList<QUrl> { url("/1"), url("/2"), url("/3"), url("/4"), url("/5") }));
     EXPECT_EQ(m_pSuccess->at(4).at(1).toByteArray(), bodyOf("/5"));
     EXPECT_TRUE(m_pFailed->isEmpty());
     const auto request = m_server.requests().constFirst();
@@ -140,16 +137,13 @@ TEST_F(DownloadPoolTest, RunningUrlIsFetchedOnceAndAgainAfterItsOutcome)
 
 // Rows: requests made while nothing may start; the order in which they run
 // once one download at a time is allowed.
-struct QueueCase
-{
+struct QueueCase {
     const char *name;
     QList<QPair<bool, QString>> requests; // first: requestDownloadFirst
     QStringList expectedOrder;
 };
 
-class DownloadPoolQueueTest : public DownloadPoolFixture, public ::testing::WithParamInterface<QueueCase>
-{
-};
+class DownloadPoolQueueTest : public DownloadPoolFixture, public ::testing::WithParamInterface<QueueCase> { };
 
 TEST_P(DownloadPoolQueueTest, RequestedAgainMovesInTheQueue)
 {
@@ -170,27 +164,24 @@ TEST_P(DownloadPoolQueueTest, RequestedAgainMovesInTheQueue)
     EXPECT_EQ(m_server.requestedPaths(), c.expectedOrder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, DownloadPoolQueueTest,
-    ::testing::Values(QueueCase{"inRequestOrder", {{false, "/a"}, {false, "/b"}, {false, "/c"}}, {"/a", "/b", "/c"}},
-                      QueueCase{"againMovesToBack",
-                                {{false, "/a"}, {false, "/b"}, {false, "/c"}, {false, "/a"}},
-                                {"/b", "/c", "/a"}},
-                      QueueCase{"firstMovesToFront",
-                                {{false, "/a"}, {false, "/b"}, {false, "/c"}, {false, "/a"}, {true, "/c"}},
-                                {"/c", "/b", "/a"}},
-                      QueueCase{"firstOfNewUrl", {{false, "/a"}, {true, "/b"}}, {"/b", "/a"}}),
+INSTANTIATE_TEST_SUITE_P(Orders, DownloadPoolQueueTest,
+    ::testing::Values(QueueCase { "inRequestOrder", { { false, "/a" }, { false, "/b" }, { false, "/c" } },
+                          { "/a", "/b", "/c" } },
+        QueueCase { "againMovesToBack",
+            { { false, "/a" }, { false, "/b" }, { false, "/c" }, { false, "/a" } }, { "/b", "/c", "/a" } },
+        QueueCase { "firstMovesToFront",
+            { { false, "/a" }, { false, "/b" }, { false, "/c" }, { false, "/a" }, { true, "/c" } },
+            { "/c", "/b", "/a" } },
+        QueueCase { "firstOfNewUrl", { { false, "/a" }, { true, "/b" } }, { "/b", "/a" } }),
     [](const ::testing::TestParamInfo<QueueCase> &info) { return std::string(info.param.name); });
 
-struct InvalidUrlCase
-{
+struct InvalidUrlCase {
     const char *name;
     QUrl url;
 };
 
-class DownloadPoolInvalidUrlTest : public DownloadPoolFixture, public ::testing::WithParamInterface<InvalidUrlCase>
-{
-};
+class DownloadPoolInvalidUrlTest : public DownloadPoolFixture,
+                                   public ::testing::WithParamInterface<InvalidUrlCase> { };
 
 TEST_P(DownloadPoolInvalidUrlTest, FailsAtOnceAndLeavesQueueAlone)
 {
@@ -202,23 +193,21 @@ TEST_P(DownloadPoolInvalidUrlTest, FailsAtOnceAndLeavesQueueAlone)
 
     ASSERT_EQ(m_pFailed->size(), 1);
     EXPECT_EQ(m_pFailed->at(0).at(0).toUrl(), c.url);
-    EXPECT_EQ(m_pFailed->at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::ProtocolInvalidOperationError);
+    EXPECT_EQ(m_pFailed->at(0).at(1).value<QNetworkReply::NetworkError>(),
+        QNetworkReply::ProtocolInvalidOperationError);
     EXPECT_EQ(m_pFailed->at(0).at(2).toString().toStdString(), "Invalid URL");
     EXPECT_EQ(m_pPool->getNumberOfOpenDownloads(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Urls, DownloadPoolInvalidUrlTest,
-                         ::testing::Values(InvalidUrlCase{"relativePath", QUrl("images/hint.png")},
-                                           InvalidUrlCase{"absolutePathWithoutHost", QUrl("/images/hint.png")},
-                                           InvalidUrlCase{"blankInHost", QUrl("http://exa mple.com/a.png")},
-                                           InvalidUrlCase{"empty", QUrl()}),
-                         [](const ::testing::TestParamInfo<InvalidUrlCase> &info) {
-                             return std::string(info.param.name);
-                         });
+    ::testing::Values(InvalidUrlCase { "relativePath", QUrl("images/hint.png") },
+        InvalidUrlCase { "absolutePathWithoutHost", QUrl("/images/hint.png") },
+        InvalidUrlCase { "blankInHost", QUrl("http://exa mple.com/a.png") },
+        InvalidUrlCase { "empty", QUrl() }),
+    [](const ::testing::TestParamInfo<InvalidUrlCase> &info) { return std::string(info.param.name); });
 
 // Rows: how a download goes wrong, and the one failure it must give.
-struct FailureCase
-{
+struct FailureCase {
     const char *name;
     TScriptedReply reply;
     QNetworkReply::NetworkError code;
@@ -234,9 +223,8 @@ shared::TNetworkReplyLimits limits(int timeoutMs, qint64 maximumSize)
     return limits;
 }
 
-class DownloadPoolFailureTest : public DownloadPoolFixture, public ::testing::WithParamInterface<FailureCase>
-{
-};
+class DownloadPoolFailureTest : public DownloadPoolFixture,
+                                public ::testing::WithParamInterface<FailureCase> { };
 
 TEST_P(DownloadPoolFailureTest, ReportsExactlyOneFailure)
 {
@@ -254,26 +242,26 @@ TEST_P(DownloadPoolFailureTest, ReportsExactlyOneFailure)
     ASSERT_EQ(m_pFailed->size(), 1);
     EXPECT_EQ(m_pFailed->at(0).at(0).toUrl(), url("/broken"));
     EXPECT_EQ(m_pFailed->at(0).at(1).value<QNetworkReply::NetworkError>(), c.code);
-    const QString text = c.text.contains(QLatin1String("%1")) ? c.text.arg(url("/broken").toString()) : c.text;
+    const QString text =
+        c.text.contains(QLatin1String("%1")) ? c.text.arg(url("/broken").toString()) : c.text;
     EXPECT_EQ(m_pFailed->at(0).at(2).toString().toStdString(), text.toStdString());
-    EXPECT_EQ(successUrls(), QList<QUrl>{url("/after")});
+    EXPECT_EQ(successUrls(), QList<QUrl> { url("/after") });
     EXPECT_EQ(m_pPool->getNumberOfOpenDownloads(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, DownloadPoolFailureTest,
+INSTANTIATE_TEST_SUITE_P(Failures, DownloadPoolFailureTest,
     ::testing::Values(
-        FailureCase{"notFound", TScriptedReply::html("<html>gone</html>", 404), QNetworkReply::ContentNotFoundError,
-                    "Error transferring %1 - server replied: Not Found", {}},
-        FailureCase{"serverError", TScriptedReply::html("<html>oops</html>", 500),
-                    QNetworkReply::InternalServerError, "Error transferring %1 - server replied: Internal Server Error",
-                    {}},
-        FailureCase{"authenticationUnanswered", TScriptedReply::authenticationChallenge(),
-                    QNetworkReply::AuthenticationRequiredError, "Host requires authentication", {}},
-        FailureCase{"silentServer", TScriptedReply::bytes("late", "text/plain").heldBack(),
-                    QNetworkReply::TimeoutError, "No data transferred for 200 ms", limits(200, 1024)},
-        FailureCase{"replyTooLarge", TScriptedReply::bytes(QByteArray(4096, 'x'), "text/plain"),
-                    QNetworkReply::UnknownContentError, "Reply larger than 1024 bytes", limits(30000, 1024)}),
+        FailureCase { "notFound", TScriptedReply::html("<html>gone</html>", 404),
+            QNetworkReply::ContentNotFoundError, "Error transferring %1 - server replied: Not Found", {} },
+        FailureCase { "serverError", TScriptedReply::html("<html>oops</html>", 500),
+            QNetworkReply::InternalServerError,
+            "Error transferring %1 - server replied: Internal Server Error", {} },
+        FailureCase { "authenticationUnanswered", TScriptedReply::authenticationChallenge(),
+            QNetworkReply::AuthenticationRequiredError, "Host requires authentication", {} },
+        FailureCase { "silentServer", TScriptedReply::bytes("late", "text/plain").heldBack(),
+            QNetworkReply::TimeoutError, "No data transferred for 200 ms", limits(200, 1024) },
+        FailureCase { "replyTooLarge", TScriptedReply::bytes(QByteArray(4096, 'x'), "text/plain"),
+            QNetworkReply::UnknownContentError, "Reply larger than 1024 bytes", limits(30000, 1024) }),
     [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 
 TEST_F(DownloadPoolTest, ConnectionRefusedFailsOnce)
@@ -286,19 +274,22 @@ TEST_F(DownloadPoolTest, ConnectionRefusedFailsOnce)
     m_pPool->requestDownload(refused);
     ASSERT_TRUE(waitForOutcomes(1));
     ASSERT_EQ(m_pFailed->size(), 1);
-    EXPECT_EQ(m_pFailed->at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::ConnectionRefusedError);
+    EXPECT_EQ(
+        m_pFailed->at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::ConnectionRefusedError);
     EXPECT_EQ(m_pFailed->at(0).at(2).toString().toStdString(), "Connection refused");
 }
 
 TEST_F(DownloadPoolTest, UrlRequestedAgainFromFailedSlotIsFetchedAndReportedOnce)
 {
-    m_server.setReplies("/flaky", {TScriptedReply::html("<html>busy</html>", 503),
-                                   TScriptedReply::bytes(bodyOf("/flaky"), "text/plain")});
+    m_server.setReplies("/flaky",
+        { TScriptedReply::html("<html>busy</html>", 503),
+            TScriptedReply::bytes(bodyOf("/flaky"), "text/plain") });
     bool retried = false;
-    QObject::connect(m_pPool.get(), &TDownloadPool::failed, m_pPool.get(), [this, &retried](const QUrl &failedUrl) {
-        if (!std::exchange(retried, true))
-            m_pPool->requestDownload(failedUrl);
-    });
+    QObject::connect(
+        m_pPool.get(), &TDownloadPool::failed, m_pPool.get(), [this, &retried](const QUrl &failedUrl) {
+            if (!std::exchange(retried, true))
+                m_pPool->requestDownload(failedUrl);
+        });
 
     m_pPool->requestDownload(url("/flaky"));
     ASSERT_TRUE(waitForOutcomes(2));
@@ -312,7 +303,7 @@ TEST_F(DownloadPoolTest, UrlRequestedAgainFromFailedSlotIsFetchedAndReportedOnce
 
 TEST_F(DownloadPoolTest, LoweringLimitToZeroLetsRunningFinishAndRaisingStartsQueued)
 {
-    const QStringList paths{"/1", "/2", "/3", "/4", "/5"};
+    const QStringList paths { "/1", "/2", "/3", "/4", "/5" };
     for (const QString &path : paths) {
         serve(path, true);
         m_pPool->requestDownload(url(path));
@@ -389,8 +380,7 @@ TEST(QNetworkAccessManagerWrapperTest, RefusesMissingManager)
 
 // Redirects: followed within HTTPS and reported under the requested URL;
 // never from HTTPS down to HTTP.
-class DownloadPoolRedirectTest : public DownloadPoolFixture
-{
+class DownloadPoolRedirectTest : public DownloadPoolFixture {
 protected:
     void SetUp() override
     {
@@ -398,7 +388,8 @@ protected:
         const auto &authority = httptest::TTestCertificateAuthority::instance();
         ASSERT_TRUE(authority.isValid()) << authority.errorText().toStdString();
         m_pTrust = std::make_unique<httptest::TTrustedAuthorityScope>(authority);
-        m_pTlsServer = std::make_unique<THttpTestServer>(authority.serverCertificate(), authority.serverKey());
+        m_pTlsServer =
+            std::make_unique<THttpTestServer>(authority.serverCertificate(), authority.serverKey());
         ASSERT_TRUE(m_pTlsServer->start());
         m_pTlsServer->setReply("/target", TScriptedReply::bytes("secure content", "text/plain"));
         serve("/target");
@@ -427,7 +418,8 @@ TEST_F(DownloadPoolRedirectTest, FromHttpsToHttpFails)
     ASSERT_TRUE(waitForOutcomes(1));
     ASSERT_EQ(m_pFailed->size(), 1);
     EXPECT_EQ(m_pFailed->at(0).at(0).toUrl(), m_pTlsServer->url("/moved"));
-    EXPECT_EQ(m_pFailed->at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::InsecureRedirectError);
+    EXPECT_EQ(
+        m_pFailed->at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::InsecureRedirectError);
     EXPECT_TRUE(m_server.requests().isEmpty());
 }
 
@@ -437,7 +429,8 @@ TEST_F(DownloadPoolRedirectTest, UntrustedCertificateFails)
     m_pPool->requestDownload(m_pTlsServer->url("/target"));
     ASSERT_TRUE(waitForOutcomes(1));
     ASSERT_EQ(m_pFailed->size(), 1);
-    EXPECT_EQ(m_pFailed->at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::SslHandshakeFailedError);
+    EXPECT_EQ(
+        m_pFailed->at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::SslHandshakeFailedError);
     EXPECT_TRUE(m_pTlsServer->requests().isEmpty());
 }
 

@@ -1,7 +1,7 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
-#include "worldmap/TWorldMapCoordinate.h"
 #include "support/TestText.h"
+#include "worldmap/TWorldMapCoordinate.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -24,8 +24,7 @@ using dravo::worldmap::TWorldMapCoordinate;
 using dravo::test::errorOf;
 using dravo::test::text;
 
-class DravoFileSystemHelperTest : public ::testing::Test
-{
+class DravoFileSystemHelperTest : public ::testing::Test {
 protected:
     QString inBase(const QString &relativePath) const { return QDir(m_base.path()).filePath(relativePath); }
     bool existsInBase(const QString &relativePath) const { return QFileInfo::exists(inBase(relativePath)); }
@@ -55,15 +54,13 @@ protected:
 
 // --- directories ------------------------------------------------------------------
 
-enum class ERootOfCase
-{
+enum class ERootOfCase {
     BASE,
     APPLICATION,
     NONE,
 };
 
-struct DirectoryCase
-{
+struct DirectoryCase {
     const char *name;
     EDirectory directory;
     ERootOfCase root;
@@ -71,9 +68,7 @@ struct DirectoryCase
 };
 
 class DravoDirectoryTest : public DravoFileSystemHelperTest,
-                           public ::testing::WithParamInterface<DirectoryCase>
-{
-};
+                           public ::testing::WithParamInterface<DirectoryCase> { };
 
 TEST_P(DravoDirectoryTest, ResolvesBelowItsRootAndIsMadeOnFirstUse)
 {
@@ -119,17 +114,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DravoDirectoryTest,
 
 // --- file names -------------------------------------------------------------------
 
-struct FilePathCase
-{
+struct FilePathCase {
     const char *name;
     std::function<QString(const TDravoFileSystemHelper &)> resolve;
     QString expected; // relative to the base directory; its directory is made
 };
 
 class DravoFilePathTest : public DravoFileSystemHelperTest,
-                          public ::testing::WithParamInterface<FilePathCase>
-{
-};
+                          public ::testing::WithParamInterface<FilePathCase> { };
 
 TEST_P(DravoFilePathTest, LiesInItsDirectoryWhichIsMade)
 {
@@ -174,8 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DravoFilePathTest,
             "characterdata/123456" }),
     [](const ::testing::TestParamInfo<FilePathCase> &info) { return info.param.name; });
 
-struct OutsideNameCase
-{
+struct OutsideNameCase {
     const char *name;
     std::function<void(const TDravoFileSystemHelper &)> resolve;
     QString directory; // relative to the base directory
@@ -183,9 +174,7 @@ struct OutsideNameCase
 };
 
 class DravoOutsideNameTest : public DravoFileSystemHelperTest,
-                             public ::testing::WithParamInterface<OutsideNameCase>
-{
-};
+                             public ::testing::WithParamInterface<OutsideNameCase> { };
 
 TEST_P(DravoOutsideNameTest, IsRefused)
 {
@@ -255,8 +244,7 @@ TEST_F(DravoFileSystemHelperTest, SettingsBaseMovesOnlyConfigurationAndCharacter
 }
 
 // An override of one path operation reaches every operation built on it.
-class TRenamedLogDirectory : public TDravoFileSystemHelper
-{
+class TRenamedLogDirectory : public TDravoFileSystemHelper {
 public:
     using TDravoFileSystemHelper::TDravoFileSystemHelper;
     QString getSubdirectoryName(EDirectory directory) const override
@@ -310,8 +298,7 @@ TEST_F(DravoFileSystemHelperTest, TutorialFilesComeFromResourcesAndMakeNothing)
     EXPECT_TRUE(baseEntries().isEmpty());
 }
 
-struct CacheCase
-{
+struct CacheCase {
     const char *name;
     QString file;
     QJsonDocument (TDravoFileSystemHelper::*read)() const;
@@ -319,9 +306,7 @@ struct CacheCase
 };
 
 class DravoCacheFileTest : public DravoFileSystemHelperTest,
-                           public ::testing::WithParamInterface<CacheCase>
-{
-};
+                           public ::testing::WithParamInterface<CacheCase> { };
 
 TEST_P(DravoCacheFileTest, RoundTripsAndReadsCorruptionAsEmptyObject)
 {
@@ -464,8 +449,7 @@ TEST_F(DravoFileSystemHelperTest, CrashDumpSideFilesAreFoundAndRemovedTogether)
 
 // --- the installation's own files -----------------------------------------------
 
-class AssetsHashTest : public DravoFileSystemHelperTest
-{
+class AssetsHashTest : public DravoFileSystemHelperTest {
 protected:
     const QString m_hashPath = inBase("assets.json.sha256");
 };

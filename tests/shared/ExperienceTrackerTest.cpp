@@ -2,9 +2,8 @@
 #include "shared/experience/TNullExperienceGainChangeTracker.h"
 #include "shared/experience/TNullExperiencePerHourProvider.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 

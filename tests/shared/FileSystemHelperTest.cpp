@@ -7,9 +7,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <optional>
 #include <sys/resource.h>
 
@@ -21,8 +20,7 @@ using shared::TLocalFileInfo;
 using dravo::test::errorOf;
 using dravo::test::text;
 
-class FileSystemHelperTest : public ::testing::Test
-{
+class FileSystemHelperTest : public ::testing::Test {
 protected:
     QString path(const QString &name) const { return m_directory.filePath(name); }
 
@@ -45,8 +43,7 @@ protected:
 
 // --- joining and confining paths ------------------------------------------------
 
-struct JoinCase
-{
+struct JoinCase {
     const char *label;
     std::vector<QString> parts;
     QString expected;
@@ -57,27 +54,21 @@ void PrintTo(const JoinCase &c, std::ostream *os)
     *os << c.label;
 }
 
-class JoinPathsTest : public ::testing::TestWithParam<JoinCase>
-{
-};
+class JoinPathsTest : public ::testing::TestWithParam<JoinCase> { };
 
 TEST_P(JoinPathsTest, ConcatenatesWithoutCleaning)
 {
     EXPECT_EQ(text(TFileSystemHelper().joinPaths(GetParam().parts)), text(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parts, JoinPathsTest,
-    ::testing::Values(JoinCase{"relative", {"a", "b"}, "a/b"},
-                      JoinCase{"absoluteFirst", {"/x", "y"}, "/x/y"},
-                      JoinCase{"emptyFirst", {"", "y"}, "/y"},
-                      JoinCase{"trailingSlashKept", {"a/", "b"}, "a//b"},
-                      JoinCase{"single", {"a"}, "a"},
-                      JoinCase{"none", {}, ""}),
+INSTANTIATE_TEST_SUITE_P(Parts, JoinPathsTest,
+    ::testing::Values(JoinCase { "relative", { "a", "b" }, "a/b" },
+        JoinCase { "absoluteFirst", { "/x", "y" }, "/x/y" }, JoinCase { "emptyFirst", { "", "y" }, "/y" },
+        JoinCase { "trailingSlashKept", { "a/", "b" }, "a//b" }, JoinCase { "single", { "a" }, "a" },
+        JoinCase { "none", {}, "" }),
     [](const auto &info) { return std::string(info.param.label); });
 
-struct InsideCase
-{
+struct InsideCase {
     const char *label;
     QString directory;
     QString name;
@@ -89,9 +80,7 @@ void PrintTo(const InsideCase &c, std::ostream *os)
     *os << c.label;
 }
 
-class FilePathInsideDirectoryTest : public ::testing::TestWithParam<InsideCase>
-{
-};
+class FilePathInsideDirectoryTest : public ::testing::TestWithParam<InsideCase> { };
 
 TEST_P(FilePathInsideDirectoryTest, ResolvesInsideOrRefuses)
 {
@@ -101,23 +90,22 @@ TEST_P(FilePathInsideDirectoryTest, ResolvesInsideOrRefuses)
         EXPECT_EQ(text(helper.getFilePathInsideDirectory(QDir(c.directory), c.name)), text(*c.expected));
     } else {
         EXPECT_EQ(errorOf([&] { helper.getFilePathInsideDirectory(QDir(c.directory), c.name); }),
-                  text(QStringLiteral("Name '%1' leads outside of directory '%2'.").arg(c.name, c.directory)));
+            text(QStringLiteral("Name '%1' leads outside of directory '%2'.").arg(c.name, c.directory)));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, FilePathInsideDirectoryTest,
-    ::testing::Values(InsideCase{"plain", "/d", "file.txt", QStringLiteral("/d/file.txt")},
-                      InsideCase{"nested", "/d", "sub/file.txt", QStringLiteral("/d/sub/file.txt")},
-                      InsideCase{"climbsBackIn", "/d", "a/../b", QStringLiteral("/d/b")},
-                      InsideCase{"emptyIsDirectory", "/d", "", QStringLiteral("/d")},
-                      InsideCase{"underRoot", "/", "x", QStringLiteral("/x")},
-                      InsideCase{"parent", "/d", "../x", std::nullopt},
-                      InsideCase{"siblingWithSamePrefix", "/d", "../dx/y", std::nullopt},
-                      InsideCase{"climbsOutLater", "/d", "a/../../x", std::nullopt},
-                      InsideCase{"dotDot", "/d", "..", std::nullopt},
-                      InsideCase{"absolute", "/d", "/etc/passwd", std::nullopt},
-                      InsideCase{"absoluteInside", "/d", "/d/x", std::nullopt}),
+INSTANTIATE_TEST_SUITE_P(Names, FilePathInsideDirectoryTest,
+    ::testing::Values(InsideCase { "plain", "/d", "file.txt", QStringLiteral("/d/file.txt") },
+        InsideCase { "nested", "/d", "sub/file.txt", QStringLiteral("/d/sub/file.txt") },
+        InsideCase { "climbsBackIn", "/d", "a/../b", QStringLiteral("/d/b") },
+        InsideCase { "emptyIsDirectory", "/d", "", QStringLiteral("/d") },
+        InsideCase { "underRoot", "/", "x", QStringLiteral("/x") },
+        InsideCase { "parent", "/d", "../x", std::nullopt },
+        InsideCase { "siblingWithSamePrefix", "/d", "../dx/y", std::nullopt },
+        InsideCase { "climbsOutLater", "/d", "a/../../x", std::nullopt },
+        InsideCase { "dotDot", "/d", "..", std::nullopt },
+        InsideCase { "absolute", "/d", "/etc/passwd", std::nullopt },
+        InsideCase { "absoluteInside", "/d", "/d/x", std::nullopt }),
     [](const auto &info) { return std::string(info.param.label); });
 
 // --- reading and writing -----------------------------------------------------------
@@ -131,13 +119,13 @@ TEST_F(FileSystemHelperTest, MissingFileIsEmptyForReadIfExistsAndAnErrorForRead)
     const QByteArray data = m_helper.readFileIfExists(missing);
     EXPECT_TRUE(data.isNull());
     EXPECT_EQ(errorOf([&] { m_helper.readFile(missing); }),
-              text(QStringLiteral("I/O error on file '%1': %2").arg(missing, probe.errorString())));
+        text(QStringLiteral("I/O error on file '%1': %2").arg(missing, probe.errorString())));
 }
 
 TEST_F(FileSystemHelperTest, WrittenBytesReadBackUnchanged)
 {
-    const QByteArray rows[] = {QByteArray("first content, longer than what follows"),
-                               QByteArray("\0\x01\xff\r\n", 5), QByteArray()};
+    const QByteArray rows[] = { QByteArray("first content, longer than what follows"),
+        QByteArray("\0\x01\xff\r\n", 5), QByteArray() };
     for (const QByteArray &bytes : rows) {
         m_helper.writeFile(path("data.bin"), bytes);
         EXPECT_EQ(m_helper.readFile(path("data.bin")), bytes);
@@ -150,7 +138,7 @@ TEST_F(FileSystemHelperTest, WriteIntoMissingDirectoryCannotOpen)
     put("plainfile", "x");
     const QString target = path("plainfile/child.bin");
     EXPECT_EQ(errorOf([&] { m_helper.writeFile(target, "data"); }),
-              text(QStringLiteral("I/O error on file '%1': Could not open file.").arg(target)));
+        text(QStringLiteral("I/O error on file '%1': Could not open file.").arg(target)));
 }
 
 // A write that fails half-way (here: the file-size limit, as a full disk would)
@@ -160,14 +148,15 @@ TEST_F(FileSystemHelperTest, FailedWriteKeepsOldContent)
     const QByteArray old("old content that must survive");
     put("keep.bin", old);
 
-    rlimit previous{};
+    rlimit previous {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limited = previous;
     limited.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
 
-    const std::string error = errorOf([&] { m_helper.writeFile(path("keep.bin"), QByteArray(64 * 1024, 'n')); });
+    const std::string error =
+        errorOf([&] { m_helper.writeFile(path("keep.bin"), QByteArray(64 * 1024, 'n')); });
 
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
@@ -175,7 +164,7 @@ TEST_F(FileSystemHelperTest, FailedWriteKeepsOldContent)
     const std::string expectedStart = text(QStringLiteral("I/O error on file '%1': ").arg(path("keep.bin")));
     EXPECT_EQ(error.rfind(expectedStart, 0), 0u) << error;
     EXPECT_EQ(contentOf("keep.bin"), old);
-    EXPECT_EQ(QDir(m_directory.path()).entryList(QDir::Files), QStringList{"keep.bin"});
+    EXPECT_EQ(QDir(m_directory.path()).entryList(QDir::Files), QStringList { "keep.bin" });
 }
 
 TEST_F(FileSystemHelperTest, TextFileIsReplacedThenAppended)
@@ -194,7 +183,7 @@ TEST_F(FileSystemHelperTest, RemoveFileDeletesAndThrowsWhenMissing)
     m_helper.removeFile(path("gone.bin"));
     EXPECT_FALSE(QFile::exists(path("gone.bin")));
     EXPECT_EQ(errorOf([&] { m_helper.removeFile(path("gone.bin")); }),
-              "Failed to delete file " + text(path("gone.bin")));
+        "Failed to delete file " + text(path("gone.bin")));
 }
 
 // --- directories -------------------------------------------------------------------
@@ -211,16 +200,16 @@ TEST_F(FileSystemHelperTest, GetOrCreateDirectoryBelowAFileFails)
 {
     put("plainfile", "x");
     EXPECT_EQ(errorOf([&] { m_helper.getOrCreateDirectory(path("plainfile/sub")); }),
-              text(QStringLiteral("Failed to create folder: '%1'.").arg(path("plainfile/sub"))));
+        text(QStringLiteral("Failed to create folder: '%1'.").arg(path("plainfile/sub"))));
 }
 
 TEST_F(FileSystemHelperTest, GetOrCreateSubdirectory)
 {
     QDir(m_directory.path()).mkpath("same/same");
     EXPECT_EQ(text(m_helper.getOrCreateSubdirectory(m_directory.path(), "same").absolutePath()),
-              text(path("same")));
+        text(path("same")));
     EXPECT_EQ(text(m_helper.getOrCreateSubdirectory(m_directory.path(), "fresh").absolutePath()),
-              text(path("fresh")));
+        text(path("fresh")));
     EXPECT_TRUE(QDir(path("fresh")).exists());
 }
 
@@ -228,12 +217,12 @@ TEST_F(FileSystemHelperTest, GetOrCreateSubdirectoryFailures)
 {
     put("plainfile", "x");
     EXPECT_EQ(errorOf([&] { m_helper.getOrCreateSubdirectory(path("missing"), "sub"); }),
-              "Directory doesn't exist");
+        "Directory doesn't exist");
     EXPECT_EQ(errorOf([&] { m_helper.getOrCreateSubdirectory(m_directory.path(), "plainfile"); }),
-              "Failed to create subdirectory.");
+        "Failed to create subdirectory.");
     QDir(m_directory.path()).mkdir("inner");
     EXPECT_EQ(errorOf([&] { m_helper.getOrCreateSubdirectory(path("inner"), ".."); }),
-              text(QStringLiteral("Name '..' leads outside of directory '%1'.").arg(path("inner"))));
+        text(QStringLiteral("Name '..' leads outside of directory '%1'.").arg(path("inner"))));
 }
 
 TEST_F(FileSystemHelperTest, ListsOnlyFilesDirectlyInDirectory)
@@ -249,8 +238,9 @@ TEST_F(FileSystemHelperTest, ListsOnlyFilesDirectlyInDirectory)
     EXPECT_TRUE(m_helper.getLocalFiles(path("missing")).empty());
 
     std::vector<QString> visited;
-    m_helper.forEachLocalFile(m_directory.path(), [&](const TLocalFileInfo &info) { visited.push_back(info.m_filePath); });
-    EXPECT_EQ(visited, std::vector<QString>{path("one.bin")});
+    m_helper.forEachLocalFile(
+        m_directory.path(), [&](const TLocalFileInfo &info) { visited.push_back(info.m_filePath); });
+    EXPECT_EQ(visited, std::vector<QString> { path("one.bin") });
 }
 
 TEST_F(FileSystemHelperTest, EmptyFunctionFailsOnlyWhenThereIsAFile)
@@ -282,8 +272,7 @@ void collectWarning(QtMsgType type, const QMessageLogContext &, const QString &m
         g_warnings.append(message);
 }
 
-struct JsonCase
-{
+struct JsonCase {
     const char *label;
     std::optional<QByteArray> content; // empty: no file
     bool expectNull;
@@ -295,9 +284,7 @@ void PrintTo(const JsonCase &c, std::ostream *os)
     *os << c.label;
 }
 
-class ReadJsonFileTest : public FileSystemHelperTest, public ::testing::WithParamInterface<JsonCase>
-{
-};
+class ReadJsonFileTest : public FileSystemHelperTest, public ::testing::WithParamInterface<JsonCase> { };
 
 TEST_P(ReadJsonFileTest, ParsesOrFlags)
 {
@@ -324,11 +311,11 @@ TEST_P(ReadJsonFileTest, ParsesOrFlags)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadJsonFileTest,
-                         ::testing::Values(JsonCase{"missing", std::nullopt, true, false},
-                                           JsonCase{"empty", QByteArray(), true, false},
-                                           JsonCase{"loneBrace", QByteArray("{"), true, true},
-                                           JsonCase{"object", QByteArray(R"({"a": 1})"), false, false}),
-                         [](const auto &info) { return std::string(info.param.label); });
+    ::testing::Values(JsonCase { "missing", std::nullopt, true, false },
+        JsonCase { "empty", QByteArray(), true, false },
+        JsonCase { "loneBrace", QByteArray("{"), true, true },
+        JsonCase { "object", QByteArray(R"({"a": 1})"), false, false }),
+    [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(FileSystemHelperTest, ImageWrittenIsReadBack)
 {

@@ -12,8 +12,7 @@ using shared::THighlightTimer;
 constexpr int s_longInterval = 600000;
 
 // Records both signals in one list, so their order can be checked.
-class SignalLog
-{
+class SignalLog {
 public:
     explicit SignalLog(THighlightTimer &timer)
     {
@@ -28,16 +27,13 @@ public:
     QStringList entries;
 };
 
-struct RunOutCase
-{
+struct RunOutCase {
     const char *name;
     std::vector<bool> starts;
     QStringList expected;
 };
 
-class THighlightTimerRunOutTest : public ::testing::TestWithParam<RunOutCase>
-{
-};
+class THighlightTimerRunOutTest : public ::testing::TestWithParam<RunOutCase> { };
 
 TEST_P(THighlightTimerRunOutTest, EndsWithChangedThenTimeout)
 {
@@ -54,14 +50,12 @@ TEST_P(THighlightTimerRunOutTest, EndsWithChangedThenTimeout)
     EXPECT_EQ(log.entries, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, THighlightTimerRunOutTest,
-    ::testing::Values(RunOutCase{"plain", {false}, {"changed:on", "changed:off", "timeout"}},
-                      RunOutCase{"protected", {true}, {"changed:on", "changed:off", "timeout:protected"}},
-                      // An unprotected restart keeps the flag of an earlier protected start.
-                      RunOutCase{"protectedThenPlain",
-                                 {true, false},
-                                 {"changed:on", "changed:on", "changed:off", "timeout:protected"}}),
+INSTANTIATE_TEST_SUITE_P(Starts, THighlightTimerRunOutTest,
+    ::testing::Values(RunOutCase { "plain", { false }, { "changed:on", "changed:off", "timeout" } },
+        RunOutCase { "protected", { true }, { "changed:on", "changed:off", "timeout:protected" } },
+        // An unprotected restart keeps the flag of an earlier protected start.
+        RunOutCase { "protectedThenPlain", { true, false },
+            { "changed:on", "changed:on", "changed:off", "timeout:protected" } }),
     [](const ::testing::TestParamInfo<RunOutCase> &info) { return info.param.name; });
 
 TEST(THighlightTimerTest, ProtectedHighlightOnlyEndsOnForcedStop)
@@ -73,7 +67,7 @@ TEST(THighlightTimerTest, ProtectedHighlightOnlyEndsOnForcedStop)
     EXPECT_TRUE(timer.isHighlighted());
     timer.stop(true);
     EXPECT_FALSE(timer.isHighlighted());
-    EXPECT_EQ(log.entries, (QStringList{"changed:on", "changed:off"}));
+    EXPECT_EQ(log.entries, (QStringList { "changed:on", "changed:off" }));
 
     // The forced stop cleared the flag: an ordinary stop works again.
     timer.start(false);

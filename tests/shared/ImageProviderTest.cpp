@@ -51,8 +51,7 @@ int nineSliceSource(int t, int targetLength, int sourceLength)
 
 // Packs generated images into a resource file and mounts it, as the
 // application's compiled-in graphics resources are.
-class BorderImageProviderTest : public ::testing::Test
-{
+class BorderImageProviderTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -69,7 +68,7 @@ protected:
         qrc.close();
         QProcess rcc;
         rcc.setWorkingDirectory(root);
-        rcc.start(QStringLiteral(DRAVO_RCC_EXECUTABLE), {"-binary", "images.qrc", "-o", "images.rcc"});
+        rcc.start(QStringLiteral(DRAVO_RCC_EXECUTABLE), { "-binary", "images.qrc", "-o", "images.rcc" });
         ASSERT_TRUE(rcc.waitForFinished());
         ASSERT_EQ(rcc.exitCode(), 0) << rcc.readAllStandardError().toStdString();
         ASSERT_TRUE(QResource::registerResource(root + "/images.rcc"));
@@ -129,8 +128,7 @@ TEST_F(BorderImageProviderTest, KeepsPaletteFormatAndPixels)
     expectNineSlice(result, paletteImage(5, 4));
 }
 
-struct SizeCase
-{
+struct SizeCase {
     const char *name;
     const char *id;
     QSize requested;
@@ -143,9 +141,8 @@ void PrintTo(const SizeCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class BorderImageSizeTest : public BorderImageProviderTest, public ::testing::WithParamInterface<SizeCase>
-{
-};
+class BorderImageSizeTest : public BorderImageProviderTest,
+                            public ::testing::WithParamInterface<SizeCase> { };
 
 TEST_P(BorderImageSizeTest, ChoosesResultSize)
 {
@@ -158,13 +155,13 @@ TEST_P(BorderImageSizeTest, ChoosesResultSize)
 
 INSTANTIATE_TEST_SUITE_P(Requests, BorderImageSizeTest,
     ::testing::Values(
-        SizeCase{"OneSideTooSmall", "/borderimagetest/slot.png", QSize(2, 40), QSize(3, 3), false},
-        SizeCase{"NoRequestedSize", "/borderimagetest/slot.png", QSize(), QSize(10, 10), false},
-        SizeCase{"ZeroWidth", "/borderimagetest/slot.png", QSize(0, 40), QSize(10, 10), false},
-        SizeCase{"SourceSize", "/borderimagetest/slot.png", QSize(10, 10), QSize(10, 10), false},
-        SizeCase{"MissingSource", "/borderimagetest/missing.png", QSize(20, 30), QSize(20, 30), true},
-        SizeCase{"MissingSourceTooSmall", "/borderimagetest/missing.png", QSize(1, 30), QSize(3, 3), true},
-        SizeCase{"SourceWithoutCentre", "/borderimagetest/tiny.png", QSize(20, 30), QSize(2, 2), false}),
+        SizeCase { "OneSideTooSmall", "/borderimagetest/slot.png", QSize(2, 40), QSize(3, 3), false },
+        SizeCase { "NoRequestedSize", "/borderimagetest/slot.png", QSize(), QSize(10, 10), false },
+        SizeCase { "ZeroWidth", "/borderimagetest/slot.png", QSize(0, 40), QSize(10, 10), false },
+        SizeCase { "SourceSize", "/borderimagetest/slot.png", QSize(10, 10), QSize(10, 10), false },
+        SizeCase { "MissingSource", "/borderimagetest/missing.png", QSize(20, 30), QSize(20, 30), true },
+        SizeCase { "MissingSourceTooSmall", "/borderimagetest/missing.png", QSize(1, 30), QSize(3, 3), true },
+        SizeCase { "SourceWithoutCentre", "/borderimagetest/tiny.png", QSize(20, 30), QSize(2, 2), false }),
     [](const ::testing::TestParamInfo<SizeCase> &info) { return std::string(info.param.name); });
 
 QImage stripOf(const QVector<QRgb> &frameColors, int frameWidth, int height)
@@ -177,8 +174,7 @@ QImage stripOf(const QVector<QRgb> &frameColors, int frameWidth, int height)
     return strip;
 }
 
-struct FrameCase
-{
+struct FrameCase {
     const char *name;
     int frameWidth; // 0 for square frames
     const char *id;
@@ -192,11 +188,10 @@ void PrintTo(const FrameCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class ImagestripProviderTest : public ::testing::TestWithParam<FrameCase>
-{
-};
+class ImagestripProviderTest : public ::testing::TestWithParam<FrameCase> { };
 
-const QVector<QRgb> frameColors{qRgb(0, 0, 10), qRgb(0, 0, 20), qRgb(0, 0, 30), qRgb(0, 0, 40), qRgb(0, 0, 50)};
+const QVector<QRgb> frameColors { qRgb(0, 0, 10), qRgb(0, 0, 20), qRgb(0, 0, 30), qRgb(0, 0, 40),
+    qRgb(0, 0, 50) };
 const QRgb red = qRgb(255, 0, 0);
 
 TEST_P(ImagestripProviderTest, ServesFrameOrRed)
@@ -204,8 +199,8 @@ TEST_P(ImagestripProviderTest, ServesFrameOrRed)
     const FrameCase &c = GetParam();
     // 160 x 32 in five bands of 32: square frames, or frames of two bands each with width 64.
     const QImage strip = stripOf(frameColors, 32, 32);
-    TImagestripImageProvider provider = c.frameWidth > 0 ? TImagestripImageProvider(strip, c.frameWidth)
-                                                         : TImagestripImageProvider(strip);
+    TImagestripImageProvider provider =
+        c.frameWidth > 0 ? TImagestripImageProvider(strip, c.frameWidth) : TImagestripImageProvider(strip);
     QSize size;
 
     const QImage frame = provider.requestImage(c.id, &size, QSize(100, 100));
@@ -218,20 +213,20 @@ TEST_P(ImagestripProviderTest, ServesFrameOrRed)
 
 INSTANTIATE_TEST_SUITE_P(Frames, ImagestripProviderTest,
     ::testing::Values(
-        FrameCase{"FirstSquare", 0, "0", QSize(32, 32), frameColors.at(0), frameColors.at(0)},
-        FrameCase{"LastSquare", 0, "4", QSize(32, 32), frameColors.at(4), frameColors.at(4)},
-        FrameCase{"PastEnd", 0, "5", QSize(32, 32), red, red},
-        FrameCase{"Negative", 0, "-1", QSize(32, 32), red, red},
-        FrameCase{"NotANumber", 0, "abc", QSize(32, 32), red, red},
-        FrameCase{"Empty", 0, "", QSize(32, 32), red, red},
-        FrameCase{"HugeIndex", 0, "4294967295", QSize(32, 32), red, red},
-        FrameCase{"GivenWidth", 64, "1", QSize(64, 32), frameColors.at(2), frameColors.at(3)},
-        FrameCase{"GivenWidthPartlyOutside", 64, "2", QSize(64, 32), red, red}),
+        FrameCase { "FirstSquare", 0, "0", QSize(32, 32), frameColors.at(0), frameColors.at(0) },
+        FrameCase { "LastSquare", 0, "4", QSize(32, 32), frameColors.at(4), frameColors.at(4) },
+        FrameCase { "PastEnd", 0, "5", QSize(32, 32), red, red },
+        FrameCase { "Negative", 0, "-1", QSize(32, 32), red, red },
+        FrameCase { "NotANumber", 0, "abc", QSize(32, 32), red, red },
+        FrameCase { "Empty", 0, "", QSize(32, 32), red, red },
+        FrameCase { "HugeIndex", 0, "4294967295", QSize(32, 32), red, red },
+        FrameCase { "GivenWidth", 64, "1", QSize(64, 32), frameColors.at(2), frameColors.at(3) },
+        FrameCase { "GivenWidthPartlyOutside", 64, "2", QSize(64, 32), red, red }),
     [](const ::testing::TestParamInfo<FrameCase> &info) { return std::string(info.param.name); });
 
 TEST(ImagestripProviderEmptyTest, StripThatFailedToLoadGivesRedPixel)
 {
-    TImagestripImageProvider provider{QImage()};
+    TImagestripImageProvider provider { QImage() };
     QSize size;
     const QImage frame = provider.requestImage("0", &size, QSize());
     ASSERT_FALSE(frame.isNull());

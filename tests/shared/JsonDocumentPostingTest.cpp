@@ -1,8 +1,7 @@
-#include "shared/webservice/TJsonDocumentHttpPostSender.h"
-#include "shared/webservice/TJsonDocumentUploaderBase.h"
-
 #include "httptestserver/THttpTestServer.h"
 #include "httptestserver/TTestCertificateAuthority.h"
+#include "shared/webservice/TJsonDocumentHttpPostSender.h"
+#include "shared/webservice/TJsonDocumentUploaderBase.h"
 #include "support/TestText.h"
 
 #include <QAuthenticator>
@@ -21,8 +20,7 @@ using shared::TJsonDocumentUploaderBase;
 constexpr int postingWaitMs = 10000;
 
 // The derived uploaders of the features read these two fields; so does the test.
-class TProbeUploader : public TJsonDocumentUploaderBase
-{
+class TProbeUploader : public TJsonDocumentUploaderBase {
 public:
     using TJsonDocumentUploaderBase::TJsonDocumentUploaderBase;
     const QString &errorMessage() const { return m_errorMessage; }
@@ -34,8 +32,7 @@ QJsonDocument parseDocument(const char *json)
     return QJsonDocument::fromJson(QByteArray(json));
 }
 
-class JsonPostingFixture
-{
+class JsonPostingFixture {
 protected:
     JsonPostingFixture()
         : m_pSender(std::make_shared<TJsonDocumentHttpPostSender>())
@@ -63,8 +60,7 @@ protected:
 };
 
 // One row: what the service answers and how the uploader must judge it.
-struct ReplyCase
-{
+struct ReplyCase {
     const char *name;
     TScriptedReply reply;
     bool success;
@@ -74,9 +70,7 @@ struct ReplyCase
     qint64 maximumReplySize = shared::TNetworkReplyLimits().maximumReplySize;
 };
 
-class JsonUploaderReplyTest : public JsonPostingFixture, public ::testing::TestWithParam<ReplyCase>
-{
-};
+class JsonUploaderReplyTest : public JsonPostingFixture, public ::testing::TestWithParam<ReplyCase> { };
 
 TEST_P(JsonUploaderReplyTest, JudgesReplyByNetworkCodeParserAndErrorCode)
 {
@@ -94,44 +88,46 @@ TEST_P(JsonUploaderReplyTest, JudgesReplyByNetworkCodeParserAndErrorCode)
     const QString expectedMessage =
         c.errorMessage.contains(QLatin1String("%1")) ? c.errorMessage.arg(url.toString()) : c.errorMessage;
     EXPECT_EQ(m_uploader.errorMessage().toStdString(), expectedMessage.toStdString());
-    const QJsonDocument expected = c.documentHandedOn ? QJsonDocument::fromJson(c.reply.body) : QJsonDocument();
+    const QJsonDocument expected =
+        c.documentHandedOn ? QJsonDocument::fromJson(c.reply.body) : QJsonDocument();
     EXPECT_EQ(replyDocument(), expected);
 }
 
 const QByteArray bigJson = "{\"padding\":\"" + QByteArray(64 * 1024, 'x') + "\"}";
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, JsonUploaderReplyTest,
-    ::testing::Values(
-        ReplyCase{"errorCodeZero", TScriptedReply::json(parseDocument(R"({"errorCode":0,"session":{"key":"k"}})")), true, 0,
-                  QString(), true},
-        ReplyCase{"noErrorCode", TScriptedReply::json(parseDocument(R"({"session":{}})")), true, 0, QString(), true},
-        ReplyCase{"array", TScriptedReply::json(parseDocument(R"([1,2])")), true, 0, QString(), true},
-        ReplyCase{"serviceError",
-                  TScriptedReply::json(parseDocument(R"({"errorCode":3,"errorMessage":"Account disabled"})")), false, 3,
-                  QStringLiteral("Account disabled"), true},
-        ReplyCase{"serviceErrorMessageNotText", TScriptedReply::json(parseDocument(R"({"errorCode":-7,"errorMessage":5})")),
-                  false, -7, QString(), true},
-        ReplyCase{"errorCodeAsString", TScriptedReply::json(parseDocument(R"({"errorCode":"3","errorMessage":"x"})")), true, 0,
-                  QString(), true},
-        ReplyCase{"errorCodeFraction", TScriptedReply::json(parseDocument(R"({"errorCode":2.5})")), true, 0, QString(), true},
-        ReplyCase{"htmlPage", TScriptedReply::html(QStringLiteral("<html><body>Maintenance</body></html>")), false,
-                  -100, QStringLiteral("illegal value"), false},
-        ReplyCase{"emptyBody", TScriptedReply::bytes(QByteArray(), "application/json"), false, -100,
-                  QStringLiteral("illegal value"), false},
-        ReplyCase{"truncatedJson", TScriptedReply::bytes(R"({"errorCode":0,"a":[1,)", "application/json"), false,
-                  -100, QStringLiteral("unterminated array"), false},
-        ReplyCase{"httpErrorStatus", TScriptedReply::json(parseDocument(R"({"errorCode":0})"), 500), false, 0,
-                  QStringLiteral("Error transferring %1 - server replied: Internal Server Error"), false},
-        ReplyCase{"replyAtSizeLimit", TScriptedReply::bytes(bigJson, "application/json"), true, 0, QString(), true,
-                  bigJson.size()},
-        ReplyCase{"replyBeyondSizeLimit", TScriptedReply::bytes(bigJson, "application/json"), false, 0,
-                  QStringLiteral("Reply larger than 1024 bytes"), false, 1024}),
+INSTANTIATE_TEST_SUITE_P(Replies, JsonUploaderReplyTest,
+    ::testing::Values(ReplyCase { "errorCodeZero",
+                          TScriptedReply::json(parseDocument(R"({"errorCode":0,"session":{"key":"k"}})")),
+                          true, 0, QString(), true },
+        ReplyCase { "noErrorCode", TScriptedReply::json(parseDocument(R"({"session":{}})")), true, 0,
+            QString(), true },
+        ReplyCase { "array", TScriptedReply::json(parseDocument(R"([1,2])")), true, 0, QString(), true },
+        ReplyCase { "serviceError",
+            TScriptedReply::json(parseDocument(R"({"errorCode":3,"errorMessage":"Account disabled"})")),
+            false, 3, QStringLiteral("Account disabled"), true },
+        ReplyCase { "serviceErrorMessageNotText",
+            TScriptedReply::json(parseDocument(R"({"errorCode":-7,"errorMessage":5})")), false, -7, QString(),
+            true },
+        ReplyCase { "errorCodeAsString",
+            TScriptedReply::json(parseDocument(R"({"errorCode":"3","errorMessage":"x"})")), true, 0,
+            QString(), true },
+        ReplyCase { "errorCodeFraction", TScriptedReply::json(parseDocument(R"({"errorCode":2.5})")), true, 0,
+            QString(), true },
+        ReplyCase { "htmlPage", TScriptedReply::html(QStringLiteral("<html><body>Maintenance</body></html>")),
+            false, -100, QStringLiteral("illegal value"), false },
+        ReplyCase { "emptyBody", TScriptedReply::bytes(QByteArray(), "application/json"), false, -100,
+            QStringLiteral("illegal value"), false },
+        ReplyCase { "truncatedJson", TScriptedReply::bytes(R"({"errorCode":0,"a":[1,)", "application/json"),
+            false, -100, QStringLiteral("unterminated array"), false },
+        ReplyCase { "httpErrorStatus", TScriptedReply::json(parseDocument(R"({"errorCode":0})"), 500), false,
+            0, QStringLiteral("Error transferring %1 - server replied: Internal Server Error"), false },
+        ReplyCase { "replyAtSizeLimit", TScriptedReply::bytes(bigJson, "application/json"), true, 0,
+            QString(), true, bigJson.size() },
+        ReplyCase { "replyBeyondSizeLimit", TScriptedReply::bytes(bigJson, "application/json"), false, 0,
+            QStringLiteral("Reply larger than 1024 bytes"), false, 1024 }),
     [](const ::testing::TestParamInfo<ReplyCase> &info) { return std::string(info.param.name); });
 
-class JsonPostingTest : public JsonPostingFixture, public ::testing::Test
-{
-};
+class JsonPostingTest : public JsonPostingFixture, public ::testing::Test { };
 
 TEST_F(JsonPostingTest, EmptyObjectIsPostedAsTwoBracesWithBothHeaders)
 {
@@ -152,12 +148,13 @@ TEST_F(JsonPostingTest, DocumentIsSentCompactInUtf8)
 {
     ASSERT_TRUE(m_server.start());
     m_server.setReply(QStringLiteral("/news"), TScriptedReply::json(parseDocument("{}")));
-    const QJsonDocument document = parseDocument(R"({ "type" : "news",  "list" : [ 1, 2 ], "name": "Grüße" })");
+    const QJsonDocument document =
+        parseDocument(R"({ "type" : "news",  "list" : [ 1, 2 ], "name": "Grüße" })");
 
     ASSERT_TRUE(uploadAndWait(m_server.url(QStringLiteral("/news")), document));
     ASSERT_EQ(m_server.requests().size(), 1);
-    EXPECT_EQ(m_server.requests().constFirst().body,
-              QByteArray(R"({"list":[1,2],"name":"Grüße","type":"news"})"));
+    EXPECT_EQ(
+        m_server.requests().constFirst().body, QByteArray(R"({"list":[1,2],"name":"Grüße","type":"news"})"));
 }
 
 TEST_F(JsonPostingTest, ConnectionRefusedIsNetworkFailureWithCodeZero)
@@ -193,8 +190,8 @@ TEST_F(JsonPostingTest, LastOutcomeResetsErrorFields)
 {
     ASSERT_TRUE(m_server.start());
     m_server.setReplies(QStringLiteral("/service"),
-                        {TScriptedReply::json(parseDocument(R"({"errorCode":4,"errorMessage":"Busy"})")),
-                         TScriptedReply::json(parseDocument(R"({"errorCode":0})"))});
+        { TScriptedReply::json(parseDocument(R"({"errorCode":4,"errorMessage":"Busy"})")),
+            TScriptedReply::json(parseDocument(R"({"errorCode":0})")) });
     const QUrl url = m_server.url(QStringLiteral("/service"));
 
     ASSERT_TRUE(uploadAndWait(url));
@@ -209,7 +206,8 @@ TEST_F(JsonPostingTest, LastOutcomeResetsErrorFields)
 TEST_F(JsonPostingTest, TwoPostsReportInOrderOfCompletion)
 {
     ASSERT_TRUE(m_server.start());
-    m_server.setReply(QStringLiteral("/slow"), TScriptedReply::json(parseDocument(R"({"which":"slow"})")).heldBack());
+    m_server.setReply(
+        QStringLiteral("/slow"), TScriptedReply::json(parseDocument(R"({"which":"slow"})")).heldBack());
     m_server.setReply(QStringLiteral("/fast"), TScriptedReply::json(parseDocument(R"({"which":"fast"})")));
     QSignalSpy requests(&m_server, &THttpTestServer::requestReceived);
     QSignalSpy raw(m_pSender.get(), &TJsonDocumentHttpPostSender::finished);
@@ -260,23 +258,23 @@ TEST_F(JsonPostingTest, ReplyOfAnotherManagerIsReportedAsItCame)
 TEST_F(JsonPostingTest, UploaderWithoutSenderRefusesToUpload)
 {
     TProbeUploader uploader(nullptr);
-    EXPECT_EQ(dravo::test::errorOf([&] {
-                  uploader.upload(QUrl(QStringLiteral("http://127.0.0.1/")), parseDocument("{}"));
-              }),
-              "m_pSender was not initialized yet");
+    EXPECT_EQ(dravo::test::errorOf(
+                  [&] { uploader.upload(QUrl(QStringLiteral("http://127.0.0.1/")), parseDocument("{}")); }),
+        "m_pSender was not initialized yet");
 }
 
 // HTTPS: the client trusts the test authority only inside a trust scope.
-class JsonPostingTlsTest : public JsonPostingFixture, public ::testing::Test
-{
+class JsonPostingTlsTest : public JsonPostingFixture, public ::testing::Test {
 protected:
     void SetUp() override
     {
         const auto &authority = httptest::TTestCertificateAuthority::instance();
         ASSERT_TRUE(authority.isValid()) << authority.errorText().toStdString();
-        m_pTlsServer = std::make_unique<THttpTestServer>(authority.serverCertificate(), authority.serverKey());
+        m_pTlsServer =
+            std::make_unique<THttpTestServer>(authority.serverCertificate(), authority.serverKey());
         ASSERT_TRUE(m_pTlsServer->start());
-        m_pTlsServer->setReply(QStringLiteral("/login"), TScriptedReply::json(parseDocument(R"({"errorCode":0})")));
+        m_pTlsServer->setReply(
+            QStringLiteral("/login"), TScriptedReply::json(parseDocument(R"({"errorCode":0})")));
     }
 
     std::unique_ptr<THttpTestServer> m_pTlsServer;

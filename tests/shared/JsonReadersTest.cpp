@@ -3,7 +3,6 @@
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace {
@@ -15,8 +14,7 @@ QJsonObject parseObject(const char *json)
 
 // Every row reads the member "v" of a small document; an empty text means the
 // member is missing.
-struct IntCase
-{
+struct IntCase {
     const char *name;
     const char *member;
     int minimum;
@@ -25,36 +23,32 @@ struct IntCase
     int expected;
 };
 
-class GetJsonIntClampedTest : public ::testing::TestWithParam<IntCase>
-{
-};
+class GetJsonIntClampedTest : public ::testing::TestWithParam<IntCase> { };
 
 TEST_P(GetJsonIntClampedTest, ReadsNumberOrDefaultThenClamps)
 {
     const IntCase &c = GetParam();
-    const QJsonObject object = parseObject(*c.member ? (std::string(R"({"v": )") + c.member + "}").c_str() : "{}");
+    const QJsonObject object =
+        parseObject(*c.member ? (std::string(R"({"v": )") + c.member + "}").c_str() : "{}");
     ASSERT_EQ(object.contains(QStringLiteral("v")), *c.member != '\0') << "bad row " << c.name;
     EXPECT_EQ(shared::getJsonIntClamped(object, QStringLiteral("v"), c.minimum, c.maximum, c.defaultValue),
-              c.expected);
+        c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, GetJsonIntClampedTest,
-    ::testing::Values(IntCase{"missingGivesDefault", "", 1, 3, 1, 1},
-                      IntCase{"inRange", "2", 1, 3, 1, 2},
-                      IntCase{"aboveMaximum", "7", 1, 3, 1, 3},
-                      IntCase{"belowMinimum", "-4", 1, 3, 1, 1},
-                      IntCase{"fractionReadsAsZero", "2.5", 1, 3, 1, 1},
-                      IntCase{"fractionReadsAsZeroInside", "2.5", -100, 200, 50, 0},
-                      IntCase{"beyondIntReadsAsZero", "3e10", -100, 200, 50, 0},
-                      IntCase{"stringGivesDefault", R"("2")", 1, 3, 1, 1},
-                      IntCase{"boolGivesDefault", "true", -100, 200, 9, 9},
-                      IntCase{"nullGivesDefault", "null", -100, 200, 9, 9},
-                      IntCase{"defaultIsClampedToo", "", 1, 3, 10, 3},
-                      IntCase{"invertedBoundsGiveMaximum", "4", 5, 2, 3, 2},
-                      IntCase{"invertedBoundsMissingGiveMaximum", "", 5, 2, 9, 2},
-                      IntCase{"intMinimumValue", "-2147483648", std::numeric_limits<int>::min(), 0, 0,
-                              std::numeric_limits<int>::min()}),
+INSTANTIATE_TEST_SUITE_P(Rows, GetJsonIntClampedTest,
+    ::testing::Values(IntCase { "missingGivesDefault", "", 1, 3, 1, 1 },
+        IntCase { "inRange", "2", 1, 3, 1, 2 }, IntCase { "aboveMaximum", "7", 1, 3, 1, 3 },
+        IntCase { "belowMinimum", "-4", 1, 3, 1, 1 }, IntCase { "fractionReadsAsZero", "2.5", 1, 3, 1, 1 },
+        IntCase { "fractionReadsAsZeroInside", "2.5", -100, 200, 50, 0 },
+        IntCase { "beyondIntReadsAsZero", "3e10", -100, 200, 50, 0 },
+        IntCase { "stringGivesDefault", R"("2")", 1, 3, 1, 1 },
+        IntCase { "boolGivesDefault", "true", -100, 200, 9, 9 },
+        IntCase { "nullGivesDefault", "null", -100, 200, 9, 9 },
+        IntCase { "defaultIsClampedToo", "", 1, 3, 10, 3 },
+        IntCase { "invertedBoundsGiveMaximum", "4", 5, 2, 3, 2 },
+        IntCase { "invertedBoundsMissingGiveMaximum", "", 5, 2, 9, 2 },
+        IntCase { "intMinimumValue", "-2147483648", std::numeric_limits<int>::min(), 0, 0,
+            std::numeric_limits<int>::min() }),
     [](const ::testing::TestParamInfo<IntCase> &info) { return std::string(info.param.name); });
 
 TEST(GetClampedJsonIntTest, ClampsToZeroAndMaximum)
@@ -66,16 +60,13 @@ TEST(GetClampedJsonIntTest, ClampsToZeroAndMaximum)
     EXPECT_EQ(shared::getClampedJsonInt(object, QStringLiteral("absent"), 253, -5), 0);
 }
 
-struct DoubleCase
-{
+struct DoubleCase {
     const char *name;
     QJsonValue member; // undefined: the member is missing
     double expected;
 };
 
-class GetJsonDoubleClampedTest : public ::testing::TestWithParam<DoubleCase>
-{
-};
+class GetJsonDoubleClampedTest : public ::testing::TestWithParam<DoubleCase> { };
 
 TEST_P(GetJsonDoubleClampedTest, ReadsNumberOrDefaultThenClamps)
 {
@@ -83,17 +74,17 @@ TEST_P(GetJsonDoubleClampedTest, ReadsNumberOrDefaultThenClamps)
     QJsonObject object;
     if (!c.member.isUndefined())
         object.insert(QStringLiteral("v"), c.member);
-    EXPECT_DOUBLE_EQ(shared::getJsonDoubleClamped(object, QStringLiteral("v"), 0.1, 999999999.9, 100.0), c.expected);
+    EXPECT_DOUBLE_EQ(
+        shared::getJsonDoubleClamped(object, QStringLiteral("v"), 0.1, 999999999.9, 100.0), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, GetJsonDoubleClampedTest,
-    ::testing::Values(DoubleCase{"missing", QJsonValue(QJsonValue::Undefined), 100.0},
-                      DoubleCase{"fraction", QJsonValue(2.5), 2.5},
-                      DoubleCase{"zeroRaisedToMinimum", QJsonValue(0), 0.1},
-                      DoubleCase{"hugeLoweredToMaximum", QJsonValue(1e300), 999999999.9},
-                      DoubleCase{"string", QJsonValue(QStringLiteral("2.5")), 100.0},
-                      DoubleCase{"nanGivesDefault", QJsonValue(std::numeric_limits<double>::quiet_NaN()), 100.0}),
+INSTANTIATE_TEST_SUITE_P(Rows, GetJsonDoubleClampedTest,
+    ::testing::Values(DoubleCase { "missing", QJsonValue(QJsonValue::Undefined), 100.0 },
+        DoubleCase { "fraction", QJsonValue(2.5), 2.5 },
+        DoubleCase { "zeroRaisedToMinimum", QJsonValue(0), 0.1 },
+        DoubleCase { "hugeLoweredToMaximum", QJsonValue(1e300), 999999999.9 },
+        DoubleCase { "string", QJsonValue(QStringLiteral("2.5")), 100.0 },
+        DoubleCase { "nanGivesDefault", QJsonValue(std::numeric_limits<double>::quiet_NaN()), 100.0 }),
     [](const ::testing::TestParamInfo<DoubleCase> &info) { return std::string(info.param.name); });
 
 TEST(GetJsonBoolTest, OnlyJsonBoolsReplaceTheDefault)
@@ -117,11 +108,11 @@ TEST(GetJsonContainerTest, WrongTypesGiveEmptyValuesNeverConversions)
     EXPECT_TRUE(shared::getJsonString(object, QStringLiteral("number")).isEmpty());
     EXPECT_TRUE(shared::getJsonString(object, QStringLiteral("absent")).isEmpty());
 
-    EXPECT_EQ(shared::getJsonObject(object, QStringLiteral("object")), (QJsonObject{{"a", 1}}));
+    EXPECT_EQ(shared::getJsonObject(object, QStringLiteral("object")), (QJsonObject { { "a", 1 } }));
     EXPECT_TRUE(shared::getJsonObject(object, QStringLiteral("array")).isEmpty());
     EXPECT_TRUE(shared::getJsonObject(object, QStringLiteral("null")).isEmpty());
 
-    EXPECT_EQ(shared::getJsonArray(object, QStringLiteral("array")), (QJsonArray{1, 2}));
+    EXPECT_EQ(shared::getJsonArray(object, QStringLiteral("array")), (QJsonArray { 1, 2 }));
     EXPECT_TRUE(shared::getJsonArray(object, QStringLiteral("object")).isEmpty());
     EXPECT_TRUE(shared::getJsonArray(object, QStringLiteral("absent")).isEmpty());
 }

@@ -6,7 +6,6 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace {
@@ -15,8 +14,7 @@ using shared::TJsonObjectValidator;
 using shared::TJsonValueValidator;
 
 // One row: a value and which of the five type tests accept it.
-struct TypeCase
-{
+struct TypeCase {
     const char *name;
     QJsonValue value;
     bool isBool;
@@ -26,9 +24,7 @@ struct TypeCase
     bool isInt;
 };
 
-class JsonValueTypeTest : public ::testing::TestWithParam<TypeCase>
-{
-};
+class JsonValueTypeTest : public ::testing::TestWithParam<TypeCase> { };
 
 TEST_P(JsonValueTypeTest, EachTestAcceptsOnlyItsType)
 {
@@ -51,29 +47,29 @@ TEST_P(JsonValueTypeTest, NoTestRevivesAClearedFlag)
     EXPECT_FALSE(validator.isInt().isValid());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, JsonValueTypeTest,
-    ::testing::Values(
-        TypeCase{"boolFalse", QJsonValue(false), true, false, false, false, false},
-        TypeCase{"seven", QJsonValue(7.0), false, true, false, false, true},
-        TypeCase{"twoAndAHalf", QJsonValue(2.5), false, true, false, false, false},
-        TypeCase{"intMin", QJsonValue(-2147483648.0), false, true, false, false, true},
-        TypeCase{"intMax", QJsonValue(2147483647.0), false, true, false, false, true},
-        TypeCase{"aboveIntMax", QJsonValue(2147483648.0), false, true, false, false, false},
-        TypeCase{"belowIntMin", QJsonValue(-2147483649.0), false, true, false, false, false},
-        TypeCase{"huge", QJsonValue(3e300), false, true, false, false, false},
-        TypeCase{"nan", QJsonValue(std::numeric_limits<double>::quiet_NaN()), false, true, false, false, false},
-        TypeCase{"infinity", QJsonValue(std::numeric_limits<double>::infinity()), false, true, false, false, false},
-        TypeCase{"stringFive", QJsonValue(QStringLiteral("5")), false, false, true, false, false},
-        TypeCase{"object", QJsonValue(QJsonObject{{"a", 1}}), false, false, false, true, false},
-        TypeCase{"array", QJsonValue(QJsonArray{1}), false, false, false, false, false},
-        TypeCase{"null", QJsonValue(), false, false, false, false, false},
-        TypeCase{"undefined", QJsonValue(QJsonValue::Undefined), false, false, false, false, false}),
+INSTANTIATE_TEST_SUITE_P(Values, JsonValueTypeTest,
+    ::testing::Values(TypeCase { "boolFalse", QJsonValue(false), true, false, false, false, false },
+        TypeCase { "seven", QJsonValue(7.0), false, true, false, false, true },
+        TypeCase { "twoAndAHalf", QJsonValue(2.5), false, true, false, false, false },
+        TypeCase { "intMin", QJsonValue(-2147483648.0), false, true, false, false, true },
+        TypeCase { "intMax", QJsonValue(2147483647.0), false, true, false, false, true },
+        TypeCase { "aboveIntMax", QJsonValue(2147483648.0), false, true, false, false, false },
+        TypeCase { "belowIntMin", QJsonValue(-2147483649.0), false, true, false, false, false },
+        TypeCase { "huge", QJsonValue(3e300), false, true, false, false, false },
+        TypeCase {
+            "nan", QJsonValue(std::numeric_limits<double>::quiet_NaN()), false, true, false, false, false },
+        TypeCase { "infinity", QJsonValue(std::numeric_limits<double>::infinity()), false, true, false, false,
+            false },
+        TypeCase { "stringFive", QJsonValue(QStringLiteral("5")), false, false, true, false, false },
+        TypeCase { "object", QJsonValue(QJsonObject { { "a", 1 } }), false, false, false, true, false },
+        TypeCase { "array", QJsonValue(QJsonArray { 1 }), false, false, false, false, false },
+        TypeCase { "null", QJsonValue(), false, false, false, false, false },
+        TypeCase { "undefined", QJsonValue(QJsonValue::Undefined), false, false, false, false, false }),
     [](const ::testing::TestParamInfo<TypeCase> &info) { return std::string(info.param.name); });
 
 TEST(TJsonObjectValidatorTest, MissingKeyPoisonsEveryLaterMember)
 {
-    TJsonObjectValidator validator(QJsonObject{{"present", 1}, {"other", "x"}});
+    TJsonObjectValidator validator(QJsonObject { { "present", 1 }, { "other", "x" } });
 
     TJsonValueValidator missing = validator.getValue(QStringLiteral("absent"));
     EXPECT_FALSE(missing.isValid());
@@ -88,7 +84,8 @@ TEST(TJsonObjectValidatorTest, MissingKeyPoisonsEveryLaterMember)
 
 TEST(TJsonObjectValidatorTest, TypicalChainStopsAtFirstWrongMember)
 {
-    const QJsonObject reply = QJsonDocument::fromJson(R"({"id": 12, "name": "Ada", "level": "high"})").object();
+    const QJsonObject reply =
+        QJsonDocument::fromJson(R"({"id": 12, "name": "Ada", "level": "high"})").object();
     TJsonObjectValidator validator(reply);
 
     bool ok = validator.getValue(QStringLiteral("id")).isInt().isValid();
@@ -100,17 +97,14 @@ TEST(TJsonObjectValidatorTest, TypicalChainStopsAtFirstWrongMember)
     EXPECT_TRUE(validator.isValid());
 }
 
-struct ArrayCase
-{
+struct ArrayCase {
     const char *name;
     QJsonObject object;
     bool valid;
     QJsonArray array;
 };
 
-class TJsonObjectValidatorArrayTest : public ::testing::TestWithParam<ArrayCase>
-{
-};
+class TJsonObjectValidatorArrayTest : public ::testing::TestWithParam<ArrayCase> { };
 
 TEST_P(TJsonObjectValidatorArrayTest, ArrayMemberSetsBothFlags)
 {
@@ -122,18 +116,18 @@ TEST_P(TJsonObjectValidatorArrayTest, ArrayMemberSetsBothFlags)
     EXPECT_EQ(result.array(), c.array);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Members, TJsonObjectValidatorArrayTest,
-    ::testing::Values(ArrayCase{"array", QJsonObject{{"list", QJsonArray{1, 2}}}, true, QJsonArray{1, 2}},
-                      ArrayCase{"emptyArray", QJsonObject{{"list", QJsonArray{}}}, true, QJsonArray{}},
-                      ArrayCase{"object", QJsonObject{{"list", QJsonObject{{"0", 1}}}}, false, QJsonArray{}},
-                      ArrayCase{"string", QJsonObject{{"list", "1,2"}}, false, QJsonArray{}},
-                      ArrayCase{"missing", QJsonObject{{"other", QJsonArray{1}}}, false, QJsonArray{}}),
+INSTANTIATE_TEST_SUITE_P(Members, TJsonObjectValidatorArrayTest,
+    ::testing::Values(
+        ArrayCase { "array", QJsonObject { { "list", QJsonArray { 1, 2 } } }, true, QJsonArray { 1, 2 } },
+        ArrayCase { "emptyArray", QJsonObject { { "list", QJsonArray {} } }, true, QJsonArray {} },
+        ArrayCase { "object", QJsonObject { { "list", QJsonObject { { "0", 1 } } } }, false, QJsonArray {} },
+        ArrayCase { "string", QJsonObject { { "list", "1,2" } }, false, QJsonArray {} },
+        ArrayCase { "missing", QJsonObject { { "other", QJsonArray { 1 } } }, false, QJsonArray {} }),
     [](const ::testing::TestParamInfo<ArrayCase> &info) { return std::string(info.param.name); });
 
 TEST(TJsonObjectValidatorTest, GetArrayOnInvalidValidatorTestsNothing)
 {
-    TJsonObjectValidator validator(QJsonObject{{"list", QJsonArray{1}}});
+    TJsonObjectValidator validator(QJsonObject { { "list", QJsonArray { 1 } } });
     validator.getValue(QStringLiteral("absent"));
 
     const auto result = validator.getArray(QStringLiteral("list"));
@@ -152,14 +146,14 @@ TEST(TJsonValueValidatorTest, MemberOfNonObjectClearsOwnFlagAndIsUndefined)
 
 TEST(TJsonValueValidatorTest, MissingMemberOfObjectIsValidNullThatFailsEveryTest)
 {
-    TJsonValueValidator object(QJsonValue(QJsonObject{{"other", true}}));
+    TJsonValueValidator object(QJsonValue(QJsonObject { { "other", true } }));
     TJsonValueValidator member = object.getValue(QStringLiteral("key"));
     EXPECT_TRUE(object.isValid());
     EXPECT_TRUE(member.isValid());
     EXPECT_EQ(member.value().type(), QJsonValue::Null);
 
-    for (auto test : {&TJsonValueValidator::isBool, &TJsonValueValidator::isDouble, &TJsonValueValidator::isString,
-                      &TJsonValueValidator::isObject, &TJsonValueValidator::isInt}) {
+    for (auto test : { &TJsonValueValidator::isBool, &TJsonValueValidator::isDouble,
+             &TJsonValueValidator::isString, &TJsonValueValidator::isObject, &TJsonValueValidator::isInt }) {
         TJsonValueValidator copy = member;
         EXPECT_FALSE((copy.*test)().isValid());
     }
@@ -167,7 +161,7 @@ TEST(TJsonValueValidatorTest, MissingMemberOfObjectIsValidNullThatFailsEveryTest
 
 TEST(TJsonValueValidatorTest, NestedMembersAreReachedThroughObjects)
 {
-    TJsonValueValidator root(QJsonValue(QJsonObject{{"outer", QJsonObject{{"inner", 5}}}}));
+    TJsonValueValidator root(QJsonValue(QJsonObject { { "outer", QJsonObject { { "inner", 5 } } } }));
     TJsonValueValidator inner = root.getValue(QStringLiteral("outer")).getValue(QStringLiteral("inner"));
     EXPECT_TRUE(inner.isInt().isValid());
     EXPECT_EQ(inner.value(), QJsonValue(5));

@@ -1,5 +1,4 @@
 #include "PackedStreamSamples.h"
-
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/memoryblob/TLZMACompressedReadOnlyMemoryBlob.h"
 #include "shared/memoryblob/TReadOnlyMemoryBlob.h"
@@ -10,7 +9,6 @@
 #include <QtConcurrent>
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace {
@@ -27,8 +25,7 @@ std::string ioError(const QString &path, const QString &reason)
     return text(QStringLiteral("I/O error on file '%1': %2").arg(path, reason));
 }
 
-class MemoryBlobTest : public ::testing::Test
-{
+class MemoryBlobTest : public ::testing::Test {
 protected:
     QString path(const QString &name) const { return m_directory.filePath(name); }
 
@@ -59,9 +56,9 @@ TEST_F(MemoryBlobTest, FileBlobReadsTheFileAfreshOnEveryCall)
 TEST_F(MemoryBlobTest, MissingFileFailsAtConstruction)
 {
     EXPECT_EQ(errorOf([&] { TReadOnlyMemoryBlob blob(path("missing.bin")); }),
-              ioError(path("missing.bin"), "File does not exist"));
+        ioError(path("missing.bin"), "File does not exist"));
     EXPECT_EQ(errorOf([&] { TLZMACompressedReadOnlyMemoryBlob blob(path("missing.lzma")); }),
-              ioError(path("missing.lzma"), "File does not exist"));
+        ioError(path("missing.lzma"), "File does not exist"));
 }
 
 TEST(MemoryBlobFromBytesTest, HandsOutItsBytesAndAnEmptyOneFailsLikeAFileWithoutName)
@@ -70,7 +67,7 @@ TEST(MemoryBlobFromBytesTest, HandsOutItsBytesAndAnEmptyOneFailsLikeAFileWithout
     EXPECT_EQ(blob.getData(), QByteArray("\x89PNG", 4));
     EXPECT_TRUE(blob.getFilePath().isEmpty());
 
-    const TReadOnlyMemoryBlob empty{QByteArray()};
+    const TReadOnlyMemoryBlob empty { QByteArray() };
     EXPECT_EQ(errorOf([&] { empty.getData(); }), ioError(QString(), "Could not open file."));
 }
 
@@ -91,11 +88,12 @@ TEST_F(MemoryBlobTest, DamagedContainerIsAnErrorNamingTheFile)
     put("zpaq.bmp.lzma", container(6, 10, QByteArray("zpaq data")));
 
     EXPECT_EQ(errorOf([&] { TLZMACompressedReadOnlyMemoryBlob(path("cut.bmp.lzma")).getData(); }),
-              ioError(path("cut.bmp.lzma"), QStringLiteral("Packed size %1 exceeds the %2 bytes after the header.")
-                                                .arg(payload.size())
-                                                .arg(payload.size() / 2)));
+        ioError(path("cut.bmp.lzma"),
+            QStringLiteral("Packed size %1 exceeds the %2 bytes after the header.")
+                .arg(payload.size())
+                .arg(payload.size() / 2)));
     EXPECT_EQ(errorOf([&] { TLZMACompressedReadOnlyMemoryBlob(path("zpaq.bmp.lzma")).getData(); }),
-              ioError(path("zpaq.bmp.lzma"), "Unsupported compression algorithm 6."));
+        ioError(path("zpaq.bmp.lzma"), "Unsupported compression algorithm 6."));
 }
 
 // Sprite sheets are unpacked on the global thread pool, often the same blob twice.
@@ -112,8 +110,7 @@ TEST_F(MemoryBlobTest, OneBlobUnpacksOnSeveralThreadsAtOnce)
         EXPECT_TRUE(result.result() == content);
 }
 
-struct BlobChoiceCase
-{
+struct BlobChoiceCase {
     const char *label;
     std::vector<QString> files;
     QString requested;
@@ -126,9 +123,8 @@ void PrintTo(const BlobChoiceCase &c, std::ostream *os)
     *os << c.label;
 }
 
-class ReadFileAsMemoryBlobTest : public MemoryBlobTest, public ::testing::WithParamInterface<BlobChoiceCase>
-{
-};
+class ReadFileAsMemoryBlobTest : public MemoryBlobTest,
+                                 public ::testing::WithParamInterface<BlobChoiceCase> { };
 
 TEST_P(ReadFileAsMemoryBlobTest, ChoosesTheBlobByExtension)
 {
@@ -139,7 +135,7 @@ TEST_P(ReadFileAsMemoryBlobTest, ChoosesTheBlobByExtension)
 
     if (c.expectedPath.isEmpty()) {
         EXPECT_EQ(errorOf([&] { helper.readFileAsMemoryBlob(path(c.requested)); }),
-                  ioError(path(c.requested), "File does not exist"));
+            ioError(path(c.requested), "File does not exist"));
         return;
     }
     const std::shared_ptr<TReadOnlyMemoryBlob> blob = helper.readFileAsMemoryBlob(path(c.requested));
@@ -147,14 +143,13 @@ TEST_P(ReadFileAsMemoryBlobTest, ChoosesTheBlobByExtension)
     EXPECT_EQ(dynamic_cast<TLZMACompressedReadOnlyMemoryBlob *>(blob.get()) != nullptr, c.expectCompressed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ReadFileAsMemoryBlobTest,
-    ::testing::Values(BlobChoiceCase{"plain", {"x.bin"}, "x.bin", "x.bin", false},
-                      BlobChoiceCase{"compressedByName", {"x.bin.lzma"}, "x.bin.lzma", "x.bin.lzma", true},
-                      BlobChoiceCase{"onlyCompressedBeside", {"x.bin.lzma"}, "x.bin", "x.bin.lzma", true},
-                      BlobChoiceCase{"plainWinsOverBeside", {"x.bin", "x.bin.lzma"}, "x.bin", "x.bin", false},
-                      BlobChoiceCase{"upperCaseExtensionIsPlain", {"x.LZMA"}, "x.LZMA", "x.LZMA", false},
-                      BlobChoiceCase{"neither", {}, "x.bin", "", false}),
+INSTANTIATE_TEST_SUITE_P(Files, ReadFileAsMemoryBlobTest,
+    ::testing::Values(BlobChoiceCase { "plain", { "x.bin" }, "x.bin", "x.bin", false },
+        BlobChoiceCase { "compressedByName", { "x.bin.lzma" }, "x.bin.lzma", "x.bin.lzma", true },
+        BlobChoiceCase { "onlyCompressedBeside", { "x.bin.lzma" }, "x.bin", "x.bin.lzma", true },
+        BlobChoiceCase { "plainWinsOverBeside", { "x.bin", "x.bin.lzma" }, "x.bin", "x.bin", false },
+        BlobChoiceCase { "upperCaseExtensionIsPlain", { "x.LZMA" }, "x.LZMA", "x.LZMA", false },
+        BlobChoiceCase { "neither", {}, "x.bin", "", false }),
     [](const auto &info) { return std::string(info.param.label); });
 
 } // namespace

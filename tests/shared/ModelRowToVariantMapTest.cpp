@@ -7,8 +7,7 @@
 namespace {
 
 // Two rows; the role names are whatever the test gives, and role 3 has no data.
-class TRoleModel : public QAbstractListModel
-{
+class TRoleModel : public QAbstractListModel {
 public:
     explicit TRoleModel(QHash<int, QByteArray> roleNames)
         : m_roleNames(std::move(roleNames))
@@ -33,7 +32,7 @@ private:
 
 TEST(ModelRowToVariantMapTest, RowIsReadUnderItsRoleNames)
 {
-    TRoleModel model({{1, "name"}, {2, "level"}, {3, "missing"}});
+    TRoleModel model({ { 1, "name" }, { 2, "level" }, { 3, "missing" } });
     const QVariantMap row = shared::modelRowToVariantMap(&model, model.index(1));
     EXPECT_EQ(row.value(QStringLiteral("name")), QVariant(QStringLiteral("1/1")));
     EXPECT_EQ(row.value(QStringLiteral("level")), QVariant(QStringLiteral("1/2")));
@@ -43,7 +42,7 @@ TEST(ModelRowToVariantMapTest, RowIsReadUnderItsRoleNames)
 
 TEST(ModelRowToVariantMapTest, InvalidIndexAsksTheModelNothing)
 {
-    TRoleModel model({{1, "name"}});
+    TRoleModel model({ { 1, "name" } });
     EXPECT_TRUE(shared::modelRowToVariantMap(&model, QModelIndex()).isEmpty());
     EXPECT_EQ(model.m_dataCalls, 0);
 }
@@ -56,9 +55,9 @@ TEST(ModelRowToVariantMapTest, ModelWithoutRoleNamesGivesAnEmptyRow)
 
 TEST(ModelRowToVariantMapTest, NamesEndAtAZeroByteAndEqualNamesShareOneEntry)
 {
-    TRoleModel model({{1, QByteArray("name\0hidden", 11)}, {2, "name"}});
+    TRoleModel model({ { 1, QByteArray("name\0hidden", 11) }, { 2, "name" } });
     const QVariantMap row = shared::modelRowToVariantMap(&model, model.index(0));
-    EXPECT_EQ(row.keys(), QStringList{QStringLiteral("name")});
+    EXPECT_EQ(row.keys(), QStringList { QStringLiteral("name") });
     EXPECT_EQ(model.m_dataCalls, 2);
 }
 

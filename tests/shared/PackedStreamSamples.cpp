@@ -1,17 +1,17 @@
 #include "PackedStreamSamples.h"
 
+#include <cstdint>
 #include <lzlib.h>
 #include <lzma.h>
-#include <zlib.h>
-
-#include <cstdint>
 #include <stdexcept>
+#include <zlib.h>
 
 namespace packedstreamsamples {
 
 QByteArray sampleData(int size)
 {
-    static const char words[][8] = {"sprite", "sheet", "outfit", "tile", "effect", "missile", "frame", "group"};
+    static const char words[][8] = { "sprite", "sheet", "outfit", "tile", "effect", "missile", "frame",
+        "group" };
     QByteArray data;
     data.reserve(size);
     std::uint32_t state = 2463534242u;
@@ -39,8 +39,8 @@ QByteArray encodeSize(quint64 value)
     return encoded;
 }
 
-QByteArray container(quint8 algorithm, quint64 unpackedSize, quint64 packedSize, const QByteArray &payload,
-                     int leadingZeros)
+QByteArray container(
+    quint8 algorithm, quint64 unpackedSize, quint64 packedSize, const QByteArray &payload, int leadingZeros)
 {
     QByteArray packed(leadingZeros, '\0');
     packed.append(static_cast<char>(0x70));
@@ -58,7 +58,7 @@ QByteArray container(quint8 algorithm, quint64 unpackedSize, const QByteArray &p
 
 QByteArray rawDeflate(const QByteArray &data)
 {
-    z_stream stream{};
+    z_stream stream {};
     if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("deflateInit2 failed");
     QByteArray packed(static_cast<int>(deflateBound(&stream, static_cast<uLong>(data.size()))), '\0');
@@ -85,7 +85,8 @@ QByteArray lzipMember(const QByteArray &data)
     while (LZ_compress_finished(encoder) != 1) {
         if (written < data.size()) {
             const int size = std::min(LZ_compress_write_size(encoder), data.size() - written);
-            written += LZ_compress_write(encoder, reinterpret_cast<const uint8_t *>(data.constData()) + written, size);
+            written += LZ_compress_write(
+                encoder, reinterpret_cast<const uint8_t *>(data.constData()) + written, size);
             if (written == data.size())
                 LZ_compress_finish(encoder);
         }

@@ -12,7 +12,7 @@ QByteArray sampleData(int size);
 
 QByteArray encodeSize(quint64 value);
 QByteArray container(quint8 algorithm, quint64 unpackedSize, quint64 packedSize, const QByteArray &payload,
-                     int leadingZeros = 0);
+    int leadingZeros = 0);
 // A container whose packed size is the payload's size.
 QByteArray container(quint8 algorithm, quint64 unpackedSize, const QByteArray &payload);
 

@@ -4,7 +4,6 @@
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -15,7 +14,7 @@ constexpr int s_nameRole = Qt::UserRole + 1;
 
 void fillSource(QStandardItemModel &source, int rowCount)
 {
-    source.setItemRoleNames({{s_nameRole, "name"}});
+    source.setItemRoleNames({ { s_nameRole, "name" } });
     for (int row = 0; row < rowCount; ++row) {
         auto *pItem = new QStandardItem;
         pItem->setData(QStringLiteral("row %1").arg(row), s_nameRole);
@@ -40,29 +39,29 @@ std::vector<int> range(int first, int last)
 }
 
 // Everything the proxy tells its views, in order.
-class ProxyLog
-{
+class ProxyLog {
 public:
     explicit ProxyLog(TPaginationProxyModel &proxy)
     {
-        QObject::connect(&proxy, &QAbstractItemModel::rowsInserted, [this](const QModelIndex &, int first, int last) {
-            entries << QStringLiteral("inserted %1-%2").arg(first).arg(last);
-        });
-        QObject::connect(&proxy, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex &, int first, int last) {
-            entries << QStringLiteral("removed %1-%2").arg(first).arg(last);
-        });
+        QObject::connect(
+            &proxy, &QAbstractItemModel::rowsInserted, [this](const QModelIndex &, int first, int last) {
+                entries << QStringLiteral("inserted %1-%2").arg(first).arg(last);
+            });
+        QObject::connect(
+            &proxy, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex &, int first, int last) {
+                entries << QStringLiteral("removed %1-%2").arg(first).arg(last);
+            });
         QObject::connect(&proxy, &QAbstractItemModel::dataChanged,
-                         [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                             entries << QStringLiteral("changed %1-%2").arg(topLeft.row()).arg(bottomRight.row());
-                         });
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                entries << QStringLiteral("changed %1-%2").arg(topLeft.row()).arg(bottomRight.row());
+            });
         QObject::connect(&proxy, &TPaginationProxyModel::paginationDataChanged,
-                         [this] { entries << QStringLiteral("pagination"); });
+            [this] { entries << QStringLiteral("pagination"); });
     }
     QStringList entries;
 };
 
-struct PageCase
-{
+struct PageCase {
     const char *name;
     int sourceRows;
     int entriesPerPage;
@@ -73,9 +72,7 @@ struct PageCase
     bool hasPreviousPage;
 };
 
-class TPaginationProxyModelPageTest : public ::testing::TestWithParam<PageCase>
-{
-};
+class TPaginationProxyModelPageTest : public ::testing::TestWithParam<PageCase> { };
 
 TEST_P(TPaginationProxyModelPageTest, ShowsTheRowsOfTheCurrentPage)
 {
@@ -92,20 +89,18 @@ TEST_P(TPaginationProxyModelPageTest, ShowsTheRowsOfTheCurrentPage)
     EXPECT_EQ(proxy.hasPreviousPage(), c.hasPreviousPage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, TPaginationProxyModelPageTest,
-    ::testing::Values(PageCase{"firstOfThree", 31, 15, 1, range(0, 14), 3, true, false},
-                      PageCase{"middle", 31, 15, 2, range(15, 29), 3, true, true},
-                      PageCase{"lastHoldsOneRow", 31, 15, 3, {30}, 3, false, true},
-                      PageCase{"exactlyFull", 30, 15, 2, range(15, 29), 2, false, true},
-                      PageCase{"beyondLast", 5, 15, 7, {}, 1, false, true},
-                      PageCase{"emptySource", 0, 15, 1, {}, 1, false, false},
-                      // Page 65537 does not fit the page field; its rows stay hidden.
-                      PageCase{"beyondSixteenBits", 65537, 1, 1, {0}, 65535, true, false}),
+INSTANTIATE_TEST_SUITE_P(Pages, TPaginationProxyModelPageTest,
+    ::testing::Values(PageCase { "firstOfThree", 31, 15, 1, range(0, 14), 3, true, false },
+        PageCase { "middle", 31, 15, 2, range(15, 29), 3, true, true },
+        PageCase { "lastHoldsOneRow", 31, 15, 3, { 30 }, 3, false, true },
+        PageCase { "exactlyFull", 30, 15, 2, range(15, 29), 2, false, true },
+        PageCase { "beyondLast", 5, 15, 7, {}, 1, false, true },
+        PageCase { "emptySource", 0, 15, 1, {}, 1, false, false },
+        // Page 65537 does not fit the page field; its rows stay hidden.
+        PageCase { "beyondSixteenBits", 65537, 1, 1, { 0 }, 65535, true, false }),
     [](const ::testing::TestParamInfo<PageCase> &info) { return info.param.name; });
 
-struct PropertyWriteCase
-{
+struct PropertyWriteCase {
     const char *name;
     const char *property;
     int initialEntriesPerPage;
@@ -114,9 +109,7 @@ struct PropertyWriteCase
     int paginationSignals;
 };
 
-class TPaginationProxyModelWriteTest : public ::testing::TestWithParam<PropertyWriteCase>
-{
-};
+class TPaginationProxyModelWriteTest : public ::testing::TestWithParam<PropertyWriteCase> { };
 
 TEST_P(TPaginationProxyModelWriteTest, CutsToFieldWidthAndNeverStoresZero)
 {
@@ -132,21 +125,19 @@ TEST_P(TPaginationProxyModelWriteTest, CutsToFieldWidthAndNeverStoresZero)
     EXPECT_EQ(spy.count(), c.paginationSignals);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writes, TPaginationProxyModelWriteTest,
-    ::testing::Values(PropertyWriteCase{"entriesUnchanged", "entriesPerPage", 15, 15, 15, 0},
-                      PropertyWriteCase{"entriesZero", "entriesPerPage", 15, 0, 1, 1},
-                      PropertyWriteCase{"entries256", "entriesPerPage", 15, 256, 1, 1},
-                      PropertyWriteCase{"entries300", "entriesPerPage", 15, 300, 44, 1},
-                      PropertyWriteCase{"entriesNegative", "entriesPerPage", 15, -1, 255, 1},
-                      PropertyWriteCase{"pageUnchanged", "currentPage", 15, 1, 1, 0},
-                      PropertyWriteCase{"pageZeroOnFirstPage", "currentPage", 15, 0, 1, 1},
-                      PropertyWriteCase{"page65537", "currentPage", 15, 65537, 1, 1},
-                      PropertyWriteCase{"pageBeyondLast", "currentPage", 15, 7, 7, 1}),
+INSTANTIATE_TEST_SUITE_P(Writes, TPaginationProxyModelWriteTest,
+    ::testing::Values(PropertyWriteCase { "entriesUnchanged", "entriesPerPage", 15, 15, 15, 0 },
+        PropertyWriteCase { "entriesZero", "entriesPerPage", 15, 0, 1, 1 },
+        PropertyWriteCase { "entries256", "entriesPerPage", 15, 256, 1, 1 },
+        PropertyWriteCase { "entries300", "entriesPerPage", 15, 300, 44, 1 },
+        PropertyWriteCase { "entriesNegative", "entriesPerPage", 15, -1, 255, 1 },
+        PropertyWriteCase { "pageUnchanged", "currentPage", 15, 1, 1, 0 },
+        PropertyWriteCase { "pageZeroOnFirstPage", "currentPage", 15, 0, 1, 1 },
+        PropertyWriteCase { "page65537", "currentPage", 15, 65537, 1, 1 },
+        PropertyWriteCase { "pageBeyondLast", "currentPage", 15, 7, 7, 1 }),
     [](const ::testing::TestParamInfo<PropertyWriteCase> &info) { return info.param.name; });
 
-struct RemovalCase
-{
+struct RemovalCase {
     const char *name;
     int sourceRows;
     int page;
@@ -156,9 +147,7 @@ struct RemovalCase
     int paginationSignals;
 };
 
-class TPaginationProxyModelRemovalTest : public ::testing::TestWithParam<RemovalCase>
-{
-};
+class TPaginationProxyModelRemovalTest : public ::testing::TestWithParam<RemovalCase> { };
 
 TEST_P(TPaginationProxyModelRemovalTest, KeepsCurrentPageWithinTheSource)
 {
@@ -178,15 +167,14 @@ TEST_P(TPaginationProxyModelRemovalTest, KeepsCurrentPageWithinTheSource)
 }
 
 INSTANTIATE_TEST_SUITE_P(Removals, TPaginationProxyModelRemovalTest,
-                         ::testing::Values(RemovalCase{"toOnePage", 31, 3, 0, 16, 1, 2},
-                                           RemovalCase{"lastPageEmptied", 31, 3, 30, 1, 2, 2},
-                                           RemovalCase{"pageStillThere", 31, 2, 0, 1, 2, 1},
-                                           RemovalCase{"allOnFirstPage", 31, 1, 0, 31, 1, 1},
-                                           RemovalCase{"allOnLaterPage", 31, 2, 0, 31, 1, 2}),
-                         [](const ::testing::TestParamInfo<RemovalCase> &info) { return info.param.name; });
+    ::testing::Values(RemovalCase { "toOnePage", 31, 3, 0, 16, 1, 2 },
+        RemovalCase { "lastPageEmptied", 31, 3, 30, 1, 2, 2 },
+        RemovalCase { "pageStillThere", 31, 2, 0, 1, 2, 1 },
+        RemovalCase { "allOnFirstPage", 31, 1, 0, 31, 1, 1 },
+        RemovalCase { "allOnLaterPage", 31, 2, 0, 31, 1, 2 }),
+    [](const ::testing::TestParamInfo<RemovalCase> &info) { return info.param.name; });
 
-class TPaginationProxyModelTest : public ::testing::Test
-{
+class TPaginationProxyModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -197,14 +185,14 @@ protected:
     }
 
     QStandardItemModel m_source;
-    TPaginationProxyModel m_proxy{15};
+    TPaginationProxyModel m_proxy { 15 };
 };
 
 TEST_F(TPaginationProxyModelTest, PageChangeReplacesTheShownRows)
 {
     ProxyLog log(m_proxy);
     m_proxy.setCurrentPage(3);
-    EXPECT_EQ(log.entries, (QStringList{"removed 0-14", "inserted 0-0", "pagination"}));
+    EXPECT_EQ(log.entries, (QStringList { "removed 0-14", "inserted 0-0", "pagination" }));
 }
 
 TEST_F(TPaginationProxyModelTest, InsertionShiftsRowsButKeepsThePage)
@@ -215,7 +203,7 @@ TEST_F(TPaginationProxyModelTest, InsertionShiftsRowsButKeepsThePage)
 
     EXPECT_EQ(m_proxy.currentPage(), 2);
     EXPECT_EQ(shownSourceRows(m_proxy), range(15, 29));
-    EXPECT_EQ(log.entries, (QStringList{"removed 14-14", "inserted 0-0", "pagination"}));
+    EXPECT_EQ(log.entries, (QStringList { "removed 14-14", "inserted 0-0", "pagination" }));
 }
 
 TEST_F(TPaginationProxyModelTest, SourceDataChangeReachesOnlyTheShownRow)
@@ -224,13 +212,13 @@ TEST_F(TPaginationProxyModelTest, SourceDataChangeReachesOnlyTheShownRow)
     ProxyLog log(m_proxy);
     m_source.item(30)->setData(QStringLiteral("renamed"), s_nameRole);
     m_source.item(2)->setData(QStringLiteral("elsewhere"), s_nameRole);
-    EXPECT_EQ(log.entries, (QStringList{"changed 0-0"}));
+    EXPECT_EQ(log.entries, (QStringList { "changed 0-0" }));
 }
 
 TEST_F(TPaginationProxyModelTest, RowDataMapsRoleNames)
 {
     m_proxy.setCurrentPage(3);
-    EXPECT_EQ(m_proxy.rowData(m_proxy.index(0, 0)), (QVariantMap{{"name", QStringLiteral("row 30")}}));
+    EXPECT_EQ(m_proxy.rowData(m_proxy.index(0, 0)), (QVariantMap { { "name", QStringLiteral("row 30") } }));
     EXPECT_TRUE(m_proxy.rowData(QModelIndex()).isEmpty());
 }
 

@@ -5,7 +5,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -64,8 +63,7 @@ TEST(TQtConnectionManagerTest, DestructionDisconnects)
     EXPECT_EQ(calls, 0);
 }
 
-struct WrapperCase
-{
+struct WrapperCase {
     const char *name;
     bool onlyFirst;
     bool asynchronous;
@@ -75,9 +73,7 @@ struct WrapperCase
     std::vector<int> countAfterTurn;
 };
 
-class TQtConnectionWrapperTest : public ::testing::TestWithParam<WrapperCase>
-{
-};
+class TQtConnectionWrapperTest : public ::testing::TestWithParam<WrapperCase> { };
 
 TEST_P(TQtConnectionWrapperTest, ForwardsPerTurnAsConfigured)
 {
@@ -86,8 +82,8 @@ TEST_P(TQtConnectionWrapperTest, ForwardsPerTurnAsConfigured)
     TQtConnectionWrapper wrapper;
     wrapper.setOnlyFirstEmission(c.onlyFirst);
     wrapper.setAsynchronous(c.asynchronous);
-    wrapper.connections().add(
-        QObject::connect(&source, &QObject::objectNameChanged, &wrapper, &TQtConnectionWrapper::onSignalEmitted));
+    wrapper.connections().add(QObject::connect(
+        &source, &QObject::objectNameChanged, &wrapper, &TQtConnectionWrapper::onSignalEmitted));
     QSignalSpy spy(&wrapper, &TQtConnectionWrapper::signal);
 
     std::vector<int> afterEmissions;
@@ -103,20 +99,19 @@ TEST_P(TQtConnectionWrapperTest, ForwardsPerTurnAsConfigured)
     EXPECT_EQ(afterTurn, c.countAfterTurn);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, TQtConnectionWrapperTest,
-    ::testing::Values(WrapperCase{"firstOnlyAsync", true, true, {3, 1}, {0, 1}, {1, 1}},
-                      WrapperCase{"everyTurnAsync", false, true, {3, 1, 1}, {0, 1, 2}, {1, 2, 3}},
-                      WrapperCase{"everyEmissionSync", false, false, {3, 1}, {3, 4}, {3, 4}},
-                      WrapperCase{"firstOnlySync", true, false, {3, 1}, {1, 1}, {1, 1}}),
+INSTANTIATE_TEST_SUITE_P(Modes, TQtConnectionWrapperTest,
+    ::testing::Values(WrapperCase { "firstOnlyAsync", true, true, { 3, 1 }, { 0, 1 }, { 1, 1 } },
+        WrapperCase { "everyTurnAsync", false, true, { 3, 1, 1 }, { 0, 1, 2 }, { 1, 2, 3 } },
+        WrapperCase { "everyEmissionSync", false, false, { 3, 1 }, { 3, 4 }, { 3, 4 } },
+        WrapperCase { "firstOnlySync", true, false, { 3, 1 }, { 1, 1 }, { 1, 1 } }),
     [](const ::testing::TestParamInfo<WrapperCase> &info) { return info.param.name; });
 
 TEST(TQtConnectionWrapperStateTest, NewWrapperForwardsFirstEmissionAfterEachReset)
 {
     QObject source;
     TQtConnectionWrapper wrapper;
-    wrapper.connections().add(
-        QObject::connect(&source, &QObject::objectNameChanged, &wrapper, &TQtConnectionWrapper::onSignalEmitted));
+    wrapper.connections().add(QObject::connect(
+        &source, &QObject::objectNameChanged, &wrapper, &TQtConnectionWrapper::onSignalEmitted));
     QSignalSpy spy(&wrapper, &TQtConnectionWrapper::signal);
 
     fire(source);
@@ -138,13 +133,13 @@ TEST(TQtConnectionWrapperStateTest, MovesToNewSources)
     TQtConnectionWrapper wrapper;
     wrapper.setOnlyFirstEmission(false);
     wrapper.setAsynchronous(false);
-    wrapper.connections().add(
-        QObject::connect(&oldSource, &QObject::objectNameChanged, &wrapper, &TQtConnectionWrapper::onSignalEmitted));
+    wrapper.connections().add(QObject::connect(
+        &oldSource, &QObject::objectNameChanged, &wrapper, &TQtConnectionWrapper::onSignalEmitted));
     QSignalSpy spy(&wrapper, &TQtConnectionWrapper::signal);
 
     wrapper.connections().disconnectAll();
-    wrapper.connections().add(
-        QObject::connect(&newSource, &QObject::objectNameChanged, &wrapper, &TQtConnectionWrapper::onSignalEmitted));
+    wrapper.connections().add(QObject::connect(
+        &newSource, &QObject::objectNameChanged, &wrapper, &TQtConnectionWrapper::onSignalEmitted));
     wrapper.resetEmissionCount();
     fire(oldSource);
     EXPECT_EQ(spy.count(), 0);
@@ -160,8 +155,8 @@ TEST(TQtConnectionWrapperStateTest, AsynchronousAgainAfterSynchronous)
     wrapper.setAsynchronous(false);
     wrapper.setAsynchronous(true);
     wrapper.setAsynchronous(true); // keeps the one timer
-    wrapper.connections().add(
-        QObject::connect(&source, &QObject::objectNameChanged, &wrapper, &TQtConnectionWrapper::onSignalEmitted));
+    wrapper.connections().add(QObject::connect(
+        &source, &QObject::objectNameChanged, &wrapper, &TQtConnectionWrapper::onSignalEmitted));
     QSignalSpy spy(&wrapper, &TQtConnectionWrapper::signal);
 
     fire(source);
@@ -175,8 +170,8 @@ TEST(TQtConnectionWrapperStateTest, DestroyedWrapperIsNotForwardedTo)
 {
     QObject source;
     auto pWrapper = std::make_unique<TQtConnectionWrapper>();
-    pWrapper->connections().add(
-        QObject::connect(&source, &QObject::objectNameChanged, pWrapper.get(), &TQtConnectionWrapper::onSignalEmitted));
+    pWrapper->connections().add(QObject::connect(
+        &source, &QObject::objectNameChanged, pWrapper.get(), &TQtConnectionWrapper::onSignalEmitted));
     fire(source); // pending forward
     pWrapper.reset();
     fire(source);

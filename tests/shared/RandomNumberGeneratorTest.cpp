@@ -1,10 +1,9 @@
 #include "shared/randomnumbergenerator/TRandomNumberGenerator.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 
@@ -50,48 +49,47 @@ TEST(TRandomNumberGeneratorTest, EmptyRangeReturnsMinAndStillSteps)
     int value = 0;
     EXPECT_EQ(stepsTakenBy(s_seed, [&](TRandomNumberGenerator &g) { value = g.uniform(7, 7); }), 1);
     EXPECT_EQ(value, 7);
-    EXPECT_EQ(stepsTakenBy(seedBeforeLargestStep(), [&](TRandomNumberGenerator &g) { value = g.uniform(-3, -3); }),
-              2);
+    EXPECT_EQ(
+        stepsTakenBy(seedBeforeLargestStep(), [&](TRandomNumberGenerator &g) { value = g.uniform(-3, -3); }),
+        2);
     EXPECT_EQ(value, -3);
 }
 
 TEST(TRandomNumberGeneratorTest, RangeOfOneStepTakesExactlyOneStep)
 {
-    EXPECT_EQ(stepsTakenBy(seedBeforeLargestStep(), [](TRandomNumberGenerator &g) { g.uniform(0L, s_largestStep); }),
-              1);
+    EXPECT_EQ(stepsTakenBy(
+                  seedBeforeLargestStep(), [](TRandomNumberGenerator &g) { g.uniform(0L, s_largestStep); }),
+        1);
 }
 
 TEST(TRandomNumberGeneratorTest, FullSixtyFourBitRangesCombineSteps)
 {
     long long signedValue = 0;
     EXPECT_GE(stepsTakenBy(s_seed,
-                           [&](TRandomNumberGenerator &g) {
-                               signedValue = g.uniform(std::numeric_limits<long long>::min(),
-                                                       std::numeric_limits<long long>::max());
-                           }),
-              2);
+                  [&](TRandomNumberGenerator &g) {
+                      signedValue = g.uniform(
+                          std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max());
+                  }),
+        2);
     unsigned long unsignedValue = 0;
     EXPECT_GE(stepsTakenBy(s_seed,
-                           [&](TRandomNumberGenerator &g) {
-                               unsignedValue = g.uniform(0UL, std::numeric_limits<unsigned long>::max());
-                           }),
-              2);
+                  [&](TRandomNumberGenerator &g) {
+                      unsignedValue = g.uniform(0UL, std::numeric_limits<unsigned long>::max());
+                  }),
+        2);
     // Both draws started from the same state and map the same offset.
     EXPECT_EQ(static_cast<unsigned long>(signedValue) + (1UL << 63), unsignedValue);
 }
 
 // The draws must follow the standard rejection method over this generator,
 // so that equal seeds give the sequences other components expect.
-struct ReferenceRange
-{
+struct ReferenceRange {
     const char *name;
     long min;
     long max;
 };
 
-class TRandomNumberGeneratorReferenceTest : public ::testing::TestWithParam<ReferenceRange>
-{
-};
+class TRandomNumberGeneratorReferenceTest : public ::testing::TestWithParam<ReferenceRange> { };
 
 TEST_P(TRandomNumberGeneratorReferenceTest, MatchesUniformDistributionOverMinimalStandardEngine)
 {
@@ -103,19 +101,18 @@ TEST_P(TRandomNumberGeneratorReferenceTest, MatchesUniformDistributionOverMinima
         ASSERT_EQ(generator.uniform(range.min, range.max), distribution(engine)) << "draw " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, TRandomNumberGeneratorReferenceTest,
-    ::testing::Values(ReferenceRange{"single", 5, 5}, ReferenceRange{"small", -5, 5},
-                      ReferenceRange{"belowStepRange", 0, 2147483644}, ReferenceRange{"stepRange", 10, 2147483655},
-                      ReferenceRange{"justAboveStepRange", 0, 2147483646},
-                      ReferenceRange{"large", -1000000000000, 1000000000000},
-                      ReferenceRange{"full", std::numeric_limits<long>::min(), std::numeric_limits<long>::max()}),
+INSTANTIATE_TEST_SUITE_P(Ranges, TRandomNumberGeneratorReferenceTest,
+    ::testing::Values(ReferenceRange { "single", 5, 5 }, ReferenceRange { "small", -5, 5 },
+        ReferenceRange { "belowStepRange", 0, 2147483644 }, ReferenceRange { "stepRange", 10, 2147483655 },
+        ReferenceRange { "justAboveStepRange", 0, 2147483646 },
+        ReferenceRange { "large", -1000000000000, 1000000000000 },
+        ReferenceRange { "full", std::numeric_limits<long>::min(), std::numeric_limits<long>::max() }),
     [](const ::testing::TestParamInfo<ReferenceRange> &info) { return info.param.name; });
 
 TEST(TRandomNumberGeneratorTest, SmallRangeIsUniform)
 {
     TRandomNumberGenerator generator(s_seed);
-    std::array<int, 3> counts{};
+    std::array<int, 3> counts {};
     for (int i = 0; i < 3000; ++i) {
         const int value = generator.uniform(-1, 1);
         ASSERT_GE(value, -1);

@@ -1,4 +1,5 @@
 #include "shared/iodevice/TIODeviceReader.h"
+
 #include "support/TestText.h"
 
 #include <QBuffer>

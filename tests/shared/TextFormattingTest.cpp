@@ -8,9 +8,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
@@ -19,21 +18,20 @@ using namespace dravo::shared;
 
 // Translations whose placeholders stand in a recognisable order, so a row
 // shows both which identifier was used and which value went to which place.
-class TDurationTranslator : public QTranslator
-{
+class TDurationTranslator : public QTranslator {
 public:
     QString translate(const char *, const char *sourceText, const char *, int) const override
     {
-        static const QHash<QString, QString> patterns{
-            {"time_hours_and_minutes", "%1 hours %2 minutes"},
-            {"time_minutes_short", "%1min"},
-            {"time_hours_and_minutes_short", "%1h %2min"},
-            {"time_days_hours_and_minutes_short", "%1d %2h %3min"},
-            {"time_second_short", "%1s"},
-            {"time_minutes_and_seconds_short", "%1min %2s"},
-            {"time_minutes", "%1 minutes"},
-            {"time_second", "%1 second"},
-            {"time_seconds_plural", "%1 seconds"},
+        static const QHash<QString, QString> patterns {
+            { "time_hours_and_minutes", "%1 hours %2 minutes" },
+            { "time_minutes_short", "%1min" },
+            { "time_hours_and_minutes_short", "%1h %2min" },
+            { "time_days_hours_and_minutes_short", "%1d %2h %3min" },
+            { "time_second_short", "%1s" },
+            { "time_minutes_and_seconds_short", "%1min %2s" },
+            { "time_minutes", "%1 minutes" },
+            { "time_second", "%1 second" },
+            { "time_seconds_plural", "%1 seconds" },
         };
         return patterns.value(QString::fromLatin1(sourceText));
     }
@@ -41,8 +39,7 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-struct FormatCase
-{
+struct FormatCase {
     const char *name;
     std::function<QString()> format;
     QString expected;
@@ -53,8 +50,7 @@ void PrintTo(const FormatCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class TextFormattingTest : public ::testing::TestWithParam<FormatCase>
-{
+class TextFormattingTest : public ::testing::TestWithParam<FormatCase> {
 protected:
     void SetUp() override
     {
@@ -92,73 +88,135 @@ QString alternatives(const QStringList &texts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, TextFormattingTest,
-    ::testing::Values(
-        FormatCase{"FixedZeroDropsDecimals", [] { return formatFixed(0.0, 2); }, "0"},
-        FormatCase{"FixedHalf", [] { return formatFixed(0.5, 2); }, "0.50"},
-        FormatCase{"FixedGroupsThousands", [] { return formatFixed(1234.5, 1); }, "1,234.5"},
-        FormatCase{"FixedNegative", [] { return formatFixed(-1234.56, 1); }, "-1,234.6"},
-        FormatCase{"TrimmedKeepsNeededDecimal", [] { return formatFixedTrimmed(1.5, 0, 2); }, "1.5"},
-        FormatCase{"TrimmedDropsPointOfWholeNumber", [] { return formatFixedTrimmed(2.0, 0, 2); }, "2"},
-        FormatCase{"TrimmedGroupsThousands", [] { return formatFixedTrimmed(1234.5, 0, 2); }, "1,234.5"},
-        FormatCase{"TrimmedIgnoresMinimumBelowMaximum", [] { return formatFixedTrimmed(12.5, 2, 3); }, "12.5"},
-        FormatCase{"TrimmedPadsToMinimumAboveMaximum", [] { return formatFixedTrimmed(3.5, 2, 1); }, "3.50"},
-        FormatCase{"TrimmedPadsWholeNumber", [] { return formatFixedTrimmed(3.0, 2, 0); }, "3.00"},
-        FormatCase{"TrimmedRoundsAtMaximum", [] { return formatFixedTrimmed(0.996, 0, 2); }, "1"},
-        FormatCase{"MultiBelowThousand", [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(999), false); }, "999"},
-        FormatCase{"MultiPlusThousands", [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(1234), true); }, alternatives({"+1,234", "+1 k", "+1k"})},
-        FormatCase{"MultiMillions", [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(1234567), false); }, alternatives({"1,234,567", "1,234 k", "1,234k", "1 kk", "1kk"})},
-        FormatCase{"MultiNoPlusForNegative", [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(-1500), true); }, alternatives({"-1,500", "-1 k", "-1k"})},
-        FormatCase{"MultiNoPlusForZero", [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(0), true); }, "0"},
-        FormatCase{"MultiExactThousand", [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(1000), true); }, alternatives({"+1,000", "+1 k", "+1k"})},
-        FormatCase{"MultiMinusThousand", [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(-1000), true); }, alternatives({"-1,000", "-1 k", "-1k"})},
-        FormatCase{"MultiMinus999", [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(-999), true); }, "-999"},
-        FormatCase{"MultiSmallest64Bit", [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(std::numeric_limits<qint64>::min(), false).split(sep).last(); }, "-9kkkkkk"},
-        FormatCase{"Multi32BitMillions", [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint32(1234567), false); }, alternatives({"1,234,567", "1,234 k", "1,234k", "1 kk", "1kk"})},
-        FormatCase{"MultiSmallest32Bit", [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(std::numeric_limits<qint32>::min(), true); }, alternatives({"-2,147,483,648", "-2,147,483 k", "-2,147,483k", "-2,147 kk", "-2,147kk", "-2 kkk", "-2kkk"})},
-        FormatCase{"CompactCountWithoutSeparator", [] { return formatCompactCount(9999); }, "9999"},
-        FormatCase{"CompactCountTenThousand", [] { return formatCompactCount(10000); }, "10k"},
-        FormatCase{"CompactCountBelowCap", [] { return formatCompactCount(64999); }, "64k"},
-        FormatCase{"CompactCountCapped", [] { return formatCompactCount(65000); }, "65k+"},
-        FormatCase{"CompactCountLargest", [] { return formatCompactCount(std::numeric_limits<quint32>::max()); }, "65k+"}),
+    ::testing::Values(FormatCase { "FixedZeroDropsDecimals", [] { return formatFixed(0.0, 2); }, "0" },
+        FormatCase { "FixedHalf", [] { return formatFixed(0.5, 2); }, "0.50" },
+        FormatCase { "FixedGroupsThousands", [] { return formatFixed(1234.5, 1); }, "1,234.5" },
+        FormatCase { "FixedNegative", [] { return formatFixed(-1234.56, 1); }, "-1,234.6" },
+        FormatCase { "TrimmedKeepsNeededDecimal", [] { return formatFixedTrimmed(1.5, 0, 2); }, "1.5" },
+        FormatCase { "TrimmedDropsPointOfWholeNumber", [] { return formatFixedTrimmed(2.0, 0, 2); }, "2" },
+        FormatCase { "TrimmedGroupsThousands", [] { return formatFixedTrimmed(1234.5, 0, 2); }, "1,234.5" },
+        FormatCase {
+            "TrimmedIgnoresMinimumBelowMaximum", [] { return formatFixedTrimmed(12.5, 2, 3); }, "12.5" },
+        FormatCase {
+            "TrimmedPadsToMinimumAboveMaximum", [] { return formatFixedTrimmed(3.5, 2, 1); }, "3.50" },
+        FormatCase { "TrimmedPadsWholeNumber", [] { return formatFixedTrimmed(3.0, 2, 0); }, "3.00" },
+        FormatCase { "TrimmedRoundsAtMaximum", [] { return formatFixedTrimmed(0.996, 0, 2); }, "1" },
+        FormatCase { "MultiBelowThousand",
+            [] {
+                return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                    qint64(999), false);
+            },
+            "999" },
+        FormatCase { "MultiPlusThousands",
+            [] {
+                return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                    qint64(1234), true);
+            },
+            alternatives({ "+1,234", "+1 k", "+1k" }) },
+        FormatCase { "MultiMillions",
+            [] {
+                return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                    qint64(1234567), false);
+            },
+            alternatives({ "1,234,567", "1,234 k", "1,234k", "1 kk", "1kk" }) },
+        FormatCase { "MultiNoPlusForNegative",
+            [] {
+                return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                    qint64(-1500), true);
+            },
+            alternatives({ "-1,500", "-1 k", "-1k" }) },
+        FormatCase { "MultiNoPlusForZero",
+            [] {
+                return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(0), true);
+            },
+            "0" },
+        FormatCase { "MultiExactThousand",
+            [] {
+                return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                    qint64(1000), true);
+            },
+            alternatives({ "+1,000", "+1 k", "+1k" }) },
+        FormatCase { "MultiMinusThousand",
+            [] {
+                return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                    qint64(-1000), true);
+            },
+            alternatives({ "-1,000", "-1 k", "-1k" }) },
+        FormatCase { "MultiMinus999",
+            [] {
+                return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                    qint64(-999), true);
+            },
+            "-999" },
+        FormatCase { "MultiSmallest64Bit",
+            [] {
+                return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                    std::numeric_limits<qint64>::min(), false)
+                    .split(sep)
+                    .last();
+            },
+            "-9kkkkkk" },
+        FormatCase { "Multi32BitMillions",
+            [] {
+                return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                    qint32(1234567), false);
+            },
+            alternatives({ "1,234,567", "1,234 k", "1,234k", "1 kk", "1kk" }) },
+        FormatCase { "MultiSmallest32Bit",
+            [] {
+                return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                    std::numeric_limits<qint32>::min(), true);
+            },
+            alternatives({ "-2,147,483,648", "-2,147,483 k", "-2,147,483k", "-2,147 kk", "-2,147kk", "-2 kkk",
+                "-2kkk" }) },
+        FormatCase { "CompactCountWithoutSeparator", [] { return formatCompactCount(9999); }, "9999" },
+        FormatCase { "CompactCountTenThousand", [] { return formatCompactCount(10000); }, "10k" },
+        FormatCase { "CompactCountBelowCap", [] { return formatCompactCount(64999); }, "64k" },
+        FormatCase { "CompactCountCapped", [] { return formatCompactCount(65000); }, "65k+" },
+        FormatCase { "CompactCountLargest",
+            [] { return formatCompactCount(std::numeric_limits<quint32>::max()); }, "65k+" }),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(Durations, TextFormattingTest,
     ::testing::Values(
-        FormatCase{"ClockMinutesNotCapped", [] { return formatMinutesSecondsClock(3725); }, "62:05"},
-        FormatCase{"ClockMinutesZero", [] { return formatMinutesSecondsClock(0); }, "00:00"},
-        FormatCase{"ClockHours", [] { return formatHoursMinutesClock(3725); }, "01:02"},
-        FormatCase{"ClockHoursNotCapped", [] { return formatHoursMinutesClock(360000); }, "100:00"},
-        FormatCase{"HoursAndMinutes", [] { return formatHoursAndMinutes(125); }, "2 hours 5 minutes"},
-        FormatCase{"HoursAndMinutesShortBelowHour", [] { return formatHoursAndMinutesShort(59); }, "59min"},
-        FormatCase{"HoursAndMinutesShortHour", [] { return formatHoursAndMinutesShort(60); }, "1h 0min"},
-        FormatCase{"DaysShortAtOneDay", [] { return formatDaysHoursAndMinutesShort(1440); }, "24h 0min"},
-        FormatCase{"DaysShortAboveOneDay", [] { return formatDaysHoursAndMinutesShort(1441 + 120); }, "1d 2h 1min"},
-        FormatCase{"MinutesAndSecondsBelowMinute", [] { return formatMinutesAndSecondsShort(59); }, "59s"},
-        FormatCase{"MinutesAndSecondsMinute", [] { return formatMinutesAndSecondsShort(61); }, "1min 1s"},
-        FormatCase{"DurationShortAtHour", [] { return formatDurationShort(3600); }, "60min 0s"},
-        FormatCase{"DurationShortAboveHour", [] { return formatDurationShort(3660); }, "1h 1min"},
-        FormatCase{"DurationShortAtDay", [] { return formatDurationShort(86400); }, "24h 0min"},
-        FormatCase{"DurationShortAboveDay", [] { return formatDurationShort(86460); }, "1d 0h 1min"},
-        FormatCase{"MillisecondsZero", [] { return formatMillisecondsAsText(0); }, "0 seconds"},
-        FormatCase{"MillisecondsOne", [] { return formatMillisecondsAsText(1); }, "1 second"},
-        FormatCase{"MillisecondsSecond", [] { return formatMillisecondsAsText(1000); }, "1 second"},
-        FormatCase{"MillisecondsRoundUp", [] { return formatMillisecondsAsText(1001); }, "2 seconds"},
-        FormatCase{"MillisecondsMinute", [] { return formatMillisecondsAsText(60000); }, "60 seconds"},
-        FormatCase{"MillisecondsAboveMinute", [] { return formatMillisecondsAsText(60001); }, "2 minutes"},
-        FormatCase{"MillisecondsHuge", [] { return formatMillisecondsAsText(std::numeric_limits<qint64>::max()); }, "71582789 minutes"},
-        FormatCase{"Compact59s", [] { return formatCompactDuration(59); }, "59s"},
-        FormatCase{"Compact60s", [] { return formatCompactDuration(60); }, "1m00"},
-        FormatCase{"Compact599s", [] { return formatCompactDuration(599); }, "9m59"},
-        FormatCase{"Compact600s", [] { return formatCompactDuration(600); }, "10m"},
-        FormatCase{"Compact3599s", [] { return formatCompactDuration(3599); }, "59m"},
-        FormatCase{"Compact3600s", [] { return formatCompactDuration(3600); }, "1h00"},
-        FormatCase{"Compact35999s", [] { return formatCompactDuration(35999); }, "9h59"},
-        FormatCase{"Compact36000s", [] { return formatCompactDuration(36000); }, "10h"},
-        FormatCase{"Compact86399s", [] { return formatCompactDuration(86399); }, "23h"},
-        FormatCase{"Compact86400s", [] { return formatCompactDuration(86400); }, "1d00"},
-        FormatCase{"Compact90000s", [] { return formatCompactDuration(90000); }, "1d01"},
-        FormatCase{"CompactJustBelowTenDays", [] { return formatCompactDuration(863999); }, "9d23"},
-        FormatCase{"CompactTenDays", [] { return formatCompactDuration(864000); }, "10d"}),
+        FormatCase { "ClockMinutesNotCapped", [] { return formatMinutesSecondsClock(3725); }, "62:05" },
+        FormatCase { "ClockMinutesZero", [] { return formatMinutesSecondsClock(0); }, "00:00" },
+        FormatCase { "ClockHours", [] { return formatHoursMinutesClock(3725); }, "01:02" },
+        FormatCase { "ClockHoursNotCapped", [] { return formatHoursMinutesClock(360000); }, "100:00" },
+        FormatCase { "HoursAndMinutes", [] { return formatHoursAndMinutes(125); }, "2 hours 5 minutes" },
+        FormatCase {
+            "HoursAndMinutesShortBelowHour", [] { return formatHoursAndMinutesShort(59); }, "59min" },
+        FormatCase { "HoursAndMinutesShortHour", [] { return formatHoursAndMinutesShort(60); }, "1h 0min" },
+        FormatCase { "DaysShortAtOneDay", [] { return formatDaysHoursAndMinutesShort(1440); }, "24h 0min" },
+        FormatCase {
+            "DaysShortAboveOneDay", [] { return formatDaysHoursAndMinutesShort(1441 + 120); }, "1d 2h 1min" },
+        FormatCase { "MinutesAndSecondsBelowMinute", [] { return formatMinutesAndSecondsShort(59); }, "59s" },
+        FormatCase { "MinutesAndSecondsMinute", [] { return formatMinutesAndSecondsShort(61); }, "1min 1s" },
+        FormatCase { "DurationShortAtHour", [] { return formatDurationShort(3600); }, "60min 0s" },
+        FormatCase { "DurationShortAboveHour", [] { return formatDurationShort(3660); }, "1h 1min" },
+        FormatCase { "DurationShortAtDay", [] { return formatDurationShort(86400); }, "24h 0min" },
+        FormatCase { "DurationShortAboveDay", [] { return formatDurationShort(86460); }, "1d 0h 1min" },
+        FormatCase { "MillisecondsZero", [] { return formatMillisecondsAsText(0); }, "0 seconds" },
+        FormatCase { "MillisecondsOne", [] { return formatMillisecondsAsText(1); }, "1 second" },
+        FormatCase { "MillisecondsSecond", [] { return formatMillisecondsAsText(1000); }, "1 second" },
+        FormatCase { "MillisecondsRoundUp", [] { return formatMillisecondsAsText(1001); }, "2 seconds" },
+        FormatCase { "MillisecondsMinute", [] { return formatMillisecondsAsText(60000); }, "60 seconds" },
+        FormatCase { "MillisecondsAboveMinute", [] { return formatMillisecondsAsText(60001); }, "2 minutes" },
+        FormatCase { "MillisecondsHuge",
+            [] { return formatMillisecondsAsText(std::numeric_limits<qint64>::max()); }, "71582789 minutes" },
+        FormatCase { "Compact59s", [] { return formatCompactDuration(59); }, "59s" },
+        FormatCase { "Compact60s", [] { return formatCompactDuration(60); }, "1m00" },
+        FormatCase { "Compact599s", [] { return formatCompactDuration(599); }, "9m59" },
+        FormatCase { "Compact600s", [] { return formatCompactDuration(600); }, "10m" },
+        FormatCase { "Compact3599s", [] { return formatCompactDuration(3599); }, "59m" },
+        FormatCase { "Compact3600s", [] { return formatCompactDuration(3600); }, "1h00" },
+        FormatCase { "Compact35999s", [] { return formatCompactDuration(35999); }, "9h59" },
+        FormatCase { "Compact36000s", [] { return formatCompactDuration(36000); }, "10h" },
+        FormatCase { "Compact86399s", [] { return formatCompactDuration(86399); }, "23h" },
+        FormatCase { "Compact86400s", [] { return formatCompactDuration(86400); }, "1d00" },
+        FormatCase { "Compact90000s", [] { return formatCompactDuration(90000); }, "1d01" },
+        FormatCase { "CompactJustBelowTenDays", [] { return formatCompactDuration(863999); }, "9d23" },
+        FormatCase { "CompactTenDays", [] { return formatCompactDuration(864000); }, "10d" }),
     caseName);
 
 // 2024-07-01 10:00:00 UTC is noon in summer time in Berlin, 2024-01-01 12:00 UTC 13:00 in winter time.
@@ -167,42 +225,70 @@ constexpr quint32 winterOnePmBerlin = 1704110400;
 
 INSTANTIATE_TEST_SUITE_P(ServerTimes, TextFormattingTest,
     ::testing::Values(
-        FormatCase{"SummerTime", [] { return formatServerDateTime(QDateTime::fromSecsSinceEpoch(summerNoonBerlin, Qt::UTC)); }, "2024-07-01, 12:00 CEST"},
-        FormatCase{"WinterTime", [] { return formatServerDateTime(QDateTime::fromSecsSinceEpoch(winterOnePmBerlin, Qt::UTC)); }, "2024-01-01, 13:00 CET"},
-        FormatCase{"FromOtherZone", [] { return formatServerDateTime(QDateTime::fromSecsSinceEpoch(summerNoonBerlin, QTimeZone("America/New_York"))); }, "2024-07-01, 12:00 CEST"},
-        FormatCase{"WithDaySummer", [] { return formatServerDateTimeWithDay(summerNoonBerlin); }, "Mon 2024-07-01, 12:00 CEST"},
-        FormatCase{"WithDayWinter", [] { return formatServerDateTimeWithDay(winterOnePmBerlin); }, "Mon 2024-01-01, 13:00 CET"}),
+        FormatCase { "SummerTime",
+            [] { return formatServerDateTime(QDateTime::fromSecsSinceEpoch(summerNoonBerlin, Qt::UTC)); },
+            "2024-07-01, 12:00 CEST" },
+        FormatCase { "WinterTime",
+            [] { return formatServerDateTime(QDateTime::fromSecsSinceEpoch(winterOnePmBerlin, Qt::UTC)); },
+            "2024-01-01, 13:00 CET" },
+        FormatCase { "FromOtherZone",
+            [] {
+                return formatServerDateTime(
+                    QDateTime::fromSecsSinceEpoch(summerNoonBerlin, QTimeZone("America/New_York")));
+            },
+            "2024-07-01, 12:00 CEST" },
+        FormatCase { "WithDaySummer", [] { return formatServerDateTimeWithDay(summerNoonBerlin); },
+            "Mon 2024-07-01, 12:00 CEST" },
+        FormatCase { "WithDayWinter", [] { return formatServerDateTimeWithDay(winterOnePmBerlin); },
+            "Mon 2024-01-01, 13:00 CET" }),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(Names, TextFormattingTest,
-    ::testing::Values(
-        FormatCase{"Knight", [] { return vocationDisplayName(::shared::EVocation::Knight, false); }, "knight"},
-        FormatCase{"KnightPromoted", [] { return vocationDisplayName(::shared::EVocation::Knight, true); }, "knight_promoted"},
-        FormatCase{"Paladin", [] { return vocationDisplayName(::shared::EVocation::Paladin, false); }, "paladin"},
-        FormatCase{"PaladinPromoted", [] { return vocationDisplayName(::shared::EVocation::Paladin, true); }, "paladin_promoted"},
-        FormatCase{"Sorcerer", [] { return vocationDisplayName(::shared::EVocation::Sorcerer, false); }, "sorcerer"},
-        FormatCase{"SorcererPromoted", [] { return vocationDisplayName(::shared::EVocation::Sorcerer, true); }, "sorcerer_promoted"},
-        FormatCase{"Druid", [] { return vocationDisplayName(::shared::EVocation::Druid, false); }, "druid"},
-        FormatCase{"DruidPromoted", [] { return vocationDisplayName(::shared::EVocation::Druid, true); }, "druid_promoted"},
-        FormatCase{"NoVocationPromoted", [] { return vocationDisplayName(::shared::EVocation::None, true); }, "none"},
-        FormatCase{"UnknownVocation", [] { return vocationDisplayName(static_cast<::shared::EVocation>(5), false); }, "none"},
-        FormatCase{"WorldOpen", [] { return worldPvpTypeDisplayName(0); }, "world_pvp_open"},
-        FormatCase{"WorldOptional", [] { return worldPvpTypeDisplayName(1); }, "world_pvp_optional"},
-        FormatCase{"WorldHardcore", [] { return worldPvpTypeDisplayName(2); }, "world_pvp_hardcore"},
-        FormatCase{"WorldRetroOpen", [] { return worldPvpTypeDisplayName(3); }, "world_pvp_retro_open"},
-        FormatCase{"WorldRetroHardcore", [] { return worldPvpTypeDisplayName(4); }, "world_pvp_retro_hardcore"},
-        FormatCase{"WorldUnknown", [] { return worldPvpTypeDisplayName(5); }, "dummy_unknown"},
-        FormatCase{"WorldNegative", [] { return worldPvpTypeDisplayName(-1); }, "dummy_unknown"},
-        FormatCase{"CapitalizeEmpty", [] { return capitalizeWords(QString()); }, ""},
-        FormatCase{"CapitalizeKeepsBlankRuns", [] { return capitalizeWords(" old  mcDonald "); }, " Old  McDonald "},
-        FormatCase{"CapitalizeNonAscii", [] { return capitalizeWords(QString::fromUtf8("\xC3\xA9lan vital")); }, QString::fromUtf8("\xC3\x89lan Vital")},
-        FormatCase{"KeyEmpty", [] { return keySequenceDisplayText(QKeySequence()); }, ""},
-        FormatCase{"KeyModifiersShrink", [] { return keySequenceDisplayText(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1)); }, "CSF1"},
-        FormatCase{"KeyAlt", [] { return keySequenceDisplayText(QKeySequence(Qt::ALT | Qt::Key_X)); }, "AX"},
-        FormatCase{"KeyAlone", [] { return keySequenceDisplayText(QKeySequence(Qt::Key_F5)); }, "F5"},
-        FormatCase{"KeyPlusWithModifier", [] { return keySequenceDisplayText(QKeySequence(Qt::CTRL | Qt::Key_Plus)); }, "C+"},
-        FormatCase{"KeyPlusAlone", [] { return keySequenceDisplayText(QKeySequence(Qt::Key_Plus)); }, "+"},
-        FormatCase{"KeyKeypadPlus", [] { return keySequenceDisplayText(QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)); }, "N+"}),
+    ::testing::Values(FormatCase { "Knight",
+                          [] { return vocationDisplayName(::shared::EVocation::Knight, false); }, "knight" },
+        FormatCase { "KnightPromoted", [] { return vocationDisplayName(::shared::EVocation::Knight, true); },
+            "knight_promoted" },
+        FormatCase {
+            "Paladin", [] { return vocationDisplayName(::shared::EVocation::Paladin, false); }, "paladin" },
+        FormatCase { "PaladinPromoted",
+            [] { return vocationDisplayName(::shared::EVocation::Paladin, true); }, "paladin_promoted" },
+        FormatCase { "Sorcerer", [] { return vocationDisplayName(::shared::EVocation::Sorcerer, false); },
+            "sorcerer" },
+        FormatCase { "SorcererPromoted",
+            [] { return vocationDisplayName(::shared::EVocation::Sorcerer, true); }, "sorcerer_promoted" },
+        FormatCase {
+            "Druid", [] { return vocationDisplayName(::shared::EVocation::Druid, false); }, "druid" },
+        FormatCase { "DruidPromoted", [] { return vocationDisplayName(::shared::EVocation::Druid, true); },
+            "druid_promoted" },
+        FormatCase { "NoVocationPromoted",
+            [] { return vocationDisplayName(::shared::EVocation::None, true); }, "none" },
+        FormatCase { "UnknownVocation",
+            [] { return vocationDisplayName(static_cast<::shared::EVocation>(5), false); }, "none" },
+        FormatCase { "WorldOpen", [] { return worldPvpTypeDisplayName(0); }, "world_pvp_open" },
+        FormatCase { "WorldOptional", [] { return worldPvpTypeDisplayName(1); }, "world_pvp_optional" },
+        FormatCase { "WorldHardcore", [] { return worldPvpTypeDisplayName(2); }, "world_pvp_hardcore" },
+        FormatCase { "WorldRetroOpen", [] { return worldPvpTypeDisplayName(3); }, "world_pvp_retro_open" },
+        FormatCase {
+            "WorldRetroHardcore", [] { return worldPvpTypeDisplayName(4); }, "world_pvp_retro_hardcore" },
+        FormatCase { "WorldUnknown", [] { return worldPvpTypeDisplayName(5); }, "dummy_unknown" },
+        FormatCase { "WorldNegative", [] { return worldPvpTypeDisplayName(-1); }, "dummy_unknown" },
+        FormatCase { "CapitalizeEmpty", [] { return capitalizeWords(QString()); }, "" },
+        FormatCase { "CapitalizeKeepsBlankRuns", [] { return capitalizeWords(" old  mcDonald "); },
+            " Old  McDonald " },
+        FormatCase { "CapitalizeNonAscii",
+            [] { return capitalizeWords(QString::fromUtf8("\xC3\xA9lan vital")); },
+            QString::fromUtf8("\xC3\x89lan Vital") },
+        FormatCase { "KeyEmpty", [] { return keySequenceDisplayText(QKeySequence()); }, "" },
+        FormatCase { "KeyModifiersShrink",
+            [] { return keySequenceDisplayText(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1)); }, "CSF1" },
+        FormatCase {
+            "KeyAlt", [] { return keySequenceDisplayText(QKeySequence(Qt::ALT | Qt::Key_X)); }, "AX" },
+        FormatCase { "KeyAlone", [] { return keySequenceDisplayText(QKeySequence(Qt::Key_F5)); }, "F5" },
+        FormatCase { "KeyPlusWithModifier",
+            [] { return keySequenceDisplayText(QKeySequence(Qt::CTRL | Qt::Key_Plus)); }, "C+" },
+        FormatCase { "KeyPlusAlone", [] { return keySequenceDisplayText(QKeySequence(Qt::Key_Plus)); }, "+" },
+        FormatCase { "KeyKeypadPlus",
+            [] { return keySequenceDisplayText(QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)); }, "N+" }),
     caseName);
 
 // The local zone is the process's; a zone far from Berlin shows it is used.
@@ -223,16 +309,13 @@ TEST(LocalDateTimeTest, UsesLocalZoneAndDefaultLocale)
     EXPECT_EQ(text.toStdString(), "Mo. 2024-07-01, 19:00");
 }
 
-struct ServerSaveCase
-{
+struct ServerSaveCase {
     const char *name;
     QDateTime now;
     QDateTime expected;
 };
 
-class LastServerSaveTest : public ::testing::TestWithParam<ServerSaveCase>
-{
-};
+class LastServerSaveTest : public ::testing::TestWithParam<ServerSaveCase> { };
 
 TEST_P(LastServerSaveTest, FindsMostRecentSave)
 {
@@ -248,11 +331,13 @@ QDateTime berlin(int year, int month, int day, int hour, int minute, int second 
 
 INSTANTIATE_TEST_SUITE_P(Berlin, LastServerSaveTest,
     ::testing::Values(
-        ServerSaveCase{"JustBeforeSave", berlin(2024, 7, 1, 9, 59, 59), berlin(2024, 6, 30, 10, 0)},
-        ServerSaveCase{"AtSave", berlin(2024, 7, 1, 10, 0), berlin(2024, 7, 1, 10, 0)},
-        ServerSaveCase{"BeforeMidnight", berlin(2024, 7, 1, 23, 59), berlin(2024, 7, 1, 10, 0)},
-        ServerSaveCase{"MorningAfterClocksGoForward", berlin(2024, 3, 31, 9, 0), berlin(2024, 3, 30, 10, 0)},
-        ServerSaveCase{"MorningAfterClocksGoBack", berlin(2024, 10, 27, 9, 0), berlin(2024, 10, 26, 10, 0)}),
+        ServerSaveCase { "JustBeforeSave", berlin(2024, 7, 1, 9, 59, 59), berlin(2024, 6, 30, 10, 0) },
+        ServerSaveCase { "AtSave", berlin(2024, 7, 1, 10, 0), berlin(2024, 7, 1, 10, 0) },
+        ServerSaveCase { "BeforeMidnight", berlin(2024, 7, 1, 23, 59), berlin(2024, 7, 1, 10, 0) },
+        ServerSaveCase {
+            "MorningAfterClocksGoForward", berlin(2024, 3, 31, 9, 0), berlin(2024, 3, 30, 10, 0) },
+        ServerSaveCase {
+            "MorningAfterClocksGoBack", berlin(2024, 10, 27, 9, 0), berlin(2024, 10, 26, 10, 0) }),
     [](const ::testing::TestParamInfo<ServerSaveCase> &info) { return std::string(info.param.name); });
 
 TEST(LastServerSaveNowTest, LiesWithinTheLastDay)

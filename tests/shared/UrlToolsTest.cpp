@@ -6,8 +6,7 @@ namespace {
 
 using dravo::shared::TDravoUrlTools;
 
-struct UrlCase
-{
+struct UrlCase {
     const char *name;
     QString text;
     bool containsUrl;
@@ -19,8 +18,7 @@ void PrintTo(const UrlCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class UrlToolsTest : public ::testing::TestWithParam<UrlCase>
-{
+class UrlToolsTest : public ::testing::TestWithParam<UrlCase> {
 protected:
     void SetUp() override { dravo::shared::initializeUrlToolsConstants(); }
 
@@ -34,25 +32,32 @@ TEST_P(UrlToolsTest, RecognisesAndDefusesAddresses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, UrlToolsTest,
-    ::testing::Values(
-        UrlCase{"Weight", "it weighs 2.50 oz", false, "it weighs 2.50 oz"},
-        UrlCase{"WeightAndAddress", "12.50 oz at shop.example", true, "12.50 oz at shop.example"},
-        UrlCase{"TwoWordsJoinedByPoint", "abc.def", true, "abc.def"},
-        UrlCase{"PointBeforeBlank", "end. Next", false, "end. Next"},
-        UrlCase{"NonAsciiWithoutAddress", QString::fromUtf8("h\xC3\xA9llo w\xC3\xB6rld."), false,
-            QString::fromUtf8("h\xC3\xA9llo w\xC3\xB6rld.")},
-        UrlCase{"AsciiAddressKept", "see abc.def/g?h=i", true, "see abc.def/g?h=i"},
+    ::testing::Values(UrlCase { "Weight", "it weighs 2.50 oz", false, "it weighs 2.50 oz" },
+        UrlCase { "WeightAndAddress", "12.50 oz at shop.example", true, "12.50 oz at shop.example" },
+        UrlCase { "TwoWordsJoinedByPoint", "abc.def", true, "abc.def" },
+        UrlCase { "PointBeforeBlank", "end. Next", false, "end. Next" },
+        UrlCase { "NonAsciiWithoutAddress", QString::fromUtf8("h\xC3\xA9llo w\xC3\xB6rld."), false,
+            QString::fromUtf8("h\xC3\xA9llo w\xC3\xB6rld.") },
+        UrlCase { "AsciiAddressKept", "see abc.def/g?h=i", true, "see abc.def/g?h=i" },
         // A Cyrillic "a" that looks like a Latin one.
-        UrlCase{"LookalikeLetterDefused", QString::fromUtf8("go to p\xD0\xB0ypal.com now"), true, "go to p?ypal.com now"},
-        UrlCase{"WordsAroundUntouched", QString::fromUtf8("\xC3\xBC" "ber stra\xC3\x9F" "e.de gr\xC3\xBC\xC3\x9F" "e"), true,
-            QString::fromUtf8("\xC3\xBC" "ber stra?e.de gr\xC3\xBC\xC3\x9F" "e")},
-        UrlCase{"EveryDottedRun", QString::fromUtf8("\xC3\xA4.b.\xC3\xB6 x \xC3\xA9.f"), true, "?.b.? x ?.f"},
-        UrlCase{"TrailingPointAfterAddress", QString::fromUtf8("w\xC3\xB6rld.de."), true, "w?rld.de."},
-        UrlCase{"MarkupStaysText", "<a href=x>evil.example</a>", true, "<a href=x>evil.example</a>"}),
+        UrlCase { "LookalikeLetterDefused", QString::fromUtf8("go to p\xD0\xB0ypal.com now"), true,
+            "go to p?ypal.com now" },
+        UrlCase { "WordsAroundUntouched",
+            QString::fromUtf8("\xC3\xBC"
+                              "ber stra\xC3\x9F"
+                              "e.de gr\xC3\xBC\xC3\x9F"
+                              "e"),
+            true,
+            QString::fromUtf8("\xC3\xBC"
+                              "ber stra?e.de gr\xC3\xBC\xC3\x9F"
+                              "e") },
+        UrlCase {
+            "EveryDottedRun", QString::fromUtf8("\xC3\xA4.b.\xC3\xB6 x \xC3\xA9.f"), true, "?.b.? x ?.f" },
+        UrlCase { "TrailingPointAfterAddress", QString::fromUtf8("w\xC3\xB6rld.de."), true, "w?rld.de." },
+        UrlCase { "MarkupStaysText", "<a href=x>evil.example</a>", true, "<a href=x>evil.example</a>" }),
     [](const ::testing::TestParamInfo<UrlCase> &info) { return std::string(info.param.name); });
 
-struct ReplaceCase
-{
+struct ReplaceCase {
     const char *name;
     QString text;
     QString replaced;
@@ -63,8 +68,7 @@ void PrintTo(const ReplaceCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class ReplaceNotAllowedTest : public ::testing::TestWithParam<ReplaceCase>
-{
+class ReplaceNotAllowedTest : public ::testing::TestWithParam<ReplaceCase> {
 protected:
     TDravoUrlTools m_tools;
 };
@@ -74,18 +78,18 @@ TEST_P(ReplaceNotAllowedTest, ReplacesEachForbiddenCharacter)
     QString text = GetParam().text;
     m_tools.replaceCharactersNotAllowedInUrl(text);
     EXPECT_EQ(text.toStdString(), GetParam().replaced.toStdString());
-    EXPECT_EQ(m_tools.containsCharactersNotAllowedInUrl(GetParam().text), GetParam().text != GetParam().replaced);
+    EXPECT_EQ(
+        m_tools.containsCharactersNotAllowedInUrl(GetParam().text), GetParam().text != GetParam().replaced);
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, ReplaceNotAllowedTest,
-    ::testing::Values(
-        ReplaceCase{"Blank", "a b", "a?b"},
-        ReplaceCase{"InsidePlusToUnderscoreRange", "<>@[]\\^_,-./:;=?", "<>@[]\\^_,-./:;=?"},
-        ReplaceCase{"DollarAmpersand", "$&", "$&"},
-        ReplaceCase{"MarksOutsideRange", "!\"#%'(){}|~`*", "?????????????"},
-        ReplaceCase{"NonAsciiLetters", QString::fromUtf8("\xC3\xA9\xD0\xB0"), "??"},
-        ReplaceCase{"PlainAddress", "https://a.example/x?y=1&z=2", "https://a.example/x?y=1&z=2"},
-        ReplaceCase{"Empty", "", ""}),
+    ::testing::Values(ReplaceCase { "Blank", "a b", "a?b" },
+        ReplaceCase { "InsidePlusToUnderscoreRange", "<>@[]\\^_,-./:;=?", "<>@[]\\^_,-./:;=?" },
+        ReplaceCase { "DollarAmpersand", "$&", "$&" },
+        ReplaceCase { "MarksOutsideRange", "!\"#%'(){}|~`*", "?????????????" },
+        ReplaceCase { "NonAsciiLetters", QString::fromUtf8("\xC3\xA9\xD0\xB0"), "??" },
+        ReplaceCase { "PlainAddress", "https://a.example/x?y=1&z=2", "https://a.example/x?y=1&z=2" },
+        ReplaceCase { "Empty", "", "" }),
     [](const ::testing::TestParamInfo<ReplaceCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <QDateTime>
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <type_traits>
 
@@ -12,15 +11,12 @@ namespace {
 
 using dravo::shared::colorFromEightBitIndex;
 
-struct ColorCase
-{
+struct ColorCase {
     int index;
     QColor expected;
 };
 
-class ColorFromEightBitIndexTest : public ::testing::TestWithParam<ColorCase>
-{
-};
+class ColorFromEightBitIndexTest : public ::testing::TestWithParam<ColorCase> { };
 
 TEST_P(ColorFromEightBitIndexTest, MapsIndexToCubeColour)
 {
@@ -29,16 +25,13 @@ TEST_P(ColorFromEightBitIndexTest, MapsIndexToCubeColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Palette, ColorFromEightBitIndexTest,
-                         ::testing::Values(ColorCase{0, QColor(0, 0, 0, 255)},
-                                           ColorCase{1, QColor(0, 0, 51, 255)},
-                                           ColorCase{6, QColor(0, 51, 0, 255)},
-                                           ColorCase{180, QColor(255, 0, 0, 255)},
-                                           ColorCase{215, QColor(255, 255, 255, 255)},
-                                           ColorCase{216, QColor(0, 0, 0, 255)},
-                                           ColorCase{255, QColor(0, 0, 0, 255)}),
-                         [](const ::testing::TestParamInfo<ColorCase> &info) {
-                             return "index" + std::to_string(info.param.index);
-                         });
+    ::testing::Values(ColorCase { 0, QColor(0, 0, 0, 255) }, ColorCase { 1, QColor(0, 0, 51, 255) },
+        ColorCase { 6, QColor(0, 51, 0, 255) }, ColorCase { 180, QColor(255, 0, 0, 255) },
+        ColorCase { 215, QColor(255, 255, 255, 255) }, ColorCase { 216, QColor(0, 0, 0, 255) },
+        ColorCase { 255, QColor(0, 0, 0, 255) }),
+    [](const ::testing::TestParamInfo<ColorCase> &info) {
+        return "index" + std::to_string(info.param.index);
+    });
 
 TEST(TCoordinateTest, SumOfDerivedValuesIsPlainCoordinateAndWraps)
 {

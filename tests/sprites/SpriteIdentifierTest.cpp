@@ -4,10 +4,9 @@
 #include "sprites/identifiers/TImageResourceSpriteIdentifier.h"
 #include "sprites/identifiers/TMinimapTileSpritesheetIdentifier.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <typeinfo>
 
@@ -38,17 +37,14 @@ std::unique_ptr<ISpriteIdentifier> wrap(std::unique_ptr<ISpriteIdentifier> inner
     return std::make_unique<TEffectWrapperSpritesheetIdentifier>(std::move(inner), mode, color);
 }
 
-struct PairCase
-{
+struct PairCase {
     const char *name;
     TFactory left;
     TFactory right;
     bool same;
 };
 
-class SpriteIdentifierPairTest : public ::testing::TestWithParam<PairCase>
-{
-};
+class SpriteIdentifierPairTest : public ::testing::TestWithParam<PairCase> { };
 
 // Texture caches rely on equal keys hashing alike; different keys must at least compare unequal.
 TEST_P(SpriteIdentifierPairTest, EqualityAndHashAgree)
@@ -66,33 +62,33 @@ TEST_P(SpriteIdentifierPairTest, EqualityAndHashAgree)
 
 const QColor red(255, 0, 0);
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, SpriteIdentifierPairTest,
-    ::testing::Values(
-        PairCase{"SheetScaleIsNoPartOfIdentity", [] { return sheet("a.bmp.lzma", 1.0f); },
-                 [] { return sheet("a.bmp.lzma", 2.0f); }, true},
-        PairCase{"SheetDifferentFiles", [] { return sheet("a", 1.0f); }, [] { return sheet("b", 1.0f); }, false},
-        PairCase{"ImageSameRect", [] { return image(":/a.png", QRect(0, 0, 32, 32)); },
-                 [] { return image(":/a.png", QRect(0, 0, 32, 32)); }, true},
-        PairCase{"ImageBottomEdgeDiffers", [] { return image(":/a.png", QRect(0, 0, 32, 32)); },
-                 [] { return image(":/a.png", QRect(0, 0, 32, 33)); }, false},
-        PairCase{"TileLayersDiffer", [] { return tile(1, 2, 7, 0, 1.0f); }, [] { return tile(1, 2, 7, 1, 1.0f); },
-                 false},
-        PairCase{"TileNegativeZeroScale", [] { return tile(1, 2, 7, 0, 0.0f); },
-                 [] { return tile(1, 2, 7, 0, -0.0f); }, true},
-        PairCase{"TileScalesDiffer", [] { return tile(1, 2, 7, 0, 1.0f); }, [] { return tile(1, 2, 7, 0, 0.5f); },
-                 false},
-        PairCase{"TileCoordinatesDiffer", [] { return tile(1, 2, 7, 0, 1.0f); },
-                 [] { return tile(2, 1, 7, 0, 1.0f); }, false},
-        PairCase{"WrapperAroundSameSheet", [] { return wrap(sheet("a", 1.0f), 0, red); },
-                 [] { return wrap(sheet("a", 3.0f), 0, red); }, true},
-        PairCase{"WrapperModesDiffer", [] { return wrap(sheet("a", 1.0f), 0, red); },
-                 [] { return wrap(sheet("a", 1.0f), 1, red); }, false},
-        PairCase{"WrapperColoursDiffer", [] { return wrap(sheet("a", 1.0f), 0, red); },
-                 [] { return wrap(sheet("a", 1.0f), 0, QColor(0, 255, 0)); }, false},
-        PairCase{"WrapperAroundSheetVersusTile", [] { return wrap(sheet("a", 1.0f), 0, red); },
-                 [] { return wrap(tile(0, 0, 0, 0, 1.0f), 0, red); }, false},
-        PairCase{"DifferentKinds", [] { return sheet("a", 1.0f); }, [] { return tile(0, 0, 0, 0, 1.0f); }, false}),
+INSTANTIATE_TEST_SUITE_P(Kinds, SpriteIdentifierPairTest,
+    ::testing::Values(PairCase { "SheetScaleIsNoPartOfIdentity", [] { return sheet("a.bmp.lzma", 1.0f); },
+                          [] { return sheet("a.bmp.lzma", 2.0f); }, true },
+        PairCase {
+            "SheetDifferentFiles", [] { return sheet("a", 1.0f); }, [] { return sheet("b", 1.0f); }, false },
+        PairCase { "ImageSameRect", [] { return image(":/a.png", QRect(0, 0, 32, 32)); },
+            [] { return image(":/a.png", QRect(0, 0, 32, 32)); }, true },
+        PairCase { "ImageBottomEdgeDiffers", [] { return image(":/a.png", QRect(0, 0, 32, 32)); },
+            [] { return image(":/a.png", QRect(0, 0, 32, 33)); }, false },
+        PairCase { "TileLayersDiffer", [] { return tile(1, 2, 7, 0, 1.0f); },
+            [] { return tile(1, 2, 7, 1, 1.0f); }, false },
+        PairCase { "TileNegativeZeroScale", [] { return tile(1, 2, 7, 0, 0.0f); },
+            [] { return tile(1, 2, 7, 0, -0.0f); }, true },
+        PairCase { "TileScalesDiffer", [] { return tile(1, 2, 7, 0, 1.0f); },
+            [] { return tile(1, 2, 7, 0, 0.5f); }, false },
+        PairCase { "TileCoordinatesDiffer", [] { return tile(1, 2, 7, 0, 1.0f); },
+            [] { return tile(2, 1, 7, 0, 1.0f); }, false },
+        PairCase { "WrapperAroundSameSheet", [] { return wrap(sheet("a", 1.0f), 0, red); },
+            [] { return wrap(sheet("a", 3.0f), 0, red); }, true },
+        PairCase { "WrapperModesDiffer", [] { return wrap(sheet("a", 1.0f), 0, red); },
+            [] { return wrap(sheet("a", 1.0f), 1, red); }, false },
+        PairCase { "WrapperColoursDiffer", [] { return wrap(sheet("a", 1.0f), 0, red); },
+            [] { return wrap(sheet("a", 1.0f), 0, QColor(0, 255, 0)); }, false },
+        PairCase { "WrapperAroundSheetVersusTile", [] { return wrap(sheet("a", 1.0f), 0, red); },
+            [] { return wrap(tile(0, 0, 0, 0, 1.0f), 0, red); }, false },
+        PairCase { "DifferentKinds", [] { return sheet("a", 1.0f); }, [] { return tile(0, 0, 0, 0, 1.0f); },
+            false }),
     [](const ::testing::TestParamInfo<PairCase> &info) { return std::string(info.param.name); });
 
 TEST(SpriteIdentifierTest, NanScaleNeverEqualsItself)

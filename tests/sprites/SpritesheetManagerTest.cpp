@@ -1,6 +1,5 @@
 #include "SpritesheetImage.h"
 #include "TAssetGenerator.h"
-
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/memoryblob/TReadOnlyMemoryBlob.h"
 #include "sprites/spritesheet/TSpritesheetCache.h"
@@ -24,16 +23,16 @@ using dravo::assetgenerator::TGeneratedSpritesheet;
 const QSize SheetSize(SpritesheetSize, SpritesheetSize);
 
 // Critical log lines written while the object lives.
-class TCriticalLog
-{
+class TCriticalLog {
 public:
     TCriticalLog()
     {
         s_Lines.clear();
-        m_Previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtCriticalMsg)
-                s_Lines << text;
-        });
+        m_Previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                if (type == QtCriticalMsg)
+                    s_Lines << text;
+            });
     }
     ~TCriticalLog() { qInstallMessageHandler(m_Previous); }
     const QStringList &lines() const { return s_Lines; }
@@ -44,16 +43,15 @@ private:
 };
 
 // Generated assets, one blob per listed sheet, and the metadata of their ranges.
-class GeneratedSpritesheets
-{
+class GeneratedSpritesheets {
 public:
     GeneratedSpritesheets()
         : m_Generator(m_Directory.path())
     {
         m_Generator.writeCompleteAssets(true);
         for (const TGeneratedSpritesheet &sheet : m_Generator.getSpritesheets())
-            m_Metadata.addSpritesheet(sheet.m_CatalogName, sheet.m_FirstSpriteID, sheet.m_LastSpriteID,
-                                      sheet.m_SpriteType);
+            m_Metadata.addSpritesheet(
+                sheet.m_CatalogName, sheet.m_FirstSpriteID, sheet.m_LastSpriteID, sheet.m_SpriteType);
     }
 
     QString path(const TGeneratedSpritesheet &sheet) const
@@ -93,8 +91,7 @@ private:
     TSpritesheetsMetadataManager m_Metadata;
 };
 
-class SpritesheetManagerTest : public ::testing::Test
-{
+class SpritesheetManagerTest : public ::testing::Test {
 protected:
     void makeManager(unsigned cacheCapacity, bool synchronous = false)
     {
@@ -102,14 +99,15 @@ protected:
             m_pDecompressor = std::make_shared<TSpritesheetDecompressorSynchronous>(SheetSize);
         else
             m_pDecompressor = std::make_shared<TSpritesheetDecompressorThreadpool>(SheetSize);
-        m_pManager =
-            std::make_shared<TSpritesheetManager>(m_pDecompressor, std::make_shared<TSpritesheetCache>(cacheCapacity));
+        m_pManager = std::make_shared<TSpritesheetManager>(
+            m_pDecompressor, std::make_shared<TSpritesheetCache>(cacheCapacity));
     }
 
     // Asks for a sheet once and, when it is not ready, asks again after its decode finished.
     TSpritesheetPointer decode(const TSpritesheetID &id)
     {
-        QSignalSpy finished(m_pDecompressor.get(), &TSpritesheetDecompressor::decompressingSpritesheetFinished);
+        QSignalSpy finished(
+            m_pDecompressor.get(), &TSpritesheetDecompressor::decompressingSpritesheetFinished);
         if (auto pImage = m_pManager->getSpritesheet(id))
             return pImage;
         if (finished.isEmpty() && !finished.wait(10000))
@@ -119,7 +117,8 @@ protected:
 
     void waitForDecode()
     {
-        QSignalSpy finished(m_pDecompressor.get(), &TSpritesheetDecompressor::decompressingSpritesheetFinished);
+        QSignalSpy finished(
+            m_pDecompressor.get(), &TSpritesheetDecompressor::decompressingSpritesheetFinished);
         ASSERT_TRUE(finished.wait(10000));
     }
 
@@ -148,7 +147,7 @@ TEST_F(SpritesheetManagerTest, DecodedPixelsNameTheirSprites)
             const TSpritesheetMetadata metadata = assets().metadata().getSpritesheetMetadata(id);
             ASSERT_EQ(metadata.m_SpritesheetID, sheet.m_CatalogName);
             const QRect cell = metadata.getSpriteRect(id);
-            for (const QPoint corner : {cell.topLeft(), cell.bottomRight(), cell.center()})
+            for (const QPoint corner : { cell.topLeft(), cell.bottomRight(), cell.center() })
                 ASSERT_EQ(dravo::assetgenerator::spriteIDForColor(pImage->pixel(corner)), id)
                     << sheet.m_CatalogName.toStdString() << " sprite " << id;
         }
@@ -212,22 +211,21 @@ TEST_F(SpritesheetManagerTest, SynchronousDecompressorAnswersAtOnce)
     EXPECT_EQ(dravo::assetgenerator::spriteIDForColor(pImage->pixel(0, 0)), sheet.m_FirstSpriteID);
 }
 
-struct DamageCase
-{
+struct DamageCase {
     const char *fault;
     bool isReadError;
-    // The start of the reason in the critical log line; empty when the failure is silent (bytes that are no picture).
+    // The start of the reason in the critical log line; empty when the failure is silent (bytes that are no
+    // picture).
     const char *reason;
 };
 
-class DamagedSpritesheetTest : public SpritesheetManagerTest, public ::testing::WithParamInterface<DamageCase>
-{
-};
+class DamagedSpritesheetTest : public SpritesheetManagerTest,
+                               public ::testing::WithParamInterface<DamageCase> { };
 
 TEST_P(DamagedSpritesheetTest, BecomesMagentaAndIsReportedOnce)
 {
     const DamageCase &c = GetParam();
-    for (const bool synchronous : {false, true}) {
+    for (const bool synchronous : { false, true }) {
         SCOPED_TRACE(synchronous ? "synchronous" : "thread pool");
         makeManager(4, synchronous);
         const TGeneratedSpritesheet &sheet = assets().damaged(QString::fromLatin1(c.fault));
@@ -248,13 +246,14 @@ TEST_P(DamagedSpritesheetTest, BecomesMagentaAndIsReportedOnce)
         } else {
             ASSERT_EQ(log.lines().size(), 1);
             const QString line = log.lines().front();
-            const QString start = c.isReadError ? QStringLiteral("I/O error on file '") + assets().path(sheet)
-                    + QStringLiteral("': ") + QString::fromUtf8(c.reason)
+            const QString start = c.isReadError ? QStringLiteral("I/O error on file '") +
+                    assets().path(sheet) + QStringLiteral("': ") + QString::fromUtf8(c.reason)
                                                 : QString::fromUtf8(c.reason);
             EXPECT_TRUE(line.startsWith(start)) << line.toStdString();
-            EXPECT_TRUE(line.endsWith(QStringLiteral(
-                "Try to delete this file and restart the client to get an uncorrupted version. \"")
-                + sheet.m_CatalogName + QStringLiteral("\"")))
+            EXPECT_TRUE(line.endsWith(
+                QStringLiteral(
+                    "Try to delete this file and restart the client to get an uncorrupted version. \"") +
+                sheet.m_CatalogName + QStringLiteral("\"")))
                 << line.toStdString();
         }
         // Asking again serves the cached magenta sheet without another report.
@@ -263,16 +262,16 @@ TEST_P(DamagedSpritesheetTest, BecomesMagentaAndIsReportedOnce)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedSpritesheetTest,
-    ::testing::Values(
-        DamageCase{"bad-properties", true, "Corrupt LZMA payload."},
-        DamageCase{"truncated-stream", true, "Short LZMA payload: "},
-        DamageCase{"size-past-end", true, "Packed size "},
-        DamageCase{"huge-declared-size", true, "Unpacked size 1125899906842624 is above the limit of 268435456 bytes."},
-        DamageCase{"wrong-dimensions", false, "Image of 100 x 60 pixels where 384 x 384 were expected"},
-        DamageCase{"huge-dimensions", false, "Image of 50000 x 50000 pixels where 384 x 384 were expected"},
-        DamageCase{"not-an-image", false, ""}, DamageCase{"no-container", false, ""}),
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSpritesheetTest,
+    ::testing::Values(DamageCase { "bad-properties", true, "Corrupt LZMA payload." },
+        DamageCase { "truncated-stream", true, "Short LZMA payload: " },
+        DamageCase { "size-past-end", true, "Packed size " },
+        DamageCase { "huge-declared-size", true,
+            "Unpacked size 1125899906842624 is above the limit of 268435456 bytes." },
+        DamageCase { "wrong-dimensions", false, "Image of 100 x 60 pixels where 384 x 384 were expected" },
+        DamageCase {
+            "huge-dimensions", false, "Image of 50000 x 50000 pixels where 384 x 384 were expected" },
+        DamageCase { "not-an-image", false, "" }, DamageCase { "no-container", false, "" }),
     [](const ::testing::TestParamInfo<DamageCase> &info) {
         std::string name = info.param.fault;
         std::replace(name.begin(), name.end(), '-', '_');

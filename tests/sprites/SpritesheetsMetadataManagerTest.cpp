@@ -7,14 +7,12 @@ namespace {
 
 using namespace dravo::sprites;
 
-struct LookupCase
-{
+struct LookupCase {
     std::uint32_t spriteID;
     const char *expected;
 };
 
-class SpritesheetLookupTest : public ::testing::TestWithParam<LookupCase>
-{
+class SpritesheetLookupTest : public ::testing::TestWithParam<LookupCase> {
 protected:
     void SetUp() override
     {
@@ -30,28 +28,27 @@ protected:
 TEST_P(SpritesheetLookupTest, FindsTheSheetHoldingTheSprite)
 {
     const LookupCase &c = GetParam();
-    EXPECT_EQ(m_Metadata.getSpritesheetIDForSpriteID(c.spriteID), QString::fromLatin1(c.expected)) << c.spriteID;
+    EXPECT_EQ(m_Metadata.getSpritesheetIDForSpriteID(c.spriteID), QString::fromLatin1(c.expected))
+        << c.spriteID;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, SpritesheetLookupTest,
-                         ::testing::Values(LookupCase{1, "a"}, LookupCase{100, "a"}, LookupCase{101, "b"},
-                                           LookupCase{150, "b"}, LookupCase{200, "b"},
-                                           LookupCase{250, "invalid_spritesheet_id"}, LookupCase{301, "c"},
-                                           LookupCase{401, "invalid_spritesheet_id"},
-                                           LookupCase{0, "invalid_spritesheet_id"},
-                                           LookupCase{0xFFFFFFFFU, "invalid_spritesheet_id"}));
+    ::testing::Values(LookupCase { 1, "a" }, LookupCase { 100, "a" }, LookupCase { 101, "b" },
+        LookupCase { 150, "b" }, LookupCase { 200, "b" }, LookupCase { 250, "invalid_spritesheet_id" },
+        LookupCase { 301, "c" }, LookupCase { 401, "invalid_spritesheet_id" },
+        LookupCase { 0, "invalid_spritesheet_id" }, LookupCase { 0xFFFFFFFFU, "invalid_spritesheet_id" }));
 
 TEST_F(SpritesheetLookupTest, RepeatedLookupsKeepAnsweringCorrectly)
 {
-    const std::uint32_t sequence[] = {150, 160, 50, 250, 150, 399, 100, 101};
-    const char *expected[] = {"b", "b", "a", "invalid_spritesheet_id", "b", "c", "a", "b"};
+    const std::uint32_t sequence[] = { 150, 160, 50, 250, 150, 399, 100, 101 };
+    const char *expected[] = { "b", "b", "a", "invalid_spritesheet_id", "b", "c", "a", "b" };
     for (std::size_t i = 0; i < std::size(sequence); ++i)
         EXPECT_EQ(m_Metadata.getSpritesheetIDForSpriteID(sequence[i]), QString::fromLatin1(expected[i])) << i;
 }
 
 TEST_F(SpritesheetLookupTest, IdsInOrderOfFirstSprite)
 {
-    EXPECT_EQ(m_Metadata.getSpritesheetIDs(), (std::vector<TSpritesheetID>{"a", "b", "c"}));
+    EXPECT_EQ(m_Metadata.getSpritesheetIDs(), (std::vector<TSpritesheetID> { "a", "b", "c" }));
 }
 
 TEST(SpritesheetsMetadataManagerTest, FreshManagerAnswersInvalid)
@@ -64,8 +61,7 @@ TEST(SpritesheetsMetadataManagerTest, FreshManagerAnswersInvalid)
     EXPECT_EQ(answer.m_LastSpriteID, 0xFFFFFFFFU);
 }
 
-struct RejectCase
-{
+struct RejectCase {
     const char *name;
     const char *id;
     std::uint32_t first;
@@ -73,9 +69,7 @@ struct RejectCase
     const char *message;
 };
 
-class SpritesheetRejectTest : public ::testing::TestWithParam<RejectCase>
-{
-};
+class SpritesheetRejectTest : public ::testing::TestWithParam<RejectCase> { };
 
 TEST_P(SpritesheetRejectTest, RejectsRangesThatGiveASpriteTwoPictures)
 {
@@ -93,28 +87,24 @@ TEST_P(SpritesheetRejectTest, RejectsRangesThatGiveASpriteTwoPictures)
     EXPECT_EQ(metadata.getSpritesheetIDForSpriteID(100), QStringLiteral("a"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalog, SpritesheetRejectTest,
-    ::testing::Values(RejectCase{"Duplicate", "a", 500, 599, "Spritesheet already stored"},
-                      RejectCase{"Inverted", "c", 250, 240, "Spritesheet 'c' has its first sprite id above its last"},
-                      RejectCase{"SameRange", "c", 100, 199, "Spritesheet 'c' shares sprite ids with 'a'"},
-                      RejectCase{"TailOverlap", "c", 199, 250, "Spritesheet 'c' shares sprite ids with 'a'"},
-                      RejectCase{"HeadOverlap", "c", 250, 300, "Spritesheet 'c' shares sprite ids with 'b'"},
-                      RejectCase{"Inside", "c", 320, 330, "Spritesheet 'c' shares sprite ids with 'b'"},
-                      RejectCase{"Spanning", "c", 0, 1000, "Spritesheet 'c' shares sprite ids with 'a'"}),
+INSTANTIATE_TEST_SUITE_P(Catalog, SpritesheetRejectTest,
+    ::testing::Values(RejectCase { "Duplicate", "a", 500, 599, "Spritesheet already stored" },
+        RejectCase { "Inverted", "c", 250, 240, "Spritesheet 'c' has its first sprite id above its last" },
+        RejectCase { "SameRange", "c", 100, 199, "Spritesheet 'c' shares sprite ids with 'a'" },
+        RejectCase { "TailOverlap", "c", 199, 250, "Spritesheet 'c' shares sprite ids with 'a'" },
+        RejectCase { "HeadOverlap", "c", 250, 300, "Spritesheet 'c' shares sprite ids with 'b'" },
+        RejectCase { "Inside", "c", 320, 330, "Spritesheet 'c' shares sprite ids with 'b'" },
+        RejectCase { "Spanning", "c", 0, 1000, "Spritesheet 'c' shares sprite ids with 'a'" }),
     [](const ::testing::TestParamInfo<RejectCase> &info) { return std::string(info.param.name); });
 
-struct CellCase
-{
+struct CellCase {
     std::int32_t spriteType;
     std::uint32_t first;
     std::uint32_t sprite;
     QRect expected;
 };
 
-class SpriteCellTest : public ::testing::TestWithParam<CellCase>
-{
-};
+class SpriteCellTest : public ::testing::TestWithParam<CellCase> { };
 
 TEST_P(SpriteCellTest, LocatesTheCell)
 {
@@ -129,16 +119,15 @@ TEST_P(SpriteCellTest, LocatesTheCell)
     EXPECT_TRUE(info.m_IsOpaque);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, SpriteCellTest,
-    ::testing::Values(CellCase{0, 0, 0, QRect(QPoint(0, 0), QPoint(31, 31))},
-                      CellCase{0, 0, 143, QRect(QPoint(352, 352), QPoint(383, 383))},
-                      CellCase{1, 1000, 1013, QRect(QPoint(32, 64), QPoint(63, 127))},
-                      CellCase{2, 10, 16, QRect(QPoint(0, 32), QPoint(63, 63))},
-                      CellCase{3, 0, 6, QRect(QPoint(0, 64), QPoint(63, 127))},
-                      CellCase{3, 0, 35, QRect(QPoint(320, 320), QPoint(383, 383))},
-                      // Past the sheet's last cell, or an unknown layout: no cell at all.
-                      CellCase{3, 0, 36, QRect()}, CellCase{0, 0, 144, QRect()}, CellCase{4, 0, 0, QRect()},
-                      CellCase{-1, 0, 0, QRect()}));
+INSTANTIATE_TEST_SUITE_P(Layouts, SpriteCellTest,
+    ::testing::Values(CellCase { 0, 0, 0, QRect(QPoint(0, 0), QPoint(31, 31)) },
+        CellCase { 0, 0, 143, QRect(QPoint(352, 352), QPoint(383, 383)) },
+        CellCase { 1, 1000, 1013, QRect(QPoint(32, 64), QPoint(63, 127)) },
+        CellCase { 2, 10, 16, QRect(QPoint(0, 32), QPoint(63, 63)) },
+        CellCase { 3, 0, 6, QRect(QPoint(0, 64), QPoint(63, 127)) },
+        CellCase { 3, 0, 35, QRect(QPoint(320, 320), QPoint(383, 383)) },
+        // Past the sheet's last cell, or an unknown layout: no cell at all.
+        CellCase { 3, 0, 36, QRect() }, CellCase { 0, 0, 144, QRect() }, CellCase { 4, 0, 0, QRect() },
+        CellCase { -1, 0, 0, QRect() }));
 
 } // namespace

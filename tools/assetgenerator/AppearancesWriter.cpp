@@ -11,7 +11,7 @@ namespace ids = generatedappearances;
 namespace {
 
 pb::SpriteInfo *addGroup(pb::Appearance *appearance, pb::FIXED_FRAME_GROUP key, std::uint32_t width,
-                         std::uint32_t height, std::uint32_t layers, std::uint32_t firstSprite, std::uint32_t count)
+    std::uint32_t height, std::uint32_t layers, std::uint32_t firstSprite, std::uint32_t count)
 {
     pb::FrameGroup *group = appearance->add_frame_group();
     group->set_fixed_frame_group(key);
@@ -37,7 +37,8 @@ void animate(pb::SpriteInfo *info, int phases, std::uint32_t duration, pbshared:
     }
 }
 
-pb::Appearance *addObject(pb::Appearances &appearances, std::uint32_t id, const char *name, std::uint32_t sprite)
+pb::Appearance *addObject(
+    pb::Appearances &appearances, std::uint32_t id, const char *name, std::uint32_t sprite)
 {
     pb::Appearance *object = appearances.add_object();
     object->set_id(id);
@@ -53,7 +54,7 @@ void addObjects(pb::Appearances &appearances, std::uint32_t s)
     ground->mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
 
     // Coins: eight pile sizes in a 4 x 2 pattern.
-    for (const std::uint32_t coin : {ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin}) {
+    for (const std::uint32_t coin : { ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin }) {
         pb::Appearance *object = appearances.add_object();
         object->set_id(coin);
         addGroup(object, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, 4, 2, 1, s + 1, 8);
@@ -102,7 +103,7 @@ void addObjects(pb::Appearances &appearances, std::uint32_t s)
     pb::Appearance *fountain = appearances.add_object();
     fountain->set_id(ids::Fountain);
     animate(addGroup(fountain, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, s + 23, 3), 3, 200,
-            pbshared::ANIMATION_LOOP_TYPE_INFINITE);
+        pbshared::ANIMATION_LOOP_TYPE_INFINITE);
 }
 
 void addOutfits(pb::Appearances &appearances, std::uint32_t s)
@@ -113,7 +114,7 @@ void addOutfits(pb::Appearances &appearances, std::uint32_t s)
     citizen->set_name("citizen");
     addGroup(citizen, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, 4, 3, 2, s + 30, 24);
     animate(addGroup(citizen, pb::FIXED_FRAME_GROUP_OUTFIT_MOVING, 4, 3, 2, s + 54, 48), 2, 100,
-            pbshared::ANIMATION_LOOP_TYPE_INFINITE);
+        pbshared::ANIMATION_LOOP_TYPE_INFINITE);
     citizen->mutable_flags()->set_reverse_addons_south(true);
 }
 
@@ -125,7 +126,8 @@ void addEffectsAndMissiles(pb::Appearances &appearances, std::uint32_t s)
 
     pb::Appearance *outfitTemplate = appearances.add_effect();
     outfitTemplate->set_id(ids::OutfitTemplateEffect);
-    pb::SpriteInfo *info = addGroup(outfitTemplate, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, s + 103, 4);
+    pb::SpriteInfo *info =
+        addGroup(outfitTemplate, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, 1, 1, 1, s + 103, 4);
     animate(info, 4, 100, pbshared::ANIMATION_LOOP_TYPE_COUNTED);
     info->mutable_animation()->set_loop_count(1);
 

@@ -7,8 +7,7 @@
 namespace dravo::assetgenerator {
 
 // The one way an appearances file is broken, or none.
-enum class EAppearancesFault
-{
+enum class EAppearancesFault {
     None,
     ContainerAndCumulative,
     WearoutAndExpire,

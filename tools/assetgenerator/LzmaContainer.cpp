@@ -1,7 +1,6 @@
 #include "LzmaContainer.h"
 
 #include <lzma.h>
-
 #include <stdexcept>
 
 namespace dravo::assetgenerator {
@@ -64,8 +63,8 @@ QByteArray writeLzmaContainer(const TLzmaContainerHeader &header, const QByteArr
 QByteArray packLzmaContainer(const QByteArray &data)
 {
     const QByteArray payload = compressLzmaAlone(data);
-    return writeLzmaContainer({static_cast<std::uint64_t>(data.size()), static_cast<std::uint64_t>(payload.size())},
-                              payload);
+    return writeLzmaContainer(
+        { static_cast<std::uint64_t>(data.size()), static_cast<std::uint64_t>(payload.size()) }, payload);
 }
 
 } // namespace dravo::assetgenerator

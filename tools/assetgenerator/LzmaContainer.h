@@ -8,8 +8,7 @@ namespace dravo::assetgenerator {
 
 // Header fields of the packed container, written exactly as given so that
 // damaged files can be made on purpose.
-struct TLzmaContainerHeader
-{
+struct TLzmaContainerHeader {
     std::uint64_t unpackedSize = 0;
     std::uint64_t packedSize = 0;
     std::uint8_t algorithm = 5;

@@ -12,13 +12,13 @@ namespace dravo::assetgenerator {
 QRgb colorForSpriteID(std::uint32_t spriteID)
 {
     return qRgb(static_cast<int>((spriteID >> 16) & 0xFF), static_cast<int>((spriteID >> 8) & 0xFF),
-                static_cast<int>(spriteID & 0xFF));
+        static_cast<int>(spriteID & 0xFF));
 }
 
 std::uint32_t spriteIDForColor(QRgb color)
 {
-    return (static_cast<std::uint32_t>(qRed(color)) << 16) | (static_cast<std::uint32_t>(qGreen(color)) << 8)
-        | static_cast<std::uint32_t>(qBlue(color));
+    return (static_cast<std::uint32_t>(qRed(color)) << 16) |
+        (static_cast<std::uint32_t>(qGreen(color)) << 8) | static_cast<std::uint32_t>(qBlue(color));
 }
 
 QImage makeSpritesheetImage(int spriteType, std::uint32_t firstSpriteID, std::uint32_t count)

@@ -18,7 +18,7 @@ void setOutfit(pb::protocol::Outfit &outfit, std::uint32_t lookType, std::uint32
 }
 
 void setArea(pb::staticdata::HouseMapArea &area, std::uint32_t houseID, std::uint32_t x, std::uint32_t y,
-             std::uint32_t z, std::uint32_t width, std::uint32_t height)
+    std::uint32_t z, std::uint32_t width, std::uint32_t height)
 {
     area.set_house_id(houseID);
     pb::protocol::MapArea &mapArea = *area.mutable_area();

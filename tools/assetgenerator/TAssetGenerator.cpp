@@ -29,7 +29,7 @@ void writeFileBytes(const QDir &directory, const QString &name, const QByteArray
 
 QJsonObject entry(const QString &type, const QString &file)
 {
-    return QJsonObject{{QStringLiteral("type"), type}, {QStringLiteral("file"), file}};
+    return QJsonObject { { QStringLiteral("type"), type }, { QStringLiteral("file"), file } };
 }
 
 std::uint32_t cellsOf(int spriteType)
@@ -45,8 +45,8 @@ QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
     qToBigEndian<quint32>(static_cast<quint32>(data.size()), length);
     char crc[4];
     qToBigEndian<quint32>(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef *>(typed.constData()),
-                                                     static_cast<uInt>(typed.size()))),
-                          crc);
+                              static_cast<uInt>(typed.size()))),
+        crc);
     return QByteArray(length, 4) + typed + QByteArray(crc, 4);
 }
 
@@ -59,8 +59,8 @@ QByteArray pngOfHugeImage()
     qToBigEndian<quint32>(50000, header + 4);
     header[8] = 8; // bit depth
     header[9] = 6; // RGBA
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", QByteArray(header, sizeof header))
-        + pngChunk("IDAT", QByteArray(16, '\0')) + pngChunk("IEND", QByteArray());
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", QByteArray(header, sizeof header)) +
+        pngChunk("IDAT", QByteArray(16, '\0')) + pngChunk("IEND", QByteArray());
 }
 
 } // namespace
@@ -68,7 +68,8 @@ QByteArray pngOfHugeImage()
 TAssetGenerator::TAssetGenerator(const QString &baseDirectory)
     : m_BaseDirectory(baseDirectory)
 {
-    if (!m_BaseDirectory.mkpath(QStringLiteral("assets")) || !m_BaseDirectory.mkpath(QStringLiteral("sounds")))
+    if (!m_BaseDirectory.mkpath(QStringLiteral("assets")) ||
+        !m_BaseDirectory.mkpath(QStringLiteral("sounds")))
         throw std::runtime_error("Cannot create the asset directories under " + baseDirectory.toStdString());
 }
 
@@ -108,7 +109,8 @@ void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets)
         const std::uint32_t count = cellsOf(spriteType);
         const QByteArray packed =
             packLzmaContainer(encodePng(makeSpritesheetImage(spriteType, m_NextSpriteID, count)));
-        const QString name = QStringLiteral("sprites-%1-%2.png").arg(m_NextSpriteID).arg(m_NextSpriteID + count - 1);
+        const QString name =
+            QStringLiteral("sprites-%1-%2.png").arg(m_NextSpriteID).arg(m_NextSpriteID + count - 1);
         // The first sheet is listed without its ".lzma" suffix: the client finds it all the same.
         const QString catalogName = spriteType == 0 ? name : name + QStringLiteral(".lzma");
         addSpritesheet(catalogName, name + QStringLiteral(".lzma"), packed, spriteType, count, QString());
@@ -123,15 +125,15 @@ void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets)
 
     // The appearances draw on the first sheet; they stay the catalog's first entry.
     writeContentFile(QStringLiteral("appearances.dat"),
-                     makeAppearances(m_Spritesheets.front().m_FirstSpriteID, EAppearancesFault::None));
+        makeAppearances(m_Spritesheets.front().m_FirstSpriteID, EAppearancesFault::None));
     m_ContentEntries.prepend(entry(QStringLiteral("appearances"), QStringLiteral("appearances.dat")));
 
     writeContentCatalog(m_ContentEntries);
     writeSoundCatalog(m_SoundEntries);
 }
 
-void TAssetGenerator::addSpritesheet(const QString &catalogName, const QString &storedName, const QByteArray &bytes,
-                                     int spriteType, std::uint32_t count, const QString &fault)
+void TAssetGenerator::addSpritesheet(const QString &catalogName, const QString &storedName,
+    const QByteArray &bytes, int spriteType, std::uint32_t count, const QString &fault)
 {
     writeContentFile(storedName, bytes);
     const std::uint32_t last = m_NextSpriteID + count - 1;
@@ -140,7 +142,7 @@ void TAssetGenerator::addSpritesheet(const QString &catalogName, const QString &
     object.insert(QStringLiteral("lastspriteid"), static_cast<qint64>(last));
     object.insert(QStringLiteral("spritetype"), spriteType);
     m_ContentEntries.append(object);
-    m_Spritesheets.push_back(TGeneratedSpritesheet{catalogName, m_NextSpriteID, last, spriteType, fault});
+    m_Spritesheets.push_back(TGeneratedSpritesheet { catalogName, m_NextSpriteID, last, spriteType, fault });
     m_NextSpriteID = last + 1;
 }
 
@@ -164,7 +166,8 @@ void TAssetGenerator::addStaticData()
     writeContentFile(QStringLiteral("staticdata.dat"), serialize(makeStaticData()));
     m_ContentEntries.append(entry(QStringLiteral("staticdata"), QStringLiteral("staticdata.dat")));
     // Listed without its suffix, like the first sprite sheet.
-    writeContentFile(QStringLiteral("staticmapdata.dat.lzma"), packLzmaContainer(serialize(makeStaticMapData())));
+    writeContentFile(
+        QStringLiteral("staticmapdata.dat.lzma"), packLzmaContainer(serialize(makeStaticMapData())));
     m_ContentEntries.append(entry(QStringLiteral("staticmapdata"), QStringLiteral("staticmapdata.dat")));
 }
 
@@ -178,8 +181,7 @@ void TAssetGenerator::addDamagedStaticData()
     const QByteArray hugeLength = QByteArray("\x0a\xff\xff\xff\xff\x07", 6) + QByteArray(8, '\x08');
     const QByteArray stream = compressLzmaAlone(staticData);
 
-    struct TDamage
-    {
+    struct TDamage {
         const char *keyword;
         const char *fault;
         QByteArray bytes;
@@ -201,8 +203,8 @@ void TAssetGenerator::addDamagedStaticData()
         { "sounds", "not-protobuf", QByteArray("these bytes are no message"), false, true },
     };
     for (const TDamage &damage : damages) {
-        const QString name =
-            QStringLiteral("damaged-%1-%2.dat").arg(QLatin1String(damage.keyword), QLatin1String(damage.fault));
+        const QString name = QStringLiteral("damaged-%1-%2.dat")
+                                 .arg(QLatin1String(damage.keyword), QLatin1String(damage.fault));
         if (damage.sound) {
             writeSoundFile(name, damage.bytes);
             m_SoundEntries.append(entry(QLatin1String(damage.keyword), name));
@@ -225,21 +227,21 @@ void TAssetGenerator::addDamagedSpritesheets()
     badProperties[0] = static_cast<char>(225);
     const QByteArray truncated = stream.left(stream.size() / 2);
 
-    struct TDamage
-    {
+    struct TDamage {
         const char *fault;
         QByteArray bytes;
     };
     const TDamage damages[] = {
-        {"bad-properties", writeLzmaContainer({unpacked, packed}, badProperties)},
-        {"truncated-stream",
-         writeLzmaContainer({unpacked, static_cast<std::uint64_t>(truncated.size())}, truncated)},
-        {"size-past-end", writeLzmaContainer({unpacked, packed + 100000}, stream)},
-        {"huge-declared-size", writeLzmaContainer({std::uint64_t(1) << 50, packed}, stream)},
-        {"wrong-dimensions", packLzmaContainer(encodePng(makeSpritesheetImage(0, 1, 1).copy(0, 0, 100, 60)))},
-        {"huge-dimensions", packLzmaContainer(pngOfHugeImage())},
-        {"not-an-image", packLzmaContainer(QByteArray("these bytes are no picture at all"))},
-        {"no-container", QByteArray("neither packed nor a picture")},
+        { "bad-properties", writeLzmaContainer({ unpacked, packed }, badProperties) },
+        { "truncated-stream",
+            writeLzmaContainer({ unpacked, static_cast<std::uint64_t>(truncated.size()) }, truncated) },
+        { "size-past-end", writeLzmaContainer({ unpacked, packed + 100000 }, stream) },
+        { "huge-declared-size", writeLzmaContainer({ std::uint64_t(1) << 50, packed }, stream) },
+        { "wrong-dimensions",
+            packLzmaContainer(encodePng(makeSpritesheetImage(0, 1, 1).copy(0, 0, 100, 60))) },
+        { "huge-dimensions", packLzmaContainer(pngOfHugeImage()) },
+        { "not-an-image", packLzmaContainer(QByteArray("these bytes are no picture at all")) },
+        { "no-container", QByteArray("neither packed nor a picture") },
     };
     for (const TDamage &damage : damages) {
         const QString name = QStringLiteral("damaged-%1.png.lzma").arg(QLatin1String(damage.fault));

@@ -10,8 +10,7 @@
 namespace dravo::assetgenerator {
 
 // A sprite sheet the generator wrote and listed in the content catalog.
-struct TGeneratedSpritesheet
-{
+struct TGeneratedSpritesheet {
     QString m_CatalogName; // the "file" value of its catalog entry
     std::uint32_t m_FirstSpriteID;
     std::uint32_t m_LastSpriteID;
@@ -21,8 +20,7 @@ struct TGeneratedSpritesheet
 };
 
 // A static data, static map data, map or sounds file broken on purpose.
-struct TDamagedStaticData
-{
+struct TDamagedStaticData {
     QString m_CatalogName;
     QString m_Fault;
     // Read only by a client with sound.
@@ -34,8 +32,7 @@ struct TDamagedStaticData
 // appearances file over the first sheet, the static data, the map with its
 // mask file, and the sounds asset with its sound files. Damaged files can be
 // listed as well, each broken in one way a file on a player's disk may be.
-class TAssetGenerator
-{
+class TAssetGenerator {
 public:
     explicit TAssetGenerator(const QString &baseDirectory);
 
@@ -58,7 +55,7 @@ public:
 
 private:
     void addSpritesheet(const QString &catalogName, const QString &storedName, const QByteArray &bytes,
-                        int spriteType, std::uint32_t count, const QString &fault);
+        int spriteType, std::uint32_t count, const QString &fault);
     void addDamagedSpritesheets();
     void addStaticData();
     void addDamagedStaticData();

@@ -5,9 +5,8 @@
 
 #include <cryptopp/modes.h>
 #include <cryptopp/tea.h>
-#include <zlib.h>
-
 #include <stdexcept>
+#include <zlib.h>
 
 namespace dravo::testserver {
 
@@ -50,7 +49,7 @@ TGameserverTestServer::TGameserverTestServer(QObject *parent)
 {
     for (int endpoint = 0; endpoint < 2; ++endpoint) {
         connect(&m_servers[endpoint], &QTcpServer::newConnection, this,
-                [this, endpoint] { onNewConnection(endpoint); });
+            [this, endpoint] { onNewConnection(endpoint); });
     }
 }
 
@@ -101,8 +100,8 @@ QByteArray TGameserverTestServer::xteaKey() const
     return m_xteaKey;
 }
 
-QByteArray TGameserverTestServer::buildFrame(quint32 sequence, const QByteArray &messages, bool enciphered,
-                                             ECompression compression)
+QByteArray TGameserverTestServer::buildFrame(
+    quint32 sequence, const QByteArray &messages, bool enciphered, ECompression compression)
 {
     QByteArray data = compression == NoCompression ? messages : deflate(messages, compression);
     QByteArray block = littleEndian16(static_cast<quint16>(data.size())) + data;
@@ -149,7 +148,8 @@ void TGameserverTestServer::closeConnection(EEndpoint endpoint)
 bool TGameserverTestServer::isConnected(EEndpoint endpoint) const
 {
     const auto &pConnection = m_connections[endpoint];
-    return pConnection && pConnection->socket && pConnection->socket->state() == QAbstractSocket::ConnectedState;
+    return pConnection && pConnection->socket &&
+        pConnection->socket->state() == QAbstractSocket::ConnectedState;
 }
 
 const QVector<QByteArray> &TGameserverTestServer::greetings() const
@@ -177,7 +177,8 @@ void TGameserverTestServer::onNewConnection(int endpoint)
         m_connections[endpoint]->socket = socket;
         socket->setParent(this);
         connect(socket, &QIODevice::readyRead, this, [this, endpoint] { onReadyRead(endpoint); });
-        connect(socket, &QAbstractSocket::disconnected, this, [this, endpoint] { emit clientDisconnected(endpoint); });
+        connect(socket, &QAbstractSocket::disconnected, this,
+            [this, endpoint] { emit clientDisconnected(endpoint); });
         onReadyRead(endpoint);
     }
 }
@@ -210,8 +211,8 @@ void TGameserverTestServer::onReadyRead(int endpoint)
         frame.sequenceWord = qFromLittleEndian<quint32>(header.constData() + 2);
         frame.payload = socket->read(size - 4);
         const quint8 opcode = frame.payload.isEmpty() ? 0 : static_cast<quint8>(frame.payload.at(0));
-        if (!connection.loggedIn && (opcode == LoginOpcode || opcode == SecondaryLoginOpcode)
-            && frame.payload.size() >= RsaBlockSize) {
+        if (!connection.loggedIn && (opcode == LoginOpcode || opcode == SecondaryLoginOpcode) &&
+            frame.payload.size() >= RsaBlockSize) {
             connection.loggedIn = true;
             frame.message = frame.payload;
             frame.loginBlock = m_key.decrypt(frame.payload.right(RsaBlockSize));

@@ -23,8 +23,7 @@ namespace dravo::testserver {
 // then on speaks XTEA with the key the login carried. Tests script it: frames
 // are built from byte tables and sent to one endpoint or both; everything
 // received is recorded.
-class TGameserverTestServer : public QObject
-{
+class TGameserverTestServer : public QObject {
     Q_OBJECT
 
 public:
@@ -62,7 +61,7 @@ public:
     // key of the last login; stream compression continues the one deflate
     // stream of the server.
     QByteArray buildFrame(quint32 sequence, const QByteArray &messages, bool enciphered,
-                          ECompression compression = NoCompression);
+        ECompression compression = NoCompression);
     void sendFrame(EEndpoint endpoint, const QByteArray &frame);
     // After the login, a client message beginning with the opcode is
     // answered on its connection with an enciphered packet of these server

@@ -4,15 +4,13 @@
 #include <cryptopp/integer.h>
 #include <cryptopp/osrng.h>
 #include <cryptopp/rsa.h>
-
 #include <random>
 
 namespace dravo::testserver {
 
 namespace {
 // Deterministic bytes for the key generation: the same key on every run.
-class TSeededRandom : public CryptoPP::RandomNumberGenerator
-{
+class TSeededRandom : public CryptoPP::RandomNumberGenerator {
 public:
     void GenerateBlock(CryptoPP::byte *output, size_t size) override
     {
@@ -23,7 +21,7 @@ public:
 private:
     std::mt19937 m_engine { 20261216u };
 };
-}
+} // namespace
 
 struct TTestServerKey::TPrivate {
     CryptoPP::InvertibleRSAFunction key;

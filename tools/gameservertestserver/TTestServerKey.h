@@ -8,8 +8,7 @@ namespace dravo::testserver {
 
 // A 1,024-bit RSA key pair made for the tests only, drawn from a fixed seed so
 // that every run uses the same key.
-class TTestServerKey
-{
+class TTestServerKey {
 public:
     TTestServerKey();
     ~TTestServerKey();

@@ -14,17 +14,28 @@ constexpr int maximumBodySize = 16 * 1024 * 1024;
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 307: return "Temporary Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 307:
+        return "Temporary Redirect";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -61,7 +72,7 @@ QUrl THttpTestServer::url(const QString &pathAndQuery) const
 
 void THttpTestServer::setReply(const QString &path, const TScriptedReply &reply)
 {
-    setReplies(path, {reply});
+    setReplies(path, { reply });
 }
 
 void THttpTestServer::setReplies(const QString &path, const QList<TScriptedReply> &replies)
@@ -128,8 +139,7 @@ void THttpTestServer::onReadyRead(QTcpSocket *socket)
 {
     QByteArray &buffer = m_buffers[socket];
     buffer.append(socket->readAll());
-    while (takeRequest(socket, buffer)) {
-    }
+    while (takeRequest(socket, buffer)) { }
 }
 
 // Takes one complete request off the front of the buffer and answers it.
@@ -155,7 +165,8 @@ bool THttpTestServer::takeRequest(QTcpSocket *socket, QByteArray &buffer)
     for (int i = 1; i < lines.size(); ++i) {
         const int colon = lines.at(i).indexOf(':');
         if (colon > 0)
-            request.headers.append({lines.at(i).left(colon).trimmed(), lines.at(i).mid(colon + 1).trimmed()});
+            request.headers.append(
+                { lines.at(i).left(colon).trimmed(), lines.at(i).mid(colon + 1).trimmed() });
     }
 
     bool lengthOk = true;
@@ -175,7 +186,7 @@ bool THttpTestServer::takeRequest(QTcpSocket *socket, QByteArray &buffer)
     const QString path = QString::fromUtf8(request.target.split('?').constFirst());
     const TScriptedReply reply = replyFor(path, request);
     if (reply.held)
-        m_held.append({socket, path, reply});
+        m_held.append({ socket, path, reply });
     else if (reply.delayMs > 0)
         QTimer::singleShot(reply.delayMs, socket, [this, socket, reply] { answer(socket, reply); });
     else
@@ -198,7 +209,8 @@ TScriptedReply THttpTestServer::replyFor(const QString &path, const TRecordedReq
 
 void THttpTestServer::answer(QTcpSocket *socket, const TScriptedReply &reply)
 {
-    QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
+    QByteArray response =
+        "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     for (const auto &header : reply.headers)
         response += header.first + ": " + header.second + "\r\n";
     response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";

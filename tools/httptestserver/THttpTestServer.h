@@ -21,8 +21,7 @@ namespace httptest {
 // A scripted HTTP/1.1 server on 127.0.0.1 for network tests. It records every
 // request and answers from the replies set per path; unknown paths get 404.
 // With a certificate and key it speaks HTTPS instead.
-class THttpTestServer : public QTcpServer
-{
+class THttpTestServer : public QTcpServer {
     Q_OBJECT
 
 public:
@@ -59,8 +58,7 @@ protected:
     void incomingConnection(qintptr socketDescriptor) override;
 
 private:
-    struct THeldRequest
-    {
+    struct THeldRequest {
         QPointer<QTcpSocket> socket;
         QString path;
         TScriptedReply reply;

@@ -7,8 +7,7 @@
 namespace httptest {
 
 // One request as the test server received it.
-struct TRecordedRequest
-{
+struct TRecordedRequest {
     QByteArray method;
     // Path and query as sent on the request line.
     QByteArray target;

@@ -10,8 +10,7 @@
 namespace httptest {
 
 // What the test server answers to one request.
-struct TScriptedReply
-{
+struct TScriptedReply {
     int status = 200;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;

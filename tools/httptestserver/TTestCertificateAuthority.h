@@ -10,8 +10,7 @@ namespace httptest {
 // A certificate authority made for one test run with the openssl tool, and a
 // server certificate it signed for 127.0.0.1 and localhost. Nothing of it is
 // trusted unless a test says so through TTrustedAuthorityScope.
-class TTestCertificateAuthority
-{
+class TTestCertificateAuthority {
 public:
     // Made on first use and kept for the rest of the process.
     static const TTestCertificateAuthority &instance();
@@ -35,8 +34,7 @@ private:
 
 // While it lives, the process's default TLS configuration also trusts the
 // test authority; the previous configuration comes back when it ends.
-class TTrustedAuthorityScope
-{
+class TTrustedAuthorityScope {
 public:
     explicit TTrustedAuthorityScope(const TTestCertificateAuthority &authority);
     ~TTrustedAuthorityScope();

@@ -15,8 +15,7 @@ namespace logintest {
 // answers "login" and "emailcoderequest" the way the real service does;
 // tests can put scripted replies in front of it (a failure, a body that is
 // not JSON, a late answer).
-class TLoginServiceTestServer
-{
+class TLoginServiceTestServer {
 public:
     static constexpr const char *Path = "/login";
 
@@ -28,8 +27,7 @@ public:
         EMailCodeRequestedRecently = 10,
     };
 
-    struct TAccount
-    {
+    struct TAccount {
         QString eMailAddress = QStringLiteral("player@example.org");
         QString password = QStringLiteral("correct horse");
         // Asked for when not empty.
@@ -59,8 +57,8 @@ public:
     static QJsonObject world(int id, const QString &name, const QString &address, int port);
     static QJsonObject character(const QString &name, int worldId, int level, const QString &vocation);
     static QJsonObject session(const QString &sessionKey, bool isPremium);
-    static httptest::TScriptedReply error(int errorCode, const QString &errorMessage,
-                                          const QJsonObject &extra = QJsonObject());
+    static httptest::TScriptedReply error(
+        int errorCode, const QString &errorMessage, const QJsonObject &extra = QJsonObject());
 
 private:
     httptest::TScriptedReply respond(const httptest::TRecordedRequest &request);

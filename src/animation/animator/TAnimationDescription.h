@@ -7,10 +7,8 @@
 namespace dravo::animation {
 
 // What an animator needs to know of an animated sprite sequence.
-struct TAnimationDescription
-{
-    enum ELoopKind : std::int32_t
-    {
+struct TAnimationDescription {
+    enum ELoopKind : std::int32_t {
         LOOP_INFINITE = 0,
         LOOP_PINGPONG = 1,
         LOOP_COUNTED = 2,

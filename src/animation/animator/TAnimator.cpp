@@ -7,7 +7,7 @@
 namespace dravo::animation {
 
 TAnimator::TAnimator(const TAnimationDescription &description, ::shared::TMilliseconds now,
-                     std::shared_ptr<::shared::TRandomNumberGenerator> pRandom)
+    std::shared_ptr<::shared::TRandomNumberGenerator> pRandom)
     : m_pRandom(pRandom ? std::move(pRandom) : ::shared::getRandomNumberGenerator())
     , m_TimeBase(description.m_IsSynchronized ? 0 : now)
     , m_Phases(description.m_Phases)
@@ -19,9 +19,8 @@ TAnimator::TAnimator(const TAnimationDescription &description, ::shared::TMillis
     , m_HasFixedDurations(description.m_HasFixedDurations)
     , m_CycleLength(description.m_CycleLength)
 {
-    const bool anyPhaseLasts = std::any_of(m_Phases.begin(), m_Phases.end(), [this](const auto &phase) {
-        return (m_HasFixedDurations ? phase.first : phase.second) > 0;
-    });
+    const bool anyPhaseLasts = std::any_of(m_Phases.begin(), m_Phases.end(),
+        [this](const auto &phase) { return (m_HasFixedDurations ? phase.first : phase.second) > 0; });
     // Phases that all last no time would have update step round for ever.
     if (!anyPhaseLasts)
         m_CycleLength = 0;
@@ -50,7 +49,7 @@ std::int64_t TAnimator::drawDuration(std::uint64_t phase)
         return minimum;
     // A phase whose bounds are swapped in the file is still drawn from its range.
     return m_pRandom->uniform(static_cast<long long>(std::min(minimum, maximum)),
-                              static_cast<long long>(std::max(minimum, maximum)));
+        static_cast<long long>(std::max(minimum, maximum)));
 }
 
 void TAnimator::advancePhase()

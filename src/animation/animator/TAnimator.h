@@ -15,13 +15,12 @@ namespace dravo::animation {
 
 // Steps through the phases of an animated sprite sequence. Driven by the
 // timestamps its owner hands to update; it has no timer of its own.
-class TAnimator
-{
+class TAnimator {
 public:
     // Random start phases and durations come from the process-wide generator
     // unless another one is given.
     TAnimator(const TAnimationDescription &description, ::shared::TMilliseconds now,
-              std::shared_ptr<::shared::TRandomNumberGenerator> pRandom = {});
+        std::shared_ptr<::shared::TRandomNumberGenerator> pRandom = {});
     virtual ~TAnimator();
 
     virtual std::uint64_t phase() const;

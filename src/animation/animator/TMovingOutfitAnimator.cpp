@@ -48,7 +48,8 @@ void TMovingOutfitAnimator::setStepDuration(std::uint64_t duration, ::shared::TM
     m_StepDuration = duration;
     m_StepStart = now;
     const std::int64_t d = phaseDuration();
-    m_TimeOffset = d * static_cast<std::int64_t>(m_Phase) + static_cast<long>(static_cast<double>(d) * m_Fraction);
+    m_TimeOffset =
+        d * static_cast<std::int64_t>(m_Phase) + static_cast<long>(static_cast<double>(d) * m_Fraction);
 }
 
 void TMovingOutfitAnimator::reset()
@@ -60,9 +61,10 @@ std::pair<std::uint64_t, double> TMovingOutfitAnimator::phaseAndFractionAt(::sha
 {
     const std::int64_t d = phaseDuration();
     if (d <= 0)
-        return {m_Phase, 0.0};
+        return { m_Phase, 0.0 };
     const std::int64_t position = m_TimeOffset + now;
-    return {static_cast<std::uint64_t>(position / d), static_cast<double>(position % d) / static_cast<double>(d)};
+    return { static_cast<std::uint64_t>(position / d),
+        static_cast<double>(position % d) / static_cast<double>(d) };
 }
 
 double TMovingOutfitAnimator::fraction() const

@@ -9,8 +9,7 @@ namespace dravo::animation {
 
 // The animator of a walking outfit: one walking cycle lasts about one step of
 // the creature, but never less than 280 ms nor more than 720 ms.
-class TMovingOutfitAnimator : public TAnimator
-{
+class TMovingOutfitAnimator : public TAnimator {
 public:
     explicit TMovingOutfitAnimator(const TAnimationDescription &description);
 

@@ -8,8 +8,9 @@ namespace dravo::animation {
 TDurationTween::TDurationTween(::shared::TMilliseconds startTime, ::shared::TMilliseconds endTime)
     : m_StartTime(startTime)
     , m_EndTime(endTime)
-    , m_InverseDuration(startTime == endTime ? std::numeric_limits<double>::infinity()
-                                             : 1.0 / (static_cast<double>(endTime) - static_cast<double>(startTime)))
+    , m_InverseDuration(startTime == endTime
+              ? std::numeric_limits<double>::infinity()
+              : 1.0 / (static_cast<double>(endTime) - static_cast<double>(startTime)))
     , m_IsFinished(startTime >= endTime)
 {
 }
@@ -27,7 +28,7 @@ std::pair<bool, double> TDurationTween::update(::shared::TMilliseconds now)
         m_Progress = 1.0;
     else
         m_Progress = std::max(product, 0.0);
-    return {m_IsFinished && !wasFinished, m_Progress};
+    return { m_IsFinished && !wasFinished, m_Progress };
 }
 
 bool TDurationTween::isFinished() const

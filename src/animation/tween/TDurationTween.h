@@ -7,8 +7,7 @@
 namespace dravo::animation {
 
 // Progress from 0 to 1 between a start and an end time.
-class TDurationTween
-{
+class TDurationTween {
 public:
     TDurationTween(::shared::TMilliseconds startTime, ::shared::TMilliseconds endTime);
     virtual ~TDurationTween();

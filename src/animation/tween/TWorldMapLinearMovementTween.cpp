@@ -5,9 +5,7 @@
 namespace dravo::animation {
 
 TWorldMapLinearMovementTween::TWorldMapLinearMovementTween(::shared::TMilliseconds startTime,
-                                                           ::shared::TMilliseconds endTime,
-                                                           const ::shared::TCoordinate &start, std::int32_t dx,
-                                                           std::int32_t dy)
+    ::shared::TMilliseconds endTime, const ::shared::TCoordinate &start, std::int32_t dx, std::int32_t dy)
     : TDurationTween(startTime, endTime)
     , m_Start(start)
     , m_Current(start)

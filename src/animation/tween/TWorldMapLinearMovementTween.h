@@ -8,11 +8,10 @@
 namespace dravo::animation {
 
 // Moves a sub-field position in a straight line while the tween runs.
-class TWorldMapLinearMovementTween : public TDurationTween
-{
+class TWorldMapLinearMovementTween : public TDurationTween {
 public:
     TWorldMapLinearMovementTween(::shared::TMilliseconds startTime, ::shared::TMilliseconds endTime,
-                                 const ::shared::TCoordinate &start, std::int32_t dx, std::int32_t dy);
+        const ::shared::TCoordinate &start, std::int32_t dx, std::int32_t dy);
 
     std::pair<bool, double> update(::shared::TMilliseconds now) override;
     virtual ::shared::TCoordinate position() const;

@@ -9,16 +9,15 @@
 #include "appearances/instances/THangableObjectAppearanceInstance.h"
 #include "appearances/instances/TMissileEffectInstance.h"
 #include "appearances/instances/TObjectOutfitAppearanceInstance.h"
+#include "appearances/instances/TShowOffSocketAppearanceInstance.h"
 #include "appearances/instances/TTutorialFieldEffectInstance.h"
 #include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
 #include "appearances/instances/TWearoutObjectAppearanceInstance.h"
 #include "appearances/manager/TAppearancesManager.h"
+#include "appearances/outfit/OutfitColorPalette.h"
 #include "appearances/spritesequence/TAppearanceInstanceSpriteSequence.h"
 #include "appearances/tracker/TAppearanceInstanceTracker.h"
-#include "appearances/instances/TShowOffSocketAppearanceInstance.h"
-#include "appearances/outfit/OutfitColorPalette.h"
 #include "appearances/types/AppearanceConversion.h"
-
 #include "proto/SharedStructures.pb.h"
 
 namespace dravo::appearances {
@@ -26,7 +25,7 @@ namespace dravo::appearances {
 namespace {
 
 constexpr std::uint16_t LootHighlightEffectID = 252;
-constexpr std::uint16_t TutorialMarkerEffectIDs[] = {56, 57};
+constexpr std::uint16_t TutorialMarkerEffectIDs[] = { 56, 57 };
 constexpr std::uint32_t FirstAddOnBit = 1;
 constexpr std::uint32_t SecondAddOnBit = 2;
 constexpr std::uint32_t ContainerCategoriesBit = 1U << 0;
@@ -57,15 +56,15 @@ std::set<common::EObjectCategory> categoriesOfMask(std::uint32_t mask)
 
 } // namespace
 
-TAppearanceInstanceFactory::TAppearanceInstanceFactory(std::shared_ptr<TAppearancesManager> pAppearancesManager,
-                                                       std::shared_ptr<TAppearanceInstanceTracker> pTracker,
-                                                       ::shared::TMilliseconds missileFlyDelay)
+TAppearanceInstanceFactory::TAppearanceInstanceFactory(
+    std::shared_ptr<TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<TAppearanceInstanceTracker> pTracker, ::shared::TMilliseconds missileFlyDelay)
     : m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pTracker(std::move(pTracker))
     , m_MissileFlyDelay(missileFlyDelay)
 {
-    for (const EAppearanceCategory category : {APPEARANCE_CATEGORY_OBJECT, APPEARANCE_CATEGORY_OUTFIT,
-                                               APPEARANCE_CATEGORY_EFFECT, APPEARANCE_CATEGORY_MISSILE}) {
+    for (const EAppearanceCategory category : { APPEARANCE_CATEGORY_OBJECT, APPEARANCE_CATEGORY_OUTFIT,
+             APPEARANCE_CATEGORY_EFFECT, APPEARANCE_CATEGORY_MISSILE }) {
         TAppearanceType type;
         // The category lets completion give the outfit its idle and moving
         // groups; without them an unknown outfit id could not be made at all.
@@ -77,8 +76,8 @@ TAppearanceInstanceFactory::TAppearanceInstanceFactory(std::shared_ptr<TAppearan
 
 TAppearanceInstanceFactory::~TAppearanceInstanceFactory() = default;
 
-const TAppearanceType &TAppearanceInstanceFactory::getAppearanceTypeOrDefault(std::int32_t category,
-                                                                              std::uint16_t typeID) const
+const TAppearanceType &TAppearanceInstanceFactory::getAppearanceTypeOrDefault(
+    std::int32_t category, std::uint16_t typeID) const
 {
     try {
         return m_pAppearancesManager->getAppearanceType(category, typeID);
@@ -97,9 +96,8 @@ std::shared_ptr<TAppearanceInstanceTracker> TAppearanceInstanceFactory::getAppea
     return m_pTracker;
 }
 
-std::shared_ptr<TObjectAppearanceInstance>
-TAppearanceInstanceFactory::createObjectInstance(std::uint16_t typeID, const worldmap::TWorldMapCoordinate &field,
-                                                 const TAnimationInfo &animationInfo)
+std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObjectInstance(
+    std::uint16_t typeID, const worldmap::TWorldMapCoordinate &field, const TAnimationInfo &animationInfo)
 {
     const TAppearanceType &type = getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID);
     if (type.m_IsHangable)
@@ -108,24 +106,22 @@ TAppearanceInstanceFactory::createObjectInstance(std::uint16_t typeID, const wor
 }
 
 std::shared_ptr<TCumulativeObjectAppearanceInstance>
-TAppearanceInstanceFactory::createCumulativeObjectInstance(std::uint16_t typeID, std::uint8_t count,
-                                                           const TAnimationInfo &animationInfo)
+TAppearanceInstanceFactory::createCumulativeObjectInstance(
+    std::uint16_t typeID, std::uint8_t count, const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TCumulativeObjectAppearanceInstance>(
         getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), count, animationInfo);
 }
 
-std::shared_ptr<TLiquidObjectAppearanceInstance>
-TAppearanceInstanceFactory::createLiquidObjectInstance(std::uint16_t typeID, ELiquidType liquidType,
-                                                       const TAnimationInfo &animationInfo)
+std::shared_ptr<TLiquidObjectAppearanceInstance> TAppearanceInstanceFactory::createLiquidObjectInstance(
+    std::uint16_t typeID, ELiquidType liquidType, const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TLiquidObjectAppearanceInstance>(
         getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), liquidType, animationInfo);
 }
 
-std::shared_ptr<TDecoItemKitAppearanceInstance>
-TAppearanceInstanceFactory::createDecoItemKitInstance(std::uint16_t typeID, std::uint16_t decorationObjectID,
-                                                      const TAnimationInfo &animationInfo)
+std::shared_ptr<TDecoItemKitAppearanceInstance> TAppearanceInstanceFactory::createDecoItemKitInstance(
+    std::uint16_t typeID, std::uint16_t decorationObjectID, const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TDecoItemKitAppearanceInstance>(
         getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), decorationObjectID, animationInfo);
@@ -138,8 +134,8 @@ std::shared_ptr<TContainerObjectAppearanceInstance> TAppearanceInstanceFactory::
 {
     std::shared_ptr<TFieldEffectInstance> pHighlight;
     if (hasLootHighlight)
-        pHighlight = createFieldEffectInstance(LootHighlightEffectID, worldmap::TWorldMapCoordinate(0, 0, 0), 0,
-                                               animationInfo);
+        pHighlight = createFieldEffectInstance(
+            LootHighlightEffectID, worldmap::TWorldMapCoordinate(0, 0, 0), 0, animationInfo);
     auto pContainer = m_pTracker->make_shared<TContainerObjectAppearanceInstance>(
         getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), animationInfo);
     pContainer->m_LootCategories = lootCategories;
@@ -150,17 +146,18 @@ std::shared_ptr<TContainerObjectAppearanceInstance> TAppearanceInstanceFactory::
     return pContainer;
 }
 
-std::shared_ptr<TFieldEffectInstance>
-TAppearanceInstanceFactory::createFieldEffectInstance(std::uint16_t effectID, const worldmap::TWorldMapCoordinate &field,
-                                                      std::uint8_t elevation, const TAnimationInfo &animationInfo)
+std::shared_ptr<TFieldEffectInstance> TAppearanceInstanceFactory::createFieldEffectInstance(
+    std::uint16_t effectID, const worldmap::TWorldMapCoordinate &field, std::uint8_t elevation,
+    const TAnimationInfo &animationInfo)
 {
-    return m_pTracker->make_shared<TFieldEffectInstance>(getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_EFFECT, effectID),
-                                                         field, elevation, animationInfo);
+    return m_pTracker->make_shared<TFieldEffectInstance>(
+        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_EFFECT, effectID), field, elevation, animationInfo);
 }
 
 std::shared_ptr<TMissileEffectInstance> TAppearanceInstanceFactory::createMissileEffectInstance(
     std::uint16_t missileID, const worldmap::TWorldMapCoordinate &start, std::uint8_t startElevation,
-    const worldmap::TWorldMapCoordinate &target, std::uint8_t targetElevation, const TAnimationInfo &animationInfo)
+    const worldmap::TWorldMapCoordinate &target, std::uint8_t targetElevation,
+    const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TMissileEffectInstance>(
         getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_MISSILE, missileID), start, startElevation, target,
@@ -168,34 +165,31 @@ std::shared_ptr<TMissileEffectInstance> TAppearanceInstanceFactory::createMissil
 }
 
 std::shared_ptr<TUpgradeableObjectAppearanceInstance>
-TAppearanceInstanceFactory::createUpgradeableObjectInstance(std::uint16_t typeID, std::uint8_t tier,
-                                                            const TAnimationInfo &animationInfo)
+TAppearanceInstanceFactory::createUpgradeableObjectInstance(
+    std::uint16_t typeID, std::uint8_t tier, const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TUpgradeableObjectAppearanceInstance>(
         getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), tier, animationInfo);
 }
 
-std::shared_ptr<TWearoutObjectAppearanceInstance>
-TAppearanceInstanceFactory::createWearoutObjectInstance(std::uint16_t typeID, std::uint32_t charges,
-                                                        bool isNotYetUsed, const TAnimationInfo &animationInfo)
+std::shared_ptr<TWearoutObjectAppearanceInstance> TAppearanceInstanceFactory::createWearoutObjectInstance(
+    std::uint16_t typeID, std::uint32_t charges, bool isNotYetUsed, const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TWearoutObjectAppearanceInstance>(
         getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), charges, isNotYetUsed, animationInfo);
 }
 
-std::shared_ptr<TExpireObjectAppearanceInstance>
-TAppearanceInstanceFactory::createExpireObjectInstance(std::uint16_t typeID, ::shared::TMilliseconds remainingDuration,
-                                                       bool isNotYetUsed, bool isPaused,
-                                                       const TAnimationInfo &animationInfo)
+std::shared_ptr<TExpireObjectAppearanceInstance> TAppearanceInstanceFactory::createExpireObjectInstance(
+    std::uint16_t typeID, ::shared::TMilliseconds remainingDuration, bool isNotYetUsed, bool isPaused,
+    const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TExpireObjectAppearanceInstance>(
-        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), remainingDuration, isNotYetUsed, isPaused,
-        animationInfo);
+        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), remainingDuration, isNotYetUsed,
+        isPaused, animationInfo);
 }
 
-std::shared_ptr<TObjectAppearanceInstance>
-TAppearanceInstanceFactory::createObjectInstanceFromTypeID(const TObjectAppearanceInstanceTypeID &typeID,
-                                                           const TAnimationInfo &animationInfo)
+std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObjectInstanceFromTypeID(
+    const TObjectAppearanceInstanceTypeID &typeID, const TAnimationInfo &animationInfo)
 {
     switch (typeID.m_Kind) {
     case TObjectAppearanceInstanceTypeID::KIND_LIQUID:
@@ -218,10 +212,9 @@ TAppearanceInstanceFactory::createObjectInstanceFromTypeID(const TObjectAppearan
     return pInstance;
 }
 
-std::shared_ptr<TOutfitAppearanceInstance>
-TAppearanceInstanceFactory::createOutfitInstance(std::uint16_t outfitID, std::uint8_t direction,
-                                                 const TOutfitConfiguration &configuration,
-                                                 const TAnimationInfo &animationInfo)
+std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createOutfitInstance(
+    std::uint16_t outfitID, std::uint8_t direction, const TOutfitConfiguration &configuration,
+    const TAnimationInfo &animationInfo)
 {
     const TAppearanceType &type = getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OUTFIT, outfitID);
     const TFrameGroup group = type.getInitialFrameGroup();
@@ -232,46 +225,42 @@ TAppearanceInstanceFactory::createOutfitInstance(std::uint16_t outfitID, std::ui
 }
 
 std::shared_ptr<TCustomizableOutfitAppearanceInstance>
-TAppearanceInstanceFactory::createCustomizableOutfitInstanceOfType(const TAppearanceType &type, std::uint8_t direction,
-                                                                   const TOutfitConfiguration &configuration,
-                                                                   const TAnimationInfo &animationInfo)
+TAppearanceInstanceFactory::createCustomizableOutfitInstanceOfType(const TAppearanceType &type,
+    std::uint8_t direction, const TOutfitConfiguration &configuration, const TAnimationInfo &animationInfo)
 {
-    return m_pTracker->make_shared<TCustomizableOutfitAppearanceInstance>(type, direction, configuration,
-                                                                         animationInfo);
+    return m_pTracker->make_shared<TCustomizableOutfitAppearanceInstance>(
+        type, direction, configuration, animationInfo);
 }
 
-std::shared_ptr<TOutfitAppearanceInstance>
-TAppearanceInstanceFactory::createOutfitInstanceOfType(const TAppearanceType &type, std::uint8_t direction,
-                                                       const TAnimationInfo &animationInfo)
+std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createOutfitInstanceOfType(
+    const TAppearanceType &type, std::uint8_t direction, const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TOutfitAppearanceInstance>(type, direction, animationInfo);
 }
 
-std::shared_ptr<TOutfitAppearanceInstance>
-TAppearanceInstanceFactory::createUncolouredOutfitInstance(std::uint16_t outfitID, std::uint8_t direction,
-                                                           const TAnimationInfo &animationInfo)
+std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createUncolouredOutfitInstance(
+    std::uint16_t outfitID, std::uint8_t direction, const TAnimationInfo &animationInfo)
 {
-    return createOutfitInstanceOfType(getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OUTFIT, outfitID), direction,
-                                      animationInfo);
+    return createOutfitInstanceOfType(
+        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OUTFIT, outfitID), direction, animationInfo);
 }
 
-std::shared_ptr<TObjectOutfitAppearanceInstance>
-TAppearanceInstanceFactory::createObjectOutfitInstance(std::uint16_t objectTypeID, const TAnimationInfo &animationInfo)
+std::shared_ptr<TObjectOutfitAppearanceInstance> TAppearanceInstanceFactory::createObjectOutfitInstance(
+    std::uint16_t objectTypeID, const TAnimationInfo &animationInfo)
 {
     return m_pTracker->make_shared<TObjectOutfitAppearanceInstance>(
         getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, objectTypeID), animationInfo);
 }
 
-std::shared_ptr<TTutorialFieldEffectInstance>
-TAppearanceInstanceFactory::createTutorialFieldEffectInstance(std::int32_t markerKind,
-                                                              const worldmap::TWorldMapCoordinate &field)
+std::shared_ptr<TTutorialFieldEffectInstance> TAppearanceInstanceFactory::createTutorialFieldEffectInstance(
+    std::int32_t markerKind, const worldmap::TWorldMapCoordinate &field)
 {
     if (markerKind < 0 || markerKind >= static_cast<std::int32_t>(std::size(TutorialMarkerEffectIDs)))
         return {};
     auto pMarker = m_pTracker->make_shared<TTutorialFieldEffectInstance>(
-        getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_EFFECT,
-                                   TutorialMarkerEffectIDs[static_cast<std::size_t>(markerKind)]),
-        field, 0, TAnimationInfo{});
+        getAppearanceTypeOrDefault(
+            APPEARANCE_CATEGORY_EFFECT, TutorialMarkerEffectIDs[static_cast<std::size_t>(markerKind)]),
+        field, 0, TAnimationInfo {});
     if (const auto pAnimator = pMarker->getSpriteSequence()->getAnimator())
         pAnimator->m_RestartAfterLastPhase = true;
     return pMarker;
@@ -290,34 +279,33 @@ TOutfitConfiguration getOutfitColorsAndAddons(const protobuf::protocol::Outfit &
     return configuration;
 }
 
-std::shared_ptr<TOutfitAppearanceInstance>
-TAppearanceInstanceFactory::createOutfitInstanceFromProtocol(const protobuf::protocol::Outfit &outfit,
-                                                             std::uint8_t direction)
+std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createOutfitInstanceFromProtocol(
+    const protobuf::protocol::Outfit &outfit, std::uint8_t direction)
 {
     if (outfit.has_look_type())
         return createOutfitInstance(static_cast<std::uint16_t>(outfit.look_type()), direction,
-                                    getOutfitColorsAndAddons(outfit), TAnimationInfo{});
+            getOutfitColorsAndAddons(outfit), TAnimationInfo {});
     if (outfit.has_object_look_type())
-        return createObjectOutfitInstance(static_cast<std::uint16_t>(outfit.object_look_type()), TAnimationInfo{});
+        return createObjectOutfitInstance(
+            static_cast<std::uint16_t>(outfit.object_look_type()), TAnimationInfo {});
     return {};
 }
 
-std::shared_ptr<TObjectAppearanceInstance>
-TAppearanceInstanceFactory::createObjectInstanceFromProtocol(const protobuf::protocol::AppearanceInstance &object,
-                                                             const worldmap::TWorldMapCoordinate &field,
-                                                             const TAnimationInfo &animationInfo)
+std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObjectInstanceFromProtocol(
+    const protobuf::protocol::AppearanceInstance &object, const worldmap::TWorldMapCoordinate &field,
+    const TAnimationInfo &animationInfo)
 {
     namespace pb = protobuf::protocol;
     const auto typeID = static_cast<std::uint16_t>(object.type_id());
     if (object.HasExtension(pb::liquid_object)) {
-        return createLiquidObjectInstance(
-            typeID, static_cast<ELiquidType>(object.GetExtension(pb::liquid_object).liquid_type()), animationInfo);
+        return createLiquidObjectInstance(typeID,
+            static_cast<ELiquidType>(object.GetExtension(pb::liquid_object).liquid_type()), animationInfo);
     }
     if (object.HasExtension(pb::cumulative_object)) {
         // Piles beyond 255 show the largest picture anyway.
         const std::uint32_t count = object.GetExtension(pb::cumulative_object).count();
-        return createCumulativeObjectInstance(typeID, static_cast<std::uint8_t>(std::min<std::uint32_t>(count, 0xFF)),
-                                              animationInfo);
+        return createCumulativeObjectInstance(
+            typeID, static_cast<std::uint8_t>(std::min<std::uint32_t>(count, 0xFF)), animationInfo);
     }
     if (object.HasExtension(pb::container_object)) {
         const pb::ContainerObject &container = object.GetExtension(pb::container_object);
@@ -330,24 +318,26 @@ TAppearanceInstanceFactory::createObjectInstanceFromProtocol(const protobuf::pro
         }
         const bool isValueValid = (flags & ContainerValueBit) != 0;
         return createContainerObjectInstance(typeID, lootCategories, obtainCategories, isValueValid,
-                                             isValueValid ? container.flag2_value() : 0,
-                                             (flags & ContainerLootHighlightBit) != 0, animationInfo);
+            isValueValid ? container.flag2_value() : 0, (flags & ContainerLootHighlightBit) != 0,
+            animationInfo);
     }
     if (object.HasExtension(pb::show_off_socket_object)) {
         const pb::ShowOffSocketObject &socket = object.GetExtension(pb::show_off_socket_object);
         const auto direction = static_cast<std::uint8_t>(socket.direction());
-        std::shared_ptr<TOutfitAppearanceInstance> pFigure = createOutfitInstanceFromProtocol(socket.outfit(), direction);
-        std::shared_ptr<TOutfitAppearanceInstance> pMount = createOutfitInstanceFromProtocol(socket.mount(), direction);
+        std::shared_ptr<TOutfitAppearanceInstance> pFigure =
+            createOutfitInstanceFromProtocol(socket.outfit(), direction);
+        std::shared_ptr<TOutfitAppearanceInstance> pMount =
+            createOutfitInstanceFromProtocol(socket.mount(), direction);
         if (pFigure && pMount)
             pFigure->setDirections(direction, direction, RidingMountPattern, false);
         // The socket itself is no tracked instance; its figure and mount are.
         return std::make_shared<TShowOffSocketAppearanceInstance>(
             getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OBJECT, typeID), socket.flag(), std::move(pFigure),
-            std::move(pMount), TAnimationInfo{});
+            std::move(pMount), TAnimationInfo {});
     }
     if (object.HasExtension(pb::upgradeable_object)) {
-        return createUpgradeableObjectInstance(
-            typeID, static_cast<std::uint8_t>(object.GetExtension(pb::upgradeable_object).tier()), animationInfo);
+        return createUpgradeableObjectInstance(typeID,
+            static_cast<std::uint8_t>(object.GetExtension(pb::upgradeable_object).tier()), animationInfo);
     }
     if (object.HasExtension(pb::wearout_object)) {
         const pb::WearoutObject &wearout = object.GetExtension(pb::wearout_object);
@@ -355,18 +345,20 @@ TAppearanceInstanceFactory::createObjectInstanceFromProtocol(const protobuf::pro
     }
     if (object.HasExtension(pb::expire_object)) {
         const pb::ExpireObject &expire = object.GetExtension(pb::expire_object);
-        return createExpireObjectInstance(typeID, static_cast<::shared::TMilliseconds>(expire.value()) * MillisecondsPerSecond,
-                                          expire.flag(), expire.is_expire_stop(), animationInfo);
+        return createExpireObjectInstance(typeID,
+            static_cast<::shared::TMilliseconds>(expire.value()) * MillisecondsPerSecond, expire.flag(),
+            expire.is_expire_stop(), animationInfo);
     }
     if (object.HasExtension(pb::deco_item_kit_object)) {
-        return createDecoItemKitInstance(
-            typeID, static_cast<std::uint16_t>(object.GetExtension(pb::deco_item_kit_object).decoration_type_id()),
+        return createDecoItemKitInstance(typeID,
+            static_cast<std::uint16_t>(object.GetExtension(pb::deco_item_kit_object).decoration_type_id()),
             animationInfo);
     }
     return createObjectInstance(typeID, field, animationInfo);
 }
 
-TObjectAppearanceInstanceTypeID getObjectDisplayProperties(const std::shared_ptr<TObjectAppearanceInstance> &pInstance)
+TObjectAppearanceInstanceTypeID getObjectDisplayProperties(
+    const std::shared_ptr<TObjectAppearanceInstance> &pInstance)
 {
     TObjectAppearanceInstanceTypeID typeID;
     typeID.m_TypeID = pInstance->getAppearanceType().m_ID;
@@ -376,10 +368,12 @@ TObjectAppearanceInstanceTypeID getObjectDisplayProperties(const std::shared_ptr
     } else if (const auto pile = std::dynamic_pointer_cast<TCumulativeObjectAppearanceInstance>(pInstance)) {
         typeID.m_Kind = TObjectAppearanceInstanceTypeID::KIND_CUMULATIVE;
         typeID.m_Count = pile->getCount();
-    } else if (const auto hangable = std::dynamic_pointer_cast<THangableObjectAppearanceInstance>(pInstance)) {
+    } else if (const auto hangable =
+                   std::dynamic_pointer_cast<THangableObjectAppearanceInstance>(pInstance)) {
         typeID.m_Kind = TObjectAppearanceInstanceTypeID::KIND_HANGABLE;
         typeID.m_HookDirection = hangable->getHookDirection();
-    } else if (const auto upgradeable = std::dynamic_pointer_cast<TUpgradeableObjectAppearanceInstance>(pInstance)) {
+    } else if (const auto upgradeable =
+                   std::dynamic_pointer_cast<TUpgradeableObjectAppearanceInstance>(pInstance)) {
         typeID.m_Kind = TObjectAppearanceInstanceTypeID::KIND_UPGRADEABLE;
         typeID.m_Tier = upgradeable->getTier();
     } else if (const auto kit = std::dynamic_pointer_cast<TDecoItemKitAppearanceInstance>(pInstance)) {

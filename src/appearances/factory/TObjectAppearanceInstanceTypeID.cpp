@@ -4,11 +4,11 @@
 
 namespace dravo::appearances {
 
-bool TObjectAppearanceInstanceTypeID::TCompareWithoutCount::operator()(const TObjectAppearanceInstanceTypeID &left,
-                                                                      const TObjectAppearanceInstanceTypeID &right) const
+bool TObjectAppearanceInstanceTypeID::TCompareWithoutCount::operator()(
+    const TObjectAppearanceInstanceTypeID &left, const TObjectAppearanceInstanceTypeID &right) const
 {
-    return std::tie(left.m_TypeID, left.m_LiquidType, left.m_Tier)
-        < std::tie(right.m_TypeID, right.m_LiquidType, right.m_Tier);
+    return std::tie(left.m_TypeID, left.m_LiquidType, left.m_Tier) <
+        std::tie(right.m_TypeID, right.m_LiquidType, right.m_Tier);
 }
 
 } // namespace dravo::appearances

@@ -9,10 +9,8 @@
 namespace dravo::appearances {
 
 // What identifies the look of an object without the object itself.
-struct TObjectAppearanceInstanceTypeID
-{
-    enum EKind : std::int32_t
-    {
+struct TObjectAppearanceInstanceTypeID {
+    enum EKind : std::int32_t {
         KIND_PLAIN = 0,
         KIND_LIQUID = 1,
         KIND_CUMULATIVE = 2,
@@ -30,9 +28,9 @@ struct TObjectAppearanceInstanceTypeID
     std::uint16_t m_DecorationObjectID = 0;
 
     // Orders by type id, liquid type and tier; a pile's count does not count.
-    struct TCompareWithoutCount
-    {
-        bool operator()(const TObjectAppearanceInstanceTypeID &left, const TObjectAppearanceInstanceTypeID &right) const;
+    struct TCompareWithoutCount {
+        bool operator()(
+            const TObjectAppearanceInstanceTypeID &left, const TObjectAppearanceInstanceTypeID &right) const;
     };
 };
 

@@ -12,8 +12,8 @@ QString getMonsterResistIconUrl(std::int32_t damageType);
 QString getSpellIconUrl(std::uint16_t spellIcon);
 QString getPassiveAbilityIconUrl(std::uint16_t passiveAbilityIcon);
 // wheelConfiguration 0 to 3, gemQuality 0 to 2, domainAffinity 0 to 3.
-QString getSkillWheelGemVariantIconUrl(std::int32_t wheelConfiguration, std::int32_t gemQuality,
-                                       std::int32_t domainAffinity);
+QString getSkillWheelGemVariantIconUrl(
+    std::int32_t wheelConfiguration, std::int32_t gemQuality, std::int32_t domainAffinity);
 QString getSkillWheelGemBasicModIconUrl(std::int32_t basicMod);
 QString getSkillWheelGemSupremeModIconUrl(std::int32_t supremeMod);
 // grade counts from 0.

@@ -5,8 +5,7 @@
 namespace dravo::appearances {
 
 // How a new instance starts its animation.
-struct TAnimationInfo
-{
+struct TAnimationInfo {
     ::shared::TMilliseconds m_StartTime = 0;
 };
 

@@ -58,8 +58,8 @@ void TAppearanceInstance::setElevation(std::uint8_t elevation)
 worldmap::TWorldMapSubfieldExtent TAppearanceInstance::getSpriteOffset() const
 {
     const TAppearanceType &type = getAppearanceType();
-    return worldmap::TWorldMapSubfieldExtent(static_cast<std::int32_t>(type.m_ShiftX),
-                                             static_cast<std::int32_t>(type.m_ShiftY), getElevation());
+    return worldmap::TWorldMapSubfieldExtent(
+        static_cast<std::int32_t>(type.m_ShiftX), static_cast<std::int32_t>(type.m_ShiftY), getElevation());
 }
 
 worldmap::TWorldMapSubfieldExtent TAppearanceInstance::getMovementOffset() const

@@ -20,8 +20,7 @@ using TAppearanceInstanceUniqueID = std::int64_t;
 
 // One concrete thing that is drawn: an object, outfit, effect or missile
 // placed in the world, a container or a dialog.
-class TAppearanceInstance
-{
+class TAppearanceInstance {
 public:
     // The type must outlive the instance.
     TAppearanceInstance(const TAppearanceType &type, const TAnimationInfo &animationInfo);
@@ -44,7 +43,10 @@ public:
 
     TAppearanceInstanceUniqueID getUniqueID() const { return m_UniqueID; }
     const TAnimationInfo &getAnimationInfo() const { return m_AnimationInfo; }
-    const std::shared_ptr<TAppearanceInstanceSpriteSequence> &getSpriteSequence() const { return m_pSpriteSequence; }
+    const std::shared_ptr<TAppearanceInstanceSpriteSequence> &getSpriteSequence() const
+    {
+        return m_pSpriteSequence;
+    }
 
 protected:
     TReverseAddonFlags getReverseAddonFlags() const;

@@ -6,8 +6,7 @@ namespace dravo::appearances {
 
 // One cell of a frame group's sprite grid: x below the pattern width, y below
 // the pattern height, z below the pattern depth.
-struct TAppearanceInstancePattern
-{
+struct TAppearanceInstancePattern {
     std::uint32_t m_X = 0;
     std::uint32_t m_Y = 0;
     std::uint32_t m_Z = 0;

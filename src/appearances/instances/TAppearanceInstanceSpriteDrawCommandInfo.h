@@ -12,8 +12,7 @@ class IAppearanceInstanceSpriteInfo;
 struct TAppearanceType;
 
 // One sprite for the render providers to draw.
-struct TAppearanceInstanceSpriteDrawCommandInfo
-{
+struct TAppearanceInstanceSpriteDrawCommandInfo {
     const TAppearanceType *m_pAppearanceType = nullptr;
     std::shared_ptr<IAppearanceInstanceSpriteInfo> m_pSpriteInfo;
     worldmap::TWorldMapCoordinate m_Field;

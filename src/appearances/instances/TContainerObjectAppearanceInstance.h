@@ -12,8 +12,7 @@ class TFieldEffectInstance;
 
 // A container, possibly the player's loot or obtain container, possibly
 // highlighted as fresh loot.
-class TContainerObjectAppearanceInstance : public TObjectAppearanceInstance
-{
+class TContainerObjectAppearanceInstance : public TObjectAppearanceInstance {
 public:
     using TObjectAppearanceInstance::TObjectAppearanceInstance;
 

@@ -5,11 +5,10 @@
 namespace dravo::appearances {
 
 // A pile whose picture grows with its count.
-class TCumulativeObjectAppearanceInstance : public TObjectAppearanceInstance
-{
+class TCumulativeObjectAppearanceInstance : public TObjectAppearanceInstance {
 public:
-    TCumulativeObjectAppearanceInstance(const TAppearanceType &type, std::uint8_t count,
-                                        const TAnimationInfo &animationInfo);
+    TCumulativeObjectAppearanceInstance(
+        const TAppearanceType &type, std::uint8_t count, const TAnimationInfo &animationInfo);
 
     std::uint8_t getCount() const { return m_Count; }
 

@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::uint32_t SouthDirection = 2;
 
-std::shared_ptr<TCustomizableOutfitAppearanceInstanceSpriteSequence>
-configuredSequence(const TFrameGroup &group, bool usesMovingOutfitAnimator, const TOutfitConfiguration &configuration)
+std::shared_ptr<TCustomizableOutfitAppearanceInstanceSpriteSequence> configuredSequence(
+    const TFrameGroup &group, bool usesMovingOutfitAnimator, const TOutfitConfiguration &configuration)
 {
     auto sequence = std::make_shared<TCustomizableOutfitAppearanceInstanceSpriteSequence>(
         std::make_shared<TFrameGroup>(group), usesMovingOutfitAnimator);
@@ -21,26 +21,24 @@ configuredSequence(const TFrameGroup &group, bool usesMovingOutfitAnimator, cons
 } // namespace
 
 TCustomizableOutfitAppearanceInstance::TCustomizableOutfitAppearanceInstance(const TAppearanceType &type,
-                                                                             std::uint8_t direction,
-                                                                             const TOutfitConfiguration &configuration,
-                                                                             const TAnimationInfo &animationInfo)
+    std::uint8_t direction, const TOutfitConfiguration &configuration, const TAnimationInfo &animationInfo)
     : TOutfitAppearanceInstance(type, configuredSequence(type.getIdleFrameGroup(), false, configuration),
-                                configuredSequence(type.getMovingFrameGroup(),
-                                                   !type.getMovingFrameGroup().m_IsSynchronized, configuration),
-                                direction, animationInfo)
+          configuredSequence(
+              type.getMovingFrameGroup(), !type.getMovingFrameGroup().m_IsSynchronized, configuration),
+          direction, animationInfo)
     , m_Configuration(configuration)
 {
     // The base built the preview before the configuration was stored here.
     updatePreviewSprite();
 }
 
-void TCustomizableOutfitAppearanceInstance::setDirections(std::uint8_t idleDirection, std::uint8_t movingDirection,
-                                                          std::uint8_t mountPattern, bool force)
+void TCustomizableOutfitAppearanceInstance::setDirections(
+    std::uint8_t idleDirection, std::uint8_t movingDirection, std::uint8_t mountPattern, bool force)
 {
     if (storeDirections(idleDirection, movingDirection, mountPattern, force)) {
-        for (const auto &sequence : {m_pIdleSequence, m_pMovingSequence})
-            static_cast<TCustomizableOutfitAppearanceInstanceSpriteSequence &>(*sequence).setOutfitConfiguration(
-                m_Configuration);
+        for (const auto &sequence : { m_pIdleSequence, m_pMovingSequence })
+            static_cast<TCustomizableOutfitAppearanceInstanceSpriteSequence &>(*sequence)
+                .setOutfitConfiguration(m_Configuration);
         applyDirections();
     }
     updatePreviewSprite();
@@ -50,7 +48,7 @@ void TCustomizableOutfitAppearanceInstance::updatePreviewSprite()
 {
     TCustomizableOutfitAppearanceInstanceSpriteSequence preview(
         static_cast<const TCustomizableOutfitAppearanceInstanceSpriteSequence &>(*m_pIdleSequence));
-    preview.setPattern({SouthDirection, 0, 0}, TAnimationInfo{}, getReverseAddonFlags());
+    preview.setPattern({ SouthDirection, 0, 0 }, TAnimationInfo {}, getReverseAddonFlags());
     m_pPreviewSprite = preview.getFirstSpriteInfo();
 }
 

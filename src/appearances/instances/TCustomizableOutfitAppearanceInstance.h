@@ -6,15 +6,13 @@
 namespace dravo::appearances {
 
 // An outfit in the player's chosen colours and add-ons.
-class TCustomizableOutfitAppearanceInstance : public TOutfitAppearanceInstance
-{
+class TCustomizableOutfitAppearanceInstance : public TOutfitAppearanceInstance {
 public:
     TCustomizableOutfitAppearanceInstance(const TAppearanceType &type, std::uint8_t direction,
-                                          const TOutfitConfiguration &configuration,
-                                          const TAnimationInfo &animationInfo);
+        const TOutfitConfiguration &configuration, const TAnimationInfo &animationInfo);
 
     void setDirections(std::uint8_t idleDirection, std::uint8_t movingDirection, std::uint8_t mountPattern,
-                       bool force) override;
+        bool force) override;
     void updatePreviewSprite() override;
     virtual const TOutfitConfiguration &getOutfitConfiguration() const;
 

@@ -2,9 +2,8 @@
 
 namespace dravo::appearances {
 
-TDecoItemKitAppearanceInstance::TDecoItemKitAppearanceInstance(const TAppearanceType &type,
-                                                               std::uint16_t decorationObjectID,
-                                                               const TAnimationInfo &animationInfo)
+TDecoItemKitAppearanceInstance::TDecoItemKitAppearanceInstance(
+    const TAppearanceType &type, std::uint16_t decorationObjectID, const TAnimationInfo &animationInfo)
     : TObjectAppearanceInstance(type, animationInfo)
     , m_DecorationObjectID(decorationObjectID)
 {

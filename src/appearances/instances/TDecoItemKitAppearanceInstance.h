@@ -5,11 +5,10 @@
 namespace dravo::appearances {
 
 // A packed piece of furniture that names the object it unpacks into.
-class TDecoItemKitAppearanceInstance : public TObjectAppearanceInstance
-{
+class TDecoItemKitAppearanceInstance : public TObjectAppearanceInstance {
 public:
-    TDecoItemKitAppearanceInstance(const TAppearanceType &type, std::uint16_t decorationObjectID,
-                                   const TAnimationInfo &animationInfo);
+    TDecoItemKitAppearanceInstance(
+        const TAppearanceType &type, std::uint16_t decorationObjectID, const TAnimationInfo &animationInfo);
 
     std::uint16_t getDecorationObjectID() const { return m_DecorationObjectID; }
 

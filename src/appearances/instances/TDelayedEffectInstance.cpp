@@ -16,9 +16,9 @@ const std::shared_ptr<TEffectInstance> &requireEffect(const std::shared_ptr<TEff
 } // namespace
 
 TDelayedEffectInstance::TDelayedEffectInstance(std::shared_ptr<TEffectInstance> pWrappedEffect,
-                                               ::shared::TMilliseconds startTime, ::shared::TMilliseconds delay)
-    : TEffectInstance(requireEffect(pWrappedEffect)->getAppearanceType(), worldmap::TWorldMapCoordinate(0, 0, 0),
-                      TAnimationInfo{})
+    ::shared::TMilliseconds startTime, ::shared::TMilliseconds delay)
+    : TEffectInstance(requireEffect(pWrappedEffect)->getAppearanceType(),
+          worldmap::TWorldMapCoordinate(0, 0, 0), TAnimationInfo {})
     , m_pWrappedEffect(std::move(pWrappedEffect))
     , m_StartTime(startTime)
     , m_Delay(delay)
@@ -61,8 +61,8 @@ const std::shared_ptr<IAppearanceInstanceSpriteInfo> &TDelayedEffectInstance::ge
     return isWaiting() ? m_pWaitingSpriteInfo : m_pWrappedEffect->getCurrentSpriteInfo();
 }
 
-void TDelayedEffectInstance::collectSpriteDrawCommandInfos(
-    const worldmap::TWorldMapCoordinate &field, std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const
+void TDelayedEffectInstance::collectSpriteDrawCommandInfos(const worldmap::TWorldMapCoordinate &field,
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const
 {
     if (!isWaiting())
         m_pWrappedEffect->collectSpriteDrawCommandInfos(field, infos);

@@ -10,17 +10,16 @@ namespace dravo::appearances {
 // An effect that waits before it shows: until its delay has passed it draws
 // nothing and answers for a stand-in instance, then forwards everything to
 // the effect it wraps, whose clock starts when the delay ends.
-class TDelayedEffectInstance : public TEffectInstance
-{
+class TDelayedEffectInstance : public TEffectInstance {
 public:
     TDelayedEffectInstance(std::shared_ptr<TEffectInstance> pWrappedEffect, ::shared::TMilliseconds startTime,
-                           ::shared::TMilliseconds delay);
+        ::shared::TMilliseconds delay);
 
     bool updateAnimation(::shared::TMilliseconds now) override;
     const TAppearanceType &getAppearanceType() const override;
     const std::shared_ptr<IAppearanceInstanceSpriteInfo> &getCurrentSpriteInfo() const override;
     void collectSpriteDrawCommandInfos(const worldmap::TWorldMapCoordinate &field,
-                                       std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const override;
+        std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const override;
     worldmap::TWorldMapSubfieldCoordinate getSubfieldPosition() const override;
     bool isFinished() const override;
 

@@ -16,11 +16,11 @@ std::int32_t toSubfields(std::int32_t fieldPosition, std::uint8_t elevation)
 
 } // namespace
 
-worldmap::TWorldMapSubfieldCoordinate TEffectInstance::subfieldOf(const worldmap::TWorldMapCoordinate &field,
-                                                                  std::uint8_t elevation)
+worldmap::TWorldMapSubfieldCoordinate TEffectInstance::subfieldOf(
+    const worldmap::TWorldMapCoordinate &field, std::uint8_t elevation)
 {
-    return worldmap::TWorldMapSubfieldCoordinate(toSubfields(field.x, elevation), toSubfields(field.y, elevation),
-                                                 field.z);
+    return worldmap::TWorldMapSubfieldCoordinate(
+        toSubfields(field.x, elevation), toSubfields(field.y, elevation), field.z);
 }
 
 bool TEffectInstance::isAnimationFinished() const

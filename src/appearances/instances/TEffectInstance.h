@@ -6,8 +6,7 @@
 namespace dravo::appearances {
 
 // An effect on a field or in flight, kept until it has finished.
-class TEffectInstance : public TPatternObjectAppearanceInstance
-{
+class TEffectInstance : public TPatternObjectAppearanceInstance {
 public:
     using TPatternObjectAppearanceInstance::TPatternObjectAppearanceInstance;
 
@@ -16,8 +15,8 @@ public:
 
 protected:
     // A field in sub-fields, lifted up and left by the elevation.
-    static worldmap::TWorldMapSubfieldCoordinate subfieldOf(const worldmap::TWorldMapCoordinate &field,
-                                                           std::uint8_t elevation);
+    static worldmap::TWorldMapSubfieldCoordinate subfieldOf(
+        const worldmap::TWorldMapCoordinate &field, std::uint8_t elevation);
     // True without an animator or once its counted loops are used up.
     bool isAnimationFinished() const;
 };

@@ -20,9 +20,8 @@ constexpr QChar LengthVariantSeparator(0x9C);
 } // namespace
 
 TExpireObjectAppearanceInstance::TExpireObjectAppearanceInstance(const TAppearanceType &type,
-                                                                 ::shared::TMilliseconds remainingDuration,
-                                                                 bool isNotYetUsed, bool isPaused,
-                                                                 const TAnimationInfo &animationInfo)
+    ::shared::TMilliseconds remainingDuration, bool isNotYetUsed, bool isPaused,
+    const TAnimationInfo &animationInfo)
     : TObjectAppearanceInstance(type, animationInfo)
     , m_LastCountdownStep(animationInfo.m_StartTime)
     , m_RemainingDuration(remainingDuration)
@@ -36,7 +35,8 @@ bool TExpireObjectAppearanceInstance::updateAnimation(::shared::TMilliseconds no
     const bool changed = TObjectAppearanceInstance::updateAnimation(now);
     if (m_IsPaused || now - m_LastCountdownStep <= CountdownStep || m_RemainingDuration <= 0)
         return changed;
-    m_RemainingDuration = std::max<::shared::TMilliseconds>(m_RemainingDuration - (now - m_LastCountdownStep), 0);
+    m_RemainingDuration =
+        std::max<::shared::TMilliseconds>(m_RemainingDuration - (now - m_LastCountdownStep), 0);
     m_LastCountdownStep = now;
     return true;
 }
@@ -48,7 +48,8 @@ QString TExpireObjectAppearanceInstance::getObjectDurationText(bool showWhenNotY
     const QString longForm = m_RemainingDuration > LongFormThreshold
         ? dravo::shared::formatDaysHoursAndMinutesShort(m_RemainingDuration / 60000)
         : dravo::shared::formatMinutesAndSecondsShort(m_RemainingDuration / 1000);
-    return longForm + LengthVariantSeparator + dravo::shared::formatCompactDuration(m_RemainingDuration / 1000);
+    return longForm + LengthVariantSeparator +
+        dravo::shared::formatCompactDuration(m_RemainingDuration / 1000);
 }
 
 } // namespace dravo::appearances

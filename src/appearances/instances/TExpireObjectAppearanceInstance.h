@@ -8,11 +8,10 @@ namespace dravo::appearances {
 
 // An object that lasts a limited time; the remaining time counts down in
 // whole-second steps while the instance is updated.
-class TExpireObjectAppearanceInstance : public TObjectAppearanceInstance
-{
+class TExpireObjectAppearanceInstance : public TObjectAppearanceInstance {
 public:
     TExpireObjectAppearanceInstance(const TAppearanceType &type, ::shared::TMilliseconds remainingDuration,
-                                    bool isNotYetUsed, bool isPaused, const TAnimationInfo &animationInfo);
+        bool isNotYetUsed, bool isPaused, const TAnimationInfo &animationInfo);
 
     bool updateAnimation(::shared::TMilliseconds now) override;
 

@@ -2,8 +2,8 @@
 
 namespace dravo::appearances {
 
-TFieldEffectInstance::TFieldEffectInstance(const TAppearanceType &type, const worldmap::TWorldMapCoordinate &field,
-                                           std::uint8_t elevation, const TAnimationInfo &animationInfo)
+TFieldEffectInstance::TFieldEffectInstance(const TAppearanceType &type,
+    const worldmap::TWorldMapCoordinate &field, std::uint8_t elevation, const TAnimationInfo &animationInfo)
     : TEffectInstance(type, field, animationInfo)
     , m_SubfieldPosition(subfieldOf(field, elevation))
 {

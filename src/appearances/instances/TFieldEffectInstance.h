@@ -5,11 +5,10 @@
 namespace dravo::appearances {
 
 // An effect that plays its animation on one field and then ends.
-class TFieldEffectInstance : public TEffectInstance
-{
+class TFieldEffectInstance : public TEffectInstance {
 public:
     TFieldEffectInstance(const TAppearanceType &type, const worldmap::TWorldMapCoordinate &field,
-                         std::uint8_t elevation, const TAnimationInfo &animationInfo);
+        std::uint8_t elevation, const TAnimationInfo &animationInfo);
 
     worldmap::TWorldMapSubfieldCoordinate getSubfieldPosition() const override;
     bool isFinished() const override;

@@ -10,7 +10,7 @@ void THangableObjectAppearanceInstance::setHookDirection(std::uint8_t direction)
 {
     m_HookDirection = direction;
     const auto lastColumn = static_cast<std::uint8_t>(m_pSpriteSequence->getFrameGroup()->m_PatternWidth - 1);
-    setPattern({std::min(direction, lastColumn), 0, 0});
+    setPattern({ std::min(direction, lastColumn), 0, 0 });
 }
 
 std::uint8_t THangableObjectAppearanceInstance::getHookDirection() const

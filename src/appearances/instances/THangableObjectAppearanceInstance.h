@@ -5,8 +5,7 @@
 namespace dravo::appearances {
 
 // A picture or torch hanging on a south or east wall.
-class THangableObjectAppearanceInstance : public TObjectAppearanceInstance
-{
+class THangableObjectAppearanceInstance : public TObjectAppearanceInstance {
 public:
     using TObjectAppearanceInstance::TObjectAppearanceInstance;
 

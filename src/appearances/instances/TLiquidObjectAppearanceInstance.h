@@ -4,8 +4,7 @@
 
 namespace dravo::appearances {
 
-enum ELiquidType : std::int32_t
-{
+enum ELiquidType : std::int32_t {
     LIQUID_EMPTY,
     LIQUID_WATER,
     LIQUID_WINE,
@@ -30,11 +29,10 @@ enum ELiquidType : std::int32_t
 };
 
 // A vial or pool showing the colour of its liquid.
-class TLiquidObjectAppearanceInstance : public TObjectAppearanceInstance
-{
+class TLiquidObjectAppearanceInstance : public TObjectAppearanceInstance {
 public:
-    TLiquidObjectAppearanceInstance(const TAppearanceType &type, ELiquidType liquidType,
-                                    const TAnimationInfo &animationInfo);
+    TLiquidObjectAppearanceInstance(
+        const TAppearanceType &type, ELiquidType liquidType, const TAnimationInfo &animationInfo);
 
     ELiquidType getLiquidType() const { return m_LiquidType; }
 

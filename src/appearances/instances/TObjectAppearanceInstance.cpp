@@ -2,11 +2,11 @@
 
 namespace dravo::appearances {
 
-void TObjectAppearanceInstance::collectSpriteDrawCommandInfos(
-    const worldmap::TWorldMapCoordinate &field, std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const
+void TObjectAppearanceInstance::collectSpriteDrawCommandInfos(const worldmap::TWorldMapCoordinate &field,
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const
 {
-    infos.push_back({&getAppearanceType(), getCurrentSpriteInfo(), field, getSpriteOffset(), getMovementOffset(), 0,
-                     isOutfit()});
+    infos.push_back({ &getAppearanceType(), getCurrentSpriteInfo(), field, getSpriteOffset(),
+        getMovementOffset(), 0, isOutfit() });
 }
 
 } // namespace dravo::appearances

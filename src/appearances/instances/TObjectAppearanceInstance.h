@@ -7,13 +7,12 @@
 
 namespace dravo::appearances {
 
-class TObjectAppearanceInstance : public TWorldMapAppearanceInstance
-{
+class TObjectAppearanceInstance : public TWorldMapAppearanceInstance {
 public:
     using TWorldMapAppearanceInstance::TWorldMapAppearanceInstance;
 
     virtual void collectSpriteDrawCommandInfos(const worldmap::TWorldMapCoordinate &field,
-                                               std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const;
+        std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const;
 };
 
 } // namespace dravo::appearances

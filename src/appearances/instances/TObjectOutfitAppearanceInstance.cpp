@@ -15,24 +15,21 @@ std::shared_ptr<TAppearanceInstanceSpriteSequence> objectSequence(const TAppeara
 
 } // namespace
 
-TObjectOutfitAppearanceInstance::TObjectOutfitAppearanceInstance(const TAppearanceType &objectType,
-                                                                 const TAnimationInfo &animationInfo)
+TObjectOutfitAppearanceInstance::TObjectOutfitAppearanceInstance(
+    const TAppearanceType &objectType, const TAnimationInfo &animationInfo)
     : TObjectOutfitAppearanceInstance(objectType, objectSequence(objectType), animationInfo)
 {
 }
 
-TObjectOutfitAppearanceInstance::TObjectOutfitAppearanceInstance(
-    const TAppearanceType &objectType, const std::shared_ptr<TAppearanceInstanceSpriteSequence> &pSequence,
-    const TAnimationInfo &animationInfo)
+TObjectOutfitAppearanceInstance::TObjectOutfitAppearanceInstance(const TAppearanceType &objectType,
+    const std::shared_ptr<TAppearanceInstanceSpriteSequence> &pSequence, const TAnimationInfo &animationInfo)
     : TOutfitAppearanceInstance(objectType, pSequence, pSequence, 0, animationInfo)
 {
     // The base could only make the preview of a turning outfit.
     updatePreviewSprite();
 }
 
-void TObjectOutfitAppearanceInstance::setDirections(std::uint8_t, std::uint8_t, std::uint8_t, bool)
-{
-}
+void TObjectOutfitAppearanceInstance::setDirections(std::uint8_t, std::uint8_t, std::uint8_t, bool) { }
 
 void TObjectOutfitAppearanceInstance::updatePreviewSprite()
 {

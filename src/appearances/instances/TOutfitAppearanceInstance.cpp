@@ -12,25 +12,26 @@ constexpr std::uint32_t SouthDirection = 2;
 
 } // namespace
 
-std::shared_ptr<TAppearanceInstanceSpriteSequence> TOutfitAppearanceInstance::makeMovingSequence(const TFrameGroup &group)
+std::shared_ptr<TAppearanceInstanceSpriteSequence> TOutfitAppearanceInstance::makeMovingSequence(
+    const TFrameGroup &group)
 {
-    return std::make_shared<TAppearanceInstanceSpriteSequence>(std::make_shared<TFrameGroup>(group),
-                                                               !group.m_IsSynchronized);
+    return std::make_shared<TAppearanceInstanceSpriteSequence>(
+        std::make_shared<TFrameGroup>(group), !group.m_IsSynchronized);
 }
 
-TOutfitAppearanceInstance::TOutfitAppearanceInstance(const TAppearanceType &type, std::uint8_t direction,
-                                                     const TAnimationInfo &animationInfo)
+TOutfitAppearanceInstance::TOutfitAppearanceInstance(
+    const TAppearanceType &type, std::uint8_t direction, const TAnimationInfo &animationInfo)
     : TOutfitAppearanceInstance(type,
-                                std::make_shared<TAppearanceInstanceSpriteSequence>(
-                                    std::make_shared<TFrameGroup>(type.getIdleFrameGroup()), false),
-                                makeMovingSequence(type.getMovingFrameGroup()), direction, animationInfo)
+          std::make_shared<TAppearanceInstanceSpriteSequence>(
+              std::make_shared<TFrameGroup>(type.getIdleFrameGroup()), false),
+          makeMovingSequence(type.getMovingFrameGroup()), direction, animationInfo)
 {
 }
 
 TOutfitAppearanceInstance::TOutfitAppearanceInstance(const TAppearanceType &type,
-                                                     std::shared_ptr<TAppearanceInstanceSpriteSequence> pIdleSequence,
-                                                     std::shared_ptr<TAppearanceInstanceSpriteSequence> pMovingSequence,
-                                                     std::uint8_t direction, const TAnimationInfo &animationInfo)
+    std::shared_ptr<TAppearanceInstanceSpriteSequence> pIdleSequence,
+    std::shared_ptr<TAppearanceInstanceSpriteSequence> pMovingSequence, std::uint8_t direction,
+    const TAnimationInfo &animationInfo)
     : TAppearanceInstance(type, animationInfo)
     , m_pIdleSequence(std::move(pIdleSequence))
     , m_pMovingSequence(std::move(pMovingSequence))
@@ -52,11 +53,11 @@ bool TOutfitAppearanceInstance::isOutfit() const
     return true;
 }
 
-bool TOutfitAppearanceInstance::storeDirections(std::uint8_t idleDirection, std::uint8_t movingDirection,
-                                                std::uint8_t mountPattern, bool force)
+bool TOutfitAppearanceInstance::storeDirections(
+    std::uint8_t idleDirection, std::uint8_t movingDirection, std::uint8_t mountPattern, bool force)
 {
-    if (!force && idleDirection == m_IdleDirection && movingDirection == m_MovingDirection
-        && mountPattern == m_MountPattern)
+    if (!force && idleDirection == m_IdleDirection && movingDirection == m_MovingDirection &&
+        mountPattern == m_MountPattern)
         return false;
     m_IdleDirection = idleDirection;
     m_MovingDirection = movingDirection;
@@ -67,12 +68,12 @@ bool TOutfitAppearanceInstance::storeDirections(std::uint8_t idleDirection, std:
 void TOutfitAppearanceInstance::applyDirections()
 {
     const TReverseAddonFlags flags = getReverseAddonFlags();
-    m_pIdleSequence->setPattern({m_IdleDirection, 0, m_MountPattern}, TAnimationInfo{}, flags);
-    m_pMovingSequence->setPattern({m_MovingDirection, 0, m_MountPattern}, TAnimationInfo{}, flags);
+    m_pIdleSequence->setPattern({ m_IdleDirection, 0, m_MountPattern }, TAnimationInfo {}, flags);
+    m_pMovingSequence->setPattern({ m_MovingDirection, 0, m_MountPattern }, TAnimationInfo {}, flags);
 }
 
-void TOutfitAppearanceInstance::setDirections(std::uint8_t idleDirection, std::uint8_t movingDirection,
-                                              std::uint8_t mountPattern, bool force)
+void TOutfitAppearanceInstance::setDirections(
+    std::uint8_t idleDirection, std::uint8_t movingDirection, std::uint8_t mountPattern, bool force)
 {
     if (storeDirections(idleDirection, movingDirection, mountPattern, force))
         applyDirections();
@@ -103,8 +104,8 @@ bool TOutfitAppearanceInstance::updateSequences(::shared::TMilliseconds now, boo
     return changed;
 }
 
-void TOutfitAppearanceInstance::setMovementTiming(::shared::TMilliseconds stepDuration,
-                                                  ::shared::TMilliseconds stepStart)
+void TOutfitAppearanceInstance::setMovementTiming(
+    ::shared::TMilliseconds stepDuration, ::shared::TMilliseconds stepStart)
 {
     m_pMovingSequence->setMovementTiming(stepDuration, stepStart);
 }
@@ -127,7 +128,7 @@ std::uint8_t TOutfitAppearanceInstance::getMountPattern() const
 void TOutfitAppearanceInstance::updatePreviewSprite()
 {
     TAppearanceInstanceSpriteSequence preview(*m_pIdleSequence);
-    preview.setPattern({SouthDirection, 0, 0}, TAnimationInfo{}, getReverseAddonFlags());
+    preview.setPattern({ SouthDirection, 0, 0 }, TAnimationInfo {}, getReverseAddonFlags());
     m_pPreviewSprite = preview.getFirstSpriteInfo();
 }
 

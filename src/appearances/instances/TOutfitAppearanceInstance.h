@@ -6,19 +6,18 @@ namespace dravo::appearances {
 
 // The look of a creature, a mount or an outfit preview: one sequence for
 // standing and one for walking, each turned to its own direction.
-class TOutfitAppearanceInstance : public TAppearanceInstance
-{
+class TOutfitAppearanceInstance : public TAppearanceInstance {
 public:
     // direction: 0 north, 1 east, 2 south, 3 west.
-    TOutfitAppearanceInstance(const TAppearanceType &type, std::uint8_t direction,
-                              const TAnimationInfo &animationInfo);
+    TOutfitAppearanceInstance(
+        const TAppearanceType &type, std::uint8_t direction, const TAnimationInfo &animationInfo);
 
     bool updateAnimation(::shared::TMilliseconds now) override;
     bool isOutfit() const override;
 
     // mountPattern is 1 while the outfit rides a mount.
-    virtual void setDirections(std::uint8_t idleDirection, std::uint8_t movingDirection, std::uint8_t mountPattern,
-                               bool force);
+    virtual void setDirections(
+        std::uint8_t idleDirection, std::uint8_t movingDirection, std::uint8_t mountPattern, bool force);
     virtual const std::shared_ptr<IAppearanceInstanceSpriteInfo> &getIdleSpriteInfo() const;
     virtual const std::shared_ptr<IAppearanceInstanceSpriteInfo> &getMovingSpriteInfo() const;
     // The first picture facing south, for still pictures of the outfit.
@@ -33,12 +32,12 @@ public:
 protected:
     // The sequences are made by the caller; both are turned to the direction.
     TOutfitAppearanceInstance(const TAppearanceType &type,
-                              std::shared_ptr<TAppearanceInstanceSpriteSequence> pIdleSequence,
-                              std::shared_ptr<TAppearanceInstanceSpriteSequence> pMovingSequence,
-                              std::uint8_t direction, const TAnimationInfo &animationInfo);
+        std::shared_ptr<TAppearanceInstanceSpriteSequence> pIdleSequence,
+        std::shared_ptr<TAppearanceInstanceSpriteSequence> pMovingSequence, std::uint8_t direction,
+        const TAnimationInfo &animationInfo);
     // Directions stored; false when nothing changed and force is not set.
-    bool storeDirections(std::uint8_t idleDirection, std::uint8_t movingDirection, std::uint8_t mountPattern,
-                         bool force);
+    bool storeDirections(
+        std::uint8_t idleDirection, std::uint8_t movingDirection, std::uint8_t mountPattern, bool force);
     void applyDirections();
     static std::shared_ptr<TAppearanceInstanceSpriteSequence> makeMovingSequence(const TFrameGroup &group);
 

@@ -5,8 +5,7 @@
 namespace dravo::appearances {
 
 // Per look direction, whether an outfit draws its second add-on below the first.
-struct TReverseAddonFlags
-{
+struct TReverseAddonFlags {
     bool m_East = false;
     bool m_West = false;
     bool m_North = false;

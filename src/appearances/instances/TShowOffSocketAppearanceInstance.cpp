@@ -12,10 +12,9 @@ constexpr std::uint8_t FigureLayer = 2;
 
 } // namespace
 
-TShowOffSocketAppearanceInstance::TShowOffSocketAppearanceInstance(const TAppearanceType &type, bool isSocketVisible,
-                                                                   std::shared_ptr<TOutfitAppearanceInstance> pFigure,
-                                                                   std::shared_ptr<TOutfitAppearanceInstance> pMount,
-                                                                   const TAnimationInfo &animationInfo)
+TShowOffSocketAppearanceInstance::TShowOffSocketAppearanceInstance(const TAppearanceType &type,
+    bool isSocketVisible, std::shared_ptr<TOutfitAppearanceInstance> pFigure,
+    std::shared_ptr<TOutfitAppearanceInstance> pMount, const TAnimationInfo &animationInfo)
     : TObjectAppearanceInstance(type, animationInfo)
     , m_IsSocketVisible(isSocketVisible)
     , m_pFigure(std::move(pFigure))
@@ -25,8 +24,8 @@ TShowOffSocketAppearanceInstance::TShowOffSocketAppearanceInstance(const TAppear
 
 bool TShowOffSocketAppearanceInstance::updateAnimation(::shared::TMilliseconds now)
 {
-    return TObjectAppearanceInstance::updateAnimation(now) || (m_pFigure && m_pFigure->updateAnimation(now))
-        || (m_pMount && m_pMount->updateAnimation(now));
+    return TObjectAppearanceInstance::updateAnimation(now) ||
+        (m_pFigure && m_pFigure->updateAnimation(now)) || (m_pMount && m_pMount->updateAnimation(now));
 }
 
 worldmap::TWorldMapSubfieldExtent TShowOffSocketAppearanceInstance::getContentOffset() const
@@ -38,7 +37,8 @@ worldmap::TWorldMapSubfieldExtent TShowOffSocketAppearanceInstance::getContentOf
 }
 
 void TShowOffSocketAppearanceInstance::collectSpriteDrawCommandInfos(
-    const worldmap::TWorldMapCoordinate &field, std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const
+    const worldmap::TWorldMapCoordinate &field,
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const
 {
     std::int32_t lift = 0;
     if (m_IsSocketVisible) {
@@ -50,9 +50,11 @@ void TShowOffSocketAppearanceInstance::collectSpriteDrawCommandInfos(
     offset.y += lift;
     const worldmap::TWorldMapSubfieldExtent still(0, 0, 0);
     if (m_pMount)
-        infos.push_back({&getAppearanceType(), m_pMount->getIdleSpriteInfo(), field, offset, still, MountLayer, false});
+        infos.push_back(
+            { &getAppearanceType(), m_pMount->getIdleSpriteInfo(), field, offset, still, MountLayer, false });
     if (m_pFigure)
-        infos.push_back({&getAppearanceType(), m_pFigure->getIdleSpriteInfo(), field, offset, still, FigureLayer, false});
+        infos.push_back({ &getAppearanceType(), m_pFigure->getIdleSpriteInfo(), field, offset, still,
+            FigureLayer, false });
 }
 
 } // namespace dravo::appearances

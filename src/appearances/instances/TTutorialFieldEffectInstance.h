@@ -5,8 +5,7 @@
 namespace dravo::appearances {
 
 // A tutorial marker: it animates until its owner stops it.
-class TTutorialFieldEffectInstance : public TFieldEffectInstance
-{
+class TTutorialFieldEffectInstance : public TFieldEffectInstance {
 public:
     using TFieldEffectInstance::TFieldEffectInstance;
 

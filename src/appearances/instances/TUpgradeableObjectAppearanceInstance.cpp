@@ -2,9 +2,8 @@
 
 namespace dravo::appearances {
 
-TUpgradeableObjectAppearanceInstance::TUpgradeableObjectAppearanceInstance(const TAppearanceType &type,
-                                                                           std::uint8_t tier,
-                                                                           const TAnimationInfo &animationInfo)
+TUpgradeableObjectAppearanceInstance::TUpgradeableObjectAppearanceInstance(
+    const TAppearanceType &type, std::uint8_t tier, const TAnimationInfo &animationInfo)
     : TObjectAppearanceInstance(type, animationInfo)
     , m_Tier(tier)
 {

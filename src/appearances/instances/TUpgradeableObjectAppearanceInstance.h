@@ -4,11 +4,10 @@
 
 namespace dravo::appearances {
 
-class TUpgradeableObjectAppearanceInstance : public TObjectAppearanceInstance
-{
+class TUpgradeableObjectAppearanceInstance : public TObjectAppearanceInstance {
 public:
-    TUpgradeableObjectAppearanceInstance(const TAppearanceType &type, std::uint8_t tier,
-                                         const TAnimationInfo &animationInfo);
+    TUpgradeableObjectAppearanceInstance(
+        const TAppearanceType &type, std::uint8_t tier, const TAnimationInfo &animationInfo);
 
     std::uint8_t getTier() const { return m_Tier; }
 

@@ -5,8 +5,7 @@
 namespace dravo::appearances {
 
 // An instance that can stand on a world-map field.
-class TWorldMapAppearanceInstance : public TAppearanceInstance
-{
+class TWorldMapAppearanceInstance : public TAppearanceInstance {
 public:
     using TAppearanceInstance::TAppearanceInstance;
     ~TWorldMapAppearanceInstance() override = 0;

@@ -1,10 +1,9 @@
 #include "appearances/manager/TAppearancesManager.h"
 
+#include "appearances.pb.h"
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
 #include "appearances/types/AppearanceConversion.h"
 #include "appearances/types/TSpecialMeaningAppearanceIds.h"
-
-#include "appearances.pb.h"
 
 #include <set>
 
@@ -28,25 +27,25 @@ TAppearanceIDSet newIDSet()
 // tell which extra data follows it.
 void validateDisjoint(const TSpecialAppearancesForProtocolParsing &sets)
 {
-    const std::map<std::string, std::set<std::uint16_t>> labelled{
-        {"cumulative appearance", {sets.m_Cumulative.begin(), sets.m_Cumulative.end()}},
-        {"liquid appearance", {sets.m_Liquid.begin(), sets.m_Liquid.end()}},
-        {"container appearances", {sets.m_Container.begin(), sets.m_Container.end()}},
-        {"showoffplattform appearances", {sets.m_ShowOffSocket.begin(), sets.m_ShowOffSocket.end()}},
-        {"upgradeable appearances", {sets.m_Upgradeable.begin(), sets.m_Upgradeable.end()}},
-        {"wearout appearances", {sets.m_Wearout.begin(), sets.m_Wearout.end()}},
-        {"expire appearances", {sets.m_Expire.begin(), sets.m_Expire.end()}},
-        {"expirestop appearances", {sets.m_ExpireStop.begin(), sets.m_ExpireStop.end()}},
+    const std::map<std::string, std::set<std::uint16_t>> labelled {
+        { "cumulative appearance", { sets.m_Cumulative.begin(), sets.m_Cumulative.end() } },
+        { "liquid appearance", { sets.m_Liquid.begin(), sets.m_Liquid.end() } },
+        { "container appearances", { sets.m_Container.begin(), sets.m_Container.end() } },
+        { "showoffplattform appearances", { sets.m_ShowOffSocket.begin(), sets.m_ShowOffSocket.end() } },
+        { "upgradeable appearances", { sets.m_Upgradeable.begin(), sets.m_Upgradeable.end() } },
+        { "wearout appearances", { sets.m_Wearout.begin(), sets.m_Wearout.end() } },
+        { "expire appearances", { sets.m_Expire.begin(), sets.m_Expire.end() } },
+        { "expirestop appearances", { sets.m_ExpireStop.begin(), sets.m_ExpireStop.end() } },
     };
     for (const auto &[labelA, setA] : labelled) {
         for (const auto &[labelB, setB] : labelled) {
             if (labelA == labelB)
                 continue;
-            const bool overlap = std::any_of(setA.begin(), setA.end(),
-                                             [&setB = setB](std::uint16_t id) { return setB.count(id) != 0; });
+            const bool overlap = std::any_of(
+                setA.begin(), setA.end(), [&setB = setB](std::uint16_t id) { return setB.count(id) != 0; });
             if (overlap)
-                throw std::invalid_argument("A " + labelA + " can't be at the same time a " + labelB
-                                            + " and vice versa");
+                throw std::invalid_argument(
+                    "A " + labelA + " can't be at the same time a " + labelB + " and vice versa");
         }
     }
 }
@@ -66,19 +65,20 @@ void storeSpecialMeaningIds(const pb::Appearances &appearances)
 
 } // namespace
 
-TAppearancesManager::TAppearancesManager(std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> pSpritesheetMapping)
+TAppearancesManager::TAppearancesManager(
+    std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> pSpritesheetMapping)
     : m_pSpritesheetMapping(std::move(pSpritesheetMapping))
     , m_pUseableAppearances(std::make_shared<TUseableAppearances>())
 {
-    for (const int category : {APPEARANCE_CATEGORY_OBJECT, APPEARANCE_CATEGORY_OUTFIT, APPEARANCE_CATEGORY_EFFECT,
-                               APPEARANCE_CATEGORY_MISSILE})
+    for (const int category : { APPEARANCE_CATEGORY_OBJECT, APPEARANCE_CATEGORY_OUTFIT,
+             APPEARANCE_CATEGORY_EFFECT, APPEARANCE_CATEGORY_MISSILE })
         m_AppearanceTypes[category];
 }
 
 TAppearancesManager::~TAppearancesManager() = default;
 
-void TAppearancesManager::loadAppearances(const QByteArray &bytes,
-                                          const std::shared_ptr<sprites::TSpritesheetsMetadataManager> &pMetadata)
+void TAppearancesManager::loadAppearances(
+    const QByteArray &bytes, const std::shared_ptr<sprites::TSpritesheetsMetadataManager> &pMetadata)
 {
     pb::Appearances appearances;
     // A file the parser rejects would otherwise load as whatever it kept and
@@ -87,12 +87,13 @@ void TAppearancesManager::loadAppearances(const QByteArray &bytes,
         throw std::runtime_error("the appearances are no valid Appearances message");
     storeSpecialMeaningIds(appearances);
 
-    const std::pair<EAppearanceCategory, const google::protobuf::RepeatedPtrField<pb::Appearance> *> lists[] = {
-        {APPEARANCE_CATEGORY_EFFECT, &appearances.effect()},
-        {APPEARANCE_CATEGORY_MISSILE, &appearances.missile()},
-        {APPEARANCE_CATEGORY_OBJECT, &appearances.object()},
-        {APPEARANCE_CATEGORY_OUTFIT, &appearances.outfit()},
-    };
+    const std::pair<EAppearanceCategory, const google::protobuf::RepeatedPtrField<pb::Appearance> *>
+        lists[] = {
+            { APPEARANCE_CATEGORY_EFFECT, &appearances.effect() },
+            { APPEARANCE_CATEGORY_MISSILE, &appearances.missile() },
+            { APPEARANCE_CATEGORY_OBJECT, &appearances.object() },
+            { APPEARANCE_CATEGORY_OUTFIT, &appearances.outfit() },
+        };
     for (const auto &[category, list] : lists) {
         std::map<std::uint16_t, TAppearanceType> converted;
         for (const pb::Appearance &appearance : *list) {
@@ -105,23 +106,24 @@ void TAppearancesManager::loadAppearances(const QByteArray &bytes,
 
     m_pMarketAppearanceTypes = std::make_shared<std::vector<TAppearanceType>>();
     m_pSkillWheelGemAppearanceTypes = std::make_unique<std::vector<TAppearanceType>>();
-    auto pSpecial = std::make_shared<TSpecialAppearancesForProtocolParsing>(TSpecialAppearancesForProtocolParsing{
-        newIDSet(), newIDSet(), newIDSet(), newIDSet(), newIDSet(), newIDSet(), newIDSet(), newIDSet(), newIDSet()});
+    auto pSpecial = std::make_shared<TSpecialAppearancesForProtocolParsing>(
+        TSpecialAppearancesForProtocolParsing { newIDSet(), newIDSet(), newIDSet(), newIDSet(), newIDSet(),
+            newIDSet(), newIDSet(), newIDSet(), newIDSet() });
     TAppearanceIDSet useable = newIDSet();
     for (const auto &[id, type] : m_AppearanceTypes.at(APPEARANCE_CATEGORY_OBJECT)) {
         if (type.m_pMarketProperties)
             m_pMarketAppearanceTypes->push_back(type);
         const std::pair<bool, TAppearanceIDSet *> kinds[] = {
-            {type.m_IsCumulative, &pSpecial->m_Cumulative},
-            {type.m_IsLiquidPool || type.m_IsLiquidContainer, &pSpecial->m_Liquid},
-            {type.m_IsMultiUse, &useable},
-            {type.m_IsContainer, &pSpecial->m_Container},
-            {type.m_IsShowOffSocket, &pSpecial->m_ShowOffSocket},
-            {type.m_UpgradeClassification.has_value(), &pSpecial->m_Upgradeable},
-            {type.m_IsWearout, &pSpecial->m_Wearout},
-            {type.m_IsExpire, &pSpecial->m_Expire},
-            {type.m_IsExpireStop, &pSpecial->m_ExpireStop},
-            {type.m_IsDecoItemKit, &pSpecial->m_DecoItemKit},
+            { type.m_IsCumulative, &pSpecial->m_Cumulative },
+            { type.m_IsLiquidPool || type.m_IsLiquidContainer, &pSpecial->m_Liquid },
+            { type.m_IsMultiUse, &useable },
+            { type.m_IsContainer, &pSpecial->m_Container },
+            { type.m_IsShowOffSocket, &pSpecial->m_ShowOffSocket },
+            { type.m_UpgradeClassification.has_value(), &pSpecial->m_Upgradeable },
+            { type.m_IsWearout, &pSpecial->m_Wearout },
+            { type.m_IsExpire, &pSpecial->m_Expire },
+            { type.m_IsExpireStop, &pSpecial->m_ExpireStop },
+            { type.m_IsDecoItemKit, &pSpecial->m_DecoItemKit },
         };
         for (const auto &[applies, set] : kinds) {
             if (applies)
@@ -172,7 +174,7 @@ void TAppearancesManager::postprocessAppearances(const sprites::TSpritesheetsMet
 
     const TSpecialMeaningAppearanceIds &ids = TSpecialMeaningAppearanceIds::current();
     auto &objects = m_AppearanceTypes.at(APPEARANCE_CATEGORY_OBJECT);
-    for (const std::uint16_t coin : {ids.m_GoldCoinID, ids.m_PlatinumCoinID, ids.m_CrystalCoinID})
+    for (const std::uint16_t coin : { ids.m_GoldCoinID, ids.m_PlatinumCoinID, ids.m_CrystalCoinID })
         objects[coin].m_ObjectCategory = common::OBJECT_CATEGORY_GOLD;
 }
 
@@ -189,7 +191,8 @@ const TAppearanceType &TAppearancesManager::getAppearanceType(int category, cons
     return it->second;
 }
 
-void TAppearancesManager::insertAppearanceType(int category, const std::uint16_t &id, const TAppearanceType &type)
+void TAppearancesManager::insertAppearanceType(
+    int category, const std::uint16_t &id, const TAppearanceType &type)
 {
     m_AppearanceTypes.at(category).emplace(id, type);
 }
@@ -199,7 +202,8 @@ bool TAppearancesManager::hasAppearanceType(int category, const std::uint16_t &i
     return m_AppearanceTypes.at(category).count(id) != 0;
 }
 
-const TSpecialAppearancesForProtocolParsing &TAppearancesManager::getSpecialAppearancesForProtocolParsing() const
+const TSpecialAppearancesForProtocolParsing &
+TAppearancesManager::getSpecialAppearancesForProtocolParsing() const
 {
     static const TSpecialAppearancesForProtocolParsing empty;
     return m_pSpecialAppearancesForProtocolParsing ? *m_pSpecialAppearancesForProtocolParsing : empty;
@@ -215,8 +219,8 @@ std::vector<TAppearanceType> TAppearancesManager::getMarketAppearanceTypes() con
     return m_pMarketAppearanceTypes ? *m_pMarketAppearanceTypes : std::vector<TAppearanceType>();
 }
 
-std::vector<TAppearanceType>
-TAppearancesManager::objectTypesWhere(const std::function<bool(const TAppearanceType &)> &condition) const
+std::vector<TAppearanceType> TAppearancesManager::objectTypesWhere(
+    const std::function<bool(const TAppearanceType &)> &condition) const
 {
     std::vector<TAppearanceType> types;
     for (const auto &[id, type] : m_AppearanceTypes.at(APPEARANCE_CATEGORY_OBJECT)) {
@@ -233,16 +237,19 @@ std::vector<TAppearanceType> TAppearancesManager::getNpcTradedAppearanceTypes() 
 
 std::vector<TAppearanceType> TAppearancesManager::getCyclopediaAppearanceTypes() const
 {
-    return objectTypesWhere(
-        [](const TAppearanceType &type) { return type.m_CyclopediaType && *type.m_CyclopediaType == type.m_ID; });
+    return objectTypesWhere([](const TAppearanceType &type) {
+        return type.m_CyclopediaType && *type.m_CyclopediaType == type.m_ID;
+    });
 }
 
 std::vector<TAppearanceType> TAppearancesManager::getSkillWheelGemAppearanceTypes() const
 {
-    return m_pSkillWheelGemAppearanceTypes ? *m_pSkillWheelGemAppearanceTypes : std::vector<TAppearanceType>();
+    return m_pSkillWheelGemAppearanceTypes ? *m_pSkillWheelGemAppearanceTypes
+                                           : std::vector<TAppearanceType>();
 }
 
-void TAppearancesManager::forEachAppearanceType(const std::function<bool(const TAppearanceType &)> &function) const
+void TAppearancesManager::forEachAppearanceType(
+    const std::function<bool(const TAppearanceType &)> &function) const
 {
     for (const auto &[category, byID] : m_AppearanceTypes) {
         for (const auto &[id, type] : byID) {
@@ -252,7 +259,8 @@ void TAppearancesManager::forEachAppearanceType(const std::function<bool(const T
     }
 }
 
-std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> TAppearancesManager::getAppearanceTypeSpritesheetMapping() const
+std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping>
+TAppearancesManager::getAppearanceTypeSpritesheetMapping() const
 {
     return m_pSpritesheetMapping;
 }

@@ -19,16 +19,16 @@ namespace dravo::appearances {
 
 // Every appearance type of the client by category and id, loaded from the
 // appearances file.
-class TAppearancesManager
-{
+class TAppearancesManager {
 public:
-    explicit TAppearancesManager(std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> pSpritesheetMapping);
+    explicit TAppearancesManager(
+        std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> pSpritesheetMapping);
     virtual ~TAppearancesManager();
 
     // Throws when the bytes are no appearances message, for values the client
     // does not know, and for objects of two special kinds at once.
-    virtual void loadAppearances(const QByteArray &bytes,
-                                 const std::shared_ptr<sprites::TSpritesheetsMetadataManager> &pMetadata);
+    virtual void loadAppearances(
+        const QByteArray &bytes, const std::shared_ptr<sprites::TSpritesheetsMetadataManager> &pMetadata);
     // Makes outfit 0 from effect 13, registers every type's sheets and gives
     // the coins their category.
     virtual void postprocessAppearances(const sprites::TSpritesheetsMetadataManager &metadata);
@@ -43,10 +43,12 @@ public:
     virtual std::vector<TAppearanceType> getSkillWheelGemAppearanceTypes() const;
     // Categories, then ids ascending; stops at the first false.
     virtual void forEachAppearanceType(const std::function<bool(const TAppearanceType &)> &function) const;
-    virtual std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> getAppearanceTypeSpritesheetMapping() const;
+    virtual std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping>
+    getAppearanceTypeSpritesheetMapping() const;
 
 private:
-    std::vector<TAppearanceType> objectTypesWhere(const std::function<bool(const TAppearanceType &)> &condition) const;
+    std::vector<TAppearanceType> objectTypesWhere(
+        const std::function<bool(const TAppearanceType &)> &condition) const;
     void linkExpireCounterparts();
 
     std::map<int, std::map<std::uint16_t, TAppearanceType>> m_AppearanceTypes;

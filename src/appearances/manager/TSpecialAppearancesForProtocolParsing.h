@@ -9,8 +9,7 @@ using TAppearanceIDSet = std::unordered_set<std::uint16_t>;
 
 // The object type ids after which the protocol carries extra data. A
 // translator keeps its own copy, so later loads never change it underneath.
-struct TSpecialAppearancesForProtocolParsing
-{
+struct TSpecialAppearancesForProtocolParsing {
     TAppearanceIDSet m_Cumulative;
     TAppearanceIDSet m_Liquid;
     TAppearanceIDSet m_Container;
@@ -23,8 +22,7 @@ struct TSpecialAppearancesForProtocolParsing
 };
 
 // The multi-use object types; one object per manager, refilled in place.
-struct TUseableAppearances
-{
+struct TUseableAppearances {
     TAppearanceIDSet m_Useable;
 };
 

@@ -9,8 +9,8 @@ namespace {
 
 constexpr int Columns = 19;
 constexpr int LastIndex = 133;
-constexpr std::array<double, 7> Saturation{0.25, 0.25, 0.5, 0.667, 1.0, 1.0, 1.0};
-constexpr std::array<double, 7> Value{1.0, 0.75, 0.75, 0.75, 1.0, 0.75, 0.5};
+constexpr std::array<double, 7> Saturation { 0.25, 0.25, 0.5, 0.667, 1.0, 1.0, 1.0 };
+constexpr std::array<double, 7> Value { 1.0, 0.75, 0.75, 0.75, 1.0, 0.75, 0.5 };
 
 } // namespace
 
@@ -26,7 +26,7 @@ QColor outfitColorFromIndex(std::uint8_t index)
     } else {
         // Row 7 only holds the grey of index 133, so rows of hues stop at 6.
         color = QColor::fromHsvF(column / 18.0, Saturation[static_cast<std::size_t>(row)],
-                                 Value[static_cast<std::size_t>(row)], 1.0);
+            Value[static_cast<std::size_t>(row)], 1.0);
     }
     // Equal palette colours must compare equal whatever the HSV rounding did.
     return QColor::fromRgba(color.rgba());

@@ -7,8 +7,7 @@
 
 namespace dravo::appearances {
 
-enum ESpriteInfoKind : int
-{
+enum ESpriteInfoKind : int {
     SPRITE_INFO_SPRITESHEET = 0,
     SPRITE_INFO_MASKED = 1,
     SPRITE_INFO_LAYERED = 2,
@@ -18,8 +17,7 @@ enum ESpriteInfoKind : int
 };
 
 // The picture of one animation phase of an appearance instance; immutable.
-class IAppearanceInstanceSpriteInfo : public sprites::ISpriteIdentifier
-{
+class IAppearanceInstanceSpriteInfo : public sprites::ISpriteIdentifier {
 public:
     static constexpr int Kind = 2;
 
@@ -31,8 +29,7 @@ public:
 
 // Kind, sprite-info kind, clone and the kind checks of equals for every sprite info.
 template<typename Derived, int SpriteInfoKind>
-class TAppearanceInstanceSpriteInfoBase : public IAppearanceInstanceSpriteInfo
-{
+class TAppearanceInstanceSpriteInfoBase : public IAppearanceInstanceSpriteInfo {
 public:
     int kind() const final { return Kind; }
     int getSpriteInfoKind() const final { return SpriteInfoKind; }

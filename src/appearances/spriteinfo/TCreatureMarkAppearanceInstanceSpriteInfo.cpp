@@ -11,7 +11,8 @@ const QSize MarkSize(32, 32);
 
 } // namespace
 
-TCreatureMarkAppearanceInstanceSpriteInfo::TCreatureMarkAppearanceInstanceSpriteInfo(std::vector<QColor> markColors)
+TCreatureMarkAppearanceInstanceSpriteInfo::TCreatureMarkAppearanceInstanceSpriteInfo(
+    std::vector<QColor> markColors)
     : m_MarkColors(std::move(markColors))
 {
 }

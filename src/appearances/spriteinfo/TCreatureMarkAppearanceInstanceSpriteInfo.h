@@ -10,8 +10,8 @@ namespace dravo::appearances {
 
 // The frames around a marked creature, outermost first.
 class TCreatureMarkAppearanceInstanceSpriteInfo
-    : public TAppearanceInstanceSpriteInfoBase<TCreatureMarkAppearanceInstanceSpriteInfo, SPRITE_INFO_CREATURE_MARK>
-{
+    : public TAppearanceInstanceSpriteInfoBase<TCreatureMarkAppearanceInstanceSpriteInfo,
+          SPRITE_INFO_CREATURE_MARK> {
 public:
     explicit TCreatureMarkAppearanceInstanceSpriteInfo(std::vector<QColor> markColors);
 

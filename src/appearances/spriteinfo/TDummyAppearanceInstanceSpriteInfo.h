@@ -6,8 +6,7 @@ namespace dravo::appearances {
 
 // Stands for nothing to draw; all dummies are equal.
 class TDummyAppearanceInstanceSpriteInfo
-    : public TAppearanceInstanceSpriteInfoBase<TDummyAppearanceInstanceSpriteInfo, SPRITE_INFO_DUMMY>
-{
+    : public TAppearanceInstanceSpriteInfoBase<TDummyAppearanceInstanceSpriteInfo, SPRITE_INFO_DUMMY> {
 public:
     bool equalsSameKind(const TDummyAppearanceInstanceSpriteInfo &other) const;
     std::uint64_t hash() const override;

@@ -11,14 +11,15 @@ TLayeredAppearanceInstanceSpriteInfo::TLayeredAppearanceInstanceSpriteInfo(
 {
 }
 
-bool TLayeredAppearanceInstanceSpriteInfo::equalsSameKind(const TLayeredAppearanceInstanceSpriteInfo &other) const
+bool TLayeredAppearanceInstanceSpriteInfo::equalsSameKind(
+    const TLayeredAppearanceInstanceSpriteInfo &other) const
 {
     return std::equal(m_Layers.begin(), m_Layers.end(), other.m_Layers.begin(), other.m_Layers.end(),
-                      [](const auto &left, const auto &right) {
-                          if (!left || !right)
-                              return !left && !right;
-                          return left->equals(*right);
-                      });
+        [](const auto &left, const auto &right) {
+            if (!left || !right)
+                return !left && !right;
+            return left->equals(*right);
+        });
 }
 
 std::uint64_t TLayeredAppearanceInstanceSpriteInfo::hash() const

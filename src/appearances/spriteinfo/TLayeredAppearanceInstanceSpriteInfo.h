@@ -9,11 +9,10 @@ namespace dravo::appearances {
 
 // Sprites drawn over each other, bottom layer first (an outfit with add-ons).
 class TLayeredAppearanceInstanceSpriteInfo
-    : public TAppearanceInstanceSpriteInfoBase<TLayeredAppearanceInstanceSpriteInfo, SPRITE_INFO_LAYERED>
-{
+    : public TAppearanceInstanceSpriteInfoBase<TLayeredAppearanceInstanceSpriteInfo, SPRITE_INFO_LAYERED> {
 public:
-    TLayeredAppearanceInstanceSpriteInfo(std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> layers,
-                                         const QRect &boundingRect);
+    TLayeredAppearanceInstanceSpriteInfo(
+        std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> layers, const QRect &boundingRect);
 
     bool equalsSameKind(const TLayeredAppearanceInstanceSpriteInfo &other) const;
     std::uint64_t hash() const override;

@@ -10,8 +10,8 @@ namespace {
 std::uint32_t colorsHash(const std::array<QColor, 4> &colors)
 {
     using E = TMaskedAppearanceInstanceSpriteInfo;
-    return (colors[E::COLOR_TORSO].rgba() * 7U) ^ (colors[E::COLOR_LEGS].rgba() * 11U) ^ colors[E::COLOR_HEAD].rgba()
-        ^ (colors[E::COLOR_DETAIL].rgba() * 13U);
+    return (colors[E::COLOR_TORSO].rgba() * 7U) ^ (colors[E::COLOR_LEGS].rgba() * 11U) ^
+        colors[E::COLOR_HEAD].rgba() ^ (colors[E::COLOR_DETAIL].rgba() * 13U);
 }
 
 } // namespace
@@ -28,10 +28,11 @@ TMaskedAppearanceInstanceSpriteInfo::TMaskedAppearanceInstanceSpriteInfo(
 {
 }
 
-bool TMaskedAppearanceInstanceSpriteInfo::equalsSameKind(const TMaskedAppearanceInstanceSpriteInfo &other) const
+bool TMaskedAppearanceInstanceSpriteInfo::equalsSameKind(
+    const TMaskedAppearanceInstanceSpriteInfo &other) const
 {
-    return m_Colors == other.m_Colors && spriteIDOf(m_pSprite) == spriteIDOf(other.m_pSprite)
-        && spriteIDOf(m_pMaskSprite) == spriteIDOf(other.m_pMaskSprite);
+    return m_Colors == other.m_Colors && spriteIDOf(m_pSprite) == spriteIDOf(other.m_pSprite) &&
+        spriteIDOf(m_pMaskSprite) == spriteIDOf(other.m_pMaskSprite);
 }
 
 std::uint64_t TMaskedAppearanceInstanceSpriteInfo::hash() const

@@ -13,11 +13,9 @@ namespace dravo::appearances {
 // An outfit sprite coloured through its mask: yellow marks the head, red the
 // torso, green the legs and blue the detail.
 class TMaskedAppearanceInstanceSpriteInfo
-    : public TAppearanceInstanceSpriteInfoBase<TMaskedAppearanceInstanceSpriteInfo, SPRITE_INFO_MASKED>
-{
+    : public TAppearanceInstanceSpriteInfoBase<TMaskedAppearanceInstanceSpriteInfo, SPRITE_INFO_MASKED> {
 public:
-    enum EColor
-    {
+    enum EColor {
         COLOR_HEAD = 0,
         COLOR_TORSO = 1,
         COLOR_LEGS = 2,
@@ -25,8 +23,8 @@ public:
     };
 
     TMaskedAppearanceInstanceSpriteInfo(std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> pSprite,
-                                        std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> pMaskSprite,
-                                        const std::array<QColor, 4> &colors, const QRect &boundingRect);
+        std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> pMaskSprite, const std::array<QColor, 4> &colors,
+        const QRect &boundingRect);
 
     bool equalsSameKind(const TMaskedAppearanceInstanceSpriteInfo &other) const;
     std::uint64_t hash() const override;
@@ -34,7 +32,10 @@ public:
     QSize getSpriteSize() const override;
 
     const std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> &getSprite() const { return m_pSprite; }
-    const std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> &getMaskSprite() const { return m_pMaskSprite; }
+    const std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> &getMaskSprite() const
+    {
+        return m_pMaskSprite;
+    }
     const std::array<QColor, 4> &getColors() const { return m_Colors; }
 
 private:

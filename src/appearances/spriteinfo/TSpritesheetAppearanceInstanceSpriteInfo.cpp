@@ -21,7 +21,8 @@ TSpritesheetAppearanceInstanceSpriteInfo::TSpritesheetAppearanceInstanceSpriteIn
 {
 }
 
-bool TSpritesheetAppearanceInstanceSpriteInfo::equalsSameKind(const TSpritesheetAppearanceInstanceSpriteInfo &other) const
+bool TSpritesheetAppearanceInstanceSpriteInfo::equalsSameKind(
+    const TSpritesheetAppearanceInstanceSpriteInfo &other) const
 {
     return getSpriteID() == other.getSpriteID();
 }

@@ -9,11 +9,11 @@ namespace dravo::appearances {
 
 // One sprite as it lies in its sheet. A missing record counts as sprite id 0.
 class TSpritesheetAppearanceInstanceSpriteInfo
-    : public TAppearanceInstanceSpriteInfoBase<TSpritesheetAppearanceInstanceSpriteInfo, SPRITE_INFO_SPRITESHEET>
-{
+    : public TAppearanceInstanceSpriteInfoBase<TSpritesheetAppearanceInstanceSpriteInfo,
+          SPRITE_INFO_SPRITESHEET> {
 public:
-    TSpritesheetAppearanceInstanceSpriteInfo(std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> pSprite,
-                                             const QRect &boundingRect);
+    TSpritesheetAppearanceInstanceSpriteInfo(
+        std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> pSprite, const QRect &boundingRect);
 
     bool equalsSameKind(const TSpritesheetAppearanceInstanceSpriteInfo &other) const;
     std::uint64_t hash() const override;

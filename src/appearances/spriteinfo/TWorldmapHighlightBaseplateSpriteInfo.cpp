@@ -14,7 +14,8 @@ TWorldmapHighlightBaseplateSpriteInfo::TWorldmapHighlightBaseplateSpriteInfo(std
 {
 }
 
-bool TWorldmapHighlightBaseplateSpriteInfo::equalsSameKind(const TWorldmapHighlightBaseplateSpriteInfo &other) const
+bool TWorldmapHighlightBaseplateSpriteInfo::equalsSameKind(
+    const TWorldmapHighlightBaseplateSpriteInfo &other) const
 {
     return m_Frame == other.m_Frame;
 }

@@ -7,8 +7,7 @@ namespace dravo::appearances {
 // One frame of the world-map highlight base plate strip.
 class TWorldmapHighlightBaseplateSpriteInfo
     : public TAppearanceInstanceSpriteInfoBase<TWorldmapHighlightBaseplateSpriteInfo,
-                                               SPRITE_INFO_WORLDMAP_HIGHLIGHT_BASEPLATE>
-{
+          SPRITE_INFO_WORLDMAP_HIGHLIGHT_BASEPLATE> {
 public:
     explicit TWorldmapHighlightBaseplateSpriteInfo(std::uint8_t frame);
 

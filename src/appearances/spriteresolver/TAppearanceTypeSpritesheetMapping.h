@@ -16,14 +16,13 @@ class TSpritesheetsMetadataManager;
 
 // The sprite sheets each appearance type draws from, so that they can be
 // loaded before the first instance of the type is drawn.
-class TAppearanceTypeSpritesheetMapping
-{
+class TAppearanceTypeSpritesheetMapping {
 public:
     TAppearanceTypeSpritesheetMapping();
     virtual ~TAppearanceTypeSpritesheetMapping();
 
-    virtual void addAppearanceType(const TSpritesheetsMetadataManager &metadata,
-                                   const appearances::TAppearanceType &type);
+    virtual void addAppearanceType(
+        const TSpritesheetsMetadataManager &metadata, const appearances::TAppearanceType &type);
     // Throws std::out_of_range for a category outside 0 to 3.
     virtual const std::set<TSpritesheetID> &getSpritesheetIDsForAppearanceType(
         const appearances::TAppearanceType &type) const;

@@ -37,7 +37,7 @@ constexpr std::int32_t MinimapColorLayer = 0;
 constexpr std::int32_t MinimapWaypointCostLayer = 1;
 
 // Mask colours: yellow, red, green and blue select head, torso, legs and detail.
-constexpr std::array<QRgb, 4> MaskColors{0xFFFFFF00U, 0xFFFF0000U, 0xFF00FF00U, 0xFF0000FFU};
+constexpr std::array<QRgb, 4> MaskColors { 0xFFFFFF00U, 0xFFFF0000U, 0xFF00FF00U, 0xFF0000FFU };
 
 std::shared_ptr<TSprite> flagged(std::shared_ptr<TSprite> sprite, bool trim)
 {
@@ -67,8 +67,8 @@ QImage colorize(const QImage &base, const QImage &mask, const std::array<QColor,
             // A mask smaller than its base leaves the rest of the base white-lit.
             const QRgb p = chosen.valid(x, y) ? chosen.pixel(x, y) : 0xFFFFFFFFU;
             result.setPixel(x, y,
-                            qRgba(qRed(o) * qRed(p) / 255, qGreen(o) * qGreen(p) / 255, qBlue(o) * qBlue(p) / 255,
-                                  qAlpha(o)));
+                qRgba(qRed(o) * qRed(p) / 255, qGreen(o) * qGreen(p) / 255, qBlue(o) * qBlue(p) / 255,
+                    qAlpha(o)));
         }
     }
     return result;
@@ -89,8 +89,8 @@ QImage tinted(QImage image, const QColor &color)
             const int red = (qRed(p) + color.red()) * 127 / 255;
             const int green = (qGreen(p) + color.green()) * 127 / 255;
             const int blue = (qBlue(p) + color.blue()) * 127 / 255;
-            line[x] = static_cast<QRgb>(a) << 24 | static_cast<QRgb>(red) << 16 | static_cast<QRgb>(green) << 8
-                | static_cast<QRgb>(blue);
+            line[x] = static_cast<QRgb>(a) << 24 | static_cast<QRgb>(red) << 16 |
+                static_cast<QRgb>(green) << 8 | static_cast<QRgb>(blue);
         }
     }
     return image;
@@ -113,7 +113,7 @@ QImage filled(QImage image, const QColor &color)
 } // namespace
 
 TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
-                                 std::shared_ptr<minimap::TMinimapTileManager> pMinimapTileManager)
+    std::shared_ptr<minimap::TMinimapTileManager> pMinimapTileManager)
     : m_PlaceholderImage(PlaceholderSide, PlaceholderSide, QImage::Format_ARGB32_Premultiplied)
     , m_pSpritesheetManager(std::move(pSpritesheetManager))
     , m_pMinimapTileManager(std::move(pMinimapTileManager))
@@ -150,7 +150,8 @@ void TSpriteResolver::processPendingRequests()
         }
         std::shared_ptr<const ISpriteIdentifier> pIdentifier = (*it)->clone();
         it = m_PendingRequests.erase(it);
-        answers.push_back(std::make_shared<input::TGameActionSpriteResolved>(std::move(pIdentifier), std::move(pSprite)));
+        answers.push_back(
+            std::make_shared<input::TGameActionSpriteResolved>(std::move(pIdentifier), std::move(pSprite)));
     }
     if (!m_PendingRequests.empty())
         m_RetryTimer.start();
@@ -170,7 +171,7 @@ std::shared_ptr<TSprite> TSpriteResolver::resolve(const ISpriteIdentifier &ident
     case appearances::IAppearanceInstanceSpriteInfo::Kind:
         return flagged(resolveAppearanceInstanceSpriteInfo(
                            static_cast<const appearances::IAppearanceInstanceSpriteInfo &>(identifier)),
-                       true);
+            true);
     case TAssetSpritesheetIdentifier::Kind:
         return resolveAssetSpritesheet(static_cast<const TAssetSpritesheetIdentifier &>(identifier));
     case TMinimapTileSpritesheetIdentifier::Kind:
@@ -182,16 +183,19 @@ std::shared_ptr<TSprite> TSpriteResolver::resolve(const ISpriteIdentifier &ident
     }
 }
 
-std::shared_ptr<TSprite>
-TSpriteResolver::resolveAppearanceInstanceSpriteInfo(const appearances::IAppearanceInstanceSpriteInfo &info)
+std::shared_ptr<TSprite> TSpriteResolver::resolveAppearanceInstanceSpriteInfo(
+    const appearances::IAppearanceInstanceSpriteInfo &info)
 {
     switch (info.getSpriteInfoKind()) {
     case appearances::SPRITE_INFO_SPRITESHEET:
-        return resolveSpritesheetSpriteInfo(static_cast<const appearances::TSpritesheetAppearanceInstanceSpriteInfo &>(info));
+        return resolveSpritesheetSpriteInfo(
+            static_cast<const appearances::TSpritesheetAppearanceInstanceSpriteInfo &>(info));
     case appearances::SPRITE_INFO_MASKED:
-        return resolveMaskedSpriteInfo(static_cast<const appearances::TMaskedAppearanceInstanceSpriteInfo &>(info));
+        return resolveMaskedSpriteInfo(
+            static_cast<const appearances::TMaskedAppearanceInstanceSpriteInfo &>(info));
     case appearances::SPRITE_INFO_LAYERED:
-        return resolveLayeredSpriteInfo(static_cast<const appearances::TLayeredAppearanceInstanceSpriteInfo &>(info));
+        return resolveLayeredSpriteInfo(
+            static_cast<const appearances::TLayeredAppearanceInstanceSpriteInfo &>(info));
     case appearances::SPRITE_INFO_CREATURE_MARK:
         return resolveCreatureMarkSpriteInfo(
             static_cast<const appearances::TCreatureMarkAppearanceInstanceSpriteInfo &>(info));
@@ -203,8 +207,8 @@ TSpriteResolver::resolveAppearanceInstanceSpriteInfo(const appearances::IAppeara
     }
 }
 
-std::shared_ptr<TSprite>
-TSpriteResolver::resolveSpritesheetSpriteInfo(const appearances::TSpritesheetAppearanceInstanceSpriteInfo &info)
+std::shared_ptr<TSprite> TSpriteResolver::resolveSpritesheetSpriteInfo(
+    const appearances::TSpritesheetAppearanceInstanceSpriteInfo &info)
 {
     const auto &record = info.getSprite();
     if (!record)
@@ -212,14 +216,14 @@ TSpriteResolver::resolveSpritesheetSpriteInfo(const appearances::TSpritesheetApp
     TSpritesheetPointer sheet = m_pSpritesheetManager->getSpritesheet(record->m_SpritesheetFile);
     if (!sheet)
         return {};
-    return std::make_shared<TSpriteInSpritesheet>(
-        std::move(sheet), QRect(record->m_SourceRect.topLeft(),
-                                QSize(static_cast<int>(record->m_Width), static_cast<int>(record->m_Height))),
+    return std::make_shared<TSpriteInSpritesheet>(std::move(sheet),
+        QRect(record->m_SourceRect.topLeft(),
+            QSize(static_cast<int>(record->m_Width), static_cast<int>(record->m_Height))),
         record->m_IsOpaque);
 }
 
-std::shared_ptr<TSprite>
-TSpriteResolver::resolveMaskedSpriteInfo(const appearances::TMaskedAppearanceInstanceSpriteInfo &info)
+std::shared_ptr<TSprite> TSpriteResolver::resolveMaskedSpriteInfo(
+    const appearances::TMaskedAppearanceInstanceSpriteInfo &info)
 {
     const auto &baseRecord = info.getSprite();
     const auto &maskRecord = info.getMaskSprite();
@@ -230,10 +234,10 @@ TSpriteResolver::resolveMaskedSpriteInfo(const appearances::TMaskedAppearanceIns
     if (!baseSheet || !maskSheet)
         return {};
     const auto cellOf = [](const TSpritesheetPointer &sheet, const auto &record) {
-        return TSpriteInSpritesheet(sheet, QRect(record->m_SourceRect.topLeft(),
-                                                 QSize(static_cast<int>(record->m_Width),
-                                                       static_cast<int>(record->m_Height))),
-                                    false)
+        return TSpriteInSpritesheet(sheet,
+            QRect(record->m_SourceRect.topLeft(),
+                QSize(static_cast<int>(record->m_Width), static_cast<int>(record->m_Height))),
+            false)
             .image()
             // Decoded sheets are premultiplied already; the colouring works on
             // premultiplied words, which stay valid when scaled down channel by channel.
@@ -243,8 +247,8 @@ TSpriteResolver::resolveMaskedSpriteInfo(const appearances::TMaskedAppearanceIns
         colorize(cellOf(baseSheet, baseRecord), cellOf(maskSheet, maskRecord), info.getColors()));
 }
 
-std::shared_ptr<TSprite>
-TSpriteResolver::resolveLayeredSpriteInfo(const appearances::TLayeredAppearanceInstanceSpriteInfo &info)
+std::shared_ptr<TSprite> TSpriteResolver::resolveLayeredSpriteInfo(
+    const appearances::TLayeredAppearanceInstanceSpriteInfo &info)
 {
     const auto &layers = info.getLayers();
     if (layers.empty())
@@ -270,8 +274,8 @@ TSpriteResolver::resolveLayeredSpriteInfo(const appearances::TLayeredAppearanceI
     return result;
 }
 
-std::shared_ptr<TSprite>
-TSpriteResolver::resolveCreatureMarkSpriteInfo(const appearances::TCreatureMarkAppearanceInstanceSpriteInfo &info)
+std::shared_ptr<TSprite> TSpriteResolver::resolveCreatureMarkSpriteInfo(
+    const appearances::TCreatureMarkAppearanceInstanceSpriteInfo &info)
 {
     QPixmap pixmap(FieldSide, FieldSide);
     pixmap.fill(Qt::transparent);
@@ -293,8 +297,8 @@ TSpriteResolver::resolveCreatureMarkSpriteInfo(const appearances::TCreatureMarkA
     return std::make_shared<TSingleSprite>(pixmap.toImage());
 }
 
-std::shared_ptr<TSprite>
-TSpriteResolver::resolveHighlightBaseplateSpriteInfo(const appearances::TWorldmapHighlightBaseplateSpriteInfo &info)
+std::shared_ptr<TSprite> TSpriteResolver::resolveHighlightBaseplateSpriteInfo(
+    const appearances::TWorldmapHighlightBaseplateSpriteInfo &info)
 {
     static std::map<int, std::shared_ptr<TSprite>> frames;
     const QPixmap strip(QStringLiteral(":/cursors/highlight-baseplate.png"));
@@ -308,7 +312,8 @@ TSpriteResolver::resolveHighlightBaseplateSpriteInfo(const appearances::TWorldma
     return frame;
 }
 
-std::shared_ptr<TSprite> TSpriteResolver::resolveImageResource(const TImageResourceSpriteIdentifier &identifier)
+std::shared_ptr<TSprite> TSpriteResolver::resolveImageResource(
+    const TImageResourceSpriteIdentifier &identifier)
 {
     const QImage image = QImage(identifier.getResourcePath())
                              .copy(identifier.getSourceRect())
@@ -316,7 +321,8 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveImageResource(const TImageResou
     return std::make_shared<TSingleSprite>(image);
 }
 
-std::shared_ptr<TSprite> TSpriteResolver::resolveAssetSpritesheet(const TAssetSpritesheetIdentifier &identifier)
+std::shared_ptr<TSprite> TSpriteResolver::resolveAssetSpritesheet(
+    const TAssetSpritesheetIdentifier &identifier)
 {
     const TSpritesheetPointer sheet = m_pSpritesheetManager->getSpritesheet(identifier.getSpritesheetID());
     if (!sheet)
@@ -326,7 +332,8 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveAssetSpritesheet(const TAssetSp
     return sprite;
 }
 
-std::shared_ptr<TSprite> TSpriteResolver::resolveMinimapTile(const TMinimapTileSpritesheetIdentifier &identifier)
+std::shared_ptr<TSprite> TSpriteResolver::resolveMinimapTile(
+    const TMinimapTileSpritesheetIdentifier &identifier)
 {
     // Never empty: a tile still on its way shows the placeholder, and the
     // minimap drops that texture once the tile has arrived.
@@ -342,7 +349,8 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveMinimapTile(const TMinimapTileS
     return std::make_shared<TSingleSprite>(image, identifier.getScale());
 }
 
-std::shared_ptr<TSprite> TSpriteResolver::resolveEffectWrapper(const TEffectWrapperSpritesheetIdentifier &identifier)
+std::shared_ptr<TSprite> TSpriteResolver::resolveEffectWrapper(
+    const TEffectWrapperSpritesheetIdentifier &identifier)
 {
     const std::shared_ptr<TSprite> base = resolve(identifier.getWrappedIdentifier());
     if (!base)

@@ -38,13 +38,12 @@ class TSpritesheetManager;
 // being decoded) or never (an identifier it does not know). Requests that
 // arrive as game actions stay pending and are tried again on every turn of
 // the event loop until their sprite can be made.
-class TSpriteResolver : public QObject
-{
+class TSpriteResolver : public QObject {
     Q_OBJECT
 
 public:
     TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
-                    std::shared_ptr<minimap::TMinimapTileManager> pMinimapTileManager);
+        std::shared_ptr<minimap::TMinimapTileManager> pMinimapTileManager);
     ~TSpriteResolver() override;
 
     virtual std::shared_ptr<TSprite> resolve(const ISpriteIdentifier &identifier);
@@ -52,7 +51,8 @@ public:
         const appearances::IAppearanceInstanceSpriteInfo &info);
     virtual std::shared_ptr<TSprite> resolveSpritesheetSpriteInfo(
         const appearances::TSpritesheetAppearanceInstanceSpriteInfo &info);
-    virtual std::shared_ptr<TSprite> resolveMaskedSpriteInfo(const appearances::TMaskedAppearanceInstanceSpriteInfo &info);
+    virtual std::shared_ptr<TSprite> resolveMaskedSpriteInfo(
+        const appearances::TMaskedAppearanceInstanceSpriteInfo &info);
     virtual std::shared_ptr<TSprite> resolveLayeredSpriteInfo(
         const appearances::TLayeredAppearanceInstanceSpriteInfo &info);
     virtual std::shared_ptr<TSprite> resolveCreatureMarkSpriteInfo(
@@ -62,7 +62,8 @@ public:
     virtual std::shared_ptr<TSprite> resolveImageResource(const TImageResourceSpriteIdentifier &identifier);
     virtual std::shared_ptr<TSprite> resolveAssetSpritesheet(const TAssetSpritesheetIdentifier &identifier);
     virtual std::shared_ptr<TSprite> resolveMinimapTile(const TMinimapTileSpritesheetIdentifier &identifier);
-    virtual std::shared_ptr<TSprite> resolveEffectWrapper(const TEffectWrapperSpritesheetIdentifier &identifier);
+    virtual std::shared_ptr<TSprite> resolveEffectWrapper(
+        const TEffectWrapperSpritesheetIdentifier &identifier);
 
     std::size_t getPendingRequestCount() const { return m_PendingRequests.size(); }
 

@@ -48,8 +48,8 @@ animation::TAnimationDescription animationDescriptionOf(const TFrameGroup &frame
     return description;
 }
 
-TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(std::shared_ptr<TFrameGroup> pFrameGroup,
-                                                                     bool usesMovingOutfitAnimator)
+TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(
+    std::shared_ptr<TFrameGroup> pFrameGroup, bool usesMovingOutfitAnimator)
     : m_pFrameGroup(std::move(pFrameGroup))
     , m_UsesMovingOutfitAnimator(usesMovingOutfitAnimator)
 {
@@ -62,7 +62,8 @@ void TAppearanceInstanceSpriteSequence::resetAnimator(::shared::TMilliseconds st
     if (!m_pFrameGroup->m_IsAnimated)
         return;
     if (!m_UsesMovingOutfitAnimator) {
-        m_pAnimator = std::make_shared<animation::TAnimator>(animationDescriptionOf(*m_pFrameGroup), startTime);
+        m_pAnimator =
+            std::make_shared<animation::TAnimator>(animationDescriptionOf(*m_pFrameGroup), startTime);
         return;
     }
     if (const auto moving = std::dynamic_pointer_cast<animation::TMovingOutfitAnimator>(m_pAnimator)) {
@@ -72,9 +73,8 @@ void TAppearanceInstanceSpriteSequence::resetAnimator(::shared::TMilliseconds st
     m_pAnimator = std::make_shared<animation::TMovingOutfitAnimator>(animationDescriptionOf(*m_pFrameGroup));
 }
 
-std::shared_ptr<sprites::TSpriteFromSpritesheetInfo>
-TAppearanceInstanceSpriteSequence::spriteAt(const TAppearanceInstancePattern &pattern, std::uint64_t phase,
-                                            std::uint64_t layer) const
+std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> TAppearanceInstanceSpriteSequence::spriteAt(
+    const TAppearanceInstancePattern &pattern, std::uint64_t phase, std::uint64_t layer) const
 {
     const TFrameGroup &group = *m_pFrameGroup;
     std::optional<std::uint64_t> index = mulAdd(phase, group.m_PatternDepth, pattern.m_Z);
@@ -95,7 +95,7 @@ QRect TAppearanceInstanceSpriteSequence::boundingRectFor(std::uint32_t patternX)
     if (patternX < group.m_BoundingBoxes.size()) {
         const TBoundingBox &box = group.m_BoundingBoxes[patternX];
         return QRect(QPoint(static_cast<int>(box.m_Left), static_cast<int>(box.m_Top)),
-                     QPoint(static_cast<int>(box.m_Right), static_cast<int>(box.m_Bottom)));
+            QPoint(static_cast<int>(box.m_Right), static_cast<int>(box.m_Bottom)));
     }
     int width = 32;
     int height = 32;
@@ -107,7 +107,7 @@ QRect TAppearanceInstanceSpriteSequence::boundingRectFor(std::uint32_t patternX)
 }
 
 void TAppearanceInstanceSpriteSequence::setPattern(const TAppearanceInstancePattern &pattern,
-                                                   const TAnimationInfo &animationInfo, const TReverseAddonFlags &)
+    const TAnimationInfo &animationInfo, const TReverseAddonFlags &)
 {
     m_SpriteInfos.clear();
     const QRect boundingRect = boundingRectFor(pattern.m_X);
@@ -123,12 +123,14 @@ void TAppearanceInstanceSpriteSequence::setPattern(const TAppearanceInstancePatt
     resetAnimator(animationInfo.m_StartTime);
 }
 
-std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> TAppearanceInstanceSpriteSequence::getSpriteInfos() const
+std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>>
+TAppearanceInstanceSpriteSequence::getSpriteInfos() const
 {
     return m_SpriteInfos;
 }
 
-const std::shared_ptr<IAppearanceInstanceSpriteInfo> &TAppearanceInstanceSpriteSequence::getCurrentSpriteInfo() const
+const std::shared_ptr<IAppearanceInstanceSpriteInfo> &
+TAppearanceInstanceSpriteSequence::getCurrentSpriteInfo() const
 {
     if (!m_pAnimator)
         return getFirstSpriteInfo();
@@ -136,7 +138,8 @@ const std::shared_ptr<IAppearanceInstanceSpriteInfo> &TAppearanceInstanceSpriteS
     return phase < m_SpriteInfos.size() ? m_SpriteInfos[static_cast<std::size_t>(phase)] : NoSpriteInfo;
 }
 
-const std::shared_ptr<IAppearanceInstanceSpriteInfo> &TAppearanceInstanceSpriteSequence::getFirstSpriteInfo() const
+const std::shared_ptr<IAppearanceInstanceSpriteInfo> &
+TAppearanceInstanceSpriteSequence::getFirstSpriteInfo() const
 {
     return m_SpriteInfos.empty() ? NoSpriteInfo : m_SpriteInfos.front();
 }
@@ -155,12 +158,12 @@ bool TAppearanceInstanceSpriteSequence::updateAnimation(::shared::TMilliseconds 
     return m_pAnimator->phase() != before;
 }
 
-void TAppearanceInstanceSpriteSequence::setMovementTiming(::shared::TMilliseconds stepDuration,
-                                                          ::shared::TMilliseconds stepStart)
+void TAppearanceInstanceSpriteSequence::setMovementTiming(
+    ::shared::TMilliseconds stepDuration, ::shared::TMilliseconds stepStart)
 {
     if (const auto moving = std::dynamic_pointer_cast<animation::TMovingOutfitAnimator>(m_pAnimator))
-        moving->setStepDuration(static_cast<std::uint64_t>(std::max<::shared::TMilliseconds>(stepDuration, 0)),
-                                stepStart);
+        moving->setStepDuration(
+            static_cast<std::uint64_t>(std::max<::shared::TMilliseconds>(stepDuration, 0)), stepStart);
 }
 
 } // namespace dravo::appearances

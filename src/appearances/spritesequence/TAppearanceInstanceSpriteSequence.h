@@ -26,15 +26,15 @@ animation::TAnimationDescription animationDescriptionOf(const TFrameGroup &frame
 
 // One sprite info per animation phase of a frame group for the current
 // pattern, and the animator that says which phase is shown.
-class TAppearanceInstanceSpriteSequence
-{
+class TAppearanceInstanceSpriteSequence {
 public:
-    TAppearanceInstanceSpriteSequence(std::shared_ptr<TFrameGroup> pFrameGroup, bool usesMovingOutfitAnimator);
+    TAppearanceInstanceSpriteSequence(
+        std::shared_ptr<TFrameGroup> pFrameGroup, bool usesMovingOutfitAnimator);
 
     virtual void resetAnimator(::shared::TMilliseconds startTime);
     virtual ~TAppearanceInstanceSpriteSequence();
     virtual void setPattern(const TAppearanceInstancePattern &pattern, const TAnimationInfo &animationInfo,
-                            const TReverseAddonFlags &reverseAddons);
+        const TReverseAddonFlags &reverseAddons);
     virtual std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> getSpriteInfos() const;
     virtual const std::shared_ptr<IAppearanceInstanceSpriteInfo> &getCurrentSpriteInfo() const;
     virtual const std::shared_ptr<IAppearanceInstanceSpriteInfo> &getFirstSpriteInfo() const;
@@ -48,8 +48,8 @@ public:
 protected:
     // The sprite of a pattern, phase and layer; none when the index lies
     // beyond the sprite list (or beyond any list at all).
-    std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> spriteAt(const TAppearanceInstancePattern &pattern,
-                                                                 std::uint64_t phase, std::uint64_t layer) const;
+    std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> spriteAt(
+        const TAppearanceInstancePattern &pattern, std::uint64_t phase, std::uint64_t layer) const;
     QRect boundingRectFor(std::uint32_t patternX) const;
 
     std::shared_ptr<TFrameGroup> m_pFrameGroup;

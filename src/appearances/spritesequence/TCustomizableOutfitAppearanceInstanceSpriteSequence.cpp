@@ -20,22 +20,22 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::setOutfitConfiguration
     m_Configuration = configuration;
 }
 
-std::shared_ptr<IAppearanceInstanceSpriteInfo>
-TCustomizableOutfitAppearanceInstanceSpriteSequence::partInfo(const TAppearanceInstancePattern &pattern,
-                                                              std::uint64_t phase, const QRect &boundingRect) const
+std::shared_ptr<IAppearanceInstanceSpriteInfo> TCustomizableOutfitAppearanceInstanceSpriteSequence::partInfo(
+    const TAppearanceInstancePattern &pattern, std::uint64_t phase, const QRect &boundingRect) const
 {
     if (m_pFrameGroup->m_Layers < 2)
-        return std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(spriteAt(pattern, phase, 0), boundingRect);
-    const std::array<QColor, 4> colors{
-        outfitColorFromIndex(m_Configuration.m_HeadColor), outfitColorFromIndex(m_Configuration.m_TorsoColor),
-        outfitColorFromIndex(m_Configuration.m_LegsColor), outfitColorFromIndex(m_Configuration.m_DetailColor)};
-    return std::make_shared<TMaskedAppearanceInstanceSpriteInfo>(spriteAt(pattern, phase, 0),
-                                                                 spriteAt(pattern, phase, 1), colors, boundingRect);
+        return std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(
+            spriteAt(pattern, phase, 0), boundingRect);
+    const std::array<QColor, 4> colors { outfitColorFromIndex(m_Configuration.m_HeadColor),
+        outfitColorFromIndex(m_Configuration.m_TorsoColor), outfitColorFromIndex(m_Configuration.m_LegsColor),
+        outfitColorFromIndex(m_Configuration.m_DetailColor) };
+    return std::make_shared<TMaskedAppearanceInstanceSpriteInfo>(
+        spriteAt(pattern, phase, 0), spriteAt(pattern, phase, 1), colors, boundingRect);
 }
 
-void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(const TAppearanceInstancePattern &pattern,
-                                                                     const TAnimationInfo &animationInfo,
-                                                                     const TReverseAddonFlags &reverseAddons)
+void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(
+    const TAppearanceInstancePattern &pattern, const TAnimationInfo &animationInfo,
+    const TReverseAddonFlags &reverseAddons)
 {
     m_SpriteInfos.clear();
     const QRect boundingRect = boundingRectFor(pattern.m_X);
@@ -43,12 +43,15 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(const TAppe
     const bool firstAddOn = m_Configuration.m_HasFirstAddOn != 0 && height > FirstAddOnRow;
     const bool secondAddOn = m_Configuration.m_HasSecondAddOn != 0 && height > SecondAddOnRow;
     const bool reversed = reverseAddons.isReversed(pattern.m_X);
-    const auto row = [&pattern](std::uint32_t y) { return TAppearanceInstancePattern{pattern.m_X, y, pattern.m_Z}; };
+    const auto row = [&pattern](std::uint32_t y) {
+        return TAppearanceInstancePattern { pattern.m_X, y, pattern.m_Z };
+    };
 
     const std::uint64_t phases = m_pFrameGroup->getPhaseCount();
     m_SpriteInfos.reserve(static_cast<std::size_t>(phases));
     for (std::uint64_t phase = 0; phase < phases; ++phase) {
-        std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> parts{partInfo(row(0), phase, boundingRect)};
+        std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> parts { partInfo(
+            row(0), phase, boundingRect) };
         const auto addPart = [&](bool wanted, std::uint32_t y) {
             if (wanted)
                 parts.push_back(partInfo(row(y), phase, boundingRect));

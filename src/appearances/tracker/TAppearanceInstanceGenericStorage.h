@@ -15,12 +15,12 @@ class TAppearanceInstance;
 class TAppearanceInstanceFactory;
 
 // The instances a QML item showing single appearances owns, by a key of its choosing.
-class TAppearanceInstanceGenericStorage : public QObject
-{
+class TAppearanceInstanceGenericStorage : public QObject {
     Q_OBJECT
 
 public:
-    explicit TAppearanceInstanceGenericStorage(std::shared_ptr<TAppearanceInstanceFactory> pAppearanceInstanceFactory);
+    explicit TAppearanceInstanceGenericStorage(
+        std::shared_ptr<TAppearanceInstanceFactory> pAppearanceInstanceFactory);
 
     const std::shared_ptr<TAppearanceInstanceFactory> &getAppearanceInstanceFactory() const
     {

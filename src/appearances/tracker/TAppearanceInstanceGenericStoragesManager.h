@@ -15,8 +15,7 @@ class TAppearanceInstanceGenericStorage;
 
 // Hands storages to the QML items that show single appearances and advances
 // their animations every frame; it forgets a storage once its item is gone.
-class TAppearanceInstanceGenericStoragesManager : public QObject
-{
+class TAppearanceInstanceGenericStoragesManager : public QObject {
     Q_OBJECT
 
 public:

@@ -17,8 +17,8 @@ TAppearanceInstanceTracker::TAppearanceInstanceTracker(
 {
     // Sheet requests may cross threads to the sprite-sheet manager.
     sprites::registerSpritesheetMetaTypes();
-    for (const int category : {APPEARANCE_CATEGORY_OBJECT, APPEARANCE_CATEGORY_OUTFIT, APPEARANCE_CATEGORY_EFFECT,
-                               APPEARANCE_CATEGORY_MISSILE})
+    for (const int category : { APPEARANCE_CATEGORY_OBJECT, APPEARANCE_CATEGORY_OUTFIT,
+             APPEARANCE_CATEGORY_EFFECT, APPEARANCE_CATEGORY_MISSILE })
         m_InstanceCounts[category];
 }
 
@@ -48,8 +48,8 @@ void TAppearanceInstanceTracker::unregisterInstance(const TAppearanceType &type)
         std::lock_guard<std::recursive_mutex> lock(m_InstanceCountsMutex);
         std::uint32_t &count = m_InstanceCounts[type.m_Category][type.m_ID];
         if (count == 0) {
-            qWarning().nospace() << "Tried to decrease instance count of " << type.m_Category << " " << type.m_ID
-                                 << " below zero.";
+            qWarning().nospace() << "Tried to decrease instance count of " << type.m_Category << " "
+                                 << type.m_ID << " below zero.";
             return;
         }
         if (--count != 0)

@@ -21,8 +21,7 @@ struct TAppearanceType;
 // Counts the live instances of every appearance type. The first instance of
 // a type asks for the type's sprite sheets, so they are decoded before it is
 // drawn. Instances may be released on any thread.
-class TAppearanceInstanceTracker : public QObject
-{
+class TAppearanceInstanceTracker : public QObject {
     Q_OBJECT
 
 public:

@@ -1,10 +1,9 @@
 #include "appearances/types/AppearanceConversion.h"
 
+#include "appearances.pb.h"
 #include "appearances/types/TSpecialMeaningAppearanceIds.h"
 #include "shared/valuetypes/ProtocolValues.h"
 #include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
-
-#include "appearances.pb.h"
 
 #include <QtGlobal>
 
@@ -46,7 +45,7 @@ void readAnimation(const pb::SpriteAnimation &animation, TFrameGroup &group)
 {
     group.m_IsAnimated = true;
     for (const pb::SpritePhase &phase : animation.sprite_phase()) {
-        const TAnimationPhase entry{phase.duration_min(), phase.duration_max()};
+        const TAnimationPhase entry { phase.duration_min(), phase.duration_max() };
         group.m_Phases.push_back(entry);
         group.m_TotalMinDuration += entry.m_MinDuration;
         group.m_TotalMaxDuration += entry.m_MaxDuration;
@@ -76,19 +75,19 @@ void readBoundingBoxes(const pb::SpriteInfo &info, TFrameGroup &group)
         // Widths and heights of 0 would make right or bottom wrap below left or top.
         const std::uint32_t width = std::max<std::uint32_t>(box.width(), 1);
         const std::uint32_t height = std::max<std::uint32_t>(box.height(), 1);
-        group.m_BoundingBoxes.push_back({box.x(), box.y(), box.x() + width - 1, box.y() + height - 1});
+        group.m_BoundingBoxes.push_back({ box.x(), box.y(), box.x() + width - 1, box.y() + height - 1 });
     }
-    TBoundingBox defaultBox{0, 0, DefaultBoxSide - 1, DefaultBoxSide - 1};
+    TBoundingBox defaultBox { 0, 0, DefaultBoxSide - 1, DefaultBoxSide - 1 };
     if (info.has_bounding_square()) {
         std::uint32_t w = SpritelessSide;
         std::uint32_t h = SpritelessSide;
-        if (!group.m_Sprites.empty() && group.m_Sprites.front()->m_Width != 0
-            && group.m_Sprites.front()->m_Height != 0) {
+        if (!group.m_Sprites.empty() && group.m_Sprites.front()->m_Width != 0 &&
+            group.m_Sprites.front()->m_Height != 0) {
             w = group.m_Sprites.front()->m_Width;
             h = group.m_Sprites.front()->m_Height;
         }
         const std::uint32_t side = info.bounding_square();
-        defaultBox = {w - std::min(w, side), h - std::min(h, side), w - 1, h - 1};
+        defaultBox = { w - std::min(w, side), h - std::min(h, side), w - 1, h - 1 };
     }
     while (group.m_BoundingBoxes.size() < info.pattern_width())
         group.m_BoundingBoxes.push_back(defaultBox);
@@ -129,7 +128,8 @@ void readMarketProperties(const pb::Appearance &appearance, TAppearanceType &typ
         return;
     const pb::AppearanceFlagMarket &market = flags.market();
     const int category = market.category();
-    if (category < common::OBJECT_CATEGORY_FIRST_ITEM_CATEGORY || category > common::OBJECT_CATEGORY_LAST_ITEM_CATEGORY)
+    if (category < common::OBJECT_CATEGORY_FIRST_ITEM_CATEGORY ||
+        category > common::OBJECT_CATEGORY_LAST_ITEM_CATEGORY)
         throw std::runtime_error(UnhandledEnumValue);
     auto properties = std::make_shared<TAppearanceMarketProperties>();
     for (const int vocation : market.restrict_to_vocation()) {
@@ -177,7 +177,7 @@ void readNpcTradeData(const pb::AppearanceFlags &flags, TAppearanceType &type)
     for (const pb::AppearanceFlagNPC &npc : flags.npcsaledata()) {
         TNpcTradeData entry;
         entry.m_NpcName = fromUtf8(npc.name());
-        entry.m_Locations = QStringList{fromUtf8(npc.location())};
+        entry.m_Locations = QStringList { fromUtf8(npc.location()) };
         entry.m_SalePrice = npc.sale_price();
         entry.m_BuyPrice = npc.buy_price();
         entry.m_Currency = readCurrency(npc);
@@ -185,9 +185,10 @@ void readNpcTradeData(const pb::AppearanceFlags &flags, TAppearanceType &type)
         if (!type.m_pNpcTradeData)
             type.m_pNpcTradeData = std::make_shared<std::vector<TNpcTradeData>>();
         std::vector<TNpcTradeData> &entries = *type.m_pNpcTradeData;
-        const auto found = std::find_if(entries.begin(), entries.end(), [&entry](const TNpcTradeData &stored) {
-            return stored.m_NpcName == entry.m_NpcName && stored.m_Currency == entry.m_Currency;
-        });
+        const auto found =
+            std::find_if(entries.begin(), entries.end(), [&entry](const TNpcTradeData &stored) {
+                return stored.m_NpcName == entry.m_NpcName && stored.m_Currency == entry.m_Currency;
+            });
         if (found == entries.end())
             entries.push_back(std::move(entry));
         else
@@ -248,26 +249,28 @@ void readFlags(const pb::AppearanceFlags &flags, TAppearanceType &type)
 void readOptionalMessages(const pb::AppearanceFlags &flags, TAppearanceType &type)
 {
     if (flags.has_automap())
-        type.m_AutomapColor = dravo::shared::colorFromEightBitIndex(static_cast<std::uint8_t>(flags.automap().color()));
+        type.m_AutomapColor =
+            dravo::shared::colorFromEightBitIndex(static_cast<std::uint8_t>(flags.automap().color()));
     if (flags.has_hook())
         type.m_HookDirection = static_cast<std::uint32_t>(flags.hook().direction());
     if (flags.has_clothes())
         type.m_ClothesSlot = static_cast<std::uint16_t>(flags.clothes().slot());
     if (flags.has_light()) {
         type.m_LightBrightness = static_cast<std::uint8_t>(flags.light().brightness());
-        type.m_LightColor = dravo::shared::colorFromEightBitIndex(static_cast<std::uint8_t>(flags.light().color()));
+        type.m_LightColor =
+            dravo::shared::colorFromEightBitIndex(static_cast<std::uint8_t>(flags.light().color()));
     }
     if (flags.has_default_action())
         type.m_DefaultAction = flags.default_action().action();
     if (flags.has_skillwheel_gem())
-        type.m_SkillWheelGem = std::make_pair(flags.skillwheel_gem().gem_quality_id(),
-                                              flags.skillwheel_gem().vocation_id());
+        type.m_SkillWheelGem =
+            std::make_pair(flags.skillwheel_gem().gem_quality_id(), flags.skillwheel_gem().vocation_id());
 }
 
 } // namespace
 
 TAppearanceType convertAppearance(const pb::Appearance &appearance, EAppearanceCategory category,
-                                  const std::shared_ptr<sprites::TSpritesheetsMetadataManager> &metadata)
+    const std::shared_ptr<sprites::TSpritesheetsMetadataManager> &metadata)
 {
     TAppearanceType type;
     type.m_Category = category;
@@ -295,10 +298,12 @@ TAppearanceType convertAppearance(const pb::Appearance &appearance, EAppearanceC
     readMarketProperties(appearance, type);
     readNpcTradeData(flags, type);
 
-    if (flags.has_lenshelp() && flags.lenshelp().id() >= FirstLensHelpID && flags.lenshelp().id() <= LastLensHelpID)
+    if (flags.has_lenshelp() && flags.lenshelp().id() >= FirstLensHelpID &&
+        flags.lenshelp().id() <= LastLensHelpID)
         type.m_LensHelpID = flags.lenshelp().id();
     if (flags.has_changedtoexpire())
-        type.m_ChangedToExpireFormerID = static_cast<std::uint16_t>(flags.changedtoexpire().former_object_typeid());
+        type.m_ChangedToExpireFormerID =
+            static_cast<std::uint16_t>(flags.changedtoexpire().former_object_typeid());
     if (flags.has_upgradeclassification())
         type.m_UpgradeClassification =
             static_cast<std::uint8_t>(flags.upgradeclassification().upgrade_classification());

@@ -18,8 +18,8 @@ namespace dravo::appearances {
 // One record of the appearances file as the client keeps it. Throws
 // std::runtime_error "unhandled enum value" for a market category or vocation
 // the client does not know.
-TAppearanceType convertAppearance(const protobuf::appearances::Appearance &appearance, EAppearanceCategory category,
-                                  const std::shared_ptr<sprites::TSpritesheetsMetadataManager> &metadata);
+TAppearanceType convertAppearance(const protobuf::appearances::Appearance &appearance,
+    EAppearanceCategory category, const std::shared_ptr<sprites::TSpritesheetsMetadataManager> &metadata);
 
 // Gives every type a drawable group and every outfit both an idle and a
 // moving group.

@@ -4,11 +4,11 @@ namespace dravo::appearances {
 
 const std::map<int, QString> &appearanceCategoryNames()
 {
-    static const std::map<int, QString> names{
-        {APPEARANCE_CATEGORY_OBJECT, QStringLiteral("OBJECTS")},
-        {APPEARANCE_CATEGORY_OUTFIT, QStringLiteral("OUTFITS")},
-        {APPEARANCE_CATEGORY_EFFECT, QStringLiteral("EFFECTS")},
-        {APPEARANCE_CATEGORY_MISSILE, QStringLiteral("MISSILES")},
+    static const std::map<int, QString> names {
+        { APPEARANCE_CATEGORY_OBJECT, QStringLiteral("OBJECTS") },
+        { APPEARANCE_CATEGORY_OUTFIT, QStringLiteral("OUTFITS") },
+        { APPEARANCE_CATEGORY_EFFECT, QStringLiteral("EFFECTS") },
+        { APPEARANCE_CATEGORY_MISSILE, QStringLiteral("MISSILES") },
     };
     return names;
 }

@@ -7,8 +7,7 @@
 
 namespace dravo::appearances {
 
-enum EAppearanceCategory : std::int32_t
-{
+enum EAppearanceCategory : std::int32_t {
     APPEARANCE_CATEGORY_OBJECT = 0,
     APPEARANCE_CATEGORY_OUTFIT = 1,
     APPEARANCE_CATEGORY_EFFECT = 2,

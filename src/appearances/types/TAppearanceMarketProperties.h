@@ -9,8 +9,7 @@
 
 namespace dravo::appearances {
 
-struct TAppearanceMarketProperties
-{
+struct TAppearanceMarketProperties {
     QString m_Name;
     common::EObjectCategory m_Category = common::OBJECT_CATEGORY_NONE;
     std::uint16_t m_ShowAsObjectID = 0;

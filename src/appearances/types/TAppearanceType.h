@@ -19,8 +19,7 @@
 namespace dravo::appearances {
 
 // How one kind of object, outfit, effect or missile looks and behaves.
-struct TAppearanceType
-{
+struct TAppearanceType {
     TAppearanceType() = default;
     TAppearanceType(const TAppearanceType &) = default;
     TAppearanceType &operator=(const TAppearanceType &) = default;
@@ -108,8 +107,7 @@ private:
 };
 
 // A type as the market, depot search and item information list it.
-struct TUpgradeableAppearanceType
-{
+struct TUpgradeableAppearanceType {
     TAppearanceType m_AppearanceType;
     std::optional<std::uint8_t> m_UpgradeTier;
 };

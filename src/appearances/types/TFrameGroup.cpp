@@ -4,7 +4,8 @@ namespace dravo::appearances {
 
 bool TBoundingBox::operator==(const TBoundingBox &other) const
 {
-    return m_Left == other.m_Left && m_Top == other.m_Top && m_Right == other.m_Right && m_Bottom == other.m_Bottom;
+    return m_Left == other.m_Left && m_Top == other.m_Top && m_Right == other.m_Right &&
+        m_Bottom == other.m_Bottom;
 }
 
 bool TAnimationPhase::operator==(const TAnimationPhase &other) const
@@ -25,11 +26,11 @@ const TFrameGroup &TFrameGroup::defaultFrameGroup()
     return group;
 }
 
-std::uint64_t cappedPatternProduct(std::uint32_t width, std::uint32_t height, std::uint32_t depth,
-                                   std::uint32_t layers)
+std::uint64_t cappedPatternProduct(
+    std::uint32_t width, std::uint32_t height, std::uint32_t depth, std::uint32_t layers)
 {
     std::uint64_t product = 1;
-    for (const std::uint64_t factor : {width, height, depth, layers}) {
+    for (const std::uint64_t factor : { width, height, depth, layers }) {
         if (factor == 0)
             return 0;
         // The running product stays at or below 2^31 and a factor below 2^32,

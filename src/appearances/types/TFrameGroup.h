@@ -8,24 +8,21 @@
 
 namespace dravo::appearances {
 
-enum EFrameGroupKey : int
-{
+enum EFrameGroupKey : int {
     FRAME_GROUP_OBJECT_INITIAL = 0,
     FRAME_GROUP_OUTFIT_IDLE = 1,
     FRAME_GROUP_OUTFIT_MOVING = 2,
     FRAME_GROUP_OTHER = 3,
 };
 
-enum EAnimationLoopKind : std::int32_t
-{
+enum EAnimationLoopKind : std::int32_t {
     ANIMATION_LOOP_INFINITE = 0,
     ANIMATION_LOOP_PINGPONG = 1,
     ANIMATION_LOOP_COUNTED = 2,
 };
 
 // Left, top, right and bottom; right and bottom are inclusive.
-struct TBoundingBox
-{
+struct TBoundingBox {
     std::uint32_t m_Left = 0;
     std::uint32_t m_Top = 0;
     std::uint32_t m_Right = 0;
@@ -34,8 +31,7 @@ struct TBoundingBox
     bool operator==(const TBoundingBox &other) const;
 };
 
-struct TAnimationPhase
-{
+struct TAnimationPhase {
     std::int64_t m_MinDuration = 0;
     std::int64_t m_MaxDuration = 0;
 
@@ -44,8 +40,7 @@ struct TAnimationPhase
 
 // The sprites of one frame group, laid out as width x height x depth
 // patterns of `layers` sprites each, repeated once per animation phase.
-struct TFrameGroup
-{
+struct TFrameGroup {
     std::uint32_t m_PatternWidth = 1;
     std::uint32_t m_PatternHeight = 1;
     std::uint32_t m_PatternDepth = 1;
@@ -75,8 +70,8 @@ struct TFrameGroup
 };
 
 // The four dimensions multiplied in 64 bits and capped at s_MaxPatternProduct.
-std::uint64_t cappedPatternProduct(std::uint32_t width, std::uint32_t height, std::uint32_t depth,
-                                   std::uint32_t layers);
+std::uint64_t cappedPatternProduct(
+    std::uint32_t width, std::uint32_t height, std::uint32_t depth, std::uint32_t layers);
 // No repeated field of a message can hold more elements than this.
 constexpr std::uint64_t s_MaxPatternProduct = 0x80000000ULL;
 

@@ -13,8 +13,7 @@ namespace dravo::appearances {
 using TNpcTradeCurrency = std::variant<std::uint16_t, QString>;
 
 // One non-player character who trades an object.
-struct TNpcTradeData
-{
+struct TNpcTradeData {
     QString m_NpcName;
     // Kept sorted ascending.
     QStringList m_Locations;

@@ -9,8 +9,7 @@ namespace dravo::assets {
 
 // One file to load. The file name is relative to the asset directory of the type
 // and is the asset's identity in the loading queue.
-class TAsset
-{
+class TAsset {
 public:
     // The state catalog entries start from: not valid until the catalog says so.
     TAsset() = default;

@@ -15,15 +15,15 @@ namespace {
 
 EAssetType assetTypeForKeyword(const QString &keyword)
 {
-    static const std::array<std::pair<QLatin1String, EAssetType>, 7> keywords{{
-        {QLatin1String("sprite"), SPRITESHEET},
-        {QLatin1String("appearances"), APPEARANCES},
-        {QLatin1String("staticdata"), STATIC_DATA},
-        {QLatin1String("staticmapdata"), STATIC_MAP_DATA},
-        {QLatin1String("map"), MAP},
-        {QLatin1String("sounds"), SOUNDS},
-        {QLatin1String("sound"), SOUND},
-    }};
+    static const std::array<std::pair<QLatin1String, EAssetType>, 7> keywords { {
+        { QLatin1String("sprite"), SPRITESHEET },
+        { QLatin1String("appearances"), APPEARANCES },
+        { QLatin1String("staticdata"), STATIC_DATA },
+        { QLatin1String("staticmapdata"), STATIC_MAP_DATA },
+        { QLatin1String("map"), MAP },
+        { QLatin1String("sounds"), SOUNDS },
+        { QLatin1String("sound"), SOUND },
+    } };
     for (const auto &[text, type] : keywords) {
         if (keyword == text)
             return type;
@@ -83,8 +83,6 @@ bool TAssetCatalog::loadFromJson(const QJsonDocument &document)
     return m_IsValid;
 }
 
-void TAssetCatalog::handleCatalogEntry(const TAsset &, const QJsonObject &)
-{
-}
+void TAssetCatalog::handleCatalogEntry(const TAsset &, const QJsonObject &) { }
 
 } // namespace dravo::assets

@@ -16,8 +16,7 @@ QJsonDocument parseJsonDocument(const QByteArray &bytes);
 // A list of asset files read from a JSON catalog: a non-empty array of objects
 // with "type" and "file". One bad entry makes the whole catalog invalid, so the
 // client never loads half of a broken list.
-class TAssetCatalog
-{
+class TAssetCatalog {
 public:
     TAssetCatalog() = default;
     TAssetCatalog(const TAssetCatalog &) = delete;

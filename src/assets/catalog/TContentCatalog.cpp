@@ -1,8 +1,7 @@
 #include "assets/catalog/TContentCatalog.h"
 
-#include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
-
 #include "shared/json/TJsonObjectValidator.h"
+#include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
 
 namespace dravo::assets {
 
@@ -23,9 +22,8 @@ void TContentCatalog::handleCatalogEntry(const TAsset &entry, const QJsonObject 
         return;
     // Sprite ids are unsigned; a negative value wraps like the 32-bit integer it was read as.
     m_pSpritesheetsMetadataManager->addSpritesheet(entry.m_FileName,
-                                                   static_cast<std::uint32_t>(first.value().toInt()),
-                                                   static_cast<std::uint32_t>(last.value().toInt()),
-                                                   spriteType.value().toInt());
+        static_cast<std::uint32_t>(first.value().toInt()), static_cast<std::uint32_t>(last.value().toInt()),
+        spriteType.value().toInt());
 }
 
 } // namespace dravo::assets

@@ -11,8 +11,7 @@ class TSpritesheetsMetadataManager;
 namespace dravo::assets {
 
 // The content catalog also collects the sprite-id ranges of its sprite sheets.
-class TContentCatalog : public TAssetCatalog
-{
+class TContentCatalog : public TAssetCatalog {
 public:
     TContentCatalog();
 

@@ -29,7 +29,8 @@ QString TAssetFileSystemHelper::getAssetFilePath(EAssetType type, const QString 
         throw std::runtime_error(
             QStringLiteral("Asset file name '%1' is not a plain file name").arg(fileName).toStdString());
     const bool isSound = type == SOUND_CATALOG || type == SOUNDS || type == SOUND;
-    const QString path = (isSound ? m_SoundAssetDirectory : m_ContentAssetDirectory) + QLatin1Char('/') + fileName;
+    const QString path =
+        (isSound ? m_SoundAssetDirectory : m_ContentAssetDirectory) + QLatin1Char('/') + fileName;
     const auto &files = *m_pFileSystemHelper->getFileSystemHelper();
     const QString packedPath = path + QStringLiteral(".lzma");
     if (!files.fileExists(path) && files.fileExists(packedPath))
@@ -69,7 +70,8 @@ void TAssetFileSystemHelper::removeAssetFile(const QString &fileName)
     if (!isPlainAssetFileName(fileName))
         throw std::runtime_error(
             QStringLiteral("Asset file name '%1' is not a plain file name").arg(fileName).toStdString());
-    m_pFileSystemHelper->getFileSystemHelper()->removeFile(m_ContentAssetDirectory + QLatin1Char('/') + fileName);
+    m_pFileSystemHelper->getFileSystemHelper()->removeFile(
+        m_ContentAssetDirectory + QLatin1Char('/') + fileName);
 }
 
 void TAssetFileSystemHelper::removeAssetFile(const TAsset &asset)

@@ -21,8 +21,7 @@ namespace dravo::assets {
 // Where asset files lie ("assets" and "sounds" under the base directory) and the
 // file operations on them. A listed file may be stored plain or packed with the
 // suffix ".lzma"; the plain file wins when both exist.
-class TAssetFileSystemHelper
-{
+class TAssetFileSystemHelper {
 public:
     explicit TAssetFileSystemHelper(std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pFileSystemHelper);
     virtual ~TAssetFileSystemHelper();

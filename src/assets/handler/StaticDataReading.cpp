@@ -138,7 +138,7 @@ cyclopedia::TStaticMapData readStaticMapData(const QByteArray &bytes)
         area.m_TopLeft = worldmap::TWorldMapCoordinate(signedOf(x), signedOf(y), signedOf(z));
         area.m_BottomRight =
             worldmap::TWorldMapCoordinate(signedOf(x + width), signedOf(y + height), signedOf(z + floors));
-        area.m_Extent = worldmap::TWorldMapExtent{signedOf(width), signedOf(height), signedOf(floors)};
+        area.m_Extent = worldmap::TWorldMapExtent { signedOf(width), signedOf(height), signedOf(floors) };
         if (mapArea.field_data().has_raw_fields()) {
             const std::string &raw = mapArea.field_data().raw_fields();
             area.m_FieldData = QByteArray(raw.data(), static_cast<int>(raw.size()));

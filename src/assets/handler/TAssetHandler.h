@@ -16,7 +16,7 @@ class TReadOnlyMemoryBlob;
 namespace dravo::sprites {
 class TSpritesheetManager;
 class TSpritesheetsMetadataManager;
-}
+} // namespace dravo::sprites
 
 namespace dravo::appearances {
 class TAppearancesManager;
@@ -40,8 +40,7 @@ namespace dravo::assets {
 // Hands every loaded asset to the part of the client that uses it. Whatever a
 // consumer throws goes back to the asset manager, which reports it as a
 // failure to decode that file.
-class TAssetHandler : public QObject
-{
+class TAssetHandler : public QObject {
     Q_OBJECT
 
 public:
@@ -60,7 +59,8 @@ public:
     ~TAssetHandler() override;
 
 public slots:
-    virtual void handleAssetData(dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
+    virtual void handleAssetData(
+        dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
     virtual void handleSpritesheetMetadata(
         std::shared_ptr<dravo::sprites::TSpritesheetsMetadataManager> pSpritesheetsMetadataManager);
 

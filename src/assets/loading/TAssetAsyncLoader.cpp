@@ -23,8 +23,8 @@ int TAssetAsyncLoader::getNumberOfWorkerThreads()
     return count;
 }
 
-TAssetAsyncLoader::TAssetAsyncLoader(std::shared_ptr<TAssetFileSystemHelper> pAssetFileSystemHelper,
-                                     int numberOfThreads)
+TAssetAsyncLoader::TAssetAsyncLoader(
+    std::shared_ptr<TAssetFileSystemHelper> pAssetFileSystemHelper, int numberOfThreads)
     : m_pAssetFileSystemHelper(std::move(pAssetFileSystemHelper))
     , m_pWorkQueue(std::make_shared<TAssetAsyncLoaderWorkQueue>())
     , m_pTerminated(std::make_shared<std::atomic<bool>>(false))
@@ -32,7 +32,7 @@ TAssetAsyncLoader::TAssetAsyncLoader(std::shared_ptr<TAssetFileSystemHelper> pAs
     qRegisterMetaType<TAsset>("TAsset");
     qRegisterMetaType<TAsset>("dravo::assets::TAsset");
     qRegisterMetaType<std::string>("std::string");
-    qRegisterMetaType<std::shared_ptr< ::shared::TReadOnlyMemoryBlob>>(
+    qRegisterMetaType<std::shared_ptr<::shared::TReadOnlyMemoryBlob>>(
         "std::shared_ptr< ::shared::TReadOnlyMemoryBlob>");
 
     for (int i = 0; i < std::max(numberOfThreads, 1); ++i) {
@@ -40,7 +40,7 @@ TAssetAsyncLoader::TAssetAsyncLoader(std::shared_ptr<TAssetFileSystemHelper> pAs
         auto *pWorker = new TAssetAsyncLoaderWorker(m_pWorkQueue, m_pAssetFileSystemHelper, m_pTerminated);
         pWorker->moveToThread(pThread);
         m_ConnectionManager.add(connect(pWorker, &TAssetAsyncLoaderWorker::assetLoaded, this,
-                                        &TAssetAsyncLoader::onWorkerThreadAssetLoaded));
+            &TAssetAsyncLoader::onWorkerThreadAssetLoaded));
         connect(pThread, &QThread::started, pWorker, &TAssetAsyncLoaderWorker::startLoading);
         connect(pThread, &QThread::finished, pWorker, &QObject::deleteLater);
         m_Threads.push_back(pThread);

@@ -24,8 +24,7 @@ class TAssetFileSystemHelper;
 
 // The front of the loading machinery on the main thread: owns the worker threads
 // and their queue and turns the workers' results into signals.
-class TAssetAsyncLoader : public QObject
-{
+class TAssetAsyncLoader : public QObject {
     Q_OBJECT
 
 public:

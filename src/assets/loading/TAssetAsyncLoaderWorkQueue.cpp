@@ -35,13 +35,13 @@ std::optional<TAssetAsyncLoaderWorkQueue::TTakenAsset> TAssetAsyncLoaderWorkQueu
 {
     QMutexLocker locker(&m_PendingMutex);
     if (!m_PrioritizedAssets.empty()) {
-        TTakenAsset taken{m_PrioritizedAssets.front(), true};
+        TTakenAsset taken { m_PrioritizedAssets.front(), true };
         m_PrioritizedAssets.pop_front();
         return taken;
     }
     if (!m_PendingAssets.empty()) {
         const auto first = m_PendingAssets.begin();
-        TTakenAsset taken{first->second, false};
+        TTakenAsset taken { first->second, false };
         m_PendingAssets.erase(first);
         return taken;
     }

@@ -12,18 +12,15 @@
 
 namespace dravo::assets {
 
-struct TQStringHash
-{
+struct TQStringHash {
     std::size_t operator()(const QString &text) const { return qHash(text, 0U); }
 };
 
 // The queue shared by the loader and its workers. Assets wait with or without
 // priority; results wait for the main thread.
-class TAssetAsyncLoaderWorkQueue
-{
+class TAssetAsyncLoaderWorkQueue {
 public:
-    struct TTakenAsset
-    {
+    struct TTakenAsset {
         TAsset m_Asset;
         bool m_IsPrioritized;
     };

@@ -16,8 +16,8 @@ constexpr unsigned long IdleWaitMilliseconds = 100;
 } // namespace
 
 TAssetAsyncLoaderWorker::TAssetAsyncLoaderWorker(std::shared_ptr<TAssetAsyncLoaderWorkQueue> pWorkQueue,
-                                                 std::shared_ptr<TAssetFileSystemHelper> pAssetFileSystemHelper,
-                                                 std::shared_ptr<std::atomic<bool>> pTerminated)
+    std::shared_ptr<TAssetFileSystemHelper> pAssetFileSystemHelper,
+    std::shared_ptr<std::atomic<bool>> pTerminated)
     : m_pWorkQueue(std::move(pWorkQueue))
     , m_pAssetFileSystemHelper(std::move(pAssetFileSystemHelper))
     , m_pTerminated(std::move(pTerminated))
@@ -31,9 +31,9 @@ void TAssetAsyncLoaderWorker::startLoading()
         const auto taken = m_pWorkQueue->takeAsset();
         if (!taken)
             continue;
-        QThread::currentThread()->setPriority(taken->m_IsPrioritized ? QThread::HighPriority
-                                                                     : QThread::NormalPriority);
-        TAssetLoadResult result{taken->m_Asset, nullptr, {}};
+        QThread::currentThread()->setPriority(
+            taken->m_IsPrioritized ? QThread::HighPriority : QThread::NormalPriority);
+        TAssetLoadResult result { taken->m_Asset, nullptr, {} };
         try {
             result.m_pBlob = m_pAssetFileSystemHelper->loadAsset(taken->m_Asset);
         } catch (const std::exception &e) {

@@ -13,14 +13,13 @@ class TAssetFileSystemHelper;
 // Lives on its own thread: takes assets from the queue, has each file resolved
 // into a blob and puts the result back. Returns to its thread's event loop only
 // when loading is terminated.
-class TAssetAsyncLoaderWorker : public QObject
-{
+class TAssetAsyncLoaderWorker : public QObject {
     Q_OBJECT
 
 public:
     TAssetAsyncLoaderWorker(std::shared_ptr<TAssetAsyncLoaderWorkQueue> pWorkQueue,
-                            std::shared_ptr<TAssetFileSystemHelper> pAssetFileSystemHelper,
-                            std::shared_ptr<std::atomic<bool>> pTerminated);
+        std::shared_ptr<TAssetFileSystemHelper> pAssetFileSystemHelper,
+        std::shared_ptr<std::atomic<bool>> pTerminated);
 
 public slots:
     void startLoading();

@@ -12,8 +12,7 @@ class TReadOnlyMemoryBlob;
 namespace dravo::assets {
 
 // What a worker made of one asset: its blob, or the error text when there is none.
-struct TAssetLoadResult
-{
+struct TAssetLoadResult {
     TAsset m_Asset;
     std::shared_ptr<::shared::TReadOnlyMemoryBlob> m_pBlob;
     std::string m_ErrorText;

@@ -18,8 +18,8 @@ const QString SoundCatalogFileName = QStringLiteral("catalog-sound.json");
 
 QString decodingFailure(const QString &fileName, const char *reason)
 {
-    return QStringLiteral("Failed to decode data from '") + fileName + QStringLiteral("': ")
-        + QString::fromUtf8(reason);
+    return QStringLiteral("Failed to decode data from '") + fileName + QStringLiteral("': ") +
+        QString::fromUtf8(reason);
 }
 
 } // namespace
@@ -32,11 +32,12 @@ TAssetManager::TAssetManager(const QString &assetsHash, std::shared_ptr<TAssetAs
     qRegisterMetaType<::shared::NormalizedProgress>("::shared::NormalizedProgress");
     qRegisterMetaType<TSpritesMetadataManagerPointer>("dravo::assets::TSpritesMetadataManagerPointer");
     if (m_pAssetAsyncLoader) {
-        connect(m_pAssetAsyncLoader.get(), &TAssetAsyncLoader::assetLoaded, this, &TAssetManager::assetLoaded);
+        connect(
+            m_pAssetAsyncLoader.get(), &TAssetAsyncLoader::assetLoaded, this, &TAssetManager::assetLoaded);
         connect(m_pAssetAsyncLoader.get(), &TAssetAsyncLoader::assetLoadError, this,
-                &TAssetManager::assetLoadError);
+            &TAssetManager::assetLoadError);
         connect(m_pAssetAsyncLoader.get(), &TAssetAsyncLoader::assetLoadDropped, this,
-                &TAssetManager::assetLoadDropped);
+            &TAssetManager::assetLoadDropped);
     }
 }
 
@@ -48,8 +49,8 @@ void TAssetManager::loadCatalogs()
         throw std::runtime_error("m_State != INITIAL");
     m_State = LOADING_CATALOGS;
     updateLoadingProgress();
-    for (const TAsset &catalog : {TAsset(CONTENT_CATALOG, ContentCatalogFileName),
-                                  TAsset(SOUND_CATALOG, SoundCatalogFileName)}) {
+    for (const TAsset &catalog :
+        { TAsset(CONTENT_CATALOG, ContentCatalogFileName), TAsset(SOUND_CATALOG, SoundCatalogFileName) }) {
         try {
             m_pAssetAsyncLoader->addAssetToLoad(catalog, true);
         } catch (const std::runtime_error &e) {
@@ -85,7 +86,8 @@ void TAssetManager::onNewAdditionalAssetToLoad(TAsset AssetToLoad, bool Prioriti
     queueAsset(AssetToLoad, Prioritized);
 }
 
-void TAssetManager::assetLoaded(TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> ReadOnlyMemoryBlob)
+void TAssetManager::assetLoaded(
+    TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> ReadOnlyMemoryBlob)
 {
     switch (m_State) {
     case LOADING_CATALOGS:
@@ -127,7 +129,8 @@ void TAssetManager::assetLoaded(TAsset Asset, std::shared_ptr<::shared::TReadOnl
 void TAssetManager::assetLoadError(TAsset Asset, std::string ErrorText)
 {
     m_FailedAssetNames.insert(Asset.m_FileName);
-    reportError(QStringLiteral("Failed to load asset '%1': %2").arg(Asset.m_FileName, QString::fromStdString(ErrorText)));
+    reportError(QStringLiteral("Failed to load asset '%1': %2")
+                    .arg(Asset.m_FileName, QString::fromStdString(ErrorText)));
     updateLoadingProgress();
 }
 
@@ -189,10 +192,10 @@ void TAssetManager::updateLoadingProgress()
         return;
     ::shared::NormalizedProgress progress;
     if (m_State == INITIAL || m_State == LOADING_CATALOGS)
-        progress = {0, 1};
+        progress = { 0, 1 };
     else
-        progress = {static_cast<std::int32_t>(m_LoadedAssetNames.size()),
-                    static_cast<std::int32_t>(m_pContentCatalog->getNumberOfEntries())};
+        progress = { static_cast<std::int32_t>(m_LoadedAssetNames.size()),
+            static_cast<std::int32_t>(m_pContentCatalog->getNumberOfEntries()) };
     emit normalizedProgress(progress);
 
     const int finished = (m_LoadedAssetNames | m_FailedAssetNames).size();

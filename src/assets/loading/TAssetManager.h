@@ -32,8 +32,7 @@ using TSpritesMetadataManagerPointer = std::shared_ptr<sprites::TSpritesheetsMet
 // Loads both catalogs, then every file they list and every file requested
 // later; publishes each file's data and reports progress, completion and errors.
 // Loading is complete when every distinct file asked for has arrived or failed.
-class TAssetManager : public QObject
-{
+class TAssetManager : public QObject {
     Q_OBJECT
 
 public:
@@ -52,12 +51,15 @@ public slots:
 signals:
     void error(QString reason);
     void normalizedProgress(::shared::NormalizedProgress Progress);
-    void spritesheetMetadataComplete(dravo::assets::TSpritesMetadataManagerPointer pSpritesheetsMetadataManager);
-    void assetDataAccessible(dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
+    void spritesheetMetadataComplete(
+        dravo::assets::TSpritesMetadataManagerPointer pSpritesheetsMetadataManager);
+    void assetDataAccessible(
+        dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> pData);
     void assetsComplete();
 
 private slots:
-    void assetLoaded(dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> ReadOnlyMemoryBlob);
+    void assetLoaded(
+        dravo::assets::TAsset Asset, std::shared_ptr<::shared::TReadOnlyMemoryBlob> ReadOnlyMemoryBlob);
     void assetLoadError(dravo::assets::TAsset Asset, std::string ErrorText);
     void assetLoadDropped(dravo::assets::TAsset Asset);
 

@@ -24,8 +24,8 @@ double wholeNumberOr(const QJsonValue &value, double fallback)
 }
 
 // A whole number limited to 0..upper; `fallback` when absent or not whole.
-std::int32_t boundedInteger(const QJsonObject &object, const char *key, double fallback = 0,
-                            double upper = INT_MAX)
+std::int32_t boundedInteger(
+    const QJsonObject &object, const char *key, double fallback = 0, double upper = INT_MAX)
 {
     const double number = wholeNumberOr(object.value(QLatin1String(key)), fallback);
     return static_cast<std::int32_t>(std::clamp(number, 0.0, upper));
@@ -68,7 +68,8 @@ std::uint8_t outfitColor(const QJsonObject &object, const char *key)
 
 TAuthenticationJsonDocumentHelper::~TAuthenticationJsonDocumentHelper() = default;
 
-QJsonDocument TAuthenticationJsonDocumentHelper::createLoginRequestDocument(const TLoginCredentials &credentials) const
+QJsonDocument TAuthenticationJsonDocumentHelper::createLoginRequestDocument(
+    const TLoginCredentials &credentials) const
 {
     QJsonObject request;
     request.insert(QStringLiteral("type"), QStringLiteral("login"));
@@ -82,8 +83,8 @@ QJsonDocument TAuthenticationJsonDocumentHelper::createLoginRequestDocument(cons
     return QJsonDocument(request);
 }
 
-QJsonDocument
-TAuthenticationJsonDocumentHelper::createEMailCodeRequestDocument(const TLoginCredentials &credentials) const
+QJsonDocument TAuthenticationJsonDocumentHelper::createEMailCodeRequestDocument(
+    const TLoginCredentials &credentials) const
 {
     QJsonObject request;
     request.insert(QStringLiteral("type"), QStringLiteral("emailcoderequest"));
@@ -94,15 +95,9 @@ TAuthenticationJsonDocumentHelper::createEMailCodeRequestDocument(const TLoginCr
 
 bool TAuthenticationJsonDocumentHelper::readWorld(const QJsonObject &object, TWorldListEntry &world) const
 {
-    static const char *const keys[] = {"id",
-                                       "name",
-                                       "externaladdressunprotected",
-                                       "externaladdressprotected",
-                                       "externalportunprotected",
-                                       "externalportprotected",
-                                       "location",
-                                       "previewstate",
-                                       "pvptype"};
+    static const char *const keys[] = { "id", "name", "externaladdressunprotected",
+        "externaladdressprotected", "externalportunprotected", "externalportprotected", "location",
+        "previewstate", "pvptype" };
     for (const char *key : keys) {
         if (!object.contains(QLatin1String(key)))
             return false;
@@ -119,8 +114,8 @@ bool TAuthenticationJsonDocumentHelper::readWorld(const QJsonObject &object, TWo
     return true;
 }
 
-bool TAuthenticationJsonDocumentHelper::readCharacter(const QJsonObject &object,
-                                                      TCharacterListEntry &character) const
+bool TAuthenticationJsonDocumentHelper::readCharacter(
+    const QJsonObject &object, TCharacterListEntry &character) const
 {
     if (!object.contains(QLatin1String("name")) || !object.contains(QLatin1String("worldid")))
         return false;
@@ -144,8 +139,8 @@ bool TAuthenticationJsonDocumentHelper::readCharacter(const QJsonObject &object,
     return true;
 }
 
-bool TAuthenticationJsonDocumentHelper::readPlayData(const QJsonObject &reply, TCharacterList &characters,
-                                                     TWorldList &worlds) const
+bool TAuthenticationJsonDocumentHelper::readPlayData(
+    const QJsonObject &reply, TCharacterList &characters, TWorldList &worlds) const
 {
     const QJsonValue playData = reply.value(QLatin1String("playdata"));
     const QJsonValue characterArray = playData.toObject().value(QLatin1String("characters"));
@@ -166,7 +161,8 @@ bool TAuthenticationJsonDocumentHelper::readPlayData(const QJsonObject &reply, T
     return true;
 }
 
-bool TAuthenticationJsonDocumentHelper::readPlaySessionData(const QJsonObject &reply, TPlaySessionData &data) const
+bool TAuthenticationJsonDocumentHelper::readPlaySessionData(
+    const QJsonObject &reply, TPlaySessionData &data) const
 {
     const QJsonValue sessionValue = reply.value(QLatin1String("session"));
     if (!sessionValue.isObject())
@@ -180,15 +176,15 @@ bool TAuthenticationJsonDocumentHelper::readPlaySessionData(const QJsonObject &r
     data.optionTracking = boolValue(session, "optiontracking");
     data.premiumUntil = wholeInteger(session, "premiumuntil");
     const QString status = stringValue(session, "status");
-    data.status = status == QLatin1String("frozen")      ? TPlaySessionData::Frozen
-                  : status == QLatin1String("suspended") ? TPlaySessionData::Suspended
-                                                         : TPlaySessionData::Normal;
+    data.status = status == QLatin1String("frozen") ? TPlaySessionData::Frozen
+        : status == QLatin1String("suspended")      ? TPlaySessionData::Suspended
+                                                    : TPlaySessionData::Normal;
     data.recoverySetupComplete = boolValue(session, "recoverysetupcomplete");
     return true;
 }
 
-std::optional<TSurveyInvitationData>
-TAuthenticationJsonDocumentHelper::readSurveyInvitation(const QJsonObject &reply) const
+std::optional<TSurveyInvitationData> TAuthenticationJsonDocumentHelper::readSurveyInvitation(
+    const QJsonObject &reply) const
 {
     const QJsonValue surveyValue = reply.value(QLatin1String("survey"));
     if (!surveyValue.isObject())
@@ -219,14 +215,15 @@ bool TAuthenticationJsonDocumentHelper::readCharacterTradePayments(
     if (paymentArray.isArray()) {
         for (const QJsonValue element : paymentArray.toArray()) {
             const QJsonObject payment = element.toObject();
-            payments.push_back({stringValue(payment, "name"), wholeInteger(payment, "dueamount"),
-                                lowUnsigned32(payment, "duetimestamp")});
+            payments.push_back({ stringValue(payment, "name"), wholeInteger(payment, "dueamount"),
+                lowUnsigned32(payment, "duetimestamp") });
         }
     }
     return !payments.empty();
 }
 
-std::optional<bool> TAuthenticationJsonDocumentHelper::readEMailCodeRequestSuccessful(const QJsonObject &reply) const
+std::optional<bool> TAuthenticationJsonDocumentHelper::readEMailCodeRequestSuccessful(
+    const QJsonObject &reply) const
 {
     const QJsonValue value = reply.value(QLatin1String("emailcoderequestsuccessful"));
     if (value.isUndefined())

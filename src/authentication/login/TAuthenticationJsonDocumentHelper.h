@@ -18,8 +18,7 @@ class TLoginCredentials;
 
 // Builds the documents posted to the login service and reads each part of its
 // reply. Values of the wrong JSON type read as their defaults.
-class TAuthenticationJsonDocumentHelper
-{
+class TAuthenticationJsonDocumentHelper {
 public:
     virtual ~TAuthenticationJsonDocumentHelper();
 
@@ -37,8 +36,8 @@ public:
     virtual bool readReturnerNotification(const QJsonObject &reply) const;
     virtual bool readShowResendButton(const QJsonObject &reply) const;
     // Appends the payments; true when the list is not empty afterwards.
-    virtual bool readCharacterTradePayments(const QJsonObject &reply,
-                                            std::vector<trade::TDuePaymentInformation> &payments) const;
+    virtual bool readCharacterTradePayments(
+        const QJsonObject &reply, std::vector<trade::TDuePaymentInformation> &payments) const;
     // Empty when the reply does not answer an e-mail code request.
     virtual std::optional<bool> readEMailCodeRequestSuccessful(const QJsonObject &reply) const;
 };

@@ -9,8 +9,7 @@
 namespace dravo::authentication {
 
 // One character of the account as the login service lists it.
-struct TCharacterListEntry
-{
+struct TCharacterListEntry {
     QString name;
     std::int32_t worldId = 0;
     std::int32_t level = 0;

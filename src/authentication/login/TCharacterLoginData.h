@@ -8,8 +8,7 @@
 namespace dravo::authentication {
 
 // Where and as whom the game-server login of one chosen character goes.
-struct TCharacterLoginData
-{
+struct TCharacterLoginData {
     QString characterName;
     QString externalAddressUnprotected;
     QString externalAddressProtected;

@@ -7,8 +7,7 @@
 namespace dravo::trade {
 
 // A character-trade payment the account still owes, as the login reply lists it.
-struct TDuePaymentInformation
-{
+struct TDuePaymentInformation {
     QString name;
     std::int32_t dueAmount = 0;
     std::uint32_t dueTime = 0;

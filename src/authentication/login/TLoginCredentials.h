@@ -7,8 +7,7 @@ namespace dravo::authentication {
 // What the player typed to log in. The password lives here and nowhere else:
 // the object cannot be copied, and the owner wipes the password once the
 // login service has answered.
-class TLoginCredentials
-{
+class TLoginCredentials {
 public:
     TLoginCredentials() = default;
     ~TLoginCredentials();

@@ -25,10 +25,9 @@ enum EServiceErrorCode : int {
 } // namespace
 
 TLoginRequestUploader::TLoginRequestUploader(std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
-                                             const QUrl &loginServiceUrl,
-                                             std::shared_ptr<TAuthenticationJsonDocumentHelper> pJsonDocumentHelper,
-                                             std::shared_ptr<::shared::IClockService> pClockService,
-                                             std::shared_ptr<config::TClientOptions> pClientOptions, QObject *parent)
+    const QUrl &loginServiceUrl, std::shared_ptr<TAuthenticationJsonDocumentHelper> pJsonDocumentHelper,
+    std::shared_ptr<::shared::IClockService> pClockService,
+    std::shared_ptr<config::TClientOptions> pClientOptions, QObject *parent)
     : TJsonDocumentUploaderBase(std::move(pSender), parent)
     , m_LoginServiceUrl(loginServiceUrl)
     , m_pJsonDocumentHelper(std::move(pJsonDocumentHelper))
@@ -159,11 +158,13 @@ bool TLoginRequestUploader::isEmergencyDialogDue() const
         readBalancingMessageData(), m_pClockService->getCurrentDateTime().toSecsSinceEpoch(), shownVersion);
 }
 
-bool TLoginRequestUploader::isEmergencyNoticeDue(const QJsonObject &balancingData, std::int64_t now,
-                                                 std::uint32_t shownVersion)
+bool TLoginRequestUploader::isEmergencyNoticeDue(
+    const QJsonObject &balancingData, std::int64_t now, std::uint32_t shownVersion)
 {
-    const auto id = static_cast<std::uint32_t>(balancingData.value(QLatin1String("id")).toVariant().toLongLong());
-    const std::int64_t changed = balancingData.value(QLatin1String("dateOfCurrentChanges")).toVariant().toLongLong();
+    const auto id =
+        static_cast<std::uint32_t>(balancingData.value(QLatin1String("id")).toVariant().toLongLong());
+    const std::int64_t changed =
+        balancingData.value(QLatin1String("dateOfCurrentChanges")).toVariant().toLongLong();
     // A date in the future wraps to a huge age, so it never counts as recent.
     const auto age = static_cast<std::uint32_t>(now - changed);
     return age <= EmergencyNoticePeriodSeconds && shownVersion < id;

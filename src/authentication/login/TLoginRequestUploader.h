@@ -29,18 +29,17 @@ class TLoginCredentials;
 
 // Posts the login and e-mail code requests to the login service and keeps
 // what the last reply said about the account.
-class TLoginRequestUploader : public ::shared::TJsonDocumentUploaderBase
-{
+class TLoginRequestUploader : public ::shared::TJsonDocumentUploaderBase {
     Q_OBJECT
 
 public:
     // Notices of game changes stay up for four weeks after the change.
     static constexpr std::uint32_t EmergencyNoticePeriodSeconds = 2419200;
 
-    TLoginRequestUploader(std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender, const QUrl &loginServiceUrl,
-                          std::shared_ptr<TAuthenticationJsonDocumentHelper> pJsonDocumentHelper,
-                          std::shared_ptr<::shared::IClockService> pClockService,
-                          std::shared_ptr<config::TClientOptions> pClientOptions, QObject *parent = nullptr);
+    TLoginRequestUploader(std::shared_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
+        const QUrl &loginServiceUrl, std::shared_ptr<TAuthenticationJsonDocumentHelper> pJsonDocumentHelper,
+        std::shared_ptr<::shared::IClockService> pClockService,
+        std::shared_ptr<config::TClientOptions> pClientOptions, QObject *parent = nullptr);
     ~TLoginRequestUploader() override;
 
     // Refuses, as a failed login, an address that is neither https nor loopback.
@@ -68,16 +67,16 @@ public:
     // The balancing notice that ships with the resources; empty when it is missing.
     static QJsonObject readBalancingMessageData();
     // `balancingData` holds "id" and "dateOfCurrentChanges"; `now` is Unix seconds.
-    static bool isEmergencyNoticeDue(const QJsonObject &balancingData, std::int64_t now,
-                                     std::uint32_t shownVersion);
+    static bool isEmergencyNoticeDue(
+        const QJsonObject &balancingData, std::int64_t now, std::uint32_t shownVersion);
 
 public slots:
     void onFinished(bool UploadSuccessful, const QJsonDocument &ReplyFromServerJD);
 
 signals:
     void loginSuccessful(const dravo::authentication::TCharacterList &CharacterList,
-                         const dravo::authentication::TWorldList &Worlds,
-                         const dravo::authentication::TPlaySessionData &PlaySessionData);
+        const dravo::authentication::TWorldList &Worlds,
+        const dravo::authentication::TPlaySessionData &PlaySessionData);
     void loginFailed(const QString &ErrorMessage);
     void loginFailedDueToMissingTwoFactorToken();
     void loginFailedDueToMissingEMailLoginCode();

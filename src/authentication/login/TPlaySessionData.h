@@ -7,8 +7,7 @@
 
 namespace dravo::authentication {
 
-struct TPlaySessionData
-{
+struct TPlaySessionData {
     enum EAccountStatus : std::int32_t { Normal = 0, Frozen = 1, Suspended = 2 };
 
     QString sessionKey;

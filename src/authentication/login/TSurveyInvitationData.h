@@ -6,8 +6,7 @@
 
 namespace dravo::authentication {
 
-struct TSurveyInvitationData
-{
+struct TSurveyInvitationData {
     std::uint32_t surveyId = 0;
     QString invitationText;
     QString invitationToken;

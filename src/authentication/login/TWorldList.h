@@ -8,8 +8,7 @@
 
 namespace dravo::authentication {
 
-struct TWorldListEntry
-{
+struct TWorldListEntry {
     std::int32_t id = 0;
     QString name;
     QString externalAddressUnprotected;

@@ -24,7 +24,8 @@ QString worldEndpointProblem(const TWorldList &worlds, std::int32_t worldId)
     if (world == worlds.end())
         return endpointText("The login service did not list the world of this character.");
     const TWorldListEntry &entry = world->second;
-    if (entry.externalAddressUnprotected.trimmed().isEmpty() || entry.externalAddressProtected.trimmed().isEmpty())
+    if (entry.externalAddressUnprotected.trimmed().isEmpty() ||
+        entry.externalAddressProtected.trimmed().isEmpty())
         return endpointText("The login service sent no address for the world %1.").arg(entry.name);
     if (!isPort(entry.externalPortUnprotected) || !isPort(entry.externalPortProtected))
         return endpointText("The login service sent an invalid port for the world %1.").arg(entry.name);

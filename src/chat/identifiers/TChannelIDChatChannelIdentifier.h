@@ -7,8 +7,7 @@
 namespace dravo::chat {
 
 // A channel that the server knows by a numeric id.
-class TChannelIDChatChannelIdentifier : public TChatChannelIdentifierBase
-{
+class TChannelIDChatChannelIdentifier : public TChatChannelIdentifierBase {
 public:
     TChannelIDChatChannelIdentifier(const QString &name, std::uint16_t channelId);
 

@@ -16,8 +16,7 @@ enum class EChatChannelIdentifierKind {
 
 // The immutable key of a chat channel; shared by the channel, the actions on it
 // and the views that show it.
-class TChatChannelIdentifierBase
-{
+class TChatChannelIdentifierBase {
 public:
     virtual ~TChatChannelIdentifierBase() = default;
 

@@ -5,8 +5,7 @@
 namespace dravo::chat {
 
 // The server's help channel: an ordinary numbered channel with a caption of its own.
-class THelpChannelIdentifier : public TChannelIDChatChannelIdentifier
-{
+class THelpChannelIdentifier : public TChannelIDChatChannelIdentifier {
 public:
     static constexpr std::uint16_t HelpChannelId = 7;
 

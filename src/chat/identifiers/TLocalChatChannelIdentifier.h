@@ -5,8 +5,7 @@
 namespace dravo::chat {
 
 // The local chat of the characters around the player.
-class TLocalChatChannelIdentifier : public TChatChannelIdentifierBase
-{
+class TLocalChatChannelIdentifier : public TChatChannelIdentifierBase {
 public:
     QString getDisplayText() const override;
     int getKind() const override;

@@ -5,8 +5,7 @@
 namespace dravo::chat {
 
 // The loot messages.
-class TLootChannelIdentifier : public TChatChannelIdentifierBase
-{
+class TLootChannelIdentifier : public TChatChannelIdentifierBase {
 public:
     QString getDisplayText() const override;
     int getKind() const override;

@@ -5,8 +5,7 @@
 namespace dravo::chat {
 
 // The conversation with non-player characters.
-class TNpcChatChannelIdentifier : public TChatChannelIdentifierBase
-{
+class TNpcChatChannelIdentifier : public TChatChannelIdentifierBase {
 public:
     QString getDisplayText() const override;
     int getKind() const override;

@@ -5,8 +5,7 @@
 namespace dravo::chat {
 
 // The server's messages to the player.
-class TServerLogChannelIdentifier : public TChatChannelIdentifierBase
-{
+class TServerLogChannelIdentifier : public TChatChannelIdentifierBase {
 public:
     QString getDisplayText() const override;
     int getKind() const override;

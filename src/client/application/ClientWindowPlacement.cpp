@@ -3,8 +3,7 @@
 namespace dravo::client {
 
 std::optional<config::TClientWindowOptions> clientWindowOptionsFor(const config::TClientWindowOptions &stored,
-                                                                   Qt::WindowStates state, const QRect &geometry,
-                                                                   const std::optional<QString> &screenName)
+    Qt::WindowStates state, const QRect &geometry, const std::optional<QString> &screenName)
 {
     if (state.testFlag(Qt::WindowMinimized) || state.testFlag(Qt::WindowFullScreen))
         return std::nullopt;

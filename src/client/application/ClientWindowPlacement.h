@@ -14,8 +14,7 @@ namespace dravo::client {
 // that state is not worth keeping (minimized, full screen). A maximized window
 // keeps the geometry from before, so that leaving that state restores it.
 std::optional<config::TClientWindowOptions> clientWindowOptionsFor(const config::TClientWindowOptions &stored,
-                                                                   Qt::WindowStates state, const QRect &geometry,
-                                                                   const std::optional<QString> &screenName);
+    Qt::WindowStates state, const QRect &geometry, const std::optional<QString> &screenName);
 
 // Where a stored geometry opens: as stored while it touches the screens, else
 // moved to (20, 20) with its size.

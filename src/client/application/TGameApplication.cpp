@@ -43,7 +43,7 @@ namespace {
 const QString ClientOptionsFileName = QStringLiteral("clientoptions.json");
 const QString ClientWindowUrl = QStringLiteral("qrc:/qml/clientwindow.qml");
 const QString ErrorDialogUrl = QStringLiteral("qrc:/qml/ErrorDialog.qml");
-const QStringList ExternalResourceNames = {QStringLiteral("graphics")};
+const QStringList ExternalResourceNames = { QStringLiteral("graphics") };
 
 [[noreturn]] void abandonStart(const QString &message)
 {
@@ -66,14 +66,15 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     , m_pTranslationLoader(std::make_unique<TTranslationLoader>(m_pFileSystemHelper))
 {
     auto pNetworkAccessManager = std::make_shared<QNetworkAccessManager>();
-    const std::uint32_t parallelDownloads = m_pConfig->getUIntAtLeast(
-        QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1);
+    const std::uint32_t parallelDownloads =
+        m_pConfig->getUIntAtLeast(QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1);
     m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(
         static_cast<int>(std::min<std::uint32_t>(parallelDownloads, INT_MAX)),
         std::make_shared<::shared::QNetworkAccessManagerWrapper>(pNetworkAccessManager));
     m_pCloseFilter = new TPreventCloseEventFilter(this);
 
-    const QString gpuBlacklistPath = m_pFileSystemHelper->getConfigurationFilePath(QStringLiteral("gpublacklist.json"));
+    const QString gpuBlacklistPath =
+        m_pFileSystemHelper->getConfigurationFilePath(QStringLiteral("gpublacklist.json"));
     setApplicationName(QStringLiteral("Dravo"));
     setOrganizationName(QStringLiteral("Veltrak GmbH"));
     setOrganizationDomain(QStringLiteral(DRAVO_ORGANIZATION_DOMAIN));
@@ -86,11 +87,12 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     m_WindowChangeTimer.setInterval(50);
     connect(&m_WindowChangeTimer, &QTimer::timeout, this, &TGameApplication::onDelayedCliendWindowChanged);
     connect(this, &QCoreApplication::aboutToQuit, this, &TGameApplication::onAboutToQuit);
-    connect(m_pCloseFilter, &TPreventCloseEventFilter::preventedClose, this, &TGameApplication::onRequestClose);
+    connect(
+        m_pCloseFilter, &TPreventCloseEventFilter::preventedClose, this, &TGameApplication::onRequestClose);
     connect(m_pClientOptions.get(), &config::TClientOptions::failedToSaveClientOptions, this,
-            &TGameApplication::showErrorAsPopupAndCriticalLog);
+        &TGameApplication::showErrorAsPopupAndCriticalLog);
     connect(m_pClientOptions.get(), &config::TClientOptions::failedToLoadClientOptions, this,
-            &TGameApplication::showErrorAsPopupAndCriticalLog);
+        &TGameApplication::showErrorAsPopupAndCriticalLog);
     m_pClientOptions->loadFromFile();
     m_pClientOptions->saveToJsonFile();
 
@@ -113,8 +115,8 @@ TGameApplication::~TGameApplication()
 
 bool TGameApplication::notify(QObject *pReceiver, QEvent *pEvent)
 {
-    return runCatchingExceptions("event handling", false,
-                                 [&] { return QApplication::notify(pReceiver, pEvent); });
+    return runCatchingExceptions(
+        "event handling", false, [&] { return QApplication::notify(pReceiver, pEvent); });
 }
 
 void TGameApplication::setUpLogging()
@@ -138,7 +140,8 @@ void TGameApplication::setUpGraphics()
     activeRendererIndex = applyRendererChoice(m_pClientOptions->getRendererIndex());
     QSettings &settings = *m_pConfig->getSettings();
     settings.beginGroup(QStringLiteral("GRAPHICS"));
-    qputenv("QSG_RENDER_LOOP", settings.value(QStringLiteral("renderLoopType"), QStringLiteral("basic")).toString().toLocal8Bit());
+    qputenv("QSG_RENDER_LOOP",
+        settings.value(QStringLiteral("renderLoopType"), QStringLiteral("basic")).toString().toLocal8Bit());
     settings.endGroup();
     const std::uint32_t atlasHeight =
         m_pConfig->getUIntAtLeast(QStringLiteral("GRAPHICS"), QStringLiteral("qsgAtlasHeight"), 2048, 512);
@@ -166,12 +169,15 @@ void TGameApplication::parseCommandLine()
 void TGameApplication::registerExternalResources()
 {
     for (const QString &name : ExternalResourceNames) {
-        const QString filePath = QCoreApplication::applicationDirPath() + QStringLiteral("/%1_resources.rcc").arg(name);
+        const QString filePath =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/%1_resources.rcc").arg(name);
         if (!QFileInfo::exists(filePath))
-            abandonStart(QStringLiteral("Could not register resource '%1'. File '%2' not found").arg(name, filePath));
+            abandonStart(
+                QStringLiteral("Could not register resource '%1'. File '%2' not found").arg(name, filePath));
         if (!QResource::registerResource(filePath, QString()))
-            abandonStart(QStringLiteral("Could not register resource '%1' in File '%2'. Error while registering")
-                             .arg(name, filePath));
+            abandonStart(
+                QStringLiteral("Could not register resource '%1' in File '%2'. Error while registering")
+                    .arg(name, filePath));
     }
 }
 
@@ -193,7 +199,8 @@ bool TGameApplication::createClientWindow()
 {
     QQmlComponent component(m_pQmlEngine, QUrl(ClientWindowUrl), this);
     if (component.isError()) {
-        qCritical().noquote() << "Component creation error for " << ClientWindowUrl << "\n" << component.errors();
+        qCritical().noquote() << "Component creation error for " << ClientWindowUrl << "\n"
+                              << component.errors();
         throw std::runtime_error(component.errorString().toStdString());
     }
     if (!component.isReady()) {
@@ -205,20 +212,22 @@ bool TGameApplication::createClientWindow()
         qCritical() << "Component creation error: " << component.errors();
         return false;
     }
-    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("clientRootQmlObject"),
-                                                    m_pClientWindow->contentItem());
+    m_pQmlEngine->rootContext()->setContextProperty(
+        QStringLiteral("clientRootQmlObject"), m_pClientWindow->contentItem());
     m_pClientWindow->setColor(QColor(QStringLiteral("#041020")));
     applyClientWindowOptions();
     connect(m_pClientOptions.get(), &config::TClientOptions::clientWindowOptionsChanged, this,
-            &TGameApplication::applyClientWindowOptions);
-    for (auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+        &TGameApplication::applyClientWindowOptions);
+    for (auto changed :
+        { &QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged })
         connect(m_pClientWindow, changed, this, &TGameApplication::startClientWindowChangedReactionTimer);
-    connect(m_pClientWindow, &QWindow::screenChanged, this, &TGameApplication::startClientWindowChangedReactionTimer);
+    connect(m_pClientWindow, &QWindow::screenChanged, this,
+        &TGameApplication::startClientWindowChangedReactionTimer);
     connect(m_pClientWindow, &QWindow::windowStateChanged, this,
-            &TGameApplication::startClientWindowChangedReactionTimer);
+        &TGameApplication::startClientWindowChangedReactionTimer);
     if (QScreen *pScreen = m_pClientWindow->screen())
         connect(pScreen, &QScreen::virtualGeometryChanged, this,
-                &TGameApplication::startClientWindowChangedReactionTimer);
+            &TGameApplication::startClientWindowChangedReactionTimer);
     m_pPlaceholderItem = m_pClientWindow->findChild<QQuickItem *>(QStringLiteral("placeholder"));
     m_pClientWindow->installEventFilter(m_pCloseFilter);
     return true;
@@ -226,18 +235,19 @@ bool TGameApplication::createClientWindow()
 
 void TGameApplication::createGameClient()
 {
-    auto *pGameClient = new TGameClient(m_pQmlEngine, m_pFileSystemHelper, m_pClientOptions, m_pConfig,
-                                        m_pPlaceholderItem, m_pDownloadPool);
+    auto *pGameClient = new TGameClient(
+        m_pQmlEngine, m_pFileSystemHelper, m_pClientOptions, m_pConfig, m_pPlaceholderItem, m_pDownloadPool);
     if (m_pPlaceholderItem != nullptr)
         m_pPlaceholderItem->setProperty("windowTitle", qtTrId("startscreen_client_title_regular"));
     m_pGameClient = pGameClient;
     connect(m_pGameClient, &TGameClient::showErrorAsPopupAndCriticalLog, this,
-            &TGameApplication::showErrorAsPopupAndCriticalLog);
-    connect(m_pGameClient, &TGameClient::clientReadyToClose, this, &TGameApplication::onClientPluginReadyToClose,
-            Qt::QueuedConnection);
-    connect(m_pGameClient, &TGameClient::numberOfSidebarsChanged, this, &TGameApplication::onNumberOfSidebarsChanged);
+        &TGameApplication::showErrorAsPopupAndCriticalLog);
+    connect(m_pGameClient, &TGameClient::clientReadyToClose, this,
+        &TGameApplication::onClientPluginReadyToClose, Qt::QueuedConnection);
+    connect(m_pGameClient, &TGameClient::numberOfSidebarsChanged, this,
+        &TGameApplication::onNumberOfSidebarsChanged);
     connect(m_pGameClient, &TGameClient::newLeftAndRightStatusActionBarWidth, this,
-            &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
+        &TGameApplication::onLeftAndRightStatusActionBarWidthChanged);
     m_pGameClient->setPackageIsUpToDate(m_PackageIsUpToDate);
     m_pClientWindow->raise();
     m_pClientWindow->requestActivate();
@@ -255,7 +265,7 @@ void TGameApplication::handOverToAssetsOrLauncher()
     const std::shared_ptr<assets::TAssetManager> pAssetManager = m_pGameClient->getAssetManager();
     pAssetManager->loadCatalogs();
     connect(pAssetManager.get(), &assets::TAssetManager::assetDataAccessible, m_pGameClient,
-            &TGameClient::onAssetFinishedLoading);
+        &TGameClient::onAssetFinishedLoading);
 }
 
 void TGameApplication::showErrorAsPopupAndCriticalLog(QString ErrorMessage)
@@ -328,8 +338,8 @@ void TGameApplication::applyClientWindowOptions()
     if (options.rectangle.isValid()) {
         const QScreen *pScreen = m_pClientWindow->screen();
         m_pClientWindow->setGeometry(pScreen != nullptr
-                                         ? placedClientWindowGeometry(options.rectangle, pScreen->availableVirtualGeometry())
-                                         : options.rectangle);
+                ? placedClientWindowGeometry(options.rectangle, pScreen->availableVirtualGeometry())
+                : options.rectangle);
     }
     if (options.maximized)
         m_pClientWindow->setWindowState(Qt::WindowMaximized);
@@ -342,17 +352,18 @@ void TGameApplication::onDelayedCliendWindowChanged()
     if (m_pClientWindow == nullptr)
         return;
     const QScreen *pScreen = m_pClientWindow->screen();
-    const std::optional<config::TClientWindowOptions> options = clientWindowOptionsFor(
-        m_pClientOptions->getClientWindowOptions(), m_pClientWindow->windowStates(), m_pClientWindow->geometry(),
-        pScreen != nullptr ? std::optional<QString>(pScreen->name()) : std::nullopt);
+    const std::optional<config::TClientWindowOptions> options =
+        clientWindowOptionsFor(m_pClientOptions->getClientWindowOptions(), m_pClientWindow->windowStates(),
+            m_pClientWindow->geometry(),
+            pScreen != nullptr ? std::optional<QString>(pScreen->name()) : std::nullopt);
     if (!options)
         return;
     // Storing must not apply the geometry back to the window.
     disconnect(m_pClientOptions.get(), &config::TClientOptions::clientWindowOptionsChanged, this,
-               &TGameApplication::applyClientWindowOptions);
+        &TGameApplication::applyClientWindowOptions);
     m_pClientOptions->setClientWindowOptions(*options);
     connect(m_pClientOptions.get(), &config::TClientOptions::clientWindowOptionsChanged, this,
-            &TGameApplication::applyClientWindowOptions);
+        &TGameApplication::applyClientWindowOptions);
 }
 
 void TGameApplication::onNumberOfSidebarsChanged(std::size_t NewNumber)

@@ -22,7 +22,7 @@ class TDravoFileSystemHelper;
 namespace dravo::config {
 class TClientOptions;
 class TDravoConfig;
-}
+} // namespace dravo::config
 
 namespace dravo::client {
 
@@ -33,8 +33,7 @@ class TTranslationLoader;
 // The program's application object. Constructing it sets up everything the
 // window needs (directories, configuration, logging, options, graphics,
 // resources); start() opens the client window and creates the game client.
-class TGameApplication : public QApplication
-{
+class TGameApplication : public QApplication {
     Q_OBJECT
 
 public:

@@ -6,8 +6,7 @@ namespace dravo::client {
 
 // Holds back the window's close requests, so that the client can ask the
 // player first and save before it goes.
-class TPreventCloseEventFilter : public QObject
-{
+class TPreventCloseEventFilter : public QObject {
     Q_OBJECT
 
 public:

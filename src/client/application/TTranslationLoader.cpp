@@ -22,8 +22,8 @@ bool TTranslationLoader::loadTranslation()
     removeTranslator();
     m_pTranslator = new QTranslator;
     return m_pTranslator->load(m_pFileSystemHelper->getTranslationFileName(),
-                               m_pFileSystemHelper->getApplicationDirectoryPath())
-        && QCoreApplication::installTranslator(m_pTranslator);
+               m_pFileSystemHelper->getApplicationDirectoryPath()) &&
+        QCoreApplication::installTranslator(m_pTranslator);
 }
 
 void TTranslationLoader::removeTranslator()

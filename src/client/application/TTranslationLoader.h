@@ -11,8 +11,7 @@ class TDravoFileSystemHelper;
 namespace dravo::client {
 
 // Owns the installed translator; replacing it removes the old one from the application first.
-class TTranslationLoader
-{
+class TTranslationLoader {
 public:
     explicit TTranslationLoader(std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper);
     ~TTranslationLoader();

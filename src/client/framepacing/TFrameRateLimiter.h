@@ -8,8 +8,7 @@ namespace dravo::client {
 // Keeps frames on a grid of equal slots for a frames-per-second limit. The grid
 // starts when a limit takes effect; late frames are not made up for, the next
 // slot is simply the last grid point not after now.
-class TFrameRateLimiter
-{
+class TFrameRateLimiter {
 public:
     static constexpr int MinimumLimit = 10;
     static constexpr int MaximumLimit = 200;

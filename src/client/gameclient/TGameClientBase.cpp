@@ -195,7 +195,8 @@ void TGameClientBase::createSpriteResolver()
 {
     connect(m_pSpritesheetManager.get(), &sprites::TSpritesheetManager::spritesheetUncompressFailed, this,
         &TGameClientBase::onSpritesheetUncompressFailed);
-    m_pSpriteResolver = std::make_shared<sprites::TSpriteResolver>(m_pSpritesheetManager, m_pMinimapTileManager);
+    m_pSpriteResolver =
+        std::make_shared<sprites::TSpriteResolver>(m_pSpritesheetManager, m_pMinimapTileManager);
     m_pQmlEngine->rootContext()->setContextProperty(
         QStringLiteral("ResourceSpritesManager"), m_pResourceSpritesManager.get());
 }

@@ -2,7 +2,6 @@
 
 #include "client/logging/EasyLogging.h"
 
-
 #include <cstdlib>
 #include <stdexcept>
 
@@ -79,7 +78,7 @@ void forwardQtMessageToLogger(QtMsgType type, const QMessageLogContext &context,
         logMessageHook(message);
     const el::Level level = levelOf(type);
     el::base::Writer(level, orEmpty(context.file), static_cast<el::base::type::LineNumber>(context.line),
-                     orEmpty(context.function))
+        orEmpty(context.function))
             .construct(1, kFileLoggerId)
         << text.constData();
     if (level == el::Level::Fatal)

@@ -17,7 +17,7 @@ QJsonObject TActionBarOptions::saveConfiguration() const
     QJsonObject buttons;
     for (const auto &[actionBar, button] : m_firstVisibleButtons)
         buttons.insert(QString::number(actionBar), button);
-    return QJsonObject{{FirstVisibleButtonsKey, buttons}};
+    return QJsonObject { { FirstVisibleButtonsKey, buttons } };
 }
 
 void TActionBarOptions::loadConfiguration(const QJsonObject &configuration)

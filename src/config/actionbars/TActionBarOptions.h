@@ -9,8 +9,7 @@ namespace dravo::config {
 
 // Remembers how far the character scrolled each action bar: the number of the
 // first button each bar shows. A bar without an entry shows from button 0.
-class TActionBarOptions : public ICharacterConfigurationBase
-{
+class TActionBarOptions : public ICharacterConfigurationBase {
     Q_OBJECT
 
 public:

@@ -8,8 +8,7 @@ namespace dravo::config {
 
 // One feature's share of a character's settings, stored in the character's
 // directory as "<configuration name>.json".
-class ICharacterConfigurationBase : public QObject
-{
+class ICharacterConfigurationBase : public QObject {
     Q_OBJECT
 
 public:

@@ -40,8 +40,7 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
     std::shared_ptr<cyclopedia::TProgressStorage> pProgressStorage,
     std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSessionStorage,
     std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> pQuickLootBlackWhitelistStorage,
-    std::shared_ptr<TSidebarOptions> pSidebarOptions,
-    std::shared_ptr<TActionBarOptions> pActionBarOptions,
+    std::shared_ptr<TSidebarOptions> pSidebarOptions, std::shared_ptr<TActionBarOptions> pActionBarOptions,
     std::shared_ptr<game::TStatusbarStorage> pStatusbarStorage,
     std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMapStorage,
     std::shared_ptr<game::TOutfitDialogStorage> pOutfitDialogStorage,
@@ -62,24 +61,25 @@ TCharacterConfigurationManager::TCharacterConfigurationManager(
     , m_pCyclopediaMapStorage(std::move(pCyclopediaMapStorage))
     , m_pOutfitDialogStorage(std::move(pOutfitDialogStorage))
     , m_pSkillWheelStorage(std::move(pSkillWheelStorage))
-    , m_parts{m_pItemPriceStorage, m_pItemTrackingStorage, m_pQuestLogStorage, m_pGainWasteStorage,
-              m_pImpactStorage, m_pDamageInputStorage, m_pHuntingSessionStorage, m_pProgressStorage,
-              m_pQuickLootBlackWhitelistStorage, m_pSidebarOptions, m_pActionBarOptions, m_pStatusbarStorage,
-              m_pCyclopediaMapStorage, m_pOutfitDialogStorage, m_pSkillWheelStorage}
+    , m_parts { m_pItemPriceStorage, m_pItemTrackingStorage, m_pQuestLogStorage, m_pGainWasteStorage,
+        m_pImpactStorage, m_pDamageInputStorage, m_pHuntingSessionStorage, m_pProgressStorage,
+        m_pQuickLootBlackWhitelistStorage, m_pSidebarOptions, m_pActionBarOptions, m_pStatusbarStorage,
+        m_pCyclopediaMapStorage, m_pOutfitDialogStorage, m_pSkillWheelStorage }
 {
-    if (!m_pFileSystemHelper
-        || std::any_of(m_parts.begin(), m_parts.end(), [](const auto &pPart) { return !pPart; }))
-        throw std::logic_error("TCharacterConfigurationManager needs the file-system helper and all its parts");
+    if (!m_pFileSystemHelper ||
+        std::any_of(m_parts.begin(), m_parts.end(), [](const auto &pPart) { return !pPart; }))
+        throw std::logic_error(
+            "TCharacterConfigurationManager needs the file-system helper and all its parts");
     for (const auto &pPart : m_parts) {
         connect(pPart.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
-                &TCharacterConfigurationManager::onConfigurationChanged);
+            &TCharacterConfigurationManager::onConfigurationChanged);
     }
     connect(m_pSidebarOptions.get(), &TSidebarOptions::publishGameAction, this,
-            &TCharacterConfigurationManager::publishGameAction);
+        &TCharacterConfigurationManager::publishGameAction);
     connect(m_pItemTrackingStorage.get(), &cyclopedia::TItemTrackingStorage::publishGameAction, this,
-            &TCharacterConfigurationManager::publishGameAction);
+        &TCharacterConfigurationManager::publishGameAction);
     connect(m_pImpactStorage.get(), &cyclopedia::TImpactStorage::publishGameAction, this,
-            &TCharacterConfigurationManager::publishGameAction);
+        &TCharacterConfigurationManager::publishGameAction);
 }
 
 TCharacterConfigurationManager::~TCharacterConfigurationManager()
@@ -166,7 +166,8 @@ void TCharacterConfigurationManager::saveConfiguration()
     // Whatever could not be written is tried again at the next save.
     m_changed = !failures.isEmpty();
     if (!failures.isEmpty())
-        reportError(QStringLiteral("Error while writing character configuration. %1").arg(failures.join(QLatin1Char('\n'))));
+        reportError(QStringLiteral("Error while writing character configuration. %1")
+                        .arg(failures.join(QLatin1Char('\n'))));
 }
 
 void TCharacterConfigurationManager::savePart(const ICharacterConfigurationBase &part)
@@ -185,8 +186,8 @@ void TCharacterConfigurationManager::keepUnreadableFile(const QString &filePath)
     const QByteArray content = pFiles->readFileIfExists(filePath);
     if (content.isEmpty())
         return;
-    const QString keptPath = filePath + QStringLiteral(".unreadable-")
-        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString keptPath = filePath + QStringLiteral(".unreadable-") +
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     pFiles->writeFile(keptPath, content);
     qWarning().noquote() << QStringLiteral("The unreadable character configuration '%1' was kept as '%2'.")
                                 .arg(filePath, keptPath);
@@ -195,7 +196,8 @@ void TCharacterConfigurationManager::keepUnreadableFile(const QString &filePath)
 QString TCharacterConfigurationManager::partFilePath(const ICharacterConfigurationBase &part) const
 {
     const QDir directory = m_pFileSystemHelper->getCharacterDataDirectory(QString::number(m_characterId));
-    return m_pFileSystemHelper->getFilePathInDirectory(directory, part.getConfigurationName() + QStringLiteral(".json"));
+    return m_pFileSystemHelper->getFilePathInDirectory(
+        directory, part.getConfigurationName() + QStringLiteral(".json"));
 }
 
 void TCharacterConfigurationManager::reportError(const QString &text)
@@ -214,7 +216,8 @@ std::shared_ptr<cyclopedia::TItemPriceStorage> TCharacterConfigurationManager::g
     return m_pItemPriceStorage;
 }
 
-std::shared_ptr<cyclopedia::TItemTrackingStorage> TCharacterConfigurationManager::getItemTrackingStorage() const
+std::shared_ptr<cyclopedia::TItemTrackingStorage>
+TCharacterConfigurationManager::getItemTrackingStorage() const
 {
     return m_pItemTrackingStorage;
 }
@@ -239,7 +242,8 @@ std::shared_ptr<cyclopedia::TProgressStorage> TCharacterConfigurationManager::ge
     return m_pProgressStorage;
 }
 
-std::shared_ptr<cyclopedia::THuntingSessionStorage> TCharacterConfigurationManager::getHuntingSessionStorage() const
+std::shared_ptr<cyclopedia::THuntingSessionStorage>
+TCharacterConfigurationManager::getHuntingSessionStorage() const
 {
     return m_pHuntingSessionStorage;
 }

@@ -25,7 +25,7 @@ class TDamageInputStorage;
 class TProgressStorage;
 class THuntingSessionStorage;
 class TCyclopediaMapCharacterConfigurationStorage;
-}
+} // namespace dravo::cyclopedia
 namespace dravo::questlog {
 class TQuestLogStorage;
 }
@@ -35,7 +35,7 @@ class TQuickLootBlackWhitelistStorage;
 namespace dravo::game {
 class TStatusbarStorage;
 class TOutfitDialogStorage;
-}
+} // namespace dravo::game
 namespace skillwheel {
 class TSkillWheelStorage;
 }
@@ -52,13 +52,11 @@ class TActionBarOptions;
 // destroyed with its session. A part that cannot be written stays marked as
 // changed, and a part file that could not be read is kept aside before it is
 // replaced.
-class TCharacterConfigurationManager : public QObject
-{
+class TCharacterConfigurationManager : public QObject {
     Q_OBJECT
 
 public:
-    TCharacterConfigurationManager(
-        std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
+    TCharacterConfigurationManager(std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
         std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
         std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTrackingStorage,
         std::shared_ptr<questlog::TQuestLogStorage> pQuestLogStorage,
@@ -86,7 +84,8 @@ public:
     virtual std::shared_ptr<cyclopedia::TDamageInputStorage> getDamageInputStorage() const;
     virtual std::shared_ptr<cyclopedia::TProgressStorage> getProgressStorage() const;
     virtual std::shared_ptr<cyclopedia::THuntingSessionStorage> getHuntingSessionStorage() const;
-    virtual std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> getQuickLootBlackWhitelistStorage() const;
+    virtual std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage>
+    getQuickLootBlackWhitelistStorage() const;
     virtual std::shared_ptr<TSidebarOptions> getSidebarOptions() const;
     virtual std::shared_ptr<TActionBarOptions> getActionBarOptions() const;
     virtual std::shared_ptr<game::TStatusbarStorage> getStatusbarStorage() const;

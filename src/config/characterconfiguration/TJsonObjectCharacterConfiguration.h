@@ -7,8 +7,7 @@ namespace dravo::config {
 // A part whose settings are not interpreted yet: it keeps the object it was
 // loaded with and saves it unchanged, so a save of the other parts never
 // empties its file.
-class TJsonObjectCharacterConfiguration : public ICharacterConfigurationBase
-{
+class TJsonObjectCharacterConfiguration : public ICharacterConfigurationBase {
     Q_OBJECT
 
 public:

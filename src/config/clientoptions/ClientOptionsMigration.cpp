@@ -102,8 +102,9 @@ void move(QJsonObject &source, const QString &from, QJsonObject &target, const Q
 // old members with one new name the later one wins.
 void moveAll(QJsonObject &source, std::vector<TRename> renames, QJsonObject &target, EMemberType type)
 {
-    std::sort(renames.begin(), renames.end(),
-              [](const TRename &a, const TRename &b) { return QString::fromLatin1(a.first) < QString::fromLatin1(b.first); });
+    std::sort(renames.begin(), renames.end(), [](const TRename &a, const TRename &b) {
+        return QString::fromLatin1(a.first) < QString::fromLatin1(b.first);
+    });
     for (const TRename &rename : renames)
         move(source, QString::fromLatin1(rename.first), target, QString::fromLatin1(rename.second), type);
 }
@@ -111,8 +112,8 @@ void moveAll(QJsonObject &source, std::vector<TRename> renames, QJsonObject &tar
 QJsonObject migrateHighlightMouseTarget(QJsonObject document)
 {
     QJsonObject general = asObject(document, GeneralOptions);
-    move(general, QStringLiteral("highlightObjectUnderMouse"), general, QStringLiteral("highlightMouseTarget"),
-         EMemberType::Bool);
+    move(general, QStringLiteral("highlightObjectUnderMouse"), general,
+        QStringLiteral("highlightMouseTarget"), EMemberType::Bool);
     document.insert(GeneralOptions, general);
     return document;
 }
@@ -123,14 +124,14 @@ QJsonObject migrateStatusOptions(QJsonObject document)
         return document;
     QJsonObject general = asObject(document, GeneralOptions);
     QJsonObject status = asObject(document, QStringLiteral("statusOptions"));
-    const std::vector<std::pair<const char *, std::vector<const char *>>> moves{
-        {"showCreatureFrames", {"showFrames"}},
-        {"showCreaturePvpFrames", {"showFramesPvp"}},
-        {"showCreatureHealthBars", {"playerShowHealth", "creatureShowHealth"}},
-        {"showCreatureManaBars", {"playerShowMana"}},
-        {"showCreatureMarks", {"playerShowMarks", "creatureShowMarks"}},
-        {"showCreatureNames", {"playerShowName", "creatureShowName"}},
-        {"showNpcIcons", {"npcShowIcon"}},
+    const std::vector<std::pair<const char *, std::vector<const char *>>> moves {
+        { "showCreatureFrames", { "showFrames" } },
+        { "showCreaturePvpFrames", { "showFramesPvp" } },
+        { "showCreatureHealthBars", { "playerShowHealth", "creatureShowHealth" } },
+        { "showCreatureManaBars", { "playerShowMana" } },
+        { "showCreatureMarks", { "playerShowMarks", "creatureShowMarks" } },
+        { "showCreatureNames", { "playerShowName", "creatureShowName" } },
+        { "showNpcIcons", { "npcShowIcon" } },
     };
     for (const auto &entry : moves) {
         const QString from = QString::fromLatin1(entry.first);
@@ -153,7 +154,7 @@ QJsonObject migrateSidebarWidgetOrder(QJsonObject document)
     QJsonObject sidebar = asObject(document, sidebarKey);
     if (sidebar.value(QStringLiteral("openWidgetsOrder")).type() == QJsonValue::Array) {
         const QJsonValue order = sidebar.take(QStringLiteral("openWidgetsOrder"));
-        sidebar.insert(QStringLiteral("openWidgetsOrderPerSidebar"), QJsonArray{order});
+        sidebar.insert(QStringLiteral("openWidgetsOrderPerSidebar"), QJsonArray { order });
     }
     document.insert(sidebarKey, sidebar);
     return document;
@@ -173,11 +174,10 @@ QJsonObject migrateActionBarVisibility(QJsonObject document)
         options.insert(QStringLiteral("actionBarsShowRight"), shown);
     }
     moveAll(options,
-            {{"actionBarShowLeft", "actionBarsShowLeft"},
-             {"actionBarShowAction1", "actionBarShowBottom1"},
-             {"actionBarShowAction2", "actionBarShowBottom2"},
-             {"actionBarShowAction3", "actionBarShowBottom3"}},
-            options, EMemberType::Bool);
+        { { "actionBarShowLeft", "actionBarsShowLeft" }, { "actionBarShowAction1", "actionBarShowBottom1" },
+            { "actionBarShowAction2", "actionBarShowBottom2" },
+            { "actionBarShowAction3", "actionBarShowBottom3" } },
+        options, EMemberType::Bool);
     document.insert(optionsKey, options);
     return document;
 }
@@ -189,7 +189,7 @@ QJsonObject migrateQuickLootArea(QJsonObject document)
         return document;
     QJsonObject options = asObject(document, optionsKey);
     move(options, QStringLiteral("quickLootAllCorpsesOnCoordinateEnabled"), options,
-         QStringLiteral("quickLootAllCorpsesInAreaEnabled"), EMemberType::Bool);
+        QStringLiteral("quickLootAllCorpsesInAreaEnabled"), EMemberType::Bool);
     document.insert(optionsKey, options);
     return document;
 }
@@ -205,7 +205,8 @@ void setClientOptionsVersion(QJsonObject &document, int version)
 
 QJsonObject migrateHotkeySetsToChatModes(QJsonObject document)
 {
-    const QJsonObject defaults = hotkeySetToJson(loadDefaultHotkeySet(QStringLiteral("GlobalShortcuts")).bindingTables);
+    const QJsonObject defaults =
+        hotkeySetToJson(loadDefaultHotkeySet(QStringLiteral("GlobalShortcuts")).bindingTables);
     QJsonObject hotkeyOptions = asObject(document, QStringLiteral("hotkeyOptions"));
     const QJsonObject sets = asObject(hotkeyOptions, QStringLiteral("hotkeySets"));
     QJsonObject migratedSets;
@@ -214,20 +215,21 @@ QJsonObject migrateHotkeySetsToChatModes(QJsonObject document)
         QJsonArray chatOff = defaults.value(QStringLiteral("chatOff")).toArray();
         QJsonArray chatOn = defaults.value(QStringLiteral("chatOn")).toArray();
         for (auto binding = bindings.begin(); binding != bindings.end(); ++binding) {
-            const QJsonObject entry{{QStringLiteral("keysequence"), binding.key()},
-                                    {QStringLiteral("actionsetting"), binding.value()}};
+            const QJsonObject entry { { QStringLiteral("keysequence"), binding.key() },
+                { QStringLiteral("actionsetting"), binding.value() } };
             chatOff.append(entry);
             chatOn.append(entry);
         }
-        migratedSets.insert(set.key(), QJsonObject{{QStringLiteral("chatOff"), chatOff},
-                                                   {QStringLiteral("chatOn"), chatOn}});
+        migratedSets.insert(set.key(),
+            QJsonObject { { QStringLiteral("chatOff"), chatOff }, { QStringLiteral("chatOn"), chatOn } });
     }
     hotkeyOptions.insert(QStringLiteral("hotkeySets"), migratedSets);
     document.insert(QStringLiteral("hotkeyOptions"), hotkeyOptions);
 
     QJsonObject general = asObject(document, GeneralOptions);
     if (exists(general, QStringLiteral("classicControl"))) {
-        general.insert(QStringLiteral("controlScheme"), asBool(general, QStringLiteral("classicControl")) ? 0 : 1);
+        general.insert(
+            QStringLiteral("controlScheme"), asBool(general, QStringLiteral("classicControl")) ? 0 : 1);
         general.remove(QStringLiteral("classicControl"));
         document.insert(GeneralOptions, general);
     }
@@ -242,19 +244,18 @@ QJsonObject migrateMessageOptions(QJsonObject document)
     QJsonObject console = asObject(document, QStringLiteral("consoleOptions"));
     QJsonObject messages = asObject(document, QStringLiteral("messagesOptions"));
     moveAll(general,
-            {{"showTextualEffects", "showTextualEffects"},
-             {"showMessagesInGameWindow", "showMessagesInGameWindow"},
-             {"showPrivateMessagesInGameWindow", "showPrivateMessagesInGameWindow"}},
-            messages, EMemberType::Bool);
+        { { "showTextualEffects", "showTextualEffects" },
+            { "showMessagesInGameWindow", "showMessagesInGameWindow" },
+            { "showPrivateMessagesInGameWindow", "showPrivateMessagesInGameWindow" } },
+        messages, EMemberType::Bool);
     moveAll(console,
-            {{"showInfoMessages", "showInfoMessagesInConsole"},
-             {"showEventMessages", "showEventMessagesInConsole"},
-             {"showStatusMessages", "showStatusMessagesInConsole"},
-             {"showStatusMessagesOfOthers", "showStatusMessagesOfOthersInConsole"},
-             {"showTimestamps", "showTimestampsInConsole"},
-             {"showLevels", "showLevelsInConsole"},
-             {"showLinkCopyWarning", "showLinkCopyWarning"}},
-            messages, EMemberType::Bool);
+        { { "showInfoMessages", "showInfoMessagesInConsole" },
+            { "showEventMessages", "showEventMessagesInConsole" },
+            { "showStatusMessages", "showStatusMessagesInConsole" },
+            { "showStatusMessagesOfOthers", "showStatusMessagesOfOthersInConsole" },
+            { "showTimestamps", "showTimestampsInConsole" }, { "showLevels", "showLevelsInConsole" },
+            { "showLinkCopyWarning", "showLinkCopyWarning" } },
+        messages, EMemberType::Bool);
     document.insert(GeneralOptions, general);
     document.remove(QStringLiteral("consoleOptions"));
     document.insert(QStringLiteral("messagesOptions"), messages);
@@ -276,72 +277,62 @@ QJsonObject migrateToFlatOptions(QJsonObject document)
 
     takeSection("actionBarsOptions", [&flat](QJsonObject &section) {
         moveAll(section,
-                {{"showActionBar1", "actionBarShowAction1"},
-                 {"showActionBar2", "actionBarShowAction2"},
-                 {"lockActionBars", "actionBarLocked"},
-                 {"showHotkey", "actionButtonShowHotkey"},
-                 {"showAmount", "actionButtonShowAmount"},
-                 {"showSpellParameters", "actionButtonShowSpellParameters"},
-                 {"showCooldown", "actionButtonShowGraphicalCooldown"},
-                 {"showCooldownNumber", "actionButtonShowCooldownNumbers"},
-                 {"allowTooltip", "actionButtonAllowTooltip"}},
-                flat, EMemberType::Bool);
+            { { "showActionBar1", "actionBarShowAction1" }, { "showActionBar2", "actionBarShowAction2" },
+                { "lockActionBars", "actionBarLocked" }, { "showHotkey", "actionButtonShowHotkey" },
+                { "showAmount", "actionButtonShowAmount" },
+                { "showSpellParameters", "actionButtonShowSpellParameters" },
+                { "showCooldown", "actionButtonShowGraphicalCooldown" },
+                { "showCooldownNumber", "actionButtonShowCooldownNumbers" },
+                { "allowTooltip", "actionButtonAllowTooltip" } },
+            flat, EMemberType::Bool);
     });
     takeSection("messagesOptions", [&flat](QJsonObject &section) {
         moveAll(section,
-                {{"showInfoMessagesInConsole", "consoleShowInfoMessages"},
-                 {"showEventMessagesInConsole", "consoleShowEventMessages"},
-                 {"showStatusMessagesInConsole", "consoleShowStatusMessagesOwn"},
-                 {"showStatusMessagesOfOthersInConsole", "consoleShowStatusMessagesOfOthers"},
-                 {"showTimestampsInConsole", "consoleShowTimestamps"},
-                 {"showLevelsInConsole", "consoleShowLevels"},
-                 {"gameWindowShowTextualEffects", "gameWindowShowTextualEffects"},
-                 {"gameWindowShowMessagesInGameWindow", "gameWindowShowMessages"},
-                 {"gameWindowShowPrivateMessagesInGameWindow", "gameWindowShowPrivateMessages"},
-                 {"gameWindowShowOwnSpellsInGameWindow", "gameWindowShowOwnSpells"},
-                 {"gameWindowShowOthersSpellsInGameWindow", "gameWindowShowOthersSpells"},
-                 {"showLinkCopyWarning", "linkCopyWarningEnabled"}},
-                flat, EMemberType::Bool);
+            { { "showInfoMessagesInConsole", "consoleShowInfoMessages" },
+                { "showEventMessagesInConsole", "consoleShowEventMessages" },
+                { "showStatusMessagesInConsole", "consoleShowStatusMessagesOwn" },
+                { "showStatusMessagesOfOthersInConsole", "consoleShowStatusMessagesOfOthers" },
+                { "showTimestampsInConsole", "consoleShowTimestamps" },
+                { "showLevelsInConsole", "consoleShowLevels" },
+                { "gameWindowShowTextualEffects", "gameWindowShowTextualEffects" },
+                { "gameWindowShowMessagesInGameWindow", "gameWindowShowMessages" },
+                { "gameWindowShowPrivateMessagesInGameWindow", "gameWindowShowPrivateMessages" },
+                { "gameWindowShowOwnSpellsInGameWindow", "gameWindowShowOwnSpells" },
+                { "gameWindowShowOthersSpellsInGameWindow", "gameWindowShowOthersSpells" },
+                { "showLinkCopyWarning", "linkCopyWarningEnabled" } },
+            flat, EMemberType::Bool);
     });
     takeSection("statusOptions", [&flat](QJsonObject &section) {
         moveAll(section,
-                {{"playerHudEnabled", "playerHudEnabled"},
-                 {"playerShowName", "playerShowName"},
-                 {"playerShowHealth", "playerShowHealth"},
-                 {"playerShowMana", "playerShowMana"},
-                 {"playerShowMarks", "playerShowMarks"},
-                 {"creatureHudEnabled", "creatureHudEnabled"},
-                 {"creatureShowName", "creatureShowName"},
-                 {"creatureShowHealth", "creatureShowHealth"},
-                 {"creatureShowMarks", "creatureShowMarks"},
-                 {"npcShowIcon", "creatueShowNpcIcon"},
-                 {"showFramesPvp", "combatShowPvpFrames"},
-                 {"showFrames", "combatShowFrames"}},
-                flat, EMemberType::Bool);
+            { { "playerHudEnabled", "playerHudEnabled" }, { "playerShowName", "playerShowName" },
+                { "playerShowHealth", "playerShowHealth" }, { "playerShowMana", "playerShowMana" },
+                { "playerShowMarks", "playerShowMarks" }, { "creatureHudEnabled", "creatureHudEnabled" },
+                { "creatureShowName", "creatureShowName" }, { "creatureShowHealth", "creatureShowHealth" },
+                { "creatureShowMarks", "creatureShowMarks" }, { "npcShowIcon", "creatueShowNpcIcon" },
+                { "showFramesPvp", "combatShowPvpFrames" }, { "showFrames", "combatShowFrames" } },
+            flat, EMemberType::Bool);
         if (isString(section, QStringLiteral("playerHudStyle")))
             flat.insert(QStringLiteral("playerHudShowBars"),
-                        section.value(QStringLiteral("playerHudStyle")).toString() == QLatin1String("bar"));
+                section.value(QStringLiteral("playerHudStyle")).toString() == QLatin1String("bar"));
     });
     takeSection("generalOptions", [&flat](QJsonObject &section) {
         moveAll(section,
-                {{"useDefaultKeyboardDelay", "keyboardDelayUseDefault"},
-                 {"rotateWithCtrl", "rotateWithCtrl"},
-                 {"rotateWithShift", "rotateWithShift"},
-                 {"rotateWithAlt", "rotateWithAlt"},
-                 {"highlightMouseTarget", "mouseHighlightTarget"},
-                 {"animatedMouseCursor", "mouseAnimatedCursor"},
-                 {"systemCursor", "mouseSystemCursor"},
-                 {"autoChase", "autoChaseEnabled"},
-                 {"quickLootAllCorpsesOnCoordinate", "quickLootAllCorpsesOnCoordinateEnabled"},
-                 {"showCooldownBar", "cooldownBarEnabled"},
-                 {"askBeforeBuyingStoreProducts", "storeAskBeforeBuyingProducts"},
-                 {"stayLoggedInByDefault", "sessionRemainLoggedIn"},
-                 {"dragAndDropDefaultActionIsMoveAll", "dragAndDropDefaultActionIsMoveAll"},
-                 {"allowAllToInspectPlayer", "inspectPlayerAllowAllEnabled"},
-                 {"optimizeConnectionStability", "connectionStabilityOptimizationEnabled"}},
-                flat, EMemberType::Bool);
-        moveAll(section, {{"controlScheme", "controlSchemeIndex"}, {"keyboardDelay", "keyboardDelayMs"}}, flat,
-                EMemberType::WholeNumber);
+            { { "useDefaultKeyboardDelay", "keyboardDelayUseDefault" },
+                { "rotateWithCtrl", "rotateWithCtrl" }, { "rotateWithShift", "rotateWithShift" },
+                { "rotateWithAlt", "rotateWithAlt" }, { "highlightMouseTarget", "mouseHighlightTarget" },
+                { "animatedMouseCursor", "mouseAnimatedCursor" }, { "systemCursor", "mouseSystemCursor" },
+                { "autoChase", "autoChaseEnabled" },
+                { "quickLootAllCorpsesOnCoordinate", "quickLootAllCorpsesOnCoordinateEnabled" },
+                { "showCooldownBar", "cooldownBarEnabled" },
+                { "askBeforeBuyingStoreProducts", "storeAskBeforeBuyingProducts" },
+                { "stayLoggedInByDefault", "sessionRemainLoggedIn" },
+                { "dragAndDropDefaultActionIsMoveAll", "dragAndDropDefaultActionIsMoveAll" },
+                { "allowAllToInspectPlayer", "inspectPlayerAllowAllEnabled" },
+                { "optimizeConnectionStability", "connectionStabilityOptimizationEnabled" } },
+            flat, EMemberType::Bool);
+        moveAll(section,
+            { { "controlScheme", "controlSchemeIndex" }, { "keyboardDelay", "keyboardDelayMs" } }, flat,
+            EMemberType::WholeNumber);
         if (isString(section, QStringLiteral("lootScheme"))) {
             const QString scheme = section.value(QStringLiteral("lootScheme")).toString();
             int index = 0;
@@ -354,26 +345,27 @@ QJsonObject migrateToFlatOptions(QJsonObject document)
     });
     takeSection("graphicsOptions", [&flat, &document](QJsonObject &section) {
         moveAll(section,
-                {{"antialiasing", "antialiasingEnabled"},
-                 {"gameWindowFixedSize", "gameWindowScaleOnlyByEvenMultiples"},
-                 {"lightEffects", "lightEffectsEnabled"},
-                 {"quickLogin", "quickLogin"},
-                 {"vSync", "vSyncEnabled"}},
-                flat, EMemberType::Bool);
-        moveAll(section, {{"frameRateLimit", "frameRateLimit"}, {"renderer", "rendererIndex"}}, flat,
-                EMemberType::WholeNumber);
+            { { "antialiasing", "antialiasingEnabled" },
+                { "gameWindowFixedSize", "gameWindowScaleOnlyByEvenMultiples" },
+                { "lightEffects", "lightEffectsEnabled" }, { "quickLogin", "quickLogin" },
+                { "vSync", "vSyncEnabled" } },
+            flat, EMemberType::Bool);
+        moveAll(section, { { "frameRateLimit", "frameRateLimit" }, { "renderer", "rendererIndex" } }, flat,
+            EMemberType::WholeNumber);
         moveAll(section,
-                {{"lightAttenuationClouds", "lightAttenuationCloudsIndoor"},
-                 {"lightAttenuationIndoor", "lightAttenuationCloudsIndoor"}},
-                flat, EMemberType::Number);
+            { { "lightAttenuationClouds", "lightAttenuationCloudsIndoor" },
+                { "lightAttenuationIndoor", "lightAttenuationCloudsIndoor" } },
+            flat, EMemberType::Number);
         if (isBool(section, QStringLiteral("noFrameRateLimit")))
-            flat.insert(QStringLiteral("frameRateLimitEnabled"), !section.take(QStringLiteral("noFrameRateLimit")).toBool());
+            flat.insert(QStringLiteral("frameRateLimitEnabled"),
+                !section.take(QStringLiteral("noFrameRateLimit")).toBool());
         if (isWholeNumber(section, QStringLiteral("ambientLight")))
-            flat.insert(QStringLiteral("lightAmbientLevel"), section.take(QStringLiteral("ambientLight")).toInt() * 0.01);
+            flat.insert(QStringLiteral("lightAmbientLevel"),
+                section.take(QStringLiteral("ambientLight")).toInt() * 0.01);
         // The level separator really did end up in the attenuation option.
         if (isWholeNumber(section, QStringLiteral("levelSeparator")))
             flat.insert(QStringLiteral("lightAttenuationCloudsIndoor"),
-                        section.take(QStringLiteral("levelSeparator")).toInt() * 0.01);
+                section.take(QStringLiteral("levelSeparator")).toInt() * 0.01);
         if (isBool(section, QStringLiteral("borderlessWindow"))) {
             const bool borderless = section.take(QStringLiteral("borderlessWindow")).toBool();
             if (exists(document, QStringLiteral("gameWindowOptions"))) {
@@ -384,11 +376,11 @@ QJsonObject migrateToFlatOptions(QJsonObject document)
         }
         if (isBool(section, QStringLiteral("rendererChangeConfirmationRequired")))
             document.insert(QStringLiteral("rendererChangeConfirmationRequired"),
-                            section.take(QStringLiteral("rendererChangeConfirmationRequired")).toBool());
+                section.take(QStringLiteral("rendererChangeConfirmationRequired")).toBool());
     });
     takeSection("gameWindowOptions", [&flat, &document](QJsonObject &section) {
         move(section, QStringLiteral("mapWindowHeight"), flat, QStringLiteral("mapWindowHeight"),
-             EMemberType::WholeNumber);
+            EMemberType::WholeNumber);
         document.insert(QStringLiteral("clientWindowOptions"), section);
     });
     document.insert(QStringLiteral("options"), flat);
@@ -398,10 +390,15 @@ QJsonObject migrateToFlatOptions(QJsonObject document)
 QJsonObject migrateClientOptions(QJsonObject document)
 {
     // Step k raises version k to k + 1; versions -1 and 0 both start at the first step.
-    const std::array<TStep, CurrentClientOptionsVersion> steps{
-        migrateHotkeySetsToChatModes, migrateHighlightMouseTarget, migrateStatusOptions,
-        migrateMessageOptions,        migrateSidebarWidgetOrder,   migrateToFlatOptions,
-        migrateActionBarVisibility,   migrateQuickLootArea,
+    const std::array<TStep, CurrentClientOptionsVersion> steps {
+        migrateHotkeySetsToChatModes,
+        migrateHighlightMouseTarget,
+        migrateStatusOptions,
+        migrateMessageOptions,
+        migrateSidebarWidgetOrder,
+        migrateToFlatOptions,
+        migrateActionBarVisibility,
+        migrateQuickLootArea,
     };
     for (int step = 0; step < CurrentClientOptionsVersion; ++step) {
         const int version = readVersion(document);

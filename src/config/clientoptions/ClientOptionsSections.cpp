@@ -43,33 +43,39 @@ std::vector<EControlButton> buttonsOf(const QJsonObject &section, const QString 
 
 } // namespace
 
-TClientWindowOptions clientWindowOptionsFromJson(const QJsonObject &section, const TClientWindowOptions &current)
+TClientWindowOptions clientWindowOptionsFromJson(
+    const QJsonObject &section, const TClientWindowOptions &current)
 {
-    const int x = ::shared::getJsonIntClamped(section, QStringLiteral("clientWindowPositionX"), IntMin, IntMax, 0);
-    const int y = ::shared::getJsonIntClamped(section, QStringLiteral("clientWindowPositionY"), IntMin, IntMax, 0);
+    const int x =
+        ::shared::getJsonIntClamped(section, QStringLiteral("clientWindowPositionX"), IntMin, IntMax, 0);
+    const int y =
+        ::shared::getJsonIntClamped(section, QStringLiteral("clientWindowPositionY"), IntMin, IntMax, 0);
     const int width = ::shared::getClampedJsonInt(section, QStringLiteral("clientWindowWidth"), IntMax, 0);
     const int height = ::shared::getClampedJsonInt(section, QStringLiteral("clientWindowHeight"), IntMax, 0);
 
     TClientWindowOptions options;
     options.screenName = ::shared::getJsonString(section, QStringLiteral("clientWindowScreenName"));
     // A far corner beyond the integer range is kept at its edge.
-    options.rectangle = QRect(QPoint(x, y), QPoint(clampToInt(qint64{x} + width - 1), clampToInt(qint64{y} + height - 1)));
-    options.maximized = ::shared::getJsonBool(section, QStringLiteral("clientWindowIsMaximized"), current.maximized);
-    options.borderless = ::shared::getJsonBool(section, QStringLiteral("clientWindowIsBorderless"), current.borderless);
+    options.rectangle = QRect(
+        QPoint(x, y), QPoint(clampToInt(qint64 { x } + width - 1), clampToInt(qint64 { y } + height - 1)));
+    options.maximized =
+        ::shared::getJsonBool(section, QStringLiteral("clientWindowIsMaximized"), current.maximized);
+    options.borderless =
+        ::shared::getJsonBool(section, QStringLiteral("clientWindowIsBorderless"), current.borderless);
     return options;
 }
 
 QJsonObject clientWindowOptionsToJson(const TClientWindowOptions &options)
 {
     const QRect &rectangle = options.rectangle;
-    return QJsonObject{
-        {QStringLiteral("clientWindowScreenName"), options.screenName},
-        {QStringLiteral("clientWindowPositionX"), rectangle.left()},
-        {QStringLiteral("clientWindowPositionY"), rectangle.top()},
-        {QStringLiteral("clientWindowWidth"), qint64{rectangle.right()} - rectangle.left() + 1},
-        {QStringLiteral("clientWindowHeight"), qint64{rectangle.bottom()} - rectangle.top() + 1},
-        {QStringLiteral("clientWindowIsMaximized"), options.maximized},
-        {QStringLiteral("clientWindowIsBorderless"), options.borderless},
+    return QJsonObject {
+        { QStringLiteral("clientWindowScreenName"), options.screenName },
+        { QStringLiteral("clientWindowPositionX"), rectangle.left() },
+        { QStringLiteral("clientWindowPositionY"), rectangle.top() },
+        { QStringLiteral("clientWindowWidth"), qint64 { rectangle.right() } - rectangle.left() + 1 },
+        { QStringLiteral("clientWindowHeight"), qint64 { rectangle.bottom() } - rectangle.top() + 1 },
+        { QStringLiteral("clientWindowIsMaximized"), options.maximized },
+        { QStringLiteral("clientWindowIsBorderless"), options.borderless },
     };
 }
 
@@ -96,9 +102,9 @@ TButtonBarOptions buttonBarOptionsFromJson(const QJsonObject &section)
 
 QJsonObject buttonBarOptionsToJson(const TButtonBarOptions &options)
 {
-    return QJsonObject{
-        {QStringLiteral("enabledButtons"), controlButtonsToJson(options.enabledButtons)},
-        {QStringLiteral("disabledButtons"), controlButtonsToJson(options.disabledButtons)},
+    return QJsonObject {
+        { QStringLiteral("enabledButtons"), controlButtonsToJson(options.enabledButtons) },
+        { QStringLiteral("disabledButtons"), controlButtonsToJson(options.disabledButtons) },
     };
 }
 
@@ -117,26 +123,28 @@ QJsonObject chatOptionsToJson(const TChatOptions &options)
     QJsonArray channels;
     for (const std::uint16_t channel : options.openChannels)
         channels.append(channel);
-    return QJsonObject{
-        {QStringLiteral("openChannels"), channels},
-        {QStringLiteral("chatModeOn"), options.chatModeOn},
-        {QStringLiteral("lootChannelOpen"), options.lootChannelOpen},
+    return QJsonObject {
+        { QStringLiteral("openChannels"), channels },
+        { QStringLiteral("chatModeOn"), options.chatModeOn },
+        { QStringLiteral("lootChannelOpen"), options.lootChannelOpen },
     };
 }
 
 TWhiteBlacklistOptions whiteBlacklistOptionsFromJson(const QJsonObject &section)
 {
     TWhiteBlacklistOptions options;
-    options.blacklistedNames = stringsFromJson(::shared::getJsonArray(section, QStringLiteral("blacklistedNames")));
-    options.whitelistedNames = stringsFromJson(::shared::getJsonArray(section, QStringLiteral("whitelistedNames")));
+    options.blacklistedNames =
+        stringsFromJson(::shared::getJsonArray(section, QStringLiteral("blacklistedNames")));
+    options.whitelistedNames =
+        stringsFromJson(::shared::getJsonArray(section, QStringLiteral("whitelistedNames")));
     return options;
 }
 
 QJsonObject whiteBlacklistOptionsToJson(const TWhiteBlacklistOptions &options)
 {
-    return QJsonObject{
-        {QStringLiteral("blacklistedNames"), stringsToJson(options.blacklistedNames)},
-        {QStringLiteral("whitelistedNames"), stringsToJson(options.whitelistedNames)},
+    return QJsonObject {
+        { QStringLiteral("blacklistedNames"), stringsToJson(options.blacklistedNames) },
+        { QStringLiteral("whitelistedNames"), stringsToJson(options.whitelistedNames) },
     };
 }
 
@@ -151,9 +159,9 @@ TSurveyInvitationOptions surveyInvitationOptionsFromJson(const QJsonObject &sect
 
 QJsonObject surveyInvitationOptionsToJson(const TSurveyInvitationOptions &options)
 {
-    return QJsonObject{
-        {QStringLiteral("id"), static_cast<qint64>(options.id)},
-        {QStringLiteral("status"), options.status},
+    return QJsonObject {
+        { QStringLiteral("id"), static_cast<qint64>(options.id) },
+        { QStringLiteral("status"), options.status },
     };
 }
 

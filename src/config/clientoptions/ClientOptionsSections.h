@@ -18,7 +18,8 @@ namespace dravo::config {
 // member or one of another type takes its default.
 
 // The flags default to those of the current options.
-TClientWindowOptions clientWindowOptionsFromJson(const QJsonObject &section, const TClientWindowOptions &current);
+TClientWindowOptions clientWindowOptionsFromJson(
+    const QJsonObject &section, const TClientWindowOptions &current);
 QJsonObject clientWindowOptionsToJson(const TClientWindowOptions &options);
 
 // Every control button in neither list is appended to the enabled ones.

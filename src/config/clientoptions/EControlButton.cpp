@@ -12,15 +12,34 @@ using TControlButtonNames = boost::bimap<EControlButton, QString>;
 TControlButtonNames makeControlButtonNames()
 {
     const char *const names[NumberOfControlButtons] = {
-        "skillsWidget", "battleListWidget", "partyWidget", "vipWidget", "spellListWidget",
-        "skillWheelDialog", "questDialog", "questTrackerWidget", "unjustifiedPoinsWidget", "preyDialog",
-        "preyWidget", "rewardWallDialog", "analyticsSelectorWidget", "compendiumDialog", "cyclopediaDialog",
-        "bosscodexDialog", "bossslotsDialog", "bosscodexTrackerWidget", "bestiaryTrackerWidget",
-        "imbuementTrackerWidget", "exaltationForgeDialog", "friendsDialog", "lenshelpFunction", "highscoresDialog",
+        "skillsWidget",
+        "battleListWidget",
+        "partyWidget",
+        "vipWidget",
+        "spellListWidget",
+        "skillWheelDialog",
+        "questDialog",
+        "questTrackerWidget",
+        "unjustifiedPoinsWidget",
+        "preyDialog",
+        "preyWidget",
+        "rewardWallDialog",
+        "analyticsSelectorWidget",
+        "compendiumDialog",
+        "cyclopediaDialog",
+        "bosscodexDialog",
+        "bossslotsDialog",
+        "bosscodexTrackerWidget",
+        "bestiaryTrackerWidget",
+        "imbuementTrackerWidget",
+        "exaltationForgeDialog",
+        "friendsDialog",
+        "lenshelpFunction",
+        "highscoresDialog",
     };
     TControlButtonNames table;
     for (int value = 0; value < NumberOfControlButtons; ++value)
-        table.insert({static_cast<EControlButton>(value), QString::fromLatin1(names[value])});
+        table.insert({ static_cast<EControlButton>(value), QString::fromLatin1(names[value]) });
     return table;
 }
 

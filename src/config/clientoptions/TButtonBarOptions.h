@@ -7,8 +7,7 @@
 namespace dravo::config {
 
 // The control buttons shown and hidden, each list in display order.
-struct TButtonBarOptions
-{
+struct TButtonBarOptions {
     std::vector<EControlButton> enabledButtons;
     std::vector<EControlButton> disabledButtons;
 

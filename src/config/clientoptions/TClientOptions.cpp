@@ -4,15 +4,14 @@
 #include "config/clientoptions/ClientOptionsSections.h"
 #include "config/hotkeys/DefaultHotkeySets.h"
 #include "config/hotkeys/HotkeyOptionsJson.h"
+#include "input/schemes/SchemeListModelIndex.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
-#include "shared/json/TJsonObjectValidator.h"
-#include "input/schemes/SchemeListModelIndex.h"
 #include "shared/json/JsonReaders.h"
-
-#include <cryptopp/zlib.h>
+#include "shared/json/TJsonObjectValidator.h"
 
 #include <algorithm>
+#include <cryptopp/zlib.h>
 #include <limits>
 #include <stdexcept>
 
@@ -35,8 +34,8 @@ bool isSoundOption(EClientOption option)
 }
 
 template<typename T>
-void resetValue(std::unordered_map<EClientOption, T> &values, EClientOption option, const T &value,
-                bool keepSoundOptions)
+void resetValue(
+    std::unordered_map<EClientOption, T> &values, EClientOption option, const T &value, bool keepSoundOptions)
 {
     if (!keepSoundOptions || !isSoundOption(option) || values.count(option) == 0)
         values[option] = value;
@@ -44,7 +43,7 @@ void resetValue(std::unordered_map<EClientOption, T> &values, EClientOption opti
 
 // The group signals, in the order of the groups.
 using TGroupSignal = void (TClientOptions::*)();
-const std::array<TGroupSignal, NumberOfOptionGroups> GroupSignals{
+const std::array<TGroupSignal, NumberOfOptionGroups> GroupSignals {
     &TClientOptions::actionBarsOptionsChanged,
     &TClientOptions::chatProtocolMessageHandlerOptionsChanged,
     &TClientOptions::chatChannelControllerOptionsChanged,
@@ -82,10 +81,16 @@ void clamp(std::unordered_map<EClientOption, T> &values, EClientOption option, T
     value = std::min(std::max(value, minimum), maximum);
 }
 
-const std::vector<EControlButton> DefaultEnabledButtons{
-    EControlButton::skillsWidget,     EControlButton::battleListWidget, EControlButton::spellListWidget,
-    EControlButton::vipWidget,        EControlButton::lenshelpFunction, EControlButton::questDialog,
-    EControlButton::compendiumDialog, EControlButton::cyclopediaDialog, EControlButton::highscoresDialog,
+const std::vector<EControlButton> DefaultEnabledButtons {
+    EControlButton::skillsWidget,
+    EControlButton::battleListWidget,
+    EControlButton::spellListWidget,
+    EControlButton::vipWidget,
+    EControlButton::lenshelpFunction,
+    EControlButton::questDialog,
+    EControlButton::compendiumDialog,
+    EControlButton::cyclopediaDialog,
+    EControlButton::highscoresDialog,
 };
 
 } // namespace
@@ -110,7 +115,7 @@ void TClientOptions::connectConsolidationTimers()
         connect(&timer, &QTimer::timeout, this, GroupSignals[static_cast<std::size_t>(group)]);
     }
     connect(this, &TClientOptions::optionChanged, this,
-            &TClientOptions::consolidateSignalsAndEnqueueOptionSetSignalsForEmit);
+        &TClientOptions::consolidateSignalsAndEnqueueOptionSetSignalsForEmit);
 }
 
 void TClientOptions::consolidateSignalsAndEnqueueOptionSetSignalsForEmit(EClientOption OptionID)
@@ -125,8 +130,10 @@ void TClientOptions::consolidateSignalsAndEnqueueOptionSetSignalsForEmit(EClient
 void TClientOptions::resetToDefaults(bool keepSoundOptions)
 {
 #define DRAVO_RESET_FLAG(name, value) resetValue(m_boolOptions, EClientOption::name, value, keepSoundOptions);
-#define DRAVO_RESET_INTEGER(name, value) resetValue(m_intOptions, EClientOption::name, value, keepSoundOptions);
-#define DRAVO_RESET_REAL(name, value) resetValue(m_floatOptions, EClientOption::name, value, keepSoundOptions);
+#define DRAVO_RESET_INTEGER(name, value)                                                                     \
+    resetValue(m_intOptions, EClientOption::name, value, keepSoundOptions);
+#define DRAVO_RESET_REAL(name, value)                                                                        \
+    resetValue(m_floatOptions, EClientOption::name, value, keepSoundOptions);
 #define DRAVO_RESET_TEXT(name) resetValue(m_stringOptions, EClientOption::name, QString(), keepSoundOptions);
     DRAVO_CLIENT_OPTIONS(DRAVO_RESET_FLAG, DRAVO_RESET_INTEGER, DRAVO_RESET_REAL, DRAVO_RESET_TEXT)
 #undef DRAVO_RESET_FLAG
@@ -140,8 +147,8 @@ void TClientOptions::resetToDefaults(bool keepSoundOptions)
     m_buttonBarOptions.disabledButtons.clear();
     for (int value = 0; value < NumberOfControlButtons; ++value) {
         const auto button = static_cast<EControlButton>(value);
-        if (std::find(DefaultEnabledButtons.begin(), DefaultEnabledButtons.end(), button)
-            == DefaultEnabledButtons.end())
+        if (std::find(DefaultEnabledButtons.begin(), DefaultEnabledButtons.end(), button) ==
+            DefaultEnabledButtons.end())
             m_buttonBarOptions.disabledButtons.push_back(button);
     }
 }
@@ -164,7 +171,8 @@ void TClientOptions::emitOptionChangedForAllOptions()
 }
 
 template<typename T>
-void TClientOptions::setOption(std::unordered_map<EClientOption, T> &values, EClientOption option, const T &value)
+void TClientOptions::setOption(
+    std::unordered_map<EClientOption, T> &values, EClientOption option, const T &value)
 {
     T &stored = values.at(option);
     if (stored == value)
@@ -426,7 +434,8 @@ void TClientOptions::loadTutorialOptions()
     if (!m_pFileSystemHelper)
         return;
     try {
-        const QJsonObject document = migrateClientOptions(m_pFileSystemHelper->readTutorialClientOptions().object());
+        const QJsonObject document =
+            migrateClientOptions(m_pFileSystemHelper->readTutorialClientOptions().object());
         resetToDefaults(true);
         if (!applyJsonObject(document).isEmpty())
             m_loadingFailed = true;
@@ -448,21 +457,25 @@ QStringList TClientOptions::applyJsonObject(const QJsonObject &document)
 {
     QStringList problems;
     if (sectionIsObject(document, QStringLiteral("clientWindowOptions")))
-        m_clientWindowOptions = clientWindowOptionsFromJson(document.value(QStringLiteral("clientWindowOptions")).toObject(),
-                                                            m_clientWindowOptions);
+        m_clientWindowOptions = clientWindowOptionsFromJson(
+            document.value(QStringLiteral("clientWindowOptions")).toObject(), m_clientWindowOptions);
     if (sectionIsObject(document, QStringLiteral("controlButtonsOptions")))
-        setButtonBarOptions(buttonBarOptionsFromJson(document.value(QStringLiteral("controlButtonsOptions")).toObject()));
+        setButtonBarOptions(
+            buttonBarOptionsFromJson(document.value(QStringLiteral("controlButtonsOptions")).toObject()));
     if (sectionIsObject(document, QStringLiteral("hotkeyOptions")))
-        setHotkeyOptions(hotkeyOptionsFromJson(document.value(QStringLiteral("hotkeyOptions")).toObject(), problems));
+        setHotkeyOptions(
+            hotkeyOptionsFromJson(document.value(QStringLiteral("hotkeyOptions")).toObject(), problems));
     if (sectionIsObject(document, QStringLiteral("chatOptions")))
         setChatOptions(chatOptionsFromJson(document.value(QStringLiteral("chatOptions")).toObject()));
     if (sectionIsObject(document, QStringLiteral("whiteBlacklistOptions")))
-        setWhiteBlacklistOptions(
-            whiteBlacklistOptionsFromJson(document.value(QStringLiteral("whiteBlacklistOptions")).toObject()));
+        setWhiteBlacklistOptions(whiteBlacklistOptionsFromJson(
+            document.value(QStringLiteral("whiteBlacklistOptions")).toObject()));
     if (sectionIsObject(document, QStringLiteral("survey")))
-        setSurveyInvitationOptions(surveyInvitationOptionsFromJson(document.value(QStringLiteral("survey")).toObject()));
+        setSurveyInvitationOptions(
+            surveyInvitationOptionsFromJson(document.value(QStringLiteral("survey")).toObject()));
     if (document.value(QStringLiteral("pinnedCharacters")).isArray())
-        setPinnedCharacters(pinnedCharactersFromJson(document.value(QStringLiteral("pinnedCharacters")).toArray()));
+        setPinnedCharacters(
+            pinnedCharactersFromJson(document.value(QStringLiteral("pinnedCharacters")).toArray()));
     if (sectionIsObject(document, QStringLiteral("options"))) {
         const QJsonObject options = document.value(QStringLiteral("options")).toObject();
         readBoolOptionsFromJson(options);
@@ -471,8 +484,12 @@ QStringList TClientOptions::applyJsonObject(const QJsonObject &document)
         readStringOptionsFromJson(options);
         readDateTimeOptionsFromJson(options);
     }
-    if (::shared::TJsonObjectValidator(document).getValue(QStringLiteral("rendererChangeConfirmationRequired")).isBool().isValid())
-        m_rendererChangeConfirmationRequired = document.value(QStringLiteral("rendererChangeConfirmationRequired")).toBool();
+    if (::shared::TJsonObjectValidator(document)
+            .getValue(QStringLiteral("rendererChangeConfirmationRequired"))
+            .isBool()
+            .isValid())
+        m_rendererChangeConfirmationRequired =
+            document.value(QStringLiteral("rendererChangeConfirmationRequired")).toBool();
     return problems;
 }
 
@@ -485,16 +502,16 @@ QJsonDocument TClientOptions::toJsonDocument() const
     writeStringOptionsToJson(options);
     writeDateTimeOptionsToJson(options);
 
-    QJsonObject document{
-        {QStringLiteral("clientWindowOptions"), clientWindowOptionsToJson(m_clientWindowOptions)},
-        {QStringLiteral("controlButtonsOptions"), buttonBarOptionsToJson(m_buttonBarOptions)},
-        {QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(m_hotkeyOptions)},
-        {QStringLiteral("chatOptions"), chatOptionsToJson(m_chatOptions)},
-        {QStringLiteral("whiteBlacklistOptions"), whiteBlacklistOptionsToJson(m_whiteBlacklistOptions)},
-        {QStringLiteral("survey"), surveyInvitationOptionsToJson(m_surveyInvitationOptions)},
-        {QStringLiteral("pinnedCharacters"), pinnedCharactersToJson(m_pinnedCharacters)},
-        {QStringLiteral("options"), options},
-        {QStringLiteral("rendererChangeConfirmationRequired"), m_rendererChangeConfirmationRequired},
+    QJsonObject document {
+        { QStringLiteral("clientWindowOptions"), clientWindowOptionsToJson(m_clientWindowOptions) },
+        { QStringLiteral("controlButtonsOptions"), buttonBarOptionsToJson(m_buttonBarOptions) },
+        { QStringLiteral("hotkeyOptions"), hotkeyOptionsToJson(m_hotkeyOptions) },
+        { QStringLiteral("chatOptions"), chatOptionsToJson(m_chatOptions) },
+        { QStringLiteral("whiteBlacklistOptions"), whiteBlacklistOptionsToJson(m_whiteBlacklistOptions) },
+        { QStringLiteral("survey"), surveyInvitationOptionsToJson(m_surveyInvitationOptions) },
+        { QStringLiteral("pinnedCharacters"), pinnedCharactersToJson(m_pinnedCharacters) },
+        { QStringLiteral("options"), options },
+        { QStringLiteral("rendererChangeConfirmationRequired"), m_rendererChangeConfirmationRequired },
     };
     setClientOptionsVersion(document, CurrentClientOptionsVersion);
     return QJsonDocument(document);
@@ -506,10 +523,12 @@ QByteArray TClientOptions::toCompressedBase64() const
     CryptoPP::ZlibCompressor compressor;
     compressor.IsolatedInitialize(
         CryptoPP::MakeParameters("DeflateLevel", 6)("Log2WindowSize", 15)("DetectUncompressible", true));
-    compressor.Put(reinterpret_cast<const CryptoPP::byte *>(json.constData()), static_cast<std::size_t>(json.size()));
+    compressor.Put(
+        reinterpret_cast<const CryptoPP::byte *>(json.constData()), static_cast<std::size_t>(json.size()));
     compressor.MessageEnd();
     QByteArray compressed(static_cast<int>(compressor.MaxRetrievable()), Qt::Uninitialized);
-    compressor.Get(reinterpret_cast<CryptoPP::byte *>(compressed.data()), static_cast<std::size_t>(compressed.size()));
+    compressor.Get(
+        reinterpret_cast<CryptoPP::byte *>(compressed.data()), static_cast<std::size_t>(compressed.size()));
     return compressed.toBase64();
 }
 
@@ -534,8 +553,8 @@ void TClientOptions::keepUnreadableOptionsFile()
     const auto files = m_pFileSystemHelper->getFileSystemHelper();
     const QByteArray content = files->readFileIfExists(path);
     if (!content.isEmpty()) {
-        const QString keptPath = path + QStringLiteral(".unreadable-")
-            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        const QString keptPath = path + QStringLiteral(".unreadable-") +
+            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         files->writeFile(keptPath, content);
         emit failedToLoadClientOptions(
             QStringLiteral("Dravo could not load your configuration:\n%1\nThe file was kept as \"%2\".")
@@ -565,8 +584,8 @@ void TClientOptions::writeIntOptionsToJson(QJsonObject &options) const
 void TClientOptions::readIntOptionsFromJson(const QJsonObject &options)
 {
     for (auto &entry : m_intOptions)
-        entry.second = ::shared::getClampedJsonInt(options, getClientOptionName(entry.first),
-                                                 std::numeric_limits<int>::max(), entry.second);
+        entry.second = ::shared::getClampedJsonInt(
+            options, getClientOptionName(entry.first), std::numeric_limits<int>::max(), entry.second);
     clamp(m_intOptions, EClientOption::frameRateLimit, 10, 200);
     // A list position outside the scheme lists would make every later start fail.
     clamp(m_intOptions, EClientOption::controlSchemeIndex, 0, 2);
@@ -582,9 +601,9 @@ void TClientOptions::writeFloatOptionsToJson(QJsonObject &options) const
 void TClientOptions::readFloatOptionsFromJson(const QJsonObject &options)
 {
     for (auto &entry : m_floatOptions)
-        entry.second = static_cast<float>(::shared::getJsonDoubleClamped(options, getClientOptionName(entry.first), 0.0,
-                                                                       std::numeric_limits<float>::max(),
-                                                                       static_cast<double>(entry.second)));
+        entry.second =
+            static_cast<float>(::shared::getJsonDoubleClamped(options, getClientOptionName(entry.first), 0.0,
+                std::numeric_limits<float>::max(), static_cast<double>(entry.second)));
     clamp(m_floatOptions, EClientOption::lightAmbientLevel, 0.0f, 1.0f);
     clamp(m_floatOptions, EClientOption::lightLevelSeparatorLevel, 0.0f, 1.0f);
     clamp(m_floatOptions, EClientOption::lightAttenuationCloudsIndoor, 0.0f, 1.0f);
@@ -609,14 +628,16 @@ void TClientOptions::readDateTimeOptionsFromJson(const QJsonObject &options)
 {
     for (auto &entry : m_dateTimeOptions)
         entry.second = QDateTime::fromSecsSinceEpoch(
-            ::shared::getClampedJsonInt(options, getClientOptionName(entry.first), std::numeric_limits<int>::max(), 0),
+            ::shared::getClampedJsonInt(
+                options, getClientOptionName(entry.first), std::numeric_limits<int>::max(), 0),
             Qt::UTC);
 }
 
 void TClientOptions::writeDateTimeOptionsToJson(QJsonObject &options) const
 {
     for (const auto &entry : m_dateTimeOptions)
-        options.insert(getClientOptionName(entry.first), static_cast<std::int32_t>(entry.second.toSecsSinceEpoch()));
+        options.insert(
+            getClientOptionName(entry.first), static_cast<std::int32_t>(entry.second.toSecsSinceEpoch()));
 }
 
 void TClientOptions::completeHotkeySets()
@@ -627,7 +648,7 @@ void TClientOptions::completeHotkeySets()
     const bool withAlt = getBoolOption(EClientOption::rotateWithAlt);
 
     for (auto &set : m_hotkeyOptions.getHotkeySets()) {
-        for (const TChatMode chatMode : {ChatModeOff, ChatModeOn}) {
+        for (const TChatMode chatMode : { ChatModeOff, ChatModeOn }) {
             std::set<QKeySequence> usedKeys;
             std::set<QString> usedActions;
             std::vector<QKeySequence> walkKeys;
@@ -643,15 +664,15 @@ void TClientOptions::completeHotkeySets()
             if (defaults == globalShortcuts.bindingTables.end())
                 continue;
             for (const THotkeyBinding &binding : defaults->second.get<TByTableOrder>()) {
-                if (!binding.setting.action.isEmpty() && usedActions.count(binding.setting.action) == 0
-                    && usedKeys.count(binding.keySequence) == 0)
+                if (!binding.setting.action.isEmpty() && usedActions.count(binding.setting.action) == 0 &&
+                    usedKeys.count(binding.keySequence) == 0)
                     m_hotkeyOptions.setHotkey(set.first, chatMode, binding.keySequence, binding.setting);
             }
         }
     }
 
     if (m_hotkeyOptions.getHotkeySets().empty()) {
-        for (const char *vocation : {"Knight", "Paladin", "Sorcerer", "Druid"}) {
+        for (const char *vocation : { "Knight", "Paladin", "Sorcerer", "Druid" }) {
             const QString name = QString::fromLatin1(vocation);
             m_hotkeyOptions.getHotkeySets()[name] = loadDefaultHotkeySet(name);
         }
@@ -688,8 +709,8 @@ int TClientOptions::getClientOptionsMode() const
 bool TClientOptions::hasEqualOptionValues(const TClientOptions &other) const
 {
     // Reals compare with ==, so a NaN never equals.
-    return m_boolOptions == other.m_boolOptions && m_intOptions == other.m_intOptions
-        && m_floatOptions == other.m_floatOptions && m_stringOptions == other.m_stringOptions;
+    return m_boolOptions == other.m_boolOptions && m_intOptions == other.m_intOptions &&
+        m_floatOptions == other.m_floatOptions && m_stringOptions == other.m_stringOptions;
 }
 
 int TClientOptions::getColorizeLootStyle() const
@@ -715,14 +736,15 @@ QString displayName(int value, std::initializer_list<const char *> translationId
 
 QString rendererDisplayName(int rendererIndex)
 {
-    return displayName(rendererIndex, {"renderer_auto", "renderer_opengl", "renderer_opengl_emulator",
-                                       "renderer_software", "renderer_anglev1", "renderer_anglev2"});
+    return displayName(rendererIndex,
+        { "renderer_auto", "renderer_opengl", "renderer_opengl_emulator", "renderer_software",
+            "renderer_anglev1", "renderer_anglev2" });
 }
 
 QString antialiasingModeDisplayName(int antialiasingMode)
 {
-    return displayName(antialiasingMode, {"antialiasingmode_none", "antialiasingmode_antialiasing",
-                                          "antialiasingmode_retro"});
+    return displayName(antialiasingMode,
+        { "antialiasingmode_none", "antialiasingmode_antialiasing", "antialiasingmode_retro" });
 }
 
 } // namespace dravo::config

@@ -12,8 +12,8 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringList>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 #include <array>
@@ -33,8 +33,7 @@ using TPinnedCharacters = std::set<QByteArray>;
 // plus the composite settings. Every effective change of a single option is
 // announced at once with optionChanged; consumers that watch a group of options
 // get one group signal per pass of the event loop instead.
-class TClientOptions : public QObject
-{
+class TClientOptions : public QObject {
     Q_OBJECT
 
 public:

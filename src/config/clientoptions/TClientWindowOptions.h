@@ -6,8 +6,7 @@
 namespace dravo::config {
 
 // Where the main window was: its screen, its rectangle (inclusive corners) and state.
-struct TClientWindowOptions
-{
+struct TClientWindowOptions {
     QString screenName;
     QRect rectangle;
     bool maximized = false;
@@ -15,8 +14,8 @@ struct TClientWindowOptions
 
     bool operator==(const TClientWindowOptions &other) const
     {
-        return screenName == other.screenName && rectangle == other.rectangle && maximized == other.maximized
-            && borderless == other.borderless;
+        return screenName == other.screenName && rectangle == other.rectangle &&
+            maximized == other.maximized && borderless == other.borderless;
     }
     bool operator!=(const TClientWindowOptions &other) const { return !(*this == other); }
 };

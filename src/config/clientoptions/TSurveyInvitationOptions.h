@@ -5,8 +5,7 @@
 namespace dravo::config {
 
 // The player's answer to the last survey invitation.
-struct TSurveyInvitationOptions
-{
+struct TSurveyInvitationOptions {
     std::uint32_t id = 0;
     std::int32_t status = 2;
 

@@ -6,8 +6,7 @@
 
 namespace dravo::config {
 
-struct TWhiteBlacklistOptions
-{
+struct TWhiteBlacklistOptions {
     std::vector<QString> blacklistedNames;
     std::vector<QString> whitelistedNames;
 

@@ -12,7 +12,8 @@ namespace {
 
 const QString GraphicsGroup = QStringLiteral("GRAPHICS");
 
-QVariant readValue(QSettings &settings, const QString &group, const QString &key, const QVariant &defaultValue)
+QVariant readValue(
+    QSettings &settings, const QString &group, const QString &key, const QVariant &defaultValue)
 {
     settings.beginGroup(group);
     const QVariant value = settings.value(key, defaultValue);
@@ -75,13 +76,14 @@ std::int64_t TDravoConfig::getInt64(const QString &group, const QString &key, st
     return getInt64(*m_pSettings, group, key, defaultValue);
 }
 
-std::uint32_t TDravoConfig::getUInt(const QString &group, const QString &key, std::uint32_t defaultValue) const
+std::uint32_t TDravoConfig::getUInt(
+    const QString &group, const QString &key, std::uint32_t defaultValue) const
 {
     return getUnsigned(*m_pSettings, group, key, defaultValue);
 }
 
-std::uint32_t TDravoConfig::getUIntAtLeast(const QString &group, const QString &key, std::uint32_t defaultValue,
-                                           std::uint32_t minimum) const
+std::uint32_t TDravoConfig::getUIntAtLeast(
+    const QString &group, const QString &key, std::uint32_t defaultValue, std::uint32_t minimum) const
 {
     return getUnsignedAtLeast(*m_pSettings, group, key, defaultValue, minimum);
 }
@@ -96,34 +98,34 @@ QUrl TDravoConfig::getClientWebServiceUrl(QSettings &settings)
     return getUrl(settings, QStringLiteral("clientWebService"), QUrl());
 }
 
-std::uint32_t TDravoConfig::getUnsigned(QSettings &settings, const QString &group, const QString &key,
-                                        std::uint32_t defaultValue)
+std::uint32_t TDravoConfig::getUnsigned(
+    QSettings &settings, const QString &group, const QString &key, std::uint32_t defaultValue)
 {
     return readValue(settings, group, key, defaultValue).toUInt();
 }
 
 std::uint32_t TDravoConfig::getUnsignedAtLeast(QSettings &settings, const QString &group, const QString &key,
-                                               std::uint32_t defaultValue, std::uint32_t minimum)
+    std::uint32_t defaultValue, std::uint32_t minimum)
 {
     const std::uint32_t value = getUnsigned(settings, group, key, defaultValue);
     return value < minimum ? writeBack(settings, group, key, minimum) : value;
 }
 
 std::uint32_t TDravoConfig::getUnsignedAtMost(QSettings &settings, const QString &group, const QString &key,
-                                              std::uint32_t defaultValue, std::uint32_t maximum)
+    std::uint32_t defaultValue, std::uint32_t maximum)
 {
     const std::uint32_t value = getUnsigned(settings, group, key, defaultValue);
     return value > maximum ? writeBack(settings, group, key, maximum) : value;
 }
 
-std::int64_t TDravoConfig::getInt64(QSettings &settings, const QString &group, const QString &key,
-                                    std::int64_t defaultValue)
+std::int64_t TDravoConfig::getInt64(
+    QSettings &settings, const QString &group, const QString &key, std::int64_t defaultValue)
 {
     return readValue(settings, group, key, static_cast<qlonglong>(defaultValue)).toLongLong();
 }
 
 std::int64_t TDravoConfig::getInt64AtLeast(QSettings &settings, const QString &group, const QString &key,
-                                           std::int64_t defaultValue, std::int64_t minimum)
+    std::int64_t defaultValue, std::int64_t minimum)
 {
     const std::int64_t value = getInt64(settings, group, key, defaultValue);
     return value < minimum ? writeBack(settings, group, key, static_cast<qlonglong>(minimum)) : value;
@@ -132,14 +134,14 @@ std::int64_t TDravoConfig::getInt64AtLeast(QSettings &settings, const QString &g
 std::uint64_t TDravoConfig::getMaxMillisecondsToFinishCurrentMovement(QSettings &settings)
 {
     return readValue(settings, QStringLiteral("MOVEMENT"),
-                     QStringLiteral("maxMillisecondsToFinishCurrentMovementBeforeSendNext"), 0)
+        QStringLiteral("maxMillisecondsToFinishCurrentMovementBeforeSendNext"), 0)
         .toULongLong();
 }
 
 double TDravoConfig::getMinPercentageOfCurrentMovement(QSettings &settings)
 {
     return readValue(settings, QStringLiteral("MOVEMENT"),
-                     QStringLiteral("minPercentageOfCurrentMovementBeforeSendNext"), 1.0)
+        QStringLiteral("minPercentageOfCurrentMovementBeforeSendNext"), 1.0)
         .toDouble();
 }
 
@@ -160,7 +162,7 @@ std::uint32_t TDravoConfig::spritesheetCacheSizeForMemory(std::optional<std::uin
 std::uint32_t TDravoConfig::getSpritesheetCacheSize(QSettings &settings)
 {
     return getUnsignedAtLeast(settings, GraphicsGroup, QStringLiteral("spritesheetCacheSize"),
-                              spritesheetCacheSizeForMemory(physicalMemoryBytes()), 2);
+        spritesheetCacheSizeForMemory(physicalMemoryBytes()), 2);
 }
 
 std::uint32_t TDravoConfig::getQsgAtlasWidth(QSettings &settings)
@@ -180,7 +182,8 @@ std::uint32_t TDravoConfig::getMaximumNumberOfEffects(QSettings &settings)
 
 std::int64_t TDravoConfig::getFpsHistorySampleRateMsec(QSettings &settings)
 {
-    return getInt64AtLeast(settings, QStringLiteral("FPSHISTORY"), QStringLiteral("sampleRateMsec"), 1000, 100);
+    return getInt64AtLeast(
+        settings, QStringLiteral("FPSHISTORY"), QStringLiteral("sampleRateMsec"), 1000, 100);
 }
 
 std::int64_t TDravoConfig::getFpsHistoryUploadRateSec(QSettings &settings)
@@ -190,17 +193,20 @@ std::int64_t TDravoConfig::getFpsHistoryUploadRateSec(QSettings &settings)
 
 std::uint32_t TDravoConfig::getMaxConcurrentDownloads(QSettings &settings)
 {
-    return getUnsignedAtLeast(settings, QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1);
+    return getUnsignedAtLeast(
+        settings, QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1);
 }
 
 std::uint32_t TDravoConfig::getMaxChatBacklogLength(QSettings &settings)
 {
-    return getUnsignedAtLeast(settings, QStringLiteral("CHAT"), QStringLiteral("maxChatBacklogLength"), 1000, 5);
+    return getUnsignedAtLeast(
+        settings, QStringLiteral("CHAT"), QStringLiteral("maxChatBacklogLength"), 1000, 5);
 }
 
 std::uint32_t TDravoConfig::getMaxChatInputHistoryLength(QSettings &settings)
 {
-    return getUnsignedAtLeast(settings, QStringLiteral("CHAT"), QStringLiteral("maxChatInputHistoryLength"), 1000, 1);
+    return getUnsignedAtLeast(
+        settings, QStringLiteral("CHAT"), QStringLiteral("maxChatInputHistoryLength"), 1000, 1);
 }
 
 } // namespace dravo::config

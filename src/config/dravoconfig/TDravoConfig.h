@@ -19,8 +19,7 @@ namespace dravo::config {
 // when the configuration directory has none). Every key is read where it is
 // used, with its default in the reading code; a value outside its bound is
 // replaced by the bound, which is also written back.
-class TDravoConfig
-{
+class TDravoConfig {
 public:
     // The configuration directory's "config.ini", or the embedded default.
     explicit TDravoConfig(const shared::TDravoFileSystemHelper &fileSystemHelper);
@@ -35,22 +34,22 @@ public:
     double getMinPercentageOfCurrentMovementBeforeSendNext() const;
     std::int64_t getInt64(const QString &group, const QString &key, std::int64_t defaultValue) const;
     std::uint32_t getUInt(const QString &group, const QString &key, std::uint32_t defaultValue) const;
-    std::uint32_t getUIntAtLeast(const QString &group, const QString &key, std::uint32_t defaultValue,
-                                 std::uint32_t minimum) const;
+    std::uint32_t getUIntAtLeast(
+        const QString &group, const QString &key, std::uint32_t defaultValue, std::uint32_t minimum) const;
 
     // Typed reads: open the group, read the key with the default, close the group.
     static QUrl getUrl(QSettings &settings, const QString &key, const QUrl &defaultUrl);
     static QUrl getClientWebServiceUrl(QSettings &settings);
-    static std::uint32_t getUnsigned(QSettings &settings, const QString &group, const QString &key,
-                                     std::uint32_t defaultValue);
+    static std::uint32_t getUnsigned(
+        QSettings &settings, const QString &group, const QString &key, std::uint32_t defaultValue);
     static std::uint32_t getUnsignedAtLeast(QSettings &settings, const QString &group, const QString &key,
-                                            std::uint32_t defaultValue, std::uint32_t minimum);
+        std::uint32_t defaultValue, std::uint32_t minimum);
     static std::uint32_t getUnsignedAtMost(QSettings &settings, const QString &group, const QString &key,
-                                           std::uint32_t defaultValue, std::uint32_t maximum);
-    static std::int64_t getInt64(QSettings &settings, const QString &group, const QString &key,
-                                 std::int64_t defaultValue);
+        std::uint32_t defaultValue, std::uint32_t maximum);
+    static std::int64_t getInt64(
+        QSettings &settings, const QString &group, const QString &key, std::int64_t defaultValue);
     static std::int64_t getInt64AtLeast(QSettings &settings, const QString &group, const QString &key,
-                                        std::int64_t defaultValue, std::int64_t minimum);
+        std::int64_t defaultValue, std::int64_t minimum);
     static std::uint64_t getMaxMillisecondsToFinishCurrentMovement(QSettings &settings);
     static double getMinPercentageOfCurrentMovement(QSettings &settings);
 

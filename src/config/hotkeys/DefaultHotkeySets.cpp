@@ -18,7 +18,7 @@ THotkeySets parseDefaultSets()
 {
     initializeConfigResources();
     QFile file(QStringLiteral(":/config/defaulthotkeysets.json"));
-    QJsonParseError parseError{};
+    QJsonParseError parseError {};
     const QJsonDocument document =
         QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
@@ -27,7 +27,7 @@ THotkeySets parseDefaultSets()
     QStringList problems;
     THotkeySets sets = hotkeyOptionsFromJson(document.object(), problems).getHotkeySets();
     const THotkeyBindingTables global = sets[GlobalShortcuts].bindingTables;
-    for (const char *vocation : {"Knight", "Paladin", "Sorcerer", "Druid"}) {
+    for (const char *vocation : { "Knight", "Paladin", "Sorcerer", "Druid" }) {
         THotkeySet &set = sets[QString::fromLatin1(vocation)];
         set.bindingTables = mergeHotkeyBindings(set.bindingTables, global);
     }

@@ -14,9 +14,8 @@ namespace {
 
 constexpr int MaximumChatTextLength = 255;
 
-const std::array<QLatin1String, 5> UseTypeNames{
-    QLatin1String("Use"), QLatin1String("UseOnYourself"), QLatin1String("UseOnTarget"),
-    QLatin1String("SelectUseTarget"), QLatin1String("Equip")};
+const std::array<QLatin1String, 5> UseTypeNames { QLatin1String("Use"), QLatin1String("UseOnYourself"),
+    QLatin1String("UseOnTarget"), QLatin1String("SelectUseTarget"), QLatin1String("Equip") };
 
 const QString KeySequenceKey = QStringLiteral("keysequence");
 const QString ActionSettingKey = QStringLiteral("actionsetting");
@@ -54,7 +53,7 @@ QString useTypeName(EHotkeyUseObjectType useType)
 }
 
 void readBindings(const QJsonArray &bindings, const QString &setName, TChatMode chatMode,
-                  THotkeyOptions &options, QStringList &problems)
+    THotkeyOptions &options, QStringList &problems)
 {
     for (const QJsonValue &element : bindings) {
         const QJsonObject binding = element.toObject();
@@ -63,10 +62,10 @@ void readBindings(const QJsonArray &bindings, const QString &setName, TChatMode 
         const QKeySequence keySequence(binding.value(KeySequenceKey).toString(), QKeySequence::NativeText);
         try {
             options.setHotkey(setName, chatMode, keySequence,
-                              hotkeyActionSettingFromJson(binding.value(ActionSettingKey).toObject()));
+                hotkeyActionSettingFromJson(binding.value(ActionSettingKey).toObject()));
         } catch (const std::runtime_error &error) {
-            problems.append(keySequence.toString(QKeySequence::PortableText) + QStringLiteral(": ")
-                            + QString::fromUtf8(error.what()));
+            problems.append(keySequence.toString(QKeySequence::PortableText) + QStringLiteral(": ") +
+                QString::fromUtf8(error.what()));
         }
     }
 }
@@ -76,16 +75,17 @@ TActionBarMappings readMappings(const QJsonArray &mappings, QStringList &problem
     TActionBarMappings table;
     for (const QJsonValue &element : mappings) {
         const QJsonObject mapping = element.toObject();
-        if (!element.isObject() || !isNumber(mapping, QStringLiteral("actionBar"))
-            || !isNumber(mapping, QStringLiteral("actionButton")) || !isObject(mapping, ActionSettingKey))
+        if (!element.isObject() || !isNumber(mapping, QStringLiteral("actionBar")) ||
+            !isNumber(mapping, QStringLiteral("actionButton")) || !isObject(mapping, ActionSettingKey))
             continue;
         const auto bar = static_cast<std::uint8_t>(wholeNumber(mapping.value(QStringLiteral("actionBar"))));
-        const auto button = static_cast<std::uint8_t>(wholeNumber(mapping.value(QStringLiteral("actionButton"))));
+        const auto button =
+            static_cast<std::uint8_t>(wholeNumber(mapping.value(QStringLiteral("actionButton"))));
         try {
             table[bar][button] = hotkeyActionSettingFromJson(mapping.value(ActionSettingKey).toObject());
         } catch (const std::runtime_error &error) {
-            problems.append(QStringLiteral("actionbar %1 button %2: ").arg(bar).arg(button)
-                            + QString::fromUtf8(error.what()));
+            problems.append(QStringLiteral("actionbar %1 button %2: ").arg(bar).arg(button) +
+                QString::fromUtf8(error.what()));
         }
     }
     return table;
@@ -100,9 +100,9 @@ QJsonArray bindingsToJson(const THotkeyBindingTables &bindingTables, TChatMode c
     for (const THotkeyBinding &binding : table->second.get<TByTableOrder>()) {
         if (binding.setting.isEmpty())
             continue;
-        array.append(QJsonObject{
-            {KeySequenceKey, binding.keySequence.toString(QKeySequence::PortableText)},
-            {ActionSettingKey, hotkeyActionSettingToJson(binding.setting)},
+        array.append(QJsonObject {
+            { KeySequenceKey, binding.keySequence.toString(QKeySequence::PortableText) },
+            { ActionSettingKey, hotkeyActionSettingToJson(binding.setting) },
         });
     }
     return array;
@@ -120,10 +120,10 @@ QJsonArray mappingsToJson(const TActionBarMappings &mappings)
     }
     QJsonArray array;
     for (const auto &entry : ordered) {
-        array.append(QJsonObject{
-            {QStringLiteral("actionBar"), entry.first.first},
-            {QStringLiteral("actionButton"), static_cast<qint64>(entry.first.second)},
-            {ActionSettingKey, hotkeyActionSettingToJson(*entry.second)},
+        array.append(QJsonObject {
+            { QStringLiteral("actionBar"), entry.first.first },
+            { QStringLiteral("actionButton"), static_cast<qint64>(entry.first.second) },
+            { ActionSettingKey, hotkeyActionSettingToJson(*entry.second) },
         });
     }
     return array;
@@ -136,7 +136,8 @@ THotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject &actionSettin
     THotkeyActionSetting setting;
     if (hasMember(actionSetting, QStringLiteral("chatText"))) {
         setting.chatText = ::shared::getJsonString(actionSetting, QStringLiteral("chatText"));
-        setting.sendAutomatically = ::shared::getJsonBoolOrFalse(actionSetting, QStringLiteral("sendAutomatically"));
+        setting.sendAutomatically =
+            ::shared::getJsonBoolOrFalse(actionSetting, QStringLiteral("sendAutomatically"));
         if (setting.chatText.size() > MaximumChatTextLength)
             throw std::runtime_error("Hotkey chat text is too long.");
     } else if (hasMember(actionSetting, QStringLiteral("action"))) {
@@ -157,8 +158,8 @@ THotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject &actionSettin
             if (useType == UseTypeNames[index])
                 setting.useType = static_cast<EHotkeyUseObjectType>(index);
         }
-        if (setting.useType == EHotkeyUseObjectType::Equip
-            && hasMember(actionSetting, QStringLiteral("useEquipSmartMode")))
+        if (setting.useType == EHotkeyUseObjectType::Equip &&
+            hasMember(actionSetting, QStringLiteral("useEquipSmartMode")))
             setting.equipSmartMode = actionSetting.value(QStringLiteral("useEquipSmartMode")).toBool(false);
     } else if (hasMember(actionSetting, QStringLiteral("passiveAbility"))) {
         setting.passiveAbility =
@@ -192,17 +193,19 @@ QJsonObject hotkeyActionSettingToJson(const THotkeyActionSetting &setting)
 
 QJsonObject hotkeySetToJson(const THotkeyBindingTables &bindingTables)
 {
-    return QJsonObject{
-        {QStringLiteral("chatOff"), bindingsToJson(bindingTables, ChatModeOff)},
-        {QStringLiteral("chatOn"), bindingsToJson(bindingTables, ChatModeOn)},
+    return QJsonObject {
+        { QStringLiteral("chatOff"), bindingsToJson(bindingTables, ChatModeOff) },
+        { QStringLiteral("chatOn"), bindingsToJson(bindingTables, ChatModeOn) },
     };
 }
 
 THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringList &problems)
 {
     THotkeyOptions options;
-    options.setAutoSwitchHotkeyPreset(::shared::getJsonBoolOrFalse(hotkeyOptions, QStringLiteral("autoSwitchHotkeyPreset")));
-    options.setShowStaticHotkeysFirst(::shared::getJsonBool(hotkeyOptions, QStringLiteral("showStaticHotkeysFirst"), true));
+    options.setAutoSwitchHotkeyPreset(
+        ::shared::getJsonBoolOrFalse(hotkeyOptions, QStringLiteral("autoSwitchHotkeyPreset")));
+    options.setShowStaticHotkeysFirst(
+        ::shared::getJsonBool(hotkeyOptions, QStringLiteral("showStaticHotkeysFirst"), true));
 
     const QJsonObject sets = ::shared::getJsonObject(hotkeyOptions, QStringLiteral("hotkeySets"));
     for (auto member = sets.begin(); member != sets.end(); ++member) {
@@ -211,8 +214,10 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringLi
         THotkeySet &hotkeySet = options.getHotkeySets()[setName];
         hotkeySet.bindingTables[ChatModeOff].clear();
         hotkeySet.bindingTables[ChatModeOn].clear();
-        readBindings(::shared::getJsonArray(set, QStringLiteral("chatOff")), setName, ChatModeOff, options, problems);
-        readBindings(::shared::getJsonArray(set, QStringLiteral("chatOn")), setName, ChatModeOn, options, problems);
+        readBindings(
+            ::shared::getJsonArray(set, QStringLiteral("chatOff")), setName, ChatModeOff, options, problems);
+        readBindings(
+            ::shared::getJsonArray(set, QStringLiteral("chatOn")), setName, ChatModeOn, options, problems);
         if (isObject(set, QStringLiteral("actionBarOptions"))) {
             const QJsonObject actionBarOptions = set.value(QStringLiteral("actionBarOptions")).toObject();
             options.getHotkeySets()[setName].actionBarMappings =
@@ -220,7 +225,8 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringLi
         }
     }
 
-    const QString currentName = ::shared::getJsonString(hotkeyOptions, QStringLiteral("currentHotkeySetName"));
+    const QString currentName =
+        ::shared::getJsonString(hotkeyOptions, QStringLiteral("currentHotkeySetName"));
     if (!currentName.isEmpty() && options.getHotkeySets().count(currentName) != 0)
         options.setCurrentHotkeySet(currentName);
     else if (!options.getHotkeySets().empty())
@@ -234,14 +240,14 @@ QJsonObject hotkeyOptionsToJson(const THotkeyOptions &hotkeyOptions)
     for (const auto &set : hotkeyOptions.getHotkeySets()) {
         QJsonObject setObject = hotkeySetToJson(set.second.bindingTables);
         setObject.insert(QStringLiteral("actionBarOptions"),
-                         QJsonObject{{QStringLiteral("mappings"), mappingsToJson(set.second.actionBarMappings)}});
+            QJsonObject { { QStringLiteral("mappings"), mappingsToJson(set.second.actionBarMappings) } });
         sets.insert(set.first, setObject);
     }
-    return QJsonObject{
-        {QStringLiteral("autoSwitchHotkeyPreset"), hotkeyOptions.isAutoSwitchHotkeyPreset()},
-        {QStringLiteral("showStaticHotkeysFirst"), hotkeyOptions.isShowStaticHotkeysFirst()},
-        {QStringLiteral("currentHotkeySetName"), hotkeyOptions.getCurrentHotkeySetName()},
-        {QStringLiteral("hotkeySets"), sets},
+    return QJsonObject {
+        { QStringLiteral("autoSwitchHotkeyPreset"), hotkeyOptions.isAutoSwitchHotkeyPreset() },
+        { QStringLiteral("showStaticHotkeysFirst"), hotkeyOptions.isShowStaticHotkeysFirst() },
+        { QStringLiteral("currentHotkeySetName"), hotkeyOptions.getCurrentHotkeySetName() },
+        { QStringLiteral("hotkeySets"), sets },
     };
 }
 

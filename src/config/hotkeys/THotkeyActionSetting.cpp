@@ -37,9 +37,10 @@ QString actionButtonText(const input::TGameActionActionButtonTriggered &trigger)
         side = qtTrId("left");
     else if (input::isRightActionBar(bar))
         side = qtTrId("right");
-    return side + QLatin1Char(' ') + qtTrId("actionbar") + QStringLiteral(": ")
-        + qtTrId("actionbar_button_identifier")
-              .arg(QString::number(bar), QStringLiteral("%1").arg(trigger.getButton(), 2, 10, QLatin1Char('0')));
+    return side + QLatin1Char(' ') + qtTrId("actionbar") + QStringLiteral(": ") +
+        qtTrId("actionbar_button_identifier")
+            .arg(
+                QString::number(bar), QStringLiteral("%1").arg(trigger.getButton(), 2, 10, QLatin1Char('0')));
 }
 
 QString actionText(const QString &action)
@@ -47,7 +48,8 @@ QString actionText(const QString &action)
     const auto &table = input::getHotkeyGameActionTable();
     const auto found = table.find(action);
     if (found != table.end()) {
-        if (const auto *trigger = dynamic_cast<const input::TGameActionActionButtonTriggered *>(found->second.get()))
+        if (const auto *trigger =
+                dynamic_cast<const input::TGameActionActionButtonTriggered *>(found->second.get()))
             return actionButtonText(*trigger);
     }
     const QByteArray id = "label_gameactionidentifier_" + action.toUtf8();
@@ -78,10 +80,10 @@ QString THotkeyActionSetting::getDisplayText() const
 bool THotkeyActionSetting::operator==(const THotkeyActionSetting &other) const
 {
     return std::tie(chatText, sendAutomatically, action, useType, useObject, hasLiquidType, liquidType,
-                    hasUpgradeTier, upgradeTier, equipSmartMode, passiveAbility)
-        == std::tie(other.chatText, other.sendAutomatically, other.action, other.useType, other.useObject,
-                    other.hasLiquidType, other.liquidType, other.hasUpgradeTier, other.upgradeTier,
-                    other.equipSmartMode, other.passiveAbility);
+               hasUpgradeTier, upgradeTier, equipSmartMode, passiveAbility) ==
+        std::tie(other.chatText, other.sendAutomatically, other.action, other.useType, other.useObject,
+            other.hasLiquidType, other.liquidType, other.hasUpgradeTier, other.upgradeTier,
+            other.equipSmartMode, other.passiveAbility);
 }
 
 } // namespace dravo::config

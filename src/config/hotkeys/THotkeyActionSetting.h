@@ -16,8 +16,7 @@ enum class EHotkeyUseObjectType : std::int32_t {
 
 // What one hotkey or one action-bar button does: a chat text, a named game
 // action, the use of an object or a passive ability, tested in that order.
-class THotkeyActionSetting
-{
+class THotkeyActionSetting {
 public:
     bool isEmpty() const;
     QString getDisplayText() const;

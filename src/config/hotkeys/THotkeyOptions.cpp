@@ -5,11 +5,11 @@
 namespace dravo::config {
 
 void THotkeyOptions::setHotkey(const QString &setName, TChatMode chatMode, const QKeySequence &keySequence,
-                               const THotkeyActionSetting &setting)
+    const THotkeyActionSetting &setting)
 {
     THotkeyBindingTable &table = m_hotkeySets[setName].bindingTables[chatMode];
     table.get<TByKeySequence>().erase(keySequence);
-    table.get<TByTableOrder>().push_back(THotkeyBinding{keySequence, setting});
+    table.get<TByTableOrder>().push_back(THotkeyBinding { keySequence, setting });
 }
 
 void THotkeyOptions::removeHotkey(const QString &setName, TChatMode chatMode, const QKeySequence &keySequence)
@@ -51,8 +51,8 @@ void THotkeyOptions::setCurrentHotkeySetByIndex(int index)
         setCurrentHotkeySet(names.at(index));
 }
 
-std::set<QKeySequence> THotkeyOptions::getUsedKeySequences(const QString &setName, TChatMode chatMode,
-                                                           bool withCtrl, bool withShift, bool withAlt) const
+std::set<QKeySequence> THotkeyOptions::getUsedKeySequences(
+    const QString &setName, TChatMode chatMode, bool withCtrl, bool withShift, bool withAlt) const
 {
     std::set<QKeySequence> used;
     std::vector<QKeySequence> walkKeys;
@@ -72,8 +72,8 @@ std::set<QKeySequence> THotkeyOptions::getUsedKeySequences(const QString &setNam
     return used;
 }
 
-std::vector<QKeySequence> THotkeyOptions::getKeySequencesForAction(TChatMode chatMode,
-                                                                   const THotkeyActionSetting &setting) const
+std::vector<QKeySequence> THotkeyOptions::getKeySequencesForAction(
+    TChatMode chatMode, const THotkeyActionSetting &setting) const
 {
     std::vector<QKeySequence> keys;
     const auto set = m_hotkeySets.find(m_currentHotkeySetName);
@@ -91,9 +91,9 @@ std::vector<QKeySequence> THotkeyOptions::getKeySequencesForAction(TChatMode cha
 
 bool THotkeyOptions::operator==(const THotkeyOptions &other) const
 {
-    return m_currentHotkeySetName == other.m_currentHotkeySetName
-        && m_autoSwitchHotkeyPreset == other.m_autoSwitchHotkeyPreset
-        && m_showStaticHotkeysFirst == other.m_showStaticHotkeysFirst && m_hotkeySets == other.m_hotkeySets;
+    return m_currentHotkeySetName == other.m_currentHotkeySetName &&
+        m_autoSwitchHotkeyPreset == other.m_autoSwitchHotkeyPreset &&
+        m_showStaticHotkeysFirst == other.m_showStaticHotkeysFirst && m_hotkeySets == other.m_hotkeySets;
 }
 
 QStringList getSortedHotkeySetNames(const THotkeyOptions &options)
@@ -118,12 +118,12 @@ QString normalizeBacktabKeyName(const QString &keySequenceText)
 
 bool isStraightWalkAction(const QString &action)
 {
-    return action == QLatin1String("GoNorth") || action == QLatin1String("GoWest")
-        || action == QLatin1String("GoSouth") || action == QLatin1String("GoEast");
+    return action == QLatin1String("GoNorth") || action == QLatin1String("GoWest") ||
+        action == QLatin1String("GoSouth") || action == QLatin1String("GoEast");
 }
 
-std::set<QKeySequence> rotationKeySequences(const std::vector<QKeySequence> &walkKeys, bool withCtrl,
-                                            bool withShift, bool withAlt)
+std::set<QKeySequence> rotationKeySequences(
+    const std::vector<QKeySequence> &walkKeys, bool withCtrl, bool withShift, bool withAlt)
 {
     std::vector<QString> prefixes;
     if (withCtrl)
@@ -136,7 +136,7 @@ std::set<QKeySequence> rotationKeySequences(const std::vector<QKeySequence> &wal
     std::vector<QString> keyTexts;
     for (const QKeySequence &key : walkKeys)
         keyTexts.push_back(key.toString(QKeySequence::PortableText));
-    for (const char *arrow : {"Left", "Right", "Up", "Down"})
+    for (const char *arrow : { "Left", "Right", "Up", "Down" })
         keyTexts.push_back(QString::fromLatin1(arrow));
 
     std::set<QKeySequence> sequences;

@@ -16,8 +16,7 @@ namespace dravo::config {
 using TActionBarButtonMappings = std::unordered_map<std::uint32_t, THotkeyActionSetting>;
 using TActionBarMappings = std::unordered_map<std::uint8_t, TActionBarButtonMappings>;
 
-struct THotkeySet
-{
+struct THotkeySet {
     THotkeyBindingTables bindingTables;
     TActionBarMappings actionBarMappings;
 
@@ -31,8 +30,7 @@ using THotkeySets = std::map<QString, THotkeySet>;
 
 // The named hotkey sets (presets) with their bindings per chat mode and their
 // action-bar mappings, and which set is current.
-class THotkeyOptions
-{
+class THotkeyOptions {
 public:
     const QString &getCurrentHotkeySetName() const { return m_currentHotkeySetName; }
     bool isAutoSwitchHotkeyPreset() const { return m_autoSwitchHotkeyPreset; }
@@ -44,16 +42,16 @@ public:
     THotkeySets &getHotkeySets() { return m_hotkeySets; }
 
     void setHotkey(const QString &setName, TChatMode chatMode, const QKeySequence &keySequence,
-                   const THotkeyActionSetting &setting);
+        const THotkeyActionSetting &setting);
     void removeHotkey(const QString &setName, TChatMode chatMode, const QKeySequence &keySequence);
     THotkeyBindingTables &getHotkeySet(const QString &setName);
     void setHotkeySetBindings(const QString &setName, const THotkeyBindingTables &bindingTables);
     void setCurrentHotkeySet(const QString &setName);
     void setCurrentHotkeySetByIndex(int index);
-    std::set<QKeySequence> getUsedKeySequences(const QString &setName, TChatMode chatMode, bool withCtrl,
-                                               bool withShift, bool withAlt) const;
-    std::vector<QKeySequence> getKeySequencesForAction(TChatMode chatMode,
-                                                       const THotkeyActionSetting &setting) const;
+    std::set<QKeySequence> getUsedKeySequences(
+        const QString &setName, TChatMode chatMode, bool withCtrl, bool withShift, bool withAlt) const;
+    std::vector<QKeySequence> getKeySequencesForAction(
+        TChatMode chatMode, const THotkeyActionSetting &setting) const;
 
     bool operator==(const THotkeyOptions &other) const;
     bool operator!=(const THotkeyOptions &other) const { return !(*this == other); }
@@ -75,7 +73,7 @@ bool isStraightWalkAction(const QString &action);
 
 // The modifier combinations that rotate the character instead of walking: for
 // each given key and each of the arrow keys, the key with every enabled modifier.
-std::set<QKeySequence> rotationKeySequences(const std::vector<QKeySequence> &walkKeys, bool withCtrl,
-                                            bool withShift, bool withAlt);
+std::set<QKeySequence> rotationKeySequences(
+    const std::vector<QKeySequence> &walkKeys, bool withCtrl, bool withShift, bool withAlt);
 
 } // namespace dravo::config

@@ -83,9 +83,10 @@ void TClientOptionsModeSwitcher::switchToPlayerOptions()
     // The player gets back their own choice, as long as these are still the
     // sidebar options the tutorial changed; other ones show the buttons.
     const auto pSidebarOptions = currentSidebarOptions();
-    const bool sameSidebarOptions = pSidebarOptions && pSidebarOptions == m_pSidebarOptionsBeforeTutorial.lock();
-    setControlButtonsVisible(pSidebarOptions,
-                             sameSidebarOptions ? m_controlButtonsVisibleBeforeTutorial.value_or(true) : true);
+    const bool sameSidebarOptions =
+        pSidebarOptions && pSidebarOptions == m_pSidebarOptionsBeforeTutorial.lock();
+    setControlButtonsVisible(
+        pSidebarOptions, sameSidebarOptions ? m_controlButtonsVisibleBeforeTutorial.value_or(true) : true);
     m_pSidebarOptionsBeforeTutorial.reset();
     m_controlButtonsVisibleBeforeTutorial.reset();
     emit configureSidebarFromClientOptions();
@@ -99,8 +100,8 @@ std::shared_ptr<TSidebarOptions> TClientOptionsModeSwitcher::currentSidebarOptio
     return pManager ? pManager->getSidebarOptions() : nullptr;
 }
 
-void TClientOptionsModeSwitcher::setControlButtonsVisible(const std::shared_ptr<TSidebarOptions> &pSidebarOptions,
-                                                          bool visible)
+void TClientOptionsModeSwitcher::setControlButtonsVisible(
+    const std::shared_ptr<TSidebarOptions> &pSidebarOptions, bool visible)
 {
     if (!pSidebarOptions)
         return;

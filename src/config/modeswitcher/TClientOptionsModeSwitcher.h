@@ -19,8 +19,7 @@ class TSidebarOptions;
 // Swaps the client options between the player's own and the tutorial's when
 // the tutorial begins and ends. While the tutorial's options are in force the
 // store refuses to save, so the player's file is never overwritten by them.
-class TClientOptionsModeSwitcher : public QObject
-{
+class TClientOptionsModeSwitcher : public QObject {
     Q_OBJECT
 
 public:

@@ -8,10 +8,10 @@ namespace dravo::config {
 
 bool operator==(const TSidebarPanelsOptions &left, const TSidebarPanelsOptions &right)
 {
-    return std::tie(left.minimapZoomLevel, left.controlButtonsVisible, left.minimizeInventory, left.combatMode,
-                    left.chaseModeEnabled)
-        == std::tie(right.minimapZoomLevel, right.controlButtonsVisible, right.minimizeInventory, right.combatMode,
-                    right.chaseModeEnabled);
+    return std::tie(left.minimapZoomLevel, left.controlButtonsVisible, left.minimizeInventory,
+               left.combatMode, left.chaseModeEnabled) ==
+        std::tie(right.minimapZoomLevel, right.controlButtonsVisible, right.minimizeInventory,
+            right.combatMode, right.chaseModeEnabled);
 }
 
 bool operator==(const TSidebarWidgetEntry &left, const TSidebarWidgetEntry &right)
@@ -27,7 +27,8 @@ bool operator==(const TSidebarWidgetsManagerOptions &left, const TSidebarWidgets
 TSidebarWidgetsManagerOptions makeDefaultSidebarLayout()
 {
     TSidebarWidgetsManagerOptions layout;
-    layout.sidebars = {{TSidebarWidgetEntry{static_cast<std::int32_t>(EWidgetType::battleList), PrimaryBattleListID}}};
+    layout.sidebars = { { TSidebarWidgetEntry {
+        static_cast<std::int32_t>(EWidgetType::battleList), PrimaryBattleListID } } };
     return layout;
 }
 

@@ -14,8 +14,7 @@ enum class ESidebarPanelType : std::int32_t {
 
 // The fixed panels of the sidebars and the character's tactics shown on the
 // inventory panel.
-struct TSidebarPanelsOptions
-{
+struct TSidebarPanelsOptions {
     float minimapZoomLevel = 0.0f;
     bool controlButtonsVisible = true;
     bool minimizeInventory = false;
@@ -30,8 +29,7 @@ bool operator==(const TSidebarPanelsOptions &left, const TSidebarPanelsOptions &
 
 // One open widget: its kind (EWidgetType) and, for the kinds that can be open
 // more than once (battle lists, containers), which one; 0 for the others.
-struct TSidebarWidgetEntry
-{
+struct TSidebarWidgetEntry {
     std::int32_t kind = 0;
     std::int32_t instance = 0;
 };
@@ -40,8 +38,7 @@ bool operator==(const TSidebarWidgetEntry &left, const TSidebarWidgetEntry &righ
 
 // The open sidebars with their widgets from top to bottom; the first
 // leftSidebarCount sidebars stand left of the game view.
-struct TSidebarWidgetsManagerOptions
-{
+struct TSidebarWidgetsManagerOptions {
     std::vector<std::vector<TSidebarWidgetEntry>> sidebars;
     std::uint8_t leftSidebarCount = 0;
 };

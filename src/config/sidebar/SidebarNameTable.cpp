@@ -13,7 +13,7 @@ TSidebarNameTable::TSidebarNameTable(std::initializer_list<std::pair<std::int32_
 std::optional<QString> TSidebarNameTable::nameOf(std::int32_t value) const
 {
     const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [value](const auto &candidate) { return candidate.first == value; });
+        [value](const auto &candidate) { return candidate.first == value; });
     if (entry == m_entries.end())
         return std::nullopt;
     return entry->second;
@@ -22,7 +22,7 @@ std::optional<QString> TSidebarNameTable::nameOf(std::int32_t value) const
 std::optional<std::int32_t> TSidebarNameTable::valueOf(const QString &name) const
 {
     const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
-                                    [&name](const auto &candidate) { return candidate.second == name; });
+        [&name](const auto &candidate) { return candidate.second == name; });
     if (entry == m_entries.end())
         return std::nullopt;
     return entry->first;
@@ -30,21 +30,39 @@ std::optional<std::int32_t> TSidebarNameTable::valueOf(const QString &name) cons
 
 const TSidebarNameTable &widgetTypeNames()
 {
-    static const TSidebarNameTable names{
-        {0, "skills"}, {1, "battleList"}, {3, "vip"}, {4, "unjustifiedPoints"}, {5, "prey"}, {6, "spellList"},
-        {8, "container"}, {10, "questTracker"}, {11, "bestiaryTracker"}, {12, "bosscodexTracker"},
-        {13, "bossCooldowns"}, {14, "lootTracker"}, {15, "xpAnalyser"}, {16, "lootAnalyser"},
-        {17, "wasteAnalyser"}, {18, "impactAnalyser"}, {19, "damageInputAnalyser"},
-        {20, "huntingSessionAnalyser"}, {21, "analyticsSelector"}, {22, "partyHuntAnalyser"},
-        {23, "imbuementTracker"},
+    static const TSidebarNameTable names {
+        { 0, "skills" },
+        { 1, "battleList" },
+        { 3, "vip" },
+        { 4, "unjustifiedPoints" },
+        { 5, "prey" },
+        { 6, "spellList" },
+        { 8, "container" },
+        { 10, "questTracker" },
+        { 11, "bestiaryTracker" },
+        { 12, "bosscodexTracker" },
+        { 13, "bossCooldowns" },
+        { 14, "lootTracker" },
+        { 15, "xpAnalyser" },
+        { 16, "lootAnalyser" },
+        { 17, "wasteAnalyser" },
+        { 18, "impactAnalyser" },
+        { 19, "damageInputAnalyser" },
+        { 20, "huntingSessionAnalyser" },
+        { 21, "analyticsSelector" },
+        { 22, "partyHuntAnalyser" },
+        { 23, "imbuementTracker" },
     };
     return names;
 }
 
 const TSidebarNameTable &sidebarPanelTypeNames()
 {
-    static const TSidebarNameTable names{
-        {0, "minimap"}, {1, "inventoryStatus"}, {2, "hitpointManabar"}, {3, "buttons"},
+    static const TSidebarNameTable names {
+        { 0, "minimap" },
+        { 1, "inventoryStatus" },
+        { 2, "hitpointManabar" },
+        { 3, "buttons" },
     };
     return names;
 }

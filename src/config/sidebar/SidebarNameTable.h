@@ -12,8 +12,7 @@ namespace dravo::config {
 
 // A fixed two-way table between enumerated values and the names the sidebars
 // file stores them under.
-class TSidebarNameTable
-{
+class TSidebarNameTable {
 public:
     TSidebarNameTable(std::initializer_list<std::pair<std::int32_t, const char *>> entries);
 

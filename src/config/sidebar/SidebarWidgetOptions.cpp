@@ -19,39 +19,41 @@ bool operator==(const TSidebarWidgetBaseOptions &left, const TSidebarWidgetBaseO
 
 bool operator==(const TBattleListWidgetOptions &left, const TBattleListWidgetOptions &right)
 {
-    return baseFieldsOf(left) == baseFieldsOf(right)
-        && std::tie(left.showFilters, left.isPartyView, left.isPrimary, left.name, left.battleListSortOrder,
-                    left.battleListFilters)
-        == std::tie(right.showFilters, right.isPartyView, right.isPrimary, right.name, right.battleListSortOrder,
-                    right.battleListFilters);
+    return baseFieldsOf(left) == baseFieldsOf(right) &&
+        std::tie(left.showFilters, left.isPartyView, left.isPrimary, left.name, left.battleListSortOrder,
+            left.battleListFilters) ==
+        std::tie(right.showFilters, right.isPartyView, right.isPrimary, right.name, right.battleListSortOrder,
+            right.battleListFilters);
 }
 
 bool operator==(const TSkillsWidgetOptions &left, const TSkillsWidgetOptions &right)
 {
-    return baseFieldsOf(left) == baseFieldsOf(right) && left.invisibleProgressBars == right.invisibleProgressBars;
+    return baseFieldsOf(left) == baseFieldsOf(right) &&
+        left.invisibleProgressBars == right.invisibleProgressBars;
 }
 
 bool operator==(const TSpellListWidgetOptions &left, const TSpellListWidgetOptions &right)
 {
     const auto flags = [](const TSpellListWidgetOptions &o) {
-        return std::tie(o.showOnlyCurrentVocation, o.showOnlyCurrentLevel, o.showUnkownSpells, o.showDruidSpells,
-                        o.showKnightSpells, o.showPaladinSpells, o.showSorcererSpells, o.showAttackSpellGroup,
-                        o.showHealingSpellGroup, o.showSupportSpellGroup, o.showPremiumOnlySpells,
-                        o.showFreeSpells);
+        return std::tie(o.showOnlyCurrentVocation, o.showOnlyCurrentLevel, o.showUnkownSpells,
+            o.showDruidSpells, o.showKnightSpells, o.showPaladinSpells, o.showSorcererSpells,
+            o.showAttackSpellGroup, o.showHealingSpellGroup, o.showSupportSpellGroup, o.showPremiumOnlySpells,
+            o.showFreeSpells);
     };
     return baseFieldsOf(left) == baseFieldsOf(right) && flags(left) == flags(right);
 }
 
 bool operator==(const TVipWidgetOptions &left, const TVipWidgetOptions &right)
 {
-    return baseFieldsOf(left) == baseFieldsOf(right)
-        && std::tie(left.vipSortOrder, left.hideOfflineVips, left.showGrouped)
-        == std::tie(right.vipSortOrder, right.hideOfflineVips, right.showGrouped);
+    return baseFieldsOf(left) == baseFieldsOf(right) &&
+        std::tie(left.vipSortOrder, left.hideOfflineVips, left.showGrouped) ==
+        std::tie(right.vipSortOrder, right.hideOfflineVips, right.showGrouped);
 }
 
 bool operator==(const TTrackerWidgetOptions &left, const TTrackerWidgetOptions &right)
 {
-    return baseFieldsOf(left) == baseFieldsOf(right) && left.sortKey == right.sortKey && left.sortOrder == right.sortOrder;
+    return baseFieldsOf(left) == baseFieldsOf(right) && left.sortKey == right.sortKey &&
+        left.sortOrder == right.sortOrder;
 }
 
 bool operator==(const TBossTrackerWidgetOptions &left, const TBossTrackerWidgetOptions &right)
@@ -62,9 +64,9 @@ bool operator==(const TBossTrackerWidgetOptions &left, const TBossTrackerWidgetO
 bool operator==(const TNpcTradeOptions &left, const TNpcTradeOptions &right)
 {
     const auto fields = [](const TNpcTradeOptions &o) {
-        return std::tie(o.allowSellingEquippedItems, o.ignoreCapacityWhenBuying, o.purchaseShoppingBagWhenBuying,
-                        o.showNameFilter, o.allowLargeTradesWithoutWarning, o.sortFieldWhenBuying,
-                        o.sortFieldWhenSelling);
+        return std::tie(o.allowSellingEquippedItems, o.ignoreCapacityWhenBuying,
+            o.purchaseShoppingBagWhenBuying, o.showNameFilter, o.allowLargeTradesWithoutWarning,
+            o.sortFieldWhenBuying, o.sortFieldWhenSelling);
     };
     return baseFieldsOf(left) == baseFieldsOf(right) && fields(left) == fields(right);
 }

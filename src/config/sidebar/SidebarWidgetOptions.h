@@ -36,19 +36,28 @@ enum class EWidgetType : std::int32_t {
 };
 
 enum EBattleListSortOrder : std::int32_t {
-    byAgeAscending, byAgeDescending, byDistanceAscending, byDistanceDescending,
-    byHitpointsAscending, byHitpointsDescending, byNameAscending, byNameDescending,
+    byAgeAscending,
+    byAgeDescending,
+    byDistanceAscending,
+    byDistanceDescending,
+    byHitpointsAscending,
+    byHitpointsDescending,
+    byNameAscending,
+    byNameDescending,
 };
 enum EVipSortKey : std::int32_t { vipSortByName, vipSortByType, vipSortByState };
 enum ETrackerSortKey : std::int32_t { trackerSortByName, trackerSortByCompletion, trackerSortByRemaining };
 enum ESortOrder : std::int32_t { sortOrderAscending, sortOrderDescending };
 enum EBossTrackerSortKey : std::int32_t { bossSortByRemainingCooldown, bossSortByName };
-enum ENpcTradeSortField : std::int32_t { npcTradeSortByName, npcTradeSortByPrice, npcTradeSortByWeight,
-                                         npcTradeSortByAmount };
+enum ENpcTradeSortField : std::int32_t {
+    npcTradeSortByName,
+    npcTradeSortByPrice,
+    npcTradeSortByWeight,
+    npcTradeSortByAmount
+};
 
 // What every sidebar widget keeps: its height and whether it is maximised.
-struct TSidebarWidgetBaseOptions
-{
+struct TSidebarWidgetBaseOptions {
     std::int32_t contentHeight = 0;
     bool contentMaximized = true;
 };
@@ -57,8 +66,7 @@ struct TSidebarWidgetBaseOptions
 constexpr creatures::TBattleListID PartyViewBattleListID = 253;
 constexpr creatures::TBattleListID PrimaryBattleListID = 254;
 
-struct TBattleListWidgetOptions : TSidebarWidgetBaseOptions
-{
+struct TBattleListWidgetOptions : TSidebarWidgetBaseOptions {
     TBattleListWidgetOptions() { contentHeight = 38; }
 
     bool showFilters = false;
@@ -67,18 +75,16 @@ struct TBattleListWidgetOptions : TSidebarWidgetBaseOptions
     QString name;
     // The chosen order, then age; in the form every read gives, so an untouched
     // list reads back equal to itself.
-    std::vector<std::int32_t> battleListSortOrder{byAgeAscending, byAgeAscending};
+    std::vector<std::int32_t> battleListSortOrder { byAgeAscending, byAgeAscending };
     std::vector<std::int32_t> battleListFilters;
 };
 
-struct TSkillsWidgetOptions : TSidebarWidgetBaseOptions
-{
+struct TSkillsWidgetOptions : TSidebarWidgetBaseOptions {
     // The progress bars the player has hidden.
     std::set<std::int32_t> invisibleProgressBars;
 };
 
-struct TSpellListWidgetOptions : TSidebarWidgetBaseOptions
-{
+struct TSpellListWidgetOptions : TSidebarWidgetBaseOptions {
     bool showOnlyCurrentVocation = false;
     bool showOnlyCurrentLevel = false;
     bool showUnkownSpells = false;
@@ -93,26 +99,22 @@ struct TSpellListWidgetOptions : TSidebarWidgetBaseOptions
     bool showFreeSpells = true;
 };
 
-struct TVipWidgetOptions : TSidebarWidgetBaseOptions
-{
+struct TVipWidgetOptions : TSidebarWidgetBaseOptions {
     std::vector<std::int32_t> vipSortOrder;
     bool hideOfflineVips = false;
     bool showGrouped = false;
 };
 
-struct TTrackerWidgetOptions : TSidebarWidgetBaseOptions
-{
+struct TTrackerWidgetOptions : TSidebarWidgetBaseOptions {
     std::int32_t sortKey = trackerSortByName;
     std::int32_t sortOrder = sortOrderAscending;
 };
 
-struct TBossTrackerWidgetOptions : TSidebarWidgetBaseOptions
-{
+struct TBossTrackerWidgetOptions : TSidebarWidgetBaseOptions {
     std::int32_t sortKey = bossSortByRemainingCooldown;
 };
 
-struct TNpcTradeOptions : TSidebarWidgetBaseOptions
-{
+struct TNpcTradeOptions : TSidebarWidgetBaseOptions {
     bool allowSellingEquippedItems = false;
     bool ignoreCapacityWhenBuying = false;
     bool purchaseShoppingBagWhenBuying = false;
@@ -122,13 +124,11 @@ struct TNpcTradeOptions : TSidebarWidgetBaseOptions
     std::int32_t sortFieldWhenSelling = npcTradeSortByAmount;
 };
 
-struct TDepotSearchWidgetOptions : TSidebarWidgetBaseOptions
-{
+struct TDepotSearchWidgetOptions : TSidebarWidgetBaseOptions {
     bool showLockerOnly = false;
 };
 
-struct TImbuementTrackerWidgetOptions : TSidebarWidgetBaseOptions
-{
+struct TImbuementTrackerWidgetOptions : TSidebarWidgetBaseOptions {
     bool showAlmostGone = true;
     bool showUsed = true;
     bool showAlmostNew = true;

@@ -12,66 +12,90 @@ namespace {
 
 const TSidebarNameTable &battleListSortOrderNames()
 {
-    static const TSidebarNameTable names{
-        {0, "byAgeAscending"}, {1, "byAgeDescending"}, {2, "byDistanceAscending"}, {3, "byDistanceDescending"},
-        {4, "byHitpointsAscending"}, {5, "byHitpointsDescending"}, {6, "byNameAscending"}, {7, "byNameDescending"},
+    static const TSidebarNameTable names {
+        { 0, "byAgeAscending" },
+        { 1, "byAgeDescending" },
+        { 2, "byDistanceAscending" },
+        { 3, "byDistanceDescending" },
+        { 4, "byHitpointsAscending" },
+        { 5, "byHitpointsDescending" },
+        { 6, "byNameAscending" },
+        { 7, "byNameDescending" },
     };
     return names;
 }
 
 const TSidebarNameTable &battleListFilterNames()
 {
-    static const TSidebarNameTable names{
-        {0, "hidePlayers"}, {1, "hideKnights"}, {2, "hidePaladins"}, {3, "hideDruids"}, {4, "hideSorcerers"},
-        {5, "hideNPCs"}, {6, "hideMonsters"}, {7, "hideNonSkulledPlayers"}, {8, "hidePartyMembers"},
-        {9, "hidePlayerSummons"}, {10, "hideMembersOfOwnGuild"},
+    static const TSidebarNameTable names {
+        { 0, "hidePlayers" },
+        { 1, "hideKnights" },
+        { 2, "hidePaladins" },
+        { 3, "hideDruids" },
+        { 4, "hideSorcerers" },
+        { 5, "hideNPCs" },
+        { 6, "hideMonsters" },
+        { 7, "hideNonSkulledPlayers" },
+        { 8, "hidePartyMembers" },
+        { 9, "hidePlayerSummons" },
+        { 10, "hideMembersOfOwnGuild" },
     };
     return names;
 }
 
 const TSidebarNameTable &progressBarNames()
 {
-    static const TSidebarNameTable names{
-        {1, "experience"}, {2, "level"}, {4, "magiclevel"}, {10, "shielding"}, {11, "distancefighting"},
-        {12, "clubfighting"}, {13, "swordfighting"}, {14, "axefighting"}, {15, "fistfighting"}, {16, "fishing"},
-        {19, "stamina"}, {20, "offlinetraining"},
+    static const TSidebarNameTable names {
+        { 1, "experience" },
+        { 2, "level" },
+        { 4, "magiclevel" },
+        { 10, "shielding" },
+        { 11, "distancefighting" },
+        { 12, "clubfighting" },
+        { 13, "swordfighting" },
+        { 14, "axefighting" },
+        { 15, "fistfighting" },
+        { 16, "fishing" },
+        { 19, "stamina" },
+        { 20, "offlinetraining" },
     };
     return names;
 }
 
 const TSidebarNameTable &vipSortKeyNames()
 {
-    static const TSidebarNameTable names{{0, "byName"}, {1, "byType"}, {2, "byState"}};
+    static const TSidebarNameTable names { { 0, "byName" }, { 1, "byType" }, { 2, "byState" } };
     return names;
 }
 
 const TSidebarNameTable &trackerSortKeyNames()
 {
-    static const TSidebarNameTable names{{0, "name"}, {1, "completion"}, {2, "remaining"}};
+    static const TSidebarNameTable names { { 0, "name" }, { 1, "completion" }, { 2, "remaining" } };
     return names;
 }
 
 const TSidebarNameTable &sortOrderNames()
 {
-    static const TSidebarNameTable names{{0, "ascending"}, {1, "descending"}};
+    static const TSidebarNameTable names { { 0, "ascending" }, { 1, "descending" } };
     return names;
 }
 
 const TSidebarNameTable &bossTrackerSortKeyNames()
 {
-    static const TSidebarNameTable names{{0, "remainingCooldown"}, {1, "name"}};
+    static const TSidebarNameTable names { { 0, "remainingCooldown" }, { 1, "name" } };
     return names;
 }
 
 const TSidebarNameTable &npcTradeSortFieldNames()
 {
-    static const TSidebarNameTable names{{0, "name"}, {1, "price"}, {2, "weight"}, {3, "amount"}};
+    static const TSidebarNameTable names { { 0, "name" }, { 1, "price" }, { 2, "weight" }, { 3, "amount" } };
     return names;
 }
 
 // The values of the names a member lists, in their order; unknown names and
 // elements that are no strings are skipped.
-std::vector<std::int32_t> readNames(const QJsonObject &object, const QString &key, const TSidebarNameTable &table)
+std::vector<std::int32_t> readNames(
+    const QJsonObject &object, const QString &key, const TSidebarNameTable &table)
 {
     std::vector<std::int32_t> values;
     for (const QJsonValue &element : ::shared::getJsonArray(object, key)) {
@@ -93,8 +117,8 @@ QJsonArray writeNames(const Container &values, const TSidebarNameTable &table)
 }
 
 // A single enumerated member, taken as text whatever its JSON type.
-std::int32_t readName(const QJsonObject &object, const QString &key, const TSidebarNameTable &table,
-                      std::int32_t defaultValue)
+std::int32_t readName(
+    const QJsonObject &object, const QString &key, const TSidebarNameTable &table, std::int32_t defaultValue)
 {
     return table.valueOf(object.value(key).toString()).value_or(defaultValue);
 }
@@ -106,8 +130,7 @@ void writeName(QJsonObject &object, const QString &key, std::int32_t value, cons
 }
 
 template<typename Record>
-struct TFlag
-{
+struct TFlag {
     const char *key;
     bool Record::*field;
     bool defaultValue;
@@ -135,35 +158,35 @@ void readBaseFields(const QJsonObject &object, Record &record)
 
 using TSpellListFlag = TFlag<TSpellListWidgetOptions>;
 const TSpellListFlag SpellListFlags[] = {
-    {"showOnlyCurrentVocation", &TSpellListWidgetOptions::showOnlyCurrentVocation, false},
-    {"showOnlyCurrentLevel", &TSpellListWidgetOptions::showOnlyCurrentLevel, false},
-    {"showUnkownSpells", &TSpellListWidgetOptions::showUnkownSpells, false},
-    {"showDruidSpells", &TSpellListWidgetOptions::showDruidSpells, true},
-    {"showKnightSpells", &TSpellListWidgetOptions::showKnightSpells, true},
-    {"showPaladinSpells", &TSpellListWidgetOptions::showPaladinSpells, true},
-    {"showSorcererSpells", &TSpellListWidgetOptions::showSorcererSpells, true},
-    {"showAttackSpellGroup", &TSpellListWidgetOptions::showAttackSpellGroup, true},
-    {"showHealingSpellGroup", &TSpellListWidgetOptions::showHealingSpellGroup, true},
-    {"showSupportSpellGroup", &TSpellListWidgetOptions::showSupportSpellGroup, true},
-    {"showPremiumOnlySpells", &TSpellListWidgetOptions::showPremiumOnlySpells, true},
-    {"showFreeSpells", &TSpellListWidgetOptions::showFreeSpells, true},
+    { "showOnlyCurrentVocation", &TSpellListWidgetOptions::showOnlyCurrentVocation, false },
+    { "showOnlyCurrentLevel", &TSpellListWidgetOptions::showOnlyCurrentLevel, false },
+    { "showUnkownSpells", &TSpellListWidgetOptions::showUnkownSpells, false },
+    { "showDruidSpells", &TSpellListWidgetOptions::showDruidSpells, true },
+    { "showKnightSpells", &TSpellListWidgetOptions::showKnightSpells, true },
+    { "showPaladinSpells", &TSpellListWidgetOptions::showPaladinSpells, true },
+    { "showSorcererSpells", &TSpellListWidgetOptions::showSorcererSpells, true },
+    { "showAttackSpellGroup", &TSpellListWidgetOptions::showAttackSpellGroup, true },
+    { "showHealingSpellGroup", &TSpellListWidgetOptions::showHealingSpellGroup, true },
+    { "showSupportSpellGroup", &TSpellListWidgetOptions::showSupportSpellGroup, true },
+    { "showPremiumOnlySpells", &TSpellListWidgetOptions::showPremiumOnlySpells, true },
+    { "showFreeSpells", &TSpellListWidgetOptions::showFreeSpells, true },
 };
 
 using TNpcTradeFlag = TFlag<TNpcTradeOptions>;
 const TNpcTradeFlag NpcTradeFlags[] = {
-    {"allowSellingEquippedItems", &TNpcTradeOptions::allowSellingEquippedItems, false},
-    {"ignoreCapacityWhenBuying", &TNpcTradeOptions::ignoreCapacityWhenBuying, false},
-    {"purchaseShoppingBagWhenBuying", &TNpcTradeOptions::purchaseShoppingBagWhenBuying, false},
-    {"showNameFilter", &TNpcTradeOptions::showNameFilter, true},
-    {"allowLargeTradesWithoutWarning", &TNpcTradeOptions::allowLargeTradesWithoutWarning, false},
+    { "allowSellingEquippedItems", &TNpcTradeOptions::allowSellingEquippedItems, false },
+    { "ignoreCapacityWhenBuying", &TNpcTradeOptions::ignoreCapacityWhenBuying, false },
+    { "purchaseShoppingBagWhenBuying", &TNpcTradeOptions::purchaseShoppingBagWhenBuying, false },
+    { "showNameFilter", &TNpcTradeOptions::showNameFilter, true },
+    { "allowLargeTradesWithoutWarning", &TNpcTradeOptions::allowLargeTradesWithoutWarning, false },
 };
 
 using TImbuementTrackerFlag = TFlag<TImbuementTrackerWidgetOptions>;
 const TImbuementTrackerFlag ImbuementTrackerFlags[] = {
-    {"showAlmostGone", &TImbuementTrackerWidgetOptions::showAlmostGone, true},
-    {"showUsed", &TImbuementTrackerWidgetOptions::showUsed, true},
-    {"showAlmostNew", &TImbuementTrackerWidgetOptions::showAlmostNew, true},
-    {"showEmptySlots", &TImbuementTrackerWidgetOptions::showEmptySlots, true},
+    { "showAlmostGone", &TImbuementTrackerWidgetOptions::showAlmostGone, true },
+    { "showUsed", &TImbuementTrackerWidgetOptions::showUsed, true },
+    { "showAlmostNew", &TImbuementTrackerWidgetOptions::showAlmostNew, true },
+    { "showEmptySlots", &TImbuementTrackerWidgetOptions::showEmptySlots, true },
 };
 
 } // namespace
@@ -171,8 +194,8 @@ const TImbuementTrackerFlag ImbuementTrackerFlags[] = {
 TSidebarWidgetBaseOptions readSidebarWidgetBaseOptions(const QJsonObject &object)
 {
     TSidebarWidgetBaseOptions options;
-    options.contentHeight = ::shared::getClampedJsonInt(object, QStringLiteral("contentHeight"),
-                                                        std::numeric_limits<std::int32_t>::max(), 0);
+    options.contentHeight = ::shared::getClampedJsonInt(
+        object, QStringLiteral("contentHeight"), std::numeric_limits<std::int32_t>::max(), 0);
     options.contentMaximized = ::shared::getJsonBool(object, QStringLiteral("contentMaximized"), true);
     return options;
 }
@@ -196,8 +219,9 @@ TBattleListWidgetOptions readBattleListWidgetOptions(const QJsonObject &object)
     // Only the first stored order counts; the second place always falls back to age.
     const auto sortOrder =
         readNames(object, QStringLiteral("battleListSortOrder"), battleListSortOrderNames());
-    options.battleListSortOrder = {sortOrder.empty() ? byAgeAscending : sortOrder.front(), byAgeAscending};
-    options.battleListFilters = readNames(object, QStringLiteral("battleListFilters"), battleListFilterNames());
+    options.battleListSortOrder = { sortOrder.empty() ? byAgeAscending : sortOrder.front(), byAgeAscending };
+    options.battleListFilters =
+        readNames(object, QStringLiteral("battleListFilters"), battleListFilterNames());
     options.showFilters = ::shared::getJsonBool(object, QStringLiteral("showFilters"), true);
     options.isPartyView = ::shared::getJsonBoolOrFalse(object, QStringLiteral("isPartyView"));
     options.isPrimary = ::shared::getJsonBoolOrFalse(object, QStringLiteral("isPrimary"));
@@ -210,8 +234,9 @@ QJsonObject writeBattleListWidgetOptions(const TBattleListWidgetOptions &options
 {
     QJsonObject object;
     object.insert(QStringLiteral("battleListSortOrder"),
-                  writeNames(options.battleListSortOrder, battleListSortOrderNames()));
-    object.insert(QStringLiteral("battleListFilters"), writeNames(options.battleListFilters, battleListFilterNames()));
+        writeNames(options.battleListSortOrder, battleListSortOrderNames()));
+    object.insert(
+        QStringLiteral("battleListFilters"), writeNames(options.battleListFilters, battleListFilterNames()));
     object.insert(QStringLiteral("showFilters"), options.showFilters);
     object.insert(QStringLiteral("isPartyView"), options.isPartyView);
     object.insert(QStringLiteral("isPrimary"), options.isPrimary);
@@ -233,7 +258,7 @@ QJsonObject writeSkillsWidgetOptions(const TSkillsWidgetOptions &options)
 {
     QJsonObject object;
     object.insert(QStringLiteral("invisibleProgressBars"),
-                  writeNames(options.invisibleProgressBars, progressBarNames()));
+        writeNames(options.invisibleProgressBars, progressBarNames()));
     writeSidebarWidgetBaseOptions(options, object);
     return object;
 }
@@ -312,12 +337,14 @@ TNpcTradeOptions readNpcTradeOptions(const QJsonObject &object)
 {
     TNpcTradeOptions options;
     readFlags(object, options, NpcTradeFlags);
-    options.sortFieldWhenBuying = npcTradeSortFieldNames()
-                                      .valueOf(::shared::getJsonString(object, QStringLiteral("sortFieldWhenBuying")))
-                                      .value_or(options.sortFieldWhenBuying);
-    options.sortFieldWhenSelling = npcTradeSortFieldNames()
-                                       .valueOf(::shared::getJsonString(object, QStringLiteral("sortFieldWhenSelling")))
-                                       .value_or(options.sortFieldWhenSelling);
+    options.sortFieldWhenBuying =
+        npcTradeSortFieldNames()
+            .valueOf(::shared::getJsonString(object, QStringLiteral("sortFieldWhenBuying")))
+            .value_or(options.sortFieldWhenBuying);
+    options.sortFieldWhenSelling =
+        npcTradeSortFieldNames()
+            .valueOf(::shared::getJsonString(object, QStringLiteral("sortFieldWhenSelling")))
+            .value_or(options.sortFieldWhenSelling);
     readBaseFields(object, options);
     return options;
 }
@@ -328,8 +355,10 @@ QJsonObject writeNpcTradeOptions(const TNpcTradeOptions &options)
     writeFlags(object, options, NpcTradeFlags);
     // A field outside the table is left out like every other unnamed value and
     // reads back as its default.
-    writeName(object, QStringLiteral("sortFieldWhenBuying"), options.sortFieldWhenBuying, npcTradeSortFieldNames());
-    writeName(object, QStringLiteral("sortFieldWhenSelling"), options.sortFieldWhenSelling, npcTradeSortFieldNames());
+    writeName(
+        object, QStringLiteral("sortFieldWhenBuying"), options.sortFieldWhenBuying, npcTradeSortFieldNames());
+    writeName(object, QStringLiteral("sortFieldWhenSelling"), options.sortFieldWhenSelling,
+        npcTradeSortFieldNames());
     writeSidebarWidgetBaseOptions(options, object);
     return object;
 }

@@ -33,14 +33,14 @@ std::uint8_t idFromKey(const QString &key)
 
 bool isMultiInstanceKind(std::int32_t kind)
 {
-    return kind == static_cast<std::int32_t>(EWidgetType::battleList)
-        || kind == static_cast<std::int32_t>(EWidgetType::container);
+    return kind == static_cast<std::int32_t>(EWidgetType::battleList) ||
+        kind == static_cast<std::int32_t>(EWidgetType::container);
 }
 
 // After a load: the first list with the mark keeps it, later ones lose it;
 // without any, the list under `fallbackId` becomes a fresh list with the mark.
-void keepOneMarkedBattleList(TBattleListWidgetOptionsMap &battleLists, bool TBattleListWidgetOptions::*mark,
-                             TBattleListID fallbackId)
+void keepOneMarkedBattleList(
+    TBattleListWidgetOptionsMap &battleLists, bool TBattleListWidgetOptions::*mark, TBattleListID fallbackId)
 {
     bool found = false;
     for (auto &entry : battleLists) {
@@ -59,8 +59,8 @@ void keepOneMarkedBattleList(TBattleListWidgetOptionsMap &battleLists, bool TBat
 
 bool hasPrimaryBattleList(const TBattleListWidgetOptionsMap &battleLists)
 {
-    return std::any_of(battleLists.begin(), battleLists.end(),
-                       [](const auto &entry) { return entry.second.isPrimary; });
+    return std::any_of(
+        battleLists.begin(), battleLists.end(), [](const auto &entry) { return entry.second.isPrimary; });
 }
 
 // The game window always needs a primary battle list. When a change would leave
@@ -77,27 +77,26 @@ bool keepPrimaryBattleList(TBattleListWidgetOptionsMap &battleLists)
 } // namespace
 
 // The widget sections that hold nothing but the base record.
-struct TSidebarOptions::TBaseWidgetSection
-{
+struct TSidebarOptions::TBaseWidgetSection {
     const char *key;
     TSidebarWidgetBaseOptions TSidebarOptions::*member;
 };
 
 const std::vector<TSidebarOptions::TBaseWidgetSection> &TSidebarOptions::baseWidgetSections()
 {
-    static const std::vector<TBaseWidgetSection> sections{
-        {"preyWidgetOptions", &TSidebarOptions::m_preyWidget},
-        {"huntingSessionAnalyserWidgetOptions", &TSidebarOptions::m_huntingSessionAnalyser},
-        {"impactAnalyserWidgetOptions", &TSidebarOptions::m_impactAnalyser},
-        {"damageInputAnalyserWidgetOptions", &TSidebarOptions::m_damageInputAnalyser},
-        {"lootAnalyserWidgetOptions", &TSidebarOptions::m_lootAnalyser},
-        {"supplyAnalyserWidgetOptions", &TSidebarOptions::m_wasteAnalyser},
-        {"lootTrackerWidgetOptions", &TSidebarOptions::m_lootTracker},
-        {"xpAnalyserWidgetOptions", &TSidebarOptions::m_progressAnalyser},
-        {"questTrackerWidgetOptions", &TSidebarOptions::m_questTracker},
-        {"unjustifiedPointsOptions", &TSidebarOptions::m_unjustifiedPointsWidget},
-        {"analyticsSelectorOptions", &TSidebarOptions::m_analyticsSelectorWidget},
-        {"partyHuntAnalyserOptions", &TSidebarOptions::m_partyHuntAnalyser},
+    static const std::vector<TBaseWidgetSection> sections {
+        { "preyWidgetOptions", &TSidebarOptions::m_preyWidget },
+        { "huntingSessionAnalyserWidgetOptions", &TSidebarOptions::m_huntingSessionAnalyser },
+        { "impactAnalyserWidgetOptions", &TSidebarOptions::m_impactAnalyser },
+        { "damageInputAnalyserWidgetOptions", &TSidebarOptions::m_damageInputAnalyser },
+        { "lootAnalyserWidgetOptions", &TSidebarOptions::m_lootAnalyser },
+        { "supplyAnalyserWidgetOptions", &TSidebarOptions::m_wasteAnalyser },
+        { "lootTrackerWidgetOptions", &TSidebarOptions::m_lootTracker },
+        { "xpAnalyserWidgetOptions", &TSidebarOptions::m_progressAnalyser },
+        { "questTrackerWidgetOptions", &TSidebarOptions::m_questTracker },
+        { "unjustifiedPointsOptions", &TSidebarOptions::m_unjustifiedPointsWidget },
+        { "analyticsSelectorOptions", &TSidebarOptions::m_analyticsSelectorWidget },
+        { "partyHuntAnalyserOptions", &TSidebarOptions::m_partyHuntAnalyser },
     };
     return sections;
 }
@@ -123,43 +122,48 @@ QJsonObject TSidebarOptions::saveConfiguration() const
         if (const auto name = sidebarPanelTypeNames().nameOf(panel))
             panelsOrder.append(*name);
     }
-    configuration.insert(QStringLiteral("sidebarPanelsMangerOptions"), QJsonObject{{"panelsOrder", panelsOrder}});
+    configuration.insert(
+        QStringLiteral("sidebarPanelsMangerOptions"), QJsonObject { { "panelsOrder", panelsOrder } });
     configuration.insert(QStringLiteral("sidebarPanelsOptions"), savePanelsOptions());
     configuration.insert(QStringLiteral("sidebarWidgetsMangerOptions"), saveWidgetsLayout());
     for (const auto &section : baseWidgetSections())
-        configuration.insert(QString::fromLatin1(section.key), writeSidebarWidgetBaseOptions(this->*section.member));
+        configuration.insert(
+            QString::fromLatin1(section.key), writeSidebarWidgetBaseOptions(this->*section.member));
 
     QJsonObject battleLists;
     for (const auto &[battleListId, options] : m_battleLists)
         battleLists.insert(QString::number(battleListId), writeBattleListWidgetOptions(options));
     configuration.insert(QStringLiteral("battleListsOptions"), battleLists);
     configuration.insert(QStringLiteral("skillsWidgetOptions"), writeSkillsWidgetOptions(m_skillsWidget));
-    configuration.insert(QStringLiteral("spellListWidgetOptions"), writeSpellListWidgetOptions(m_spellListWidget));
+    configuration.insert(
+        QStringLiteral("spellListWidgetOptions"), writeSpellListWidgetOptions(m_spellListWidget));
     configuration.insert(QStringLiteral("vipWidgetOptions"), writeVipWidgetOptions(m_vipWidget));
-    configuration.insert(QStringLiteral("bestiaryTrackerWidgetOptions"), writeTrackerWidgetOptions(m_bestiaryTracker));
-    configuration.insert(QStringLiteral("bosscodexTrackerWidgetOptions"),
-                         writeTrackerWidgetOptions(m_bosscodexTracker));
-    configuration.insert(QStringLiteral("bossTrackerWidgetOptions"), writeBossTrackerWidgetOptions(m_bossTracker));
+    configuration.insert(
+        QStringLiteral("bestiaryTrackerWidgetOptions"), writeTrackerWidgetOptions(m_bestiaryTracker));
+    configuration.insert(
+        QStringLiteral("bosscodexTrackerWidgetOptions"), writeTrackerWidgetOptions(m_bosscodexTracker));
+    configuration.insert(
+        QStringLiteral("bossTrackerWidgetOptions"), writeBossTrackerWidgetOptions(m_bossTracker));
     configuration.insert(QStringLiteral("npcTradeOptions"), writeNpcTradeOptions(m_npcTrade));
     QJsonObject containers;
     for (const auto &[containerId, options] : m_containers)
         containers.insert(QString::number(containerId), writeSidebarWidgetBaseOptions(options));
     configuration.insert(QStringLiteral("containersOptions"), containers);
-    configuration.insert(QStringLiteral("deoptSearchWidgetOptions"),
-                         writeDepotSearchWidgetOptions(m_depotSearchWidget));
+    configuration.insert(
+        QStringLiteral("deoptSearchWidgetOptions"), writeDepotSearchWidgetOptions(m_depotSearchWidget));
     configuration.insert(QStringLiteral("imbuementTrackerWidgetOptions"),
-                         writeImbuementTrackerWidgetOptions(m_imbuementTracker));
+        writeImbuementTrackerWidgetOptions(m_imbuementTracker));
     return configuration;
 }
 
 QJsonObject TSidebarOptions::savePanelsOptions() const
 {
-    return QJsonObject{
-        {"minimapZoomLevel", qRound(static_cast<double>(m_panelsOptions.minimapZoomLevel) * 100.0)},
-        {"controlButtonsVisible", m_panelsOptions.controlButtonsVisible},
-        {"minimizeInventory", m_panelsOptions.minimizeInventory},
-        {"combatMode", m_panelsOptions.combatMode},
-        {"chaseModeEnabled", m_panelsOptions.chaseModeEnabled},
+    return QJsonObject {
+        { "minimapZoomLevel", qRound(static_cast<double>(m_panelsOptions.minimapZoomLevel) * 100.0) },
+        { "controlButtonsVisible", m_panelsOptions.controlButtonsVisible },
+        { "minimizeInventory", m_panelsOptions.minimizeInventory },
+        { "combatMode", m_panelsOptions.combatMode },
+        { "chaseModeEnabled", m_panelsOptions.chaseModeEnabled },
     };
 }
 
@@ -172,16 +176,16 @@ QJsonObject TSidebarOptions::saveWidgetsLayout() const
             const auto kindName = widgetTypeNames().nameOf(entry.kind);
             if (!kindName)
                 continue;
-            QJsonObject entryObject{{"type", *kindName}};
+            QJsonObject entryObject { { "type", *kindName } };
             if (isMultiInstanceKind(entry.kind))
                 entryObject.insert(QStringLiteral("instance"), entry.instance);
             entries.append(entryObject);
         }
         sidebars.append(entries);
     }
-    return QJsonObject{
-        {"openWidgetsOrderPerSidebar", sidebars},
-        {"leftSidebarCount", m_widgetsLayout.leftSidebarCount},
+    return QJsonObject {
+        { "openWidgetsOrderPerSidebar", sidebars },
+        { "leftSidebarCount", m_widgetsLayout.leftSidebarCount },
     };
 }
 
@@ -230,20 +234,22 @@ void TSidebarOptions::loadConfiguration(const QJsonObject &configuration)
     keepOneMarkedBattleList(m_battleLists, &TBattleListWidgetOptions::isPrimary, PrimaryBattleListID);
 
     // The server learns the character's stored tactics after every load.
-    emit publishGameAction(std::make_shared<input::TGameActionSetTactics>(
-        m_panelsOptions.combatMode, m_panelsOptions.chaseModeEnabled, m_panelsOptions.secureModeEnabled,
-        m_panelsOptions.pvpMode));
+    emit publishGameAction(std::make_shared<input::TGameActionSetTactics>(m_panelsOptions.combatMode,
+        m_panelsOptions.chaseModeEnabled, m_panelsOptions.secureModeEnabled, m_panelsOptions.pvpMode));
 }
 
 void TSidebarOptions::loadPanelsOptions(const QJsonObject &section)
 {
-    m_panelsOptions.minimapZoomLevel =
-        static_cast<float>(::shared::getJsonIntClamped(section, QStringLiteral("minimapZoomLevel"), -100, 200, 0))
-        / 100.0f;
-    m_panelsOptions.controlButtonsVisible = ::shared::getJsonBoolOrFalse(section, QStringLiteral("controlButtonsVisible"));
-    m_panelsOptions.minimizeInventory = ::shared::getJsonBoolOrFalse(section, QStringLiteral("minimizeInventory"));
+    m_panelsOptions.minimapZoomLevel = static_cast<float>(::shared::getJsonIntClamped(
+                                           section, QStringLiteral("minimapZoomLevel"), -100, 200, 0)) /
+        100.0f;
+    m_panelsOptions.controlButtonsVisible =
+        ::shared::getJsonBoolOrFalse(section, QStringLiteral("controlButtonsVisible"));
+    m_panelsOptions.minimizeInventory =
+        ::shared::getJsonBoolOrFalse(section, QStringLiteral("minimizeInventory"));
     m_panelsOptions.combatMode = ::shared::getJsonIntClamped(section, QStringLiteral("combatMode"), 1, 3, 1);
-    m_panelsOptions.chaseModeEnabled = ::shared::getJsonBool(section, QStringLiteral("chaseModeEnabled"), true);
+    m_panelsOptions.chaseModeEnabled =
+        ::shared::getJsonBool(section, QStringLiteral("chaseModeEnabled"), true);
     m_panelsOptions.secureModeEnabled = true;
     m_panelsOptions.pvpMode = 0;
 }
@@ -252,7 +258,8 @@ void TSidebarOptions::loadWidgetsLayout(const QJsonObject &section)
 {
     TSidebarWidgetsManagerOptions layout = makeDefaultSidebarLayout();
     layout.sidebars.clear();
-    for (const QJsonValue &sidebarValue : ::shared::getJsonArray(section, QStringLiteral("openWidgetsOrderPerSidebar"))) {
+    for (const QJsonValue &sidebarValue :
+        ::shared::getJsonArray(section, QStringLiteral("openWidgetsOrderPerSidebar"))) {
         std::vector<TSidebarWidgetEntry> sidebar;
         for (const QJsonValue &entryValue : sidebarValue.toArray()) {
             if (!entryValue.isObject())
@@ -261,7 +268,7 @@ void TSidebarOptions::loadWidgetsLayout(const QJsonObject &section)
             const auto kind = widgetTypeNames().valueOf(entryObject.value(QStringLiteral("type")).toString());
             if (!kind)
                 continue;
-            TSidebarWidgetEntry entry{*kind, 0};
+            TSidebarWidgetEntry entry { *kind, 0 };
             if (isMultiInstanceKind(*kind)) {
                 const QJsonValue instance = entryObject.value(QStringLiteral("instance"));
                 if (!::shared::TJsonValueValidator(instance).isInt().isValid())
@@ -272,8 +279,8 @@ void TSidebarOptions::loadWidgetsLayout(const QJsonObject &section)
         }
         layout.sidebars.push_back(std::move(sidebar));
     }
-    layout.leftSidebarCount =
-        static_cast<std::uint8_t>(::shared::getClampedJsonInt(section, QStringLiteral("leftSidebarCount"), 253, 0));
+    layout.leftSidebarCount = static_cast<std::uint8_t>(
+        ::shared::getClampedJsonInt(section, QStringLiteral("leftSidebarCount"), 253, 0));
     m_widgetsLayout = std::move(layout);
 }
 
@@ -296,7 +303,7 @@ void TSidebarOptions::setRecord(Record &stored, const Record &value, void (TSide
     if (stored == value)
         return;
     stored = value;
-    emit (this->*changed)();
+    emit(this->*changed)();
     emit configurationChangedFromUserInput();
 }
 
@@ -307,8 +314,8 @@ const TBattleListWidgetOptionsMap &TSidebarOptions::battleListWidgetOptions() co
 
 const TBattleListWidgetOptions &TSidebarOptions::primaryBattleListWidgetOptions() const
 {
-    const auto primary = std::find_if(m_battleLists.begin(), m_battleLists.end(),
-                                      [](const auto &entry) { return entry.second.isPrimary; });
+    const auto primary = std::find_if(
+        m_battleLists.begin(), m_battleLists.end(), [](const auto &entry) { return entry.second.isPrimary; });
     if (primary == m_battleLists.end())
         throw std::runtime_error("there are no options for the primary battle list");
     return primary->second;
@@ -326,7 +333,8 @@ void TSidebarOptions::setBattleListWidgetOptions(const TBattleListWidgetOptionsM
     emit configurationChangedFromUserInput();
 }
 
-void TSidebarOptions::setBattleListWidgetOptions(TBattleListID battleListId, const TBattleListWidgetOptions &options)
+void TSidebarOptions::setBattleListWidgetOptions(
+    TBattleListID battleListId, const TBattleListWidgetOptions &options)
 {
     m_battleLists[battleListId] = options;
     const bool primaryRestored = keepPrimaryBattleList(m_battleLists);
@@ -358,7 +366,7 @@ void TSidebarOptions::makeBattleListPartyView(TBattleListID battleListId)
 {
     TBattleListWidgetOptions partyView;
     const auto current = std::find_if(m_battleLists.begin(), m_battleLists.end(),
-                                      [](const auto &entry) { return entry.second.isPartyView; });
+        [](const auto &entry) { return entry.second.isPartyView; });
     if (current != m_battleLists.end())
         partyView = current->second;
     partyView.isPartyView = true;
@@ -452,7 +460,8 @@ const TSidebarWidgetBaseOptions &TSidebarOptions::huntingSessionAnalyserWidgetOp
 
 void TSidebarOptions::setHuntingSessionAnalyserWidgetOptions(const TSidebarWidgetBaseOptions &options)
 {
-    setRecord(m_huntingSessionAnalyser, options, &TSidebarOptions::huntingSessionAnalyserWidgetOptionsChanged);
+    setRecord(
+        m_huntingSessionAnalyser, options, &TSidebarOptions::huntingSessionAnalyserWidgetOptionsChanged);
 }
 
 const TSidebarWidgetBaseOptions &TSidebarOptions::impactAnalyserWidgetOptions() const

@@ -20,8 +20,7 @@ using TContainerWidgetOptionsMap = std::map<std::uint8_t, TSidebarWidgetBaseOpti
 // last set up. Setters store and signal only real changes, and every change
 // marks the character's configuration for its next save. There is always a
 // primary battle list; a load also restores the party-view battle list.
-class TSidebarOptions : public ICharacterConfigurationBase
-{
+class TSidebarOptions : public ICharacterConfigurationBase {
     Q_OBJECT
 
 public:
@@ -44,8 +43,8 @@ public:
     // Throws std::runtime_error when no battle list is primary.
     virtual const TBattleListWidgetOptions &primaryBattleListWidgetOptions() const;
     virtual void setBattleListWidgetOptions(const TBattleListWidgetOptionsMap &options);
-    virtual void setBattleListWidgetOptions(creatures::TBattleListID battleListId,
-                                            const TBattleListWidgetOptions &options);
+    virtual void setBattleListWidgetOptions(
+        creatures::TBattleListID battleListId, const TBattleListWidgetOptions &options);
     virtual void removeBattleListWidgetOptions(creatures::TBattleListID battleListId);
     virtual void makeBattleListPrimary(creatures::TBattleListID battleListId);
     virtual void makeBattleListPartyView(creatures::TBattleListID battleListId);

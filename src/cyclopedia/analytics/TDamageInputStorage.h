@@ -6,8 +6,7 @@ namespace dravo::cyclopedia {
 
 // The settings of the damage input analyser.
 // Its per-character settings are kept as stored until the feature reads them.
-class TDamageInputStorage : public dravo::config::TJsonObjectCharacterConfiguration
-{
+class TDamageInputStorage : public dravo::config::TJsonObjectCharacterConfiguration {
     Q_OBJECT
 
 public:

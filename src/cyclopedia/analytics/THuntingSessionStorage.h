@@ -6,8 +6,7 @@ namespace dravo::cyclopedia {
 
 // The settings of the hunting session analyser.
 // Its per-character settings are kept as stored until the feature reads them.
-class THuntingSessionStorage : public dravo::config::TJsonObjectCharacterConfiguration
-{
+class THuntingSessionStorage : public dravo::config::TJsonObjectCharacterConfiguration {
     Q_OBJECT
 
 public:

@@ -7,8 +7,7 @@ namespace dravo::cyclopedia {
 
 // The settings of the impact analyser.
 // Its per-character settings are kept as stored until the feature reads them.
-class TImpactStorage : public dravo::config::TJsonObjectCharacterConfiguration
-{
+class TImpactStorage : public dravo::config::TJsonObjectCharacterConfiguration {
     Q_OBJECT
 
 public:

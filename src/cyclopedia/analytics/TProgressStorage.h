@@ -6,8 +6,7 @@ namespace dravo::cyclopedia {
 
 // The settings of the experience analyser.
 // Its per-character settings are kept as stored until the feature reads them.
-class TProgressStorage : public dravo::config::TJsonObjectCharacterConfiguration
-{
+class TProgressStorage : public dravo::config::TJsonObjectCharacterConfiguration {
     Q_OBJECT
 
 public:

@@ -6,8 +6,7 @@ namespace dravo::cyclopedia {
 
 // The prices the character set for items.
 // Its per-character settings are kept as stored until the feature reads them.
-class TItemPriceStorage : public dravo::config::TJsonObjectCharacterConfiguration
-{
+class TItemPriceStorage : public dravo::config::TJsonObjectCharacterConfiguration {
     Q_OBJECT
 
 public:

@@ -7,8 +7,7 @@ namespace dravo::cyclopedia {
 
 // The items the character tracks.
 // Its per-character settings are kept as stored until the feature reads them.
-class TItemTrackingStorage : public dravo::config::TJsonObjectCharacterConfiguration
-{
+class TItemTrackingStorage : public dravo::config::TJsonObjectCharacterConfiguration {
     Q_OBJECT
 
 public:

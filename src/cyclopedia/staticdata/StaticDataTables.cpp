@@ -22,7 +22,7 @@ template<typename TRecord, typename TKey>
 void sortBy(std::vector<TRecord> &records, TKey TRecord::*key)
 {
     std::stable_sort(records.begin(), records.end(),
-                     [key](const TRecord &left, const TRecord &right) { return left.*key < right.*key; });
+        [key](const TRecord &left, const TRecord &right) { return left.*key < right.*key; });
 }
 
 } // namespace
@@ -31,7 +31,7 @@ void storeStaticContentInformation(TStaticContentInformation information)
 {
     sortBy(information.m_Monsters, &TStaticMonster::m_RaceID);
     std::stable_sort(information.m_Bosses.begin(), information.m_Bosses.end(),
-                     [](const TStaticBoss &left, const TStaticBoss &right) { return left.m_RaceID < right.m_RaceID; });
+        [](const TStaticBoss &left, const TStaticBoss &right) { return left.m_RaceID < right.m_RaceID; });
     sortBy(information.m_Achievements, &TStaticAchievement::m_ID);
     sortBy(information.m_Houses, &TStaticHouse::m_HouseID);
     sortBy(information.m_Quests, &TStaticQuest::m_ID);
@@ -58,7 +58,7 @@ THouseMapArea findHouseMapArea(std::uint32_t houseID)
 {
     const TStaticMapData &areas = mapData();
     const auto found = std::lower_bound(areas.begin(), areas.end(), houseID,
-                                        [](const THouseMapArea &area, std::uint32_t id) { return area.m_HouseID < id; });
+        [](const THouseMapArea &area, std::uint32_t id) { return area.m_HouseID < id; });
     if (found != areas.end() && found->m_HouseID == houseID)
         return *found;
     THouseMapArea empty;

@@ -10,8 +10,7 @@
 
 namespace dravo::cyclopedia {
 
-struct TStaticMonster
-{
+struct TStaticMonster {
     std::uint16_t m_RaceID = 0;
     QString m_Name;
     std::uint16_t m_LookType = 0;
@@ -19,21 +18,18 @@ struct TStaticMonster
     appearances::TOutfitConfiguration m_OutfitConfiguration;
 };
 
-struct TStaticBoss : TStaticMonster
-{
+struct TStaticBoss : TStaticMonster {
     bool m_Flag = false;
 };
 
-struct TStaticAchievement
-{
+struct TStaticAchievement {
     std::uint16_t m_ID = 0;
     std::uint8_t m_Grade = 0;
     QString m_Name;
     QString m_Description;
 };
 
-struct TStaticHouse
-{
+struct TStaticHouse {
     std::uint32_t m_HouseID = 0;
     QString m_Name;
     QString m_Description;
@@ -46,15 +42,13 @@ struct TStaticHouse
     worldmap::TWorldMapCoordinate m_Position;
 };
 
-struct TStaticQuest
-{
+struct TStaticQuest {
     std::uint32_t m_ID = 0;
     QString m_Name;
 };
 
 // What the static data asset holds, each list in the order of the file.
-struct TStaticContentInformation
-{
+struct TStaticContentInformation {
     std::vector<TStaticMonster> m_Monsters;
     std::vector<TStaticBoss> m_Bosses;
     std::vector<TStaticAchievement> m_Achievements;

@@ -12,8 +12,7 @@ namespace dravo::cyclopedia {
 
 // The fields a house covers. The bottom-right corner is the top-left plus the
 // extent, nothing subtracted.
-struct THouseMapArea
-{
+struct THouseMapArea {
     std::uint32_t m_HouseID = 0;
     worldmap::TWorldMapCoordinate m_TopLeft;
     worldmap::TWorldMapCoordinate m_BottomRight;

@@ -13,8 +13,7 @@ namespace dravo::game {
 class TInternalGameActionRouter;
 
 // Where producers hand in game actions; handlers listen on the internal router.
-class TGameActionRouter : public QObject
-{
+class TGameActionRouter : public QObject {
     Q_OBJECT
 
 public:

@@ -7,7 +7,7 @@ namespace {
 
 int nextRouterID()
 {
-    static std::atomic<int> counter{1};
+    static std::atomic<int> counter { 1 };
     return counter++;
 }
 
@@ -18,10 +18,11 @@ TInternalGameActionRouter::TInternalGameActionRouter()
 {
 }
 
-void TInternalGameActionRouter::handleGameActionInternal(std::shared_ptr<dravo::input::IGameAction> pGameAction)
+void TInternalGameActionRouter::handleGameActionInternal(
+    std::shared_ptr<dravo::input::IGameAction> pGameAction)
 {
     emit publishGameActionInternal(pGameAction);
-    emit publishGameActionBetweenRouters(pGameAction, QSet<int>{m_routerID});
+    emit publishGameActionBetweenRouters(pGameAction, QSet<int> { m_routerID });
 }
 
 void TInternalGameActionRouter::handleGameActionFromOtherRouter(

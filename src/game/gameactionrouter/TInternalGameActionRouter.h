@@ -14,8 +14,7 @@ namespace dravo::game {
 // The bus of one router: every connected handler sees every action, in
 // connection order. Each router has its own id so that an action passed on
 // between routers is not handled twice.
-class TInternalGameActionRouter : public QObject
-{
+class TInternalGameActionRouter : public QObject {
     Q_OBJECT
 
 public:
@@ -25,13 +24,13 @@ public:
 
 signals:
     void publishGameActionInternal(std::shared_ptr<dravo::input::IGameAction> pGameAction);
-    void publishGameActionBetweenRouters(std::shared_ptr<dravo::input::IGameAction> pGameAction,
-                                         QSet<int> IDsOfRouters);
+    void publishGameActionBetweenRouters(
+        std::shared_ptr<dravo::input::IGameAction> pGameAction, QSet<int> IDsOfRouters);
 
 public slots:
     void handleGameActionInternal(std::shared_ptr<dravo::input::IGameAction> pGameAction);
-    void handleGameActionFromOtherRouter(std::shared_ptr<dravo::input::IGameAction> pGameAction,
-                                         QSet<int> IDsOfRouters);
+    void handleGameActionFromOtherRouter(
+        std::shared_ptr<dravo::input::IGameAction> pGameAction, QSet<int> IDsOfRouters);
 
 private:
     const int m_routerID;

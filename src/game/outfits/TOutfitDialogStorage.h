@@ -6,8 +6,7 @@ namespace dravo::game {
 
 // The character's settings of the outfit dialog.
 // Its per-character settings are kept as stored until the feature reads them.
-class TOutfitDialogStorage : public dravo::config::TJsonObjectCharacterConfiguration
-{
+class TOutfitDialogStorage : public dravo::config::TJsonObjectCharacterConfiguration {
     Q_OBJECT
 
 public:

@@ -5,8 +5,7 @@
 namespace dravo::game {
 
 // What the client knows about passive abilities for the whole run.
-class TPassiveAbilityInfoStorage : public QObject
-{
+class TPassiveAbilityInfoStorage : public QObject {
     Q_OBJECT
 
 public:

@@ -7,8 +7,7 @@
 namespace dravo::game {
 
 // What the client knows about spells for the whole run; emptied when a session ends.
-class TSpellInfoStorage : public QObject
-{
+class TSpellInfoStorage : public QObject {
     Q_OBJECT
 
 public:

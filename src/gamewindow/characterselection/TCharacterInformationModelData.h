@@ -9,8 +9,7 @@
 namespace dravo::gamewindow {
 
 // One row of the character-selection table.
-class TCharacterInformationModelData : public QObject
-{
+class TCharacterInformationModelData : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString characterName READ characterName CONSTANT)
     Q_PROPERTY(QString level READ level CONSTANT)
@@ -18,7 +17,8 @@ class TCharacterInformationModelData : public QObject
     Q_PROPERTY(QString world READ world CONSTANT)
     Q_PROPERTY(QString worldRules READ worldRules CONSTANT)
     Q_PROPERTY(QObject *outfit READ outfit CONSTANT)
-    Q_PROPERTY(dravo::qmlcomponents::TDravoEnumsQmlType::EDailyRewardState dailyRewardState READ dailyRewardState CONSTANT)
+    Q_PROPERTY(dravo::qmlcomponents::TDravoEnumsQmlType::EDailyRewardState dailyRewardState READ
+            dailyRewardState CONSTANT)
     Q_PROPERTY(bool isMainCharacter READ isMainCharacter CONSTANT)
     Q_PROPERTY(bool isPinned READ isPinned CONSTANT)
     Q_PROPERTY(bool isHidden READ isHidden CONSTANT)
@@ -26,8 +26,7 @@ class TCharacterInformationModelData : public QObject
 public:
     using EDailyRewardState = qmlcomponents::TDravoEnumsQmlType::EDailyRewardState;
 
-    struct TValues
-    {
+    struct TValues {
         QString characterName;
         QString level;
         QString vocation;

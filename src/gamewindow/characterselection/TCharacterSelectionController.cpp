@@ -36,26 +36,25 @@ constexpr int GameActionOpenAccessAccountUrl = 176;
 constexpr int GameActionOpenPremiumFeaturesUrl = 182;
 constexpr std::uint16_t PremiumDaysBeforeWarning = 13;
 // The features every advertisement strip starts with one of.
-constexpr EPremiumFeature PreferredPremiumFeatures[] = {0, 3, 2, 5, 6, 1, 32, 34};
+constexpr EPremiumFeature PreferredPremiumFeatures[] = { 0, 3, 2, 5, 6, 1, 32, 34 };
 
 auto characterFields(const TCharacterListEntry &c)
 {
-    return std::tie(c.name, c.worldId, c.level, c.vocation, c.isMale, c.isHidden, c.isMainCharacter, c.tutorial,
-                    c.dailyRewardState, c.outfitId, c.headColor, c.torsoColor, c.legsColor, c.detailColor,
-                    c.firstAddOn, c.secondAddOn);
+    return std::tie(c.name, c.worldId, c.level, c.vocation, c.isMale, c.isHidden, c.isMainCharacter,
+        c.tutorial, c.dailyRewardState, c.outfitId, c.headColor, c.torsoColor, c.legsColor, c.detailColor,
+        c.firstAddOn, c.secondAddOn);
 }
 
 auto worldFields(const TWorldListEntry &w)
 {
     return std::tie(w.id, w.name, w.externalAddressUnprotected, w.externalAddressProtected,
-                    w.externalPortUnprotected, w.externalPortProtected, w.location, w.previewState, w.pvpType);
+        w.externalPortUnprotected, w.externalPortProtected, w.location, w.previewState, w.pvpType);
 }
 
 bool sameCharacters(const authentication::TCharacterList &a, const authentication::TCharacterList &b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
-        return characterFields(x) == characterFields(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+        [](const auto &x, const auto &y) { return characterFields(x) == characterFields(y); });
 }
 
 bool sameWorlds(const authentication::TWorldList &a, const authentication::TWorldList &b)
@@ -80,9 +79,12 @@ Enums::EDailyRewardState dailyRewardState(std::int32_t value)
 int dailyRewardRank(Enums::EDailyRewardState state)
 {
     switch (state) {
-    case Enums::DailyRewardStateCollected: return 1;
-    case Enums::DailyRewardStateNotCollected: return 0;
-    case Enums::DailyRewardStateNotAvailable: return 2;
+    case Enums::DailyRewardStateCollected:
+        return 1;
+    case Enums::DailyRewardStateNotCollected:
+        return 0;
+    case Enums::DailyRewardStateNotAvailable:
+        return 2;
     }
     return -1;
 }
@@ -95,8 +97,8 @@ QByteArray pinnedNameDigest(const QString &name)
 } // namespace
 
 TCharacterSelectionController::TCharacterSelectionController(
-    std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
-    std::shared_ptr<::shared::TRandomNumberGenerator> pRandomNumberGenerator)
+    std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine *pEngine,
+    QQuickItem *pDialogParentItem, std::shared_ptr<::shared::TRandomNumberGenerator> pRandomNumberGenerator)
     : TDialogControllerBase(pEngine, pDialogParentItem)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pRandomNumberGenerator(pRandomNumberGenerator ? std::move(pRandomNumberGenerator)
@@ -115,13 +117,13 @@ TCharacterSelectionController::TCharacterSelectionController(
     m_ServerSaveCheckTimer.setInterval(ServerSaveCheckMilliseconds);
 
     if (m_pClientOptions)
-        connect(m_pClientOptions.get(), &config::TClientOptions::characterSelectionControllerOptionsChanged, this,
-                &TCharacterSelectionController::onOptionsChanged);
+        connect(m_pClientOptions.get(), &config::TClientOptions::characterSelectionControllerOptionsChanged,
+            this, &TCharacterSelectionController::onOptionsChanged);
     connect(m_pPreventAutoCloseEventFilter, &TPreventAutoCloseEventFilter::preventAutoClose, this,
-            &TCharacterSelectionController::onPreventAutoclose);
+        &TCharacterSelectionController::onPreventAutoclose);
     connect(&m_AutoCloseTimer, &QTimer::timeout, this, &TCharacterSelectionController::onAutocloseTimer);
-    m_ConnectionManager.add(connect(&m_ServerSaveCheckTimer, &QTimer::timeout, this,
-                                    &TCharacterSelectionController::checkServerSave));
+    m_ConnectionManager.add(connect(
+        &m_ServerSaveCheckTimer, &QTimer::timeout, this, &TCharacterSelectionController::checkServerSave));
 
     emit showOutfitsChanged();
     updateCharacterModel();
@@ -183,12 +185,12 @@ QString TCharacterSelectionController::accountPremiumStatus() const
 
     const bool warn = m_PremiumDays <= PremiumDaysBeforeWarning;
     const QString days = m_PremiumDays == 1
-                             ? qtTrId("characterselection_status_premiumtime").arg(1)
-                             : qtTrId("characterselection_status_premiumtime_plural").arg(m_PremiumDays);
+        ? qtTrId("characterselection_status_premiumtime").arg(1)
+        : qtTrId("characterselection_status_premiumtime_plural").arg(m_PremiumDays);
     return QStringLiteral("%1 (%2%4%3)")
         .arg(qtTrId("characterselection_status_premium"),
-             warn ? QStringLiteral("<font color=%1>").arg(QColor(248, 96, 96).name()) : QString(),
-             warn ? QStringLiteral("</font>") : QString(), days);
+            warn ? QStringLiteral("<font color=%1>").arg(QColor(248, 96, 96).name()) : QString(),
+            warn ? QStringLiteral("</font>") : QString(), days);
 }
 
 QList<QObject *> TCharacterSelectionController::characterList() const
@@ -198,14 +200,15 @@ QList<QObject *> TCharacterSelectionController::characterList() const
 
 uint TCharacterSelectionController::sortColumn() const
 {
-    return m_pClientOptions ? static_cast<uint>(m_pClientOptions->getIntOption(EClientOption::characterSelectionSortColumn))
-                            : 1u;
+    return m_pClientOptions
+        ? static_cast<uint>(m_pClientOptions->getIntOption(EClientOption::characterSelectionSortColumn))
+        : 1u;
 }
 
 Qt::SortOrder TCharacterSelectionController::sortOrder() const
 {
-    const bool ascending =
-        m_pClientOptions && m_pClientOptions->getBoolOption(EClientOption::characterSelectionSortAscendingOrder);
+    const bool ascending = m_pClientOptions &&
+        m_pClientOptions->getBoolOption(EClientOption::characterSelectionSortAscendingOrder);
     return ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
 }
 
@@ -258,14 +261,14 @@ void TCharacterSelectionController::loginCharacterByName(const QString &name)
             break;
         }
     }
-    onCharacterSelectionConfirmed({row});
+    onCharacterSelectionConfirmed({ row });
 }
 
 int TCharacterSelectionController::lastSelectedIndex() const
 {
     for (int i = 0; i < m_CharacterList.size(); ++i) {
-        if (static_cast<TCharacterInformationModelData *>(m_CharacterList.at(i))->characterName()
-            == m_LastSelectedCharacterName)
+        if (static_cast<TCharacterInformationModelData *>(m_CharacterList.at(i))->characterName() ==
+            m_LastSelectedCharacterName)
             return i;
     }
     return 0;
@@ -294,8 +297,8 @@ void TCharacterSelectionController::setPremiumStatus(int state, std::uint16_t da
     emit accountPremiumStatusChanged();
 }
 
-void TCharacterSelectionController::setCharacterData(const authentication::TCharacterList &characters,
-                                                     const authentication::TWorldList &worlds)
+void TCharacterSelectionController::setCharacterData(
+    const authentication::TCharacterList &characters, const authentication::TWorldList &worlds)
 {
     if (sameCharacters(m_Characters, characters) && sameWorlds(m_Worlds, worlds))
         return;
@@ -322,7 +325,8 @@ void TCharacterSelectionController::setRecoverySetupComplete(bool complete)
     emit recoverySetupCompleteChanged();
 }
 
-const std::vector<authentication::TCharacterLoginData> &TCharacterSelectionController::pendingCharacterLogins() const
+const std::vector<authentication::TCharacterLoginData> &
+TCharacterSelectionController::pendingCharacterLogins() const
 {
     return m_PendingCharacterLogins;
 }
@@ -340,9 +344,10 @@ void TCharacterSelectionController::onCharacterSelectionConfirmed(const QList<in
     for (int index : selectedCharacters) {
         if (index < 0 || index >= m_CharacterList.size())
             continue;
-        const QString name = static_cast<TCharacterInformationModelData *>(m_CharacterList.at(index))->characterName();
+        const QString name =
+            static_cast<TCharacterInformationModelData *>(m_CharacterList.at(index))->characterName();
         const auto character = std::find_if(m_Characters.begin(), m_Characters.end(),
-                                            [&name](const TCharacterListEntry &entry) { return entry.name == name; });
+            [&name](const TCharacterListEntry &entry) { return entry.name == name; });
         if (character == m_Characters.end())
             continue;
         // A world the login service did not describe properly cannot be
@@ -351,9 +356,9 @@ void TCharacterSelectionController::onCharacterSelectionConfirmed(const QList<in
         if (m_PendingCharacterLogins.empty())
             problem = authentication::worldEndpointProblem(m_Worlds, character->worldId);
         const auto world = m_Worlds.try_emplace(character->worldId, defaultWorld()).first->second;
-        m_PendingCharacterLogins.push_back({name, world.externalAddressUnprotected, world.externalAddressProtected,
-                                            world.externalPortUnprotected, world.externalPortProtected, world.name,
-                                            character->tutorial, character->isMale});
+        m_PendingCharacterLogins.push_back({ name, world.externalAddressUnprotected,
+            world.externalAddressProtected, world.externalPortUnprotected, world.externalPortProtected,
+            world.name, character->tutorial, character->isMale });
     }
     if (m_PendingCharacterLogins.empty())
         return;
@@ -372,7 +377,8 @@ void TCharacterSelectionController::onGetPremiumClicked()
 
 void TCharacterSelectionController::onMorePremiumFeaturesClicked()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(GameActionOpenPremiumFeaturesUrl));
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(GameActionOpenPremiumFeaturesUrl));
 }
 
 void TCharacterSelectionController::onControllerFinished()
@@ -404,8 +410,8 @@ void TCharacterSelectionController::setSortOrder(uint column, Qt::SortOrder sort
     if (!m_pClientOptions)
         return;
     m_pClientOptions->setIntOption(EClientOption::characterSelectionSortColumn, static_cast<int>(column));
-    m_pClientOptions->setBoolOption(EClientOption::characterSelectionSortAscendingOrder,
-                                    sortOrder == Qt::AscendingOrder);
+    m_pClientOptions->setBoolOption(
+        EClientOption::characterSelectionSortAscendingOrder, sortOrder == Qt::AscendingOrder);
 }
 
 void TCharacterSelectionController::onPinnedChanged(const QString &charName, bool isPinned)
@@ -437,7 +443,8 @@ int TCharacterSelectionController::getCharacterIndexForSearchString(const QStrin
 
 void TCharacterSelectionController::manageAccountPressed()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(GameActionOpenAccessAccountUrl));
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(GameActionOpenAccessAccountUrl));
 }
 
 void TCharacterSelectionController::onAutocloseTimer()
@@ -490,11 +497,11 @@ void TCharacterSelectionController::updateCharacterModel()
         values.level = QString::number(character.level);
         values.vocation = character.vocation;
         values.world = world.previewState != 0
-                           ? world.name + QStringLiteral(", ") + qtTrId("characterselection_experimental_world")
-                           : world.name;
+            ? world.name + QStringLiteral(", ") + qtTrId("characterselection_experimental_world")
+            : world.name;
         values.worldRules = shared::worldPvpTypeDisplayName(world.pvpType);
-        values.outfit = {character.outfitId,  character.headColor,  character.torsoColor, character.legsColor,
-                         character.detailColor, character.firstAddOn, character.secondAddOn};
+        values.outfit = { character.outfitId, character.headColor, character.torsoColor, character.legsColor,
+            character.detailColor, character.firstAddOn, character.secondAddOn };
         values.dailyRewardState = dailyRewardState(character.dailyRewardState);
         values.isMainCharacter = character.isMainCharacter;
         values.isPinned = isPinnedName(character.name);
@@ -504,9 +511,8 @@ void TCharacterSelectionController::updateCharacterModel()
 
     const int column = static_cast<int>(sortColumn());
     const bool ascending = sortOrder() == Qt::AscendingOrder;
-    std::sort(rows.begin(), rows.end(), [&](const auto *a, const auto *b) {
-        return rowComesBefore(*a, *b, column, ascending);
-    });
+    std::sort(rows.begin(), rows.end(),
+        [&](const auto *a, const auto *b) { return rowComesBefore(*a, *b, column, ascending); });
     for (auto *row : rows)
         m_CharacterList.append(row);
 
@@ -515,20 +521,32 @@ void TCharacterSelectionController::updateCharacterModel()
 }
 
 bool TCharacterSelectionController::rowComesBefore(const TCharacterInformationModelData &a,
-                                                   const TCharacterInformationModelData &b, int column,
-                                                   bool ascending) const
+    const TCharacterInformationModelData &b, int column, bool ascending) const
 {
     int c = 0;
     switch (column) {
-    case 0: c = a.outfitId() - b.outfitId(); break;
-    case 1: c = m_Collator.compare(a.characterName(), b.characterName()); break;
-    case 2: c = dailyRewardRank(a.dailyRewardState()) - dailyRewardRank(b.dailyRewardState()); break;
+    case 0:
+        c = a.outfitId() - b.outfitId();
+        break;
+    case 1:
+        c = m_Collator.compare(a.characterName(), b.characterName());
+        break;
+    case 2:
+        c = dailyRewardRank(a.dailyRewardState()) - dailyRewardRank(b.dailyRewardState());
+        break;
     // Levels are decimal numbers; compared as such, because the collator's
     // numeric mode is not available on every platform.
-    case 3: c = (a.level().toInt() > b.level().toInt()) - (a.level().toInt() < b.level().toInt()); break;
-    case 4: c = m_Collator.compare(a.vocation(), b.vocation()); break;
-    case 5: c = m_Collator.compare(a.world(), b.world()); break;
-    default: break;
+    case 3:
+        c = (a.level().toInt() > b.level().toInt()) - (a.level().toInt() < b.level().toInt());
+        break;
+    case 4:
+        c = m_Collator.compare(a.vocation(), b.vocation());
+        break;
+    case 5:
+        c = m_Collator.compare(a.world(), b.world());
+        break;
+    default:
+        break;
     }
     if (!ascending)
         c = -c;
@@ -555,7 +573,8 @@ void TCharacterSelectionController::choosePremiumFeatures()
         const int preferredCount = static_cast<int>(std::size(PreferredPremiumFeatures));
         take(PreferredPremiumFeatures[m_pRandomNumberGenerator->uniform(0, preferredCount - 1)]);
         for (int i = 0; i < 2; ++i)
-            take(keys.at(static_cast<std::size_t>(m_pRandomNumberGenerator->uniform(0, static_cast<int>(keys.size()) - 1))));
+            take(keys.at(static_cast<std::size_t>(
+                m_pRandomNumberGenerator->uniform(0, static_cast<int>(keys.size()) - 1))));
     }
     emit premiumFeaturesChanged();
 }

@@ -34,8 +34,7 @@ class TPreventAutoCloseEventFilter;
 // The character-selection dialog: the account's characters as a sortable
 // table, the account's premium status, and the login request for the row the
 // player confirms. Table settings live in the client options.
-class TCharacterSelectionController : public TDialogControllerBase
-{
+class TCharacterSelectionController : public TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QString accountPremiumStatus READ accountPremiumStatus NOTIFY accountPremiumStatusChanged)
     Q_PROPERTY(QList<QObject *> characterList READ characterList NOTIFY characterListChanged)
@@ -52,8 +51,8 @@ class TCharacterSelectionController : public TDialogControllerBase
 
 public:
     TCharacterSelectionController(std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine *pEngine,
-                                  QQuickItem *pDialogParentItem,
-                                  std::shared_ptr<::shared::TRandomNumberGenerator> pRandomNumberGenerator = nullptr);
+        QQuickItem *pDialogParentItem,
+        std::shared_ptr<::shared::TRandomNumberGenerator> pRandomNumberGenerator = nullptr);
     ~TCharacterSelectionController() override;
 
     void createDialog() override;
@@ -75,8 +74,8 @@ public:
     virtual int lastSelectedIndex() const;
     virtual void clearTutorialFlag(const QString &name);
     virtual void setPremiumStatus(int state, std::uint16_t days);
-    virtual void setCharacterData(const authentication::TCharacterList &characters,
-                                  const authentication::TWorldList &worlds);
+    virtual void setCharacterData(
+        const authentication::TCharacterList &characters, const authentication::TWorldList &worlds);
     virtual void setAccountStatus(int status);
     virtual bool recoverySetupComplete() const;
     virtual void setRecoverySetupComplete(bool complete);
@@ -123,7 +122,7 @@ private slots:
 private:
     void updateCharacterModel();
     bool rowComesBefore(const TCharacterInformationModelData &a, const TCharacterInformationModelData &b,
-                        int column, bool ascending) const;
+        int column, bool ascending) const;
     void choosePremiumFeatures();
     bool isPinnedName(const QString &name) const;
     void clearCharacterList();

@@ -10,9 +10,21 @@ TOutfitQMLInformation::TOutfitQMLInformation(const TValues &values, QObject *pPa
 {
 }
 
-QColor TOutfitQMLInformation::headColor() const { return appearances::outfitColorFromIndex(m_values.head); }
-QColor TOutfitQMLInformation::torsoColor() const { return appearances::outfitColorFromIndex(m_values.torso); }
-QColor TOutfitQMLInformation::legsColor() const { return appearances::outfitColorFromIndex(m_values.legs); }
-QColor TOutfitQMLInformation::detailColor() const { return appearances::outfitColorFromIndex(m_values.detail); }
+QColor TOutfitQMLInformation::headColor() const
+{
+    return appearances::outfitColorFromIndex(m_values.head);
+}
+QColor TOutfitQMLInformation::torsoColor() const
+{
+    return appearances::outfitColorFromIndex(m_values.torso);
+}
+QColor TOutfitQMLInformation::legsColor() const
+{
+    return appearances::outfitColorFromIndex(m_values.legs);
+}
+QColor TOutfitQMLInformation::detailColor() const
+{
+    return appearances::outfitColorFromIndex(m_values.detail);
+}
 
 } // namespace dravo::gamewindow

@@ -8,8 +8,7 @@
 namespace dravo::gamewindow {
 
 // The outfit of one character-selection row, as the outfit renderer reads it.
-class TOutfitQMLInformation : public QObject
-{
+class TOutfitQMLInformation : public QObject {
     Q_OBJECT
     Q_PROPERTY(int id READ id CONSTANT)
     Q_PROPERTY(QColor headColor READ headColor CONSTANT)
@@ -20,8 +19,7 @@ class TOutfitQMLInformation : public QObject
     Q_PROPERTY(bool secondAddOn READ secondAddOn CONSTANT)
 
 public:
-    struct TValues
-    {
+    struct TValues {
         int id = 0;
         std::uint8_t head = 0;
         std::uint8_t torso = 0;

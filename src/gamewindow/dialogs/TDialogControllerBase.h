@@ -11,8 +11,7 @@ namespace dravo::gamewindow {
 
 // Owns the QML item of one dialog: makes it on demand under the dialogs'
 // parent item, shows it, and takes it down again.
-class TDialogControllerBase : public QObject
-{
+class TDialogControllerBase : public QObject {
     Q_OBJECT
 
 public:

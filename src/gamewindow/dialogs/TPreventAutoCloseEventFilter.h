@@ -6,8 +6,7 @@ namespace dravo::gamewindow {
 
 // Watches the whole application for signs of a player at the keyboard or
 // mouse, so that dialogs which close themselves when left alone stay open.
-class TPreventAutoCloseEventFilter : public QObject
-{
+class TPreventAutoCloseEventFilter : public QObject {
     Q_OBJECT
 
 public:

@@ -12,8 +12,7 @@ namespace dravo::gamewindow {
 using EPremiumFeature = std::uint8_t;
 
 // One advertised benefit of a premium account: its text and its icon.
-class TPremiumMessage : public QObject
-{
+class TPremiumMessage : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString message READ message CONSTANT)
     Q_PROPERTY(QString imageUrl READ imageUrl CONSTANT)

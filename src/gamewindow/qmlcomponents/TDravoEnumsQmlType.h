@@ -5,8 +5,7 @@
 namespace dravo::qmlcomponents {
 
 // Enumerations that QML reads as DravoEnums.
-class TDravoEnumsQmlType : public QObject
-{
+class TDravoEnumsQmlType : public QObject {
     Q_OBJECT
 
 public:

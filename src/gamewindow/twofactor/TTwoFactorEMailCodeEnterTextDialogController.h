@@ -9,13 +9,12 @@ namespace dravo::gamewindow {
 // Asks for the login code the login service sent by e-mail, and offers to
 // send a new one. The values are pushed into the QML item, which has no
 // bindings back to the controller.
-class TTwoFactorEMailCodeEnterTextDialogController : public TDialogControllerBase
-{
+class TTwoFactorEMailCodeEnterTextDialogController : public TDialogControllerBase {
     Q_OBJECT
 
 public:
-    TTwoFactorEMailCodeEnterTextDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem, QString caption,
-                                                 QString description, QString buttonDescription);
+    TTwoFactorEMailCodeEnterTextDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
+        QString caption, QString description, QString buttonDescription);
 
     void createDialog() override;
     virtual void showWithText(const QString &text);

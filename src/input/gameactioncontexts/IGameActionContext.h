@@ -4,8 +4,7 @@ namespace dravo::input {
 
 // Where an object of a game action lies, or which object it is. Contexts are
 // made once with make_shared, shared between actions and never changed.
-class IGameActionContext
-{
+class IGameActionContext {
 public:
     virtual ~IGameActionContext() = default;
     // The kind tells handlers which concrete context to expect; the numbers

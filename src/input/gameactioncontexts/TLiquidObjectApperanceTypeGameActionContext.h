@@ -5,8 +5,7 @@
 namespace dravo::input {
 
 // A fluid container together with the liquid it holds.
-class TLiquidObjectApperanceTypeGameActionContext : public TObjectApperanceTypeGameActionContext
-{
+class TLiquidObjectApperanceTypeGameActionContext : public TObjectApperanceTypeGameActionContext {
 public:
     static constexpr std::int32_t Variant = 1;
 

@@ -5,8 +5,7 @@
 namespace dravo::input {
 
 // An entry of a battle list; the creature itself is the action's object context.
-class TLocationBattleListGameActionContext : public IGameActionContext
-{
+class TLocationBattleListGameActionContext : public IGameActionContext {
 public:
     static constexpr int Kind = 2;
 

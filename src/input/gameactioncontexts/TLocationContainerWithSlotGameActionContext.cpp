@@ -2,8 +2,8 @@
 
 namespace dravo::input {
 
-TLocationContainerWithSlotGameActionContext::TLocationContainerWithSlotGameActionContext(std::uint8_t containerID,
-                                                                                         std::int32_t slot)
+TLocationContainerWithSlotGameActionContext::TLocationContainerWithSlotGameActionContext(
+    std::uint8_t containerID, std::int32_t slot)
     : m_containerID(containerID)
     , m_slot(slot)
 {

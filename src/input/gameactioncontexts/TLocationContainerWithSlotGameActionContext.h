@@ -8,8 +8,7 @@ namespace dravo::input {
 
 // A slot of an open container. The slot values 254 and 255 are markers, not
 // slot numbers: 254 is the move-up path, 255 a container window without a slot.
-class TLocationContainerWithSlotGameActionContext : public IGameActionContext
-{
+class TLocationContainerWithSlotGameActionContext : public IGameActionContext {
 public:
     static constexpr int Kind = 1;
     static constexpr std::int32_t MoveUpSlot = 254;

@@ -5,8 +5,7 @@
 namespace dravo::input {
 
 // A depot-search result among the objects of the depot.
-class TLocationDepotSearchDepotItemGameActionContext : public TLocationDepotSearchGameActionContext
-{
+class TLocationDepotSearchDepotItemGameActionContext : public TLocationDepotSearchGameActionContext {
 public:
     static constexpr int Kind = 12;
 

@@ -7,8 +7,7 @@
 namespace dravo::input {
 
 // A result row of the depot search; the subclasses say which list it is in.
-class TLocationDepotSearchGameActionContext : public IGameActionContext
-{
+class TLocationDepotSearchGameActionContext : public IGameActionContext {
 public:
     explicit TLocationDepotSearchGameActionContext(std::int32_t index);
 

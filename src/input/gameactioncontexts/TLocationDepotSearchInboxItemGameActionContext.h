@@ -5,8 +5,7 @@
 namespace dravo::input {
 
 // A depot-search result among the inbox objects.
-class TLocationDepotSearchInboxItemGameActionContext : public TLocationDepotSearchGameActionContext
-{
+class TLocationDepotSearchInboxItemGameActionContext : public TLocationDepotSearchGameActionContext {
 public:
     static constexpr int Kind = 13;
 

@@ -7,8 +7,7 @@
 namespace dravo::input {
 
 // An inventory slot of the own character.
-class TLocationInventoryGameActionContext : public IGameActionContext
-{
+class TLocationInventoryGameActionContext : public IGameActionContext {
 public:
     static constexpr int Kind = 0;
 

@@ -6,8 +6,7 @@
 namespace dravo::input {
 
 // A field of the world map.
-class TLocationWorldMapCoordinateContext : public IGameActionContext
-{
+class TLocationWorldMapCoordinateContext : public IGameActionContext {
 public:
     static constexpr int Kind = 10;
 

@@ -9,8 +9,7 @@ namespace dravo::input {
 // Which object an action is about, by its appearance type. Variants that carry
 // a data byte (liquid, upgrade tier) derive from this class and name
 // themselves through getVariant.
-class TObjectApperanceTypeGameActionContext : public IGameActionContext
-{
+class TObjectApperanceTypeGameActionContext : public IGameActionContext {
 public:
     static constexpr int Kind = 8;
     static constexpr std::int32_t PlainVariant = 0;

@@ -8,8 +8,7 @@ namespace dravo::input {
 
 // Something the player or the client asks the game to do; handlers pick it up
 // by its type from the game-action router.
-class IGameAction
-{
+class IGameAction {
 public:
     virtual ~IGameAction() = default;
     virtual int getActionType() const = 0;

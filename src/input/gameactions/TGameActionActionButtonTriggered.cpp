@@ -2,8 +2,8 @@
 
 namespace dravo::input {
 
-TGameActionActionButtonTriggered::TGameActionActionButtonTriggered(std::uint8_t actionBar,
-                                                                   std::uint32_t button)
+TGameActionActionButtonTriggered::TGameActionActionButtonTriggered(
+    std::uint8_t actionBar, std::uint32_t button)
     : m_actionBar(actionBar)
     , m_button(button)
 {

@@ -7,8 +7,7 @@
 namespace dravo::input {
 
 // A button of an action bar was triggered, by mouse or by its hotkey.
-class TGameActionActionButtonTriggered : public IGameAction
-{
+class TGameActionActionButtonTriggered : public IGameAction {
 public:
     static constexpr int ActionType = 231;
 

@@ -4,8 +4,8 @@
 
 namespace dravo::input {
 
-TGameActionChatChannel::TGameActionChatChannel(int actionType,
-                                               std::shared_ptr<chat::TChatChannelIdentifierBase> pIdentifier)
+TGameActionChatChannel::TGameActionChatChannel(
+    int actionType, std::shared_ptr<chat::TChatChannelIdentifierBase> pIdentifier)
     : m_actionType(actionType)
     , m_pIdentifier(std::move(pIdentifier))
 {

@@ -11,8 +11,7 @@ class TChatChannelIdentifierBase;
 namespace dravo::input {
 
 // Does something to one chat channel (open it, close it, ...); the type says what.
-class TGameActionChatChannel : public IGameAction
-{
+class TGameActionChatChannel : public IGameAction {
 public:
     TGameActionChatChannel(int actionType, std::shared_ptr<chat::TChatChannelIdentifierBase> pIdentifier);
 

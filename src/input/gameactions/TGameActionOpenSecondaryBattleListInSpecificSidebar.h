@@ -8,8 +8,7 @@ namespace dravo::input {
 
 // Opens another battle list; 255 for either value leaves the choice to the
 // battle-list storage (any sidebar, the lowest free list id).
-class TGameActionOpenSecondaryBattleListInSpecificSidebar : public IGameAction
-{
+class TGameActionOpenSecondaryBattleListInSpecificSidebar : public IGameAction {
 public:
     static constexpr int ActionType = 75;
 

@@ -8,12 +8,12 @@ namespace dravo::input {
 
 // Asks the server for the outfits to choose from: the own ones (kind 0), a
 // hireling's (kind 2, with its creature id) or a store offer's to try on.
-class TGameActionRequestOutfitsFromServer : public IGameAction
-{
+class TGameActionRequestOutfitsFromServer : public IGameAction {
 public:
     static constexpr int ActionType = 103;
 
-    TGameActionRequestOutfitsFromServer(std::int32_t requestKind, std::uint16_t typeId, std::uint32_t creatureId);
+    TGameActionRequestOutfitsFromServer(
+        std::int32_t requestKind, std::uint16_t typeId, std::uint32_t creatureId);
 
     int getActionType() const override { return ActionType; }
     std::int32_t getRequestKind() const { return m_requestKind; }

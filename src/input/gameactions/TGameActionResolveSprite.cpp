@@ -2,7 +2,8 @@
 
 namespace dravo::input {
 
-TGameActionResolveSprite::TGameActionResolveSprite(std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier)
+TGameActionResolveSprite::TGameActionResolveSprite(
+    std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier)
     : m_pIdentifier(std::move(pIdentifier))
 {
 }

@@ -12,8 +12,7 @@ namespace dravo::input {
 
 // Asks the sprite resolver for a sprite; the answer comes back as a
 // TGameActionSpriteResolved once the sprite can be made.
-class TGameActionResolveSprite : public IGameAction
-{
+class TGameActionResolveSprite : public IGameAction {
 public:
     static constexpr int ActionType = 274;
 

@@ -2,8 +2,8 @@
 
 namespace dravo::input {
 
-TGameActionSetTactics::TGameActionSetTactics(std::int32_t combatMode, bool chaseModeEnabled,
-                                             bool secureModeEnabled, std::int32_t pvpMode)
+TGameActionSetTactics::TGameActionSetTactics(
+    std::int32_t combatMode, bool chaseModeEnabled, bool secureModeEnabled, std::int32_t pvpMode)
     : m_combatMode(combatMode)
     , m_chaseModeEnabled(chaseModeEnabled)
     , m_secureModeEnabled(secureModeEnabled)

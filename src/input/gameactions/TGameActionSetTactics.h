@@ -7,13 +7,12 @@
 namespace dravo::input {
 
 // Tells the server how the character fights: combat, chase, secure and PvP mode.
-class TGameActionSetTactics : public IGameAction
-{
+class TGameActionSetTactics : public IGameAction {
 public:
     static constexpr int ActionType = 226;
 
-    TGameActionSetTactics(std::int32_t combatMode, bool chaseModeEnabled, bool secureModeEnabled,
-                          std::int32_t pvpMode);
+    TGameActionSetTactics(
+        std::int32_t combatMode, bool chaseModeEnabled, bool secureModeEnabled, std::int32_t pvpMode);
 
     int getActionType() const override { return ActionType; }
     std::int32_t getCombatMode() const { return m_combatMode; }

@@ -5,8 +5,7 @@
 namespace dravo::input::gameactions {
 
 // An action whose type says all there is to say.
-class TGameActionSimple : public IGameAction
-{
+class TGameActionSimple : public IGameAction {
 public:
     explicit TGameActionSimple(int actionType);
 

@@ -2,8 +2,8 @@
 
 namespace dravo::input {
 
-TGameActionSpriteResolved::TGameActionSpriteResolved(std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier,
-                                                     std::shared_ptr<sprites::TSprite> pSprite)
+TGameActionSpriteResolved::TGameActionSpriteResolved(
+    std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier, std::shared_ptr<sprites::TSprite> pSprite)
     : m_pIdentifier(std::move(pIdentifier))
     , m_pSprite(std::move(pSprite))
 {

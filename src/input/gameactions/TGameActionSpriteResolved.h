@@ -13,13 +13,12 @@ namespace dravo::input {
 
 // The sprite resolver's answer to a TGameActionResolveSprite: a copy of the
 // identifier that was asked for and the sprite made for it.
-class TGameActionSpriteResolved : public IGameAction
-{
+class TGameActionSpriteResolved : public IGameAction {
 public:
     static constexpr int ActionType = 275;
 
     TGameActionSpriteResolved(std::shared_ptr<const sprites::ISpriteIdentifier> pIdentifier,
-                              std::shared_ptr<sprites::TSprite> pSprite);
+        std::shared_ptr<sprites::TSprite> pSprite);
 
     int getActionType() const override { return ActionType; }
     const std::shared_ptr<const sprites::ISpriteIdentifier> &getIdentifier() const { return m_pIdentifier; }

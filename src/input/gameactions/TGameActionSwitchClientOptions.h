@@ -7,8 +7,7 @@
 namespace dravo::input {
 
 // Asks for the player's options (mode 0) or the tutorial's options (mode 1).
-class TGameActionSwitchClientOptions : public IGameAction
-{
+class TGameActionSwitchClientOptions : public IGameAction {
 public:
     static constexpr int ActionType = 207;
 

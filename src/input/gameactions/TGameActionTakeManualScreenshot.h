@@ -6,8 +6,7 @@ namespace dravo::input {
 
 // The player's own screenshot; the one hotkey that still works while a dialog
 // has the focus, so a dialog can be captured too.
-class TGameActionTakeManualScreenshot : public IGameAction
-{
+class TGameActionTakeManualScreenshot : public IGameAction {
 public:
     static constexpr int ActionType = 263;
 

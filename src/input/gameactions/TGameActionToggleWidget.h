@@ -7,8 +7,7 @@
 namespace dravo::input {
 
 // Shows or hides a sidebar widget of a type.
-class TGameActionToggleWidget : public IGameAction
-{
+class TGameActionToggleWidget : public IGameAction {
 public:
     static constexpr int ActionType = 73;
     // Lets the sidebars choose where the widget goes.

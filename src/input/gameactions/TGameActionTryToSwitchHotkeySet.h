@@ -8,8 +8,7 @@ namespace dravo::input {
 
 // Asks the keyboard shortcut handler to make the named hotkey set current;
 // with the announce flag set, the switch is also shown to the player.
-class TGameActionTryToSwitchHotkeySet : public IGameAction
-{
+class TGameActionTryToSwitchHotkeySet : public IGameAction {
 public:
     static constexpr int ActionType = 186;
 

@@ -8,9 +8,8 @@ namespace dravo::input {
 
 // An action of one fixed type that carries a single value: the page to open,
 // the mode to set, the bar to show or hide.
-template <int Type, typename Value>
-class TGameActionValue : public IGameAction
-{
+template<int Type, typename Value>
+class TGameActionValue : public IGameAction {
 public:
     static constexpr int ActionType = Type;
     using ValueType = Value;

@@ -9,23 +9,22 @@
 namespace dravo::input {
 namespace {
 
-struct TSchemeName
-{
+struct TSchemeName {
     int scheme;
     const char *translationId;
 };
 
-constexpr std::array<TSchemeName, 3> ControlSchemes{{
-    {1, "optionsmenu_controlscheme_classic"},
-    {2, "optionsmenu_controlscheme_legacy"},
-    {3, "optionsmenu_controlscheme_leftsmartclick"},
-}};
+constexpr std::array<TSchemeName, 3> ControlSchemes { {
+    { 1, "optionsmenu_controlscheme_classic" },
+    { 2, "optionsmenu_controlscheme_legacy" },
+    { 3, "optionsmenu_controlscheme_leftsmartclick" },
+} };
 
-constexpr std::array<TSchemeName, 3> LootSchemes{{
-    {0, "optionsmenu_lootscheme_right"},
-    {1, "optionsmenu_lootscheme_shift_right"},
-    {2, "optionsmenu_lootscheme_left"},
-}};
+constexpr std::array<TSchemeName, 3> LootSchemes { {
+    { 0, "optionsmenu_lootscheme_right" },
+    { 1, "optionsmenu_lootscheme_shift_right" },
+    { 2, "optionsmenu_lootscheme_left" },
+} };
 
 constexpr const char *UnknownName = "dummy_unknown";
 

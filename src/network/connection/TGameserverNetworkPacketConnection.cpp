@@ -18,22 +18,26 @@ TGameserverNetworkPacketConnection::TGameserverNetworkPacketConnection(
     if (!m_pTcpConnection)
         return;
     TGameserverTCPConnection *tcp = m_pTcpConnection.get();
-    connect(tcp, &TGameserverTCPConnection::connected, this, &TGameserverNetworkPacketConnection::onConnected);
-    connect(tcp, &TGameserverTCPConnection::disconnected, this, &TGameserverNetworkPacketConnection::onDisconnected);
+    connect(
+        tcp, &TGameserverTCPConnection::connected, this, &TGameserverNetworkPacketConnection::onConnected);
+    connect(tcp, &TGameserverTCPConnection::disconnected, this,
+        &TGameserverNetworkPacketConnection::onDisconnected);
     connect(tcp, &TGameserverTCPConnection::error, this, &TGameserverNetworkPacketConnection::onError);
 
     const std::shared_ptr<QIODevice> socket = m_pTcpConnection->socket();
-    auto pReader = std::make_shared<TGameserverNetworkPacketReader>(std::make_shared<shared::TIODeviceReader>(socket));
-    auto pWriter = std::make_shared<TGameserverNetworkPacketWriter>(std::make_shared<shared::TIODeviceWriter>(socket));
+    auto pReader =
+        std::make_shared<TGameserverNetworkPacketReader>(std::make_shared<shared::TIODeviceReader>(socket));
+    auto pWriter =
+        std::make_shared<TGameserverNetworkPacketWriter>(std::make_shared<shared::TIODeviceWriter>(socket));
     m_pProcessor = std::make_shared<TGameserverNetworkPacketProcessor>(pReader, pWriter);
 
     TGameserverNetworkPacketProcessor *processor = m_pProcessor.get();
     connect(tcp, &TGameserverTCPConnection::readyRead, processor,
-            [processor] { processor->onNewPacketDataAvailable(); });
+        [processor] { processor->onNewPacketDataAvailable(); });
     connect(processor, &TGameserverNetworkPacketProcessor::packetReceived, this,
-            &TGameserverNetworkPacketConnection::onPacketReceived);
+        &TGameserverNetworkPacketConnection::onPacketReceived);
     connect(processor, &TGameserverNetworkPacketProcessor::framingError, this,
-            &TGameserverNetworkPacketConnection::abortWithError);
+        &TGameserverNetworkPacketConnection::abortWithError);
 }
 
 TGameserverNetworkPacketConnection::~TGameserverNetworkPacketConnection() = default;

@@ -15,8 +15,7 @@ class TGameserverTCPConnection;
 
 // A TCP connection that carries packets. Keeps the connection's protocol
 // phase: packets received after the client's login packet are enciphered.
-class TGameserverNetworkPacketConnection : public QObject
-{
+class TGameserverNetworkPacketConnection : public QObject {
     Q_OBJECT
 
 public:

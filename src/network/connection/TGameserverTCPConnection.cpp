@@ -9,10 +9,14 @@ TGameserverTCPConnection::TGameserverTCPConnection(std::shared_ptr<QTcpSocket> p
 {
     qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
     QTcpSocket *socket = m_pSocket.get();
-    connect(socket, &QAbstractSocket::connected, this, &TGameserverTCPConnection::onConnected, Qt::DirectConnection);
-    connect(socket, &QAbstractSocket::disconnected, this, &TGameserverTCPConnection::disconnected, Qt::DirectConnection);
-    connect(socket, &QAbstractSocket::errorOccurred, this, &TGameserverTCPConnection::onError, Qt::DirectConnection);
-    connect(socket, &QIODevice::readyRead, this, &TGameserverTCPConnection::onReadyRead, Qt::DirectConnection);
+    connect(socket, &QAbstractSocket::connected, this, &TGameserverTCPConnection::onConnected,
+        Qt::DirectConnection);
+    connect(socket, &QAbstractSocket::disconnected, this, &TGameserverTCPConnection::disconnected,
+        Qt::DirectConnection);
+    connect(socket, &QAbstractSocket::errorOccurred, this, &TGameserverTCPConnection::onError,
+        Qt::DirectConnection);
+    connect(
+        socket, &QIODevice::readyRead, this, &TGameserverTCPConnection::onReadyRead, Qt::DirectConnection);
 }
 
 TGameserverTCPConnection::~TGameserverTCPConnection()

@@ -14,8 +14,7 @@ namespace dravo::network {
 // One TCP socket to one game-server endpoint. Sets the socket options once the
 // connection is up, sends the greeting line that precedes every packet and
 // passes the socket's signals on.
-class TGameserverTCPConnection : public QObject
-{
+class TGameserverTCPConnection : public QObject {
     Q_OBJECT
 
 public:

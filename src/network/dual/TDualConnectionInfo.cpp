@@ -16,8 +16,8 @@ std::shared_ptr<TGameserverNetworkPacketConnection> TDualConnectionInfo::connect
     std::shared_ptr<TGameserverNetworkPacketConnection> candidate;
     for (const auto &pConnection : m_connections) {
         const int phase = pConnection->phase();
-        if (phase == TGameserverNetworkPacketConnection::Connecting
-            || phase == TGameserverNetworkPacketConnection::LoginSent)
+        if (phase == TGameserverNetworkPacketConnection::Connecting ||
+            phase == TGameserverNetworkPacketConnection::LoginSent)
             return candidate;
         if (!candidate && pConnection->isUnconnected())
             candidate = pConnection;

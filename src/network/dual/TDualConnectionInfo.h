@@ -10,8 +10,7 @@ namespace dravo::network {
 class TGameserverNetworkPacketConnection;
 
 // The session's two packet connections, in the order they were built.
-class TDualConnectionInfo
-{
+class TDualConnectionInfo {
 public:
     using TConnections = std::vector<std::shared_ptr<TGameserverNetworkPacketConnection>>;
 

@@ -7,7 +7,7 @@ namespace dravo::network {
 namespace {
 constexpr ::shared::TMilliseconds BaseBackoff = 1000;
 constexpr qint64 MaxBackoffDoublings = 4;
-}
+} // namespace
 
 TDualConnectionUrlInfo::~TDualConnectionUrlInfo() = default;
 
@@ -80,8 +80,8 @@ void TDualConnectionUrlInfo::markDisconnected(const QUrl &url, ::shared::TMillis
         return;
     TEntry &entry = it->second;
     const qint64 failures = entry.failureCount++;
-    const ::shared::TMilliseconds delay
-        = withBackoff ? BaseBackoff << std::min(failures, MaxBackoffDoublings) : 0;
+    const ::shared::TMilliseconds delay =
+        withBackoff ? BaseBackoff << std::min(failures, MaxBackoffDoublings) : 0;
     entry.inUse = false;
     entry.nextConnectTime = now + delay;
 }

@@ -10,8 +10,7 @@
 namespace dravo::network {
 
 // The two endpoints of a game world with their back-off state.
-class TDualConnectionUrlInfo
-{
+class TDualConnectionUrlInfo {
 public:
     struct TEntry {
         bool isProtected = false;

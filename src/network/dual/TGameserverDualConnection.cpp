@@ -13,8 +13,8 @@
 namespace dravo::network {
 
 TGameserverDualConnection::TGameserverDualConnection(std::shared_ptr<::shared::IClockService> pClock,
-                                                     std::shared_ptr<dravo::config::TClientOptions> pClientOptions,
-                                                     std::shared_ptr<TDualConnectionInfo> pConnections)
+    std::shared_ptr<dravo::config::TClientOptions> pClientOptions,
+    std::shared_ptr<TDualConnectionInfo> pConnections)
     : m_pClock(std::move(pClock))
     , m_pClientOptions(std::move(pClientOptions))
     , m_pConnections(std::move(pConnections))
@@ -22,8 +22,8 @@ TGameserverDualConnection::TGameserverDualConnection(std::shared_ptr<::shared::I
     qRegisterMetaType<EConnectionsUsed>("dravo::network::EConnectionsUsed");
     if (m_pClientOptions) {
         onOptimizeConnectionStabilityOptionChanged();
-        m_connectionManager.add(connect(m_pClientOptions.get(), &dravo::config::TClientOptions::optionChanged, this,
-            [this](dravo::config::EClientOption option) {
+        m_connectionManager.add(connect(m_pClientOptions.get(), &dravo::config::TClientOptions::optionChanged,
+            this, [this](dravo::config::EClientOption option) {
                 if (option == dravo::config::EClientOption::connectionStabilityOptimizationEnabled)
                     onOptimizeConnectionStabilityOptionChanged();
             }));
@@ -33,8 +33,10 @@ TGameserverDualConnection::TGameserverDualConnection(std::shared_ptr<::shared::I
         const std::weak_ptr<TGameserverNetworkPacketConnection> weakConnection = pConnection;
         m_connectionManager.add(connect(connection, &TGameserverNetworkPacketConnection::connected, this,
             [this, weakConnection] { onGameserverNetworkPacketConnectionConnected(weakConnection.lock()); }));
-        m_connectionManager.add(connect(connection, &TGameserverNetworkPacketConnection::disconnected, this,
-            [this, weakConnection] { onGameserverNetworkPacketConnectionDisconnected(weakConnection.lock()); }));
+        m_connectionManager.add(connect(
+            connection, &TGameserverNetworkPacketConnection::disconnected, this, [this, weakConnection] {
+                onGameserverNetworkPacketConnectionDisconnected(weakConnection.lock());
+            }));
         m_connectionManager.add(connect(connection, &TGameserverNetworkPacketConnection::error, this,
             [this, weakConnection](const QString &description) {
                 onGameserverNetworkPacketConnectionError(weakConnection.lock(), description);
@@ -48,8 +50,8 @@ TGameserverDualConnection::TGameserverDualConnection(std::shared_ptr<::shared::I
 
 TGameserverDualConnection::~TGameserverDualConnection() = default;
 
-void TGameserverDualConnection::connectToGameserver(std::shared_ptr<TDualConnectionUrlInfo> pUrlInfo,
-                                                    const QString &worldName)
+void TGameserverDualConnection::connectToGameserver(
+    std::shared_ptr<TDualConnectionUrlInfo> pUrlInfo, const QString &worldName)
 {
     m_pUrlInfo = std::move(pUrlInfo);
     m_worldName = worldName;
@@ -91,9 +93,10 @@ void TGameserverDualConnection::preparePacket(TGameserverNetworkPacket &packet)
 {
     if (packet.kind == TGameserverNetworkPacket::Plain || packet.kind == TGameserverNetworkPacket::Login) {
         for (const auto &pConnection : m_pConnections->connections()) {
-            if (pConnection->isConnected() && pConnection->phase() == TGameserverNetworkPacketConnection::Connecting) {
-                packet.connectionsUsed
-                    = isProtected(*pConnection) ? EConnectionsUsed::ProtectedOnly : EConnectionsUsed::UnprotectedOnly;
+            if (pConnection->isConnected() &&
+                pConnection->phase() == TGameserverNetworkPacketConnection::Connecting) {
+                packet.connectionsUsed = isProtected(*pConnection) ? EConnectionsUsed::ProtectedOnly
+                                                                   : EConnectionsUsed::UnprotectedOnly;
                 packet.sequence = 0;
                 return;
             }
@@ -103,7 +106,7 @@ void TGameserverDualConnection::preparePacket(TGameserverNetworkPacket &packet)
     // the packets it receives, and a gap would stall it.
     const auto &connections = m_pConnections->connections();
     const bool sent = std::any_of(connections.begin(), connections.end(),
-                                  [&](const auto &pConnection) { return carries(*pConnection, packet); });
+        [&](const auto &pConnection) { return carries(*pConnection, packet); });
     if (packet.connectionsUsed == EConnectionsUsed::BothConnections && sent)
         packet.sequence = m_sequenceCounter++;
     else
@@ -118,21 +121,21 @@ void TGameserverDualConnection::sendPacket(TGameserverNetworkPacket &packet)
     }
 }
 
-bool TGameserverDualConnection::carries(const TGameserverNetworkPacketConnection &connection,
-                                        const TGameserverNetworkPacket &packet) const
+bool TGameserverDualConnection::carries(
+    const TGameserverNetworkPacketConnection &connection, const TGameserverNetworkPacket &packet) const
 {
     if (!connection.isConnected())
         return false;
-    const bool unenciphered
-        = packet.kind == TGameserverNetworkPacket::Plain || packet.kind == TGameserverNetworkPacket::Login;
-    const bool enciphered = packet.kind == TGameserverNetworkPacket::Enciphered
-        && connection.phase() == TGameserverNetworkPacketConnection::Enciphered;
+    const bool unenciphered =
+        packet.kind == TGameserverNetworkPacket::Plain || packet.kind == TGameserverNetworkPacket::Login;
+    const bool enciphered = packet.kind == TGameserverNetworkPacket::Enciphered &&
+        connection.phase() == TGameserverNetworkPacketConnection::Enciphered;
     if (!unenciphered && !enciphered)
         return false;
     const bool protectedUrl = isProtected(connection);
-    return packet.connectionsUsed == EConnectionsUsed::BothConnections
-        || (packet.connectionsUsed == EConnectionsUsed::ProtectedOnly && protectedUrl)
-        || (packet.connectionsUsed == EConnectionsUsed::UnprotectedOnly && !protectedUrl);
+    return packet.connectionsUsed == EConnectionsUsed::BothConnections ||
+        (packet.connectionsUsed == EConnectionsUsed::ProtectedOnly && protectedUrl) ||
+        (packet.connectionsUsed == EConnectionsUsed::UnprotectedOnly && !protectedUrl);
 }
 
 void TGameserverDualConnection::enableSecondaryConnection()
@@ -154,14 +157,16 @@ void TGameserverDualConnection::requestConnection()
 {
     if (m_closed || !m_pUrlInfo)
         return;
-    if ((!m_stabilityOptimization || !m_secondaryEnabled) && connectionsUsed() != EConnectionsUsed::NoConnection)
+    if ((!m_stabilityOptimization || !m_secondaryEnabled) &&
+        connectionsUsed() != EConnectionsUsed::NoConnection)
         return;
     if (!m_stabilityOptimization && m_pConnections->connectedCount() == 1)
         return;
     const QUrl url = m_pUrlInfo->nextUrlToConnect(m_pClock->getCurrentTimeMilliseconds());
     if (url.isEmpty())
         return;
-    const std::shared_ptr<TGameserverNetworkPacketConnection> pConnection = m_pConnections->connectionToRequest();
+    const std::shared_ptr<TGameserverNetworkPacketConnection> pConnection =
+        m_pConnections->connectionToRequest();
     if (!pConnection)
         return;
     qInfo() << "Request connection to gameserver" << url.toString() << m_worldName;
@@ -214,7 +219,8 @@ void TGameserverDualConnection::onGameserverNetworkPacketConnectionDisconnected(
 }
 
 void TGameserverDualConnection::onGameserverNetworkPacketConnectionError(
-    std::shared_ptr<TGameserverNetworkPacketConnection> pGameserverNetworkPacketConnection, QString ErrorDescription)
+    std::shared_ptr<TGameserverNetworkPacketConnection> pGameserverNetworkPacketConnection,
+    QString ErrorDescription)
 {
     if (pGameserverNetworkPacketConnection)
         m_pendingDisconnectEvents[pGameserverNetworkPacketConnection] = ErrorDescription;
@@ -261,8 +267,8 @@ void TGameserverDualConnection::processDisconnectEvents()
 
 void TGameserverDualConnection::onOptimizeConnectionStabilityOptionChanged()
 {
-    m_stabilityOptimization = m_pClientOptions->getBoolOption(
-        dravo::config::EClientOption::connectionStabilityOptimizationEnabled);
+    m_stabilityOptimization =
+        m_pClientOptions->getBoolOption(dravo::config::EClientOption::connectionStabilityOptimizationEnabled);
     if (m_stabilityOptimization || connectionsUsed() != EConnectionsUsed::BothConnections)
         return;
     const auto &connections = m_pConnections->connections();

@@ -29,18 +29,18 @@ class TGameserverNetworkPacketConnection;
 // the packets to send, funnels the packets of both connections into one
 // signal, and turns losses into back-off delays and, when nothing is left,
 // one final disconnected.
-class TGameserverDualConnection : public QObject
-{
+class TGameserverDualConnection : public QObject {
     Q_OBJECT
 
 public:
     // Without client options the second connection is never opened.
     TGameserverDualConnection(std::shared_ptr<::shared::IClockService> pClock,
-                              std::shared_ptr<dravo::config::TClientOptions> pClientOptions,
-                              std::shared_ptr<TDualConnectionInfo> pConnections);
+        std::shared_ptr<dravo::config::TClientOptions> pClientOptions,
+        std::shared_ptr<TDualConnectionInfo> pConnections);
     ~TGameserverDualConnection() override;
 
-    virtual void connectToGameserver(std::shared_ptr<TDualConnectionUrlInfo> pUrlInfo, const QString &worldName);
+    virtual void connectToGameserver(
+        std::shared_ptr<TDualConnectionUrlInfo> pUrlInfo, const QString &worldName);
     virtual void disconnectFromGameserver();
     // Gives up on every connection at once, for a stream whose packets can no
     // longer be trusted; the next update reports the error and disconnected.
@@ -70,21 +70,25 @@ public slots:
 
 private slots:
     void onGameserverNetworkPacketConnectionConnected(
-        std::shared_ptr<dravo::network::TGameserverNetworkPacketConnection> pGameserverNetworkPacketConnection);
+        std::shared_ptr<dravo::network::TGameserverNetworkPacketConnection>
+            pGameserverNetworkPacketConnection);
     void onGameserverNetworkPacketConnectionDisconnected(
-        std::shared_ptr<dravo::network::TGameserverNetworkPacketConnection> pGameserverNetworkPacketConnection);
+        std::shared_ptr<dravo::network::TGameserverNetworkPacketConnection>
+            pGameserverNetworkPacketConnection);
     void onGameserverNetworkPacketConnectionError(
-        std::shared_ptr<dravo::network::TGameserverNetworkPacketConnection> pGameserverNetworkPacketConnection,
+        std::shared_ptr<dravo::network::TGameserverNetworkPacketConnection>
+            pGameserverNetworkPacketConnection,
         QString ErrorDescription);
-    void onGameserverNetworkPacketReceived(
-        std::shared_ptr<dravo::network::TGameserverNetworkPacketConnection> pGameserverNetworkPacketConnection,
+    void onGameserverNetworkPacketReceived(std::shared_ptr<dravo::network::TGameserverNetworkPacketConnection>
+                                               pGameserverNetworkPacketConnection,
         dravo::network::TGameserverNetworkPacket NetworkPacket);
 
 private:
     bool isProtected(const TGameserverNetworkPacketConnection &connection) const;
     // Whether the connection takes the packet: connected, in the phase for
     // its kind, and among the connections the packet names.
-    bool carries(const TGameserverNetworkPacketConnection &connection, const TGameserverNetworkPacket &packet) const;
+    bool carries(
+        const TGameserverNetworkPacketConnection &connection, const TGameserverNetworkPacket &packet) const;
 
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<dravo::config::TClientOptions> m_pClientOptions;

@@ -8,7 +8,8 @@
 namespace dravo::network {
 
 TGameserverNetworkPacketProcessor::TGameserverNetworkPacketProcessor(
-    std::shared_ptr<TGameserverNetworkPacketReader> pReader, std::shared_ptr<TGameserverNetworkPacketWriter> pWriter)
+    std::shared_ptr<TGameserverNetworkPacketReader> pReader,
+    std::shared_ptr<TGameserverNetworkPacketWriter> pWriter)
     : m_pReader(std::move(pReader))
     , m_pWriter(std::move(pWriter))
 {

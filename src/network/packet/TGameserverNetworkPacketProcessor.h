@@ -15,13 +15,12 @@ class TGameserverNetworkPacketWriter;
 
 // Drives the reader whenever the socket has new bytes and emits every complete
 // packet; hands packets to send to the writer.
-class TGameserverNetworkPacketProcessor : public QObject
-{
+class TGameserverNetworkPacketProcessor : public QObject {
     Q_OBJECT
 
 public:
     TGameserverNetworkPacketProcessor(std::shared_ptr<TGameserverNetworkPacketReader> pReader,
-                                      std::shared_ptr<TGameserverNetworkPacketWriter> pWriter);
+        std::shared_ptr<TGameserverNetworkPacketWriter> pWriter);
     ~TGameserverNetworkPacketProcessor() override;
 
     virtual void writePacket(const TGameserverNetworkPacket &packet);

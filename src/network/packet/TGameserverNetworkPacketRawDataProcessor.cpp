@@ -10,7 +10,8 @@
 namespace dravo::network {
 
 TGameserverNetworkPacketRawDataProcessor::TGameserverNetworkPacketRawDataProcessor(
-    std::shared_ptr<shared::TXteaHelper> pXteaHelper, std::shared_ptr<shared::TCompressionHelper> pCompressionHelper)
+    std::shared_ptr<shared::TXteaHelper> pXteaHelper,
+    std::shared_ptr<shared::TCompressionHelper> pCompressionHelper)
     : m_pXteaHelper(std::move(pXteaHelper))
     , m_pCompressionHelper(std::move(pCompressionHelper))
 {
@@ -23,8 +24,8 @@ void TGameserverNetworkPacketRawDataProcessor::processOutgoingPacket(TGameserver
     if (packet.kind != TGameserverNetworkPacket::Enciphered)
         return;
     if (packet.data.size() > MaxClientMessageSize) {
-        throw std::length_error("Client message of " + std::to_string(packet.data.size())
-                                + " bytes is too long for a packet");
+        throw std::length_error(
+            "Client message of " + std::to_string(packet.data.size()) + " bytes is too long for a packet");
     }
     packet.data = encipher(prependLength(packet.data));
 }

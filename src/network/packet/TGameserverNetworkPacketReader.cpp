@@ -13,9 +13,10 @@ constexpr quint16 SequenceWordSize = 4;
 constexpr quint32 SequenceNumberMask = 0x3FFFFFFF;
 constexpr quint32 PacketCompressedBit = 0x80000000;
 constexpr quint32 StreamCompressedBit = 0x40000000;
-}
+} // namespace
 
-TGameserverNetworkPacketReader::TGameserverNetworkPacketReader(std::shared_ptr<shared::TIODeviceReader> pDeviceReader)
+TGameserverNetworkPacketReader::TGameserverNetworkPacketReader(
+    std::shared_ptr<shared::TIODeviceReader> pDeviceReader)
     : m_pDeviceReader(std::move(pDeviceReader))
 {
 }

@@ -13,8 +13,7 @@ namespace dravo::network {
 // Cuts the bytes of one connection into packets: the six-byte header as soon
 // as it is complete, then the payload once all of it has arrived. Bytes stay
 // in the device until a whole part can be taken.
-class TGameserverNetworkPacketReader
-{
+class TGameserverNetworkPacketReader {
 public:
     struct THeader {
         bool headerRead = false;

@@ -7,7 +7,8 @@
 
 namespace dravo::network {
 
-TGameserverNetworkPacketWriter::TGameserverNetworkPacketWriter(std::shared_ptr<shared::TIODeviceWriter> pDeviceWriter)
+TGameserverNetworkPacketWriter::TGameserverNetworkPacketWriter(
+    std::shared_ptr<shared::TIODeviceWriter> pDeviceWriter)
     : m_pDeviceWriter(std::move(pDeviceWriter))
 {
 }
@@ -17,8 +18,8 @@ TGameserverNetworkPacketWriter::~TGameserverNetworkPacketWriter() = default;
 void TGameserverNetworkPacketWriter::writePacket(const TGameserverNetworkPacket &packet)
 {
     if (packet.data.size() > MaxPacketPayloadSize) {
-        throw std::length_error("Packet payload of " + std::to_string(packet.data.size())
-                                + " bytes does not fit the size field");
+        throw std::length_error(
+            "Packet payload of " + std::to_string(packet.data.size()) + " bytes does not fit the size field");
     }
     // One write, so that a frame never reaches the socket in pieces.
     QByteArray frame;

@@ -12,8 +12,7 @@ namespace dravo::network {
 
 // Frames one packet (size, sequence word, payload) into the socket's write
 // buffer; the socket sends it when the event loop runs.
-class TGameserverNetworkPacketWriter
-{
+class TGameserverNetworkPacketWriter {
 public:
     explicit TGameserverNetworkPacketWriter(std::shared_ptr<shared::TIODeviceWriter> pDeviceWriter);
     virtual ~TGameserverNetworkPacketWriter();

@@ -41,17 +41,20 @@ bool TNetworkQualityProtocolMessageHandler::isLatencyMeasured() const
     return m_pClock->getCurrentTimeMilliseconds();
 }
 
-void TNetworkQualityProtocolMessageHandler::onAnyMessage(std::shared_ptr<protobuf::protocol::GameserverMessage> message)
+void TNetworkQualityProtocolMessageHandler::onAnyMessage(
+    std::shared_ptr<protobuf::protocol::GameserverMessage> message)
 {
     if (!message)
         return;
     const bool isPing = message->HasExtension(protobuf::protocol::gameserver_ping);
     if (isPing) {
         const auto &metadata = message->metadata();
-        emit pingMessageReceived(metadata.sequence_number(), protocol::connectionTypeFromProtocol(metadata.connection_type()));
+        emit pingMessageReceived(
+            metadata.sequence_number(), protocol::connectionTypeFromProtocol(metadata.connection_type()));
     }
     const ::shared::TMilliseconds current = now();
-    if (!isPing && !message->HasExtension(protobuf::protocol::gameserver_ping_back) && m_nextPingTime > current) {
+    if (!isPing && !message->HasExtension(protobuf::protocol::gameserver_ping_back) &&
+        m_nextPingTime > current) {
         m_nextPingTime = std::min(m_nextPingTime, current + TrafficPingDelay);
         m_pingCounter = 0;
         m_timeoutTime = m_nextPingTime + SilenceTimeout;
@@ -62,7 +65,8 @@ void TNetworkQualityProtocolMessageHandler::onAnyMessage(std::shared_ptr<protobu
     }
 }
 
-void TNetworkQualityProtocolMessageHandler::onLoginSuccess(const protobuf::protocol::GameserverMessageLoginSuccess &)
+void TNetworkQualityProtocolMessageHandler::onLoginSuccess(
+    const protobuf::protocol::GameserverMessageLoginSuccess &)
 {
     m_latency = 0;
     m_latencyMeasured = false;
@@ -81,7 +85,8 @@ void TNetworkQualityProtocolMessageHandler::onPingMessage(const protobuf::protoc
     sendPingBack();
 }
 
-void TNetworkQualityProtocolMessageHandler::onPingBackMessage(const protobuf::protocol::GameserverMessagePingBack &)
+void TNetworkQualityProtocolMessageHandler::onPingBackMessage(
+    const protobuf::protocol::GameserverMessagePingBack &)
 {
     const ::shared::TMilliseconds current = now();
     m_nextPingTime = current + PingInterval;
@@ -116,8 +121,8 @@ void TNetworkQualityProtocolMessageHandler::checkPing()
 {
     const ::shared::TMilliseconds current = now();
     const quint32 counter = m_pingCounter;
-    if (m_nextPingTime != Never && counter <= MaxUnansweredRetries
-        && current >= m_nextPingTime + static_cast<::shared::TMilliseconds>(counter) * RetryStep) {
+    if (m_nextPingTime != Never && counter <= MaxUnansweredRetries &&
+        current >= m_nextPingTime + static_cast<::shared::TMilliseconds>(counter) * RetryStep) {
         m_timeoutTime = m_nextPingTime + SilenceTimeout;
         m_sendTimes.push_back(current);
         m_pingCounter = counter + 1;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "network/packet/TGameserverNetworkPacket.h"
-#include "shared/valuetypes/TimeTypes.h"
-
 #include "proto/GameclientMessageExtensions.pb.h"
 #include "proto/GameserverMessageExtensions.pb.h"
+#include "shared/valuetypes/TimeTypes.h"
 
 #include <QObject>
 
@@ -22,8 +21,7 @@ namespace dravo::network {
 // sends its own on a schedule that other traffic shortens, measures the round
 // trip, and reports when the server has been silent too long and when it
 // speaks again.
-class TNetworkQualityProtocolMessageHandler : public QObject
-{
+class TNetworkQualityProtocolMessageHandler : public QObject {
     Q_OBJECT
 
 public:
@@ -38,11 +36,12 @@ public:
 signals:
     void sendPingBackMessage(dravo::protobuf::protocol::GameclientMessagePingBack message);
     void sendPingMessage(dravo::protobuf::protocol::GameclientMessagePing message);
-    void sendConnectionPingBackMessage(dravo::protobuf::protocol::GameclientMessageConnectionPingBack message);
+    void sendConnectionPingBackMessage(
+        dravo::protobuf::protocol::GameclientMessageConnectionPingBack message);
     void pingTimeoutOccurred();
     void pingTimeoutRecovered();
-    void pingMessageReceived(dravo::network::TPacketSequenceNumber SequenceNumber,
-                             dravo::network::EConnectionType ConnectionType);
+    void pingMessageReceived(
+        dravo::network::TPacketSequenceNumber SequenceNumber, dravo::network::EConnectionType ConnectionType);
 
 public slots:
     virtual void onAnyMessage(std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> message);

@@ -69,8 +69,9 @@ void TGameserverNetworkPacketSequenceFlowProcessor::checkForStalledSequence()
         return;
     const ::shared::TMilliseconds waited = m_pClock->getCurrentTimeMilliseconds() - *m_gapOpenedAt;
     if (waited >= MaxGapWait) {
-        reportStall(
-            QStringLiteral("Packet %1 did not arrive within %2 ms").arg(m_nextSequenceNumber).arg(MaxGapWait));
+        reportStall(QStringLiteral("Packet %1 did not arrive within %2 ms")
+                        .arg(m_nextSequenceNumber)
+                        .arg(MaxGapWait));
     }
 }
 
@@ -79,10 +80,11 @@ void TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage(
 {
     if (!pGameserverMessage)
         return;
-    const TPacketSequenceNumber sequenceNumber
-        = pGameserverMessage->has_metadata() ? pGameserverMessage->metadata().sequence_number() : 0;
-    TProcessedPacket &entry
-        = m_processedPackets.try_emplace(sequenceNumber, TProcessedPacket { sequenceNumber, 0, false }).first->second;
+    const TPacketSequenceNumber sequenceNumber =
+        pGameserverMessage->has_metadata() ? pGameserverMessage->metadata().sequence_number() : 0;
+    TProcessedPacket &entry =
+        m_processedPackets.try_emplace(sequenceNumber, TProcessedPacket { sequenceNumber, 0, false })
+            .first->second;
     if (pGameserverMessage->HasExtension(protobuf::protocol::gameserver_ping)) {
         ++entry.pings;
         flushConnectionPings();

@@ -25,8 +25,7 @@ namespace dravo::network {
 // Lets each enciphered packet of the two connections through exactly once and
 // in sequence order, drops the copies, and asks for a connection ping answer
 // on every connection that delivered a packet carrying server pings.
-class TGameserverNetworkPacketSequenceFlowProcessor : public QObject
-{
+class TGameserverNetworkPacketSequenceFlowProcessor : public QObject {
     Q_OBJECT
 
 public:
@@ -49,7 +48,8 @@ signals:
     void sequenceStalled(QString ErrorDescription);
 
 public slots:
-    virtual void handleAnyMessage(std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> pGameserverMessage);
+    virtual void handleAnyMessage(
+        std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> pGameserverMessage);
     virtual void onConnectionsUsedChanged(dravo::network::EConnectionsUsed ConnectionsUsed);
 
 private:

@@ -14,8 +14,8 @@
 namespace dravo::network {
 
 TGameserverNetworkStack::TGameserverNetworkStack(std::shared_ptr<::shared::IClockService> pClock,
-                                                 std::shared_ptr<dravo::shared::TXteaHelper> pXteaHelper,
-                                                 std::shared_ptr<dravo::config::TClientOptions> pClientOptions)
+    std::shared_ptr<dravo::shared::TXteaHelper> pXteaHelper,
+    std::shared_ptr<dravo::config::TClientOptions> pClientOptions)
     : m_pClock(pClock)
     , m_pRawDataProcessor(std::make_shared<TGameserverNetworkPacketRawDataProcessor>(
           std::move(pXteaHelper), std::make_shared<dravo::shared::TCompressionHelper>()))
@@ -32,19 +32,19 @@ TGameserverNetworkStack::TGameserverNetworkStack(std::shared_ptr<::shared::ICloc
     TGameserverDualConnection *dual = m_pDualConnection.get();
     TGameserverNetworkPacketSequenceFlowProcessor *flow = m_pSequenceFlowProcessor.get();
     connect(dual, &TGameserverDualConnection::packetReceived, flow,
-            [flow](const TGameserverNetworkPacket &packet) { flow->onPacketReceived(packet); });
+        [flow](const TGameserverNetworkPacket &packet) { flow->onPacketReceived(packet); });
     connect(dual, &TGameserverDualConnection::connectionsUsedChanged, flow,
-            &TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged);
+        &TGameserverNetworkPacketSequenceFlowProcessor::onConnectionsUsedChanged);
     connect(flow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded, this,
-            &TGameserverNetworkStack::onPacketForwarded);
+        &TGameserverNetworkStack::onPacketForwarded);
     connect(flow, &TGameserverNetworkPacketSequenceFlowProcessor::sequenceStalled, dual,
-            &TGameserverDualConnection::abortWithError);
+        &TGameserverDualConnection::abortWithError);
 }
 
 TGameserverNetworkStack::~TGameserverNetworkStack() = default;
 
-void TGameserverNetworkStack::connectToGameserver(const QUrl &protectedUrl, const QUrl &unprotectedUrl,
-                                                  const QString &worldName)
+void TGameserverNetworkStack::connectToGameserver(
+    const QUrl &protectedUrl, const QUrl &unprotectedUrl, const QString &worldName)
 {
     auto pUrlInfo = std::make_shared<TDualConnectionUrlInfo>();
     pUrlInfo->addUrl(protectedUrl, true);
@@ -79,7 +79,8 @@ bool TGameserverNetworkStack::sendPacket(TGameserverNetworkPacket packet)
         return false;
     }
     if (packet.data.size() > MaxPacketPayloadSize) {
-        emit sendRefused(QStringLiteral("Packet payload of %1 bytes does not fit the size field").arg(packet.data.size()));
+        emit sendRefused(
+            QStringLiteral("Packet payload of %1 bytes does not fit the size field").arg(packet.data.size()));
         return false;
     }
     m_pDualConnection->preparePacket(packet);
@@ -92,7 +93,8 @@ std::shared_ptr<TGameserverDualConnection> TGameserverNetworkStack::dualConnecti
     return m_pDualConnection;
 }
 
-std::shared_ptr<TGameserverNetworkPacketSequenceFlowProcessor> TGameserverNetworkStack::sequenceFlowProcessor() const
+std::shared_ptr<TGameserverNetworkPacketSequenceFlowProcessor>
+TGameserverNetworkStack::sequenceFlowProcessor() const
 {
     return m_pSequenceFlowProcessor;
 }
@@ -105,8 +107,9 @@ void TGameserverNetworkStack::onPacketForwarded(TGameserverNetworkPacket packet)
         // A packet that cannot be read leaves the stream behind it unusable:
         // later packets may refer back into it (stream compression) and the
         // messages it held are lost.
-        m_pDualConnection->abortWithError(
-            QStringLiteral("Packet %1 could not be read: %2").arg(packet.sequence).arg(QString::fromUtf8(exception.what())));
+        m_pDualConnection->abortWithError(QStringLiteral("Packet %1 could not be read: %2")
+                                              .arg(packet.sequence)
+                                              .arg(QString::fromUtf8(exception.what())));
         return;
     }
     try {

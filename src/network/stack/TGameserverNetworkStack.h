@@ -19,7 +19,7 @@ class TClientOptions;
 namespace dravo::shared {
 class TCompressionHelper;
 class TXteaHelper;
-}
+} // namespace dravo::shared
 
 namespace dravo::network {
 
@@ -31,14 +31,13 @@ class TGameserverNetworkPacketSequenceFlowProcessor;
 // their packets and the raw-data processing in both directions. Ends the
 // connection with a connection error whenever the received stream can no
 // longer be trusted; nothing it catches reaches the event loop.
-class TGameserverNetworkStack : public QObject
-{
+class TGameserverNetworkStack : public QObject {
     Q_OBJECT
 
 public:
     TGameserverNetworkStack(std::shared_ptr<::shared::IClockService> pClock,
-                            std::shared_ptr<dravo::shared::TXteaHelper> pXteaHelper,
-                            std::shared_ptr<dravo::config::TClientOptions> pClientOptions);
+        std::shared_ptr<dravo::shared::TXteaHelper> pXteaHelper,
+        std::shared_ptr<dravo::config::TClientOptions> pClientOptions);
     ~TGameserverNetworkStack() override;
 
     void connectToGameserver(const QUrl &protectedUrl, const QUrl &unprotectedUrl, const QString &worldName);

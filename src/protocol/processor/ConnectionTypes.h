@@ -5,8 +5,7 @@
 namespace dravo::network {
 
 // Which of the two game-server connections a packet arrived on.
-enum class EConnectionType : std::int32_t
-{
+enum class EConnectionType : std::int32_t {
     ProtectedConnection = 0,
     UnprotectedConnection = 1,
 };

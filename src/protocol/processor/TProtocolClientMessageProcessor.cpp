@@ -1,10 +1,9 @@
 #include "protocol/processor/TProtocolClientMessageProcessor.h"
 
 #include "network/connection/TUnencryptedRawMessageStream.h"
+#include "proto/GameclientMessageExtensions.pb.h"
 #include "protocol/processor/ConnectionTypes.h"
 #include "protocol/writer/TProtobufClientMessageTranslator.h"
-
-#include "proto/GameclientMessageExtensions.pb.h"
 
 #include <QDebug>
 
@@ -54,7 +53,8 @@ std::optional<TGameserverNetworkPacket> TProtocolClientMessageProcessor::process
     try {
         written = m_pTranslator->translate(pMessage);
     } catch (const std::exception &exception) {
-        qWarning().nospace() << "Client message " << pMessage->type() << " could not be written: " << exception.what();
+        qWarning().nospace() << "Client message " << pMessage->type()
+                             << " could not be written: " << exception.what();
     }
     m_pStream->seek(0);
     const QByteArray bytes = m_pStream->readAllData();

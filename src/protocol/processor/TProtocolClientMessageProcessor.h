@@ -19,11 +19,10 @@ class TProtobufClientMessageTranslator;
 
 // Builds the packet of one client message: its bytes, whether it is a login
 // packet, and the connections it goes to.
-class TProtocolClientMessageProcessor
-{
+class TProtocolClientMessageProcessor {
 public:
     TProtocolClientMessageProcessor(std::shared_ptr<TProtobufClientMessageTranslator> pTranslator,
-                                    std::shared_ptr<dravo::network::TUnencryptedRawMessageStream> pStream);
+        std::shared_ptr<dravo::network::TUnencryptedRawMessageStream> pStream);
     virtual ~TProtocolClientMessageProcessor();
 
     // Empty for a message that cannot be written whole: it is not sent at

@@ -25,8 +25,7 @@ TProtocolServerPacketProcessor::TProtocolServerPacketProcessor(
 }
 
 bool TProtocolServerPacketProcessor::processPacket(const QByteArray &payload, quint64 timestamp,
-                                                   dravo::network::TPacketSequenceNumber sequenceNumber,
-                                                   dravo::network::EConnectionType connectionType)
+    dravo::network::TPacketSequenceNumber sequenceNumber, dravo::network::EConnectionType connectionType)
 {
     if (m_stopped) {
         return true;

@@ -6,8 +6,7 @@
 namespace dravo::protocol {
 
 // A live session met an opcode that the translator has no typed message for.
-class TUnknownGameserverException : public std::exception
-{
+class TUnknownGameserverException : public std::exception {
 public:
     explicit TUnknownGameserverException(int opcode);
 

@@ -9,8 +9,7 @@ namespace pp = dravo::protobuf::protocol;
 namespace {
 
 // Clears a delivery flag when a pass ends, also when a receiver throws.
-class TDeliveryGuard
-{
+class TDeliveryGuard {
 public:
     explicit TDeliveryGuard(bool &flag)
         : m_flag(flag)
@@ -34,7 +33,8 @@ void startIfInactive(QTimer &timer)
 
 } // namespace
 
-TProtocolMessageQueue::TProtocolMessageQueue(std::shared_ptr<TProtocolMessageQueueConfiguration> pConfiguration)
+TProtocolMessageQueue::TProtocolMessageQueue(
+    std::shared_ptr<TProtocolMessageQueueConfiguration> pConfiguration)
 {
     if (!pConfiguration) {
         pConfiguration = std::make_shared<TProtocolMessageQueueConfiguration>();
@@ -42,22 +42,29 @@ TProtocolMessageQueue::TProtocolMessageQueue(std::shared_ptr<TProtocolMessageQue
     m_gameserverTimer.setSingleShot(true);
     m_gameclientTimer.setSingleShot(true);
     // The timers take a signed 32-bit interval: the low 32 bits of the setting.
-    m_gameserverTimer.setInterval(static_cast<int>(static_cast<std::uint32_t>(pConfiguration->simulatedGameserverLag)));
-    m_gameclientTimer.setInterval(static_cast<int>(static_cast<std::uint32_t>(pConfiguration->simulatedGameclientLag)));
-    connect(&m_gameserverTimer, &QTimer::timeout, this, &TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage);
-    connect(&m_gameclientTimer, &QTimer::timeout, this, &TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage);
+    m_gameserverTimer.setInterval(
+        static_cast<int>(static_cast<std::uint32_t>(pConfiguration->simulatedGameserverLag)));
+    m_gameclientTimer.setInterval(
+        static_cast<int>(static_cast<std::uint32_t>(pConfiguration->simulatedGameclientLag)));
+    connect(&m_gameserverTimer, &QTimer::timeout, this,
+        &TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage);
+    connect(&m_gameclientTimer, &QTimer::timeout, this,
+        &TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage);
     registerEnvelopeTypes();
     registerMessageTypes();
 }
 
 void TProtocolMessageQueue::registerEnvelopeTypes()
 {
-    qRegisterMetaType<std::shared_ptr<pp::GameserverMessage>>("std::shared_ptr<dravo::protobuf::protocol::GameserverMessage>");
-    qRegisterMetaType<std::shared_ptr<pp::GameclientMessage>>("std::shared_ptr<dravo::protobuf::protocol::GameclientMessage>");
+    qRegisterMetaType<std::shared_ptr<pp::GameserverMessage>>(
+        "std::shared_ptr<dravo::protobuf::protocol::GameserverMessage>");
+    qRegisterMetaType<std::shared_ptr<pp::GameclientMessage>>(
+        "std::shared_ptr<dravo::protobuf::protocol::GameclientMessage>");
     qRegisterMetaType<pp::EGameclientMessageType>("dravo::protobuf::protocol::EGameclientMessageType");
 }
 
-void TProtocolMessageQueue::enqueueGameserverMessage(std::shared_ptr<pp::GameserverMessage> pGameserverMessage)
+void TProtocolMessageQueue::enqueueGameserverMessage(
+    std::shared_ptr<pp::GameserverMessage> pGameserverMessage)
 {
     m_pendingGameserverMessages.push_back(std::move(pGameserverMessage));
     if (m_gameserverTimer.interval() == 0) {
@@ -67,7 +74,8 @@ void TProtocolMessageQueue::enqueueGameserverMessage(std::shared_ptr<pp::Gameser
     }
 }
 
-void TProtocolMessageQueue::enqueueGameclientMessage(std::shared_ptr<pp::GameclientMessage> pGameclientMessage)
+void TProtocolMessageQueue::enqueueGameclientMessage(
+    std::shared_ptr<pp::GameclientMessage> pGameclientMessage)
 {
     m_pendingGameclientMessages.push_back(pGameclientMessage);
     emit sendMessage(pGameclientMessage);
@@ -109,20 +117,19 @@ void TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage()
     }
 }
 
-void TProtocolMessageQueue::prepareAndEnqueueGameclientMessage(std::shared_ptr<pp::GameclientMessage> pGameclientMessage,
-                                                               pp::EGameclientMessageType GameclientMessageType)
+void TProtocolMessageQueue::prepareAndEnqueueGameclientMessage(
+    std::shared_ptr<pp::GameclientMessage> pGameclientMessage,
+    pp::EGameclientMessageType GameclientMessageType)
 {
     pGameclientMessage->set_type(GameclientMessageType);
     enqueueGameclientMessage(std::move(pGameclientMessage));
 }
 
-void TProtocolMessageQueue::handleGameAction(std::shared_ptr<dravo::input::IGameAction>)
-{
-}
+void TProtocolMessageQueue::handleGameAction(std::shared_ptr<dravo::input::IGameAction>) { }
 
-template <typename TExtension, typename TMessage>
-void TProtocolMessageQueue::wrapAndEnqueue(const TExtension &extension, const TMessage &message,
-                                           pp::EGameclientMessageType type)
+template<typename TExtension, typename TMessage>
+void TProtocolMessageQueue::wrapAndEnqueue(
+    const TExtension &extension, const TMessage &message, pp::EGameclientMessageType type)
 {
     auto pGameclientMessage = std::make_shared<pp::GameclientMessage>();
     pGameclientMessage->MutableExtension(extension)->CopyFrom(message);

@@ -11,7 +11,7 @@ namespace dravo::protocol {
 // when it lies in the target's range and throws otherwise.
 
 // Enumerations of five values (0..4).
-template <typename TTarget>
+template<typename TTarget>
 TTarget convertFiveValueEnum(int value)
 {
     if (value < 0 || value > 4) {
@@ -21,7 +21,7 @@ TTarget convertFiveValueEnum(int value)
 }
 
 // Enumerations of four values (0..3), among them the edit-list type.
-template <typename TTarget>
+template<typename TTarget>
 TTarget convertFourValueEnum(int value)
 {
     if (value < 0 || value > 3) {
@@ -31,11 +31,12 @@ TTarget convertFourValueEnum(int value)
 }
 
 // The buddy status of the VIP list (0..5).
-template <typename TTarget>
+template<typename TTarget>
 TTarget convertBuddyStatus(int value)
 {
     if (value < 0 || value > 5) {
-        throw std::runtime_error(QStringLiteral("EBuddyStatus %1 couldn't be converted").arg(value).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("EBuddyStatus %1 couldn't be converted").arg(value).toStdString());
     }
     return static_cast<TTarget>(value);
 }

@@ -44,11 +44,13 @@ dravo::worldmap::TWorldMapCoordinate TProtobufObjectPositionHelper::coordinateFr
         return Coordinate(kNotOnMap, position.inventory().slot(), 0);
     case pp::ObjectPosition::kContainer:
         return Coordinate(kNotOnMap, static_cast<int>(position.container().container_id()) + kFirstContainer,
-                          containerSlot(position.container()));
+            containerSlot(position.container()));
     case pp::ObjectPosition::kDepotSearchDepot:
-        return Coordinate(kNotOnMap, kDepotSearchDepot, static_cast<int>(position.depot_search_depot().index()));
+        return Coordinate(
+            kNotOnMap, kDepotSearchDepot, static_cast<int>(position.depot_search_depot().index()));
     case pp::ObjectPosition::kDepotSearchInbox:
-        return Coordinate(kNotOnMap, kDepotSearchInbox, static_cast<int>(position.depot_search_inbox().index()));
+        return Coordinate(
+            kNotOnMap, kDepotSearchInbox, static_cast<int>(position.depot_search_inbox().index()));
     case pp::ObjectPosition::kUnknownLocation:
         return Coordinate(position.unknown_location() ? kNotOnMap : 0, 0, 0);
     case pp::ObjectPosition::POSITION_NOT_SET:
@@ -57,8 +59,8 @@ dravo::worldmap::TWorldMapCoordinate TProtobufObjectPositionHelper::coordinateFr
     return Coordinate(0, 0, 0);
 }
 
-void TProtobufObjectPositionHelper::fillObjectPosition(pp::ObjectPosition &position,
-                                                       const dravo::worldmap::TWorldMapCoordinate &coordinate) const
+void TProtobufObjectPositionHelper::fillObjectPosition(
+    pp::ObjectPosition &position, const dravo::worldmap::TWorldMapCoordinate &coordinate) const
 {
     const auto z = static_cast<std::uint32_t>(coordinate.z);
     if (coordinate.x != kNotOnMap) {

@@ -12,8 +12,7 @@ namespace dravo::protocol {
 // protocol's ObjectPosition. x 0xFFFF marks positions that are not map fields;
 // y then names the kind: 0 the plain flag, 1..10 an inventory slot, 32 and 33
 // the depot search's lists, 64 and above the slot z of container y - 64.
-class TProtobufObjectPositionHelper
-{
+class TProtobufObjectPositionHelper {
 public:
     TProtobufObjectPositionHelper() = default;
     virtual ~TProtobufObjectPositionHelper() = default;
@@ -23,7 +22,7 @@ public:
     // Positions of a kind that y does not name (11..31, 34..63) leave the
     // ObjectPosition unchanged.
     virtual void fillObjectPosition(dravo::protobuf::protocol::ObjectPosition &position,
-                                    const dravo::worldmap::TWorldMapCoordinate &coordinate) const;
+        const dravo::worldmap::TWorldMapCoordinate &coordinate) const;
 };
 
 } // namespace dravo::protocol

@@ -15,8 +15,7 @@ namespace dravo::protocol {
 // The compound values that many server messages share: map coordinates,
 // colour bytes and fixed-point numbers. Every read advances the binary reader
 // by exactly the bytes of its value.
-class TProtocolReader
-{
+class TProtocolReader {
 public:
     static constexpr int kCoordinateXNotRead = 0xFFFF;
 

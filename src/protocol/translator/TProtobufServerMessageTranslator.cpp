@@ -19,9 +19,9 @@ namespace {
 // client has no typed message for them.
 bool isMessageType(quint8 opcode)
 {
-    return (opcode >= 1 && opcode <= 4) || opcode == 10 || opcode == 11 || opcode == 15
-        || (opcode >= 20 && opcode <= 26) || (opcode >= 29 && opcode <= 31) || (opcode >= 40 && opcode <= 45)
-        || (opcode >= 93 && opcode <= 192) || opcode == 194 || opcode == 195 || (opcode >= 197 && opcode <= 254);
+    return (opcode >= 1 && opcode <= 4) || opcode == 10 || opcode == 11 || opcode == 15 ||
+        (opcode >= 20 && opcode <= 26) || (opcode >= 29 && opcode <= 31) || (opcode >= 40 && opcode <= 45) ||
+        (opcode >= 93 && opcode <= 192) || opcode == 194 || opcode == 195 || (opcode >= 197 && opcode <= 254);
 }
 
 bool contains(const TSpecialAppearancesForProtocolParsing::TIdSet &ids, std::uint32_t typeId)
@@ -35,7 +35,8 @@ constexpr int kBelowGroundFloor = 7;
 } // namespace
 
 TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
-    std::shared_ptr<TProtocolReader> pProtocolReader, TSpecialAppearancesForProtocolParsing specialAppearances)
+    std::shared_ptr<TProtocolReader> pProtocolReader,
+    TSpecialAppearancesForProtocolParsing specialAppearances)
     : m_pProtocolReader(std::move(pProtocolReader))
     , m_pDeviceReader(m_pProtocolReader->getDeviceReader())
     , m_mapViewPosition(10, 8, 7)
@@ -74,7 +75,8 @@ std::shared_ptr<pp::GameserverMessage> TProtobufServerMessageTranslator::readGam
     return pMessage;
 }
 
-std::shared_ptr<pp::GameserverMessage> TProtobufServerMessageTranslator::parseGameserverMessage(quint32 byteCount)
+std::shared_ptr<pp::GameserverMessage> TProtobufServerMessageTranslator::parseGameserverMessage(
+    quint32 byteCount)
 {
     const QByteArray bytes = m_pDeviceReader->readBytes(byteCount);
     auto pMessage = std::make_shared<pp::GameserverMessage>();
@@ -83,7 +85,8 @@ std::shared_ptr<pp::GameserverMessage> TProtobufServerMessageTranslator::parseGa
     return pMessage;
 }
 
-std::shared_ptr<pp::GameclientMessage> TProtobufServerMessageTranslator::parseGameclientMessage(quint32 byteCount)
+std::shared_ptr<pp::GameclientMessage> TProtobufServerMessageTranslator::parseGameclientMessage(
+    quint32 byteCount)
 {
     const QByteArray bytes = m_pDeviceReader->readBytes(byteCount);
     auto pMessage = std::make_shared<pp::GameclientMessage>();
@@ -114,11 +117,10 @@ void TProtobufServerMessageTranslator::readMapField(pp::MapField &field)
     }
 }
 
-void TProtobufServerMessageTranslator::readMapFields(pp::MapArea &area, const dravo::worldmap::TWorldMapCoordinate &origin,
-                                                     int width, int height, int floors)
+void TProtobufServerMessageTranslator::readMapFields(
+    pp::MapArea &area, const dravo::worldmap::TWorldMapCoordinate &origin, int width, int height, int floors)
 {
-    const qint64 fieldCount =
-        (width > 0 && height > 0 && floors > 0) ? qint64(width) * height * floors : 0;
+    const qint64 fieldCount = (width > 0 && height > 0 && floors > 0) ? qint64(width) * height * floors : 0;
     pp::MapFields *pFields = area.mutable_field_data()->mutable_fields();
     const qint64 floorSize = qint64(width) * height;
     for (qint64 i = 0; i < fieldCount; ++i) {
@@ -126,8 +128,10 @@ void TProtobufServerMessageTranslator::readMapFields(pp::MapArea &area, const dr
         const auto floorIndex = static_cast<int>((i / floorSize) % floors);
         // Above ground the highest floor of the volume comes first.
         const int floorStep = m_mapViewPosition.z > kBelowGroundFloor ? floorIndex : floors - 1 - floorIndex;
-        pp::Coordinate *pCoordinate = pField->MutableExtension(pp::map_field_extra_data)->mutable_coordinate();
-        pCoordinate->set_x(static_cast<std::uint32_t>(origin.x + static_cast<int>((i / height) % width) - floorStep));
+        pp::Coordinate *pCoordinate =
+            pField->MutableExtension(pp::map_field_extra_data)->mutable_coordinate();
+        pCoordinate->set_x(
+            static_cast<std::uint32_t>(origin.x + static_cast<int>((i / height) % width) - floorStep));
         pCoordinate->set_y(static_cast<std::uint32_t>(origin.y + static_cast<int>(i % height) - floorStep));
         pCoordinate->set_z(static_cast<std::uint32_t>(origin.z + floorStep));
         readMapField(*pField);
@@ -140,7 +144,8 @@ void TProtobufServerMessageTranslator::readMapFields(pp::MapArea &area, const dr
     }
 }
 
-void TProtobufServerMessageTranslator::readAppearanceInstance(pp::AppearanceInstance &instance, quint16 typeId)
+void TProtobufServerMessageTranslator::readAppearanceInstance(
+    pp::AppearanceInstance &instance, quint16 typeId)
 {
     if (typeId == 0) {
         typeId = m_pDeviceReader->readUInt16();
@@ -204,7 +209,8 @@ void TProtobufServerMessageTranslator::readObjectDetails(pp::AppearanceInstance 
         pExpire->set_flag(m_pDeviceReader->readBool());
         pExpire->set_is_expire_stop(contains(sets.expireStop, typeId));
     } else if (contains(sets.decoItemKit, typeId)) {
-        instance.MutableExtension(pp::deco_item_kit_object)->set_decoration_type_id(m_pDeviceReader->readUInt16());
+        instance.MutableExtension(pp::deco_item_kit_object)
+            ->set_decoration_type_id(m_pDeviceReader->readUInt16());
     }
 }
 
@@ -260,7 +266,8 @@ void TProtobufServerMessageTranslator::readCreatureData(pp::CreatureData &creatu
     creature.set_unpassable(reader.readBool());
 }
 
-void TProtobufServerMessageTranslator::readAvailableOutfitData(pp::AvailableOutfitData &outfit, bool readAddons)
+void TProtobufServerMessageTranslator::readAvailableOutfitData(
+    pp::AvailableOutfitData &outfit, bool readAddons)
 {
     outfit.set_outfit_id(m_pDeviceReader->readUInt16());
     outfit.set_name(readText());
@@ -282,8 +289,8 @@ void TProtobufServerMessageTranslator::readSessionDumpStart(pp::GameserverMessag
     message.set_speed_coefficient_c(m_pProtocolReader->readDouble());
 }
 
-void TProtobufServerMessageTranslator::readOutfit(pp::Outfit &outfit, bool readColors, bool readAddons,
-                                                  bool allowObjectLook)
+void TProtobufServerMessageTranslator::readOutfit(
+    pp::Outfit &outfit, bool readColors, bool readAddons, bool allowObjectLook)
 {
     const quint16 look = m_pDeviceReader->readUInt16();
     if (look != 0) {
@@ -433,7 +440,8 @@ void TProtobufServerMessageTranslator::readLoginChallenge(pp::GameserverMessageL
     message.set_challenge_random_number(m_pDeviceReader->readUInt8());
 }
 
-void TProtobufServerMessageTranslator::readSingleString(pp::GameserverMessageReadyForSecondaryConnection &message)
+void TProtobufServerMessageTranslator::readSingleString(
+    pp::GameserverMessageReadyForSecondaryConnection &message)
 {
     message.set_secondary_login_text(readText());
 }
@@ -468,7 +476,8 @@ void TProtobufServerMessageTranslator::readLoginSuccess(pp::GameserverMessageLog
     message.set_world_type(m_pDeviceReader->readUInt8());
 }
 
-void TProtobufServerMessageTranslator::readSessionEndInformation(pp::GameserverMessageSessionEndInformation &message)
+void TProtobufServerMessageTranslator::readSessionEndInformation(
+    pp::GameserverMessageSessionEndInformation &message)
 {
     message.set_session_end_reason(m_pDeviceReader->readUInt8());
 }

@@ -1,8 +1,7 @@
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/AnalyserMessages.pb.h"
 #include "proto/PreyMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "protocol/translator/UnknownServerMessageBranch.h"
 #include "shared/iodevice/TIODeviceReader.h"
 

@@ -1,8 +1,7 @@
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/CyclopediaMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "protocol/reader/TProtocolReader.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "protocol/translator/UnknownServerMessageBranch.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
@@ -24,7 +23,7 @@ enum ERaceProgress {
 constexpr double kAnimusMasteryScale = 0.001;
 constexpr quint8 kBonusValueNotSet = 255;
 
-template <typename TStages>
+template<typename TStages>
 void readStages(dravo::shared::TIODeviceReader &reader, TStages &stages)
 {
     stages.set_stage_1(reader.readUInt16());
@@ -52,7 +51,8 @@ void TProtobufServerMessageTranslator::readMonsterCyclopedia(pp::GameserverMessa
     }
 }
 
-void TProtobufServerMessageTranslator::readMonsterCyclopediaMonsters(pp::GameserverMessageMonsterCyclopediaMonsters &message)
+void TProtobufServerMessageTranslator::readMonsterCyclopediaMonsters(
+    pp::GameserverMessageMonsterCyclopediaMonsters &message)
 {
     auto &reader = deviceReader();
     message.set_classification_name(readText());
@@ -69,7 +69,8 @@ void TProtobufServerMessageTranslator::readMonsterCyclopediaMonsters(pp::Gameser
     message.set_monsters_value_3(reader.readUInt16());
 }
 
-void TProtobufServerMessageTranslator::readMonsterCyclopediaRace(pp::GameserverMessageMonsterCyclopediaRace &message)
+void TProtobufServerMessageTranslator::readMonsterCyclopediaRace(
+    pp::GameserverMessageMonsterCyclopediaRace &message)
 {
     auto &reader = deviceReader();
     message.set_race_id(reader.readUInt16());
@@ -185,7 +186,8 @@ void TProtobufServerMessageTranslator::readBestiaryTracker(pp::GameserverMessage
     }
 }
 
-void TProtobufServerMessageTranslator::readBosscodexStaticData(pp::GameserverMessageBosscodexStaticData &message)
+void TProtobufServerMessageTranslator::readBosscodexStaticData(
+    pp::GameserverMessageBosscodexStaticData &message)
 {
     auto &reader = deviceReader();
     readStages(reader, *message.mutable_unlock_kills_category_0());
@@ -239,7 +241,8 @@ void TProtobufServerMessageTranslator::readBossTracking(pp::GameserverMessageBos
     }
 }
 
-void TProtobufServerMessageTranslator::readBosscodexHighlight(pp::GameserverMessageBosscodexHighlight &message)
+void TProtobufServerMessageTranslator::readBosscodexHighlight(
+    pp::GameserverMessageBosscodexHighlight &message)
 {
     message.set_boss_race_id(deviceReader().readUInt32());
 }

@@ -1,10 +1,9 @@
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/CyclopediaCharacterMessages.pb.h"
 #include "proto/DialogMessages.pb.h"
 #include "proto/PlayerMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "protocol/reader/TProtocolReader.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "protocol/translator/UnknownServerMessageBranch.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
@@ -31,8 +30,9 @@ enum ECharacterInfoType {
 
 constexpr int kLastCharacterInfoError = 3;
 
-void readItemDetails(dravo::shared::TIODeviceReader &reader, const TSpecialAppearancesForProtocolParsing &sets,
-                     google::protobuf::RepeatedPtrField<pp::CharacterInfoItemDetail> &items)
+void readItemDetails(dravo::shared::TIODeviceReader &reader,
+    const TSpecialAppearancesForProtocolParsing &sets,
+    google::protobuf::RepeatedPtrField<pp::CharacterInfoItemDetail> &items)
 {
     const quint16 count = reader.readUInt16();
     for (int i = 0; i < count; ++i) {
@@ -56,7 +56,7 @@ void readColorBytes(dravo::shared::TIODeviceReader &reader, pp::OutfitColor &col
 // An outfit, mount or summon skin of the character's collection: the
 // availability value is always on the wire and the availability itself never.
 void readCollectedOutfits(dravo::shared::TIODeviceReader &reader,
-                          google::protobuf::RepeatedPtrField<pp::AvailableOutfitData> &outfits, bool withAddons)
+    google::protobuf::RepeatedPtrField<pp::AvailableOutfitData> &outfits, bool withAddons)
 {
     const quint16 count = reader.readUInt16();
     for (int i = 0; i < count; ++i) {
@@ -72,7 +72,7 @@ void readCollectedOutfits(dravo::shared::TIODeviceReader &reader,
 }
 
 void readStoreBlessings(dravo::shared::TIODeviceReader &reader,
-                     google::protobuf::RepeatedPtrField<pp::CharacterInfoStoreBlessingDetail> &entries)
+    google::protobuf::RepeatedPtrField<pp::CharacterInfoStoreBlessingDetail> &entries)
 {
     const quint8 count = reader.readUInt8();
     for (int i = 0; i < count; ++i) {
@@ -94,7 +94,8 @@ void readDetailLines(dravo::shared::TIODeviceReader &reader, pp::InspectObjectIn
 
 } // namespace
 
-void TProtobufServerMessageTranslator::readCyclopediaCharacterInfo(pp::GameserverMessageCyclopediaCharacterInfo &message)
+void TProtobufServerMessageTranslator::readCyclopediaCharacterInfo(
+    pp::GameserverMessageCyclopediaCharacterInfo &message)
 {
     auto &reader = deviceReader();
     message.set_type(reader.readUInt8());
@@ -144,7 +145,8 @@ void TProtobufServerMessageTranslator::readCyclopediaCharacterInfo(pp::Gameserve
     }
 }
 
-void TProtobufServerMessageTranslator::readCharacterInfoBaseInformation(pp::CharacterInfoBaseInformation &information)
+void TProtobufServerMessageTranslator::readCharacterInfoBaseInformation(
+    pp::CharacterInfoBaseInformation &information)
 {
     auto &reader = deviceReader();
     information.set_name(readText());
@@ -155,7 +157,8 @@ void TProtobufServerMessageTranslator::readCharacterInfoBaseInformation(pp::Char
     information.set_title(readText());
 }
 
-void TProtobufServerMessageTranslator::readCharacterInfoGeneralStatistics(pp::CharacterInfoGeneralStatistics &statistics)
+void TProtobufServerMessageTranslator::readCharacterInfoGeneralStatistics(
+    pp::CharacterInfoGeneralStatistics &statistics)
 {
     auto &reader = deviceReader();
     statistics.set_experience(reader.readUInt64());
@@ -194,13 +197,14 @@ void TProtobufServerMessageTranslator::readCharacterInfoGeneralStatistics(pp::Ch
     }
 }
 
-void TProtobufServerMessageTranslator::readCharacterInfoCombatStatistics(pp::CharacterInfoCombatStatistics &statistics)
+void TProtobufServerMessageTranslator::readCharacterInfoCombatStatistics(
+    pp::CharacterInfoCombatStatistics &statistics)
 {
     auto &reader = deviceReader();
     for (pp::PercentSkillInfo *pSkill :
-         {statistics.mutable_critical_hit_chance(), statistics.mutable_critical_extra_damage(),
-          statistics.mutable_life_leech(), statistics.mutable_mana_leech(), statistics.mutable_onslaught(),
-          statistics.mutable_ruse(), statistics.mutable_momentum(), statistics.mutable_transcendence()}) {
+        { statistics.mutable_critical_hit_chance(), statistics.mutable_critical_extra_damage(),
+            statistics.mutable_life_leech(), statistics.mutable_mana_leech(), statistics.mutable_onslaught(),
+            statistics.mutable_ruse(), statistics.mutable_momentum(), statistics.mutable_transcendence() }) {
         readPercentSkillInfo(*pSkill);
     }
     statistics.set_cleave_percent(reader.readUInt16());
@@ -235,7 +239,8 @@ void TProtobufServerMessageTranslator::readCharacterInfoCombatStatistics(pp::Cha
     }
 }
 
-void TProtobufServerMessageTranslator::readCharacterInfoRecentDeaths(pp::GameserverMessageCyclopediaCharacterInfo &message)
+void TProtobufServerMessageTranslator::readCharacterInfoRecentDeaths(
+    pp::GameserverMessageCyclopediaCharacterInfo &message)
 {
     auto &reader = deviceReader();
     message.set_current_page(reader.readUInt16());
@@ -248,7 +253,8 @@ void TProtobufServerMessageTranslator::readCharacterInfoRecentDeaths(pp::Gameser
     }
 }
 
-void TProtobufServerMessageTranslator::readCharacterInfoRecentKills(pp::GameserverMessageCyclopediaCharacterInfo &message)
+void TProtobufServerMessageTranslator::readCharacterInfoRecentKills(
+    pp::GameserverMessageCyclopediaCharacterInfo &message)
 {
     auto &reader = deviceReader();
     message.set_current_page(reader.readUInt16());
@@ -262,7 +268,8 @@ void TProtobufServerMessageTranslator::readCharacterInfoRecentKills(pp::Gameserv
     }
 }
 
-void TProtobufServerMessageTranslator::readCharacterInfoAchievements(pp::CharacterInfoAchievements &achievements)
+void TProtobufServerMessageTranslator::readCharacterInfoAchievements(
+    pp::CharacterInfoAchievements &achievements)
 {
     auto &reader = deviceReader();
     achievements.set_achievement_points(reader.readUInt16());
@@ -306,7 +313,8 @@ void TProtobufServerMessageTranslator::readCharacterInfoOutfitsMountsSummonSkins
     readCollectedOutfits(reader, *outfits.mutable_summon_skins(), false);
 }
 
-void TProtobufServerMessageTranslator::readCharacterInfoStorePurchases(pp::CharacterInfoStorePurchases &purchases)
+void TProtobufServerMessageTranslator::readCharacterInfoStorePurchases(
+    pp::CharacterInfoStorePurchases &purchases)
 {
     auto &reader = deviceReader();
     purchases.set_remaining_store_xp_boost(reader.readUInt32());
@@ -337,7 +345,8 @@ void TProtobufServerMessageTranslator::readCharacterInfoStorePurchases(pp::Chara
     }
 }
 
-void TProtobufServerMessageTranslator::readCharacterInfoInspection(pp::GameserverMessageCyclopediaCharacterInfo &message)
+void TProtobufServerMessageTranslator::readCharacterInfoInspection(
+    pp::GameserverMessageCyclopediaCharacterInfo &message)
 {
     auto &reader = deviceReader();
     const quint8 objectCount = reader.readUInt8();

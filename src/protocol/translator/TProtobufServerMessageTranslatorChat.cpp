@@ -1,9 +1,8 @@
 // Statements, channels and the server's text messages. The mode byte decides
 // which optional parts follow; it is stored as read.
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/ChatMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
 #include <algorithm>
@@ -32,9 +31,9 @@ void TProtobufServerMessageTranslator::readTalk(pp::GameserverMessageTalk &messa
     message.set_speaker_value(m_pDeviceReader->readUInt16());
     const int mode = m_pDeviceReader->readUInt8();
     message.set_mode(mode);
-    if (isOneOf(mode, {1, 2, 3, 9, 10, 36, 37, 52, 53})) {
+    if (isOneOf(mode, { 1, 2, 3, 9, 10, 36, 37, 52, 53 })) {
         readCoordinate(*message.mutable_position());
-    } else if (isOneOf(mode, {7, 8, 14})) {
+    } else if (isOneOf(mode, { 7, 8, 14 })) {
         message.set_channel_id(m_pDeviceReader->readUInt16());
     }
     message.set_text(readText());
@@ -52,7 +51,7 @@ void TProtobufServerMessageTranslator::readChannels(pp::GameserverMessageChannel
 
 void TProtobufServerMessageTranslator::readChatChannelParticipants(pp::ChatChannelParticipants &participants)
 {
-    for (auto *pList : {participants.mutable_participants(), participants.mutable_other_participants()}) {
+    for (auto *pList : { participants.mutable_participants(), participants.mutable_other_participants() }) {
         const quint16 count = m_pDeviceReader->readUInt16();
         for (int i = 0; i < count; ++i) {
             pList->Add(readText());
@@ -101,14 +100,14 @@ void TProtobufServerMessageTranslator::readMessage(pp::GameserverMessageMessage 
     auto &reader = *m_pDeviceReader;
     const int mode = reader.readUInt8();
     message.set_mode(mode);
-    if (isOneOf(mode, {6, 33, 34, 35})) {
+    if (isOneOf(mode, { 6, 33, 34, 35 })) {
         message.set_channel_id(reader.readUInt16());
     }
-    if (isOneOf(mode, {23, 24, 25, 26, 27, 28, 29, 43})) {
+    if (isOneOf(mode, { 23, 24, 25, 26, 27, 28, 29, 43 })) {
         readCoordinate(*message.mutable_position());
-        message.set_value(isOneOf(mode, {26, 29}) ? reader.readInt64() : reader.readInt32());
+        message.set_value(isOneOf(mode, { 26, 29 }) ? reader.readInt64() : reader.readInt32());
         message.set_value_color(reader.readUInt8());
-        if (isOneOf(mode, {23, 24, 27})) {
+        if (isOneOf(mode, { 23, 24, 27 })) {
             message.set_second_value(reader.readInt32());
             message.set_second_value_color(reader.readUInt8());
         }

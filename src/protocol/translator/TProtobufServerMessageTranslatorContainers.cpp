@@ -1,9 +1,8 @@
 // Container pages, inventory slots, the stash, depot search and managed
 // containers. Objects carry the extra bytes their appearance type demands.
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/ContainerMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
 namespace dravo::protocol {
@@ -127,7 +126,8 @@ void TProtobufServerMessageTranslator::readDepotSearchResult(pp::GameserverMessa
     }
 }
 
-void TProtobufServerMessageTranslator::readDepotSearchDetailList(pp::GameserverMessageDepotSearchDetailList &message)
+void TProtobufServerMessageTranslator::readDepotSearchDetailList(
+    pp::GameserverMessageDepotSearchDetailList &message)
 {
     readAppearanceTypeUpgradeable(*message.mutable_object_type());
     message.set_first_total(m_pDeviceReader->readUInt32());

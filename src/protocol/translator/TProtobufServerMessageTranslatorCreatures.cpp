@@ -1,9 +1,8 @@
 // Creature descriptions and the partial updates of one creature. An update
 // sets only the fields it carries, so the creature storage can merge it.
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/CreatureMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
 #include <QString>

@@ -1,8 +1,7 @@
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/CyclopediaMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "protocol/reader/TProtocolReader.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "protocol/translator/UnknownServerMessageBranch.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
@@ -164,7 +163,8 @@ void TProtobufServerMessageTranslator::readCyclopediaHouseActionResult(
     }
 }
 
-void TProtobufServerMessageTranslator::readCyclopediaStaticHouseData(pp::GameserverMessageCyclopediaStaticHouseData &message)
+void TProtobufServerMessageTranslator::readCyclopediaStaticHouseData(
+    pp::GameserverMessageCyclopediaStaticHouseData &message)
 {
     auto &reader = deviceReader();
     message.set_character_houses_value_1(reader.readUInt32());

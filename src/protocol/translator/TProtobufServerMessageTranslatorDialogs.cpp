@@ -1,10 +1,9 @@
 // Messages that open character dialogs: outfits, the outfit memorial, the
 // creature podium, inspection, editable texts and lists, modal and message
 // dialogs.
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/DialogMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
 #include <QString>
@@ -15,7 +14,8 @@ namespace dravo::protocol {
 
 namespace pp = dravo::protobuf::protocol;
 
-void TProtobufServerMessageTranslator::readShowOffSocketConfiguration(pp::ShowOffSocketConfiguration &configuration)
+void TProtobufServerMessageTranslator::readShowOffSocketConfiguration(
+    pp::ShowOffSocketConfiguration &configuration)
 {
     pp::ShowOffSocketTarget *pTarget = configuration.mutable_target();
     readCoordinate(*pTarget->mutable_position());
@@ -33,9 +33,9 @@ void TProtobufServerMessageTranslator::readOutfitMessage(pp::GameserverMessageOu
     message.mutable_outfit_2()->set_look_type(reader.readUInt16());
     readOutfitColors(*message.mutable_outfit_2()->mutable_colors());
     message.set_value_3(reader.readUInt16());
-    for (auto [pList, withAddons] : {std::make_pair(message.mutable_outfits_4(), true),
-                                     std::make_pair(message.mutable_outfits_5(), false),
-                                     std::make_pair(message.mutable_outfits_6(), false)}) {
+    for (auto [pList, withAddons] : { std::make_pair(message.mutable_outfits_4(), true),
+             std::make_pair(message.mutable_outfits_5(), false),
+             std::make_pair(message.mutable_outfits_6(), false) }) {
         const quint16 count = reader.readUInt16();
         for (int i = 0; i < count; ++i) {
             readAvailableOutfitData(*pList->Add(), withAddons);
@@ -98,7 +98,8 @@ void TProtobufServerMessageTranslator::readOutfitMemorial(pp::GameserverMessageO
     readTexts(*message.mutable_texts_15());
 }
 
-void TProtobufServerMessageTranslator::readConfigureCreaturePodium(pp::GameserverMessageConfigureCreaturePodium &message)
+void TProtobufServerMessageTranslator::readConfigureCreaturePodium(
+    pp::GameserverMessageConfigureCreaturePodium &message)
 {
     auto &reader = *m_pDeviceReader;
     readOutfit(*message.mutable_outfit(), true, true, true);
@@ -116,7 +117,8 @@ void TProtobufServerMessageTranslator::readConfigureCreaturePodium(pp::Gameserve
     readShowOffSocketConfiguration(*message.mutable_show_off_socket());
 }
 
-void TProtobufServerMessageTranslator::readHirelingNameChange(pp::GameserverMessageHirelingNameChange &message)
+void TProtobufServerMessageTranslator::readHirelingNameChange(
+    pp::GameserverMessageHirelingNameChange &message)
 {
     message.set_value_1(m_pDeviceReader->readUInt32());
     message.set_value_2(m_pDeviceReader->readUInt32());
@@ -193,7 +195,7 @@ void TProtobufServerMessageTranslator::readShowModalDialog(pp::GameserverMessage
     message.set_value_1(reader.readUInt32());
     message.set_text_2(readText());
     message.set_text_3(readText());
-    for (auto *pChoices : {message.mutable_choices_4(), message.mutable_choices_5()}) {
+    for (auto *pChoices : { message.mutable_choices_4(), message.mutable_choices_5() }) {
         const quint8 count = reader.readUInt8();
         for (int i = 0; i < count; ++i) {
             pp::LabelValuePair *pChoice = pChoices->Add();

@@ -1,11 +1,10 @@
 // Imbuing and the exaltation forge. Occupied slots and active imbuements are
 // flagged by a leading bool, and only a set flag is followed by the rest of
 // the element.
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
-#include "proto/ImbuingMessages.pb.h"
 #include "proto/ContainerMessages.pb.h"
+#include "proto/ImbuingMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
 namespace dravo::protocol {
@@ -20,8 +19,8 @@ void readTypeAndCount(dravo::shared::TIODeviceReader &reader, pp::AppearanceType
     item.set_count(reader.readUInt16());
 }
 
-void readUpgradeableTypeAndCount(TProtobufServerMessageTranslator &translator, dravo::shared::TIODeviceReader &reader,
-                                 pp::UpgradeableAppearanceTypeAndCount &item)
+void readUpgradeableTypeAndCount(TProtobufServerMessageTranslator &translator,
+    dravo::shared::TIODeviceReader &reader, pp::UpgradeableAppearanceTypeAndCount &item)
 {
     translator.readAppearanceTypeUpgradeable(*item.mutable_object());
     item.set_count(reader.readUInt16());
@@ -51,7 +50,8 @@ void TProtobufServerMessageTranslator::readImbuementData(pp::ImbuementData &imbu
     imbuement.set_value_11(reader.readUInt32());
 }
 
-void TProtobufServerMessageTranslator::readImbuingDialogRefresh(pp::GameserverMessageImbuingDialogRefresh &message)
+void TProtobufServerMessageTranslator::readImbuingDialogRefresh(
+    pp::GameserverMessageImbuingDialogRefresh &message)
 {
     auto &reader = *m_pDeviceReader;
     // The dialog's own object is an upgradeable type stored in the message itself.
@@ -83,7 +83,8 @@ void TProtobufServerMessageTranslator::readImbuingDialogRefresh(pp::GameserverMe
     }
 }
 
-void TProtobufServerMessageTranslator::readImbuementDurations(pp::GameserverMessageImbuementDurations &message)
+void TProtobufServerMessageTranslator::readImbuementDurations(
+    pp::GameserverMessageImbuementDurations &message)
 {
     auto &reader = *m_pDeviceReader;
     const quint8 objectCount = reader.readUInt8();
@@ -105,7 +106,8 @@ void TProtobufServerMessageTranslator::readImbuementDurations(pp::GameserverMess
     }
 }
 
-void TProtobufServerMessageTranslator::readExaltationBaseData(pp::GameserverMessageExaltationBaseData &message)
+void TProtobufServerMessageTranslator::readExaltationBaseData(
+    pp::GameserverMessageExaltationBaseData &message)
 {
     auto &reader = *m_pDeviceReader;
     // The groups are flattened: every cost records its group's leading byte.
@@ -126,7 +128,7 @@ void TProtobufServerMessageTranslator::readExaltationBaseData(pp::GameserverMess
         cost.set_value_1(reader.readUInt8());
         cost.set_value_2(reader.readUInt8());
     }
-    for (auto *costs : {message.mutable_convergence_costs_16(), message.mutable_convergence_costs_17()}) {
+    for (auto *costs : { message.mutable_convergence_costs_16(), message.mutable_convergence_costs_17() }) {
         const quint8 count = reader.readUInt8();
         for (int i = 0; i < count; ++i) {
             auto &cost = *costs->Add();
@@ -149,7 +151,8 @@ void TProtobufServerMessageTranslator::readExaltationBaseData(pp::GameserverMess
     message.set_value_14(reader.readUInt8());
 }
 
-void TProtobufServerMessageTranslator::readExaltationDialogRefresh(pp::GameserverMessageExaltationDialogRefresh &message)
+void TProtobufServerMessageTranslator::readExaltationDialogRefresh(
+    pp::GameserverMessageExaltationDialogRefresh &message)
 {
     auto &reader = *m_pDeviceReader;
     const auto readFusionGroups = [&](auto &groups) {

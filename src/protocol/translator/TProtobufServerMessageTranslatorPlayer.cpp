@@ -1,8 +1,7 @@
 // The player's own character: data, skills, states, cooldowns, tactics,
 // blessings, premium triggers, presets and resource balances.
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/PlayerMessages.pb.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
 #include <QString>
@@ -22,7 +21,7 @@ constexpr int kHighestExtraState = 9;
 constexpr quint8 kFullPercentage = 255;
 
 // The order in which the blessings are listed, which is not their bit order.
-constexpr std::array<quint16, 9> kBlessingOrder{1, 32, 64, 16, 4, 8, 2, 128, 256};
+constexpr std::array<quint16, 9> kBlessingOrder { 1, 32, 64, 16, 4, 8, 2, 128, 256 };
 
 float hundredths(quint16 value)
 {
@@ -30,8 +29,8 @@ float hundredths(quint16 value)
 }
 
 void setPercentagePair(quint8 value, pp::GameserverMessageBlessingsDialog &message,
-                       void (pp::GameserverMessageBlessingsDialog::*setPercent)(std::uint32_t),
-                       void (pp::GameserverMessageBlessingsDialog::*setTenth)(std::uint32_t))
+    void (pp::GameserverMessageBlessingsDialog::*setPercent)(std::uint32_t),
+    void (pp::GameserverMessageBlessingsDialog::*setTenth)(std::uint32_t))
 {
     (message.*setPercent)(value == kFullPercentage ? 100 : value);
     (message.*setTenth)(value == kFullPercentage ? 100 : value / 10);
@@ -105,13 +104,14 @@ void TProtobufServerMessageTranslator::readPlayerDataCurrent(pp::GameserverMessa
 
 void TProtobufServerMessageTranslator::readPlayerSkills(pp::GameserverMessagePlayerSkills &message)
 {
-    for (pp::SkillInfo *pSkill :
-         {message.mutable_skill_1(), message.mutable_skill_2(), message.mutable_skill_3(), message.mutable_skill_4(),
-          message.mutable_skill_5(), message.mutable_skill_6(), message.mutable_skill_7(), message.mutable_skill_8()}) {
+    for (pp::SkillInfo *pSkill : { message.mutable_skill_1(), message.mutable_skill_2(),
+             message.mutable_skill_3(), message.mutable_skill_4(), message.mutable_skill_5(),
+             message.mutable_skill_6(), message.mutable_skill_7(), message.mutable_skill_8() }) {
         readSkillInfo(*pSkill);
     }
-    for (pp::PercentSkillInfo *pSkill : {message.mutable_percent_skill_9(), message.mutable_percent_skill_10(),
-                                          message.mutable_percent_skill_12(), message.mutable_percent_skill_14()}) {
+    for (pp::PercentSkillInfo *pSkill :
+        { message.mutable_percent_skill_9(), message.mutable_percent_skill_10(),
+            message.mutable_percent_skill_12(), message.mutable_percent_skill_14() }) {
         readPercentSkillInfo(*pSkill);
     }
     const quint8 boostCount = m_pDeviceReader->readUInt8();
@@ -120,8 +120,9 @@ void TProtobufServerMessageTranslator::readPlayerSkills(pp::GameserverMessagePla
         pBoost->set_damage_type(m_pDeviceReader->readUInt8());
         pBoost->set_value(m_pDeviceReader->readInt16());
     }
-    for (pp::PercentSkillInfo *pSkill : {message.mutable_percent_skill_16(), message.mutable_percent_skill_17(),
-                                          message.mutable_percent_skill_18(), message.mutable_percent_skill_19()}) {
+    for (pp::PercentSkillInfo *pSkill :
+        { message.mutable_percent_skill_16(), message.mutable_percent_skill_17(),
+            message.mutable_percent_skill_18(), message.mutable_percent_skill_19() }) {
         readPercentSkillInfo(*pSkill);
     }
     message.mutable_pair_15()->set_value(m_pDeviceReader->readUInt32());
@@ -173,7 +174,8 @@ void TProtobufServerMessageTranslator::readXpChanged(pp::GameserverMessageXpChan
     message.set_xp_value_2(m_pDeviceReader->readInt64());
 }
 
-void TProtobufServerMessageTranslator::readSpellDataModification(pp::GameserverMessageSpellDataModification &message)
+void TProtobufServerMessageTranslator::readSpellDataModification(
+    pp::GameserverMessageSpellDataModification &message)
 {
     const quint16 count = m_pDeviceReader->readUInt16();
     for (int i = 0; i < count; ++i) {
@@ -184,7 +186,8 @@ void TProtobufServerMessageTranslator::readSpellDataModification(pp::GameserverM
     }
 }
 
-void TProtobufServerMessageTranslator::readPassiveAbilityData(pp::GameserverMessagePassiveAbilityData &message)
+void TProtobufServerMessageTranslator::readPassiveAbilityData(
+    pp::GameserverMessagePassiveAbilityData &message)
 {
     message.set_ability(m_pDeviceReader->readUInt8());
     const quint8 kind = m_pDeviceReader->readUInt8();
@@ -200,7 +203,8 @@ void TProtobufServerMessageTranslator::readPassiveAbilityData(pp::GameserverMess
         message.set_value_7(m_pDeviceReader->readUInt8());
         break;
     default:
-        throw std::runtime_error(QStringLiteral("unknown passive ability data kind %1").arg(kind).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("unknown passive ability data kind %1").arg(kind).toStdString());
     }
 }
 
@@ -231,9 +235,9 @@ void TProtobufServerMessageTranslator::readBlessingsDialog(pp::GameserverMessage
     message.set_value_5(reader.readUInt8());
     message.set_value_6(reader.readUInt8());
     setPercentagePair(reader.readUInt8(), message, &pp::GameserverMessageBlessingsDialog::set_percent_7,
-                      &pp::GameserverMessageBlessingsDialog::set_percent_tenth_9);
+        &pp::GameserverMessageBlessingsDialog::set_percent_tenth_9);
     setPercentagePair(reader.readUInt8(), message, &pp::GameserverMessageBlessingsDialog::set_percent_8,
-                      &pp::GameserverMessageBlessingsDialog::set_percent_tenth_10);
+        &pp::GameserverMessageBlessingsDialog::set_percent_tenth_10);
     message.set_flag_11(reader.readBool());
     message.set_flag_12(reader.readBool());
     const quint8 historyCount = reader.readUInt8();

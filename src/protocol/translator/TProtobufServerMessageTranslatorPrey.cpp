@@ -1,9 +1,8 @@
 // Prey slots and hunting tasks. The state byte decides which fields follow,
 // so the typed message holds exactly the fields of the state that was sent.
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/PreyMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
 #include <QString>
@@ -89,7 +88,8 @@ void TProtobufServerMessageTranslator::readPreyPrices(pp::GameserverMessagePreyP
     message.set_value_7(reader.readUInt8());
 }
 
-void TProtobufServerMessageTranslator::readPreyHuntingTaskBaseData(pp::GameserverMessagePreyHuntingTaskBaseData &message)
+void TProtobufServerMessageTranslator::readPreyHuntingTaskBaseData(
+    pp::GameserverMessagePreyHuntingTaskBaseData &message)
 {
     auto &reader = *m_pDeviceReader;
     const quint16 raceCount = reader.readUInt16();
@@ -103,14 +103,16 @@ void TProtobufServerMessageTranslator::readPreyHuntingTaskBaseData(pp::Gameserve
         pp::PreyHuntingTaskDifficultyRewardRating *pRating = message.add_ratings();
         pRating->set_difficulty(reader.readUInt8());
         pRating->set_value_2(reader.readUInt8());
-        for (pp::PreyHuntingTaskAmountReward *pReward : {pRating->mutable_reward_3(), pRating->mutable_reward_4()}) {
+        for (pp::PreyHuntingTaskAmountReward *pReward :
+            { pRating->mutable_reward_3(), pRating->mutable_reward_4() }) {
             pReward->set_value_1(reader.readUInt16());
             pReward->set_value_2(reader.readUInt16());
         }
     }
 }
 
-void TProtobufServerMessageTranslator::readPreyHuntingTaskData(pp::GameserverMessagePreyHuntingTaskData &message)
+void TProtobufServerMessageTranslator::readPreyHuntingTaskData(
+    pp::GameserverMessagePreyHuntingTaskData &message)
 {
     auto &reader = *m_pDeviceReader;
     message.set_slot(reader.readUInt8());
@@ -144,7 +146,8 @@ void TProtobufServerMessageTranslator::readPreyHuntingTaskData(pp::GameserverMes
         break;
     }
     default:
-        throw std::runtime_error(QStringLiteral("unknown hunting task slot state %1").arg(state).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("unknown hunting task slot state %1").arg(state).toStdString());
     }
     message.set_value_9(reader.readUInt32());
 }

@@ -1,6 +1,5 @@
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/QuestMessages.pb.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
 namespace dravo::protocol {
@@ -65,7 +64,8 @@ void TProtobufServerMessageTranslator::readTrackQuestflags(pp::GameserverMessage
     }
 }
 
-void TProtobufServerMessageTranslator::readUpdateLocateOptions(pp::GameserverMessageUpdateLocateOptions &message)
+void TProtobufServerMessageTranslator::readUpdateLocateOptions(
+    pp::GameserverMessageUpdateLocateOptions &message)
 {
     auto &reader = deviceReader();
     pp::LocateOptionsUpdate *pOptions = message.mutable_options();

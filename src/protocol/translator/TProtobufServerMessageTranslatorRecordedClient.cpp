@@ -1,8 +1,6 @@
 // Client messages that a session dump recorded in their wire form, read back
 // into the typed messages the client sends. Each body has exactly the bytes
 // that the client-message writer produces for it.
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/ClientChatMessages.pb.h"
 #include "proto/ClientContainerMessages.pb.h"
 #include "proto/ClientSessionMessages.pb.h"
@@ -13,6 +11,7 @@
 #include "proto/TradeMessages.pb.h"
 #include "protocol/reader/TProtobufObjectPositionHelper.h"
 #include "protocol/reader/TProtocolReader.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
 namespace dravo::protocol {
@@ -37,7 +36,8 @@ const TProtobufObjectPositionHelper &positionHelper()
 
 // A coordinate and the object on it: the byte after the type is the stack
 // position, slot or index that the writer took from the position.
-void readObjectOnPosition(TProtocolReader &protocolReader, pp::ObjectPosition &position, pp::ObjectIdentifier &object)
+void readObjectOnPosition(
+    TProtocolReader &protocolReader, pp::ObjectPosition &position, pp::ObjectIdentifier &object)
 {
     positionHelper().fillObjectPosition(position, protocolReader.readWorldMapCoordinate());
     object.set_type_id(protocolReader.getDeviceReader()->readUInt16());
@@ -62,19 +62,45 @@ std::shared_ptr<pp::GameclientMessage> TProtobufServerMessageTranslator::readGam
     case 100:
         readClientGoPath(*message.MutableExtension(pp::gameclient_go_path));
         break;
-    case 101: bodyless(message, pp::gameclient_go_north); break;
-    case 102: bodyless(message, pp::gameclient_go_east); break;
-    case 103: bodyless(message, pp::gameclient_go_south); break;
-    case 104: bodyless(message, pp::gameclient_go_west); break;
-    case 105: bodyless(message, pp::gameclient_stop); break;
-    case 106: bodyless(message, pp::gameclient_go_north_east); break;
-    case 107: bodyless(message, pp::gameclient_go_south_east); break;
-    case 108: bodyless(message, pp::gameclient_go_south_west); break;
-    case 109: bodyless(message, pp::gameclient_go_north_west); break;
-    case 111: bodyless(message, pp::gameclient_rotate_north); break;
-    case 112: bodyless(message, pp::gameclient_rotate_east); break;
-    case 113: bodyless(message, pp::gameclient_rotate_south); break;
-    case 114: bodyless(message, pp::gameclient_rotate_west); break;
+    case 101:
+        bodyless(message, pp::gameclient_go_north);
+        break;
+    case 102:
+        bodyless(message, pp::gameclient_go_east);
+        break;
+    case 103:
+        bodyless(message, pp::gameclient_go_south);
+        break;
+    case 104:
+        bodyless(message, pp::gameclient_go_west);
+        break;
+    case 105:
+        bodyless(message, pp::gameclient_stop);
+        break;
+    case 106:
+        bodyless(message, pp::gameclient_go_north_east);
+        break;
+    case 107:
+        bodyless(message, pp::gameclient_go_south_east);
+        break;
+    case 108:
+        bodyless(message, pp::gameclient_go_south_west);
+        break;
+    case 109:
+        bodyless(message, pp::gameclient_go_north_west);
+        break;
+    case 111:
+        bodyless(message, pp::gameclient_rotate_north);
+        break;
+    case 112:
+        bodyless(message, pp::gameclient_rotate_east);
+        break;
+    case 113:
+        bodyless(message, pp::gameclient_rotate_south);
+        break;
+    case 114:
+        bodyless(message, pp::gameclient_rotate_west);
+        break;
     case 120:
         readClientMoveObject(*message.MutableExtension(pp::gameclient_move_object));
         break;
@@ -123,7 +149,8 @@ void TProtobufServerMessageTranslator::readClientGoPath(pp::GameclientMessageGoP
 void TProtobufServerMessageTranslator::readClientMoveObject(pp::GameclientMessageMoveObject &message)
 {
     readObjectOnPosition(*m_pProtocolReader, *message.mutable_source(), *message.mutable_object());
-    positionHelper().fillObjectPosition(*message.mutable_destination(), m_pProtocolReader->readWorldMapCoordinate());
+    positionHelper().fillObjectPosition(
+        *message.mutable_destination(), m_pProtocolReader->readWorldMapCoordinate());
     message.set_count(m_pDeviceReader->readUInt8());
     message.set_source_container_flag(m_pDeviceReader->readBool());
 }

@@ -1,7 +1,6 @@
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/RewardMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "protocol/translator/UnknownServerMessageBranch.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
@@ -138,7 +137,8 @@ void TProtobufServerMessageTranslator::readDailyRewardFixedObject(pp::DailyRewar
     object.set_count(reader.readUInt8());
 }
 
-void TProtobufServerMessageTranslator::readDailyRewardHistory(pp::GameserverMessageDailyRewardHistory &message)
+void TProtobufServerMessageTranslator::readDailyRewardHistory(
+    pp::GameserverMessageDailyRewardHistory &message)
 {
     const quint8 count = deviceReader().readUInt8();
     for (int i = 0; i < count; ++i) {

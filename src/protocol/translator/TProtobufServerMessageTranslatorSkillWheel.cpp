@@ -1,8 +1,7 @@
 // The skill wheel with its gems and mods, and the small records of the gem
 // atelier, game news, tutorial hints, screenshots and reports.
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/MiscellaneousMessages.pb.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
 #include <QString>
@@ -65,7 +64,7 @@ void TProtobufServerMessageTranslator::readSkillWheel(pp::GameserverMessageSkill
     for (int i = 0; i < gemCount; ++i) {
         readGem(*message.add_gems());
     }
-    for (auto *pMods : {message.mutable_mods_10(), message.mutable_mods_11()}) {
+    for (auto *pMods : { message.mutable_mods_10(), message.mutable_mods_11() }) {
         const quint8 count = reader.readUInt8();
         for (int i = 0; i < count; ++i) {
             pp::ModWithGrade *pMod = pMods->Add();
@@ -75,7 +74,8 @@ void TProtobufServerMessageTranslator::readSkillWheel(pp::GameserverMessageSkill
     }
 }
 
-void TProtobufServerMessageTranslator::readGemAtelierGemRevealed(pp::GameserverMessageGemAtelierGemRevealed &message)
+void TProtobufServerMessageTranslator::readGemAtelierGemRevealed(
+    pp::GameserverMessageGemAtelierGemRevealed &message)
 {
     message.set_gem_id(m_pDeviceReader->readUInt16());
 }

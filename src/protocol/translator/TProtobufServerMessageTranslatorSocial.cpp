@@ -1,8 +1,7 @@
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/CyclopediaCharacterMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "proto/SocialMessages.pb.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "protocol/translator/UnknownServerMessageBranch.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
@@ -201,7 +200,8 @@ void TProtobufServerMessageTranslator::readBuddyGroupData(pp::GameserverMessageB
     message.set_group_value_2(reader.readUInt8());
 }
 
-void TProtobufServerMessageTranslator::readTeamFinderTeamLeader(pp::GameserverMessageTeamFinderTeamLeader &message)
+void TProtobufServerMessageTranslator::readTeamFinderTeamLeader(
+    pp::GameserverMessageTeamFinderTeamLeader &message)
 {
     auto &reader = deviceReader();
     message.set_result_code(readKnownCode(reader, "team finder result code", kLastResultCode));
@@ -220,7 +220,8 @@ void TProtobufServerMessageTranslator::readTeamFinderTeamLeader(pp::GameserverMe
     }
 }
 
-void TProtobufServerMessageTranslator::readTeamFinderTeamMember(pp::GameserverMessageTeamFinderTeamMember &message)
+void TProtobufServerMessageTranslator::readTeamFinderTeamMember(
+    pp::GameserverMessageTeamFinderTeamMember &message)
 {
     auto &reader = deviceReader();
     message.set_result_code(readKnownCode(reader, "team finder result code", kLastResultCode));

@@ -1,9 +1,8 @@
 // The in-game store: button indicators, credit balance, categories, offers,
 // purchase requests, replies and the transaction history.
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/SharedStructures.pb.h"
 #include "proto/StoreMessages.pb.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
 #include <QString>
@@ -20,13 +19,15 @@ constexpr int kQuantityWithPeriod = 2;
 
 } // namespace
 
-void TProtobufServerMessageTranslator::readStoreButtonIndicators(pp::GameserverMessageStoreButtonIndicators &message)
+void TProtobufServerMessageTranslator::readStoreButtonIndicators(
+    pp::GameserverMessageStoreButtonIndicators &message)
 {
     message.set_flag_1(m_pDeviceReader->readBool());
     message.set_flag_2(m_pDeviceReader->readBool());
 }
 
-void TProtobufServerMessageTranslator::readSetStoreButtonDeeplink(pp::GameserverMessageSetStoreButtonDeeplink &message)
+void TProtobufServerMessageTranslator::readSetStoreButtonDeeplink(
+    pp::GameserverMessageSetStoreButtonDeeplink &message)
 {
     readStoreOpenParameters(*message.mutable_open_parameters());
 }
@@ -60,12 +61,14 @@ void TProtobufServerMessageTranslator::readOfferDescription(pp::GameserverMessag
     message.set_description(readText());
 }
 
-void TProtobufServerMessageTranslator::readUpdatingShopBalance(pp::GameserverMessageUpdatingShopBalance &message)
+void TProtobufServerMessageTranslator::readUpdatingShopBalance(
+    pp::GameserverMessageUpdatingShopBalance &message)
 {
     message.set_flag_1(m_pDeviceReader->readBool());
 }
 
-void TProtobufServerMessageTranslator::readRequestPurchaseData(pp::GameserverMessageRequestPurchaseData &message)
+void TProtobufServerMessageTranslator::readRequestPurchaseData(
+    pp::GameserverMessageRequestPurchaseData &message)
 {
     auto &reader = *m_pDeviceReader;
     message.set_value_1(reader.readUInt32());
@@ -110,7 +113,8 @@ void TProtobufServerMessageTranslator::readRequestPurchaseData(pp::GameserverMes
         message.set_text_7(readText());
         break;
     default:
-        throw std::runtime_error(QStringLiteral("unknown store service type %1").arg(serviceType).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("unknown store service type %1").arg(serviceType).toStdString());
     }
 }
 
@@ -211,7 +215,8 @@ void TProtobufServerMessageTranslator::readStoreOffers(pp::GameserverMessageStor
     }
 }
 
-void TProtobufServerMessageTranslator::readTransactionHistory(pp::GameserverMessageTransactionHistory &message)
+void TProtobufServerMessageTranslator::readTransactionHistory(
+    pp::GameserverMessageTransactionHistory &message)
 {
     auto &reader = *m_pDeviceReader;
     message.set_value_1(reader.readUInt32());
@@ -229,7 +234,8 @@ void TProtobufServerMessageTranslator::readTransactionHistory(pp::GameserverMess
     }
 }
 
-void TProtobufServerMessageTranslator::readTransactionDetails(pp::GameserverMessageTransactionDetails &message)
+void TProtobufServerMessageTranslator::readTransactionDetails(
+    pp::GameserverMessageTransactionDetails &message)
 {
     auto &reader = *m_pDeviceReader;
     message.set_value_1(reader.readUInt32());
@@ -265,7 +271,8 @@ void TProtobufServerMessageTranslator::readTransactionDetails(pp::GameserverMess
         break;
     }
     default:
-        throw std::runtime_error(QStringLiteral("unknown transaction details kind %1").arg(kind).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("unknown transaction details kind %1").arg(kind).toStdString());
     }
 }
 

@@ -1,10 +1,9 @@
 // Trading with traders and players, the character-trade configuration pages
 // and the market.
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/ContainerMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "proto/TradeMessages.pb.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
 #include <QString>
@@ -29,14 +28,29 @@ bool isIn(const TSpecialAppearancesForProtocolParsing::TIdSet &ids, std::uint32_
 // seventeenth are swapped.
 using TAssetTextSetter = void (pp::MarketAssetInfo::*)(std::string &&);
 constexpr TAssetTextSetter kAssetTextsInWireOrder[] = {
-    &pp::MarketAssetInfo::set_text_1,  &pp::MarketAssetInfo::set_text_2,  &pp::MarketAssetInfo::set_text_3,
-    &pp::MarketAssetInfo::set_text_4,  &pp::MarketAssetInfo::set_text_5,  &pp::MarketAssetInfo::set_text_6,
-    &pp::MarketAssetInfo::set_text_7,  &pp::MarketAssetInfo::set_text_8,  &pp::MarketAssetInfo::set_text_9,
-    &pp::MarketAssetInfo::set_text_10, &pp::MarketAssetInfo::set_text_11, &pp::MarketAssetInfo::set_text_12,
-    &pp::MarketAssetInfo::set_text_13, &pp::MarketAssetInfo::set_text_14, &pp::MarketAssetInfo::set_text_15,
-    &pp::MarketAssetInfo::set_text_17, &pp::MarketAssetInfo::set_text_16, &pp::MarketAssetInfo::set_text_18,
-    &pp::MarketAssetInfo::set_text_19, &pp::MarketAssetInfo::set_text_20, &pp::MarketAssetInfo::set_text_21,
-    &pp::MarketAssetInfo::set_text_22, &pp::MarketAssetInfo::set_text_23,
+    &pp::MarketAssetInfo::set_text_1,
+    &pp::MarketAssetInfo::set_text_2,
+    &pp::MarketAssetInfo::set_text_3,
+    &pp::MarketAssetInfo::set_text_4,
+    &pp::MarketAssetInfo::set_text_5,
+    &pp::MarketAssetInfo::set_text_6,
+    &pp::MarketAssetInfo::set_text_7,
+    &pp::MarketAssetInfo::set_text_8,
+    &pp::MarketAssetInfo::set_text_9,
+    &pp::MarketAssetInfo::set_text_10,
+    &pp::MarketAssetInfo::set_text_11,
+    &pp::MarketAssetInfo::set_text_12,
+    &pp::MarketAssetInfo::set_text_13,
+    &pp::MarketAssetInfo::set_text_14,
+    &pp::MarketAssetInfo::set_text_15,
+    &pp::MarketAssetInfo::set_text_17,
+    &pp::MarketAssetInfo::set_text_16,
+    &pp::MarketAssetInfo::set_text_18,
+    &pp::MarketAssetInfo::set_text_19,
+    &pp::MarketAssetInfo::set_text_20,
+    &pp::MarketAssetInfo::set_text_21,
+    &pp::MarketAssetInfo::set_text_22,
+    &pp::MarketAssetInfo::set_text_23,
 };
 
 } // namespace
@@ -185,7 +199,7 @@ void TProtobufServerMessageTranslator::readMarketDetail(pp::GameserverMessageMar
     for (TAssetTextSetter setText : kAssetTextsInWireOrder) {
         (pAssets->*setText)(readText());
     }
-    for (auto *pStatistics : {message.mutable_statistics_3(), message.mutable_statistics_4()}) {
+    for (auto *pStatistics : { message.mutable_statistics_3(), message.mutable_statistics_4() }) {
         const quint8 count = m_pDeviceReader->readUInt8();
         for (int i = 0; i < count; ++i) {
             readMarketTransactionStatisticsForOneDay(*pStatistics->Add());
@@ -205,7 +219,7 @@ void TProtobufServerMessageTranslator::readMarketBrowse(pp::GameserverMessageMar
     if (!offersCarryTheirType) {
         readAppearanceTypeUpgradeable(*message.mutable_type());
     }
-    for (auto *pOffers : {message.mutable_offers_3(), message.mutable_offers_4()}) {
+    for (auto *pOffers : { message.mutable_offers_3(), message.mutable_offers_4() }) {
         const quint32 count = reader.readUInt32();
         for (quint32 i = 0; i < count && count < kNoOffers; ++i) {
             pp::MarketOffer *pOffer = pOffers->Add();

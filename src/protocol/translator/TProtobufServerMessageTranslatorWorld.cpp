@@ -1,10 +1,9 @@
 // Map areas, things on fields, creature moves and effects. The area readers
 // move the map view position first and lay the fields out around it.
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-
 #include "proto/MapMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "protocol/reader/TProtocolReader.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 #include "worldmap/TWorldMapVolume.h"
 
@@ -51,8 +50,8 @@ void TProtobufServerMessageTranslator::readMapVolume(pp::MapArea &area, const TW
 
 void TProtobufServerMessageTranslator::moveMapViewPosition(int dx, int dy, int dz)
 {
-    m_mapViewPosition = TWorldMapCoordinate(m_mapViewPosition.x + dx, m_mapViewPosition.y + dy,
-                                            m_mapViewPosition.z + dz);
+    m_mapViewPosition =
+        TWorldMapCoordinate(m_mapViewPosition.x + dx, m_mapViewPosition.y + dy, m_mapViewPosition.z + dz);
 }
 
 void TProtobufServerMessageTranslator::readFullMap(pp::GameserverMessageFullMap &message)
@@ -73,7 +72,8 @@ void TProtobufServerMessageTranslator::readRightColumn(pp::GameserverMessageRigh
 {
     moveMapViewPosition(1, 0, 0);
     const TWorldMapVolume volume = worldmap::streamedMapVolumeAround(m_mapViewPosition);
-    const TWorldMapCoordinate origin(volume.origin.x + volume.extent.width - 1, volume.origin.y, volume.origin.z);
+    const TWorldMapCoordinate origin(
+        volume.origin.x + volume.extent.width - 1, volume.origin.y, volume.origin.z);
     readMapFields(*message.mutable_area(), origin, 1, volume.extent.height, volume.extent.floorCount);
 }
 
@@ -81,7 +81,8 @@ void TProtobufServerMessageTranslator::readBottomRow(pp::GameserverMessageBottom
 {
     moveMapViewPosition(0, 1, 0);
     const TWorldMapVolume volume = worldmap::streamedMapVolumeAround(m_mapViewPosition);
-    const TWorldMapCoordinate origin(volume.origin.x, volume.origin.y + volume.extent.height - 1, volume.origin.z);
+    const TWorldMapCoordinate origin(
+        volume.origin.x, volume.origin.y + volume.extent.height - 1, volume.origin.z);
     readMapFields(*message.mutable_area(), origin, volume.extent.width, 1, volume.extent.floorCount);
 }
 
@@ -112,7 +113,8 @@ void TProtobufServerMessageTranslator::readTopFloor(pp::GameserverMessageTopFloo
     } else if (m_mapViewPosition.z == kSurfaceFloor) {
         floorCount = kSurfaceFloor - 1;
     }
-    readMapFields(*message.mutable_area(), volume.origin, volume.extent.width, volume.extent.height, floorCount);
+    readMapFields(
+        *message.mutable_area(), volume.origin, volume.extent.width, volume.extent.height, floorCount);
 }
 
 void TProtobufServerMessageTranslator::readBottomFloor(pp::GameserverMessageBottomFloor &message)
@@ -190,8 +192,8 @@ void TProtobufServerMessageTranslator::readGraphicalEffects(pp::GameserverMessag
         const qint8 dy = reader.readInt8();
         pp::MissileEffectAppearanceInstance *pMissile = pEffect->MutableExtension(pp::missile_effect);
         setCoordinate(fromTarget ? *pMissile->mutable_target() : *pMissile->mutable_source(), x, y, start.z);
-        setCoordinate(fromTarget ? *pMissile->mutable_source() : *pMissile->mutable_target(), x + dx, y + dy,
-                      start.z);
+        setCoordinate(
+            fromTarget ? *pMissile->mutable_source() : *pMissile->mutable_target(), x + dx, y + dy, start.z);
         delay = 0;
     };
     const auto addSound = [&](int source, int kind, quint16 soundId) {
@@ -217,7 +219,8 @@ void TProtobufServerMessageTranslator::readGraphicalEffects(pp::GameserverMessag
         case 3: {
             pp::AppearanceInstance *pEffect = message.add_effects();
             pEffect->set_type_id(reader.readUInt16());
-            pp::GraphicalEffectAppearanceInstance *pGraphical = pEffect->MutableExtension(pp::graphical_effect);
+            pp::GraphicalEffectAppearanceInstance *pGraphical =
+                pEffect->MutableExtension(pp::graphical_effect);
             setCoordinate(*pGraphical->mutable_coordinate(), x, y, start.z);
             pGraphical->set_delay(delay);
             delay = 0;
@@ -242,12 +245,14 @@ void TProtobufServerMessageTranslator::readGraphicalEffects(pp::GameserverMessag
         }
         default:
             // Without knowing the record's size the rest of the packet cannot be read.
-            throw std::runtime_error(QStringLiteral("unknown graphical effect kind %1").arg(kind).toStdString());
+            throw std::runtime_error(
+                QStringLiteral("unknown graphical effect kind %1").arg(kind).toStdString());
         }
     }
 }
 
-void TProtobufServerMessageTranslator::readRemoveGraphicalEffect(pp::GameserverMessageRemoveGraphicalEffect &message)
+void TProtobufServerMessageTranslator::readRemoveGraphicalEffect(
+    pp::GameserverMessageRemoveGraphicalEffect &message)
 {
     pp::AppearanceInstance *pEffect = message.mutable_effect();
     readCoordinate(*pEffect->MutableExtension(pp::graphical_effect)->mutable_coordinate());

@@ -8,8 +8,7 @@ namespace dravo::protocol {
 // The object type ids whose wire form carries extra bytes after the id, in
 // the order the translator tests them. Filled from the appearance flags of
 // the loaded appearance data; empty while none is loaded.
-struct TSpecialAppearancesForProtocolParsing
-{
+struct TSpecialAppearancesForProtocolParsing {
     using TIdSet = std::unordered_set<std::uint16_t>;
 
     TIdSet cumulative;

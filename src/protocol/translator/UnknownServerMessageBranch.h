@@ -12,7 +12,8 @@ namespace dravo::protocol {
 // told apart from the next message, so the packet ends here.
 [[noreturn]] inline void throwUnknownBranch(const char *what, int value)
 {
-    throw std::runtime_error(QStringLiteral("unknown %1 %2").arg(QLatin1String(what)).arg(value).toStdString());
+    throw std::runtime_error(
+        QStringLiteral("unknown %1 %2").arg(QLatin1String(what)).arg(value).toStdString());
 }
 
 // Reads a one-byte selector or result code; a value above the last one the

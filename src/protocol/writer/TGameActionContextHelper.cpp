@@ -9,7 +9,6 @@
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactioncontexts/TUpgradeableObjectApperanceTypeGameActionContext.h"
-
 #include "proto/SharedStructures.pb.h"
 
 namespace dravo::protocol {
@@ -26,8 +25,8 @@ void setCoordinate(pp::Coordinate &target, const dravo::worldmap::TWorldMapCoord
     target.set_z(static_cast<std::uint32_t>(coordinate.z));
 }
 
-void fillContainerPosition(const in::TLocationContainerWithSlotGameActionContext &context,
-                           pp::ContainerObjectPosition &container)
+void fillContainerPosition(
+    const in::TLocationContainerWithSlotGameActionContext &context, pp::ContainerObjectPosition &container)
 {
     container.set_container_id(context.getContainerID());
     switch (context.getSlot()) {
@@ -45,8 +44,8 @@ void fillContainerPosition(const in::TLocationContainerWithSlotGameActionContext
 
 } // namespace
 
-void TGameActionContextHelper::fillObjectPosition(const std::shared_ptr<in::IGameActionContext> &pContext,
-                                                  pp::ObjectPosition &position) const
+void TGameActionContextHelper::fillObjectPosition(
+    const std::shared_ptr<in::IGameActionContext> &pContext, pp::ObjectPosition &position) const
 {
     if (!pContext) {
         return;
@@ -69,7 +68,8 @@ void TGameActionContextHelper::fillObjectPosition(const std::shared_ptr<in::IGam
         }
         break;
     case in::TLocationWorldMapCoordinateWithStackPositionContext::Kind:
-        if (const auto *p = dynamic_cast<const in::TLocationWorldMapCoordinateWithStackPositionContext *>(pRaw)) {
+        if (const auto *p =
+                dynamic_cast<const in::TLocationWorldMapCoordinateWithStackPositionContext *>(pRaw)) {
             pp::WorldmapObjectPosition *pWorldmap = position.mutable_worldmap();
             setCoordinate(*pWorldmap->mutable_coordinate(), p->getCoordinate());
             pWorldmap->set_stack_position(p->getStackPosition());
@@ -93,8 +93,8 @@ void TGameActionContextHelper::fillObjectPosition(const std::shared_ptr<in::IGam
     }
 }
 
-void TGameActionContextHelper::fillObjectIdentifier(const std::shared_ptr<in::IGameActionContext> &pContext,
-                                                    pp::ObjectIdentifier &identifier) const
+void TGameActionContextHelper::fillObjectIdentifier(
+    const std::shared_ptr<in::IGameActionContext> &pContext, pp::ObjectIdentifier &identifier) const
 {
     if (!pContext || pContext->getKind() != in::TObjectApperanceTypeGameActionContext::Kind) {
         return;
@@ -111,7 +111,8 @@ void TGameActionContextHelper::fillObjectIdentifier(const std::shared_ptr<in::IG
         }
         break;
     case in::TUpgradeableObjectApperanceTypeGameActionContext::Variant:
-        if (const auto *p = dynamic_cast<const in::TUpgradeableObjectApperanceTypeGameActionContext *>(pObject)) {
+        if (const auto *p =
+                dynamic_cast<const in::TUpgradeableObjectApperanceTypeGameActionContext *>(pObject)) {
             identifier.set_data(p->getUpgradeTier());
         }
         break;

@@ -13,8 +13,7 @@ namespace dravo::protocol {
 // The game servers' RSA public key that enciphers the login blocks. Its
 // modulus is a build setting (DRAVO_GAMESERVER_RSA_MODULUS); a caller may
 // name another one, as the tests do for their own server.
-struct TLoginEncryptionSettings
-{
+struct TLoginEncryptionSettings {
     static QString defaultPublicModulusHex();
 
     // 256 hexadecimal digits: the 1,024-bit modulus, big-endian.

@@ -1,12 +1,11 @@
 #include "protocol/writer/TProtobufClientMessageTranslator.h"
 
+#include "proto/GameclientMessageExtensions.pb.h"
+#include "proto/SharedStructures.pb.h"
 #include "protocol/reader/TProtobufObjectPositionHelper.h"
 #include "protocol/writer/TProtocolWriter.h"
 #include "shared/crypto/TRsaHelper.h"
 #include "shared/iodevice/TIODeviceWriter.h"
-
-#include "proto/GameclientMessageExtensions.pb.h"
-#include "proto/SharedStructures.pb.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -25,7 +24,7 @@ constexpr quint32 MaxContainerNumber = 255;
 
 using TWriter = std::function<bool(TProtobufClientMessageTranslator &, const pp::GameclientMessage &)>;
 
-template <typename TExtension>
+template<typename TExtension>
 std::pair<int, TWriter> opcodeOnly(int opcode, const TExtension &extension)
 {
     return { opcode, [&extension](TProtobufClientMessageTranslator &, const pp::GameclientMessage &message) {
@@ -33,16 +32,18 @@ std::pair<int, TWriter> opcodeOnly(int opcode, const TExtension &extension)
             } };
 }
 
-template <typename TExtension, typename TMessage>
+template<typename TExtension, typename TMessage>
 std::pair<int, TWriter> withBody(int opcode, const TExtension &extension,
-                                 void (TProtobufClientMessageTranslator::*writer)(const TMessage &))
+    void (TProtobufClientMessageTranslator::*writer)(const TMessage &))
 {
-    return { opcode, [&extension, writer](TProtobufClientMessageTranslator &translator, const pp::GameclientMessage &message) {
-                if (!message.HasExtension(extension))
-                    return false;
-                (translator.*writer)(message.GetExtension(extension));
-                return true;
-            } };
+    return { opcode,
+        [&extension, writer](
+            TProtobufClientMessageTranslator &translator, const pp::GameclientMessage &message) {
+            if (!message.HasExtension(extension))
+                return false;
+            (translator.*writer)(message.GetExtension(extension));
+            return true;
+        } };
 }
 
 QString text(const std::string &utf8)
@@ -53,8 +54,8 @@ QString text(const std::string &utf8)
 void ensureFitsCountField(int count, int maximum)
 {
     if (count > maximum)
-        throw std::length_error("list of " + std::to_string(count) + " elements does not fit a count field of at most "
-                                + std::to_string(maximum));
+        throw std::length_error("list of " + std::to_string(count) +
+            " elements does not fit a count field of at most " + std::to_string(maximum));
 }
 
 } // namespace
@@ -108,7 +109,8 @@ const std::map<int, TWriter> &TProtobufClientMessageTranslator::writers()
         opcodeOnly(114, pp::gameclient_rotate_west),
         withBody(115, pp::gameclient_teleport, &T::writeTeleport),
         withBody(117, pp::gameclient_container_action, &T::writeContainerAction),
-        withBody(118, pp::gameclient_character_trade_configuration_action, &T::writeCharacterTradeConfigurationAction),
+        withBody(118, pp::gameclient_character_trade_configuration_action,
+            &T::writeCharacterTradeConfigurationAction),
         withBody(119, pp::gameclient_equip_object, &T::writeEquipObject),
         withBody(120, pp::gameclient_move_object, &T::writeMoveObject),
         withBody(121, pp::gameclient_look_npc_trade, &T::writeLookNPCTrade),
@@ -149,7 +151,8 @@ const std::map<int, TWriter> &TProtobufClientMessageTranslator::writers()
         withBody(156, pp::gameclient_edit_guild_message, &T::writeEditGuildMessage),
         withBody(157, pp::gameclient_get_text_for_report, &T::writeGetTextForReport),
         opcodeOnly(158, pp::gameclient_close_npc_channel),
-        withBody(159, pp::gameclient_set_creature_podium_configuration, &T::writeSetCreaturePodiumConfiguration),
+        withBody(
+            159, pp::gameclient_set_creature_podium_configuration, &T::writeSetCreaturePodiumConfiguration),
         withBody(160, pp::gameclient_set_tactics, &T::writeSetTactics),
         withBody(161, pp::gameclient_attack, &T::writeAttack),
         withBody(162, pp::gameclient_follow, &T::writeFollow),
@@ -197,7 +200,8 @@ const std::map<int, TWriter> &TProtobufClientMessageTranslator::writers()
         withBody(223, pp::gameclient_buddy_group, &T::writeBuddyGroup),
         withBody(224, pp::gameclient_mark_game_news_as_read, &T::writeMarkGameNewsAsRead),
         opcodeOnly(225, pp::gameclient_open_monster_cyclopedia),
-        withBody(226, pp::gameclient_open_monster_cyclopedia_monsters, &T::writeOpenMonsterCyclopediaMonsters),
+        withBody(
+            226, pp::gameclient_open_monster_cyclopedia_monsters, &T::writeOpenMonsterCyclopediaMonsters),
         withBody(227, pp::gameclient_open_monster_cyclopedia_race, &T::writeOpenMonsterCyclopediaRace),
         withBody(228, pp::gameclient_monster_bonus_effect_action, &T::writeMonsterBonusEffectAction),
         withBody(229, pp::gameclient_open_cyclopedia_character_info, &T::writeOpenCyclopediaCharacterInfo),
@@ -244,8 +248,9 @@ bool TProtobufClientMessageTranslator::translate(const std::shared_ptr<pp::Gamec
         if (writer(*this, message))
             return true;
     }
-    qWarning() << "TProtobufClientMessageTranslator: received GameClientMessage with no or unexpected extension. "
-                  "Did you forget to implement a translator?";
+    qWarning()
+        << "TProtobufClientMessageTranslator: received GameClientMessage with no or unexpected extension. "
+           "Did you forget to implement a translator?";
     return false;
 }
 
@@ -302,7 +307,8 @@ void TProtobufClientMessageTranslator::writeSecondaryLogin(const pp::GameclientM
     m_pBinaryWriter->writeBytes(block);
 }
 
-void TProtobufClientMessageTranslator::setSpecialAppearances(TSpecialAppearancesForProtocolParsing specialAppearances)
+void TProtobufClientMessageTranslator::setSpecialAppearances(
+    TSpecialAppearancesForProtocolParsing specialAppearances)
 {
     m_specialAppearances = std::move(specialAppearances);
 }
@@ -351,9 +357,9 @@ void TProtobufClientMessageTranslator::writeText(const std::string &utf8)
 
 void TProtobufClientMessageTranslator::writeCoordinate(const pp::Coordinate &coordinate)
 {
-    m_pProtocolWriter->writeCoordinate(dravo::worldmap::TWorldMapCoordinate(static_cast<std::int32_t>(coordinate.x()),
-                                                                            static_cast<std::int32_t>(coordinate.y()),
-                                                                            static_cast<std::int32_t>(coordinate.z())));
+    m_pProtocolWriter->writeCoordinate(
+        dravo::worldmap::TWorldMapCoordinate(static_cast<std::int32_t>(coordinate.x()),
+            static_cast<std::int32_t>(coordinate.y()), static_cast<std::int32_t>(coordinate.z())));
 }
 
 void TProtobufClientMessageTranslator::writeUpgradeableType(const pp::AppearanceTypeUpgradeable &type)
@@ -366,22 +372,22 @@ void TProtobufClientMessageTranslator::writeUpgradeableType(const pp::Appearance
 void TProtobufClientMessageTranslator::writeObjectPosition(const pp::ObjectPosition &position)
 {
     if (position.has_container() && position.container().container_id() > MaxContainerNumber) {
-        throw std::out_of_range("Container number " + std::to_string(position.container().container_id())
-                                + " is out of range");
+        throw std::out_of_range(
+            "Container number " + std::to_string(position.container().container_id()) + " is out of range");
     }
     m_pProtocolWriter->writeCoordinate(m_pObjectPositionHelper->coordinateFromObjectPosition(position));
 }
 
-void TProtobufClientMessageTranslator::writeObjectTriple(const pp::ObjectPosition &position,
-                                                         const pp::ObjectIdentifier &identifier)
+void TProtobufClientMessageTranslator::writeObjectTriple(
+    const pp::ObjectPosition &position, const pp::ObjectIdentifier &identifier)
 {
     writeObjectPosition(position);
     m_pBinaryWriter->writeUInt16(static_cast<quint16>(identifier.type_id()));
     m_pBinaryWriter->writeUInt8(objectStackPosition(position, identifier));
 }
 
-quint8 TProtobufClientMessageTranslator::objectStackPosition(const pp::ObjectPosition &position,
-                                                             const pp::ObjectIdentifier &identifier)
+quint8 TProtobufClientMessageTranslator::objectStackPosition(
+    const pp::ObjectPosition &position, const pp::ObjectIdentifier &identifier)
 {
     switch (position.position_case()) {
     case pp::ObjectPosition::kWorldmap:
@@ -393,7 +399,8 @@ quint8 TProtobufClientMessageTranslator::objectStackPosition(const pp::ObjectPos
             ? static_cast<quint8>(position.container().slot())
             : 0;
     case pp::ObjectPosition::kUnknownLocation:
-        return position.unknown_location() && identifier.has_data() ? static_cast<quint8>(identifier.data()) : 0;
+        return position.unknown_location() && identifier.has_data() ? static_cast<quint8>(identifier.data())
+                                                                    : 0;
     case pp::ObjectPosition::kDepotSearchDepot:
     case pp::ObjectPosition::kDepotSearchInbox:
     case pp::ObjectPosition::POSITION_NOT_SET:

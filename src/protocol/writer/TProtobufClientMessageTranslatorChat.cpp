@@ -1,6 +1,5 @@
-#include "protocol/writer/TProtobufClientMessageTranslator.h"
-
 #include "proto/ClientChatMessages.pb.h"
+#include "protocol/writer/TProtobufClientMessageTranslator.h"
 
 namespace dravo::protocol {
 
@@ -41,18 +40,21 @@ void TProtobufClientMessageTranslator::writePrivateChannel(const pp::GameclientM
     writeText(message.name());
 }
 
-void TProtobufClientMessageTranslator::writeEditGuildMessage(const pp::GameclientMessageEditGuildMessage &message)
+void TProtobufClientMessageTranslator::writeEditGuildMessage(
+    const pp::GameclientMessageEditGuildMessage &message)
 {
     writeText(message.text());
 }
 
-void TProtobufClientMessageTranslator::writeInviteToChannel(const pp::GameclientMessageInviteToChannel &message)
+void TProtobufClientMessageTranslator::writeInviteToChannel(
+    const pp::GameclientMessageInviteToChannel &message)
 {
     writeText(message.name());
     writeUInt16(message.channel_id());
 }
 
-void TProtobufClientMessageTranslator::writeExcludeFromChannel(const pp::GameclientMessageExcludeFromChannel &message)
+void TProtobufClientMessageTranslator::writeExcludeFromChannel(
+    const pp::GameclientMessageExcludeFromChannel &message)
 {
     writeText(message.name());
     writeUInt16(message.channel_id());
@@ -71,7 +73,8 @@ void TProtobufClientMessageTranslator::writeEditList(const pp::GameclientMessage
     writeText(message.text());
 }
 
-void TProtobufClientMessageTranslator::writeAnswerModalDialog(const pp::GameclientMessageAnswerModalDialog &message)
+void TProtobufClientMessageTranslator::writeAnswerModalDialog(
+    const pp::GameclientMessageAnswerModalDialog &message)
 {
     writeUInt32(message.dialog_id());
     writeUInt8(message.button_id());

@@ -1,6 +1,5 @@
-#include "protocol/writer/TProtobufClientMessageTranslator.h"
-
 #include "proto/ClientCombatMessages.pb.h"
+#include "protocol/writer/TProtobufClientMessageTranslator.h"
 
 namespace dravo::protocol {
 
@@ -70,7 +69,8 @@ void TProtobufClientMessageTranslator::writeJoinParty(const pp::GameclientMessag
     writeUInt32(message.creature_id());
 }
 
-void TProtobufClientMessageTranslator::writeRevokeInvitation(const pp::GameclientMessageRevokeInvitation &message)
+void TProtobufClientMessageTranslator::writeRevokeInvitation(
+    const pp::GameclientMessageRevokeInvitation &message)
 {
     writeUInt32(message.creature_id());
 }
@@ -80,7 +80,8 @@ void TProtobufClientMessageTranslator::writePassLeadership(const pp::GameclientM
     writeUInt32(message.creature_id());
 }
 
-void TProtobufClientMessageTranslator::writeShareExperience(const pp::GameclientMessageShareExperience &message)
+void TProtobufClientMessageTranslator::writeShareExperience(
+    const pp::GameclientMessageShareExperience &message)
 {
     writeBool(message.enabled());
 }
@@ -143,7 +144,8 @@ void TProtobufClientMessageTranslator::writeSetCreaturePodiumConfiguration(
     writeBool(message.show_off_socket().flag_3());
 }
 
-void TProtobufClientMessageTranslator::writeSetHirelingName(const pp::GameclientMessageSetHirelingName &message)
+void TProtobufClientMessageTranslator::writeSetHirelingName(
+    const pp::GameclientMessageSetHirelingName &message)
 {
     writeText(message.name());
     writeUInt32(message.value_2());

@@ -1,6 +1,5 @@
-#include "protocol/writer/TProtobufClientMessageTranslator.h"
-
 #include "proto/ClientContainerMessages.pb.h"
+#include "protocol/writer/TProtobufClientMessageTranslator.h"
 
 namespace dravo::protocol {
 
@@ -24,7 +23,8 @@ constexpr int StashRetrieve = 3;
 
 } // namespace
 
-void TProtobufClientMessageTranslator::writeBuyToContainerChanged(const pp::GameclientMessageBuyToContainerChanged &message)
+void TProtobufClientMessageTranslator::writeBuyToContainerChanged(
+    const pp::GameclientMessageBuyToContainerChanged &message)
 {
     writeBool(message.enabled());
 }
@@ -39,14 +39,16 @@ void TProtobufClientMessageTranslator::writeUpContainer(const pp::GameclientMess
     writeUInt8(message.container_id());
 }
 
-void TProtobufClientMessageTranslator::writeSeekInContainer(const pp::GameclientMessageSeekInContainer &message)
+void TProtobufClientMessageTranslator::writeSeekInContainer(
+    const pp::GameclientMessageSeekInContainer &message)
 {
     writeUInt8(message.container_id());
     writeUInt16(message.index());
     writeUInt8(message.value_3());
 }
 
-void TProtobufClientMessageTranslator::writeContainerAction(const pp::GameclientMessageContainerAction &message)
+void TProtobufClientMessageTranslator::writeContainerAction(
+    const pp::GameclientMessageContainerAction &message)
 {
     writeUInt8(message.container_id());
     switch (message.action_case()) {
@@ -65,7 +67,8 @@ void TProtobufClientMessageTranslator::writeContainerAction(const pp::Gameclient
     }
 }
 
-void TProtobufClientMessageTranslator::writeOpenParentContainer(const pp::GameclientMessageOpenParentContainer &message)
+void TProtobufClientMessageTranslator::writeOpenParentContainer(
+    const pp::GameclientMessageOpenParentContainer &message)
 {
     writeObjectPosition(message.position());
 }
@@ -74,10 +77,12 @@ void TProtobufClientMessageTranslator::writeQuickLoot(const pp::GameclientMessag
 {
     writeUInt8(message.kind());
     if (message.kind() >= QuickLootFirstObjectKind && message.kind() <= QuickLootLastObjectKind)
-        writeObjectTriple(message.object_and_position().position(), message.object_and_position().identifier());
+        writeObjectTriple(
+            message.object_and_position().position(), message.object_and_position().identifier());
 }
 
-void TProtobufClientMessageTranslator::writeManagedContainer(const pp::GameclientMessageManagedContainer &message)
+void TProtobufClientMessageTranslator::writeManagedContainer(
+    const pp::GameclientMessageManagedContainer &message)
 {
     writeUInt8(message.action());
     if (message.action() == ManagedContainerSetFlag) {
@@ -117,12 +122,14 @@ void TProtobufClientMessageTranslator::writeStashAction(const pp::GameclientMess
     }
 }
 
-void TProtobufClientMessageTranslator::writeDepotSearchType(const pp::GameclientMessageDepotSearchType &message)
+void TProtobufClientMessageTranslator::writeDepotSearchType(
+    const pp::GameclientMessageDepotSearchType &message)
 {
     writeUpgradeableType(message.type());
 }
 
-void TProtobufClientMessageTranslator::writeDepotSearchRetrieve(const pp::GameclientMessageDepotSearchRetrieve &message)
+void TProtobufClientMessageTranslator::writeDepotSearchRetrieve(
+    const pp::GameclientMessageDepotSearchRetrieve &message)
 {
     writeUpgradeableType(message.type());
     writeUInt8(message.value_2());

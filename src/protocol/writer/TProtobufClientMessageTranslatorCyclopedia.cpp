@@ -1,6 +1,5 @@
-#include "protocol/writer/TProtobufClientMessageTranslator.h"
-
 #include "proto/ClientCyclopediaMessages.pb.h"
+#include "protocol/writer/TProtobufClientMessageTranslator.h"
 
 namespace dravo::protocol {
 
@@ -78,13 +77,15 @@ void TProtobufClientMessageTranslator::writeOpenCyclopediaCharacterInfo(
     }
 }
 
-void TProtobufClientMessageTranslator::writeTrackBestiaryRace(const pp::GameclientMessageTrackBestiaryRace &message)
+void TProtobufClientMessageTranslator::writeTrackBestiaryRace(
+    const pp::GameclientMessageTrackBestiaryRace &message)
 {
     writeUInt16(message.race_id());
     writeBool(message.tracked());
 }
 
-void TProtobufClientMessageTranslator::writeCyclopediaMapAction(const pp::GameclientMessageCyclopediaMapAction &message)
+void TProtobufClientMessageTranslator::writeCyclopediaMapAction(
+    const pp::GameclientMessageCyclopediaMapAction &message)
 {
     if (message.has_value_1()) {
         writeUInt8(MapActionFirstValue);
@@ -96,7 +97,8 @@ void TProtobufClientMessageTranslator::writeCyclopediaMapAction(const pp::Gamecl
     }
 }
 
-void TProtobufClientMessageTranslator::writeCyclopediaHouseAction(const pp::GameclientMessageCyclopediaHouseAction &message)
+void TProtobufClientMessageTranslator::writeCyclopediaHouseAction(
+    const pp::GameclientMessageCyclopediaHouseAction &message)
 {
     writeUInt8(message.action());
     if (message.action() == HouseActionText) {
@@ -127,7 +129,8 @@ void TProtobufClientMessageTranslator::writeEditBossSlot(const pp::GameclientMes
     writeUInt32(message.race_id());
 }
 
-void TProtobufClientMessageTranslator::writePartyHuntAnalyser(const pp::GameclientMessagePartyHuntAnalyser &message)
+void TProtobufClientMessageTranslator::writePartyHuntAnalyser(
+    const pp::GameclientMessagePartyHuntAnalyser &message)
 {
     writeUInt8(message.action());
     if (message.action() == AnalyserActionValue) {
@@ -141,7 +144,8 @@ void TProtobufClientMessageTranslator::writePartyHuntAnalyser(const pp::Gameclie
     }
 }
 
-void TProtobufClientMessageTranslator::writeFriendSystemAction(const pp::GameclientMessageFriendSystemAction &message)
+void TProtobufClientMessageTranslator::writeFriendSystemAction(
+    const pp::GameclientMessageFriendSystemAction &message)
 {
     writeUInt8(message.action());
     switch (message.action()) {
@@ -223,7 +227,8 @@ void TProtobufClientMessageTranslator::writeBuddyGroup(const pp::GameclientMessa
     }
 }
 
-void TProtobufClientMessageTranslator::writeMarkGameNewsAsRead(const pp::GameclientMessageMarkGameNewsAsRead &message)
+void TProtobufClientMessageTranslator::writeMarkGameNewsAsRead(
+    const pp::GameclientMessageMarkGameNewsAsRead &message)
 {
     writeUInt32(message.news_id());
     writeBool(message.flag_2());
@@ -266,7 +271,8 @@ void TProtobufClientMessageTranslator::writeTeamFinderAssembleTeam(
     }
 }
 
-void TProtobufClientMessageTranslator::writeTeamFinderJoinTeam(const pp::GameclientMessageTeamFinderJoinTeam &message)
+void TProtobufClientMessageTranslator::writeTeamFinderJoinTeam(
+    const pp::GameclientMessageTeamFinderJoinTeam &message)
 {
     writeUInt8(message.action());
     if (message.action() >= JoinTeamFirstValueAction && message.action() <= JoinTeamLastValueAction)

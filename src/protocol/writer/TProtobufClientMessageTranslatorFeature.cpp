@@ -1,6 +1,5 @@
-#include "protocol/writer/TProtobufClientMessageTranslator.h"
-
 #include "proto/ClientFeatureMessages.pb.h"
+#include "protocol/writer/TProtobufClientMessageTranslator.h"
 
 #include <stdexcept>
 #include <string>
@@ -65,7 +64,8 @@ void TProtobufClientMessageTranslator::writePreyAction(const pp::GameclientMessa
     }
 }
 
-void TProtobufClientMessageTranslator::writePreyHuntingTaskAction(const pp::GameclientMessagePreyHuntingTaskAction &message)
+void TProtobufClientMessageTranslator::writePreyHuntingTaskAction(
+    const pp::GameclientMessagePreyHuntingTaskAction &message)
 {
     writeUInt8(message.slot());
     writeUInt8(message.action());
@@ -82,17 +82,20 @@ void TProtobufClientMessageTranslator::writeApplyImbuement(const pp::GameclientM
     writeBool(message.flag_3());
 }
 
-void TProtobufClientMessageTranslator::writeApplyClearingCharm(const pp::GameclientMessageApplyClearingCharm &message)
+void TProtobufClientMessageTranslator::writeApplyClearingCharm(
+    const pp::GameclientMessageApplyClearingCharm &message)
 {
     writeUInt8(message.slot());
 }
 
-void TProtobufClientMessageTranslator::writeTrackImbuements(const pp::GameclientMessageTrackImbuements &message)
+void TProtobufClientMessageTranslator::writeTrackImbuements(
+    const pp::GameclientMessageTrackImbuements &message)
 {
     writeBool(message.tracked());
 }
 
-void TProtobufClientMessageTranslator::writeExaltationAction(const pp::GameclientMessageExaltationAction &message)
+void TProtobufClientMessageTranslator::writeExaltationAction(
+    const pp::GameclientMessageExaltationAction &message)
 {
     writeUInt8(message.action());
     if (message.action() < ExaltationFirstValueAction || message.action() > ExaltationLastValueAction)
@@ -107,7 +110,8 @@ void TProtobufClientMessageTranslator::writeExaltationAction(const pp::Gameclien
     }
 }
 
-void TProtobufClientMessageTranslator::writeOpenExaltationHistory(const pp::GameclientMessageOpenExaltationHistory &message)
+void TProtobufClientMessageTranslator::writeOpenExaltationHistory(
+    const pp::GameclientMessageOpenExaltationHistory &message)
 {
     writeUInt16(message.value_1());
     writeUInt8(message.value_2());
@@ -135,18 +139,20 @@ void TProtobufClientMessageTranslator::writeGemAtelier(const pp::GameclientMessa
     }
 }
 
-void TProtobufClientMessageTranslator::writeRequestSkillWheel(const pp::GameclientMessageRequestSkillWheel &message)
+void TProtobufClientMessageTranslator::writeRequestSkillWheel(
+    const pp::GameclientMessageRequestSkillWheel &message)
 {
     writeUInt32(message.value_1());
 }
 
-void TProtobufClientMessageTranslator::writeApplySkillWheel(const pp::GameclientMessageApplySkillWheel &message)
+void TProtobufClientMessageTranslator::writeApplySkillWheel(
+    const pp::GameclientMessageApplySkillWheel &message)
 {
     // Without a count on the wire, any other number of values would shift
     // everything the server reads after them.
     if (message.values_1_size() != SkillWheelValueCount) {
-        throw std::invalid_argument("skill wheel needs exactly " + std::to_string(SkillWheelValueCount)
-                                    + " values, got " + std::to_string(message.values_1_size()));
+        throw std::invalid_argument("skill wheel needs exactly " + std::to_string(SkillWheelValueCount) +
+            " values, got " + std::to_string(message.values_1_size()));
     }
     for (const quint32 value : message.values_1())
         writeUInt16(value);
@@ -156,7 +162,8 @@ void TProtobufClientMessageTranslator::writeApplySkillWheel(const pp::Gameclient
     writeOptionalUInt16(message.has_value_5(), message.value_5());
 }
 
-void TProtobufClientMessageTranslator::writeCollectDailyReward(const pp::GameclientMessageCollectDailyReward &message)
+void TProtobufClientMessageTranslator::writeCollectDailyReward(
+    const pp::GameclientMessageCollectDailyReward &message)
 {
     writeBool(message.flag_1());
     writeCount8(message.objects_size());
@@ -171,14 +178,16 @@ void TProtobufClientMessageTranslator::writeGetQuestLine(const pp::GameclientMes
     writeUInt16(message.quest_line_id());
 }
 
-void TProtobufClientMessageTranslator::writeTrackQuestflags(const pp::GameclientMessageTrackQuestflags &message)
+void TProtobufClientMessageTranslator::writeTrackQuestflags(
+    const pp::GameclientMessageTrackQuestflags &message)
 {
     writeCount8(message.quest_ids_size());
     for (const quint32 questId : message.quest_ids())
         writeUInt16(questId);
 }
 
-void TProtobufClientMessageTranslator::writeUpdateLocateOptions(const pp::GameclientMessageUpdateLocateOptions &message)
+void TProtobufClientMessageTranslator::writeUpdateLocateOptions(
+    const pp::GameclientMessageUpdateLocateOptions &message)
 {
     const pp::LocateOptionsUpdate &options = message.options();
     writeBool(options.allow_everyone());
@@ -210,7 +219,8 @@ void TProtobufClientMessageTranslator::writeBugReport(const pp::GameclientMessag
     }
 }
 
-void TProtobufClientMessageTranslator::writeRuleViolationReport(const pp::GameclientMessageRuleViolationReport &message)
+void TProtobufClientMessageTranslator::writeRuleViolationReport(
+    const pp::GameclientMessageRuleViolationReport &message)
 {
     writeUInt8(message.kind());
     writeUInt8(message.value_2());
@@ -226,7 +236,8 @@ void TProtobufClientMessageTranslator::writeRuleViolationReport(const pp::Gamecl
         writeUInt32(message.value_8());
 }
 
-void TProtobufClientMessageTranslator::writeGetTextForReport(const pp::GameclientMessageGetTextForReport &message)
+void TProtobufClientMessageTranslator::writeGetTextForReport(
+    const pp::GameclientMessageGetTextForReport &message)
 {
     writeObjectTriple(message.position(), message.object());
 }

@@ -1,6 +1,5 @@
-#include "protocol/writer/TProtobufClientMessageTranslator.h"
-
 #include "proto/ClientSessionMessages.pb.h"
+#include "protocol/writer/TProtobufClientMessageTranslator.h"
 
 namespace dravo::protocol {
 
@@ -79,7 +78,8 @@ void TProtobufClientMessageTranslator::writeConfigureShowOffSocket(
     writeObjectTriple(message.position(), message.object());
 }
 
-void TProtobufClientMessageTranslator::writeToggleWrapState(const pp::GameclientMessageToggleWrapState &message)
+void TProtobufClientMessageTranslator::writeToggleWrapState(
+    const pp::GameclientMessageToggleWrapState &message)
 {
     writeObjectTriple(message.position(), message.object());
 }
@@ -118,7 +118,8 @@ void TProtobufClientMessageTranslator::writeInspectObject(const pp::GameclientMe
 void TProtobufClientMessageTranslator::writeInspectPlayer(const pp::GameclientMessageInspectPlayer &message)
 {
     writeUInt8(message.kind());
-    if (message.kind() >= FirstInspectPlayerKindWithCreature && message.kind() <= LastInspectPlayerKindWithCreature)
+    if (message.kind() >= FirstInspectPlayerKindWithCreature &&
+        message.kind() <= LastInspectPlayerKindWithCreature)
         writeUInt32(message.creature_id());
 }
 

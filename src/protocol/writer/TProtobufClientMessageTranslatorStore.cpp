@@ -1,6 +1,5 @@
-#include "protocol/writer/TProtobufClientMessageTranslator.h"
-
 #include "proto/ClientStoreMessages.pb.h"
+#include "protocol/writer/TProtobufClientMessageTranslator.h"
 
 namespace dravo::protocol {
 
@@ -31,7 +30,8 @@ constexpr int CharacterTradeLastRequestAction = 3;
 
 } // namespace
 
-void TProtobufClientMessageTranslator::writeRequestStoreOffers(const pp::GameclientMessageRequestStoreOffers &message)
+void TProtobufClientMessageTranslator::writeRequestStoreOffers(
+    const pp::GameclientMessageRequestStoreOffers &message)
 {
     // An accessor of a oneof member that is not held gives its defaults.
     const pp::StoreOpenParameters &parameters = message.open_parameters();
@@ -83,7 +83,8 @@ void TProtobufClientMessageTranslator::writeBuyStoreOffer(const pp::GameclientMe
     }
 }
 
-void TProtobufClientMessageTranslator::writeGetOfferDescription(const pp::GameclientMessageGetOfferDescription &message)
+void TProtobufClientMessageTranslator::writeGetOfferDescription(
+    const pp::GameclientMessageGetOfferDescription &message)
 {
     writeUInt32(message.offer_id());
 }
@@ -115,18 +116,21 @@ void TProtobufClientMessageTranslator::writeOpenTransactionHistory(
     writeUInt8(message.value_1());
 }
 
-void TProtobufClientMessageTranslator::writeGetTransactionHistory(const pp::GameclientMessageGetTransactionHistory &message)
+void TProtobufClientMessageTranslator::writeGetTransactionHistory(
+    const pp::GameclientMessageGetTransactionHistory &message)
 {
     writeUInt32(message.value_1());
     writeUInt8(message.value_2());
 }
 
-void TProtobufClientMessageTranslator::writeGetTransactionDetails(const pp::GameclientMessageGetTransactionDetails &message)
+void TProtobufClientMessageTranslator::writeGetTransactionDetails(
+    const pp::GameclientMessageGetTransactionDetails &message)
 {
     writeUInt32(message.value_1());
 }
 
-void TProtobufClientMessageTranslator::writeTransferCurrency(const pp::GameclientMessageTransferCurrency &message)
+void TProtobufClientMessageTranslator::writeTransferCurrency(
+    const pp::GameclientMessageTransferCurrency &message)
 {
     writeText(message.receiver());
     writeUInt32(message.amount());
@@ -171,7 +175,8 @@ void TProtobufClientMessageTranslator::writeCharacterTradeConfigurationAction(
     const pp::GameclientMessageCharacterTradeConfigurationAction &message)
 {
     writeUInt8(message.action());
-    if (message.action() < CharacterTradeFirstRequestAction || message.action() > CharacterTradeLastRequestAction)
+    if (message.action() < CharacterTradeFirstRequestAction ||
+        message.action() > CharacterTradeLastRequestAction)
         return;
     const pp::CharacterTradeConfigurationRequest &request = message.request();
     writeUInt32(request.value_1());

@@ -12,8 +12,7 @@ namespace dravo::protocol {
 
 // Writes the composite fields of client messages; plain values go straight
 // through the binary writer it hands out.
-class TProtocolWriter
-{
+class TProtocolWriter {
 public:
     explicit TProtocolWriter(std::shared_ptr<dravo::shared::TIODeviceWriter> pBinaryWriter);
     virtual ~TProtocolWriter();

@@ -22,7 +22,8 @@ QString TClipboardHelper::getTextFromClipboard()
 
 QJsonObject TClipboardHelper::getBase64StringAsJsonObject()
 {
-    return convertBase64StringAsJsonObject(QString::fromUtf8(getTextFromClipboard().toLocal8Bit().constData()));
+    return convertBase64StringAsJsonObject(
+        QString::fromUtf8(getTextFromClipboard().toLocal8Bit().constData()));
 }
 
 void TClipboardHelper::setJsonObjectAsBase64String(const QJsonObject &object)

@@ -9,8 +9,7 @@ namespace shared {
 // of their CBOR encoding (outfit presets, for example). The composite
 // operations go through the virtual clipboard access, so a derived class
 // that replaces it changes them too.
-class TClipboardHelper
-{
+class TClipboardHelper {
 public:
     virtual ~TClipboardHelper() = default;
 

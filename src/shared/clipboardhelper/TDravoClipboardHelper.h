@@ -13,11 +13,10 @@ namespace dravo::shared {
 class TDravoUrlTools;
 
 // Copies game text to the clipboard with its addresses defused.
-class TDravoClipboardHelper
-{
+class TDravoClipboardHelper {
 public:
-    TDravoClipboardHelper(
-        std::shared_ptr<::shared::TClipboardHelper> pClipboardHelper, std::shared_ptr<TDravoUrlTools> pUrlTools);
+    TDravoClipboardHelper(std::shared_ptr<::shared::TClipboardHelper> pClipboardHelper,
+        std::shared_ptr<TDravoUrlTools> pUrlTools);
     virtual ~TDravoClipboardHelper();
 
     virtual void copyTextToClipboard(const QString &text);

@@ -10,8 +10,7 @@ namespace shared {
 
 // The clock every time-dependent part of the client reads. Nanoseconds are the
 // reading the other counts are derived from.
-class IClockService
-{
+class IClockService {
 public:
     virtual ~IClockService() = default;
 

@@ -8,8 +8,7 @@ namespace shared {
 
 // The clock of live play: a fixed offset plus the time elapsed since
 // construction, so readings are monotonic even when the system time jumps.
-class TClockService : public IClockService
-{
+class TClockService : public IClockService {
 public:
     explicit TClockService(TMilliseconds offset);
 

@@ -7,8 +7,7 @@
 
 namespace shared {
 
-struct TRingBufferStopWatch::Private
-{
+struct TRingBufferStopWatch::Private {
     void append(std::int64_t duration)
     {
         if (capacity == 0)
@@ -58,7 +57,7 @@ std::int64_t TRingBufferStopWatch::averageMicroseconds() const
     const auto &samples = m_pPrivate->samples;
     if (samples.empty())
         return 0;
-    const std::int64_t sum = std::accumulate(samples.begin(), samples.end(), std::int64_t{0});
+    const std::int64_t sum = std::accumulate(samples.begin(), samples.end(), std::int64_t { 0 });
     return sum / static_cast<std::int64_t>(samples.size()) / 1000;
 }
 

@@ -9,8 +9,7 @@ namespace shared {
 class IClockService;
 
 // Measures durations on a clock and averages the most recent ones.
-class TRingBufferStopWatch
-{
+class TRingBufferStopWatch {
 public:
     TRingBufferStopWatch(std::shared_ptr<IClockService> pClock, std::size_t capacity);
     virtual ~TRingBufferStopWatch();

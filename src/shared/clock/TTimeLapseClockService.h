@@ -9,8 +9,7 @@ namespace shared {
 // A clock that runs at an adjustable speed over another clock; replays build
 // their progress clock on it. Every reading samples the underlying clock, so
 // a speed applies from the reading at which it was set.
-class TTimeLapseClockService : public IClockService
-{
+class TTimeLapseClockService : public IClockService {
 public:
     explicit TTimeLapseClockService(std::shared_ptr<IClockService> pUnderlyingClock);
 

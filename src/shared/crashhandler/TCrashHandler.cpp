@@ -31,7 +31,8 @@ qint64 systemSecondsSinceEpoch()
 } // namespace
 
 TCrashHandler::TCrashHandler(SecondsClock secondsSinceEpoch)
-    : m_secondsSinceEpoch(secondsSinceEpoch ? std::move(secondsSinceEpoch) : SecondsClock(&systemSecondsSinceEpoch))
+    : m_secondsSinceEpoch(
+          secondsSinceEpoch ? std::move(secondsSinceEpoch) : SecondsClock(&systemSecondsSinceEpoch))
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     publishAnnotationsLocked();
@@ -80,11 +81,11 @@ void TCrashHandler::addLogMessage(const QString &text)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     pruneRecentEntriesLocked();
-    m_recentLogMessages.push_back({static_cast<qint32>(m_secondsSinceEpoch()), text});
+    m_recentLogMessages.push_back({ static_cast<qint32>(m_secondsSinceEpoch()), text });
 
     QJsonArray entries;
     for (const TLogEntry &entry : m_recentLogMessages)
-        entries.append(QJsonObject{{"Timestamp", entry.time}, {"Message", entry.text}});
+        entries.append(QJsonObject { { "Timestamp", entry.time }, { "Message", entry.text } });
     m_annotations.insert_or_assign(
         logMessagesKey, QString::fromUtf8(QJsonDocument(entries).toJson(QJsonDocument::Compact)));
     publishAnnotationsLocked();
@@ -103,8 +104,8 @@ void TCrashHandler::pruneRecentEntriesLocked()
     const auto isOld = [now](const TLogEntry &entry) {
         return static_cast<quint32>(now) - static_cast<quint32>(entry.time) > recentLogSeconds;
     };
-    m_recentLogMessages.erase(
-        std::remove_if(m_recentLogMessages.begin(), m_recentLogMessages.end(), isOld), m_recentLogMessages.end());
+    m_recentLogMessages.erase(std::remove_if(m_recentLogMessages.begin(), m_recentLogMessages.end(), isOld),
+        m_recentLogMessages.end());
 }
 
 void TCrashHandler::setStartupPending(bool pending)
@@ -161,15 +162,15 @@ void TCrashHandler::writeSideFiles(const TMinidumpDescriptor &descriptor) const
     char path[PATH_MAX];
     if (const TSerialisedAnnotations *pAnnotations = m_pPublishedAnnotations.load();
         pAnnotations && concatenate(path, sizeof path, descriptor.path(), ".json")) {
-        struct timespec now{};
+        struct timespec now { };
         ::clock_gettime(CLOCK_REALTIME, &now);
         const int fd = createFile(path);
         // A write that fails leaves the rest out: the file then is no valid JSON
         // and the report is offered with empty data.
-        const bool headWritten = fd >= 0
-            && writeBytes(fd, pAnnotations->beforeTimestamp.constData(),
-                static_cast<std::size_t>(pAnnotations->beforeTimestamp.size()))
-            && writeDecimal(fd, static_cast<std::uint64_t>(now.tv_sec));
+        const bool headWritten = fd >= 0 &&
+            writeBytes(fd, pAnnotations->beforeTimestamp.constData(),
+                static_cast<std::size_t>(pAnnotations->beforeTimestamp.size())) &&
+            writeDecimal(fd, static_cast<std::uint64_t>(now.tv_sec));
         if (headWritten)
             writeBytes(fd, pAnnotations->afterTimestamp.constData(),
                 static_cast<std::size_t>(pAnnotations->afterTimestamp.size()));

@@ -20,8 +20,7 @@ class TMinidumpDescriptor;
 // The process's crash handling: the annotations written beside a crash dump
 // (product, machine, session, recent log), kept ready as JSON text at every
 // change so that the crash itself only has to write bytes.
-class TCrashHandler
-{
+class TCrashHandler {
 public:
     using SecondsClock = std::function<qint64()>;
 
@@ -58,15 +57,13 @@ public:
     static bool onMinidumpWritten(const TMinidumpDescriptor &descriptor, void *context, bool succeeded);
 
 private:
-    struct TLogEntry
-    {
+    struct TLogEntry {
         qint32 time;
         QString text;
     };
 
     // The annotation file's text around the crash time, which alone is filled in at the crash.
-    struct TSerialisedAnnotations
-    {
+    struct TSerialisedAnnotations {
         QByteArray beforeTimestamp;
         QByteArray afterTimestamp;
     };
@@ -80,12 +77,12 @@ private:
     std::unique_ptr<TExceptionHandler> m_pExceptionHandler;
     std::map<QString, QString> m_annotations;
     std::vector<TLogEntry> m_recentLogMessages;
-    std::atomic<bool> m_bStartupPending{true};
+    std::atomic<bool> m_bStartupPending { true };
     std::function<QByteArray()> m_sessionDataProvider;
-    std::atomic<bool> m_bHasSessionDataProvider{false};
+    std::atomic<bool> m_bHasSessionDataProvider { false };
     // The crash handler reads the published text without locking; the one
     // before stays alive for a crash that began reading it during a change.
-    std::atomic<const TSerialisedAnnotations *> m_pPublishedAnnotations{nullptr};
+    std::atomic<const TSerialisedAnnotations *> m_pPublishedAnnotations { nullptr };
     std::unique_ptr<TSerialisedAnnotations> m_pCurrentAnnotations;
     std::unique_ptr<TSerialisedAnnotations> m_pPreviousAnnotations;
 };

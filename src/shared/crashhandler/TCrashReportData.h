@@ -10,8 +10,7 @@
 namespace shared {
 
 // The annotations of one stored crash report, as the crash-report dialog shows them.
-struct TCrashReportData
-{
+struct TCrashReportData {
     std::map<QString, QString> annotations;
 
     // The members of a stored annotation file as texts; empty when the file

@@ -11,11 +11,11 @@ namespace shared {
 
 namespace {
 
-constexpr int fatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS, SIGTRAP};
+constexpr int fatalSignals[] = { SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS, SIGTRAP };
 constexpr int maximumFrames = 128;
 constexpr std::size_t minimumAlternateStackSize = 64 * 1024;
 
-std::atomic<TExceptionHandler *> s_pInstalledHandler{nullptr};
+std::atomic<TExceptionHandler *> s_pInstalledHandler { nullptr };
 // A second crash while a dump is being written goes straight to the default action.
 std::atomic_flag s_handlingCrash = ATOMIC_FLAG_INIT;
 
@@ -63,14 +63,14 @@ void TExceptionHandler::installHandlers()
         previous->restorePreviousHandlers();
 
     const long configuredSize = ::sysconf(_SC_SIGSTKSZ);
-    m_alternateStack.resize(std::max<std::size_t>(minimumAlternateStackSize,
-        configuredSize > 0 ? static_cast<std::size_t>(configuredSize) : 0));
-    stack_t stack{};
+    m_alternateStack.resize(std::max<std::size_t>(
+        minimumAlternateStackSize, configuredSize > 0 ? static_cast<std::size_t>(configuredSize) : 0));
+    stack_t stack {};
     stack.ss_sp = m_alternateStack.data();
     stack.ss_size = m_alternateStack.size();
     ::sigaltstack(&stack, &m_previousStack);
 
-    struct sigaction action{};
+    struct sigaction action { };
     action.sa_sigaction = &TExceptionHandler::onSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
@@ -131,11 +131,12 @@ bool TExceptionHandler::writeMinidump(int signalNumber, const siginfo_t *info) c
         return false;
     void *frames[maximumFrames];
     const int frameCount = ::backtrace(frames, maximumFrames);
-    bool ok = writeText(fd, "Dravo crash dump 1\nsignal ") && writeDecimal(fd, static_cast<unsigned>(signalNumber))
-        && writeText(fd, "\ncode ") && writeDecimal(fd, static_cast<std::uint32_t>(info->si_code))
-        && writeText(fd, "\naddress ") && writeHexadecimal(fd, reinterpret_cast<std::uintptr_t>(info->si_addr))
-        && writeText(fd, "\nthread ") && writeDecimal(fd, static_cast<std::uint64_t>(::syscall(SYS_gettid)))
-        && writeText(fd, "\n\nbacktrace\n");
+    bool ok = writeText(fd, "Dravo crash dump 1\nsignal ") &&
+        writeDecimal(fd, static_cast<unsigned>(signalNumber)) && writeText(fd, "\ncode ") &&
+        writeDecimal(fd, static_cast<std::uint32_t>(info->si_code)) && writeText(fd, "\naddress ") &&
+        writeHexadecimal(fd, reinterpret_cast<std::uintptr_t>(info->si_addr)) && writeText(fd, "\nthread ") &&
+        writeDecimal(fd, static_cast<std::uint64_t>(::syscall(SYS_gettid))) &&
+        writeText(fd, "\n\nbacktrace\n");
     if (ok)
         ::backtrace_symbols_fd(frames, frameCount, fd);
     // The memory map places the return addresses in their libraries.

@@ -12,15 +12,14 @@ namespace shared {
 // callback. The dump is plain text: the signal, the faulting address, the
 // crashing thread's return addresses with their symbols and the memory map
 // needed to place them. Everything on the crash path is async-signal-safe.
-class TExceptionHandler
-{
+class TExceptionHandler {
 public:
     // Runs in the signal handler, after the dump was written (or failed to be).
     // Returning false passes the crash on to the handlers installed before.
     using MinidumpCallback = bool (*)(const TMinidumpDescriptor &descriptor, void *context, bool succeeded);
 
-    TExceptionHandler(const TMinidumpDescriptor &descriptor, MinidumpCallback callback, void *context,
-        bool installHandler);
+    TExceptionHandler(
+        const TMinidumpDescriptor &descriptor, MinidumpCallback callback, void *context, bool installHandler);
     ~TExceptionHandler();
 
     TExceptionHandler(const TExceptionHandler &) = delete;
@@ -41,7 +40,7 @@ private:
     void *m_pContext;
     bool m_bInstalled = false;
     std::vector<char> m_alternateStack;
-    stack_t m_previousStack{};
+    stack_t m_previousStack {};
     std::vector<struct sigaction> m_previousActions;
 };
 

@@ -9,8 +9,7 @@ namespace shared {
 // Where the next crash dump goes: a directory and a file name made of a fresh
 // identifier ("%08x-%04x-%04x-%08x-%08x.dmp"). The path is made ahead of time
 // because the signal handler that writes the dump may not allocate.
-class TMinidumpDescriptor
-{
+class TMinidumpDescriptor {
 public:
     explicit TMinidumpDescriptor(const QString &directory);
 

@@ -42,8 +42,9 @@ QHttpPart annotationPart(const QString &key, const QString &value)
 
 } // namespace
 
-TCrashReportSender::TCrashReportSender(std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pFileSystemHelper,
-    const QString &dumpPath, const QString &sessionPath, std::shared_ptr<TCrashReportData> pData, QObject *parent)
+TCrashReportSender::TCrashReportSender(
+    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pFileSystemHelper, const QString &dumpPath,
+    const QString &sessionPath, std::shared_ptr<TCrashReportData> pData, QObject *parent)
     : QObject(parent)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pNetworkAccessManager(new QNetworkAccessManager(this))
@@ -65,8 +66,8 @@ void TCrashReportSender::sendCrashReport(bool sendFullReport, const QUrl &crashR
 
     m_pMultiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType, this);
     if (sendFullReport) {
-        m_pMultiPart->append(
-            filePart(QStringLiteral("minidump"), m_dumpPath, m_pFileSystemHelper->readFileIfExists(m_dumpPath)));
+        m_pMultiPart->append(filePart(
+            QStringLiteral("minidump"), m_dumpPath, m_pFileSystemHelper->readFileIfExists(m_dumpPath)));
         const QByteArray session = m_pFileSystemHelper->readFileIfExists(m_sessionPath);
         if (!session.isEmpty())
             m_pMultiPart->append(filePart(QStringLiteral("sessiondump"), m_sessionPath, session));
@@ -75,7 +76,7 @@ void TCrashReportSender::sendCrashReport(bool sendFullReport, const QUrl &crashR
         m_pMultiPart->append(annotationPart(key, value));
 
     QNetworkReply *reply = m_pNetworkAccessManager->post(QNetworkRequest(crashReportUrl), m_pMultiPart);
-    new TNetworkReplyGuard(reply, TNetworkReplyLimits{});
+    new TNetworkReplyGuard(reply, TNetworkReplyLimits {});
 }
 
 void TCrashReportSender::onCrashReportSendingFinished(QNetworkReply *reply)
@@ -89,7 +90,8 @@ void TCrashReportSender::onCrashReportSendingFinished(QNetworkReply *reply)
     if (guard->error() != QNetworkReply::NoError) {
         qCritical().noquote() << "Uploading crash report failed:" << guard->errorString();
     } else if (status < 200 || status > 299) {
-        qCritical().noquote() << "Uploading crash report failed:" << QStringLiteral("HTTP status %1").arg(status);
+        qCritical().noquote() << "Uploading crash report failed:"
+                              << QStringLiteral("HTTP status %1").arg(status);
     } else {
         m_pFileSystemHelper->removeAllCrashDumps();
         emit crashReportSendingFinished(true);

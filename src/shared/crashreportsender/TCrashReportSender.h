@@ -21,8 +21,7 @@ struct TCrashReportData;
 // Uploads one stored crash report (dump, session dump and annotations) as a
 // multipart form. The stored dumps are deleted only once the receiver has
 // accepted the report, so a failed upload can be offered again at the next start.
-class TCrashReportSender : public QObject
-{
+class TCrashReportSender : public QObject {
     Q_OBJECT
 
 public:

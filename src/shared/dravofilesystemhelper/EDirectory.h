@@ -4,8 +4,7 @@ namespace dravo::shared {
 
 // The program's directories. The values are stable: other parts refer to a
 // directory by its index.
-enum class EDirectory : int
-{
+enum class EDirectory : int {
     ASSETS,
     MINIMAP,
     TEMPORARY_MINIMAP,

@@ -19,16 +19,14 @@ namespace dravo::shared {
 
 namespace {
 
-enum class ERoot
-{
+enum class ERoot {
     BASE,
     SETTINGS_BASE,
     APPLICATION,
     TUTORIAL_RESOURCES,
 };
 
-struct DirectoryEntry
-{
+struct DirectoryEntry {
     EDirectory directory;
     const char *subdirectoryName;
     ERoot root;
@@ -450,7 +448,8 @@ QString TDravoFileSystemHelper::readAssetsHash() const
 {
     // The base directory is the application's base directory in the client;
     // tests give each helper a directory of its own.
-    const QByteArray content = helper().readFile(m_baseDirectory.absoluteFilePath(QStringLiteral("assets.json.sha256")));
+    const QByteArray content =
+        helper().readFile(m_baseDirectory.absoluteFilePath(QStringLiteral("assets.json.sha256")));
     const int end = content.indexOf('\0');
     return QString::fromUtf8(end < 0 ? content : content.left(end)).trimmed();
 }

@@ -30,8 +30,7 @@ QDir applicationBaseDir();
 // the shared file-system helper. File names are resolved only inside their
 // directory, since many come from outside (server, user, archives); a name
 // that would leave it is refused.
-class TDravoFileSystemHelper
-{
+class TDravoFileSystemHelper {
 public:
     TDravoFileSystemHelper(
         const QDir &baseDirectory, std::shared_ptr<::shared::TFileSystemHelper> pFileSystemHelper);

@@ -16,9 +16,8 @@ std::string baseName(const std::string &file)
 } // namespace
 
 TMyException::TMyException(const std::string &file, int line, const std::string &what,
-                           const std::string &firstName, int firstValue,
-                           const std::string &secondName, int secondValue,
-                           const std::string &reason)
+    const std::string &firstName, int firstValue, const std::string &secondName, int secondValue,
+    const std::string &reason)
     : TMyException(compose(file, line, what, firstName, firstValue, secondName, secondValue, reason))
 {
 }
@@ -31,9 +30,8 @@ TMyException::TMyException(TTexts texts)
 }
 
 TMyException::TTexts TMyException::compose(const std::string &file, int line, const std::string &what,
-                                           const std::string &firstName, int firstValue,
-                                           const std::string &secondName, int secondValue,
-                                           const std::string &reason)
+    const std::string &firstName, int firstValue, const std::string &secondName, int secondValue,
+    const std::string &reason)
 {
     std::ostringstream stream;
     stream << baseName(file) << ' ' << line;

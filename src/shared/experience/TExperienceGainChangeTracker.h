@@ -4,8 +4,7 @@
 
 namespace dravo::shared {
 
-class TExperienceGainChangeTracker : public IExperienceGainChangeTracker
-{
+class TExperienceGainChangeTracker : public IExperienceGainChangeTracker {
 public:
     // Stores the value and answers true when it differs from the last one; NaN
     // never compares equal and so always counts as a change.

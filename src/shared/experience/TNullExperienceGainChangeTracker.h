@@ -5,8 +5,7 @@
 namespace dravo::shared {
 
 // Used where no experience gain is tracked: never reports a change.
-class TNullExperienceGainChangeTracker : public IExperienceGainChangeTracker
-{
+class TNullExperienceGainChangeTracker : public IExperienceGainChangeTracker {
 public:
     bool update(double) override { return false; }
 };

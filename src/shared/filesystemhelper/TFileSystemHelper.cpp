@@ -21,7 +21,8 @@ namespace shared {
 
 void throwIOError(const QString &fileName, const QString &reason)
 {
-    throw std::runtime_error(QStringLiteral("I/O error on file '%1': %2").arg(fileName, reason).toStdString());
+    throw std::runtime_error(
+        QStringLiteral("I/O error on file '%1': %2").arg(fileName, reason).toStdString());
 }
 
 void throwIOError(const QFileDevice &device, const QString &reason)
@@ -131,7 +132,7 @@ QDir TFileSystemHelper::getOrCreateDirectory(const QString &directoryPath) const
 QString TFileSystemHelper::getFilePathInsideDirectory(const QDir &directory, const QString &name) const
 {
     const QString base = QDir::cleanPath(directory.absolutePath());
-    const QString candidate = QDir::cleanPath(joinPaths({base, name}));
+    const QString candidate = QDir::cleanPath(joinPaths({ base, name }));
     const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
     // An absolute name would be read as relative to the directory, which hides a
     // caller's mistake; both it and any name that climbs out are refused.
@@ -141,8 +142,8 @@ QString TFileSystemHelper::getFilePathInsideDirectory(const QDir &directory, con
         QStringLiteral("Name '%1' leads outside of directory '%2'.").arg(name, base).toStdString());
 }
 
-void TFileSystemHelper::forEachLocalFile(const QString &directoryPath,
-                                         const std::function<void(const TLocalFileInfo &)> &function) const
+void TFileSystemHelper::forEachLocalFile(
+    const QString &directoryPath, const std::function<void(const TLocalFileInfo &)> &function) const
 {
     for (const TLocalFileInfo &info : getLocalFiles(directoryPath))
         function(info);

@@ -22,8 +22,7 @@ class TReadOnlyMemoryBlob;
 // The one place where the client touches files and directories. Every operation
 // is virtual so that a holder of the shared pointer can be handed a replacement;
 // the class keeps no state, so one instance serves every thread at once.
-class TFileSystemHelper
-{
+class TFileSystemHelper {
 public:
     // The client's own images (minimap tiles, screenshots) stay far below this.
     static constexpr int MaximumImageSideLength = 8192;
@@ -45,8 +44,8 @@ public:
     // The path of a name that may come from outside (catalog, server, user):
     // names that would leave the directory are refused.
     virtual QString getFilePathInsideDirectory(const QDir &directory, const QString &name) const;
-    virtual void forEachLocalFile(const QString &directoryPath,
-                                  const std::function<void(const TLocalFileInfo &)> &function) const;
+    virtual void forEachLocalFile(
+        const QString &directoryPath, const std::function<void(const TLocalFileInfo &)> &function) const;
     virtual std::vector<TLocalFileInfo> getLocalFiles(const QString &directoryPath) const;
     virtual bool fileExists(const QString &path) const;
     virtual bool directoryExists(const QString &path) const;

@@ -6,8 +6,7 @@
 namespace shared {
 
 // One regular file of a directory listing, as it was when the directory was read.
-class TLocalFileInfo
-{
+class TLocalFileInfo {
 public:
     virtual ~TLocalFileInfo() = default;
 

@@ -8,8 +8,7 @@ namespace shared {
 // Keeps a user-interface element highlighted for a fixed time. A protected
 // highlight survives ordinary stop requests and ends only when its time runs
 // out or a forced stop comes.
-class THighlightTimer : public QObject
-{
+class THighlightTimer : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool highlighted READ isHighlighted NOTIFY changed)
 

@@ -23,7 +23,8 @@ QImage TImagestripImageProvider::requestImage(const QString &id, QSize *size, co
     const qint64 frameWidth = m_frameSize.width();
     QImage frame;
     if (isIndex && frameWidth > 0 && index * frameWidth + frameWidth <= m_strip.width()) {
-        frame = m_strip.copy(static_cast<int>(index * frameWidth), 0, m_frameSize.width(), m_frameSize.height());
+        frame =
+            m_strip.copy(static_cast<int>(index * frameWidth), 0, m_frameSize.width(), m_frameSize.height());
     } else {
         // At least one pixel, so that a strip that failed to load still shows red.
         frame = QImage(m_frameSize.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);

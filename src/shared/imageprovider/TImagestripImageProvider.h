@@ -7,8 +7,7 @@
 namespace dravo::shared {
 
 // Serves single frames of an image strip by index ("image://vip-icons/3").
-class TImagestripImageProvider : public QQuickImageProvider
-{
+class TImagestripImageProvider : public QQuickImageProvider {
 public:
     // Square frames as high as the strip.
     explicit TImagestripImageProvider(const QImage &strip);

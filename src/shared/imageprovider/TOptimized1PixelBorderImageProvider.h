@@ -8,8 +8,7 @@ namespace dravo::shared {
 // image, read as a nine-slice image with one-pixel borders, tiled out to the
 // requested size. QML then draws one image instead of a nine-part border
 // image, with a tenth of the vertices.
-class TOptimized1PixelBorderImageProvider : public QQuickImageProvider
-{
+class TOptimized1PixelBorderImageProvider : public QQuickImageProvider {
 public:
     TOptimized1PixelBorderImageProvider();
 

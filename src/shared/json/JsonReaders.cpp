@@ -19,12 +19,14 @@ bool memberPasses(const QJsonObject &object, const QString &key, Test test)
 
 bool isBoolMember(const QJsonObject &object, const QString &key)
 {
-    return memberPasses(object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isBool(); });
+    return memberPasses(
+        object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isBool(); });
 }
 
 bool isNumberMember(const QJsonObject &object, const QString &key)
 {
-    return memberPasses(object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isDouble(); });
+    return memberPasses(
+        object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isDouble(); });
 }
 
 template<typename T>
@@ -48,13 +50,15 @@ bool getJsonBoolOrFalse(const QJsonObject &object, const QString &key)
 
 QString getJsonString(const QJsonObject &object, const QString &key)
 {
-    const bool passes = memberPasses(object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isString(); });
+    const bool passes = memberPasses(
+        object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isString(); });
     return passes ? object.value(key).toString() : QString();
 }
 
 QJsonObject getJsonObject(const QJsonObject &object, const QString &key)
 {
-    const bool passes = memberPasses(object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isObject(); });
+    const bool passes = memberPasses(
+        object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isObject(); });
     return passes ? object.value(key).toObject() : QJsonObject();
 }
 
@@ -64,15 +68,15 @@ QJsonArray getJsonArray(const QJsonObject &object, const QString &key)
     return validator.getArray(key).isValid() ? object.value(key).toArray() : QJsonArray();
 }
 
-int getJsonIntClamped(const QJsonObject &object, const QString &key, int minimum, int maximum,
-                      int defaultValue)
+int getJsonIntClamped(
+    const QJsonObject &object, const QString &key, int minimum, int maximum, int defaultValue)
 {
     const int value = isNumberMember(object, key) ? object.value(key).toInt(0) : defaultValue;
     return clampBetween(value, minimum, maximum);
 }
 
-double getJsonDoubleClamped(const QJsonObject &object, const QString &key, double minimum,
-                            double maximum, double defaultValue)
+double getJsonDoubleClamped(
+    const QJsonObject &object, const QString &key, double minimum, double maximum, double defaultValue)
 {
     double value = isNumberMember(object, key) ? object.value(key).toDouble() : defaultValue;
     // A NaN would pass both comparisons of the clamp untouched and leave the

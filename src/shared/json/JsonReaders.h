@@ -17,10 +17,10 @@ QJsonArray getJsonArray(const QJsonObject &object, const QString &key);
 // A number that is not a whole 32-bit value reads as 0 before the clamp; only
 // a missing or non-number member gives the default. When minimum > maximum the
 // result is the maximum.
-int getJsonIntClamped(const QJsonObject &object, const QString &key, int minimum, int maximum,
-                      int defaultValue);
-double getJsonDoubleClamped(const QJsonObject &object, const QString &key, double minimum,
-                            double maximum, double defaultValue);
+int getJsonIntClamped(
+    const QJsonObject &object, const QString &key, int minimum, int maximum, int defaultValue);
+double getJsonDoubleClamped(
+    const QJsonObject &object, const QString &key, double minimum, double maximum, double defaultValue);
 // getJsonIntClamped with a minimum of 0.
 int getClampedJsonInt(const QJsonObject &object, const QString &key, int maximum, int defaultValue);
 

@@ -8,8 +8,7 @@ class TJsonObjectValidator;
 
 // The outcome of TJsonObjectValidator::getArray: the member as an array (empty
 // when it was missing or of another type) and whether it passed.
-class TJsonArrayValidator
-{
+class TJsonArrayValidator {
 public:
     virtual ~TJsonArrayValidator() = default;
 

@@ -10,8 +10,7 @@ namespace shared {
 
 // A JSON object and one validity flag. A missing member clears the flag, so
 // every member taken after it in the same chain is invalid too.
-class TJsonObjectValidator
-{
+class TJsonObjectValidator {
 public:
     explicit TJsonObjectValidator(const QJsonObject &object);
     virtual ~TJsonObjectValidator() = default;

@@ -7,8 +7,7 @@ namespace shared {
 
 // A JSON value and one validity flag. Tests only ever clear the flag, so a
 // caller can chain several of them and look at the outcome once at the end.
-class TJsonValueValidator
-{
+class TJsonValueValidator {
 public:
     explicit TJsonValueValidator(const QJsonValue &value, bool valid = true);
     virtual ~TJsonValueValidator() = default;

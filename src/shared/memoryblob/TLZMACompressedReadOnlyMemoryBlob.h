@@ -7,8 +7,7 @@ namespace shared {
 // An asset file stored in the packed-stream container; getData hands out the
 // unpacked content and throws the I/O error, naming the file, for a container
 // that cannot be unpacked.
-class TLZMACompressedReadOnlyMemoryBlob : public TReadOnlyMemoryBlob
-{
+class TLZMACompressedReadOnlyMemoryBlob : public TReadOnlyMemoryBlob {
 public:
     using TReadOnlyMemoryBlob::TReadOnlyMemoryBlob;
 

@@ -1,16 +1,15 @@
 #include "shared/memoryblob/TPackedStreamUnpacker.h"
 
-#include <lzlib.h>
-#include <lzma.h>
-#include <zlib.h>
-
 #include <QString>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
+#include <lzlib.h>
+#include <lzma.h>
 #include <memory>
 #include <stdexcept>
+#include <zlib.h>
 
 namespace shared {
 
@@ -45,7 +44,7 @@ std::optional<qsizetype> copyStored(const char *payload, qsizetype packedSize, Q
 
 std::optional<qsizetype> inflateRaw(const char *payload, qsizetype packedSize, QByteArray &output)
 {
-    z_stream stream{};
+    z_stream stream {};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         throw std::bad_alloc();
     stream.next_in = const_cast<Bytef *>(bytes(payload));
@@ -71,7 +70,8 @@ std::optional<qsizetype> decodeLzip(const char *payload, qsizetype packedSize, Q
 {
     // lzlib checks the member trailer (CRC-32, data size, member size) itself.
     constexpr qsizetype Chunk = 65536;
-    const std::unique_ptr<LZ_Decoder, int (*)(LZ_Decoder *)> decoder(LZ_decompress_open(), LZ_decompress_close);
+    const std::unique_ptr<LZ_Decoder, int (*)(LZ_Decoder *)> decoder(
+        LZ_decompress_open(), LZ_decompress_close);
     if (!decoder || LZ_decompress_errno(decoder.get()) != LZ_ok)
         throw std::bad_alloc();
 
@@ -81,7 +81,7 @@ std::optional<qsizetype> decodeLzip(const char *payload, qsizetype packedSize, Q
     while (LZ_decompress_finished(decoder.get()) != 1) {
         if (written < packedSize) {
             const int room = LZ_decompress_write_size(decoder.get());
-            const int size = static_cast<int>(std::min<qsizetype>({Chunk, packedSize - written, room}));
+            const int size = static_cast<int>(std::min<qsizetype>({ Chunk, packedSize - written, room }));
             if (size > 0) {
                 const int accepted = LZ_decompress_write(decoder.get(), bytes(payload) + written, size);
                 if (accepted < 0)
@@ -95,9 +95,9 @@ std::optional<qsizetype> decodeLzip(const char *payload, qsizetype packedSize, Q
         // any further byte of data is one too many.
         const bool full = produced == output.size();
         uint8_t surplus = 0;
-        const int read = full ? LZ_decompress_read(decoder.get(), &surplus, 1)
-                              : LZ_decompress_read(decoder.get(), out + produced,
-                                                   static_cast<int>(output.size() - produced));
+        const int read = full
+            ? LZ_decompress_read(decoder.get(), &surplus, 1)
+            : LZ_decompress_read(decoder.get(), out + produced, static_cast<int>(output.size() - produced));
         if (read < 0) {
             if (!full && LZ_decompress_errno(decoder.get()) == LZ_unexpected_eof)
                 return produced;
@@ -120,7 +120,7 @@ std::optional<qsizetype> decodeLzmaAlone(const char *payload, qsizetype packedSi
         return std::nullopt;
 
     const quint8 properties = static_cast<quint8>(payload[0]);
-    lzma_options_lzma options{};
+    lzma_options_lzma options {};
     options.lc = properties % 9;
     options.lp = (properties / 9) % 5;
     options.pb = properties / 45;
@@ -131,10 +131,10 @@ std::optional<qsizetype> decodeLzmaAlone(const char *payload, qsizetype packedSi
     // Back references cannot reach past the start of the output, so a dictionary
     // larger than the output would only waste memory on a hostile header.
     const quint32 dictionarySize = qFromLittleEndian<quint32>(payload + 1);
-    options.dict_size = std::clamp<quint64>(dictionarySize, LZMA_DICT_SIZE_MIN,
-                                            std::max<quint64>(LZMA_DICT_SIZE_MIN, output.size()));
+    options.dict_size = std::clamp<quint64>(
+        dictionarySize, LZMA_DICT_SIZE_MIN, std::max<quint64>(LZMA_DICT_SIZE_MIN, output.size()));
 
-    const lzma_filter filters[] = {{LZMA_FILTER_LZMA1, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
+    const lzma_filter filters[] = { { LZMA_FILTER_LZMA1, &options }, { LZMA_VLI_UNKNOWN, nullptr } };
     lzma_stream stream = LZMA_STREAM_INIT;
     const lzma_ret started = lzma_raw_decoder(&stream, filters);
     if (started == LZMA_MEM_ERROR)
@@ -158,8 +158,7 @@ std::optional<qsizetype> decodeLzmaAlone(const char *payload, qsizetype packedSi
     return std::nullopt;
 }
 
-struct TCodec
-{
+struct TCodec {
     quint8 algorithm;
     const char *name;
     TDecoder decode;
@@ -167,11 +166,11 @@ struct TCodec
 
 // The kit's other codecs (ZPAQ, its block and LZ77 formats) are not decoded.
 constexpr TCodec Codecs[] = {
-    {0, "stored", &copyStored},
-    {3, "deflate", &inflateRaw},
-    {4, "lzip", &decodeLzip},
-    {5, "LZMA", &decodeLzmaAlone},
-    {10, "LZMA", &decodeLzmaAlone},
+    { 0, "stored", &copyStored },
+    { 3, "deflate", &inflateRaw },
+    { 4, "lzip", &decodeLzip },
+    { 5, "LZMA", &decodeLzmaAlone },
+    { 10, "LZMA", &decodeLzmaAlone },
 };
 
 // Unsigned LEB128 of at most ten bytes, seven bits each, low group first.
@@ -199,8 +198,8 @@ std::optional<TPackedStreamUnpacker::THeader> TPackedStreamUnpacker::readHeader(
     int position = 0;
     while (position < data.size() && data[position] == 0)
         ++position;
-    if (data.size() - position < 2 || data[position] != Marker
-        || static_cast<quint8>(data[position + 1]) > HighestAlgorithm)
+    if (data.size() - position < 2 || data[position] != Marker ||
+        static_cast<quint8>(data[position + 1]) > HighestAlgorithm)
         return std::nullopt;
 
     THeader header;
@@ -229,14 +228,14 @@ QByteArray TPackedStreamUnpacker::unpack(const QByteArray &data)
                  .arg(available));
 
     const auto codec = std::find_if(std::begin(Codecs), std::end(Codecs),
-                                    [&](const TCodec &entry) { return entry.algorithm == header->algorithm; });
+        [&](const TCodec &entry) { return entry.algorithm == header->algorithm; });
     if (codec == std::end(Codecs))
         fail(QStringLiteral("Unsupported compression algorithm %1.").arg(header->algorithm));
 
     // Not zero-filled: every byte is either decoded or the call fails below.
     QByteArray output(static_cast<int>(header->unpackedSize), Qt::Uninitialized);
-    const std::optional<qsizetype> produced =
-        codec->decode(data.constData() + header->payloadOffset, static_cast<qsizetype>(header->packedSize), output);
+    const std::optional<qsizetype> produced = codec->decode(
+        data.constData() + header->payloadOffset, static_cast<qsizetype>(header->packedSize), output);
     if (!produced)
         fail(QStringLiteral("Corrupt %1 payload.").arg(QLatin1String(codec->name)));
     if (*produced < output.size())

@@ -10,8 +10,7 @@ namespace shared {
 // Reads the packed-stream container of the ".lzma" asset files: optional zero
 // bytes, the marker 0x70, an algorithm byte (0 to 23), the unpacked and packed
 // sizes as unsigned LEB128, then the payload.
-class TPackedStreamUnpacker
-{
+class TPackedStreamUnpacker {
 public:
     // Sizes come from the file and are not trusted: nothing larger is allocated.
     static constexpr quint64 MaximumUnpackedSize = 256 * 1024 * 1024;
@@ -22,8 +21,7 @@ public:
     static QByteArray unpack(const QByteArray &data);
 
 private:
-    struct THeader
-    {
+    struct THeader {
         quint8 algorithm = 0;
         quint64 unpackedSize = 0;
         quint64 packedSize = 0;

@@ -8,8 +8,7 @@ namespace shared {
 // The whole content of one asset file, or of bytes already in memory, handed
 // around as a shared pointer and read where the bytes are needed (usually a
 // worker thread). A blob on a file keeps no copy: every getData reads it afresh.
-class TReadOnlyMemoryBlob
-{
+class TReadOnlyMemoryBlob {
 public:
     // Throws the I/O error "File does not exist" when there is no such file.
     explicit TReadOnlyMemoryBlob(const QString &filePath);

@@ -8,8 +8,8 @@
 
 namespace shared {
 
-QNetworkAccessManagerWrapper::QNetworkAccessManagerWrapper(std::shared_ptr<QNetworkAccessManager> manager,
-                                                           const TNetworkReplyLimits &limits, QObject *parent)
+QNetworkAccessManagerWrapper::QNetworkAccessManagerWrapper(
+    std::shared_ptr<QNetworkAccessManager> manager, const TNetworkReplyLimits &limits, QObject *parent)
     : QObject(parent)
     , m_pManager(std::move(manager))
     , m_limits(limits)
@@ -17,7 +17,7 @@ QNetworkAccessManagerWrapper::QNetworkAccessManagerWrapper(std::shared_ptr<QNetw
     if (!m_pManager)
         throw std::invalid_argument("QNetworkAccessManagerWrapper needs a network access manager");
     connect(m_pManager.get(), &QNetworkAccessManager::authenticationRequired, this,
-            &QNetworkAccessManagerWrapper::authenticationRequired);
+        &QNetworkAccessManagerWrapper::authenticationRequired);
 }
 
 QNetworkAccessManagerWrapper::~QNetworkAccessManagerWrapper() = default;

@@ -18,14 +18,13 @@ class QNetworkReplyWrapper;
 
 // A thin, replaceable view of a network access manager. Every reply it hands
 // out is held to the limits given here.
-class QNetworkAccessManagerWrapper : public QObject
-{
+class QNetworkAccessManagerWrapper : public QObject {
     Q_OBJECT
 
 public:
     // Throws std::invalid_argument without a manager.
     explicit QNetworkAccessManagerWrapper(std::shared_ptr<QNetworkAccessManager> manager,
-                                          const TNetworkReplyLimits &limits = {}, QObject *parent = nullptr);
+        const TNetworkReplyLimits &limits = {}, QObject *parent = nullptr);
     ~QNetworkAccessManagerWrapper() override;
 
     // The wrapper is a child of the new reply.

@@ -14,7 +14,7 @@ QNetworkReplyWrapper::QNetworkReplyWrapper(QNetworkReply *reply, const TNetworkR
     connect(reply, &QNetworkReply::errorOccurred, this, [this] { emit error(error()); });
     connect(reply, &QNetworkReply::finished, this, &QNetworkReplyWrapper::finished);
     connect(reply, &QNetworkReply::downloadProgress, this,
-            [this](qint64 received, qint64) { emit progress(received); });
+        [this](qint64 received, qint64) { emit progress(received); });
 }
 
 QNetworkReply::NetworkError QNetworkReplyWrapper::error() const

@@ -15,8 +15,7 @@ class TNetworkReplyGuard;
 // A thin, replaceable view of one network reply. It is a child of the reply
 // and lives no longer than it. The reply is held to its limits; a reply cut
 // off for a limit reports that limit as its error.
-class QNetworkReplyWrapper : public QObject
-{
+class QNetworkReplyWrapper : public QObject {
     Q_OBJECT
 
 public:

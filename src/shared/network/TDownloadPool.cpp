@@ -10,7 +10,7 @@
 namespace shared {
 
 TDownloadPool::TDownloadPool(int maximumParallelDownloads,
-                             std::shared_ptr<QNetworkAccessManagerWrapper> networkAccess, QObject *parent)
+    std::shared_ptr<QNetworkAccessManagerWrapper> networkAccess, QObject *parent)
     : QObject(parent)
     , m_pNetworkAccess(std::move(networkAccess))
     , m_maximumParallelDownloads(maximumParallelDownloads)
@@ -90,9 +90,9 @@ void TDownloadPool::processQueue()
         QNetworkReplyWrapper *reply = m_pNetworkAccess->get(QNetworkRequest(url));
         connect(reply, &QNetworkReplyWrapper::finished, this, [this, reply] { onReplyFinished(reply); });
         connect(reply, qOverload<QNetworkReply::NetworkError>(&QNetworkReplyWrapper::error), this,
-                [this, reply] { onReplyError(reply); });
+            [this, reply] { onReplyError(reply); });
         connect(reply, &QNetworkReplyWrapper::progress, this,
-                [this, reply](qlonglong received) { emit progress(reply->requestUrl(), received); });
+            [this, reply](qlonglong received) { emit progress(reply->requestUrl(), received); });
         m_runningDownloads.insert(url, reply);
     }
 }

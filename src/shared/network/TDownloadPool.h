@@ -20,13 +20,12 @@ class QNetworkReplyWrapper;
 
 // Fetches URLs with at most a given number of downloads at once, in request
 // order, and reports each outcome once under the URL as it was requested.
-class TDownloadPool : public QObject
-{
+class TDownloadPool : public QObject {
     Q_OBJECT
 
 public:
     TDownloadPool(int maximumParallelDownloads, std::shared_ptr<QNetworkAccessManagerWrapper> networkAccess,
-                  QObject *parent = nullptr);
+        QObject *parent = nullptr);
     ~TDownloadPool() override;
 
     // Queues at the back; a URL already queued moves there. An invalid or

@@ -14,13 +14,14 @@ TNetworkReplyGuard::TNetworkReplyGuard(QNetworkReply *reply, const TNetworkReply
     m_pTransferTimer->setInterval(m_limits.transferTimeout);
     connect(m_pTransferTimer, &QTimer::timeout, this, [this] {
         abortFor(QNetworkReply::TimeoutError,
-                 QStringLiteral("No data transferred for %1 ms").arg(m_limits.transferTimeout.count()));
+            QStringLiteral("No data transferred for %1 ms").arg(m_limits.transferTimeout.count()));
     });
     connect(reply, &QNetworkReply::downloadProgress, this, &TNetworkReplyGuard::onDownloadProgress);
     connect(reply, &QNetworkReply::uploadProgress, m_pTransferTimer, qOverload<>(&QTimer::start));
     connect(reply, &QNetworkReply::finished, m_pTransferTimer, &QTimer::stop);
     // A small reply can arrive whole before any progress is reported.
-    connect(reply, &QNetworkReply::finished, this, [this] { onDownloadProgress(m_pReply->bytesAvailable(), -1); });
+    connect(reply, &QNetworkReply::finished, this,
+        [this] { onDownloadProgress(m_pReply->bytesAvailable(), -1); });
     if (!reply->isFinished())
         m_pTransferTimer->start();
 }
@@ -49,7 +50,7 @@ void TNetworkReplyGuard::onDownloadProgress(qint64 received, qint64 total)
 {
     if (received > m_limits.maximumReplySize || total > m_limits.maximumReplySize) {
         abortFor(QNetworkReply::UnknownContentError,
-                 QStringLiteral("Reply larger than %1 bytes").arg(m_limits.maximumReplySize));
+            QStringLiteral("Reply larger than %1 bytes").arg(m_limits.maximumReplySize));
         return;
     }
     if (!m_pReply->isFinished())

@@ -13,8 +13,7 @@ namespace shared {
 // Watches one reply against its limits and aborts it when it breaks one. It is
 // a child of the reply and answers for the reply's outcome: after an abort of
 // its own, the error is the broken limit, not Qt's "Operation canceled".
-class TNetworkReplyGuard : public QObject
-{
+class TNetworkReplyGuard : public QObject {
     Q_OBJECT
 
 public:

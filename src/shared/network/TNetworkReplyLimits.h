@@ -8,10 +8,9 @@ namespace shared {
 
 // Bounds of every web request: a server that stops sending, or sends without
 // end, must neither hang a request forever nor fill the memory.
-struct TNetworkReplyLimits
-{
+struct TNetworkReplyLimits {
     // The longest time without any bytes moving in either direction.
-    std::chrono::milliseconds transferTimeout{30000};
+    std::chrono::milliseconds transferTimeout { 30000 };
     // The largest reply body accepted, announced or received.
     qint64 maximumReplySize = 32 * 1024 * 1024;
 };

@@ -13,7 +13,7 @@ template<typename T>
 T cutNonZero(int value)
 {
     const auto cut = static_cast<T>(value);
-    return cut == 0 ? T{1} : cut;
+    return cut == 0 ? T { 1 } : cut;
 }
 
 } // namespace
@@ -26,13 +26,17 @@ TPaginationProxyModel::TPaginationProxyModel(std::uint8_t entriesPerPage)
 void TPaginationProxyModel::setSourceModel(QAbstractItemModel *pSourceModel)
 {
     if (QAbstractItemModel *pOldModel = sourceModel()) {
-        disconnect(pOldModel, &QAbstractItemModel::rowsRemoved, this, &TPaginationProxyModel::onSourceRowsRemoved);
-        disconnect(pOldModel, &QAbstractItemModel::rowsInserted, this, &TPaginationProxyModel::onSourceRowsInserted);
+        disconnect(
+            pOldModel, &QAbstractItemModel::rowsRemoved, this, &TPaginationProxyModel::onSourceRowsRemoved);
+        disconnect(
+            pOldModel, &QAbstractItemModel::rowsInserted, this, &TPaginationProxyModel::onSourceRowsInserted);
     }
     QSortFilterProxyModel::setSourceModel(pSourceModel);
     if (pSourceModel) {
-        connect(pSourceModel, &QAbstractItemModel::rowsRemoved, this, &TPaginationProxyModel::onSourceRowsRemoved);
-        connect(pSourceModel, &QAbstractItemModel::rowsInserted, this, &TPaginationProxyModel::onSourceRowsInserted);
+        connect(pSourceModel, &QAbstractItemModel::rowsRemoved, this,
+            &TPaginationProxyModel::onSourceRowsRemoved);
+        connect(pSourceModel, &QAbstractItemModel::rowsInserted, this,
+            &TPaginationProxyModel::onSourceRowsInserted);
     }
     emit sourceModelChanged();
 }
@@ -70,7 +74,7 @@ int TPaginationProxyModel::numberOfPages() const
         return 1;
     // The current page cannot go beyond 16 bits, so neither does the count.
     const int pages = (rowCount - 1) / m_entriesPerPage + 1;
-    return std::min(pages, int{std::numeric_limits<std::uint16_t>::max()});
+    return std::min(pages, int { std::numeric_limits<std::uint16_t>::max() });
 }
 
 bool TPaginationProxyModel::hasNextPage() const

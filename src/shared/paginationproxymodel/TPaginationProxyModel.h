@@ -8,10 +8,10 @@
 namespace shared {
 
 // Shows one page of a source list model to QML and exposes the paging state.
-class TPaginationProxyModel : public QSortFilterProxyModel
-{
+class TPaginationProxyModel : public QSortFilterProxyModel {
     Q_OBJECT
-    Q_PROPERTY(QAbstractItemModel *sourceModel READ sourceModel WRITE setSourceModel NOTIFY sourceModelChanged)
+    Q_PROPERTY(
+        QAbstractItemModel *sourceModel READ sourceModel WRITE setSourceModel NOTIFY sourceModelChanged)
     Q_PROPERTY(int entriesPerPage READ entriesPerPage WRITE setEntriesPerPage NOTIFY paginationDataChanged)
     Q_PROPERTY(int currentPage READ currentPage WRITE setCurrentPage NOTIFY paginationDataChanged)
     Q_PROPERTY(int numberOfPages READ numberOfPages NOTIFY paginationDataChanged)

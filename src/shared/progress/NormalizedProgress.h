@@ -8,8 +8,7 @@ namespace shared {
 
 // Progress as a count of finished items out of a total. Done may exceed total
 // when items arrive that the total did not foresee.
-struct NormalizedProgress
-{
+struct NormalizedProgress {
     std::int32_t m_Done = 0;
     std::int32_t m_Total = 0;
 

@@ -8,8 +8,7 @@ namespace shared {
 
 // Keeps the connections an object has made so that they can be dropped as a
 // set, when the object is attached to a new session or destroyed.
-class TQtConnectionManager
-{
+class TQtConnectionManager {
 public:
     TQtConnectionManager() = default;
     virtual ~TQtConnectionManager();

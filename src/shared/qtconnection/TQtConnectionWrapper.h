@@ -15,8 +15,7 @@ namespace shared {
 // re-emits `signal`. Asynchronous wrappers forward on a later turn of the event
 // loop, once per turn however often the sources fire; by default only the
 // first emission after each reset is forwarded at all.
-class TQtConnectionWrapper : public QObject
-{
+class TQtConnectionWrapper : public QObject {
     Q_OBJECT
 
 public:

@@ -9,8 +9,7 @@ namespace shared {
 // Uniform random numbers from the minimal-standard generator. Every draw
 // takes a closed range [min, max]; min > max (or a NaN bound) throws
 // std::invalid_argument.
-class TRandomNumberGenerator
-{
+class TRandomNumberGenerator {
 public:
     // Seeded once from the operating system's random device.
     TRandomNumberGenerator();

@@ -8,8 +8,8 @@ namespace {
 
 QString withServerZoneName(const QString &dateText, const QDateTime &serverDateTime)
 {
-    const QString zoneText = serverTimeZone().isDaylightTime(serverDateTime) ? QStringLiteral("CEST")
-                                                                              : QStringLiteral("CET");
+    const QString zoneText =
+        serverTimeZone().isDaylightTime(serverDateTime) ? QStringLiteral("CEST") : QStringLiteral("CET");
     return qtTrId("%1 %2").arg(dateText).arg(zoneText);
 }
 
@@ -29,8 +29,8 @@ const QTime &serverSaveTime()
 
 QString formatLocalDateTime(quint32 unixTime)
 {
-    return QLocale().toString(QDateTime::fromSecsSinceEpoch(unixTime, Qt::LocalTime),
-        QStringLiteral("ddd yyyy-MM-dd, HH:mm"));
+    return QLocale().toString(
+        QDateTime::fromSecsSinceEpoch(unixTime, Qt::LocalTime), QStringLiteral("ddd yyyy-MM-dd, HH:mm"));
 }
 
 QString formatServerDateTime(const QDateTime &dateTime)

@@ -24,14 +24,14 @@ QString twoDigits(qint64 value)
 
 QString formatMinutesSecondsClock(qint64 seconds)
 {
-    return QStringLiteral("%1:%2")
-        .arg(twoDigits(seconds / secondsPerMinute), twoDigits(seconds % secondsPerMinute));
+    return QStringLiteral("%1:%2").arg(
+        twoDigits(seconds / secondsPerMinute), twoDigits(seconds % secondsPerMinute));
 }
 
 QString formatHoursMinutesClock(qint64 seconds)
 {
-    return QStringLiteral("%1:%2")
-        .arg(twoDigits(seconds / secondsPerHour), twoDigits((seconds / secondsPerMinute) % 60));
+    return QStringLiteral("%1:%2").arg(
+        twoDigits(seconds / secondsPerHour), twoDigits((seconds / secondsPerMinute) % 60));
 }
 
 QString formatHoursAndMinutes(qint64 minutes)
@@ -75,8 +75,8 @@ QString formatDurationShort(qint64 seconds)
 QString formatMillisecondsAsText(qint64 milliseconds)
 {
     // Bounded so that a stray huge or negative value cannot overflow the conversion.
-    const auto seconds = static_cast<quint32>(
-        qBound(0.0, std::ceil(milliseconds / 1000.0), static_cast<double>(std::numeric_limits<quint32>::max())));
+    const auto seconds = static_cast<quint32>(qBound(
+        0.0, std::ceil(milliseconds / 1000.0), static_cast<double>(std::numeric_limits<quint32>::max())));
     if (seconds > 60)
         return qtTrId("time_minutes").arg(qCeil(seconds / 60.0));
     if (seconds == 1)
@@ -94,8 +94,8 @@ QString formatCompactDuration(qint64 seconds)
     if (seconds >= 10 * secondsPerHour)
         return QStringLiteral("%1h").arg(seconds / secondsPerHour);
     if (seconds >= secondsPerHour)
-        return QStringLiteral("%1h%2").arg(
-            QString::number(seconds / secondsPerHour), twoDigits((seconds % secondsPerHour) / secondsPerMinute));
+        return QStringLiteral("%1h%2").arg(QString::number(seconds / secondsPerHour),
+            twoDigits((seconds % secondsPerHour) / secondsPerMinute));
     if (seconds >= 10 * secondsPerMinute)
         return QStringLiteral("%1m").arg(seconds / secondsPerMinute);
     if (seconds >= secondsPerMinute)

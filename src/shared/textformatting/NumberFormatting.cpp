@@ -27,7 +27,7 @@ QString multiString(Integer value, bool withPlusForPositive, const Integer (&tho
     QString (*withSeparators)(Integer))
 {
     const QString prefix = withPlusForPositive && value > 0 ? QStringLiteral("+") : QString();
-    QStringList alternatives{prefix + withSeparators(value)};
+    QStringList alternatives { prefix + withSeparators(value) };
     QString shortcut;
     for (const Integer power : thousandsPowers) {
         shortcut += QLatin1Char('k');
@@ -67,8 +67,8 @@ QString formatFixedTrimmed(double value, int minimumDecimals, int maximumDecimal
 QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
     qint64 value, bool withPlusForPositive)
 {
-    static constexpr qint64 powers[] = {1000LL, 1000000LL, 1000000000LL, 1000000000000LL,
-        1000000000000000LL, 1000000000000000000LL};
+    static constexpr qint64 powers[] = { 1000LL, 1000000LL, 1000000000LL, 1000000000000LL, 1000000000000000LL,
+        1000000000000000000LL };
     return multiString<qint64>(
         value, withPlusForPositive, powers, &gamewindow::formatNumberWithThousandSeparators);
 }
@@ -76,7 +76,7 @@ QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
 QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
     qint32 value, bool withPlusForPositive)
 {
-    static constexpr qint32 powers[] = {1000, 1000000, 1000000000};
+    static constexpr qint32 powers[] = { 1000, 1000000, 1000000000 };
     return multiString<qint32>(value, withPlusForPositive, powers, &news::formatNumberWithThousandSeparators);
 }
 

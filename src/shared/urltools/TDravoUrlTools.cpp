@@ -29,7 +29,8 @@ bool TDravoUrlTools::containsCharactersNotAllowedInUrl(const QString &text) cons
 bool TDravoUrlTools::containsUrl(const QString &text) const
 {
     QString withoutWeights = text;
-    withoutWeights.replace(QRegExp(QStringLiteral("[0-9]+\\.[0-9]{2} oz"), Qt::CaseSensitive), QStringLiteral(" weight "));
+    withoutWeights.replace(
+        QRegExp(QStringLiteral("[0-9]+\\.[0-9]{2} oz"), Qt::CaseSensitive), QStringLiteral(" weight "));
     return withoutWeights.contains(QRegExp(QStringLiteral("\\S+\\.\\S+"), Qt::CaseSensitive));
 }
 
@@ -46,7 +47,7 @@ QString TDravoUrlTools::sanitizeUrlsInText(const QString &text) const
     // Parts alternate between word runs and other runs, so a part that is
     // exactly "." joins the word runs on both sides into one address.
     const QStringList parts = text.split(QRegExp(QStringLiteral("\\b")), Qt::KeepEmptyParts);
-    QStringList result{parts.first()};
+    QStringList result { parts.first() };
     for (int i = 1; i < parts.size(); ++i) {
         if (parts.at(i) != QLatin1String(".")) {
             result << parts.at(i);

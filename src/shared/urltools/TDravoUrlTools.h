@@ -9,8 +9,7 @@ void initializeUrlToolsConstants();
 
 // Recognises text that looks like a web address and defuses it, so that a
 // copied chat line cannot carry an address whose letters only look like ASCII.
-class TDravoUrlTools
-{
+class TDravoUrlTools {
 public:
     virtual ~TDravoUrlTools() = default;
 

@@ -5,8 +5,7 @@
 namespace shared {
 
 // A character's vocation as the server sends it.
-enum class EVocation : std::uint8_t
-{
+enum class EVocation : std::uint8_t {
     None = 0,
     Knight = 1,
     Paladin = 2,

@@ -3,8 +3,7 @@
 namespace shared {
 
 // A game world's PvP rules as the server sends them.
-enum EWorldType
-{
+enum EWorldType {
     WorldTypeOpenPvP = 0,
     WorldTypeOptionalPvp = 1,
     WorldTypeHardcorePvP = 2,

@@ -6,8 +6,7 @@ namespace shared {
 
 // Base of the world-map coordinate types. Derived types do not override
 // operator+, so adding two of them yields a plain TCoordinate.
-class TCoordinate
-{
+class TCoordinate {
 public:
     TCoordinate() = default;
     TCoordinate(std::int32_t x, std::int32_t y, std::int32_t z);

@@ -5,8 +5,7 @@
 namespace shared {
 
 // Base of the extent types: x, y and z are the sizes along the three axes.
-class TExtent : public TCoordinate
-{
+class TExtent : public TCoordinate {
 public:
     using TCoordinate::TCoordinate;
 };

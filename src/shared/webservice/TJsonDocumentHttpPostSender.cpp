@@ -11,9 +11,10 @@ TJsonDocumentHttpPostSender::TJsonDocumentHttpPostSender(QObject *parent)
     : QObject(parent)
     , m_pManager(std::make_shared<QNetworkAccessManager>())
 {
-    connect(m_pManager.get(), &QNetworkAccessManager::finished, this, &TJsonDocumentHttpPostSender::onFinished);
+    connect(
+        m_pManager.get(), &QNetworkAccessManager::finished, this, &TJsonDocumentHttpPostSender::onFinished);
     connect(m_pManager.get(), &QNetworkAccessManager::authenticationRequired, this,
-            &TJsonDocumentHttpPostSender::authenticationRequired);
+        &TJsonDocumentHttpPostSender::authenticationRequired);
 }
 
 TJsonDocumentHttpPostSender::~TJsonDocumentHttpPostSender() = default;
@@ -27,7 +28,8 @@ void TJsonDocumentHttpPostSender::post(const QUrl &url, const QJsonDocument &doc
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"metadata\""));
+    request.setHeader(
+        QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"metadata\""));
     QNetworkReply *reply = m_pManager->post(request, document.toJson(QJsonDocument::Compact));
     new TNetworkReplyGuard(reply, m_limits);
 }

@@ -16,8 +16,7 @@ namespace shared {
 
 // Posts one JSON document to a web service and reports the raw outcome of
 // every reply: network code, its text and the body the server sent.
-class TJsonDocumentHttpPostSender : public QObject
-{
+class TJsonDocumentHttpPostSender : public QObject {
     Q_OBJECT
 
 public:
@@ -34,7 +33,7 @@ public slots:
 
 signals:
     void finished(QNetworkReply::NetworkError NetworkErrorCode, const QString &NetworkErrorString,
-                  const QByteArray &ReplyFromServer);
+        const QByteArray &ReplyFromServer);
     void authenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
 
 private:

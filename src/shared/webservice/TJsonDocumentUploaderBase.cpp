@@ -7,16 +7,17 @@
 
 namespace shared {
 
-TJsonDocumentUploaderBase::TJsonDocumentUploaderBase(std::shared_ptr<TJsonDocumentHttpPostSender> sender,
-                                                     QObject *parent)
+TJsonDocumentUploaderBase::TJsonDocumentUploaderBase(
+    std::shared_ptr<TJsonDocumentHttpPostSender> sender, QObject *parent)
     : QObject(parent)
     , m_pSender(std::move(sender))
 {
     if (!m_pSender)
         return;
-    connect(m_pSender.get(), &TJsonDocumentHttpPostSender::finished, this, &TJsonDocumentUploaderBase::onFinished);
+    connect(m_pSender.get(), &TJsonDocumentHttpPostSender::finished, this,
+        &TJsonDocumentUploaderBase::onFinished);
     connect(m_pSender.get(), &TJsonDocumentHttpPostSender::authenticationRequired, this,
-            &TJsonDocumentUploaderBase::authenticationRequired);
+        &TJsonDocumentUploaderBase::authenticationRequired);
 }
 
 TJsonDocumentUploaderBase::~TJsonDocumentUploaderBase() = default;
@@ -29,7 +30,7 @@ void TJsonDocumentUploaderBase::upload(const QUrl &url, const QJsonDocument &doc
 }
 
 void TJsonDocumentUploaderBase::onFinished(QNetworkReply::NetworkError NetworkErrorCode,
-                                           const QString &NetworkErrorString, const QByteArray &ReplyFromServer)
+    const QString &NetworkErrorString, const QByteArray &ReplyFromServer)
 {
     m_errorMessage.clear();
     m_errorCode = 0;

@@ -17,23 +17,22 @@ class TJsonDocumentHttpPostSender;
 // Base of the web-service uploaders: posts their document and judges the
 // reply by its "errorCode". It reacts to every outcome its sender reports, so
 // each uploader needs a sender of its own.
-class TJsonDocumentUploaderBase : public QObject
-{
+class TJsonDocumentUploaderBase : public QObject {
     Q_OBJECT
 
 public:
     // The error code of a reply body that is not JSON.
     static constexpr int ReplyNotJsonErrorCode = -100;
 
-    explicit TJsonDocumentUploaderBase(std::shared_ptr<TJsonDocumentHttpPostSender> sender,
-                                       QObject *parent = nullptr);
+    explicit TJsonDocumentUploaderBase(
+        std::shared_ptr<TJsonDocumentHttpPostSender> sender, QObject *parent = nullptr);
     ~TJsonDocumentUploaderBase() override;
 
     virtual void upload(const QUrl &url, const QJsonDocument &document);
 
 public slots:
     void onFinished(QNetworkReply::NetworkError NetworkErrorCode, const QString &NetworkErrorString,
-                    const QByteArray &ReplyFromServer);
+        const QByteArray &ReplyFromServer);
 
 signals:
     // On failure the document is empty, except for a service error, where it

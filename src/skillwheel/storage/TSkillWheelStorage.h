@@ -6,8 +6,7 @@ namespace skillwheel {
 
 // The character's skill-wheel plans.
 // Its per-character settings are kept as stored until the feature reads them.
-class TSkillWheelStorage : public dravo::config::TJsonObjectCharacterConfiguration
-{
+class TSkillWheelStorage : public dravo::config::TJsonObjectCharacterConfiguration {
     Q_OBJECT
 
 public:

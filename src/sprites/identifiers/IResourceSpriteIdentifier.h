@@ -5,8 +5,7 @@
 namespace dravo::sprites {
 
 // An identifier of a picture among the program's own resources.
-class IResourceSpriteIdentifier : public ISpriteIdentifier
-{
+class IResourceSpriteIdentifier : public ISpriteIdentifier {
 public:
     static constexpr int ImageResourceKind = 1;
 

@@ -7,8 +7,7 @@ namespace dravo::sprites {
 
 // The key of one drawable picture. Texture caches and sprite requests compare
 // identifiers by kind first and call equals only for the same kind.
-class ISpriteIdentifier
-{
+class ISpriteIdentifier {
 public:
     virtual ~ISpriteIdentifier() = default;
 

@@ -7,8 +7,7 @@ namespace dravo::sprites {
 
 // A whole decoded sprite sheet. The scale travels with the identifier but is
 // no part of its identity: one sheet has one texture whatever scale asks for it.
-class TAssetSpritesheetIdentifier : public ISpriteIdentifier
-{
+class TAssetSpritesheetIdentifier : public ISpriteIdentifier {
 public:
     static constexpr int Kind = 3;
 

@@ -42,8 +42,8 @@ bool TEffectWrapperSpritesheetIdentifier::equals(const ISpriteIdentifier &other)
     const auto &that = static_cast<const TEffectWrapperSpritesheetIdentifier &>(other);
     const ISpriteIdentifier &mine = *m_pWrappedIdentifier;
     const ISpriteIdentifier &theirs = *that.m_pWrappedIdentifier;
-    return typeid(mine) == typeid(theirs) && mine.kind() == theirs.kind() && theirs.equals(mine)
-        && m_Color == that.m_Color && m_Mode == that.m_Mode;
+    return typeid(mine) == typeid(theirs) && mine.kind() == theirs.kind() && theirs.equals(mine) &&
+        m_Color == that.m_Color && m_Mode == that.m_Mode;
 }
 
 std::uint64_t TEffectWrapperSpritesheetIdentifier::hash() const

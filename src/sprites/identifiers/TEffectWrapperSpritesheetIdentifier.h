@@ -7,13 +7,12 @@
 namespace dravo::sprites {
 
 // Another identifier's sprite seen through a colour operation (0 tint, 1 fill).
-class TEffectWrapperSpritesheetIdentifier : public ISpriteIdentifier
-{
+class TEffectWrapperSpritesheetIdentifier : public ISpriteIdentifier {
 public:
     static constexpr int Kind = 5;
 
-    TEffectWrapperSpritesheetIdentifier(std::unique_ptr<ISpriteIdentifier> wrappedIdentifier, std::int32_t mode,
-                                        const QColor &color);
+    TEffectWrapperSpritesheetIdentifier(
+        std::unique_ptr<ISpriteIdentifier> wrappedIdentifier, std::int32_t mode, const QColor &color);
     TEffectWrapperSpritesheetIdentifier(const TEffectWrapperSpritesheetIdentifier &other);
     TEffectWrapperSpritesheetIdentifier &operator=(const TEffectWrapperSpritesheetIdentifier &) = delete;
 

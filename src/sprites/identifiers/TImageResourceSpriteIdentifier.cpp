@@ -4,8 +4,8 @@
 
 namespace dravo::sprites {
 
-TImageResourceSpriteIdentifier::TImageResourceSpriteIdentifier(const QString &resourcePath,
-                                                               const QRect &sourceRect)
+TImageResourceSpriteIdentifier::TImageResourceSpriteIdentifier(
+    const QString &resourcePath, const QRect &sourceRect)
     : m_ResourcePath(resourcePath)
     , m_SourceRect(sourceRect)
 {

@@ -8,8 +8,7 @@
 namespace dravo::sprites {
 
 // A rectangle of an image file among the program's resources (a ":/..." path).
-class TImageResourceSpriteIdentifier : public IResourceSpriteIdentifier
-{
+class TImageResourceSpriteIdentifier : public IResourceSpriteIdentifier {
 public:
     static constexpr int Kind = 1;
 

@@ -4,8 +4,8 @@
 
 namespace dravo::sprites {
 
-TMinimapTileSpritesheetIdentifier::TMinimapTileSpritesheetIdentifier(const worldmap::TWorldMapCoordinate &tileCoordinate,
-                                                                     std::int32_t layer, float scale)
+TMinimapTileSpritesheetIdentifier::TMinimapTileSpritesheetIdentifier(
+    const worldmap::TWorldMapCoordinate &tileCoordinate, std::int32_t layer, float scale)
     : m_TileCoordinate(tileCoordinate)
     , m_Layer(layer)
     , m_Scale(scale)
@@ -27,8 +27,8 @@ bool TMinimapTileSpritesheetIdentifier::equals(const ISpriteIdentifier &other) c
     if (other.kind() != Kind)
         return false;
     const auto &that = static_cast<const TMinimapTileSpritesheetIdentifier &>(other);
-    return m_TileCoordinate.x == that.m_TileCoordinate.x && m_TileCoordinate.y == that.m_TileCoordinate.y
-        && m_TileCoordinate.z == that.m_TileCoordinate.z && m_Layer == that.m_Layer && m_Scale == that.m_Scale;
+    return m_TileCoordinate.x == that.m_TileCoordinate.x && m_TileCoordinate.y == that.m_TileCoordinate.y &&
+        m_TileCoordinate.z == that.m_TileCoordinate.z && m_Layer == that.m_Layer && m_Scale == that.m_Scale;
 }
 
 std::uint64_t TMinimapTileSpritesheetIdentifier::hash() const

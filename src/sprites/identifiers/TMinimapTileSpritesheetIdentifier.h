@@ -1,18 +1,17 @@
 #pragma once
 
-#include "worldmap/TWorldMapCoordinate.h"
 #include "sprites/identifiers/ISpriteIdentifier.h"
+#include "worldmap/TWorldMapCoordinate.h"
 
 namespace dravo::sprites {
 
 // One image of a minimap tile: layer 0 is its colour image, layer 1 its waypoint-cost image.
-class TMinimapTileSpritesheetIdentifier : public ISpriteIdentifier
-{
+class TMinimapTileSpritesheetIdentifier : public ISpriteIdentifier {
 public:
     static constexpr int Kind = 4;
 
-    TMinimapTileSpritesheetIdentifier(const worldmap::TWorldMapCoordinate &tileCoordinate, std::int32_t layer,
-                                      float scale);
+    TMinimapTileSpritesheetIdentifier(
+        const worldmap::TWorldMapCoordinate &tileCoordinate, std::int32_t layer, float scale);
 
     int kind() const override;
     std::unique_ptr<ISpriteIdentifier> clone() const override;

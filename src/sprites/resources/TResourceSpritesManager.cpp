@@ -9,15 +9,15 @@ const std::vector<std::pair<int, QString>> &TResourceSpritesManager::builtInReso
 {
     // The last path has no slash after the colon; Qt resolves it against the
     // resource root all the same.
-    static const std::vector<std::pair<int, QString>> resources{
-        {2, QStringLiteral(":/images/minimap/markers.png")},
-        {3, QStringLiteral(":/images/icon-map-npc.png")},
-        {4, QStringLiteral(":/images/icon-map-passage-idle.png")},
-        {5, QStringLiteral(":/images/icon-map-passage-selected.png")},
-        {6, QStringLiteral(":/images/icon-map-pointofinterest.png")},
-        {7, QStringLiteral(":/images/icon-raid.png")},
-        {8, QStringLiteral(":/images/icon-map-player.png")},
-        {9, QStringLiteral(":images/icon-map-house-status.png")},
+    static const std::vector<std::pair<int, QString>> resources {
+        { 2, QStringLiteral(":/images/minimap/markers.png") },
+        { 3, QStringLiteral(":/images/icon-map-npc.png") },
+        { 4, QStringLiteral(":/images/icon-map-passage-idle.png") },
+        { 5, QStringLiteral(":/images/icon-map-passage-selected.png") },
+        { 6, QStringLiteral(":/images/icon-map-pointofinterest.png") },
+        { 7, QStringLiteral(":/images/icon-raid.png") },
+        { 8, QStringLiteral(":/images/icon-map-player.png") },
+        { 9, QStringLiteral(":images/icon-map-house-status.png") },
     };
     return resources;
 }
@@ -26,7 +26,7 @@ void TResourceSpritesManager::registerResourceImage(int id, const QString &resou
 {
     QImage image(resourcePath);
     const QSize size = image.size();
-    m_StaticImages.insert_or_assign(id, TStaticImage{std::move(image), size, resourcePath});
+    m_StaticImages.insert_or_assign(id, TStaticImage { std::move(image), size, resourcePath });
 }
 
 const TResourceSpritesManager::TStaticImage &TResourceSpritesManager::getStaticImage(int id) const

@@ -14,13 +14,11 @@ namespace dravo::sprites {
 
 // The program's own static images (minimap markers and map icons), kept
 // decoded under a number so that the renderer can draw them like sprites.
-class TResourceSpritesManager : public QObject, public std::enable_shared_from_this<TResourceSpritesManager>
-{
+class TResourceSpritesManager : public QObject, public std::enable_shared_from_this<TResourceSpritesManager> {
     Q_OBJECT
 
 public:
-    struct TStaticImage
-    {
+    struct TStaticImage {
         QImage image;
         QSize size;
         QString resourcePath;

@@ -5,8 +5,7 @@
 namespace dravo::sprites {
 
 // A sprite that owns its picture.
-class TSingleSprite : public TSprite
-{
+class TSingleSprite : public TSprite {
 public:
     explicit TSingleSprite(const QImage &image, double scale = 1.0);
 

@@ -6,8 +6,7 @@
 namespace dravo::sprites {
 
 // A picture ready to become a texture, with how the texture is to be made.
-class TSprite
-{
+class TSprite {
 public:
     TSprite(const QSize &size, double scale);
     virtual ~TSprite();

@@ -2,7 +2,8 @@
 
 namespace dravo::sprites {
 
-TSpriteInSpritesheet::TSpriteInSpritesheet(TSpritesheetPointer pSpritesheet, const QRect &sourceRect, bool isOpaque)
+TSpriteInSpritesheet::TSpriteInSpritesheet(
+    TSpritesheetPointer pSpritesheet, const QRect &sourceRect, bool isOpaque)
     : TSprite(sourceRect.size(), 1.0)
     , m_pSpritesheet(std::move(pSpritesheet))
     , m_SourceRect(sourceRect)

@@ -9,8 +9,7 @@ namespace dravo::sprites {
 
 // A view of one cell of a decoded sheet; the cell is copied only when its
 // picture is asked for.
-class TSpriteInSpritesheet : public TSprite
-{
+class TSpriteInSpritesheet : public TSprite {
 public:
     TSpriteInSpritesheet(TSpritesheetPointer pSpritesheet, const QRect &sourceRect, bool isOpaque);
 

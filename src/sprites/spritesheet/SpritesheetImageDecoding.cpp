@@ -10,7 +10,8 @@
 
 namespace dravo::sprites {
 
-std::shared_ptr<QImage> decodeSpritesheetImage(const ::shared::TReadOnlyMemoryBlob &blob, const QSize &requiredSize)
+std::shared_ptr<QImage> decodeSpritesheetImage(
+    const ::shared::TReadOnlyMemoryBlob &blob, const QSize &requiredSize)
 {
     QByteArray bytes = blob.getData();
     QBuffer buffer(&bytes);
@@ -18,14 +19,16 @@ std::shared_ptr<QImage> decodeSpritesheetImage(const ::shared::TReadOnlyMemoryBl
     QImageReader reader(&buffer);
     const QSize declared = reader.size();
     if (declared.isValid()) {
-        const bool tooLarge = declared.width() > MaximumDecodedImageSide || declared.height() > MaximumDecodedImageSide;
+        const bool tooLarge =
+            declared.width() > MaximumDecodedImageSide || declared.height() > MaximumDecodedImageSide;
         if (tooLarge || (requiredSize.isValid() && declared != requiredSize)) {
-            throw std::runtime_error(QStringLiteral("Image of %1 x %2 pixels where %3 x %4 were expected")
-                                         .arg(declared.width())
-                                         .arg(declared.height())
-                                         .arg(requiredSize.isValid() ? requiredSize.width() : MaximumDecodedImageSide)
-                                         .arg(requiredSize.isValid() ? requiredSize.height() : MaximumDecodedImageSide)
-                                         .toStdString());
+            throw std::runtime_error(
+                QStringLiteral("Image of %1 x %2 pixels where %3 x %4 were expected")
+                    .arg(declared.width())
+                    .arg(declared.height())
+                    .arg(requiredSize.isValid() ? requiredSize.width() : MaximumDecodedImageSide)
+                    .arg(requiredSize.isValid() ? requiredSize.height() : MaximumDecodedImageSide)
+                    .toStdString());
         }
     }
     QImage image = reader.read();

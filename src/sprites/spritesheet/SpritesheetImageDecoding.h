@@ -20,6 +20,7 @@ constexpr int MaximumDecodedImageSide = 4096;
 // larger than the maximum is refused before any pixel memory is allocated.
 // Throws std::runtime_error for a refused size; bytes that are no picture give
 // a null image; errors of the blob pass through.
-std::shared_ptr<QImage> decodeSpritesheetImage(const ::shared::TReadOnlyMemoryBlob &blob, const QSize &requiredSize);
+std::shared_ptr<QImage> decodeSpritesheetImage(
+    const ::shared::TReadOnlyMemoryBlob &blob, const QSize &requiredSize);
 
 } // namespace dravo::sprites

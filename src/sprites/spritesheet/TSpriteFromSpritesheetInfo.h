@@ -11,8 +11,7 @@ namespace dravo::sprites {
 class TSpritesheetsMetadataManager;
 
 // Where one sprite of an appearance lies: its sheet and its cell there.
-struct TSpriteFromSpritesheetInfo
-{
+struct TSpriteFromSpritesheetInfo {
     std::uint32_t m_SpriteID = 0;
     TSpritesheetID m_SpritesheetFile;
     QRect m_SourceRect;
@@ -21,8 +20,8 @@ struct TSpriteFromSpritesheetInfo
     // Opaque sprites are handed out without alpha channel.
     bool m_IsOpaque = false;
 
-    static TSpriteFromSpritesheetInfo locate(TSpritesheetsMetadataManager &metadata, std::uint32_t spriteID,
-                                             bool isOpaque);
+    static TSpriteFromSpritesheetInfo locate(
+        TSpritesheetsMetadataManager &metadata, std::uint32_t spriteID, bool isOpaque);
 };
 
 } // namespace dravo::sprites

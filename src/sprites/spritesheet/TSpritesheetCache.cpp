@@ -12,29 +12,25 @@ namespace dravo::sprites {
 
 namespace {
 
-struct TEntry
-{
+struct TEntry {
     TSpritesheetID id;
     std::shared_ptr<QImage> image;
 };
 
-struct TSpritesheetIDHash
-{
+struct TSpritesheetIDHash {
     std::size_t operator()(const TSpritesheetID &id) const { return qHash(id, 0U); }
 };
 
 namespace bmi = boost::multi_index;
 
 // The sequenced view runs from least to most recently used.
-using TEntryContainer = bmi::multi_index_container<
-    TEntry,
+using TEntryContainer = bmi::multi_index_container<TEntry,
     bmi::indexed_by<bmi::hashed_unique<bmi::member<TEntry, TSpritesheetID, &TEntry::id>, TSpritesheetIDHash>,
-                    bmi::sequenced<>>>;
+        bmi::sequenced<>>>;
 
 } // namespace
 
-struct TSpritesheetCache::TEntries
-{
+struct TSpritesheetCache::TEntries {
     TEntryContainer container;
 };
 
@@ -51,7 +47,7 @@ void TSpritesheetCache::insert(const TSpritesheetID &id, std::shared_ptr<QImage>
     auto &byRecency = m_pEntries->container.get<1>();
     if (!byRecency.empty() && m_pEntries->container.size() >= m_Capacity)
         byRecency.pop_front();
-    byRecency.push_back(TEntry{id, std::move(image)});
+    byRecency.push_back(TEntry { id, std::move(image) });
 }
 
 std::shared_ptr<QImage> TSpritesheetCache::get(const TSpritesheetID &id)

@@ -11,8 +11,7 @@ namespace dravo::sprites {
 // Decoded sprite sheets, least recently used first out. Only the number of
 // sheets counts: every sheet has the same size. Not thread-safe; the sprite-sheet
 // manager serialises every call.
-class TSpritesheetCache
-{
+class TSpritesheetCache {
 public:
     explicit TSpritesheetCache(unsigned capacity);
     virtual ~TSpritesheetCache();

@@ -17,8 +17,7 @@ using TCompressedSpritesheetPointer = std::shared_ptr<::shared::TReadOnlyMemoryB
 
 // Turns a compressed sheet into an image and reports it with
 // decompressingSpritesheetFinished; an empty or null image means it failed.
-class TSpritesheetDecompressor : public QObject
-{
+class TSpritesheetDecompressor : public QObject {
     Q_OBJECT
 
 public:
@@ -26,14 +25,14 @@ public:
     // size accepts any picture up to the decoding maximum.
     explicit TSpritesheetDecompressor(const QSize &requiredImageSize);
 
-    virtual void decompressSpritesheet(const TSpritesheetID &spritesheetID,
-                                       const TCompressedSpritesheetPointer &pCompressedSpritesheet) = 0;
+    virtual void decompressSpritesheet(
+        const TSpritesheetID &spritesheetID, const TCompressedSpritesheetPointer &pCompressedSpritesheet) = 0;
 
     const QSize &getRequiredImageSize() const { return m_RequiredImageSize; }
 
 signals:
     void decompressingSpritesheetFinished(dravo::sprites::TSpritesheetID SpritesheetID,
-                                          dravo::sprites::TSpritesheetPointer pDecompressedSpritesheet);
+        dravo::sprites::TSpritesheetPointer pDecompressedSpritesheet);
 
 private:
     QSize m_RequiredImageSize;

@@ -8,8 +8,7 @@ namespace dravo::sprites {
 
 // Carries a decoding failure from a pool thread to the main thread through the
 // future; it keeps the original text so that the log names the cause.
-class TSpritesheetDecompressorConcurrentException : public QException
-{
+class TSpritesheetDecompressorConcurrentException : public QException {
 public:
     explicit TSpritesheetDecompressorConcurrentException(std::string reason);
 

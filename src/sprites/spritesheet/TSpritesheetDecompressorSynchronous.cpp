@@ -14,8 +14,8 @@ TSpritesheetDecompressorSynchronous::TSpritesheetDecompressorSynchronous(const Q
 void TSpritesheetDecompressorSynchronous::decompressSpritesheet(
     const TSpritesheetID &spritesheetID, const TCompressedSpritesheetPointer &pCompressedSpritesheet)
 {
-    emit decompressingSpritesheetFinished(spritesheetID,
-                                          decodeSpritesheetImage(*pCompressedSpritesheet, getRequiredImageSize()));
+    emit decompressingSpritesheetFinished(
+        spritesheetID, decodeSpritesheetImage(*pCompressedSpritesheet, getRequiredImageSize()));
 }
 
 } // namespace dravo::sprites

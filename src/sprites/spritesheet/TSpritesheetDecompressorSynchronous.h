@@ -6,15 +6,14 @@ namespace dravo::sprites {
 
 // Decodes on the calling thread and reports before returning; errors of the
 // blob and refused image sizes reach the caller.
-class TSpritesheetDecompressorSynchronous : public TSpritesheetDecompressor
-{
+class TSpritesheetDecompressorSynchronous : public TSpritesheetDecompressor {
     Q_OBJECT
 
 public:
     explicit TSpritesheetDecompressorSynchronous(const QSize &requiredImageSize);
 
     void decompressSpritesheet(const TSpritesheetID &spritesheetID,
-                               const TCompressedSpritesheetPointer &pCompressedSpritesheet) override;
+        const TCompressedSpritesheetPointer &pCompressedSpritesheet) override;
 };
 
 } // namespace dravo::sprites

@@ -11,8 +11,8 @@
 
 namespace dravo::sprites {
 
-TSpritesheetDecompressorThreadpool::TSpritesheetDecompressorThreadpool(const QSize &requiredImageSize,
-                                                                       QThreadPool *pThreadPool)
+TSpritesheetDecompressorThreadpool::TSpritesheetDecompressorThreadpool(
+    const QSize &requiredImageSize, QThreadPool *pThreadPool)
     : TSpritesheetDecompressor(requiredImageSize)
     , m_pThreadPool(pThreadPool != nullptr ? pThreadPool : QThreadPool::globalInstance())
 {
@@ -27,7 +27,8 @@ void TSpritesheetDecompressorThreadpool::decompressSpritesheet(
         try {
             pImage = pWatcher->result();
         } catch (const std::exception &e) {
-            qCritical() << e.what() << "Try to delete this file and restart the client to get an uncorrupted version."
+            qCritical() << e.what()
+                        << "Try to delete this file and restart the client to get an uncorrupted version."
                         << spritesheetID;
         }
         emit decompressingSpritesheetFinished(spritesheetID, pImage);

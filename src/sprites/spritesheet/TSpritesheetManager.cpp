@@ -19,25 +19,25 @@ void registerSpritesheetMetaTypes()
     qRegisterMetaType<TCompressedSpritesheetPointer>("TCompressedSpritesheetPointer");
 }
 
-TSpritesheetManager::TSpritesheetManager(std::shared_ptr<TSpritesheetDecompressor> pDecompressor,
-                                         std::shared_ptr<TSpritesheetCache> pCache)
+TSpritesheetManager::TSpritesheetManager(
+    std::shared_ptr<TSpritesheetDecompressor> pDecompressor, std::shared_ptr<TSpritesheetCache> pCache)
     : m_pDecompressor(std::move(pDecompressor))
     , m_pCache(std::move(pCache))
 {
     registerSpritesheetMetaTypes();
     connect(m_pDecompressor.get(), &TSpritesheetDecompressor::decompressingSpritesheetFinished, this,
-            &TSpritesheetManager::onDecompressingSpritesheetFinished);
+        &TSpritesheetManager::onDecompressingSpritesheetFinished);
 }
 
-void TSpritesheetManager::addCompressedSpritesheet(const TSpritesheetID &spritesheetID,
-                                                   const TCompressedSpritesheetPointer &pCompressedSpritesheet)
+void TSpritesheetManager::addCompressedSpritesheet(
+    const TSpritesheetID &spritesheetID, const TCompressedSpritesheetPointer &pCompressedSpritesheet)
 {
     QMutexLocker locker(&m_Mutex);
     m_CompressedSpritesheets.insert(spritesheetID, pCompressedSpritesheet);
 }
 
-void TSpritesheetManager::storeDecompressedSpritesheet(const TSpritesheetID &spritesheetID,
-                                                       const TSpritesheetPointer &pImage)
+void TSpritesheetManager::storeDecompressedSpritesheet(
+    const TSpritesheetID &spritesheetID, const TSpritesheetPointer &pImage)
 {
     QMutexLocker locker(&m_Mutex);
     m_pCache->insert(spritesheetID, pImage);
@@ -70,7 +70,8 @@ TSpritesheetPointer TSpritesheetManager::getSpritesheet(const TSpritesheetID &sp
     } catch (const std::exception &e) {
         // Only a synchronous decompressor lets a failure through; it must end like any other failed decode
         // so that the blob returns to rest and the caller gets the magenta sheet.
-        qCritical() << e.what() << "Try to delete this file and restart the client to get an uncorrupted version."
+        qCritical() << e.what()
+                    << "Try to delete this file and restart the client to get an uncorrupted version."
                     << spritesheetID;
         onDecompressingSpritesheetFinished(spritesheetID, {});
     }
@@ -80,8 +81,8 @@ TSpritesheetPointer TSpritesheetManager::getSpritesheet(const TSpritesheetID &sp
     return m_pCache->get(spritesheetID);
 }
 
-void TSpritesheetManager::onDecompressingSpritesheetFinished(TSpritesheetID SpritesheetID,
-                                                             TSpritesheetPointer pDecompressedSpritesheet)
+void TSpritesheetManager::onDecompressingSpritesheetFinished(
+    TSpritesheetID SpritesheetID, TSpritesheetPointer pDecompressedSpritesheet)
 {
     if (pDecompressedSpritesheet && !pDecompressedSpritesheet->isNull()) {
         storeDecompressedSpritesheet(SpritesheetID, pDecompressedSpritesheet);

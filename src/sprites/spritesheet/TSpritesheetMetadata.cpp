@@ -9,12 +9,12 @@ namespace {
 const QString InvalidSpritesheetID = QStringLiteral("invalid_spritesheet_id");
 constexpr std::uint32_t NoSpriteID = 0xFFFFFFFFU;
 
-constexpr std::array<TSpriteLayout, 4> SpriteLayouts{{
-    {32, 32, 12, 12},
-    {32, 64, 12, 6},
-    {64, 32, 6, 12},
-    {64, 64, 6, 6},
-}};
+constexpr std::array<TSpriteLayout, 4> SpriteLayouts { {
+    { 32, 32, 12, 12 },
+    { 32, 64, 12, 6 },
+    { 64, 32, 6, 12 },
+    { 64, 64, 6, 6 },
+} };
 
 } // namespace
 
@@ -27,7 +27,7 @@ std::optional<TSpriteLayout> spriteLayoutForType(std::int32_t spriteType)
 
 TSpritesheetMetadata TSpritesheetMetadata::invalid()
 {
-    return TSpritesheetMetadata{InvalidSpritesheetID, NoSpriteID, NoSpriteID, 0};
+    return TSpritesheetMetadata { InvalidSpritesheetID, NoSpriteID, NoSpriteID, 0 };
 }
 
 bool TSpritesheetMetadata::isValid() const
@@ -46,7 +46,7 @@ QRect TSpritesheetMetadata::getSpriteRect(std::uint32_t spriteID) const
     if (row >= static_cast<std::uint32_t>(layout->rows))
         return {};
     return QRect(static_cast<int>(column) * layout->cellWidth, static_cast<int>(row) * layout->cellHeight,
-                 layout->cellWidth, layout->cellHeight);
+        layout->cellWidth, layout->cellHeight);
 }
 
 } // namespace dravo::sprites

@@ -13,8 +13,7 @@ namespace dravo::sprites {
 constexpr int SpritesheetSize = 384;
 
 // Cell size of one sprite type and how many cells a row holds.
-struct TSpriteLayout
-{
+struct TSpriteLayout {
     int cellWidth;
     int cellHeight;
     int cellsPerRow;
@@ -25,8 +24,7 @@ struct TSpriteLayout
 std::optional<TSpriteLayout> spriteLayoutForType(std::int32_t spriteType);
 
 // One sprite sheet and the range of sprite ids it holds (both ends included).
-struct TSpritesheetMetadata
-{
+struct TSpritesheetMetadata {
     TSpritesheetID m_SpritesheetID;
     std::uint32_t m_FirstSpriteID = 0;
     std::uint32_t m_LastSpriteID = 0;

@@ -13,28 +13,32 @@ TSpritesheetsMetadataManager::TSpritesheetsMetadataManager()
 TSpritesheetsMetadataManager::~TSpritesheetsMetadataManager() = default;
 
 void TSpritesheetsMetadataManager::addSpritesheet(const TSpritesheetID &id, std::uint32_t firstSpriteID,
-                                                  std::uint32_t lastSpriteID, std::int32_t spriteType)
+    std::uint32_t lastSpriteID, std::int32_t spriteType)
 {
     if (m_SpritesheetIDs.count(id) != 0)
         throw std::invalid_argument("Spritesheet already stored");
     if (firstSpriteID > lastSpriteID)
-        throw std::invalid_argument("Spritesheet '" + id.toStdString() + "' has its first sprite id above its last");
+        throw std::invalid_argument(
+            "Spritesheet '" + id.toStdString() + "' has its first sprite id above its last");
 
     const auto next = std::upper_bound(m_Spritesheets.begin(), m_Spritesheets.end(), firstSpriteID,
-                                       [](std::uint32_t first, const std::shared_ptr<TSpritesheetMetadata> &sheet) {
-                                           return first < sheet->m_FirstSpriteID;
-                                       });
-    const bool overlapsPrevious = next != m_Spritesheets.begin() && (*std::prev(next))->m_LastSpriteID >= firstSpriteID;
+        [](std::uint32_t first, const std::shared_ptr<TSpritesheetMetadata> &sheet) {
+            return first < sheet->m_FirstSpriteID;
+        });
+    const bool overlapsPrevious =
+        next != m_Spritesheets.begin() && (*std::prev(next))->m_LastSpriteID >= firstSpriteID;
     const bool overlapsNext = next != m_Spritesheets.end() && (*next)->m_FirstSpriteID <= lastSpriteID;
     if (overlapsPrevious || overlapsNext) {
-        const TSpritesheetID &other = overlapsPrevious ? (*std::prev(next))->m_SpritesheetID : (*next)->m_SpritesheetID;
-        throw std::invalid_argument("Spritesheet '" + id.toStdString() + "' shares sprite ids with '"
-                                    + other.toStdString() + "'");
+        const TSpritesheetID &other =
+            overlapsPrevious ? (*std::prev(next))->m_SpritesheetID : (*next)->m_SpritesheetID;
+        throw std::invalid_argument(
+            "Spritesheet '" + id.toStdString() + "' shares sprite ids with '" + other.toStdString() + "'");
     }
 
     m_SpritesheetIDs.insert(id);
-    m_Spritesheets.insert(next, std::make_shared<TSpritesheetMetadata>(
-                                    TSpritesheetMetadata{id, firstSpriteID, lastSpriteID, spriteType}));
+    m_Spritesheets.insert(next,
+        std::make_shared<TSpritesheetMetadata>(
+            TSpritesheetMetadata { id, firstSpriteID, lastSpriteID, spriteType }));
 }
 
 std::vector<TSpritesheetID> TSpritesheetsMetadataManager::getSpritesheetIDs() const
@@ -57,9 +61,9 @@ TSpritesheetMetadata TSpritesheetsMetadataManager::getSpritesheetMetadata(std::u
         return m_LastLookup;
 
     const auto found = std::lower_bound(m_Spritesheets.begin(), m_Spritesheets.end(), spriteID,
-                                        [](const std::shared_ptr<TSpritesheetMetadata> &sheet, std::uint32_t id) {
-                                            return sheet->m_LastSpriteID < id;
-                                        });
+        [](const std::shared_ptr<TSpritesheetMetadata> &sheet, std::uint32_t id) {
+            return sheet->m_LastSpriteID < id;
+        });
     if (found == m_Spritesheets.end() || (*found)->m_FirstSpriteID > spriteID)
         m_LastLookup = TSpritesheetMetadata::invalid();
     else

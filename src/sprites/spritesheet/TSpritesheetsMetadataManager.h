@@ -10,8 +10,7 @@ namespace dravo::sprites {
 
 // The sprite-id ranges of every sheet of the content catalog. Filled while the
 // catalog is read, read-only afterwards.
-class TSpritesheetsMetadataManager
-{
+class TSpritesheetsMetadataManager {
 public:
     TSpritesheetsMetadataManager();
     virtual ~TSpritesheetsMetadataManager();
@@ -19,8 +18,8 @@ public:
     // Throws std::invalid_argument when the id was added before, when first is
     // above last, or when the range shares a sprite id with a sheet added before:
     // such a catalog would give one sprite two pictures.
-    virtual void addSpritesheet(const TSpritesheetID &id, std::uint32_t firstSpriteID, std::uint32_t lastSpriteID,
-                                std::int32_t spriteType);
+    virtual void addSpritesheet(const TSpritesheetID &id, std::uint32_t firstSpriteID,
+        std::uint32_t lastSpriteID, std::int32_t spriteType);
     // Ordered by first sprite id.
     virtual std::vector<TSpritesheetID> getSpritesheetIDs() const;
     virtual TSpritesheetID getSpritesheetIDForSpriteID(std::uint32_t spriteID);

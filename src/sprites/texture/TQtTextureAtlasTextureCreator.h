@@ -11,8 +11,7 @@ namespace dravo::sprites {
 // Makes scene-graph textures of sprite images for one window. Runs on the
 // scene-graph side; the textures are released through deleteLater so that
 // the window's thread destroys them, whoever drops the last reference.
-class TQtTextureAtlasTextureCreator
-{
+class TQtTextureAtlasTextureCreator {
 public:
     explicit TQtTextureAtlasTextureCreator(QQuickWindow *pWindow);
     virtual ~TQtTextureAtlasTextureCreator();
