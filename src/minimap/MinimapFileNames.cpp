@@ -1,6 +1,6 @@
 #include "minimap/MinimapFileNames.h"
 
-#include "worldmap/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 
 namespace dravo::minimap {
 

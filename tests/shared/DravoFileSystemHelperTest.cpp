@@ -1,7 +1,7 @@
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/TestText.h"
-#include "worldmap/TWorldMapCoordinate.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -5,7 +5,7 @@
 #include "appearances/instances/TOutfitConfiguration.h"
 #include "appearances/types/EObjectCategory.h"
 #include "appearances/types/TAppearanceType.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 
 #include <map>
 #include <memory>

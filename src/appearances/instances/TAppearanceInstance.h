@@ -2,7 +2,7 @@
 
 #include "appearances/instances/TAnimationInfo.h"
 #include "appearances/instances/TAppearanceInstancePattern.h"
-#include "worldmap/TWorldMapSubfieldExtent.h"
+#include "mapcoordinates/TWorldMapSubfieldExtent.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "worldmap/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapSubfieldExtent.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapSubfieldExtent.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appearances/instances/TPatternObjectAppearanceInstance.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
+#include "mapcoordinates/TWorldMapSubfieldCoordinate.h"
 
 namespace dravo::appearances {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapSubfieldCoordinate.h"
+#include "mapcoordinates/TWorldMapSubfieldExtent.h"
 #include "shared/valuetypes/TimeTypes.h"
-#include "worldmap/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapSubfieldCoordinate.h"
-#include "worldmap/TWorldMapSubfieldExtent.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worldmap/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 
 #include <cstdint>
 

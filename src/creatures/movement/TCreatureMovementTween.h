@@ -1,8 +1,8 @@
 #pragma once
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapSubfieldExtent.h"
 #include "shared/valuetypes/TimeTypes.h"
-#include "worldmap/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapSubfieldExtent.h"
 
 #include <cstdint>
 #include <memory>

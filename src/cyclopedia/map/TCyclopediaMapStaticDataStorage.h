@@ -3,7 +3,7 @@
 #include "assets/catalog/TAsset.h"
 #include "cyclopedia/map/TStaticMapAreaRecord.h"
 #include "cyclopedia/map/TStaticMapSubAreaRecord.h"
-#include "worldmap/TWorldMapVolume.h"
+#include "mapcoordinates/TWorldMapVolume.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "worldmap/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapVolume.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapVolume.h"
 
 #include <QImage>
 #include <QSize>

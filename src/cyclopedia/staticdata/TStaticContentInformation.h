@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appearances/instances/TOutfitConfiguration.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 
 #include <QString>
 

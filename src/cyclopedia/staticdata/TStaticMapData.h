@@ -1,7 +1,7 @@
 #pragma once
 
-#include "worldmap/TWorldMapCoordinate.h"
-#include "worldmap/TWorldMapExtent.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapExtent.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/gameactioncontexts/IGameActionContext.h"
-#include "worldmap/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 
 namespace dravo::input {
 

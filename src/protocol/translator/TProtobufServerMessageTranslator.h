@@ -1,7 +1,7 @@
 #pragma once
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "protocol/translator/TSpecialAppearancesForProtocolParsing.h"
-#include "worldmap/TWorldMapCoordinate.h"
 
 #include <QtGlobal>
 

@@ -1,11 +1,11 @@
 // Map areas, things on fields, creature moves and effects. The area readers
 // move the map view position first and lay the fields out around it.
+#include "mapcoordinates/TWorldMapVolume.h"
 #include "proto/MapMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "protocol/reader/TProtocolReader.h"
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
-#include "worldmap/TWorldMapVolume.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "minimap/MinimapFileNames.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
-#include "worldmap/TWorldMapCoordinate.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "sprites/identifiers/ISpriteIdentifier.h"
-#include "worldmap/TWorldMapCoordinate.h"
 
 namespace dravo::sprites {
 

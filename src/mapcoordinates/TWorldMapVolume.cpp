@@ -1,4 +1,4 @@
-#include "worldmap/TWorldMapVolume.h"
+#include "mapcoordinates/TWorldMapVolume.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "worldmap/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 
 namespace dravo::worldmap {
 
