@@ -12,14 +12,10 @@ enum class EConnectionType : std::int32_t {
 
 using TPacketSequenceNumber = std::uint32_t;
 
-} // namespace dravo::network
-
-namespace dravo::protocol {
-
 // The protocol's connection-type value of a packet's connection and back;
 // shared by everything that stamps or reads message metadata. A value
 // outside the two connections throws std::runtime_error "unhandled enum value".
-std::int32_t protocolConnectionType(dravo::network::EConnectionType connectionType);
-dravo::network::EConnectionType connectionTypeFromProtocol(std::int32_t protocolValue);
+std::int32_t protocolConnectionType(EConnectionType connectionType);
+EConnectionType connectionTypeFromProtocol(std::int32_t protocolValue);
 
-} // namespace dravo::protocol
+} // namespace dravo::network

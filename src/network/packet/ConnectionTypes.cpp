@@ -1,10 +1,8 @@
-#include "protocol/processor/ConnectionTypes.h"
+#include "network/packet/ConnectionTypes.h"
 
 #include <stdexcept>
 
-namespace dravo::protocol {
-
-using dravo::network::EConnectionType;
+namespace dravo::network {
 
 std::int32_t protocolConnectionType(EConnectionType connectionType)
 {
@@ -29,4 +27,4 @@ EConnectionType connectionTypeFromProtocol(std::int32_t protocolValue)
     }
 }
 
-} // namespace dravo::protocol
+} // namespace dravo::network
