@@ -19,6 +19,8 @@ class TSidebarOptions;
 // Swaps the client options between the player's own and the tutorial's when
 // the tutorial begins and ends. While the tutorial's options are in force the
 // store refuses to save, so the player's file is never overwritten by them.
+// It reaches the character's sidebar options through the game session, so it
+// stands beside the session interface rather than below it with the options.
 class TClientOptionsModeSwitcher : public QObject {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "config/modeswitcher/TClientOptionsModeSwitcher.h"
+#include "game/modeswitcher/TClientOptionsModeSwitcher.h"
 
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"

@@ -1,6 +1,6 @@
 #include "CharacterConfigurationTestSupport.h"
 #include "config/clientoptions/TClientOptions.h"
-#include "config/modeswitcher/TClientOptionsModeSwitcher.h"
+#include "game/modeswitcher/TClientOptionsModeSwitcher.h"
 #include "input/gameactions/TGameActionSetTactics.h"
 #include "input/gameactions/TGameActionSwitchClientOptions.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
