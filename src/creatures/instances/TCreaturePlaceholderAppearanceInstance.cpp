@@ -1,4 +1,4 @@
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "appearances/spriteinfo/TCreatureMarkAppearanceInstanceSpriteInfo.h"

@@ -14,7 +14,9 @@ namespace dravo::appearances {
 
 // Stands for a creature in the instance list of its world-map field and draws
 // the creature's marks, mount and outfit at its walking offset. It never
-// keeps the creature alive; once the creature is gone it draws nothing.
+// keeps the creature alive; once the creature is gone it draws nothing. It is
+// made by the creature storage, never by the instance factory, so it stands
+// with the creatures it draws, above the appearances.
 class TCreaturePlaceholderAppearanceInstance : public TWorldMapAppearanceInstance {
 public:
     TCreaturePlaceholderAppearanceInstance(const TAppearanceType &type,
