@@ -10,6 +10,9 @@
 
 namespace dravo::cyclopedia {
 
+// The asset handler reads these records from the static data files and hands
+// them to the cyclopedia's tables, so they stand with the assets, below it.
+
 // The fields a house covers. The bottom-right corner is the top-left plus the
 // extent, nothing subtracted.
 struct THouseMapArea {

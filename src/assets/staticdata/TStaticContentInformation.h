@@ -10,6 +10,9 @@
 
 namespace dravo::cyclopedia {
 
+// The asset handler reads these records from the static data files and hands
+// them to the cyclopedia's tables, so they stand with the assets, below it.
+
 struct TStaticMonster {
     std::uint16_t m_RaceID = 0;
     QString m_Name;
