@@ -1,6 +1,6 @@
 #include "input/gameactions/HotkeyGameActionTable.h"
 
-#include "chat/identifiers/TChannelIDChatChannelIdentifier.h"
+#include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
 #include "input/gameactions/TGameActionActionButtonTriggered.h"
 #include "input/gameactions/TGameActionChatChannel.h"
 #include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"

@@ -1,7 +1,7 @@
 #include "creatures/creature/TCreature.h"
 
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
+#include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/movement/CreatureDirections.h"
 #include "creatures/movement/TCreatureMovementTween.h"
 

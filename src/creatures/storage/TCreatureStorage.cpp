@@ -1,8 +1,8 @@
 #include "creatures/storage/TCreatureStorage.h"
 
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "appearances/types/AppearanceConversion.h"
 #include "appearances/types/TAppearanceType.h"
+#include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 
 namespace dravo::creatures {
 
