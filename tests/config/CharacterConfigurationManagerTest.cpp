@@ -1,5 +1,5 @@
 #include "CharacterConfigurationTestSupport.h"
-#include "creatures/creature/TCreature.h"
+#include "creatures/storage/TCreatureStorage.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetTactics.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
@@ -176,7 +176,8 @@ TEST_F(CharacterConfigurationManagerTest, ThePlayerCreatureLoadsItsCharacterOnce
     auto pManager = m_parts.makeManager(m_pHelper);
     QSignalSpy loaded(pManager.get(), &TCharacterConfigurationManager::configurationLoadedForCharacter);
     writePartFile(11, "actionbars", R"({"firstVisibleButtons": {"2": 5}})");
-    auto pPlayer = std::make_shared<dravo::creatures::TCreature>(11, QStringLiteral("Ayla"));
+    dravo::creatures::TCreatureStorage creatures;
+    auto pPlayer = creatures.createCreature(11);
 
     pManager->onPlayerCreatureLoaded(pPlayer);
     EXPECT_EQ(loaded.count(), 1);
@@ -192,8 +193,7 @@ TEST_F(CharacterConfigurationManagerTest, ThePlayerCreatureLoadsItsCharacterOnce
     // Another character: the first one's changes are written before the switch.
     m_parts.pActionBars->setFirstVisibleButton(3, 4);
     writePartFile(12, "actionbars", R"({"firstVisibleButtons": {"3": 1}})");
-    pManager->onPlayerCreatureLoaded(
-        std::make_shared<dravo::creatures::TCreature>(12, QStringLiteral("Bren")));
+    pManager->onPlayerCreatureLoaded(creatures.createCreature(12));
     EXPECT_EQ(loaded.count(), 2);
     EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(3), 1);
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(11, "actionbars")).object(),
@@ -202,8 +202,9 @@ TEST_F(CharacterConfigurationManagerTest, ThePlayerCreatureLoadsItsCharacterOnce
     // A creature that is gone by the time the notice arrives changes nothing.
     std::weak_ptr<dravo::creatures::TCreature> pGone;
     {
-        auto pTemporary = std::make_shared<dravo::creatures::TCreature>(13, QStringLiteral("Cato"));
+        auto pTemporary = creatures.createCreature(13);
         pGone = pTemporary;
+        creatures.removeCreature(13);
     }
     pManager->onPlayerCreatureLoaded(pGone);
     EXPECT_EQ(loaded.count(), 2);

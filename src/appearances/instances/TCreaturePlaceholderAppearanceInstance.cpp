@@ -112,8 +112,7 @@ std::uint8_t TCreaturePlaceholderAppearanceInstance::elevationOf(const creatures
 {
     if (!creature.isMoving())
         return getElevation();
-    const std::shared_ptr<creatures::TCreatureMovementTween> pTween = creature.getMovementTween();
-    return pTween->isPastHalf().first ? pTween->getDestinationElevation() : pTween->getOriginElevation();
+    return static_cast<std::uint8_t>(creature.getMovementTween()->getDrawOrder());
 }
 
 worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::spriteOffsetOf(

@@ -94,8 +94,8 @@ void TCharacterConfigurationManager::onPlayerCreatureLoaded(std::weak_ptr<creatu
     const auto pCreature = pPlayer.lock();
     if (!pCreature)
         return;
-    if (pCreature->getId() != m_characterId)
-        loadConfigurationForCharacter(pCreature->getId());
+    if (pCreature->getID() != m_characterId)
+        loadConfigurationForCharacter(pCreature->getID());
 }
 
 void TCharacterConfigurationManager::onConfigurationChanged()

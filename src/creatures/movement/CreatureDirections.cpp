@@ -62,4 +62,11 @@ bool isSameField(const worldmap::TWorldMapCoordinate &a, const worldmap::TWorldM
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
+worldmap::TWorldMapCoordinate fieldInDirection(
+    const worldmap::TWorldMapCoordinate &origin, std::uint32_t direction)
+{
+    const worldmap::TWorldMapCoordinate offset = directionToOffset(direction);
+    return worldmap::TWorldMapCoordinate(origin.x + offset.x, origin.y + offset.y, origin.z + offset.z);
+}
+
 } // namespace dravo::creatures

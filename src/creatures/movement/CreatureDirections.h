@@ -39,5 +39,8 @@ worldmap::TWorldMapCoordinate directionToOffset(std::uint32_t direction);
 // The way a creature faces after a move; MOVE_NONE keeps the given direction.
 std::uint8_t lookDirectionOfMove(std::uint32_t direction, std::uint8_t currentDirection);
 bool isSameField(const worldmap::TWorldMapCoordinate &a, const worldmap::TWorldMapCoordinate &b);
+// The field one step from origin in the direction.
+worldmap::TWorldMapCoordinate fieldInDirection(
+    const worldmap::TWorldMapCoordinate &origin, std::uint32_t direction);
 
 } // namespace dravo::creatures
