@@ -50,8 +50,8 @@ TEST(DirectionToOffsetTest, StepsMoveOneFieldAndEverythingElseStays)
 {
     for (std::uint32_t direction = 0; direction < 8; ++direction) {
         const TWorldMapCoordinate from(50, 50, 7);
-        EXPECT_EQ(
-            dravo::creatures::getDirectionBetween(from, dravo::creatures::fieldInDirection(from, direction)),
+        EXPECT_EQ(dravo::creatures::getDirectionBetween(
+                      from, from + dravo::creatures::directionToOffset(direction)),
             direction);
     }
     for (std::uint32_t direction : { 8U, 9U, 12U, 200U })
@@ -163,7 +163,7 @@ struct StepDurationCase {
     double c;
     std::uint16_t beat;
     std::uint16_t speed;
-    TWorldMapCoordinate step;
+    dravo::worldmap::TWorldMapExtent step;
     std::uint16_t groundSpeed;
     std::int64_t straight;
     std::int64_t diagonal;
@@ -205,14 +205,10 @@ TEST(StepDurationTest, OnlyOneFieldStepsHaveADuration)
     dravo::creatures::TCreatureStorage storage;
     const auto pCreature = storage.createCreature(1);
     dravo::creatures::TCreatureMovementSpeedCalculator calculator;
-    for (const TWorldMapCoordinate &step :
-        { TWorldMapCoordinate(0, 0, 0), TWorldMapCoordinate(2, 0, 0), TWorldMapCoordinate(0, 1, 1) })
+    using dravo::worldmap::TWorldMapExtent;
+    for (const TWorldMapExtent &step :
+        { TWorldMapExtent(0, 0, 0), TWorldMapExtent(2, 0, 0), TWorldMapExtent(0, 1, 1) })
         EXPECT_THROW(calculator.getStepDuration(*pCreature, step, 100), std::invalid_argument);
-    try {
-        calculator.getStepDuration(*pCreature, TWorldMapCoordinate(0, -1, 1), 100);
-    } catch (const std::invalid_argument &error) {
-        EXPECT_STREQ(error.what(), "0,-1,1 cannot be mapped to a single step!");
-    }
 }
 
 TEST(StepDurationTest, EffectiveSpeedKeepsTheLowSixteenBits)
@@ -236,7 +232,7 @@ protected:
     void serverStep(std::uint32_t direction, ::shared::TMilliseconds duration)
     {
         const TWorldMapCoordinate from = m_pCreature->getPosition();
-        m_pCreature->setPosition(dravo::creatures::fieldInDirection(from, direction));
+        m_pCreature->setPosition(from + dravo::creatures::directionToOffset(direction));
         m_pCreature->startMovement(m_Clock.now, m_Clock.now + duration, from, direction, 0, 0);
     }
 

@@ -57,9 +57,7 @@ void TCreaturePlaceholderAppearanceInstance::collectSpriteDrawCommandInfos(
     if (!pCreature)
         return;
     const std::shared_ptr<creatures::TCreatureMovementTween> pTween = pCreature->getMovementTween();
-    const worldmap::TWorldMapCoordinate fieldOffset = pTween->getDrawFieldOffset();
-    worldmap::TWorldMapCoordinate position(
-        field.x + fieldOffset.x, field.y + fieldOffset.y, field.z + fieldOffset.z);
+    worldmap::TWorldMapCoordinate position = field + pTween->getDrawFieldOffset();
     worldmap::TWorldMapSubfieldExtent movement = pTween->getDrawSubfieldOffset();
     // Drawn from the later field of a step, so that the map's drawing order
     // puts the creature over what it walks past.

@@ -98,7 +98,7 @@ void TCreature::setPosition(const worldmap::TWorldMapCoordinate &position)
 
 worldmap::TWorldMapSubfieldCoordinate TCreature::getDrawPosition() const
 {
-    const worldmap::TWorldMapCoordinate field = m_pMovementTween->getDrawFieldOffset();
+    const worldmap::TWorldMapExtent field = m_pMovementTween->getDrawFieldOffset();
     const worldmap::TWorldMapSubfieldExtent offset = m_pMovementTween->getDrawSubfieldOffset();
     return worldmap::TWorldMapSubfieldCoordinate((m_Position.x + field.x) * FieldSubfields + offset.x,
         (m_Position.y + field.y) * FieldSubfields + offset.y, m_Position.z + field.z);
@@ -381,9 +381,9 @@ void TCreature::startMovement(::shared::TMilliseconds start, ::shared::TMillisec
     m_LookDirection = look;
     m_MovementDirection = look;
     const bool animate = start > m_pMovementTween->getEndTime() + FreshStepPause;
-    const bool moved = !isSameField(m_Position, from);
-    const bool sameStep = isSameField(m_pMovementTween->getOrigin(), from) &&
-        isSameField(fieldInDirection(from, direction), m_pMovementTween->getDestination());
+    const bool moved = m_Position != from;
+    const bool sameStep = m_pMovementTween->getOrigin() == from &&
+        from + directionToOffset(direction) == m_pMovementTween->getDestination();
 
     if (moved) {
         if (m_pMovementTween->getConfirmed() == 0 && sameStep &&

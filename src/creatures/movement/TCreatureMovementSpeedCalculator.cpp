@@ -2,12 +2,10 @@
 
 #include "creatures/creature/TCreature.h"
 #include "creatures/movement/CreatureDirections.h"
-#include "shared/valuetypes/TCoordinate.h"
+#include "mapcoordinates/TWorldMapExtent.h"
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-#include <string>
 
 namespace dravo::creatures {
 
@@ -17,19 +15,6 @@ bool isDiagonal(std::uint32_t direction)
 {
     return direction == MOVE_NORTH_EAST || direction == MOVE_SOUTH_EAST || direction == MOVE_SOUTH_WEST ||
         direction == MOVE_NORTH_WEST;
-}
-
-// The direction of a one-field step on one floor; anything else throws.
-std::uint32_t directionOfStep(const ::shared::TCoordinate &step)
-{
-    const bool neighbour = step.z == 0 && step.x >= -1 && step.x <= 1 && step.y >= -1 && step.y <= 1 &&
-        (step.x != 0 || step.y != 0);
-    if (!neighbour) {
-        throw std::invalid_argument(std::to_string(step.x) + "," + std::to_string(step.y) + "," +
-            std::to_string(step.z) + " cannot be mapped to a single step!");
-    }
-    const worldmap::TWorldMapCoordinate origin(0, 0, 0);
-    return getDirectionBetween(origin, worldmap::TWorldMapCoordinate(step.x, step.y, 0));
 }
 
 } // namespace
@@ -79,21 +64,21 @@ std::uint16_t TCreatureMovementSpeedCalculator::getBeatDuration() const
 }
 
 std::int64_t TCreatureMovementSpeedCalculator::getDiagonalStepDuration(
-    const TCreature &creature, const ::shared::TCoordinate &step, std::uint16_t groundSpeed) const
+    const TCreature &creature, const worldmap::TWorldMapExtent &step, std::uint16_t groundSpeed) const
 {
     return calculateStepDuration(creature, step, groundSpeed, true);
 }
 
 std::int64_t TCreatureMovementSpeedCalculator::getStepDuration(
-    const TCreature &creature, const ::shared::TCoordinate &step, std::uint16_t groundSpeed) const
+    const TCreature &creature, const worldmap::TWorldMapExtent &step, std::uint16_t groundSpeed) const
 {
     return calculateStepDuration(creature, step, groundSpeed, false);
 }
 
 std::int64_t TCreatureMovementSpeedCalculator::calculateStepDuration(const TCreature &creature,
-    const ::shared::TCoordinate &step, std::uint16_t groundSpeed, bool diagonalFactor) const
+    const worldmap::TWorldMapExtent &step, std::uint16_t groundSpeed, bool diagonalFactor) const
 {
-    const std::uint32_t direction = directionOfStep(step);
+    const auto direction = static_cast<std::uint32_t>(worldmap::directionFromOffset(step));
     const double ground = (diagonalFactor && isDiagonal(direction) ? 3.0 : 1.0) * groundSpeed;
     const std::int64_t beat = std::max<std::int64_t>(1, m_BeatDuration);
     const std::uint16_t effectiveSpeed = getEffectiveSpeed(creature.getSpeed());

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-namespace shared {
-class TCoordinate;
+namespace dravo::worldmap {
+class TWorldMapExtent;
 }
 
 namespace dravo::creatures {
@@ -27,14 +27,14 @@ public:
     // Diagonal steps count three times the ground speed; the player's own
     // steps are paced with this.
     virtual std::int64_t getDiagonalStepDuration(
-        const TCreature &creature, const ::shared::TCoordinate &step, std::uint16_t groundSpeed) const;
+        const TCreature &creature, const worldmap::TWorldMapExtent &step, std::uint16_t groundSpeed) const;
     virtual std::int64_t getStepDuration(
-        const TCreature &creature, const ::shared::TCoordinate &step, std::uint16_t groundSpeed) const;
+        const TCreature &creature, const worldmap::TWorldMapExtent &step, std::uint16_t groundSpeed) const;
 
     // Throws std::invalid_argument for anything but a one-field step on one
     // floor. Never 0 ms: before the login message has set the formula, or
     // when it gives no speed, a step lasts one beat of at least 1 ms.
-    std::int64_t calculateStepDuration(const TCreature &creature, const ::shared::TCoordinate &step,
+    std::int64_t calculateStepDuration(const TCreature &creature, const worldmap::TWorldMapExtent &step,
         std::uint16_t groundSpeed, bool diagonalFactor) const;
 
 private:

@@ -41,12 +41,12 @@ bool TCreatureMovementTween::update(::shared::TMilliseconds now)
     return m_pTiming->update(now).first;
 }
 
-worldmap::TWorldMapCoordinate TCreatureMovementTween::getDrawFieldOffset() const
+worldmap::TWorldMapExtent TCreatureMovementTween::getDrawFieldOffset() const
 {
     const bool pastHalf = normalisedProgress() >= 0.5;
     if (m_Confirmed == 1)
-        return pastHalf ? worldmap::TWorldMapCoordinate(0, 0, 0) : m_ReverseOffset;
-    return pastHalf ? m_StepOffset : worldmap::TWorldMapCoordinate(0, 0, 0);
+        return pastHalf ? worldmap::TWorldMapExtent(0, 0, 0) : m_ReverseOffset;
+    return pastHalf ? m_StepOffset : worldmap::TWorldMapExtent(0, 0, 0);
 }
 
 worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getDrawSubfieldOffset() const
@@ -74,7 +74,7 @@ void TCreatureMovementTween::start(::shared::TMilliseconds startTime, ::shared::
     std::uint32_t drawOrderSecondHalf, std::int32_t confirmed)
 {
     m_Scale = 1.0;
-    if (!m_pTiming->isFinished() && m_Confirmed == 1 && isSameField(getDestination(), origin)) {
+    if (!m_pTiming->isFinished() && m_Confirmed == 1 && getDestination() == origin) {
         m_PreviousReverseOffset = m_ReverseOffset;
         const double progress = m_pTiming->update(startTime).second;
         m_Scale = 1.0 + std::min(0.5, 1.0 - progress);
@@ -83,7 +83,7 @@ void TCreatureMovementTween::start(::shared::TMilliseconds startTime, ::shared::
     m_DrawOrderFirstHalf = drawOrderFirstHalf;
     m_DrawOrderSecondHalf = drawOrderSecondHalf;
     m_StepOffset = directionToOffset(direction);
-    m_ReverseOffset = worldmap::TWorldMapCoordinate(-m_StepOffset.x, -m_StepOffset.y, 0);
+    m_ReverseOffset = worldmap::TWorldMapExtent(-m_StepOffset.x, -m_StepOffset.y, 0);
     m_pTiming = std::make_shared<animation::TDurationTween>(startTime, endTime);
     m_Confirmed = confirmed;
 }
@@ -121,8 +121,7 @@ worldmap::TWorldMapCoordinate TCreatureMovementTween::getOrigin() const
 
 worldmap::TWorldMapCoordinate TCreatureMovementTween::getDestination() const
 {
-    return worldmap::TWorldMapCoordinate(
-        m_Origin.x + m_StepOffset.x, m_Origin.y + m_StepOffset.y, m_Origin.z + m_StepOffset.z);
+    return m_Origin + m_StepOffset;
 }
 
 worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getSubfieldOffsetFromDestination() const

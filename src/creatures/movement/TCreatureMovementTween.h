@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapcoordinates/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapExtent.h"
 #include "mapcoordinates/TWorldMapSubfieldExtent.h"
 #include "shared/valuetypes/TimeTypes.h"
 
@@ -31,7 +32,7 @@ public:
     // True only in the call in which the step ends.
     virtual bool update(::shared::TMilliseconds now);
     // The field the creature is drawn from, relative to its position.
-    virtual worldmap::TWorldMapCoordinate getDrawFieldOffset() const;
+    virtual worldmap::TWorldMapExtent getDrawFieldOffset() const;
     // The offset from the drawn field.
     virtual worldmap::TWorldMapSubfieldExtent getDrawSubfieldOffset() const;
     // The draw order of the field the creature is drawn from.
@@ -63,9 +64,9 @@ private:
     worldmap::TWorldMapCoordinate m_Origin;
     std::uint32_t m_DrawOrderFirstHalf = 0;
     std::uint32_t m_DrawOrderSecondHalf = 0;
-    worldmap::TWorldMapCoordinate m_StepOffset;
-    worldmap::TWorldMapCoordinate m_ReverseOffset;
-    worldmap::TWorldMapCoordinate m_PreviousReverseOffset;
+    worldmap::TWorldMapExtent m_StepOffset;
+    worldmap::TWorldMapExtent m_ReverseOffset;
+    worldmap::TWorldMapExtent m_PreviousReverseOffset;
     double m_Scale = 1.0;
     std::int32_t m_Confirmed = 1;
 };
