@@ -57,9 +57,7 @@ void TCreaturePlaceholderAppearanceInstance::collectSpriteDrawCommandInfos(
     if (!pCreature)
         return;
     const std::shared_ptr<creatures::TCreatureMovementTween> pTween = pCreature->getMovementTween();
-    const worldmap::TWorldMapCoordinate fieldOffset = pTween->getDrawFieldOffset();
-    worldmap::TWorldMapCoordinate position(
-        field.x + fieldOffset.x, field.y + fieldOffset.y, field.z + fieldOffset.z);
+    worldmap::TWorldMapCoordinate position = field + pTween->getDrawFieldOffset();
     worldmap::TWorldMapSubfieldExtent movement = pTween->getDrawSubfieldOffset();
     // Drawn from the later field of a step, so that the map's drawing order
     // puts the creature over what it walks past.
@@ -112,8 +110,7 @@ std::uint8_t TCreaturePlaceholderAppearanceInstance::elevationOf(const creatures
 {
     if (!creature.isMoving())
         return getElevation();
-    const std::shared_ptr<creatures::TCreatureMovementTween> pTween = creature.getMovementTween();
-    return pTween->isPastHalf().first ? pTween->getDestinationElevation() : pTween->getOriginElevation();
+    return static_cast<std::uint8_t>(creature.getMovementTween()->getDrawOrder());
 }
 
 worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::spriteOffsetOf(
