@@ -1,4 +1,4 @@
-#include "chat/identifiers/TChatChannelIdentifierBase.h"
+#include "input/chatidentifiers/TChatChannelIdentifierBase.h"
 
 namespace dravo::chat {
 

@@ -1,4 +1,4 @@
-#include "chat/identifiers/THelpChannelIdentifier.h"
+#include "input/chatidentifiers/THelpChannelIdentifier.h"
 
 namespace dravo::chat {
 

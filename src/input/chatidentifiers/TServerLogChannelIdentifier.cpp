@@ -1,4 +1,4 @@
-#include "chat/identifiers/TServerLogChannelIdentifier.h"
+#include "input/chatidentifiers/TServerLogChannelIdentifier.h"
 
 namespace dravo::chat {
 

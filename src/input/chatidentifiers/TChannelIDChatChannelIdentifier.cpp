@@ -1,4 +1,4 @@
-#include "chat/identifiers/TChannelIDChatChannelIdentifier.h"
+#include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
 
 namespace dravo::chat {
 

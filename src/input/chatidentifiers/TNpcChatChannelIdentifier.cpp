@@ -1,4 +1,4 @@
-#include "chat/identifiers/TNpcChatChannelIdentifier.h"
+#include "input/chatidentifiers/TNpcChatChannelIdentifier.h"
 
 namespace dravo::chat {
 

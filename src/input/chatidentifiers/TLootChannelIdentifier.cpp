@@ -1,4 +1,4 @@
-#include "chat/identifiers/TLootChannelIdentifier.h"
+#include "input/chatidentifiers/TLootChannelIdentifier.h"
 
 namespace dravo::chat {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chat/identifiers/TChannelIDChatChannelIdentifier.h"
+#include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
 
 namespace dravo::chat {
 

@@ -1,4 +1,4 @@
-#include "chat/identifiers/TLocalChatChannelIdentifier.h"
+#include "input/chatidentifiers/TLocalChatChannelIdentifier.h"
 
 namespace dravo::chat {
 

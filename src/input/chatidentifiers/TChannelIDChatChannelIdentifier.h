@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chat/identifiers/TChatChannelIdentifierBase.h"
+#include "input/chatidentifiers/TChatChannelIdentifierBase.h"
 
 #include <cstdint>
 

@@ -1,0 +1,25 @@
+#include "input/movement/TPlayerMovementIntent.h"
+
+namespace dravo::input {
+
+bool TMovementIntentTargetCoordinate::operator==(const TPlayerMovementIntent &other) const
+{
+    const auto *pOther = dynamic_cast<const TMovementIntentTargetCoordinate *>(&other);
+    return pOther && pOther->m_coordinate.x == m_coordinate.x && pOther->m_coordinate.y == m_coordinate.y &&
+        pOther->m_coordinate.z == m_coordinate.z &&
+        pOther->m_walkOntoBlockedTarget == m_walkOntoBlockedTarget;
+}
+
+bool TMovementIntentDirection::operator==(const TPlayerMovementIntent &other) const
+{
+    const auto *pOther = dynamic_cast<const TMovementIntentDirection *>(&other);
+    return pOther && pOther->m_direction == m_direction;
+}
+
+bool TMovementIntentRotate::operator==(const TPlayerMovementIntent &other) const
+{
+    const auto *pOther = dynamic_cast<const TMovementIntentRotate *>(&other);
+    return pOther && pOther->m_lookDirection == m_lookDirection;
+}
+
+} // namespace dravo::input
