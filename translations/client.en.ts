@@ -603,5 +603,13 @@
         <source>druid_promoted</source>
         <translation>Promoted Druid</translation>
     </message>
+    <message id="save_file_failed">
+        <source>save_file_failed</source>
+        <translation>%1 could not be saved.</translation>
+    </message>
+    <message id="you_are_too_far_away">
+        <source>you_are_too_far_away</source>
+        <translation>You are too far away.</translation>
+    </message>
 </context>
 </TS>

@@ -28,11 +28,6 @@ bool compareAs(const IGameActionContext &a, const IGameActionContext &b, Compare
     return pA && pB && compare(*pA, *pB);
 }
 
-bool sameCoordinate(const worldmap::TWorldMapCoordinate &a, const worldmap::TWorldMapCoordinate &b)
-{
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
 // The coordinate of a field context with or without stack position.
 const worldmap::TWorldMapCoordinate *fieldCoordinate(const IGameActionContext &context)
 {
@@ -47,7 +42,7 @@ bool sameFieldCoordinate(const IGameActionContext &a, const IGameActionContext &
 {
     const worldmap::TWorldMapCoordinate *pA = fieldCoordinate(a);
     const worldmap::TWorldMapCoordinate *pB = fieldCoordinate(b);
-    return pA && pB && sameCoordinate(*pA, *pB);
+    return pA && pB && *pA == *pB;
 }
 
 bool sameAppearanceType(const IGameActionContext &a, const IGameActionContext &b)
@@ -82,14 +77,12 @@ bool isEqualGameActionContext(const IGameActionContext &a, const IGameActionCont
         return compareAs<TObjectCreatureGameActionContext>(
             a, b, [](const auto &x, const auto &y) { return x.getCreatureID() == y.getCreatureID(); });
     case TLocationWorldMapCoordinateContext::Kind:
-        return compareAs<TLocationWorldMapCoordinateContext>(a, b, [](const auto &x, const auto &y) {
-            return sameCoordinate(x.getCoordinate(), y.getCoordinate());
-        });
+        return compareAs<TLocationWorldMapCoordinateContext>(
+            a, b, [](const auto &x, const auto &y) { return x.getCoordinate() == y.getCoordinate(); });
     case TLocationWorldMapCoordinateWithStackPositionContext::Kind:
         return compareAs<TLocationWorldMapCoordinateWithStackPositionContext>(
             a, b, [](const auto &x, const auto &y) {
-                return sameCoordinate(x.getCoordinate(), y.getCoordinate()) &&
-                    x.getStackPosition() == y.getStackPosition();
+                return x.getCoordinate() == y.getCoordinate() && x.getStackPosition() == y.getStackPosition();
             });
     case TLocationDepotSearchDepotItemGameActionContext::Kind:
     case TLocationDepotSearchInboxItemGameActionContext::Kind:

@@ -5,8 +5,7 @@ namespace dravo::input {
 bool TMovementIntentTargetCoordinate::operator==(const TPlayerMovementIntent &other) const
 {
     const auto *pOther = dynamic_cast<const TMovementIntentTargetCoordinate *>(&other);
-    return pOther && pOther->m_coordinate.x == m_coordinate.x && pOther->m_coordinate.y == m_coordinate.y &&
-        pOther->m_coordinate.z == m_coordinate.z &&
+    return pOther && pOther->m_coordinate == m_coordinate &&
         pOther->m_walkOntoBlockedTarget == m_walkOntoBlockedTarget;
 }
 
