@@ -631,5 +631,13 @@
         <source>error_code_internal</source>
         <translation>An internal error occurred.</translation>
     </message>
+    <message id="save_file_failed">
+        <source>save_file_failed</source>
+        <translation>%1 could not be saved.</translation>
+    </message>
+    <message id="you_are_too_far_away">
+        <source>you_are_too_far_away</source>
+        <translation>You are too far away.</translation>
+    </message>
 </context>
 </TS>

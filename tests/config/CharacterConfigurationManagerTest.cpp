@@ -238,7 +238,8 @@ TEST_P(UnreadablePartFileTest, ThePartKeepsItsStateAndTheFileIsKeptBeforeItIsRep
     EXPECT_EQ(m_parts.pItemPrices->saveConfiguration(), QJsonObject({ { "sword", 100 } }));
     EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(1), 6);
     for (int index = 0; index < actions.count(); ++index)
-        EXPECT_NE(actionOf(actions, index)->getActionType(), TGameActionAddTextMessage::ActionType);
+        EXPECT_NE(
+            actionOf(actions, index)->getActionType(), TGameActionAddTextMessage::SystemChatMessageType);
 
     m_parts.pActionBars->setFirstVisibleButton(1, 7);
     pManager->saveConfiguration();
@@ -335,7 +336,8 @@ TEST_F(CharacterConfigurationManagerTest, GameActionsAndChangesOfThePartsReachTh
     auto pManager = m_parts.makeManager(m_pHelper);
     QSignalSpy actions(pManager.get(), &TCharacterConfigurationManager::publishGameAction);
     QSignalSpy changed(pManager.get(), &TCharacterConfigurationManager::configurationChangedFromUserInput);
-    const auto pAction = std::make_shared<TGameActionAddTextMessage>(QStringLiteral("x"), QColor());
+    const auto pAction = std::make_shared<TGameActionAddTextMessage>(
+        TGameActionAddTextMessage::SystemChatMessageType, QStringLiteral("x"), QColor());
     emit m_parts.pItemTracking->publishGameAction(pAction);
     emit m_parts.pImpact->publishGameAction(pAction);
     for (const auto &pPart : m_parts.all())

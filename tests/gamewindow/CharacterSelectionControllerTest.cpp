@@ -366,7 +366,7 @@ TEST_F(CharacterSelectionFixture, WebsiteButtonsPublishTheirActions)
     const auto getPremium = std::dynamic_pointer_cast<dravo::input::TGameActionOpenGetPremiumUrl>(action(0));
     ASSERT_TRUE(getPremium);
     EXPECT_EQ(getPremium->getActionType(), 172);
-    EXPECT_EQ(getPremium->getValue(), 0u);
+    EXPECT_EQ(getPremium->getValue(), 0);
     EXPECT_EQ(action(1)->getActionType(), 176);
     EXPECT_EQ(action(2)->getActionType(), 182);
 }

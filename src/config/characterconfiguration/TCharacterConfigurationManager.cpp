@@ -165,7 +165,9 @@ QString TCharacterConfigurationManager::partFilePath(const ICharacterConfigurati
 void TCharacterConfigurationManager::reportError(const QString &text)
 {
     qCritical().noquote() << text;
-    emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(text, QColor(248, 96, 96)));
+    emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
+        input::TGameActionAddTextMessage::SystemChatMessageType, text,
+        QColor(input::TGameActionAddTextMessage::ClientErrorColor)));
 }
 
 bool TCharacterConfigurationManager::isConfigurationLoaded() const
