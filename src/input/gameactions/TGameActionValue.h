@@ -46,6 +46,8 @@ using TGameActionToggleActionBar = TGameActionValue<229, std::uint8_t>;
 using TGameActionToggleActionBars = TGameActionValue<230, std::int32_t>;
 // Opens the cyclopedia at a page.
 using TGameActionOpenCyclopedia = TGameActionValue<243, std::int32_t>;
+// Takes a screenshot for an event of the screenshot options (53: low hit points).
+using TGameActionTakeAutomaticScreenshot = TGameActionValue<264, std::int32_t>;
 // Opens the social dialog at a tab.
 using TGameActionOpenSocialDialog = TGameActionValue<279, std::int32_t>;
 
