@@ -27,7 +27,7 @@ struct TCharacterConfigurationParts {
     std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPrices =
         std::make_shared<cyclopedia::TItemPriceStorage>();
     std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTracking =
-        std::make_shared<cyclopedia::TItemTrackingStorage>();
+        std::make_shared<cyclopedia::TItemTrackingStorage>(nullptr, pItemPrices, nullptr, nullptr, nullptr);
     std::shared_ptr<questlog::TQuestLogStorage> pQuestLog = std::make_shared<questlog::TQuestLogStorage>();
     std::shared_ptr<cyclopedia::TGainWasteStorage> pGainWaste =
         std::make_shared<cyclopedia::TGainWasteStorage>();

@@ -1,18 +1,15 @@
-#include "gamewindow/premium/TPremiumMessage.h"
+#include "game/premium/TPremiumMessage.h"
 
 #include <array>
 #include <cstddef>
-#include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::game {
 
 namespace {
 
-// The premium-time reminder tells its own text and has no advertisement.
-constexpr std::size_t PremiumTimeReminderFeature = 14;
-
 // The advertisement text of every feature, by feature number.
-constexpr std::array<const char *, 40> PremiumMessageIds { QT_TRID_NOOP("premium_feature_areas"),
+constexpr std::array<const char *, PremiumFeatureCount> PremiumMessageIds { QT_TRID_NOOP(
+                                                                                "premium_feature_areas"),
     QT_TRID_NOOP("premium_feature_offlinetraining"), QT_TRID_NOOP("premium_feature_spells"),
     QT_TRID_NOOP("premium_feature_travel_by_boat"), QT_TRID_NOOP("premium_feature_mounts"),
     QT_TRID_NOOP("premium_feature_outfits"), QT_TRID_NOOP("premium_feature_xp_boost"),
@@ -35,24 +32,53 @@ constexpr std::array<const char *, 40> PremiumMessageIds { QT_TRID_NOOP("premium
 
 } // namespace
 
-TPremiumMessage::TPremiumMessage(EPremiumFeature feature, QString message, QString imageUrl)
-    : m_feature(feature)
-    , m_message(std::move(message))
-    , m_imageUrl(std::move(imageUrl))
+TPremiumMessage::TPremiumMessage(EPremiumFeature feature, bool largeIcons)
+    : m_Feature(feature)
+    , m_Message(qtTrId(PremiumMessageIds.at(feature)))
+    , m_ImageUrl(
+          QStringLiteral("image://%1/%2")
+              .arg(largeIcons ? QStringLiteral("premium-icons-32x32") : QStringLiteral("premium-icons-20x20"))
+              .arg(feature))
 {
+}
+
+EPremiumFeature TPremiumMessage::getPremiumFeature() const
+{
+    return m_Feature;
+}
+QString TPremiumMessage::getMessage() const
+{
+    return m_Message;
+}
+QString TPremiumMessage::getImageUrl() const
+{
+    return m_ImageUrl;
 }
 
 void TPremiumMessage::createPremiumMessageMap(TPremiumMessageMap &messages, bool largeIcons)
 {
-    const QString iconPattern = largeIcons ? QStringLiteral("image://premium-icons-32x32/%1")
-                                           : QStringLiteral("image://premium-icons-20x20/%1");
-    for (std::size_t feature = 0; feature < PremiumMessageIds.size(); ++feature) {
+    for (int feature = 0; feature < PremiumFeatureCount; ++feature) {
         if (feature == PremiumTimeReminderFeature)
             continue;
         const auto id = static_cast<EPremiumFeature>(feature);
-        messages[id] = std::make_shared<TPremiumMessage>(
-            id, qtTrId(PremiumMessageIds[feature]), iconPattern.arg(feature));
+        messages[id] = std::make_shared<TPremiumMessage>(id, largeIcons);
     }
 }
 
-} // namespace dravo::gamewindow
+TPremiumMessageRenewPremium::TPremiumMessageRenewPremium(bool largeIcons)
+    : TPremiumMessage(PremiumTimeReminderFeature, largeIcons)
+{
+}
+
+QString TPremiumMessageRenewPremium::getMessage() const
+{
+    return qtTrId(m_RemainingPremiumDays == 1 ? "premium_time_expires" : "premium_time_expires_plural")
+        .arg(m_RemainingPremiumDays);
+}
+
+void TPremiumMessageRenewPremium::setRemainingPremiumDays(int days)
+{
+    m_RemainingPremiumDays = days;
+}
+
+} // namespace dravo::game
