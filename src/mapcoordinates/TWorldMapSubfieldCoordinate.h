@@ -4,10 +4,21 @@
 
 namespace dravo::worldmap {
 
+constexpr int SubfieldsPerField = 32;
+
 // A position in sub-fields: a field is 32 sub-fields wide and high; z is the floor.
 class TWorldMapSubfieldCoordinate : public ::shared::TCoordinate {
 public:
     using TCoordinate::TCoordinate;
+
+    friend bool operator==(const TWorldMapSubfieldCoordinate &a, const TWorldMapSubfieldCoordinate &b)
+    {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
+    }
+    friend bool operator!=(const TWorldMapSubfieldCoordinate &a, const TWorldMapSubfieldCoordinate &b)
+    {
+        return !(a == b);
+    }
 };
 
 } // namespace dravo::worldmap
