@@ -34,4 +34,14 @@ QImage TMinimapTile::getWaypointCostImage() const
     return m_WaypointCostImage;
 }
 
+bool TMinimapTile::isChanged() const
+{
+    return m_Changed;
+}
+
+void TMinimapTile::setChanged(bool changed)
+{
+    m_Changed = changed;
+}
+
 } // namespace dravo::minimap

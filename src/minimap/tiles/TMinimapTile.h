@@ -23,11 +23,16 @@ public:
     virtual TMinimapTileID getCoordinate() const;
     virtual QImage getColorImage() const;
     virtual QImage getWaypointCostImage() const;
+    // Set when a pixel differs from what the tile held when it was made or
+    // read: only changed tiles are written and drawn anew.
+    virtual bool isChanged() const;
+    virtual void setChanged(bool changed);
 
 private:
     TMinimapTileID m_Origin;
     QImage m_ColorImage;
     QImage m_WaypointCostImage;
+    bool m_Changed = false;
 };
 
 } // namespace dravo::minimap
