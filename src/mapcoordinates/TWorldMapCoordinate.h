@@ -2,9 +2,12 @@
 
 #include "shared/valuetypes/TCoordinate.h"
 
+#include <QMetaType>
+
 namespace dravo::worldmap {
 
-// A position in the world; z is the floor.
+// The position of one map field: x grows to the east, y to the south, z is
+// the floor (0 to 7 above ground, 7 the ground level, 8 to 15 below).
 class TWorldMapCoordinate : public ::shared::TCoordinate {
 public:
     using TCoordinate::TCoordinate;
@@ -27,4 +30,13 @@ public:
     friend bool operator!=(const TWorldMapCoordinate &a, const TWorldMapCoordinate &b) { return !(a == b); }
 };
 
+constexpr int HighestFloor = 15;
+constexpr int GroundFloor = 7;
+
+// The field on floor that lies on the same line of sight as coordinate: one
+// floor up is one field further east and south on screen.
+TWorldMapCoordinate shiftCoordinateToFloor(const TWorldMapCoordinate &coordinate, int floor);
+
 } // namespace dravo::worldmap
+
+Q_DECLARE_METATYPE(dravo::worldmap::TWorldMapCoordinate)

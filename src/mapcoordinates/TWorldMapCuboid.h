@@ -3,6 +3,8 @@
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "mapcoordinates/TWorldMapExtent.h"
 
+#include <QMetaType>
+
 namespace dravo::worldmap {
 
 // A block of fields over one or more floors: origin inclusive, end exclusive.
@@ -10,26 +12,18 @@ namespace dravo::worldmap {
 class TWorldMapCuboid {
 public:
     TWorldMapCuboid() = default;
-    TWorldMapCuboid(const TWorldMapCoordinate &origin, const TWorldMapExtent &extent)
-        : m_Origin(origin)
-        , m_End(origin.x + extent.width, origin.y + extent.height, origin.z + extent.floorCount)
-        , m_Extent(extent)
-    {
-    }
+    TWorldMapCuboid(const TWorldMapCoordinate &origin, const TWorldMapExtent &extent);
     // One floor.
-    TWorldMapCuboid(const TWorldMapCoordinate &origin, int width, int height)
-        : TWorldMapCuboid(origin, TWorldMapExtent { width, height, 1 })
-    {
-    }
+    TWorldMapCuboid(const TWorldMapCoordinate &origin, int width, int height);
     // Marks one field and its floor without covering it: width and height 0.
-    explicit TWorldMapCuboid(const TWorldMapCoordinate &coordinate)
-        : TWorldMapCuboid(coordinate, TWorldMapExtent { 0, 0, 1 })
-    {
-    }
+    explicit TWorldMapCuboid(const TWorldMapCoordinate &coordinate);
 
     const TWorldMapCoordinate &origin() const { return m_Origin; }
     const TWorldMapCoordinate &end() const { return m_End; }
     const TWorldMapExtent &extent() const { return m_Extent; }
+
+    // Positive in every dimension, and neither corner orders before (0, 0, 0).
+    bool isValid() const;
 
 private:
     TWorldMapCoordinate m_Origin;
@@ -37,4 +31,10 @@ private:
     TWorldMapExtent m_Extent;
 };
 
+// The common block of a and b; the all-zero cuboid when they do not meet.
+// Cuboids that only touch give an empty block at the touching face.
+TWorldMapCuboid intersectWorldMapCuboids(const TWorldMapCuboid &a, const TWorldMapCuboid &b);
+
 } // namespace dravo::worldmap
+
+Q_DECLARE_METATYPE(dravo::worldmap::TWorldMapCuboid)

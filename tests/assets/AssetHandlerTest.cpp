@@ -273,13 +273,13 @@ TEST(StaticDataReadingTest, HouseAreasEndWhereTheirExtentEndsInsideTheWorld)
             area.m_BottomRight.y, area.m_BottomRight.z);
     };
     EXPECT_EQ(corners(areas[0]), std::make_tuple(100, 200, 7, 110, 205, 7));
-    EXPECT_EQ(areas[0].m_Extent.width, 10);
+    EXPECT_EQ(areas[0].m_Extent.width(), 10);
     EXPECT_EQ(areas[0].m_FieldData, QByteArray("\x01\x00\x02", 3));
     // Structured fields are not read: no field data.
     EXPECT_TRUE(areas[1].m_FieldData.isEmpty());
     // Far outside the world: the corner is moved to its edge and the extent ends there.
     EXPECT_EQ(corners(areas[2]), std::make_tuple(65530, 65535, 15, 65535, 65535, 15));
-    EXPECT_EQ(areas[2].m_Extent.width, 5);
+    EXPECT_EQ(areas[2].m_Extent.width(), 5);
 }
 
 TEST(StaticDataTablesTest, HouseAreasAreFoundByIdAndUnknownIdsGiveAnEmptyArea)
@@ -290,7 +290,7 @@ TEST(StaticDataTablesTest, HouseAreasAreFoundByIdAndUnknownIdsGiveAnEmptyArea)
     EXPECT_EQ(dravo::cyclopedia::findHouseMapAreaById(12).m_BottomRight.y, 205);
     const THouseMapArea unknown = dravo::cyclopedia::findHouseMapAreaById(8);
     EXPECT_EQ(unknown.m_HouseID, 8u);
-    EXPECT_EQ(unknown.m_Extent.width, 0);
+    EXPECT_EQ(unknown.m_Extent.width(), 0);
 }
 
 } // namespace

@@ -60,10 +60,10 @@ TEST_F(CyclopediaMapStaticDataStorageTest, AreasAndSubAreasAreReadWithIdsCutToSi
     EXPECT_EQ(m_Storage.getSubareaName(15), QString());
 
     const auto &bounds = m_Storage.getMapBounds();
-    EXPECT_EQ(bounds.origin.x, 31999);
-    EXPECT_EQ(bounds.extent.width, 301);
-    EXPECT_EQ(bounds.extent.height, 101);
-    EXPECT_EQ(bounds.extent.floorCount, 1);
+    EXPECT_EQ(bounds.origin().x, 31999);
+    EXPECT_EQ(bounds.extent().width(), 301);
+    EXPECT_EQ(bounds.extent().height(), 101);
+    EXPECT_EQ(bounds.extent().floorCount(), 1);
 }
 
 TEST_F(CyclopediaMapStaticDataStorageTest, ResourceFilesAreAskedForAndMasksPlaced)
@@ -88,9 +88,9 @@ TEST_F(CyclopediaMapStaticDataStorageTest, ResourceFilesAreAskedForAndMasksPlace
     const auto &docks = m_Storage.getSubAreas().at(12);
     EXPECT_EQ(docks.maskFileName, QLatin1String(MapMaskFileName));
     EXPECT_EQ(docks.maskSize, QSize(40, 30));
-    EXPECT_EQ(docks.volume.origin.x, 32000);
-    EXPECT_EQ(docks.volume.end.y, 32130);
-    EXPECT_EQ(docks.volume.end.z, 8);
+    EXPECT_EQ(docks.volume.origin().x, 32000);
+    EXPECT_EQ(docks.volume.end().y, 32130);
+    EXPECT_EQ(docks.volume.end().z, 8);
     EXPECT_TRUE(m_Storage.getSubAreas().at(13).maskFileName.isEmpty());
     EXPECT_EQ(m_Storage.getSubAreas().at(13).maskSize, QSize(-1, -1));
 }
@@ -152,8 +152,9 @@ TEST_F(CyclopediaMapStaticDataStorageTest, AreasCoverTheirSubAreasAndUnplacedLab
     };
     for (const auto &row : expected) {
         const auto &area = m_Storage.getAreas().at(row.areaId);
-        EXPECT_EQ((std::array<int, 6> { area.volume.origin.x, area.volume.origin.y, area.volume.origin.z,
-                      area.volume.end.x, area.volume.end.y, area.volume.end.z }),
+        EXPECT_EQ(
+            (std::array<int, 6> { area.volume.origin().x, area.volume.origin().y, area.volume.origin().z,
+                area.volume.end().x, area.volume.end().y, area.volume.end().z }),
             row.volume)
             << row.areaId;
         EXPECT_EQ(

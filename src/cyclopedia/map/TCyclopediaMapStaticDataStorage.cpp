@@ -38,17 +38,15 @@ int fieldCountOf(std::uint32_t count)
     return static_cast<int>(std::min(count, HighestFieldCoordinate));
 }
 
-worldmap::TWorldMapVolume emptyVolume()
+worldmap::TWorldMapCuboid emptyVolume()
 {
-    return worldmap::makeWorldMapVolume({}, { 0, 0, 1 });
+    return worldmap::TWorldMapCuboid({}, { 0, 0, 1 });
 }
 
-bool isEmptyVolume(const worldmap::TWorldMapVolume &volume)
+bool isEmptyVolume(const worldmap::TWorldMapCuboid &volume)
 {
-    const worldmap::TWorldMapVolume empty = emptyVolume();
-    return volume.origin.x == empty.origin.x && volume.origin.y == empty.origin.y &&
-        volume.origin.z == empty.origin.z && volume.extent.width == empty.extent.width &&
-        volume.extent.height == empty.extent.height && volume.extent.floorCount == empty.extent.floorCount;
+    const worldmap::TWorldMapCuboid empty = emptyVolume();
+    return volume.origin() == empty.origin() && volume.end() == empty.end();
 }
 
 bool isUnset(const worldmap::TWorldMapCoordinate &coordinate)
@@ -57,22 +55,22 @@ bool isUnset(const worldmap::TWorldMapCoordinate &coordinate)
 }
 
 // The smallest volume holding both.
-worldmap::TWorldMapVolume merged(const worldmap::TWorldMapVolume &a, const worldmap::TWorldMapVolume &b)
+worldmap::TWorldMapCuboid merged(const worldmap::TWorldMapCuboid &a, const worldmap::TWorldMapCuboid &b)
 {
     if (isEmptyVolume(a))
         return b;
-    const worldmap::TWorldMapCoordinate origin(
-        std::min(a.origin.x, b.origin.x), std::min(a.origin.y, b.origin.y), std::min(a.origin.z, b.origin.z));
+    const worldmap::TWorldMapCoordinate origin(std::min(a.origin().x, b.origin().x),
+        std::min(a.origin().y, b.origin().y), std::min(a.origin().z, b.origin().z));
     const worldmap::TWorldMapCoordinate end(
-        std::max(a.end.x, b.end.x), std::max(a.end.y, b.end.y), std::max(a.end.z, b.end.z));
-    return worldmap::makeWorldMapVolume(origin, { end.x - origin.x, end.y - origin.y, end.z - origin.z });
+        std::max(a.end().x, b.end().x), std::max(a.end().y, b.end().y), std::max(a.end().z, b.end().z));
+    return worldmap::TWorldMapCuboid(origin, { end.x - origin.x, end.y - origin.y, end.z - origin.z });
 }
 
 // Labels without a position of their own sit in the middle of the top floor.
-worldmap::TWorldMapCoordinate centreOf(const worldmap::TWorldMapVolume &volume)
+worldmap::TWorldMapCoordinate centreOf(const worldmap::TWorldMapCuboid &volume)
 {
-    return worldmap::TWorldMapCoordinate(volume.origin.x + (volume.end.x - volume.origin.x) / 2,
-        volume.origin.y + (volume.end.y - volume.origin.y) / 2, volume.origin.z);
+    return worldmap::TWorldMapCoordinate(volume.origin().x + (volume.end().x - volume.origin().x) / 2,
+        volume.origin().y + (volume.end().y - volume.origin().y) / 2, volume.origin().z);
 }
 
 } // namespace
@@ -95,7 +93,7 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
     const worldmap::TWorldMapCoordinate topLeft = coordinateOf(map.top_left_tile_coordinate());
     const worldmap::TWorldMapCoordinate bottomRight = coordinateOf(map.bottom_right_tile_coordinate());
     m_MapBounds =
-        worldmap::makeWorldMapVolume(topLeft, { bottomRight.x - topLeft.x, bottomRight.y - topLeft.y, 1 });
+        worldmap::TWorldMapCuboid(topLeft, { bottomRight.x - topLeft.x, bottomRight.y - topLeft.y, 1 });
 
     for (const pb::map::Area &area : map.areas()) {
         const worldmap::TWorldMapCoordinate label = area.has_label_coordinate()
@@ -132,7 +130,7 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
             const int width = fieldCountOf(file.fields_width());
             const int height = fieldCountOf(file.fields_height());
             subArea->second.volume =
-                worldmap::makeWorldMapVolume(coordinateOf(file.top_left_coordinate()), { width, height, 1 });
+                worldmap::TWorldMapCuboid(coordinateOf(file.top_left_coordinate()), { width, height, 1 });
             subArea->second.maskFileName = fileName;
             subArea->second.maskSize = QSize(width, height);
         } else if (file.file_type() == pb::map::MAP_FILE_TYPE_SATELLITE ||
@@ -153,7 +151,7 @@ void TCyclopediaMapStaticDataStorage::placeAreasAndLabels()
     // An area covers its sub-areas unless the map places its label itself.
     for (auto &[areaId, area] : m_Areas) {
         const bool placeLabel = isUnset(area.labelCoordinate);
-        worldmap::TWorldMapVolume volume = emptyVolume();
+        worldmap::TWorldMapCuboid volume = emptyVolume();
         for (const std::uint16_t subAreaId : area.subAreaIds) {
             const auto subArea = m_SubAreas.find(subAreaId);
             if (subArea == m_SubAreas.end())

@@ -3,7 +3,7 @@
 #include "assets/catalog/TAsset.h"
 #include "cyclopedia/map/TStaticMapAreaRecord.h"
 #include "cyclopedia/map/TStaticMapSubAreaRecord.h"
-#include "mapcoordinates/TWorldMapVolume.h"
+#include "mapcoordinates/TWorldMapCuboid.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -33,7 +33,7 @@ public:
 
     const std::map<std::uint16_t, TStaticMapAreaRecord> &getAreas() const { return m_Areas; }
     const std::map<std::uint16_t, TStaticMapSubAreaRecord> &getSubAreas() const { return m_SubAreas; }
-    const worldmap::TWorldMapVolume &getMapBounds() const { return m_MapBounds; }
+    const worldmap::TWorldMapCuboid &getMapBounds() const { return m_MapBounds; }
 
 signals:
     void newAssetDataToLoad(dravo::assets::TAsset AssetToLoad, bool Prioritized);
@@ -43,7 +43,7 @@ private:
 
     std::map<std::uint16_t, TStaticMapAreaRecord> m_Areas;
     std::map<std::uint16_t, TStaticMapSubAreaRecord> m_SubAreas;
-    worldmap::TWorldMapVolume m_MapBounds;
+    worldmap::TWorldMapCuboid m_MapBounds;
 };
 
 } // namespace dravo::cyclopedia
