@@ -63,6 +63,12 @@ void TMinimapTileManager::onLoadingMinimapTileFailed(TMinimapTileID MinimapTileI
     m_PendingTileLoads.erase(MinimapTileID);
 }
 
+void TMinimapTileManager::onMinimapTileChanged(std::shared_ptr<TMinimapTile> pMinimapTile)
+{
+    if (pMinimapTile && pMinimapTile->isChanged())
+        publishRemoveTileFromSpriteCache(pMinimapTile->getCoordinate());
+}
+
 void TMinimapTileManager::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
     if (pGameAction->getActionType() != input::TGameActionRemoveSpriteIdentifierFromCache::ActionType)

@@ -37,6 +37,9 @@ public slots:
     void onLoadingMinimapTileSucceeded(std::shared_ptr<dravo::minimap::TMinimapTile> pMinimapTile);
     void onLoadingMinimapTileFailed(dravo::minimap::TMinimapTileID MinimapTileID);
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    // The tile storage painted the tile: the textures of its old pictures go,
+    // so that the next frame draws the new ones.
+    void onMinimapTileChanged(std::shared_ptr<dravo::minimap::TMinimapTile> pMinimapTile);
 
 private:
     void publishRemoveTileFromSpriteCache(const TMinimapTileID &origin);
