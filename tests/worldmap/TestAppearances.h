@@ -21,10 +21,16 @@ public:
             type(flags), dravo::appearances::TAnimationInfo {});
     }
 
+    // Of a type marked hangable, as the factory makes them.
     std::shared_ptr<dravo::appearances::THangableObjectAppearanceInstance> hangable(const TFlags &flags = {})
     {
+        const auto hangableFlags = [flags](dravo::appearances::TAppearanceType &t) {
+            t.m_IsHangable = true;
+            if (flags)
+                flags(t);
+        };
         return std::make_shared<dravo::appearances::THangableObjectAppearanceInstance>(
-            type(flags), dravo::appearances::TAnimationInfo {});
+            type(hangableFlags), dravo::appearances::TAnimationInfo {});
     }
 
     const dravo::appearances::TAppearanceType &type(const TFlags &flags)

@@ -454,8 +454,13 @@ void TWorldMapField::updateElevations()
     // Pictures and torches hang on the wall drawn before them.
     std::uint32_t hook = 0;
     for (const TEntry &entry : m_AppearanceInstancesInDrawOrder) {
-        if (const std::uint32_t direction = typeOf(entry).m_HookDirection)
-            hook = direction;
+        const TAppearanceType &type = typeOf(entry);
+        if (type.m_HookDirection != 0)
+            hook = type.m_HookDirection;
+        // Only hangable types are made as hangable instances; the flag spares
+        // every other entry the cast.
+        if (!type.m_IsHangable)
+            continue;
         if (auto *pHangable = dynamic_cast<appearances::THangableObjectAppearanceInstance *>(entry.get()))
             pHangable->setHookDirection(static_cast<std::uint8_t>(hook));
     }
