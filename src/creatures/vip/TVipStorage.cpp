@@ -145,7 +145,8 @@ void TVipStorage::announceLogin(const QString &name)
 {
     const QString text = qtTrId("speech_volume_vip_has_logged_in").arg(name);
     emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(text, StatusLineColor));
-    emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(text, SystemMessageColor));
+    emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
+        input::TGameActionAddTextMessage::SystemChatMessageType, text, SystemMessageColor));
 }
 
 } // namespace dravo::creatures
