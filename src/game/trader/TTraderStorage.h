@@ -22,7 +22,7 @@ public:
 
     // Adds to what is stored; an NPC entry without a buy price makes no trader.
     virtual void addTraders(const std::vector<appearances::TAppearanceType> &appearanceTypes);
-    // Throws std::out_of_range for a name that buys nothing.
+    // Empty for a name that buys nothing: trader names come from the server.
     virtual std::set<std::uint16_t> getObjectsBoughtBy(const QString &traderName) const;
 
 private:
