@@ -4,12 +4,12 @@
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "creatures/movement/CreatureDirections.h"
 #include "creatures/movement/TCreatureMovementTween.h"
+#include "mapcoordinates/TWorldMapSubfieldCoordinate.h"
 
 namespace dravo::creatures {
 
 namespace {
 
-constexpr std::int32_t FieldSubfields = 32;
 constexpr ::shared::TMilliseconds FreshStepPause = 1000;
 
 TCreatureMarkOptions markOptions;
@@ -72,8 +72,9 @@ worldmap::TWorldMapSubfieldCoordinate TCreature::getDrawPosition() const
 {
     const worldmap::TWorldMapCoordinate field = m_pMovementTween->getDrawFieldOffset();
     const worldmap::TWorldMapSubfieldExtent offset = m_pMovementTween->getDrawSubfieldOffset();
-    return worldmap::TWorldMapSubfieldCoordinate((m_Position.x + field.x) * FieldSubfields + offset.x,
-        (m_Position.y + field.y) * FieldSubfields + offset.y, m_Position.z + field.z);
+    return worldmap::TWorldMapSubfieldCoordinate(
+        (m_Position.x + field.x) * worldmap::SubfieldsPerField + offset.x,
+        (m_Position.y + field.y) * worldmap::SubfieldsPerField + offset.y, m_Position.z + field.z);
 }
 
 std::uint8_t TCreature::getLookDirection() const

@@ -2,6 +2,7 @@
 
 #include "animation/tween/TDurationTween.h"
 #include "creatures/movement/CreatureDirections.h"
+#include "mapcoordinates/TWorldMapSubfieldCoordinate.h"
 
 #include <algorithm>
 
@@ -9,11 +10,9 @@ namespace dravo::creatures {
 
 namespace {
 
-constexpr double FieldSubfields = 32.0;
-
 std::int32_t subfields(double fields)
 {
-    return static_cast<std::int32_t>(fields * FieldSubfields);
+    return static_cast<std::int32_t>(fields * worldmap::SubfieldsPerField);
 }
 
 } // namespace
@@ -127,8 +126,8 @@ worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getSubfieldOffsetFromO
     const worldmap::TWorldMapSubfieldExtent fromDestination = getSubfieldOffsetFromDestination();
     const worldmap::TWorldMapCoordinate destination = getDestination();
     return worldmap::TWorldMapSubfieldExtent(
-        (destination.x - m_Origin.x) * static_cast<std::int32_t>(FieldSubfields) + fromDestination.x,
-        (destination.y - m_Origin.y) * static_cast<std::int32_t>(FieldSubfields) + fromDestination.y,
+        (destination.x - m_Origin.x) * worldmap::SubfieldsPerField + fromDestination.x,
+        (destination.y - m_Origin.y) * worldmap::SubfieldsPerField + fromDestination.y,
         destination.z - m_Origin.z);
 }
 

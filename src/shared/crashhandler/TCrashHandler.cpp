@@ -20,7 +20,7 @@ namespace shared {
 namespace {
 
 const QString logMessagesKey = QStringLiteral("LogMessages");
-const QString timestampKey = QStringLiteral("Timestamp");
+const QString crashTimeKey = QStringLiteral("Timestamp");
 constexpr quint32 recentLogSeconds = 60;
 
 qint64 systemSecondsSinceEpoch()
@@ -132,7 +132,7 @@ void TCrashHandler::publishAnnotationsLocked()
     // indentation and the key can only be the member itself, since line
     // breaks inside values are escaped.
     std::map<QString, QString> withTimestamp = m_annotations;
-    withTimestamp.insert_or_assign(timestampKey, QString());
+    withTimestamp.insert_or_assign(crashTimeKey, QString());
     const QByteArray text = jsonDocumentFromStringMap(withTimestamp).toJson(QJsonDocument::Indented);
     const QByteArray marker = "\n    \"Timestamp\": \"";
     const int split = text.indexOf(marker) + marker.size();
