@@ -82,10 +82,19 @@ function(dravo_add_test name)
 endfunction()
 
 # dravo_add_benchmark(<name> SOURCES <files...> [DEPENDS <targets...>])
+# With the tests, each benchmark also runs once under ctest with the least
+# iteration count (label "benchmark"): a smoke test that keeps it building
+# and running. No timing is looked at there.
 function(dravo_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     set(target bench_${name})
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE benchmark::benchmark ${ARG_DEPENDS})
     dravo_apply_policy(${target})
+    if(DRAVO_BUILD_TESTS)
+        add_test(NAME ${target} COMMAND ${target} --benchmark_min_time=0)
+        set_tests_properties(${target} PROPERTIES
+            LABELS benchmark
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
 endfunction()

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds everything and runs every test.
+# Installs the dependencies, builds everything, the benchmarks included, and
+# runs every test and each benchmark once. Extra arguments go to CMake.
+#   scripts/test.sh [cmake options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-scripts/build.sh -B build -DDRAVO_BUILD_TESTS=ON
+scripts/build.sh -B build -DDRAVO_BUILD_TESTS=ON -DDRAVO_BUILD_BENCHMARKS=ON "$@"
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
