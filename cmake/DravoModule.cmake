@@ -9,8 +9,7 @@ function(dravo_apply_policy target)
     set_target_properties(${target} PROPERTIES
         AUTOMOC ON
         CXX_VISIBILITY_PRESET hidden
-        VISIBILITY_INLINES_HIDDEN ON
-        UNITY_BUILD ${DRAVO_UNITY_BUILD})
+        VISIBILITY_INLINES_HIDDEN ON)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
     target_compile_definitions(${target} PRIVATE
@@ -63,6 +62,11 @@ function(dravo_add_module name)
     target_include_directories(${target} PUBLIC "${DRAVO_SOURCE_ROOT}")
     target_link_libraries(${target} PUBLIC ${DRAVO_QT_LIBRARIES} ${ARG_DEPENDS})
     dravo_apply_policy(${target})
+    # Only the modules compile as unity builds: test files are many small
+    # worlds of their own, each free to name its fixtures and tables as it likes.
+    set_target_properties(${target} PROPERTIES
+        UNITY_BUILD ${DRAVO_UNITY_BUILD}
+        UNITY_BUILD_BATCH_SIZE ${DRAVO_UNITY_BUILD_BATCH_SIZE})
 endfunction()
 
 # dravo_add_test(<name> SOURCES <files...> [DEPENDS <targets...>])

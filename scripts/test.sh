@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-scripts/build.sh -B build -DDRAVO_BUILD_TESTS=ON -DDRAVO_BUILD_BENCHMARKS=ON "$@"
+# The modules compile as unity builds: on the two cores CI may have, the
+# build is most of the run, and each module's headers are read once per batch.
+scripts/build.sh -B build -DDRAVO_BUILD_TESTS=ON -DDRAVO_BUILD_BENCHMARKS=ON -DDRAVO_UNITY_BUILD=ON "$@"
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
