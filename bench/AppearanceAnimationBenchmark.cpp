@@ -82,7 +82,8 @@ void BM_SpriteInfoResolution(benchmark::State &state)
     auto sheet = std::make_shared<QImage>(384, 384, QImage::Format_ARGB32_Premultiplied);
     sheet->fill(Qt::darkGreen);
     pManager->storeDecompressedSpritesheet(QStringLiteral("sheet.png"), sheet);
-    dravo::sprites::TSpriteResolver resolver(pManager);
+    // No minimap tiles are resolved here, so there is no tile manager.
+    dravo::sprites::TSpriteResolver resolver(pManager, nullptr);
     std::int64_t now = 1000;
     for (auto _ : state) {
         now += 16;

@@ -11,8 +11,7 @@ function(dravo_apply_policy target)
     set_target_properties(${target} PROPERTIES
         AUTOMOC ON
         CXX_VISIBILITY_PRESET hidden
-        VISIBILITY_INLINES_HIDDEN ON
-        UNITY_BUILD ${DRAVO_UNITY_BUILD})
+        VISIBILITY_INLINES_HIDDEN ON)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
     target_compile_definitions(${target} PRIVATE
@@ -68,6 +67,11 @@ function(dravo_add_module name)
     target_include_directories(${target} PUBLIC "${DRAVO_SOURCE_ROOT}")
     target_link_libraries(${target} PUBLIC ${DRAVO_QT_LIBRARIES} ${ARG_DEPENDS})
     dravo_apply_policy(${target})
+    # Only the modules compile as unity builds: test files are many small
+    # worlds of their own, each free to name its fixtures and tables as it likes.
+    set_target_properties(${target} PROPERTIES
+        UNITY_BUILD ${DRAVO_UNITY_BUILD}
+        UNITY_BUILD_BATCH_SIZE ${DRAVO_UNITY_BUILD_BATCH_SIZE})
 endfunction()
 
 # dravo_add_test(<name> SOURCES <files...> [DEPENDS <targets...>])
@@ -87,10 +91,19 @@ function(dravo_add_test name)
 endfunction()
 
 # dravo_add_benchmark(<name> SOURCES <files...> [DEPENDS <targets...>])
+# With the tests, each benchmark also runs once under ctest with the least
+# iteration count (label "benchmark"): a smoke test that keeps it building
+# and running. No timing is looked at there.
 function(dravo_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     set(target bench_${name})
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE benchmark::benchmark ${ARG_DEPENDS})
     dravo_apply_policy(${target})
+    if(DRAVO_BUILD_TESTS)
+        add_test(NAME ${target} COMMAND ${target} --benchmark_min_time=0)
+        set_tests_properties(${target} PROPERTIES
+            LABELS benchmark
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
 endfunction()

@@ -1,50 +1,78 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and the sanitizers in build-fuzz and runs
-# one of them for the given number of seconds (default 60), starting from its
-# checked-in seed corpus. Debug, so that assertions of the generated message
-# code are live as well.
-#   scripts/fuzz.sh [seconds] [server|client|worldmap]
+# Builds the fuzz targets with clang, optimised and with the address and
+# undefined-behaviour sanitizers, in build-fuzz and runs one of them from its
+# checked-in seed corpus in parallel jobs that share one corpus. Findings
+# (crash-*, leak-*, timeout-*) are written to build-fuzz/fuzz/.
+#   scripts/fuzz.sh [-j jobs] [-n runs] [seconds] [server|client|worldmap]
+#     -j jobs   fuzzing processes at once (default: the number of cores)
+#     -n runs   stop after this many executions of all jobs together
+#     seconds   stop after this time (default 60; 0 for no time limit)
 #     server    the server-message translator (the default)
 #     client    the client-message writer and the recorded client-message reader
 #     worldmap  translated world-map messages applied to a world map, whose
 #               invariants are checked after each message
+# libFuzzer's last status line gives the executions per second of all jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+usage() {
+    echo "usage: $0 [-j jobs] [-n runs] [seconds] [server|client|worldmap]" >&2
+    exit 2
+}
+
+jobs=$(nproc)
+runs=-1
+while getopts "j:n:" option; do
+    case "$option" in
+        j) jobs=$OPTARG ;;
+        n) runs=$OPTARG ;;
+        *) usage ;;
+    esac
+done
+shift $((OPTIND - 1))
 seconds=${1:-60}
 target=${2:-server}
+
+# Each target runs with the schedule that gives it the most executions per
+# second. For both, the entropic schedule's per-feature bookkeeping costs
+# more than the run itself (a third of the speed for the client target, a
+# tenth for the server target).
 case "$target" in
-    server|client|worldmap) ;;
-    *) echo "usage: $0 [seconds] [server|client|worldmap]" >&2; exit 2 ;;
+    server|client) schedule=(-entropic=0) ;;
+    worldmap) schedule=() ;;
+    *) usage ;;
 esac
+
 build_dir=build-fuzz
-# Build steps run sanitized tools (the graphics generator) on Qt's offscreen
-# platform, whose own small leaks are not ours: leak checks stay for the fuzzer.
-ASAN_OPTIONS=detect_leaks=0 scripts/build.sh -B "$build_dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+# Optimised, yet with the assertions of the generated message code live
+# (no NDEBUG). Build steps run sanitized tools (the graphics generator) on
+# Qt's offscreen platform, whose own small leaks are not ours: leak checks
+# stay for the fuzzer.
+ASAN_OPTIONS=detect_leaks=0 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
     -DDRAVO_BUILD_TESTS=OFF -DDRAVO_BUILD_FUZZERS=ON
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$build_dir" --parallel "$(nproc)" \
+    --target fuzz_corpus_generator "fuzz_${target}_messages"
 
 # The server target keeps the directories it has always used.
 suffix=""
-extra_options=()
+[ "$target" != server ] && suffix="-$target"
+# A full map description with a few things per field runs to several
+# kilobytes; shorter inputs would only cut the seeds.
 max_len=4096
-if [ "$target" != server ]; then
-    suffix="-$target"
-fi
-if [ "$target" = worldmap ]; then
-    # A full map description with a few things per field runs to several
-    # kilobytes; shorter inputs would only cut the seeds.
-    max_len=32768
-fi
-if [ "$target" = client ]; then
-    # Each client input runs through most of the protocol library, and the
-    # entropic schedule's per-feature bookkeeping then costs a hundred times
-    # the run itself.
-    extra_options=(-entropic=0)
-fi
+[ "$target" = worldmap ] && max_len=32768
 corpus="$build_dir/fuzz/corpus$suffix"
 seeds="$build_dir/fuzz/seeds$suffix"
 "$build_dir/fuzz/fuzz_corpus_generator" "$seeds" "$target"
 mkdir -p "$corpus"
-# Findings (crash-*, leak-*) are written to the build directory.
-"$build_dir/fuzz/fuzz_${target}_messages" -max_total_time="$seconds" -max_len="$max_len" "${extra_options[@]}" \
-    -artifact_prefix="$build_dir/fuzz/${suffix#-}${suffix:+-}" "$corpus" "$seeds"
+
+# Most of a run is spent allocating: a smaller quarantine (still far more
+# than one input frees) and no filling of fresh memory save a fifth of it.
+# Settings of the caller come last and win.
+export ASAN_OPTIONS="quarantine_size_mb=16:max_malloc_fill_size=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+
+# Fork mode: the jobs fuzz parts of the corpus and the main process merges
+# what they find; a finding in any job ends the run.
+"$build_dir/fuzz/fuzz_${target}_messages" -fork="$jobs" -runs="$runs" -max_total_time="$seconds" \
+    -max_len="$max_len" "${schedule[@]}" -artifact_prefix="$build_dir/fuzz/${suffix#-}${suffix:+-}" \
+    "$corpus" "$seeds"

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds everything and runs every test.
+# Installs the dependencies, builds everything, the benchmarks included, and
+# runs every test and each benchmark once. Extra arguments go to CMake.
+#   scripts/test.sh [cmake options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-scripts/build.sh -B build -DDRAVO_BUILD_TESTS=ON
+# The modules compile as unity builds: on the two cores CI may have, the
+# build is most of the run, and each module's headers are read once per batch.
+scripts/build.sh -B build -DDRAVO_BUILD_TESTS=ON -DDRAVO_BUILD_BENCHMARKS=ON -DDRAVO_UNITY_BUILD=ON "$@"
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -63,15 +63,14 @@ TEST_F(AppearancesManagerTest, LoadsTheGeneratedAppearances)
                   .m_PatternWidth,
         3U);
 
-    const TSpecialAppearancesForProtocolParsing &special =
+    const dravo::protocol::TSpecialAppearancesForProtocolParsing &special =
         m_Manager.getSpecialAppearancesForProtocolParsing();
-    EXPECT_EQ(
-        special.m_Cumulative, (TAppearanceIDSet { ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin }));
-    EXPECT_EQ(special.m_Liquid, TAppearanceIDSet { ids::Vial });
-    EXPECT_EQ(special.m_Container, TAppearanceIDSet { ids::Bag });
-    EXPECT_EQ(special.m_Expire, TAppearanceIDSet { ids::BurningTorch });
-    EXPECT_EQ(special.m_ExpireStop, TAppearanceIDSet { ids::Torch });
-    EXPECT_EQ(special.m_Upgradeable, TAppearanceIDSet { ids::Sword });
+    EXPECT_EQ(special.cumulative, (TAppearanceIDSet { ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin }));
+    EXPECT_EQ(special.liquid, TAppearanceIDSet { ids::Vial });
+    EXPECT_EQ(special.container, TAppearanceIDSet { ids::Bag });
+    EXPECT_EQ(special.expire, TAppearanceIDSet { ids::BurningTorch });
+    EXPECT_EQ(special.expireStop, TAppearanceIDSet { ids::Torch });
+    EXPECT_EQ(special.upgradeable, TAppearanceIDSet { ids::Sword });
     EXPECT_EQ(m_Manager.getUseableAppearances()->m_Useable, TAppearanceIDSet { ids::Rope });
 
     ASSERT_EQ(m_Manager.getMarketAppearanceTypes().size(), 1U);
@@ -130,15 +129,16 @@ TEST_F(AppearancesManagerTest, SecondLoadKeepsKnownTypesAndLaterDuplicatesWin)
     m_Manager.loadAppearances(QByteArray(), m_pMetadata);
     EXPECT_TRUE(m_Manager.hasAppearanceType(APPEARANCE_CATEGORY_OUTFIT, ids::Citizen));
     EXPECT_EQ(TSpecialMeaningAppearanceIds::current().m_GoldCoinID, 0);
-    EXPECT_EQ(m_Manager.getSpecialAppearancesForProtocolParsing().m_Container, TAppearanceIDSet { ids::Bag });
+    EXPECT_EQ(m_Manager.getSpecialAppearancesForProtocolParsing().container, TAppearanceIDSet { ids::Bag });
 }
 
 TEST(AppearancesManagerEmptyTest, QueriesBeforeAnyLoad)
 {
     TAppearancesManager manager(std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>());
-    const TSpecialAppearancesForProtocolParsing &first = manager.getSpecialAppearancesForProtocolParsing();
+    const dravo::protocol::TSpecialAppearancesForProtocolParsing &first =
+        manager.getSpecialAppearancesForProtocolParsing();
     EXPECT_EQ(&first, &manager.getSpecialAppearancesForProtocolParsing());
-    EXPECT_TRUE(first.m_Cumulative.empty());
+    EXPECT_TRUE(first.cumulative.empty());
     EXPECT_TRUE(manager.getMarketAppearanceTypes().empty());
     const auto useable = manager.getUseableAppearances();
     manager.loadAppearances(QByteArray(), std::make_shared<dravo::sprites::TSpritesheetsMetadataManager>());
@@ -177,7 +177,7 @@ TEST_P(AppearancesFaultTest, IsRefusedWithItsMessage)
     EXPECT_EQ(message, c.message);
     if (!c.duringPostprocessing) {
         // A refused load leaves the sets it would have replaced untouched.
-        EXPECT_TRUE(m_Manager.getSpecialAppearancesForProtocolParsing().m_Container.empty());
+        EXPECT_TRUE(m_Manager.getSpecialAppearancesForProtocolParsing().container.empty());
         EXPECT_TRUE(m_Manager.getUseableAppearances()->m_Useable.empty());
     }
 }
@@ -203,7 +203,7 @@ TEST_F(AppearancesManagerTest, ExpireLinkToAMissingObjectThrowsAfterTheSetsAreSt
         m_Manager.loadAppearances(
             makeAppearances(m_FirstSpriteID, EAppearancesFault::MissingFormerExpireObject), m_pMetadata),
         std::out_of_range);
-    EXPECT_EQ(m_Manager.getSpecialAppearancesForProtocolParsing().m_Container, TAppearanceIDSet { ids::Bag });
+    EXPECT_EQ(m_Manager.getSpecialAppearancesForProtocolParsing().container, TAppearanceIDSet { ids::Bag });
 }
 
 } // namespace

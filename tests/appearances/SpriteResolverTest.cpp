@@ -20,7 +20,9 @@
 #include "sprites/spritesheet/TSpritesheetManager.h"
 #include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -323,6 +325,73 @@ TEST_F(SpriteResolverTest, GameActionRequestsAreAnsweredOnceTheirSheetArrives)
         EXPECT_TRUE(answer->getIdentifier()->equals(*later));
         EXPECT_DOUBLE_EQ(answer->getSprite()->scale(), 2.0);
     }
+}
+
+// Counts how often a whole sheet is asked for, to see when pending requests are tried again.
+class TCountingSpriteResolver : public TSpriteResolver {
+public:
+    using TSpriteResolver::TSpriteResolver;
+
+    std::shared_ptr<TSprite> resolveAssetSpritesheet(const TAssetSpritesheetIdentifier &identifier) override
+    {
+        ++attempts;
+        return TSpriteResolver::resolveAssetSpritesheet(identifier);
+    }
+
+    int attempts = 0;
+};
+
+TEST_F(SpriteResolverTest, RequestsThatCanNeverBeAnsweredAreDropped)
+{
+    using dravo::input::TGameActionResolveSprite;
+    QSignalSpy answers(m_pResolver.get(), &TSpriteResolver::publishGameAction);
+    const std::array<QColor, 4> colors {};
+    const std::shared_ptr<dravo::sprites::ISpriteIdentifier> never[] = {
+        std::make_shared<TDummyAppearanceInstanceSpriteInfo>(),
+        std::make_shared<TLayeredAppearanceInstanceSpriteInfo>(
+            std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> {}, QRect()),
+        std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(
+            cell("invalid_spritesheet_id", 0, 9), QRect()),
+        std::make_shared<TMaskedAppearanceInstanceSpriteInfo>(
+            cell("outfit.png", 0, 1), nullptr, colors, QRect()),
+        // A stack whose sheets are all there but one layer of which is a dummy.
+        std::make_shared<TLayeredAppearanceInstanceSpriteInfo>(
+            std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> {
+                std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(cell("outfit.png", 0, 1), QRect()),
+                std::make_shared<TDummyAppearanceInstanceSpriteInfo>() },
+            QRect()),
+    };
+    for (const auto &pIdentifier : never)
+        m_pResolver->handleGameAction(std::make_shared<TGameActionResolveSprite>(pIdentifier));
+
+    EXPECT_EQ(m_pResolver->getPendingRequestCount(), 0U);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers.count(), 0);
+}
+
+TEST_F(SpriteResolverTest, APendingRequestIsTriedAgainOnlyWhenASheetArrives)
+{
+    using dravo::input::TGameActionResolveSprite;
+    TCountingSpriteResolver resolver(m_pManager, m_pMinimapTileManager);
+    QSignalSpy answers(&resolver, &TSpriteResolver::publishGameAction);
+    resolver.handleGameAction(std::make_shared<TGameActionResolveSprite>(
+        std::make_shared<TAssetSpritesheetIdentifier>(QStringLiteral("later.png"), 1.0f)));
+    ASSERT_EQ(resolver.attempts, 1);
+
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(resolver.attempts, 1) << "nothing arrived, so nothing is tried again";
+
+    // Another sheet arriving tries once more; the request still waits.
+    auto sheet = std::make_shared<QImage>(64, 64, QImage::Format_ARGB32_Premultiplied);
+    sheet->fill(Qt::red);
+    m_pManager->storeDecompressedSpritesheet(QStringLiteral("elsewhere.png"), sheet);
+    ASSERT_TRUE(QTest::qWaitFor([&resolver] { return resolver.attempts == 2; }));
+    EXPECT_EQ(resolver.getPendingRequestCount(), 1U);
+
+    m_pManager->storeDecompressedSpritesheet(QStringLiteral("later.png"), sheet);
+    ASSERT_TRUE(answers.wait(1000));
+    EXPECT_EQ(resolver.getPendingRequestCount(), 0U);
 }
 
 } // namespace

@@ -198,6 +198,45 @@ TEST_F(CharacterConfigurationManagerTest, ThePlayerCreatureLoadsItsCharacterOnce
         QJsonObject({ { "firstVisibleButtons", QJsonObject { { "2", 9 }, { "3", 4 } } } }));
 }
 
+// The second character has no files for most parts and an incomplete one for
+// the sidebars: nothing of the first character may reach its files.
+TEST_F(CharacterConfigurationManagerTest, ACharacterWithoutFilesStartsFromTheDefaultsNotFromThePreviousOne)
+{
+    writePartFile(21, "actionbars", R"({"firstVisibleButtons": {"1": 6}})");
+    writePartFile(21, "itemprices", R"({"sword": 100})");
+    writePartFile(21, "sidebars",
+        R"({"preyWidgetOptions": {"contentHeight": 80}, "sidebarPanelsOptions": {"minimizeInventory": true}})");
+    writePartFile(22, "sidebars", R"({"sidebarPanelsOptions": {"controlButtonsVisible": false}})");
+    TCharacterConfigurationParts defaults;
+    auto pManager = m_parts.makeManager(m_pHelper);
+    pManager->onPlayerCreatureLoaded(
+        std::make_shared<dravo::creatures::TCreature>(21, QStringLiteral("Ayla")));
+    ASSERT_EQ(m_parts.pSidebars->preyWidgetOptions().contentHeight, 80);
+
+    pManager->onPlayerCreatureLoaded(
+        std::make_shared<dravo::creatures::TCreature>(22, QStringLiteral("Bren")));
+    const auto parts = m_parts.all();
+    const auto defaultParts = defaults.all();
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        if (parts[index] != m_parts.pSidebars)
+            EXPECT_EQ(parts[index]->saveConfiguration(), defaultParts[index]->saveConfiguration())
+                << text(parts[index]->getConfigurationName());
+    }
+    EXPECT_EQ(m_parts.pSidebars->preyWidgetOptions(), defaults.pSidebars->preyWidgetOptions());
+    EXPECT_FALSE(m_parts.pSidebars->sidebarPanelsOptions().controlButtonsVisible);
+
+    m_parts.pActionBars->setFirstVisibleButton(2, 3);
+    pManager->saveConfiguration();
+    EXPECT_EQ(QJsonDocument::fromJson(readPartFile(22, "actionbars")).object(),
+        QJsonObject({ { "firstVisibleButtons", QJsonObject { { "2", 3 } } } }));
+    EXPECT_EQ(QJsonDocument::fromJson(readPartFile(22, "itemprices")).object(), QJsonObject());
+    EXPECT_EQ(QJsonDocument::fromJson(readPartFile(22, "sidebars")).object().value("preyWidgetOptions"),
+        defaults.pSidebars->saveConfiguration().value("preyWidgetOptions"));
+    // The first character's files are as they were.
+    EXPECT_EQ(
+        QJsonDocument::fromJson(readPartFile(21, "itemprices")).object(), QJsonObject({ { "sword", 100 } }));
+}
+
 TEST_F(CharacterConfigurationManagerTest, CharacterZeroReadsAndWritesNothing)
 {
     auto pManager = m_parts.makeManager(m_pHelper);

@@ -10,10 +10,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -33,6 +36,15 @@ public:
             R"({"clientOptionsVersion": 8, "options": {"gameWindowUpperPaneHeight": 700,
                                                                                  "actionBarShowBottom2": true}})");
     }
+
+    void writeClientOptions(const QJsonDocument &document) const override
+    {
+        if (diskFull)
+            throw std::runtime_error("disk full");
+        TDravoFileSystemHelper::writeClientOptions(document);
+    }
+
+    bool diskFull = false;
 };
 
 std::shared_ptr<TGameActionSwitchClientOptions> switchTo(int mode)
@@ -85,7 +97,7 @@ protected:
     }
 
     QTemporaryDir m_base;
-    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pHelper;
+    std::shared_ptr<TTutorialFileSystemHelper> m_pHelper;
     std::shared_ptr<TClientOptions> m_pOptions;
     TClientOptionsModeSwitcher m_switcher;
     QByteArray m_playerOptions;
@@ -121,6 +133,52 @@ TEST_F(ClientOptionsModeSwitcherTest, TheTutorialRunsOnItsOwnOptionsAndThePlayer
     EXPECT_EQ(text(QString::fromUtf8(m_pOptions->toJsonDocument().toJson())),
         text(QString::fromUtf8(m_playerOptions)));
     EXPECT_EQ(m_pOptions->getControlScheme(), 1) << "the player's classic scheme is kept";
+}
+
+// A change the player made before the tutorial, with a disk that refuses the
+// save at its start, is neither lost nor replaced by the tutorial's options.
+TEST_F(ClientOptionsModeSwitcherTest, OptionsThatCouldNotBeSavedAtTheTutorialsStartAreKept)
+{
+    m_pOptions->setIntOption(EClientOption::gameWindowUpperPaneHeight, 444);
+    m_pHelper->diskFull = true;
+    QSignalSpy saveFailed(m_pOptions.get(), &TClientOptions::failedToSaveClientOptions);
+    m_switcher.handleGameAction(switchTo(1));
+    EXPECT_EQ(saveFailed.count(), 1);
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 362);
+
+    m_switcher.handleGameAction(switchTo(0));
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 444);
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::actionBarShowBottom2));
+    m_pHelper->diskFull = false;
+    m_pOptions->saveToJsonFile();
+    EXPECT_EQ(QJsonDocument::fromJson(readFile(playerFile()))
+                  .object()
+                  .value("options")
+                  .toObject()
+                  .value("gameWindowUpperPaneHeight")
+                  .toInt(),
+        444);
+}
+
+// The program may end before the tutorial does: a save then writes the
+// player's options that the start of the tutorial could not.
+TEST_F(ClientOptionsModeSwitcherTest, ASaveDuringTheTutorialRetriesThePlayersOptions)
+{
+    m_pOptions->setIntOption(EClientOption::gameWindowUpperPaneHeight, 444);
+    m_pHelper->diskFull = true;
+    m_switcher.handleGameAction(switchTo(1));
+    m_pHelper->diskFull = false;
+    m_pOptions->saveToJsonFile();
+    const QJsonObject written = QJsonDocument::fromJson(readFile(playerFile())).object();
+    EXPECT_EQ(written.value("options").toObject().value("gameWindowUpperPaneHeight").toInt(), 444);
+    EXPECT_FALSE(written.value("options").toObject().value("actionBarShowBottom2").toBool());
+
+    // Written once, the tutorial's options are again never saved.
+    m_pOptions->setIntOption(EClientOption::gameWindowUpperPaneHeight, 555);
+    m_pOptions->saveToJsonFile();
+    EXPECT_EQ(QJsonDocument::fromJson(readFile(playerFile())).object(), written);
+    m_switcher.handleGameAction(switchTo(0));
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::gameWindowUpperPaneHeight), 444);
 }
 
 class ControlButtonsModeSwitchTest : public ClientOptionsModeSwitcherTest,

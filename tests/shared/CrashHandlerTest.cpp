@@ -1,5 +1,6 @@
 #include "shared/crashhandler/CrashAnnotations.h"
 #include "shared/crashhandler/TCrashHandler.h"
+#include "shared/crashhandler/TMinidumpDescriptor.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,8 +11,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -221,6 +224,61 @@ TEST(CrashAnnotationsTest, HelpersFillTheProcessWideHandler)
     const QJsonArray entries = QJsonDocument::fromJson(annotations.at("LogMessages").toUtf8()).array();
     ASSERT_FALSE(entries.isEmpty());
     EXPECT_EQ(entries.last().toObject().value("Message").toString(), "logged in");
+}
+
+// A crash may come while other threads log (which replaces the annotations)
+// and while the session is swapped: the crash path must write whole, valid
+// side files all the same and never read what another thread frees.
+TEST(CrashDuringChangesTest, SideFilesStayWholeWhileOtherThreadsLogAndSwapTheSession)
+{
+    static const QByteArray first("first session");
+    static const QByteArray second("second session");
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    // Every reading of the clock is a second later, so that the recent log stays short.
+    std::atomic<qint64> seconds { 0 };
+    TCrashHandler handler([&seconds] { return seconds.fetch_add(1); });
+    handler.setAnnotation("ProductName", "Dravo Client");
+    handler.setSessionDataProvider([] { return first; });
+
+    std::atomic<bool> stop { false };
+    std::vector<std::thread> changers;
+    // Stops them also when an assertion ends the test early.
+    const std::shared_ptr<void> joinChangers(nullptr, [&stop, &changers](void *) {
+        stop.store(true);
+        for (std::thread &changer : changers)
+            changer.join();
+    });
+    for (int thread = 0; thread < 3; ++thread) {
+        changers.emplace_back([&handler, &stop, thread] {
+            for (int message = 0; !stop.load(); ++message)
+                handler.addLogMessage(QStringLiteral("thread %1 message %2").arg(thread).arg(message));
+        });
+    }
+    changers.emplace_back([&handler, &stop] {
+        for (int swap = 0; !stop.load(); ++swap) {
+            if (swap % 2 == 0)
+                handler.setSessionDataProvider([] { return second; });
+            else
+                handler.setSessionDataProvider([] { return first; });
+        }
+    });
+
+    shared::TMinidumpDescriptor descriptor(directory.path());
+    for (int crash = 0; crash < 200; ++crash) {
+        descriptor.updatePath();
+        TCrashHandler::onMinidumpWritten(descriptor, &handler, true);
+
+        QFile annotationFile(QString::fromLocal8Bit(descriptor.path()) + ".json");
+        ASSERT_TRUE(annotationFile.open(QIODevice::ReadOnly));
+        const QJsonDocument annotations = QJsonDocument::fromJson(annotationFile.readAll());
+        ASSERT_TRUE(annotations.isObject()) << "crash " << crash;
+        EXPECT_EQ(annotations.object().value("ProductName").toString(), "Dravo Client");
+        QFile session(QString::fromLocal8Bit(descriptor.path()) + ".session");
+        ASSERT_TRUE(session.open(QIODevice::ReadOnly));
+        const QByteArray sessionBytes = session.readAll();
+        EXPECT_TRUE(sessionBytes == first || sessionBytes == second) << sessionBytes.toStdString();
+    }
 }
 
 TEST(SystemIdentityTest, MachineIdentifierIsStableSha1Text)

@@ -152,8 +152,8 @@ const UnpackCase lzma[] = {
     { "identifierTen", [] { return container(10, 1000, lzmaAlone(sample())); }, sample() },
     { "declaredSmallerGivesPrefix", [] { return container(5, 500, lzmaAlone(sample())); },
         sample().left(500) },
-    { "endMarkerBeforeDeclared", [] { return container(5, 2000, lzmaAlone(sample())); }, std::nullopt,
-        "Short LZMA payload: 1000 of 2000 bytes." },
+    // The stream says where it ends; the declared size is only an upper bound.
+    { "endMarkerBeforeDeclared", [] { return container(5, 2000, lzmaAlone(sample())); }, sample() },
     { "cutShort", [] { return container(5, 1000, lzmaAlone(sample()).left(300)); }, std::nullopt,
         "Short LZMA payload: ", true },
     { "dictionaryBelowMinimum", [] { return container(5, 1000, lzmaWithDictionary(0)); }, sample() },

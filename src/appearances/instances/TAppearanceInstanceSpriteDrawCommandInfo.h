@@ -11,6 +11,12 @@ namespace dravo::appearances {
 class IAppearanceInstanceSpriteInfo;
 struct TAppearanceType;
 
+// Layers of the sprites of one field, drawn in this order: the instance itself
+// or creature marks, a mount, the outfit on it.
+constexpr std::uint8_t InstanceDrawLayer = 0;
+constexpr std::uint8_t MountDrawLayer = 1;
+constexpr std::uint8_t OutfitDrawLayer = 2;
+
 // One sprite for the render providers to draw.
 struct TAppearanceInstanceSpriteDrawCommandInfo {
     const TAppearanceType *m_pAppearanceType = nullptr;
@@ -18,7 +24,7 @@ struct TAppearanceInstanceSpriteDrawCommandInfo {
     worldmap::TWorldMapCoordinate m_Field;
     worldmap::TWorldMapSubfieldExtent m_SpriteOffset;
     worldmap::TWorldMapSubfieldExtent m_MovementOffset;
-    // 0 the instance itself or creature marks, 1 a mount, 2 the outfit on it.
+    // One of the draw layers below.
     std::uint8_t m_Layer = 0;
     bool m_IsOutfit = false;
 };

@@ -7,8 +7,6 @@ namespace dravo::appearances {
 
 namespace {
 
-constexpr std::uint32_t SouthDirection = 2;
-
 std::shared_ptr<TCustomizableOutfitAppearanceInstanceSpriteSequence> configuredSequence(
     const TFrameGroup &group, bool usesMovingOutfitAnimator, const TOutfitConfiguration &configuration)
 {
@@ -48,7 +46,7 @@ void TCustomizableOutfitAppearanceInstance::updatePreviewSprite()
 {
     TCustomizableOutfitAppearanceInstanceSpriteSequence preview(
         static_cast<const TCustomizableOutfitAppearanceInstanceSpriteSequence &>(*m_pIdleSequence));
-    preview.setPattern({ SouthDirection, 0, 0 }, TAnimationInfo {}, getReverseAddonFlags());
+    preview.setPattern({ PreviewDirection, 0, 0 }, TAnimationInfo {}, getReverseAddonFlags());
     m_pPreviewSprite = preview.getFirstSpriteInfo();
 }
 

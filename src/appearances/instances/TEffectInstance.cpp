@@ -2,16 +2,16 @@
 
 #include "animation/animator/TAnimator.h"
 #include "appearances/spritesequence/TAppearanceInstanceSpriteSequence.h"
+#include "mapcoordinates/TWorldMapSubfieldCoordinate.h"
 
 namespace dravo::appearances {
 
 namespace {
 
-constexpr std::int64_t SubfieldsPerField = 32;
-
 std::int32_t toSubfields(std::int32_t fieldPosition, std::uint8_t elevation)
 {
-    return static_cast<std::int32_t>(fieldPosition * SubfieldsPerField - elevation);
+    return static_cast<std::int32_t>(
+        static_cast<std::int64_t>(fieldPosition) * worldmap::SubfieldsPerField - elevation);
 }
 
 } // namespace

@@ -6,12 +6,6 @@
 
 namespace dravo::appearances {
 
-namespace {
-
-constexpr std::uint32_t SouthDirection = 2;
-
-} // namespace
-
 std::shared_ptr<TAppearanceInstanceSpriteSequence> TOutfitAppearanceInstance::makeMovingSequence(
     const TFrameGroup &group)
 {
@@ -128,7 +122,7 @@ std::uint8_t TOutfitAppearanceInstance::getMountPattern() const
 void TOutfitAppearanceInstance::updatePreviewSprite()
 {
     TAppearanceInstanceSpriteSequence preview(*m_pIdleSequence);
-    preview.setPattern({ SouthDirection, 0, 0 }, TAnimationInfo {}, getReverseAddonFlags());
+    preview.setPattern({ PreviewDirection, 0, 0 }, TAnimationInfo {}, getReverseAddonFlags());
     m_pPreviewSprite = preview.getFirstSpriteInfo();
 }
 

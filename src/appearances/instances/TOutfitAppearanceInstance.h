@@ -30,6 +30,9 @@ public:
     virtual void updatePreviewSprite();
 
 protected:
+    // Previews show the outfit from the front, facing south.
+    static constexpr std::uint32_t PreviewDirection = 2;
+
     // The sequences are made by the caller; both are turned to the direction.
     TOutfitAppearanceInstance(const TAppearanceType &type,
         std::shared_ptr<TAppearanceInstanceSpriteSequence> pIdleSequence,

@@ -5,13 +5,6 @@
 
 namespace dravo::appearances {
 
-namespace {
-
-constexpr std::uint8_t MountLayer = 1;
-constexpr std::uint8_t FigureLayer = 2;
-
-} // namespace
-
 TShowOffSocketAppearanceInstance::TShowOffSocketAppearanceInstance(const TAppearanceType &type,
     bool isSocketVisible, std::shared_ptr<TOutfitAppearanceInstance> pFigure,
     std::shared_ptr<TOutfitAppearanceInstance> pMount, const TAnimationInfo &animationInfo)
@@ -50,11 +43,11 @@ void TShowOffSocketAppearanceInstance::collectSpriteDrawCommandInfos(
     offset.y += lift;
     const worldmap::TWorldMapSubfieldExtent still(0, 0, 0);
     if (m_pMount)
-        infos.push_back(
-            { &getAppearanceType(), m_pMount->getIdleSpriteInfo(), field, offset, still, MountLayer, false });
+        infos.push_back({ &getAppearanceType(), m_pMount->getIdleSpriteInfo(), field, offset, still,
+            MountDrawLayer, false });
     if (m_pFigure)
         infos.push_back({ &getAppearanceType(), m_pFigure->getIdleSpriteInfo(), field, offset, still,
-            FigureLayer, false });
+            OutfitDrawLayer, false });
 }
 
 } // namespace dravo::appearances

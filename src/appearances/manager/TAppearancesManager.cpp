@@ -25,17 +25,17 @@ TAppearanceIDSet newIDSet()
 
 // Two special kinds on one object would leave the protocol reader unable to
 // tell which extra data follows it.
-void validateDisjoint(const TSpecialAppearancesForProtocolParsing &sets)
+void validateDisjoint(const protocol::TSpecialAppearancesForProtocolParsing &sets)
 {
     const std::map<std::string, std::set<std::uint16_t>> labelled {
-        { "cumulative appearance", { sets.m_Cumulative.begin(), sets.m_Cumulative.end() } },
-        { "liquid appearance", { sets.m_Liquid.begin(), sets.m_Liquid.end() } },
-        { "container appearances", { sets.m_Container.begin(), sets.m_Container.end() } },
-        { "showoffplattform appearances", { sets.m_ShowOffSocket.begin(), sets.m_ShowOffSocket.end() } },
-        { "upgradeable appearances", { sets.m_Upgradeable.begin(), sets.m_Upgradeable.end() } },
-        { "wearout appearances", { sets.m_Wearout.begin(), sets.m_Wearout.end() } },
-        { "expire appearances", { sets.m_Expire.begin(), sets.m_Expire.end() } },
-        { "expirestop appearances", { sets.m_ExpireStop.begin(), sets.m_ExpireStop.end() } },
+        { "cumulative appearance", { sets.cumulative.begin(), sets.cumulative.end() } },
+        { "liquid appearance", { sets.liquid.begin(), sets.liquid.end() } },
+        { "container appearances", { sets.container.begin(), sets.container.end() } },
+        { "showoffplattform appearances", { sets.showOffSocket.begin(), sets.showOffSocket.end() } },
+        { "upgradeable appearances", { sets.upgradeable.begin(), sets.upgradeable.end() } },
+        { "wearout appearances", { sets.wearout.begin(), sets.wearout.end() } },
+        { "expire appearances", { sets.expire.begin(), sets.expire.end() } },
+        { "expirestop appearances", { sets.expireStop.begin(), sets.expireStop.end() } },
     };
     for (const auto &[labelA, setA] : labelled) {
         for (const auto &[labelB, setB] : labelled) {
@@ -106,24 +106,24 @@ void TAppearancesManager::loadAppearances(
 
     m_pMarketAppearanceTypes = std::make_shared<std::vector<TAppearanceType>>();
     m_pSkillWheelGemAppearanceTypes = std::make_unique<std::vector<TAppearanceType>>();
-    auto pSpecial = std::make_shared<TSpecialAppearancesForProtocolParsing>(
-        TSpecialAppearancesForProtocolParsing { newIDSet(), newIDSet(), newIDSet(), newIDSet(), newIDSet(),
-            newIDSet(), newIDSet(), newIDSet(), newIDSet() });
+    auto pSpecial = std::make_shared<protocol::TSpecialAppearancesForProtocolParsing>(
+        protocol::TSpecialAppearancesForProtocolParsing { newIDSet(), newIDSet(), newIDSet(), newIDSet(),
+            newIDSet(), newIDSet(), newIDSet(), newIDSet(), newIDSet() });
     TAppearanceIDSet useable = newIDSet();
     for (const auto &[id, type] : m_AppearanceTypes.at(APPEARANCE_CATEGORY_OBJECT)) {
         if (type.m_pMarketProperties)
             m_pMarketAppearanceTypes->push_back(type);
         const std::pair<bool, TAppearanceIDSet *> kinds[] = {
-            { type.m_IsCumulative, &pSpecial->m_Cumulative },
-            { type.m_IsLiquidPool || type.m_IsLiquidContainer, &pSpecial->m_Liquid },
+            { type.m_IsCumulative, &pSpecial->cumulative },
+            { type.m_IsLiquidPool || type.m_IsLiquidContainer, &pSpecial->liquid },
             { type.m_IsMultiUse, &useable },
-            { type.m_IsContainer, &pSpecial->m_Container },
-            { type.m_IsShowOffSocket, &pSpecial->m_ShowOffSocket },
-            { type.m_UpgradeClassification.has_value(), &pSpecial->m_Upgradeable },
-            { type.m_IsWearout, &pSpecial->m_Wearout },
-            { type.m_IsExpire, &pSpecial->m_Expire },
-            { type.m_IsExpireStop, &pSpecial->m_ExpireStop },
-            { type.m_IsDecoItemKit, &pSpecial->m_DecoItemKit },
+            { type.m_IsContainer, &pSpecial->container },
+            { type.m_IsShowOffSocket, &pSpecial->showOffSocket },
+            { type.m_UpgradeClassification.has_value(), &pSpecial->upgradeable },
+            { type.m_IsWearout, &pSpecial->wearout },
+            { type.m_IsExpire, &pSpecial->expire },
+            { type.m_IsExpireStop, &pSpecial->expireStop },
+            { type.m_IsDecoItemKit, &pSpecial->decoItemKit },
         };
         for (const auto &[applies, set] : kinds) {
             if (applies)
@@ -202,10 +202,10 @@ bool TAppearancesManager::hasAppearanceType(int category, const std::uint16_t &i
     return m_AppearanceTypes.at(category).count(id) != 0;
 }
 
-const TSpecialAppearancesForProtocolParsing &
+const protocol::TSpecialAppearancesForProtocolParsing &
 TAppearancesManager::getSpecialAppearancesForProtocolParsing() const
 {
-    static const TSpecialAppearancesForProtocolParsing empty;
+    static const protocol::TSpecialAppearancesForProtocolParsing empty;
     return m_pSpecialAppearancesForProtocolParsing ? *m_pSpecialAppearancesForProtocolParsing : empty;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "appearances/manager/TSpecialAppearancesForProtocolParsing.h"
+#include "appearances/manager/TUseableAppearances.h"
 #include "appearances/types/TAppearanceType.h"
+#include "protocol/translator/TSpecialAppearancesForProtocolParsing.h"
 
 #include <QByteArray>
 
@@ -35,7 +36,8 @@ public:
     virtual const TAppearanceType &getAppearanceType(int category, const std::uint16_t &id) const;
     virtual void insertAppearanceType(int category, const std::uint16_t &id, const TAppearanceType &type);
     virtual bool hasAppearanceType(int category, const std::uint16_t &id) const;
-    virtual const TSpecialAppearancesForProtocolParsing &getSpecialAppearancesForProtocolParsing() const;
+    virtual const protocol::TSpecialAppearancesForProtocolParsing &
+    getSpecialAppearancesForProtocolParsing() const;
     virtual std::shared_ptr<TUseableAppearances> getUseableAppearances() const;
     virtual std::vector<TAppearanceType> getMarketAppearanceTypes() const;
     virtual std::vector<TAppearanceType> getNpcTradedAppearanceTypes() const;
@@ -54,7 +56,7 @@ private:
     std::map<int, std::map<std::uint16_t, TAppearanceType>> m_AppearanceTypes;
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
-    std::shared_ptr<TSpecialAppearancesForProtocolParsing> m_pSpecialAppearancesForProtocolParsing;
+    std::shared_ptr<protocol::TSpecialAppearancesForProtocolParsing> m_pSpecialAppearancesForProtocolParsing;
     std::shared_ptr<std::vector<TAppearanceType>> m_pMarketAppearanceTypes;
     std::unique_ptr<std::vector<TAppearanceType>> m_pSkillWheelGemAppearanceTypes;
 };

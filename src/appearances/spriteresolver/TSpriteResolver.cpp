@@ -15,6 +15,7 @@
 #include "sprites/sprite/TSingleSprite.h"
 #include "sprites/sprite/TSpriteInSpritesheet.h"
 #include "sprites/spritesheet/TSpritesheetManager.h"
+#include "sprites/spritesheet/TSpritesheetMetadata.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -120,6 +121,8 @@ TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpriteshe
     m_RetryTimer.setSingleShot(true);
     m_RetryTimer.setInterval(0);
     connect(&m_RetryTimer, &QTimer::timeout, this, &TSpriteResolver::processPendingRequests);
+    connect(m_pSpritesheetManager.get(), &TSpritesheetManager::spritesheetAvailable, this,
+        &TSpriteResolver::onSpritesheetAvailable);
 }
 
 TSpriteResolver::~TSpriteResolver() = default;
@@ -141,9 +144,11 @@ void TSpriteResolver::processPendingRequests()
     // cannot change the set under it.
     std::vector<std::shared_ptr<input::IGameAction>> answers;
     for (auto it = m_PendingRequests.begin(); it != m_PendingRequests.end();) {
+        m_bWaitsForSpritesheet = false;
         std::shared_ptr<TSprite> pSprite = resolve(**it);
         if (!pSprite) {
-            ++it;
+            // Nothing but a sheet still on its way can make it resolvable later.
+            it = m_bWaitsForSpritesheet ? std::next(it) : m_PendingRequests.erase(it);
             continue;
         }
         std::shared_ptr<const ISpriteIdentifier> pIdentifier = (*it)->clone();
@@ -151,10 +156,26 @@ void TSpriteResolver::processPendingRequests()
         answers.push_back(
             std::make_shared<input::TGameActionSpriteResolved>(std::move(pIdentifier), std::move(pSprite)));
     }
-    if (!m_PendingRequests.empty())
-        m_RetryTimer.start();
     for (const auto &pAnswer : answers)
         emit publishGameAction(pAnswer);
+}
+
+void TSpriteResolver::onSpritesheetAvailable()
+{
+    // The sheet may arrive while others are still being decoded: one retry in
+    // the next turn serves them all.
+    if (!m_PendingRequests.empty())
+        m_RetryTimer.start();
+}
+
+TSpritesheetPointer TSpriteResolver::spritesheet(const TSpritesheetID &spritesheetID)
+{
+    if (spritesheetID.isEmpty() || spritesheetID == TSpritesheetMetadata::invalid().m_SpritesheetID)
+        return {};
+    TSpritesheetPointer sheet = m_pSpritesheetManager->getSpritesheet(spritesheetID);
+    if (!sheet)
+        m_bWaitsForSpritesheet = true;
+    return sheet;
 }
 
 std::shared_ptr<TSprite> TSpriteResolver::resolve(const ISpriteIdentifier &identifier)
@@ -211,7 +232,7 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveSpritesheetSpriteInfo(
     const auto &record = info.getSprite();
     if (!record)
         return {};
-    TSpritesheetPointer sheet = m_pSpritesheetManager->getSpritesheet(record->m_SpritesheetFile);
+    TSpritesheetPointer sheet = spritesheet(record->m_SpritesheetFile);
     if (!sheet)
         return {};
     return std::make_shared<TSpriteInSpritesheet>(std::move(sheet),
@@ -227,8 +248,8 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveMaskedSpriteInfo(
     const auto &maskRecord = info.getMaskSprite();
     if (!baseRecord || !maskRecord)
         return {};
-    TSpritesheetPointer baseSheet = m_pSpritesheetManager->getSpritesheet(baseRecord->m_SpritesheetFile);
-    TSpritesheetPointer maskSheet = m_pSpritesheetManager->getSpritesheet(maskRecord->m_SpritesheetFile);
+    TSpritesheetPointer baseSheet = spritesheet(baseRecord->m_SpritesheetFile);
+    TSpritesheetPointer maskSheet = spritesheet(maskRecord->m_SpritesheetFile);
     if (!baseSheet || !maskSheet)
         return {};
     const auto cellOf = [](const TSpritesheetPointer &sheet, const auto &record) {
@@ -322,7 +343,7 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveImageResource(
 std::shared_ptr<TSprite> TSpriteResolver::resolveAssetSpritesheet(
     const TAssetSpritesheetIdentifier &identifier)
 {
-    const TSpritesheetPointer sheet = m_pSpritesheetManager->getSpritesheet(identifier.getSpritesheetID());
+    const TSpritesheetPointer sheet = spritesheet(identifier.getSpritesheetID());
     if (!sheet)
         return {};
     auto sprite = std::make_shared<TSingleSprite>(sheet->copy(), identifier.getScale());

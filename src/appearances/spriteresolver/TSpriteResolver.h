@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
+#include "sprites/spritesheet/TSpritesheetID.h"
 
 #include <QImage>
 #include <QObject>
@@ -32,9 +33,10 @@ class TSpritesheetManager;
 // Turns sprite identifiers into sprites: sheet cells, coloured outfits,
 // stacked layers, marks, resource images, whole sheets and colour effects.
 // An empty result means the sprite cannot be made yet (its sheet is still
-// being decoded) or never (an identifier it does not know). Requests that
-// arrive as game actions stay pending and are tried again on every turn of
-// the event loop until their sprite can be made.
+// being loaded or decoded) or never (an identifier it does not know). Requests
+// that arrive as game actions and wait for a sheet stay pending and are tried
+// again in the event-loop turn after a sheet arrived; those that can never be
+// answered are dropped.
 class TSpriteResolver : public QObject {
     Q_OBJECT
 
@@ -72,6 +74,10 @@ public slots:
 
 private:
     void processPendingRequests();
+    void onSpritesheetAvailable();
+    // The decoded sheet, or empty; notes that the resolution waits for a sheet
+    // unless the id names no sheet at all.
+    TSpritesheetPointer spritesheet(const TSpritesheetID &spritesheetID);
 
     QImage m_PlaceholderImage;
     std::shared_ptr<TSpritesheetManager> m_pSpritesheetManager;
@@ -79,6 +85,8 @@ private:
     QTimer m_RetryTimer;
     // Two requests for the same sprite are two entries, each answered.
     std::set<std::unique_ptr<ISpriteIdentifier>> m_PendingRequests;
+    // Set by a resolution that failed only because a sheet has not arrived yet.
+    bool m_bWaitsForSpritesheet = false;
 };
 
 } // namespace dravo::sprites

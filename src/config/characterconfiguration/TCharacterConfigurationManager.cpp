@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace dravo::config {
@@ -47,10 +48,11 @@ void TCharacterConfigurationManager::addPart(std::shared_ptr<ICharacterConfigura
     connect(pPart.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
         &TCharacterConfigurationManager::onConfigurationChanged);
     m_parts.push_back(pPart);
+    m_defaultConfigurations.push_back(pPart->saveConfiguration());
     // Saved later with the others, a part that missed the load would replace
     // the character's file with its defaults.
     if (m_characterId != 0)
-        loadPart(*pPart);
+        loadPart(*pPart, m_defaultConfigurations.back());
 }
 
 void TCharacterConfigurationManager::onPlayerCreatureLoaded(std::uint32_t playerCreatureId)
@@ -76,34 +78,51 @@ void TCharacterConfigurationManager::loadConfigurationForCharacter(std::uint32_t
             reportError(QStringLiteral("Error while reading character configuration. %1")
                             .arg(QString::fromUtf8(error.what())));
         }
-        for (const auto &pPart : m_parts)
-            loadPart(*pPart);
+        for (std::size_t index = 0; index < m_parts.size(); ++index)
+            loadPart(*m_parts[index], m_defaultConfigurations[index]);
     }
     m_loaded = true;
     emit configurationLoadedForCharacter();
 }
 
-void TCharacterConfigurationManager::loadPart(ICharacterConfigurationBase &part)
+void TCharacterConfigurationManager::loadPart(ICharacterConfigurationBase &part, const QJsonObject &defaults)
+{
+    const std::optional<QJsonObject> stored = readPart(part);
+    // A part keeps what it holds for every key its object lacks, so it is
+    // given its defaults for whatever the character's file does not hold.
+    QJsonObject configuration = defaults;
+    if (stored) {
+        for (auto entry = stored->begin(); entry != stored->end(); ++entry)
+            configuration.insert(entry.key(), entry.value());
+    }
+    // A part that already holds its defaults is left alone when there is
+    // nothing to read, as loading tells the server again what it holds.
+    if (stored || part.saveConfiguration() != configuration)
+        part.loadConfiguration(configuration);
+}
+
+std::optional<QJsonObject> TCharacterConfigurationManager::readPart(const ICharacterConfigurationBase &part)
 {
     QString filePath;
     try {
         filePath = partFilePath(part);
     } catch (const std::runtime_error &) {
         // Already reported for the whole directory.
-        return;
+        return std::nullopt;
     }
     m_unreadablePartFiles.erase(filePath);
     try {
         const QJsonDocument document = m_pFileSystemHelper->readJsonFile(filePath);
         if (document.isObject())
-            part.loadConfiguration(document.object());
-        else if (!document.isNull())
+            return document.object();
+        if (!document.isNull())
             m_unreadablePartFiles.insert(filePath);
     } catch (const std::runtime_error &error) {
-        // The part keeps its defaults; its file is not lost to the next save.
+        // The part starts from its defaults; its file is not lost to the next save.
         qWarning().noquote() << QString::fromUtf8(error.what());
         m_unreadablePartFiles.insert(filePath);
     }
+    return std::nullopt;
 }
 
 void TCharacterConfigurationManager::saveConfiguration()

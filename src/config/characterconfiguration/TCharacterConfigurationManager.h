@@ -3,11 +3,13 @@
 #include "config/characterconfiguration/ICharacterConfigurationBase.h"
 #include "input/gameactions/IGameAction.h"
 
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <type_traits>
 #include <vector>
@@ -23,10 +25,12 @@ class TActionBarOptions;
 
 // Loads the per-character parts of the session's character from its own
 // directory under "characterdata" and writes them back once something changed.
-// Parts are written when another character is loaded and when the manager is
-// destroyed with its session. A part that cannot be written stays marked as
-// changed, and a part file that could not be read is kept aside before it is
-// replaced.
+// Every load starts from the parts' defaults, so that a character whose files
+// are missing or incomplete never takes over settings of the character loaded
+// before. Parts are written when another character is loaded and when the
+// manager is destroyed with its session. A part that cannot be written stays
+// marked as changed, and a part file that could not be read is kept aside
+// before it is replaced.
 //
 // The features register their parts when the session makes its storages; the
 // manager knows them only as parts, so it stands below every feature.
@@ -77,7 +81,9 @@ private:
     void checkNewPart(const ICharacterConfigurationBase *pPart) const;
     void addPart(std::shared_ptr<ICharacterConfigurationBase> pPart);
     QString partFilePath(const ICharacterConfigurationBase &part) const;
-    void loadPart(ICharacterConfigurationBase &part);
+    void loadPart(ICharacterConfigurationBase &part, const QJsonObject &defaults);
+    // The object of the part's file; nothing when the file is missing or cannot be read.
+    std::optional<QJsonObject> readPart(const ICharacterConfigurationBase &part);
     void savePart(const ICharacterConfigurationBase &part);
     void keepUnreadableFile(const QString &filePath) const;
     void reportError(const QString &text);
@@ -85,6 +91,8 @@ private:
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
     // The parts in the order they are read and written.
     std::vector<std::shared_ptr<ICharacterConfigurationBase>> m_parts;
+    // What each part held when it was registered, in the same order.
+    std::vector<QJsonObject> m_defaultConfigurations;
     std::uint32_t m_characterId = 0;
     bool m_loaded = false;
     bool m_changed = false;

@@ -2,6 +2,7 @@
 
 #include "config/hotkeys/DefaultHotkeySets.h"
 #include "config/hotkeys/HotkeyOptionsJson.h"
+#include "shared/json/JsonReaders.h"
 #include "shared/json/TJsonObjectValidator.h"
 
 #include <QJsonArray>
@@ -20,31 +21,6 @@ const QString GeneralOptions = QStringLiteral("generalOptions");
 
 using TRename = std::pair<const char *, const char *>;
 
-bool exists(const QJsonObject &object, const QString &key)
-{
-    return ::shared::TJsonObjectValidator(object).getValue(key).isValid();
-}
-
-bool isBool(const QJsonObject &object, const QString &key)
-{
-    return ::shared::TJsonObjectValidator(object).getValue(key).isBool().isValid();
-}
-
-bool isString(const QJsonObject &object, const QString &key)
-{
-    return ::shared::TJsonObjectValidator(object).getValue(key).isString().isValid();
-}
-
-bool isWholeNumber(const QJsonObject &object, const QString &key)
-{
-    return ::shared::TJsonObjectValidator(object).getValue(key).isInt().isValid();
-}
-
-bool isNumber(const QJsonObject &object, const QString &key)
-{
-    return object.value(key).type() == QJsonValue::Double;
-}
-
 QJsonObject asObject(const QJsonObject &object, const QString &key)
 {
     return object.value(key).toObject();
@@ -57,7 +33,7 @@ bool asBool(const QJsonObject &object, const QString &key)
 
 int readVersion(const QJsonObject &document)
 {
-    return isWholeNumber(document, VersionKey) ? document.value(VersionKey).toInt() : -1;
+    return ::shared::isJsonWholeNumber(document, VersionKey) ? document.value(VersionKey).toInt() : -1;
 }
 
 enum class EMemberType { Bool, WholeNumber, Number };
@@ -66,11 +42,11 @@ bool passes(const QJsonObject &object, const QString &key, EMemberType type)
 {
     switch (type) {
     case EMemberType::Bool:
-        return isBool(object, key);
+        return ::shared::isJsonBool(object, key);
     case EMemberType::WholeNumber:
-        return isWholeNumber(object, key);
+        return ::shared::isJsonWholeNumber(object, key);
     case EMemberType::Number:
-        return isNumber(object, key);
+        return ::shared::isJsonNumber(object, key);
     }
     return false;
 }
@@ -120,7 +96,7 @@ QJsonObject migrateHighlightMouseTarget(QJsonObject document)
 
 QJsonObject migrateStatusOptions(QJsonObject document)
 {
-    if (!exists(document, GeneralOptions))
+    if (!::shared::hasJsonMember(document, GeneralOptions))
         return document;
     QJsonObject general = asObject(document, GeneralOptions);
     QJsonObject status = asObject(document, QStringLiteral("statusOptions"));
@@ -135,7 +111,7 @@ QJsonObject migrateStatusOptions(QJsonObject document)
     };
     for (const auto &entry : moves) {
         const QString from = QString::fromLatin1(entry.first);
-        if (!isBool(general, from))
+        if (!::shared::isJsonBool(general, from))
             continue;
         for (const char *to : entry.second)
             status.insert(QString::fromLatin1(to), general.value(from).toBool());
@@ -149,7 +125,7 @@ QJsonObject migrateStatusOptions(QJsonObject document)
 QJsonObject migrateSidebarWidgetOrder(QJsonObject document)
 {
     const QString sidebarKey = QStringLiteral("sidebarWidgetsMangerOptions");
-    if (!exists(document, sidebarKey))
+    if (!::shared::hasJsonMember(document, sidebarKey))
         return document;
     QJsonObject sidebar = asObject(document, sidebarKey);
     if (sidebar.value(QStringLiteral("openWidgetsOrder")).type() == QJsonValue::Array) {
@@ -163,12 +139,12 @@ QJsonObject migrateSidebarWidgetOrder(QJsonObject document)
 QJsonObject migrateActionBarVisibility(QJsonObject document)
 {
     const QString optionsKey = QStringLiteral("options");
-    if (!exists(document, optionsKey))
+    if (!::shared::hasJsonMember(document, optionsKey))
         return document;
     QJsonObject options = asObject(document, optionsKey);
     // The old right-bar switch governed what are now the bottom and the right bars.
     const QString right = QStringLiteral("actionBarShowRight");
-    if (isBool(options, right)) {
+    if (::shared::isJsonBool(options, right)) {
         const bool shown = options.take(right).toBool();
         options.insert(QStringLiteral("actionBarsShowBottom"), shown);
         options.insert(QStringLiteral("actionBarsShowRight"), shown);
@@ -185,7 +161,7 @@ QJsonObject migrateActionBarVisibility(QJsonObject document)
 QJsonObject migrateQuickLootArea(QJsonObject document)
 {
     const QString optionsKey = QStringLiteral("options");
-    if (!exists(document, optionsKey))
+    if (!::shared::hasJsonMember(document, optionsKey))
         return document;
     QJsonObject options = asObject(document, optionsKey);
     move(options, QStringLiteral("quickLootAllCorpsesOnCoordinateEnabled"), options,
@@ -227,7 +203,7 @@ QJsonObject migrateHotkeySetsToChatModes(QJsonObject document)
     document.insert(QStringLiteral("hotkeyOptions"), hotkeyOptions);
 
     QJsonObject general = asObject(document, GeneralOptions);
-    if (exists(general, QStringLiteral("classicControl"))) {
+    if (::shared::hasJsonMember(general, QStringLiteral("classicControl"))) {
         general.insert(
             QStringLiteral("controlScheme"), asBool(general, QStringLiteral("classicControl")) ? 0 : 1);
         general.remove(QStringLiteral("classicControl"));
@@ -238,7 +214,7 @@ QJsonObject migrateHotkeySetsToChatModes(QJsonObject document)
 
 QJsonObject migrateMessageOptions(QJsonObject document)
 {
-    if (!exists(document, GeneralOptions))
+    if (!::shared::hasJsonMember(document, GeneralOptions))
         return document;
     QJsonObject general = asObject(document, GeneralOptions);
     QJsonObject console = asObject(document, QStringLiteral("consoleOptions"));
@@ -268,7 +244,7 @@ QJsonObject migrateToFlatOptions(QJsonObject document)
     // Takes a topic section out of the document; whatever is not moved from it is dropped.
     auto takeSection = [&document](const char *name, const std::function<void(QJsonObject &)> &handle) {
         const QString key = QString::fromLatin1(name);
-        if (!exists(document, key))
+        if (!::shared::hasJsonMember(document, key))
             return;
         QJsonObject section = asObject(document, key);
         handle(section);
@@ -311,7 +287,7 @@ QJsonObject migrateToFlatOptions(QJsonObject document)
                 { "creatureShowMarks", "creatureShowMarks" }, { "npcShowIcon", "creatueShowNpcIcon" },
                 { "showFramesPvp", "combatShowPvpFrames" }, { "showFrames", "combatShowFrames" } },
             flat, EMemberType::Bool);
-        if (isString(section, QStringLiteral("playerHudStyle")))
+        if (::shared::isJsonString(section, QStringLiteral("playerHudStyle")))
             flat.insert(QStringLiteral("playerHudShowBars"),
                 section.value(QStringLiteral("playerHudStyle")).toString() == QLatin1String("bar"));
     });
@@ -333,7 +309,7 @@ QJsonObject migrateToFlatOptions(QJsonObject document)
         moveAll(section,
             { { "controlScheme", "controlSchemeIndex" }, { "keyboardDelay", "keyboardDelayMs" } }, flat,
             EMemberType::WholeNumber);
-        if (isString(section, QStringLiteral("lootScheme"))) {
+        if (::shared::isJsonString(section, QStringLiteral("lootScheme"))) {
             const QString scheme = section.value(QStringLiteral("lootScheme")).toString();
             int index = 0;
             if (scheme == QLatin1String("shiftright"))
@@ -356,25 +332,25 @@ QJsonObject migrateToFlatOptions(QJsonObject document)
             { { "lightAttenuationClouds", "lightAttenuationCloudsIndoor" },
                 { "lightAttenuationIndoor", "lightAttenuationCloudsIndoor" } },
             flat, EMemberType::Number);
-        if (isBool(section, QStringLiteral("noFrameRateLimit")))
+        if (::shared::isJsonBool(section, QStringLiteral("noFrameRateLimit")))
             flat.insert(QStringLiteral("frameRateLimitEnabled"),
                 !section.take(QStringLiteral("noFrameRateLimit")).toBool());
-        if (isWholeNumber(section, QStringLiteral("ambientLight")))
+        if (::shared::isJsonWholeNumber(section, QStringLiteral("ambientLight")))
             flat.insert(QStringLiteral("lightAmbientLevel"),
                 section.take(QStringLiteral("ambientLight")).toInt() * 0.01);
         // The level separator really did end up in the attenuation option.
-        if (isWholeNumber(section, QStringLiteral("levelSeparator")))
+        if (::shared::isJsonWholeNumber(section, QStringLiteral("levelSeparator")))
             flat.insert(QStringLiteral("lightAttenuationCloudsIndoor"),
                 section.take(QStringLiteral("levelSeparator")).toInt() * 0.01);
-        if (isBool(section, QStringLiteral("borderlessWindow"))) {
+        if (::shared::isJsonBool(section, QStringLiteral("borderlessWindow"))) {
             const bool borderless = section.take(QStringLiteral("borderlessWindow")).toBool();
-            if (exists(document, QStringLiteral("gameWindowOptions"))) {
+            if (::shared::hasJsonMember(document, QStringLiteral("gameWindowOptions"))) {
                 QJsonObject window = asObject(document, QStringLiteral("gameWindowOptions"));
                 window.insert(QStringLiteral("clientWindowIsBorderless"), borderless);
                 document.insert(QStringLiteral("gameWindowOptions"), window);
             }
         }
-        if (isBool(section, QStringLiteral("rendererChangeConfirmationRequired")))
+        if (::shared::isJsonBool(section, QStringLiteral("rendererChangeConfirmationRequired")))
             document.insert(QStringLiteral("rendererChangeConfirmationRequired"),
                 section.take(QStringLiteral("rendererChangeConfirmationRequired")).toBool());
     });

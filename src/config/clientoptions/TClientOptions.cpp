@@ -14,6 +14,7 @@
 #include <cryptopp/zlib.h>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace dravo::config {
 namespace {
@@ -408,6 +409,15 @@ void TClientOptions::loadFromFile()
 {
     if (!m_pFileSystemHelper)
         return;
+    if (m_unsavedPlayerOptions) {
+        // The file is older than what the player had when the tutorial began.
+        const QJsonDocument document = *std::exchange(m_unsavedPlayerOptions, std::nullopt);
+        resetToDefaults(false);
+        applyJsonObject(document.object());
+        emitOptionChangedForAllOptions();
+        completeHotkeySets();
+        return;
+    }
     try {
         const QJsonObject document = migrateClientOptions(m_pFileSystemHelper->readClientOptions().object());
         resetToDefaults(false);
@@ -433,6 +443,10 @@ void TClientOptions::loadTutorialOptions()
 {
     if (!m_pFileSystemHelper)
         return;
+    // What the last save could not write would be lost with the tutorial's
+    // options in place: it is kept until a save writes it.
+    if (m_lastSaveFailed && !isTutorialOptionsModeActive())
+        m_unsavedPlayerOptions = toJsonDocument();
     try {
         const QJsonObject document =
             migrateClientOptions(m_pFileSystemHelper->readTutorialClientOptions().object());
@@ -534,14 +548,20 @@ QByteArray TClientOptions::toCompressedBase64() const
 
 void TClientOptions::saveToJsonFile()
 {
-    if (!m_pFileSystemHelper || isTutorialOptionsModeActive())
+    // The tutorial's own options are never written; the player's that could not
+    // be written before the tutorial began are tried again.
+    if (!m_pFileSystemHelper || (isTutorialOptionsModeActive() && !m_unsavedPlayerOptions))
         return;
     try {
         // A file that could not be read is never overwritten before it is kept.
         if (m_keepUnreadableFileOnSave)
             keepUnreadableOptionsFile();
-        m_pFileSystemHelper->writeClientOptions(toJsonDocument());
+        m_pFileSystemHelper->writeClientOptions(
+            isTutorialOptionsModeActive() ? *m_unsavedPlayerOptions : toJsonDocument());
+        m_lastSaveFailed = false;
+        m_unsavedPlayerOptions.reset();
     } catch (const std::runtime_error &error) {
+        m_lastSaveFailed = true;
         emit failedToSaveClientOptions(QStringLiteral("Dravo could not save your configuration:\n%1")
                                            .arg(QString::fromUtf8(error.what())));
     }

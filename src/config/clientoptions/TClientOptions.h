@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -176,6 +177,11 @@ private:
     // Set when the player's file failed to load, so that the next save keeps it first.
     bool m_keepUnreadableFileOnSave = false;
     QString m_loadingErrorText;
+    bool m_lastSaveFailed = false;
+    // The player's options, held while the tutorial's are in force because the
+    // save before the tutorial failed: the next save writes them, and leaving
+    // the tutorial brings them back instead of the older file.
+    std::optional<QJsonDocument> m_unsavedPlayerOptions;
     int m_clientOptionsMode = 0;
     std::array<QTimer, NumberOfOptionGroups> m_consolidationTimers;
 };

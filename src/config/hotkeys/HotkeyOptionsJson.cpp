@@ -20,26 +20,6 @@ const std::array<QLatin1String, 5> UseTypeNames { QLatin1String("Use"), QLatin1S
 const QString KeySequenceKey = QStringLiteral("keysequence");
 const QString ActionSettingKey = QStringLiteral("actionsetting");
 
-bool hasMember(const QJsonObject &object, const QString &key)
-{
-    return ::shared::TJsonObjectValidator(object).getValue(key).isValid();
-}
-
-bool isString(const QJsonObject &object, const QString &key)
-{
-    return ::shared::TJsonObjectValidator(object).getValue(key).isString().isValid();
-}
-
-bool isObject(const QJsonObject &object, const QString &key)
-{
-    return ::shared::TJsonObjectValidator(object).getValue(key).isObject().isValid();
-}
-
-bool isNumber(const QJsonObject &object, const QString &key)
-{
-    return object.value(key).type() == QJsonValue::Double;
-}
-
 // A number that is not a whole 32-bit value counts as 0.
 int wholeNumber(const QJsonValue &value)
 {
@@ -57,7 +37,8 @@ void readBindings(const QJsonArray &bindings, const QString &setName, TChatMode 
 {
     for (const QJsonValue &element : bindings) {
         const QJsonObject binding = element.toObject();
-        if (!element.isObject() || !isString(binding, KeySequenceKey) || !isObject(binding, ActionSettingKey))
+        if (!element.isObject() || !::shared::isJsonString(binding, KeySequenceKey) ||
+            !::shared::isJsonObject(binding, ActionSettingKey))
             continue;
         const QKeySequence keySequence(binding.value(KeySequenceKey).toString(), QKeySequence::NativeText);
         try {
@@ -75,8 +56,9 @@ TActionBarMappings readMappings(const QJsonArray &mappings, QStringList &problem
     TActionBarMappings table;
     for (const QJsonValue &element : mappings) {
         const QJsonObject mapping = element.toObject();
-        if (!element.isObject() || !isNumber(mapping, QStringLiteral("actionBar")) ||
-            !isNumber(mapping, QStringLiteral("actionButton")) || !isObject(mapping, ActionSettingKey))
+        if (!element.isObject() || !::shared::isJsonNumber(mapping, QStringLiteral("actionBar")) ||
+            !::shared::isJsonNumber(mapping, QStringLiteral("actionButton")) ||
+            !::shared::isJsonObject(mapping, ActionSettingKey))
             continue;
         const auto bar = static_cast<std::uint8_t>(wholeNumber(mapping.value(QStringLiteral("actionBar"))));
         const auto button =
@@ -134,21 +116,21 @@ QJsonArray mappingsToJson(const TActionBarMappings &mappings)
 THotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject &actionSetting)
 {
     THotkeyActionSetting setting;
-    if (hasMember(actionSetting, QStringLiteral("chatText"))) {
+    if (::shared::hasJsonMember(actionSetting, QStringLiteral("chatText"))) {
         setting.chatText = ::shared::getJsonString(actionSetting, QStringLiteral("chatText"));
         setting.sendAutomatically =
             ::shared::getJsonBoolOrFalse(actionSetting, QStringLiteral("sendAutomatically"));
         if (setting.chatText.size() > MaximumChatTextLength)
             throw std::runtime_error("Hotkey chat text is too long.");
-    } else if (hasMember(actionSetting, QStringLiteral("action"))) {
+    } else if (::shared::hasJsonMember(actionSetting, QStringLiteral("action"))) {
         setting.action = ::shared::getJsonString(actionSetting, QStringLiteral("action"));
-    } else if (hasMember(actionSetting, QStringLiteral("useObject"))) {
+    } else if (::shared::hasJsonMember(actionSetting, QStringLiteral("useObject"))) {
         setting.useObject = static_cast<std::uint16_t>(
             ::shared::getClampedJsonInt(actionSetting, QStringLiteral("useObject"), 2147483647, 0));
-        if (hasMember(actionSetting, QStringLiteral("liquidType"))) {
+        if (::shared::hasJsonMember(actionSetting, QStringLiteral("liquidType"))) {
             setting.hasLiquidType = true;
             setting.liquidType = wholeNumber(actionSetting.value(QStringLiteral("liquidType")));
-        } else if (hasMember(actionSetting, QStringLiteral("upgradeTier"))) {
+        } else if (::shared::hasJsonMember(actionSetting, QStringLiteral("upgradeTier"))) {
             setting.hasUpgradeTier = true;
             setting.upgradeTier =
                 static_cast<std::uint8_t>(wholeNumber(actionSetting.value(QStringLiteral("upgradeTier"))));
@@ -159,9 +141,9 @@ THotkeyActionSetting hotkeyActionSettingFromJson(const QJsonObject &actionSettin
                 setting.useType = static_cast<EHotkeyUseObjectType>(index);
         }
         if (setting.useType == EHotkeyUseObjectType::Equip &&
-            hasMember(actionSetting, QStringLiteral("useEquipSmartMode")))
+            ::shared::hasJsonMember(actionSetting, QStringLiteral("useEquipSmartMode")))
             setting.equipSmartMode = actionSetting.value(QStringLiteral("useEquipSmartMode")).toBool(false);
-    } else if (hasMember(actionSetting, QStringLiteral("passiveAbility"))) {
+    } else if (::shared::hasJsonMember(actionSetting, QStringLiteral("passiveAbility"))) {
         setting.passiveAbility =
             static_cast<std::uint8_t>(wholeNumber(actionSetting.value(QStringLiteral("passiveAbility"))));
     }
@@ -218,7 +200,7 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject &hotkeyOptions, QStringLi
             ::shared::getJsonArray(set, QStringLiteral("chatOff")), setName, ChatModeOff, options, problems);
         readBindings(
             ::shared::getJsonArray(set, QStringLiteral("chatOn")), setName, ChatModeOn, options, problems);
-        if (isObject(set, QStringLiteral("actionBarOptions"))) {
+        if (::shared::isJsonObject(set, QStringLiteral("actionBarOptions"))) {
             const QJsonObject actionBarOptions = set.value(QStringLiteral("actionBarOptions")).toObject();
             options.getHotkeySets()[setName].actionBarMappings =
                 readMappings(::shared::getJsonArray(actionBarOptions, QStringLiteral("mappings")), problems);

@@ -5,6 +5,7 @@
 #include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/movement/CreatureDirections.h"
 #include "creatures/movement/TCreatureMovementTween.h"
+#include "mapcoordinates/TWorldMapSubfieldCoordinate.h"
 #include "shared/textformatting/DisplayNames.h"
 #include "shared/valuetypes/ProtocolValues.h"
 
@@ -12,7 +13,6 @@ namespace dravo::creatures {
 
 namespace {
 
-constexpr std::int32_t FieldSubfields = 32;
 // A step that starts this long after the previous one ended starts the
 // walking animation afresh instead of continuing it.
 constexpr ::shared::TMilliseconds FreshStepPause = 1000;
@@ -100,8 +100,9 @@ worldmap::TWorldMapSubfieldCoordinate TCreature::getDrawPosition() const
 {
     const worldmap::TWorldMapExtent field = m_pMovementTween->getDrawFieldOffset();
     const worldmap::TWorldMapSubfieldExtent offset = m_pMovementTween->getDrawSubfieldOffset();
-    return worldmap::TWorldMapSubfieldCoordinate((m_Position.x + field.x) * FieldSubfields + offset.x,
-        (m_Position.y + field.y) * FieldSubfields + offset.y, m_Position.z + field.z);
+    return worldmap::TWorldMapSubfieldCoordinate(
+        (m_Position.x + field.x) * worldmap::SubfieldsPerField + offset.x,
+        (m_Position.y + field.y) * worldmap::SubfieldsPerField + offset.y, m_Position.z + field.z);
 }
 
 worldmap::TWorldMapSubfieldCoordinate TCreature::getDisplacedDrawPosition() const

@@ -4,16 +4,13 @@
 #include "appearances/spriteinfo/TCreatureMarkAppearanceInstanceSpriteInfo.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/movement/TCreatureMovementTween.h"
+#include "mapcoordinates/TWorldMapSubfieldCoordinate.h"
 
 namespace dravo::appearances {
 
 namespace {
 
-constexpr std::int32_t FieldSubfields = 32;
 constexpr ::shared::TMilliseconds WalkingSpriteAfterStop = 75;
-constexpr std::uint8_t MarkLayer = 0;
-constexpr std::uint8_t MountLayer = 1;
-constexpr std::uint8_t OutfitLayer = 2;
 
 } // namespace
 
@@ -63,18 +60,18 @@ void TCreaturePlaceholderAppearanceInstance::collectSpriteDrawCommandInfos(
     // puts the creature over what it walks past.
     if (movement.x > 0) {
         position.x += 1;
-        movement.x -= FieldSubfields;
+        movement.x -= worldmap::SubfieldsPerField;
     }
     if (movement.y > 0) {
         position.y += 1;
-        movement.y -= FieldSubfields;
+        movement.y -= worldmap::SubfieldsPerField;
     }
     const worldmap::TWorldMapSubfieldExtent spriteOffset = spriteOffsetOf(*pCreature);
 
     if (pCreature->hasVisibleMark()) {
         infos.push_back({ &getAppearanceType(),
             std::make_shared<TCreatureMarkAppearanceInstanceSpriteInfo>(pCreature->getWorldMapMarkColors()),
-            position, spriteOffset, movement, MarkLayer, true });
+            position, spriteOffset, movement, InstanceDrawLayer, true });
     }
     const bool walking = showsWalkingSprite(*pCreature);
     const auto sprite = [walking](const TOutfitAppearanceInstance &instance) {
@@ -82,11 +79,11 @@ void TCreaturePlaceholderAppearanceInstance::collectSpriteDrawCommandInfos(
     };
     const std::shared_ptr<TOutfitAppearanceInstance> pMount = pCreature->getMountAppearanceInstance();
     if (pCreature->isMounted() && pMount)
-        infos.push_back(
-            { &getAppearanceType(), sprite(*pMount), position, spriteOffset, movement, MountLayer, true });
+        infos.push_back({ &getAppearanceType(), sprite(*pMount), position, spriteOffset, movement,
+            MountDrawLayer, true });
     if (const std::shared_ptr<TOutfitAppearanceInstance> pOutfit = pCreature->getOutfitAppearanceInstance())
-        infos.push_back(
-            { &getAppearanceType(), sprite(*pOutfit), position, spriteOffset, movement, OutfitLayer, true });
+        infos.push_back({ &getAppearanceType(), sprite(*pOutfit), position, spriteOffset, movement,
+            OutfitDrawLayer, true });
 }
 
 std::shared_ptr<creatures::TCreature> TCreaturePlaceholderAppearanceInstance::getCreature() const

@@ -2,6 +2,7 @@
 
 #include "animation/tween/TDurationTween.h"
 #include "creatures/movement/CreatureDirections.h"
+#include "mapcoordinates/TWorldMapSubfieldCoordinate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,9 @@ namespace dravo::creatures {
 
 namespace {
 
-constexpr double FieldSubfields = 32.0;
-
 std::int32_t subfields(double fields)
 {
-    return static_cast<std::int32_t>(fields * FieldSubfields);
+    return static_cast<std::int32_t>(fields * worldmap::SubfieldsPerField);
 }
 
 } // namespace
@@ -141,8 +140,8 @@ worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getSubfieldOffsetFromO
 {
     const worldmap::TWorldMapSubfieldExtent fromDestination = getSubfieldOffsetFromDestination();
     return worldmap::TWorldMapSubfieldExtent(
-        m_StepOffset.x * static_cast<std::int32_t>(FieldSubfields) + fromDestination.x,
-        m_StepOffset.y * static_cast<std::int32_t>(FieldSubfields) + fromDestination.y, m_StepOffset.z);
+        m_StepOffset.x * worldmap::SubfieldsPerField + fromDestination.x,
+        m_StepOffset.y * worldmap::SubfieldsPerField + fromDestination.y, m_StepOffset.z);
 }
 
 double TCreatureMovementTween::getOvershoot() const

@@ -1,19 +1,11 @@
 #include "inputhandling/keyboard/TKeyEventHandler.h"
 
+#include "inputhandling/keyboard/TKeyIdentifier.h"
 #include "inputhandling/keyboard/TKeyboardStatusStorage.h"
 
 #include <QKeyEvent>
 
 namespace dravo::input {
-
-namespace {
-
-bool isArrowKey(int key)
-{
-    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
-}
-
-} // namespace
 
 TKeyEventHandler::TKeyEventHandler(std::shared_ptr<TKeyboardStatusStorage> pKeyboardStatusStorage)
     : m_pKeyboardStatusStorage(std::move(pKeyboardStatusStorage))

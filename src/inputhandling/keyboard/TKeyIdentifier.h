@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 namespace dravo::input {
 
 // A key as walking tracks it: the Qt key code and whether it came from the
@@ -14,5 +16,11 @@ struct TKeyIdentifier {
     }
     friend bool operator!=(const TKeyIdentifier &a, const TKeyIdentifier &b) { return !(a == b); }
 };
+
+// Arrow keys are tracked without the keypad flag, whichever keys sent them.
+inline bool isArrowKey(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+}
 
 } // namespace dravo::input

@@ -13,13 +13,8 @@ namespace dravo::input {
 
 namespace {
 
-const std::vector<TKeyIdentifier> ModifierKeys { { Qt::Key_Shift, false }, { Qt::Key_Control, false },
-    { Qt::Key_Alt, false }, { Qt::Key_Meta, false }, { Qt::Key_AltGr, false } };
-
-bool isArrowKey(int key)
-{
-    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
-}
+const std::vector<TKeyIdentifier> ModifierKeyIdentifiers { { Qt::Key_Shift, false },
+    { Qt::Key_Control, false }, { Qt::Key_Alt, false }, { Qt::Key_Meta, false }, { Qt::Key_AltGr, false } };
 
 // A recorded binding keeps the keypad bit in its key; key events carry it
 // apart, and arrow keys arrive without it.
@@ -197,7 +192,7 @@ bool TPlayerMovementInputInterpreter::isLastMovementKeyIn(const std::vector<TKey
 
 bool TPlayerMovementInputInterpreter::isModifierHeld() const
 {
-    return m_pKeyboardStatusStorage->findLastPressedKey(ModifierKeys).has_value();
+    return m_pKeyboardStatusStorage->findLastPressedKey(ModifierKeyIdentifiers).has_value();
 }
 
 } // namespace dravo::input

@@ -10,7 +10,6 @@ namespace dravo::minimap {
 namespace {
 
 constexpr int TileSize = 256;
-constexpr std::uint8_t UnseenColorIndex = 0;
 constexpr std::uint8_t UnknownCost = 254;
 constexpr std::uint8_t BlockedCost = 255;
 constexpr std::uint8_t HighestCost = 250;

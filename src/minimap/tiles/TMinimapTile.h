@@ -21,6 +21,9 @@ struct TMinimapTileIDLess {
 // image and a waypoint-cost image, both 8-bit indexed.
 class TMinimapTile {
 public:
+    // The colour index of a field nobody has seen.
+    static constexpr std::uint8_t UnseenColorIndex = 0;
+
     TMinimapTile(const TMinimapTileID &origin, const QImage &colorImage, const QImage &waypointCostImage);
     virtual ~TMinimapTile();
 

@@ -7,12 +7,6 @@
 
 namespace dravo::minimap {
 
-namespace {
-
-constexpr std::uint8_t UnseenColorIndex = 0;
-
-} // namespace
-
 TMinimapTileStorage::TMinimapTileStorage()
 {
     m_AsyncEmitTileChangedTimer.setSingleShot(true);
@@ -57,7 +51,8 @@ void TMinimapTileStorage::markVoidFieldsOfStoredVolume()
         for (int y = origin.y + shift; y < origin.y + shift + volume.extent().y; ++y) {
             const worldmap::TWorldMapCoordinate coordinate(x, y, m_CurrentFloor);
             if (!m_pWorldMapStorage->hasField(coordinate))
-                setMinimapDataOfField(coordinate, dravo::shared::colorFromEightBitIndex(UnseenColorIndex),
+                setMinimapDataOfField(coordinate,
+                    dravo::shared::colorFromEightBitIndex(TMinimapTile::UnseenColorIndex),
                     TWaypointCostMap::BlockedCost, true, false);
         }
     }

@@ -20,7 +20,7 @@ namespace shared {
 namespace {
 
 const QString logMessagesKey = QStringLiteral("LogMessages");
-const QString timestampKey = QStringLiteral("Timestamp");
+const QString crashTimeKey = QStringLiteral("Timestamp");
 constexpr quint32 recentLogSeconds = 60;
 
 qint64 systemSecondsSinceEpoch()
@@ -121,9 +121,8 @@ bool TCrashHandler::isStartupPending() const
 void TCrashHandler::setSessionDataProvider(std::function<QByteArray()> provider)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_bHasSessionDataProvider.store(false);
-    m_sessionDataProvider = std::move(provider);
-    m_bHasSessionDataProvider.store(static_cast<bool>(m_sessionDataProvider));
+    m_sessionDataProvider.publish(
+        [&provider](std::function<QByteArray()> &slot) { slot = std::move(provider); });
 }
 
 void TCrashHandler::publishAnnotationsLocked()
@@ -133,17 +132,15 @@ void TCrashHandler::publishAnnotationsLocked()
     // indentation and the key can only be the member itself, since line
     // breaks inside values are escaped.
     std::map<QString, QString> withTimestamp = m_annotations;
-    withTimestamp.insert_or_assign(timestampKey, QString());
+    withTimestamp.insert_or_assign(crashTimeKey, QString());
     const QByteArray text = jsonDocumentFromStringMap(withTimestamp).toJson(QJsonDocument::Indented);
     const QByteArray marker = "\n    \"Timestamp\": \"";
     const int split = text.indexOf(marker) + marker.size();
 
-    auto pNext = std::make_unique<TSerialisedAnnotations>();
-    pNext->beforeTimestamp = text.left(split);
-    pNext->afterTimestamp = text.mid(split);
-    m_pPublishedAnnotations.store(pNext.get());
-    m_pPreviousAnnotations = std::move(m_pCurrentAnnotations);
-    m_pCurrentAnnotations = std::move(pNext);
+    m_publishedAnnotations.publish([&text, split](TSerialisedAnnotations &slot) {
+        slot.beforeTimestamp = text.left(split);
+        slot.afterTimestamp = text.mid(split);
+    });
 }
 
 bool TCrashHandler::onMinidumpWritten(const TMinidumpDescriptor &descriptor, void *context, bool succeeded)
@@ -160,28 +157,33 @@ void TCrashHandler::writeSideFiles(const TMinidumpDescriptor &descriptor) const
 {
     using namespace signalsafe;
     char path[PATH_MAX];
-    if (const TSerialisedAnnotations *pAnnotations = m_pPublishedAnnotations.load();
-        pAnnotations && concatenate(path, sizeof path, descriptor.path(), ".json")) {
-        struct timespec now { };
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        const int fd = createFile(path);
-        // A write that fails leaves the rest out: the file then is no valid JSON
-        // and the report is offered with empty data.
-        const bool headWritten = fd >= 0 &&
-            writeBytes(fd, pAnnotations->beforeTimestamp.constData(),
-                static_cast<std::size_t>(pAnnotations->beforeTimestamp.size())) &&
-            writeDecimal(fd, static_cast<std::uint64_t>(now.tv_sec));
-        if (headWritten)
-            writeBytes(fd, pAnnotations->afterTimestamp.constData(),
-                static_cast<std::size_t>(pAnnotations->afterTimestamp.size()));
-        closeFile(fd);
+    if (concatenate(path, sizeof path, descriptor.path(), ".json")) {
+        m_publishedAnnotations.read([&path](const TSerialisedAnnotations &annotations) {
+            struct timespec now { };
+            ::clock_gettime(CLOCK_REALTIME, &now);
+            const int fd = createFile(path);
+            // A write that fails leaves the rest out: the file then is no valid
+            // JSON and the report is offered with empty data.
+            const bool headWritten = fd >= 0 &&
+                writeBytes(fd, annotations.beforeTimestamp.constData(),
+                    static_cast<std::size_t>(annotations.beforeTimestamp.size())) &&
+                writeDecimal(fd, static_cast<std::uint64_t>(now.tv_sec));
+            if (headWritten)
+                writeBytes(fd, annotations.afterTimestamp.constData(),
+                    static_cast<std::size_t>(annotations.afterTimestamp.size()));
+            closeFile(fd);
+        });
     }
-    if (m_bHasSessionDataProvider.load() && concatenate(path, sizeof path, descriptor.path(), ".session")) {
-        const QByteArray session = m_sessionDataProvider();
-        const int fd = createFile(path);
-        if (fd >= 0)
-            writeBytes(fd, session.constData(), static_cast<std::size_t>(session.size()));
-        closeFile(fd);
+    if (concatenate(path, sizeof path, descriptor.path(), ".session")) {
+        m_sessionDataProvider.read([&path](const std::function<QByteArray()> &provider) {
+            if (!provider)
+                return;
+            const QByteArray session = provider();
+            const int fd = createFile(path);
+            if (fd >= 0)
+                writeBytes(fd, session.constData(), static_cast<std::size_t>(session.size()));
+            closeFile(fd);
+        });
     }
 }
 

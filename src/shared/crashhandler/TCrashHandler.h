@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/crashhandler/TSignalSafePublisher.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -49,7 +51,8 @@ public:
 
     // Returns the bytes of the running session dump. It is called in the crash
     // handler, so it must hand out the recorder's buffer without allocating
-    // (an implicitly shared copy).
+    // (an implicitly shared copy). A provider that is replaced may still be
+    // called by a crash that began before.
     void setSessionDataProvider(std::function<QByteArray()> provider);
 
     // Writes the annotations and the session dump beside a written dump;
@@ -78,13 +81,10 @@ private:
     std::map<QString, QString> m_annotations;
     std::vector<TLogEntry> m_recentLogMessages;
     std::atomic<bool> m_bStartupPending { true };
-    std::function<QByteArray()> m_sessionDataProvider;
-    std::atomic<bool> m_bHasSessionDataProvider { false };
-    // The crash handler reads the published text without locking; the one
-    // before stays alive for a crash that began reading it during a change.
-    std::atomic<const TSerialisedAnnotations *> m_pPublishedAnnotations { nullptr };
-    std::unique_ptr<TSerialisedAnnotations> m_pCurrentAnnotations;
-    std::unique_ptr<TSerialisedAnnotations> m_pPreviousAnnotations;
+    // Both are read by the crash handler without locking, while any thread may
+    // be changing them; changes are made under m_mutex.
+    TSignalSafePublisher<TSerialisedAnnotations> m_publishedAnnotations;
+    TSignalSafePublisher<std::function<QByteArray()>> m_sessionDataProvider;
 };
 
 // One JSON object holding every key with its value as a string.

@@ -17,18 +17,6 @@ bool memberPasses(const QJsonObject &object, const QString &key, Test test)
     return test(member).isValid();
 }
 
-bool isBoolMember(const QJsonObject &object, const QString &key)
-{
-    return memberPasses(
-        object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isBool(); });
-}
-
-bool isNumberMember(const QJsonObject &object, const QString &key)
-{
-    return memberPasses(
-        object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isDouble(); });
-}
-
 template<typename T>
 T clampBetween(T value, T minimum, T maximum)
 {
@@ -38,9 +26,44 @@ T clampBetween(T value, T minimum, T maximum)
 
 } // namespace
 
+bool hasJsonMember(const QJsonObject &object, const QString &key)
+{
+    return TJsonObjectValidator(object).getValue(key).isValid();
+}
+
+bool isJsonBool(const QJsonObject &object, const QString &key)
+{
+    return memberPasses(
+        object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isBool(); });
+}
+
+bool isJsonString(const QJsonObject &object, const QString &key)
+{
+    return memberPasses(
+        object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isString(); });
+}
+
+bool isJsonObject(const QJsonObject &object, const QString &key)
+{
+    return memberPasses(
+        object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isObject(); });
+}
+
+bool isJsonNumber(const QJsonObject &object, const QString &key)
+{
+    return memberPasses(
+        object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isDouble(); });
+}
+
+bool isJsonWholeNumber(const QJsonObject &object, const QString &key)
+{
+    return memberPasses(
+        object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isInt(); });
+}
+
 bool getJsonBool(const QJsonObject &object, const QString &key, bool defaultValue)
 {
-    return isBoolMember(object, key) ? object.value(key).toBool() : defaultValue;
+    return isJsonBool(object, key) ? object.value(key).toBool() : defaultValue;
 }
 
 bool getJsonBoolOrFalse(const QJsonObject &object, const QString &key)
@@ -50,16 +73,12 @@ bool getJsonBoolOrFalse(const QJsonObject &object, const QString &key)
 
 QString getJsonString(const QJsonObject &object, const QString &key)
 {
-    const bool passes = memberPasses(
-        object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isString(); });
-    return passes ? object.value(key).toString() : QString();
+    return isJsonString(object, key) ? object.value(key).toString() : QString();
 }
 
 QJsonObject getJsonObject(const QJsonObject &object, const QString &key)
 {
-    const bool passes = memberPasses(
-        object, key, [](TJsonValueValidator &v) -> TJsonValueValidator & { return v.isObject(); });
-    return passes ? object.value(key).toObject() : QJsonObject();
+    return isJsonObject(object, key) ? object.value(key).toObject() : QJsonObject();
 }
 
 QJsonArray getJsonArray(const QJsonObject &object, const QString &key)
@@ -71,14 +90,14 @@ QJsonArray getJsonArray(const QJsonObject &object, const QString &key)
 int getJsonIntClamped(
     const QJsonObject &object, const QString &key, int minimum, int maximum, int defaultValue)
 {
-    const int value = isNumberMember(object, key) ? object.value(key).toInt(0) : defaultValue;
+    const int value = isJsonNumber(object, key) ? object.value(key).toInt(0) : defaultValue;
     return clampBetween(value, minimum, maximum);
 }
 
 double getJsonDoubleClamped(
     const QJsonObject &object, const QString &key, double minimum, double maximum, double defaultValue)
 {
-    double value = isNumberMember(object, key) ? object.value(key).toDouble() : defaultValue;
+    double value = isJsonNumber(object, key) ? object.value(key).toDouble() : defaultValue;
     // A NaN would pass both comparisons of the clamp untouched and leave the
     // bounds; objects built in code (not parsed from text) can carry one.
     if (std::isnan(value))

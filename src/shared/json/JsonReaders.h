@@ -8,6 +8,15 @@
 // of another type gives the default, numbers are clamped; nothing throws.
 namespace shared {
 
+// Whether the object has the member, and whether the member is of the type. A
+// whole number is an integral value within 32 bits.
+bool hasJsonMember(const QJsonObject &object, const QString &key);
+bool isJsonBool(const QJsonObject &object, const QString &key);
+bool isJsonString(const QJsonObject &object, const QString &key);
+bool isJsonObject(const QJsonObject &object, const QString &key);
+bool isJsonNumber(const QJsonObject &object, const QString &key);
+bool isJsonWholeNumber(const QJsonObject &object, const QString &key);
+
 bool getJsonBool(const QJsonObject &object, const QString &key, bool defaultValue);
 bool getJsonBoolOrFalse(const QJsonObject &object, const QString &key);
 QString getJsonString(const QJsonObject &object, const QString &key);

@@ -29,20 +29,28 @@ const uchar *bytes(const char *data)
     return reinterpret_cast<const uchar *>(data);
 }
 
-// Every decoder writes into output, which has the declared unpacked size, and
-// returns how many bytes it produced (fewer than declared: the payload ended
-// early), or nothing when the payload is corrupt or longer than declared.
-using TDecoder = std::optional<qsizetype> (*)(const char *payload, qsizetype packedSize, QByteArray &output);
+struct TDecoded {
+    qsizetype produced = 0;
+    // The stream marked its own end before the output was full: what it
+    // produced is the whole content. Without that mark, fewer bytes than
+    // declared mean the payload was cut.
+    bool endedByMarker = false;
+};
 
-std::optional<qsizetype> copyStored(const char *payload, qsizetype packedSize, QByteArray &output)
+// Every decoder writes into output, which has the declared unpacked size, and
+// returns how many bytes it produced, or nothing when the payload is corrupt
+// or longer than declared.
+using TDecoder = std::optional<TDecoded> (*)(const char *payload, qsizetype packedSize, QByteArray &output);
+
+std::optional<TDecoded> copyStored(const char *payload, qsizetype packedSize, QByteArray &output)
 {
     if (packedSize > output.size())
         return std::nullopt;
     std::memcpy(output.data(), payload, static_cast<std::size_t>(packedSize));
-    return packedSize;
+    return TDecoded { packedSize };
 }
 
-std::optional<qsizetype> inflateRaw(const char *payload, qsizetype packedSize, QByteArray &output)
+std::optional<TDecoded> inflateRaw(const char *payload, qsizetype packedSize, QByteArray &output)
 {
     z_stream stream {};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
@@ -58,15 +66,15 @@ std::optional<qsizetype> inflateRaw(const char *payload, qsizetype packedSize, Q
     inflateEnd(&stream);
 
     if (result == Z_STREAM_END)
-        return produced;
+        return TDecoded { produced };
     // Input used up with room to spare: the stream was cut short. Output full
     // with the stream unfinished: it is longer than declared, or cut exactly there.
     if (result == Z_BUF_ERROR && inputLeft == 0 && outputLeft > 0)
-        return produced;
+        return TDecoded { produced };
     return std::nullopt;
 }
 
-std::optional<qsizetype> decodeLzip(const char *payload, qsizetype packedSize, QByteArray &output)
+std::optional<TDecoded> decodeLzip(const char *payload, qsizetype packedSize, QByteArray &output)
 {
     // lzlib checks the member trailer (CRC-32, data size, member size) itself.
     constexpr qsizetype Chunk = 65536;
@@ -100,17 +108,17 @@ std::optional<qsizetype> decodeLzip(const char *payload, qsizetype packedSize, Q
             : LZ_decompress_read(decoder.get(), out + produced, static_cast<int>(output.size() - produced));
         if (read < 0) {
             if (!full && LZ_decompress_errno(decoder.get()) == LZ_unexpected_eof)
-                return produced;
+                return TDecoded { produced };
             return std::nullopt;
         }
         if (full && read > 0)
             return std::nullopt;
         produced += read;
     }
-    return produced;
+    return TDecoded { produced };
 }
 
-std::optional<qsizetype> decodeLzmaAlone(const char *payload, qsizetype packedSize, QByteArray &output)
+std::optional<TDecoded> decodeLzmaAlone(const char *payload, qsizetype packedSize, QByteArray &output)
 {
     // 13 header bytes: properties, 32-bit dictionary size and a 64-bit size that
     // the container's unpacked size replaces; then at least 5 bytes of stream.
@@ -153,8 +161,10 @@ std::optional<qsizetype> decodeLzmaAlone(const char *payload, qsizetype packedSi
     lzma_end(&stream);
 
     // The output may fill before the stream's end: the container's size rules.
-    if (result == LZMA_OK || result == LZMA_STREAM_END)
-        return produced;
+    if (result == LZMA_OK)
+        return TDecoded { produced };
+    if (result == LZMA_STREAM_END)
+        return TDecoded { produced, true };
     return std::nullopt;
 }
 
@@ -234,15 +244,18 @@ QByteArray TPackedStreamUnpacker::unpack(const QByteArray &data)
 
     // Not zero-filled: every byte is either decoded or the call fails below.
     QByteArray output(static_cast<int>(header->unpackedSize), Qt::Uninitialized);
-    const std::optional<qsizetype> produced = codec->decode(
+    const std::optional<TDecoded> decoded = codec->decode(
         data.constData() + header->payloadOffset, static_cast<qsizetype>(header->packedSize), output);
-    if (!produced)
+    if (!decoded)
         fail(QStringLiteral("Corrupt %1 payload.").arg(QLatin1String(codec->name)));
-    if (*produced < output.size())
-        fail(QStringLiteral("Short %1 payload: %2 of %3 bytes.")
-                 .arg(QLatin1String(codec->name))
-                 .arg(*produced)
-                 .arg(output.size()));
+    if (decoded->produced < output.size()) {
+        if (!decoded->endedByMarker)
+            fail(QStringLiteral("Short %1 payload: %2 of %3 bytes.")
+                     .arg(QLatin1String(codec->name))
+                     .arg(decoded->produced)
+                     .arg(output.size()));
+        output.truncate(static_cast<int>(decoded->produced));
+    }
     return output;
 }
 

@@ -15,9 +15,11 @@ public:
     // Sizes come from the file and are not trusted: nothing larger is allocated.
     static constexpr quint64 MaximumUnpackedSize = 256 * 1024 * 1024;
 
-    // The unpacked content, exactly the declared unpacked size. Data that is not
-    // a container (or declares a size of zero) comes back unchanged. Throws
-    // std::runtime_error with the reason when a container cannot be unpacked.
+    // The unpacked content: exactly the declared unpacked size, or less when an
+    // LZMA stream marks its end before that size. Data that is not a container
+    // (or declares a size of zero) comes back unchanged. Throws
+    // std::runtime_error with the reason when a container cannot be unpacked,
+    // a payload cut short included.
     static QByteArray unpack(const QByteArray &data);
 
 private:

@@ -32,21 +32,27 @@ TSpritesheetManager::TSpritesheetManager(
 void TSpritesheetManager::addCompressedSpritesheet(
     const TSpritesheetID &spritesheetID, const TCompressedSpritesheetPointer &pCompressedSpritesheet)
 {
-    QMutexLocker locker(&m_Mutex);
-    m_CompressedSpritesheets.insert(spritesheetID, pCompressedSpritesheet);
+    {
+        QMutexLocker locker(&m_Mutex);
+        m_CompressedSpritesheets.insert(spritesheetID, pCompressedSpritesheet);
+    }
+    emit spritesheetAvailable(spritesheetID);
 }
 
 void TSpritesheetManager::storeDecompressedSpritesheet(
     const TSpritesheetID &spritesheetID, const TSpritesheetPointer &pImage)
 {
-    QMutexLocker locker(&m_Mutex);
-    m_pCache->insert(spritesheetID, pImage);
-    // The blob goes back to rest so that a sheet the cache drops can be decoded again.
-    const auto inDecompression = m_SpritesheetsInDecompression.find(spritesheetID);
-    if (inDecompression != m_SpritesheetsInDecompression.end()) {
-        m_CompressedSpritesheets.insert(spritesheetID, inDecompression.value());
-        m_SpritesheetsInDecompression.erase(inDecompression);
+    {
+        QMutexLocker locker(&m_Mutex);
+        m_pCache->insert(spritesheetID, pImage);
+        // The blob goes back to rest so that a sheet the cache drops can be decoded again.
+        const auto inDecompression = m_SpritesheetsInDecompression.find(spritesheetID);
+        if (inDecompression != m_SpritesheetsInDecompression.end()) {
+            m_CompressedSpritesheets.insert(spritesheetID, inDecompression.value());
+            m_SpritesheetsInDecompression.erase(inDecompression);
+        }
     }
+    emit spritesheetAvailable(spritesheetID);
 }
 
 TSpritesheetPointer TSpritesheetManager::getSpritesheet(const TSpritesheetID &spritesheetID)

@@ -36,6 +36,9 @@ public slots:
 signals:
     void spritesheetUncompressFailed(dravo::sprites::TSpritesheetID SpritesheetID);
     void spritesheetMissing(dravo::sprites::TSpritesheetID SpritesheetID);
+    // A sheet arrived, compressed from the asset loader or decoded into the
+    // cache: what waited for it can be asked for again.
+    void spritesheetAvailable(dravo::sprites::TSpritesheetID SpritesheetID);
 
 private:
     std::shared_ptr<TSpritesheetDecompressor> m_pDecompressor;

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the tests of the modules that run threads (assets, sprites, minimap,
+# shared) with clang and ThreadSanitizer in build-tsan and runs them. Qt's
+# core library is not instrumented: a small preloaded library makes its locks,
+# wait conditions and thread-pool hand-offs visible to the sanitizer, so that
+# what it reports is a race of ours. Prints the number of race reports of each
+# test program and fails when there is any.
+#   scripts/tsan.sh [gtest filter]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+modules=(assets sprites minimap shared)
+build_dir=build-tsan
+scripts/install-deps.sh
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DDRAVO_SANITIZE=thread -DDRAVO_BUILD_TESTS=ON
+cmake --build "$build_dir" --parallel "$(nproc)" --target dravo_tsanqt "${modules[@]/#/test_}"
+
+annotations=$(realpath "$build_dir/lib/libdravo_tsanqt.so")
+reports=0
+for module in "${modules[@]}"; do
+    log="$build_dir/tsan-$module.log"
+    # Each test program runs in its own directory, as under ctest. Death
+    # tests fork; the thread-safe style re-runs the program for them.
+    (cd "$build_dir/tests/$module" &&
+        QT_QPA_PLATFORM=offscreen LD_PRELOAD="$annotations" \
+            TSAN_OPTIONS="halt_on_error=0 second_deadlock_stack=1 ${TSAN_OPTIONS:-}" \
+            "./test_$module" --gtest_death_test_style=threadsafe --gtest_filter="${1:-*}") > "$log" 2>&1 ||
+        true
+    found=$(grep -c "^WARNING: ThreadSanitizer:" "$log" || true)
+    failed=$(grep -c "^\[  FAILED  \]" "$log" || true)
+    echo "test_$module: $found ThreadSanitizer reports, $failed failed test lines ($log)"
+    reports=$((reports + found + failed))
+done
+[ "$reports" -eq 0 ]

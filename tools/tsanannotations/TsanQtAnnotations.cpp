@@ -1,0 +1,339 @@
+// Preloaded into test programs built with ThreadSanitizer (scripts/tsan.sh).
+//
+// Qt's core library is not instrumented, so the sanitizer does not see the
+// synchronisation inside QMutex, QWaitCondition, QSemaphore, QReadWriteLock
+// and the hand-offs of QtConcurrent tasks and their futures: every value
+// passed through them would show up as a race. This library defines the
+// exported Qt functions that our code calls, calls Qt's own through
+// dlsym(RTLD_NEXT) and tells the sanitizer about the happens-before edge
+// each of them makes: a release on the object before the other thread can
+// see it, an acquire on the same object after this thread has seen it.
+//
+// Member functions are defined under their mangled names as C functions
+// taking the object first, which is how the x86-64 calling convention passes
+// `this`. Only functions exported from Qt and reached through the PLT can be
+// wrapped this way; Qt's calls inside its own library are not seen.
+
+#include <QDeadlineTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+
+extern "C" {
+// From the sanitizer runtime in the instrumented program.
+void __tsan_acquire(void *address);
+void __tsan_release(void *address);
+}
+
+namespace {
+
+template<typename Function>
+Function realFunction(const char *mangledName)
+{
+    void *const address = ::dlsym(RTLD_NEXT, mangledName);
+    if (address == nullptr) {
+        std::fprintf(stderr, "tsan Qt annotations: %s not found\n", mangledName);
+        std::abort();
+    }
+    return reinterpret_cast<Function>(address);
+}
+
+// Looked up once per function, on its first call.
+#define DRAVO_REAL(type, name) static const auto real = realFunction<type>(#name)
+
+} // namespace
+
+extern "C" {
+
+// QMutex and the slow paths of the inline QBasicMutex locking.
+
+void _ZN6QMutex4lockEv(void *self)
+{
+    DRAVO_REAL(void (*)(void *), _ZN6QMutex4lockEv);
+    real(self);
+    __tsan_acquire(self);
+}
+
+bool _ZN6QMutex7tryLockEi(void *self, int timeout)
+{
+    DRAVO_REAL(bool (*)(void *, int), _ZN6QMutex7tryLockEi);
+    const bool locked = real(self, timeout);
+    if (locked)
+        __tsan_acquire(self);
+    return locked;
+}
+
+void _ZN6QMutex6unlockEv(void *self)
+{
+    DRAVO_REAL(void (*)(void *), _ZN6QMutex6unlockEv);
+    __tsan_release(self);
+    real(self);
+}
+
+void _ZN11QBasicMutex12lockInternalEv(void *self)
+{
+    DRAVO_REAL(void (*)(void *), _ZN11QBasicMutex12lockInternalEv);
+    real(self);
+    __tsan_acquire(self);
+}
+
+bool _ZN11QBasicMutex12lockInternalEi(void *self, int timeout)
+{
+    DRAVO_REAL(bool (*)(void *, int), _ZN11QBasicMutex12lockInternalEi);
+    const bool locked = real(self, timeout);
+    if (locked)
+        __tsan_acquire(self);
+    return locked;
+}
+
+void _ZN11QBasicMutex14unlockInternalEv(void *self)
+{
+    DRAVO_REAL(void (*)(void *), _ZN11QBasicMutex14unlockInternalEv);
+    __tsan_release(self);
+    real(self);
+}
+
+// QReadWriteLock: readers are treated like writers, which only adds edges.
+
+void _ZN14QReadWriteLock11lockForReadEv(void *self)
+{
+    DRAVO_REAL(void (*)(void *), _ZN14QReadWriteLock11lockForReadEv);
+    real(self);
+    __tsan_acquire(self);
+}
+
+void _ZN14QReadWriteLock12lockForWriteEv(void *self)
+{
+    DRAVO_REAL(void (*)(void *), _ZN14QReadWriteLock12lockForWriteEv);
+    real(self);
+    __tsan_acquire(self);
+}
+
+bool _ZN14QReadWriteLock14tryLockForReadEv(void *self)
+{
+    DRAVO_REAL(bool (*)(void *), _ZN14QReadWriteLock14tryLockForReadEv);
+    const bool locked = real(self);
+    if (locked)
+        __tsan_acquire(self);
+    return locked;
+}
+
+bool _ZN14QReadWriteLock14tryLockForReadEi(void *self, int timeout)
+{
+    DRAVO_REAL(bool (*)(void *, int), _ZN14QReadWriteLock14tryLockForReadEi);
+    const bool locked = real(self, timeout);
+    if (locked)
+        __tsan_acquire(self);
+    return locked;
+}
+
+bool _ZN14QReadWriteLock15tryLockForWriteEv(void *self)
+{
+    DRAVO_REAL(bool (*)(void *), _ZN14QReadWriteLock15tryLockForWriteEv);
+    const bool locked = real(self);
+    if (locked)
+        __tsan_acquire(self);
+    return locked;
+}
+
+bool _ZN14QReadWriteLock15tryLockForWriteEi(void *self, int timeout)
+{
+    DRAVO_REAL(bool (*)(void *, int), _ZN14QReadWriteLock15tryLockForWriteEi);
+    const bool locked = real(self, timeout);
+    if (locked)
+        __tsan_acquire(self);
+    return locked;
+}
+
+void _ZN14QReadWriteLock6unlockEv(void *self)
+{
+    DRAVO_REAL(void (*)(void *), _ZN14QReadWriteLock6unlockEv);
+    __tsan_release(self);
+    real(self);
+}
+
+// QWaitCondition: waiting lets go of the lock and takes it back; a wake
+// happens before the wait it ends.
+
+bool _ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer(void *self, void *mutex, QDeadlineTimer deadline)
+{
+    DRAVO_REAL(bool (*)(void *, void *, QDeadlineTimer), _ZN14QWaitCondition4waitEP6QMutex14QDeadlineTimer);
+    __tsan_release(mutex);
+    const bool woken = real(self, mutex, deadline);
+    __tsan_acquire(self);
+    __tsan_acquire(mutex);
+    return woken;
+}
+
+bool _ZN14QWaitCondition4waitEP6QMutexm(void *self, void *mutex, unsigned long milliseconds)
+{
+    DRAVO_REAL(bool (*)(void *, void *, unsigned long), _ZN14QWaitCondition4waitEP6QMutexm);
+    __tsan_release(mutex);
+    const bool woken = real(self, mutex, milliseconds);
+    __tsan_acquire(self);
+    __tsan_acquire(mutex);
+    return woken;
+}
+
+bool _ZN14QWaitCondition4waitEP14QReadWriteLock14QDeadlineTimer(
+    void *self, void *lock, QDeadlineTimer deadline)
+{
+    DRAVO_REAL(
+        bool (*)(void *, void *, QDeadlineTimer), _ZN14QWaitCondition4waitEP14QReadWriteLock14QDeadlineTimer);
+    __tsan_release(lock);
+    const bool woken = real(self, lock, deadline);
+    __tsan_acquire(self);
+    __tsan_acquire(lock);
+    return woken;
+}
+
+bool _ZN14QWaitCondition4waitEP14QReadWriteLockm(void *self, void *lock, unsigned long milliseconds)
+{
+    DRAVO_REAL(bool (*)(void *, void *, unsigned long), _ZN14QWaitCondition4waitEP14QReadWriteLockm);
+    __tsan_release(lock);
+    const bool woken = real(self, lock, milliseconds);
+    __tsan_acquire(self);
+    __tsan_acquire(lock);
+    return woken;
+}
+
+void _ZN14QWaitCondition7wakeOneEv(void *self)
+{
+    DRAVO_REAL(void (*)(void *), _ZN14QWaitCondition7wakeOneEv);
+    __tsan_release(self);
+    real(self);
+}
+
+void _ZN14QWaitCondition7wakeAllEv(void *self)
+{
+    DRAVO_REAL(void (*)(void *), _ZN14QWaitCondition7wakeAllEv);
+    __tsan_release(self);
+    real(self);
+}
+
+// QSemaphore
+
+void _ZN10QSemaphore7acquireEi(void *self, int count)
+{
+    DRAVO_REAL(void (*)(void *, int), _ZN10QSemaphore7acquireEi);
+    real(self, count);
+    __tsan_acquire(self);
+}
+
+bool _ZN10QSemaphore10tryAcquireEi(void *self, int count)
+{
+    DRAVO_REAL(bool (*)(void *, int), _ZN10QSemaphore10tryAcquireEi);
+    const bool acquired = real(self, count);
+    if (acquired)
+        __tsan_acquire(self);
+    return acquired;
+}
+
+bool _ZN10QSemaphore10tryAcquireEii(void *self, int count, int timeout)
+{
+    DRAVO_REAL(bool (*)(void *, int, int), _ZN10QSemaphore10tryAcquireEii);
+    const bool acquired = real(self, count, timeout);
+    if (acquired)
+        __tsan_acquire(self);
+    return acquired;
+}
+
+void _ZN10QSemaphore7releaseEi(void *self, int count)
+{
+    DRAVO_REAL(void (*)(void *, int), _ZN10QSemaphore7releaseEi);
+    __tsan_release(self);
+    real(self, count);
+}
+
+// QtConcurrent tasks and their futures. A task is made on the caller's
+// thread and reported started before the pool hands it to a worker, whose
+// first call is isCanceled(); results and the end are reported on the
+// worker and waited for, or looked at, on another thread. All of it is
+// keyed on the future's shared interface, which both sides use.
+
+void _ZN20QFutureInterfaceBase13reportStartedEv(void *self)
+{
+    DRAVO_REAL(void (*)(void *), _ZN20QFutureInterfaceBase13reportStartedEv);
+    __tsan_release(self);
+    real(self);
+}
+
+bool _ZNK20QFutureInterfaceBase10isCanceledEv(void *self)
+{
+    DRAVO_REAL(bool (*)(void *), _ZNK20QFutureInterfaceBase10isCanceledEv);
+    const bool canceled = real(self);
+    __tsan_acquire(self);
+    return canceled;
+}
+
+void _ZN20QFutureInterfaceBase18reportResultsReadyEii(void *self, int begin, int end)
+{
+    DRAVO_REAL(void (*)(void *, int, int), _ZN20QFutureInterfaceBase18reportResultsReadyEii);
+    __tsan_release(self);
+    real(self, begin, end);
+}
+
+void _ZN20QFutureInterfaceBase14reportFinishedEv(void *self)
+{
+    DRAVO_REAL(void (*)(void *), _ZN20QFutureInterfaceBase14reportFinishedEv);
+    __tsan_release(self);
+    real(self);
+}
+
+void _ZN20QFutureInterfaceBase14reportCanceledEv(void *self)
+{
+    DRAVO_REAL(void (*)(void *), _ZN20QFutureInterfaceBase14reportCanceledEv);
+    __tsan_release(self);
+    real(self);
+}
+
+void _ZN20QFutureInterfaceBase15reportExceptionERK10QException(void *self, const void *exception)
+{
+    DRAVO_REAL(void (*)(void *, const void *), _ZN20QFutureInterfaceBase15reportExceptionERK10QException);
+    __tsan_release(self);
+    real(self, exception);
+}
+
+void _ZN20QFutureInterfaceBase13waitForResultEi(void *self, int index)
+{
+    DRAVO_REAL(void (*)(void *, int), _ZN20QFutureInterfaceBase13waitForResultEi);
+    real(self, index);
+    __tsan_acquire(self);
+}
+
+void _ZN20QFutureInterfaceBase15waitForFinishedEv(void *self)
+{
+    DRAVO_REAL(void (*)(void *), _ZN20QFutureInterfaceBase15waitForFinishedEv);
+    real(self);
+    __tsan_acquire(self);
+}
+
+bool _ZNK20QFutureInterfaceBase10isFinishedEv(void *self)
+{
+    DRAVO_REAL(bool (*)(void *), _ZNK20QFutureInterfaceBase10isFinishedEv);
+    const bool finished = real(self);
+    __tsan_acquire(self);
+    return finished;
+}
+
+// The last owner of a future's results frees them, on whichever thread.
+bool _ZNK20QFutureInterfaceBase4refTEv(void *self)
+{
+    DRAVO_REAL(bool (*)(void *), _ZNK20QFutureInterfaceBase4refTEv);
+    __tsan_release(self);
+    const bool result = real(self);
+    __tsan_acquire(self);
+    return result;
+}
+
+bool _ZNK20QFutureInterfaceBase6derefTEv(void *self)
+{
+    DRAVO_REAL(bool (*)(void *), _ZNK20QFutureInterfaceBase6derefTEv);
+    __tsan_release(self);
+    const bool stillReferenced = real(self);
+    __tsan_acquire(self);
+    return stillReferenced;
+}
+
+} // extern "C"
