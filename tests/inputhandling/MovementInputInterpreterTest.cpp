@@ -1,5 +1,7 @@
 #include "config/clientoptions/TClientOptions.h"
+#include "input/movement/TPlayerMovementIntent.h"
 #include "inputhandling/keyboard/TChatModeManager.h"
+#include "inputhandling/keyboard/TKeyboardInputToGameActionConverter.h"
 #include "inputhandling/keyboard/TKeyboardStatusStorage.h"
 #include "inputhandling/keyboard/TPlayerMovementInputInterpreter.h"
 
@@ -176,6 +178,65 @@ TEST_F(MovementInputInterpreterTest, TheRotationOptionsDecideWhichModifiersAreTr
     EXPECT_TRUE(m_pKeyboard->isKeyPressed({ Qt::Key_Shift, false }));
     m_pKeyboard->onKeyPressed({ Qt::Key_Control, false }, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(m_pKeyboard->isKeyPressed({ Qt::Key_Shift, false }));
+}
+
+// The keyboard's intent: the held key's direction, a turn with an allowed
+// modifier, else stop; only a change is handed on.
+class KeyboardConverterTest : public MovementInputInterpreterTest {
+protected:
+    KeyboardConverterTest()
+        : m_Converter(std::shared_ptr<TPlayerMovementInputInterpreter>(
+              &m_Interpreter, [](TPlayerMovementInputInterpreter *) {}))
+    {
+    }
+
+    dravo::input::TKeyboardInputToGameActionConverter m_Converter;
+};
+
+TEST_F(KeyboardConverterTest, TheHeldKeysMeanOneIntent)
+{
+    using dravo::input::TMovementIntentDirection;
+    using dravo::input::TMovementIntentRotate;
+    using dravo::input::TMovementIntentStop;
+    m_pOptions->setBoolOption(EClientOption::rotateWithCtrl, true);
+    m_Interpreter.onHotkeyOptionsChanged();
+    const struct {
+        int key;
+        bool keypad;
+        Qt::KeyboardModifiers modifiers;
+        std::shared_ptr<dravo::input::TPlayerMovementIntent> pExpected;
+    } cases[] = {
+        { Qt::Key_Up, false, Qt::NoModifier, std::make_shared<TMovementIntentDirection>(0) },
+        { Qt::Key_PageDown, true, Qt::NoModifier, std::make_shared<TMovementIntentDirection>(3) },
+        { Qt::Key_Home, true, Qt::NoModifier, std::make_shared<TMovementIntentDirection>(7) },
+        { Qt::Key_Left, false, Qt::ControlModifier, std::make_shared<TMovementIntentRotate>(3) },
+        { Qt::Key_Down, false, Qt::ControlModifier, std::make_shared<TMovementIntentRotate>(2) },
+        { Qt::Key_Home, true, Qt::ControlModifier, std::make_shared<TMovementIntentStop>() },
+        { Qt::Key_A, false, Qt::NoModifier, std::make_shared<TMovementIntentStop>() },
+    };
+    for (const auto &row : cases) {
+        hold(row.key, row.keypad, row.modifiers);
+        const auto pIntent = m_Converter.computeMovementIntent();
+        EXPECT_TRUE(*pIntent == *row.pExpected) << row.key << " " << row.modifiers;
+        EXPECT_EQ(m_Converter.getCurrentMovementIntent(), pIntent);
+    }
+}
+
+TEST_F(KeyboardConverterTest, OnlyAChangedIntentIsHandedOn)
+{
+    EXPECT_FALSE(m_Converter.takeChangedMovementIntent());
+    hold(Qt::Key_Up);
+    const auto pNorth = m_Converter.takeChangedMovementIntent();
+    ASSERT_TRUE(pNorth);
+    EXPECT_EQ(pNorth->getKind(), dravo::input::TPlayerMovementIntent::Direction);
+    hold(Qt::Key_Up, true);
+    EXPECT_FALSE(m_Converter.takeChangedMovementIntent());
+    hold(Qt::Key_Right);
+    EXPECT_TRUE(m_Converter.takeChangedMovementIntent());
+    m_pKeyboard->clearPressedKeys(false);
+    const auto pStop = m_Converter.takeChangedMovementIntent();
+    ASSERT_TRUE(pStop);
+    EXPECT_EQ(pStop->getKind(), dravo::input::TPlayerMovementIntent::Stop);
 }
 
 TEST(ChatModeManagerTest, AnnouncesOnlyARealChange)

@@ -104,6 +104,18 @@ const std::set<worldmap::TWorldMapCoordinate> &TMinimapTileStorage::getPathFlagg
     return m_PathFlaggedFields;
 }
 
+void TMinimapTileStorage::prunePathFlaggedFields()
+{
+    if (!m_pWorldMapStorage)
+        return;
+    for (auto it = m_PathFlaggedFields.begin(); it != m_PathFlaggedFields.end();) {
+        if (m_pWorldMapStorage->isInStoredVolume(*it))
+            ++it;
+        else
+            it = m_PathFlaggedFields.erase(it);
+    }
+}
+
 const TWaypointCostMap &TMinimapTileStorage::getWaypointCostMirror() const
 {
     return m_WaypointCostMirror;

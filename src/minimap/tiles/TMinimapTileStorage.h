@@ -44,6 +44,9 @@ public:
     virtual const std::map<TMinimapTileID, std::shared_ptr<TMinimapTile>, TMinimapTileIDLess> &
     getTiles() const;
     virtual const std::set<worldmap::TWorldMapCoordinate> &getPathFlaggedFields() const;
+    // Forgets the flagged fields the world map no longer holds in its stored
+    // volume, so that a walk is not steered around what is no longer seen.
+    virtual void prunePathFlaggedFields();
     virtual const TWaypointCostMap &getWaypointCostMirror() const;
     virtual void requestTile(const TMinimapTileID &origin);
 
