@@ -129,4 +129,30 @@ THouseMapArea findHouseMapAreaById(std::uint32_t houseID)
     return unknown;
 }
 
+namespace {
+
+const TStaticMonster *findMonsterOrBoss(std::uint16_t raceID)
+{
+    if (const TStaticMonster *pMonster = findBy(tables().monsterRaces, &TStaticMonster::m_RaceID, raceID))
+        return pMonster;
+    return findBy(tables().bossRaces, &TStaticBoss::m_RaceID, raceID);
+}
+
+} // namespace
+
+TStaticMonster findMonsterRaceById(std::uint16_t raceID)
+{
+    if (const TStaticMonster *pMonster = findMonsterOrBoss(raceID))
+        return *pMonster;
+    TStaticMonster unknown;
+    unknown.m_RaceID = raceID;
+    return unknown;
+}
+
+QString getRaceName(std::uint16_t raceID)
+{
+    const TStaticMonster *pMonster = findMonsterOrBoss(raceID);
+    return pMonster ? pMonster->m_Name : qtTrId("monsters_unknown_name");
+}
+
 } // namespace dravo::cyclopedia

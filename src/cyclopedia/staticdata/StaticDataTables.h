@@ -31,5 +31,11 @@ const TStaticMapData &getHouseMapAreas();
 TStaticHouse findHouseById(std::uint32_t houseID);
 // An id the table does not hold gives a zero-sized area at (0, 0, 0).
 THouseMapArea findHouseMapAreaById(std::uint32_t houseID);
+// A race among the monsters, then the bosses; one neither holds gives a
+// monster of that id without name or look.
+TStaticMonster findMonsterRaceById(std::uint16_t raceID);
+// The race's name among the monsters, then the bosses, else the translated
+// name of an unknown monster.
+QString getRaceName(std::uint16_t raceID);
 
 } // namespace dravo::cyclopedia

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 namespace shared {
 
 // A game world's PvP rules as the server sends them.
@@ -12,3 +14,5 @@ enum EWorldType {
 };
 
 } // namespace shared
+
+Q_DECLARE_METATYPE(shared::EWorldType)
