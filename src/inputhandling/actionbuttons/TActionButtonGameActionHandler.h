@@ -1,7 +1,7 @@
 #pragma once
 
-#include "input/gameactions/GameActionMakers.h"
 #include "input/gameactions/TGameActionActionButtonTriggered.h"
+#include "inputhandling/gameactions/GameActionMakers.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "input/gameactions/GameActionMakers.h"
+#include "inputhandling/gameactions/GameActionMakers.h"
 
 #include "config/hotkeys/THotkeyActionSetting.h"
 #include "input/gameactioncontexts/TLiquidObjectApperanceTypeGameActionContext.h"
