@@ -119,7 +119,7 @@ TEST_F(AssetHandlerTest, EveryGeneratedAssetReachesItsConsumer)
     EXPECT_TRUE(m_pAppearances->hasAppearanceType(0, dravo::assetgenerator::generatedappearances::Bag));
     EXPECT_EQ(m_pTraders->getObjectsBoughtBy("Brom"),
         (std::set<std::uint16_t> { dravo::assetgenerator::generatedappearances::Rope }));
-    EXPECT_THROW(m_pTraders->getObjectsBoughtBy("Alma"), std::out_of_range);
+    EXPECT_TRUE(m_pTraders->getObjectsBoughtBy("Alma").empty());
 
     EXPECT_EQ(m_pMap->getAreaName(1), "Harbour Town");
     EXPECT_EQ(m_pMap->getSubareaName(12), "Docks");
@@ -284,11 +284,11 @@ TEST(StaticDataReadingTest, HouseAreasEndWhereTheirExtentEndsInsideTheWorld)
 
 TEST(StaticDataTablesTest, HouseAreasAreFoundByIdAndUnknownIdsGiveAnEmptyArea)
 {
-    dravo::cyclopedia::storeStaticMapData(
+    dravo::cyclopedia::installHouseMapAreas(
         readStaticMapData(dravo::assetgenerator::serialize(dravo::assetgenerator::makeStaticMapData())));
-    EXPECT_EQ(dravo::cyclopedia::findHouseMapArea(7).m_TopLeft.x, 300);
-    EXPECT_EQ(dravo::cyclopedia::findHouseMapArea(12).m_BottomRight.y, 205);
-    const THouseMapArea unknown = dravo::cyclopedia::findHouseMapArea(8);
+    EXPECT_EQ(dravo::cyclopedia::findHouseMapAreaById(7).m_TopLeft.x, 300);
+    EXPECT_EQ(dravo::cyclopedia::findHouseMapAreaById(12).m_BottomRight.y, 205);
+    const THouseMapArea unknown = dravo::cyclopedia::findHouseMapAreaById(8);
     EXPECT_EQ(unknown.m_HouseID, 8u);
     EXPECT_EQ(unknown.m_Extent.width(), 0);
 }

@@ -1,6 +1,8 @@
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 
+#include "cyclopedia/map/WorldMapAreaIndex.h"
 #include "map.pb.h"
+#include "minimap/markers/TMinimapMarkerStorage.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -75,9 +77,23 @@ worldmap::TWorldMapCoordinate centreOf(const worldmap::TWorldMapCuboid &volume)
 
 } // namespace
 
-TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage()
-    : m_MapBounds(emptyVolume())
+struct TCyclopediaMapStaticDataStorage::TAreaIndexes {
+    worldmap::TWorldMapAreaIndex npcMarkers;
+    worldmap::TWorldMapAreaIndex minimapMarkers;
+    worldmap::TWorldMapAreaIndex subAreas;
+};
+
+TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage(
+    std::shared_ptr<minimap::TMinimapMarkerStorage> pMinimapMarkerStorage)
+    : m_pMinimapMarkerStorage(std::move(pMinimapMarkerStorage))
+    , m_pIndexes(std::make_unique<TAreaIndexes>())
+    , m_MapBounds(emptyVolume())
 {
+    if (m_pMinimapMarkerStorage) {
+        connect(m_pMinimapMarkerStorage.get(), &minimap::TMinimapMarkerStorage::markersChanged, this,
+            &TCyclopediaMapStaticDataStorage::updateMinimapMarkerAreas);
+        updateMinimapMarkerAreas();
+    }
 }
 
 TCyclopediaMapStaticDataStorage::~TCyclopediaMapStaticDataStorage() = default;
@@ -120,6 +136,12 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
         }
     }
 
+    for (const pb::map::Npc &npc : map.npcs()) {
+        worldmap::insertArea(m_pIndexes->npcMarkers,
+            { worldmap::TWorldMapArea(coordinateOf(npc.tile_coordinate())),
+                worldmap::TNPCMarkerWorldMapAreaData { fromUtf8(npc.name()), 0, idOf(npc.subarea_id()) } });
+    }
+
     for (const pb::map::MapFile &file : map.resource_files()) {
         const QString fileName = fromUtf8(file.file_name());
         assets::TAsset asset(assets::MAP_RESOURCE, fileName);
@@ -144,6 +166,7 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
     }
 
     placeAreasAndLabels();
+    indexSubAreasAndNPCs();
 }
 
 void TCyclopediaMapStaticDataStorage::placeAreasAndLabels()
@@ -168,6 +191,61 @@ void TCyclopediaMapStaticDataStorage::placeAreasAndLabels()
         if (isUnset(subArea.labelCoordinate))
             subArea.labelCoordinate = centreOf(subArea.volume);
     }
+}
+
+void TCyclopediaMapStaticDataStorage::indexSubAreasAndNPCs()
+{
+    m_pIndexes->subAreas.clear();
+    for (const auto &[subAreaId, subArea] : m_SubAreas) {
+        worldmap::TSubAreaWorldMapAreaData data;
+        data.subAreaId = subAreaId;
+        data.name = subArea.name;
+        data.labelCoordinate = subArea.labelCoordinate;
+        data.volume = subArea.volume;
+        data.maskFileName = subArea.maskFileName;
+        data.maskSize = subArea.maskSize;
+        worldmap::insertArea(m_pIndexes->subAreas, { subArea.volume, data });
+    }
+
+    // An NPC belongs to the area of its sub-area, which is known only now.
+    worldmap::TWorldMapAreaIndex npcMarkers;
+    for (worldmap::TWorldMapAreaEntry &entry : worldmap::collectAllAreas(m_pIndexes->npcMarkers)) {
+        auto &npc = boost::get<worldmap::TNPCMarkerWorldMapAreaData>(entry.second);
+        const auto subArea = m_SubAreas.find(npc.subAreaId);
+        npc.areaId = subArea == m_SubAreas.end() ? 0 : subArea->second.areaId;
+        worldmap::insertArea(npcMarkers, entry);
+    }
+    m_pIndexes->npcMarkers = std::move(npcMarkers);
+}
+
+void TCyclopediaMapStaticDataStorage::updateMinimapMarkerAreas()
+{
+    m_pIndexes->minimapMarkers.clear();
+    if (m_pMinimapMarkerStorage) {
+        for (const auto &pMarker : m_pMinimapMarkerStorage->getAllMarkers()) {
+            worldmap::insertArea(m_pIndexes->minimapMarkers,
+                { worldmap::TWorldMapArea(pMarker->coordinate),
+                    worldmap::TMinimapMarkerWorldMapAreaData { pMarker->symbol, pMarker->text } });
+        }
+    }
+    emit minimapMarkersChanged();
+}
+
+std::vector<worldmap::TWorldMapAreaEntry> TCyclopediaMapStaticDataStorage::getAreasInRect(
+    const worldmap::TWorldMapCuboid &volume) const
+{
+    return worldmap::findAreasInVolume(m_pIndexes->subAreas, volume, 1);
+}
+
+std::vector<worldmap::TWorldMapAreaEntry> TCyclopediaMapStaticDataStorage::getMarkerAreasInRect(
+    const worldmap::TWorldMapCuboid &volume) const
+{
+    std::vector<worldmap::TWorldMapAreaEntry> markers =
+        worldmap::findAreasInVolume(m_pIndexes->npcMarkers, volume, 1);
+    for (worldmap::TWorldMapAreaEntry &marker :
+        worldmap::findAreasInVolume(m_pIndexes->minimapMarkers, volume, 1))
+        markers.push_back(std::move(marker));
+    return markers;
 }
 
 QString TCyclopediaMapStaticDataStorage::getAreaName(std::uint16_t areaId) const

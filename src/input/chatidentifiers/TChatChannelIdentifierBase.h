@@ -15,7 +15,8 @@ enum class EChatChannelIdentifierKind {
 };
 
 // The immutable key of a chat channel; shared by the channel, the actions on it
-// and the views that show it.
+// and the views that show it. It is a plain value, so it stands with the game
+// actions that carry it, below the chat itself.
 class TChatChannelIdentifierBase {
 public:
     virtual ~TChatChannelIdentifierBase() = default;

@@ -307,17 +307,19 @@ void TGenericGameActionHandler::handleTeleportToCoordinateAction(
 
 void TGenericGameActionHandler::handleResetHuntingSessionAction()
 {
-    if (const auto pGainWaste = m_pCharacterConfigurationManager->getGainWasteStorage()) {
+    if (const auto pGainWaste = m_pCharacterConfigurationManager->getPart<cyclopedia::TGainWasteStorage>()) {
         pGainWaste->clearLootedItems();
         pGainWaste->clearWastedItems();
     }
-    if (const auto pImpact = m_pCharacterConfigurationManager->getImpactStorage())
+    if (const auto pImpact = m_pCharacterConfigurationManager->getPart<cyclopedia::TImpactStorage>())
         pImpact->reset();
-    if (const auto pDamageInput = m_pCharacterConfigurationManager->getDamageInputStorage())
+    if (const auto pDamageInput =
+            m_pCharacterConfigurationManager->getPart<cyclopedia::TDamageInputStorage>())
         pDamageInput->reset();
-    if (const auto pHuntingSession = m_pCharacterConfigurationManager->getHuntingSessionStorage())
+    if (const auto pHuntingSession =
+            m_pCharacterConfigurationManager->getPart<cyclopedia::THuntingSessionStorage>())
         pHuntingSession->reset();
-    if (const auto pProgress = m_pCharacterConfigurationManager->getProgressStorage())
+    if (const auto pProgress = m_pCharacterConfigurationManager->getPart<cyclopedia::TProgressStorage>())
         pProgress->reset();
 }
 
