@@ -34,7 +34,7 @@ seconds=${1:-60}
 target=${2:-server}
 
 # Each target runs with the schedule that gives it the most executions per
-# second. For both, the entropic schedule's per-feature bookkeeping costs
+# second. For the two message targets, the entropic schedule's per-feature bookkeeping costs
 # more than the run itself (a third of the speed for the client target, a
 # tenth for the server target).
 case "$target" in

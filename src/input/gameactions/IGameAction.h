@@ -3,6 +3,7 @@
 #include <QMetaType>
 
 #include <memory>
+#include <vector>
 
 namespace dravo::input {
 
@@ -16,6 +17,9 @@ public:
     // that answer true here, so typing into the dialog never also plays the game.
     virtual bool isAllowedWhileDialogHasFocus() const { return false; }
 };
+
+// What a provider offers for one thing, in the order of its menu.
+using TGameActionList = std::vector<std::shared_ptr<IGameAction>>;
 
 } // namespace dravo::input
 

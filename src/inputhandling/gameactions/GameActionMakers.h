@@ -16,8 +16,6 @@ class THotkeyActionSetting;
 
 namespace dravo::input {
 
-using TGameActionList = std::vector<std::shared_ptr<IGameAction>>;
-
 // The spell whose words a text begins with, 0 when the text is no spell's.
 using TSpellIDFromText = std::function<std::uint16_t(const QString &text)>;
 
