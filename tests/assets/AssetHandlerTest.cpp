@@ -119,7 +119,7 @@ TEST_F(AssetHandlerTest, EveryGeneratedAssetReachesItsConsumer)
     EXPECT_TRUE(m_pAppearances->hasAppearanceType(0, dravo::assetgenerator::generatedappearances::Bag));
     EXPECT_EQ(m_pTraders->getObjectsBoughtBy("Brom"),
         (std::set<std::uint16_t> { dravo::assetgenerator::generatedappearances::Rope }));
-    EXPECT_THROW(m_pTraders->getObjectsBoughtBy("Alma"), std::out_of_range);
+    EXPECT_TRUE(m_pTraders->getObjectsBoughtBy("Alma").empty());
 
     EXPECT_EQ(m_pMap->getAreaName(1), "Harbour Town");
     EXPECT_EQ(m_pMap->getSubareaName(12), "Docks");

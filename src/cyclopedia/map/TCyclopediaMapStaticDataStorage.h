@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/catalog/TAsset.h"
+#include "assets/consumers/IMapDataConsumer.h"
 #include "cyclopedia/map/TStaticMapAreaRecord.h"
 #include "cyclopedia/map/TStaticMapSubAreaRecord.h"
 #include "cyclopedia/map/WorldMapAreaData.h"
@@ -25,7 +26,7 @@ namespace dravo::cyclopedia {
 // the player's minimap markers. Loaded once from the "map" asset; the image
 // files the map names are asked for as further assets. The places are kept in
 // spatial indexes for the maps that draw and hit-test them.
-class TCyclopediaMapStaticDataStorage : public QObject {
+class TCyclopediaMapStaticDataStorage : public QObject, public assets::IMapDataConsumer {
     Q_OBJECT
 
 public:
@@ -35,7 +36,7 @@ public:
     ~TCyclopediaMapStaticDataStorage() override;
 
     // Throws std::runtime_error when the bytes are no map; nothing is kept then.
-    virtual void loadStaticMapData(const QByteArray &fileContents);
+    void loadStaticMapData(const QByteArray &fileContents) override;
 
     // Empty for an unknown id.
     QString getAreaName(std::uint16_t areaId) const;

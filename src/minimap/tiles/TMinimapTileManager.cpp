@@ -36,6 +36,19 @@ std::shared_ptr<const TMinimapTile> TMinimapTileManager::getTile(const TMinimapT
     return {};
 }
 
+std::optional<QImage> TMinimapTileManager::getMinimapTileImage(
+    const TMinimapTileID &tileOrigin, std::int32_t layer)
+{
+    const std::shared_ptr<const TMinimapTile> pTile = getTile(tileOrigin);
+    if (!pTile)
+        return std::nullopt;
+    if (layer == ColorLayer)
+        return pTile->getColorImage();
+    if (layer == WaypointCostLayer)
+        return pTile->getWaypointCostImage();
+    return QImage();
+}
+
 void TMinimapTileManager::onLoadingMinimapTileSucceeded(std::shared_ptr<TMinimapTile> pMinimapTile)
 {
     const TMinimapTileID origin = pMinimapTile->getCoordinate();
