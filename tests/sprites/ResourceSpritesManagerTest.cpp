@@ -12,12 +12,13 @@ namespace {
 using dravo::sprites::TQtTextureAtlasTextureCreator;
 using dravo::sprites::TResourceSpritesManager;
 
-TEST(ResourceSpritesManagerTest, KeepsEachImageWithItsSizeAndPath)
+TEST(ResourceSpritesManagerTest, KeepsEachImageWithTheSizeOfOneCellAndItsPath)
 {
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
     const QString path = directory.filePath("marker.png");
-    QImage marker(11, 7, QImage::Format_ARGB32);
+    // A strip of three 16 x 16 symbols.
+    QImage marker(48, 16, QImage::Format_ARGB32);
     marker.fill(Qt::green);
     ASSERT_TRUE(marker.save(path));
 
@@ -26,12 +27,29 @@ TEST(ResourceSpritesManagerTest, KeepsEachImageWithItsSizeAndPath)
     manager.registerResourceImage(3, directory.filePath("missing.png"));
 
     const TResourceSpritesManager::TStaticImage &loaded = manager.getStaticImage(2);
-    EXPECT_EQ(loaded.size, QSize(11, 7));
-    EXPECT_EQ(loaded.image.pixel(10, 6), QColor(Qt::green).rgba());
+    EXPECT_EQ(loaded.size, QSize(16, 16));
+    EXPECT_EQ(loaded.image.pixel(47, 15), QColor(Qt::green).rgba());
     EXPECT_EQ(loaded.resourcePath, path);
     // An unreadable file is still registered, as a null image.
     EXPECT_TRUE(manager.getStaticImage(3).image.isNull());
     EXPECT_THROW(manager.getStaticImage(4), std::out_of_range);
+}
+
+TEST(ResourceSpritesManagerTest, IconRectangleIsOneCellCentredOnThePoint)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString path = directory.filePath("icon.png");
+    ASSERT_TRUE(QImage(33, 11, QImage::Format_ARGB32).save(path));
+    TResourceSpritesManager manager;
+    manager.registerResourceImage(7, path);
+
+    // Halves are whole pixels and the corner is cut toward zero.
+    EXPECT_EQ(manager.staticImageRectCenteredAt(7, QPointF(100.0, 50.0)), QRect(95, 45, 11, 11));
+    EXPECT_EQ(manager.staticImageRectCenteredAt(7, QPointF(100.9, 50.5)), QRect(95, 45, 11, 11));
+    EXPECT_EQ(manager.staticImageRectCenteredAt(7, QPointF(2.0, 3.0)), QRect(-3, -2, 11, 11));
+    EXPECT_THROW(manager.staticImageRectCenteredAt(8, QPointF()), std::out_of_range);
+    EXPECT_THROW(manager.getStaticImage(8), std::out_of_range);
 }
 
 TEST(ResourceSpritesManagerTest, BuiltInResourcesAreNumberedTwoToNine)

@@ -25,8 +25,8 @@ const std::vector<std::pair<int, QString>> &TResourceSpritesManager::builtInReso
 void TResourceSpritesManager::registerResourceImage(int id, const QString &resourcePath)
 {
     QImage image(resourcePath);
-    const QSize size = image.size();
-    m_StaticImages.insert_or_assign(id, TStaticImage { std::move(image), size, resourcePath });
+    const QSize cellSize(image.height(), image.height());
+    m_StaticImages.insert_or_assign(id, TStaticImage { std::move(image), cellSize, resourcePath });
 }
 
 const TResourceSpritesManager::TStaticImage &TResourceSpritesManager::getStaticImage(int id) const
@@ -35,6 +35,14 @@ const TResourceSpritesManager::TStaticImage &TResourceSpritesManager::getStaticI
     if (it == m_StaticImages.end())
         throw std::out_of_range("no static image " + std::to_string(id));
     return it->second;
+}
+
+QRect TResourceSpritesManager::staticImageRectCenteredAt(int id, const QPointF &centre) const
+{
+    const QSize &size = getStaticImage(id).size;
+    const int left = static_cast<int>(centre.x() - size.width() / 2);
+    const int top = static_cast<int>(centre.y() - size.height() / 2);
+    return QRect(QPoint(left, top), size);
 }
 
 } // namespace dravo::sprites

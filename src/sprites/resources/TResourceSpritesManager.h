@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -18,8 +20,11 @@ class TResourceSpritesManager : public QObject, public std::enable_shared_from_t
     Q_OBJECT
 
 public:
+    // An image is a strip of square cells side by side, as tall as the image;
+    // a single icon is a strip of one cell.
     struct TStaticImage {
         QImage image;
+        // Of one cell.
         QSize size;
         QString resourcePath;
     };
@@ -31,6 +36,9 @@ public:
     void registerResourceImage(int id, const QString &resourcePath);
     // Throws std::out_of_range for an id that was never registered.
     const TStaticImage &getStaticImage(int id) const;
+    // The rectangle of one cell of the image centred on the point, as the
+    // icon is drawn there. Throws std::out_of_range for an unregistered id.
+    QRect staticImageRectCenteredAt(int id, const QPointF &centre) const;
 
 private:
     std::map<int, TStaticImage> m_StaticImages;
