@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include <memory>
+
+class QSGTexture;
+
+namespace dravo::renderer {
+
+// A sprite uploaded as a scene-graph texture, shared by the cache and the
+// nodes that draw it.
+struct TSpriteTexture {
+    TSpriteTexture(
+        std::shared_ptr<QSGTexture> pTexture, const QPoint &offset, const QSize &textureSize, double scale);
+
+    // Pixels, as the cache budget counts them.
+    std::uint32_t size() const;
+
+    std::shared_ptr<QSGTexture> m_pTexture;
+    // Whoever holds an incomplete entry asks for a new one next frame.
+    bool m_Incomplete = false;
+    // The cut-out part's corner within the sprite image.
+    QPoint m_Offset;
+    double m_Scale = 1.0;
+    QRect m_SourceRect;
+    // The source rectangle in drawn pixels, relative to the sprite's target corner.
+    QRect m_TargetRect;
+};
+
+} // namespace dravo::renderer
