@@ -126,19 +126,25 @@ int scenegraphNodeKind(const QSGNode *pNode)
 {
     if (pNode == nullptr)
         return NODE_KIND_OTHER;
+    static const std::pair<const std::type_info *, int> kinds[] = {
+        { &typeid(TQSGSpriteNode), NODE_KIND_SPRITE },
+        { &typeid(TQSGNodeWithChildren), NODE_KIND_WITH_CHILDREN },
+        { &typeid(TQSGTransformNode), NODE_KIND_TRANSFORM },
+        { &typeid(TQSGOpacityNode), NODE_KIND_OPACITY },
+        { &typeid(TQSGHighlightedSpriteNode), NODE_KIND_HIGHLIGHTED_SPRITE },
+        { &typeid(TQSGColoredRectangleNode), NODE_KIND_COLORED_RECTANGLE },
+    };
     const std::type_info &type = typeid(*pNode);
-    if (type == typeid(TQSGSpriteNode))
-        return NODE_KIND_SPRITE;
-    if (type == typeid(TQSGNodeWithChildren))
-        return NODE_KIND_WITH_CHILDREN;
-    if (type == typeid(TQSGTransformNode))
-        return NODE_KIND_TRANSFORM;
-    if (type == typeid(TQSGOpacityNode))
-        return NODE_KIND_OPACITY;
-    if (type == typeid(TQSGHighlightedSpriteNode))
-        return NODE_KIND_HIGHLIGHTED_SPRITE;
-    if (type == typeid(TQSGColoredRectangleNode))
-        return NODE_KIND_COLORED_RECTANGLE;
+    // Every frame asks this for every node: the identity of the type record
+    // answers at once, the comparison by name only for foreign nodes.
+    for (const auto &[pType, kind] : kinds) {
+        if (&type == pType)
+            return kind;
+    }
+    for (const auto &[pType, kind] : kinds) {
+        if (type == *pType)
+            return kind;
+    }
     return NODE_KIND_OTHER;
 }
 

@@ -229,6 +229,17 @@ QSGNode *TQSGScenegraphDrawCommandsNode::updateNodeFromDrawCommand(
     return pNode;
 }
 
+namespace {
+
+bool canKeepTexture(
+    const std::shared_ptr<TSpriteTexture> &pTexture, const sprites::ISpriteIdentifier &identifier)
+{
+    return pTexture && !pTexture->m_Incomplete && pTexture->m_pIdentifier &&
+        renderer::isSameSpriteTextureIdentifier(*pTexture->m_pIdentifier, identifier);
+}
+
+} // namespace
+
 QSGNode *TQSGScenegraphDrawCommandsNode::updateSpriteNode(
     QSGNode *pParent, QSGNode *pNode, int oldKind, const IScenegraphDrawCommand &command)
 {
@@ -236,12 +247,19 @@ QSGNode *TQSGScenegraphDrawCommandsNode::updateSpriteNode(
         return pNode;
     const auto &sprite = static_cast<const renderer::TSpriteScenegraphDrawCommand &>(command);
     const int highlightKind = sprite.highlightKind();
+    const int expectedKind = highlightKind != 0 ? NODE_KIND_HIGHLIGHTED_SPRITE : NODE_KIND_SPRITE;
     std::shared_ptr<TSpriteTexture> pTexture;
     if (renderer::isSoftwareSceneGraph() && highlightKind >= 1 && highlightKind <= 3) {
         // No shaders here: the tinted picture stands in for the highlight material.
         const sprites::TEffectWrapperSpritesheetIdentifier tinted(
             sprite.spriteIdentifier().clone(), 0, highlightColorOfKind(highlightKind));
         pTexture = acquireSpriteTexture(tinted);
+    } else if (auto *pSpriteNode = oldKind == expectedKind ? static_cast<TQSGSpriteNode *>(pNode) : nullptr;
+               pSpriteNode != nullptr &&
+               canKeepTexture(pSpriteNode->spriteTexture(), sprite.spriteIdentifier())) {
+        // The node shows this sprite already: its entry is held, so the cache counts it as in use.
+        pTexture = pSpriteNode->spriteTexture();
+        m_currentFrameTextures.push_back(pTexture);
     } else {
         pTexture = acquireSpriteTexture(sprite.spriteIdentifier());
     }

@@ -6,7 +6,6 @@
 #include "sprites/identifiers/SpriteIdentifierHash.h"
 
 #include <algorithm>
-#include <typeinfo>
 #include <vector>
 
 namespace dravo::renderer {
