@@ -13,7 +13,7 @@ static void registerShaderResources()
 
 namespace dravo::qmlcomponents {
 
-void registerQmlTypes()
+void registerSceneGraphItemTypes()
 {
     static const bool registered = (registerShaderResources(), true);
     Q_UNUSED(registered)

@@ -2,7 +2,8 @@
 
 namespace dravo::qmlcomponents {
 
-// Every QML type of the module "com.veltrak.qmlcomponents" 1.0, in one place.
-void registerQmlTypes();
+// The scene-graph items of the module "com.veltrak.qmlcomponents" 1.0; the
+// module's registration calls it with the rest of its types.
+void registerSceneGraphItemTypes();
 
 } // namespace dravo::qmlcomponents

@@ -21,7 +21,7 @@ public:
     {
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         renderer::graphicsBackendValue = renderer::GRAPHICS_BACKEND_SOFTWARE_SCENEGRAPH;
-        qmlcomponents::registerQmlTypes();
+        qmlcomponents::registerSceneGraphItemTypes();
     }
 };
 const auto *const pEnvironment = ::testing::AddGlobalTestEnvironment(new SoftwareSceneGraph);

@@ -62,7 +62,7 @@ int main(int argc, char **argv)
     }
     QGuiApplication application(argc, argv);
     dravo::renderer::graphicsBackendValue = dravo::renderer::GRAPHICS_BACKEND_SOFTWARE_OPENGL;
-    dravo::qmlcomponents::registerQmlTypes();
+    dravo::qmlcomponents::registerSceneGraphItemTypes();
     const int result = RUN_ALL_TESTS();
     if (pServer) {
         pServer->terminate();
