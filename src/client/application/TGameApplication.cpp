@@ -12,6 +12,7 @@
 #include "client/logging/QtMessageLogging.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "renderer/GraphicsBackend.h"
 #include "shared/crashhandler/CrashAnnotations.h"
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
@@ -138,6 +139,7 @@ void TGameApplication::setUpCrashHandling()
 void TGameApplication::setUpGraphics()
 {
     activeRendererIndex = applyRendererChoice(m_pClientOptions->getRendererIndex());
+    renderer::graphicsBackendValue = activeRendererIndex;
     QSettings &settings = *m_pConfig->getSettings();
     settings.beginGroup(QStringLiteral("GRAPHICS"));
     qputenv("QSG_RENDER_LOOP",

@@ -22,6 +22,7 @@
 #include "game/trader/TTraderStorage.h"
 #include "minimap/tiles/TMinimapDiskIOAsync.h"
 #include "minimap/tiles/TMinimapTileManager.h"
+#include "renderer/GraphicsBackend.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "sprites/resources/TResourceSpritesManager.h"
 #include "sprites/spritesheet/TSpritesheetCache.h"
@@ -163,6 +164,7 @@ void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds &Times
     const double t = static_cast<double>(TimestampMilliseconds);
     highlightPulseFactor = static_cast<float>(
         (std::sin(t / 100.0) * static_cast<double>(0.15f) + static_cast<double>(0.65f)) * 0.75);
+    renderer::highlightPulseOpacity = highlightPulseFactor;
 }
 
 // The steps that are still empty set up managers the client does not have yet;

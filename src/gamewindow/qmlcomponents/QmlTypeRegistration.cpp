@@ -9,6 +9,7 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/qmlcomponents/TDravoEnumsQmlType.h"
+#include "qmlcomponents/QmlComponentsRegistration.h"
 
 #include <QtQml>
 
@@ -27,6 +28,7 @@ void registerControllerType(const char *name)
 
 void registerQmlTypes()
 {
+    registerSceneGraphItemTypes();
     registerControllerType<TDravoEnumsQmlType>("DravoEnums");
     registerControllerType<gamewindow::TGameWindowController>("GameWindowController");
     registerControllerType<gamewindow::TCharacterSelectionController>("CharacterSelectionController");

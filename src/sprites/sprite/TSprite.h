@@ -20,6 +20,8 @@ public:
     // Crop to the pixels that are not fully transparent.
     bool m_TrimTransparentBorder = false;
     bool m_IsMipmapped = false;
+    // A stand-in picture: drawn now, but not kept, so that the real one is asked for again.
+    bool m_IsIncomplete = false;
     QSize m_Size;
     // Pixels per drawing unit.
     double m_Scale = 1.0;

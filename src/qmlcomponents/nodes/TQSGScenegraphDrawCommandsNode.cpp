@@ -1,0 +1,291 @@
+#include "qmlcomponents/nodes/TQSGScenegraphDrawCommandsNode.h"
+
+#include "renderer/GraphicsBackend.h"
+#include "renderer/drawcommands/ScenegraphDrawCommands.h"
+#include "renderer/texture/TSpriteTexture.h"
+#include "renderer/texture/TSpriteTextureProvider.h"
+#include "sprites/identifiers/TEffectWrapperSpritesheetIdentifier.h"
+
+namespace dravo::qmlcomponents {
+
+using renderer::IScenegraphDrawCommand;
+using renderer::TSpriteTexture;
+
+TQSGScenegraphDrawCommandsNode::TQSGScenegraphDrawCommandsNode(
+    renderer::TSpriteTextureProvider *pSpriteTextureProvider)
+    : m_pSpriteTextureProvider(pSpriteTextureProvider)
+{
+}
+
+TQSGScenegraphDrawCommandsNode::~TQSGScenegraphDrawCommandsNode() = default;
+
+bool TQSGScenegraphDrawCommandsNode::synchronizeNodesWithDrawCommands(
+    const std::unique_ptr<IScenegraphDrawCommand> &pRoot)
+{
+    m_bUpdateRequired = false;
+    if (!pRoot) {
+        recycleChildNodes(this);
+    } else if (childCount() == 1) {
+        updateNodeFromDrawCommand(this, firstChild(), *pRoot);
+    } else {
+        recycleChildNodes(this);
+        updateNodeFromDrawCommand(this, nullptr, *pRoot);
+    }
+    // A texture handed out now stays referenced until the end of the next sync.
+    m_previousFrameTextures.swap(m_currentFrameTextures);
+    m_currentFrameTextures.clear();
+    return m_bUpdateRequired;
+}
+
+void TQSGScenegraphDrawCommandsNode::giveBackToPool(QSGNode *pNode, int kind)
+{
+    switch (kind) {
+    case NODE_KIND_WITH_CHILDREN: {
+        auto *pTyped = static_cast<TQSGNodeWithChildren *>(pNode);
+        pTyped->prepareForReuse();
+        m_NodesWithChildren.giveBack(pTyped);
+        return;
+    }
+    case NODE_KIND_TRANSFORM: {
+        auto *pTyped = static_cast<TQSGTransformNode *>(pNode);
+        pTyped->prepareForReuse();
+        m_TransformNodes.giveBack(pTyped);
+        return;
+    }
+    case NODE_KIND_OPACITY: {
+        auto *pTyped = static_cast<TQSGOpacityNode *>(pNode);
+        pTyped->prepareForReuse();
+        m_OpacityNodes.giveBack(pTyped);
+        return;
+    }
+    case NODE_KIND_SPRITE: {
+        auto *pTyped = static_cast<TQSGSpriteNode *>(pNode);
+        pTyped->prepareForReuse();
+        m_SpriteNodes.giveBack(pTyped);
+        return;
+    }
+    case NODE_KIND_HIGHLIGHTED_SPRITE: {
+        auto *pTyped = static_cast<TQSGHighlightedSpriteNode *>(pNode);
+        pTyped->prepareForReuse();
+        m_HighlightedSpriteNodes.giveBack(pTyped);
+        return;
+    }
+    case NODE_KIND_COLORED_RECTANGLE: {
+        auto *pTyped = static_cast<TQSGColoredRectangleNode *>(pNode);
+        pTyped->prepareForReuse();
+        m_ColoredRectangleNodes.giveBack(pTyped);
+        return;
+    }
+    default:
+        delete pNode;
+    }
+}
+
+void TQSGScenegraphDrawCommandsNode::recycleNode(QSGNode *pNode)
+{
+    if (pNode == nullptr)
+        return;
+    recycleChildNodes(pNode);
+    giveBackToPool(pNode, scenegraphNodeKind(pNode));
+}
+
+void TQSGScenegraphDrawCommandsNode::recycleChildNodes(QSGNode *pNode)
+{
+    while (QSGNode *pChild = pNode->firstChild()) {
+        pNode->removeChildNode(pChild);
+        recycleChildNodes(pChild);
+        giveBackToPool(pChild, scenegraphNodeKind(pChild));
+    }
+}
+
+QSGNode *TQSGScenegraphDrawCommandsNode::replaceChildNode(
+    QSGNode *pParent, QSGNode *pOldChild, QSGNode *pNewChild)
+{
+    if (pParent == nullptr)
+        return pOldChild;
+    if (pOldChild == nullptr) {
+        if (pNewChild != nullptr)
+            pParent->appendChildNode(pNewChild);
+        return pNewChild;
+    }
+    if (pNewChild != nullptr)
+        pParent->insertChildNodeAfter(pNewChild, pOldChild);
+    QSGNode *pFollowing = pOldChild->nextSibling();
+    pParent->removeChildNode(pOldChild);
+    recycleNode(pOldChild);
+    return pFollowing;
+}
+
+std::shared_ptr<TSpriteTexture> TQSGScenegraphDrawCommandsNode::acquireSpriteTexture(
+    const sprites::ISpriteIdentifier &identifier)
+{
+    if (m_pSpriteTextureProvider == nullptr)
+        return {};
+    std::shared_ptr<TSpriteTexture> pTexture = m_pSpriteTextureProvider->createSpriteTextureEntry(identifier);
+    if (pTexture && !pTexture->m_Incomplete)
+        m_currentFrameTextures.push_back(pTexture);
+    return pTexture;
+}
+
+std::size_t TQSGScenegraphDrawCommandsNode::pooledNodeCount(int nodeKind) const
+{
+    switch (nodeKind) {
+    case NODE_KIND_WITH_CHILDREN:
+        return m_NodesWithChildren.size();
+    case NODE_KIND_TRANSFORM:
+        return m_TransformNodes.size();
+    case NODE_KIND_OPACITY:
+        return m_OpacityNodes.size();
+    case NODE_KIND_SPRITE:
+        return m_SpriteNodes.size();
+    case NODE_KIND_HIGHLIGHTED_SPRITE:
+        return m_HighlightedSpriteNodes.size();
+    case NODE_KIND_COLORED_RECTANGLE:
+        return m_ColoredRectangleNodes.size();
+    default:
+        return 0;
+    }
+}
+
+template<typename T>
+T *TQSGScenegraphDrawCommandsNode::takeAndPlace(TQSGNodePool<T> &pool, QSGNode *pParent, QSGNode *&pNode)
+{
+    T *pTaken = pool.take();
+    pNode = replaceChildNode(pParent, pNode, pTaken);
+    return pTaken;
+}
+
+QSGNode *TQSGScenegraphDrawCommandsNode::updateNodeFromDrawCommand(
+    QSGNode *pParent, QSGNode *pNode, const IScenegraphDrawCommand &command)
+{
+    const int oldKind = scenegraphNodeKind(pNode);
+    if (command.needsRepaint())
+        m_bUpdateRequired = true;
+
+    switch (command.commandKind()) {
+    case renderer::DRAW_COMMAND_WITH_CHILDS:
+        if (oldKind != NODE_KIND_WITH_CHILDREN)
+            takeAndPlace(m_NodesWithChildren, pParent, pNode);
+        break;
+    case renderer::DRAW_COMMAND_CAMERA: {
+        TQSGTransformNode *pTransform = oldKind == NODE_KIND_TRANSFORM
+            ? static_cast<TQSGTransformNode *>(pNode)
+            : takeAndPlace(m_TransformNodes, pParent, pNode);
+        const QMatrix4x4 &matrix =
+            static_cast<const renderer::TCameraScenegraphDrawCommand &>(command).matrix();
+        const float *pOld = pTransform->matrix().constData();
+        const float *pNew = matrix.constData();
+        if (!std::equal(pOld, pOld + 16, pNew))
+            pTransform->setMatrix(matrix);
+        break;
+    }
+    case renderer::DRAW_COMMAND_OPACITY: {
+        TQSGOpacityNode *pOpacity = oldKind == NODE_KIND_OPACITY
+            ? static_cast<TQSGOpacityNode *>(pNode)
+            : takeAndPlace(m_OpacityNodes, pParent, pNode);
+        const double opacity =
+            static_cast<const renderer::TOpacityScenegraphDrawCommand &>(command).opacity();
+        if (pOpacity->opacity() != opacity)
+            pOpacity->setOpacity(opacity);
+        break;
+    }
+    case renderer::DRAW_COMMAND_COLORED_RECTANGLE: {
+        TQSGColoredRectangleNode *pRectangle = oldKind == NODE_KIND_COLORED_RECTANGLE
+            ? static_cast<TQSGColoredRectangleNode *>(pNode)
+            : takeAndPlace(m_ColoredRectangleNodes, pParent, pNode);
+        const auto &rectangle =
+            static_cast<const renderer::TColoredRectangleScenegraphDrawCommand &>(command);
+        if (pRectangle->color() != rectangle.color())
+            pRectangle->setColor(rectangle.color());
+        if (pRectangle->rect() != rectangle.rect())
+            pRectangle->setRect(rectangle.rect());
+        return pNode;
+    }
+    case renderer::DRAW_COMMAND_SPRITE:
+        pNode = updateSpriteNode(pParent, pNode, oldKind, command);
+        [[fallthrough]];
+    default:
+        // A leaf keeps no children.
+        if (pNode != nullptr)
+            recycleChildNodes(pNode);
+        return pNode;
+    }
+
+    QSGNode *pChildNode = pNode->firstChild();
+    const auto &children =
+        static_cast<const renderer::TScenegraphDrawCommandWithChilds &>(command).children();
+    if (command.hasChildren()) {
+        for (const auto &pChild : children) {
+            QSGNode *pResult = updateNodeFromDrawCommand(pNode, pChildNode, *pChild);
+            pChildNode = pResult != nullptr ? pResult->nextSibling() : nullptr;
+        }
+    }
+    while (pChildNode != nullptr) {
+        QSGNode *pNext = pChildNode->nextSibling();
+        pNode->removeChildNode(pChildNode);
+        recycleNode(pChildNode);
+        pChildNode = pNext;
+    }
+    return pNode;
+}
+
+namespace {
+
+bool canKeepTexture(
+    const std::shared_ptr<TSpriteTexture> &pTexture, const sprites::ISpriteIdentifier &identifier)
+{
+    return pTexture && !pTexture->m_Incomplete && pTexture->m_pIdentifier &&
+        renderer::isSameSpriteTextureIdentifier(*pTexture->m_pIdentifier, identifier);
+}
+
+} // namespace
+
+QSGNode *TQSGScenegraphDrawCommandsNode::updateSpriteNode(
+    QSGNode *pParent, QSGNode *pNode, int oldKind, const IScenegraphDrawCommand &command)
+{
+    if (m_pSpriteTextureProvider == nullptr)
+        return pNode;
+    const auto &sprite = static_cast<const renderer::TSpriteScenegraphDrawCommand &>(command);
+    const int highlightKind = sprite.highlightKind();
+    const int expectedKind = highlightKind != 0 ? NODE_KIND_HIGHLIGHTED_SPRITE : NODE_KIND_SPRITE;
+    std::shared_ptr<TSpriteTexture> pTexture;
+    if (renderer::isSoftwareSceneGraph() && highlightKind >= 1 && highlightKind <= 3) {
+        // No shaders here: the tinted picture stands in for the highlight material.
+        const sprites::TEffectWrapperSpritesheetIdentifier tinted(
+            sprite.spriteIdentifier().clone(), 0, highlightColorOfKind(highlightKind));
+        pTexture = acquireSpriteTexture(tinted);
+    } else if (auto *pSpriteNode = oldKind == expectedKind ? static_cast<TQSGSpriteNode *>(pNode) : nullptr;
+               pSpriteNode != nullptr &&
+               canKeepTexture(pSpriteNode->spriteTexture(), sprite.spriteIdentifier())) {
+        // The node shows this sprite already: its entry is held, so the cache counts it as in use.
+        pTexture = pSpriteNode->spriteTexture();
+        m_currentFrameTextures.push_back(pTexture);
+    } else {
+        pTexture = acquireSpriteTexture(sprite.spriteIdentifier());
+    }
+    if (!pTexture) {
+        m_bUpdateRequired = true;
+        return pNode;
+    }
+    if (highlightKind != 0) {
+        if (oldKind == NODE_KIND_HIGHLIGHTED_SPRITE) {
+            static_cast<TQSGHighlightedSpriteNode *>(pNode)->updateFromDrawCommand(sprite, pTexture);
+        } else {
+            TQSGHighlightedSpriteNode *pTaken = m_HighlightedSpriteNodes.take();
+            pTaken->updateFromDrawCommand(sprite, pTexture);
+            pNode = replaceChildNode(pParent, pNode, pTaken);
+        }
+        m_bUpdateRequired = true;
+    } else if (oldKind == NODE_KIND_SPRITE) {
+        static_cast<TQSGSpriteNode *>(pNode)->updateFromDrawCommand(sprite, pTexture);
+    } else {
+        TQSGSpriteNode *pTaken = m_SpriteNodes.take();
+        pTaken->updateFromDrawCommand(sprite, pTexture);
+        pNode = replaceChildNode(pParent, pNode, pTaken);
+    }
+    if (pTexture->m_Incomplete)
+        m_bUpdateRequired = true;
+    return pNode;
+}
+
+} // namespace dravo::qmlcomponents

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "qmlcomponents/nodes/ScenegraphDrawCommandNodes.h"
+#include "qmlcomponents/nodes/TQSGNodePool.h"
+
+#include <QSGTransformNode>
+
+#include <memory>
+#include <vector>
+
+namespace dravo::renderer {
+class IScenegraphDrawCommand;
+class TSpriteTextureProvider;
+struct TSpriteTexture;
+} // namespace dravo::renderer
+
+namespace dravo::sprites {
+class ISpriteIdentifier;
+}
+
+namespace dravo::qmlcomponents {
+
+// The root node of an item that draws a draw-command tree. It keeps its
+// subtree in line with the commands by place and kind, so that a steady
+// frame creates and frees no node and writes no unchanged property; nodes
+// that leave the tree wait in one pool per class.
+class TQSGScenegraphDrawCommandsNode : public QSGTransformNode {
+public:
+    explicit TQSGScenegraphDrawCommandsNode(renderer::TSpriteTextureProvider *pSpriteTextureProvider);
+    ~TQSGScenegraphDrawCommandsNode() override;
+
+    // True when the result is not final and another frame should follow.
+    bool synchronizeNodesWithDrawCommands(const std::unique_ptr<renderer::IScenegraphDrawCommand> &pRoot);
+
+    void recycleNode(QSGNode *pNode);
+    void recycleChildNodes(QSGNode *pNode);
+    QSGNode *replaceChildNode(QSGNode *pParent, QSGNode *pOldChild, QSGNode *pNewChild);
+    std::shared_ptr<renderer::TSpriteTexture> acquireSpriteTexture(
+        const sprites::ISpriteIdentifier &identifier);
+
+    // Idle nodes per kind (1 to 6), for checks that a steady frame allocates nothing.
+    std::size_t pooledNodeCount(int nodeKind) const;
+
+private:
+    QSGNode *updateNodeFromDrawCommand(
+        QSGNode *pParent, QSGNode *pNode, const renderer::IScenegraphDrawCommand &command);
+    QSGNode *updateSpriteNode(
+        QSGNode *pParent, QSGNode *pNode, int oldKind, const renderer::IScenegraphDrawCommand &command);
+    template<typename T>
+    T *takeAndPlace(TQSGNodePool<T> &pool, QSGNode *pParent, QSGNode *&pNode);
+    void giveBackToPool(QSGNode *pNode, int kind);
+
+    bool m_bUpdateRequired = false;
+    renderer::TSpriteTextureProvider *m_pSpriteTextureProvider;
+    TQSGNodePool<TQSGNodeWithChildren> m_NodesWithChildren;
+    TQSGNodePool<TQSGSpriteNode> m_SpriteNodes;
+    TQSGNodePool<TQSGHighlightedSpriteNode> m_HighlightedSpriteNodes;
+    TQSGNodePool<TQSGOpacityNode> m_OpacityNodes;
+    TQSGNodePool<TQSGTransformNode> m_TransformNodes;
+    TQSGNodePool<TQSGColoredRectangleNode> m_ColoredRectangleNodes;
+    std::vector<std::shared_ptr<renderer::TSpriteTexture>> m_currentFrameTextures;
+    std::vector<std::shared_ptr<renderer::TSpriteTexture>> m_previousFrameTextures;
+};
+
+} // namespace dravo::qmlcomponents

@@ -1,0 +1,164 @@
+#include "renderer/provider/DrawOrder.h"
+
+#include "appearances/spriteinfo/IAppearanceInstanceSpriteInfo.h"
+
+#include <algorithm>
+
+namespace dravo::worldmap {
+
+namespace {
+
+constexpr int FieldSize = 32;
+constexpr int EmptyCover = 15;
+
+struct TClassOrder {
+    std::int32_t priority;
+    std::uint8_t layer;
+};
+
+// By drawing-order class 0..9: missiles, effects and top effects come after
+// everything on the fields; grounds and clips before.
+constexpr TClassOrder ClassOrders[] = {
+    { 5, 8 },
+    { 4, 0 },
+    { 3, 7 },
+    { 2, 6 },
+    { 2, 5 },
+    { 2, 3 },
+    { 2, 3 },
+    { 2, 2 },
+    { 1, 1 },
+    { 1, 0 },
+};
+constexpr TClassOrder UnknownClassOrder { 2, 0 };
+
+int positiveModulo(int value, int modulus)
+{
+    const int remainder = value % modulus;
+    return remainder < 0 ? remainder + modulus : remainder;
+}
+
+} // namespace
+
+TFieldDrawItem makeFieldDrawItem(
+    const std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> &pSpriteInfo,
+    const TWorldMapCoordinate &coordinate, const QPoint &displacement, std::uint64_t stackIndex,
+    int drawOrderClass, std::uint8_t subLayer)
+{
+    const bool known = drawOrderClass >= DRAW_ORDER_MISSILE && drawOrderClass <= DRAW_ORDER_GROUND;
+    const TClassOrder order = known ? ClassOrders[drawOrderClass] : UnknownClassOrder;
+    const QSize size = pSpriteInfo->getSpriteSize();
+    TFieldDrawItem item;
+    item.m_pSpriteInfo = pSpriteInfo;
+    item.m_Coordinate = coordinate;
+    item.m_StackIndex = stackIndex;
+    item.m_Priority = order.priority;
+    item.m_Layer = order.layer;
+    item.m_SubLayer = subLayer;
+    item.m_X = FieldSize * (coordinate.x + coordinate.z) + FieldSize - size.width() + displacement.x();
+    item.m_Y = FieldSize * (coordinate.y + coordinate.z) + FieldSize - size.height() + displacement.y();
+    return item;
+}
+
+TAppearanceInstanceSpriteDrawCommandInfoCompact computeDrawOrderKey(const TFieldDrawItem &item)
+{
+    const TWorldMapCoordinate &c = item.m_Coordinate;
+    std::int32_t priority = item.m_Priority;
+    if (priority == 1) {
+        // A ground bigger than a field overlaps its neighbours and must sort with their things.
+        const QSize size = item.m_pSpriteInfo->getSpriteSize();
+        const QRect rect = item.m_pSpriteInfo->getBoundingRect();
+        if (size.width() - rect.left() > FieldSize || size.height() - rect.top() > FieldSize)
+            priority = 2;
+    }
+    const std::uint64_t x = static_cast<std::uint64_t>(c.x - 31872) & 0xFFF;
+    const std::uint64_t y = static_cast<std::uint64_t>(c.y - 30976) & 0xFFF;
+    std::uint64_t stack = item.m_StackIndex & 0xFF;
+    if (priority == 4)
+        stack = ~stack & 0xFF; // later-placed top effects go below the earlier ones
+    const std::uint64_t key = (static_cast<std::uint64_t>(~c.z & 0xF) << 46) |
+        (static_cast<std::uint64_t>(priority & 7) << 43) | ((x + y) << 30) | (x << 18) |
+        (static_cast<std::uint64_t>(item.m_Layer & 0xF) << 14) | (stack << 6) |
+        ((item.m_Reserved & 0xF) << 2) | static_cast<std::uint64_t>(item.m_SubLayer & 3);
+
+    TAppearanceInstanceSpriteDrawCommandInfoCompact element;
+    element.m_pSpriteInfo = item.m_pSpriteInfo;
+    element.m_Key = key;
+    element.m_X = item.m_X;
+    element.m_Y = item.m_Y;
+    element.m_Floor = c.z;
+    return element;
+}
+
+void TFloorCoverGrid::reset(int volumeWidth, int volumeHeight)
+{
+    m_Width = std::max(volumeWidth, 0) + 2;
+    m_Height = std::max(volumeHeight, 0) + 2;
+    m_Cells.assign(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height), EmptyCover);
+}
+
+std::int32_t &TFloorCoverGrid::cell(int column, int row)
+{
+    return m_Cells[static_cast<std::size_t>(
+        positiveModulo(row, m_Height) * m_Width + positiveModulo(column, m_Width))];
+}
+
+std::int32_t TFloorCoverGrid::cellValue(int column, int row) const
+{
+    return m_Cells[static_cast<std::size_t>(
+        positiveModulo(row, m_Height) * m_Width + positiveModulo(column, m_Width))];
+}
+
+void TFloorCoverGrid::cover(
+    const TAppearanceInstanceSpriteDrawCommandInfoCompact &element, std::int32_t floor)
+{
+    const QSize size = element.m_pSpriteInfo->getSpriteSize();
+    for (int r = 0; r < size.height() / FieldSize; ++r) {
+        for (int c = 0; c < size.width() / FieldSize; ++c) {
+            std::int32_t &value = cell(element.m_X / FieldSize + c, element.m_Y / FieldSize + r);
+            value = std::min(value, floor);
+        }
+    }
+}
+
+bool TFloorCoverGrid::isCovered(const TAppearanceInstanceSpriteDrawCommandInfoCompact &element) const
+{
+    if (element.m_X % FieldSize != 0 || element.m_Y % FieldSize != 0)
+        return false;
+    const QSize size = element.m_pSpriteInfo->getSpriteSize();
+    const int rows = size.height() / FieldSize;
+    const int columns = size.width() / FieldSize;
+    if (rows == 0 || columns == 0)
+        return false;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (cellValue(element.m_X / FieldSize + c, element.m_Y / FieldSize + r) >= element.m_Floor)
+                return false;
+        }
+    }
+    return true;
+}
+
+void TFloorCoverGrid::hideCovered(
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &elements) const
+{
+    for (auto &element : elements)
+        element.m_Hidden = isCovered(element);
+}
+
+void sortIntoDrawList(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &elements,
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> &scratch,
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &drawList)
+{
+    scratch.clear();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (!elements[i].m_Hidden)
+            scratch.emplace_back(elements[i].m_Key, static_cast<std::uint32_t>(i));
+    }
+    std::sort(scratch.begin(), scratch.end());
+    drawList.clear();
+    for (const auto &keyAndIndex : scratch)
+        drawList.push_back(elements[keyAndIndex.second]);
+}
+
+} // namespace dravo::worldmap

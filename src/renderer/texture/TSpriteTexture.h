@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include <memory>
+
+class QSGTexture;
+
+namespace dravo::sprites {
+class ISpriteIdentifier;
+}
+
+namespace dravo::renderer {
+
+// Same class, same kind and equal: the key equality of texture caches.
+bool isSameSpriteTextureIdentifier(const sprites::ISpriteIdentifier &a, const sprites::ISpriteIdentifier &b);
+
+// A sprite uploaded as a scene-graph texture, shared by the cache and the
+// nodes that draw it.
+struct TSpriteTexture {
+    TSpriteTexture(
+        std::shared_ptr<QSGTexture> pTexture, const QPoint &offset, const QSize &textureSize, double scale);
+    ~TSpriteTexture();
+
+    // Pixels, as the cache budget counts them.
+    std::uint32_t size() const;
+
+    std::shared_ptr<QSGTexture> m_pTexture;
+    // Whoever holds an incomplete entry asks for a new one next frame.
+    bool m_Incomplete = false;
+    // The cut-out part's corner within the sprite image.
+    QPoint m_Offset;
+    double m_Scale = 1.0;
+    QRect m_SourceRect;
+    // The source rectangle in drawn pixels, relative to the sprite's target corner.
+    QRect m_TargetRect;
+    // What the texture shows, so that a node drawing the same sprite again
+    // can keep the entry it holds without a lookup.
+    std::unique_ptr<sprites::ISpriteIdentifier> m_pIdentifier;
+};
+
+} // namespace dravo::renderer

@@ -1,0 +1,123 @@
+#include "renderer/provider/DrawOrder.h"
+
+#include "renderer/TSolidColorSpriteInfo.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+using namespace dravo::worldmap;
+using dravo::testing::TSolidColorSpriteInfo;
+using TElement = TAppearanceInstanceSpriteDrawCommandInfoCompact;
+
+std::shared_ptr<TSolidColorSpriteInfo> spriteOf(QSize size = QSize(32, 32))
+{
+    return std::make_shared<TSolidColorSpriteInfo>(Qt::red, size);
+}
+
+std::uint64_t keyOf(
+    const TWorldMapCoordinate &c, int drawOrderClass, std::uint64_t stack = 0, QSize size = QSize(32, 32))
+{
+    return computeDrawOrderKey(makeFieldDrawItem(spriteOf(size), c, QPoint(), stack, drawOrderClass, 0))
+        .m_Key;
+}
+
+TEST(DrawOrderTest, ASpriteSitsOnItsFieldsBottomRightCornerOneFieldUpLeftPerFloor)
+{
+    const auto item = makeFieldDrawItem(
+        spriteOf(QSize(64, 64)), TWorldMapCoordinate(100, 200, 7), QPoint(-8, 3), 0, DRAW_ORDER_COMMON, 0);
+    EXPECT_EQ(item.m_X, 32 * 107 + 32 - 64 - 8);
+    EXPECT_EQ(item.m_Y, 32 * 207 + 32 - 64 + 3);
+    const TElement element = computeDrawOrderKey(item);
+    EXPECT_EQ(element.m_Floor, 7);
+    EXPECT_FALSE(element.m_Hidden);
+}
+
+TEST(DrawOrderTest, KeysOrderFloorsThenPriorityThenTheDiagonalThenLayerAndStack)
+{
+    const TWorldMapCoordinate field(32000, 31000, 7);
+    // Lower floors first.
+    EXPECT_LT(
+        keyOf(field, DRAW_ORDER_COMMON), keyOf(TWorldMapCoordinate(32000, 31000, 6), DRAW_ORDER_GROUND));
+    // Grounds of every field before the things of any field.
+    EXPECT_LT(
+        keyOf(TWorldMapCoordinate(32005, 31005, 7), DRAW_ORDER_GROUND), keyOf(field, DRAW_ORDER_BOTTOM));
+    // Things of a field further down-right come later, whatever their layer.
+    EXPECT_LT(keyOf(field, DRAW_ORDER_TOP), keyOf(TWorldMapCoordinate(32001, 31000, 7), DRAW_ORDER_BOTTOM));
+    // On one field: bottom, common, creature, top.
+    EXPECT_LT(keyOf(field, DRAW_ORDER_BOTTOM), keyOf(field, DRAW_ORDER_COMMON));
+    EXPECT_LT(keyOf(field, DRAW_ORDER_COMMON), keyOf(field, DRAW_ORDER_CREATURE));
+    EXPECT_LT(keyOf(field, DRAW_ORDER_CREATURE), keyOf(field, DRAW_ORDER_TOP));
+    EXPECT_LT(keyOf(field, DRAW_ORDER_COMMON, 1), keyOf(field, DRAW_ORDER_COMMON, 2));
+    // Effects after all things, then top effects, then missiles.
+    EXPECT_LT(keyOf(TWorldMapCoordinate(32009, 31009, 7), DRAW_ORDER_TOP), keyOf(field, DRAW_ORDER_EFFECT));
+    EXPECT_LT(
+        keyOf(TWorldMapCoordinate(32009, 31009, 7), DRAW_ORDER_EFFECT), keyOf(field, DRAW_ORDER_TOP_EFFECT));
+    EXPECT_LT(
+        keyOf(TWorldMapCoordinate(32009, 31009, 7), DRAW_ORDER_TOP_EFFECT), keyOf(field, DRAW_ORDER_MISSILE));
+    // Top effects placed later are drawn below the earlier ones.
+    EXPECT_GT(keyOf(field, DRAW_ORDER_TOP_EFFECT, 1), keyOf(field, DRAW_ORDER_TOP_EFFECT, 2));
+}
+
+TEST(DrawOrderTest, AGroundBiggerThanAFieldSortsWithTheThingsOfItsField)
+{
+    const TWorldMapCoordinate field(32000, 31000, 7);
+    const TWorldMapCoordinate west(31999, 31000, 7);
+    EXPECT_LT(keyOf(field, DRAW_ORDER_GROUND, 0, QSize(64, 64)), keyOf(field, DRAW_ORDER_BOTTOM));
+    EXPECT_GT(keyOf(field, DRAW_ORDER_GROUND, 0, QSize(64, 64)), keyOf(west, DRAW_ORDER_TOP));
+    EXPECT_LT(keyOf(field, DRAW_ORDER_GROUND), keyOf(west, DRAW_ORDER_BOTTOM));
+}
+
+TEST(DrawOrderTest, CoveredWholeFieldSpritesAreHiddenButShiftedOrSmallOnesNever)
+{
+    TFloorCoverGrid grid;
+    grid.reset(18, 14);
+    auto opaque = computeDrawOrderKey(
+        makeFieldDrawItem(spriteOf(), TWorldMapCoordinate(100, 100, 5), QPoint(), 0, DRAW_ORDER_COMMON, 0));
+    grid.cover(opaque, 5);
+
+    // Floor 7, two fields down-right: the same projected position.
+    const TWorldMapCoordinate below(98, 98, 7);
+    std::vector<TElement> elements {
+        computeDrawOrderKey(makeFieldDrawItem(spriteOf(), below, QPoint(), 0, DRAW_ORDER_GROUND, 0)),
+        computeDrawOrderKey(makeFieldDrawItem(spriteOf(), below, QPoint(4, 0), 0, DRAW_ORDER_COMMON, 0)),
+        computeDrawOrderKey(makeFieldDrawItem(spriteOf(QSize(16, 16)), TWorldMapCoordinate(98, 98, 7),
+            QPoint(-16, -16), 0, DRAW_ORDER_COMMON, 0)),
+        computeDrawOrderKey(
+            makeFieldDrawItem(spriteOf(), TWorldMapCoordinate(99, 98, 7), QPoint(), 0, DRAW_ORDER_GROUND, 0)),
+        computeDrawOrderKey(
+            makeFieldDrawItem(spriteOf(), TWorldMapCoordinate(101, 101, 4), QPoint(), 0, DRAW_ORDER_TOP, 0)),
+    };
+    ASSERT_EQ(elements[2].m_X % 32, 0) << "the small sprite sits on a field position";
+    grid.hideCovered(elements);
+    EXPECT_TRUE(elements[0].m_Hidden);
+    EXPECT_FALSE(elements[1].m_Hidden) << "shifted by a few pixels";
+    EXPECT_FALSE(elements[2].m_Hidden) << "smaller than a field";
+    EXPECT_FALSE(elements[3].m_Hidden) << "another field";
+    EXPECT_FALSE(elements[4].m_Hidden) << "above the cover";
+}
+
+TEST(DrawOrderTest, TheDrawListHoldsEveryVisibleElementInKeyOrderAndKeepsTiesInOrder)
+{
+    for (const std::size_t count : { std::size_t { 16383 }, std::size_t { 20000 } }) {
+        std::mt19937 random(7);
+        std::vector<TElement> elements(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            elements[i].m_Key = random() % 500;
+            elements[i].m_X = static_cast<std::int32_t>(i);
+            elements[i].m_Hidden = i % 1000 == 999;
+        }
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> scratch;
+        std::vector<TElement> drawList;
+        sortIntoDrawList(elements, scratch, drawList);
+        ASSERT_EQ(drawList.size(), count - count / 1000) << count;
+        for (std::size_t i = 1; i < drawList.size(); ++i) {
+            ASSERT_LE(drawList[i - 1].m_Key, drawList[i].m_Key) << count;
+            if (drawList[i - 1].m_Key == drawList[i].m_Key)
+                ASSERT_LT(drawList[i - 1].m_X, drawList[i].m_X) << "ties keep their order";
+        }
+    }
+}
+
+} // namespace
