@@ -1,6 +1,6 @@
 #include "client/framepacing/TFrameRateLimiter.h"
 #include "shared/clock/IClockService.h"
-#include "support/TStubGameSession.h"
+#include "support/TMockGameSession.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
 
@@ -109,7 +109,7 @@ TEST(NextFrameTimestampPredictorTest, PredictsOnTheSessionClockWhileASessionIsAt
     predictor.setAverageFrameDuration(16667);
     EXPECT_EQ(predictor.predict(), 1017);
 
-    predictor.setGameSession(std::make_shared<dravo::test::TStubGameSession>(pReplayClock));
+    predictor.setGameSession(dravo::test::makeQuietGameSession(pReplayClock));
     EXPECT_EQ(predictor.predict(), 66);
     predictor.setGameSession(nullptr);
     EXPECT_EQ(predictor.predict(), 1017);
