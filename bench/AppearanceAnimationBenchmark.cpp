@@ -82,7 +82,7 @@ void BM_SpriteInfoResolution(benchmark::State &state)
     auto sheet = std::make_shared<QImage>(384, 384, QImage::Format_ARGB32_Premultiplied);
     sheet->fill(Qt::darkGreen);
     pManager->storeDecompressedSpritesheet(QStringLiteral("sheet.png"), sheet);
-    dravo::sprites::TSpriteResolver resolver(pManager);
+    dravo::sprites::TSpriteResolver resolver(pManager, nullptr); // no minimap tiles are drawn here
     std::int64_t now = 1000;
     for (auto _ : state) {
         now += 16;
