@@ -8,9 +8,9 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "network/connection/TUnencryptedRawMessageStream.h"
+#include "network/packet/ConnectionTypes.h"
 #include "network/stack/TGameserverNetworkStack.h"
 #include "proto/GameclientMessageExtensions.pb.h"
-#include "protocol/processor/ConnectionTypes.h"
 #include "protocol/processor/TProtocolClientMessageProcessor.h"
 #include "protocol/reader/TProtobufObjectPositionHelper.h"
 #include "protocol/writer/TLoginEncryptionSettings.h"
@@ -108,7 +108,7 @@ private:
         pp::GameclientMessageLogin *pLogin = pMessage->MutableExtension(pp::gameclient_login);
         pLogin->set_client_type(2);
         pLogin->set_connection_type(
-            dravo::protocol::protocolConnectionType(dravo::network::EConnectionType::ProtectedConnection));
+            dravo::network::protocolConnectionType(dravo::network::EConnectionType::ProtectedConnection));
         pLogin->mutable_block()->set_xtea_key(Key.toStdString());
         pLogin->mutable_block()->set_character_name("Bench");
         return pMessage;

@@ -1,6 +1,8 @@
 # The shared build policy of every target: one place for warnings, Qt defines,
 # visibility and the precompiled header.
 
+include(DravoLayers)
+
 set(DRAVO_SOURCE_ROOT "${PROJECT_SOURCE_DIR}/src")
 
 set(DRAVO_QT_LIBRARIES Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Concurrent Qt5::Qml Qt5::Quick)
@@ -55,9 +57,12 @@ dravo_apply_policy(dravo_pch)
 
 # dravo_add_module(<name> SOURCES <files...> [DEPENDS <targets...>])
 # Builds src/<name> as the static library dravo_<name>. Headers are included
-# relative to src/, e.g. "shared/json/TJsonObjectValidator.h".
+# relative to src/, e.g. "shared/json/TJsonObjectValidator.h". DEPENDS names
+# what the module itself uses; a module standing at or after this one in the
+# module order (DravoLayers.cmake) stops the configure step.
 function(dravo_add_module name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    dravo_check_layer_dependencies(${name} ${ARG_DEPENDS})
     set(target dravo_${name})
     add_library(${target} STATIC ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC "${DRAVO_SOURCE_ROOT}")

@@ -28,6 +28,8 @@ packages=(
     # Tests, benchmarks, fuzzing, headless runs
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    # The formatter the format test holds every C++ file to
+    clang-format-14
     xvfb openssl
     # Screenshots of the client window under Xvfb
     x11-apps netpbm

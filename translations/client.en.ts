@@ -603,5 +603,41 @@
         <source>druid_promoted</source>
         <translation>Promoted Druid</translation>
     </message>
+    <message id="speech_volume_vip_has_logged_in">
+        <source>speech_volume_vip_has_logged_in</source>
+        <translation>%1 has logged in.</translation>
+    </message>
+    <message id="sorry_not_possible">
+        <source>sorry_not_possible</source>
+        <translation>Sorry, not possible.</translation>
+    </message>
+    <message id="first_go_upstairs">
+        <source>first_go_upstairs</source>
+        <translation>First go upstairs.</translation>
+    </message>
+    <message id="first_go_downstairs">
+        <source>first_go_downstairs</source>
+        <translation>First go downstairs.</translation>
+    </message>
+    <message id="destination_out_of_range">
+        <source>destination_out_of_range</source>
+        <translation>Destination is out of range.</translation>
+    </message>
+    <message id="there_is_no_way">
+        <source>there_is_no_way</source>
+        <translation>There is no way.</translation>
+    </message>
+    <message id="error_code_internal">
+        <source>error_code_internal</source>
+        <translation>An internal error occurred.</translation>
+    </message>
+    <message id="save_file_failed">
+        <source>save_file_failed</source>
+        <translation>%1 could not be saved.</translation>
+    </message>
+    <message id="you_are_too_far_away">
+        <source>you_are_too_far_away</source>
+        <translation>You are too far away.</translation>
+    </message>
 </context>
 </TS>

@@ -21,7 +21,12 @@
 #include "container/storage/TObjectCountStorage.h"
 #include "container/storage/TStashStorage.h"
 #include "creatures/creature/TCreature.h"
+#include "creatures/movement/TCreatureMovementSpeedCalculator.h"
 #include "creatures/storage/TCreatureStorage.h"
+#include "creatures/unjustifiedpoints/TUnjustifiedPointsProtocolMessageHandler.h"
+#include "creatures/unjustifiedpoints/TUnjustifiedPointsStorage.h"
+#include "creatures/vip/TVipProtocolMessageHandler.h"
+#include "creatures/vip/TVipStorage.h"
 #include "cyclopedia/analytics/TDamageInputStorage.h"
 #include "cyclopedia/analytics/TGainWasteStorage.h"
 #include "cyclopedia/analytics/THuntingSessionStorage.h"
@@ -29,6 +34,7 @@
 #include "cyclopedia/analytics/TProgressStorage.h"
 #include "cyclopedia/handlers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "cyclopedia/itemtracking/TItemTrackingStorage.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/storage/TCharacterInfoStorage.h"
@@ -41,13 +47,19 @@
 #include "dailyreward/handlers/TDailyRewardGameActionHandler.h"
 #include "dailyreward/handlers/TDailyRewardProtocolMessageHandler.h"
 #include "dailyreward/storage/TDailyRewardStorage.h"
+#include "effects/storage/TEffectStorage.h"
 #include "exaltation/handlers/TExaltationGameActionHandler.h"
 #include "exaltation/handlers/TExaltationProtocolMessageHandler.h"
 #include "exaltation/storage/TExaltationStorage.h"
 #include "friends/handlers/TFriendsProtocolMessageHandler.h"
 #include "friends/storage/TFriendsStorage.h"
+#include "game/blessings/TBlessingsProtocolMessageHandler.h"
+#include "game/edittext/TEditTextProtocolMessageHandler.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
+#include "game/modaldialog/TServerModalDialogProtocolMessageHandler.h"
 #include "game/outfits/TOutfitDialogStorage.h"
+#include "game/player/TPlayerData.h"
+#include "game/premium/TPremiumProtocolMessageHandler.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "game/statusbar/TStatusbarStorage.h"
 #include "highscores/handlers/THighscoresProtocolMessageHandler.h"
@@ -55,6 +67,10 @@
 #include "imbuing/handlers/TImbuingProtocolMessageHandler.h"
 #include "imbuing/storage/TImbuementDurationsStorage.h"
 #include "imbuing/storage/TImbuingStorage.h"
+#include "inputhandling/generic/TGenericGameActionHandler.h"
+#include "inputhandling/usewith/TGatherAllGameActionHandler.h"
+#include "inputhandling/usewith/TGatherAllProtocolMessageHandler.h"
+#include "inputhandling/usewith/TUseWithGameActionHandler.h"
 #include "locateoptions/handlers/TLocateOptionsGameActionHandler.h"
 #include "locateoptions/handlers/TLocateOptionsProtocolMessageHandler.h"
 #include "locateoptions/storage/TLocateOptionsStorage.h"
@@ -86,6 +102,7 @@
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "sound/controller/TSoundController.h"
 #include "sound/handlers/TSoundProtocolMessageHandler.h"
+#include "sound/storage/TSoundStorage.h"
 #include "store/handlers/TStoreGameActionHandler.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 #include "store/storage/TStoreStorage.h"
@@ -99,6 +116,8 @@
 #include "trade/storage/TNPCTradeStorage.h"
 #include "trade/storage/TPlayerTradeStorage.h"
 #include "tutorial/handlers/TTutorialProtocolMessageHandler.h"
+#include "worldmap/light/TAmbientLightStorage.h"
+#include "worldmap/viewport/TWorldMapViewport.h"
 
 #include <QDebug>
 
@@ -122,6 +141,9 @@ TGameSessionBase::TGameSessionBase(
     , m_pAppearanceInstanceFactory(pAppearanceInstanceFactory)
     , m_pClientOptions(pClientOptions)
     , m_pClockService(pClockService)
+    , m_pWorldMapViewport(std::make_shared<worldmap::TWorldMapViewport>())
+    , m_pCreatureMovementSpeedCalculator(std::make_shared<creatures::TCreatureMovementSpeedCalculator>())
+    , m_pPlayerData(std::make_shared<TPlayerData>())
     , m_pKeyboardShortcutHandler(pKeyboardShortcutHandler)
     , m_pSpellInfoStorage(pSpellInfoStorage)
     , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
@@ -132,6 +154,10 @@ TGameSessionBase::TGameSessionBase(
     , m_pClipboardHelper(pClipboardHelper)
     , m_pGameActionRouter(std::make_shared<TGameActionRouter>())
 {
+    // One field more before and two after the visible 15 x 11 in each
+    // direction: the 18 x 14 fields that the map holds.
+    m_pWorldMapViewport->setHorizontalMargins(1, 2);
+    m_pWorldMapViewport->setVerticalMargins(1, 2);
 }
 
 // Members go in the reverse of their declaration: the router first, the
@@ -163,7 +189,11 @@ void TGameSessionBase::createStorages()
     // A replay keeps its own clock; every storage runs on the session's.
     const std::shared_ptr<::shared::IClockService> pClock = getClockService();
 
+    m_pAmbientLightStorage = make<worldmap::TAmbientLightStorage>(
+        "m_pAmbientLightStorage", pMetaInfo->getMillisecondsForAmbientLightChange());
     m_pCreatureStorage = make<creatures::TCreatureStorage>("m_pCreatureStorage");
+    m_pEffectStorage =
+        make<effects::TEffectStorage>("m_pEffectStorage", pMetaInfo->getMaximumNumberOfEffects());
     m_pTextStorage = make<chat::TTextStorage>("m_pTextStorage");
     auto pChatEntryFactory = make<chat::TClientChatEntryFactory>("TClientChatEntryFactory", pClock);
     m_pChatChannelStorage = make<chat::TChatChannelStorage>(
@@ -175,6 +205,8 @@ void TGameSessionBase::createStorages()
         make<container::TDepotSearchDetailListStorage>("m_pDepotSearchDetailListStorage");
     m_pObjectAppearanceInstanceInfoStorage =
         make<container::TObjectAppearanceInstanceInfoStorage>("m_pObjectAppearanceInstanceInfoStorage");
+    m_pVipStorage = make<creatures::TVipStorage>("m_pVipStorage");
+    m_pUnjustifiedPointsStorage = make<creatures::TUnjustifiedPointsStorage>("m_pUnjustifiedPointsStorage");
     m_pPreyStorage = make<prey::TPreyStorage>("m_pPreyStorage");
     m_pPreyHuntingTaskStorage = make<prey::TPreyHuntingTaskStorage>("m_pPreyHuntingTaskStorage");
 
@@ -193,15 +225,27 @@ void TGameSessionBase::createStorages()
     auto pDamageInputStorage = make<cyclopedia::TDamageInputStorage>("TDamageInputStorage");
     auto pImpactStorage = make<cyclopedia::TImpactStorage>("TImpactStorage");
     auto pGainWasteStorage = make<cyclopedia::TGainWasteStorage>("TGainWasteStorage");
-    auto pItemTrackingStorage = make<cyclopedia::TItemTrackingStorage>("TItemTrackingStorage");
+    auto pItemTrackingStorage =
+        make<cyclopedia::TItemTrackingStorage>("TItemTrackingStorage", m_pAppearanceInstanceFactory,
+            m_pItemPriceStorage, m_pChatChannelStorage, m_pTextStorage, m_pClientOptions);
+    // The parts are read and written in this order, each from its own file.
     m_pCharacterConfigurationManager =
-        make<config::TCharacterConfigurationManager>("m_pCharacterConfigurationManager", m_pFileSystemHelper,
-            m_pItemPriceStorage, std::move(pItemTrackingStorage), m_pQuestLogStorage,
-            std::move(pGainWasteStorage), std::move(pImpactStorage), std::move(pDamageInputStorage),
-            pProgressStorage, std::move(pHuntingSessionStorage), std::move(pQuickLootBlackWhitelistStorage),
-            std::move(pSidebarOptions), std::move(pActionBarOptions), std::move(pStatusbarStorage),
-            std::move(pCyclopediaMapCharacterConfigurationStorage), m_pOutfitDialogStorage,
-            std::move(pSkillWheelStorage));
+        make<config::TCharacterConfigurationManager>("m_pCharacterConfigurationManager", m_pFileSystemHelper);
+    m_pCharacterConfigurationManager->registerPart(m_pItemPriceStorage);
+    m_pCharacterConfigurationManager->registerPart(std::move(pItemTrackingStorage));
+    m_pCharacterConfigurationManager->registerPart(m_pQuestLogStorage);
+    m_pCharacterConfigurationManager->registerPart(std::move(pGainWasteStorage));
+    m_pCharacterConfigurationManager->registerPart(std::move(pImpactStorage));
+    m_pCharacterConfigurationManager->registerPart(std::move(pDamageInputStorage));
+    m_pCharacterConfigurationManager->registerPart(std::move(pProgressStorage));
+    m_pCharacterConfigurationManager->registerPart(std::move(pHuntingSessionStorage));
+    m_pCharacterConfigurationManager->registerPart(std::move(pQuickLootBlackWhitelistStorage));
+    m_pCharacterConfigurationManager->registerPart(std::move(pSidebarOptions));
+    m_pCharacterConfigurationManager->registerPart(std::move(pActionBarOptions));
+    m_pCharacterConfigurationManager->registerPart(std::move(pStatusbarStorage));
+    m_pCharacterConfigurationManager->registerPart(std::move(pCyclopediaMapCharacterConfigurationStorage));
+    m_pCharacterConfigurationManager->registerPart(m_pOutfitDialogStorage);
+    m_pCharacterConfigurationManager->registerPart(std::move(pSkillWheelStorage));
 
     m_pMarketStorage = make<market::TMarketStorage>("m_pMarketStorage", m_pAppearancesManager, m_pPlayerData);
     m_pNPCTradeStorage = make<trade::TNPCTradeStorage>("m_pNPCTradeStorage", m_pPlayerData,
@@ -229,11 +273,23 @@ void TGameSessionBase::createStorages()
     m_pBossTrackerStorage = make<bossbestiary::TBossTrackerStorage>("m_pBossTrackerStorage");
     m_pBosscodexStorage = make<bossbestiary::TBosscodexStorage>("m_pBosscodexStorage");
     m_pExaltationStorage = make<exaltation::TExaltationStorage>("m_pExaltationStorage");
+    // Without a sound controller the impact sounds keep the usual delay.
+    m_pSoundStorage = make<sound::TSoundStorage>(
+        "m_pSoundStorage", m_pSoundController ? m_pSoundController->getDistanceAttackImpactDelay() : 100);
     m_pReportingStorage = make<reporting::TReportingStorage>("m_pReportingStorage");
+
+    // The session hears of the player first, then the texts and the map.
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
+        &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
+        &chat::TTextStorage::onPlayerCreatureAddedToGameSession);
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+        m_pCyclopediaMapStorage.get(),
+        &cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
 
     // Spell changes the server sent belong to the session that received them.
     if (m_pSpellInfoStorage)
-        m_pSpellInfoStorage->clear();
+        m_pSpellInfoStorage->clearSpellModifications();
 }
 
 void TGameSessionBase::createProtocolMessageHandlers()
@@ -241,6 +297,11 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pChatProtocolMessageHandler = make<chat::TChatProtocolMessageHandler>("m_pChatProtocolMessageHandler",
         m_pAppearanceInstanceFactory, m_pEffectStorage, m_pTextStorage, m_pChatChannelStorage,
         m_pItemPriceStorage, getClockService(), m_pClientOptions, m_pUrlTools, m_pPlayerCreature);
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+        m_pChatProtocolMessageHandler.get(),
+        &chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pChatChannelStorage.get(),
+        &chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
     if (m_pSoundController) {
         m_pSoundProtocolMessageHandler =
             make<sound::TSoundProtocolMessageHandler>("m_pSoundProtocolMessageHandler", m_pSoundController);
@@ -257,17 +318,28 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pPlayerTradeProtocolMessageHandler =
         make<trade::TPlayerTradeProtocolMessageHandler>("m_pPlayerTradeProtocolMessageHandler",
             m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pVipProtocolMessageHandler =
+        make<creatures::TVipProtocolMessageHandler>("m_pVipProtocolMessageHandler", m_pVipStorage);
     m_pQuestLogProtocolMessageHandler = make<questlog::TQuestLogProtocolMessageHandler>(
         "m_pQuestLogProtocolMessageHandler", getClockService(), m_pQuestLogStorage);
     m_pFriendsProtocolMessageHandler =
         make<friends::TFriendsProtocolMessageHandler>("m_pFriendsProtocolMessageHandler", m_pFriendsStorage);
+    m_pServerModalDialogProtocolMessageHandler =
+        make<TServerModalDialogProtocolMessageHandler>("m_pServerModalDialogProtocolMessageHandler");
     m_pRuleViolationProtocolMessageHandler = make<reporting::TRuleViolationProtocolMessageHandler>(
         "m_pRuleViolationProtocolMessageHandler", std::make_shared<protocol::TGameActionContextHelper>());
     m_pBugReportProtocolMessageHandler = make<reporting::TBugReportProtocolMessageHandler>(
         "m_pBugReportProtocolMessageHandler", m_pReportingStorage);
+    m_pEditTextProtocolMessageHandler = make<TEditTextProtocolMessageHandler>(
+        "m_pEditTextProtocolMessageHandler", m_pAppearanceInstanceFactory, getClockService());
+    m_pUnjustifiedPointsProtocolMessageHandler = make<creatures::TUnjustifiedPointsProtocolMessageHandler>(
+        "m_pUnjustifiedPointsProtocolMessageHandler", m_pUnjustifiedPointsStorage);
     m_pStoreProtocolMessageHandler =
         make<store::TStoreProtocolMessageHandler>("m_pStoreProtocolMessageHandler", m_pStoreStorage);
     m_pNewsProtocolMessageHandler = make<news::TNewsProtocolMessageHandler>("m_pNewsProtocolMessageHandler");
+    // Its premium time storage is the game client's, handed over later.
+    m_pPremiumProtocolMessageHandler =
+        make<TPremiumProtocolMessageHandler>("m_pPremiumProtocolMessageHandler");
     m_pTutorialProtocolMessageHandler =
         make<tutorial::TTutorialProtocolMessageHandler>("m_pTutorialProtocolMessageHandler");
     m_pPreyProtocolMessageHandler = make<prey::TPreyProtocolMessageHandler>("m_pPreyProtocolMessageHandler",
@@ -275,6 +347,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pImbuingProtocolMessageHandler =
         make<imbuing::TImbuingProtocolMessageHandler>("m_pImbuingProtocolMessageHandler", m_pImbuingStorage,
             m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pBlessingsProtocolMessageHandler =
+        make<TBlessingsProtocolMessageHandler>("m_pBlessingsProtocolMessageHandler");
     m_pDailyRewardProtocolMessageHandler =
         make<dailyreward::TDailyRewardProtocolMessageHandler>("m_pDailyRewardProtocolMessageHandler",
             m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
@@ -282,9 +356,12 @@ void TGameSessionBase::createProtocolMessageHandlers()
     m_pCyclopediaProtocolMessageHandler = make<cyclopedia::TCyclopediaProtocolMessageHandler>(
         "m_pCyclopediaProtocolMessageHandler", m_pHousesStorage, m_pCharacterInfoStorage,
         m_pCyclopediaMapStorage, m_pMonsterBonusEffectStorage, m_pMonsterRaceStorage, m_pPartyHuntStorage,
-        m_pAppearancesManager, pManager->getHuntingSessionStorage(), pManager->getProgressStorage(),
-        pManager->getDamageInputStorage(), pManager->getImpactStorage(), pManager->getGainWasteStorage(),
-        pManager->getItemPriceStorage(), pManager->getItemTrackingStorage(), getClockService());
+        m_pAppearancesManager, pManager->getPart<cyclopedia::THuntingSessionStorage>(),
+        pManager->getPart<cyclopedia::TProgressStorage>(),
+        pManager->getPart<cyclopedia::TDamageInputStorage>(), pManager->getPart<cyclopedia::TImpactStorage>(),
+        pManager->getPart<cyclopedia::TGainWasteStorage>(),
+        pManager->getPart<cyclopedia::TItemPriceStorage>(),
+        pManager->getPart<cyclopedia::TItemTrackingStorage>(), getClockService());
     m_pBestiaryTrackerProtocolMessageHandler = make<cyclopedia::TBestiaryTrackerProtocolMessageHandler>(
         "m_pBestiaryTrackerProtocolMessageHandler", m_pCreatureTrackerStorage);
     m_pManagedContainersProtocolMessageHandler = make<quickloot::TManagedContainersProtocolMessageHandler>(
@@ -306,9 +383,11 @@ void TGameSessionBase::createProtocolMessageHandlers()
             m_pMonsterRaceStorage, m_pBossTrackerStorage, m_pBosscodexStorage);
     m_pExaltationProtocolMessageHandler = make<exaltation::TExaltationProtocolMessageHandler>(
         "m_pExaltationProtocolMessageHandler", m_pExaltationStorage);
-    m_pSkillWheelProtocolMessageHandler =
-        make<::skillwheel::TSkillWheelProtocolMessageHandler>("m_pSkillWheelProtocolMessageHandler",
-            pManager->getSkillWheelStorage(), m_pCreatureStorage, m_pCharacterInfoStorage);
+    m_pGatherAllProtocolMessageHandler = make<input::TGatherAllProtocolMessageHandler>(
+        "m_pGatherAllProtocolMessageHandler", std::make_shared<protocol::TGameActionContextHelper>());
+    m_pSkillWheelProtocolMessageHandler = make<::skillwheel::TSkillWheelProtocolMessageHandler>(
+        "m_pSkillWheelProtocolMessageHandler", pManager->getPart<::skillwheel::TSkillWheelStorage>(),
+        m_pCreatureStorage, m_pCharacterInfoStorage);
 }
 
 // The providers come in this order: the render volume, the next-frame
@@ -324,15 +403,20 @@ void TGameSessionBase::createSoundProviders() { }
 void TGameSessionBase::createGameActionHandlers()
 {
     const auto &pManager = m_pCharacterConfigurationManager;
-    m_pContainerGameActionProvider =
-        make<container::TContainerGameActionProvider>("m_pContainerGameActionProvider",
-            pManager->getQuickLootBlackWhitelistStorage(), m_pContainerStorage, m_pStashStorage,
-            m_pDepotSearchDetailListStorage, m_pGenericObjectGameActionProvider, m_pAppearancesManager);
+    m_pContainerGameActionProvider = make<container::TContainerGameActionProvider>(
+        "m_pContainerGameActionProvider", pManager->getPart<quickloot::TQuickLootBlackWhitelistStorage>(),
+        m_pContainerStorage, m_pStashStorage, m_pDepotSearchDetailListStorage,
+        m_pGenericObjectGameActionProvider, m_pAppearancesManager);
     m_pChatGameActionProvider = make<chat::TChatGameActionProvider>("m_pChatGameActionProvider",
         m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
+    m_pGenericGameActionHandler = make<input::TGenericGameActionHandler>("m_pGenericGameActionHandler",
+        m_pContainerStorage, std::make_shared<protocol::TGameActionContextHelper>(), m_pClientOptions,
+        m_pCharacterConfigurationManager, m_pFileSystemHelper);
     m_pContainerGameActionHandler =
         make<container::TContainerGameActionHandler>("m_pContainerGameActionHandler", m_pClientOptions,
             m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage, m_pAppearancesManager);
+    m_pUseWithGameActionHandler = make<input::TUseWithGameActionHandler>(
+        "m_pUseWithGameActionHandler", std::make_shared<protocol::TGameActionContextHelper>());
     m_pChatGameActionHandler = make<chat::TChatGameActionHandler>("m_pChatGameActionHandler",
         m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, getClockService());
     m_pPlayerTradeGameActionHandler =
@@ -348,18 +432,23 @@ void TGameSessionBase::createGameActionHandlers()
         make<questlog::TQuestLogGameActionHandler>("m_pQuestLogGameActionHandler", m_pQuestLogStorage);
     m_pQuickLootGameActionHandler = make<quickloot::TQuickLootGameActionHandler>(
         "m_pQuickLootGameActionHandler", m_pManagedContainersProtocolMessageHandler,
-        pManager->getQuickLootBlackWhitelistStorage(), m_pClientOptions);
+        pManager->getPart<quickloot::TQuickLootBlackWhitelistStorage>(), m_pClientOptions);
     m_pLocateOptionsGameActionHandler = make<locateoptions::TLocateOptionsGameActionHandler>(
         "m_pLocateOptionsGameActionHandler", m_pLocateOptionsProtocolMessageHandler, m_pLocateOptionsStorage);
     m_pMarketGameActionHandler =
         make<market::TMarketGameActionHandler>("m_pMarketGameActionHandler", m_pMarketProtocolMessageHandler);
     m_pExaltationGameActionHandler = make<exaltation::TExaltationGameActionHandler>(
         "m_pExaltationGameActionHandler", m_pExaltationProtocolMessageHandler, m_pExaltationStorage);
+    m_pGatherAllGameActionHandler = make<input::TGatherAllGameActionHandler>(
+        "m_pGatherAllGameActionHandler", m_pGatherAllProtocolMessageHandler);
     m_pSkillWheelGameActionHandler = make<::skillwheel::TSkillWheelGameActionHandler>(
         "m_pSkillWheelGameActionHandler", m_pSkillWheelProtocolMessageHandler, m_pPlayerData);
 
     // A player creature reported before this step reaches the handler now.
     m_pSkillWheelGameActionHandler->onPlayerCreatureAddedToCreatureStorage(m_pPlayerCreature);
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+        m_pSkillWheelGameActionHandler.get(),
+        &::skillwheel::TSkillWheelGameActionHandler::onPlayerCreatureAddedToCreatureStorage);
 }
 
 void TGameSessionBase::connectProtocolMessageHandlers()
@@ -402,6 +491,8 @@ void TGameSessionBase::setChatService(const std::shared_ptr<chat::TWhiteBlacklis
 
 void TGameSessionBase::setCommonService(const std::shared_ptr<TPremiumTimeStorage> &pPremiumTimeStorage)
 {
+    if (m_pPremiumProtocolMessageHandler)
+        m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
     if (m_pSkillWheelGameActionHandler)
         m_pSkillWheelGameActionHandler->setPremiumTimeStorage(pPremiumTimeStorage);
 }
@@ -421,8 +512,12 @@ void TGameSessionBase::prepareNextFrame(::shared::TMilliseconds NextFramePredict
 {
     // Counted in unsigned arithmetic: the counter wraps instead of overflowing.
     m_FrameCounter = static_cast<std::int32_t>(static_cast<std::uint32_t>(m_FrameCounter) + 1U);
-    if (const std::shared_ptr<creatures::TCreature> pPlayer = m_pPlayerCreature.lock())
+    // Held for the whole frame, so that the player cannot go in the middle of it.
+    const std::shared_ptr<creatures::TCreature> pPlayer = m_pPlayerCreature.lock();
+    if (pPlayer)
         pPlayer->updateWithTimestamp(NextFramePredictedTimestamp);
+    if (const std::shared_ptr<creatures::TCreature> pCentre = getPlayerCreature().lock())
+        m_pWorldMapViewport->setCenterSubfield(pCentre->getDrawPosition());
     updateBeforeRendering();
 }
 

@@ -1,6 +1,5 @@
 #include "worldmap/TNextFrameTimestampPredictor.h"
 
-#include "game/IGameSession.h"
 #include "shared/clock/IClockService.h"
 
 namespace dravo::worldmap {
@@ -23,10 +22,9 @@ void TNextFrameTimestampPredictor::setAverageFrameDuration(std::int64_t microsec
     m_averageFrameDurationMicroseconds = microseconds;
 }
 
-void TNextFrameTimestampPredictor::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+void TNextFrameTimestampPredictor::setSessionClock(std::shared_ptr<::shared::IClockService> pSessionClock)
 {
-    m_pGameSession = std::move(pGameSession);
-    m_pClockInUse = m_pGameSession ? m_pGameSession->getClockService() : m_pOwnClock;
+    m_pClockInUse = pSessionClock ? std::move(pSessionClock) : m_pOwnClock;
 }
 
 } // namespace dravo::worldmap

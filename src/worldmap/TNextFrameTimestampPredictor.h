@@ -9,10 +9,6 @@ namespace shared {
 class IClockService;
 }
 
-namespace dravo::game {
-class IGameSession;
-}
-
 namespace dravo::worldmap {
 
 // When the next frame will be on screen: now plus the average frame duration,
@@ -24,12 +20,12 @@ public:
 
     virtual ::shared::TMilliseconds predict();
     virtual void setAverageFrameDuration(std::int64_t microseconds);
-    // An empty session goes back to the client's own clock.
-    void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    // The clock of the session the client attaches (its getClockService); an
+    // empty clock, for no session, goes back to the client's own clock.
+    void setSessionClock(std::shared_ptr<::shared::IClockService> pSessionClock);
 
 private:
     std::shared_ptr<::shared::IClockService> m_pOwnClock;
-    std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<::shared::IClockService> m_pClockInUse;
     std::int64_t m_averageFrameDurationMicroseconds = 0;
 };

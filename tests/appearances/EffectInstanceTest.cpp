@@ -179,4 +179,21 @@ TEST(DelayedEffectTest, ShowsNothingUntilItsDelayHasPassedThenForwards)
     EXPECT_THROW(TDelayedEffectInstance(nullptr, 0, 0), std::invalid_argument);
 }
 
+TEST(DelayedEffectTest, AnimationStartsWhenTheDelayEnds)
+{
+    // Made, like every effect of its message, at the message time.
+    const TAppearanceType type = effectType(3, 0);
+    auto pWrapped = std::make_shared<TFieldEffectInstance>(
+        type, TWorldMapCoordinate(10, 20, 7), 0, TAnimationInfo { 1000 });
+    TDelayedEffectInstance delayed(pWrapped, 1000, 500);
+    const struct {
+        std::int64_t now;
+        std::uint64_t phase;
+    } frames[] = { { 1501, 0 }, { 1599, 0 }, { 1600, 1 }, { 1700, 2 }, { 1800, 0 } };
+    for (const auto &frame : frames) {
+        delayed.updateAnimation(frame.now);
+        EXPECT_EQ(pWrapped->getSpriteSequence()->getAnimator()->phase(), frame.phase) << frame.now;
+    }
+}
+
 } // namespace

@@ -119,7 +119,7 @@ TEST_F(AssetHandlerTest, EveryGeneratedAssetReachesItsConsumer)
     EXPECT_TRUE(m_pAppearances->hasAppearanceType(0, dravo::assetgenerator::generatedappearances::Bag));
     EXPECT_EQ(m_pTraders->getObjectsBoughtBy("Brom"),
         (std::set<std::uint16_t> { dravo::assetgenerator::generatedappearances::Rope }));
-    EXPECT_THROW(m_pTraders->getObjectsBoughtBy("Alma"), std::out_of_range);
+    EXPECT_TRUE(m_pTraders->getObjectsBoughtBy("Alma").empty());
 
     EXPECT_EQ(m_pMap->getAreaName(1), "Harbour Town");
     EXPECT_EQ(m_pMap->getSubareaName(12), "Docks");
@@ -273,24 +273,24 @@ TEST(StaticDataReadingTest, HouseAreasEndWhereTheirExtentEndsInsideTheWorld)
             area.m_BottomRight.y, area.m_BottomRight.z);
     };
     EXPECT_EQ(corners(areas[0]), std::make_tuple(100, 200, 7, 110, 205, 7));
-    EXPECT_EQ(areas[0].m_Extent.width, 10);
+    EXPECT_EQ(areas[0].m_Extent.width(), 10);
     EXPECT_EQ(areas[0].m_FieldData, QByteArray("\x01\x00\x02", 3));
     // Structured fields are not read: no field data.
     EXPECT_TRUE(areas[1].m_FieldData.isEmpty());
     // Far outside the world: the corner is moved to its edge and the extent ends there.
     EXPECT_EQ(corners(areas[2]), std::make_tuple(65530, 65535, 15, 65535, 65535, 15));
-    EXPECT_EQ(areas[2].m_Extent.width, 5);
+    EXPECT_EQ(areas[2].m_Extent.width(), 5);
 }
 
 TEST(StaticDataTablesTest, HouseAreasAreFoundByIdAndUnknownIdsGiveAnEmptyArea)
 {
-    dravo::cyclopedia::storeStaticMapData(
+    dravo::cyclopedia::installHouseMapAreas(
         readStaticMapData(dravo::assetgenerator::serialize(dravo::assetgenerator::makeStaticMapData())));
-    EXPECT_EQ(dravo::cyclopedia::findHouseMapArea(7).m_TopLeft.x, 300);
-    EXPECT_EQ(dravo::cyclopedia::findHouseMapArea(12).m_BottomRight.y, 205);
-    const THouseMapArea unknown = dravo::cyclopedia::findHouseMapArea(8);
+    EXPECT_EQ(dravo::cyclopedia::findHouseMapAreaById(7).m_TopLeft.x, 300);
+    EXPECT_EQ(dravo::cyclopedia::findHouseMapAreaById(12).m_BottomRight.y, 205);
+    const THouseMapArea unknown = dravo::cyclopedia::findHouseMapAreaById(8);
     EXPECT_EQ(unknown.m_HouseID, 8u);
-    EXPECT_EQ(unknown.m_Extent.width, 0);
+    EXPECT_EQ(unknown.m_Extent.width(), 0);
 }
 
 } // namespace

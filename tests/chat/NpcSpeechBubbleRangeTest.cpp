@@ -1,5 +1,5 @@
 #include "chat/textstorage/TTextStorage.h"
-#include "creatures/creature/TCreature.h"
+#include "creatures/storage/TCreatureStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +19,14 @@ TNpcSpeechBubble bubbleAt(const QString &name, const TWorldMapCoordinate &positi
 class NpcSpeechBubbleRangeTest : public testing::Test {
 protected:
     NpcSpeechBubbleRangeTest()
-        : m_pPlayer(std::make_shared<dravo::creatures::TCreature>(1))
+        : m_pPlayer(m_Creatures.createCreature(1))
     {
         m_pPlayer->setPosition(TWorldMapCoordinate(100, 100, 7));
         m_Storage.onPlayerCreatureAddedToGameSession(m_pPlayer);
     }
 
     TTextStorage m_Storage;
+    dravo::creatures::TCreatureStorage m_Creatures;
     std::shared_ptr<dravo::creatures::TCreature> m_pPlayer;
 };
 
@@ -61,6 +62,7 @@ TEST_F(NpcSpeechBubbleRangeTest, UnboundBubblesAndBubblesWithoutPlayerStay)
 
     const TNpcSpeechBubble far = bubbleAt("Tom", { 200, 200, 7 });
     EXPECT_TRUE(dravo::chat::isNpcSpeechBubbleOutOfRange(m_Storage, far));
+    m_Creatures.removeCreature(1);
     m_pPlayer.reset();
     EXPECT_FALSE(dravo::chat::isNpcSpeechBubbleOutOfRange(m_Storage, far));
 }

@@ -154,7 +154,7 @@ TEST_F(AuthenticationProcessTest, LoginWithoutNoticesGoesStraightToTheCharacterS
     EXPECT_EQ(m_pController->characterSelection().characterList().size(), 2);
     EXPECT_EQ(m_pController->sessionKey(), QStringLiteral("key-1"));
     EXPECT_FALSE(m_pController->holdsPassword());
-    EXPECT_EQ(m_pPremium->premiumState(), dravo::game::TPremiumTimeStorage::PremiumWithoutEndDate);
+    EXPECT_EQ(m_pPremium->getPremiumState(), dravo::game::TPremiumTimeStorage::PremiumWithoutEndTime);
     EXPECT_EQ(m_pOptions->getStringOption(EClientOption::loginEmailAddress), EMail);
     ASSERT_EQ(authenticated.count(), 1);
     EXPECT_TRUE(authenticated.front().front().toBool());

@@ -1,6 +1,5 @@
 #include "client/framepacing/TFrameRateLimiter.h"
 #include "shared/clock/IClockService.h"
-#include "support/TMockGameSession.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
 
@@ -109,9 +108,9 @@ TEST(NextFrameTimestampPredictorTest, PredictsOnTheSessionClockWhileASessionIsAt
     predictor.setAverageFrameDuration(16667);
     EXPECT_EQ(predictor.predict(), 1017);
 
-    predictor.setGameSession(dravo::test::makeQuietGameSession(pReplayClock));
+    predictor.setSessionClock(pReplayClock);
     EXPECT_EQ(predictor.predict(), 66);
-    predictor.setGameSession(nullptr);
+    predictor.setSessionClock(nullptr);
     EXPECT_EQ(predictor.predict(), 1017);
 }
 

@@ -233,8 +233,8 @@ TEST_P(GameClientAssetsTest, GeneratedCatalogsLoadToCompletionAndFillTheStaticTa
     const bool damaged = GetParam();
     dravo::assetgenerator::TAssetGenerator generator(m_directory.path());
     generator.writeCompleteAssets(damaged);
-    dravo::cyclopedia::storeStaticContentInformation({});
-    dravo::cyclopedia::storeStaticMapData({});
+    dravo::cyclopedia::installStaticDataTables({});
+    dravo::cyclopedia::installHouseMapAreas({});
     m_client.initialize();
 
     const auto pAssetManager = m_client.getAssetManager();
@@ -248,9 +248,9 @@ TEST_P(GameClientAssetsTest, GeneratedCatalogsLoadToCompletionAndFillTheStaticTa
     const auto readDamagedFiles = std::count_if(damagedFiles.begin(), damagedFiles.end(),
         [](const dravo::assetgenerator::TDamagedStaticData &file) { return !file.m_IsSoundAsset; });
     EXPECT_EQ(errors.count(), damaged ? static_cast<int>(readDamagedFiles) : 0);
-    EXPECT_EQ(dravo::cyclopedia::getStaticContentInformation().m_Monsters.size(), 3u);
-    EXPECT_EQ(dravo::cyclopedia::getStaticMapData().size(), 3u);
-    EXPECT_EQ(dravo::cyclopedia::findHouseMapArea(12).m_BottomRight.x, 110);
+    EXPECT_EQ(dravo::cyclopedia::getMonsterRaces().size(), 3u);
+    EXPECT_EQ(dravo::cyclopedia::getHouseMapAreas().size(), 3u);
+    EXPECT_EQ(dravo::cyclopedia::findHouseMapAreaById(12).m_BottomRight.x, 110);
     EXPECT_TRUE(m_client.getAppearancesManager()->hasAppearanceType(
         0, dravo::assetgenerator::generatedappearances::Bag));
     EXPECT_EQ(m_client.getCyclopediaMapStaticDataStorage()->getAreaName(1), "Harbour Town");

@@ -1,7 +1,7 @@
 #include "client/gameclient/TGameClient.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
-#include "creatures/creature/TCreature.h"
+#include "creatures/storage/TCreatureStorage.h"
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
 
 #include <QQmlEngine>
@@ -31,12 +31,13 @@ protected:
     QQmlEngine m_engine;
     dravo::client::TGameClient m_client;
     QSignalSpy m_published;
+    dravo::creatures::TCreatureStorage m_creatures;
 };
 
 TEST_F(PlayerCreatureHotkeySetTest, PlayerEnteringAsksQuietlyForTheCharactersHotkeySet)
 {
-    const auto pPlayer =
-        std::make_shared<dravo::creatures::TCreature>(0x10000001u, QStringLiteral("Ana Lys"));
+    const auto pPlayer = m_creatures.createCreature(0x10000001u);
+    pPlayer->setName(QStringLiteral("Ana Lys"));
     m_client.onPlayerCreatureAddedToCreatureStorage(pPlayer);
 
     ASSERT_EQ(m_published.count(), 1);
@@ -51,8 +52,9 @@ TEST_F(PlayerCreatureHotkeySetTest, CreatureAlreadyGonePublishesNothing)
 {
     std::weak_ptr<dravo::creatures::TCreature> pGone;
     {
-        const auto pPlayer = std::make_shared<dravo::creatures::TCreature>(1u, QStringLiteral("Gone"));
+        const auto pPlayer = m_creatures.createCreature(1u);
         pGone = pPlayer;
+        m_creatures.removeCreature(1u);
     }
     m_client.onPlayerCreatureAddedToCreatureStorage(pGone);
     EXPECT_EQ(m_published.count(), 0);

@@ -23,7 +23,7 @@ using dravo::test::text;
 // way into the game; the display names give the character list its vocations
 // and kinds of world.
 const QStringList ScannedPaths { QStringLiteral("qml"), QStringLiteral("src/authentication"),
-    QStringLiteral("src/gamewindow"), QStringLiteral("src/client"),
+    QStringLiteral("src/gamewindow"), QStringLiteral("src/client"), QStringLiteral("src/game/premium"),
     QStringLiteral("src/shared/textformatting/DisplayNames.cpp") };
 
 struct TUse {

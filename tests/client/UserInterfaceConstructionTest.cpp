@@ -368,9 +368,9 @@ TEST_F(UserInterfaceConstructionTest, DamagedSpritesheetIsReportedAndTheNextStar
         m_pClient->onSpritesheetUncompressFailed(QStringLiteral("sprites-1.bmp.lzma"));
 
     const std::vector<int> expected = { dravo::input::TGameActionSetStatusLine::ActionType,
-        dravo::input::TGameActionAddTextMessage::ActionType,
+        dravo::input::TGameActionAddTextMessage::SystemChatMessageType,
         dravo::input::TGameActionSetStatusLine::ActionType,
-        dravo::input::TGameActionAddTextMessage::ActionType };
+        dravo::input::TGameActionAddTextMessage::SystemChatMessageType };
     EXPECT_EQ(types, expected);
     EXPECT_TRUE(dravo::client::forcePatchMarkerExists());
     EXPECT_EQ(readyToClose.count(), 0) << "the client keeps running";

@@ -1,5 +1,5 @@
 #include "CharacterConfigurationTestSupport.h"
-#include "creatures/creature/TCreature.h"
+#include "config/characterconfiguration/TJsonObjectCharacterConfiguration.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetTactics.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
@@ -176,15 +176,14 @@ TEST_F(CharacterConfigurationManagerTest, ThePlayerCreatureLoadsItsCharacterOnce
     auto pManager = m_parts.makeManager(m_pHelper);
     QSignalSpy loaded(pManager.get(), &TCharacterConfigurationManager::configurationLoadedForCharacter);
     writePartFile(11, "actionbars", R"({"firstVisibleButtons": {"2": 5}})");
-    auto pPlayer = std::make_shared<dravo::creatures::TCreature>(11, QStringLiteral("Ayla"));
 
-    pManager->onPlayerCreatureLoaded(pPlayer);
+    pManager->onPlayerCreatureLoaded(11);
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(2), 5);
 
     // The same character again saves what changed and does not reload.
     m_parts.pActionBars->setFirstVisibleButton(2, 9);
-    pManager->onPlayerCreatureLoaded(pPlayer);
+    pManager->onPlayerCreatureLoaded(11);
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(2), 9);
     EXPECT_TRUE(readPartFile(11, "actionbars").contains("9"));
@@ -192,21 +191,11 @@ TEST_F(CharacterConfigurationManagerTest, ThePlayerCreatureLoadsItsCharacterOnce
     // Another character: the first one's changes are written before the switch.
     m_parts.pActionBars->setFirstVisibleButton(3, 4);
     writePartFile(12, "actionbars", R"({"firstVisibleButtons": {"3": 1}})");
-    pManager->onPlayerCreatureLoaded(
-        std::make_shared<dravo::creatures::TCreature>(12, QStringLiteral("Bren")));
+    pManager->onPlayerCreatureLoaded(12);
     EXPECT_EQ(loaded.count(), 2);
     EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(3), 1);
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(11, "actionbars")).object(),
         QJsonObject({ { "firstVisibleButtons", QJsonObject { { "2", 9 }, { "3", 4 } } } }));
-
-    // A creature that is gone by the time the notice arrives changes nothing.
-    std::weak_ptr<dravo::creatures::TCreature> pGone;
-    {
-        auto pTemporary = std::make_shared<dravo::creatures::TCreature>(13, QStringLiteral("Cato"));
-        pGone = pTemporary;
-    }
-    pManager->onPlayerCreatureLoaded(pGone);
-    EXPECT_EQ(loaded.count(), 2);
 }
 
 TEST_F(CharacterConfigurationManagerTest, CharacterZeroReadsAndWritesNothing)
@@ -249,7 +238,8 @@ TEST_P(UnreadablePartFileTest, ThePartKeepsItsStateAndTheFileIsKeptBeforeItIsRep
     EXPECT_EQ(m_parts.pItemPrices->saveConfiguration(), QJsonObject({ { "sword", 100 } }));
     EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(1), 6);
     for (int index = 0; index < actions.count(); ++index)
-        EXPECT_NE(actionOf(actions, index)->getActionType(), TGameActionAddTextMessage::ActionType);
+        EXPECT_NE(
+            actionOf(actions, index)->getActionType(), TGameActionAddTextMessage::SystemChatMessageType);
 
     m_parts.pActionBars->setFirstVisibleButton(1, 7);
     pManager->saveConfiguration();
@@ -346,7 +336,8 @@ TEST_F(CharacterConfigurationManagerTest, GameActionsAndChangesOfThePartsReachTh
     auto pManager = m_parts.makeManager(m_pHelper);
     QSignalSpy actions(pManager.get(), &TCharacterConfigurationManager::publishGameAction);
     QSignalSpy changed(pManager.get(), &TCharacterConfigurationManager::configurationChangedFromUserInput);
-    const auto pAction = std::make_shared<TGameActionAddTextMessage>(QStringLiteral("x"), QColor());
+    const auto pAction = std::make_shared<TGameActionAddTextMessage>(
+        TGameActionAddTextMessage::SystemChatMessageType, QStringLiteral("x"), QColor());
     emit m_parts.pItemTracking->publishGameAction(pAction);
     emit m_parts.pImpact->publishGameAction(pAction);
     for (const auto &pPart : m_parts.all())
@@ -365,15 +356,56 @@ TEST_F(CharacterConfigurationManagerTest, GameActionsAndChangesOfThePartsReachTh
     EXPECT_FALSE(pTactics->isChaseModeEnabled());
 }
 
-TEST(CharacterConfigurationManagerConstructionTest, EveryPartMustBePresent)
+TEST_F(CharacterConfigurationManagerTest, PartsAreFoundByTheirClass)
 {
-    TCharacterConfigurationParts parts;
-    parts.pOutfitDialog.reset();
-    QTemporaryDir base;
-    const auto pHelper = std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-        QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>());
-    EXPECT_EQ(dravo::test::errorOf([&] { parts.makeManager(pHelper); }),
-        "TCharacterConfigurationManager needs the file-system helper and all its parts");
+    auto pManager = m_parts.makeManager(m_pHelper);
+    EXPECT_EQ(pManager->getPart<dravo::cyclopedia::TItemPriceStorage>(), m_parts.pItemPrices);
+    EXPECT_EQ(pManager->getPart<::skillwheel::TSkillWheelStorage>(), m_parts.pSkillWheel);
+    EXPECT_EQ(pManager->getSidebarOptions(), m_parts.pSidebars);
+    EXPECT_EQ(pManager->getActionBarOptions(), m_parts.pActionBars);
+
+    TCharacterConfigurationManager withoutParts(m_pHelper);
+    EXPECT_EQ(withoutParts.getPart<dravo::cyclopedia::TItemPriceStorage>(), nullptr);
+    EXPECT_EQ(withoutParts.getSidebarOptions(), nullptr);
+}
+
+TEST_F(CharacterConfigurationManagerTest, APartRegisteredAfterTheLoadReadsItsCharacterAtOnce)
+{
+    writePartFile(6, "actionbars", R"({"firstVisibleButtons": {"1": 3}})");
+    writePartFile(6, "itemprices", R"({"shield": 40})");
+    writePartFile(6, "sidebars", R"({"sidebarPanelsOptions": {"combatMode": 2}})");
+    TCharacterConfigurationManager manager(m_pHelper);
+    manager.registerPart(m_parts.pItemPrices);
+    manager.loadConfigurationForCharacter(6);
+    QSignalSpy actions(&manager, &TCharacterConfigurationManager::publishGameAction);
+
+    manager.registerPart(m_parts.pActionBars);
+    manager.registerPart(m_parts.pSidebars);
+    EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(1), 3);
+    EXPECT_EQ(actions.count(), 1) << "the sidebar part's tactics after its load are passed on";
+
+    // Saving writes what the late part read, not its defaults.
+    m_parts.pItemPrices->loadConfiguration(QJsonObject { { "shield", 45 } });
+    emit m_parts.pItemPrices->configurationChangedFromUserInput();
+    manager.saveConfiguration();
+    EXPECT_EQ(QJsonDocument::fromJson(readPartFile(6, "actionbars")).object(),
+        QJsonObject({ { "firstVisibleButtons", QJsonObject { { "1", 3 } } } }));
+}
+
+TEST_F(CharacterConfigurationManagerTest, RegistrationRefusesWhatWouldLoseSettings)
+{
+    TCharacterConfigurationManager manager(m_pHelper);
+    manager.registerPart(m_parts.pQuestLog);
+    EXPECT_EQ(dravo::test::errorOf([&] { manager.registerPart(std::shared_ptr<TSidebarOptions>()); }),
+        "TCharacterConfigurationManager cannot register an empty part");
+    // Two parts of one name would overwrite each other's file.
+    EXPECT_EQ(dravo::test::errorOf([&] {
+        manager.registerPart(
+            std::make_shared<TJsonObjectCharacterConfiguration>(QStringLiteral("questtracking")));
+    }),
+        "TCharacterConfigurationManager already has a part named 'questtracking'");
+    EXPECT_EQ(dravo::test::errorOf([&] { TCharacterConfigurationManager(nullptr); }),
+        "TCharacterConfigurationManager needs the file-system helper");
 }
 
 } // namespace

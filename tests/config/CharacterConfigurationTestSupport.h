@@ -27,7 +27,7 @@ struct TCharacterConfigurationParts {
     std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPrices =
         std::make_shared<cyclopedia::TItemPriceStorage>();
     std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTracking =
-        std::make_shared<cyclopedia::TItemTrackingStorage>();
+        std::make_shared<cyclopedia::TItemTrackingStorage>(nullptr, pItemPrices, nullptr, nullptr, nullptr);
     std::shared_ptr<questlog::TQuestLogStorage> pQuestLog = std::make_shared<questlog::TQuestLogStorage>();
     std::shared_ptr<cyclopedia::TGainWasteStorage> pGainWaste =
         std::make_shared<cyclopedia::TGainWasteStorage>();
@@ -50,19 +50,34 @@ struct TCharacterConfigurationParts {
     std::shared_ptr<::skillwheel::TSkillWheelStorage> pSkillWheel =
         std::make_shared<::skillwheel::TSkillWheelStorage>();
 
+    // In the order the session registers them, which is the order of reading and writing.
     std::vector<std::shared_ptr<config::ICharacterConfigurationBase>> all() const
     {
-        return { pItemPrices, pItemTracking, pQuestLog, pGainWaste, pImpact, pDamageInput, pProgress,
-            pHuntingSession, pLootLists, pSidebars, pActionBars, pStatusbar, pCyclopediaMap, pOutfitDialog,
+        return { pItemPrices, pItemTracking, pQuestLog, pGainWaste, pImpact, pDamageInput, pHuntingSession,
+            pProgress, pLootLists, pSidebars, pActionBars, pStatusbar, pCyclopediaMap, pOutfitDialog,
             pSkillWheel };
     }
 
     std::shared_ptr<config::TCharacterConfigurationManager> makeManager(
         std::shared_ptr<shared::TDravoFileSystemHelper> pHelper) const
     {
-        return std::make_shared<config::TCharacterConfigurationManager>(std::move(pHelper), pItemPrices,
-            pItemTracking, pQuestLog, pGainWaste, pImpact, pDamageInput, pProgress, pHuntingSession,
-            pLootLists, pSidebars, pActionBars, pStatusbar, pCyclopediaMap, pOutfitDialog, pSkillWheel);
+        auto pManager = std::make_shared<config::TCharacterConfigurationManager>(std::move(pHelper));
+        pManager->registerPart(pItemPrices);
+        pManager->registerPart(pItemTracking);
+        pManager->registerPart(pQuestLog);
+        pManager->registerPart(pGainWaste);
+        pManager->registerPart(pImpact);
+        pManager->registerPart(pDamageInput);
+        pManager->registerPart(pHuntingSession);
+        pManager->registerPart(pProgress);
+        pManager->registerPart(pLootLists);
+        pManager->registerPart(pSidebars);
+        pManager->registerPart(pActionBars);
+        pManager->registerPart(pStatusbar);
+        pManager->registerPart(pCyclopediaMap);
+        pManager->registerPart(pOutfitDialog);
+        pManager->registerPart(pSkillWheel);
+        return pManager;
     }
 };
 

@@ -2,7 +2,9 @@
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/movement/CreatureDirections.h"
+#include "creatures/movement/TCreatureMovementSpeedCalculator.h"
 #include "creatures/movement/TCreatureMovementTween.h"
+#include "creatures/storage/TCreatureStorage.h"
 #include "network/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -47,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Fields, DirectionBetweenTest,
 TEST(DirectionToOffsetTest, StepsMoveOneFieldAndEverythingElseStays)
 {
     for (std::uint32_t direction = 0; direction < 8; ++direction) {
-        const TWorldMapCoordinate offset = dravo::creatures::directionToOffset(direction);
         const TWorldMapCoordinate from(50, 50, 7);
-        const TWorldMapCoordinate to(from.x + offset.x, from.y + offset.y, from.z);
-        EXPECT_EQ(dravo::creatures::getDirectionBetween(from, to), direction);
+        EXPECT_EQ(dravo::creatures::getDirectionBetween(
+                      from, from + dravo::creatures::directionToOffset(direction)),
+            direction);
     }
     for (std::uint32_t direction : { 8U, 9U, 12U, 200U })
         expectField(dravo::creatures::directionToOffset(direction), 0, 0, 0);
@@ -119,10 +121,109 @@ TEST(CreatureMovementTweenTest, StepContinuingARunningStepCarriesItsRest)
     EXPECT_DOUBLE_EQ(other.getOvershoot(), 0.0);
 }
 
+TEST(CreatureMovementTweenTest, DrawOrderIsTheOriginsUntilHalfTimeThenTheDestinations)
+{
+    TCreatureMovementTween tween;
+    tween.start(1000, 1400, TWorldMapCoordinate(10, 10, 7), 2, 4, 12, 1);
+    tween.update(1199);
+    EXPECT_EQ(tween.getDrawOrder(), 4U);
+    tween.update(1200);
+    EXPECT_EQ(tween.getDrawOrder(), 12U);
+}
+
+TEST(CreatureMovementTweenTest, FreezingEndsAConfirmedStepOnItsDestination)
+{
+    TCreatureMovementTween tween;
+    tween.start(1000, 1400, TWorldMapCoordinate(10, 10, 7), 2, 0, 0, 1);
+    tween.update(1100);
+    tween.freezeAtCurrentProgress();
+    EXPECT_TRUE(tween.isFinished());
+    EXPECT_EQ(tween.getStartTime(), 1099);
+    EXPECT_EQ(tween.getEndTime(), 1100);
+    expectField(tween.getDrawFieldOffset(), 0, 0, 0);
+    expectField(tween.getDrawSubfieldOffset(), 0, 0, 0);
+}
+
+TEST(CreatureMovementTweenTest, FreezingAPredictedStepDrawsItAtItsOriginForOneMoreMillisecond)
+{
+    TCreatureMovementTween tween;
+    tween.start(1000, 1400, TWorldMapCoordinate(10, 10, 7), 2, 0, 0, 0);
+    tween.update(1300);
+    tween.freezeAtCurrentProgress();
+    EXPECT_FALSE(tween.isFinished());
+    expectField(tween.getDrawFieldOffset(), 0, 0, 0);
+    expectField(tween.getDrawSubfieldOffset(), 0, 0, 0);
+    EXPECT_TRUE(tween.update(1300));
+}
+
+struct StepDurationCase {
+    const char *name;
+    double a;
+    double b;
+    double c;
+    std::uint16_t beat;
+    std::uint16_t speed;
+    dravo::worldmap::TWorldMapExtent step;
+    std::uint16_t groundSpeed;
+    std::int64_t straight;
+    std::int64_t diagonal;
+};
+
+class StepDurationTest : public testing::TestWithParam<StepDurationCase> { };
+
+TEST_P(StepDurationTest, LastsWholeBeatsAndNeverNothing)
+{
+    dravo::creatures::TCreatureStorage storage;
+    const auto pCreature = storage.createCreature(1);
+    pCreature->setSpeed(GetParam().speed);
+    dravo::creatures::TCreatureMovementSpeedCalculator calculator;
+    calculator.setSpeedFormula(GetParam().a, GetParam().b, GetParam().c);
+    calculator.setBeatDuration(GetParam().beat);
+    EXPECT_EQ(
+        calculator.getStepDuration(*pCreature, GetParam().step, GetParam().groundSpeed), GetParam().straight);
+    EXPECT_EQ(calculator.getDiagonalStepDuration(*pCreature, GetParam().step, GetParam().groundSpeed),
+        GetParam().diagonal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepDurationTest,
+    testing::Values(
+        // e = trunc(100 ln 230 - 300 + 0.5) = 244: 150000 / 244 = 614 ms, 13 beats of 50.
+        StepDurationCase { "Straight", 100, 10, -300, 50, 220, { 1, 0, 0 }, 150, 650, 650 },
+        // Diagonal: 450000 / 244 = 1844 ms, 37 beats.
+        StepDurationCase { "Diagonal", 100, 10, -300, 50, 220, { 1, 1, 0 }, 150, 650, 1850 },
+        // Before the login message: no formula, one beat.
+        StepDurationCase { "NoFormulaYet", 0, 0, 0, 1, 220, { 0, -1, 0 }, 150, 1, 1 },
+        StepDurationCase { "SpeedZero", 100, 10, -300, 50, 0, { 0, 1, 0 }, 150, 50, 50 },
+        StepDurationCase { "BeatZero", 100, 10, -300, 0, 220, { 0, 1, 0 }, 150, 614, 614 },
+        StepDurationCase { "GroundSpeedZero", 100, 10, -300, 50, 220, { -1, 0, 0 }, 0, 50, 50 },
+        // ln of a negative number has no value.
+        StepDurationCase { "NoLogarithm", 100, -500, -300, 40, 220, { 1, 0, 0 }, 150, 40, 40 }),
+    [](const testing::TestParamInfo<StepDurationCase> &info) { return info.param.name; });
+
+TEST(StepDurationTest, OnlyOneFieldStepsHaveADuration)
+{
+    dravo::creatures::TCreatureStorage storage;
+    const auto pCreature = storage.createCreature(1);
+    dravo::creatures::TCreatureMovementSpeedCalculator calculator;
+    using dravo::worldmap::TWorldMapExtent;
+    for (const TWorldMapExtent &step :
+        { TWorldMapExtent(0, 0, 0), TWorldMapExtent(2, 0, 0), TWorldMapExtent(0, 1, 1) })
+        EXPECT_THROW(calculator.getStepDuration(*pCreature, step, 100), std::invalid_argument);
+}
+
+TEST(StepDurationTest, EffectiveSpeedKeepsTheLowSixteenBits)
+{
+    dravo::creatures::TCreatureMovementSpeedCalculator calculator;
+    calculator.setSpeedFormula(0, 0, 65536.0 + 243.6);
+    EXPECT_EQ(calculator.getEffectiveSpeed(1), 244);
+    calculator.setSpeedFormula(0, 0, -10.0);
+    EXPECT_EQ(calculator.getEffectiveSpeed(1), 65527);
+}
+
 class CreatureWalkingTest : public testing::Test {
 protected:
     CreatureWalkingTest()
-        : m_pCreature(std::make_shared<TCreature>(7))
+        : m_pCreature(m_Storage.createCreature(7))
     {
         m_pCreature->setPosition(TWorldMapCoordinate(10, 10, 7));
     }
@@ -131,8 +232,7 @@ protected:
     void serverStep(std::uint32_t direction, ::shared::TMilliseconds duration)
     {
         const TWorldMapCoordinate from = m_pCreature->getPosition();
-        const TWorldMapCoordinate offset = dravo::creatures::directionToOffset(direction);
-        m_pCreature->setPosition(TWorldMapCoordinate(from.x + offset.x, from.y + offset.y, from.z));
+        m_pCreature->setPosition(from + dravo::creatures::directionToOffset(direction));
         m_pCreature->startMovement(m_Clock.now, m_Clock.now + duration, from, direction, 0, 0);
     }
 
@@ -143,6 +243,7 @@ protected:
     }
 
     TManualClock m_Clock;
+    dravo::creatures::TCreatureStorage m_Storage;
     std::shared_ptr<TCreature> m_pCreature;
 };
 
@@ -222,55 +323,6 @@ TEST_F(CreatureWalkingTest, FloorChangeEndsTheStepAndReportsBothPositions)
 
     m_pCreature->setPosition(TWorldMapCoordinate(12, 10, 6));
     EXPECT_EQ(floors, (std::vector<std::int32_t> { 7, 6, 6 }));
-}
-
-struct MarkCase {
-    const char *name;
-    dravo::creatures::TCreatureMarkOptions options;
-    QColor target;
-    std::vector<QColor> visible;
-    std::vector<QColor> worldMap;
-};
-
-class CreatureMarkTest : public testing::TestWithParam<MarkCase> {
-protected:
-    void TearDown() override { TCreature::setMarkOptions({}); }
-};
-
-TEST_P(CreatureMarkTest, ShowsTheFramesTheOptionsAllow)
-{
-    TCreature::setMarkOptions(GetParam().options);
-    TCreature creature(1);
-    creature.setTargetMarkColor(GetParam().target);
-    EXPECT_EQ(creature.getVisibleMarkColors(), GetParam().visible);
-    EXPECT_EQ(creature.getWorldMapMarkColors(), GetParam().worldMap);
-    EXPECT_EQ(creature.hasVisibleMark(), !GetParam().visible.empty());
-}
-
-const QColor White(Qt::white);
-const QColor Green(Qt::green);
-const QColor Red(Qt::red);
-
-INSTANTIATE_TEST_SUITE_P(Options, CreatureMarkTest,
-    testing::Values(MarkCase { "TargetFrameOff", { false, true, true, false, 1000 }, Red, {}, {} },
-        MarkCase { "HoverWithHighlight", { true, true, true, true, 1000 }, White, { White }, {} },
-        MarkCase { "HoverWithoutHighlight", { true, true, true, false, 1000 }, White, { White }, { White } },
-        MarkCase { "FollowWithHighlight", { true, true, true, true, 1000 }, Green, { Green }, { Green } },
-        MarkCase { "NoMark", {}, QColor(0, 0, 0, 0), {}, {} }),
-    [](const testing::TestParamInfo<MarkCase> &info) { return info.param.name; });
-
-TEST(CreatureTemporaryMarkTest, LastsItsDurationInsideThePermanentMark)
-{
-    TCreature creature(1);
-    creature.setPermanentMarkColor(Qt::yellow);
-    creature.setTemporaryMark(Qt::blue, 5000);
-    creature.updateWithTimestamp(5999);
-    EXPECT_EQ(
-        creature.getVisibleMarkColors(), (std::vector<QColor> { QColor(Qt::yellow), QColor(Qt::blue) }));
-    creature.updateWithTimestamp(6000);
-    EXPECT_EQ(creature.getVisibleMarkColors(), std::vector<QColor> { QColor(Qt::yellow) });
-    creature.clearPermanentMark();
-    EXPECT_FALSE(creature.hasVisibleMark());
 }
 
 } // namespace

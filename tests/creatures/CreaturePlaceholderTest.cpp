@@ -1,8 +1,8 @@
 #include "OutfitTypes.h"
-#include "appearances/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "appearances/spriteinfo/TCreatureMarkAppearanceInstanceSpriteInfo.h"
 #include "creatures/creature/TCreature.h"
+#include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/movement/CreatureDirections.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "network/ManualClock.h"
@@ -77,7 +77,7 @@ TEST_F(CreaturePlaceholderTest, StorageLinksTheCreatureAndMarksOnlyThePlayer)
     EXPECT_TRUE(m_pPlaceholder->isOutfit());
     EXPECT_FALSE(m_pCreature->isPlayerCreature());
     EXPECT_TRUE(m_Storage.createCreature(1)->isPlayerCreature());
-    EXPECT_EQ(m_Storage.getPlayerCreature()->getId(), 1U);
+    EXPECT_EQ(m_Storage.getPlayerCreature()->getID(), 1U);
 }
 
 TEST_F(CreaturePlaceholderTest, DrawsNothingOnceTheCreatureIsGone)
@@ -134,6 +134,17 @@ TEST_F(CreaturePlaceholderTest, EndOfStepLiftsThePlaceholderToTheNewField)
     EXPECT_FALSE(m_pCreature->isMoving());
     EXPECT_EQ(m_pPlaceholder->getElevation(), 12);
     EXPECT_EQ(m_pOutfit->getElevation(), 12);
+}
+
+TEST_F(CreaturePlaceholderTest, DisplacedDrawPositionTakesTheOutfitsShiftAndTheElevation)
+{
+    // Outfit shift (4, 4), standing on elevation 4.
+    const auto drawn = m_pCreature->getDrawPosition();
+    const auto displaced = m_pCreature->getDisplacedDrawPosition();
+    EXPECT_EQ(drawn.x, 10 * 32);
+    EXPECT_EQ(displaced.x, drawn.x - 8);
+    EXPECT_EQ(displaced.y, drawn.y - 8);
+    EXPECT_EQ(displaced.z, drawn.z);
 }
 
 TEST_F(CreaturePlaceholderTest, OtherCreaturesShowTheWalkingSpriteExactlyWhileMoving)

@@ -1,6 +1,7 @@
 #include "MapWriter.h"
 #include "StaticDataWriter.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "minimap/markers/TMinimapMarkerStorage.h"
 
 #include <QSignalSpy>
 
@@ -60,10 +61,10 @@ TEST_F(CyclopediaMapStaticDataStorageTest, AreasAndSubAreasAreReadWithIdsCutToSi
     EXPECT_EQ(m_Storage.getSubareaName(15), QString());
 
     const auto &bounds = m_Storage.getMapBounds();
-    EXPECT_EQ(bounds.origin.x, 31999);
-    EXPECT_EQ(bounds.extent.width, 301);
-    EXPECT_EQ(bounds.extent.height, 101);
-    EXPECT_EQ(bounds.extent.floorCount, 1);
+    EXPECT_EQ(bounds.origin().x, 31999);
+    EXPECT_EQ(bounds.extent().width(), 301);
+    EXPECT_EQ(bounds.extent().height(), 101);
+    EXPECT_EQ(bounds.extent().floorCount(), 1);
 }
 
 TEST_F(CyclopediaMapStaticDataStorageTest, ResourceFilesAreAskedForAndMasksPlaced)
@@ -88,9 +89,9 @@ TEST_F(CyclopediaMapStaticDataStorageTest, ResourceFilesAreAskedForAndMasksPlace
     const auto &docks = m_Storage.getSubAreas().at(12);
     EXPECT_EQ(docks.maskFileName, QLatin1String(MapMaskFileName));
     EXPECT_EQ(docks.maskSize, QSize(40, 30));
-    EXPECT_EQ(docks.volume.origin.x, 32000);
-    EXPECT_EQ(docks.volume.end.y, 32130);
-    EXPECT_EQ(docks.volume.end.z, 8);
+    EXPECT_EQ(docks.volume.origin().x, 32000);
+    EXPECT_EQ(docks.volume.end().y, 32130);
+    EXPECT_EQ(docks.volume.end().z, 8);
     EXPECT_TRUE(m_Storage.getSubAreas().at(13).maskFileName.isEmpty());
     EXPECT_EQ(m_Storage.getSubAreas().at(13).maskSize, QSize(-1, -1));
 }
@@ -152,8 +153,9 @@ TEST_F(CyclopediaMapStaticDataStorageTest, AreasCoverTheirSubAreasAndUnplacedLab
     };
     for (const auto &row : expected) {
         const auto &area = m_Storage.getAreas().at(row.areaId);
-        EXPECT_EQ((std::array<int, 6> { area.volume.origin.x, area.volume.origin.y, area.volume.origin.z,
-                      area.volume.end.x, area.volume.end.y, area.volume.end.z }),
+        EXPECT_EQ(
+            (std::array<int, 6> { area.volume.origin().x, area.volume.origin().y, area.volume.origin().z,
+                area.volume.end().x, area.volume.end().y, area.volume.end().z }),
             row.volume)
             << row.areaId;
         EXPECT_EQ(
@@ -181,6 +183,79 @@ TEST_F(CyclopediaMapStaticDataStorageTest, ABrokenMapIsRefusedAsAWhole)
     }
     EXPECT_TRUE(m_Storage.getAreas().empty());
     EXPECT_EQ(m_Requests.count(), 0);
+}
+
+std::vector<QString> subAreaNamesIn(
+    const TCyclopediaMapStaticDataStorage &storage, const dravo::worldmap::TWorldMapCuboid &volume)
+{
+    std::vector<QString> names;
+    for (const auto &entry : storage.getAreasInRect(volume))
+        names.push_back(boost::get<dravo::worldmap::TSubAreaWorldMapAreaData>(entry.second).name);
+    return names;
+}
+
+TEST_F(CyclopediaMapStaticDataStorageTest, SubAreasAreFoundByTheBlockTheyTouchOnTheirFloor)
+{
+    using dravo::worldmap::TWorldMapCoordinate;
+    using dravo::worldmap::TWorldMapCuboid;
+    m_Storage.loadStaticMapData(serialize(makeMap()));
+    const std::vector<QString> docks { QStringLiteral("Docks") };
+
+    // The docks' mask covers 32000..32039 x 32100..32129 on floor 7.
+    EXPECT_EQ(subAreaNamesIn(m_Storage, TWorldMapCuboid(TWorldMapCoordinate(32039, 32129, 7), 1, 1)), docks);
+    EXPECT_EQ(subAreaNamesIn(m_Storage, TWorldMapCuboid(TWorldMapCoordinate(32040, 32100, 7), 5, 5)), docks);
+    EXPECT_TRUE(
+        subAreaNamesIn(m_Storage, TWorldMapCuboid(TWorldMapCoordinate(32041, 32100, 7), 5, 5)).empty());
+    EXPECT_TRUE(
+        subAreaNamesIn(m_Storage, TWorldMapCuboid(TWorldMapCoordinate(31990, 32131, 7), 5, 5)).empty());
+    // One floor up the same fields are drawn one field further north-west: not the docks' floor.
+    EXPECT_TRUE(
+        subAreaNamesIn(m_Storage, TWorldMapCuboid(TWorldMapCoordinate(32002, 32102, 6), 1, 1)).empty());
+}
+
+TEST_F(CyclopediaMapStaticDataStorageTest, NPCsKnowTheAreaOfTheirSubArea)
+{
+    using dravo::worldmap::TNPCMarkerWorldMapAreaData;
+    using dravo::worldmap::TWorldMapCoordinate;
+    using dravo::worldmap::TWorldMapCuboid;
+    m_Storage.loadStaticMapData(serialize(makeMap()));
+
+    const auto nearFerryman =
+        m_Storage.getMarkerAreasInRect(TWorldMapCuboid(TWorldMapCoordinate(32005, 32105, 7), 5, 5));
+    ASSERT_EQ(nearFerryman.size(), 1U);
+    const auto &ferryman = boost::get<TNPCMarkerWorldMapAreaData>(nearFerryman.front().second);
+    EXPECT_EQ(ferryman.name, QStringLiteral("Ferryman"));
+    EXPECT_EQ(ferryman.subAreaId, 12);
+    EXPECT_EQ(ferryman.areaId, 1);
+    EXPECT_EQ(nearFerryman.front().first.origin(), TWorldMapCoordinate(32010, 32110, 7));
+
+    // The hermit's sub-area is unknown, and so is his area.
+    const auto atOrigin = m_Storage.getMarkerAreasInRect(TWorldMapCuboid(TWorldMapCoordinate(0, 0, 0), 1, 1));
+    ASSERT_EQ(atOrigin.size(), 1U);
+    EXPECT_EQ(boost::get<TNPCMarkerWorldMapAreaData>(atOrigin.front().second).areaId, 0);
+}
+
+TEST(CyclopediaMapStaticDataMarkersTest, MinimapMarkersFollowTheMarkerStorage)
+{
+    using dravo::worldmap::TMinimapMarkerWorldMapAreaData;
+    using dravo::worldmap::TWorldMapCoordinate;
+    using dravo::worldmap::TWorldMapCuboid;
+    const auto pMarkers = std::make_shared<dravo::minimap::TMinimapMarkerStorage>();
+    const TWorldMapCoordinate field(32020, 32120, 7);
+    pMarkers->setMarker({ field, 3, QStringLiteral("Boat"), {} });
+    TCyclopediaMapStaticDataStorage storage(pMarkers);
+    QSignalSpy changed(&storage, &TCyclopediaMapStaticDataStorage::minimapMarkersChanged);
+    const TWorldMapCuboid around(TWorldMapCoordinate(32015, 32115, 7), 10, 10);
+
+    const auto markers = storage.getMarkerAreasInRect(around);
+    ASSERT_EQ(markers.size(), 1U);
+    EXPECT_EQ(boost::get<TMinimapMarkerWorldMapAreaData>(markers.front().second).symbol, 3);
+    EXPECT_EQ(
+        boost::get<TMinimapMarkerWorldMapAreaData>(markers.front().second).text, QStringLiteral("Boat"));
+
+    pMarkers->deleteMarker(field);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(storage.getMarkerAreasInRect(around).empty());
 }
 
 } // namespace

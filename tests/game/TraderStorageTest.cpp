@@ -2,7 +2,6 @@
 #include "game/trader/TTraderStorage.h"
 
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace {
 
@@ -38,8 +37,10 @@ TEST(TraderStorageTest, OnlyEntriesWithABuyPriceMakeTraders)
 
     EXPECT_EQ(storage.getObjectsBoughtBy("Buyer"), (TIds { 100, 101 }));
     EXPECT_EQ(storage.getObjectsBoughtBy("buyer"), (TIds { 101 }));
-    EXPECT_THROW(storage.getObjectsBoughtBy("Seller"), std::out_of_range);
-    EXPECT_THROW(storage.getObjectsBoughtBy(QString()), std::out_of_range);
+    // Names reach the storage from the server: one it does not know buys nothing.
+    EXPECT_EQ(storage.getObjectsBoughtBy("Seller"), TIds {});
+    EXPECT_EQ(storage.getObjectsBoughtBy(QString()), TIds {});
+    EXPECT_EQ(storage.getObjectsBoughtBy("Nobody"), TIds {});
 }
 
 TEST(TraderStorageTest, LaterCallsAddToTheSetsAndCopiesStayApart)

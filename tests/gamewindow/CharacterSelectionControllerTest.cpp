@@ -3,9 +3,9 @@
 #include "authentication/login/TLoginRequestUploader.h"
 #include "config/clientoptions/EClientOption.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "game/premium/TPremiumMessage.h"
 #include "gamewindow/characterselection/TCharacterInformationModelData.h"
 #include "gamewindow/characterselection/TCharacterSelectionController.h"
-#include "gamewindow/premium/TPremiumMessage.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "loginservicetestserver/TLoginServiceTestServer.h"
@@ -366,7 +366,7 @@ TEST_F(CharacterSelectionFixture, WebsiteButtonsPublishTheirActions)
     const auto getPremium = std::dynamic_pointer_cast<dravo::input::TGameActionOpenGetPremiumUrl>(action(0));
     ASSERT_TRUE(getPremium);
     EXPECT_EQ(getPremium->getActionType(), 172);
-    EXPECT_EQ(getPremium->getValue(), 0u);
+    EXPECT_EQ(getPremium->getValue(), 0);
     EXPECT_EQ(action(1)->getActionType(), 176);
     EXPECT_EQ(action(2)->getActionType(), 182);
 }

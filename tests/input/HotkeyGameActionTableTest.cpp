@@ -1,6 +1,7 @@
 #include "input/gameactions/HotkeyGameActionTable.h"
 
-#include "chat/identifiers/TChannelIDChatChannelIdentifier.h"
+#include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
+#include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionActionButtonTriggered.h"
 #include "input/gameactions/TGameActionChatChannel.h"
 #include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
@@ -9,6 +10,7 @@
 #include "input/gameactions/TGameActionToggleWidget.h"
 #include "input/gameactions/TGameActionValue.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <stdexcept>
@@ -18,9 +20,9 @@ namespace {
 
 using namespace dravo::input;
 
-const std::shared_ptr<IGameAction> &lookUp(const char *name)
+std::shared_ptr<IGameAction> lookUp(const char *name)
 {
-    return getHotkeyGameAction(QString::fromLatin1(name));
+    return findHotkeyGameAction(QString::fromLatin1(name));
 }
 
 // The class and type an entry holds matter as much as its value: handlers
@@ -121,8 +123,6 @@ TEST(HotkeyGameActionTableTest, ActionsWithAValueCarryTypeAndValue)
         { "ToggleRightActionBar3", 229, 9, valueOf<TGameActionToggleActionBar> },
         { "ToggleBottomActionBars", 230, 0, valueOf<TGameActionToggleActionBars> },
         { "ToggleRightActionBars", 230, 2, valueOf<TGameActionToggleActionBars> },
-        { "ShowItemInformation", 243, 0, valueOf<TGameActionOpenCyclopedia> },
-        { "ShowCyclopediaMap", 243, 4, valueOf<TGameActionOpenCyclopedia> },
         { "FriendList", 279, 0, valueOf<TGameActionOpenSocialDialog> },
         { "AssembleTeam", 279, 6, valueOf<TGameActionOpenSocialDialog> },
     };
@@ -212,11 +212,37 @@ TEST(HotkeyGameActionTableTest, ActionButtonTriggersCarryTheirBarAndButton)
     }
 }
 
-TEST(HotkeyGameActionTableTest, UnknownNamesFailTheLookup)
+TEST(HotkeyGameActionTableTest, UnknownNamesFindNothing)
 {
     for (const char *name : { "TriggerActionButton_10.1", "TriggerActionButton_1.51",
              "TriggerActionButton_0.1", "triggeractionbutton_1.1", "togglebattlelist", "GoUp", "" })
-        EXPECT_THROW(lookUp(name), std::out_of_range) << name;
+        EXPECT_EQ(lookUp(name), nullptr) << name;
+}
+
+TEST(HotkeyGameActionTableTest, TriggerNamesAreBuiltForAnyBarAndButton)
+{
+    EXPECT_EQ(actionButtonTriggerName(9, 50), QStringLiteral("TriggerActionButton_9.50"));
+    EXPECT_EQ(actionButtonTriggerName(1, 12), QStringLiteral("TriggerActionButton_1.12"));
+    // Names outside the nine bars of fifty buttons are made but bound to nothing.
+    EXPECT_EQ(lookUp(actionButtonTriggerName(10, 1).toLatin1().constData()), nullptr);
+}
+
+TEST(HotkeyGameActionTableTest, CyclopediaPagesGiveNeitherPlaceNorZoom)
+{
+    struct Row {
+        const char *name;
+        int page;
+    };
+    for (const Row row : { Row { "ShowItemInformation", 0 }, Row { "ShowBestiary", 1 },
+             Row { "ShowCharacterInfo", 2 }, Row { "ShowCharms", 3 }, Row { "ShowCyclopediaMap", 4 } }) {
+        const auto &open = actionOf<TGameActionOpenCyclopedia>(row.name);
+        EXPECT_EQ(open.getActionType(), 243) << row.name;
+        EXPECT_EQ(open.getValue().page, row.page) << row.name;
+        EXPECT_EQ(open.getValue().coordinate.x, 0) << row.name;
+        EXPECT_EQ(open.getValue().objectTypeID, 0) << row.name;
+        // Not a number means no zoom; a comparison would say nothing.
+        EXPECT_TRUE(std::isnan(open.getValue().zoom)) << row.name;
+    }
 }
 
 } // namespace

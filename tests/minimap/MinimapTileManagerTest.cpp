@@ -118,4 +118,22 @@ TEST_F(MinimapTileManagerTest, RemovalOfATileIdentifierEvictsTheTile)
     EXPECT_TRUE(m_Manager.getTile(Origin));
 }
 
+TEST_F(MinimapTileManagerTest, PaintedTileDropsItsPicturesFromTheCachesOnlyWhenItChanged)
+{
+    const auto pTile =
+        std::make_shared<dravo::minimap::TMinimapTile>(Origin, minimapTileImage(1), minimapTileImage(3));
+    m_Manager.onMinimapTileChanged(pTile);
+    EXPECT_EQ(m_Published.count(), 0);
+
+    pTile->setChanged(true);
+    m_Manager.onMinimapTileChanged(pTile);
+    ASSERT_EQ(m_Published.count(), 2);
+    for (const QList<QVariant> &arguments : m_Published) {
+        const auto pAction = arguments.at(0).value<std::shared_ptr<dravo::input::IGameAction>>();
+        const auto &identifier = static_cast<const TMinimapTileSpritesheetIdentifier &>(
+            *static_cast<const TGameActionRemoveSpriteIdentifierFromCache &>(*pAction).getIdentifier());
+        EXPECT_EQ(identifier.getTileCoordinate(), Origin);
+    }
+}
+
 } // namespace

@@ -6,11 +6,11 @@
 #include "network/dual/TDualConnectionInfo.h"
 #include "network/dual/TDualConnectionUrlInfo.h"
 #include "network/dual/TGameserverDualConnection.h"
+#include "network/packet/ConnectionTypes.h"
 #include "network/quality/TNetworkQualityProtocolMessageHandler.h"
 #include "network/sequence/TGameserverNetworkPacketSequenceFlowProcessor.h"
 #include "network/stack/TGameserverNetworkStack.h"
 #include "proto/GameclientMessageExtensions.pb.h"
-#include "protocol/processor/ConnectionTypes.h"
 #include "protocol/processor/TProtocolClientMessageProcessor.h"
 #include "protocol/processor/TProtocolServerMessageProcessor.h"
 #include "protocol/processor/TProtocolServerPacketProcessor.h"
@@ -127,7 +127,7 @@ protected:
         pLogin->set_protocol_version(1300);
         pLogin->set_client_version(13000);
         pLogin->set_connection_type(
-            dravo::protocol::protocolConnectionType(dravo::network::EConnectionType::ProtectedConnection));
+            dravo::network::protocolConnectionType(dravo::network::EConnectionType::ProtectedConnection));
         pp::LoginRSAEncryptedBlock *pBlock = pLogin->mutable_block();
         pBlock->set_xtea_key(Key.toStdString());
         pBlock->set_session_key("session-key-of-the-test");
@@ -145,7 +145,7 @@ protected:
         pp::GameclientMessageSecondaryLogin *pLogin =
             pMessage->MutableExtension(pp::gameclient_secondary_login);
         pLogin->set_connection_type(
-            dravo::protocol::protocolConnectionType(dravo::network::EConnectionType::UnprotectedConnection));
+            dravo::network::protocolConnectionType(dravo::network::EConnectionType::UnprotectedConnection));
         pLogin->mutable_block()->set_session_key_digest(std::string(40, 'C'));
         pLogin->mutable_block()->set_secondary_login_text("second");
         const std::optional<TGameserverNetworkPacket> packet = m_pProcessor->processMessage(pMessage);

@@ -1,8 +1,8 @@
 #include "gameservertestserver/TTestServerKey.h"
 #include "network/connection/TUnencryptedRawMessageStream.h"
+#include "network/packet/ConnectionTypes.h"
 #include "proto/GameclientMessageExtensions.pb.h"
 #include "proto/SharedStructures.pb.h"
-#include "protocol/processor/ConnectionTypes.h"
 #include "protocol/processor/TProtocolClientMessageProcessor.h"
 #include "protocol/reader/TProtobufObjectPositionHelper.h"
 #include "protocol/writer/TLoginEncryptionSettings.h"
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, ClientPacketTest,
         PacketRow { "ConnectionPingBackUnprotected",
             [] {
                 return message(28, pp::gameclient_connection_ping_back, [](auto *p) {
-                    p->set_connection_type(dravo::protocol::protocolConnectionType(
+                    p->set_connection_type(dravo::network::protocolConnectionType(
                         dravo::network::EConnectionType::UnprotectedConnection));
                 });
             },
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, ClientPacketTest,
         PacketRow { "ConnectionPingBackProtected",
             [] {
                 return message(28, pp::gameclient_connection_ping_back, [](auto *p) {
-                    p->set_connection_type(dravo::protocol::protocolConnectionType(
+                    p->set_connection_type(dravo::network::protocolConnectionType(
                         dravo::network::EConnectionType::ProtectedConnection));
                 });
             },
@@ -169,7 +169,7 @@ protected:
             p->set_client_type(clientType);
             p->set_protocol_version(0x0514);
             p->set_client_version(13100);
-            p->set_connection_type(dravo::protocol::protocolConnectionType(
+            p->set_connection_type(dravo::network::protocolConnectionType(
                 dravo::network::EConnectionType::UnprotectedConnection));
             pp::LoginRSAEncryptedBlock *pBlock = p->mutable_block();
             pBlock->set_xtea_key(QByteArray::fromHex("00112233445566778899aabbccddeeff").toStdString());
@@ -224,7 +224,7 @@ TEST_F(LoginMessageTest, TheSecondaryLoginCarriesItsConnectionAndBlock)
 {
     const std::optional<TGameserverNetworkPacket> packet =
         process(message(11, pp::gameclient_secondary_login, [](pp::GameclientMessageSecondaryLogin *p) {
-            p->set_connection_type(dravo::protocol::protocolConnectionType(
+            p->set_connection_type(dravo::network::protocolConnectionType(
                 dravo::network::EConnectionType::UnprotectedConnection));
             p->mutable_block()->set_session_key_digest(std::string(40, 'A'));
             p->mutable_block()->set_secondary_login_text("ready");

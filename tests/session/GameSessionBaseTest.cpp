@@ -3,16 +3,21 @@
 #include "chat/handlers/TChatProtocolMessageHandler.h"
 #include "chat/storage/TChatChannelStorage.h"
 #include "chat/storage/TWhiteBlacklist.h"
+#include "chat/textstorage/TTextStorage.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/sidebar/TSidebarOptions.h"
 #include "creatures/creature/TCreature.h"
+#include "creatures/movement/TCreatureMovementSpeedCalculator.h"
+#include "creatures/storage/TCreatureStorage.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/storage/TCyclopediaMapStorage.h"
+#include "effects/storage/TEffectStorage.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "game/outfits/TOutfitDialogStorage.h"
+#include "game/player/TPlayerData.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
@@ -27,10 +32,13 @@
 #include "skillwheel/handlers/TSkillWheelGameActionHandler.h"
 #include "sound/controller/TSoundController.h"
 #include "sound/metadata/TSoundMetadataManager.h"
+#include "sound/storage/TSoundStorage.h"
 #include "teamfinder/handlers/TTeamFinderProtocolMessageHandler.h"
+#include "worldmap/viewport/TWorldMapViewport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -39,6 +47,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -76,7 +85,9 @@ public:
     using TGameSessionBase::connectGameActionHandler;
     using TGameSessionBase::connectServerMessageHandler;
     using TGameSessionBase::createStorages;
+    using TGameSessionBase::m_pEffectStorage;
     using TGameSessionBase::m_pSoundProtocolMessageHandler;
+    using TGameSessionBase::m_pSoundStorage;
     using TGameSessionBase::onMessageAtEndOfLoginRampUpReceived;
     using TGameSessionBase::onPlayerCreatureAddedToCreatureStorage;
     using TGameSessionBase::onSettingHintsFromServerChanged;
@@ -97,7 +108,7 @@ class TWatchedCreature : public dravo::creatures::TCreature {
 public:
     using TCreature::TCreature;
 
-    void updateWithTimestamp(::shared::TMilliseconds now) override { updates.push_back(now); }
+    void updateWithTimestamp(const ::shared::TMilliseconds &now) override { updates.push_back(now); }
 
     std::vector<::shared::TMilliseconds> updates;
 };
@@ -207,7 +218,9 @@ protected:
 // join the list when their classes arrive.
 const std::vector<std::string> ExpectedBuildOrder {
     // storages
+    "m_pAmbientLightStorage",
     "m_pCreatureStorage",
+    "m_pEffectStorage",
     "m_pTextStorage",
     "TClientChatEntryFactory",
     "m_pChatChannelStorage",
@@ -216,6 +229,8 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pObjectCountStorage",
     "m_pDepotSearchDetailListStorage",
     "m_pObjectAppearanceInstanceInfoStorage",
+    "m_pVipStorage",
+    "m_pUnjustifiedPointsStorage",
     "m_pPreyStorage",
     "m_pPreyHuntingTaskStorage",
     "TProgressStorage",
@@ -254,6 +269,7 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pBossTrackerStorage",
     "m_pBosscodexStorage",
     "m_pExaltationStorage",
+    "m_pSoundStorage",
     "m_pReportingStorage",
     // protocol message handlers
     "m_pChatProtocolMessageHandler",
@@ -262,15 +278,21 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pMarketProtocolMessageHandler",
     "m_pNPCTradeProtocolMessageHandler",
     "m_pPlayerTradeProtocolMessageHandler",
+    "m_pVipProtocolMessageHandler",
     "m_pQuestLogProtocolMessageHandler",
     "m_pFriendsProtocolMessageHandler",
+    "m_pServerModalDialogProtocolMessageHandler",
     "m_pRuleViolationProtocolMessageHandler",
     "m_pBugReportProtocolMessageHandler",
+    "m_pEditTextProtocolMessageHandler",
+    "m_pUnjustifiedPointsProtocolMessageHandler",
     "m_pStoreProtocolMessageHandler",
     "m_pNewsProtocolMessageHandler",
+    "m_pPremiumProtocolMessageHandler",
     "m_pTutorialProtocolMessageHandler",
     "m_pPreyProtocolMessageHandler",
     "m_pImbuingProtocolMessageHandler",
+    "m_pBlessingsProtocolMessageHandler",
     "m_pDailyRewardProtocolMessageHandler",
     "m_pCyclopediaProtocolMessageHandler",
     "m_pBestiaryTrackerProtocolMessageHandler",
@@ -282,11 +304,14 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pCharacterTradeProtocolMessageHandler",
     "m_pBossBestiaryProtocolMessageHandler",
     "m_pExaltationProtocolMessageHandler",
+    "m_pGatherAllProtocolMessageHandler",
     "m_pSkillWheelProtocolMessageHandler",
     // game-action providers and handlers
     "m_pContainerGameActionProvider",
     "m_pChatGameActionProvider",
+    "m_pGenericGameActionHandler",
     "m_pContainerGameActionHandler",
+    "m_pUseWithGameActionHandler",
     "m_pChatGameActionHandler",
     "m_pPlayerTradeGameActionHandler",
     "m_pStoreGameActionHandler",
@@ -297,6 +322,7 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pLocateOptionsGameActionHandler",
     "m_pMarketGameActionHandler",
     "m_pExaltationGameActionHandler",
+    "m_pGatherAllGameActionHandler",
     "m_pSkillWheelGameActionHandler",
 };
 
@@ -310,6 +336,7 @@ TEST_F(GameSessionBaseTest, TheBuildStepsMakeEveryObjectOnceInTheirFixedOrder)
     const std::set<std::string> distinct(pSession->made.begin(), pSession->made.end());
     EXPECT_EQ(distinct.size(), pSession->made.size());
     EXPECT_NE(pSession->getProtocolMessageQueue(), nullptr);
+    EXPECT_EQ(pSession->m_pSoundStorage->impactDelay(), 250);
 }
 
 TEST_F(GameSessionBaseTest, WithoutASoundControllerTheSessionHasNoSoundObjects)
@@ -324,6 +351,7 @@ TEST_F(GameSessionBaseTest, WithoutASoundControllerTheSessionHasNoSoundObjects)
         expected.end());
     EXPECT_EQ(pSession->made, expected);
     EXPECT_EQ(pSession->m_pSoundProtocolMessageHandler, nullptr);
+    EXPECT_EQ(pSession->m_pSoundStorage->impactDelay(), 100);
     EXPECT_EQ(pSession->getGameSessionSoundProvider(), nullptr);
     EXPECT_EQ(pSession->getObjectSoundController(), nullptr);
 }
@@ -345,7 +373,13 @@ TEST_F(GameSessionBaseTest, BeforeInitializeOnlyTheConstructorsObjectsExist)
     EXPECT_NE(pSession->getQuestLogStorage(), nullptr);
     EXPECT_NE(pSession->getOutfitDialogStorage(), nullptr);
     EXPECT_NE(pSession->getGameActionRouter(), nullptr);
+    EXPECT_NE(pSession->getPlayerData(), nullptr);
+    EXPECT_NE(pSession->getCreatureMovementSpeedCalculator(), nullptr);
     EXPECT_EQ(pSession->getSpellInfoStorage(), &m_spellInfoStorage);
+    // The viewport holds the map's 18 x 14 fields on every floor.
+    const auto volume = pSession->getWorldMapViewport()->worldMapVolume().extent();
+    EXPECT_EQ(
+        std::make_tuple(volume.width(), volume.height(), volume.floorCount()), std::make_tuple(18, 14, 8));
 }
 
 TEST_F(GameSessionBaseTest, StoragesAreNotMadeWithoutADescription)
@@ -387,9 +421,13 @@ TEST_F(GameSessionBaseTest, StoragesTakeTheirLimitsFromTheDescription)
 {
     const auto pSession = makeSession();
 
-    pSession->initialize(replayMetaInfo(7));
+    TGameSessionSettings settings = settingsWithChatBacklog(7);
+    settings.maximumNumberOfEffects = 123;
+
+    pSession->initialize(std::make_shared<TSessiondumpGameSessionMetaInfo>(settings, TSessiondumpSource {}));
 
     EXPECT_EQ(pSession->getChatChannelStorage()->getMaxChatBacklogLength(), 7u);
+    EXPECT_EQ(pSession->m_pEffectStorage->maximumNumberOfEffects(), 123u);
 }
 
 // The character configuration of a session reads and writes the session's
@@ -400,15 +438,18 @@ TEST_F(GameSessionBaseTest, TheCharacterConfigurationKeepsTheSessionsPartsOnDisk
     {
         QFile file(characterFile(42, "outfitdialog"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(QJsonObject { { "presets", 3 } }).toJson());
+        file.write(QJsonDocument(QJsonObject { { "customiseCharacterPresets",
+                                     QJsonArray { QJsonObject { { "name", "hunting" } } } } })
+                       .toJson());
     }
     auto pSession = makeSession();
     pSession->initialize(replayMetaInfo());
     {
         const auto pManager = pSession->getCharacterConfigurationManager();
         pManager->loadConfigurationForCharacter(42);
+        ASSERT_EQ(pSession->getOutfitDialogStorage()->m_CustomiseCharacterPresets.size(), 1u);
         EXPECT_EQ(
-            pSession->getOutfitDialogStorage()->saveConfiguration(), (QJsonObject { { "presets", 3 } }));
+            pSession->getOutfitDialogStorage()->m_CustomiseCharacterPresets.front().value("name"), "hunting");
         auto panels = pManager->getSidebarOptions()->sidebarPanelsOptions();
         panels.minimizeInventory = true;
         pManager->getSidebarOptions()->setSidebarPanelsOptions(panels);
@@ -455,17 +496,22 @@ TEST_F(GameSessionBaseTest, EachFrameIsCountedAndMovesThePlayerCreature)
     EXPECT_EQ(pSession->getFrameCounter(), 1);
     EXPECT_EQ(pSession->updatesBeforeRendering, 1);
 
-    auto pPlayer = std::make_shared<TWatchedCreature>(7);
+    auto pPlayer = std::make_shared<TWatchedCreature>();
     pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);
     pSession->onPrepareNextFrameToRender(516);
     pSession->onPrepareNextFrameToRender(533);
     EXPECT_EQ(pPlayer->updates, (std::vector<::shared::TMilliseconds> { 516, 533 }));
+    EXPECT_EQ(pSession->getWorldMapViewport()->centerSubfield(), pPlayer->getDrawPosition());
+
+    // Without a player the view stays where it was.
+    const auto centre = pSession->getWorldMapViewport()->centerSubfield();
 
     // The session does not keep its player alive.
     pPlayer.reset();
     pSession->onPrepareNextFrameToRender(550);
     EXPECT_EQ(pSession->getFrameCounter(), 4);
     EXPECT_EQ(pSession->updatesBeforeRendering, 4);
+    EXPECT_EQ(pSession->getWorldMapViewport()->centerSubfield(), centre);
 }
 
 TEST_F(GameSessionBaseTest, AFrameThatFailsIsLoggedAndTheSessionGoesOn)
@@ -570,7 +616,7 @@ TEST_F(GameSessionBaseTest, APlayerCreatureReportedBeforeTheActionHandlersReache
 {
     const auto pSession = makeSession();
     QSignalSpy added(pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage);
-    const auto pPlayer = std::make_shared<dravo::creatures::TCreature>(7);
+    const auto pPlayer = std::make_shared<dravo::creatures::TCreature>();
 
     pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);
     pSession->initialize(replayMetaInfo());
@@ -579,6 +625,28 @@ TEST_F(GameSessionBaseTest, APlayerCreatureReportedBeforeTheActionHandlersReache
     EXPECT_EQ(pSession->getPlayerCreature().lock(), pPlayer);
     EXPECT_EQ(pSession->getSkillWheelGameActionHandler()->getPlayerCreature().lock(), pPlayer);
     EXPECT_EQ(pSession->getChatProtocolMessageHandler()->getPlayerCreature().lock(), pPlayer);
+}
+
+// The session learns of the player before the texts and the map, so that
+// whatever it tells its listeners is already in place for them.
+TEST_F(GameSessionBaseTest, ThePlayerReportedByTheCreatureStorageReachesTheSessionFirst)
+{
+    const auto pSession = makeSession();
+    pSession->initialize(replayMetaInfo());
+    const auto pPlayer = std::make_shared<dravo::creatures::TCreature>();
+    std::vector<bool> textsKnewItFirst;
+    QObject::connect(pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage,
+        [&] { textsKnewItFirst.push_back(pSession->getTextStorage()->getPlayerCreature() != nullptr); });
+
+    pSession->getCreatureStorage()->notifyPlayerAdded(pPlayer);
+
+    EXPECT_EQ(textsKnewItFirst, std::vector<bool> { false });
+    EXPECT_EQ(pSession->getPlayerCreature().lock(), pPlayer);
+    EXPECT_EQ(pSession->getTextStorage()->getPlayerCreature(), pPlayer);
+    EXPECT_EQ(pSession->getCyclopediaMapStorage()->getPlayerCreature().lock(), pPlayer);
+    EXPECT_EQ(pSession->getChatChannelStorage()->getPlayerCreature().lock(), pPlayer);
+    EXPECT_EQ(pSession->getChatProtocolMessageHandler()->getPlayerCreature().lock(), pPlayer);
+    EXPECT_EQ(pSession->getSkillWheelGameActionHandler()->getPlayerCreature().lock(), pPlayer);
 }
 
 TEST_F(GameSessionBaseTest, TheClientsServicesReachTheirHandlers)

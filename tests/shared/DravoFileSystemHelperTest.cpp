@@ -1,6 +1,6 @@
-#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/valuetypes/TCoordinate.h"
 #include "support/TestText.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,6 @@ namespace {
 
 using dravo::shared::EDirectory;
 using dravo::shared::TDravoFileSystemHelper;
-using dravo::worldmap::TWorldMapCoordinate;
 
 using dravo::test::errorOf;
 using dravo::test::text;
@@ -136,11 +135,13 @@ INSTANTIATE_TEST_SUITE_P(Files, DravoFilePathTest,
         FilePathCase { "logText", [](const auto &f) { return f.getLogTextFilePath("Loot Channel"); },
             "log/Loot Channel.txt" },
         FilePathCase { "colourTile",
-            [](const auto &f) { return f.getMinimapColorTileFilePath(TWorldMapCoordinate(32000, 31744, 7)); },
+            [](const auto &f) {
+                return f.getMinimapColorTileFilePath(::shared::TCoordinate(32000, 31744, 7));
+            },
             "minimap/Minimap_Color_32000_31744_7.png" },
         FilePathCase { "waypointCostTile",
             [](const auto &f) {
-                return f.getMinimapWaypointCostTileFilePath(TWorldMapCoordinate(-256, 0, 15));
+                return f.getMinimapWaypointCostTileFilePath(::shared::TCoordinate(-256, 0, 15));
             },
             "minimap/Minimap_WaypointCost_-256_0_15.png" },
         FilePathCase { "markers", [](const auto &f) { return f.getMinimapMarkersFilePath(); },
@@ -346,7 +347,7 @@ TEST_F(DravoFileSystemHelperTest, SoundCatalogIsReadFromAssets)
 
 TEST_F(DravoFileSystemHelperTest, MinimapTilesAndMarkersRoundTrip)
 {
-    const TWorldMapCoordinate origin(32000, 31744, 7);
+    const ::shared::TCoordinate origin(32000, 31744, 7);
     EXPECT_EQ(m_files.readMinimapColorTile(origin), nullptr);
     EXPECT_TRUE(m_files.readMinimapMarkers().isEmpty());
 

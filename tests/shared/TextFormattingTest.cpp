@@ -219,6 +219,23 @@ INSTANTIATE_TEST_SUITE_P(Durations, TextFormattingTest,
         FormatCase { "CompactTenDays", [] { return formatCompactDuration(864000); }, "10d" }),
     caseName);
 
+INSTANTIATE_TEST_SUITE_P(CooldownTimes, TextFormattingTest,
+    ::testing::Values(FormatCase { "TenHours", [] { return formatCooldownRemainingTime(36000000); }, "10h" },
+        FormatCase { "JustBelowTenHours", [] { return formatCooldownRemainingTime(35999999); }, "9h59" },
+        FormatCase { "HourAndFiveMinutes", [] { return formatCooldownRemainingTime(3900000); }, "1h5" },
+        FormatCase { "HourAndOneMinute", [] { return formatCooldownRemainingTime(3660000); }, "1h1" },
+        FormatCase { "SixtyFirstMinute", [] { return formatCooldownRemainingTime(3659999); }, "60m" },
+        FormatCase { "JustBelowAnHour", [] { return formatCooldownRemainingTime(3599999); }, "59m" },
+        FormatCase { "ElevenMinutes", [] { return formatCooldownRemainingTime(660000); }, "11m" },
+        FormatCase { "JustBelowElevenMinutes", [] { return formatCooldownRemainingTime(659999); }, "10:59" },
+        FormatCase { "OneMinute", [] { return formatCooldownRemainingTime(60000); }, "1:00" },
+        FormatCase { "JustBelowAMinute", [] { return formatCooldownRemainingTime(59999); }, "59" },
+        FormatCase { "ElevenSeconds", [] { return formatCooldownRemainingTime(11000); }, "11" },
+        FormatCase { "JustBelowElevenSeconds", [] { return formatCooldownRemainingTime(10999); }, "10.9" },
+        FormatCase { "TenthsTruncate", [] { return formatCooldownRemainingTime(9050); }, "9.0" },
+        FormatCase { "Zero", [] { return formatCooldownRemainingTime(0); }, "0.0" }),
+    caseName);
+
 // 2024-07-01 10:00:00 UTC is noon in summer time in Berlin, 2024-01-01 12:00 UTC 13:00 in winter time.
 constexpr quint32 summerNoonBerlin = 1719828000;
 constexpr quint32 winterOnePmBerlin = 1704110400;

@@ -52,6 +52,17 @@ void addObjects(pb::Appearances &appearances, std::uint32_t s)
     pb::Appearance *ground = addObject(appearances, ids::Ground, "grass", s);
     ground->mutable_flags()->mutable_bank()->set_waypoints(150);
     ground->mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
+    pb::Appearance *stone = addObject(appearances, ids::StoneFloor, "stone floor", s + 117);
+    stone->mutable_flags()->mutable_bank()->set_waypoints(100);
+    stone->mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
+    // A wall stands on the ground, blocks walking and paths and hides what lies behind it.
+    pb::Appearance *wall = addObject(appearances, ids::Wall, "wall", s + 118);
+    wall->mutable_flags()->set_bottom(true);
+    wall->mutable_flags()->set_unpass(true);
+    wall->mutable_flags()->set_unmove(true);
+    wall->mutable_flags()->set_avoid(true);
+    wall->mutable_flags()->set_unsight(true);
+    wall->mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
 
     // Coins: eight pile sizes in a 4 x 2 pattern.
     for (const std::uint32_t coin : { ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin }) {

@@ -63,11 +63,13 @@ TGameserverTestServer::~TGameserverTestServer()
 
 bool TGameserverTestServer::start()
 {
-    for (auto &server : m_servers) {
-        if (!server.listen(QHostAddress::LocalHost, 0))
-            return false;
-    }
-    return true;
+    return start(0, 0);
+}
+
+bool TGameserverTestServer::start(quint16 protectedPort, quint16 unprotectedPort)
+{
+    return m_servers[Protected].listen(QHostAddress::LocalHost, protectedPort) &&
+        m_servers[Unprotected].listen(QHostAddress::LocalHost, unprotectedPort);
 }
 
 quint16 TGameserverTestServer::port(EEndpoint endpoint) const
@@ -136,6 +138,16 @@ void TGameserverTestServer::setReply(quint8 clientOpcode, const QByteArray &serv
 void TGameserverTestServer::setReplySequence(quint32 sequence)
 {
     m_replySequence = sequence;
+}
+
+void TGameserverTestServer::setResponder(TResponder responder)
+{
+    m_responder = std::move(responder);
+}
+
+void TGameserverTestServer::sendMessages(EEndpoint endpoint, const QByteArray &serverMessages)
+{
+    sendFrame(endpoint, buildFrame(m_replySequence++, serverMessages, true));
 }
 
 void TGameserverTestServer::closeConnection(EEndpoint endpoint)
@@ -229,6 +241,11 @@ void TGameserverTestServer::onReadyRead(int endpoint)
         const auto reply = m_replies.find(messageOpcode);
         if (connection.loggedIn && frame.loginBlock.isEmpty() && reply != m_replies.end())
             socket->write(buildFrame(m_replySequence++, reply->second, true));
+        if (connection.loggedIn && m_responder) {
+            const QByteArray answer = m_responder(static_cast<EEndpoint>(endpoint), frame.message);
+            if (!answer.isEmpty())
+                socket->write(buildFrame(m_replySequence++, answer, true));
+        }
         emit frameReceived();
     }
 }

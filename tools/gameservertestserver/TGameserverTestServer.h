@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -47,6 +48,8 @@ public:
     ~TGameserverTestServer() override;
 
     bool start();
+    // Listens on the given ports instead of ephemeral ones (0 picks one).
+    bool start(quint16 protectedPort, quint16 unprotectedPort);
     quint16 port(EEndpoint endpoint) const;
     QUrl url(EEndpoint endpoint) const;
     // Closes the listening socket: further connects to it are refused.
@@ -68,6 +71,14 @@ public:
     // messages, numbered from the reply sequence on.
     void setReply(quint8 clientOpcode, const QByteArray &serverMessages);
     void setReplySequence(quint32 sequence);
+    // Called with every client message of a logged-in connection, the login
+    // itself included (its message is the whole login payload). What it
+    // returns, when not empty, is sent back on that connection as one
+    // enciphered packet. Replies set with setReply are sent as well.
+    using TResponder = std::function<QByteArray(EEndpoint endpoint, const QByteArray &clientMessage)>;
+    void setResponder(TResponder responder);
+    // Sends server messages unasked, as one enciphered packet.
+    void sendMessages(EEndpoint endpoint, const QByteArray &serverMessages);
     void closeConnection(EEndpoint endpoint);
     bool isConnected(EEndpoint endpoint) const;
 
@@ -93,6 +104,7 @@ private:
     std::array<int, 2> m_accepted {};
     QByteArray m_challenge;
     std::map<quint8, QByteArray> m_replies;
+    TResponder m_responder;
     quint32 m_replySequence = 1;
     QByteArray m_xteaKey;
     QVector<QByteArray> m_greetings;

@@ -46,7 +46,9 @@ bool TDelayedEffectInstance::updateAnimation(::shared::TMilliseconds now)
     m_LastUpdateTime = now;
     if (isWaiting())
         return false;
-    return m_pWrappedEffect->updateAnimation(now - m_StartTime);
+    // The wrapped effect started its animation at the message time: running
+    // its clock the delay behind starts the animation when the delay ends.
+    return m_pWrappedEffect->updateAnimation(now - m_Delay);
 }
 
 const TAppearanceType &TDelayedEffectInstance::getAppearanceType() const

@@ -5,9 +5,9 @@
 #include "appearances/spriteinfo/TMaskedAppearanceInstanceSpriteInfo.h"
 #include "appearances/spriteinfo/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "appearances/spriteinfo/TWorldmapHighlightBaseplateSpriteInfo.h"
+#include "appearances/spriteresolver/IMinimapTileImageProvider.h"
 #include "input/gameactions/TGameActionResolveSprite.h"
 #include "input/gameactions/TGameActionSpriteResolved.h"
-#include "minimap/tiles/TMinimapTileManager.h"
 #include "sprites/identifiers/TAssetSpritesheetIdentifier.h"
 #include "sprites/identifiers/TEffectWrapperSpritesheetIdentifier.h"
 #include "sprites/identifiers/TImageResourceSpriteIdentifier.h"
@@ -33,8 +33,6 @@ constexpr int FieldSide = 32;
 constexpr int PlaceholderSide = 256;
 constexpr int EffectTint = 0;
 constexpr int EffectFill = 1;
-constexpr std::int32_t MinimapColorLayer = 0;
-constexpr std::int32_t MinimapWaypointCostLayer = 1;
 
 // Mask colours: yellow, red, green and blue select head, torso, legs and detail.
 constexpr std::array<QRgb, 4> MaskColors { 0xFFFFFF00U, 0xFFFF0000U, 0xFF00FF00U, 0xFF0000FFU };
@@ -113,10 +111,10 @@ QImage filled(QImage image, const QColor &color)
 } // namespace
 
 TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
-    std::shared_ptr<minimap::TMinimapTileManager> pMinimapTileManager)
+    std::shared_ptr<IMinimapTileImageProvider> pMinimapTileImageProvider)
     : m_PlaceholderImage(PlaceholderSide, PlaceholderSide, QImage::Format_ARGB32_Premultiplied)
     , m_pSpritesheetManager(std::move(pSpritesheetManager))
-    , m_pMinimapTileManager(std::move(pMinimapTileManager))
+    , m_pMinimapTileImageProvider(std::move(pMinimapTileImageProvider))
 {
     m_PlaceholderImage.fill(Qt::black);
     m_RetryTimer.setSingleShot(true);
@@ -337,16 +335,9 @@ std::shared_ptr<TSprite> TSpriteResolver::resolveMinimapTile(
 {
     // Never empty: a tile still on its way shows the placeholder, and the
     // minimap drops that texture once the tile has arrived.
-    QImage image = m_PlaceholderImage;
-    if (const auto pTile = m_pMinimapTileManager->getTile(identifier.getTileCoordinate())) {
-        if (identifier.getLayer() == MinimapColorLayer)
-            image = pTile->getColorImage();
-        else if (identifier.getLayer() == MinimapWaypointCostLayer)
-            image = pTile->getWaypointCostImage();
-        else
-            image = QImage();
-    }
-    return std::make_shared<TSingleSprite>(image, identifier.getScale());
+    const std::optional<QImage> image = m_pMinimapTileImageProvider->getMinimapTileImage(
+        identifier.getTileCoordinate(), identifier.getLayer());
+    return std::make_shared<TSingleSprite>(image.value_or(m_PlaceholderImage), identifier.getScale());
 }
 
 std::shared_ptr<TSprite> TSpriteResolver::resolveEffectWrapper(

@@ -18,12 +18,9 @@ class TSpritesheetAppearanceInstanceSpriteInfo;
 class TWorldmapHighlightBaseplateSpriteInfo;
 } // namespace dravo::appearances
 
-namespace dravo::minimap {
-class TMinimapTileManager;
-}
-
 namespace dravo::sprites {
 
+class IMinimapTileImageProvider;
 class ISpriteIdentifier;
 class TAssetSpritesheetIdentifier;
 class TEffectWrapperSpritesheetIdentifier;
@@ -43,7 +40,7 @@ class TSpriteResolver : public QObject {
 
 public:
     TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpritesheetManager,
-        std::shared_ptr<minimap::TMinimapTileManager> pMinimapTileManager);
+        std::shared_ptr<IMinimapTileImageProvider> pMinimapTileImageProvider);
     ~TSpriteResolver() override;
 
     virtual std::shared_ptr<TSprite> resolve(const ISpriteIdentifier &identifier);
@@ -78,7 +75,7 @@ private:
 
     QImage m_PlaceholderImage;
     std::shared_ptr<TSpritesheetManager> m_pSpritesheetManager;
-    std::shared_ptr<minimap::TMinimapTileManager> m_pMinimapTileManager;
+    std::shared_ptr<IMinimapTileImageProvider> m_pMinimapTileImageProvider;
     QTimer m_RetryTimer;
     // Two requests for the same sprite are two entries, each answered.
     std::set<std::unique_ptr<ISpriteIdentifier>> m_PendingRequests;

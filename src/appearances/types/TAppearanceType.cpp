@@ -37,6 +37,25 @@ TFrameGroup TAppearanceType::getFrameGroup(int key) const
     return it->second;
 }
 
+int TAppearanceType::drawOrderClass(bool callerFlag) const
+{
+    if (m_Category == APPEARANCE_CATEGORY_EFFECT)
+        return m_IsTopEffect ? 1 : 2;
+    if (m_Category == APPEARANCE_CATEGORY_MISSILE)
+        return 0;
+    if (m_IsTop)
+        return 3;
+    if (callerFlag)
+        return 4;
+    if (m_IsBottom)
+        return 7;
+    if (m_IsClip)
+        return 8;
+    if (m_BankWaypoints)
+        return 9;
+    return m_IsLyingObject ? 5 : 6;
+}
+
 TFrameGroup TAppearanceType::getInitialFrameGroup() const
 {
     if (m_FrameGroups.count(FRAME_GROUP_OBJECT_INITIAL) != 0)

@@ -31,6 +31,10 @@ struct TAppearanceType {
     TFrameGroup getInitialFrameGroup() const;
     TFrameGroup getIdleFrameGroup() const;
     TFrameGroup getMovingFrameGroup() const;
+    // Where the type is drawn among the things of one field, lower first: 0
+    // missiles, 1 and 2 effects, 3 tops, 4 what the caller's flag marks, 5 and
+    // 6 common objects, 7 bottoms, 8 clips, 9 grounds.
+    int drawOrderClass(bool callerFlag) const;
 
     std::uint16_t m_ID = 0;
     EAppearanceCategory m_Category = APPEARANCE_CATEGORY_OBJECT;

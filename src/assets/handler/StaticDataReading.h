@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cyclopedia/staticdata/TStaticContentInformation.h"
-#include "cyclopedia/staticdata/TStaticMapData.h"
+#include "assets/staticdata/TStaticContentInformation.h"
+#include "assets/staticdata/TStaticMapData.h"
 
 #include <QByteArray>
 

@@ -1,12 +1,12 @@
 #include "assets/handler/TAssetHandler.h"
 
 #include "appearances/manager/TAppearancesManager.h"
+#include "assets/consumers/IMapDataConsumer.h"
+#include "assets/consumers/ISoundFileConsumer.h"
+#include "assets/consumers/ISoundMetadataConsumer.h"
+#include "assets/consumers/ITraderDataConsumer.h"
 #include "assets/handler/StaticDataReading.h"
-#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
-#include "game/trader/TTraderStorage.h"
 #include "shared/memoryblob/TReadOnlyMemoryBlob.h"
-#include "sound/manager/TSoundManager.h"
-#include "sound/metadata/TSoundMetadataManager.h"
 #include "sprites/spritesheet/TSpritesheetManager.h"
 
 #include <stdexcept>
@@ -15,11 +15,11 @@ namespace dravo::assets {
 
 TAssetHandler::TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
     std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-    std::shared_ptr<sound::TSoundMetadataManager> pSoundMetadataManager,
-    std::shared_ptr<sound::TSoundManager> pSoundManager, std::shared_ptr<game::TTraderStorage> pTraderStorage,
+    std::shared_ptr<ISoundMetadataConsumer> pSoundMetadataManager,
+    std::shared_ptr<ISoundFileConsumer> pSoundManager, std::shared_ptr<ITraderDataConsumer> pTraderStorage,
     TStaticContentInformationHandler staticContentInformationHandler,
     TStaticMapDataHandler staticMapDataHandler,
-    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage)
+    std::shared_ptr<IMapDataConsumer> pCyclopediaMapStaticDataStorage)
     : m_pSpritesheetManager(std::move(pSpritesheetManager))
     , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pSoundMetadataManager(std::move(pSoundMetadataManager))

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assets/catalog/TAsset.h"
-#include "cyclopedia/staticdata/TStaticContentInformation.h"
-#include "cyclopedia/staticdata/TStaticMapData.h"
+#include "assets/staticdata/TStaticContentInformation.h"
+#include "assets/staticdata/TStaticMapData.h"
 
 #include <QObject>
 
@@ -22,24 +22,18 @@ namespace dravo::appearances {
 class TAppearancesManager;
 }
 
-namespace dravo::sound {
-class TSoundManager;
-class TSoundMetadataManager;
-} // namespace dravo::sound
-
-namespace dravo::game {
-class TTraderStorage;
-}
-
-namespace dravo::cyclopedia {
-class TCyclopediaMapStaticDataStorage;
-}
-
 namespace dravo::assets {
+
+class IMapDataConsumer;
+class ISoundFileConsumer;
+class ISoundMetadataConsumer;
+class ITraderDataConsumer;
 
 // Hands every loaded asset to the part of the client that uses it. Whatever a
 // consumer throws goes back to the asset manager, which reports it as a
-// failure to decode that file.
+// failure to decode that file. The consumers above the assets (sound, traders,
+// the cyclopedia's map and static data) are reached through interfaces and
+// functions that this module owns.
 class TAssetHandler : public QObject {
     Q_OBJECT
 
@@ -50,12 +44,12 @@ public:
     // Throws std::invalid_argument when a consumer other than a sound manager is missing.
     TAssetHandler(std::shared_ptr<sprites::TSpritesheetManager> pSpritesheetManager,
         std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-        std::shared_ptr<sound::TSoundMetadataManager> pSoundMetadataManager,
-        std::shared_ptr<sound::TSoundManager> pSoundManager,
-        std::shared_ptr<game::TTraderStorage> pTraderStorage,
+        std::shared_ptr<ISoundMetadataConsumer> pSoundMetadataManager,
+        std::shared_ptr<ISoundFileConsumer> pSoundManager,
+        std::shared_ptr<ITraderDataConsumer> pTraderStorage,
         TStaticContentInformationHandler staticContentInformationHandler,
         TStaticMapDataHandler staticMapDataHandler,
-        std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticDataStorage);
+        std::shared_ptr<IMapDataConsumer> pCyclopediaMapStaticDataStorage);
     ~TAssetHandler() override;
 
 public slots:
@@ -72,13 +66,13 @@ private:
     std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
     // Both are missing when the client runs without sound.
-    std::shared_ptr<sound::TSoundMetadataManager> m_pSoundMetadataManager;
-    std::shared_ptr<sound::TSoundManager> m_pSoundManager;
-    std::shared_ptr<game::TTraderStorage> m_pTraderStorage;
+    std::shared_ptr<ISoundMetadataConsumer> m_pSoundMetadataManager;
+    std::shared_ptr<ISoundFileConsumer> m_pSoundManager;
+    std::shared_ptr<ITraderDataConsumer> m_pTraderStorage;
     TStaticContentInformationHandler m_StaticContentInformationHandler;
     TStaticMapDataHandler m_StaticMapDataHandler;
     std::shared_ptr<sprites::TSpritesheetsMetadataManager> m_pSpritesheetsMetadataManager;
-    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
+    std::shared_ptr<IMapDataConsumer> m_pCyclopediaMapStaticDataStorage;
 };
 
 } // namespace dravo::assets

@@ -84,7 +84,7 @@ void TLoginProtocolMessageHandler::handleGameserverMessage(std::shared_ptr<pp::G
     if (!pMessage || !pMessage->HasExtension(pp::gameserver_login_challenge))
         return;
     handleLoginChallenge(pMessage->GetExtension(pp::gameserver_login_challenge),
-        dravo::protocol::connectionTypeFromProtocol(pMessage->metadata().connection_type()));
+        dravo::network::connectionTypeFromProtocol(pMessage->metadata().connection_type()));
 }
 
 void TLoginProtocolMessageHandler::handleLoginErrorMessage(const pp::GameserverMessageLoginError &message)
@@ -124,7 +124,7 @@ void TLoginProtocolMessageHandler::emitSendLoginMessage(
     login.set_client_version(clientVersionNumber());
     login.set_client_version_text(m_versionText.toStdString());
     login.set_meta_info_text(m_pInfo->getAssetsHash().toStdString());
-    login.set_connection_type(dravo::protocol::protocolConnectionType(connectionType));
+    login.set_connection_type(dravo::network::protocolConnectionType(connectionType));
 
     pp::LoginRSAEncryptedBlock *pBlock = login.mutable_block();
     pBlock->set_character_name(m_pInfo->getCharacterName().toStdString());
@@ -148,7 +148,7 @@ void TLoginProtocolMessageHandler::emitSendSecondaryLoginMessage(
     dravo::network::EConnectionType connectionType)
 {
     pp::GameclientMessageSecondaryLogin login;
-    login.set_connection_type(dravo::protocol::protocolConnectionType(connectionType));
+    login.set_connection_type(dravo::network::protocolConnectionType(connectionType));
     pp::SecondaryLoginRSAEncryptedBlock *pBlock = login.mutable_block();
     pBlock->set_session_key_digest(m_pInfo->getSessionKeyDigest().toStdString());
     pBlock->set_secondary_login_text(m_pInfo->getSecondaryLoginText().toStdString());

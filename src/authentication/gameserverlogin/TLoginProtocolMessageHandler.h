@@ -1,8 +1,8 @@
 #pragma once
 
+#include "network/packet/ConnectionTypes.h"
 #include "proto/GameclientMessageExtensions.pb.h"
 #include "proto/GameserverMessageExtensions.pb.h"
-#include "protocol/processor/ConnectionTypes.h"
 #include "shared/valuetypes/TimeTypes.h"
 
 #include <QObject>

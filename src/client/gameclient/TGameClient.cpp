@@ -465,8 +465,8 @@ void TGameClient::onSpritesheetUncompressFailed(dravo::sprites::TSpritesheetID)
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     pRouter->handleGameActionInternal(
         std::make_shared<input::TGameActionSetStatusLine>(text, InstallationWarningColor));
-    pRouter->handleGameActionInternal(
-        std::make_shared<input::TGameActionAddTextMessage>(text, InstallationWarningColor));
+    pRouter->handleGameActionInternal(std::make_shared<input::TGameActionAddTextMessage>(
+        input::TGameActionAddTextMessage::SystemChatMessageType, text, InstallationWarningColor));
     // The client keeps running on what it has; the next start repairs the files.
     createForcePatchMarker();
 }

@@ -225,8 +225,8 @@ void TGameClientBase::initializeAssets()
     // loaded; without it the step cannot go on. The client has no audio engine
     // yet, so it runs as without a sound device: no sound managers.
     m_pAssetHandler = std::make_shared<assets::TAssetHandler>(m_pSpritesheetManager, m_pAppearancesManager,
-        nullptr, nullptr, getTraderStorage(), &cyclopedia::storeStaticContentInformation,
-        &cyclopedia::storeStaticMapData, m_pCyclopediaMapStaticDataStorage);
+        nullptr, nullptr, getTraderStorage(), &cyclopedia::installStaticDataTables,
+        &cyclopedia::installHouseMapAreas, m_pCyclopediaMapStaticDataStorage);
     connect(m_pCyclopediaMapStaticDataStorage.get(),
         &cyclopedia::TCyclopediaMapStaticDataStorage::newAssetDataToLoad, m_pAssetHandler.get(),
         &assets::TAssetHandler::newAssetDataToLoad);

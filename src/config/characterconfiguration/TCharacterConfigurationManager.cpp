@@ -2,84 +2,26 @@
 
 #include "config/actionbars/TActionBarOptions.h"
 #include "config/sidebar/TSidebarOptions.h"
-#include "creatures/creature/TCreature.h"
-#include "cyclopedia/analytics/TDamageInputStorage.h"
-#include "cyclopedia/analytics/TGainWasteStorage.h"
-#include "cyclopedia/analytics/THuntingSessionStorage.h"
-#include "cyclopedia/analytics/TImpactStorage.h"
-#include "cyclopedia/analytics/TProgressStorage.h"
-#include "cyclopedia/itemprices/TItemPriceStorage.h"
-#include "cyclopedia/itemtracking/TItemTrackingStorage.h"
-#include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
-#include "game/outfits/TOutfitDialogStorage.h"
-#include "game/statusbar/TStatusbarStorage.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
-#include "questlog/questtracking/TQuestLogStorage.h"
-#include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
-#include "skillwheel/storage/TSkillWheelStorage.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QDebug>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dravo::config {
 
 TCharacterConfigurationManager::TCharacterConfigurationManager(
-    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
-    std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
-    std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTrackingStorage,
-    std::shared_ptr<questlog::TQuestLogStorage> pQuestLogStorage,
-    std::shared_ptr<cyclopedia::TGainWasteStorage> pGainWasteStorage,
-    std::shared_ptr<cyclopedia::TImpactStorage> pImpactStorage,
-    std::shared_ptr<cyclopedia::TDamageInputStorage> pDamageInputStorage,
-    std::shared_ptr<cyclopedia::TProgressStorage> pProgressStorage,
-    std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSessionStorage,
-    std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> pQuickLootBlackWhitelistStorage,
-    std::shared_ptr<TSidebarOptions> pSidebarOptions, std::shared_ptr<TActionBarOptions> pActionBarOptions,
-    std::shared_ptr<game::TStatusbarStorage> pStatusbarStorage,
-    std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMapStorage,
-    std::shared_ptr<game::TOutfitDialogStorage> pOutfitDialogStorage,
-    std::shared_ptr<::skillwheel::TSkillWheelStorage> pSkillWheelStorage)
+    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper)
     : m_pFileSystemHelper(std::move(pFileSystemHelper))
-    , m_pItemPriceStorage(std::move(pItemPriceStorage))
-    , m_pItemTrackingStorage(std::move(pItemTrackingStorage))
-    , m_pQuestLogStorage(std::move(pQuestLogStorage))
-    , m_pGainWasteStorage(std::move(pGainWasteStorage))
-    , m_pImpactStorage(std::move(pImpactStorage))
-    , m_pDamageInputStorage(std::move(pDamageInputStorage))
-    , m_pProgressStorage(std::move(pProgressStorage))
-    , m_pHuntingSessionStorage(std::move(pHuntingSessionStorage))
-    , m_pQuickLootBlackWhitelistStorage(std::move(pQuickLootBlackWhitelistStorage))
-    , m_pSidebarOptions(std::move(pSidebarOptions))
-    , m_pActionBarOptions(std::move(pActionBarOptions))
-    , m_pStatusbarStorage(std::move(pStatusbarStorage))
-    , m_pCyclopediaMapStorage(std::move(pCyclopediaMapStorage))
-    , m_pOutfitDialogStorage(std::move(pOutfitDialogStorage))
-    , m_pSkillWheelStorage(std::move(pSkillWheelStorage))
-    , m_parts { m_pItemPriceStorage, m_pItemTrackingStorage, m_pQuestLogStorage, m_pGainWasteStorage,
-        m_pImpactStorage, m_pDamageInputStorage, m_pHuntingSessionStorage, m_pProgressStorage,
-        m_pQuickLootBlackWhitelistStorage, m_pSidebarOptions, m_pActionBarOptions, m_pStatusbarStorage,
-        m_pCyclopediaMapStorage, m_pOutfitDialogStorage, m_pSkillWheelStorage }
 {
-    if (!m_pFileSystemHelper ||
-        std::any_of(m_parts.begin(), m_parts.end(), [](const auto &pPart) { return !pPart; }))
-        throw std::logic_error(
-            "TCharacterConfigurationManager needs the file-system helper and all its parts");
-    for (const auto &pPart : m_parts) {
-        connect(pPart.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
-            &TCharacterConfigurationManager::onConfigurationChanged);
-    }
-    connect(m_pSidebarOptions.get(), &TSidebarOptions::publishGameAction, this,
-        &TCharacterConfigurationManager::publishGameAction);
-    connect(m_pItemTrackingStorage.get(), &cyclopedia::TItemTrackingStorage::publishGameAction, this,
-        &TCharacterConfigurationManager::publishGameAction);
-    connect(m_pImpactStorage.get(), &cyclopedia::TImpactStorage::publishGameAction, this,
-        &TCharacterConfigurationManager::publishGameAction);
+    if (!m_pFileSystemHelper)
+        throw std::logic_error("TCharacterConfigurationManager needs the file-system helper");
 }
 
 TCharacterConfigurationManager::~TCharacterConfigurationManager()
@@ -88,14 +30,34 @@ TCharacterConfigurationManager::~TCharacterConfigurationManager()
     saveConfiguration();
 }
 
-void TCharacterConfigurationManager::onPlayerCreatureLoaded(std::weak_ptr<creatures::TCreature> pPlayer)
+void TCharacterConfigurationManager::checkNewPart(const ICharacterConfigurationBase *pPart) const
+{
+    if (!pPart)
+        throw std::logic_error("TCharacterConfigurationManager cannot register an empty part");
+    const QString name = pPart->getConfigurationName();
+    const bool nameTaken = std::any_of(m_parts.begin(), m_parts.end(),
+        [&name](const auto &pRegistered) { return pRegistered->getConfigurationName() == name; });
+    if (nameTaken)
+        throw std::logic_error(
+            "TCharacterConfigurationManager already has a part named '" + name.toStdString() + "'");
+}
+
+void TCharacterConfigurationManager::addPart(std::shared_ptr<ICharacterConfigurationBase> pPart)
+{
+    connect(pPart.get(), &ICharacterConfigurationBase::configurationChangedFromUserInput, this,
+        &TCharacterConfigurationManager::onConfigurationChanged);
+    m_parts.push_back(pPart);
+    // Saved later with the others, a part that missed the load would replace
+    // the character's file with its defaults.
+    if (m_characterId != 0)
+        loadPart(*pPart);
+}
+
+void TCharacterConfigurationManager::onPlayerCreatureLoaded(std::uint32_t playerCreatureId)
 {
     saveConfiguration();
-    const auto pCreature = pPlayer.lock();
-    if (!pCreature)
-        return;
-    if (pCreature->getId() != m_characterId)
-        loadConfigurationForCharacter(pCreature->getId());
+    if (playerCreatureId != m_characterId)
+        loadConfigurationForCharacter(playerCreatureId);
 }
 
 void TCharacterConfigurationManager::onConfigurationChanged()
@@ -203,7 +165,9 @@ QString TCharacterConfigurationManager::partFilePath(const ICharacterConfigurati
 void TCharacterConfigurationManager::reportError(const QString &text)
 {
     qCritical().noquote() << text;
-    emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(text, QColor(248, 96, 96)));
+    emit publishGameAction(std::make_shared<input::TGameActionAddTextMessage>(
+        input::TGameActionAddTextMessage::SystemChatMessageType, text,
+        QColor(input::TGameActionAddTextMessage::ClientErrorColor)));
 }
 
 bool TCharacterConfigurationManager::isConfigurationLoaded() const
@@ -211,73 +175,14 @@ bool TCharacterConfigurationManager::isConfigurationLoaded() const
     return m_loaded;
 }
 
-std::shared_ptr<cyclopedia::TItemPriceStorage> TCharacterConfigurationManager::getItemPriceStorage() const
-{
-    return m_pItemPriceStorage;
-}
-
-std::shared_ptr<cyclopedia::TItemTrackingStorage>
-TCharacterConfigurationManager::getItemTrackingStorage() const
-{
-    return m_pItemTrackingStorage;
-}
-
-std::shared_ptr<cyclopedia::TGainWasteStorage> TCharacterConfigurationManager::getGainWasteStorage() const
-{
-    return m_pGainWasteStorage;
-}
-
-std::shared_ptr<cyclopedia::TImpactStorage> TCharacterConfigurationManager::getImpactStorage() const
-{
-    return m_pImpactStorage;
-}
-
-std::shared_ptr<cyclopedia::TDamageInputStorage> TCharacterConfigurationManager::getDamageInputStorage() const
-{
-    return m_pDamageInputStorage;
-}
-
-std::shared_ptr<cyclopedia::TProgressStorage> TCharacterConfigurationManager::getProgressStorage() const
-{
-    return m_pProgressStorage;
-}
-
-std::shared_ptr<cyclopedia::THuntingSessionStorage>
-TCharacterConfigurationManager::getHuntingSessionStorage() const
-{
-    return m_pHuntingSessionStorage;
-}
-
-std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage>
-TCharacterConfigurationManager::getQuickLootBlackWhitelistStorage() const
-{
-    return m_pQuickLootBlackWhitelistStorage;
-}
-
 std::shared_ptr<TSidebarOptions> TCharacterConfigurationManager::getSidebarOptions() const
 {
-    return m_pSidebarOptions;
+    return getPart<TSidebarOptions>();
 }
 
 std::shared_ptr<TActionBarOptions> TCharacterConfigurationManager::getActionBarOptions() const
 {
-    return m_pActionBarOptions;
-}
-
-std::shared_ptr<game::TStatusbarStorage> TCharacterConfigurationManager::getStatusbarStorage() const
-{
-    return m_pStatusbarStorage;
-}
-
-std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
-TCharacterConfigurationManager::getCyclopediaMapCharacterConfigurationStorage() const
-{
-    return m_pCyclopediaMapStorage;
-}
-
-std::shared_ptr<::skillwheel::TSkillWheelStorage> TCharacterConfigurationManager::getSkillWheelStorage() const
-{
-    return m_pSkillWheelStorage;
+    return getPart<TActionBarOptions>();
 }
 
 } // namespace dravo::config

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/characterconfiguration/ICharacterConfigurationBase.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <QObject>
@@ -8,41 +9,15 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 namespace dravo::shared {
 class TDravoFileSystemHelper;
 }
-namespace dravo::creatures {
-class TCreature;
-}
-namespace dravo::cyclopedia {
-class TItemPriceStorage;
-class TItemTrackingStorage;
-class TGainWasteStorage;
-class TImpactStorage;
-class TDamageInputStorage;
-class TProgressStorage;
-class THuntingSessionStorage;
-class TCyclopediaMapCharacterConfigurationStorage;
-} // namespace dravo::cyclopedia
-namespace dravo::questlog {
-class TQuestLogStorage;
-}
-namespace dravo::quickloot {
-class TQuickLootBlackWhitelistStorage;
-}
-namespace dravo::game {
-class TStatusbarStorage;
-class TOutfitDialogStorage;
-} // namespace dravo::game
-namespace skillwheel {
-class TSkillWheelStorage;
-}
 
 namespace dravo::config {
 
-class ICharacterConfigurationBase;
 class TSidebarOptions;
 class TActionBarOptions;
 
@@ -52,46 +27,33 @@ class TActionBarOptions;
 // destroyed with its session. A part that cannot be written stays marked as
 // changed, and a part file that could not be read is kept aside before it is
 // replaced.
+//
+// The features register their parts when the session makes its storages; the
+// manager knows them only as parts, so it stands below every feature.
 class TCharacterConfigurationManager : public QObject {
     Q_OBJECT
 
 public:
-    TCharacterConfigurationManager(std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper,
-        std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
-        std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTrackingStorage,
-        std::shared_ptr<questlog::TQuestLogStorage> pQuestLogStorage,
-        std::shared_ptr<cyclopedia::TGainWasteStorage> pGainWasteStorage,
-        std::shared_ptr<cyclopedia::TImpactStorage> pImpactStorage,
-        std::shared_ptr<cyclopedia::TDamageInputStorage> pDamageInputStorage,
-        std::shared_ptr<cyclopedia::TProgressStorage> pProgressStorage,
-        std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSessionStorage,
-        std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> pQuickLootBlackWhitelistStorage,
-        std::shared_ptr<TSidebarOptions> pSidebarOptions,
-        std::shared_ptr<TActionBarOptions> pActionBarOptions,
-        std::shared_ptr<game::TStatusbarStorage> pStatusbarStorage,
-        std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> pCyclopediaMapStorage,
-        std::shared_ptr<game::TOutfitDialogStorage> pOutfitDialogStorage,
-        std::shared_ptr<::skillwheel::TSkillWheelStorage> pSkillWheelStorage);
+    explicit TCharacterConfigurationManager(
+        std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper);
     ~TCharacterConfigurationManager() override;
+
+    // Parts are read and written in the order they were registered; one
+    // registered after a character was loaded reads that character's file at
+    // once. The game actions of a part with a publishGameAction signal are
+    // passed on through the manager's own. Throws std::logic_error for an empty
+    // part and for a second part of the same name, which would share its file.
+    template<typename TPart>
+    void registerPart(std::shared_ptr<TPart> pPart);
+    // The registered part of that class; empty when there is none.
+    template<typename TPart>
+    std::shared_ptr<TPart> getPart() const;
 
     virtual void saveConfiguration();
     virtual void loadConfigurationForCharacter(std::uint32_t characterId);
     virtual bool isConfigurationLoaded() const;
-    virtual std::shared_ptr<cyclopedia::TItemPriceStorage> getItemPriceStorage() const;
-    virtual std::shared_ptr<cyclopedia::TItemTrackingStorage> getItemTrackingStorage() const;
-    virtual std::shared_ptr<cyclopedia::TGainWasteStorage> getGainWasteStorage() const;
-    virtual std::shared_ptr<cyclopedia::TImpactStorage> getImpactStorage() const;
-    virtual std::shared_ptr<cyclopedia::TDamageInputStorage> getDamageInputStorage() const;
-    virtual std::shared_ptr<cyclopedia::TProgressStorage> getProgressStorage() const;
-    virtual std::shared_ptr<cyclopedia::THuntingSessionStorage> getHuntingSessionStorage() const;
-    virtual std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage>
-    getQuickLootBlackWhitelistStorage() const;
     virtual std::shared_ptr<TSidebarOptions> getSidebarOptions() const;
     virtual std::shared_ptr<TActionBarOptions> getActionBarOptions() const;
-    virtual std::shared_ptr<game::TStatusbarStorage> getStatusbarStorage() const;
-    virtual std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
-    getCyclopediaMapCharacterConfigurationStorage() const;
-    virtual std::shared_ptr<::skillwheel::TSkillWheelStorage> getSkillWheelStorage() const;
 
 signals:
     void configurationLoadedForCharacter();
@@ -99,10 +61,21 @@ signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 public slots:
-    virtual void onPlayerCreatureLoaded(std::weak_ptr<dravo::creatures::TCreature> pPlayer);
+    // The player's creature is known: what changed is written, and the
+    // configuration of its character is loaded unless it is loaded already.
+    virtual void onPlayerCreatureLoaded(std::uint32_t playerCreatureId);
     void onConfigurationChanged();
 
 private:
+    template<typename TPart, typename = void>
+    struct TPublishesGameActions : std::false_type {
+    };
+    template<typename TPart>
+    struct TPublishesGameActions<TPart, std::void_t<decltype(&TPart::publishGameAction)>> : std::true_type {
+    };
+
+    void checkNewPart(const ICharacterConfigurationBase *pPart) const;
+    void addPart(std::shared_ptr<ICharacterConfigurationBase> pPart);
     QString partFilePath(const ICharacterConfigurationBase &part) const;
     void loadPart(ICharacterConfigurationBase &part);
     void savePart(const ICharacterConfigurationBase &part);
@@ -110,21 +83,6 @@ private:
     void reportError(const QString &text);
 
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
-    std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
-    std::shared_ptr<cyclopedia::TItemTrackingStorage> m_pItemTrackingStorage;
-    std::shared_ptr<questlog::TQuestLogStorage> m_pQuestLogStorage;
-    std::shared_ptr<cyclopedia::TGainWasteStorage> m_pGainWasteStorage;
-    std::shared_ptr<cyclopedia::TImpactStorage> m_pImpactStorage;
-    std::shared_ptr<cyclopedia::TDamageInputStorage> m_pDamageInputStorage;
-    std::shared_ptr<cyclopedia::TProgressStorage> m_pProgressStorage;
-    std::shared_ptr<cyclopedia::THuntingSessionStorage> m_pHuntingSessionStorage;
-    std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> m_pQuickLootBlackWhitelistStorage;
-    std::shared_ptr<TSidebarOptions> m_pSidebarOptions;
-    std::shared_ptr<TActionBarOptions> m_pActionBarOptions;
-    std::shared_ptr<game::TStatusbarStorage> m_pStatusbarStorage;
-    std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> m_pCyclopediaMapStorage;
-    std::shared_ptr<game::TOutfitDialogStorage> m_pOutfitDialogStorage;
-    std::shared_ptr<::skillwheel::TSkillWheelStorage> m_pSkillWheelStorage;
     // The parts in the order they are read and written.
     std::vector<std::shared_ptr<ICharacterConfigurationBase>> m_parts;
     std::uint32_t m_characterId = 0;
@@ -133,5 +91,28 @@ private:
     // Part files that could not be read; each is kept aside before it is replaced.
     std::set<QString> m_unreadablePartFiles;
 };
+
+template<typename TPart>
+void TCharacterConfigurationManager::registerPart(std::shared_ptr<TPart> pPart)
+{
+    static_assert(std::is_base_of_v<ICharacterConfigurationBase, TPart>,
+        "a part of the character configuration implements ICharacterConfigurationBase");
+    checkNewPart(pPart.get());
+    if constexpr (TPublishesGameActions<TPart>::value) {
+        connect(
+            pPart.get(), &TPart::publishGameAction, this, &TCharacterConfigurationManager::publishGameAction);
+    }
+    addPart(std::move(pPart));
+}
+
+template<typename TPart>
+std::shared_ptr<TPart> TCharacterConfigurationManager::getPart() const
+{
+    for (const auto &pPart : m_parts) {
+        if (auto pFound = std::dynamic_pointer_cast<TPart>(pPart))
+            return pFound;
+    }
+    return nullptr;
+}
 
 } // namespace dravo::config

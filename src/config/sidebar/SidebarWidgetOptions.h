@@ -1,6 +1,6 @@
 #pragma once
 
-#include "creatures/battlelist/TBattleListID.h"
+#include "config/sidebar/TBattleListID.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "config/characterconfiguration/ICharacterConfigurationBase.h"
 #include "config/sidebar/SidebarLayoutOptions.h"
 #include "config/sidebar/SidebarWidgetOptions.h"
-#include "creatures/battlelist/TBattleListID.h"
+#include "config/sidebar/TBattleListID.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <cstdint>

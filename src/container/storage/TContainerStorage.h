@@ -1,6 +1,7 @@
 #pragma once
 
 #include "container/storage/TInventoryContainer.h"
+#include "inputhandling/generic/IFreeContainerIDSource.h"
 
 #include <QObject>
 
@@ -9,7 +10,7 @@
 namespace dravo::container {
 
 // The open containers and the inventory of the character.
-class TContainerStorage : public QObject {
+class TContainerStorage : public QObject, public input::IFreeContainerIDSource {
     Q_OBJECT
 
 public:
@@ -19,6 +20,8 @@ public:
     {
         return m_pInventoryContainer;
     }
+    // No container is open yet, so the first id is free.
+    std::uint8_t nextFreeContainerId() const override { return 0; }
 
 private:
     std::shared_ptr<TInventoryContainer> m_pInventoryContainer = std::make_shared<TInventoryContainer>();

@@ -43,11 +43,11 @@ std::uint32_t getDirectionBetween(
     return MOVE_NONE;
 }
 
-worldmap::TWorldMapCoordinate directionToOffset(std::uint32_t direction)
+worldmap::TWorldMapExtent directionToOffset(std::uint32_t direction)
 {
     if (direction >= Steps.size())
-        return worldmap::TWorldMapCoordinate(0, 0, 0);
-    return worldmap::TWorldMapCoordinate(Steps[direction].dx, Steps[direction].dy, 0);
+        return worldmap::TWorldMapExtent(0, 0, 0);
+    return worldmap::TWorldMapExtent(Steps[direction].dx, Steps[direction].dy, 0);
 }
 
 std::uint8_t lookDirectionOfMove(std::uint32_t direction, std::uint8_t currentDirection)
@@ -55,11 +55,6 @@ std::uint8_t lookDirectionOfMove(std::uint32_t direction, std::uint8_t currentDi
     if (direction == MOVE_NONE || direction >= LookOfMove.size())
         return currentDirection;
     return LookOfMove[direction];
-}
-
-bool isSameField(const worldmap::TWorldMapCoordinate &a, const worldmap::TWorldMapCoordinate &b)
-{
-    return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
 } // namespace dravo::creatures

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapcoordinates/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapExtent.h"
 
 #include <cstdint>
 
@@ -35,9 +36,8 @@ enum ECreatureLookDirection : std::uint8_t {
 std::uint32_t getDirectionBetween(
     const worldmap::TWorldMapCoordinate &from, const worldmap::TWorldMapCoordinate &to);
 // The one-field offset of a step; (0, 0, 0) for anything but the eight steps.
-worldmap::TWorldMapCoordinate directionToOffset(std::uint32_t direction);
+worldmap::TWorldMapExtent directionToOffset(std::uint32_t direction);
 // The way a creature faces after a move; MOVE_NONE keeps the given direction.
 std::uint8_t lookDirectionOfMove(std::uint32_t direction, std::uint8_t currentDirection);
-bool isSameField(const worldmap::TWorldMapCoordinate &a, const worldmap::TWorldMapCoordinate &b);
 
 } // namespace dravo::creatures

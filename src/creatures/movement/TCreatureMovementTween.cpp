@@ -4,6 +4,7 @@
 #include "creatures/movement/CreatureDirections.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dravo::creatures {
 
@@ -25,22 +26,37 @@ TCreatureMovementTween::TCreatureMovementTween()
 
 TCreatureMovementTween::~TCreatureMovementTween() = default;
 
+void TCreatureMovementTween::freezeAtCurrentProgress()
+{
+    const ::shared::TMilliseconds startTime = m_pTiming->startTime();
+    const auto elapsed = static_cast<::shared::TMilliseconds>(
+        std::floor(m_pTiming->progress() * static_cast<double>(m_pTiming->endTime() - startTime)));
+    const ::shared::TMilliseconds frozen = startTime + elapsed;
+    m_pTiming = std::make_shared<animation::TDurationTween>(frozen - 1, frozen);
+    m_pTiming->update(m_Confirmed != 0 ? frozen : frozen - 1);
+}
+
 bool TCreatureMovementTween::update(::shared::TMilliseconds now)
 {
     return m_pTiming->update(now).first;
 }
 
-worldmap::TWorldMapCoordinate TCreatureMovementTween::getDrawFieldOffset() const
+worldmap::TWorldMapExtent TCreatureMovementTween::getDrawFieldOffset() const
 {
     const bool pastHalf = normalisedProgress() >= 0.5;
     if (m_Confirmed == 1)
-        return pastHalf ? worldmap::TWorldMapCoordinate(0, 0, 0) : m_ReverseOffset;
-    return pastHalf ? m_StepOffset : worldmap::TWorldMapCoordinate(0, 0, 0);
+        return pastHalf ? worldmap::TWorldMapExtent(0, 0, 0) : m_ReverseOffset;
+    return pastHalf ? m_StepOffset : worldmap::TWorldMapExtent(0, 0, 0);
 }
 
 worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getDrawSubfieldOffset() const
 {
     return normalisedProgress() >= 0.5 ? getSubfieldOffsetFromDestination() : getSubfieldOffsetFromOrigin();
+}
+
+std::uint32_t TCreatureMovementTween::getDrawOrder() const
+{
+    return normalisedProgress() < 0.5 ? m_DrawOrderFirstHalf : m_DrawOrderSecondHalf;
 }
 
 void TCreatureMovementTween::setConfirmed(std::int32_t confirmed)
@@ -54,20 +70,20 @@ std::int32_t TCreatureMovementTween::getConfirmed() const
 }
 
 void TCreatureMovementTween::start(::shared::TMilliseconds startTime, ::shared::TMilliseconds endTime,
-    const worldmap::TWorldMapCoordinate &origin, std::uint32_t direction, std::uint8_t originElevation,
-    std::uint8_t destinationElevation, std::int32_t confirmed)
+    const worldmap::TWorldMapCoordinate &origin, std::uint32_t direction, std::uint32_t drawOrderFirstHalf,
+    std::uint32_t drawOrderSecondHalf, std::int32_t confirmed)
 {
     m_Scale = 1.0;
-    if (!m_pTiming->isFinished() && m_Confirmed == 1 && isSameField(getDestination(), origin)) {
+    if (!m_pTiming->isFinished() && m_Confirmed == 1 && getDestination() == origin) {
         m_PreviousReverseOffset = m_ReverseOffset;
         const double progress = m_pTiming->update(startTime).second;
         m_Scale = 1.0 + std::min(0.5, 1.0 - progress);
     }
     m_Origin = origin;
-    m_OriginElevation = originElevation;
-    m_DestinationElevation = destinationElevation;
+    m_DrawOrderFirstHalf = drawOrderFirstHalf;
+    m_DrawOrderSecondHalf = drawOrderSecondHalf;
     m_StepOffset = directionToOffset(direction);
-    m_ReverseOffset = worldmap::TWorldMapCoordinate(-m_StepOffset.x, -m_StepOffset.y, 0);
+    m_ReverseOffset = worldmap::TWorldMapExtent(-m_StepOffset.x, -m_StepOffset.y, 0);
     m_pTiming = std::make_shared<animation::TDurationTween>(startTime, endTime);
     m_Confirmed = confirmed;
 }
@@ -105,8 +121,7 @@ worldmap::TWorldMapCoordinate TCreatureMovementTween::getOrigin() const
 
 worldmap::TWorldMapCoordinate TCreatureMovementTween::getDestination() const
 {
-    return worldmap::TWorldMapCoordinate(
-        m_Origin.x + m_StepOffset.x, m_Origin.y + m_StepOffset.y, m_Origin.z + m_StepOffset.z);
+    return m_Origin + m_StepOffset;
 }
 
 worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getSubfieldOffsetFromDestination() const
@@ -125,26 +140,14 @@ worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getSubfieldOffsetFromD
 worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getSubfieldOffsetFromOrigin() const
 {
     const worldmap::TWorldMapSubfieldExtent fromDestination = getSubfieldOffsetFromDestination();
-    const worldmap::TWorldMapCoordinate destination = getDestination();
     return worldmap::TWorldMapSubfieldExtent(
-        (destination.x - m_Origin.x) * static_cast<std::int32_t>(FieldSubfields) + fromDestination.x,
-        (destination.y - m_Origin.y) * static_cast<std::int32_t>(FieldSubfields) + fromDestination.y,
-        destination.z - m_Origin.z);
+        m_StepOffset.x * static_cast<std::int32_t>(FieldSubfields) + fromDestination.x,
+        m_StepOffset.y * static_cast<std::int32_t>(FieldSubfields) + fromDestination.y, m_StepOffset.z);
 }
 
 double TCreatureMovementTween::getOvershoot() const
 {
     return std::max(0.0, remainingFields() - 1.0);
-}
-
-std::uint8_t TCreatureMovementTween::getOriginElevation() const
-{
-    return m_OriginElevation;
-}
-
-std::uint8_t TCreatureMovementTween::getDestinationElevation() const
-{
-    return m_DestinationElevation;
 }
 
 double TCreatureMovementTween::normalisedProgress() const

@@ -7,4 +7,10 @@ TDamageInputStorage::TDamageInputStorage()
 {
 }
 
+void TDamageInputStorage::reset()
+{
+    emit damageTakenDataChanged();
+    emit damageTakenGraphChanged();
+}
+
 } // namespace dravo::cyclopedia

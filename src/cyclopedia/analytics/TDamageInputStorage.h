@@ -11,6 +11,13 @@ class TDamageInputStorage : public dravo::config::TJsonObjectCharacterConfigurat
 
 public:
     TDamageInputStorage();
+
+    // Starts the damage-taken figures of a new hunting session.
+    void reset();
+
+signals:
+    void damageTakenDataChanged();
+    void damageTakenGraphChanged();
 };
 
 } // namespace dravo::cyclopedia

@@ -7,4 +7,16 @@ TGainWasteStorage::TGainWasteStorage()
 {
 }
 
+void TGainWasteStorage::clearLootedItems()
+{
+    emit lootedItemsChanged();
+    emit lootedItemsMetricsChanged();
+}
+
+void TGainWasteStorage::clearWastedItems()
+{
+    emit wastedItemsChanged();
+    emit wastedItemsMetricsChanged();
+}
+
 } // namespace dravo::cyclopedia

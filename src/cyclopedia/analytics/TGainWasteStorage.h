@@ -11,6 +11,17 @@ class TGainWasteStorage : public dravo::config::TJsonObjectCharacterConfiguratio
 
 public:
     TGainWasteStorage();
+
+    // The looted and the wasted items are kept apart; each clear announces its
+    // record and then the metrics computed from it.
+    void clearLootedItems();
+    void clearWastedItems();
+
+signals:
+    void lootedItemsChanged();
+    void lootedItemsMetricsChanged();
+    void wastedItemsChanged();
+    void wastedItemsMetricsChanged();
 };
 
 } // namespace dravo::cyclopedia

@@ -7,4 +7,11 @@ THuntingSessionStorage::THuntingSessionStorage()
 {
 }
 
+void THuntingSessionStorage::reset()
+{
+    emit experienceChanged();
+    emit sessionLengthChanged();
+    emit killedMonstersChanged();
+}
+
 } // namespace dravo::cyclopedia

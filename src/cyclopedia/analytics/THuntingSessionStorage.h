@@ -11,6 +11,14 @@ class THuntingSessionStorage : public dravo::config::TJsonObjectCharacterConfigu
 
 public:
     THuntingSessionStorage();
+
+    // Starts a new hunting session.
+    void reset();
+
+signals:
+    void experienceChanged();
+    void sessionLengthChanged();
+    void killedMonstersChanged();
 };
 
 } // namespace dravo::cyclopedia

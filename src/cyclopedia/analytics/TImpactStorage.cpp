@@ -7,4 +7,12 @@ TImpactStorage::TImpactStorage()
 {
 }
 
+void TImpactStorage::reset()
+{
+    emit damageDataChanged();
+    emit healingDataChanged();
+    emit sessionLengthChanged();
+    emit graphValuesChanged();
+}
+
 } // namespace dravo::cyclopedia

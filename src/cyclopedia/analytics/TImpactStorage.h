@@ -13,7 +13,14 @@ class TImpactStorage : public dravo::config::TJsonObjectCharacterConfiguration {
 public:
     TImpactStorage();
 
+    // Starts the damage and healing figures of a new hunting session.
+    void reset();
+
 signals:
+    void damageDataChanged();
+    void healingDataChanged();
+    void sessionLengthChanged();
+    void graphValuesChanged();
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 };
 

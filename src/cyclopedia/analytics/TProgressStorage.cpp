@@ -7,4 +7,10 @@ TProgressStorage::TProgressStorage()
 {
 }
 
+void TProgressStorage::reset()
+{
+    emit experienceDataChanged();
+    emit experienceDataReset();
+}
+
 } // namespace dravo::cyclopedia

@@ -11,6 +11,13 @@ class TProgressStorage : public dravo::config::TJsonObjectCharacterConfiguration
 
 public:
     TProgressStorage();
+
+    // Starts the experience figures of a new hunting session.
+    void reset();
+
+signals:
+    void experienceDataChanged();
+    void experienceDataReset();
 };
 
 } // namespace dravo::cyclopedia

@@ -11,6 +11,10 @@ class TItemPriceStorage : public dravo::config::TJsonObjectCharacterConfiguratio
 
 public:
     TItemPriceStorage();
+
+signals:
+    // The market prices of the character's world have arrived.
+    void marketPricesAvailable();
 };
 
 } // namespace dravo::cyclopedia

@@ -1,6 +1,8 @@
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 
+#include "cyclopedia/map/WorldMapAreaIndex.h"
 #include "map.pb.h"
+#include "minimap/markers/TMinimapMarkerStorage.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -38,17 +40,15 @@ int fieldCountOf(std::uint32_t count)
     return static_cast<int>(std::min(count, HighestFieldCoordinate));
 }
 
-worldmap::TWorldMapVolume emptyVolume()
+worldmap::TWorldMapCuboid emptyVolume()
 {
-    return worldmap::makeWorldMapVolume({}, { 0, 0, 1 });
+    return worldmap::TWorldMapCuboid({}, { 0, 0, 1 });
 }
 
-bool isEmptyVolume(const worldmap::TWorldMapVolume &volume)
+bool isEmptyVolume(const worldmap::TWorldMapCuboid &volume)
 {
-    const worldmap::TWorldMapVolume empty = emptyVolume();
-    return volume.origin.x == empty.origin.x && volume.origin.y == empty.origin.y &&
-        volume.origin.z == empty.origin.z && volume.extent.width == empty.extent.width &&
-        volume.extent.height == empty.extent.height && volume.extent.floorCount == empty.extent.floorCount;
+    const worldmap::TWorldMapCuboid empty = emptyVolume();
+    return volume.origin() == empty.origin() && volume.end() == empty.end();
 }
 
 bool isUnset(const worldmap::TWorldMapCoordinate &coordinate)
@@ -57,29 +57,43 @@ bool isUnset(const worldmap::TWorldMapCoordinate &coordinate)
 }
 
 // The smallest volume holding both.
-worldmap::TWorldMapVolume merged(const worldmap::TWorldMapVolume &a, const worldmap::TWorldMapVolume &b)
+worldmap::TWorldMapCuboid merged(const worldmap::TWorldMapCuboid &a, const worldmap::TWorldMapCuboid &b)
 {
     if (isEmptyVolume(a))
         return b;
-    const worldmap::TWorldMapCoordinate origin(
-        std::min(a.origin.x, b.origin.x), std::min(a.origin.y, b.origin.y), std::min(a.origin.z, b.origin.z));
+    const worldmap::TWorldMapCoordinate origin(std::min(a.origin().x, b.origin().x),
+        std::min(a.origin().y, b.origin().y), std::min(a.origin().z, b.origin().z));
     const worldmap::TWorldMapCoordinate end(
-        std::max(a.end.x, b.end.x), std::max(a.end.y, b.end.y), std::max(a.end.z, b.end.z));
-    return worldmap::makeWorldMapVolume(origin, { end.x - origin.x, end.y - origin.y, end.z - origin.z });
+        std::max(a.end().x, b.end().x), std::max(a.end().y, b.end().y), std::max(a.end().z, b.end().z));
+    return worldmap::TWorldMapCuboid(origin, { end.x - origin.x, end.y - origin.y, end.z - origin.z });
 }
 
 // Labels without a position of their own sit in the middle of the top floor.
-worldmap::TWorldMapCoordinate centreOf(const worldmap::TWorldMapVolume &volume)
+worldmap::TWorldMapCoordinate centreOf(const worldmap::TWorldMapCuboid &volume)
 {
-    return worldmap::TWorldMapCoordinate(volume.origin.x + (volume.end.x - volume.origin.x) / 2,
-        volume.origin.y + (volume.end.y - volume.origin.y) / 2, volume.origin.z);
+    return worldmap::TWorldMapCoordinate(volume.origin().x + (volume.end().x - volume.origin().x) / 2,
+        volume.origin().y + (volume.end().y - volume.origin().y) / 2, volume.origin().z);
 }
 
 } // namespace
 
-TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage()
-    : m_MapBounds(emptyVolume())
+struct TCyclopediaMapStaticDataStorage::TAreaIndexes {
+    worldmap::TWorldMapAreaIndex npcMarkers;
+    worldmap::TWorldMapAreaIndex minimapMarkers;
+    worldmap::TWorldMapAreaIndex subAreas;
+};
+
+TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage(
+    std::shared_ptr<minimap::TMinimapMarkerStorage> pMinimapMarkerStorage)
+    : m_pMinimapMarkerStorage(std::move(pMinimapMarkerStorage))
+    , m_pIndexes(std::make_unique<TAreaIndexes>())
+    , m_MapBounds(emptyVolume())
 {
+    if (m_pMinimapMarkerStorage) {
+        connect(m_pMinimapMarkerStorage.get(), &minimap::TMinimapMarkerStorage::markersChanged, this,
+            &TCyclopediaMapStaticDataStorage::updateMinimapMarkerAreas);
+        updateMinimapMarkerAreas();
+    }
 }
 
 TCyclopediaMapStaticDataStorage::~TCyclopediaMapStaticDataStorage() = default;
@@ -95,7 +109,7 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
     const worldmap::TWorldMapCoordinate topLeft = coordinateOf(map.top_left_tile_coordinate());
     const worldmap::TWorldMapCoordinate bottomRight = coordinateOf(map.bottom_right_tile_coordinate());
     m_MapBounds =
-        worldmap::makeWorldMapVolume(topLeft, { bottomRight.x - topLeft.x, bottomRight.y - topLeft.y, 1 });
+        worldmap::TWorldMapCuboid(topLeft, { bottomRight.x - topLeft.x, bottomRight.y - topLeft.y, 1 });
 
     for (const pb::map::Area &area : map.areas()) {
         const worldmap::TWorldMapCoordinate label = area.has_label_coordinate()
@@ -122,6 +136,12 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
         }
     }
 
+    for (const pb::map::Npc &npc : map.npcs()) {
+        worldmap::insertArea(m_pIndexes->npcMarkers,
+            { worldmap::TWorldMapArea(coordinateOf(npc.tile_coordinate())),
+                worldmap::TNPCMarkerWorldMapAreaData { fromUtf8(npc.name()), 0, idOf(npc.subarea_id()) } });
+    }
+
     for (const pb::map::MapFile &file : map.resource_files()) {
         const QString fileName = fromUtf8(file.file_name());
         assets::TAsset asset(assets::MAP_RESOURCE, fileName);
@@ -132,7 +152,7 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
             const int width = fieldCountOf(file.fields_width());
             const int height = fieldCountOf(file.fields_height());
             subArea->second.volume =
-                worldmap::makeWorldMapVolume(coordinateOf(file.top_left_coordinate()), { width, height, 1 });
+                worldmap::TWorldMapCuboid(coordinateOf(file.top_left_coordinate()), { width, height, 1 });
             subArea->second.maskFileName = fileName;
             subArea->second.maskSize = QSize(width, height);
         } else if (file.file_type() == pb::map::MAP_FILE_TYPE_SATELLITE ||
@@ -146,6 +166,7 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
     }
 
     placeAreasAndLabels();
+    indexSubAreasAndNPCs();
 }
 
 void TCyclopediaMapStaticDataStorage::placeAreasAndLabels()
@@ -153,7 +174,7 @@ void TCyclopediaMapStaticDataStorage::placeAreasAndLabels()
     // An area covers its sub-areas unless the map places its label itself.
     for (auto &[areaId, area] : m_Areas) {
         const bool placeLabel = isUnset(area.labelCoordinate);
-        worldmap::TWorldMapVolume volume = emptyVolume();
+        worldmap::TWorldMapCuboid volume = emptyVolume();
         for (const std::uint16_t subAreaId : area.subAreaIds) {
             const auto subArea = m_SubAreas.find(subAreaId);
             if (subArea == m_SubAreas.end())
@@ -170,6 +191,61 @@ void TCyclopediaMapStaticDataStorage::placeAreasAndLabels()
         if (isUnset(subArea.labelCoordinate))
             subArea.labelCoordinate = centreOf(subArea.volume);
     }
+}
+
+void TCyclopediaMapStaticDataStorage::indexSubAreasAndNPCs()
+{
+    m_pIndexes->subAreas.clear();
+    for (const auto &[subAreaId, subArea] : m_SubAreas) {
+        worldmap::TSubAreaWorldMapAreaData data;
+        data.subAreaId = subAreaId;
+        data.name = subArea.name;
+        data.labelCoordinate = subArea.labelCoordinate;
+        data.volume = subArea.volume;
+        data.maskFileName = subArea.maskFileName;
+        data.maskSize = subArea.maskSize;
+        worldmap::insertArea(m_pIndexes->subAreas, { subArea.volume, data });
+    }
+
+    // An NPC belongs to the area of its sub-area, which is known only now.
+    worldmap::TWorldMapAreaIndex npcMarkers;
+    for (worldmap::TWorldMapAreaEntry &entry : worldmap::collectAllAreas(m_pIndexes->npcMarkers)) {
+        auto &npc = boost::get<worldmap::TNPCMarkerWorldMapAreaData>(entry.second);
+        const auto subArea = m_SubAreas.find(npc.subAreaId);
+        npc.areaId = subArea == m_SubAreas.end() ? 0 : subArea->second.areaId;
+        worldmap::insertArea(npcMarkers, entry);
+    }
+    m_pIndexes->npcMarkers = std::move(npcMarkers);
+}
+
+void TCyclopediaMapStaticDataStorage::updateMinimapMarkerAreas()
+{
+    m_pIndexes->minimapMarkers.clear();
+    if (m_pMinimapMarkerStorage) {
+        for (const auto &pMarker : m_pMinimapMarkerStorage->getAllMarkers()) {
+            worldmap::insertArea(m_pIndexes->minimapMarkers,
+                { worldmap::TWorldMapArea(pMarker->coordinate),
+                    worldmap::TMinimapMarkerWorldMapAreaData { pMarker->symbol, pMarker->text } });
+        }
+    }
+    emit minimapMarkersChanged();
+}
+
+std::vector<worldmap::TWorldMapAreaEntry> TCyclopediaMapStaticDataStorage::getAreasInRect(
+    const worldmap::TWorldMapCuboid &volume) const
+{
+    return worldmap::findAreasInVolume(m_pIndexes->subAreas, volume, 1);
+}
+
+std::vector<worldmap::TWorldMapAreaEntry> TCyclopediaMapStaticDataStorage::getMarkerAreasInRect(
+    const worldmap::TWorldMapCuboid &volume) const
+{
+    std::vector<worldmap::TWorldMapAreaEntry> markers =
+        worldmap::findAreasInVolume(m_pIndexes->npcMarkers, volume, 1);
+    for (worldmap::TWorldMapAreaEntry &marker :
+        worldmap::findAreasInVolume(m_pIndexes->minimapMarkers, volume, 1))
+        markers.push_back(std::move(marker));
+    return markers;
 }
 
 QString TCyclopediaMapStaticDataStorage::getAreaName(std::uint16_t areaId) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mapcoordinates/TWorldMapCoordinate.h"
-#include "mapcoordinates/TWorldMapVolume.h"
+#include "mapcoordinates/TWorldMapCuboid.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ struct TStaticMapAreaRecord {
     QString name;
     QString alias;
     std::set<std::uint16_t> subAreaIds;
-    worldmap::TWorldMapVolume volume = worldmap::makeWorldMapVolume({}, { 0, 0, 1 });
+    worldmap::TWorldMapCuboid volume = worldmap::TWorldMapCuboid({}, { 0, 0, 1 });
     // (0, 0, 0) when the asset sets none.
     worldmap::TWorldMapCoordinate labelCoordinate;
     bool rejectDonations = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mapcoordinates/TWorldMapCoordinate.h"
-#include "mapcoordinates/TWorldMapVolume.h"
+#include "mapcoordinates/TWorldMapCuboid.h"
 
 #include <QImage>
 #include <QSize>
@@ -18,7 +18,7 @@ struct TStaticMapSubAreaRecord {
     QString alias;
     // The area that lists this sub-area.
     std::uint16_t areaId = 0;
-    worldmap::TWorldMapVolume volume = worldmap::makeWorldMapVolume({}, { 0, 0, 1 });
+    worldmap::TWorldMapCuboid volume = worldmap::TWorldMapCuboid({}, { 0, 0, 1 });
     QString maskFileName;
     QSize maskSize { -1, -1 };
     worldmap::TWorldMapCoordinate labelCoordinate;

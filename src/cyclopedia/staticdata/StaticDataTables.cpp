@@ -1,69 +1,132 @@
 #include "cyclopedia/staticdata/StaticDataTables.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <algorithm>
 
 namespace dravo::cyclopedia {
 
 namespace {
 
-TStaticContentInformation &contentInformation()
+struct TStaticDataTables {
+    std::vector<TStaticMonster> monsterRaces;
+    std::vector<TStaticBoss> bossRaces;
+    std::vector<TStaticAchievement> achievements;
+    std::vector<TStaticHouse> houses;
+    QHash<std::uint32_t, QString> questNames;
+    TStaticMapData houseMapAreas;
+};
+
+TStaticDataTables &tables()
 {
-    static TStaticContentInformation information;
-    return information;
+    static TStaticDataTables tables;
+    return tables;
 }
 
-TStaticMapData &mapData()
-{
-    static TStaticMapData areas;
-    return areas;
-}
-
+// The key may be a member of a base of the record: bosses are sorted by their monster's race.
 template<typename TRecord, typename TKey>
-void sortBy(std::vector<TRecord> &records, TKey TRecord::*key)
+void sortBy(std::vector<TRecord> &records, TKey key)
 {
-    std::stable_sort(records.begin(), records.end(),
+    std::sort(records.begin(), records.end(),
         [key](const TRecord &left, const TRecord &right) { return left.*key < right.*key; });
+}
+
+template<typename TRecord, typename TKey, typename TID>
+const TRecord *findBy(const std::vector<TRecord> &records, TKey key, TID id)
+{
+    const auto found = std::lower_bound(records.begin(), records.end(), id,
+        [key](const TRecord &record, TID wanted) { return record.*key < wanted; });
+    return found != records.end() && (*found).*key == id ? &*found : nullptr;
+}
+
+// Readers run on the main thread only, so the tables change there alone.
+template<typename TInstall>
+void onMainThread(TInstall install)
+{
+    QCoreApplication *pApplication = QCoreApplication::instance();
+    if (!pApplication || QThread::currentThread() == pApplication->thread())
+        install();
+    else
+        QMetaObject::invokeMethod(pApplication, std::move(install), Qt::QueuedConnection);
 }
 
 } // namespace
 
-void storeStaticContentInformation(TStaticContentInformation information)
+void installStaticDataTables(TStaticContentInformation information)
 {
     sortBy(information.m_Monsters, &TStaticMonster::m_RaceID);
-    std::stable_sort(information.m_Bosses.begin(), information.m_Bosses.end(),
-        [](const TStaticBoss &left, const TStaticBoss &right) { return left.m_RaceID < right.m_RaceID; });
+    sortBy(information.m_Bosses, &TStaticBoss::m_RaceID);
     sortBy(information.m_Achievements, &TStaticAchievement::m_ID);
     sortBy(information.m_Houses, &TStaticHouse::m_HouseID);
-    sortBy(information.m_Quests, &TStaticQuest::m_ID);
-    contentInformation() = std::move(information);
+    onMainThread([information = std::move(information)]() mutable {
+        TStaticDataTables &installed = tables();
+        installed.monsterRaces = std::move(information.m_Monsters);
+        installed.bossRaces = std::move(information.m_Bosses);
+        installed.achievements = std::move(information.m_Achievements);
+        installed.houses = std::move(information.m_Houses);
+        for (const TStaticQuest &quest : information.m_Quests) {
+            if (!installed.questNames.contains(quest.m_ID))
+                installed.questNames.insert(quest.m_ID, quest.m_Name);
+        }
+    });
 }
 
-void storeStaticMapData(TStaticMapData areas)
+void installHouseMapAreas(TStaticMapData houseMapAreas)
 {
-    sortBy(areas, &THouseMapArea::m_HouseID);
-    mapData() = std::move(areas);
+    sortBy(houseMapAreas, &THouseMapArea::m_HouseID);
+    onMainThread([houseMapAreas = std::move(houseMapAreas)]() mutable {
+        tables().houseMapAreas = std::move(houseMapAreas);
+    });
 }
 
-const TStaticContentInformation &getStaticContentInformation()
+const std::vector<TStaticMonster> &getMonsterRaces()
 {
-    return contentInformation();
+    return tables().monsterRaces;
 }
 
-const TStaticMapData &getStaticMapData()
+const std::vector<TStaticBoss> &getBossRaces()
 {
-    return mapData();
+    return tables().bossRaces;
 }
 
-THouseMapArea findHouseMapArea(std::uint32_t houseID)
+const std::vector<TStaticAchievement> &getAchievements()
 {
-    const TStaticMapData &areas = mapData();
-    const auto found = std::lower_bound(areas.begin(), areas.end(), houseID,
-        [](const THouseMapArea &area, std::uint32_t id) { return area.m_HouseID < id; });
-    if (found != areas.end() && found->m_HouseID == houseID)
-        return *found;
-    THouseMapArea empty;
-    empty.m_HouseID = houseID;
-    return empty;
+    return tables().achievements;
+}
+
+const std::vector<TStaticHouse> &getHouses()
+{
+    return tables().houses;
+}
+
+const QHash<std::uint32_t, QString> &getQuestNames()
+{
+    return tables().questNames;
+}
+
+const TStaticMapData &getHouseMapAreas()
+{
+    return tables().houseMapAreas;
+}
+
+TStaticHouse findHouseById(std::uint32_t houseID)
+{
+    if (const TStaticHouse *pHouse = findBy(tables().houses, &TStaticHouse::m_HouseID, houseID))
+        return *pHouse;
+    TStaticHouse unknown;
+    unknown.m_HouseID = houseID;
+    unknown.m_Name = unknown.m_Description = unknown.m_Town = qtTrId("dummy_unknown");
+    return unknown;
+}
+
+THouseMapArea findHouseMapAreaById(std::uint32_t houseID)
+{
+    if (const THouseMapArea *pArea = findBy(tables().houseMapAreas, &THouseMapArea::m_HouseID, houseID))
+        return *pArea;
+    THouseMapArea unknown;
+    unknown.m_HouseID = houseID;
+    return unknown;
 }
 
 } // namespace dravo::cyclopedia

@@ -1,21 +1,35 @@
 #pragma once
 
-#include "cyclopedia/staticdata/TStaticContentInformation.h"
-#include "cyclopedia/staticdata/TStaticMapData.h"
+#include "assets/staticdata/TStaticContentInformation.h"
+#include "assets/staticdata/TStaticMapData.h"
+
+#include <QHash>
+#include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace dravo::cyclopedia {
 
-// The process-wide tables of the static data, read by the dialogs that show
-// monsters and houses. Each store replaces what was held before and sorts the
-// tables by id, so that look-ups can search them.
-void storeStaticContentInformation(TStaticContentInformation information);
-void storeStaticMapData(TStaticMapData mapData);
+// The process-wide tables of the static data, sorted by id for the dialogs
+// that look monsters, bosses, achievements and houses up. Each installation
+// replaces a table as a whole; quest names only ever add up, the first name
+// given for an id staying. Called from another thread, an installer hands the
+// tables to the main thread, where they are read, and returns at once.
+void installStaticDataTables(TStaticContentInformation information);
+void installHouseMapAreas(TStaticMapData houseMapAreas);
 
-const TStaticContentInformation &getStaticContentInformation();
-const TStaticMapData &getStaticMapData();
-// An id the table does not hold gives an empty area with that id.
-THouseMapArea findHouseMapArea(std::uint32_t houseID);
+const std::vector<TStaticMonster> &getMonsterRaces();
+const std::vector<TStaticBoss> &getBossRaces();
+const std::vector<TStaticAchievement> &getAchievements();
+const std::vector<TStaticHouse> &getHouses();
+const QHash<std::uint32_t, QString> &getQuestNames();
+const TStaticMapData &getHouseMapAreas();
+
+// An id the table does not hold gives a house of that id named
+// "dummy_unknown" (translated), with zero numbers and entrance.
+TStaticHouse findHouseById(std::uint32_t houseID);
+// An id the table does not hold gives a zero-sized area at (0, 0, 0).
+THouseMapArea findHouseMapAreaById(std::uint32_t houseID);
 
 } // namespace dravo::cyclopedia

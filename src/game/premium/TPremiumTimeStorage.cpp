@@ -4,8 +4,6 @@
 
 #include <QDateTime>
 
-#include <algorithm>
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -22,37 +20,52 @@ TPremiumTimeStorage::TPremiumTimeStorage(std::shared_ptr<::shared::IClockService
         throw std::invalid_argument("the premium time storage needs a clock service");
 }
 
-void TPremiumTimeStorage::setPremiumTime(bool isPremium, std::int64_t premiumUntil)
+bool TPremiumTimeStorage::isPremium() const
+{
+    return m_IsPremium;
+}
+bool TPremiumTimeStorage::hasPremiumWithoutEndTime() const
+{
+    return isPremium() && m_PremiumUntil == 0;
+}
+bool TPremiumTimeStorage::hasPremiumOrEndTime() const
+{
+    return isPremium() || m_PremiumUntil != 0;
+}
+bool TPremiumTimeStorage::isFreeAccount() const
+{
+    return getPremiumState() == Free;
+}
+
+std::uint16_t TPremiumTimeStorage::getRemainingPremiumDays() const
+{
+    if (m_PremiumUntil <= m_LastUpdate)
+        return 0;
+    // An unsigned 32-bit end lies at most 49,710 days away, which 16 bits hold.
+    return static_cast<std::uint16_t>((m_PremiumUntil - m_LastUpdate) / SecondsPerDay);
+}
+
+TPremiumTimeStorage::EPremiumState TPremiumTimeStorage::getPremiumState() const
+{
+    if (hasPremiumWithoutEndTime())
+        return PremiumWithoutEndTime;
+    return isPremium() ? Premium : Free;
+}
+
+void TPremiumTimeStorage::setPremiumData(bool isPremium, std::uint32_t premiumEnd)
 {
     m_IsPremium = isPremium;
-    m_PremiumUntil = premiumUntil;
-    m_SetAt = m_pClockService->getCurrentDateTime().toSecsSinceEpoch();
+    m_PremiumUntil = premiumEnd;
+    m_LastUpdate = m_pClockService->getCurrentDateTime().toSecsSinceEpoch();
     emit premiumTimeChanged();
 }
 
-void TPremiumTimeStorage::reset()
+void TPremiumTimeStorage::resetPremiumData()
 {
     m_IsPremium = false;
     m_PremiumUntil = 0;
-    m_SetAt = 0;
+    m_LastUpdate = 0;
     emit premiumTimeChanged();
-}
-
-std::uint16_t TPremiumTimeStorage::premiumDaysLeft() const
-{
-    if (m_PremiumUntil <= m_SetAt)
-        return 0;
-    // A premium end decades away would wrap a 16-bit count to a small number.
-    const std::int64_t days = (m_PremiumUntil - m_SetAt) / SecondsPerDay;
-    return static_cast<std::uint16_t>(
-        std::min<std::int64_t>(days, std::numeric_limits<std::uint16_t>::max()));
-}
-
-TPremiumTimeStorage::EPremiumState TPremiumTimeStorage::premiumState() const
-{
-    if (!m_IsPremium)
-        return Free;
-    return m_PremiumUntil == 0 ? PremiumWithoutEndDate : Premium;
 }
 
 } // namespace dravo::game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/premium/IPremiumStatusProvider.h"
+
 #include <QObject>
 
 #include <cstdint>
@@ -11,37 +13,40 @@ class IClockService;
 
 namespace dravo::game {
 
-// The account's premium time as the last login reported it.
-class TPremiumTimeStorage : public QObject {
+// Whether the account has premium time and until when, as the login and the
+// game server last reported it. One storage serves the whole client; the
+// remaining days count from the moment the data arrived.
+class TPremiumTimeStorage : public QObject, public IPremiumStatusProvider {
     Q_OBJECT
 
 public:
     enum EPremiumState : std::int32_t {
         Free = 0,
         Premium = 1,
-        PremiumWithoutEndDate = 2,
+        PremiumWithoutEndTime = 2,
     };
 
     explicit TPremiumTimeStorage(std::shared_ptr<::shared::IClockService> pClockService);
 
-    // `premiumUntil` is Unix seconds; 0 with premium means premium without end.
-    virtual void setPremiumTime(bool isPremium, std::int64_t premiumUntil);
-    virtual void reset();
-
-    bool isPremium() const { return m_IsPremium; }
-    std::int64_t premiumUntil() const { return m_PremiumUntil; }
-    // Whole days left at the time of the last set; a wrapped day count is never shown.
-    std::uint16_t premiumDaysLeft() const;
-    EPremiumState premiumState() const;
+    bool isPremium() const override;
+    virtual bool hasPremiumWithoutEndTime() const;
+    virtual bool hasPremiumOrEndTime() const;
+    virtual bool isFreeAccount() const;
+    // Whole days from the last update to the end; 0 without an end after it.
+    virtual std::uint16_t getRemainingPremiumDays() const;
+    virtual EPremiumState getPremiumState() const;
+    // `premiumEnd` is Unix seconds; 0 means no end is known.
+    virtual void setPremiumData(bool isPremium, std::uint32_t premiumEnd);
+    virtual void resetPremiumData();
 
 signals:
     void premiumTimeChanged();
 
 private:
     std::shared_ptr<::shared::IClockService> m_pClockService;
+    std::uint32_t m_PremiumUntil = 0;
     bool m_IsPremium = false;
-    std::int64_t m_PremiumUntil = 0;
-    std::int64_t m_SetAt = 0;
+    std::int64_t m_LastUpdate = 0;
 };
 
 } // namespace dravo::game

@@ -21,7 +21,8 @@ void TTraderStorage::addTraders(const std::vector<appearances::TAppearanceType> 
 
 std::set<std::uint16_t> TTraderStorage::getObjectsBoughtBy(const QString &traderName) const
 {
-    return m_ObjectsBoughtByTrader.at(traderName);
+    const auto trader = m_ObjectsBoughtByTrader.find(traderName);
+    return trader == m_ObjectsBoughtByTrader.end() ? std::set<std::uint16_t>() : trader->second;
 }
 
 } // namespace dravo::game

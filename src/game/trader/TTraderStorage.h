@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/consumers/ITraderDataConsumer.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,14 +17,14 @@ namespace dravo::game {
 
 // Which objects each trader buys, taken once from the object appearance types
 // when the appearances are loaded; the stash dialog filters by it.
-class TTraderStorage {
+class TTraderStorage : public assets::ITraderDataConsumer {
 public:
     TTraderStorage() = default;
-    virtual ~TTraderStorage();
+    ~TTraderStorage() override;
 
     // Adds to what is stored; an NPC entry without a buy price makes no trader.
-    virtual void addTraders(const std::vector<appearances::TAppearanceType> &appearanceTypes);
-    // Throws std::out_of_range for a name that buys nothing.
+    void addTraders(const std::vector<appearances::TAppearanceType> &appearanceTypes) override;
+    // Empty for a name that buys nothing: trader names come from the server.
     virtual std::set<std::uint16_t> getObjectsBoughtBy(const QString &traderName) const;
 
 private:

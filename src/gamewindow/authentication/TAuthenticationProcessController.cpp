@@ -19,6 +19,7 @@
 #include <QFinalState>
 #include <QState>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -257,7 +258,7 @@ void TAuthenticationProcessController::resetAuthenticationData()
     m_pCharacterSelectionController->setCharacterData({}, {});
     m_pCharacterSelectionController->setLastSelectedCharacterName(QString());
     setAuthenticated(false);
-    m_pPremiumTimeStorage->reset();
+    m_pPremiumTimeStorage->resetPremiumData();
 }
 
 void TAuthenticationProcessController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
@@ -431,13 +432,15 @@ void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
     const TCharacterList characters = m_pLoginRequestUploader->characters();
     const TPlaySessionData &session = m_pLoginRequestUploader->playSessionData();
     m_SessionKey = session.sessionKey;
-    m_pPremiumTimeStorage->setPremiumTime(session.isPremium, session.premiumUntil);
+    // A negative end from the login reply is no end at all.
+    m_pPremiumTimeStorage->setPremiumData(
+        session.isPremium, static_cast<std::uint32_t>(std::max<std::int32_t>(0, session.premiumUntil)));
     m_pNewsStorage->setAccountNewsFlags(session.isReturner, session.showRewardNews);
     if (session.isReturner)
         emit publishGameAction(std::make_shared<input::TGameActionRefreshCompendiumNews>());
     setAuthenticated(true);
     m_pCharacterSelectionController->setPremiumStatus(
-        m_pPremiumTimeStorage->premiumState(), m_pPremiumTimeStorage->premiumDaysLeft());
+        m_pPremiumTimeStorage->getPremiumState(), m_pPremiumTimeStorage->getRemainingPremiumDays());
     m_pCharacterSelectionController->setAccountStatus(session.status);
     m_pCharacterSelectionController->setCharacterData(characters, m_pLoginRequestUploader->worlds());
     m_pCharacterSelectionController->setRecoverySetupComplete(session.recoverySetupComplete);

@@ -36,7 +36,7 @@ constexpr int GameActionOpenAccessAccountUrl = 176;
 constexpr int GameActionOpenPremiumFeaturesUrl = 182;
 constexpr std::uint16_t PremiumDaysBeforeWarning = 13;
 // The features every advertisement strip starts with one of.
-constexpr EPremiumFeature PreferredPremiumFeatures[] = { 0, 3, 2, 5, 6, 1, 32, 34 };
+constexpr game::EPremiumFeature PreferredPremiumFeatures[] = { 0, 3, 2, 5, 6, 1, 32, 34 };
 
 auto characterFields(const TCharacterListEntry &c)
 {
@@ -109,7 +109,7 @@ TCharacterSelectionController::TCharacterSelectionController(
     // Both travel through queued connections to the authentication process.
     qRegisterMetaType<authentication::TCharacterLoginData>();
     qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
-    TPremiumMessage::createPremiumMessageMap(m_PremiumMessages, true);
+    game::TPremiumMessage::createPremiumMessageMap(m_PremiumMessages, true);
     m_Collator.setNumericMode(true);
     m_Collator.setCaseSensitivity(Qt::CaseInsensitive);
     m_AutoCloseTimer.setSingleShot(true);
@@ -562,11 +562,11 @@ void TCharacterSelectionController::choosePremiumFeatures()
     m_PremiumFeatures.clear();
     emit premiumFeaturesChanged();
 
-    std::vector<EPremiumFeature> keys;
+    std::vector<game::EPremiumFeature> keys;
     for (const auto &entry : m_PremiumMessages)
         keys.push_back(entry.first);
     if (keys.size() > 2) {
-        const auto take = [&](EPremiumFeature feature) {
+        const auto take = [&](game::EPremiumFeature feature) {
             m_PremiumFeatures.append(m_PremiumMessages.at(feature).get());
             keys.erase(std::find(keys.begin(), keys.end(), feature));
         };

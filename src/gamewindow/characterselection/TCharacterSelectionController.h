@@ -3,8 +3,8 @@
 #include "authentication/login/TCharacterList.h"
 #include "authentication/login/TCharacterLoginData.h"
 #include "authentication/login/TWorldList.h"
+#include "game/premium/TPremiumMessage.h"
 #include "gamewindow/dialogs/TDialogControllerBase.h"
-#include "gamewindow/premium/TPremiumMessage.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
 #include <QCollator>
@@ -133,7 +133,7 @@ private:
     std::int32_t m_PremiumState = 0;
     std::int32_t m_AccountStatus = 0;
     TPreventAutoCloseEventFilter *m_pPreventAutoCloseEventFilter;
-    TPremiumMessage::TPremiumMessageMap m_PremiumMessages;
+    game::TPremiumMessage::TPremiumMessageMap m_PremiumMessages;
     authentication::TCharacterList m_Characters;
     QString m_LastSelectedCharacterName;
     authentication::TWorldList m_Worlds;

@@ -1,5 +1,6 @@
 #include "gamewindow/qmlcomponents/QmlTypeRegistration.h"
 
+#include "game/skills/TSkillsWidgetEntryData.h"
 #include "gamewindow/account/TAccountCharacterListData.h"
 #include "gamewindow/account/TAccountInfoQmlData.h"
 #include "gamewindow/characterselection/TCharacterSelectionController.h"
@@ -34,6 +35,8 @@ void registerQmlTypes()
     registerControllerType<gamewindow::TMessageDialogButton>("MessageDialogButton");
     registerControllerType<gamewindow::TAccountInfoQmlData>("AccountInfo");
     registerControllerType<gamewindow::TAccountCharacterListData>("AccountCharacterList");
+    qmlRegisterType<game::TSkillsWidgetEntryData>(
+        QmlModuleUri, QmlModuleMajorVersion, QmlModuleMinorVersion, "SkillsWidgetEntryData");
 }
 
 } // namespace dravo::qmlcomponents

@@ -3,9 +3,13 @@
 namespace dravo::input {
 
 TLocationContainerWithSlotGameActionContext::TLocationContainerWithSlotGameActionContext(
-    std::uint8_t containerID, std::int32_t slot)
+    std::uint8_t containerID, std::int32_t slot, std::uint8_t lootCorpseFlag, std::uint8_t containerFlag,
+    bool manualSortMode)
     : m_containerID(containerID)
     , m_slot(slot)
+    , m_lootCorpseFlag(lootCorpseFlag)
+    , m_containerFlag(containerFlag)
+    , m_manualSortMode(manualSortMode)
 {
 }
 

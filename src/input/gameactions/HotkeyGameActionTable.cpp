@@ -1,18 +1,19 @@
 #include "input/gameactions/HotkeyGameActionTable.h"
 
-#include "chat/identifiers/THelpChannelIdentifier.h"
-#include "chat/identifiers/TLocalChatChannelIdentifier.h"
-#include "chat/identifiers/TLootChannelIdentifier.h"
-#include "chat/identifiers/TNpcChatChannelIdentifier.h"
-#include "chat/identifiers/TServerLogChannelIdentifier.h"
+#include "input/chatidentifiers/THelpChannelIdentifier.h"
+#include "input/chatidentifiers/TLocalChatChannelIdentifier.h"
+#include "input/chatidentifiers/TLootChannelIdentifier.h"
+#include "input/chatidentifiers/TNpcChatChannelIdentifier.h"
+#include "input/chatidentifiers/TServerLogChannelIdentifier.h"
+#include "input/gameactions/ChatGameActions.h"
+#include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/PlayerGameActions.h"
 #include "input/gameactions/TGameActionActionButtonTriggered.h"
-#include "input/gameactions/TGameActionChatChannel.h"
 #include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
-#include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionTakeManualScreenshot.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
-#include "input/gameactions/TGameActionValue.h"
 
 #include <utility>
 #include <vector>
@@ -52,6 +53,20 @@ std::shared_ptr<IGameAction> withValue(typename Action::ValueType value)
     return std::make_shared<Action>(value);
 }
 
+template<typename Action>
+std::shared_ptr<IGameAction> make()
+{
+    return std::make_shared<Action>();
+}
+
+// A cyclopedia page without a place or zoom.
+std::shared_ptr<IGameAction> cyclopediaPage(std::int32_t page)
+{
+    TCyclopediaPage target;
+    target.page = page;
+    return std::make_shared<TGameActionOpenCyclopedia>(target);
+}
+
 // The names are what the option file and the built-in hotkey sets store, so
 // they never change. Movement keys are read by the movement tracking, not
 // published as actions, so their names hold no action.
@@ -62,27 +77,28 @@ std::vector<TNamedAction> namedActions()
         { "OpenSecondaryBattleList",
             std::make_shared<TGameActionOpenSecondaryBattleListInSpecificSidebar>(255, 255) },
         { "TogglePartyBattlelist", toggleWidget(2) },
-        { "ToggleMounted", simple(67) },
+        { "ToggleMounted", make<TGameActionToggleMounted>() },
         { "RequestOutfitsFromServer", std::make_shared<TGameActionRequestOutfitsFromServer>(0, 0, 0) },
         { "Logout", withValue<TGameActionQuitGame>(true) },
         { "ShowOptions", withValue<TGameActionOpenOptionsMenuDialog>(0) },
         { "ShowOptionsHotkeys", withValue<TGameActionOpenOptionsMenuDialog>(1) },
-        { "SelectAll", simple(140) },
-        { "ClearOldestMessage", simple(101) },
+        { "SelectAll", make<TGameActionSelectAllText>() },
+        { "ClearOldestMessage", make<TGameActionClearOldestMessageFromMapwindow>() },
         { "OpenHelpChannel", openChatChannel<chat::THelpChannelIdentifier>() },
         { "StopPlayer", simple(189) },
-        { "ToggleCreatureHudsVisible", simple(102) },
+        { "ToggleCreatureHudsVisible", make<TGameActionToggleCreatureHudsVisible>() },
         { "ShowDefaultChannel", openChatChannel<chat::TLocalChatChannelIdentifier>() },
         { "OpenServerChannel", openChatChannel<chat::TServerLogChannelIdentifier>() },
         { "OpenNPCChannel", openChatChannel<chat::TNpcChatChannelIdentifier>() },
         { "OpenLootChannel", openChatChannel<chat::TLootChannelIdentifier>() },
-        { "OpenChannelList", simple(43) },
-        { "CloseCurrentChannel", simple(47) },
-        { "ToggleShowServermessagesInCurrentChannel", simple(56) },
-        { "NextChannel", simple(108) },
-        { "PreviousChannel", simple(109) },
-        { "AttackNextTarget", simple(159) },
-        { "AttackPreviousTarget", simple(160) },
+        { "OpenChannelList", make<TGameActionGetChatChannelList>() },
+        { "CloseCurrentChannel", make<TGameActionCloseCurrentChatChannel>() },
+        { "ToggleShowServermessagesInCurrentChannel",
+            make<TGameActionToggleServerLogSubscriptionInCurrentChatChannel>() },
+        { "NextChannel", make<TGameActionDisplayNextChatChannelTab>() },
+        { "PreviousChannel", make<TGameActionDisplayPreviousChatChannelTab>() },
+        { "AttackNextTarget", make<TGameActionAttackNextTarget>() },
+        { "AttackPreviousTarget", make<TGameActionAttackPreviousTarget>() },
         { "ToggleVipWidget", toggleWidget(3) },
         { "ToggleSkillsWidget", toggleWidget(0) },
         { "ToggleSpellListWidget", toggleWidget(6) },
@@ -110,8 +126,8 @@ std::vector<TNamedAction> namedActions()
         { "MinimapScrollNorth", simple(95) },
         { "MinimapScrollSouth", simple(97) },
         { "MinimapCenter", simple(99) },
-        { "Copy", simple(141) },
-        { "ChangeCharacter", simple(146) },
+        { "Copy", make<TGameActionRequestCopySelectedTextToClipboard>() },
+        { "ChangeCharacter", make<TGameActionChangeCharacter>() },
         { "ShowIgnorelist", simple(155) },
         { "ShowLocateOptions", simple(156) },
         { "NextHotkeyPreset", simple(187) },
@@ -123,11 +139,11 @@ std::vector<TNamedAction> namedActions()
         { "ShowPrey", withValue<TGameActionOpenPreyDialog>(0) },
         { "ShowCompendium", withValue<TGameActionOpenNewsDialog>(0) },
         { "ShowQuestlog", simple(148) },
-        { "ShowItemInformation", withValue<TGameActionOpenCyclopedia>(0) },
-        { "ShowBestiary", withValue<TGameActionOpenCyclopedia>(1) },
-        { "ShowCharacterInfo", withValue<TGameActionOpenCyclopedia>(2) },
-        { "ShowCharms", withValue<TGameActionOpenCyclopedia>(3) },
-        { "ShowCyclopediaMap", withValue<TGameActionOpenCyclopedia>(4) },
+        { "ShowItemInformation", cyclopediaPage(0) },
+        { "ShowBestiary", cyclopediaPage(1) },
+        { "ShowCharacterInfo", cyclopediaPage(2) },
+        { "ShowCharms", cyclopediaPage(3) },
+        { "ShowCyclopediaMap", cyclopediaPage(4) },
         { "OpenRewardWall", simple(233) },
         { "OpenManageLootContainer", simple(247) },
         { "SetCombatModeBalanced", withValue<TGameActionSetCombatMode>(2) },
@@ -187,9 +203,10 @@ THotkeyGameActionTable makeTable()
         table.emplace(QString::fromLatin1(row.name), std::move(row.pAction));
     for (int bar = 1; bar <= NumberOfActionBars; ++bar) {
         for (int button = 1; button <= ButtonsPerActionBar; ++button) {
-            table.emplace(QStringLiteral("TriggerActionButton_%1.%2").arg(bar).arg(button),
-                std::make_shared<TGameActionActionButtonTriggered>(
-                    static_cast<std::uint8_t>(bar), static_cast<std::uint32_t>(button)));
+            const auto actionBar = static_cast<std::uint8_t>(bar);
+            const auto actionButton = static_cast<std::uint32_t>(button);
+            table.emplace(actionButtonTriggerName(actionBar, actionButton),
+                std::make_shared<TGameActionActionButtonTriggered>(actionBar, actionButton));
         }
     }
     return table;
@@ -208,9 +225,16 @@ void initializeHotkeyGameActionTable()
     getHotkeyGameActionTable();
 }
 
-const std::shared_ptr<IGameAction> &getHotkeyGameAction(const QString &name)
+std::shared_ptr<IGameAction> findHotkeyGameAction(const QString &name)
 {
-    return getHotkeyGameActionTable().at(name);
+    const THotkeyGameActionTable &table = getHotkeyGameActionTable();
+    const auto found = table.find(name);
+    return found == table.end() ? nullptr : found->second;
+}
+
+QString actionButtonTriggerName(std::uint8_t actionBar, std::uint32_t button)
+{
+    return QStringLiteral("TriggerActionButton_%1.%2").arg(actionBar).arg(button);
 }
 
 } // namespace dravo::input

@@ -1,10 +1,36 @@
 #pragma once
 
-#include "input/gameactions/TGameActionColoredText.h"
+#include "input/gameactions/TGameActionSimple.h"
+
+#include <QColor>
+#include <QString>
+
+#include <utility>
 
 namespace dravo::input {
 
-// Shows a text to the player as a message in the game window.
-using TGameActionAddTextMessage = TGameActionColoredText<157>;
+// Shows a text to the player: as a system message in the chat (157) or
+// beneath the middle of the game view (158).
+class TGameActionAddTextMessage : public gameactions::TGameActionSimple {
+public:
+    static constexpr int SystemChatMessageType = 157;
+    static constexpr int BeneathMiddleWorldmapMessageType = 158;
+    // The colour of the client's own error texts.
+    static constexpr QRgb ClientErrorColor = 0xF86060;
+
+    TGameActionAddTextMessage(int actionType, QString text, const QColor &color)
+        : TGameActionSimple(actionType)
+        , m_text(std::move(text))
+        , m_color(color)
+    {
+    }
+
+    const QString &getText() const { return m_text; }
+    const QColor &getColor() const { return m_color; }
+
+private:
+    QString m_text;
+    QColor m_color;
+};
 
 } // namespace dravo::input

@@ -1,6 +1,6 @@
 #include "input/gameactions/TGameActionChatChannel.h"
 
-#include "chat/identifiers/TChatChannelIdentifierBase.h"
+#include "input/chatidentifiers/TChatChannelIdentifierBase.h"
 
 namespace dravo::input {
 

@@ -1,10 +1,33 @@
 #pragma once
 
-#include "input/gameactions/TGameActionColoredText.h"
+#include "input/gameactions/IGameAction.h"
+
+#include <QColor>
+#include <QString>
+
+#include <utility>
 
 namespace dravo::input {
 
 // Shows a text in the game window's status line.
-using TGameActionSetStatusLine = TGameActionColoredText<100>;
+class TGameActionSetStatusLine : public IGameAction {
+public:
+    static constexpr int ActionType = 100;
+    static constexpr QRgb DefaultColor = 0xF0F0F0;
+
+    explicit TGameActionSetStatusLine(QString text, const QColor &color = QColor(DefaultColor))
+        : m_text(std::move(text))
+        , m_color(color)
+    {
+    }
+
+    int getActionType() const override { return ActionType; }
+    const QString &getText() const { return m_text; }
+    const QColor &getColor() const { return m_color; }
+
+private:
+    QString m_text;
+    QColor m_color;
+};
 
 } // namespace dravo::input

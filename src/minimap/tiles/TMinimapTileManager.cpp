@@ -36,6 +36,19 @@ std::shared_ptr<const TMinimapTile> TMinimapTileManager::getTile(const TMinimapT
     return {};
 }
 
+std::optional<QImage> TMinimapTileManager::getMinimapTileImage(
+    const TMinimapTileID &tileOrigin, std::int32_t layer)
+{
+    const std::shared_ptr<const TMinimapTile> pTile = getTile(tileOrigin);
+    if (!pTile)
+        return std::nullopt;
+    if (layer == ColorLayer)
+        return pTile->getColorImage();
+    if (layer == WaypointCostLayer)
+        return pTile->getWaypointCostImage();
+    return QImage();
+}
+
 void TMinimapTileManager::onLoadingMinimapTileSucceeded(std::shared_ptr<TMinimapTile> pMinimapTile)
 {
     const TMinimapTileID origin = pMinimapTile->getCoordinate();
@@ -48,6 +61,12 @@ void TMinimapTileManager::onLoadingMinimapTileSucceeded(std::shared_ptr<TMinimap
 void TMinimapTileManager::onLoadingMinimapTileFailed(TMinimapTileID MinimapTileID)
 {
     m_PendingTileLoads.erase(MinimapTileID);
+}
+
+void TMinimapTileManager::onMinimapTileChanged(std::shared_ptr<TMinimapTile> pMinimapTile)
+{
+    if (pMinimapTile && pMinimapTile->isChanged())
+        publishRemoveTileFromSpriteCache(pMinimapTile->getCoordinate());
 }
 
 void TMinimapTileManager::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)

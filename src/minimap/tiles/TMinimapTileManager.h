@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearances/spriteresolver/IMinimapTileImageProvider.h"
 #include "input/gameactions/IGameAction.h"
 #include "minimap/tiles/TMinimapTile.h"
 
@@ -16,7 +17,7 @@ class TMinimapDiskIO;
 // Hands minimap tiles to the sprite resolver. A tile that is not cached yet
 // is read from disk once; when it arrives the textures made of the
 // placeholder meanwhile are dropped, so that the next frame shows the tile.
-class TMinimapTileManager : public QObject {
+class TMinimapTileManager : public QObject, public sprites::IMinimapTileImageProvider {
     Q_OBJECT
 
 public:
@@ -26,6 +27,8 @@ public:
     // Empty while the tile is being read or when there is none on disk; a
     // tile without files is read again when asked for again.
     virtual std::shared_ptr<const TMinimapTile> getTile(const TMinimapTileID &origin);
+    // The colour image is layer 0, the waypoint-cost image layer 1.
+    std::optional<QImage> getMinimapTileImage(const TMinimapTileID &tileOrigin, std::int32_t layer) override;
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
@@ -34,6 +37,9 @@ public slots:
     void onLoadingMinimapTileSucceeded(std::shared_ptr<dravo::minimap::TMinimapTile> pMinimapTile);
     void onLoadingMinimapTileFailed(dravo::minimap::TMinimapTileID MinimapTileID);
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    // The tile storage painted the tile: the textures of its old pictures go,
+    // so that the next frame draws the new ones.
+    void onMinimapTileChanged(std::shared_ptr<dravo::minimap::TMinimapTile> pMinimapTile);
 
 private:
     void publishRemoveTileFromSpriteCache(const TMinimapTileID &origin);

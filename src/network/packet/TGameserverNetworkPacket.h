@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/processor/ConnectionTypes.h"
+#include "network/packet/ConnectionTypes.h"
 
 #include <QByteArray>
 #include <QMetaType>

@@ -1,6 +1,6 @@
 #include "network/quality/TNetworkQualityProtocolMessageHandler.h"
 
-#include "protocol/processor/ConnectionTypes.h"
+#include "network/packet/ConnectionTypes.h"
 #include "shared/clock/IClockService.h"
 
 #include <stdexcept>
@@ -50,7 +50,7 @@ void TNetworkQualityProtocolMessageHandler::onAnyMessage(
     if (isPing) {
         const auto &metadata = message->metadata();
         emit pingMessageReceived(
-            metadata.sequence_number(), protocol::connectionTypeFromProtocol(metadata.connection_type()));
+            metadata.sequence_number(), connectionTypeFromProtocol(metadata.connection_type()));
     }
     const ::shared::TMilliseconds current = now();
     if (!isPing && !message->HasExtension(protobuf::protocol::gameserver_ping_back) &&
@@ -113,7 +113,7 @@ void TNetworkQualityProtocolMessageHandler::sendPingBack()
 void TNetworkQualityProtocolMessageHandler::onSendConnectionPing(EConnectionType connectionType)
 {
     protobuf::protocol::GameclientMessageConnectionPingBack message;
-    message.set_connection_type(protocol::protocolConnectionType(connectionType));
+    message.set_connection_type(protocolConnectionType(connectionType));
     emit sendConnectionPingBackMessage(message);
 }
 

@@ -1,8 +1,8 @@
 #include "protocol/processor/TProtocolClientMessageProcessor.h"
 
 #include "network/connection/TUnencryptedRawMessageStream.h"
+#include "network/packet/ConnectionTypes.h"
 #include "proto/GameclientMessageExtensions.pb.h"
-#include "protocol/processor/ConnectionTypes.h"
 #include "protocol/writer/TProtobufClientMessageTranslator.h"
 
 #include <QDebug>
@@ -27,9 +27,9 @@ EConnectionsUsed connectionsUsed(const pp::GameclientMessage &message)
     // The answer belongs to the connection that carried the server's ping.
     const std::int32_t connectionType =
         message.GetExtension(pp::gameclient_connection_ping_back).connection_type();
-    if (connectionType == protocolConnectionType(dravo::network::EConnectionType::ProtectedConnection))
+    if (connectionType == network::protocolConnectionType(network::EConnectionType::ProtectedConnection))
         return EConnectionsUsed::ProtectedOnly;
-    if (connectionType == protocolConnectionType(dravo::network::EConnectionType::UnprotectedConnection))
+    if (connectionType == network::protocolConnectionType(network::EConnectionType::UnprotectedConnection))
         return EConnectionsUsed::UnprotectedOnly;
     return EConnectionsUsed::NoConnection;
 }

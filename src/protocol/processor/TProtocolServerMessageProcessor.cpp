@@ -44,7 +44,7 @@ void TProtocolServerMessageProcessor::stampAndEnqueue(std::shared_ptr<pp::Gamese
     pp::GameserverMessageMetaData *pMetaData = pMessage->mutable_metadata();
     pMetaData->set_timestamp(timestamp);
     pMetaData->set_sequence_number(sequenceNumber);
-    pMetaData->set_connection_type(protocolConnectionType(connectionType));
+    pMetaData->set_connection_type(network::protocolConnectionType(connectionType));
     if (m_throwOnUnknownMessage && pMessage->HasExtension(pp::gameserver_unknown)) {
         throw TUnknownGameserverException(
             static_cast<int>(pMessage->GetExtension(pp::gameserver_unknown).opcode()));

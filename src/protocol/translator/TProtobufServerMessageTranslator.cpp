@@ -1,5 +1,6 @@
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
 
+#include "mapcoordinates/StreamedMapVolume.h"
 #include "proto/GameclientMessageExtensions.pb.h"
 #include "proto/GameserverMessageExtensions.pb.h"
 #include "proto/SharedStructures.pb.h"
@@ -30,7 +31,6 @@ bool contains(const TSpecialAppearancesForProtocolParsing::TIdSet &ids, std::uin
 }
 
 constexpr quint16 kFieldEndMarker = 0xFF00;
-constexpr int kBelowGroundFloor = 7;
 
 } // namespace
 
@@ -120,20 +120,19 @@ void TProtobufServerMessageTranslator::readMapField(pp::MapField &field)
 void TProtobufServerMessageTranslator::readMapFields(
     pp::MapArea &area, const dravo::worldmap::TWorldMapCoordinate &origin, int width, int height, int floors)
 {
-    const qint64 fieldCount = (width > 0 && height > 0 && floors > 0) ? qint64(width) * height * floors : 0;
+    const worldmap::TWorldMapCuboid volume(origin, worldmap::TWorldMapExtent(width, height, floors));
+    const std::int64_t fieldCount = worldmap::fieldCountOf(volume);
+    const bool underground = worldmap::isUnderground(m_mapViewPosition);
     pp::MapFields *pFields = area.mutable_field_data()->mutable_fields();
-    const qint64 floorSize = qint64(width) * height;
-    for (qint64 i = 0; i < fieldCount; ++i) {
+    for (std::int64_t i = 0; i < fieldCount; ++i) {
         pp::MapField *pField = pFields->add_fields();
-        const auto floorIndex = static_cast<int>((i / floorSize) % floors);
-        // Above ground the highest floor of the volume comes first.
-        const int floorStep = m_mapViewPosition.z > kBelowGroundFloor ? floorIndex : floors - 1 - floorIndex;
+        const worldmap::TWorldMapCoordinate coordinate =
+            worldmap::fieldCoordinateInProtocolOrder(volume, i, underground);
         pp::Coordinate *pCoordinate =
             pField->MutableExtension(pp::map_field_extra_data)->mutable_coordinate();
-        pCoordinate->set_x(
-            static_cast<std::uint32_t>(origin.x + static_cast<int>((i / height) % width) - floorStep));
-        pCoordinate->set_y(static_cast<std::uint32_t>(origin.y + static_cast<int>(i % height) - floorStep));
-        pCoordinate->set_z(static_cast<std::uint32_t>(origin.z + floorStep));
+        pCoordinate->set_x(static_cast<std::uint32_t>(coordinate.x));
+        pCoordinate->set_y(static_cast<std::uint32_t>(coordinate.y));
+        pCoordinate->set_z(static_cast<std::uint32_t>(coordinate.z));
         readMapField(*pField);
         if (pField->has_skip_count()) {
             i += pField->skip_count();

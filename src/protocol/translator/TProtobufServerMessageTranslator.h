@@ -245,7 +245,7 @@ class UnjustifiedPointsInfo;
 } // namespace dravo::protobuf::protocol
 
 namespace dravo::worldmap {
-struct TWorldMapVolume;
+class TWorldMapCuboid;
 }
 
 namespace dravo::protocol {
@@ -614,7 +614,7 @@ private:
     std::string readClientText();
     void readTypedMessage(quint8 opcode, dravo::protobuf::protocol::GameserverMessage &message);
     void readMapVolume(
-        dravo::protobuf::protocol::MapArea &area, const dravo::worldmap::TWorldMapVolume &volume);
+        dravo::protobuf::protocol::MapArea &area, const dravo::worldmap::TWorldMapCuboid &volume);
     void moveMapViewPosition(int dx, int dy, int dz);
     template<typename TOffer>
     void readTradeOfferBody(TOffer &message);

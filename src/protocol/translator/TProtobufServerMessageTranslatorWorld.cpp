@@ -1,6 +1,6 @@
 // Map areas, things on fields, creature moves and effects. The area readers
 // move the map view position first and lay the fields out around it.
-#include "mapcoordinates/TWorldMapVolume.h"
+#include "mapcoordinates/StreamedMapVolume.h"
 #include "proto/MapMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "protocol/reader/TProtocolReader.h"
@@ -15,12 +15,11 @@ namespace dravo::protocol {
 
 namespace pp = dravo::protobuf::protocol;
 using dravo::worldmap::TWorldMapCoordinate;
-using dravo::worldmap::TWorldMapVolume;
+using dravo::worldmap::TWorldMapCuboid;
 
 namespace {
 
 constexpr quint16 kCreatureMarker = 0xFFFF;
-constexpr int kSurfaceFloor = 7;
 constexpr int kEffectGridWidth = 18;
 
 void setCoordinate(pp::Coordinate &coordinate, std::int64_t x, std::int64_t y, std::int64_t z)
@@ -43,9 +42,10 @@ void TProtobufServerMessageTranslator::readMapObjectOrCreature(pp::AppearanceIns
     readAppearanceInstance(instance);
 }
 
-void TProtobufServerMessageTranslator::readMapVolume(pp::MapArea &area, const TWorldMapVolume &volume)
+void TProtobufServerMessageTranslator::readMapVolume(pp::MapArea &area, const TWorldMapCuboid &volume)
 {
-    readMapFields(area, volume.origin, volume.extent.width, volume.extent.height, volume.extent.floorCount);
+    const worldmap::TWorldMapExtent &extent = volume.extent();
+    readMapFields(area, volume.origin(), extent.width(), extent.height(), extent.floorCount());
 }
 
 void TProtobufServerMessageTranslator::moveMapViewPosition(int dx, int dy, int dz)
@@ -64,33 +64,25 @@ void TProtobufServerMessageTranslator::readFullMap(pp::GameserverMessageFullMap 
 void TProtobufServerMessageTranslator::readTopRow(pp::GameserverMessageTopRow &message)
 {
     moveMapViewPosition(0, -1, 0);
-    const TWorldMapVolume volume = worldmap::streamedMapVolumeAround(m_mapViewPosition);
-    readMapFields(*message.mutable_area(), volume.origin, volume.extent.width, 1, volume.extent.floorCount);
+    readMapVolume(*message.mutable_area(), worldmap::topRowVolume(m_mapViewPosition));
 }
 
 void TProtobufServerMessageTranslator::readRightColumn(pp::GameserverMessageRightColumn &message)
 {
     moveMapViewPosition(1, 0, 0);
-    const TWorldMapVolume volume = worldmap::streamedMapVolumeAround(m_mapViewPosition);
-    const TWorldMapCoordinate origin(
-        volume.origin.x + volume.extent.width - 1, volume.origin.y, volume.origin.z);
-    readMapFields(*message.mutable_area(), origin, 1, volume.extent.height, volume.extent.floorCount);
+    readMapVolume(*message.mutable_area(), worldmap::rightColumnVolume(m_mapViewPosition));
 }
 
 void TProtobufServerMessageTranslator::readBottomRow(pp::GameserverMessageBottomRow &message)
 {
     moveMapViewPosition(0, 1, 0);
-    const TWorldMapVolume volume = worldmap::streamedMapVolumeAround(m_mapViewPosition);
-    const TWorldMapCoordinate origin(
-        volume.origin.x, volume.origin.y + volume.extent.height - 1, volume.origin.z);
-    readMapFields(*message.mutable_area(), origin, volume.extent.width, 1, volume.extent.floorCount);
+    readMapVolume(*message.mutable_area(), worldmap::bottomRowVolume(m_mapViewPosition));
 }
 
 void TProtobufServerMessageTranslator::readLeftColumn(pp::GameserverMessageLeftColumn &message)
 {
     moveMapViewPosition(-1, 0, 0);
-    const TWorldMapVolume volume = worldmap::streamedMapVolumeAround(m_mapViewPosition);
-    readMapFields(*message.mutable_area(), volume.origin, 1, volume.extent.height, volume.extent.floorCount);
+    readMapVolume(*message.mutable_area(), worldmap::leftColumnVolume(m_mapViewPosition));
 }
 
 void TProtobufServerMessageTranslator::readFieldData(pp::GameserverMessageFieldData &message)
@@ -103,18 +95,7 @@ void TProtobufServerMessageTranslator::readFieldData(pp::GameserverMessageFieldD
 void TProtobufServerMessageTranslator::readTopFloor(pp::GameserverMessageTopFloor &message)
 {
     moveMapViewPosition(1, 1, -1);
-    const TWorldMapVolume volume = worldmap::streamedMapVolumeAround(m_mapViewPosition);
-    // Underground a climb uncovers the floor two below the new one; coming up
-    // to the surface uncovers every surface floor but the two already streamed
-    // from below; above the surface all floors are known already.
-    int floorCount = 0;
-    if (m_mapViewPosition.z > kSurfaceFloor) {
-        floorCount = 1;
-    } else if (m_mapViewPosition.z == kSurfaceFloor) {
-        floorCount = kSurfaceFloor - 1;
-    }
-    readMapFields(
-        *message.mutable_area(), volume.origin, volume.extent.width, volume.extent.height, floorCount);
+    readMapVolume(*message.mutable_area(), worldmap::topFloorChangeVolume(m_mapViewPosition));
 }
 
 void TProtobufServerMessageTranslator::readBottomFloor(pp::GameserverMessageBottomFloor &message)

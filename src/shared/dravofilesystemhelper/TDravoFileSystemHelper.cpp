@@ -1,7 +1,6 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 
-#include "mapcoordinates/TWorldMapCoordinate.h"
-#include "minimap/MinimapFileNames.h"
+#include "shared/dravofilesystemhelper/MinimapFileNames.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QCoreApplication>
@@ -293,25 +292,25 @@ void TDravoFileSystemHelper::writeClientOptions(const QJsonDocument &document) c
 }
 
 std::shared_ptr<QImage> TDravoFileSystemHelper::readMinimapColorTile(
-    const worldmap::TWorldMapCoordinate &tileOrigin) const
+    const ::shared::TCoordinate &tileOrigin) const
 {
     return helper().readImageFile(getMinimapColorTileFilePath(tileOrigin), "PNG");
 }
 
 std::shared_ptr<QImage> TDravoFileSystemHelper::readMinimapWaypointCostTile(
-    const worldmap::TWorldMapCoordinate &tileOrigin) const
+    const ::shared::TCoordinate &tileOrigin) const
 {
     return helper().readImageFile(getMinimapWaypointCostTileFilePath(tileOrigin), "PNG");
 }
 
 void TDravoFileSystemHelper::writeMinimapColorTile(
-    const worldmap::TWorldMapCoordinate &tileOrigin, const QImage &image) const
+    const ::shared::TCoordinate &tileOrigin, const QImage &image) const
 {
     helper().writeImageFile(image, getMinimapColorTileFilePath(tileOrigin), "PNG");
 }
 
 void TDravoFileSystemHelper::writeMinimapWaypointCostTile(
-    const worldmap::TWorldMapCoordinate &tileOrigin, const QImage &image) const
+    const ::shared::TCoordinate &tileOrigin, const QImage &image) const
 {
     helper().writeImageFile(image, getMinimapWaypointCostTileFilePath(tileOrigin), "PNG");
 }
@@ -463,14 +462,13 @@ void TDravoFileSystemHelper::checkBaseDirectory() const
                                         .toStdString());
 }
 
-QString TDravoFileSystemHelper::getMinimapColorTileFilePath(
-    const worldmap::TWorldMapCoordinate &tileOrigin) const
+QString TDravoFileSystemHelper::getMinimapColorTileFilePath(const ::shared::TCoordinate &tileOrigin) const
 {
     return getFilePathCreatingDirectory(EDirectory::MINIMAP, minimap::minimapColorFileName(tileOrigin));
 }
 
 QString TDravoFileSystemHelper::getMinimapWaypointCostTileFilePath(
-    const worldmap::TWorldMapCoordinate &tileOrigin) const
+    const ::shared::TCoordinate &tileOrigin) const
 {
     return getFilePathCreatingDirectory(
         EDirectory::MINIMAP, minimap::minimapWaypointCostFileName(tileOrigin));

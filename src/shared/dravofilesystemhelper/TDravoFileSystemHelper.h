@@ -13,12 +13,9 @@ class QJsonDocument;
 class QSettings;
 
 namespace shared {
+class TCoordinate;
 class TFileSystemHelper;
-}
-
-namespace dravo::worldmap {
-class TWorldMapCoordinate;
-}
+} // namespace shared
 
 namespace dravo::shared {
 
@@ -67,14 +64,12 @@ public:
     virtual QJsonDocument readTutorialClientOptions() const;
     virtual void writeJsonFile(const QString &filePath, const QJsonDocument &document) const;
     virtual void writeClientOptions(const QJsonDocument &document) const;
-    virtual std::shared_ptr<QImage> readMinimapColorTile(
-        const worldmap::TWorldMapCoordinate &tileOrigin) const;
+    virtual std::shared_ptr<QImage> readMinimapColorTile(const ::shared::TCoordinate &tileOrigin) const;
     virtual std::shared_ptr<QImage> readMinimapWaypointCostTile(
-        const worldmap::TWorldMapCoordinate &tileOrigin) const;
-    virtual void writeMinimapColorTile(
-        const worldmap::TWorldMapCoordinate &tileOrigin, const QImage &image) const;
+        const ::shared::TCoordinate &tileOrigin) const;
+    virtual void writeMinimapColorTile(const ::shared::TCoordinate &tileOrigin, const QImage &image) const;
     virtual void writeMinimapWaypointCostTile(
-        const worldmap::TWorldMapCoordinate &tileOrigin, const QImage &image) const;
+        const ::shared::TCoordinate &tileOrigin, const QImage &image) const;
     virtual QByteArray readMinimapMarkers() const;
     virtual void writeMinimapMarkers(const QByteArray &data) const;
     virtual QString appendToLogTextFile(const QString &name, const QString &text) const;
@@ -103,8 +98,8 @@ public:
     virtual void setSettingsBaseDirectory(const QDir &directory);
     virtual QString readAssetsHash() const;
     virtual void checkBaseDirectory() const;
-    virtual QString getMinimapColorTileFilePath(const worldmap::TWorldMapCoordinate &tileOrigin) const;
-    virtual QString getMinimapWaypointCostTileFilePath(const worldmap::TWorldMapCoordinate &tileOrigin) const;
+    virtual QString getMinimapColorTileFilePath(const ::shared::TCoordinate &tileOrigin) const;
+    virtual QString getMinimapWaypointCostTileFilePath(const ::shared::TCoordinate &tileOrigin) const;
     virtual QString getMinimapMarkersFilePath() const;
     virtual QString getLogTextFilePath(const QString &name) const;
     virtual QString getCompendiumFilePath() const;

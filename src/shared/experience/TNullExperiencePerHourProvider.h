@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cyclopedia/IExperiencePerHourProvider.h"
+#include "shared/experience/IExperiencePerHourProvider.h"
 
 namespace dravo::shared {
 

@@ -104,4 +104,29 @@ QString formatCompactDuration(qint64 seconds)
     return QStringLiteral("%1s").arg(seconds);
 }
 
+QString formatCooldownRemainingTime(qint64 milliseconds)
+{
+    constexpr qint64 msPerSecond = 1000;
+    constexpr qint64 msPerMinute = 60 * msPerSecond;
+    constexpr qint64 msPerHour = 60 * msPerMinute;
+    const qint64 seconds = milliseconds / msPerSecond;
+    const qint64 minutes = milliseconds / msPerMinute;
+    const qint64 hours = milliseconds / msPerHour;
+    if (milliseconds >= 10 * msPerHour)
+        return QStringLiteral("%1h").arg(hours);
+    // The 61st minute still reads 60m: 1h0 would say less than it is.
+    if (milliseconds >= msPerHour + msPerMinute)
+        return QStringLiteral("%1h%2").arg(
+            QString::number(hours), QString::number(minutes - minutesPerHour * hours));
+    if (milliseconds >= 11 * msPerMinute)
+        return QStringLiteral("%1m").arg(minutes);
+    if (milliseconds >= msPerMinute)
+        return QStringLiteral("%1:%2").arg(
+            QString::number(minutes), twoDigits(seconds - secondsPerMinute * minutes));
+    if (milliseconds >= 11 * msPerSecond)
+        return QString::number(seconds);
+    return QStringLiteral("%1.%2").arg(
+        QString::number(seconds), QString::number(milliseconds / 100 - 10 * seconds));
+}
+
 } // namespace dravo::shared

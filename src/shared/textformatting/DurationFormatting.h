@@ -20,4 +20,8 @@ QString formatMillisecondsAsText(qint64 milliseconds);
 // A duration in at most four characters for small widgets: "9m59", "23h", "10d".
 QString formatCompactDuration(qint64 seconds);
 
+// A running cooldown over an action button, at most about five characters:
+// "10h", "1h5", "60m", "10:59", "11", then tenths of a second below 11 seconds.
+QString formatCooldownRemainingTime(qint64 milliseconds);
+
 } // namespace dravo::shared

@@ -1,8 +1,5 @@
 #include "shared/textformatting/NumberFormatting.h"
 
-#include "gamewindow/cyclopedia/CyclopediaNumberFormat.h"
-#include "news/NewsNumberFormat.h"
-
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -23,24 +20,33 @@ const QString &multiStringSeparator()
 
 // `thousandsPowers` holds 1000^1, 1000^2 ... up to the largest power the type holds.
 template<typename Integer, std::size_t Levels>
-QString multiString(Integer value, bool withPlusForPositive, const Integer (&thousandsPowers)[Levels],
-    QString (*withSeparators)(Integer))
+QString multiString(Integer value, bool withPlusForPositive, const Integer (&thousandsPowers)[Levels])
 {
     const QString prefix = withPlusForPositive && value > 0 ? QStringLiteral("+") : QString();
-    QStringList alternatives { prefix + withSeparators(value) };
+    QStringList alternatives { prefix + formatNumberWithThousandSeparators(value) };
     QString shortcut;
     for (const Integer power : thousandsPowers) {
         shortcut += QLatin1Char('k');
         // Compared on both sides so that the most negative value needs no negation.
         if (value < power && value > -power)
             continue;
-        const QString scaled = prefix + withSeparators(value / power);
+        const QString scaled = prefix + formatNumberWithThousandSeparators(Integer(value / power));
         alternatives << scaled + QLatin1Char(' ') + shortcut << scaled + shortcut;
     }
     return alternatives.join(multiStringSeparator());
 }
 
 } // namespace
+
+QString formatNumberWithThousandSeparators(qint64 value)
+{
+    return englishLocale().toString(value);
+}
+
+QString formatNumberWithThousandSeparators(qint32 value)
+{
+    return formatNumberWithThousandSeparators(static_cast<qint64>(value));
+}
 
 QString formatFixed(double value, int decimals)
 {
@@ -69,15 +75,14 @@ QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
 {
     static constexpr qint64 powers[] = { 1000LL, 1000000LL, 1000000000LL, 1000000000000LL, 1000000000000000LL,
         1000000000000000000LL };
-    return multiString<qint64>(
-        value, withPlusForPositive, powers, &gamewindow::formatNumberWithThousandSeparators);
+    return multiString<qint64>(value, withPlusForPositive, powers);
 }
 
 QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
     qint32 value, bool withPlusForPositive)
 {
     static constexpr qint32 powers[] = { 1000, 1000000, 1000000000 };
-    return multiString<qint32>(value, withPlusForPositive, powers, &news::formatNumberWithThousandSeparators);
+    return multiString<qint32>(value, withPlusForPositive, powers);
 }
 
 QString formatCompactCount(quint32 count)

@@ -5,6 +5,11 @@
 
 namespace dravo::shared {
 
+// The value in decimal as English writes it: "," between groups of three
+// digits and "-" before negative values (1234567 gives 1,234,567).
+QString formatNumberWithThousandSeparators(qint64 value);
+QString formatNumberWithThousandSeparators(qint32 value);
+
 // Fixed-point text in the English locale with group separators; zero is
 // always written "0", whatever the count of decimals.
 QString formatFixed(double value, int decimals);

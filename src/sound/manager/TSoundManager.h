@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/consumers/ISoundFileConsumer.h"
 #include "sound/metadata/TSoundFileMetadata.h"
 
 #include <QByteArray>
@@ -19,7 +20,7 @@ class TSoundMetadataManager;
 
 // Keeps the data of every sound file of the catalogue: files that stay on disk
 // by their path, files held in memory by the bytes the asset loading delivers.
-class TSoundManager : public QObject {
+class TSoundManager : public QObject, public assets::ISoundFileConsumer {
     Q_OBJECT
 
 public:
@@ -34,7 +35,7 @@ public:
     ~TSoundManager() override;
 
     // A loaded sound file; files the catalogue does not list are dropped.
-    virtual void storeSoundFileData(const dravo::assets::TAsset &asset, const QByteArray &bytes);
+    void storeSoundFileData(const dravo::assets::TAsset &asset, const QByteArray &bytes) override;
 
     const QHash<TSoundEffectID, TStoredSound> &getStoredSounds() const { return m_StoredSounds; }
 

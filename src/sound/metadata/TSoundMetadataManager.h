@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/catalog/TAsset.h"
+#include "assets/consumers/ISoundMetadataConsumer.h"
 #include "sound/metadata/TSoundFileMetadata.h"
 
 #include <QByteArray>
@@ -14,7 +15,7 @@ namespace dravo::sound {
 // The catalogue of sound files, read from the sounds asset. While reading it
 // decides for every file how much of it stays in memory, from the sounds that
 // refer to it, and asks for the files that must be held in memory.
-class TSoundMetadataManager : public QObject {
+class TSoundMetadataManager : public QObject, public assets::ISoundMetadataConsumer {
     Q_OBJECT
 
 public:
@@ -23,7 +24,7 @@ public:
 
     // Replaces the whole catalogue. Throws std::runtime_error when the bytes
     // are no sounds asset; the catalogue is left as it was then.
-    virtual void loadSoundMetadata(const QByteArray &data, const dravo::assets::TAsset &asset);
+    void loadSoundMetadata(const QByteArray &data, const dravo::assets::TAsset &asset) override;
     virtual void updateSoundDataTypes();
     virtual std::optional<TSoundFileMetadata> findSoundByFileName(const QString &fileName) const;
     virtual std::optional<TSoundFileMetadata> findSound(TSoundEffectID soundID) const;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/blessings/TBlessingDialogData.h"
+#include "proto/ClientCombatMessages.pb.h"
+#include "proto/PlayerMessages.pb.h"
+
+#include <QObject>
+
+namespace dravo::game {
+
+// Turns the server's blessings dialog message into the dialog's data; others
+// ask the server for it by emitting sendBlessingsDialog on this handler.
+class TBlessingsProtocolMessageHandler : public QObject {
+    Q_OBJECT
+
+public:
+    TBlessingsProtocolMessageHandler();
+
+signals:
+    void sendBlessingsDialog(
+        const dravo::protobuf::protocol::GameclientMessageBlessingsDialog &BlessingsDialogMessage);
+    void requestBlessingsDialog(dravo::game::TBlessingDialogData BlessingDialogData);
+
+public slots:
+    virtual void handleBlessingsDialogMessage(
+        const dravo::protobuf::protocol::GameserverMessageBlessingsDialog &BlessingsDialogMessage);
+};
+
+} // namespace dravo::game

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "input/gameactions/TGameActionAddTextMessage.h"
+#include "input/gameactions/TGameActionChatChannel.h"
+#include "input/gameactions/TGameActionSetStatusLine.h"
+#include "input/gameactions/TGameActionValue.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace dravo::chat {
+class TMessageToChatChannelIdentifier;
+}
+
+namespace dravo::input {
+
+// Opens (or shows) the private conversation with a player.
+class TGameActionOpenMessageToChatChannel : public TGameActionChatChannel {
+public:
+    static constexpr int ActionType = 45;
+
+    explicit TGameActionOpenMessageToChatChannel(
+        std::shared_ptr<chat::TMessageToChatChannelIdentifier> pIdentifier);
+};
+
+// An action on the channel that the chat shows now; the type says what.
+class TGameActionVisibleChatChannel : public IGameAction {
+public:
+    explicit TGameActionVisibleChatChannel(int actionType)
+        : m_actionType(actionType)
+    {
+    }
+
+    int getActionType() const override { return m_actionType; }
+
+private:
+    int m_actionType;
+};
+
+// Invites a player into, or excludes one from, a private channel.
+class TGameActionChatChannelModeration : public IGameAction {
+public:
+    std::uint16_t getChannelID() const { return m_channelID; }
+    const QString &getPlayerName() const { return m_playerName; }
+
+protected:
+    TGameActionChatChannelModeration(std::uint16_t channelID, QString playerName);
+
+private:
+    std::uint16_t m_channelID;
+    QString m_playerName;
+};
+
+class TGameActionInvitePlayerToChatChannel : public TGameActionChatChannelModeration {
+public:
+    static constexpr int ActionType = 61;
+
+    TGameActionInvitePlayerToChatChannel(std::uint16_t channelID, QString playerName);
+
+    int getActionType() const override { return ActionType; }
+};
+
+// The same invitation, offered in a player's menu for the own channel.
+class TGameActionInvitePlayerToPrivateChatChannel : public TGameActionInvitePlayerToChatChannel {
+public:
+    static constexpr int ActionType = 62;
+
+    using TGameActionInvitePlayerToChatChannel::TGameActionInvitePlayerToChatChannel;
+
+    int getActionType() const override { return ActionType; }
+};
+
+class TGameActionExcludePlayerFromChatChannel : public TGameActionChatChannelModeration {
+public:
+    static constexpr int ActionType = 63;
+
+    TGameActionExcludePlayerFromChatChannel(std::uint16_t channelID, QString playerName);
+
+    int getActionType() const override { return ActionType; }
+};
+
+// Puts a hotkey's chat text into the chat input, or sends it at once. The
+// hotkey action maker marks a text that is a spell's words.
+class TGameActionSetCurrentChatChannelInputText : public IGameAction {
+public:
+    static constexpr int ActionType = 70;
+
+    TGameActionSetCurrentChatChannelInputText(QString text, bool sendAutomatically);
+
+    int getActionType() const override { return ActionType; }
+    const QString &getText() const { return m_text; }
+    bool isSendAutomatically() const { return m_sendAutomatically; }
+    bool isSpell() const { return m_isSpell; }
+    void setSpell(bool isSpell) { m_isSpell = isSpell; }
+
+private:
+    QString m_text;
+    bool m_sendAutomatically;
+    bool m_isSpell = false;
+};
+
+// Sends a chat text. Making one plays the sound of a sent message, so the
+// player hears it even before the chat has sent anything. Used itself for a
+// game-master broadcast; the subclasses say where else the text goes.
+class TGameActionSendChatMessage : public gameactions::TGameActionSimple {
+public:
+    static constexpr int GamemasterBroadcastActionType = 197;
+    static constexpr int SentMessageSound = 2784;
+
+    TGameActionSendChatMessage(int actionType, QString text);
+
+    const QString &getText() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+class TGameActionSendChatMessageWithSpeechVolume : public TGameActionSendChatMessage {
+public:
+    static constexpr int ActionType = 196;
+
+    TGameActionSendChatMessageWithSpeechVolume(QString text, std::int32_t speechVolume);
+
+    std::int32_t getSpeechVolume() const { return m_speechVolume; }
+
+private:
+    std::int32_t m_speechVolume;
+};
+
+// The flag is the chat controller's: set for one of its send modes.
+class TGameActionSendChatMessageWithChannelID : public TGameActionSendChatMessage {
+public:
+    static constexpr int ActionType = 198;
+
+    TGameActionSendChatMessageWithChannelID(QString text, std::uint16_t channelID, bool flag);
+
+    std::uint16_t getChannelID() const { return m_channelID; }
+    bool getFlag() const { return m_flag; }
+
+private:
+    std::uint16_t m_channelID;
+    bool m_flag;
+};
+
+// The details of a private message after its recipient; the chat controller
+// fills and reads them.
+struct TPrivateMessageDetails {
+    QString text;
+    std::uint16_t shortValue = 0;
+    std::int32_t value = 0;
+};
+
+// A private message.
+class TGameActionSendChatMessageWithRecipient : public TGameActionSendChatMessage {
+public:
+    static constexpr int ActionType = 199;
+
+    TGameActionSendChatMessageWithRecipient(
+        QString text, QString recipient, TPrivateMessageDetails details = {});
+
+    const QString &getRecipient() const { return m_recipient; }
+    const TPrivateMessageDetails &getDetails() const { return m_details; }
+
+private:
+    QString m_recipient;
+    TPrivateMessageDetails m_details;
+};
+
+// A text to the non-player characters; the keyword is empty from the chat
+// line and the tutorial.
+class TGameActionSendChatMessageToNpc : public TGameActionSendChatMessage {
+public:
+    static constexpr int ActionType = 200;
+
+    TGameActionSendChatMessageToNpc(QString text, QString keyword, std::int32_t value = 0);
+
+    const QString &getKeyword() const { return m_keyword; }
+    std::int32_t getValue() const { return m_value; }
+
+private:
+    QString m_keyword;
+    std::int32_t m_value;
+};
+
+using TGameActionGetChatChannelList = TGameActionOfType<43>;
+// The chat controller turns it into a close (46) of the current channel.
+using TGameActionCloseCurrentChatChannel = TGameActionOfType<47>;
+using TGameActionToggleServerLogSubscriptionInCurrentChatChannel = TGameActionOfType<56>;
+using TGameActionClearOldestMessageFromMapwindow = TGameActionOfType<101>;
+using TGameActionDisplayNextChatChannelTab = TGameActionOfType<108>;
+using TGameActionDisplayPreviousChatChannelTab = TGameActionOfType<109>;
+using TGameActionSelectAllText = TGameActionOfType<140>;
+using TGameActionRequestCopySelectedTextToClipboard = TGameActionOfType<141>;
+using TGameActionGetGuildMessage = TGameActionOfType<166>;
+
+} // namespace dravo::input

@@ -1,0 +1,18 @@
+#include "input/gameactions/CreatureGameActions.h"
+
+namespace dravo::input {
+
+TGameActionCreature::TGameActionCreature(int actionType, std::uint32_t creatureID)
+    : m_actionType(actionType)
+    , m_creatureID(creatureID)
+{
+}
+
+TGameActionCreatureWithName::TGameActionCreatureWithName(
+    int actionType, std::uint32_t creatureID, QString creatureName)
+    : TGameActionCreature(actionType, creatureID)
+    , m_creatureName(std::move(creatureName))
+{
+}
+
+} // namespace dravo::input

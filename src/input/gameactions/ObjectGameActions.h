@@ -1,0 +1,220 @@
+#pragma once
+
+#include "input/gameactions/TGameActionSimple.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace dravo::input {
+
+class IGameActionContext;
+
+using TGameActionContextPointer = std::shared_ptr<IGameActionContext>;
+
+// An action about one object: where it lies (a location context) and which
+// object it is (an object-type or creature context). Handlers turn both into
+// the object position and identifier of a client message.
+class TGameActionOnObject : public IGameAction {
+public:
+    const TGameActionContextPointer &getLocation() const { return m_pLocation; }
+    const TGameActionContextPointer &getObject() const { return m_pObject; }
+
+protected:
+    TGameActionOnObject(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
+
+    void setLocation(TGameActionContextPointer pLocation) { m_pLocation = std::move(pLocation); }
+
+private:
+    TGameActionContextPointer m_pLocation;
+    TGameActionContextPointer m_pObject;
+};
+
+// An action about one object whose class is its type.
+template<int Type>
+class TGameActionOnObjectOfType : public TGameActionOnObject {
+public:
+    static constexpr int ActionType = Type;
+
+    TGameActionOnObjectOfType(TGameActionContextPointer pLocation, TGameActionContextPointer pObject)
+        : TGameActionOnObject(std::move(pLocation), std::move(pObject))
+    {
+    }
+
+    int getActionType() const override { return ActionType; }
+};
+
+// Uses an object; opening, wrapping and unwrapping are uses the server tells
+// apart by their own messages or container index.
+class TGameActionUse : public TGameActionOnObject {
+public:
+    static constexpr int ActionType = 3;
+
+    TGameActionUse(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
+
+    int getActionType() const override { return ActionType; }
+};
+
+// Opens a container in the window it already has, or in the first free one.
+class TGameActionOpen : public TGameActionUse {
+public:
+    static constexpr int ActionType = 27;
+
+    using TGameActionUse::TGameActionUse;
+
+    int getActionType() const override { return ActionType; }
+};
+
+class TGameActionOpenInNewWindow : public TGameActionOpen {
+public:
+    static constexpr int ActionType = 28;
+
+    using TGameActionOpen::TGameActionOpen;
+
+    int getActionType() const override { return ActionType; }
+};
+
+class TGameActionWrap : public TGameActionUse {
+public:
+    static constexpr int ActionType = 21;
+
+    using TGameActionUse::TGameActionUse;
+
+    int getActionType() const override { return ActionType; }
+};
+
+class TGameActionUnwrap : public TGameActionUse {
+public:
+    static constexpr int ActionType = 22;
+
+    using TGameActionUse::TGameActionUse;
+
+    int getActionType() const override { return ActionType; }
+};
+
+// Uses an object on the creature of an id.
+class TGameActionUseOnCreature : public TGameActionOnObject {
+public:
+    static constexpr int ActionType = 5;
+
+    TGameActionUseOnCreature(
+        TGameActionContextPointer pLocation, TGameActionContextPointer pObject, std::uint32_t creatureID);
+
+    int getActionType() const override { return ActionType; }
+    std::uint32_t getCreatureID() const { return m_creatureID; }
+
+private:
+    std::uint32_t m_creatureID;
+};
+
+// Offers an object in trade; the creature is the trade partner (0 until the
+// player picks one).
+class TGameActionPlayerTradeItem : public TGameActionUseOnCreature {
+public:
+    static constexpr int ActionType = 145;
+
+    using TGameActionUseOnCreature::TGameActionUseOnCreature;
+
+    int getActionType() const override { return ActionType; }
+};
+
+// Uses an object with a target. Made without a target; the use-with handler
+// sets the target the player picks and publishes the same action again.
+class TGameActionUseWith : public TGameActionOnObject {
+public:
+    static constexpr int ActionType = 4;
+
+    TGameActionUseWith(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
+
+    int getActionType() const override { return ActionType; }
+    bool hasTarget() const { return m_pTargetLocation && m_pTargetObject; }
+    const TGameActionContextPointer &getTargetLocation() const { return m_pTargetLocation; }
+    const TGameActionContextPointer &getTargetObject() const { return m_pTargetObject; }
+    void setTarget(TGameActionContextPointer pTargetLocation, TGameActionContextPointer pTargetObject);
+
+private:
+    TGameActionContextPointer m_pTargetLocation;
+    TGameActionContextPointer m_pTargetObject;
+};
+
+// Moves a container's content one level up; the generic handler turns it into
+// a move of the whole content.
+class TGameActionMoveUp : public TGameActionOnObject {
+public:
+    static constexpr int ActionType = 30;
+
+    TGameActionMoveUp(
+        TGameActionContextPointer pLocation, TGameActionContextPointer pObject, std::uint8_t amount);
+
+    int getActionType() const override { return ActionType; }
+    std::uint8_t getAmount() const { return m_amount; }
+
+private:
+    std::uint8_t m_amount;
+};
+
+// Moves an object from its location (the source) to a destination. The amount
+// and the confirmation may change before the action is published again: the
+// drop modifiers and the split-stack dialog set the amount, the stash
+// confirmation sets the flag.
+class TGameActionMoveObject : public TGameActionOnObject {
+public:
+    static constexpr int ActionType = 40;
+    // The amount of a move up: the whole content, whatever it holds.
+    static constexpr std::uint8_t WholeContent = 255;
+
+    TGameActionMoveObject(TGameActionContextPointer pSourceLocation, TGameActionContextPointer pObject,
+        std::uint8_t amount, TGameActionContextPointer pDestination, bool confirmed = false);
+
+    int getActionType() const override { return ActionType; }
+    std::uint8_t getAmount() const { return m_amount; }
+    void setAmount(std::uint8_t amount) { m_amount = amount; }
+    const TGameActionContextPointer &getDestination() const { return m_pDestination; }
+    bool isConfirmed() const { return m_confirmed; }
+    void setConfirmed(bool confirmed) { m_confirmed = confirmed; }
+
+private:
+    std::uint8_t m_amount;
+    TGameActionContextPointer m_pDestination;
+    bool m_confirmed;
+};
+
+// An action that names a place only.
+template<int Type>
+class TGameActionAtLocation : public gameactions::TGameActionSimple {
+public:
+    static constexpr int ActionType = Type;
+
+    explicit TGameActionAtLocation(TGameActionContextPointer pLocation)
+        : TGameActionSimple(Type)
+        , m_pLocation(std::move(pLocation))
+    {
+    }
+
+    const TGameActionContextPointer &getLocation() const { return m_pLocation; }
+
+private:
+    TGameActionContextPointer m_pLocation;
+};
+
+using TGameActionUseOnTarget = TGameActionOnObjectOfType<6>;
+using TGameActionUseOnYourself = TGameActionOnObjectOfType<7>;
+using TGameActionLook = TGameActionOnObjectOfType<9>;
+using TGameActionQuickLoot = TGameActionOnObjectOfType<12>;
+using TGameActionRotate = TGameActionOnObjectOfType<23>;
+using TGameActionConfigureShowOffSocket = TGameActionOnObjectOfType<24>;
+// The target the cross-hair picked: its location and what lies there.
+using TGameActionTargetSelected = TGameActionOnObjectOfType<79>;
+using TGameActionGetTextForReport = TGameActionOnObjectOfType<154>;
+// Inspects the object at a trade-window entry or at its location.
+using TGameActionInspectObject = TGameActionAtLocation<11>;
+// Browses a map field; the location is a world-map coordinate.
+using TGameActionBrowseField = TGameActionAtLocation<26>;
+using TGameActionOpenParentContainer = TGameActionAtLocation<29>;
+
+namespace gameactions {
+// Gathers the shared loot of the reward chest.
+using TGameActionGatherAll = TGameActionOnObjectOfType<301>;
+} // namespace gameactions
+
+} // namespace dravo::input

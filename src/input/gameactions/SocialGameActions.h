@@ -1,0 +1,25 @@
+#pragma once
+
+#include "input/gameactions/TGameActionValue.h"
+
+#include <QString>
+
+#include <set>
+
+namespace dravo::input {
+
+// Who may locate the character by spell.
+struct TLocateOptionsData {
+    bool allowEveryone = false;
+    bool allowGuild = false;
+    bool allowParty = false;
+    bool allowVips = false;
+    bool allowCharacterWhitelist = false;
+    bool allowGuildWhitelist = false;
+    std::set<QString> characterWhitelist;
+    std::set<QString> guildWhitelist;
+};
+
+using TGameActionUpdateLocateOptions = TGameActionValue<259, TLocateOptionsData>;
+
+} // namespace dravo::input

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "input/gameactions/ObjectGameActions.h"
+#include "input/gameactions/TGameActionValue.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace dravo::input {
+
+using TTutorialMarkerID = std::int32_t;
+
+// The next marker id of the program: 1 first, never reset, never reused. The
+// markers of the tutorial's actions and of the QML tutorial helper share it.
+TTutorialMarkerID nextUniqueTutorialMarkerID();
+
+// Marks an element of the interface or a place for the tutorial. The marker
+// takes its id when it is made.
+class TGameActionAddGUITutorialMarker : public TGameActionOnObject {
+public:
+    static constexpr int ActionType = 212;
+
+    TGameActionAddGUITutorialMarker(TGameActionContextPointer pLocation, TGameActionContextPointer pObject);
+
+    int getActionType() const override { return ActionType; }
+    TTutorialMarkerID getMarkerID() const { return m_markerID; }
+    // A marker on a creature moves to the creature's field before the overlays see it.
+    using TGameActionOnObject::setLocation;
+
+private:
+    TTutorialMarkerID m_markerID;
+};
+
+// A hint text at a marker. The texts are read from the hint by the tutorial,
+// the first from its "text" member.
+struct TTutorialHintAtMarker {
+    TTutorialMarkerID markerID = 0;
+    QString text;
+    QString secondText;
+    QString thirdText;
+    // True unless the hint says otherwise.
+    bool border = true;
+};
+
+// A mouse-trail hint at a marker; the values are the tutorial's.
+struct TTutorialMouseTrailHint {
+    std::int32_t firstValue = 0;
+    std::int32_t secondValue = 0;
+    std::int32_t thirdValue = 2;
+};
+
+using TGameActionRemoveAllTutorialMarkers = TGameActionOfType<213>;
+using TGameActionAddHintAtTutorialMarker = TGameActionValue<214, TTutorialHintAtMarker>;
+using TGameActionAddMouseTrailHintAtTutorialMarker = TGameActionValue<215, TTutorialMouseTrailHint>;
+// Reserved for starting a session-dump playback; nothing makes it.
+using TGameActionSessiondumpStart = TGameActionOfType<208>;
+
+} // namespace dravo::input

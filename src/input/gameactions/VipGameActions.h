@@ -1,0 +1,105 @@
+#pragma once
+
+#include "input/gameactions/TGameActionValue.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace dravo::input {
+
+// An action on a VIP by name. The name comes before the type, unlike the
+// group actions.
+class TGameActionVip : public IGameAction {
+public:
+    static constexpr int AddToLocateWhitelistActionType = 261;
+    static constexpr int RemoveFromLocateWhitelistActionType = 262;
+
+    TGameActionVip(QString playerName, int actionType)
+        : m_playerName(std::move(playerName))
+        , m_actionType(actionType)
+    {
+    }
+
+    int getActionType() const override { return m_actionType; }
+    const QString &getPlayerName() const { return m_playerName; }
+
+private:
+    QString m_playerName;
+    int m_actionType;
+};
+
+template<int Type>
+class TGameActionVipOfType : public TGameActionVip {
+public:
+    static constexpr int ActionType = Type;
+
+    explicit TGameActionVipOfType(QString playerName)
+        : TGameActionVip(std::move(playerName), Type)
+    {
+    }
+};
+
+class TGameActionVipGroup : public gameactions::TGameActionSimple {
+public:
+    TGameActionVipGroup(int actionType, QString groupName)
+        : TGameActionSimple(actionType)
+        , m_groupName(std::move(groupName))
+    {
+    }
+
+    const QString &getGroupName() const { return m_groupName; }
+
+private:
+    QString m_groupName;
+};
+
+template<int Type>
+class TGameActionVipGroupOfType : public TGameActionVipGroup {
+public:
+    static constexpr int ActionType = Type;
+
+    explicit TGameActionVipGroupOfType(QString groupName)
+        : TGameActionVipGroup(Type, std::move(groupName))
+    {
+    }
+};
+
+// Sorts or filters the VIP list; the type says how (133 to 139).
+class TGameActionSortFilterVipList : public gameactions::TGameActionSimple {
+public:
+    using TGameActionSimple::TGameActionSimple;
+};
+
+// A VIP entry as the edit dialog changed it.
+struct TVipEntryData {
+    std::uint32_t characterID = 0;
+    QString name;
+    QString description;
+    std::uint8_t iconID = 0;
+    bool notifyOnLogin = false;
+    std::int32_t vipState = 0;
+    std::vector<std::uint8_t> groupIDs;
+};
+
+struct TVipGroupUpdateData {
+    std::uint8_t groupID = 0;
+    QString groupName;
+    // Copied from the VIP widget; the handler does not read it.
+    std::uint8_t flag = 0;
+};
+
+using TGameActionOpenAddVipDialog = TGameActionOfType<123>;
+using TGameActionAddNewVip = TGameActionVipOfType<124>;
+using TGameActionRemoveVip = TGameActionVipOfType<125>;
+using TGameActionOpenEditVipDialog = TGameActionVipOfType<126>;
+using TGameActionRequestVipDataUpdate = TGameActionValue<127, TVipEntryData>;
+using TGameActionOpenAddVipGroupDialog = TGameActionOfType<128>;
+using TGameActionAddNewVipGroup = TGameActionVipGroupOfType<129>;
+using TGameActionRemoveVipGroup = TGameActionVipGroupOfType<130>;
+using TGameActionOpenEditVipGroupDialog = TGameActionVipGroupOfType<131>;
+using TGameActionRequestVipGroupUpdate = TGameActionValue<132, TVipGroupUpdateData>;
+
+} // namespace dravo::input

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "gameservertestserver/TGameserverTestServer.h"
+#include "gameservertestserver/TServerMessageWriter.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <deque>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace dravo::testserver {
+
+// A small world behind the scripted game server, so that a client can enter
+// it, walk and stay connected without an account on a real world. After the
+// login it answers as a world server does: the login success and the pending
+// state; when the client enters the world, the map around the character with
+// its creatures, the light, the world time and the player's data. It answers
+// pings, moves the player on steps and paths (sending the row or column that
+// comes into view) and turns it; a refused step snaps back.
+class TScriptedWorld : public QObject {
+    Q_OBJECT
+
+public:
+    // Object types of the world; they match the synthetic appearances.
+    static constexpr quint16 Grass = 100;
+    static constexpr quint16 StoneFloor = 101;
+    static constexpr quint16 Wall = 1100;
+
+    static constexpr quint32 PlayerID = 0x10000001;
+    static constexpr quint32 MonsterID = 0x40000001;
+    static constexpr quint32 NonPlayerID = 0x20000001;
+
+    explicit TScriptedWorld(QObject *parent = nullptr);
+
+    // Answers the server's logged-in connections from now on.
+    void attach(TGameserverTestServer &server);
+
+    // The map around the character is sent at login, without waiting for the
+    // client to ask to enter the world.
+    void setEnterWorldAtLogin(bool enterAtLogin);
+    // Pings go unanswered, as from a server that hangs after the login.
+    void setSilent(bool silent);
+    // Time between the steps of a path; a single step is answered at once.
+    void setStepInterval(int milliseconds);
+
+    TWorldPosition playerPosition() const;
+    TWorldPosition creaturePosition(quint32 creatureID) const;
+    const TCreatureDescription &creature(quint32 creatureID) const;
+    // Ground and other objects at a position, bottom first; creatures aside.
+    std::vector<quint16> objectsAt(const TWorldPosition &position) const;
+    bool isWalkable(const TWorldPosition &position) const;
+
+    // The messages of entering the world, as sent to the client.
+    QByteArray enterWorldMessages();
+
+    // Moves a creature one field and tells the client, as a walking monster.
+    void moveCreature(quint32 creatureID, int dx, int dy);
+
+    // The server's answer to one client message of a logged-in connection.
+    QByteArray answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message);
+
+signals:
+    // The player stepped, or a step was refused (then the position is unchanged).
+    void playerMoved(TWorldPosition position);
+    void stepRefused();
+    void clientQuit();
+
+private:
+    QByteArray loginMessages();
+    QByteArray stepPlayer(int dx, int dy);
+    QByteArray turnPlayer(quint8 direction);
+    void walkNextPathStep();
+    // Every thing of a field in the order the client stacks them; creatures
+    // the client has not seen yet are marked as new (and known from then on).
+    std::vector<TFieldThing> fieldThings(const TWorldPosition &position);
+    quint8 stackPositionOf(quint32 creatureID) const;
+    void addCreature(const TCreatureDescription &description, const TWorldPosition &position);
+
+    TGameserverTestServer *m_pServer = nullptr;
+    TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
+    bool m_EnterWorldAtLogin = false;
+    bool m_Silent = false;
+    std::map<quint32, TCreatureDescription> m_Creatures;
+    std::map<quint32, TWorldPosition> m_CreaturePositions;
+    std::set<quint32> m_KnownToClient;
+    std::deque<std::pair<int, int>> m_PendingPath;
+    QTimer m_PathTimer;
+};
+
+} // namespace dravo::testserver

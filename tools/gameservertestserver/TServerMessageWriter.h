@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <tuple>
+#include <vector>
+
+namespace dravo::testserver {
+
+// A world position as the game protocol carries it.
+struct TWorldPosition {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+
+    friend bool operator==(const TWorldPosition &a, const TWorldPosition &b)
+    {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
+    }
+    friend bool operator<(const TWorldPosition &a, const TWorldPosition &b)
+    {
+        return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+    }
+};
+
+// What a creature looks like on the wire, as much as the scripted worlds need.
+struct TCreatureDescription {
+    quint32 id = 0;
+    // 0 player, 1 monster, 2 non-player character.
+    quint8 type = 1;
+    QString name;
+    quint8 healthPercent = 100;
+    // 0 north, 1 east, 2 south, 3 west.
+    quint8 direction = 2;
+    quint16 lookType = 0;
+    quint8 head = 0, body = 0, legs = 0, feet = 0;
+    quint16 speed = 220;
+    bool unpassable = true;
+};
+
+// One thing on a map field: an object by its type id, or a creature.
+struct TFieldThing {
+    quint16 objectTypeID = 0;
+    // Set for a creature; the object type id is then unused.
+    const TCreatureDescription *creature = nullptr;
+    // A creature the client knows already is sent in its short form.
+    bool creatureKnown = false;
+};
+
+// Writes server messages of the game protocol, byte for byte as a game server
+// sends them, independently of the client's own readers so that tests check
+// one against the other. Objects carry no extra bytes: the scripted worlds use
+// only object types outside the protocol's special sets.
+class TServerMessageWriter {
+public:
+    using TFieldSource = std::function<std::vector<TFieldThing>(const TWorldPosition &)>;
+
+    QByteArray takeBytes();
+    const QByteArray &bytes() const { return m_Bytes; }
+
+    void loginSuccess(quint32 playerID, quint16 speedParameter, double speedA, double speedB, double speedC,
+        quint8 worldType);
+    void pendingStateEntered();
+    void worldEntered();
+    void ping();
+    void pingBack();
+    void loginError(const QString &text);
+    // The whole streamed volume around the new position.
+    void fullMap(const TWorldPosition &position, const TFieldSource &fields);
+    // The row or column that comes into view after the position moved by one
+    // field; the position given is the new one.
+    void topRow(const TWorldPosition &newPosition, const TFieldSource &fields);
+    void bottomRow(const TWorldPosition &newPosition, const TFieldSource &fields);
+    void leftColumn(const TWorldPosition &newPosition, const TFieldSource &fields);
+    void rightColumn(const TWorldPosition &newPosition, const TFieldSource &fields);
+    void moveCreature(const TWorldPosition &from, quint8 stackPosition, const TWorldPosition &to);
+    void turnCreature(const TCreatureDescription &creature);
+    void createOnMap(const TWorldPosition &position, quint8 stackPosition, const TFieldThing &thing);
+    void deleteOnMap(const TWorldPosition &position, quint8 stackPosition);
+    void snapBack(quint8 direction);
+    void ambientLight(quint8 intensity, quint8 colour);
+    void worldTime(quint8 hour, quint8 minute);
+    void playerDataBasic(bool premium, quint8 vocation);
+    struct TPlayerValues {
+        quint32 hitpoints = 0, maxHitpoints = 0, capacity = 0;
+        quint64 experience = 0;
+        quint16 level = 1;
+        quint32 mana = 0, maxMana = 0;
+        quint8 soulpoints = 0;
+    };
+    void playerDataCurrent(const TPlayerValues &values);
+
+    // The streamed volume around a position: origin, size and floor count, as
+    // the client lays out an area message.
+    struct TVolume {
+        TWorldPosition origin;
+        int width = 18;
+        int height = 14;
+        int floors = 8;
+    };
+    static TVolume streamedVolume(const TWorldPosition &position);
+    // Where the i-th field of an area lies, in the client's reading order.
+    static TWorldPosition fieldPosition(const TVolume &volume, int viewZ, int index);
+
+    void u8(quint8 value);
+    void u16(quint16 value);
+    void u32(quint32 value);
+    void u64(quint64 value);
+    void string16(const QString &text);
+    void position(const TWorldPosition &position);
+    void fixedPoint(double value, quint8 precision);
+
+private:
+    void area(const TVolume &volume, int viewZ, const TFieldSource &fields);
+    void thing(const TFieldThing &thing);
+    void creature(const TCreatureDescription &creature, bool known);
+    void outfit(const TCreatureDescription &creature);
+
+    QByteArray m_Bytes;
+};
+
+} // namespace dravo::testserver
