@@ -54,6 +54,7 @@
 #include "friends/handlers/TFriendsProtocolMessageHandler.h"
 #include "friends/storage/TFriendsStorage.h"
 #include "game/blessings/TBlessingsProtocolMessageHandler.h"
+#include "game/cooldowns/TCooldownStorage.h"
 #include "game/edittext/TEditTextProtocolMessageHandler.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "game/modaldialog/TServerModalDialogProtocolMessageHandler.h"
@@ -206,6 +207,8 @@ void TGameSessionBase::createStorages()
     m_pObjectAppearanceInstanceInfoStorage =
         make<container::TObjectAppearanceInstanceInfoStorage>("m_pObjectAppearanceInstanceInfoStorage");
     m_pVipStorage = make<creatures::TVipStorage>("m_pVipStorage");
+    m_pCooldownStorage = make<TCooldownStorage>(
+        "m_pCooldownStorage", m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage, pClock);
     m_pUnjustifiedPointsStorage = make<creatures::TUnjustifiedPointsStorage>("m_pUnjustifiedPointsStorage");
     m_pPreyStorage = make<prey::TPreyStorage>("m_pPreyStorage");
     m_pPreyHuntingTaskStorage = make<prey::TPreyHuntingTaskStorage>("m_pPreyHuntingTaskStorage");

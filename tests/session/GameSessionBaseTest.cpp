@@ -230,6 +230,7 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pDepotSearchDetailListStorage",
     "m_pObjectAppearanceInstanceInfoStorage",
     "m_pVipStorage",
+    "m_pCooldownStorage",
     "m_pUnjustifiedPointsStorage",
     "m_pPreyStorage",
     "m_pPreyHuntingTaskStorage",
