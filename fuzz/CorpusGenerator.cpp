@@ -1,8 +1,9 @@
 // Writes the seed corpus of one fuzz target as one binary file per entry into
 // the directory given on the command line:
-//   fuzz_corpus_generator <directory> [server|client]   (server by default)
+//   fuzz_corpus_generator <directory> [server|client|worldmap]   (server by default)
 #include "ClientMessageCorpus.h"
 #include "ServerMessageCorpus.h"
+#include "WorldMapMessageCorpus.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -39,13 +40,35 @@ std::vector<TSeed> clientSeeds()
     return out;
 }
 
+std::vector<TSeed> worldMapSeedFiles()
+{
+    std::vector<TSeed> out;
+    for (const TWorldMapSeed &seed : worldMapSeeds())
+        out.push_back({ seed.name, seed.bytes });
+    return out;
+}
+
+std::vector<TSeed> seedsOf(const char *target)
+{
+    if (std::strcmp(target, "client") == 0)
+        return clientSeeds();
+    if (std::strcmp(target, "worldmap") == 0)
+        return worldMapSeedFiles();
+    return seeds(kServerMessageCorpus);
+}
+
+bool isTarget(const char *name)
+{
+    return std::strcmp(name, "server") == 0 || std::strcmp(name, "client") == 0 ||
+        std::strcmp(name, "worldmap") == 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const bool client = argc == 3 && std::strcmp(argv[2], "client") == 0;
-    if (argc < 2 || argc > 3 || (argc == 3 && !client && std::strcmp(argv[2], "server") != 0)) {
-        std::fprintf(stderr, "usage: %s <corpus directory> [server|client]\n", argv[0]);
+    if (argc < 2 || argc > 3 || (argc == 3 && !isTarget(argv[2]))) {
+        std::fprintf(stderr, "usage: %s <corpus directory> [server|client|worldmap]\n", argv[0]);
         return 2;
     }
     const QDir directory(QString::fromLocal8Bit(argv[1]));
@@ -53,7 +76,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    for (const TSeed &seed : client ? clientSeeds() : seeds(kServerMessageCorpus)) {
+    for (const TSeed &seed : seedsOf(argc == 3 ? argv[2] : "server")) {
         QFile file(directory.filePath(seed.name));
         if (!file.open(QIODevice::WriteOnly) || file.write(seed.bytes) < 0) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(seed.name));

@@ -1,0 +1,153 @@
+// Applying world-map messages to a world map beside translating the same
+// bytes: a full map with ten things on each of its 2,016 fields, and a scroll
+// by one column (112 fields of ten things). The things are of the generated
+// appearances, so that the factory finds every type as it does in play. The goal is that applying is no
+// slower than translating. The scroll benchmarks also count the calls of
+// operator new per scroll once the map has settled.
+#include "AppearancesWriter.h"
+#include "TMapMessageWriter.h"
+#include "WorldMapMessageApplication.h"
+#include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "appearances/manager/TAppearancesManager.h"
+#include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
+#include "appearances/tracker/TAppearanceInstanceTracker.h"
+#include "network/ManualClock.h"
+#include "proto/GameserverMessageExtensions.pb.h"
+#include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<long long> g_Allocations { 0 };
+
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *pMemory = std::malloc(size == 0 ? 1 : size))
+        return pMemory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *pMemory) noexcept
+{
+    std::free(pMemory);
+}
+
+void operator delete(void *pMemory, std::size_t) noexcept
+{
+    std::free(pMemory);
+}
+
+namespace {
+
+namespace mg = dravo::mapmessagegenerator;
+namespace pp = dravo::protobuf::protocol;
+namespace ids = dravo::assetgenerator::generatedappearances;
+
+const mg::TPosition Home { 100, 100, 7 };
+
+// A ground, a wall and eight things lying on them.
+std::vector<mg::TThing> tenThings(const mg::TPosition &)
+{
+    std::vector<mg::TThing> things { mg::TObject { ids::Ground }, mg::TObject { ids::Wall } };
+    for (const std::uint32_t id :
+        { ids::Bag, ids::Vial, ids::Torch, ids::Rope, ids::Sword, ids::Bag, ids::Vial, ids::Rope })
+        things.push_back(mg::TObject { static_cast<std::uint16_t>(id) });
+    return things;
+}
+
+std::unique_ptr<TWorldMapMessageApplication> worldMap()
+{
+    auto pMapping = std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>();
+    auto pManager = std::make_shared<dravo::appearances::TAppearancesManager>(pMapping);
+    auto pMetadata = std::make_shared<dravo::sprites::TSpritesheetsMetadataManager>();
+    pMetadata->addSpritesheet(QStringLiteral("sheet.png"), 1, 144, 0);
+    pManager->loadAppearances(
+        dravo::assetgenerator::makeAppearances(1, dravo::assetgenerator::EAppearancesFault::None), pMetadata);
+    pManager->postprocessAppearances(*pMetadata);
+    return std::make_unique<TWorldMapMessageApplication>(std::make_shared<TManualClock>(),
+        std::make_shared<dravo::appearances::TAppearanceInstanceFactory>(
+            pManager, std::make_shared<dravo::appearances::TAppearanceInstanceTracker>(pMapping), 150));
+}
+
+QByteArray fullMapBytes()
+{
+    return mg::TMapMessageWriter().fullMap(Home, tenThings).bytes();
+}
+
+// East and back west, so that the map ends where it started.
+QByteArray scrollBytes()
+{
+    return mg::TMapMessageWriter()
+        .rightColumn(Home, tenThings)
+        .leftColumn({ 101, 100, 7 }, tenThings)
+        .bytes();
+}
+
+void BM_TranslateFullMap(benchmark::State &state)
+{
+    const QByteArray bytes = fullMapBytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TWorldMapMessageApplication::translate(bytes));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TranslateFullMap)->Unit(benchmark::kMillisecond);
+
+void BM_ApplyFullMap(benchmark::State &state)
+{
+    const auto messages = TWorldMapMessageApplication::translate(fullMapBytes());
+    const auto pMap = worldMap();
+    for (auto _ : state)
+        pMap->dispatch(*messages.front());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ApplyFullMap)->Unit(benchmark::kMillisecond);
+
+void BM_TranslateScroll(benchmark::State &state)
+{
+    const QByteArray bytes = scrollBytes();
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = g_Allocations.load();
+        benchmark::DoNotOptimize(TWorldMapMessageApplication::translate(bytes));
+        allocations += g_Allocations.load() - before;
+    }
+    // Two scrolls an iteration.
+    state.SetItemsProcessed(state.iterations() * 2);
+    state.counters["allocationsPerScroll"] = benchmark::Counter(
+        static_cast<double>(allocations) / (2.0 * static_cast<double>(state.iterations())));
+}
+BENCHMARK(BM_TranslateScroll)->Unit(benchmark::kMicrosecond);
+
+void BM_ApplyScroll(benchmark::State &state)
+{
+    const auto messages = TWorldMapMessageApplication::translate(fullMapBytes() + scrollBytes());
+    const auto pMap = worldMap();
+    pMap->dispatch(*messages[0]);
+    // Warm-up: a few rounds so that every reusable buffer has its size.
+    for (int i = 0; i < 4; ++i) {
+        pMap->dispatch(*messages[1]);
+        pMap->dispatch(*messages[2]);
+    }
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = g_Allocations.load();
+        pMap->dispatch(*messages[1]);
+        pMap->dispatch(*messages[2]);
+        allocations += g_Allocations.load() - before;
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+    state.counters["allocationsPerScroll"] = benchmark::Counter(
+        static_cast<double>(allocations) / (2.0 * static_cast<double>(state.iterations())));
+}
+BENCHMARK(BM_ApplyScroll)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,195 @@
+#include "WorldMapMessageApplication.h"
+
+#include "TStandInCreatureProtocolMessageHandler.h"
+#include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "appearances/manager/TAppearancesManager.h"
+#include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
+#include "appearances/tracker/TAppearanceInstanceTracker.h"
+#include "creatures/creature/TCreature.h"
+#include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "creatures/movement/TCreatureMovementSpeedCalculator.h"
+#include "effects/storage/TEffectStorage.h"
+#include "mapcoordinates/StreamedMapVolume.h"
+#include "proto/GameserverMessageExtensions.pb.h"
+#include "protocol/reader/TProtocolReader.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
+#include "shared/clock/IClockService.h"
+#include "shared/iodevice/TIODeviceReader.h"
+#include "worldmap/handler/TWorldmapProtocolMessageHandler.h"
+#include "worldmap/light/TAmbientLightStorage.h"
+#include "worldmap/storage/TWorldMapField.h"
+#include "worldmap/storage/TWorldMapStorage.h"
+#include "worldmap/viewport/TWorldMapViewport.h"
+
+#include <QBuffer>
+#include <QDateTime>
+
+#include <exception>
+#include <map>
+
+namespace {
+
+namespace pp = dravo::protobuf::protocol;
+namespace wm = dravo::worldmap;
+
+class TStillClock : public ::shared::IClockService {
+public:
+    ::shared::TMilliseconds getCurrentTimeMilliseconds() override { return 1000000; }
+    std::int64_t getCurrentTime() override { return 1000000000000; }
+    std::int64_t getCurrentTimeMicroseconds() override { return 1000000000; }
+    QDateTime getCurrentDateTime() override { return QDateTime::fromMSecsSinceEpoch(1000000); }
+};
+
+constexpr std::uint64_t EffectCap = 400;
+
+QString text(const wm::TWorldMapCoordinate &c)
+{
+    return QStringLiteral("%1,%2,%3").arg(c.x).arg(c.y).arg(c.z);
+}
+
+bool sameVolume(const wm::TWorldMapCuboid &a, const wm::TWorldMapCuboid &b)
+{
+    return a.origin() == b.origin() && a.end() == b.end();
+}
+
+} // namespace
+
+namespace {
+
+std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> factoryWithoutTypes()
+{
+    auto pMapping = std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>();
+    return std::make_shared<dravo::appearances::TAppearanceInstanceFactory>(
+        std::make_shared<dravo::appearances::TAppearancesManager>(pMapping),
+        std::make_shared<dravo::appearances::TAppearanceInstanceTracker>(pMapping), 150);
+}
+
+} // namespace
+
+TWorldMapMessageApplication::TWorldMapMessageApplication()
+    : TWorldMapMessageApplication(std::make_shared<TStillClock>(), factoryWithoutTypes())
+{
+}
+
+TWorldMapMessageApplication::TWorldMapMessageApplication(std::shared_ptr<::shared::IClockService> pClock,
+    std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> pFactory)
+    : pClock(std::move(pClock))
+    , pFactory(std::move(pFactory))
+    , pCreatureStorage(std::make_shared<dravo::creatures::TCreatureStorage>())
+    , pWorldMapStorage(std::make_shared<wm::TWorldMapStorage>(
+          std::make_shared<dravo::creatures::TCreatureMovementSpeedCalculator>(), this->pClock))
+    , pAmbientLightStorage(std::make_shared<wm::TAmbientLightStorage>(10200))
+    , pEffectStorage(std::make_shared<dravo::effects::TEffectStorage>(EffectCap))
+    , pViewport(std::make_shared<wm::TWorldMapViewport>())
+    , pCreatureHandler(std::make_shared<TStandInCreatureProtocolMessageHandler>(pCreatureStorage))
+{
+    // As the game session sets them up.
+    pWorldMapStorage->setHorizontalMargins(0, 0);
+    pWorldMapStorage->setVerticalMargins(0, 0);
+    pViewport->setHorizontalMargins(1, 2);
+    pViewport->setVerticalMargins(1, 2);
+    pHandler = std::make_shared<wm::TWorldmapProtocolMessageHandler>(pWorldMapStorage, pAmbientLightStorage,
+        pCreatureStorage, pEffectStorage, this->pFactory, this->pClock, pViewport, pCreatureHandler);
+}
+
+TWorldMapMessageApplication::~TWorldMapMessageApplication() = default;
+
+bool TWorldMapMessageApplication::dispatch(const pp::GameserverMessage &message)
+{
+    wm::TWorldmapProtocolMessageHandler &handler = *pHandler;
+    if (message.HasExtension(pp::gameserver_full_map))
+        handler.handleFullMapMessage(message.GetExtension(pp::gameserver_full_map));
+    else if (message.HasExtension(pp::gameserver_left_column))
+        handler.handleLeftColumnMessage(message.GetExtension(pp::gameserver_left_column));
+    else if (message.HasExtension(pp::gameserver_right_column))
+        handler.handleRightColumnMessage(message.GetExtension(pp::gameserver_right_column));
+    else if (message.HasExtension(pp::gameserver_top_row))
+        handler.handleTopRowMessage(message.GetExtension(pp::gameserver_top_row));
+    else if (message.HasExtension(pp::gameserver_bottom_row))
+        handler.handleBottomRowMessage(message.GetExtension(pp::gameserver_bottom_row));
+    else if (message.HasExtension(pp::gameserver_top_floor))
+        handler.handleTopFloorMessage(message.GetExtension(pp::gameserver_top_floor));
+    else if (message.HasExtension(pp::gameserver_bottom_floor))
+        handler.handleBottomFloorMessage(message.GetExtension(pp::gameserver_bottom_floor));
+    else if (message.HasExtension(pp::gameserver_field_data))
+        handler.handleFieldDataMessage(message.GetExtension(pp::gameserver_field_data));
+    else if (message.HasExtension(pp::gameserver_create_on_map))
+        handler.handleCreateOnMapMessage(message.GetExtension(pp::gameserver_create_on_map));
+    else if (message.HasExtension(pp::gameserver_change_on_map))
+        handler.handleChangeOnMapMessage(message.GetExtension(pp::gameserver_change_on_map));
+    else if (message.HasExtension(pp::gameserver_delete_on_map))
+        handler.handleDeleteOnMapMessage(message.GetExtension(pp::gameserver_delete_on_map));
+    else if (message.HasExtension(pp::gameserver_ambient_light))
+        handler.handleAmbientLightMessage(message.GetExtension(pp::gameserver_ambient_light));
+    else if (message.HasExtension(pp::gameserver_dravo_time))
+        handler.handleDravoTimeMessage(message.GetExtension(pp::gameserver_dravo_time));
+    else
+        return false;
+    return true;
+}
+
+QString TWorldMapMessageApplication::brokenInvariant() const
+{
+    const wm::TWorldMapCuboid stored = pWorldMapStorage->storedVolume();
+    // Until the first full map the storage has no volume and holds nothing.
+    if (!sameVolume(stored, wm::TWorldMapCuboid()) &&
+        !sameVolume(stored, wm::streamedMapVolumeAround(pHandler->mapPosition())))
+        return QStringLiteral("stored volume is not the one around %1").arg(text(pHandler->mapPosition()));
+
+    std::map<std::uint32_t, wm::TWorldMapCoordinate> fieldOfCreature;
+    for (const auto &[coordinate, pField] : pWorldMapStorage->fieldsInVolume(stored)) {
+        if (pField->appearanceInstances().size() > 10)
+            return QStringLiteral("%1 things on %2")
+                .arg(pField->appearanceInstances().size())
+                .arg(text(coordinate));
+        for (const auto &pCreature : pField->creatures()) {
+            if (!pCreature)
+                continue;
+            const auto [found, inserted] = fieldOfCreature.emplace(pCreature->getID(), coordinate);
+            if (!inserted) {
+                return QStringLiteral("creature %1 on %2 and %3")
+                    .arg(pCreature->getID())
+                    .arg(text(found->second), text(coordinate));
+            }
+        }
+    }
+    return QString();
+}
+
+std::vector<std::shared_ptr<pp::GameserverMessage>> TWorldMapMessageApplication::translate(
+    const QByteArray &payload)
+{
+    auto pBuffer = std::make_shared<QBuffer>();
+    pBuffer->setData(payload);
+    pBuffer->open(QIODevice::ReadOnly);
+    auto pDeviceReader = std::make_shared<dravo::shared::TIODeviceReader>(pBuffer);
+    dravo::protocol::TProtobufServerMessageTranslator translator(
+        std::make_shared<dravo::protocol::TProtocolReader>(pDeviceReader), {});
+    std::vector<std::shared_ptr<pp::GameserverMessage>> messages;
+    while (!pBuffer->atEnd()) {
+        try {
+            messages.push_back(translator.readGameserverMessage());
+        } catch (const std::exception &) {
+            break;
+        }
+    }
+    return messages;
+}
+
+TWorldMapApplicationResult applyWorldMapMessages(const QByteArray &payload)
+{
+    TWorldMapMessageApplication application;
+    TWorldMapApplicationResult result;
+    for (const auto &pMessage : TWorldMapMessageApplication::translate(payload)) {
+        ++result.messagesRead;
+        try {
+            application.dispatch(*pMessage);
+        } catch (const std::exception &) {
+            ++result.messagesRefused;
+        }
+        result.brokenInvariant = application.brokenInvariant();
+        if (!result.brokenInvariant.isEmpty())
+            break;
+    }
+    return result;
+}

@@ -1,0 +1,18 @@
+// libFuzzer target: arbitrary payloads through the server-message translator
+// into a world map. A crash, a sanitizer report or a map that no longer holds
+// together (a field with more than ten things, a creature on two fields, a
+// stored volume off the map position) is a finding.
+#include "WorldMapMessageApplication.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const TWorldMapApplicationResult result =
+        applyWorldMapMessages(QByteArray(reinterpret_cast<const char *>(data), static_cast<int>(size)));
+    if (!result.brokenInvariant.isEmpty()) {
+        __builtin_trap();
+    }
+    return 0;
+}

@@ -1,0 +1,525 @@
+#include "worldmap/storage/TWorldMapField.h"
+
+#include "appearances/instances/THangableObjectAppearanceInstance.h"
+#include "appearances/instances/TWorldMapAppearanceInstance.h"
+#include "appearances/types/TAppearanceType.h"
+#include "creatures/creature/TCreature.h"
+#include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
+
+#include <algorithm>
+
+namespace dravo::worldmap {
+
+namespace {
+
+using appearances::TAppearanceType;
+using TEntry = TWorldMapField::TEntry;
+
+// The stack class of the stacking rules, lowest first.
+enum EStackClass { GroundClass, ClipClass, BottomClass, TopClass, CreatureClass, CommonClass };
+
+const TAppearanceType &typeOf(const TEntry &entry)
+{
+    return entry->getAppearanceType();
+}
+
+bool isGround(const TAppearanceType &type)
+{
+    return type.m_BankWaypoints.has_value();
+}
+
+bool isGroundClipOrBottom(const TAppearanceType &type)
+{
+    return isGround(type) || type.m_IsClip || type.m_IsBottom;
+}
+
+bool isGroundClipBottomOrTop(const TAppearanceType &type)
+{
+    return isGroundClipOrBottom(type) || type.m_IsTop;
+}
+
+EStackClass stackClassOf(const TEntry &entry)
+{
+    const TAppearanceType &type = typeOf(entry);
+    if (isGround(type))
+        return GroundClass;
+    if (type.m_IsClip)
+        return ClipClass;
+    if (type.m_IsBottom)
+        return BottomClass;
+    if (type.m_IsTop)
+        return TopClass;
+    return entry->isOutfit() ? CreatureClass : CommonClass;
+}
+
+// Every outfit on a field is a creature placeholder: the field takes no other.
+TWorldMapField::TPlaceholder placeholderOf(const TEntry &entry)
+{
+    if (!entry || !entry->isOutfit())
+        return nullptr;
+    return std::static_pointer_cast<appearances::TCreaturePlaceholderAppearanceInstance>(entry);
+}
+
+std::shared_ptr<creatures::TCreature> creatureOf(const TEntry &entry)
+{
+    const TWorldMapField::TPlaceholder pPlaceholder = placeholderOf(entry);
+    return pPlaceholder ? pPlaceholder->getCreature() : nullptr;
+}
+
+void setOnMap(const TEntry &entry)
+{
+    if (const auto pCreature = creatureOf(entry))
+        pCreature->setOnMap();
+}
+
+void clearOnMap(const TEntry &entry)
+{
+    if (const auto pCreature = creatureOf(entry))
+        pCreature->clearOnMap();
+}
+
+template<typename TPredicate>
+bool anyEntry(const TWorldMapField::TEntries &entries, TPredicate predicate)
+{
+    return std::any_of(entries.begin(), entries.end(), predicate);
+}
+
+} // namespace
+
+TWorldMapField::TWorldMapField(const TWorldMapCoordinate &coordinate)
+    : m_Coordinate(coordinate)
+{
+    qRegisterMetaType<const TWorldMapField *>("const TWorldMapField*");
+}
+
+TWorldMapField::~TWorldMapField()
+{
+    // A creature that has walked on since is marked by its new field.
+    for (const TEntry &entry : m_AppearanceInstances) {
+        const auto pCreature = creatureOf(entry);
+        if (pCreature && pCreature->getPosition() == m_Coordinate)
+            pCreature->clearOnMap();
+    }
+}
+
+bool TWorldMapField::isEmpty() const
+{
+    return m_AppearanceInstances.empty();
+}
+
+const TWorldMapCoordinate &TWorldMapField::coordinate() const
+{
+    return m_Coordinate;
+}
+
+const TWorldMapField::TEntries &TWorldMapField::appearanceInstances() const
+{
+    return m_AppearanceInstances;
+}
+
+const TWorldMapField::TEntries &TWorldMapField::appearanceInstancesInDrawOrder() const
+{
+    return m_AppearanceInstancesInDrawOrder;
+}
+
+std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapField::creatures() const
+{
+    std::vector<std::shared_ptr<creatures::TCreature>> result;
+    for (const TEntry &entry : m_AppearanceInstances) {
+        if (const TPlaceholder pPlaceholder = placeholderOf(entry))
+            result.push_back(pPlaceholder->getCreature());
+    }
+    return result;
+}
+
+void TWorldMapField::setAppearanceInstances(const TEntries &entries)
+{
+    for (const TEntry &entry : m_AppearanceInstances)
+        clearOnMap(entry);
+    m_AppearanceInstances.clear();
+    m_AppearanceInstancesInDrawOrder.clear();
+    for (const TEntry &entry : entries)
+        insertAppearanceInstance(entry, m_MaximumStackSize);
+    emit appearanceInstancesChanged(this);
+}
+
+TEntry TWorldMapField::insertAppearanceInstance(const TEntry &entry, std::uint8_t position)
+{
+    if (!entry || stackPositionOf(entry) != NoStackPosition)
+        return nullptr;
+    if (entry->isOutfit() &&
+        !std::dynamic_pointer_cast<appearances::TCreaturePlaceholderAppearanceInstance>(entry))
+        return entry;
+
+    const auto place = std::min<std::size_t>(position, m_AppearanceInstances.size());
+    m_AppearanceInstances.insert(m_AppearanceInstances.begin() + static_cast<std::ptrdiff_t>(place), entry);
+    setOnMap(entry);
+    TEntry pushedOff;
+    if (m_AppearanceInstances.size() > m_MaximumStackSize) {
+        pushedOff = m_AppearanceInstances[m_MaximumStackSize];
+        m_AppearanceInstances.resize(m_MaximumStackSize);
+        // A creature pushed off the field stands on no field.
+        clearOnMap(pushedOff);
+    }
+    stackChanged();
+    return pushedOff;
+}
+
+TEntry TWorldMapField::addAppearanceInstance(const TEntry &entry)
+{
+    if (!entry)
+        return nullptr;
+    const std::uint8_t position = stackingPosition(entry);
+    if (position >= m_MaximumStackSize)
+        return entry;
+    return insertAppearanceInstance(entry, position);
+}
+
+TEntry TWorldMapField::removeAppearanceInstance(std::uint8_t position)
+{
+    TEntry removed;
+    if (position < m_AppearanceInstances.size()) {
+        removed = m_AppearanceInstances[position];
+        m_AppearanceInstances.erase(m_AppearanceInstances.begin() + position);
+        clearOnMap(removed);
+    }
+    stackChanged();
+    return removed;
+}
+
+TEntry TWorldMapField::appearanceInstanceAt(std::uint8_t position) const
+{
+    return position < m_AppearanceInstances.size() ? m_AppearanceInstances[position] : nullptr;
+}
+
+TWorldMapField::TStackEntry TWorldMapField::topMovableEntry() const
+{
+    TEntry creature;
+    TEntry result;
+    for (auto it = m_AppearanceInstancesInDrawOrder.rbegin(); it != m_AppearanceInstancesInDrawOrder.rend();
+         ++it) {
+        const TAppearanceType &type = typeOf(*it);
+        if (type.m_IsTop)
+            continue;
+        if (isGroundClipOrBottom(type))
+            break;
+        if ((*it)->isOutfit()) {
+            if (!creature)
+                creature = *it;
+            continue;
+        }
+        if (!type.m_IsUnmovable)
+            result = *it;
+        break;
+    }
+    if (!result)
+        result = creature;
+    if (!result)
+        return {};
+    return { stackPositionOf(result), result };
+}
+
+TWorldMapField::TStackEntry TWorldMapField::topUseEntry() const
+{
+    const std::size_t size = m_AppearanceInstances.size();
+    if (size == 0)
+        return {};
+    if (size == 1)
+        return { 0, m_AppearanceInstances[0] };
+    std::size_t stop = size - 1;
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+        const TEntry &entry = m_AppearanceInstances[i];
+        const TAppearanceType &type = typeOf(entry);
+        if (type.m_IsForceUse)
+            return { static_cast<std::uint8_t>(i), entry };
+        if (isGroundClipBottomOrTop(type) || entry->isOutfit())
+            continue;
+        stop = i;
+        break;
+    }
+    for (std::size_t i = stop; i >= 1; --i) {
+        const TEntry &entry = m_AppearanceInstances[i];
+        if (!entry->isOutfit() && !typeOf(entry).m_IsLiquidPool)
+            return { static_cast<std::uint8_t>(i), entry };
+    }
+    return { 0, m_AppearanceInstances[0] };
+}
+
+TWorldMapField::TStackEntry TWorldMapField::topCorpseContainerEntry() const
+{
+    for (auto it = m_AppearanceInstancesInDrawOrder.rbegin(); it != m_AppearanceInstancesInDrawOrder.rend();
+         ++it) {
+        const TAppearanceType &type = typeOf(*it);
+        if (type.m_IsCorpse && type.m_IsContainer)
+            return { stackPositionOf(*it), *it };
+    }
+    return {};
+}
+
+TWorldMapField::TStackEntry TWorldMapField::topLookEntry() const
+{
+    if (m_AppearanceInstances.empty())
+        return {};
+    std::size_t candidate = 0;
+    for (std::size_t i = 0; i < m_AppearanceInstances.size(); ++i) {
+        const TAppearanceType &type = typeOf(m_AppearanceInstances[i]);
+        if (type.m_IsIgnoreLook)
+            continue;
+        candidate = i;
+        if (!isGroundClipBottomOrTop(type))
+            break;
+    }
+    return { static_cast<std::uint8_t>(candidate), m_AppearanceInstances[candidate] };
+}
+
+TWorldMapField::TStackEntry TWorldMapField::topUseTargetEntry() const
+{
+    const std::size_t size = m_AppearanceInstances.size();
+    if (size == 0)
+        return {};
+    std::size_t chosen = size - 1;
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+        const TEntry &entry = m_AppearanceInstances[i];
+        const TAppearanceType &type = typeOf(entry);
+        if (!type.m_IsForceUse && isGroundClipBottomOrTop(type))
+            continue;
+        chosen = i;
+        break;
+    }
+    if (chosen > 0 && typeOf(m_AppearanceInstances[chosen]).m_IsLiquidPool)
+        --chosen;
+    return { static_cast<std::uint8_t>(chosen), m_AppearanceInstances[chosen] };
+}
+
+TWorldMapField::TPlaceholder TWorldMapField::topCreaturePlaceholder() const
+{
+    TPlaceholder result;
+    for (const TEntry &entry : m_AppearanceInstancesInDrawOrder) {
+        if (TPlaceholder pPlaceholder = placeholderOf(entry))
+            result = std::move(pPlaceholder);
+    }
+    return result;
+}
+
+std::uint8_t TWorldMapField::stackPositionOf(const TEntry &entry) const
+{
+    const auto found = std::find(m_AppearanceInstances.begin(), m_AppearanceInstances.end(), entry);
+    if (found == m_AppearanceInstances.end())
+        return NoStackPosition;
+    return static_cast<std::uint8_t>(found - m_AppearanceInstances.begin());
+}
+
+TWorldMapField::TPlaceholder TWorldMapField::takeCreaturePlaceholderAt(std::uint8_t position)
+{
+    TPlaceholder pPlaceholder = placeholderOf(appearanceInstanceAt(position));
+    if (pPlaceholder)
+        removeAppearanceInstance(position);
+    return pPlaceholder;
+}
+
+TEntry TWorldMapField::replaceAppearanceInstance(std::uint8_t position, const TEntry &entry)
+{
+    TEntry replaced = removeAppearanceInstance(position);
+    insertAppearanceInstance(entry, position);
+    return replaced;
+}
+
+bool TWorldMapField::hasLookableGroundOrBottom() const
+{
+    return anyEntry(m_AppearanceInstances, [](const TEntry &entry) {
+        const TAppearanceType &type = typeOf(entry);
+        return (isGround(type) || type.m_IsBottom) && !type.m_IsIgnoreLook;
+    });
+}
+
+bool TWorldMapField::hasGround() const
+{
+    return anyEntry(m_AppearanceInstances, [](const TEntry &entry) { return isGround(typeOf(entry)); });
+}
+
+bool TWorldMapField::hasBottom() const
+{
+    return anyEntry(m_AppearanceInstances, [](const TEntry &entry) { return typeOf(entry).m_IsBottom; });
+}
+
+bool TWorldMapField::hasSightBlocker() const
+{
+    return anyEntry(
+        m_AppearanceInstances, [](const TEntry &entry) { return typeOf(entry).m_IsBlockingSight; });
+}
+
+bool TWorldMapField::hasDontHide() const
+{
+    return anyEntry(m_AppearanceInstances, [](const TEntry &entry) { return typeOf(entry).m_IsDontHide; });
+}
+
+bool TWorldMapField::hasTranslucent() const
+{
+    return anyEntry(m_AppearanceInstances, [](const TEntry &entry) { return typeOf(entry).m_IsTranslucent; });
+}
+
+bool TWorldMapField::hasAvoidOrCreature() const
+{
+    return anyEntry(m_AppearanceInstances,
+        [](const TEntry &entry) { return typeOf(entry).m_IsAvoid || entry->isOutfit(); });
+}
+
+bool TWorldMapField::isPathBlocked() const
+{
+    return anyEntry(m_AppearanceInstances, [](const TEntry &entry) {
+        if (typeOf(entry).m_IsUnpassable)
+            return true;
+        const auto pCreature = creatureOf(entry);
+        return pCreature && !pCreature->isPlayerCreature() && pCreature->isUnpassable();
+    });
+}
+
+bool TWorldMapField::hasUnpassableObject() const
+{
+    return anyEntry(m_AppearanceInstances,
+        [](const TEntry &entry) { return typeOf(entry).m_IsUnpassable && !entry->isOutfit(); });
+}
+
+bool TWorldMapField::isRoof() const
+{
+    return m_IsRoof;
+}
+
+bool TWorldMapField::blocksView() const
+{
+    return m_BlocksView;
+}
+
+std::uint8_t TWorldMapField::elevation() const
+{
+    return m_Elevation;
+}
+
+int TWorldMapField::groundWaypoints() const
+{
+    for (const TEntry &entry : m_AppearanceInstances) {
+        if (const auto &waypoints = typeOf(entry).m_BankWaypoints)
+            return *waypoints;
+    }
+    return 255;
+}
+
+std::uint8_t TWorldMapField::walkability() const
+{
+    bool ground = false;
+    for (const TEntry &entry : m_AppearanceInstances) {
+        if (entry->isOutfit()) {
+            // Things above the first creature do not count.
+            const auto pCreature = creatureOf(entry);
+            if (!pCreature || !pCreature->isUnpassable())
+                return ground ? Walkable : NotWalkable;
+            return pCreature->getType() != 0 ? Blocked : NotWalkable;
+        }
+        const TAppearanceType &type = typeOf(entry);
+        ground = ground || isGround(type);
+        if (type.m_IsUnpassable)
+            return Blocked;
+        if (type.m_HasNoMovementAnimation)
+            return NotWalkable;
+    }
+    return ground ? Walkable : NotWalkable;
+}
+
+void TWorldMapField::advanceAnimations(::shared::TMilliseconds now)
+{
+    for (const TEntry &entry : m_AppearanceInstances)
+        entry->updateAnimation(now);
+}
+
+QColor TWorldMapField::automapColor() const
+{
+    for (auto it = m_AppearanceInstances.rbegin(); it != m_AppearanceInstances.rend(); ++it) {
+        const QColor &color = typeOf(*it).m_AutomapColor;
+        if (color.isValid())
+            return color;
+    }
+    return QColor();
+}
+
+void TWorldMapField::updateElevations()
+{
+    m_Elevation = 0;
+    for (const TEntry &entry : m_AppearanceInstancesInDrawOrder) {
+        const TAppearanceType &type = typeOf(entry);
+        if (!type.m_IsTop)
+            entry->setElevation(m_Elevation);
+        m_Elevation =
+            static_cast<std::uint8_t>(std::min<int>(MaximumElevation, m_Elevation + type.m_Elevation));
+    }
+    // Pictures and torches hang on the wall drawn before them.
+    std::uint32_t hook = 0;
+    for (const TEntry &entry : m_AppearanceInstancesInDrawOrder) {
+        const TAppearanceType &type = typeOf(entry);
+        if (type.m_HookDirection != 0)
+            hook = type.m_HookDirection;
+        // Only hangable types are made as hangable instances; the flag spares
+        // every other entry the cast.
+        if (!type.m_IsHangable)
+            continue;
+        if (auto *pHangable = dynamic_cast<appearances::THangableObjectAppearanceInstance *>(entry.get()))
+            pHangable->setHookDirection(static_cast<std::uint8_t>(hook));
+    }
+}
+
+void TWorldMapField::updateDrawOrder()
+{
+    // Grounds, clips and bottoms first as they lie; everything above them
+    // reversed, so that the newest common object and the lowest creature are
+    // drawn last of their kind.
+    m_AppearanceInstancesInDrawOrder = m_AppearanceInstances;
+    const auto firstAbove =
+        std::find_if(m_AppearanceInstancesInDrawOrder.begin(), m_AppearanceInstancesInDrawOrder.end(),
+            [](const TEntry &entry) { return !isGroundClipOrBottom(typeOf(entry)); });
+    std::reverse(firstAbove, m_AppearanceInstancesInDrawOrder.end());
+}
+
+void TWorldMapField::updateViewMarks()
+{
+    m_BlocksView = anyEntry(m_AppearanceInstances, [](const TEntry &entry) {
+        const TAppearanceType &type = typeOf(entry);
+        return type.m_IsBlockingSight || (type.m_IsBottom && type.m_IsUnmovable && type.m_IsUnpassable);
+    });
+    m_IsRoof = !hasTranslucent() && anyEntry(m_AppearanceInstances, [](const TEntry &entry) {
+        const TAppearanceType &type = typeOf(entry);
+        return isGround(type) || (type.m_IsBottom && type.m_IsBlockingSight);
+    });
+}
+
+std::uint8_t TWorldMapField::stackingPosition(const TEntry &entry) const
+{
+    const EStackClass newClass = stackClassOf(entry);
+    const auto stops = [newClass](const TEntry &existing) {
+        switch (stackClassOf(existing)) {
+        case GroundClass:
+            return false;
+        case ClipClass:
+            return newClass == GroundClass;
+        case BottomClass:
+            return newClass < BottomClass;
+        case TopClass:
+            return newClass < TopClass;
+        case CreatureClass:
+            return newClass < CreatureClass;
+        case CommonClass:
+            return true;
+        }
+        return true;
+    };
+    const auto found = std::find_if(m_AppearanceInstances.begin(), m_AppearanceInstances.end(), stops);
+    return static_cast<std::uint8_t>(found - m_AppearanceInstances.begin());
+}
+
+void TWorldMapField::stackChanged()
+{
+    updateDrawOrder();
+    updateElevations();
+    updateViewMarks();
+    emit appearanceInstancesChanged(this);
+}
+
+} // namespace dravo::worldmap

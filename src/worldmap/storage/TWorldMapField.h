@@ -1,0 +1,135 @@
+#pragma once
+
+#include "mapcoordinates/TWorldMapCoordinate.h"
+#include "shared/valuetypes/TimeTypes.h"
+
+#include <QColor>
+#include <QObject>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace dravo::appearances {
+class TCreaturePlaceholderAppearanceInstance;
+class TWorldMapAppearanceInstance;
+} // namespace dravo::appearances
+
+namespace dravo::creatures {
+class TCreature;
+}
+
+namespace dravo::worldmap {
+
+// One field of the world map: the stack of things the server put on one
+// coordinate, bottom first, at most ten of them. The field places new things
+// by the stacking rules, keeps a second list in drawing order, derives the
+// marks the renderer, light, minimap and walking read, and answers which
+// thing is on top for looking, using and moving. Creatures stand on fields as
+// their placeholders; a creature whose placeholder is on a field is marked as
+// on the map.
+class TWorldMapField : public QObject {
+    Q_OBJECT
+
+public:
+    using TEntry = std::shared_ptr<appearances::TWorldMapAppearanceInstance>;
+    using TEntries = std::vector<TEntry>;
+    using TPlaceholder = std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance>;
+
+    // An entry with its stack position; position 0 when there is no entry.
+    struct TStackEntry {
+        std::uint8_t position = 0;
+        TEntry entry;
+    };
+
+    static constexpr std::uint8_t NoStackPosition = 255;
+    static constexpr std::uint8_t MaximumElevation = 24;
+
+    // Walkability.
+    static constexpr std::uint8_t Walkable = 0;
+    static constexpr std::uint8_t Blocked = 1;
+    static constexpr std::uint8_t NotWalkable = 2;
+
+    explicit TWorldMapField(const TWorldMapCoordinate &coordinate);
+    ~TWorldMapField() override;
+
+    virtual bool isEmpty() const;
+    virtual const TWorldMapCoordinate &coordinate() const;
+    virtual const TEntries &appearanceInstances() const;
+    virtual const TEntries &appearanceInstancesInDrawOrder() const;
+    // One per placeholder in stack order; empty for a creature that is gone.
+    virtual std::vector<std::shared_ptr<creatures::TCreature>> creatures() const;
+
+    // Replaces the stack, in the given order; entries after the tenth are
+    // dropped.
+    virtual void setAppearanceInstances(const TEntries &entries);
+    // Before the entry at position, or on top when position is past the top.
+    // Returns the entry pushed off a full stack, or empty. An entry the field
+    // holds already, or an outfit that is not a creature placeholder, is not
+    // taken: nothing changes.
+    virtual TEntry insertAppearanceInstance(const TEntry &entry, std::uint8_t position);
+    // Where the stacking rules put it; a full stack that would hold it above its
+    // ten entries stays unchanged and the entry itself is returned.
+    virtual TEntry addAppearanceInstance(const TEntry &entry);
+    virtual TEntry removeAppearanceInstance(std::uint8_t position);
+    virtual TEntry appearanceInstanceAt(std::uint8_t position) const;
+
+    virtual TStackEntry topMovableEntry() const;
+    virtual TStackEntry topUseEntry() const;
+    virtual TStackEntry topCorpseContainerEntry() const;
+    virtual TStackEntry topLookEntry() const;
+    virtual TStackEntry topUseTargetEntry() const;
+    // The creature drawn on top, which is the one lowest in the stack.
+    virtual TPlaceholder topCreaturePlaceholder() const;
+    // By identity; 255 when the field does not hold it.
+    virtual std::uint8_t stackPositionOf(const TEntry &entry) const;
+    // Takes the entry only when it is a creature placeholder.
+    virtual TPlaceholder takeCreaturePlaceholderAt(std::uint8_t position);
+    // Returns the replaced entry.
+    virtual TEntry replaceAppearanceInstance(std::uint8_t position, const TEntry &entry);
+
+    virtual bool hasLookableGroundOrBottom() const;
+    virtual bool hasGround() const;
+    virtual bool hasBottom() const;
+    virtual bool hasSightBlocker() const;
+    virtual bool hasDontHide() const;
+    virtual bool hasTranslucent() const;
+    virtual bool hasAvoidOrCreature() const;
+    // Unpassable things, and creatures other than the player's own that block.
+    virtual bool isPathBlocked() const;
+    virtual bool hasUnpassableObject() const;
+    virtual bool isRoof() const;
+    virtual bool blocksView() const;
+    // Summed heights of the things, in pixels, at most 24.
+    virtual std::uint8_t elevation() const;
+    // 255 without a ground.
+    virtual int groundWaypoints() const;
+    // Walkable, Blocked (an obstacle or a creature in the way) or NotWalkable.
+    virtual std::uint8_t walkability() const;
+    virtual void advanceAnimations(::shared::TMilliseconds now);
+    // Of the topmost thing that has one; invalid when none has.
+    virtual QColor automapColor() const;
+    virtual void updateElevations();
+    virtual void updateDrawOrder();
+    virtual void updateViewMarks();
+
+signals:
+    void appearanceInstancesChanged(const dravo::worldmap::TWorldMapField *pWorldMapField);
+
+private:
+    std::uint8_t stackingPosition(const TEntry &entry) const;
+    // Redraws the lists and marks after a change and announces it.
+    void stackChanged();
+
+    TEntries m_AppearanceInstances;
+    TEntries m_AppearanceInstancesInDrawOrder;
+    TWorldMapCoordinate m_Coordinate;
+    std::uint8_t m_Elevation = 0;
+    std::uint8_t m_MaximumStackSize = 10;
+    bool m_IsRoof = false;
+    bool m_BlocksView = false;
+};
+
+} // namespace dravo::worldmap
+
+Q_DECLARE_METATYPE(const dravo::worldmap::TWorldMapField *)

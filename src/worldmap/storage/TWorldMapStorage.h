@@ -1,0 +1,150 @@
+#pragma once
+
+#include "mapcoordinates/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapCoordinateWithStackPosition.h"
+#include "mapcoordinates/TWorldMapCuboid.h"
+#include "minimap/tiles/IMinimapWorldMapStorage.h"
+#include "shared/valuetypes/TimeTypes.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace shared {
+class IClockService;
+}
+
+namespace dravo::appearances {
+class TCreaturePlaceholderAppearanceInstance;
+class TWorldMapAppearanceInstance;
+} // namespace dravo::appearances
+
+namespace dravo::creatures {
+class TCreature;
+class TCreatureMovementSpeedCalculator;
+} // namespace dravo::creatures
+
+namespace dravo::input {
+class TLocationWorldMapCoordinateWithStackPositionContext;
+}
+
+namespace dravo::minimap {
+class TWaypointCostMap;
+}
+
+namespace dravo::worldmap {
+
+class TWorldMapField;
+
+// The part of the world the server has sent: the fields by coordinate inside
+// one cuboid, the stored volume, that follows the player. Every change of a
+// field or of the volume is announced, so that caches and views can follow.
+//
+// A field belongs to the stored volume when its projection onto the volume's
+// top floor lies inside it: deeper floors are seen shifted one field west and
+// north per floor.
+class TWorldMapStorage : public QObject, public minimap::IMinimapWorldMapStorage {
+    Q_OBJECT
+
+public:
+    using TFields = std::map<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>;
+    using TPlaceholder = std::shared_ptr<appearances::TCreaturePlaceholderAppearanceInstance>;
+
+    TWorldMapStorage(std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> pSpeedCalculator,
+        std::shared_ptr<::shared::IClockService> pClock);
+    ~TWorldMapStorage() override;
+
+    // Grows the volume by the margins, keeps it and forgets every field
+    // outside, even when the volume did not change.
+    virtual void setStoredVolume(const TWorldMapCuboid &volume);
+    TWorldMapCuboid storedVolume() const override;
+    bool isInStoredVolume(const TWorldMapCoordinate &coordinate) const override;
+    bool hasField(const TWorldMapCoordinate &coordinate) const override;
+    virtual std::shared_ptr<TWorldMapField> field(const TWorldMapCoordinate &coordinate) const;
+    virtual std::vector<std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>> fieldsInVolume(
+        const TWorldMapCuboid &volume) const;
+    virtual std::vector<std::shared_ptr<creatures::TCreature>> creaturesInVolume(
+        const TWorldMapCuboid &volume) const;
+    // Empty outside the stored volume.
+    virtual std::shared_ptr<TWorldMapField> fieldOrCreate(const TWorldMapCoordinate &coordinate);
+    // An empty field pointer removes the field. Ignored outside the volume.
+    virtual void setField(
+        const TWorldMapCoordinate &coordinate, const std::shared_ptr<TWorldMapField> &pField);
+    // The creature standing at from steps to target: it turns, moves and its
+    // step starts. Everything is checked before anything changes, so a move
+    // that throws leaves the creature where it was.
+    virtual void moveCreature(
+        const TWorldMapCoordinateWithStackPosition &from, const TWorldMapCoordinate &target);
+    // Throws std::runtime_error when there is no field at coordinate or the
+    // placeholder's creature is gone.
+    virtual void placeCreature(const TPlaceholder &pPlaceholder, const TWorldMapCoordinate &coordinate);
+    virtual std::shared_ptr<appearances::TWorldMapAppearanceInstance> instanceAt(
+        const TWorldMapCoordinateWithStackPosition &position) const;
+    // Throws std::runtime_error when no creature placeholder is there.
+    virtual TPlaceholder creaturePlaceholderAt(const TWorldMapCoordinateWithStackPosition &position) const;
+    virtual std::uint8_t elevationAt(const TWorldMapCoordinate &coordinate) const;
+    virtual int groundWaypointsAt(const TWorldMapCoordinate &coordinate) const;
+    // 1 (blocked) where there is no field.
+    virtual std::uint8_t walkabilityAt(const TWorldMapCoordinate &coordinate) const;
+    virtual bool hasUnpassableObjectAt(const TWorldMapCoordinate &coordinate) const;
+    virtual bool hasGroundAt(const TWorldMapCoordinate &coordinate) const;
+    virtual bool hasTranslucentAt(const TWorldMapCoordinate &coordinate) const;
+    virtual bool isUnderOpenSky(const TWorldMapCoordinate &coordinate) const;
+    // Null when there is no such field or the position is past its top: game
+    // actions name things that may have gone meanwhile.
+    virtual appearances::TWorldMapAppearanceInstance *instanceAtChecked(
+        const input::TLocationWorldMapCoordinateWithStackPositionContext &context) const;
+    // A step to a neighbouring field on the same floor animates; anything else
+    // ends the creature's step.
+    virtual void startCreatureStep(creatures::TCreature &creature, const TWorldMapCoordinate &start,
+        const TWorldMapCoordinate &target, std::uint8_t startElevation, std::uint8_t targetElevation);
+    virtual void advanceAnimations(::shared::TMilliseconds now);
+    // The walking costs of the start's floor for a path from start to target.
+    virtual std::shared_ptr<minimap::TWaypointCostMap> waypointCostMap(
+        const TWorldMapCoordinate &start, const TWorldMapCoordinate &target) const;
+    // Take effect with the next stored volume.
+    virtual void setHorizontalMargins(int left, int right);
+    virtual void setVerticalMargins(int top, int bottom);
+    std::shared_ptr<minimap::TMinimapDataOfOneField> minimapDataAt(
+        const TWorldMapCoordinate &coordinate) const override;
+    std::map<TWorldMapCoordinate, minimap::TMinimapDataOfOneField> minimapDataOfFloor(
+        int floor) const override;
+    virtual void fillMinimapData(const TWorldMapField &field, minimap::TMinimapDataOfOneField &record) const;
+
+signals:
+    void informationAtWorldMapCoordinateHasChanged(dravo::worldmap::TWorldMapCoordinate Coordinate);
+    void storedVolumeHasChanged(dravo::worldmap::TWorldMapCuboid NewStoredVolume);
+
+private slots:
+    void onFieldAppearanceInstancesChanged(const dravo::worldmap::TWorldMapField *pWorldMapField);
+
+private:
+    void connectField(const std::shared_ptr<TWorldMapField> &pField);
+    void disconnectField(const std::shared_ptr<TWorldMapField> &pField);
+    int firstRoofFloorAbove(int x, int y) const;
+
+    TWorldMapCuboid m_StoredVolume;
+    TFields m_Fields;
+    std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeedCalculator;
+    std::shared_ptr<::shared::IClockService> m_pClock;
+    int m_LeftMargin = 0;
+    int m_RightMargin = 0;
+    int m_TopMargin = 0;
+    int m_BottomMargin = 0;
+};
+
+// Whether the coordinate lies in the cuboid once projected onto its top floor.
+bool isInProjectedVolume(const TWorldMapCuboid &volume, const TWorldMapCoordinate &coordinate);
+
+// The smallest floor that is drawn when the view is centred on coordinate.
+int firstVisibleFloor(const TWorldMapStorage &storage, const TWorldMapCoordinate &coordinate);
+
+// Whether no field with a ground lies on the line of sight above coordinate,
+// from the floor above it up to floor.
+bool hasNoGroundAbove(const TWorldMapStorage &storage, const TWorldMapCoordinate &coordinate, int floor);
+
+} // namespace dravo::worldmap

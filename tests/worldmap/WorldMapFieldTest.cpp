@@ -1,0 +1,429 @@
+#include "TestAppearances.h"
+#include "creatures/creature/TCreature.h"
+#include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "creatures/storage/TCreatureStorage.h"
+#include "worldmap/storage/TWorldMapField.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using dravo::appearances::TAppearanceType;
+using dravo::worldmap::TWorldMapCoordinate;
+using dravo::worldmap::TWorldMapField;
+using TEntry = TWorldMapField::TEntry;
+
+class WorldMapFieldTest : public testing::Test {
+protected:
+    TEntry object(const TTestAppearances::TFlags &flags = {}) { return m_Appearances.object(flags); }
+
+    // A creature of the storage; its placeholder is what stands on fields.
+    std::shared_ptr<dravo::creatures::TCreature> creature(
+        std::uint32_t id, bool unpassable = false, std::uint8_t type = 1)
+    {
+        auto pCreature = m_Creatures.createCreature(id);
+        pCreature->setUnpassable(unpassable ? 1 : 0);
+        pCreature->setType(type);
+        pCreature->setPosition(m_Field.coordinate());
+        return pCreature;
+    }
+
+    std::vector<TEntry> stack() const { return m_Field.appearanceInstances(); }
+    std::vector<TEntry> drawOrder() const { return m_Field.appearanceInstancesInDrawOrder(); }
+
+    TTestAppearances m_Appearances;
+    dravo::creatures::TCreatureStorage m_Creatures;
+    TWorldMapField m_Field { TWorldMapCoordinate(100, 100, 7) };
+    QSignalSpy m_Changed { &m_Field, &TWorldMapField::appearanceInstancesChanged };
+};
+
+TEST_F(WorldMapFieldTest, StackingRulesAndDrawOrder)
+{
+    const TEntry ground = object(flags::ground);
+    const TEntry a = object();
+    const auto pCreature = creature(1);
+    const TEntry placeholder = pCreature->getPlaceholderAppearanceInstance();
+    const TEntry b = object();
+    const TEntry top = object(flags::top);
+    for (const TEntry &entry : { ground, a, placeholder, b, top })
+        EXPECT_EQ(m_Field.addAppearanceInstance(entry), nullptr);
+
+    EXPECT_EQ(stack(), (std::vector<TEntry> { ground, top, placeholder, b, a }));
+    EXPECT_EQ(drawOrder(), (std::vector<TEntry> { ground, a, b, placeholder, top }));
+    EXPECT_EQ(m_Changed.count(), 5);
+    ASSERT_FALSE(m_Changed.isEmpty());
+    EXPECT_EQ(m_Changed.last().at(0).value<const TWorldMapField *>(), &m_Field);
+
+    // A second ground lies on the first, below any border.
+    const TEntry border = object(flags::clip);
+    m_Field.addAppearanceInstance(border);
+    const TEntry secondGround = object(flags::ground);
+    m_Field.addAppearanceInstance(secondGround);
+    EXPECT_EQ(stack()[0], ground);
+    EXPECT_EQ(stack()[1], secondGround);
+    EXPECT_EQ(stack()[2], border);
+
+    // Bottoms above clips, creatures in arrival order.
+    const TEntry wall = object(flags::bottom);
+    m_Field.addAppearanceInstance(wall);
+    EXPECT_EQ(stack()[3], wall);
+    const auto pSecond = creature(2);
+    m_Field.addAppearanceInstance(pSecond->getPlaceholderAppearanceInstance());
+    EXPECT_EQ(m_Field.stackPositionOf(placeholder), 5);
+    EXPECT_EQ(m_Field.stackPositionOf(pSecond->getPlaceholderAppearanceInstance()), 6);
+    // Drawn last of the creatures: the one lowest in the stack.
+    EXPECT_EQ(m_Field.topCreaturePlaceholder(), placeholder);
+    EXPECT_EQ(m_Field.stackPositionOf(object()), TWorldMapField::NoStackPosition);
+}
+
+TEST_F(WorldMapFieldTest, TheEleventhEntryFallsOff)
+{
+    m_Field.addAppearanceInstance(object(flags::ground));
+    for (int i = 0; i < 9; ++i)
+        m_Field.addAppearanceInstance(object(flags::top));
+    ASSERT_EQ(stack().size(), 10u);
+    const int announced = m_Changed.count();
+
+    // Another top would stand above the ten: it is handed back and nothing changes.
+    const TEntry top = object(flags::top);
+    EXPECT_EQ(m_Field.addAppearanceInstance(top), top);
+    EXPECT_EQ(m_Field.stackPositionOf(top), TWorldMapField::NoStackPosition);
+    EXPECT_EQ(m_Changed.count(), announced);
+
+    // A border goes below the tops and pushes the topmost off.
+    const TEntry topmost = stack().back();
+    const TEntry border = object(flags::clip);
+    EXPECT_EQ(m_Field.addAppearanceInstance(border), topmost);
+    EXPECT_EQ(stack().size(), 10u);
+    EXPECT_EQ(stack()[1], border);
+    EXPECT_EQ(m_Field.stackPositionOf(topmost), TWorldMapField::NoStackPosition);
+    EXPECT_EQ(m_Changed.count(), announced + 1);
+
+    // Inserting past the top of a full stack pushes off what was inserted.
+    const TEntry late = object();
+    EXPECT_EQ(m_Field.insertAppearanceInstance(late, 200), late);
+    EXPECT_EQ(stack().size(), 10u);
+}
+
+TEST_F(WorldMapFieldTest, SettingTwelveEntriesKeepsTenWithASignalEach)
+{
+    std::vector<TEntry> entries;
+    for (int i = 0; i < 12; ++i)
+        entries.push_back(object());
+    m_Field.setAppearanceInstances(entries);
+    EXPECT_EQ(stack(), std::vector<TEntry>(entries.begin(), entries.begin() + 10));
+    EXPECT_EQ(m_Changed.count(), 13);
+
+    m_Field.setAppearanceInstances({});
+    EXPECT_TRUE(m_Field.isEmpty());
+    EXPECT_TRUE(drawOrder().empty());
+    EXPECT_EQ(m_Changed.count(), 14);
+}
+
+TEST_F(WorldMapFieldTest, ElevationIsSummedUpToTwentyFour)
+{
+    const auto high = [](TAppearanceType &t) { t.m_Elevation = 10; };
+    const TEntry first = object(high);
+    const TEntry second = object(high);
+    const TEntry third = object(high);
+    const TEntry floating = object(flags::top);
+    floating->setElevation(7);
+    m_Field.setAppearanceInstances({ first, second, third, floating });
+    EXPECT_EQ(m_Field.elevation(), 24);
+    // Common objects are drawn newest first: the last of the list lies lowest.
+    EXPECT_EQ(third->getElevation(), 0);
+    EXPECT_EQ(second->getElevation(), 10);
+    EXPECT_EQ(first->getElevation(), 20);
+    // Tops keep their own offset.
+    EXPECT_EQ(floating->getElevation(), 7);
+}
+
+TEST_F(WorldMapFieldTest, RoofAndViewMarks)
+{
+    struct Row {
+        const char *label;
+        std::vector<TTestAppearances::TFlags> entries;
+        bool roof;
+        bool blocksView;
+    };
+    const Row rows[] = {
+        { "ground", { flags::ground }, true, false },
+        { "ground and translucent", { flags::ground, [](TAppearanceType &t) { t.m_IsTranslucent = true; } },
+            false, false },
+        { "sight-blocking bottom", { [](TAppearanceType &t) {
+             t.m_IsBottom = true;
+             t.m_IsBlockingSight = true;
+         } },
+            true, true },
+        { "solid wall", { [](TAppearanceType &t) {
+             t.m_IsBottom = true;
+             t.m_IsUnmovable = true;
+             t.m_IsUnpassable = true;
+         } },
+            false, true },
+        { "unmovable bottom that can be passed", { [](TAppearanceType &t) {
+             t.m_IsBottom = true;
+             t.m_IsUnmovable = true;
+         } },
+            false, false },
+        { "nothing", {}, false, false },
+    };
+    for (const Row &row : rows) {
+        std::vector<TEntry> entries;
+        for (const auto &entryFlags : row.entries)
+            entries.push_back(object(entryFlags));
+        m_Field.setAppearanceInstances(entries);
+        EXPECT_EQ(m_Field.isRoof(), row.roof) << row.label;
+        EXPECT_EQ(m_Field.blocksView(), row.blocksView) << row.label;
+    }
+}
+
+TEST_F(WorldMapFieldTest, WalkabilityStopsAtTheFirstCreature)
+{
+    const auto noAnimation = [](TAppearanceType &t) { t.m_HasNoMovementAnimation = true; };
+    struct Row {
+        const char *label;
+        std::function<std::vector<TEntry>()> entries;
+        std::uint8_t walkability;
+    };
+    const Row rows[] = {
+        { "empty", [] { return std::vector<TEntry> {}; }, TWorldMapField::NotWalkable },
+        { "ground", [&] { return std::vector<TEntry> { object(flags::ground) }; }, TWorldMapField::Walkable },
+        { "no ground", [&] { return std::vector<TEntry> { object() }; }, TWorldMapField::NotWalkable },
+        { "ground and obstacle",
+            [&] {
+                return std::vector<TEntry> { object(flags::ground), object(flags::unpassable) };
+            },
+            TWorldMapField::Blocked },
+        { "ground and no movement animation",
+            [&] {
+                return std::vector<TEntry> { object(flags::ground), object(noAnimation) };
+            },
+            TWorldMapField::NotWalkable },
+        { "passable creature",
+            [&] {
+                return std::vector<TEntry> { object(flags::ground),
+                    creature(1, false)->getPlaceholderAppearanceInstance(), object(flags::unpassable) };
+            },
+            TWorldMapField::Walkable },
+        { "unpassable monster",
+            [&] {
+                return std::vector<TEntry> { object(flags::ground),
+                    creature(2, true, 1)->getPlaceholderAppearanceInstance() };
+            },
+            TWorldMapField::Blocked },
+        { "unpassable player",
+            [&] {
+                return std::vector<TEntry> { object(flags::ground),
+                    creature(3, true, 0)->getPlaceholderAppearanceInstance() };
+            },
+            TWorldMapField::NotWalkable },
+    };
+    for (const Row &row : rows) {
+        m_Field.setAppearanceInstances(row.entries());
+        EXPECT_EQ(m_Field.walkability(), row.walkability) << row.label;
+    }
+
+    // A creature that is gone counts as no creature: the ground decides.
+    const TEntry orphan = creature(4, true)->getPlaceholderAppearanceInstance();
+    m_Creatures.removeCreature(4);
+    m_Field.setAppearanceInstances({ object(flags::ground), orphan, object(flags::unpassable) });
+    EXPECT_EQ(m_Field.walkability(), TWorldMapField::Walkable);
+    EXPECT_EQ(m_Field.creatures(), (std::vector<std::shared_ptr<dravo::creatures::TCreature>> { nullptr }));
+    m_Field.setAppearanceInstances({ object(flags::ground), orphan });
+    EXPECT_FALSE(m_Field.isPathBlocked());
+}
+
+TEST_F(WorldMapFieldTest, PathsAreBlockedByObstaclesAndOtherCreatures)
+{
+    m_Creatures.setPlayerCreatureID(1);
+    const auto pPlayer = creature(1, true);
+    const auto pMonster = creature(2, true);
+    m_Field.setAppearanceInstances({ object(flags::ground), pPlayer->getPlaceholderAppearanceInstance() });
+    EXPECT_FALSE(m_Field.isPathBlocked());
+    EXPECT_FALSE(m_Field.hasUnpassableObject());
+    EXPECT_TRUE(m_Field.hasAvoidOrCreature());
+
+    m_Field.setAppearanceInstances({ object(flags::ground), pMonster->getPlaceholderAppearanceInstance() });
+    EXPECT_TRUE(m_Field.isPathBlocked());
+    EXPECT_FALSE(m_Field.hasUnpassableObject());
+
+    m_Field.setAppearanceInstances({ object(flags::ground), object(flags::unpassable) });
+    EXPECT_TRUE(m_Field.isPathBlocked());
+    EXPECT_TRUE(m_Field.hasUnpassableObject());
+    EXPECT_FALSE(m_Field.hasAvoidOrCreature());
+
+    m_Field.setAppearanceInstances({ object([](TAppearanceType &t) { t.m_IsAvoid = true; }) });
+    EXPECT_TRUE(m_Field.hasAvoidOrCreature());
+}
+
+TEST_F(WorldMapFieldTest, WaypointsAndAutomapColourComeFromTheirOwnEntries)
+{
+    EXPECT_EQ(m_Field.groundWaypoints(), 255);
+    EXPECT_FALSE(m_Field.automapColor().isValid());
+    m_Field.setAppearanceInstances({
+        object([](TAppearanceType &t) {
+            t.m_BankWaypoints = 90;
+            t.m_AutomapColor = Qt::green;
+        }),
+        object([](TAppearanceType &t) { t.m_BankWaypoints = 200; }),
+        object([](TAppearanceType &t) { t.m_AutomapColor = Qt::red; }),
+        object(),
+    });
+    EXPECT_EQ(m_Field.groundWaypoints(), 90);
+    EXPECT_EQ(m_Field.automapColor(), QColor(Qt::red));
+}
+
+TEST_F(WorldMapFieldTest, TopEntriesForLookUseAndMove)
+{
+    const auto ignoreLook = [](TAppearanceType &t) {
+        t.m_BankWaypoints = 100;
+        t.m_IsIgnoreLook = true;
+    };
+    const auto liquid = [](TAppearanceType &t) { t.m_IsLiquidPool = true; };
+    const auto unmovable = [](TAppearanceType &t) { t.m_IsUnmovable = true; };
+    const auto forceUse = [](TAppearanceType &t) { t.m_IsForceUse = true; };
+    const auto corpse = [](TAppearanceType &t) {
+        t.m_IsCorpse = true;
+        t.m_IsContainer = true;
+    };
+
+    // Nothing on an empty field, without throwing: the picker asks while hovering.
+    for (const auto &query : { &TWorldMapField::topMovableEntry, &TWorldMapField::topUseEntry,
+             &TWorldMapField::topCorpseContainerEntry, &TWorldMapField::topLookEntry,
+             &TWorldMapField::topUseTargetEntry }) {
+        const TWorldMapField::TStackEntry result = (m_Field.*query)();
+        EXPECT_EQ(result.entry, nullptr);
+        EXPECT_EQ(result.position, 0);
+    }
+
+    const TEntry unlookable = object(ignoreLook);
+    m_Field.setAppearanceInstances({ unlookable });
+    EXPECT_EQ(m_Field.topLookEntry().entry, unlookable);
+    EXPECT_EQ(m_Field.topUseEntry().entry, unlookable);
+
+    const TEntry ground = object(flags::ground);
+    const TEntry pool = object(liquid);
+    m_Field.setAppearanceInstances({ ground, pool });
+    EXPECT_EQ(m_Field.topUseTargetEntry().entry, ground);
+    EXPECT_EQ(m_Field.topUseTargetEntry().position, 0);
+    EXPECT_EQ(m_Field.topUseEntry().entry, ground);
+    EXPECT_EQ(m_Field.topLookEntry().entry, pool);
+
+    // Stack: ground, top, creature, newer object, older object.
+    const TEntry top = object(flags::top);
+    const auto pCreature = creature(5);
+    const TEntry placeholder = pCreature->getPlaceholderAppearanceInstance();
+    const TEntry newer = object();
+    const TEntry older = object(unmovable);
+    m_Field.setAppearanceInstances({ ground, top, placeholder, newer, older });
+    EXPECT_EQ(m_Field.topMovableEntry().entry, newer);
+    EXPECT_EQ(m_Field.topMovableEntry().position, 3);
+    EXPECT_EQ(m_Field.topLookEntry().entry, placeholder);
+    EXPECT_EQ(m_Field.topUseEntry().entry, newer);
+    EXPECT_EQ(m_Field.topUseTargetEntry().entry, placeholder);
+
+    // An unmovable object on top leaves nothing to move but the creature below it.
+    m_Field.setAppearanceInstances({ ground, placeholder, older });
+    EXPECT_EQ(m_Field.topMovableEntry().entry, placeholder);
+    m_Field.setAppearanceInstances({ ground, older, newer });
+    EXPECT_EQ(m_Field.topMovableEntry().entry, nullptr);
+
+    const TEntry lever = object(forceUse);
+    m_Field.setAppearanceInstances({ ground, lever, newer });
+    EXPECT_EQ(m_Field.topUseEntry().entry, lever);
+    EXPECT_EQ(m_Field.topUseTargetEntry().entry, lever);
+
+    const TEntry body = object(corpse);
+    m_Field.setAppearanceInstances({ ground, body, newer });
+    EXPECT_EQ(m_Field.topCorpseContainerEntry().entry, body);
+    EXPECT_EQ(m_Field.topCorpseContainerEntry().position, 1);
+}
+
+TEST_F(WorldMapFieldTest, CreaturesAreMarkedWhileTheyStandOnTheField)
+{
+    const auto pCreature = creature(7);
+    const auto placeholder = pCreature->getPlaceholderAppearanceInstance();
+    m_Field.addAppearanceInstance(object(flags::ground));
+    m_Field.addAppearanceInstance(placeholder);
+    EXPECT_TRUE(pCreature->isOnMap());
+    EXPECT_EQ(m_Field.creatures(), (std::vector<std::shared_ptr<dravo::creatures::TCreature>> { pCreature }));
+
+    EXPECT_EQ(m_Field.takeCreaturePlaceholderAt(0), nullptr);
+    EXPECT_EQ(m_Field.takeCreaturePlaceholderAt(1), placeholder);
+    EXPECT_FALSE(pCreature->isOnMap());
+
+    // Pushed off a full field, or not taken by it: not on the map.
+    std::vector<TEntry> full { object(flags::ground) };
+    for (int i = 0; i < 9; ++i)
+        full.push_back(object());
+    m_Field.setAppearanceInstances(full);
+    EXPECT_EQ(m_Field.insertAppearanceInstance(placeholder, 10), placeholder);
+    EXPECT_FALSE(pCreature->isOnMap());
+    std::vector<TEntry> tops(10);
+    for (TEntry &entry : tops)
+        entry = object(flags::top);
+    m_Field.setAppearanceInstances(tops);
+    EXPECT_EQ(m_Field.addAppearanceInstance(placeholder), placeholder);
+    EXPECT_FALSE(pCreature->isOnMap());
+
+    // Replacing it, and the field's end, clear the mark.
+    m_Field.setAppearanceInstances({ object(flags::ground), placeholder });
+    EXPECT_TRUE(pCreature->isOnMap());
+    EXPECT_EQ(m_Field.replaceAppearanceInstance(1, object()), placeholder);
+    EXPECT_FALSE(pCreature->isOnMap());
+    {
+        TWorldMapField field(TWorldMapCoordinate(100, 100, 7));
+        field.addAppearanceInstance(placeholder);
+        EXPECT_TRUE(pCreature->isOnMap());
+    }
+    EXPECT_FALSE(pCreature->isOnMap());
+}
+
+TEST_F(WorldMapFieldTest, AFieldHoldsEachEntryOnceAndNoOtherOutfits)
+{
+    const TEntry entry = object();
+    m_Field.addAppearanceInstance(entry);
+    const int announced = m_Changed.count();
+    EXPECT_EQ(m_Field.insertAppearanceInstance(entry, 0), nullptr);
+    EXPECT_EQ(stack().size(), 1u);
+
+    // Creatures stand on fields as their placeholders, never as bare outfits.
+    struct TBareOutfit : dravo::appearances::TObjectAppearanceInstance {
+        using TObjectAppearanceInstance::TObjectAppearanceInstance;
+        bool isOutfit() const override { return true; }
+    };
+    const TEntry outfit =
+        std::make_shared<TBareOutfit>(m_Appearances.type({}), dravo::appearances::TAnimationInfo {});
+    EXPECT_EQ(m_Field.addAppearanceInstance(outfit), outfit);
+    EXPECT_EQ(stack().size(), 1u);
+    EXPECT_EQ(m_Changed.count(), announced);
+}
+
+TEST_F(WorldMapFieldTest, HangingObjectsTakeTheHookOfTheWallBeneath)
+{
+    const auto southWall = [](TAppearanceType &t) {
+        t.m_IsBottom = true;
+        t.m_HookDirection = 1;
+    };
+    const auto picture = m_Appearances.hangable();
+    m_Field.setAppearanceInstances({ object(flags::ground), picture });
+    EXPECT_EQ(picture->getHookDirection(), 0);
+    m_Field.setAppearanceInstances({ object(flags::ground), object(southWall), picture });
+    EXPECT_EQ(picture->getHookDirection(), 1);
+}
+
+TEST_F(WorldMapFieldTest, RemovingOutOfRangeChangesNothingButStillAnnounces)
+{
+    m_Field.addAppearanceInstance(object());
+    const int announced = m_Changed.count();
+    EXPECT_EQ(m_Field.removeAppearanceInstance(5), nullptr);
+    EXPECT_EQ(m_Field.appearanceInstanceAt(5), nullptr);
+    EXPECT_EQ(stack().size(), 1u);
+    EXPECT_EQ(m_Changed.count(), announced + 1);
+}
+
+} // namespace

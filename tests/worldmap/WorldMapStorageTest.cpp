@@ -1,0 +1,380 @@
+#include "TestAppearances.h"
+#include "creatures/creature/TCreature.h"
+#include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
+#include "creatures/movement/TCreatureMovementSpeedCalculator.h"
+#include "creatures/movement/TCreatureMovementTween.h"
+#include "creatures/storage/TCreatureStorage.h"
+#include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "minimap/tiles/TMinimapDataOfOneField.h"
+#include "minimap/tiles/TWaypointCostMap.h"
+#include "network/ManualClock.h"
+#include "worldmap/storage/TWorldMapField.h"
+#include "worldmap/storage/TWorldMapStorage.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+using dravo::worldmap::TWorldMapCoordinate;
+using dravo::worldmap::TWorldMapCuboid;
+using dravo::worldmap::TWorldMapExtent;
+using dravo::worldmap::TWorldMapField;
+using dravo::worldmap::TWorldMapStorage;
+
+class WorldMapStorageTest : public testing::Test {
+protected:
+    WorldMapStorageTest()
+    {
+        m_pSpeed->setSpeedFormula(100, 10, -300);
+        m_pSpeed->setBeatDuration(50);
+        // The volume streamed around (100, 100, 7).
+        m_pStorage->setStoredVolume(TWorldMapCuboid({ 99, 101, 0 }, TWorldMapExtent(18, 14, 8)));
+    }
+
+    std::shared_ptr<TWorldMapField> groundAt(const TWorldMapCoordinate &coordinate, int waypoints = 150)
+    {
+        auto pField = m_pStorage->fieldOrCreate(coordinate);
+        pField->addAppearanceInstance(
+            m_Appearances.object([waypoints](dravo::appearances::TAppearanceType &t) {
+                t.m_BankWaypoints = static_cast<std::uint16_t>(waypoints);
+            }));
+        return pField;
+    }
+
+    std::shared_ptr<dravo::creatures::TCreature> creatureAt(
+        const TWorldMapCoordinate &coordinate, std::uint32_t id)
+    {
+        auto pCreature = m_Creatures.createCreature(id);
+        pCreature->setSpeed(220);
+        m_pStorage->placeCreature(pCreature->getPlaceholderAppearanceInstance(), coordinate);
+        return pCreature;
+    }
+
+    std::set<TWorldMapCoordinate> coordinatesOf(QSignalSpy &spy)
+    {
+        std::set<TWorldMapCoordinate> result;
+        for (const QList<QVariant> &arguments : spy)
+            result.insert(arguments.at(0).value<TWorldMapCoordinate>());
+        return result;
+    }
+
+    TTestAppearances m_Appearances;
+    dravo::creatures::TCreatureStorage m_Creatures;
+    std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
+    std::shared_ptr<dravo::creatures::TCreatureMovementSpeedCalculator> m_pSpeed =
+        std::make_shared<dravo::creatures::TCreatureMovementSpeedCalculator>();
+    std::shared_ptr<TWorldMapStorage> m_pStorage = std::make_shared<TWorldMapStorage>(m_pSpeed, m_pClock);
+};
+
+TEST_F(WorldMapStorageTest, MembershipIsJudgedOnTheTopFloorsProjection)
+{
+    TWorldMapStorage storage(m_pSpeed, m_pClock);
+    storage.setStoredVolume(TWorldMapCuboid({ 92, 94, 0 }, TWorldMapExtent(18, 14, 8)));
+    struct Row {
+        TWorldMapCoordinate coordinate;
+        bool inside;
+    };
+    const Row rows[] = {
+        { { 100, 100, 7 }, true }, // projects to (107, 107)
+        { { 100, 100, 8 }, false }, // below the last floor
+        { { 92, 94, 0 }, true },
+        { { 91, 94, 0 }, false },
+        { { 109, 107, 0 }, true },
+        { { 110, 107, 0 }, false },
+        { { 85, 87, 7 }, true }, // (92, 94) seen from floor 7
+        { { 84, 87, 7 }, false },
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(storage.isInStoredVolume(row.coordinate), row.inside)
+            << row.coordinate.x << "," << row.coordinate.y << "," << row.coordinate.z;
+}
+
+TEST_F(WorldMapStorageTest, StoredVolumeGrowsByTheMarginsAndForgetsFieldsOutside)
+{
+    QSignalSpy volumeChanged(m_pStorage.get(), &TWorldMapStorage::storedVolumeHasChanged);
+    QSignalSpy information(m_pStorage.get(), &TWorldMapStorage::informationAtWorldMapCoordinateHasChanged);
+
+    // Fields of the westmost projected column on floors 7 and 0, and one beside it.
+    const TWorldMapCoordinate west7(92, 100, 7);
+    const TWorldMapCoordinate west0(99, 107, 0);
+    const TWorldMapCoordinate inner(93, 100, 7);
+    for (const auto &coordinate : { west7, west0, inner })
+        groundAt(coordinate);
+    information.clear();
+
+    // The same volume again: nothing announced, nothing forgotten.
+    m_pStorage->setStoredVolume(TWorldMapCuboid({ 99, 101, 0 }, TWorldMapExtent(18, 14, 8)));
+    EXPECT_EQ(volumeChanged.count(), 0);
+    EXPECT_EQ(information.count(), 0);
+
+    // One column east.
+    m_pStorage->setStoredVolume(TWorldMapCuboid({ 100, 101, 0 }, TWorldMapExtent(18, 14, 8)));
+    ASSERT_EQ(volumeChanged.count(), 1);
+    EXPECT_EQ(volumeChanged.at(0).at(0).value<TWorldMapCuboid>().origin(), TWorldMapCoordinate(100, 101, 0));
+    EXPECT_EQ(coordinatesOf(information), (std::set<TWorldMapCoordinate> { west7, west0 }));
+    EXPECT_EQ(information.count(), 2);
+    EXPECT_FALSE(m_pStorage->hasField(west7));
+    EXPECT_TRUE(m_pStorage->hasField(inner));
+
+    // Margins take effect with the next volume.
+    m_pStorage->setHorizontalMargins(1, 2);
+    m_pStorage->setVerticalMargins(3, 4);
+    EXPECT_EQ(m_pStorage->storedVolume().extent().x, 18);
+    m_pStorage->setStoredVolume(TWorldMapCuboid({ 100, 101, 0 }, TWorldMapExtent(18, 14, 8)));
+    const TWorldMapCuboid grown = m_pStorage->storedVolume();
+    EXPECT_EQ(grown.origin(), TWorldMapCoordinate(99, 98, 0));
+    EXPECT_EQ(grown.end(), TWorldMapCoordinate(120, 119, 8));
+    EXPECT_EQ(volumeChanged.count(), 2);
+}
+
+TEST_F(WorldMapStorageTest, FieldsAreMadeAndSetOnlyInsideTheVolume)
+{
+    QSignalSpy information(m_pStorage.get(), &TWorldMapStorage::informationAtWorldMapCoordinateHasChanged);
+    EXPECT_EQ(m_pStorage->fieldOrCreate({ 50, 50, 7 }), nullptr);
+    m_pStorage->setField({ 50, 50, 7 }, std::make_shared<TWorldMapField>(TWorldMapCoordinate(50, 50, 7)));
+    EXPECT_EQ(information.count(), 0);
+    EXPECT_FALSE(m_pStorage->hasField({ 50, 50, 7 }));
+
+    const auto pField = m_pStorage->fieldOrCreate({ 100, 100, 7 });
+    ASSERT_NE(pField, nullptr);
+    EXPECT_EQ(m_pStorage->fieldOrCreate({ 100, 100, 7 }), pField);
+    EXPECT_EQ(information.count(), 1);
+
+    // Every change of a stored field is announced with its coordinate.
+    pField->addAppearanceInstance(m_Appearances.object());
+    EXPECT_EQ(information.count(), 2);
+
+    // Removing a field that is not there is still announced.
+    m_pStorage->setField({ 101, 100, 7 }, nullptr);
+    EXPECT_EQ(information.count(), 3);
+    m_pStorage->setField({ 100, 100, 7 }, nullptr);
+    EXPECT_EQ(information.count(), 4);
+    EXPECT_FALSE(m_pStorage->hasField({ 100, 100, 7 }));
+    // A field no longer stored is no longer heard.
+    pField->addAppearanceInstance(m_Appearances.object());
+    EXPECT_EQ(information.count(), 4);
+}
+
+TEST_F(WorldMapStorageTest, DefaultsWhereThereIsNoField)
+{
+    const TWorldMapCoordinate nowhere(100, 100, 7);
+    EXPECT_EQ(m_pStorage->elevationAt(nowhere), 0);
+    EXPECT_EQ(m_pStorage->groundWaypointsAt(nowhere), 255);
+    EXPECT_EQ(m_pStorage->walkabilityAt(nowhere), TWorldMapField::Blocked);
+    EXPECT_TRUE(m_pStorage->hasUnpassableObjectAt(nowhere));
+    EXPECT_FALSE(m_pStorage->hasGroundAt(nowhere));
+    EXPECT_FALSE(m_pStorage->hasTranslucentAt(nowhere));
+    EXPECT_EQ(m_pStorage->instanceAt({ nowhere, 0 }), nullptr);
+
+    const auto pData = m_pStorage->minimapDataAt(nowhere);
+    EXPECT_FALSE(pData->color.isValid());
+    EXPECT_EQ(pData->waypointCost, 254);
+    EXPECT_TRUE(pData->pathFlag);
+    EXPECT_TRUE(pData->blocksPath);
+}
+
+TEST_F(WorldMapStorageTest, MinimapDataDescribesTheField)
+{
+    auto pField = groundAt({ 100, 100, 7 }, 300);
+    pField->addAppearanceInstance(
+        m_Appearances.object([](dravo::appearances::TAppearanceType &t) { t.m_AutomapColor = Qt::blue; }));
+    groundAt({ 101, 100, 7 }, 90)->addAppearanceInstance(m_Appearances.object(flags::unpassable));
+    m_pStorage->fieldOrCreate({ 102, 100, 7 })->addAppearanceInstance(m_Appearances.object());
+
+    const auto open = m_pStorage->minimapDataAt({ 100, 100, 7 });
+    EXPECT_EQ(open->color, QColor(Qt::blue));
+    EXPECT_EQ(open->waypointCost, 250);
+    EXPECT_FALSE(open->pathFlag);
+    EXPECT_FALSE(open->blocksPath);
+
+    const auto floor = m_pStorage->minimapDataOfFloor(7);
+    ASSERT_EQ(floor.size(), 3u);
+    const auto &wall = floor.at({ 101, 100, 7 });
+    EXPECT_EQ(wall.waypointCost, 90);
+    EXPECT_TRUE(wall.pathFlag);
+    EXPECT_TRUE(wall.blocksPath);
+    const auto &noGround = floor.at({ 102, 100, 7 });
+    EXPECT_EQ(noGround.waypointCost, 250);
+    EXPECT_TRUE(noGround.pathFlag);
+    EXPECT_FALSE(noGround.blocksPath);
+    EXPECT_TRUE(m_pStorage->minimapDataOfFloor(6).empty());
+}
+
+TEST_F(WorldMapStorageTest, CreaturePlaceholderAtNamesWhatItFound)
+{
+    const TWorldMapCoordinate coordinate(100, 100, 7);
+    groundAt(coordinate);
+    const auto message = [this](const dravo::worldmap::TWorldMapCoordinateWithStackPosition &position) {
+        try {
+            m_pStorage->creaturePlaceholderAt(position);
+        } catch (const std::runtime_error &error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(message({ coordinate, 3 }),
+        "No creature found at coordinate(100,100,7)/position(3). Found appearance was null");
+    EXPECT_EQ(message({ { 1, 1, 7 }, 0 }),
+        "No creature found at coordinate(1,1,7)/position(0). Found appearance was null");
+    const std::string found = message({ coordinate, 0 });
+    EXPECT_EQ(found.rfind("No creature found at coordinate(100,100,7)/position(0). Found appearance was "
+                          "FoundAppearanceInstance::AppearanceType( 1000 ), FoundAppearanceInstanceTypeId( ",
+                  0),
+        0u)
+        << found;
+    EXPECT_NE(found.find("TWorldMapAppearanceInstance"), std::string::npos) << found;
+
+    const auto pCreature = creatureAt(coordinate, 5);
+    EXPECT_EQ(
+        m_pStorage->creaturePlaceholderAt({ coordinate, 1 }), pCreature->getPlaceholderAppearanceInstance());
+}
+
+TEST_F(WorldMapStorageTest, PlacingNeedsAFieldAndALivingCreature)
+{
+    const auto pCreature = m_Creatures.createCreature(5);
+    try {
+        m_pStorage->placeCreature(pCreature->getPlaceholderAppearanceInstance(), { 100, 100, 7 });
+        ADD_FAILURE();
+    } catch (const std::runtime_error &error) {
+        EXPECT_STREQ(error.what(), "target field not existing");
+    }
+    groundAt({ 100, 100, 7 });
+    const auto pOrphan = m_Creatures.createCreature(6)->getPlaceholderAppearanceInstance();
+    m_Creatures.removeCreature(6);
+    try {
+        m_pStorage->placeCreature(pOrphan, { 100, 100, 7 });
+        ADD_FAILURE();
+    } catch (const std::runtime_error &error) {
+        EXPECT_STREQ(error.what(),
+            "pCreatureInstance is not linked to a creature which should be placed at [100,100,7]");
+    }
+    m_pStorage->placeCreature(pCreature->getPlaceholderAppearanceInstance(), { 100, 100, 7 });
+    EXPECT_EQ(pCreature->getPosition(), TWorldMapCoordinate(100, 100, 7));
+    EXPECT_TRUE(pCreature->isOnMap());
+}
+
+TEST_F(WorldMapStorageTest, MovedCreaturesTurnAndStep)
+{
+    struct Row {
+        const char *label;
+        TWorldMapCoordinate target;
+        std::uint8_t look;
+        bool steps;
+    };
+    const Row rows[] = {
+        { "north-east", { 101, 99, 7 }, 1, true },
+        { "west", { 99, 100, 7 }, 3, true },
+        { "jump south", { 100, 105, 7 }, 2, false },
+        { "jump north", { 100, 95, 7 }, 0, false },
+        { "same field", { 100, 100, 7 }, 2, false },
+    };
+    std::uint32_t id = 10;
+    for (const Row &row : rows) {
+        WorldMapStorageTest::SetUp();
+        const TWorldMapCoordinate start(100, 100, 7);
+        groundAt(start);
+        if (!m_pStorage->hasField(row.target))
+            groundAt(row.target, 100);
+        const auto pCreature = creatureAt(start, ++id);
+        pCreature->setLookDirection(2);
+
+        m_pStorage->moveCreature({ start, 1 }, row.target);
+        EXPECT_EQ(pCreature->getPosition(), row.target) << row.label;
+        EXPECT_EQ(pCreature->getLookDirection(), row.look) << row.label;
+        EXPECT_EQ(pCreature->isMoving(), row.steps) << row.label;
+        EXPECT_EQ(m_pStorage->field(row.target)->topCreaturePlaceholder(),
+            pCreature->getPlaceholderAppearanceInstance())
+            << row.label;
+        if (row.steps) {
+            // The ground of 100 waypoints at speed 220 takes 450 ms: 9 beats of 50.
+            EXPECT_EQ(pCreature->getMovementTween()->getStartTime(), m_pClock->now) << row.label;
+            EXPECT_EQ(pCreature->getMovementTween()->getEndTime(), m_pClock->now + 450) << row.label;
+        }
+        if (row.target != start) {
+            EXPECT_EQ(m_pStorage->field(start)->creatures().size(), 0u) << row.label;
+        }
+        m_pStorage->setField(row.target, nullptr);
+        m_pStorage->setField(start, nullptr);
+    }
+}
+
+TEST_F(WorldMapStorageTest, AMoveThatFailsLeavesTheCreatureWhereItWas)
+{
+    const TWorldMapCoordinate start(100, 100, 7);
+    groundAt(start);
+    const auto pCreature = creatureAt(start, 5);
+    EXPECT_THROW(m_pStorage->moveCreature({ start, 1 }, { 101, 100, 7 }), std::runtime_error);
+    EXPECT_EQ(m_pStorage->field(start)->stackPositionOf(pCreature->getPlaceholderAppearanceInstance()), 1);
+    EXPECT_EQ(pCreature->getPosition(), start);
+    EXPECT_TRUE(pCreature->isOnMap());
+
+    EXPECT_THROW(m_pStorage->moveCreature({ start, 0 }, { 101, 100, 7 }), std::runtime_error);
+    EXPECT_EQ(m_pStorage->field(start)->appearanceInstances().size(), 2u);
+}
+
+TEST_F(WorldMapStorageTest, InstanceAtCheckedGivesNothingForWhatIsGone)
+{
+    const TWorldMapCoordinate coordinate(100, 100, 7);
+    const auto pField = groundAt(coordinate);
+    using TContext = dravo::input::TLocationWorldMapCoordinateWithStackPositionContext;
+    EXPECT_EQ(m_pStorage->instanceAtChecked(TContext(coordinate, 0)), pField->appearanceInstances()[0].get());
+    EXPECT_EQ(m_pStorage->instanceAtChecked(TContext(coordinate, 1)), nullptr);
+    EXPECT_EQ(m_pStorage->instanceAtChecked(TContext({ 101, 100, 7 }, 0)), nullptr);
+}
+
+TEST_F(WorldMapStorageTest, OpenSkyAndFirstVisibleFloor)
+{
+    const TWorldMapCoordinate player(100, 100, 7);
+    groundAt(player);
+    EXPECT_TRUE(m_pStorage->isUnderOpenSky(player));
+    EXPECT_EQ(dravo::worldmap::firstVisibleFloor(*m_pStorage, player), 0);
+    EXPECT_TRUE(dravo::worldmap::hasNoGroundAbove(*m_pStorage, player, 0));
+
+    // A roof diagonally above, on the player's line of sight.
+    groundAt({ 101, 101, 6 });
+    EXPECT_EQ(dravo::worldmap::firstVisibleFloor(*m_pStorage, player), 7);
+    EXPECT_FALSE(dravo::worldmap::hasNoGroundAbove(*m_pStorage, player, 0));
+    EXPECT_TRUE(dravo::worldmap::hasNoGroundAbove(*m_pStorage, player, 7));
+
+    // The sky is judged over the same x and y on the floors above.
+    EXPECT_TRUE(m_pStorage->isUnderOpenSky(player));
+    groundAt({ 100, 100, 5 });
+    EXPECT_FALSE(m_pStorage->isUnderOpenSky(player));
+    EXPECT_TRUE(m_pStorage->isUnderOpenSky({ 100, 100, 4 }));
+
+    for (const int floor : { 8, 11, 15 })
+        EXPECT_FALSE(m_pStorage->isUnderOpenSky({ 100, 100, floor }));
+    EXPECT_GE(dravo::worldmap::firstVisibleFloor(*m_pStorage, { 100, 100, 12 }), 10);
+}
+
+TEST_F(WorldMapStorageTest, WaypointCostsOfTheStartsFloor)
+{
+    const TWorldMapCoordinate start(100, 100, 7);
+    const TWorldMapCoordinate target(103, 100, 7);
+    groundAt(start);
+    groundAt(target, 80);
+    groundAt({ 101, 100, 7 }, 120);
+    groundAt({ 102, 100, 7 })->addAppearanceInstance(m_Appearances.object(flags::unpassable));
+    groundAt({ 101, 101, 7 }, 0);
+    groundAt({ 101, 99, 7 })
+        ->addAppearanceInstance(
+            m_Appearances.object([](dravo::appearances::TAppearanceType &t) { t.m_IsAvoid = true; }));
+    groundAt({ 101, 100, 6 });
+    creatureAt(start, 5);
+    creatureAt(target, 6);
+
+    const auto pCosts = m_pStorage->waypointCostMap(start, target);
+    EXPECT_EQ(pCosts->cost(start), 150);
+    EXPECT_EQ(pCosts->cost(target), 80);
+    EXPECT_EQ(pCosts->cost({ 101, 100, 7 }), 120);
+    EXPECT_EQ(pCosts->cost({ 102, 100, 7 }), 254);
+    EXPECT_EQ(pCosts->cost({ 101, 101, 7 }), 254);
+    EXPECT_EQ(pCosts->cost({ 101, 99, 7 }), 254);
+    EXPECT_EQ(pCosts->cost({ 101, 100, 6 }), 254);
+}
+
+} // namespace
