@@ -2,6 +2,8 @@
 
 namespace dravo::game {
 
+IGameSession::IGameSession() = default;
+
 IGameSession::~IGameSession() = default;
 
 } // namespace dravo::game

@@ -7,8 +7,6 @@
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
-#include "game/gameactionrouter/TGameActionRouter.h"
-#include "game/gameactionrouter/TInternalGameActionRouter.h"
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
@@ -17,10 +15,12 @@
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "session/gameactionrouter/TGameActionRouter.h"
+#include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
-#include "support/TStubGameSession.h"
+#include "support/TMockGameSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,7 +164,7 @@ class ExitConfirmationTest : public UserInterfaceConstructionTest,
 TEST_P(ExitConfirmationTest, WhilePlayingTheExitIsAskedForFirst)
 {
     buildUserInterface();
-    m_pClient->setCurrentGameSession(std::make_shared<dravo::test::TStubGameSession>());
+    m_pClient->setCurrentGameSession(dravo::test::makeQuietGameSession());
     QSignalSpy readyToClose(m_pClient.get(), &dravo::client::TGameClient::clientReadyToClose);
     std::vector<bool> logouts;
     QObject::connect(m_pClient.get(), &dravo::client::TGameClient::publishGameAction, m_pClient.get(),

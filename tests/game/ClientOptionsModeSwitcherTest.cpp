@@ -5,7 +5,7 @@
 #include "input/gameactions/TGameActionSwitchClientOptions.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
-#include "support/TStubGameSession.h"
+#include "support/TMockGameSession.h"
 #include "support/TestText.h"
 
 #include <QDir>
@@ -22,8 +22,8 @@ namespace {
 
 using namespace dravo::config;
 using dravo::input::TGameActionSwitchClientOptions;
+using dravo::test::makeQuietGameSession;
 using dravo::test::text;
-using dravo::test::TStubGameSession;
 
 // The tutorial's options come with the program's resources; here they are made up.
 class TTutorialFileSystemHelper : public dravo::shared::TDravoFileSystemHelper {
@@ -86,9 +86,9 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    std::shared_ptr<TStubGameSession> connectSession(bool controlButtonsVisible)
+    std::shared_ptr<dravo::game::IGameSession> connectSession(bool controlButtonsVisible)
     {
-        auto pSession = std::make_shared<TStubGameSession>(nullptr, m_parts.makeManager(m_pHelper));
+        auto pSession = makeQuietGameSession(nullptr, m_parts.makeManager(m_pHelper));
         auto panels = m_parts.pSidebars->sidebarPanelsOptions();
         panels.controlButtonsVisible = controlButtonsVisible;
         m_parts.pSidebars->setSidebarPanelsOptions(panels);
@@ -211,7 +211,7 @@ TEST_F(ClientOptionsModeSwitcherTest, ASessionReplacedDuringTheTutorialGetsTheBu
     m_switcher.handleGameAction(switchTo(1));
 
     dravo::test::TCharacterConfigurationParts otherParts;
-    auto pOtherSession = std::make_shared<TStubGameSession>(nullptr, otherParts.makeManager(m_pHelper));
+    auto pOtherSession = makeQuietGameSession(nullptr, otherParts.makeManager(m_pHelper));
     auto hidden = otherParts.pSidebars->sidebarPanelsOptions();
     hidden.controlButtonsVisible = false;
     otherParts.pSidebars->setSidebarPanelsOptions(hidden);

@@ -6,8 +6,6 @@
 #include "config/dravoconfig/TDravoConfig.h"
 #include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"
-#include "game/gameactionrouter/TGameActionRouter.h"
-#include "game/gameactionrouter/TInternalGameActionRouter.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
@@ -19,6 +17,8 @@
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "news/storage/TNewsStorage.h"
+#include "session/gameactionrouter/TGameActionRouter.h"
+#include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/clock/TClockService.h"
 #include "shared/clock/TRingBufferStopWatch.h"
 #include "shared/crashhandler/TCrashReportData.h"
@@ -236,7 +236,7 @@ void TGameClient::showConfigurationNotice()
 void TGameClient::onNetworkTick()
 {
     if (m_pCurrentGameSession)
-        m_pCurrentGameSession->processNetworkTick();
+        m_pCurrentGameSession->continueProcessing();
 }
 
 bool TGameClient::paceFrame()
@@ -277,8 +277,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
     m_pCurrentGameSession->onPrepareNextFrameToRender(timestamp);
     // Held movement keys are looked at before and after the interface's
     // per-frame updates, which can take a while.
-    m_pCurrentGameSession->wakeUpPlayerMovementIntentHandler();
-    m_pCurrentGameSession->wakeUpPlayerMovementIntentHandler();
+    m_pCurrentGameSession->updateBeforeRendering();
+    m_pCurrentGameSession->updateBeforeRendering();
 }
 
 void TGameClient::onRenderThreadFrameSwapped()
@@ -295,7 +295,7 @@ void TGameClient::onRenderThreadFrameSwapped()
 void TGameClient::wakeUpPlayerMovementIntentHandler()
 {
     if (m_pCurrentGameSession)
-        m_pCurrentGameSession->wakeUpPlayerMovementIntentHandler();
+        m_pCurrentGameSession->updateBeforeRendering();
 }
 
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::creatures::TCreature> pPlayer)

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "input/gameactions/IGameAction.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace dravo::config {
+class TClientOptions;
+}
+
+namespace shared {
+class IClockService;
+}
+
+namespace dravo::chat {
+
+class TChatChannelStorage;
+class TTextStorage;
+class TWhiteBlacklist;
+
+// Turns the player's chat intents into client messages.
+class TChatGameActionHandler : public QObject {
+    Q_OBJECT
+
+public:
+    TChatGameActionHandler(std::shared_ptr<TChatChannelStorage> pChatChannelStorage,
+        std::shared_ptr<TTextStorage> pTextStorage, std::shared_ptr<config::TClientOptions> pClientOptions,
+        std::shared_ptr<::shared::IClockService> pClockService)
+        : m_pChatChannelStorage(std::move(pChatChannelStorage))
+        , m_pTextStorage(std::move(pTextStorage))
+        , m_pClientOptions(std::move(pClientOptions))
+        , m_pClockService(std::move(pClockService))
+    {
+    }
+
+    void setWhiteBlacklist(std::shared_ptr<TWhiteBlacklist> pWhiteBlacklist)
+    {
+        m_pWhiteBlacklist = std::move(pWhiteBlacklist);
+    }
+    const std::shared_ptr<TWhiteBlacklist> &getWhiteBlacklist() const { return m_pWhiteBlacklist; }
+
+signals:
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+
+public slots:
+    // Acts on the action types it knows and lets every other pass.
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction>) { }
+
+private:
+    std::shared_ptr<TChatChannelStorage> m_pChatChannelStorage;
+    std::shared_ptr<TTextStorage> m_pTextStorage;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<::shared::IClockService> m_pClockService;
+    std::shared_ptr<TWhiteBlacklist> m_pWhiteBlacklist;
+};
+
+} // namespace dravo::chat

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "input/gameactions/IGameAction.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace dravo::appearances {
+class TAppearanceInstanceFactory;
+}
+
+namespace dravo::config {
+class TClientOptions;
+}
+
+namespace dravo::creatures {
+class TCreature;
+}
+
+namespace dravo::cyclopedia {
+class TItemPriceStorage;
+}
+
+namespace dravo::effects {
+class TEffectStorage;
+}
+
+namespace dravo::shared {
+class TDravoUrlTools;
+}
+
+namespace shared {
+class IClockService;
+}
+
+namespace dravo::chat {
+
+class TChatChannelStorage;
+class TTextStorage;
+class TWhiteBlacklist;
+
+// Turns the server's chat messages into channel entries and speech texts.
+class TChatProtocolMessageHandler : public QObject {
+    Q_OBJECT
+
+public:
+    TChatProtocolMessageHandler(
+        std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<effects::TEffectStorage> pEffectStorage, std::shared_ptr<TTextStorage> pTextStorage,
+        std::shared_ptr<TChatChannelStorage> pChatChannelStorage,
+        std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
+        std::shared_ptr<::shared::IClockService> pClockService,
+        std::shared_ptr<config::TClientOptions> pClientOptions,
+        std::shared_ptr<shared::TDravoUrlTools> pUrlTools,
+        std::weak_ptr<creatures::TCreature> pPlayerCreature)
+        : m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
+        , m_pEffectStorage(std::move(pEffectStorage))
+        , m_pTextStorage(std::move(pTextStorage))
+        , m_pChatChannelStorage(std::move(pChatChannelStorage))
+        , m_pItemPriceStorage(std::move(pItemPriceStorage))
+        , m_pClockService(std::move(pClockService))
+        , m_pClientOptions(std::move(pClientOptions))
+        , m_pUrlTools(std::move(pUrlTools))
+        , m_pPlayerCreature(std::move(pPlayerCreature))
+    {
+    }
+
+    std::weak_ptr<creatures::TCreature> getPlayerCreature() const { return m_pPlayerCreature; }
+    void setWhiteBlacklist(std::shared_ptr<TWhiteBlacklist> pWhiteBlacklist)
+    {
+        m_pWhiteBlacklist = std::move(pWhiteBlacklist);
+    }
+    const std::shared_ptr<TWhiteBlacklist> &getWhiteBlacklist() const { return m_pWhiteBlacklist; }
+
+signals:
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+
+public slots:
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::creatures::TCreature> pPlayer)
+    {
+        m_pPlayerCreature = std::move(pPlayer);
+    }
+
+private:
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<TTextStorage> m_pTextStorage;
+    std::shared_ptr<TChatChannelStorage> m_pChatChannelStorage;
+    std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
+    std::shared_ptr<::shared::IClockService> m_pClockService;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<shared::TDravoUrlTools> m_pUrlTools;
+    std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
+    std::shared_ptr<TWhiteBlacklist> m_pWhiteBlacklist;
+};
+
+} // namespace dravo::chat

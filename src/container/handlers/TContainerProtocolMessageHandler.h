@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+namespace dravo::appearances {
+class TAppearanceInstanceFactory;
+}
+
+namespace shared {
+class IClockService;
+}
+
+namespace dravo::container {
+
+class TContainerStorage;
+class TDepotSearchDetailListStorage;
+class TObjectAppearanceInstanceInfoStorage;
+class TObjectCountStorage;
+class TStashStorage;
+
+// Turns the server's inventory, container, stash and depot search messages into the storages.
+class TContainerProtocolMessageHandler : public QObject {
+    Q_OBJECT
+
+public:
+    TContainerProtocolMessageHandler(std::shared_ptr<TContainerStorage> pContainerStorage,
+        std::shared_ptr<TStashStorage> pStashStorage,
+        std::shared_ptr<TObjectCountStorage> pObjectCountStorage,
+        std::shared_ptr<TDepotSearchDetailListStorage> pDepotSearchDetailListStorage,
+        std::shared_ptr<TObjectAppearanceInstanceInfoStorage> pObjectAppearanceInstanceInfoStorage,
+        std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<::shared::IClockService> pClockService)
+        : m_pContainerStorage(std::move(pContainerStorage))
+        , m_pStashStorage(std::move(pStashStorage))
+        , m_pObjectCountStorage(std::move(pObjectCountStorage))
+        , m_pDepotSearchDetailListStorage(std::move(pDepotSearchDetailListStorage))
+        , m_pObjectAppearanceInstanceInfoStorage(std::move(pObjectAppearanceInstanceInfoStorage))
+        , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
+        , m_pClockService(std::move(pClockService))
+    {
+    }
+
+private:
+    std::shared_ptr<TContainerStorage> m_pContainerStorage;
+    std::shared_ptr<TStashStorage> m_pStashStorage;
+    std::shared_ptr<TObjectCountStorage> m_pObjectCountStorage;
+    std::shared_ptr<TDepotSearchDetailListStorage> m_pDepotSearchDetailListStorage;
+    std::shared_ptr<TObjectAppearanceInstanceInfoStorage> m_pObjectAppearanceInstanceInfoStorage;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    std::shared_ptr<::shared::IClockService> m_pClockService;
+};
+
+} // namespace dravo::container

@@ -1,0 +1,569 @@
+#include "session/TGameSessionBase.h"
+
+#include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
+#include "bossbestiary/storage/TBossTrackerStorage.h"
+#include "bossbestiary/storage/TBosscodexStorage.h"
+#include "chat/handlers/TChatGameActionHandler.h"
+#include "chat/handlers/TChatProtocolMessageHandler.h"
+#include "chat/providers/TChatGameActionProvider.h"
+#include "chat/storage/TChatChannelStorage.h"
+#include "chat/storage/TClientChatEntryFactory.h"
+#include "chat/textstorage/TTextStorage.h"
+#include "config/actionbars/TActionBarOptions.h"
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "config/sidebar/TSidebarOptions.h"
+#include "container/handlers/TContainerGameActionHandler.h"
+#include "container/handlers/TContainerProtocolMessageHandler.h"
+#include "container/providers/TContainerGameActionProvider.h"
+#include "container/storage/TContainerStorage.h"
+#include "container/storage/TDepotSearchDetailListStorage.h"
+#include "container/storage/TObjectAppearanceInstanceInfoStorage.h"
+#include "container/storage/TObjectCountStorage.h"
+#include "container/storage/TStashStorage.h"
+#include "creatures/creature/TCreature.h"
+#include "creatures/movement/TCreatureMovementSpeedCalculator.h"
+#include "creatures/storage/TCreatureStorage.h"
+#include "creatures/unjustifiedpoints/TUnjustifiedPointsProtocolMessageHandler.h"
+#include "creatures/unjustifiedpoints/TUnjustifiedPointsStorage.h"
+#include "creatures/vip/TVipProtocolMessageHandler.h"
+#include "creatures/vip/TVipStorage.h"
+#include "cyclopedia/analytics/TDamageInputStorage.h"
+#include "cyclopedia/analytics/TGainWasteStorage.h"
+#include "cyclopedia/analytics/THuntingSessionStorage.h"
+#include "cyclopedia/analytics/TImpactStorage.h"
+#include "cyclopedia/analytics/TProgressStorage.h"
+#include "cyclopedia/handlers/TBestiaryTrackerProtocolMessageHandler.h"
+#include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/itemprices/TItemPriceStorage.h"
+#include "cyclopedia/itemtracking/TItemTrackingStorage.h"
+#include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/storage/TCharacterInfoStorage.h"
+#include "cyclopedia/storage/TCreatureTrackerStorage.h"
+#include "cyclopedia/storage/TCyclopediaMapStorage.h"
+#include "cyclopedia/storage/THousesStorage.h"
+#include "cyclopedia/storage/TMonsterBonusEffectStorage.h"
+#include "cyclopedia/storage/TMonsterRaceStorage.h"
+#include "cyclopedia/storage/TPartyHuntStorage.h"
+#include "dailyreward/handlers/TDailyRewardGameActionHandler.h"
+#include "dailyreward/handlers/TDailyRewardProtocolMessageHandler.h"
+#include "dailyreward/storage/TDailyRewardStorage.h"
+#include "effects/storage/TEffectStorage.h"
+#include "exaltation/handlers/TExaltationGameActionHandler.h"
+#include "exaltation/handlers/TExaltationProtocolMessageHandler.h"
+#include "exaltation/storage/TExaltationStorage.h"
+#include "friends/handlers/TFriendsProtocolMessageHandler.h"
+#include "friends/storage/TFriendsStorage.h"
+#include "game/blessings/TBlessingsProtocolMessageHandler.h"
+#include "game/cooldowns/TCooldownStorage.h"
+#include "game/edittext/TEditTextProtocolMessageHandler.h"
+#include "game/metainfo/TGameSessionMetaInfo.h"
+#include "game/modaldialog/TServerModalDialogProtocolMessageHandler.h"
+#include "game/outfits/TOutfitDialogStorage.h"
+#include "game/player/TPlayerData.h"
+#include "game/premium/TPremiumProtocolMessageHandler.h"
+#include "game/spells/TSpellInfoStorage.h"
+#include "game/statusbar/TStatusbarStorage.h"
+#include "highscores/handlers/THighscoresProtocolMessageHandler.h"
+#include "highscores/storage/THighscoresStorage.h"
+#include "imbuing/handlers/TImbuingProtocolMessageHandler.h"
+#include "imbuing/storage/TImbuementDurationsStorage.h"
+#include "imbuing/storage/TImbuingStorage.h"
+#include "inputhandling/generic/TGenericGameActionHandler.h"
+#include "inputhandling/usewith/TGatherAllGameActionHandler.h"
+#include "inputhandling/usewith/TGatherAllProtocolMessageHandler.h"
+#include "inputhandling/usewith/TUseWithGameActionHandler.h"
+#include "locateoptions/handlers/TLocateOptionsGameActionHandler.h"
+#include "locateoptions/handlers/TLocateOptionsProtocolMessageHandler.h"
+#include "locateoptions/storage/TLocateOptionsStorage.h"
+#include "market/handlers/TMarketGameActionHandler.h"
+#include "market/handlers/TMarketProtocolMessageHandler.h"
+#include "market/storage/TMarketStorage.h"
+#include "minimap/markers/TMinimapProtocolMessageHandler.h"
+#include "news/handlers/TNewsProtocolMessageHandler.h"
+#include "prey/handlers/TPreyGameActionHandler.h"
+#include "prey/handlers/TPreyProtocolMessageHandler.h"
+#include "prey/storage/TPreyHuntingTaskStorage.h"
+#include "prey/storage/TPreyStorage.h"
+#include "protocol/queue/TProtocolMessageQueue.h"
+#include "protocol/writer/TGameActionContextHelper.h"
+#include "questlog/handlers/TQuestLogGameActionHandler.h"
+#include "questlog/handlers/TQuestLogProtocolMessageHandler.h"
+#include "questlog/questtracking/TQuestLogStorage.h"
+#include "quickloot/handlers/TManagedContainersProtocolMessageHandler.h"
+#include "quickloot/handlers/TQuickLootGameActionHandler.h"
+#include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
+#include "quickloot/storage/TManagedContainerStorage.h"
+#include "reporting/handlers/TBugReportProtocolMessageHandler.h"
+#include "reporting/handlers/TRuleViolationProtocolMessageHandler.h"
+#include "reporting/storage/TReportingStorage.h"
+#include "screenshot/handlers/TScreenshotProtocolMessageHandler.h"
+#include "shared/clock/IClockService.h"
+#include "skillwheel/handlers/TSkillWheelGameActionHandler.h"
+#include "skillwheel/handlers/TSkillWheelProtocolMessageHandler.h"
+#include "skillwheel/storage/TSkillWheelStorage.h"
+#include "sound/controller/TSoundController.h"
+#include "sound/handlers/TSoundProtocolMessageHandler.h"
+#include "sound/storage/TSoundStorage.h"
+#include "store/handlers/TStoreGameActionHandler.h"
+#include "store/handlers/TStoreProtocolMessageHandler.h"
+#include "store/storage/TStoreStorage.h"
+#include "teamfinder/handlers/TTeamFinderProtocolMessageHandler.h"
+#include "teamfinder/storage/TTeamFinderStorage.h"
+#include "trade/handlers/TCharacterTradeProtocolMessageHandler.h"
+#include "trade/handlers/TNPCTradeProtocolMessageHandler.h"
+#include "trade/handlers/TPlayerTradeGameActionHandler.h"
+#include "trade/handlers/TPlayerTradeProtocolMessageHandler.h"
+#include "trade/storage/TCharacterTradeStorage.h"
+#include "trade/storage/TNPCTradeStorage.h"
+#include "trade/storage/TPlayerTradeStorage.h"
+#include "tutorial/handlers/TTutorialProtocolMessageHandler.h"
+#include "worldmap/light/TAmbientLightStorage.h"
+#include "worldmap/viewport/TWorldMapViewport.h"
+
+#include <QDebug>
+
+namespace dravo::game {
+
+TGameSessionBase::TGameSessionBase(
+    const std::shared_ptr<dravo::shared::TDravoFileSystemHelper> &pFileSystemHelper,
+    const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
+    const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
+    const std::shared_ptr<config::TClientOptions> &pClientOptions,
+    const std::shared_ptr<dravo::shared::TDravoClipboardHelper> &pClipboardHelper,
+    const std::shared_ptr<dravo::shared::TDravoUrlTools> &pUrlTools,
+    const std::shared_ptr<::shared::IClockService> &pClockService,
+    const std::shared_ptr<cyclopedia::TItemPriceStorage> &pItemPriceStorage,
+    const std::shared_ptr<sound::TSoundController> &pSoundController,
+    const std::shared_ptr<input::TKeyboardShortcutHandler> &pKeyboardShortcutHandler,
+    TSpellInfoStorage *pSpellInfoStorage, TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage)
+    : m_pFileSystemHelper(pFileSystemHelper)
+    , m_pUrlTools(pUrlTools)
+    , m_pAppearancesManager(pAppearancesManager)
+    , m_pAppearanceInstanceFactory(pAppearanceInstanceFactory)
+    , m_pClientOptions(pClientOptions)
+    , m_pClockService(pClockService)
+    , m_pWorldMapViewport(std::make_shared<worldmap::TWorldMapViewport>())
+    , m_pCreatureMovementSpeedCalculator(std::make_shared<creatures::TCreatureMovementSpeedCalculator>())
+    , m_pPlayerData(std::make_shared<TPlayerData>())
+    , m_pKeyboardShortcutHandler(pKeyboardShortcutHandler)
+    , m_pSpellInfoStorage(pSpellInfoStorage)
+    , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
+    , m_pItemPriceStorage(pItemPriceStorage)
+    , m_pSoundController(pSoundController)
+    , m_pQuestLogStorage(std::make_shared<questlog::TQuestLogStorage>())
+    , m_pOutfitDialogStorage(std::make_shared<TOutfitDialogStorage>())
+    , m_pClipboardHelper(pClipboardHelper)
+    , m_pGameActionRouter(std::make_shared<TGameActionRouter>())
+{
+    // One field more before and two after the visible 15 x 11 in each
+    // direction: the 18 x 14 fields that the map holds.
+    m_pWorldMapViewport->setHorizontalMargins(1, 2);
+    m_pWorldMapViewport->setVerticalMargins(1, 2);
+}
+
+// Members go in the reverse of their declaration: the router first, the
+// description last. Whatever another owner still holds lives on with it.
+TGameSessionBase::~TGameSessionBase() = default;
+
+void TGameSessionBase::initialize(const std::shared_ptr<TGameSessionMetaInfo> &pGameSessionMetaInfo)
+{
+    m_pGameSessionMetaInfo = pGameSessionMetaInfo;
+    m_pProtocolMessageQueue = std::make_shared<protocol::TProtocolMessageQueue>(
+        m_pGameSessionMetaInfo ? m_pGameSessionMetaInfo->getQueueConfiguration() : nullptr);
+}
+
+template<typename T, typename... TArguments>
+std::shared_ptr<T> TGameSessionBase::make(std::string_view name, TArguments &&...arguments)
+{
+    auto pObject = std::make_shared<T>(std::forward<TArguments>(arguments)...);
+    objectMade(name);
+    return pObject;
+}
+
+void TGameSessionBase::objectMade(std::string_view) { }
+
+void TGameSessionBase::createStorages()
+{
+    const std::shared_ptr<TGameSessionMetaInfo> pMetaInfo = m_pGameSessionMetaInfo;
+    if (!pMetaInfo)
+        throw std::runtime_error("TGameSessionMetaInfo is not set");
+    // A replay keeps its own clock; every storage runs on the session's.
+    const std::shared_ptr<::shared::IClockService> pClock = getClockService();
+
+    m_pAmbientLightStorage = make<worldmap::TAmbientLightStorage>(
+        "m_pAmbientLightStorage", pMetaInfo->getMillisecondsForAmbientLightChange());
+    m_pCreatureStorage = make<creatures::TCreatureStorage>("m_pCreatureStorage");
+    m_pEffectStorage =
+        make<effects::TEffectStorage>("m_pEffectStorage", pMetaInfo->getMaximumNumberOfEffects());
+    m_pTextStorage = make<chat::TTextStorage>("m_pTextStorage");
+    auto pChatEntryFactory = make<chat::TClientChatEntryFactory>("TClientChatEntryFactory", pClock);
+    m_pChatChannelStorage = make<chat::TChatChannelStorage>(
+        "m_pChatChannelStorage", pMetaInfo->getMaxChatBacklogLength(), pChatEntryFactory);
+    m_pContainerStorage = make<container::TContainerStorage>("m_pContainerStorage");
+    m_pStashStorage = make<container::TStashStorage>("m_pStashStorage");
+    m_pObjectCountStorage = make<container::TObjectCountStorage>("m_pObjectCountStorage");
+    m_pDepotSearchDetailListStorage =
+        make<container::TDepotSearchDetailListStorage>("m_pDepotSearchDetailListStorage");
+    m_pObjectAppearanceInstanceInfoStorage =
+        make<container::TObjectAppearanceInstanceInfoStorage>("m_pObjectAppearanceInstanceInfoStorage");
+    m_pVipStorage = make<creatures::TVipStorage>("m_pVipStorage");
+    m_pCooldownStorage = make<TCooldownStorage>(
+        "m_pCooldownStorage", m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage, pClock);
+    m_pUnjustifiedPointsStorage = make<creatures::TUnjustifiedPointsStorage>("m_pUnjustifiedPointsStorage");
+    m_pPreyStorage = make<prey::TPreyStorage>("m_pPreyStorage");
+    m_pPreyHuntingTaskStorage = make<prey::TPreyHuntingTaskStorage>("m_pPreyHuntingTaskStorage");
+
+    // The per-character parts, which only the character configuration keeps.
+    auto pProgressStorage = make<cyclopedia::TProgressStorage>("TProgressStorage");
+    auto pSkillWheelStorage = make<::skillwheel::TSkillWheelStorage>("TSkillWheelStorage");
+    auto pCyclopediaMapCharacterConfigurationStorage =
+        make<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>(
+            "TCyclopediaMapCharacterConfigurationStorage");
+    auto pStatusbarStorage = make<TStatusbarStorage>("TStatusbarStorage");
+    auto pActionBarOptions = make<config::TActionBarOptions>("TActionBarOptions");
+    auto pSidebarOptions = make<config::TSidebarOptions>("TSidebarOptions");
+    auto pQuickLootBlackWhitelistStorage =
+        make<quickloot::TQuickLootBlackWhitelistStorage>("TQuickLootBlackWhitelistStorage");
+    auto pHuntingSessionStorage = make<cyclopedia::THuntingSessionStorage>("THuntingSessionStorage");
+    auto pDamageInputStorage = make<cyclopedia::TDamageInputStorage>("TDamageInputStorage");
+    auto pImpactStorage = make<cyclopedia::TImpactStorage>("TImpactStorage");
+    auto pGainWasteStorage = make<cyclopedia::TGainWasteStorage>("TGainWasteStorage");
+    auto pItemTrackingStorage =
+        make<cyclopedia::TItemTrackingStorage>("TItemTrackingStorage", m_pAppearanceInstanceFactory,
+            m_pItemPriceStorage, m_pChatChannelStorage, m_pTextStorage, m_pClientOptions);
+    // The parts are read and written in this order, each from its own file.
+    m_pCharacterConfigurationManager =
+        make<config::TCharacterConfigurationManager>("m_pCharacterConfigurationManager", m_pFileSystemHelper);
+    m_pCharacterConfigurationManager->registerPart(m_pItemPriceStorage);
+    m_pCharacterConfigurationManager->registerPart(std::move(pItemTrackingStorage));
+    m_pCharacterConfigurationManager->registerPart(m_pQuestLogStorage);
+    m_pCharacterConfigurationManager->registerPart(std::move(pGainWasteStorage));
+    m_pCharacterConfigurationManager->registerPart(std::move(pImpactStorage));
+    m_pCharacterConfigurationManager->registerPart(std::move(pDamageInputStorage));
+    m_pCharacterConfigurationManager->registerPart(std::move(pProgressStorage));
+    m_pCharacterConfigurationManager->registerPart(std::move(pHuntingSessionStorage));
+    m_pCharacterConfigurationManager->registerPart(std::move(pQuickLootBlackWhitelistStorage));
+    m_pCharacterConfigurationManager->registerPart(std::move(pSidebarOptions));
+    m_pCharacterConfigurationManager->registerPart(std::move(pActionBarOptions));
+    m_pCharacterConfigurationManager->registerPart(std::move(pStatusbarStorage));
+    m_pCharacterConfigurationManager->registerPart(std::move(pCyclopediaMapCharacterConfigurationStorage));
+    m_pCharacterConfigurationManager->registerPart(m_pOutfitDialogStorage);
+    m_pCharacterConfigurationManager->registerPart(std::move(pSkillWheelStorage));
+
+    m_pMarketStorage = make<market::TMarketStorage>("m_pMarketStorage", m_pAppearancesManager, m_pPlayerData);
+    m_pNPCTradeStorage = make<trade::TNPCTradeStorage>("m_pNPCTradeStorage", m_pPlayerData,
+        m_pContainerStorage->getInventoryContainer(), m_pCharacterConfigurationManager->getSidebarOptions());
+    m_pPlayerTradeStorage = make<trade::TPlayerTradeStorage>("m_pPlayerTradeStorage");
+    m_pFriendsStorage = make<friends::TFriendsStorage>("m_pFriendsStorage");
+    m_pStoreStorage = make<store::TStoreStorage>("m_pStoreStorage");
+    m_pImbuingStorage = make<imbuing::TImbuingStorage>("m_pImbuingStorage");
+    m_pImbuementDurationsStorage = make<imbuing::TImbuementDurationsStorage>("m_pImbuementDurationsStorage");
+    m_pDailyRewardStorage = make<dailyreward::TDailyRewardStorage>("m_pDailyRewardStorage");
+    m_pManagedContainerStorage = make<quickloot::TManagedContainerStorage>("m_pManagedContainerStorage");
+    m_pPartyHuntStorage = make<cyclopedia::TPartyHuntStorage>("m_pPartyHuntStorage");
+    m_pMonsterRaceStorage = make<cyclopedia::TMonsterRaceStorage>("m_pMonsterRaceStorage");
+    m_pCyclopediaMapStorage = make<cyclopedia::TCyclopediaMapStorage>("m_pCyclopediaMapStorage");
+    m_pMonsterBonusEffectStorage =
+        make<cyclopedia::TMonsterBonusEffectStorage>("m_pMonsterBonusEffectStorage");
+    // The houses keep the session's own clock, also in a replay.
+    m_pHousesStorage = make<cyclopedia::THousesStorage>("m_pHousesStorage", m_pClockService);
+    m_pCreatureTrackerStorage = make<cyclopedia::TCreatureTrackerStorage>("m_pCreatureTrackerStorage");
+    m_pLocateOptionsStorage = make<locateoptions::TLocateOptionsStorage>("m_pLocateOptionsStorage");
+    m_pCharacterInfoStorage = make<cyclopedia::TCharacterInfoStorage>("m_pCharacterInfoStorage");
+    m_pCharacterTradeStorage = make<trade::TCharacterTradeStorage>("m_pCharacterTradeStorage");
+    m_pHighscoresStorage = make<highscores::THighscoresStorage>("m_pHighscoresStorage");
+    m_pTeamFinderStorage = make<teamfinder::TTeamFinderStorage>("m_pTeamFinderStorage");
+    m_pBossTrackerStorage = make<bossbestiary::TBossTrackerStorage>("m_pBossTrackerStorage");
+    m_pBosscodexStorage = make<bossbestiary::TBosscodexStorage>("m_pBosscodexStorage");
+    m_pExaltationStorage = make<exaltation::TExaltationStorage>("m_pExaltationStorage");
+    // Without a sound controller the impact sounds keep the usual delay.
+    m_pSoundStorage = make<sound::TSoundStorage>(
+        "m_pSoundStorage", m_pSoundController ? m_pSoundController->getDistanceAttackImpactDelay() : 100);
+    m_pReportingStorage = make<reporting::TReportingStorage>("m_pReportingStorage");
+
+    // The session hears of the player first, then the texts and the map.
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, this,
+        &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
+        &chat::TTextStorage::onPlayerCreatureAddedToGameSession);
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+        m_pCyclopediaMapStorage.get(),
+        &cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
+
+    // Spell changes the server sent belong to the session that received them.
+    if (m_pSpellInfoStorage)
+        m_pSpellInfoStorage->clearSpellModifications();
+}
+
+void TGameSessionBase::createProtocolMessageHandlers()
+{
+    m_pChatProtocolMessageHandler = make<chat::TChatProtocolMessageHandler>("m_pChatProtocolMessageHandler",
+        m_pAppearanceInstanceFactory, m_pEffectStorage, m_pTextStorage, m_pChatChannelStorage,
+        m_pItemPriceStorage, getClockService(), m_pClientOptions, m_pUrlTools, m_pPlayerCreature);
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+        m_pChatProtocolMessageHandler.get(),
+        &chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pChatChannelStorage.get(),
+        &chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
+    if (m_pSoundController) {
+        m_pSoundProtocolMessageHandler =
+            make<sound::TSoundProtocolMessageHandler>("m_pSoundProtocolMessageHandler", m_pSoundController);
+    }
+    m_pContainerProtocolMessageHandler =
+        make<container::TContainerProtocolMessageHandler>("m_pContainerProtocolMessageHandler",
+            m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
+            m_pObjectAppearanceInstanceInfoStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pMarketProtocolMessageHandler =
+        make<market::TMarketProtocolMessageHandler>("m_pMarketProtocolMessageHandler", m_pMarketStorage);
+    m_pNPCTradeProtocolMessageHandler =
+        make<trade::TNPCTradeProtocolMessageHandler>("m_pNPCTradeProtocolMessageHandler", m_pNPCTradeStorage,
+            m_pAppearanceInstanceFactory, getClockService());
+    m_pPlayerTradeProtocolMessageHandler =
+        make<trade::TPlayerTradeProtocolMessageHandler>("m_pPlayerTradeProtocolMessageHandler",
+            m_pPlayerTradeStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pVipProtocolMessageHandler =
+        make<creatures::TVipProtocolMessageHandler>("m_pVipProtocolMessageHandler", m_pVipStorage);
+    m_pQuestLogProtocolMessageHandler = make<questlog::TQuestLogProtocolMessageHandler>(
+        "m_pQuestLogProtocolMessageHandler", getClockService(), m_pQuestLogStorage);
+    m_pFriendsProtocolMessageHandler =
+        make<friends::TFriendsProtocolMessageHandler>("m_pFriendsProtocolMessageHandler", m_pFriendsStorage);
+    m_pServerModalDialogProtocolMessageHandler =
+        make<TServerModalDialogProtocolMessageHandler>("m_pServerModalDialogProtocolMessageHandler");
+    m_pRuleViolationProtocolMessageHandler = make<reporting::TRuleViolationProtocolMessageHandler>(
+        "m_pRuleViolationProtocolMessageHandler", std::make_shared<protocol::TGameActionContextHelper>());
+    m_pBugReportProtocolMessageHandler = make<reporting::TBugReportProtocolMessageHandler>(
+        "m_pBugReportProtocolMessageHandler", m_pReportingStorage);
+    m_pEditTextProtocolMessageHandler = make<TEditTextProtocolMessageHandler>(
+        "m_pEditTextProtocolMessageHandler", m_pAppearanceInstanceFactory, getClockService());
+    m_pUnjustifiedPointsProtocolMessageHandler = make<creatures::TUnjustifiedPointsProtocolMessageHandler>(
+        "m_pUnjustifiedPointsProtocolMessageHandler", m_pUnjustifiedPointsStorage);
+    m_pStoreProtocolMessageHandler =
+        make<store::TStoreProtocolMessageHandler>("m_pStoreProtocolMessageHandler", m_pStoreStorage);
+    m_pNewsProtocolMessageHandler = make<news::TNewsProtocolMessageHandler>("m_pNewsProtocolMessageHandler");
+    // Its premium time storage is the game client's, handed over later.
+    m_pPremiumProtocolMessageHandler =
+        make<TPremiumProtocolMessageHandler>("m_pPremiumProtocolMessageHandler");
+    m_pTutorialProtocolMessageHandler =
+        make<tutorial::TTutorialProtocolMessageHandler>("m_pTutorialProtocolMessageHandler");
+    m_pPreyProtocolMessageHandler = make<prey::TPreyProtocolMessageHandler>("m_pPreyProtocolMessageHandler",
+        m_pPreyStorage, m_pPreyHuntingTaskStorage, m_pAppearanceInstanceFactory);
+    m_pImbuingProtocolMessageHandler =
+        make<imbuing::TImbuingProtocolMessageHandler>("m_pImbuingProtocolMessageHandler", m_pImbuingStorage,
+            m_pImbuementDurationsStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pBlessingsProtocolMessageHandler =
+        make<TBlessingsProtocolMessageHandler>("m_pBlessingsProtocolMessageHandler");
+    m_pDailyRewardProtocolMessageHandler =
+        make<dailyreward::TDailyRewardProtocolMessageHandler>("m_pDailyRewardProtocolMessageHandler",
+            m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
+    const auto &pManager = m_pCharacterConfigurationManager;
+    m_pCyclopediaProtocolMessageHandler = make<cyclopedia::TCyclopediaProtocolMessageHandler>(
+        "m_pCyclopediaProtocolMessageHandler", m_pHousesStorage, m_pCharacterInfoStorage,
+        m_pCyclopediaMapStorage, m_pMonsterBonusEffectStorage, m_pMonsterRaceStorage, m_pPartyHuntStorage,
+        m_pAppearancesManager, pManager->getPart<cyclopedia::THuntingSessionStorage>(),
+        pManager->getPart<cyclopedia::TProgressStorage>(),
+        pManager->getPart<cyclopedia::TDamageInputStorage>(), pManager->getPart<cyclopedia::TImpactStorage>(),
+        pManager->getPart<cyclopedia::TGainWasteStorage>(),
+        pManager->getPart<cyclopedia::TItemPriceStorage>(),
+        pManager->getPart<cyclopedia::TItemTrackingStorage>(), getClockService());
+    m_pBestiaryTrackerProtocolMessageHandler = make<cyclopedia::TBestiaryTrackerProtocolMessageHandler>(
+        "m_pBestiaryTrackerProtocolMessageHandler", m_pCreatureTrackerStorage);
+    m_pManagedContainersProtocolMessageHandler = make<quickloot::TManagedContainersProtocolMessageHandler>(
+        "m_pManagedContainersProtocolMessageHandler", m_pManagedContainerStorage,
+        m_pCharacterConfigurationManager, m_pAppearanceInstanceFactory,
+        std::make_shared<protocol::TGameActionContextHelper>());
+    m_pLocateOptionsProtocolMessageHandler = make<locateoptions::TLocateOptionsProtocolMessageHandler>(
+        "m_pLocateOptionsProtocolMessageHandler", m_pLocateOptionsStorage);
+    m_pScreenshotProtocolMessageHandler =
+        make<screenshot::TScreenshotProtocolMessageHandler>("m_pScreenshotProtocolMessageHandler");
+    m_pHighscoresProtocolMessageHandler = make<highscores::THighscoresProtocolMessageHandler>(
+        "m_pHighscoresProtocolMessageHandler", m_pHighscoresStorage);
+    m_pTeamFinderProtocolMessageHandler = make<teamfinder::TTeamFinderProtocolMessageHandler>(
+        "m_pTeamFinderProtocolMessageHandler", m_pTeamFinderStorage);
+    m_pCharacterTradeProtocolMessageHandler = make<trade::TCharacterTradeProtocolMessageHandler>(
+        "m_pCharacterTradeProtocolMessageHandler", m_pCharacterTradeStorage);
+    m_pBossBestiaryProtocolMessageHandler =
+        make<bossbestiary::TBossBestiaryProtocolMessageHandler>("m_pBossBestiaryProtocolMessageHandler",
+            m_pMonsterRaceStorage, m_pBossTrackerStorage, m_pBosscodexStorage);
+    m_pExaltationProtocolMessageHandler = make<exaltation::TExaltationProtocolMessageHandler>(
+        "m_pExaltationProtocolMessageHandler", m_pExaltationStorage);
+    m_pGatherAllProtocolMessageHandler = make<input::TGatherAllProtocolMessageHandler>(
+        "m_pGatherAllProtocolMessageHandler", std::make_shared<protocol::TGameActionContextHelper>());
+    m_pSkillWheelProtocolMessageHandler = make<::skillwheel::TSkillWheelProtocolMessageHandler>(
+        "m_pSkillWheelProtocolMessageHandler", pManager->getPart<::skillwheel::TSkillWheelStorage>(),
+        m_pCreatureStorage, m_pCharacterInfoStorage);
+}
+
+// The providers come in this order: the render volume, the next-frame
+// updater, the world-map render provider, the picker, the numerical effects,
+// the creature HUD, the text overlay, the containers and the battle list.
+void TGameSessionBase::createRenderProviders() { }
+
+// The object sound controller, from the world-map render provider and the
+// sound metadata, then the provider of the sound storage; both only with a
+// sound controller.
+void TGameSessionBase::createSoundProviders() { }
+
+void TGameSessionBase::createGameActionHandlers()
+{
+    const auto &pManager = m_pCharacterConfigurationManager;
+    m_pContainerGameActionProvider = make<container::TContainerGameActionProvider>(
+        "m_pContainerGameActionProvider", pManager->getPart<quickloot::TQuickLootBlackWhitelistStorage>(),
+        m_pContainerStorage, m_pStashStorage, m_pDepotSearchDetailListStorage,
+        m_pGenericObjectGameActionProvider, m_pAppearancesManager);
+    m_pChatGameActionProvider = make<chat::TChatGameActionProvider>("m_pChatGameActionProvider",
+        m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
+    m_pGenericGameActionHandler = make<input::TGenericGameActionHandler>("m_pGenericGameActionHandler",
+        m_pContainerStorage, std::make_shared<protocol::TGameActionContextHelper>(), m_pClientOptions,
+        m_pCharacterConfigurationManager, m_pFileSystemHelper);
+    m_pContainerGameActionHandler =
+        make<container::TContainerGameActionHandler>("m_pContainerGameActionHandler", m_pClientOptions,
+            m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage, m_pAppearancesManager);
+    m_pUseWithGameActionHandler = make<input::TUseWithGameActionHandler>(
+        "m_pUseWithGameActionHandler", std::make_shared<protocol::TGameActionContextHelper>());
+    m_pChatGameActionHandler = make<chat::TChatGameActionHandler>("m_pChatGameActionHandler",
+        m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, getClockService());
+    m_pPlayerTradeGameActionHandler =
+        make<trade::TPlayerTradeGameActionHandler>("m_pPlayerTradeGameActionHandler", m_pCreatureStorage);
+    m_pStoreGameActionHandler =
+        make<store::TStoreGameActionHandler>("m_pStoreGameActionHandler", m_pStoreProtocolMessageHandler);
+    m_pPreyGameActionHandler =
+        make<prey::TPreyGameActionHandler>("m_pPreyGameActionHandler", m_pPreyProtocolMessageHandler);
+    m_pDailyRewardGameActionHandler =
+        make<dailyreward::TDailyRewardGameActionHandler>("m_pDailyRewardGameActionHandler",
+            m_pDailyRewardProtocolMessageHandler, m_pPlayerData, m_pDailyRewardStorage);
+    m_pQuestLogGameActionHandler =
+        make<questlog::TQuestLogGameActionHandler>("m_pQuestLogGameActionHandler", m_pQuestLogStorage);
+    m_pQuickLootGameActionHandler = make<quickloot::TQuickLootGameActionHandler>(
+        "m_pQuickLootGameActionHandler", m_pManagedContainersProtocolMessageHandler,
+        pManager->getPart<quickloot::TQuickLootBlackWhitelistStorage>(), m_pClientOptions);
+    m_pLocateOptionsGameActionHandler = make<locateoptions::TLocateOptionsGameActionHandler>(
+        "m_pLocateOptionsGameActionHandler", m_pLocateOptionsProtocolMessageHandler, m_pLocateOptionsStorage);
+    m_pMarketGameActionHandler =
+        make<market::TMarketGameActionHandler>("m_pMarketGameActionHandler", m_pMarketProtocolMessageHandler);
+    m_pExaltationGameActionHandler = make<exaltation::TExaltationGameActionHandler>(
+        "m_pExaltationGameActionHandler", m_pExaltationProtocolMessageHandler, m_pExaltationStorage);
+    m_pGatherAllGameActionHandler = make<input::TGatherAllGameActionHandler>(
+        "m_pGatherAllGameActionHandler", m_pGatherAllProtocolMessageHandler);
+    m_pSkillWheelGameActionHandler = make<::skillwheel::TSkillWheelGameActionHandler>(
+        "m_pSkillWheelGameActionHandler", m_pSkillWheelProtocolMessageHandler, m_pPlayerData);
+
+    // A player creature reported before this step reaches the handler now.
+    m_pSkillWheelGameActionHandler->onPlayerCreatureAddedToCreatureStorage(m_pPlayerCreature);
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+        m_pSkillWheelGameActionHandler.get(),
+        &::skillwheel::TSkillWheelGameActionHandler::onPlayerCreatureAddedToCreatureStorage);
+}
+
+void TGameSessionBase::connectProtocolMessageHandlers()
+{
+    connect(m_pProtocolMessageQueue.get(), &protocol::TProtocolMessageQueue::receivedPlayerDataCurrentMessage,
+        this, &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
+}
+
+void TGameSessionBase::setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage> &,
+    const std::shared_ptr<minimap::TMinimapMarkerStorage> &pMinimapMarkerStorage,
+    const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> &pCyclopediaMapStaticDataStorage)
+{
+    if (m_pCyclopediaMapStorage)
+        m_pCyclopediaMapStorage->setCyclopediaMapStaticDataStorage(pCyclopediaMapStaticDataStorage);
+    if (m_pCyclopediaProtocolMessageHandler)
+        m_pCyclopediaProtocolMessageHandler->setCyclopediaMapStaticDataStorage(
+            pCyclopediaMapStaticDataStorage);
+    if (!pMinimapMarkerStorage) {
+        m_pMinimapProtocolMessageHandler.reset();
+        return;
+    }
+    m_pMinimapProtocolMessageHandler =
+        std::make_shared<minimap::TMinimapProtocolMessageHandler>(pMinimapMarkerStorage, getClockService());
+    if (m_pProtocolMessageQueue) {
+        connectServerMessageHandler(&protocol::TProtocolMessageQueue::receivedCyclopediaMapDataMessage,
+            m_pMinimapProtocolMessageHandler,
+            &minimap::TMinimapProtocolMessageHandler::handleCyclopediaMapDataMessage);
+    }
+}
+
+void TGameSessionBase::setChatService(const std::shared_ptr<chat::TWhiteBlacklist> &pWhiteBlacklist)
+{
+    if (m_pChatProtocolMessageHandler)
+        m_pChatProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
+    if (m_pChatGameActionHandler)
+        m_pChatGameActionHandler->setWhiteBlacklist(pWhiteBlacklist);
+    if (m_pTeamFinderProtocolMessageHandler)
+        m_pTeamFinderProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
+}
+
+void TGameSessionBase::setCommonService(const std::shared_ptr<TPremiumTimeStorage> &pPremiumTimeStorage)
+{
+    if (m_pPremiumProtocolMessageHandler)
+        m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
+    if (m_pSkillWheelGameActionHandler)
+        m_pSkillWheelGameActionHandler->setPremiumTimeStorage(pPremiumTimeStorage);
+}
+
+::shared::TMilliseconds TGameSessionBase::getCurrentMilliseconds() const
+{
+    return getClockService()->getCurrentTimeMilliseconds();
+}
+
+void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds &NextFramePredictedTimestamp)
+{
+    runGuarded("preparing a frame", EOnFailure::ContinueSession,
+        [this, NextFramePredictedTimestamp] { prepareNextFrame(NextFramePredictedTimestamp); });
+}
+
+void TGameSessionBase::prepareNextFrame(::shared::TMilliseconds NextFramePredictedTimestamp)
+{
+    // Counted in unsigned arithmetic: the counter wraps instead of overflowing.
+    m_FrameCounter = static_cast<std::int32_t>(static_cast<std::uint32_t>(m_FrameCounter) + 1U);
+    // Held for the whole frame, so that the player cannot go in the middle of it.
+    const std::shared_ptr<creatures::TCreature> pPlayer = m_pPlayerCreature.lock();
+    if (pPlayer)
+        pPlayer->updateWithTimestamp(NextFramePredictedTimestamp);
+    if (const std::shared_ptr<creatures::TCreature> pCentre = getPlayerCreature().lock())
+        m_pWorldMapViewport->setCenterSubfield(pCentre->getDrawPosition());
+    updateBeforeRendering();
+}
+
+void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<creatures::TCreature> pPlayer)
+{
+    m_pPlayerCreature = pPlayer;
+    emit playerCreatureAddedToCreatureStorage(pPlayer);
+}
+
+void TGameSessionBase::onSettingHintsFromServerChanged(bool CanChangePvPFrameSetting)
+{
+    m_CanChangePvPFrameSetting = CanChangePvPFrameSetting;
+}
+
+void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
+{
+    // Only the first of these messages ends the ramp-up.
+    disconnect(m_pProtocolMessageQueue.get(),
+        &protocol::TProtocolMessageQueue::receivedPlayerDataCurrentMessage, this,
+        &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
+    m_LoginRampUpFinished = true;
+    emit loginRampUpFinished();
+}
+
+void TGameSessionBase::onWorldTypeReceived(::shared::EWorldType WorldType)
+{
+    m_WorldType = WorldType;
+    emit worldTypeSet();
+}
+
+void TGameSessionBase::reportFailure(const QString &what, const char *pReason, EOnFailure onFailure)
+{
+    qCritical().noquote() << QStringLiteral("Error while %1: %2").arg(what, QString::fromUtf8(pReason));
+    if (onFailure == EOnFailure::EndSession)
+        endSessionWithConnectionError(QString::fromUtf8(pReason));
+}
+
+void TGameSessionBase::endSessionWithConnectionError(const QString &ErrorDescription)
+{
+    // The client may let the session go when it hears of the error.
+    const std::shared_ptr<IGameSession> pKeepAlive = weak_from_this().lock();
+    stop();
+    emit connectionError(ErrorDescription);
+}
+
+} // namespace dravo::game

@@ -1,0 +1,685 @@
+#include "ManualClock.h"
+#include "chat/handlers/TChatGameActionHandler.h"
+#include "chat/handlers/TChatProtocolMessageHandler.h"
+#include "chat/storage/TChatChannelStorage.h"
+#include "chat/storage/TWhiteBlacklist.h"
+#include "chat/textstorage/TTextStorage.h"
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "config/sidebar/TSidebarOptions.h"
+#include "creatures/creature/TCreature.h"
+#include "creatures/movement/TCreatureMovementSpeedCalculator.h"
+#include "creatures/storage/TCreatureStorage.h"
+#include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/itemprices/TItemPriceStorage.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/storage/TCyclopediaMapStorage.h"
+#include "effects/storage/TEffectStorage.h"
+#include "game/metainfo/TGameSessionMetaInfo.h"
+#include "game/outfits/TOutfitDialogStorage.h"
+#include "game/player/TPlayerData.h"
+#include "game/premium/TPremiumTimeStorage.h"
+#include "game/spells/TPassiveAbilityInfoStorage.h"
+#include "game/spells/TSpellInfoStorage.h"
+#include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "protocol/queue/TProtocolMessageQueue.h"
+#include "protocol/queue/TProtocolMessageQueueConfiguration.h"
+#include "questlog/questtracking/TQuestLogStorage.h"
+#include "session/TGameSessionBase.h"
+#include "session/gameactionrouter/TGameActionRouter.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "skillwheel/handlers/TSkillWheelGameActionHandler.h"
+#include "sound/controller/TSoundController.h"
+#include "sound/metadata/TSoundMetadataManager.h"
+#include "sound/storage/TSoundStorage.h"
+#include "teamfinder/handlers/TTeamFinderProtocolMessageHandler.h"
+#include "worldmap/viewport/TWorldMapViewport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace dravo::game;
+namespace pp = dravo::protobuf::protocol;
+
+// A kind of session that builds in the replay's order and writes down every
+// object its build steps make.
+class TRecordingGameSession : public TGameSessionBase {
+public:
+    using TGameSessionBase::TGameSessionBase;
+
+    void initialize(const std::shared_ptr<TGameSessionMetaInfo> &pMetaInfo) override
+    {
+        TGameSessionBase::initialize(pMetaInfo);
+        requireMetaInfo<TSessiondumpGameSessionMetaInfo>(pMetaInfo);
+        createStorages();
+        createProtocolMessageHandlers();
+        connectProtocolMessageHandlers();
+        createRenderProviders();
+        createSoundProviders();
+        createGameActionHandlers();
+    }
+    void start() override { }
+    void stop() override { ++stops; }
+    void continueProcessing() override { }
+    void updateBeforeRendering() override
+    {
+        ++updatesBeforeRendering;
+        if (failBeforeRendering)
+            throw std::runtime_error("the frame went wrong");
+    }
+
+    using TGameSessionBase::connectGameActionHandler;
+    using TGameSessionBase::connectServerMessageHandler;
+    using TGameSessionBase::createStorages;
+    using TGameSessionBase::m_pEffectStorage;
+    using TGameSessionBase::m_pSoundProtocolMessageHandler;
+    using TGameSessionBase::m_pSoundStorage;
+    using TGameSessionBase::onMessageAtEndOfLoginRampUpReceived;
+    using TGameSessionBase::onPlayerCreatureAddedToCreatureStorage;
+    using TGameSessionBase::onSettingHintsFromServerChanged;
+    using TGameSessionBase::onWorldTypeReceived;
+    using TGameSessionBase::runGuarded;
+
+    std::vector<std::string> made;
+    int stops = 0;
+    int updatesBeforeRendering = 0;
+    bool failBeforeRendering = false;
+
+protected:
+    void objectMade(std::string_view name) override { made.emplace_back(name); }
+};
+
+// A creature whose movement the test can watch.
+class TWatchedCreature : public dravo::creatures::TCreature {
+public:
+    using TCreature::TCreature;
+
+    void updateWithTimestamp(const ::shared::TMilliseconds &now) override { updates.push_back(now); }
+
+    std::vector<::shared::TMilliseconds> updates;
+};
+
+// A handler of one server message that fails on the first message it gets.
+class TFailingHandler : public QObject {
+public:
+    void handleMessage(const pp::GameserverMessagePlayerDataCurrent &)
+    {
+        if (++calls == 1)
+            throw std::runtime_error("the handler went wrong");
+    }
+
+    int calls = 0;
+};
+
+// A handler of game actions that fails on every action it is given.
+class TFailingActionHandler : public QObject {
+public:
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction>)
+    {
+        throw std::logic_error("no such target");
+    }
+};
+
+class TCountingActionHandler : public QObject {
+public:
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction>) { ++calls; }
+
+    int calls = 0;
+};
+
+class TTypedGameAction : public dravo::input::IGameAction {
+public:
+    int getActionType() const override { return 42; }
+};
+
+std::vector<QString> g_criticalLines;
+
+void captureCritical(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg)
+        g_criticalLines.push_back(message);
+}
+
+TGameSessionSettings settingsWithChatBacklog(std::uint64_t maxChatBacklogLength)
+{
+    TGameSessionSettings settings;
+    settings.pQueueConfiguration = std::make_shared<dravo::protocol::TProtocolMessageQueueConfiguration>();
+    settings.pMovementConfiguration = std::make_shared<TPlayerMovementIntentHandlerConfiguration>();
+    settings.maxChatBacklogLength = maxChatBacklogLength;
+    return settings;
+}
+
+std::shared_ptr<TGameSessionMetaInfo> replayMetaInfo(std::uint64_t maxChatBacklogLength = 1000)
+{
+    return std::make_shared<TSessiondumpGameSessionMetaInfo>(
+        settingsWithChatBacklog(maxChatBacklogLength), TSessiondumpSource {});
+}
+
+class GameSessionBaseTest : public ::testing::Test {
+protected:
+    GameSessionBaseTest()
+        : m_pFileSystemHelper(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+              QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()))
+    {
+    }
+
+    void SetUp() override
+    {
+        g_criticalLines.clear();
+        m_previousHandler = qInstallMessageHandler(captureCritical);
+    }
+    void TearDown() override { qInstallMessageHandler(m_previousHandler); }
+
+    std::shared_ptr<TRecordingGameSession> makeSession(bool withSoundController = true)
+    {
+        std::shared_ptr<dravo::sound::TSoundController> pSoundController;
+        if (withSoundController) {
+            pSoundController = std::make_shared<dravo::sound::TSoundController>(
+                std::make_shared<dravo::sound::TSoundMetadataManager>(), 250);
+        }
+        return std::make_shared<TRecordingGameSession>(m_pFileSystemHelper, nullptr, nullptr,
+            std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
+            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), pSoundController,
+            std::make_shared<dravo::input::TKeyboardShortcutHandler>(), &m_spellInfoStorage,
+            &m_passiveAbilityInfoStorage);
+    }
+
+    QString characterFile(std::uint32_t characterId, const QString &part) const
+    {
+        return m_pFileSystemHelper->getDirectoryPath(dravo::shared::EDirectory::CHARACTER_DATA) +
+            QLatin1Char('/') + QString::number(characterId) + QLatin1Char('/') + part +
+            QStringLiteral(".json");
+    }
+
+    QTemporaryDir m_base;
+    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
+    TSpellInfoStorage m_spellInfoStorage;
+    TPassiveAbilityInfoStorage m_passiveAbilityInfoStorage;
+    QtMessageHandler m_previousHandler = nullptr;
+};
+
+// The objects of the build steps in the order the session makes them; the
+// rows that stand for objects of features still being built are left out and
+// join the list when their classes arrive.
+const std::vector<std::string> ExpectedBuildOrder {
+    // storages
+    "m_pAmbientLightStorage",
+    "m_pCreatureStorage",
+    "m_pEffectStorage",
+    "m_pTextStorage",
+    "TClientChatEntryFactory",
+    "m_pChatChannelStorage",
+    "m_pContainerStorage",
+    "m_pStashStorage",
+    "m_pObjectCountStorage",
+    "m_pDepotSearchDetailListStorage",
+    "m_pObjectAppearanceInstanceInfoStorage",
+    "m_pVipStorage",
+    "m_pCooldownStorage",
+    "m_pUnjustifiedPointsStorage",
+    "m_pPreyStorage",
+    "m_pPreyHuntingTaskStorage",
+    "TProgressStorage",
+    "TSkillWheelStorage",
+    "TCyclopediaMapCharacterConfigurationStorage",
+    "TStatusbarStorage",
+    "TActionBarOptions",
+    "TSidebarOptions",
+    "TQuickLootBlackWhitelistStorage",
+    "THuntingSessionStorage",
+    "TDamageInputStorage",
+    "TImpactStorage",
+    "TGainWasteStorage",
+    "TItemTrackingStorage",
+    "m_pCharacterConfigurationManager",
+    "m_pMarketStorage",
+    "m_pNPCTradeStorage",
+    "m_pPlayerTradeStorage",
+    "m_pFriendsStorage",
+    "m_pStoreStorage",
+    "m_pImbuingStorage",
+    "m_pImbuementDurationsStorage",
+    "m_pDailyRewardStorage",
+    "m_pManagedContainerStorage",
+    "m_pPartyHuntStorage",
+    "m_pMonsterRaceStorage",
+    "m_pCyclopediaMapStorage",
+    "m_pMonsterBonusEffectStorage",
+    "m_pHousesStorage",
+    "m_pCreatureTrackerStorage",
+    "m_pLocateOptionsStorage",
+    "m_pCharacterInfoStorage",
+    "m_pCharacterTradeStorage",
+    "m_pHighscoresStorage",
+    "m_pTeamFinderStorage",
+    "m_pBossTrackerStorage",
+    "m_pBosscodexStorage",
+    "m_pExaltationStorage",
+    "m_pSoundStorage",
+    "m_pReportingStorage",
+    // protocol message handlers
+    "m_pChatProtocolMessageHandler",
+    "m_pSoundProtocolMessageHandler",
+    "m_pContainerProtocolMessageHandler",
+    "m_pMarketProtocolMessageHandler",
+    "m_pNPCTradeProtocolMessageHandler",
+    "m_pPlayerTradeProtocolMessageHandler",
+    "m_pVipProtocolMessageHandler",
+    "m_pQuestLogProtocolMessageHandler",
+    "m_pFriendsProtocolMessageHandler",
+    "m_pServerModalDialogProtocolMessageHandler",
+    "m_pRuleViolationProtocolMessageHandler",
+    "m_pBugReportProtocolMessageHandler",
+    "m_pEditTextProtocolMessageHandler",
+    "m_pUnjustifiedPointsProtocolMessageHandler",
+    "m_pStoreProtocolMessageHandler",
+    "m_pNewsProtocolMessageHandler",
+    "m_pPremiumProtocolMessageHandler",
+    "m_pTutorialProtocolMessageHandler",
+    "m_pPreyProtocolMessageHandler",
+    "m_pImbuingProtocolMessageHandler",
+    "m_pBlessingsProtocolMessageHandler",
+    "m_pDailyRewardProtocolMessageHandler",
+    "m_pCyclopediaProtocolMessageHandler",
+    "m_pBestiaryTrackerProtocolMessageHandler",
+    "m_pManagedContainersProtocolMessageHandler",
+    "m_pLocateOptionsProtocolMessageHandler",
+    "m_pScreenshotProtocolMessageHandler",
+    "m_pHighscoresProtocolMessageHandler",
+    "m_pTeamFinderProtocolMessageHandler",
+    "m_pCharacterTradeProtocolMessageHandler",
+    "m_pBossBestiaryProtocolMessageHandler",
+    "m_pExaltationProtocolMessageHandler",
+    "m_pGatherAllProtocolMessageHandler",
+    "m_pSkillWheelProtocolMessageHandler",
+    // game-action providers and handlers
+    "m_pContainerGameActionProvider",
+    "m_pChatGameActionProvider",
+    "m_pGenericGameActionHandler",
+    "m_pContainerGameActionHandler",
+    "m_pUseWithGameActionHandler",
+    "m_pChatGameActionHandler",
+    "m_pPlayerTradeGameActionHandler",
+    "m_pStoreGameActionHandler",
+    "m_pPreyGameActionHandler",
+    "m_pDailyRewardGameActionHandler",
+    "m_pQuestLogGameActionHandler",
+    "m_pQuickLootGameActionHandler",
+    "m_pLocateOptionsGameActionHandler",
+    "m_pMarketGameActionHandler",
+    "m_pExaltationGameActionHandler",
+    "m_pGatherAllGameActionHandler",
+    "m_pSkillWheelGameActionHandler",
+};
+
+TEST_F(GameSessionBaseTest, TheBuildStepsMakeEveryObjectOnceInTheirFixedOrder)
+{
+    const auto pSession = makeSession();
+
+    pSession->initialize(replayMetaInfo());
+
+    EXPECT_EQ(pSession->made, ExpectedBuildOrder);
+    const std::set<std::string> distinct(pSession->made.begin(), pSession->made.end());
+    EXPECT_EQ(distinct.size(), pSession->made.size());
+    EXPECT_NE(pSession->getProtocolMessageQueue(), nullptr);
+    EXPECT_EQ(pSession->m_pSoundStorage->impactDelay(), 250);
+}
+
+TEST_F(GameSessionBaseTest, WithoutASoundControllerTheSessionHasNoSoundObjects)
+{
+    const auto pSession = makeSession(false);
+
+    pSession->initialize(replayMetaInfo());
+
+    std::vector<std::string> expected = ExpectedBuildOrder;
+    expected.erase(std::remove_if(expected.begin(), expected.end(),
+                       [](const std::string &name) { return name == "m_pSoundProtocolMessageHandler"; }),
+        expected.end());
+    EXPECT_EQ(pSession->made, expected);
+    EXPECT_EQ(pSession->m_pSoundProtocolMessageHandler, nullptr);
+    EXPECT_EQ(pSession->m_pSoundStorage->impactDelay(), 100);
+    EXPECT_EQ(pSession->getGameSessionSoundProvider(), nullptr);
+    EXPECT_EQ(pSession->getObjectSoundController(), nullptr);
+}
+
+TEST_F(GameSessionBaseTest, BeforeInitializeOnlyTheConstructorsObjectsExist)
+{
+    const auto pSession = makeSession();
+
+    EXPECT_EQ(pSession->getProtocolMessageQueue(), nullptr);
+    EXPECT_EQ(pSession->getCharacterConfigurationManager(), nullptr);
+    EXPECT_EQ(pSession->getCreatureStorage(), nullptr);
+    EXPECT_EQ(pSession->getChatProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(pSession->getSkillWheelGameActionHandler(), nullptr);
+    EXPECT_EQ(pSession->getWorldType(), ::shared::WorldTypeNone);
+    EXPECT_FALSE(pSession->isLoginRampUpFinished());
+    EXPECT_TRUE(pSession->canChangePvPFrameSetting());
+    EXPECT_EQ(pSession->getConnectionStatus(), 1u);
+    EXPECT_FALSE(pSession->getNetworkQualityValue().has_value());
+    EXPECT_NE(pSession->getQuestLogStorage(), nullptr);
+    EXPECT_NE(pSession->getOutfitDialogStorage(), nullptr);
+    EXPECT_NE(pSession->getGameActionRouter(), nullptr);
+    EXPECT_NE(pSession->getPlayerData(), nullptr);
+    EXPECT_NE(pSession->getCreatureMovementSpeedCalculator(), nullptr);
+    EXPECT_EQ(pSession->getSpellInfoStorage(), &m_spellInfoStorage);
+    // The viewport holds the map's 18 x 14 fields on every floor.
+    const auto volume = pSession->getWorldMapViewport()->worldMapVolume().extent();
+    EXPECT_EQ(
+        std::make_tuple(volume.width(), volume.height(), volume.floorCount()), std::make_tuple(18, 14, 8));
+}
+
+TEST_F(GameSessionBaseTest, StoragesAreNotMadeWithoutADescription)
+{
+    const auto pSession = makeSession();
+
+    try {
+        pSession->createStorages();
+        FAIL() << "no exception";
+    } catch (const std::runtime_error &error) {
+        EXPECT_STREQ(error.what(), "TGameSessionMetaInfo is not set");
+    }
+    EXPECT_TRUE(pSession->made.empty());
+}
+
+TEST_F(GameSessionBaseTest, ADescriptionOfAnotherKindIsRefusedBeforeAnythingIsBuilt)
+{
+    const auto pSession = makeSession();
+    const auto pLive = std::make_shared<TGameserverGameSessionMetaInfo>(
+        settingsWithChatBacklog(1000), TGameserverLoginData {});
+
+    try {
+        pSession->initialize(pLive);
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument &error) {
+        EXPECT_STREQ(error.what(), "wrong type of TGameSessionMetaInfo submitted");
+    }
+    EXPECT_TRUE(pSession->made.empty());
+
+    // The tutorial is a kind of replay, so a replaying session takes it.
+    const auto pTutorial = std::make_shared<TTutorialSessiondumpGameSessionMetaInfo>(
+        settingsWithChatBacklog(1000), TSessiondumpSource {}, TTutorialCharacter {});
+    const auto pReplay = makeSession();
+    EXPECT_NO_THROW(pReplay->initialize(pTutorial));
+    EXPECT_EQ(pReplay->made, ExpectedBuildOrder);
+}
+
+TEST_F(GameSessionBaseTest, StoragesTakeTheirLimitsFromTheDescription)
+{
+    const auto pSession = makeSession();
+
+    TGameSessionSettings settings = settingsWithChatBacklog(7);
+    settings.maximumNumberOfEffects = 123;
+
+    pSession->initialize(std::make_shared<TSessiondumpGameSessionMetaInfo>(settings, TSessiondumpSource {}));
+
+    EXPECT_EQ(pSession->getChatChannelStorage()->getMaxChatBacklogLength(), 7u);
+    EXPECT_EQ(pSession->m_pEffectStorage->maximumNumberOfEffects(), 123u);
+}
+
+// The character configuration of a session reads and writes the session's
+// own parts in the character's directory.
+TEST_F(GameSessionBaseTest, TheCharacterConfigurationKeepsTheSessionsPartsOnDisk)
+{
+    QDir().mkpath(QFileInfo(characterFile(42, "outfitdialog")).path());
+    {
+        QFile file(characterFile(42, "outfitdialog"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject { { "customiseCharacterPresets",
+                                     QJsonArray { QJsonObject { { "name", "hunting" } } } } })
+                       .toJson());
+    }
+    auto pSession = makeSession();
+    pSession->initialize(replayMetaInfo());
+    {
+        const auto pManager = pSession->getCharacterConfigurationManager();
+        pManager->loadConfigurationForCharacter(42);
+        ASSERT_EQ(pSession->getOutfitDialogStorage()->m_CustomiseCharacterPresets.size(), 1u);
+        EXPECT_EQ(
+            pSession->getOutfitDialogStorage()->m_CustomiseCharacterPresets.front().value("name"), "hunting");
+        auto panels = pManager->getSidebarOptions()->sidebarPanelsOptions();
+        panels.minimizeInventory = true;
+        pManager->getSidebarOptions()->setSidebarPanelsOptions(panels);
+    }
+    pSession.reset();
+
+    QFile sidebars(characterFile(42, "sidebars"));
+    ASSERT_TRUE(sidebars.open(QIODevice::ReadOnly)) << "the session's end writes what changed";
+    EXPECT_TRUE(sidebars.readAll().contains("\"minimizeInventory\": true"));
+}
+
+// Every object dies with its session, except the ones another owner still
+// holds: nothing keeps the session or its objects alive in a cycle.
+TEST_F(GameSessionBaseTest, ASessionReleasesItsObjectsWhenItEnds)
+{
+    auto pSession = makeSession();
+    pSession->initialize(replayMetaInfo());
+    pSession->setChatService(std::make_shared<dravo::chat::TWhiteBlacklist>());
+    const std::weak_ptr<TRecordingGameSession> pWeakSession = pSession;
+    const std::weak_ptr<dravo::config::TCharacterConfigurationManager> pManager =
+        pSession->getCharacterConfigurationManager();
+    const std::weak_ptr<dravo::protocol::TProtocolMessageQueue> pQueue = pSession->getProtocolMessageQueue();
+    const std::weak_ptr<dravo::chat::TChatProtocolMessageHandler> pChatHandler =
+        pSession->getChatProtocolMessageHandler();
+    const std::weak_ptr<TGameActionRouter> pRouter = pSession->getGameActionRouter();
+    const std::shared_ptr<dravo::chat::TChatChannelStorage> pHeldByInterface =
+        pSession->getChatChannelStorage();
+
+    pSession.reset();
+
+    EXPECT_TRUE(pWeakSession.expired());
+    EXPECT_TRUE(pManager.expired());
+    EXPECT_TRUE(pQueue.expired());
+    EXPECT_TRUE(pChatHandler.expired());
+    EXPECT_TRUE(pRouter.expired());
+    EXPECT_EQ(pHeldByInterface.use_count(), 1) << "the channel storage lives on with its last owner alone";
+}
+
+TEST_F(GameSessionBaseTest, EachFrameIsCountedAndMovesThePlayerCreature)
+{
+    const auto pSession = makeSession();
+    pSession->initialize(replayMetaInfo());
+    pSession->onPrepareNextFrameToRender(500);
+    EXPECT_EQ(pSession->getFrameCounter(), 1);
+    EXPECT_EQ(pSession->updatesBeforeRendering, 1);
+
+    auto pPlayer = std::make_shared<TWatchedCreature>();
+    pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);
+    pSession->onPrepareNextFrameToRender(516);
+    pSession->onPrepareNextFrameToRender(533);
+    EXPECT_EQ(pPlayer->updates, (std::vector<::shared::TMilliseconds> { 516, 533 }));
+    EXPECT_EQ(pSession->getWorldMapViewport()->centerSubfield(), pPlayer->getDrawPosition());
+
+    // Without a player the view stays where it was.
+    const auto centre = pSession->getWorldMapViewport()->centerSubfield();
+
+    // The session does not keep its player alive.
+    pPlayer.reset();
+    pSession->onPrepareNextFrameToRender(550);
+    EXPECT_EQ(pSession->getFrameCounter(), 4);
+    EXPECT_EQ(pSession->updatesBeforeRendering, 4);
+    EXPECT_EQ(pSession->getWorldMapViewport()->centerSubfield(), centre);
+}
+
+TEST_F(GameSessionBaseTest, AFrameThatFailsIsLoggedAndTheSessionGoesOn)
+{
+    const auto pSession = makeSession();
+    pSession->initialize(replayMetaInfo());
+    QSignalSpy connectionErrors(pSession.get(), &IGameSession::connectionError);
+    pSession->failBeforeRendering = true;
+
+    EXPECT_NO_THROW(pSession->onPrepareNextFrameToRender(500));
+
+    EXPECT_EQ(pSession->getFrameCounter(), 1);
+    EXPECT_EQ(connectionErrors.count(), 0);
+    EXPECT_EQ(pSession->stops, 0);
+    ASSERT_EQ(g_criticalLines.size(), 1u);
+    EXPECT_EQ(g_criticalLines.front(), "Error while preparing a frame: the frame went wrong");
+}
+
+TEST_F(GameSessionBaseTest, AThrowingMessageHandlerNeitherEscapesNorStopsTheNextMessage)
+{
+    const auto pSession = makeSession();
+    pSession->initialize(replayMetaInfo());
+    auto pHandler = std::make_shared<TFailingHandler>();
+    pSession->connectServerMessageHandler(
+        &dravo::protocol::TProtocolMessageQueue::receivedPlayerDataCurrentMessage, pHandler,
+        &TFailingHandler::handleMessage);
+    QSignalSpy connectionErrors(pSession.get(), &IGameSession::connectionError);
+    auto message = std::make_shared<pp::GameserverMessage>();
+    message->MutableExtension(pp::gameserver_player_data_current);
+
+    EXPECT_NO_THROW(pSession->getProtocolMessageQueue()->enqueueGameserverMessage(message));
+    EXPECT_NO_THROW(pSession->getProtocolMessageQueue()->enqueueGameserverMessage(message));
+
+    EXPECT_EQ(pHandler->calls, 2);
+    EXPECT_EQ(connectionErrors.count(), 0);
+    ASSERT_EQ(g_criticalLines.size(), 1u);
+    EXPECT_EQ(g_criticalLines.front(),
+        "Error while handling dravo.protobuf.protocol.GameserverMessagePlayerDataCurrent: the handler went "
+        "wrong");
+}
+
+TEST_F(GameSessionBaseTest, AThrowingActionHandlerIsLoggedWithTheActionTypeAndTheOthersStillRun)
+{
+    const auto pSession = makeSession();
+    auto pFailing = std::make_shared<TFailingActionHandler>();
+    auto pCounting = std::make_shared<TCountingActionHandler>();
+    pSession->connectGameActionHandler(pFailing, &TFailingActionHandler::handleGameAction);
+    pSession->connectGameActionHandler(pCounting, &TCountingActionHandler::handleGameAction);
+
+    EXPECT_NO_THROW(pSession->getGameActionRouter()->handleGameAction(std::make_shared<TTypedGameAction>()));
+
+    EXPECT_EQ(pCounting->calls, 1);
+    EXPECT_EQ(
+        g_criticalLines, (std::vector<QString> { "Error while handling game action 42: no such target" }));
+}
+
+TEST_F(GameSessionBaseTest, WorkWhoseDataCannotBeTrustedEndsTheSessionWithAConnectionError)
+{
+    const auto pSession = makeSession();
+    pSession->initialize(replayMetaInfo());
+    QSignalSpy connectionErrors(pSession.get(), &IGameSession::connectionError);
+
+    pSession->runGuarded(
+        "reading a packet", EOnFailure::EndSession, [] { throw std::runtime_error("bad length"); });
+
+    EXPECT_EQ(pSession->stops, 1);
+    ASSERT_EQ(connectionErrors.count(), 1);
+    EXPECT_EQ(connectionErrors.at(0).at(0).toString(), "bad length");
+    EXPECT_EQ(g_criticalLines, (std::vector<QString> { "Error while reading a packet: bad length" }));
+}
+
+TEST_F(GameSessionBaseTest, OnlyTheFirstMessageAtTheEndOfTheLoginRampUpCounts)
+{
+    const auto pSession = makeSession();
+    pSession->initialize(replayMetaInfo());
+    QSignalSpy finished(pSession.get(), &IGameSession::loginRampUpFinished);
+    auto message = std::make_shared<pp::GameserverMessage>();
+    message->MutableExtension(pp::gameserver_player_data_current);
+
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(message);
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(message);
+
+    EXPECT_TRUE(pSession->isLoginRampUpFinished());
+    EXPECT_EQ(finished.count(), 1);
+}
+
+TEST_F(GameSessionBaseTest, TheSessionKeepsTheLatestWorldTypeAndSettingHints)
+{
+    const auto pSession = makeSession();
+    QSignalSpy worldTypeSet(pSession.get(), &IGameSession::worldTypeSet);
+
+    pSession->onWorldTypeReceived(::shared::WorldTypeHardcorePvP);
+    pSession->onWorldTypeReceived(::shared::WorldTypeOpenPvP);
+    pSession->onSettingHintsFromServerChanged(false);
+
+    EXPECT_EQ(worldTypeSet.count(), 2);
+    EXPECT_EQ(pSession->getWorldType(), ::shared::WorldTypeOpenPvP);
+    EXPECT_FALSE(pSession->canChangePvPFrameSetting());
+}
+
+TEST_F(GameSessionBaseTest, APlayerCreatureReportedBeforeTheActionHandlersReachesThemWhenTheyAreMade)
+{
+    const auto pSession = makeSession();
+    QSignalSpy added(pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage);
+    const auto pPlayer = std::make_shared<dravo::creatures::TCreature>();
+
+    pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);
+    pSession->initialize(replayMetaInfo());
+
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_EQ(pSession->getPlayerCreature().lock(), pPlayer);
+    EXPECT_EQ(pSession->getSkillWheelGameActionHandler()->getPlayerCreature().lock(), pPlayer);
+    EXPECT_EQ(pSession->getChatProtocolMessageHandler()->getPlayerCreature().lock(), pPlayer);
+}
+
+// The session learns of the player before the texts and the map, so that
+// whatever it tells its listeners is already in place for them.
+TEST_F(GameSessionBaseTest, ThePlayerReportedByTheCreatureStorageReachesTheSessionFirst)
+{
+    const auto pSession = makeSession();
+    pSession->initialize(replayMetaInfo());
+    const auto pPlayer = std::make_shared<dravo::creatures::TCreature>();
+    std::vector<bool> textsKnewItFirst;
+    QObject::connect(pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage,
+        [&] { textsKnewItFirst.push_back(pSession->getTextStorage()->getPlayerCreature() != nullptr); });
+
+    pSession->getCreatureStorage()->notifyPlayerAdded(pPlayer);
+
+    EXPECT_EQ(textsKnewItFirst, std::vector<bool> { false });
+    EXPECT_EQ(pSession->getPlayerCreature().lock(), pPlayer);
+    EXPECT_EQ(pSession->getTextStorage()->getPlayerCreature(), pPlayer);
+    EXPECT_EQ(pSession->getCyclopediaMapStorage()->getPlayerCreature().lock(), pPlayer);
+    EXPECT_EQ(pSession->getChatChannelStorage()->getPlayerCreature().lock(), pPlayer);
+    EXPECT_EQ(pSession->getChatProtocolMessageHandler()->getPlayerCreature().lock(), pPlayer);
+    EXPECT_EQ(pSession->getSkillWheelGameActionHandler()->getPlayerCreature().lock(), pPlayer);
+}
+
+TEST_F(GameSessionBaseTest, TheClientsServicesReachTheirHandlers)
+{
+    const auto pSession = makeSession();
+    pSession->initialize(replayMetaInfo());
+    const auto pWhiteBlacklist = std::make_shared<dravo::chat::TWhiteBlacklist>();
+    const auto pPremiumTimeStorage = std::make_shared<TPremiumTimeStorage>(m_pClock);
+    const auto pStaticData = std::make_shared<dravo::cyclopedia::TCyclopediaMapStaticDataStorage>();
+
+    pSession->setChatService(pWhiteBlacklist);
+    pSession->setCommonService(pPremiumTimeStorage);
+    pSession->setMinimapServices(nullptr, nullptr, pStaticData);
+
+    EXPECT_EQ(pSession->getChatProtocolMessageHandler()->getWhiteBlacklist(), pWhiteBlacklist);
+    EXPECT_EQ(pSession->getTeamFinderProtocolMessageHandler()->getWhiteBlacklist(), pWhiteBlacklist);
+    EXPECT_EQ(pSession->getSkillWheelGameActionHandler()->getPremiumTimeStorage(), pPremiumTimeStorage);
+    EXPECT_EQ(pSession->getCyclopediaMapStorage()->getCyclopediaMapStaticDataStorage(), pStaticData);
+    EXPECT_EQ(
+        pSession->getCyclopediaProtocolMessageHandler()->getCyclopediaMapStaticDataStorage(), pStaticData);
+
+    // Detaching hands on empty services.
+    pSession->setChatService(nullptr);
+    EXPECT_EQ(pSession->getChatProtocolMessageHandler()->getWhiteBlacklist(), nullptr);
+}
+
+TEST_F(GameSessionBaseTest, TheCurrentTimeIsTheSessionClocks)
+{
+    const auto pSession = makeSession();
+    m_pClock->now = 123456;
+
+    EXPECT_EQ(pSession->getCurrentMilliseconds(), 123456);
+}
+
+} // namespace
