@@ -216,9 +216,10 @@ TEST_F(CharacterConfigurationManagerTest, ACharacterWithoutFilesStartsFromTheDef
     const auto parts = m_parts.all();
     const auto defaultParts = defaults.all();
     for (std::size_t index = 0; index < parts.size(); ++index) {
-        if (parts[index] != m_parts.pSidebars)
+        if (parts[index] != m_parts.pSidebars) {
             EXPECT_EQ(parts[index]->saveConfiguration(), defaultParts[index]->saveConfiguration())
                 << text(parts[index]->getConfigurationName());
+        }
     }
     EXPECT_EQ(m_parts.pSidebars->preyWidgetOptions(), defaults.pSidebars->preyWidgetOptions());
     EXPECT_FALSE(m_parts.pSidebars->sidebarPanelsOptions().controlButtonsVisible);
