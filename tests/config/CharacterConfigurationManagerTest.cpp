@@ -209,18 +209,17 @@ TEST_F(CharacterConfigurationManagerTest, ACharacterWithoutFilesStartsFromTheDef
     writePartFile(22, "sidebars", R"({"sidebarPanelsOptions": {"controlButtonsVisible": false}})");
     TCharacterConfigurationParts defaults;
     auto pManager = m_parts.makeManager(m_pHelper);
-    pManager->onPlayerCreatureLoaded(
-        std::make_shared<dravo::creatures::TCreature>(21, QStringLiteral("Ayla")));
+    pManager->onPlayerCreatureLoaded(21);
     ASSERT_EQ(m_parts.pSidebars->preyWidgetOptions().contentHeight, 80);
 
-    pManager->onPlayerCreatureLoaded(
-        std::make_shared<dravo::creatures::TCreature>(22, QStringLiteral("Bren")));
+    pManager->onPlayerCreatureLoaded(22);
     const auto parts = m_parts.all();
     const auto defaultParts = defaults.all();
     for (std::size_t index = 0; index < parts.size(); ++index) {
-        if (parts[index] != m_parts.pSidebars)
+        if (parts[index] != m_parts.pSidebars) {
             EXPECT_EQ(parts[index]->saveConfiguration(), defaultParts[index]->saveConfiguration())
                 << text(parts[index]->getConfigurationName());
+        }
     }
     EXPECT_EQ(m_parts.pSidebars->preyWidgetOptions(), defaults.pSidebars->preyWidgetOptions());
     EXPECT_FALSE(m_parts.pSidebars->sidebarPanelsOptions().controlButtonsVisible);
