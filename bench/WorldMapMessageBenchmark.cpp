@@ -13,6 +13,8 @@
 #include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "network/ManualClock.h"
 #include "proto/GameserverMessageExtensions.pb.h"
+#include "proto/MapMessages.pb.h"
+#include "proto/SharedStructures.pb.h"
 #include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
 
 #include <atomic>
@@ -108,6 +110,25 @@ void BM_ApplyFullMap(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ApplyFullMap)->Unit(benchmark::kMillisecond);
+
+// The part of applying a full map that making its things takes: every thing
+// of the description made by the appearance-instance factory, and dropped.
+void BM_MakeThingsOfFullMap(benchmark::State &state)
+{
+    const auto messages = TWorldMapMessageApplication::translate(fullMapBytes());
+    const auto &fields =
+        messages.front()->GetExtension(pp::gameserver_full_map).area().field_data().fields().fields();
+    const auto pMap = worldMap();
+    const dravo::worldmap::TWorldMapCoordinate field(100, 100, 7);
+    for (auto _ : state) {
+        for (const pp::MapField &mapField : fields) {
+            for (const pp::AppearanceInstance &thing : mapField.things())
+                benchmark::DoNotOptimize(pMap->pFactory->createObjectInstanceFromProtocol(thing, field, {}));
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MakeThingsOfFullMap)->Unit(benchmark::kMillisecond);
 
 void BM_TranslateScroll(benchmark::State &state)
 {

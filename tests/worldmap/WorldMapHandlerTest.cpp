@@ -9,6 +9,8 @@
 #include "creatures/storage/TCreatureStorage.h"
 #include "effects/storage/TEffectStorage.h"
 #include "mapcoordinates/StreamedMapVolume.h"
+#include "minimap/tiles/TMinimapTileStorage.h"
+#include "minimap/tiles/TWaypointCostMap.h"
 #include "network/ManualClock.h"
 #include "proto/GameserverMessageExtensions.pb.h"
 #include "proto/MapMessages.pb.h"
@@ -106,13 +108,6 @@ pp::MapField *addField(
         pField->add_things()->set_type_id(typeId);
     pField->set_skip_count(skip);
     return pField;
-}
-
-void setCoordinate(pp::Coordinate &coordinate, const TWorldMapCoordinate &c)
-{
-    coordinate.set_x(static_cast<std::uint32_t>(c.x));
-    coordinate.set_y(static_cast<std::uint32_t>(c.y));
-    coordinate.set_z(static_cast<std::uint32_t>(c.z));
 }
 
 TEST_F(WorldMapHandlerTest, AFullMapCentresTheViewAndAScrollFillsTheNewEdge)
@@ -468,6 +463,35 @@ TEST_F(WorldMapHandlerTest, MovesDropEffectsOutsideAndRecordThePosition)
     apply(mg::TMapMessageWriter().fullMap({ 32000, 31000, 7 }, groundEverywhere));
     EXPECT_EQ(::shared::TCrashHandler::instance().annotations().at(QStringLiteral("Position")),
         QStringLiteral("[32000,31000,7]"));
+}
+
+TEST_F(WorldMapHandlerTest, TheMinimapFollowsTheFieldsOfThePlayersFloor)
+{
+    using dravo::minimap::TWaypointCostMap;
+    auto pMinimap = std::make_shared<dravo::minimap::TMinimapTileStorage>();
+    pMinimap->setWorldMapStorage(m_pMap->pWorldMapStorage);
+    handler().setMinimapTileStorage(pMinimap);
+    const auto cost = [&](const TWorldMapCoordinate &c) { return pMinimap->getWaypointCostMirror().cost(c); };
+
+    apply(mg::TMapMessageWriter().fullMap({ 100, 100, 7 }, groundEverywhere));
+    EXPECT_EQ(pMinimap->getCurrentFloor(), 7);
+    EXPECT_EQ(cost({ 100, 100, 7 }), 150);
+    // Only the floor it follows.
+    EXPECT_EQ(cost({ 108, 108, 6 }), TWaypointCostMap::UnknownCost);
+
+    apply(mg::TMapMessageWriter().createOnMap({ 101, 100, 7 }, 255, mg::TObject { ids::Wall }));
+    EXPECT_EQ(cost({ 101, 100, 7 }), TWaypointCostMap::BlockedCost);
+    apply(mg::TMapMessageWriter().deleteOnMap({ 101, 100, 7 }, 1));
+    EXPECT_EQ(cost({ 101, 100, 7 }), 150);
+
+    // A field that arrives empty is gone from the map, and not walkable.
+    apply(mg::TMapMessageWriter().fieldData({ 102, 100, 7 }, {}));
+    EXPECT_EQ(cost({ 102, 100, 7 }), TWaypointCostMap::BlockedCost);
+
+    // Without a minimap storage nothing reaches it.
+    handler().setMinimapTileStorage(nullptr);
+    apply(mg::TMapMessageWriter().createOnMap({ 103, 100, 7 }, 255, mg::TObject { ids::Wall }));
+    EXPECT_EQ(cost({ 103, 100, 7 }), 150);
 }
 
 } // namespace

@@ -90,6 +90,10 @@ TWorldMapField::TWorldMapField(const TWorldMapCoordinate &coordinate)
     : m_Coordinate(coordinate)
 {
     qRegisterMetaType<const TWorldMapField *>("const TWorldMapField*");
+    // Room for a full stack and the entry it pushes off, so that filling a
+    // new field grows neither list.
+    m_AppearanceInstances.reserve(m_MaximumStackSize + 1);
+    m_AppearanceInstancesInDrawOrder.reserve(m_MaximumStackSize + 1);
 }
 
 TWorldMapField::~TWorldMapField()
