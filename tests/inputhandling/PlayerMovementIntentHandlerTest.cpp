@@ -7,10 +7,16 @@
 #include "creatures/storage/TCreatureStorage.h"
 #include "game/metainfo/TPlayerMovementIntentHandlerConfiguration.h"
 #include "game/player/TPlayerData.h"
+#include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionSetTactics.h"
+#include "input/gameactions/TGameActionSimple.h"
+#include "input/movement/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TPlayerMovementIntent.h"
+#include "inputhandling/movement/TPlayerMovementGameActionHandler.h"
 #include "inputhandling/movement/TPlayerMovementIntentHandler.h"
 #include "mapcoordinates/StreamedMapVolume.h"
 #include "minimap/tiles/TMinimapTileStorage.h"
@@ -383,6 +389,75 @@ TEST_F(PlayerMovementIntentHandlerTest, AStepOntoAStandstillFieldIsGivenUpAfterA
     frame(2);
     // Planned again from where the player stands.
     EXPECT_EQ(takeSent(), (std::vector<std::string> { "path 2" }));
+}
+
+// The movement actions reach the same handler through the movement
+// game-action handler, which also drops the walk for what the server walks.
+class PlayerMovementGameActionHandlerTest : public PlayerMovementIntentHandlerTest {
+protected:
+    PlayerMovementGameActionHandlerTest()
+    {
+        QObject::connect(&m_ActionHandler, &dravo::input::TPlayerMovementGameActionHandler::publishGameAction,
+            [this](const std::shared_ptr<dravo::input::IGameAction> &pAction) {
+                m_Published.push_back(pAction->getActionType());
+            });
+        QObject::connect(&m_ActionHandler, &dravo::input::TPlayerMovementGameActionHandler::sendCancel,
+            [this] { m_Sent.push_back("cancel"); });
+    }
+
+    void handle(const std::shared_ptr<dravo::input::IGameAction> &pAction)
+    {
+        m_ActionHandler.handleGameAction(pAction);
+    }
+
+    static std::shared_ptr<dravo::input::IGameAction> use(
+        const dravo::input::TGameActionContextPointer &pLocation)
+    {
+        return std::make_shared<dravo::input::TGameActionUse>(pLocation, nullptr);
+    }
+
+    dravo::input::TPlayerMovementGameActionHandler m_ActionHandler {
+        std::shared_ptr<TPlayerMovementIntentHandler>(&m_Handler, [](TPlayerMovementIntentHandler *) {})
+    };
+    std::vector<int> m_Published;
+};
+
+TEST_F(PlayerMovementGameActionHandlerTest, AClickLeavesChaseAndFollowBeforeTheWalk)
+{
+    handle(dravo::input::makePlayerMovementIntentToCoordinate(at(3, 0), true));
+    EXPECT_EQ(m_Published, (std::vector<int> { 147, 37 }));
+    EXPECT_EQ(takeSent(), (std::vector<std::string> { "path 3" }));
+
+    m_Published.clear();
+    handle(std::make_shared<dravo::input::TGameActionPlayerMovementIntent>(
+        std::make_shared<dravo::input::TMovementIntentRotate>(dravo::creatures::LOOK_NORTH)));
+    handle(std::make_shared<dravo::input::TGameActionPlayerMovementIntent>(
+        std::make_shared<dravo::input::TMovementIntentStop>()));
+    EXPECT_TRUE(m_Published.empty());
+    EXPECT_EQ(takeSent(), (std::vector<std::string> { "turn N" }));
+}
+
+TEST_F(PlayerMovementGameActionHandlerTest, UsingAThingOnTheMapDropsTheWalkButAThingInAContainerDoesNot)
+{
+    clickAt(0, -4);
+    handle(use(std::make_shared<dravo::input::TLocationContainerWithSlotGameActionContext>(1, 0)));
+    EXPECT_GT(m_Handler.getPathLength(), 0);
+    handle(use(
+        std::make_shared<dravo::input::TLocationWorldMapCoordinateWithStackPositionContext>(at(1, 1), 1)));
+    EXPECT_EQ(m_Handler.getPathLength(), 0);
+
+    clickAt(0, 4);
+    handle(std::make_shared<dravo::input::TGameActionCreature>(34, 7));
+    EXPECT_EQ(m_Handler.getPathLength(), 0);
+}
+
+TEST_F(PlayerMovementGameActionHandlerTest, StopPlayerDropsTheWalkAndCancels)
+{
+    clickAt(0, -4);
+    takeSent();
+    handle(std::make_shared<dravo::input::gameactions::TGameActionSimple>(189));
+    EXPECT_EQ(m_Handler.getPathLength(), 0);
+    EXPECT_EQ(takeSent(), (std::vector<std::string> { "cancel" }));
 }
 
 } // namespace
