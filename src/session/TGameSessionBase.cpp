@@ -118,6 +118,7 @@
 #include "trade/storage/TPlayerTradeStorage.h"
 #include "tutorial/handlers/TTutorialProtocolMessageHandler.h"
 #include "worldmap/light/TAmbientLightStorage.h"
+#include "worldmap/storage/TWorldMapStorage.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
 #include <QDebug>
@@ -190,6 +191,11 @@ void TGameSessionBase::createStorages()
     // A replay keeps its own clock; every storage runs on the session's.
     const std::shared_ptr<::shared::IClockService> pClock = getClockService();
 
+    m_pWorldMapStorage =
+        make<worldmap::TWorldMapStorage>("m_pWorldMapStorage", m_pCreatureMovementSpeedCalculator, pClock);
+    // The map keeps exactly the volume the viewport asks for.
+    m_pWorldMapStorage->setHorizontalMargins(0, 0);
+    m_pWorldMapStorage->setVerticalMargins(0, 0);
     m_pAmbientLightStorage = make<worldmap::TAmbientLightStorage>(
         "m_pAmbientLightStorage", pMetaInfo->getMillisecondsForAmbientLightChange());
     m_pCreatureStorage = make<creatures::TCreatureStorage>("m_pCreatureStorage");

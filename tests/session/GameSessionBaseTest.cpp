@@ -218,6 +218,7 @@ protected:
 // join the list when their classes arrive.
 const std::vector<std::string> ExpectedBuildOrder {
     // storages
+    "m_pWorldMapStorage",
     "m_pAmbientLightStorage",
     "m_pCreatureStorage",
     "m_pEffectStorage",
