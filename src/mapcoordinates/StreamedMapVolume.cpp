@@ -9,7 +9,6 @@ namespace {
 // The position sits at (8, 6) of its floor's 18 x 14 block.
 constexpr int PositionOffsetX = 8;
 constexpr int PositionOffsetY = 6;
-constexpr int UndergroundRange = 2;
 constexpr int SurfaceFloorCount = GroundFloor + 1;
 
 TWorldMapCuboid fullFloors(const TWorldMapCoordinate &origin, int width, int height, int floors)

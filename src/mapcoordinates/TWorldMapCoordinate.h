@@ -32,6 +32,8 @@ public:
 
 constexpr int HighestFloor = 15;
 constexpr int GroundFloor = 7;
+// Below ground the map holds and shows this many floors above and below the player's.
+constexpr int UndergroundRange = 2;
 
 // The field on floor that lies on the same line of sight as coordinate: one
 // floor up is one field further east and south on screen.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/metainfo/TPlayerMovementIntentHandlerConfiguration.h"
 #include "shared/valuetypes/TimeTypes.h"
 
 #include <QString>
@@ -18,12 +19,6 @@ struct TProtocolMessageQueueConfiguration;
 }
 
 namespace dravo::game {
-
-// How the player's movement intents are paced against the movement on screen.
-struct TPlayerMovementIntentHandlerConfiguration {
-    std::uint64_t maxMillisecondsToFinishCurrentMovementBeforeSendNext = 0;
-    double minPercentageOfCurrentMovementBeforeSendNext = 1.0;
-};
 
 // What every kind of session takes from the configuration file of the machine
 // it runs on: a replay uses this machine's limits, not the recording's.

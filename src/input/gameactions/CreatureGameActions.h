@@ -12,6 +12,9 @@ namespace dravo::input {
 // follow, stop, highlight, copy the name, open its skill wheel).
 class TGameActionCreature : public IGameAction {
 public:
+    // With creature 0: the player stops following whomever it follows.
+    static constexpr int StopFollowType = 37;
+
     TGameActionCreature(int actionType, std::uint32_t creatureID);
 
     int getActionType() const override { return m_actionType; }

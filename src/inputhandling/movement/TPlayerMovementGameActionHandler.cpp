@@ -19,7 +19,6 @@ constexpr int OpenAction = 27;
 constexpr int OpenInNewWindowAction = 28;
 constexpr int AttackAction = 34;
 constexpr int FollowAction = 36;
-constexpr int StopFollowAction = 37;
 constexpr int PlayerMovementIntentAction = 42;
 constexpr int PlayerTradeItemAction = 145;
 // The player moves by himself, which ends chasing a target.
@@ -94,7 +93,8 @@ void TPlayerMovementGameActionHandler::handleAction(const std::shared_ptr<IGameA
         const std::int32_t kind = pMovement->getIntentKind();
         if (kind == TPlayerMovementIntent::TargetCoordinate || kind == TPlayerMovementIntent::Direction) {
             emit publishGameAction(std::make_shared<gameactions::TGameActionSimple>(PlayerMovesAction));
-            emit publishGameAction(std::make_shared<TGameActionCreature>(StopFollowAction, 0));
+            emit publishGameAction(
+                std::make_shared<TGameActionCreature>(TGameActionCreature::StopFollowType, 0));
         }
         m_pIntentHandler->handleMovementIntent(pMovement->getIntent());
         break;

@@ -44,7 +44,6 @@ constexpr std::int32_t StateFeared = 20;
 constexpr std::int32_t WalkabilityEnterable = 0;
 constexpr std::int32_t WalkabilityBlocked = 1;
 constexpr int StopAttackAction = 35;
-constexpr int StopFollowAction = 37;
 // The on-map colour of status texts.
 const QColor StatusMessageColor(0xF0, 0xF0, 0xF0);
 
@@ -175,7 +174,8 @@ void TPlayerMovementIntentHandler::onSnapBack(std::uint8_t lookDirection)
             m_SnapBackPosition = *m_pLastPosition;
         if (m_SnapBackCount > SnapBacksBeforeGivingUp) {
             clearTarget();
-            emit publishGameAction(std::make_shared<TGameActionCreature>(StopFollowAction, 0));
+            emit publishGameAction(
+                std::make_shared<TGameActionCreature>(TGameActionCreature::StopFollowType, 0));
             m_SnapBackCount = 0;
         }
         if (continueAfterSnapBack(lookDirection))
@@ -562,7 +562,7 @@ void TPlayerMovementIntentHandler::releaseCombatTargetsForWalking()
         }
     }
     if (m_pCreatureStorage->getFollowTarget() != 0) {
-        emit publishGameAction(std::make_shared<TGameActionCreature>(StopFollowAction, 0));
+        emit publishGameAction(std::make_shared<TGameActionCreature>(TGameActionCreature::StopFollowType, 0));
         emit publishGameAction(std::make_shared<TGameActionCreature>(StopAttackAction, 0));
     }
 }

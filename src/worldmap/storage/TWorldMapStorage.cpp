@@ -23,7 +23,6 @@ namespace dravo::worldmap {
 namespace {
 
 constexpr int HighestRoofFloor = 6;
-constexpr int UndergroundRange = 2;
 
 QString coordinateText(const TWorldMapCoordinate &c)
 {

@@ -12,7 +12,6 @@ constexpr int VisibleHeight = 11;
 constexpr int CenterColumn = 7;
 constexpr int CenterRow = 5;
 constexpr int SurfaceFloorCount = GroundFloor + 1;
-constexpr int UndergroundRange = 2;
 
 } // namespace
 
