@@ -139,8 +139,7 @@ worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getSubfieldOffsetFromD
 worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getSubfieldOffsetFromOrigin() const
 {
     const worldmap::TWorldMapSubfieldExtent fromDestination = getSubfieldOffsetFromDestination();
-    return worldmap::TWorldMapSubfieldExtent(
-        m_StepOffset.x * worldmap::SubfieldsPerField + fromDestination.x,
+    return worldmap::TWorldMapSubfieldExtent(m_StepOffset.x * worldmap::SubfieldsPerField + fromDestination.x,
         m_StepOffset.y * worldmap::SubfieldsPerField + fromDestination.y, m_StepOffset.z);
 }
 
