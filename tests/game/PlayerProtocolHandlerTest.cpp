@@ -4,11 +4,14 @@
 #include "config/ClientOptionsTestSupport.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
+#include "game/cooldowns/TCooldownStorage.h"
 #include "game/outfits/TOutfitDialogData.h"
 #include "game/outfits/TOutfitDialogStorage.h"
 #include "game/player/IPlayerMovementIntentHandler.h"
 #include "game/player/TPlayerData.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
+#include "game/spells/TPassiveAbilityInfoStorage.h"
+#include "game/spells/TSpellInfoStorage.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
 
@@ -64,6 +67,12 @@ protected:
         QObject::connect(&queue, &Q::receivedOutfitMessage, pHandler, &H::handleOutfitMessage);
         QObject::connect(&queue, &Q::receivedConfigureCreaturePodiumMessage, pHandler,
             &H::handleConfigureCreaturePodiumMessage);
+        QObject::connect(&queue, &Q::receivedSpellDelayMessage, pHandler, &H::handleSpellDelayMessage);
+        QObject::connect(
+            &queue, &Q::receivedSpellGroupDelayMessage, pHandler, &H::handleSpellGroupDelayMessage);
+        QObject::connect(&queue, &Q::receivedMultiUseDelayMessage, pHandler, &H::handleMultiUseDelayMessage);
+        QObject::connect(
+            &queue, &Q::receivedPassiveAbilityDataMessage, pHandler, &H::handlePassiveAbilityDataMessage);
         QObject::connect(&queue, &Q::receivedBlessingsMessage, pHandler, &H::handleBlessingsMessage);
         QObject::connect(&queue, &Q::receivedSwitchPresetMessage, pHandler, &H::handleSwitchPresetMessage);
         QObject::connect(&queue, &Q::receivedLoginSuccessMessage, pHandler, &H::handleLoginSuccessMessage);
@@ -95,8 +104,10 @@ protected:
     std::shared_ptr<dravo::creatures::TCreatureStorage> m_pCreatures =
         std::make_shared<dravo::creatures::TCreatureStorage>();
     std::shared_ptr<dravo::creatures::TCreature> m_pPlayer;
-    // None of the messages here reaches the cooldowns.
-    std::shared_ptr<TCooldownStorage> m_pCooldowns;
+    TSpellInfoStorage m_Spells;
+    TPassiveAbilityInfoStorage m_PassiveAbilities;
+    std::shared_ptr<TCooldownStorage> m_pCooldowns =
+        std::make_shared<TCooldownStorage>(&m_Spells, &m_PassiveAbilities, m_pClock);
     std::shared_ptr<TOutfitDialogStorage> m_pOutfitDialogs = std::make_shared<TOutfitDialogStorage>();
     std::shared_ptr<TPlayerProtocolMessageHandler> m_pHandler =
         std::make_shared<TPlayerProtocolMessageHandler>(
@@ -342,6 +353,43 @@ TEST_F(PlayerProtocolHandlerTest, SkillsArriveAsRecordsAndABadBoostKeepsTheOldBo
     EXPECT_EQ(m_pData->getSpecialMagicSkillBoosts(), (std::vector<TMagicSkillBoost> { { 3, 7 } }));
     EXPECT_EQ(log.warnings().size(), 1);
     EXPECT_EQ(notificationsAfterThisTurn(), 1);
+}
+
+TEST_F(PlayerProtocolHandlerTest, CooldownsRunOnTheSessionClock)
+{
+    m_Rig.deliver("a4"
+                  "0100" +
+        uintHex(2000, 4));
+    EXPECT_EQ(m_pCooldowns->getSpellCooldown(1, 50000).remainingTime, 2000);
+    m_pClock->now = 51000;
+    m_Rig.deliver("a4"
+                  "0100" +
+        uintHex(0, 4));
+    EXPECT_EQ(m_pCooldowns->getSpellCooldown(1, 51000).remainingTime, 0);
+
+    m_Rig.deliver("a5"
+                  "02" +
+        uintHex(1000, 4));
+    EXPECT_EQ(m_pCooldowns->getSpellGroupCooldown(2, 51000).remainingTime, 1000);
+    EXPECT_EQ(m_pCooldowns->getSpellGroupCooldown(2, 51000).totalTime, 1000);
+    m_Rig.deliver("a6" + uintHex(700, 4));
+    EXPECT_EQ(m_pCooldowns->getMultiUseCooldown(51000).remainingTime, 700);
+
+    // Passive abilities count in seconds on the wire.
+    m_Rig.deliver("5e"
+                  "01"
+                  "00" +
+        uintHex(30, 4) + uintHex(10, 4) + "01");
+    const TPassiveAbilityCooldown cooldown = m_pCooldowns->getPassiveAbilityCooldown(1);
+    EXPECT_EQ(cooldown.remainingTime, 30000u);
+    EXPECT_EQ(cooldown.totalTime, 10000u);
+    EXPECT_TRUE(cooldown.running);
+    m_Rig.deliver("5e"
+                  "01"
+                  "01"
+                  "02"
+                  "05");
+    EXPECT_EQ(m_pCooldowns->getPassiveAbilityCounter(1), (TPassiveAbilityCounter { 2, 5 }));
 }
 
 TEST_F(PlayerProtocolHandlerTest, BlessingsAreStoredBeforeTheirStatusIsChecked)

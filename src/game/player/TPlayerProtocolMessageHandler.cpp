@@ -4,6 +4,7 @@
 #include "creatures/storage/TCreatureStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/blessings/TBlessingDialogData.h"
+#include "game/cooldowns/TCooldownStorage.h"
 #include "game/outfits/TOutfitDialogData.h"
 #include "game/outfits/TOutfitDialogStorage.h"
 #include "game/player/IPlayerMovementIntentHandler.h"
@@ -28,6 +29,11 @@ constexpr int AllowEveryoneToInspectAction = 19;
 constexpr int DisallowEveryoneToInspectAction = 20;
 constexpr std::int32_t HighestMagicBoostElement = 11;
 constexpr std::uint32_t HighestColorIndex = 133;
+
+enum EPassiveAbilityDataKind : std::uint8_t {
+    PassiveAbilityCooldown = 0,
+    PassiveAbilityCounter = 1,
+};
 
 enum EResourceKind : std::int32_t {
     ResourceBankGold = 0,
@@ -353,6 +359,58 @@ void TPlayerProtocolMessageHandler::applyPlayerSkills(const pp::GameserverMessag
         boosts.push_back({ boost.damage_type(), boost.value() });
     }
     data.setSpecialMagicSkillBoosts(std::move(boosts));
+}
+
+void TPlayerProtocolMessageHandler::handleSpellDelayMessage(const pp::GameserverMessageSpellDelay &message)
+{
+    runGuarded("spell delay message", [&] {
+        const ::shared::TMilliseconds now = m_pClockService->getCurrentTimeMilliseconds();
+        const auto spellId = static_cast<std::uint16_t>(message.spell_id());
+        if (message.delay() != 0)
+            m_pCooldownStorage->setSpellCooldown(spellId, now + message.delay());
+        else
+            m_pCooldownStorage->overwriteSpellCooldown(spellId, now);
+    });
+}
+
+void TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage(
+    const pp::GameserverMessageSpellGroupDelay &message)
+{
+    runGuarded("spell group delay message", [&] {
+        const ::shared::TMilliseconds now = m_pClockService->getCurrentTimeMilliseconds();
+        m_pCooldownStorage->setSpellGroupCooldown(
+            static_cast<std::uint8_t>(message.spell_group()), now, now + message.delay());
+    });
+}
+
+void TPlayerProtocolMessageHandler::handleMultiUseDelayMessage(
+    const pp::GameserverMessageMultiUseDelay &message)
+{
+    runGuarded("multi-use delay message", [&] {
+        const ::shared::TMilliseconds now = m_pClockService->getCurrentTimeMilliseconds();
+        m_pCooldownStorage->setMultiUseCooldown(now, now + message.delay());
+    });
+}
+
+void TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage(
+    const pp::GameserverMessagePassiveAbilityData &message)
+{
+    runGuarded("passive ability data message", [&] {
+        const auto ability = static_cast<std::uint8_t>(message.ability());
+        switch (static_cast<std::uint8_t>(message.data_kind())) {
+        case PassiveAbilityCooldown:
+            // In 64 bits, so that no number of seconds wraps.
+            m_pCooldownStorage->setPassiveAbilityCooldown(ability, std::uint64_t { message.value_3() } * 1000,
+                std::uint64_t { message.value_4() } * 1000, message.flag_5());
+            break;
+        case PassiveAbilityCounter:
+            m_pCooldownStorage->setPassiveAbilityCounter(
+                ability, bounded<std::int32_t>(message.value_6()), bounded<std::int32_t>(message.value_7()));
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void TPlayerProtocolMessageHandler::handleBlessingsMessage(const pp::GameserverMessageBlessings &message)

@@ -68,6 +68,14 @@ public:
             &ConfigureCreaturePodiumMessage);
     virtual void handlePlayerSkillsMessage(
         const dravo::protobuf::protocol::GameserverMessagePlayerSkills &PlayerSkillsMessage);
+    virtual void handleSpellDelayMessage(
+        const dravo::protobuf::protocol::GameserverMessageSpellDelay &SpellDelayMessage);
+    virtual void handleSpellGroupDelayMessage(
+        const dravo::protobuf::protocol::GameserverMessageSpellGroupDelay &SpellGroupDelayMessage);
+    virtual void handleMultiUseDelayMessage(
+        const dravo::protobuf::protocol::GameserverMessageMultiUseDelay &MultiUseDelayMessage);
+    virtual void handlePassiveAbilityDataMessage(
+        const dravo::protobuf::protocol::GameserverMessagePassiveAbilityData &PassiveAbilityDataMessage);
     virtual void handleBlessingsMessage(
         const dravo::protobuf::protocol::GameserverMessageBlessings &BlessingsMessage);
     virtual void handleSwitchPresetMessage(
