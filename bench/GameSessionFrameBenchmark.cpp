@@ -4,6 +4,7 @@
 // the 99th percentile of a frame's time and the heap allocations per frame
 // once the session has warmed up (the aim is none).
 
+#include "AllocationCounter.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
@@ -25,36 +26,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<std::uint64_t> g_allocations { 0 };
-
-} // namespace
-
-void *operator new(std::size_t size)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *pMemory = std::malloc(size == 0 ? 1 : size))
-        return pMemory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *pMemory) noexcept
-{
-    std::free(pMemory);
-}
-
-void operator delete(void *pMemory, std::size_t) noexcept
-{
-    std::free(pMemory);
-}
 
 namespace {
 
@@ -130,11 +104,11 @@ void prepareFrame(benchmark::State &state)
     durations.reserve(1 << 20);
     std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const std::uint64_t allocationsBefore = g_allocations.load(std::memory_order_relaxed);
+        const std::uint64_t allocationsBefore = dravo::bench::allocationCount();
         const auto start = std::chrono::steady_clock::now();
         frame();
         const auto end = std::chrono::steady_clock::now();
-        allocations += g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
+        allocations += dravo::bench::allocationCount() - allocationsBefore;
         if (durations.size() < durations.capacity())
             durations.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count());
     }

@@ -1,3 +1,4 @@
+#include "AllocationCounter.h"
 #include "qmlcomponents/nodes/TQSGScenegraphDrawCommandsNode.h"
 #include "renderer/TFakeTextureCreator.h"
 #include "renderer/TSolidColorSpriteInfo.h"
@@ -6,34 +7,9 @@
 
 #include <QGuiApplication>
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
-#include <new>
-
-// Counts every heap allocation of the process, so that a steady frame can show it makes none.
-namespace {
-std::atomic<std::uint64_t> allocationCount { 0 };
-}
-
-void *operator new(std::size_t size)
-{
-    ++allocationCount;
-    if (void *pMemory = std::malloc(size == 0 ? 1 : size))
-        return pMemory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *pMemory) noexcept
-{
-    std::free(pMemory);
-}
-
-void operator delete(void *pMemory, std::size_t) noexcept
-{
-    std::free(pMemory);
-}
 
 namespace {
 
@@ -101,11 +77,11 @@ void runSynchronisation(benchmark::State &state, int otherFirstRowColour)
     std::size_t frame = 0;
     for (auto _ : state) {
         const auto &tree = trees[frame++ % 2];
-        const std::uint64_t allocationsBefore = allocationCount;
+        const std::uint64_t allocationsBefore = dravo::bench::allocationCount();
         const auto start = Clock::now();
         benchmark::DoNotOptimize(root.synchronizeNodesWithDrawCommands(tree));
         const auto synced = Clock::now();
-        allocations += allocationCount - allocationsBefore;
+        allocations += dravo::bench::allocationCount() - allocationsBefore;
         benchmark::DoNotOptimize(compareCommands(*tree, *trees[frame % 2]));
         synchronising += synced - start;
         comparing += Clock::now() - synced;

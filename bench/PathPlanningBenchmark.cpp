@@ -1,34 +1,8 @@
+#include "AllocationCounter.h"
 #include "inputhandling/movement/TPathPlanner.h"
 #include "minimap/tiles/TWaypointCostMap.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
-
-// Every allocation of the program is counted, so that a search can show
-// that it allocates nothing once the planner has been used.
-namespace {
-std::atomic<std::int64_t> allocationCount { 0 };
-} // namespace
-
-void *operator new(std::size_t size)
-{
-    ++allocationCount;
-    if (void *pMemory = std::malloc(size != 0 ? size : 1))
-        return pMemory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *pMemory) noexcept
-{
-    std::free(pMemory);
-}
-
-void operator delete(void *pMemory, std::size_t) noexcept
-{
-    std::free(pMemory);
-}
 
 namespace {
 
@@ -91,14 +65,15 @@ void runSearches(benchmark::State &state, const dravo::minimap::TWaypointCostMap
     // The first search sets up what the later ones reuse.
     if (planner.plan(Start, target, costs, obstacles, true, path) != expected)
         state.SkipWithError("unexpected result of the first search");
-    const std::int64_t allocationsBefore = allocationCount;
+    const std::uint64_t allocationsBefore = dravo::bench::allocationCount();
     for (auto _ : state) {
         const TPathPlanner::EResult result = planner.plan(Start, target, costs, obstacles, true, path);
         benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(path.data());
     }
-    state.counters["allocations_per_search"] = benchmark::Counter(
-        static_cast<double>(allocationCount - allocationsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_search"] =
+        benchmark::Counter(static_cast<double>(dravo::bench::allocationCount() - allocationsBefore),
+            benchmark::Counter::kAvgIterations);
 }
 
 void BM_PlanPathInTheOpenAtTheLongestRange(benchmark::State &state)

@@ -4,6 +4,7 @@
 // appearances, so that the factory finds every type as it does in play. The goal is that applying is no
 // slower than translating. The scroll benchmarks also count the calls of
 // operator new per scroll once the map has settled.
+#include "AllocationCounter.h"
 #include "AppearancesWriter.h"
 #include "TMapMessageWriter.h"
 #include "WorldMapMessageApplication.h"
@@ -17,34 +18,7 @@
 #include "proto/SharedStructures.pb.h"
 #include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long long> g_Allocations { 0 };
-
-} // namespace
-
-void *operator new(std::size_t size)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *pMemory = std::malloc(size == 0 ? 1 : size))
-        return pMemory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *pMemory) noexcept
-{
-    std::free(pMemory);
-}
-
-void operator delete(void *pMemory, std::size_t) noexcept
-{
-    std::free(pMemory);
-}
 
 namespace {
 
@@ -133,11 +107,11 @@ BENCHMARK(BM_MakeThingsOfFullMap)->Unit(benchmark::kMillisecond);
 void BM_TranslateScroll(benchmark::State &state)
 {
     const QByteArray bytes = scrollBytes();
-    long long allocations = 0;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const long long before = g_Allocations.load();
+        const std::uint64_t before = dravo::bench::allocationCount();
         benchmark::DoNotOptimize(TWorldMapMessageApplication::translate(bytes));
-        allocations += g_Allocations.load() - before;
+        allocations += dravo::bench::allocationCount() - before;
     }
     // Two scrolls an iteration.
     state.SetItemsProcessed(state.iterations() * 2);
@@ -156,12 +130,12 @@ void BM_ApplyScroll(benchmark::State &state)
         pMap->dispatch(*messages[1]);
         pMap->dispatch(*messages[2]);
     }
-    long long allocations = 0;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
-        const long long before = g_Allocations.load();
+        const std::uint64_t before = dravo::bench::allocationCount();
         pMap->dispatch(*messages[1]);
         pMap->dispatch(*messages[2]);
-        allocations += g_Allocations.load() - before;
+        allocations += dravo::bench::allocationCount() - before;
     }
     state.SetItemsProcessed(state.iterations() * 2);
     state.counters["allocationsPerScroll"] = benchmark::Counter(
