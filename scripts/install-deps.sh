@@ -31,6 +31,8 @@ packages=(
     # The formatter the format test holds every C++ file to
     clang-format-14
     xvfb openssl
+    # Mesa's software OpenGL, for the scene-graph tests on the OpenGL back-end under Xvfb
+    libgl1-mesa-dri
     # Screenshots of the client window under Xvfb
     x11-apps netpbm
     # Time-zone rules (the daily server save is at 10:00 Berlin time)
