@@ -1,11 +1,8 @@
 #include "qmlcomponents/QmlComponentsRegistration.h"
 #include "renderer/GraphicsBackend.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -13,34 +10,38 @@
 namespace {
 
 // An X server of our own, so that the OpenGL scene graph runs on Mesa's
-// software rasteriser whatever display the machine has.
+// software rasteriser whatever display the machine has. The server picks a
+// free display itself and writes its number once it accepts clients: tests
+// run in parallel, and two of them choosing a number by looking for free
+// sockets could end up on one server that the first to finish shuts down.
 std::unique_ptr<QProcess> startXvfb()
 {
-    for (int display = 91; display < 120; ++display) {
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(display);
-        if (QFileInfo::exists(socket) || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
-            continue;
-        auto pServer = std::make_unique<QProcess>();
-        pServer->setProgram(QStringLiteral("Xvfb"));
-        pServer->setArguments(
-            { QStringLiteral(":%1").arg(display), QStringLiteral("-screen"), QStringLiteral("0"),
-                QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
-        pServer->start();
-        if (!pServer->waitForStarted(5000))
+    auto pServer = std::make_unique<QProcess>();
+    pServer->setProgram(QStringLiteral("Xvfb"));
+    pServer->setArguments(
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("640x480x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+    pServer->setProcessChannelMode(QProcess::SeparateChannels);
+    pServer->setStandardErrorFile(QProcess::nullDevice());
+    pServer->start();
+    if (!pServer->waitForStarted(5000))
+        return nullptr;
+    while (!pServer->canReadLine()) {
+        if (pServer->state() != QProcess::Running || !pServer->waitForReadyRead(10000)) {
+            pServer->kill();
+            pServer->waitForFinished();
             return nullptr;
-        // The socket appears once the server accepts clients.
-        for (int wait = 0; wait < 100 && !QFileInfo::exists(socket); ++wait) {
-            if (pServer->waitForFinished(50))
-                break;
         }
-        if (QFileInfo::exists(socket) && pServer->state() == QProcess::Running) {
-            qputenv("DISPLAY", QStringLiteral(":%1").arg(display).toLocal8Bit());
-            return pServer;
-        }
+    }
+    bool isNumber = false;
+    const int display = pServer->readLine().trimmed().toInt(&isNumber);
+    if (!isNumber) {
         pServer->kill();
         pServer->waitForFinished();
+        return nullptr;
     }
-    return nullptr;
+    qputenv("DISPLAY", QStringLiteral(":%1").arg(display).toLocal8Bit());
+    return pServer;
 }
 
 } // namespace
