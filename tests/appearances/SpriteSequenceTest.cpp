@@ -13,19 +13,19 @@ using namespace dravo::appearances;
 using dravo::sprites::TSpriteFromSpritesheetInfo;
 
 // A frame group whose sprite records carry their own index as sprite id.
-std::shared_ptr<TFrameGroup> numberedGroup(
+TFrameGroup numberedGroup(
     std::uint32_t width, std::uint32_t height, std::uint32_t layers, std::uint32_t spriteCount)
 {
-    auto group = std::make_shared<TFrameGroup>();
-    group->m_PatternWidth = width;
-    group->m_PatternHeight = height;
-    group->m_Layers = layers;
+    TFrameGroup group;
+    group.m_PatternWidth = width;
+    group.m_PatternHeight = height;
+    group.m_Layers = layers;
     for (std::uint32_t id = 0; id < spriteCount; ++id) {
         auto sprite = std::make_shared<TSpriteFromSpritesheetInfo>();
         sprite->m_SpriteID = id;
         sprite->m_Width = 64;
         sprite->m_Height = 32;
-        group->m_Sprites.push_back(sprite);
+        group.m_Sprites.push_back(sprite);
     }
     return group;
 }
@@ -45,7 +45,8 @@ void animate(TFrameGroup &group, std::size_t phases, bool synchronized)
 
 TEST(SpriteSequenceTest, OneInfoPerPhaseForThePattern)
 {
-    TAppearanceInstanceSpriteSequence sequence(numberedGroup(4, 1, 1, 8), false);
+    const TFrameGroup group = numberedGroup(4, 1, 1, 8);
+    TAppearanceInstanceSpriteSequence sequence(group, false);
     sequence.setPattern({ 3, 0, 0 }, {}, {});
     const auto infos = sequence.getSpriteInfos();
     ASSERT_EQ(infos.size(), 2U);
@@ -63,7 +64,7 @@ TEST(SpriteSequenceTest, OneInfoPerPhaseForThePattern)
 TEST(SpriteSequenceTest, PatternOutsideTheSpritesUsesTheEmptyRecord)
 {
     auto group = numberedGroup(4, 1, 1, 8);
-    group->m_BoundingBoxes = { { 1, 2, 3, 4 } };
+    group.m_BoundingBoxes = { { 1, 2, 3, 4 } };
     TAppearanceInstanceSpriteSequence sequence(group, false);
     sequence.setPattern({ 0xFFFFFFFFU, 0xFFFFFFFFU, 0xFFFFFFFFU }, {}, {});
     const auto infos = sequence.getSpriteInfos();
@@ -79,7 +80,7 @@ TEST(SpriteSequenceTest, PatternOutsideTheSpritesUsesTheEmptyRecord)
 TEST(SpriteSequenceTest, AnimatedSequenceFollowsItsAnimator)
 {
     auto group = numberedGroup(1, 1, 1, 3);
-    animate(*group, 3, false);
+    animate(group, 3, false);
     TAppearanceInstanceSpriteSequence sequence(group, false);
     sequence.setPattern({ 0, 0, 0 }, TAnimationInfo { 5000 }, {});
     EXPECT_EQ(spriteIdOf(sequence.getCurrentSpriteInfo()), 0U);
@@ -96,7 +97,7 @@ TEST(SpriteSequenceTest, AnimatedSequenceFollowsItsAnimator)
 TEST(SpriteSequenceTest, AnimationWithMorePhasesThanSpritesShowsNothingBeyond)
 {
     auto group = numberedGroup(1, 1, 1, 2);
-    animate(*group, 3, false);
+    animate(group, 3, false);
     TAppearanceInstanceSpriteSequence sequence(group, false);
     sequence.setPattern({ 0, 0, 0 }, TAnimationInfo { 0 }, {});
     sequence.updateAnimation(250);
@@ -107,7 +108,7 @@ TEST(SpriteSequenceTest, AnimationWithMorePhasesThanSpritesShowsNothingBeyond)
 TEST(SpriteSequenceTest, SynchronizedSequencesShowTheSamePhase)
 {
     auto group = numberedGroup(1, 1, 1, 4);
-    animate(*group, 4, true);
+    animate(group, 4, true);
     TAppearanceInstanceSpriteSequence first(group, false);
     TAppearanceInstanceSpriteSequence second(group, false);
     first.setPattern({ 0, 0, 0 }, TAnimationInfo { 120 }, {});
@@ -122,7 +123,7 @@ TEST(SpriteSequenceTest, SynchronizedSequencesShowTheSamePhase)
 TEST(SpriteSequenceTest, MovingOutfitAnimatorFollowsTheStep)
 {
     auto group = numberedGroup(1, 1, 1, 4);
-    animate(*group, 4, false);
+    animate(group, 4, false);
     TAppearanceInstanceSpriteSequence sequence(group, true);
     sequence.setPattern({ 0, 0, 0 }, {}, {});
     sequence.setMovementTiming(400, 1000);
@@ -146,7 +147,8 @@ TEST_P(CustomizableOutfitTest, LayersBaseAndAddOnsInOrder)
 {
     const AddOnCase &c = GetParam();
     // 4 directions x 3 rows x 2 layers (sprite and mask), one phase.
-    TCustomizableOutfitAppearanceInstanceSpriteSequence sequence(numberedGroup(4, 3, 2, 24), false);
+    const TFrameGroup group = numberedGroup(4, 3, 2, 24);
+    TCustomizableOutfitAppearanceInstanceSpriteSequence sequence(group, false);
     sequence.setOutfitConfiguration({ 19, 1, 0, 133, c.firstAddOn, c.secondAddOn });
     TReverseAddonFlags reverse;
     reverse.m_South = c.reversed;
@@ -183,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(AddOns, CustomizableOutfitTest,
 TEST(CustomizableOutfitSequenceTest, SingleLayerOutfitsAndMissingRecords)
 {
     // One layer: plain sheet infos; rows beyond the sprites give empty records.
-    TCustomizableOutfitAppearanceInstanceSpriteSequence sequence(numberedGroup(4, 2, 1, 8), false);
+    const TFrameGroup group = numberedGroup(4, 2, 1, 8);
+    TCustomizableOutfitAppearanceInstanceSpriteSequence sequence(group, false);
     sequence.setOutfitConfiguration({ 0, 0, 0, 0, 1, 0 });
     sequence.setPattern({ 3, 0, 9 }, {}, {});
     ASSERT_EQ(sequence.getSpriteInfos().size(), 1U);

@@ -217,7 +217,7 @@ std::shared_ptr<TOutfitAppearanceInstance> TAppearanceInstanceFactory::createOut
     const TAnimationInfo &animationInfo)
 {
     const TAppearanceType &type = getAppearanceTypeOrDefault(APPEARANCE_CATEGORY_OUTFIT, outfitID);
-    const TFrameGroup group = type.getInitialFrameGroup();
+    const TFrameGroup &group = type.getInitialFrameGroup();
     const bool hasAddOns = configuration.m_HasFirstAddOn != 0 || configuration.m_HasSecondAddOn != 0;
     if (group.m_Layers >= 2 || (group.m_PatternHeight >= 2 && hasAddOns))
         return createCustomizableOutfitInstanceOfType(type, direction, configuration, animationInfo);

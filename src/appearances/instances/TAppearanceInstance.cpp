@@ -15,8 +15,8 @@ TAppearanceInstanceUniqueID s_NextUniqueID = 0;
 
 TAppearanceInstance::TAppearanceInstance(const TAppearanceType &type, const TAnimationInfo &animationInfo)
     : m_pAppearanceType(&type)
-    , m_pSpriteSequence(std::make_shared<TAppearanceInstanceSpriteSequence>(
-          std::make_shared<TFrameGroup>(type.getInitialFrameGroup()), false))
+    , m_pSpriteSequence(
+          std::make_shared<TAppearanceInstanceSpriteSequence>(type.getInitialFrameGroup(), false))
     , m_UniqueID(s_NextUniqueID++)
     , m_AnimationInfo(animationInfo)
 {

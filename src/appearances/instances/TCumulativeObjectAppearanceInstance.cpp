@@ -25,7 +25,7 @@ TCumulativeObjectAppearanceInstance::TCumulativeObjectAppearanceInstance(
 {
     if (count == 0)
         return;
-    const TFrameGroup &group = *m_pSpriteSequence->getFrameGroup();
+    const TFrameGroup &group = m_pSpriteSequence->getFrameGroup();
     if (group.m_PatternWidth < 2 && group.m_PatternHeight < 2 && group.m_PatternDepth < 2) {
         setPattern({});
         return;

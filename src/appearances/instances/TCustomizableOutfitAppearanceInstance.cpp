@@ -11,7 +11,7 @@ std::shared_ptr<TCustomizableOutfitAppearanceInstanceSpriteSequence> configuredS
     const TFrameGroup &group, bool usesMovingOutfitAnimator, const TOutfitConfiguration &configuration)
 {
     auto sequence = std::make_shared<TCustomizableOutfitAppearanceInstanceSpriteSequence>(
-        std::make_shared<TFrameGroup>(group), usesMovingOutfitAnimator);
+        group, usesMovingOutfitAnimator);
     sequence->setOutfitConfiguration(configuration);
     return sequence;
 }

@@ -9,7 +9,7 @@ namespace dravo::appearances {
 void THangableObjectAppearanceInstance::setHookDirection(std::uint8_t direction)
 {
     m_HookDirection = direction;
-    const auto lastColumn = static_cast<std::uint8_t>(m_pSpriteSequence->getFrameGroup()->m_PatternWidth - 1);
+    const auto lastColumn = static_cast<std::uint8_t>(m_pSpriteSequence->getFrameGroup().m_PatternWidth - 1);
     setPattern({ std::min(direction, lastColumn), 0, 0 });
 }
 

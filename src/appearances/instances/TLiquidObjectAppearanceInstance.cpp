@@ -27,7 +27,7 @@ TLiquidObjectAppearanceInstance::TLiquidObjectAppearanceInstance(
     : TObjectAppearanceInstance(type, animationInfo)
     , m_LiquidType(liquidType)
 {
-    const TFrameGroup &group = *m_pSpriteSequence->getFrameGroup();
+    const TFrameGroup &group = m_pSpriteSequence->getFrameGroup();
     const std::uint32_t color = liquidColor(liquidType);
     setPattern({ (color % 4) % std::max<std::uint32_t>(group.m_PatternWidth, 1),
         (color / 4) % std::max<std::uint32_t>(group.m_PatternHeight, 1), 0 });

@@ -9,8 +9,7 @@ namespace {
 
 std::shared_ptr<TAppearanceInstanceSpriteSequence> objectSequence(const TAppearanceType &objectType)
 {
-    return std::make_shared<TAppearanceInstanceSpriteSequence>(
-        std::make_shared<TFrameGroup>(objectType.getInitialFrameGroup()), false);
+    return std::make_shared<TAppearanceInstanceSpriteSequence>(objectType.getInitialFrameGroup(), false);
 }
 
 } // namespace

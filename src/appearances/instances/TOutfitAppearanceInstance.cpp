@@ -9,15 +9,13 @@ namespace dravo::appearances {
 std::shared_ptr<TAppearanceInstanceSpriteSequence> TOutfitAppearanceInstance::makeMovingSequence(
     const TFrameGroup &group)
 {
-    return std::make_shared<TAppearanceInstanceSpriteSequence>(
-        std::make_shared<TFrameGroup>(group), !group.m_IsSynchronized);
+    return std::make_shared<TAppearanceInstanceSpriteSequence>(group, !group.m_IsSynchronized);
 }
 
 TOutfitAppearanceInstance::TOutfitAppearanceInstance(
     const TAppearanceType &type, std::uint8_t direction, const TAnimationInfo &animationInfo)
     : TOutfitAppearanceInstance(type,
-          std::make_shared<TAppearanceInstanceSpriteSequence>(
-              std::make_shared<TFrameGroup>(type.getIdleFrameGroup()), false),
+          std::make_shared<TAppearanceInstanceSpriteSequence>(type.getIdleFrameGroup(), false),
           makeMovingSequence(type.getMovingFrameGroup()), direction, animationInfo)
 {
 }

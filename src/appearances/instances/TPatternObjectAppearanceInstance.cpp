@@ -16,7 +16,7 @@ TPatternObjectAppearanceInstance::TPatternObjectAppearanceInstance(const TAppear
 TAppearanceInstancePattern TPatternObjectAppearanceInstance::patternForField(
     const worldmap::TWorldMapCoordinate &field) const
 {
-    const TFrameGroup &group = *m_pSpriteSequence->getFrameGroup();
+    const TFrameGroup &group = m_pSpriteSequence->getFrameGroup();
     const auto wrap = [](std::int32_t position, std::uint32_t size) {
         return static_cast<std::uint32_t>(position) % std::max<std::uint32_t>(size, 1);
     };

@@ -49,8 +49,8 @@ animation::TAnimationDescription animationDescriptionOf(const TFrameGroup &frame
 }
 
 TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(
-    std::shared_ptr<TFrameGroup> pFrameGroup, bool usesMovingOutfitAnimator)
-    : m_pFrameGroup(std::move(pFrameGroup))
+    const TFrameGroup &frameGroup, bool usesMovingOutfitAnimator)
+    : m_pFrameGroup(&frameGroup)
     , m_UsesMovingOutfitAnimator(usesMovingOutfitAnimator)
 {
 }

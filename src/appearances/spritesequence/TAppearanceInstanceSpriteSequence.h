@@ -25,11 +25,13 @@ class IAppearanceInstanceSpriteInfo;
 animation::TAnimationDescription animationDescriptionOf(const TFrameGroup &frameGroup);
 
 // One sprite info per animation phase of a frame group for the current
-// pattern, and the animator that says which phase is shown.
+// pattern, and the animator that says which phase is shown. The frame group
+// is the appearance type's own: types outlive the instances made of them, and
+// a map full of things would otherwise hold a copy of it per thing.
 class TAppearanceInstanceSpriteSequence {
 public:
-    TAppearanceInstanceSpriteSequence(
-        std::shared_ptr<TFrameGroup> pFrameGroup, bool usesMovingOutfitAnimator);
+    TAppearanceInstanceSpriteSequence(const TFrameGroup &frameGroup, bool usesMovingOutfitAnimator);
+    TAppearanceInstanceSpriteSequence(TFrameGroup &&, bool) = delete;
 
     virtual void resetAnimator(::shared::TMilliseconds startTime);
     virtual ~TAppearanceInstanceSpriteSequence();
@@ -43,7 +45,7 @@ public:
     virtual bool updateAnimation(::shared::TMilliseconds now);
     virtual void setMovementTiming(::shared::TMilliseconds stepDuration, ::shared::TMilliseconds stepStart);
 
-    const std::shared_ptr<TFrameGroup> &getFrameGroup() const { return m_pFrameGroup; }
+    const TFrameGroup &getFrameGroup() const { return *m_pFrameGroup; }
 
 protected:
     // The sprite of a pattern, phase and layer; none when the index lies
@@ -52,7 +54,7 @@ protected:
         const TAppearanceInstancePattern &pattern, std::uint64_t phase, std::uint64_t layer) const;
     QRect boundingRectFor(std::uint32_t patternX) const;
 
-    std::shared_ptr<TFrameGroup> m_pFrameGroup;
+    const TFrameGroup *m_pFrameGroup;
     std::shared_ptr<animation::TAnimator> m_pAnimator;
     std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> m_SpriteInfos;
     bool m_UsesMovingOutfitAnimator;

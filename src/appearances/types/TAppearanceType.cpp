@@ -29,7 +29,7 @@ void TAppearanceType::resetToDefaults()
     *this = defaults;
 }
 
-TFrameGroup TAppearanceType::getFrameGroup(int key) const
+const TFrameGroup &TAppearanceType::getFrameGroup(int key) const
 {
     const auto it = m_FrameGroups.find(key);
     if (it == m_FrameGroups.end())
@@ -56,19 +56,19 @@ int TAppearanceType::drawOrderClass(bool callerFlag) const
     return m_IsLyingObject ? 5 : 6;
 }
 
-TFrameGroup TAppearanceType::getInitialFrameGroup() const
+const TFrameGroup &TAppearanceType::getInitialFrameGroup() const
 {
     if (m_FrameGroups.count(FRAME_GROUP_OBJECT_INITIAL) != 0)
         return getFrameGroup(FRAME_GROUP_OBJECT_INITIAL);
     return getFrameGroup(FRAME_GROUP_OUTFIT_IDLE);
 }
 
-TFrameGroup TAppearanceType::getIdleFrameGroup() const
+const TFrameGroup &TAppearanceType::getIdleFrameGroup() const
 {
     return getFrameGroup(FRAME_GROUP_OUTFIT_IDLE);
 }
 
-TFrameGroup TAppearanceType::getMovingFrameGroup() const
+const TFrameGroup &TAppearanceType::getMovingFrameGroup() const
 {
     return getFrameGroup(FRAME_GROUP_OUTFIT_MOVING);
 }

@@ -28,9 +28,9 @@ struct TAppearanceType {
     TAppearanceType &operator=(TAppearanceType &&other);
 
     // The object's group, or the outfit's idle group when it has none.
-    TFrameGroup getInitialFrameGroup() const;
-    TFrameGroup getIdleFrameGroup() const;
-    TFrameGroup getMovingFrameGroup() const;
+    const TFrameGroup &getInitialFrameGroup() const;
+    const TFrameGroup &getIdleFrameGroup() const;
+    const TFrameGroup &getMovingFrameGroup() const;
     // Where the type is drawn among the things of one field, lower first: 0
     // missiles, 1 and 2 effects, 3 tops, 4 what the caller's flag marks, 5 and
     // 6 common objects, 7 bottoms, 8 clips, 9 grounds.
@@ -106,7 +106,7 @@ struct TAppearanceType {
     std::optional<std::pair<std::uint32_t, std::uint32_t>> m_SkillWheelGem;
 
 private:
-    TFrameGroup getFrameGroup(int key) const;
+    const TFrameGroup &getFrameGroup(int key) const;
     void resetToDefaults();
 };
 
