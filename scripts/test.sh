@@ -6,8 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-# The modules compile as unity builds: on the two cores CI may have, the
-# build is most of the run, and each module's headers are read once per batch.
-scripts/build.sh -B build -DDRAVO_BUILD_TESTS=ON -DDRAVO_BUILD_BENCHMARKS=ON -DDRAVO_UNITY_BUILD=ON "$@"
+# On the two cores CI may have, the build is most of the run: the modules
+# compile as unity builds, so each module's headers are read once per batch,
+# and without debug information, which no test reads.
+scripts/build.sh -B build -DDRAVO_BUILD_TESTS=ON -DDRAVO_BUILD_BENCHMARKS=ON -DDRAVO_UNITY_BUILD=ON \
+    -DDRAVO_DEBUG_INFO=OFF "$@"
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600
