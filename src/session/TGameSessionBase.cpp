@@ -1,5 +1,6 @@
 #include "session/TGameSessionBase.h"
 
+#include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
 #include "bossbestiary/storage/TBossTrackerStorage.h"
 #include "bossbestiary/storage/TBosscodexStorage.h"
@@ -110,6 +111,9 @@
 #include "quickloot/storage/TManagedContainerStorage.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/creaturehud/TCreatureHUDRenderProvider.h"
+#include "renderer/frame/TNextFrameUpdater.h"
+#include "renderer/provider/TWorldMapRenderProvider.h"
+#include "renderer/volume/TRenderVolumeProvider.h"
 #include "reporting/handlers/TBugReportProtocolMessageHandler.h"
 #include "reporting/handlers/TRuleViolationProtocolMessageHandler.h"
 #include "reporting/storage/TReportingStorage.h"
@@ -451,6 +455,14 @@ void TGameSessionBase::createProtocolMessageHandlers()
 
 void TGameSessionBase::createRenderProviders()
 {
+    m_pRenderVolumeProvider = make<renderer::TRenderVolumeProvider>(
+        "m_pRenderVolumeProvider", m_pWorldMapViewport, m_pWorldMapStorage);
+    m_pNextFrameUpdater = make<renderer::TNextFrameUpdater>("m_pNextFrameUpdater", m_pWorldMapStorage,
+        m_pEffectStorage, m_pCooldownStorage, m_pAmbientLightStorage,
+        m_pCharacterConfigurationManager->getPart<cyclopedia::THuntingSessionStorage>(), m_pSoundStorage);
+    m_pWorldMapRenderProvider = make<worldmap::TWorldMapRenderProvider>("m_pWorldMapRenderProvider",
+        m_pRenderVolumeProvider, m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage,
+        m_pEffectStorage, m_pClientOptions, m_pAppearanceInstanceFactory->getAppearanceInstanceTracker());
     m_pCreatureHUDRenderProvider = make<worldmap::TCreatureHUDRenderProvider>("m_pCreatureHUDRenderProvider",
         m_pWorldMapStorage, m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData,
         m_pClientOptions);
@@ -494,8 +506,9 @@ void TGameSessionBase::createGameActionHandlers()
     m_pGenericGameActionHandler = make<input::TGenericGameActionHandler>("m_pGenericGameActionHandler",
         m_pContainerStorage, std::make_shared<protocol::TGameActionContextHelper>(), m_pClientOptions,
         m_pCharacterConfigurationManager, m_pFileSystemHelper);
-    m_pCreaturesGameActionHandler = make<creatures::TCreaturesGameActionHandler>(
-        "m_pCreaturesGameActionHandler", m_pCreatureStorage, m_pClipboardHelper, nullptr, m_pClientOptions);
+    m_pCreaturesGameActionHandler =
+        make<creatures::TCreaturesGameActionHandler>("m_pCreaturesGameActionHandler", m_pCreatureStorage,
+            m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
     m_pPlayerGameActionHandler =
         make<TPlayerGameActionHandler>("m_pPlayerGameActionHandler", m_pCreatureStorage, m_pPlayerData);
     m_pContainerGameActionHandler =
@@ -849,26 +862,19 @@ void TGameSessionBase::prepareNextFrame(::shared::TMilliseconds NextFramePredict
     const std::shared_ptr<creatures::TCreature> pPlayer = m_pPlayerCreature.lock();
     if (pPlayer)
         pPlayer->updateWithTimestamp(NextFramePredictedTimestamp);
-    advanceStoragesTo(NextFramePredictedTimestamp);
+    // Animations, effects, light changes, cooldowns and sounds run on the
+    // time of the frame to be drawn, so that they end on the frame they should.
+    if (m_pNextFrameUpdater)
+        m_pNextFrameUpdater->updateForNextFrame(NextFramePredictedTimestamp);
     if (const std::shared_ptr<creatures::TCreature> pCentre = getPlayerCreature().lock())
         m_pWorldMapViewport->setCenterSubfield(pCentre->getDrawPosition());
     // The camera rebuilds its transform only when the view really moved.
     m_pWorldMapCamera->setTopLeftSubfieldCoordinate(m_pWorldMapViewport->visibleTopLeftSubfield());
+    if (m_pRenderVolumeProvider)
+        m_pRenderVolumeProvider->updateRenderVolume();
     updateBeforeRendering();
-}
-
-// Effects, light changes, cooldowns and sounds run on the time of the frame
-// to be drawn, not on the wall clock, so that they end on the frame they should.
-void TGameSessionBase::advanceStoragesTo(::shared::TMilliseconds NextFramePredictedTimestamp)
-{
-    if (m_pEffectStorage)
-        m_pEffectStorage->update(NextFramePredictedTimestamp);
-    if (m_pCooldownStorage)
-        m_pCooldownStorage->removeExpiredCooldowns(NextFramePredictedTimestamp);
-    if (m_pAmbientLightStorage)
-        m_pAmbientLightStorage->update(NextFramePredictedTimestamp);
-    if (m_pSoundStorage)
-        m_pSoundStorage->update(NextFramePredictedTimestamp);
+    if (m_pWorldMapRenderProvider)
+        m_pWorldMapRenderProvider->update(NextFramePredictedTimestamp);
 }
 
 void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<creatures::TCreature> pPlayer)

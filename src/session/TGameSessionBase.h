@@ -608,7 +608,6 @@ private:
     std::shared_ptr<T> make(std::string_view name, TArguments &&...arguments);
     void reportFailure(const QString &what, const char *pReason, EOnFailure onFailure);
     void prepareNextFrame(::shared::TMilliseconds NextFramePredictedTimestamp);
-    void advanceStoragesTo(::shared::TMilliseconds NextFramePredictedTimestamp);
     void connectServerMessagesToHandlers();
     void connectMovementMessagesToQueue();
     template<typename TPublisher>

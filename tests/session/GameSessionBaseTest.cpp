@@ -258,6 +258,9 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pGatherAllProtocolMessageHandler",
     "m_pSkillWheelProtocolMessageHandler",
     // render providers
+    "m_pRenderVolumeProvider",
+    "m_pNextFrameUpdater",
+    "m_pWorldMapRenderProvider",
     "m_pCreatureHUDRenderProvider",
     // game-action providers and handlers
     "m_pGenericChatGameActionProvider",

@@ -16,6 +16,8 @@
 #include "protocol/reader/TProtocolReader.h"
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "renderer/camera/TWorldMapCamera.h"
+#include "renderer/provider/TWorldMapRenderProvider.h"
+#include "renderer/volume/TRenderVolumeProvider.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/iodevice/TIODeviceReader.h"
@@ -145,12 +147,17 @@ TEST_F(GameSessionWiringTest, AMapDescriptionFillsTheMapAndItsCreaturesAndTheVie
     receive(pp::gameserver_creature_health, health);
     EXPECT_EQ(pKnight->getHealthPercent(), 40);
 
-    // The next frame centres the view and the camera on the player.
+    // The next frame centres the view and the camera on the player and draws
+    // what the map holds around it.
     m_pSession->onPrepareNextFrameToRender(16);
     const auto pViewport = m_pSession->getWorldMapViewport();
     EXPECT_EQ(pViewport->centerField(), TWorldMapCoordinate(100, 100, 7));
     EXPECT_EQ(
         m_pSession->getWorldMapCamera()->topLeftSubfieldCoordinate(), pViewport->visibleTopLeftSubfield());
+    const auto renderOrigin = m_pSession->getRenderVolumeProvider()->renderVolume().origin();
+    EXPECT_EQ(std::make_pair(renderOrigin.x, renderOrigin.y),
+        std::make_pair(pViewport->worldMapVolume().origin().x, pViewport->worldMapVolume().origin().y));
+    EXPECT_FALSE(m_pSession->getWorldMapRenderProvider()->drawCommandInfos()->empty());
 }
 
 // The creature handler learns of the login first, so that the player's id is
