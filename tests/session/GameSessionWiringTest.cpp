@@ -231,10 +231,10 @@ TEST_F(GameSessionWiringTest, ThePlayersMovementReachesTheQueue)
     EXPECT_TRUE(second->HasExtension(pp::gameclient_rotate_west));
 }
 
-// An action that the session's player data publishes goes to all of the
-// session's handlers, then to a receiver added after the wiring, like the
-// replay's player; one that nobody knows changes nothing on the way.
-TEST_F(GameSessionWiringTest, AnActionPublishedInTheSessionReachesEveryHandlerOnce)
+// An action that the session's player data publishes passes the session's
+// handlers and reaches a receiver added after the wiring, like the replay's
+// player, once; one that nobody knows sends nothing on the way.
+TEST_F(GameSessionWiringTest, AnActionPublishedInTheSessionReachesALaterReceiverOnce)
 {
     auto pLateReceiver = std::make_shared<TCountingActionHandler>();
     m_pSession->connectGameActionHandler(pLateReceiver, &TCountingActionHandler::handleGameAction);
