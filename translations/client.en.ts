@@ -639,5 +639,99 @@
         <source>you_are_too_far_away</source>
         <translation>You are too far away.</translation>
     </message>
+    <message id="copy">
+        <source>copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="cut_text">
+        <source>cut_text</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="paste_text">
+        <source>paste_text</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="delete_text">
+        <source>delete_text</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="select_all_text">
+        <source>select_all_text</source>
+        <translation>Select All</translation>
+    </message>
+    <message id="context_keymodifier_shift">
+        <source>context_keymodifier_shift</source>
+        <translation>Shift+Left Click</translation>
+    </message>
+    <message id="context_keymodifier_ctrl">
+        <source>context_keymodifier_ctrl</source>
+        <translation>Ctrl+Left Click</translation>
+    </message>
+    <message id="context_keymodifier_alt">
+        <source>context_keymodifier_alt</source>
+        <translation>Alt+Left Click</translation>
+    </message>
+    <message id="context_store_dialog">
+        <source>context_store_dialog</source>
+        <translation>(Store)</translation>
+    </message>
+    <message id="link_copy_warning_caption">
+        <source>link_copy_warning_caption</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message id="link_copy_warning_body">
+        <source>link_copy_warning_body</source>
+        <translation>The text you are copying contains a link. Links may lead to harmful web pages. Do you really want to copy it?</translation>
+    </message>
+    <message id="client_too_old">
+        <source>client_too_old</source>
+        <translation>Your client is outdated. Do you want to restart it now to download the update?</translation>
+    </message>
+    <message id="restart">
+        <source>restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message id="game_server_not_responding">
+        <source>game_server_not_responding</source>
+        <translation>The game server is not responding.</translation>
+    </message>
+    <message id="game_server_not_responding_delay">
+        <source>game_server_not_responding_delay</source>
+        <translation>The connection will be closed in %1.</translation>
+    </message>
+    <message id="gameserver_reconnection_attempt">
+        <source>gameserver_reconnection_attempt</source>
+        <translation>Connecting to the game world failed. Reconnection attempt %1.</translation>
+    </message>
+    <message id="login_wait_delay">
+        <source>login_wait_delay</source>
+        <translation>Trying again in %1.</translation>
+    </message>
+    <message id="hint_area_title">
+        <source>hint_area_title</source>
+        <translation>Hint</translation>
+    </message>
+    <message id="default_hint">
+        <source>default_hint</source>
+        <translation>Press Ctrl+Shift+K to see all hotkeys of the client.</translation>
+    </message>
+    <message id="connection_lost_caption">
+        <source>connection_lost_caption</source>
+        <translation>Connection Lost</translation>
+    </message>
+    <message id="connection_lost_with_reason">
+        <source>connection_lost_with_reason</source>
+        <translation>The connection to the game world was lost:
+%1</translation>
+    </message>
+    <message id="connection_failed_caption">
+        <source>connection_failed_caption</source>
+        <translation>Connection Failed</translation>
+    </message>
+    <message id="connection_failed_with_reason">
+        <source>connection_failed_with_reason</source>
+        <translation>The connection to the game world could not be made:
+%1</translation>
+    </message>
 </context>
 </TS>

@@ -35,7 +35,8 @@ TEST(CharacterSelectionView, OpensBoundToItsControllerAndCloses)
     QQuickItem *pItem = controller.dialogItem();
     ASSERT_NE(pItem, nullptr);
     EXPECT_EQ(pItem->property("controller").value<QObject *>(), &controller);
-    EXPECT_EQ(pItem->parentItem(), &dialogParent);
+    EXPECT_EQ(pItem->parentItem(), controller.getPlaceholderItem()) << "the dialog lies in its mouse shield";
+    EXPECT_EQ(controller.mouseShieldItem()->parentItem(), &dialogParent);
     EXPECT_TRUE(pItem->isVisible());
 
     QSignalSpy closed(&controller, &TCharacterSelectionController::dialogClosed);

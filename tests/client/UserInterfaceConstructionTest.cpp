@@ -332,7 +332,8 @@ TEST_F(UserInterfaceConstructionTest, DumpOfAnEarlierRunIsOfferedAndTheAnswerGoe
     buildUserInterface();
     const auto pDialog = m_pClient->getCrashReportDialogController();
     ASSERT_NE(pDialog->dialogItem(), nullptr);
-    EXPECT_EQ(pDialog->dialogItem()->parentItem(), findItem("dialogPlaceholder"));
+    EXPECT_EQ(pDialog->dialogItem()->parentItem(), pDialog->getPlaceholderItem());
+    EXPECT_EQ(pDialog->mouseShieldItem()->parentItem(), findItem("dialogPlaceholder"));
     EXPECT_EQ(
         pDialog->annotations().value(QStringLiteral("Version")).toString(), QStringLiteral("<b>13.40</b>"));
 

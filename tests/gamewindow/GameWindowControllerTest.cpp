@@ -1,8 +1,11 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "input/gameactions/IGameAction.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -85,7 +88,47 @@ TEST_F(GameWindowControllerTest, StartScreenLinksBecomeGameActions)
     m_controller.optionsPressed();
     m_controller.forgotEMailAddressOrPasswordPressed();
     m_controller.createNewAccountPressed();
-    EXPECT_EQ(types, (std::vector<int> { 82, 181, 175 }));
+    m_controller.linkClicked(QStringLiteral("https://example.invalid/news"));
+    EXPECT_EQ(types, (std::vector<int> { 82, 181, 175, 185 }));
+}
+
+TEST_F(GameWindowControllerTest, AKeyReleaseOnTheStartScreenClearsTheCapsLockWarning)
+{
+    QSignalSpy changes(&m_controller, &TGameWindowController::isCapsLockActiveChanged);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    m_controller.setCapsLockActive(true);
+    QCoreApplication::sendEvent(&m_container, &release);
+    EXPECT_FALSE(m_controller.isCapsLockActive());
+
+    m_controller.showGameScreen();
+    m_controller.setCapsLockActive(true);
+    QCoreApplication::sendEvent(&m_container, &release);
+    EXPECT_TRUE(m_controller.isCapsLockActive()) << "the game screen does not watch the keys";
+    m_controller.showStartScreen();
+    EXPECT_FALSE(m_controller.isCapsLockActive()) << "cleared when the start screen comes back";
+    EXPECT_EQ(changes.count(), 4);
+}
+
+// Records the input modes the screens ask for.
+class TScreenInputModes : public dravo::gamewindow::IEventFilterModes {
+public:
+    void setContextMenuOpen(bool, std::function<void()>) override { }
+    void setDialogFocus(bool) override { }
+    void setGameScreenInputActive(bool active) override { gameKeys.push_back(active); }
+    void setDiscardUnhandledMouseButtons(bool discard) override { discardButtons = discard; }
+
+    std::vector<bool> gameKeys;
+    bool discardButtons = false;
+};
+
+TEST_F(GameWindowControllerTest, GameKeysActOnlyOnTheGameScreen)
+{
+    auto pModes = std::make_shared<TScreenInputModes>();
+    m_controller.setEventFilterModes(pModes);
+    m_controller.showGameScreen();
+    m_controller.showGameScreen();
+    m_controller.showStartScreen();
+    EXPECT_EQ(pModes->gameKeys, (std::vector<bool> { true, false })) << "only on a real change";
 }
 
 TEST_F(GameWindowControllerTest, ShowingTheEMailAddressAsPlainTextIsStoredOnce)

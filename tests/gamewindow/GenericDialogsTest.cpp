@@ -2,6 +2,7 @@
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
 #include "gamewindow/dialogs/TWaitDialogController.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -79,8 +80,18 @@ TEST(ConfirmWithDontShowAgainDialog, ReportsTheAnswerBeforeClosing)
 
 class WaitDialogTest : public ::testing::Test {
 protected:
-    void tick() { QMetaObject::invokeMethod(&m_Controller, "reduceRemainingWaitDurationByOneSecond"); }
+    WaitDialogTest()
+    {
+        m_Controller.setMonotonicClock([this] { return m_Now; });
+    }
+    // One tick of the timer after 100 ms of real time.
+    void tick(std::int64_t elapsed = 100)
+    {
+        m_Now += elapsed;
+        QMetaObject::invokeMethod(&m_Controller, "reduceRemainingWaitDurationByOneSecond");
+    }
 
+    std::int64_t m_Now = 5000;
     TWaitDialogController m_Controller { nullptr, nullptr };
     QSignalSpy m_Elapsed { &m_Controller, &TWaitDialogController::waitTimeElapsed };
     QSignalSpy m_Aborted { &m_Controller, &TWaitDialogController::waitAborted };
@@ -101,8 +112,23 @@ TEST_F(WaitDialogTest, OneSecondElapsesAfterTenTicks)
     EXPECT_FALSE(m_Controller.isWaiting());
 }
 
+TEST_F(WaitDialogTest, ALateTickCountsTheTimeThatReallyPassed)
+{
+    m_Controller.startWait(QString(), QString(), QStringLiteral("%1"), 1000);
+    tick(350);
+    EXPECT_EQ(m_Controller.remainingDuration(), 650);
+    tick(650);
+    EXPECT_EQ(m_Elapsed.count(), 1);
+}
+
 TEST_F(WaitDialogTest, ElapsesOnItsOwnTimer)
 {
+    m_Controller.setMonotonicClock([] {
+        static QElapsedTimer sinceStart;
+        if (!sinceStart.isValid())
+            sinceStart.start();
+        return sinceStart.elapsed();
+    });
     m_Controller.startWait(QString(), QString(), QStringLiteral("%1"), 200);
     EXPECT_TRUE(m_Elapsed.wait(5000));
     EXPECT_EQ(m_Aborted.count(), 0);

@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MessageDialogKeyTest,
             { EIdentifier::CANCEL }, 0, 1 },
         KeyCase {
             "YesNoEscape", dravo::gamewindow::makeYesNoButtons, EKey::Escape, { EIdentifier::NO }, 0, 1 },
-        KeyCase { "SameShortcutPressesBothInOrder", twoButtonsOnReturn, EKey::Return,
-            { EIdentifier::USER_DEFINED, EIdentifier::OK }, 1, 0 },
+        KeyCase { "SameShortcutPressesOnlyTheFirst", twoButtonsOnReturn, EKey::Return,
+            { EIdentifier::USER_DEFINED }, 0, 0 },
         KeyCase { "PlainKeyShortcut", quitOnE, EKey::E, { EIdentifier::OK }, 1, 0 },
         KeyCase { "ModifiedKeyIsAnotherSequence", quitOnE, EKey::ShiftE, {}, 0, 0 }));
 

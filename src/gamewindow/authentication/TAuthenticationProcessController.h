@@ -6,6 +6,7 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/dialogs/TReturnerRewardDialogController.h"
 #include "gamewindow/dialogs/TSurveyInvitationDialogController.h"
+#include "gamewindow/disconnect/ILoginFlow.h"
 #include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
 
 #include <QStateMachine>
@@ -56,7 +57,7 @@ class TLoginRequestUploader;
 // The password lives in one credentials object and is wiped as soon as the
 // login service has accepted it or the login is given up; the game session
 // then logs in with the session key.
-class TAuthenticationProcessController : public QStateMachine {
+class TAuthenticationProcessController : public QStateMachine, public gamewindow::ILoginFlow {
     Q_OBJECT
 
 public:
@@ -76,11 +77,11 @@ public:
     void requestLoginWithCredentials(const QString &EMailAddress, const QString &Password);
     // Back to the character selection after a logout, a failed game-server
     // connection or a disconnect, keeping the session key.
-    void goToCharacterSelection();
-    void resetAuthenticationData();
+    void goToCharacterSelection() override;
+    void resetAuthenticationData() override;
     void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
 
-    bool isAuthenticated() const { return m_IsAuthenticated; }
+    bool isAuthenticated() const override { return m_IsAuthenticated; }
     const QString &eMailAddress() const { return m_Credentials.m_EMailAddress; }
     const QString &twoFactorToken() const { return m_Credentials.m_TwoFactorToken; }
     const QString &eMailCode() const { return m_Credentials.m_EMailCode; }

@@ -1,10 +1,14 @@
 #include "gamewindow/dialogs/TDialogControllerBase.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
+#include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/dialogs/QuickItemFactory.h"
+#include "gamewindow/dialogs/TDialogStackController.h"
+
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtDebug>
+
+#include <exception>
 
 namespace dravo::gamewindow {
 
@@ -17,20 +21,48 @@ TDialogControllerBase::TDialogControllerBase(QQmlEngine *pEngine, QQuickItem *pP
 
 TDialogControllerBase::~TDialogControllerBase()
 {
-    if (m_pDialogItem) {
+    if (m_pMouseShield)
+        m_pMouseShield->setVisible(false);
+    if (m_pDialogItem)
         m_pDialogItem->setVisible(false);
-        m_pDialogItem->setParentItem(nullptr);
-        delete m_pDialogItem.data();
+    // A stack must never hold a deleted dialog, with items or without.
+    TDialogStackController *pStack = TDialogStackController::instance();
+    if (pStack && pStack->contains(this)) {
+        pStack->remove(this);
+        pStack->updateDialogVisibility();
     }
+    detachItems();
 }
 
 void TDialogControllerBase::showDialog()
 {
-    if (!m_pDialogItem)
-        return;
-    m_pDialogItem->setVisible(true);
-    m_pDialogItem->setZ(1);
-    m_pDialogItem->forceActiveFocus();
+    if (TContextMenuController *pMenu = TContextMenuController::instance())
+        pMenu->onRequestClose();
+    if (TDialogStackController *pStack = TDialogStackController::instance()) {
+        pStack->push(this);
+        pStack->updateDialogVisibility();
+    } else {
+        if (m_pMouseShield)
+            m_pMouseShield->setVisible(true);
+        if (m_pDialogItem) {
+            onBecameTopmostDialog();
+            m_pDialogItem->setVisible(true);
+            m_pDialogItem->forceActiveFocus();
+        }
+    }
+}
+
+void TDialogControllerBase::hideDialog()
+{
+    if (m_pMouseShield) {
+        m_pMouseShield->setVisible(false);
+        if (m_pDialogItem)
+            m_pDialogItem->setVisible(false);
+    }
+    if (TDialogStackController *pStack = TDialogStackController::instance()) {
+        pStack->remove(this);
+        pStack->updateDialogVisibility();
+    }
 }
 
 void TDialogControllerBase::closeDialog()
@@ -39,32 +71,93 @@ void TDialogControllerBase::closeDialog()
     emit dialogClosed();
 }
 
+void TDialogControllerBase::setMouseShieldVisible(bool visible)
+{
+    if (!m_pMouseShield || visible == m_MouseShieldVisible)
+        return;
+    m_pMouseShield->setProperty("mouseShieldVisible", visible);
+    m_MouseShieldVisible = visible;
+}
+
+bool TDialogControllerBase::isOnDialogStack() const
+{
+    const TDialogStackController *pStack = TDialogStackController::instance();
+    return pStack && pStack->contains(this);
+}
+
 void TDialogControllerBase::destroyDialog()
 {
+    if (m_pMouseShield) {
+        hideDialog();
+        detachItems();
+        return;
+    }
+    // A dialog whose items could not be made (or a headless one) was still
+    // stacked when shown; it must not stay there and keep the focus.
+    TDialogStackController *pStack = TDialogStackController::instance();
+    if (pStack && pStack->contains(this)) {
+        pStack->remove(this);
+        pStack->updateDialogVisibility();
+    }
+}
+
+QQuickItem *TDialogControllerBase::getPlaceholderItem() const
+{
+    return findChildItemNamed(m_pMouseShield, QStringLiteral("placeholder"));
+}
+
+void TDialogControllerBase::applyStackVisibility(bool topmost)
+{
+    if (!m_pMouseShield)
+        return;
+    m_pMouseShield->setVisible(topmost);
     if (!m_pDialogItem)
         return;
-    m_pDialogItem->setVisible(false);
-    m_pDialogItem->setParentItem(nullptr);
-    m_pDialogItem->deleteLater();
-    m_pDialogItem = nullptr;
+    if (topmost)
+        onBecameTopmostDialog();
+    m_pDialogItem->setVisible(topmost);
+    if (topmost)
+        m_pDialogItem->forceActiveFocus();
+}
+
+void TDialogControllerBase::ensureMouseShield()
+{
+    if (!m_pMouseShield)
+        createMouseShield();
+}
+
+void TDialogControllerBase::createMouseShield()
+{
+    m_pMouseShield = createQuickItem(
+        QUrl(QStringLiteral("qrc:/qmlcomponents/DravoMouseShield.qml")), m_pEngine, m_pParentItem, this);
+    m_MouseShieldVisible = false;
 }
 
 void TDialogControllerBase::createDialogItem(const QUrl &url)
 {
     if (m_pDialogItem || !m_pEngine || !m_pParentItem)
         return;
-    QQmlComponent component(m_pEngine, url);
-    QObject *pObject = component.beginCreate(m_pEngine->rootContext());
-    auto *pItem = qobject_cast<QQuickItem *>(pObject);
-    if (!pItem) {
-        qWarning().noquote() << "Dialog" << url.toString() << "could not be made:" << component.errorString();
-        delete pObject;
+    try {
+        ensureMouseShield();
+        m_pDialogItem = createQuickItem(url, m_pEngine, getPlaceholderItem(), this);
+    } catch (const std::exception &error) {
+        qWarning().noquote() << "Dialog" << url.toString() << "could not be made:" << error.what();
         return;
     }
-    pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject *>(this)));
-    pItem->setParentItem(m_pParentItem);
-    component.completeCreate();
-    m_pDialogItem = pItem;
+    m_pDialogItem->setProperty("controller", QVariant::fromValue(static_cast<QObject *>(this)));
+}
+
+void TDialogControllerBase::detachItems()
+{
+    for (QPointer<QQuickItem> *pItem : { &m_pDialogItem, &m_pMouseShield }) {
+        if (!*pItem)
+            continue;
+        (*pItem)->setParentItem(nullptr);
+        (*pItem)->setParent(nullptr);
+        (*pItem)->deleteLater();
+        *pItem = nullptr;
+    }
+    m_MouseShieldVisible = false;
 }
 
 } // namespace dravo::gamewindow

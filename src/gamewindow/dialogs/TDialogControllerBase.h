@@ -9,8 +9,11 @@ class QQmlEngine;
 
 namespace dravo::gamewindow {
 
-// Owns the QML item of one dialog: makes it on demand under the dialogs'
-// parent item, shows it, and takes it down again.
+// The base of every dialog controller. It owns the dialog's two QML items,
+// the mouse shield under the dialogs' parent item and the dialog item inside
+// the shield's "placeholder", makes them on demand and deletes them, and shows
+// and hides them through the dialog stack, which keeps only the topmost
+// dialog visible.
 class TDialogControllerBase : public QObject {
     Q_OBJECT
 
@@ -19,26 +22,44 @@ public:
     ~TDialogControllerBase() override;
 
     virtual void showDialog();
+    virtual void hideDialog();
     virtual void closeDialog();
-    virtual void destroyDialog();
+    virtual void setMouseShieldVisible(bool visible);
+    virtual bool isOnDialogStack() const;
     virtual void createDialog() = 0;
+    virtual void destroyDialog();
+    // Runs just before the dialog item becomes visible as the top of the stack.
+    virtual void onBecameTopmostDialog() { }
 
     QQuickItem *dialogItem() const { return m_pDialogItem; }
+    QQuickItem *mouseShieldItem() const { return m_pMouseShield; }
+    // The shield's item that holds the dialog item; null without a shield.
+    QQuickItem *getPlaceholderItem() const;
+
+    // The stack shows its topmost dialog and hides the ones it covers.
+    void applyStackVisibility(bool topmost);
 
 signals:
     void abort();
     void dialogClosed();
 
 protected:
-    // Makes the item from `url` once; without an engine or parent item (a
-    // controller used headless) nothing is made. A component that does not
+    void ensureMouseShield();
+    void createMouseShield();
+    // The usual createDialog: the shield, then the item from `url` with this
+    // controller as its "controller". Without an engine or parent item (a
+    // controller used headless) nothing is made; a component that does not
     // load is logged and leaves the dialog without an item.
     void createDialogItem(const QUrl &url);
 
 private:
+    void detachItems();
+
     QQmlEngine *m_pEngine;
-    QPointer<QQuickItem> m_pParentItem;
     QPointer<QQuickItem> m_pDialogItem;
+    QPointer<QQuickItem> m_pParentItem;
+    QPointer<QQuickItem> m_pMouseShield;
+    bool m_MouseShieldVisible = false;
 };
 
 } // namespace dravo::gamewindow

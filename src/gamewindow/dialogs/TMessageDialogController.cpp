@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace dravo::gamewindow {
 
 TMessageDialogController::TMessageDialogController(
@@ -89,15 +91,16 @@ void TMessageDialogController::onDialogKeyPressed(int Key, int Modifiers)
 
 void TMessageDialogController::pressButtonsWithShortcut(const QKeySequence &sequence)
 {
-    // A receiver may set the dialog up anew while a button is pressed: the
-    // list is looked at again on every step, by index.
-    for (std::size_t index = 0; index < m_Buttons.size(); ++index) {
-        if (!m_Buttons[index]->hasShortcut(sequence))
-            continue;
-        const QQuickItem *pItem = dialogItem();
-        const bool checkBoxIsChecked = pItem && pItem->property("checkBoxIsChecked").toBool();
-        onDialogButtonClicked(static_cast<int>(m_Buttons[index]->identifier()), checkBoxIsChecked);
-    }
+    // One key press answers the dialog once: the first button that has the
+    // key wins, even when a receiver sets the dialog up anew meanwhile.
+    const auto it = std::find_if(m_Buttons.cbegin(), m_Buttons.cend(),
+        [&sequence](const auto &pButton) { return pButton->hasShortcut(sequence); });
+    if (it == m_Buttons.cend())
+        return;
+    const int identifier = static_cast<int>((*it)->identifier());
+    const QQuickItem *pItem = dialogItem();
+    const bool checkBoxIsChecked = pItem && pItem->property("checkBoxIsChecked").toBool();
+    onDialogButtonClicked(identifier, checkBoxIsChecked);
 }
 
 } // namespace dravo::gamewindow

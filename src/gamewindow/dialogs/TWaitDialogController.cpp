@@ -2,12 +2,28 @@
 
 #include "shared/textformatting/DurationFormatting.h"
 
+#include <QElapsedTimer>
 #include <QUrl>
 
 namespace dravo::gamewindow {
 
+namespace {
+
+std::int64_t monotonicMilliseconds()
+{
+    static const QElapsedTimer sinceStart = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return sinceStart.elapsed();
+}
+
+} // namespace
+
 TWaitDialogController::TWaitDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem)
     : TDialogControllerBase(pEngine, pDialogParentItem)
+    , m_MonotonicClock(&monotonicMilliseconds)
 {
     // Single-shot and restarted per tick, so no tick can follow a close.
     m_Timer.setInterval(TickIntervalMilliseconds);
@@ -36,6 +52,7 @@ void TWaitDialogController::startWait(const QString &caption, const QString &tex
     m_WaitTextTemplate = waitTextTemplate;
     m_TotalDuration = duration;
     m_RemainingDuration = duration;
+    m_StartedAt = m_MonotonicClock();
     createDialog();
     showDialog();
     m_Timer.start();
@@ -61,10 +78,15 @@ void TWaitDialogController::abortWait()
     emit waitAborted();
 }
 
+void TWaitDialogController::setMonotonicClock(std::function<std::int64_t()> monotonicMilliseconds)
+{
+    m_MonotonicClock = std::move(monotonicMilliseconds);
+}
+
 void TWaitDialogController::reduceRemainingWaitDurationByOneSecond()
 {
     if (m_RemainingDuration > 0)
-        m_RemainingDuration -= m_Timer.interval();
+        m_RemainingDuration = m_TotalDuration - (m_MonotonicClock() - m_StartedAt);
     if (m_RemainingDuration > 0) {
         m_Timer.start();
         emit remainingWaitDurationChanged();

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
+#include <functional>
+
 namespace dravo::gamewindow {
 
 // A countdown with a progress bar and an abort button: the login queue, the
@@ -36,6 +39,9 @@ public:
     QString waitTextWithRemainingDuration() const;
     ::shared::TMilliseconds remainingDuration() const { return m_RemainingDuration; }
     bool isWaiting() const { return m_Timer.isActive(); }
+    // The countdown measures real elapsed time on a monotonic clock, so a busy
+    // event loop or a changed system time neither stretches nor skips it.
+    void setMonotonicClock(std::function<std::int64_t()> monotonicMilliseconds);
 
     Q_INVOKABLE void abortWait();
 
@@ -54,6 +60,8 @@ private:
     ::shared::TMilliseconds m_TotalDuration = 0;
     ::shared::TMilliseconds m_RemainingDuration = 0;
     QTimer m_Timer;
+    std::function<std::int64_t()> m_MonotonicClock;
+    std::int64_t m_StartedAt = 0;
 };
 
 } // namespace dravo::gamewindow

@@ -1,11 +1,21 @@
 #include "gamewindow/gamewindow/TGameWindowController.h"
 
 #include "config/clientoptions/TClientOptions.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "gamewindow/draganddrop/TDragAndDropController.h"
+#include "gamewindow/frame/IEventFilterModes.h"
+#include "gamewindow/startscreen/EventSchedulePreview.h"
+#include "gamewindow/targetselection/TTargetSelectionController.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "news/events/TEventQMLEntry.h"
+#include "shared/clock/IClockService.h"
+#include "shared/network/TDownloadPool.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -13,6 +23,7 @@
 #include <QQuickWindow>
 
 #include <stdexcept>
+#include <utility>
 
 namespace dravo::gamewindow {
 namespace {
@@ -22,6 +33,17 @@ const QColor StartScreenColor(QStringLiteral("#041020"));
 // Web pages opened by the website handler.
 constexpr int AccountCreationPageAction = 175;
 constexpr int LostAccountPageAction = 181;
+// Hints are fetched again after an hour on the start screen.
+constexpr std::uint32_t HintCacheSeconds = 3599;
+constexpr int EventPreviewIntervalMs = 6000;
+
+QList<QObject *> makeEventEntries(const news::EventList &events)
+{
+    QList<QObject *> entries;
+    for (const news::TEventInformation &event : events)
+        entries.append(new news::TEventQMLEntry(event));
+    return entries;
+}
 
 } // namespace
 
@@ -33,13 +55,23 @@ TGameWindowController::TGameWindowController(
     , m_pClientOptions(std::move(pClientOptions))
     , m_pContainerItem(pContainerItem)
 {
+    qRegisterMetaType<QList<QObject *>>();
+    qRegisterMetaType<QNetworkReply::NetworkError>();
+    m_PreviewTimer.setInterval(EventPreviewIntervalMs);
+    connect(&m_PreviewTimer, &QTimer::timeout, this,
+        &TGameWindowController::onEventsSchedulePreviewUpdateTimerTimeout);
+    m_PreviewTimer.start();
     showStartScreen();
 }
 
 TGameWindowController::~TGameWindowController()
 {
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (m_pEventFilterModes && m_pGameWindowItem)
+        m_pEventFilterModes->setDiscardUnhandledMouseButtons(false);
     if (m_pRendererConfirmationDialog)
         m_pRendererConfirmationDialog->deleteLater();
+    clearEventSchedule();
 }
 
 void TGameWindowController::initialize()
@@ -63,6 +95,58 @@ void TGameWindowController::initialize()
         m_pContainerItem->setProperty("backgroundImageVisible", true);
     connect(this, SIGNAL(bindFocusToChatInput()), pItem, SLOT(bindFocusToChatInput()));
     connect(this, SIGNAL(releaseFocusFromChatInput()), pItem, SLOT(releaseFocusFromChatInput()));
+
+    // Both live as children of the game window item.
+    m_pDragAndDropController = new TDragAndDropController(pItem, m_pAppearanceInstanceFactory);
+    m_pTargetSelectionController = new TTargetSelectionController(pItem);
+    connect(m_pTargetSelectionController, &TTargetSelectionController::publishGameAction, this,
+        &TGameWindowController::publishGameAction);
+    if (m_pEngine) {
+        m_pEngine->rootContext()->setContextProperty(
+            QStringLiteral("dravoDragAndDropController"), m_pDragAndDropController);
+        m_pEngine->rootContext()->setContextProperty(
+            QStringLiteral("dravoTargetSelectionController"), m_pTargetSelectionController);
+    }
+    if (m_pEventFilterModes)
+        m_pEventFilterModes->setDiscardUnhandledMouseButtons(true);
+}
+
+TDragAndDropController *TGameWindowController::dragAndDropController() const
+{
+    return m_pDragAndDropController;
+}
+
+TTargetSelectionController *TGameWindowController::targetSelectionController() const
+{
+    return m_pTargetSelectionController;
+}
+
+void TGameWindowController::setEventFilterModes(std::shared_ptr<IEventFilterModes> pEventFilterModes)
+{
+    m_pEventFilterModes = std::move(pEventFilterModes);
+}
+
+void TGameWindowController::setStartScreenServices(const QUrl &hintsUrl,
+    std::shared_ptr<::shared::TDownloadPool> pHintDownloadPool,
+    std::shared_ptr<::shared::IClockService> pClock)
+{
+    if (m_pHintDownloadPool)
+        disconnect(m_pHintDownloadPool.get(), nullptr, this, nullptr);
+    m_HintsUrl = hintsUrl;
+    m_pHintDownloadPool = std::move(pHintDownloadPool);
+    m_pClock = std::move(pClock);
+    if (m_pHintDownloadPool) {
+        connect(m_pHintDownloadPool.get(), &::shared::TDownloadPool::success, this,
+            &TGameWindowController::onHintDownloadSuccess);
+        connect(m_pHintDownloadPool.get(), &::shared::TDownloadPool::failed, this,
+            &TGameWindowController::onHintDownloadFailed);
+    }
+}
+
+void TGameWindowController::setAppearanceInstanceFactory(
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory)
+{
+    m_pAppearanceInstanceFactory = std::move(pFactory);
 }
 
 QQuickItem *TGameWindowController::findMapWindowPaneItem() const
@@ -77,6 +161,8 @@ void TGameWindowController::setGameWindowState(
 {
     if (m_GameWindowState == state)
         return;
+    if (m_pEventFilterModes)
+        m_pEventFilterModes->setGameScreenInputActive(state == InGameState);
     if (m_pContainerItem)
         m_pContainerItem->setProperty("backgroundImageVisible", backgroundImageVisible);
     m_GameWindowState = state;
@@ -87,14 +173,127 @@ void TGameWindowController::setGameWindowState(
 
 void TGameWindowController::showStartScreen()
 {
+    updateHint();
     setGameWindowState(QString(), true, StartScreenColor);
+    setCapsLockActive(false);
+    QCoreApplication::instance()->installEventFilter(this);
     emit startScreenNowDisplayed();
 }
 
 void TGameWindowController::showGameScreen()
 {
     setGameWindowState(InGameState, false, Qt::black);
+    QCoreApplication::instance()->removeEventFilter(this);
     emit gameScreenNowDisplayed();
+}
+
+std::int64_t TGameWindowController::currentSeconds() const
+{
+    return m_pClock ? m_pClock->getCurrentTimeMilliseconds() / 1000 : QDateTime::currentSecsSinceEpoch();
+}
+
+QDateTime TGameWindowController::currentServerTime() const
+{
+    return toServerTime(m_pClock ? m_pClock->getCurrentDateTime() : QDateTime::currentDateTimeUtc());
+}
+
+void TGameWindowController::updateHint()
+{
+    const auto sinceDownload = static_cast<std::uint32_t>(currentSeconds() - m_LastHintDownloadTime);
+    if (sinceDownload > HintCacheSeconds && m_pHintDownloadPool)
+        m_pHintDownloadPool->requestDownload(m_HintsUrl);
+    else
+        selectRandomHintFromCache();
+}
+
+void TGameWindowController::selectRandomHintFromCache()
+{
+    const QDateTime now = m_pClock ? m_pClock->getCurrentDateTime().toUTC() : QDateTime::currentDateTimeUtc();
+    const std::optional<::shared::THint> hint = selectHint(m_HintCache, now);
+    if (!hint)
+        return;
+    setHintTexts(hint->title.isEmpty() ? qtTrId("hint_area_title") : hint->title,
+        hint->richText.isEmpty() ? qtTrId("default_hint") : hint->richText);
+}
+
+void TGameWindowController::onHintDownloadSuccess(const QUrl &Url, const QByteArray &Data)
+{
+    if (Url != m_HintsUrl)
+        return;
+    m_HintCache = parseHints(Data);
+    selectRandomHintFromCache();
+    m_LastHintDownloadTime = static_cast<std::int32_t>(currentSeconds());
+}
+
+void TGameWindowController::onHintDownloadFailed(
+    const QUrl &Url, QNetworkReply::NetworkError Code, const QString &ErrorString)
+{
+    Q_UNUSED(Code)
+    Q_UNUSED(ErrorString)
+    if (Url != m_HintsUrl)
+        return;
+    setHintTexts(qtTrId("hint_area_title"), qtTrId("default_hint"));
+}
+
+void TGameWindowController::setHintTexts(const QString &title, const QString &richText)
+{
+    if (title != m_HintAreaTitle) {
+        m_HintAreaTitle = title;
+        emit hintAreaTitleChanged();
+    }
+    if (richText != m_HintAreaRichText) {
+        m_HintAreaRichText = richText;
+        emit hintAreaRichTextChanged();
+    }
+}
+
+void TGameWindowController::clearEventSchedule()
+{
+    const QList<QObject *> oldCurrent = std::exchange(m_CurrentEvents, {});
+    const QList<QObject *> oldUpcoming = std::exchange(m_UpcomingEvents, {});
+    m_CurrentSeasonalTooltip.clear();
+    m_UpcomingSeasonalTooltip.clear();
+    emit eventScheduleChanged();
+    qDeleteAll(oldCurrent);
+    qDeleteAll(oldUpcoming);
+}
+
+void TGameWindowController::onEventScheduleUpdated(const news::EventList &EventList)
+{
+    clearEventSchedule();
+    m_Events = EventList;
+    const TEventSchedulePreview preview = computeEventSchedulePreview(m_Events, currentServerTime());
+    m_NewEventToday = preview.newEventToday;
+    m_CurrentEvents = makeEventEntries(preview.current);
+    m_UpcomingEvents = makeEventEntries(preview.upcoming);
+    m_CurrentSeasonalTooltip = preview.currentSeasonalTooltip;
+    m_UpcomingSeasonalTooltip = preview.upcomingSeasonalTooltip;
+    m_CurrentTooltip = preview.currentTooltip;
+    m_UpcomingTooltip = preview.upcomingTooltip;
+    emit eventScheduleChanged();
+}
+
+void TGameWindowController::onEventsSchedulePreviewUpdateTimerTimeout()
+{
+    const bool beforeSave = currentServerTime().time() < serverSaveTime();
+    if (m_BeforeServerSave && !beforeSave)
+        onEventScheduleUpdated(m_Events);
+    m_BeforeServerSave = beforeSave;
+}
+
+void TGameWindowController::setCapsLockActive(bool active)
+{
+    if (m_IsCapsLockActive == active)
+        return;
+    m_IsCapsLockActive = active;
+    emit isCapsLockActiveChanged();
+}
+
+bool TGameWindowController::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::KeyRelease)
+        setCapsLockActive(false);
+    return QObject::eventFilter(pWatched, pEvent);
 }
 
 QString TGameWindowController::initialLoginEmail() const
@@ -203,6 +402,17 @@ void TGameWindowController::createNewAccountPressed()
 void TGameWindowController::leftAndRightStatusActionBarWidthChanged(int NewWidth)
 {
     emit newLeftAndRightStatusActionBarWidth(NewWidth);
+}
+
+void TGameWindowController::linkHoverChanged(bool IsOverLink)
+{
+    if (TMouseCursorController *pCursor = TMouseCursorController::instance())
+        pCursor->setPointingHand(IsOverLink);
+}
+
+void TGameWindowController::linkClicked(const QString &Url)
+{
+    emit publishGameAction(std::make_shared<input::TGameActionOpenUrl>(Url));
 }
 
 void TGameWindowController::goToLogin()

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "gamewindow/startscreen/StartScreenHints.h"
+#include "news/events/TEventInformation.h"
+
+#include <QList>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <QUrl>
 
+#include <cstdint>
 #include <memory>
 
 class QQmlEngine;
@@ -13,13 +21,25 @@ namespace dravo::config {
 class TClientOptions;
 }
 
+namespace shared {
+class IClockService;
+class TDownloadPool;
+} // namespace shared
+
+namespace dravo::appearances {
+class TAppearanceInstanceFactory;
+}
+
 namespace dravo::input {
 class IGameAction;
 }
 
 namespace dravo::gamewindow {
 
+class IEventFilterModes;
+class TDragAndDropController;
 class TMessageDialogController;
+class TTargetSelectionController;
 
 // The controller of the game window item that fills the client window. The
 // item shows the start screen with the login form, or the game screen; the
@@ -36,6 +56,21 @@ class TGameWindowController : public QObject {
     Q_PROPERTY(bool createAccountEnabled READ createAccountEnabled CONSTANT)
     Q_PROPERTY(
         bool showCreateAccountOption READ showCreateAccountOption NOTIFY showCreateAccountOptionChanged)
+    Q_PROPERTY(bool isCapsLockActive READ isCapsLockActive NOTIFY isCapsLockActiveChanged)
+    Q_PROPERTY(QString hintAreaTitle READ hintAreaTitle NOTIFY hintAreaTitleChanged)
+    Q_PROPERTY(QString hintAreaRichText READ hintAreaRichText NOTIFY hintAreaRichTextChanged)
+    Q_PROPERTY(QList<QObject *> eventsScheduleCurrent READ eventsScheduleCurrent NOTIFY eventScheduleChanged)
+    Q_PROPERTY(
+        QList<QObject *> eventsScheduleUpcoming READ eventsScheduleUpcoming NOTIFY eventScheduleChanged)
+    Q_PROPERTY(bool newEventToday READ newEventToday NOTIFY eventScheduleChanged)
+    Q_PROPERTY(QString eventsScheduleCurrentSeasonalTooltip READ eventsScheduleCurrentSeasonalTooltip NOTIFY
+            eventScheduleChanged)
+    Q_PROPERTY(QString eventsScheduleUpcomingSeasonalTooltip READ eventsScheduleUpcomingSeasonalTooltip NOTIFY
+            eventScheduleChanged)
+    Q_PROPERTY(
+        QString eventsScheduleCurrentTooltip READ eventsScheduleCurrentTooltip NOTIFY eventScheduleChanged)
+    Q_PROPERTY(
+        QString eventsScheduleUpcomingTooltip READ eventsScheduleUpcomingTooltip NOTIFY eventScheduleChanged)
 
 public:
     static const QString InGameState;
@@ -44,9 +79,26 @@ public:
         QQuickItem *pContainerItem);
     ~TGameWindowController() override;
 
-    // Builds the game window item below the container item; throws
-    // std::runtime_error when the item cannot be made.
+    // Both are read by initialize: the screens switch the game keys through
+    // the filters, and drag icons are built with the factory.
+    void setEventFilterModes(std::shared_ptr<IEventFilterModes> pEventFilterModes);
+    void setAppearanceInstanceFactory(std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory);
+    // Where the start screen's hints come from, and the clock that decides
+    // when they are fetched again, which one shows and when the server day
+    // turns. Without a pool no hints are fetched.
+    void setStartScreenServices(const QUrl &hintsUrl,
+        std::shared_ptr<::shared::TDownloadPool> pHintDownloadPool,
+        std::shared_ptr<::shared::IClockService> pClock);
+
+    // Builds the game window item below the container item, with the drag and
+    // drop and the target selection of its items; throws std::runtime_error
+    // when the item cannot be made.
     void initialize();
+    // Null before initialize. The game client connects the router's internal
+    // publication to the target selection's handleGameAction; its own actions
+    // leave through this controller's publishGameAction.
+    TDragAndDropController *dragAndDropController() const;
+    TTargetSelectionController *targetSelectionController() const;
     QQuickItem *getGameWindowItem() const { return m_pGameWindowItem; }
     // The item's descendant named "mapWindowPane", or null.
     QQuickItem *findMapWindowPaneItem() const;
@@ -63,6 +115,24 @@ public:
     void setShowEmailAsPlainText(bool show);
     bool createAccountEnabled() const { return true; }
     bool showCreateAccountOption() const { return m_ShowCreateAccountOption; }
+    bool isCapsLockActive() const { return m_IsCapsLockActive; }
+    // Sets the warning of the login form's password field; a key release on
+    // the start screen clears it.
+    void setCapsLockActive(bool active);
+
+    QString hintAreaTitle() const { return m_HintAreaTitle; }
+    QString hintAreaRichText() const { return m_HintAreaRichText; }
+    QList<QObject *> eventsScheduleCurrent() const { return m_CurrentEvents; }
+    QList<QObject *> eventsScheduleUpcoming() const { return m_UpcomingEvents; }
+    bool newEventToday() const { return m_NewEventToday; }
+    QString eventsScheduleCurrentSeasonalTooltip() const { return m_CurrentSeasonalTooltip; }
+    QString eventsScheduleUpcomingSeasonalTooltip() const { return m_UpcomingSeasonalTooltip; }
+    QString eventsScheduleCurrentTooltip() const { return m_CurrentTooltip; }
+    QString eventsScheduleUpcomingTooltip() const { return m_UpcomingTooltip; }
+    void clearEventSchedule();
+
+    // Installed on the application while the start screen is shown; never consumes.
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
     // Switched on after the account service offered account creation on a first start.
     void setShowCreateAccountOption(bool show);
 
@@ -80,6 +150,8 @@ public:
     Q_INVOKABLE void forgotEMailAddressOrPasswordPressed();
     Q_INVOKABLE void createNewAccountPressed();
     Q_INVOKABLE void leftAndRightStatusActionBarWidthChanged(int NewWidth);
+    Q_INVOKABLE void linkHoverChanged(bool IsOverLink);
+    Q_INVOKABLE void linkClicked(const QString &Url);
     Q_INVOKABLE void goToLogin();
     Q_INVOKABLE void goToCreateNewAccount();
 
@@ -100,13 +172,26 @@ signals:
     void startScreenNowDisplayed();
     void gameScreenNowDisplayed();
     void showCreateAccountOptionChanged();
+    void isCapsLockActiveChanged();
+    void hintAreaTitleChanged();
+    void hintAreaRichTextChanged();
+    void eventScheduleChanged();
 
 public slots:
     void onRequestBindFocusToChatInput();
     void onRequestReleaseFocusFromChatInput();
     void onAuthenticatedChanged(bool HasAuthenticated);
+    void updateHint();
+    void selectRandomHintFromCache();
+    void onHintDownloadFailed(const QUrl &Url, QNetworkReply::NetworkError Code, const QString &ErrorString);
+    void onHintDownloadSuccess(const QUrl &Url, const QByteArray &Data);
+    void onEventScheduleUpdated(const dravo::news::EventList &EventList);
+    void onEventsSchedulePreviewUpdateTimerTimeout();
 
 private:
+    void setHintTexts(const QString &title, const QString &richText);
+    std::int64_t currentSeconds() const;
+    QDateTime currentServerTime() const;
     void setGameWindowState(const QString &state, bool backgroundImageVisible, const QColor &windowColor);
 
     QQmlEngine *m_pEngine;
@@ -117,6 +202,28 @@ private:
     bool m_IsAuthenticated = false;
     QQuickItem *m_pGameWindowItem = nullptr;
     bool m_ShowCreateAccountOption = false;
+    bool m_IsCapsLockActive = false;
+    std::shared_ptr<IEventFilterModes> m_pEventFilterModes;
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
+    QPointer<TDragAndDropController> m_pDragAndDropController;
+    QPointer<TTargetSelectionController> m_pTargetSelectionController;
+    QString m_HintAreaTitle;
+    QString m_HintAreaRichText;
+    QUrl m_HintsUrl;
+    std::shared_ptr<::shared::TDownloadPool> m_pHintDownloadPool;
+    QList<::shared::THint> m_HintCache;
+    std::int32_t m_LastHintDownloadTime = 0;
+    std::shared_ptr<::shared::IClockService> m_pClock;
+    news::EventList m_Events;
+    QList<QObject *> m_CurrentEvents;
+    QList<QObject *> m_UpcomingEvents;
+    bool m_NewEventToday = false;
+    QString m_CurrentSeasonalTooltip;
+    QString m_UpcomingSeasonalTooltip;
+    QString m_CurrentTooltip;
+    QString m_UpcomingTooltip;
+    QTimer m_PreviewTimer;
+    bool m_BeforeServerSave = true;
 };
 
 } // namespace dravo::gamewindow

@@ -104,11 +104,28 @@ private:
         report(QStringLiteral("login submitted"));
     }
 
+    // A dialog lies in the "placeholder" of its mouse shield under the dialog placeholder.
+    static QList<QQuickItem *> visibleDialogs(QQuickItem *pDialogPlaceholder)
+    {
+        QList<QQuickItem *> dialogs;
+        for (QQuickItem *pShield : pDialogPlaceholder->childItems()) {
+            if (!pShield->isVisible())
+                continue;
+            for (QQuickItem *pInner : pShield->childItems()) {
+                if (pInner->objectName() != QLatin1String("placeholder"))
+                    continue;
+                for (QQuickItem *pDialog : pInner->childItems()) {
+                    if (pDialog->isVisible())
+                        dialogs.append(pDialog);
+                }
+            }
+        }
+        return dialogs;
+    }
+
     void lookAtDialogs(QQuickWindow *pWindow, QQuickItem *pPlaceholder)
     {
-        for (QQuickItem *pDialog : pPlaceholder->childItems()) {
-            if (!pDialog->isVisible())
-                continue;
+        for (QQuickItem *pDialog : visibleDialogs(pPlaceholder)) {
             const auto *pController = pDialog->property("controller").value<QObject *>();
             const QByteArray className =
                 QByteArray(pController ? pController->metaObject()->className() : "");

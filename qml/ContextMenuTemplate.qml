@@ -1,0 +1,84 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The context menu's rows, bound to the controller's entries. Every click
+// reports `toggled` first and `triggered` second, for plain entries too.
+Rectangle {
+    id: root
+
+    property QtObject controller
+
+    width: Math.max(80, column.implicitWidth + 8)
+    height: column.implicitHeight + 8
+    color: "#1c2a3c"
+    border.color: "#5a7290"
+
+    Column {
+        id: column
+        x: 4
+        y: 4
+
+        Repeater {
+            model: root.controller ? root.controller.entries : []
+
+            delegate: Item {
+                id: entryRow
+
+                // Entries of a replaced list may be gone before their rows.
+                readonly property QtObject entry: modelData
+                readonly property bool isSeparator: entry ? entry.isSeparator : false
+
+                width: Math.max(column.width, rowContent.implicitWidth + 8)
+                implicitWidth: rowContent.implicitWidth + 8
+                height: isSeparator ? 5 : 20
+
+                Rectangle {
+                    visible: entryRow.isSeparator
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: 1
+                    color: "#5a7290"
+                }
+
+                Row {
+                    id: rowContent
+                    visible: !entryRow.isSeparator
+                    spacing: 12
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    CheckBox {
+                        visible: entryRow.entry ? entryRow.entry.checkable : false
+                        checked: entryRow.entry ? entryRow.entry.checked : false
+                        onClicked: {
+                            entryRow.entry.toggled(checked)
+                            entryRow.entry.triggered()
+                        }
+                    }
+                    Text {
+                        text: entryRow.entry ? entryRow.entry.text : ""
+                        textFormat: Text.PlainText
+                        color: rowArea.containsMouse ? "white" : "#d0d8e0"
+                    }
+                    Text {
+                        visible: text.length > 0
+                        text: entryRow.entry ? entryRow.entry.shortcutString : ""
+                        textFormat: Text.PlainText
+                        color: "#8090a0"
+                    }
+                }
+
+                MouseArea {
+                    id: rowArea
+                    anchors.fill: parent
+                    z: -1
+                    hoverEnabled: true
+                    enabled: !entryRow.isSeparator
+                    onClicked: {
+                        entryRow.entry.toggled(!entryRow.entry.checked)
+                        entryRow.entry.triggered()
+                    }
+                }
+            }
+        }
+    }
+}

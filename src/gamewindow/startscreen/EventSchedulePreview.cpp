@@ -1,0 +1,88 @@
+#include "gamewindow/startscreen/EventSchedulePreview.h"
+
+#include <QTimeZone>
+
+#include <algorithm>
+
+namespace dravo::gamewindow {
+
+namespace {
+
+void addTooltipBlock(QString &tooltip, const news::TEventInformation &event)
+{
+    if (!tooltip.isEmpty())
+        tooltip += QStringLiteral("<br><br>\n");
+    tooltip += QStringLiteral("<u>%1:</u><br>\n%2")
+                   .arg(event.name.toHtmlEscaped(), event.description.toHtmlEscaped());
+}
+
+bool runsNow(const news::TEventInformation &event, const QDate &today, bool beforeSave)
+{
+    if (!event.startDate.isValid() || !event.endDate.isValid() || event.startDate == event.endDate)
+        return false;
+    if (event.startDate < today && today < event.endDate)
+        return true;
+    if (today == event.startDate)
+        return !beforeSave;
+    if (today == event.endDate)
+        return beforeSave;
+    return false;
+}
+
+void sortForDisplay(news::EventList &events)
+{
+    std::stable_sort(events.begin(), events.end(), [](const auto &left, const auto &right) {
+        if (left.displayPriority != right.displayPriority)
+            return left.displayPriority < right.displayPriority;
+        return left.name < right.name;
+    });
+}
+
+} // namespace
+
+const QTime &serverSaveTime()
+{
+    static const QTime time(10, 0);
+    return time;
+}
+
+QDateTime toServerTime(const QDateTime &moment)
+{
+    return moment.toTimeZone(QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+}
+
+TEventSchedulePreview computeEventSchedulePreview(const news::EventList &events, const QDateTime &serverNow)
+{
+    TEventSchedulePreview preview;
+    const QDate today = serverNow.date();
+    const bool beforeSave = serverNow.time() < serverSaveTime();
+    QDate firstUpcomingStart;
+    for (const news::TEventInformation &event : events) {
+        const bool upcoming = event.startDate.isValid() &&
+            (today < event.startDate || (today == event.startDate && beforeSave));
+        if (upcoming && (!firstUpcomingStart.isValid() || firstUpcomingStart == event.startDate)) {
+            if (event.isSeasonal) {
+                addTooltipBlock(preview.upcomingSeasonalTooltip, event);
+            } else {
+                addTooltipBlock(preview.upcomingTooltip, event);
+                preview.upcoming.push_back(event);
+            }
+            firstUpcomingStart = event.startDate;
+        }
+        if (!beforeSave && today == event.startDate)
+            preview.newEventToday = true;
+        if (runsNow(event, today, beforeSave)) {
+            if (event.isSeasonal) {
+                addTooltipBlock(preview.currentSeasonalTooltip, event);
+            } else {
+                addTooltipBlock(preview.currentTooltip, event);
+                preview.current.push_back(event);
+            }
+        }
+    }
+    sortForDisplay(preview.upcoming);
+    sortForDisplay(preview.current);
+    return preview;
+}
+
+} // namespace dravo::gamewindow

@@ -1,0 +1,77 @@
+#include "gamewindow/targetselection/TTargetSelectionController.h"
+
+#include "gamewindow/cursor/TMouseCursorController.h"
+#include "gamewindow/dialogs/TDialogStackController.h"
+#include "gamewindow/targetselection/TTargetSelectionEventFilter.h"
+#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/TGameActionSimple.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickItem>
+
+namespace dravo::gamewindow {
+
+namespace {
+
+constexpr int TargetSelectionEndedType = 80;
+
+void setCursorTargetSelectionState(bool selecting)
+{
+    if (TMouseCursorController *pCursor = TMouseCursorController::instance()) {
+        pCursor->setDragOrTargetSelection(selecting);
+        pCursor->refreshCursor();
+    }
+}
+
+} // namespace
+
+TTargetSelectionController::TTargetSelectionController(
+    QQuickItem *pGameWindowItem, const QString &targetClassName)
+    : QObject(pGameWindowItem)
+    , m_pFilter(new TTargetSelectionEventFilter(pGameWindowItem, this, targetClassName))
+    , m_pGameWindowItem(pGameWindowItem)
+{
+    // Queued, so the target's own handlers publish their selection before the end.
+    connect(m_pFilter, &TTargetSelectionEventFilter::targetSelectionFinished, this,
+        &TTargetSelectionController::onTargetSelectionFinished, Qt::QueuedConnection);
+}
+
+TTargetSelectionController::~TTargetSelectionController()
+{
+    if (m_Selecting)
+        QCoreApplication::instance()->removeEventFilter(m_pFilter);
+}
+
+void TTargetSelectionController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
+{
+    if (!pGameAction || pGameAction->getActionType() != input::TGameActionStartTargetSelection::ActionType)
+        return;
+    // A dialog holds the player's attention: no selection, the waiting
+    // dialog learns at once that none came.
+    const TDialogStackController *pStack = TDialogStackController::instance();
+    if (pStack && !pStack->dialogs().empty()) {
+        onTargetSelectionFinished();
+        return;
+    }
+    startTargetSelection();
+}
+
+void TTargetSelectionController::startTargetSelection()
+{
+    setCursorTargetSelectionState(true);
+    m_pFilter->setStartButtons(QGuiApplication::mouseButtons());
+    // The application keeps a filter once, so a second start changes nothing there.
+    QCoreApplication::instance()->installEventFilter(m_pFilter);
+    m_Selecting = true;
+}
+
+void TTargetSelectionController::onTargetSelectionFinished()
+{
+    setCursorTargetSelectionState(false);
+    QCoreApplication::instance()->removeEventFilter(m_pFilter);
+    m_Selecting = false;
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(TargetSelectionEndedType));
+}
+
+} // namespace dravo::gamewindow

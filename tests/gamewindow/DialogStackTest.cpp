@@ -1,0 +1,186 @@
+#include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/dialogs/QuickItemFactory.h"
+#include "gamewindow/dialogs/TDialogControllerBase.h"
+#include "gamewindow/dialogs/TDialogStackController.h"
+#include "gamewindow/frame/IEventFilterModes.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using dravo::gamewindow::TDialogControllerBase;
+using dravo::gamewindow::TDialogStackController;
+
+class TFocusRecorder : public dravo::gamewindow::IEventFilterModes {
+public:
+    void setContextMenuOpen(bool open, std::function<void()>) override { contextMenuOpen = open; }
+    void setDialogFocus(bool hasFocus) override { focus.push_back(hasFocus); }
+    void setGameScreenInputActive(bool) override { }
+    void setDiscardUnhandledMouseButtons(bool) override { }
+
+    bool contextMenuOpen = false;
+    std::vector<bool> focus;
+};
+
+class TTestDialog : public TDialogControllerBase {
+public:
+    TTestDialog(QQmlEngine *pEngine, QQuickItem *pParent, const char *url = "qrc:/test/TestDialog.qml")
+        : TDialogControllerBase(pEngine, pParent)
+        , m_url(QString::fromLatin1(url))
+    {
+    }
+    void createDialog() override { createDialogItem(m_url); }
+    void onBecameTopmostDialog() override { ++topmostCalls; }
+
+    bool shown() const { return dialogItem() && dialogItem()->isVisible() && mouseShieldItem()->isVisible(); }
+
+    int topmostCalls = 0;
+
+private:
+    QUrl m_url;
+};
+
+class DialogStackTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TTestDialog> makeDialog()
+    {
+        auto pDialog = std::make_unique<TTestDialog>(&m_engine, &m_placeholder);
+        pDialog->createDialog();
+        return pDialog;
+    }
+
+    QQmlEngine m_engine;
+    QQuickItem m_placeholder;
+    std::shared_ptr<TFocusRecorder> m_pFocus = std::make_shared<TFocusRecorder>();
+    TDialogStackController m_stack { m_pFocus };
+    QSignalSpy m_visible { &m_stack, &TDialogStackController::dialogVisible };
+};
+
+TEST_F(DialogStackTest, OnlyTheTopmostDialogIsVisibleAndHidingItUncoversTheOneBelow)
+{
+    auto pA = makeDialog();
+    auto pB = makeDialog();
+    ASSERT_NE(pA->dialogItem(), nullptr);
+    EXPECT_EQ(pA->dialogItem()->parentItem(), pA->getPlaceholderItem()) << "the item lies in its shield";
+    EXPECT_EQ(pA->mouseShieldItem()->parentItem(), &m_placeholder);
+
+    pA->showDialog();
+    pB->showDialog();
+    EXPECT_TRUE(pB->shown());
+    EXPECT_FALSE(pA->dialogItem()->isVisible());
+    EXPECT_FALSE(pA->mouseShieldItem()->isVisible());
+    EXPECT_EQ(m_stack.dialogs(), (std::vector<TDialogControllerBase *> { pA.get(), pB.get() }));
+
+    pB->hideDialog();
+    EXPECT_TRUE(pA->shown());
+    EXPECT_FALSE(pB->dialogItem()->isVisible());
+    EXPECT_EQ(pA->topmostCalls, 2) << "topmost when shown and again when uncovered";
+    EXPECT_TRUE(pB->dialogItem()) << "hiding keeps the items";
+
+    pA->hideDialog();
+    EXPECT_EQ(m_pFocus->focus, (std::vector<bool> { true, true, true, false }));
+    ASSERT_EQ(m_visible.count(), 4);
+    EXPECT_FALSE(m_visible.last().at(0).toBool());
+}
+
+TEST_F(DialogStackTest, ShowingAStackedDialogAgainMovesItToTheTop)
+{
+    auto pA = makeDialog();
+    auto pB = makeDialog();
+    pA->showDialog();
+    pB->showDialog();
+    pA->showDialog();
+    EXPECT_TRUE(pA->shown());
+    EXPECT_FALSE(pB->dialogItem()->isVisible());
+    EXPECT_TRUE(pB->isOnDialogStack()) << "covered, not removed";
+
+    pA->showDialog();
+    EXPECT_EQ(m_stack.dialogs().size(), 2u);
+    EXPECT_EQ(m_visible.count(), 4) << "announced again";
+    EXPECT_EQ(pA->topmostCalls, 3);
+}
+
+TEST_F(DialogStackTest, ClosingDestroysTheItemsAndANewCreateMakesThemAgain)
+{
+    auto pA = makeDialog();
+    QSignalSpy closed(pA.get(), &TDialogControllerBase::dialogClosed);
+    pA->showDialog();
+    QPointer<QQuickItem> pOldItem = pA->dialogItem();
+    pA->closeDialog();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(pA->dialogItem(), nullptr);
+    EXPECT_EQ(pA->mouseShieldItem(), nullptr);
+    EXPECT_FALSE(pA->isOnDialogStack());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pOldItem.isNull());
+    pA->createDialog();
+    EXPECT_NE(pA->dialogItem(), nullptr);
+
+    TTestDialog neverMade(&m_engine, &m_placeholder);
+    QSignalSpy neverClosed(&neverMade, &TDialogControllerBase::dialogClosed);
+    neverMade.closeDialog();
+    EXPECT_EQ(neverClosed.count(), 1);
+}
+
+TEST_F(DialogStackTest, ADestroyedOrItemlessDialogLeavesTheStack)
+{
+    auto pA = makeDialog();
+    {
+        auto pB = makeDialog();
+        pB->showDialog();
+    }
+    EXPECT_EQ(m_stack.dialogs(), (std::vector<TDialogControllerBase *> {}));
+
+    TTestDialog broken(&m_engine, &m_placeholder, "qrc:/test/BrokenDialog.qml");
+    broken.createDialog();
+    EXPECT_EQ(broken.dialogItem(), nullptr) << "the error is logged and the dialog has no item";
+    broken.showDialog();
+    EXPECT_TRUE(broken.isOnDialogStack());
+    broken.closeDialog();
+    EXPECT_FALSE(broken.isOnDialogStack());
+    EXPECT_FALSE(m_pFocus->focus.back()) << "the game gets its keys back";
+}
+
+TEST_F(DialogStackTest, ShowingADialogClosesTheContextMenu)
+{
+    dravo::gamewindow::TContextMenuController menu(&m_engine, &m_placeholder, m_pFocus);
+    QSignalSpy menuClosed(&menu, &dravo::gamewindow::TContextMenuController::contextMenuClosed);
+    auto pA = makeDialog();
+    pA->showDialog();
+    EXPECT_EQ(menuClosed.count(), 1) << "even when no menu was open";
+}
+
+TEST_F(DialogStackTest, TheShieldDarkensOnlyOnRequest)
+{
+    auto pA = makeDialog();
+    QQuickItem *pShield = pA->mouseShieldItem();
+    EXPECT_FALSE(pShield->property("mouseShieldVisible").toBool());
+    pA->setMouseShieldVisible(true);
+    EXPECT_TRUE(pShield->property("mouseShieldVisible").toBool());
+    pA->setMouseShieldVisible(false);
+    EXPECT_FALSE(pShield->property("mouseShieldVisible").toBool());
+}
+
+TEST(QuickItemFactoryTest, ABrokenComponentThrowsAfterACriticalLogLine)
+{
+    QQmlEngine engine;
+    QQuickItem parent;
+    EXPECT_THROW(dravo::gamewindow::createQuickItem(
+                     QUrl(QStringLiteral("qrc:/test/BrokenDialog.qml")), &engine, &parent, nullptr),
+        std::runtime_error);
+    EXPECT_THROW(dravo::gamewindow::createQuickItem(
+                     QUrl(QStringLiteral("qrc:/test/Missing.qml")), &engine, &parent, nullptr),
+        std::runtime_error);
+    QObject owner;
+    QQuickItem *pItem = dravo::gamewindow::createQuickItem(
+        QUrl(QStringLiteral("qrc:/test/TestDialog.qml")), &engine, &parent, &owner);
+    EXPECT_EQ(pItem->parentItem(), &parent);
+    EXPECT_EQ(pItem->parent(), &owner);
+}
+
+} // namespace

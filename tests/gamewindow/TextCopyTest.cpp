@@ -1,0 +1,110 @@
+#include "TFakeTextInput.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
+#include "gamewindow/textcopy/TLinkCopyWarningDialogController.h"
+#include "gamewindow/textcopy/TTextCopyController.h"
+#include "input/gameactions/ClipboardGameActions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dravo::input::IGameAction;
+using dravo::input::TGameActionCopyTextToClipboard;
+
+class TextCopyTest : public ::testing::Test {
+protected:
+    TextCopyTest()
+    {
+        QObject::connect(
+            &m_controller, &dravo::gamewindow::TTextCopyController::publishGameAction, [this](auto pAction) {
+                const auto pCopy = std::dynamic_pointer_cast<TGameActionCopyTextToClipboard>(pAction);
+                m_copies.emplace_back(pCopy->getActionType(), pCopy->getText());
+            });
+    }
+
+    dravo::gamewindow::TTextCopyController m_controller;
+    std::vector<std::pair<int, QString>> m_copies;
+};
+
+TEST_F(TextCopyTest, CutAndCopyFollowTheFieldsKind)
+{
+    struct Case {
+        bool hasSelection;
+        int echoMode;
+        bool readOnly;
+        bool cuts;
+        bool copies;
+    };
+    const std::vector<Case> cases = {
+        { true, 0, false, true, true },
+        { true, 2, false, false, false }, // a password field
+        { true, 0, true, false, true }, // read-only
+        { false, 0, false, false, false },
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case &c = cases[i];
+        TFakeTextInput field(c.hasSelection, c.echoMode, c.readOnly);
+        field.setProperty("selectedText", QStringLiteral("platinum"));
+        field.setProperty("selectionStart", 2);
+        field.setProperty("selectionEnd", 10);
+
+        m_copies.clear();
+        m_controller.copyFromTextInputQmlItemIfPossible(&field);
+        EXPECT_EQ(m_copies.size(), c.copies ? 1u : 0u) << "case " << i;
+        EXPECT_TRUE(field.calls.isEmpty()) << "copying leaves the text alone";
+
+        m_copies.clear();
+        m_controller.cutFromTextInputQmlItemIfPossible(&field);
+        EXPECT_EQ(m_copies.size(), c.cuts ? 1u : 0u) << "case " << i;
+        EXPECT_EQ(field.calls, (c.cuts ? QStringList { "remove 2 10", "deselect" } : QStringList()))
+            << "case " << i;
+        if (c.cuts)
+            EXPECT_EQ(m_copies.front(), std::make_pair(142, QStringLiteral("platinum")));
+    }
+}
+
+class LinkCopyWarningTest : public ::testing::Test {
+protected:
+    LinkCopyWarningTest()
+    {
+        QObject::connect(&m_warning, &dravo::gamewindow::TLinkCopyWarningDialogController::publishGameAction,
+            [this](auto pAction) {
+                const auto pCopy = std::dynamic_pointer_cast<TGameActionCopyTextToClipboard>(pAction);
+                m_copies.emplace_back(pCopy->getActionType(), pCopy->getText());
+            });
+    }
+    void request(const char *text)
+    {
+        m_warning.handleGameAction(
+            std::make_shared<dravo::input::TGameActionRequestConformationForCopyingTextToClipboard>(
+                QString::fromLatin1(text)));
+    }
+
+    dravo::gamewindow::TLinkCopyWarningDialogController m_warning { nullptr, nullptr };
+    std::vector<std::pair<int, QString>> m_copies;
+};
+
+TEST_F(LinkCopyWarningTest, YesCopiesTheLastTextAsTrusted)
+{
+    request("see http://first.example");
+    request("see http://second.example");
+    EXPECT_EQ(m_warning.messageDialog().caption(), QStringLiteral("link_copy_warning_caption"));
+    m_warning.messageDialog().onDialogReturnKeyPressed();
+    EXPECT_EQ(m_copies,
+        (std::vector<std::pair<int, QString>> { { 143, QStringLiteral("see http://second.example") } }));
+    EXPECT_TRUE(m_warning.pendingText().isEmpty());
+}
+
+TEST_F(LinkCopyWarningTest, NoOrEscapeCopiesNothingAndForgets)
+{
+    request("http://example.invalid");
+    m_warning.messageDialog().onDialogEscapeKeyPressed();
+    EXPECT_TRUE(m_copies.empty());
+    EXPECT_TRUE(m_warning.pendingText().isEmpty());
+
+    m_warning.handleGameAction(
+        std::make_shared<TGameActionCopyTextToClipboard>(142, QStringLiteral("plain")));
+    EXPECT_TRUE(m_warning.pendingText().isEmpty()) << "only the request for confirmation is its business";
+}
+
+} // namespace
