@@ -21,7 +21,8 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
-#include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "inputhandling/keyboard/TChatModeManager.h"
+#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
 #include "questlog/questtracking/TQuestLogStorage.h"
@@ -191,11 +192,13 @@ protected:
             pSoundController = std::make_shared<dravo::sound::TSoundController>(
                 std::make_shared<dravo::sound::TSoundMetadataManager>(), 250);
         }
-        return std::make_shared<TRecordingGameSession>(m_pFileSystemHelper, nullptr, nullptr,
-            std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
-            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), pSoundController,
-            std::make_shared<dravo::input::TKeyboardShortcutHandler>(), &m_spellInfoStorage,
-            &m_passiveAbilityInfoStorage);
+        auto pClientOptions = std::make_shared<dravo::config::TClientOptions>();
+        auto pKeyboardShortcutHandler = std::make_shared<dravo::input::TKeyboardShortcutHandler>(
+            pClientOptions, std::make_shared<dravo::chat::TChatModeManager>(), m_pClock,
+            dravo::input::TSpellIDFromText());
+        return std::make_shared<TRecordingGameSession>(m_pFileSystemHelper, nullptr, nullptr, pClientOptions,
+            nullptr, nullptr, m_pClock, std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
+            pSoundController, pKeyboardShortcutHandler, &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
     }
 
     QString characterFile(std::uint32_t characterId, const QString &part) const
