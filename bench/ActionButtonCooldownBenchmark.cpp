@@ -79,3 +79,5 @@ void BM_UpdateCooldownsOfNineFullActionBars(benchmark::State &state)
 BENCHMARK(BM_UpdateCooldownsOfNineFullActionBars);
 
 } // namespace
+
+BENCHMARK_MAIN();
