@@ -147,6 +147,26 @@ TEST(MouseSchemeTest, ASchemeWithoutATableThrows)
     EXPECT_THROW(mapper.applyControlAndLootScheme(4, LootRight), std::out_of_range);
 }
 
+TEST(MouseSchemeTest, OptionListIndexesOutsideTheListsAreClamped)
+{
+    struct TCase {
+        int controlIndex;
+        int lootIndex;
+        std::uint8_t controlScheme;
+        std::size_t rows;
+    };
+    // Classic with loot on the left click has 29 rows, with the right click 31.
+    const TCase cases[] = { { 0, 2, Classic, 29 }, { -1, 2, Classic, 29 }, { 3, 0, Smart, 19 },
+        { 1, 0, Legacy, 30 }, { 0, 9, Classic, 29 }, { 0, -4, Classic, 31 } };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(testing::Message() << row.controlIndex << " " << row.lootIndex);
+        TMouseInputToGameActionMapper mapper = makeMapper(Legacy, LootRight);
+        applyControlAndLootSchemeListIndexes(mapper, row.controlIndex, row.lootIndex);
+        EXPECT_EQ(mapper.getControlScheme(), row.controlScheme);
+        EXPECT_EQ(mapper.getCurrentMappings().size(), row.rows);
+    }
+}
+
 TEST(MouseSchemeTest, OrderingKeepsTheFirstOfEachTypeInTypeOrder)
 {
     const TGameActionList available = offered({ 27, 3, 158, 3 });

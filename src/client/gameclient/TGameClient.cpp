@@ -18,7 +18,6 @@
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
-#include "input/schemes/SchemeListModelIndex.h"
 #include "inputhandling/eventfilters/InputEventFilters.h"
 #include "inputhandling/eventfilters/TEventFilterManager.h"
 #include "inputhandling/keyboard/TChatModeManager.h"
@@ -60,15 +59,6 @@ namespace {
 constexpr int OpenLauncherActionType = 312;
 constexpr int FrameDurationSamples = 10;
 
-// A hand-edited options file can hold any index: the nearest scheme is used.
-int schemeListIndexOption(const config::TClientOptions &options, config::EClientOption option, int listSize)
-{
-    const int index = options.getIntOption(option);
-    const int clamped = qBound(0, index, listSize - 1);
-    if (clamped != index)
-        qWarning() << "Scheme list index" << index << "is out of range, using" << clamped;
-    return clamped;
-}
 constexpr std::int64_t LongestSleepMicroseconds = 1999;
 // Status line and message colour of warnings about the installation.
 const QColor InstallationWarningColor(248, 96, 96);
@@ -162,13 +152,9 @@ void TGameClient::onKeyboardStatusStorageChanged()
 
 void TGameClient::onControlOrLootSchemeOptionsChanged()
 {
-    const int controlIndex = schemeListIndexOption(*m_pClientOptions,
-        config::EClientOption::controlSchemeIndex, input::getControlSchemeListModel().size());
-    const int lootIndex = schemeListIndexOption(
-        *m_pClientOptions, config::EClientOption::lootSchemeIndex, input::getLootSchemeListModel().size());
-    m_pMouseInputToGameActionMapper->applyControlAndLootScheme(
-        static_cast<std::uint8_t>(input::FindControlSchemeForListModelIndex(controlIndex)),
-        static_cast<std::uint8_t>(input::FindLootSchemeForListModelIndex(lootIndex)));
+    input::applyControlAndLootSchemeListIndexes(*m_pMouseInputToGameActionMapper,
+        m_pClientOptions->getIntOption(config::EClientOption::controlSchemeIndex),
+        m_pClientOptions->getIntOption(config::EClientOption::lootSchemeIndex));
 }
 
 void TGameClient::startUserInterfaceTimers()

@@ -1,6 +1,9 @@
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 
+#include "input/schemes/SchemeListModelIndex.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
+
+#include <QDebug>
 
 #include <algorithm>
 
@@ -56,6 +59,14 @@ TMouseActionMappings withSharedElementMappings(TMouseActionMappings mappings)
     for (TMouseActionMapping &row : sharedElementMappings())
         mappings.push_back(std::move(row));
     return mappings;
+}
+
+int clampedListIndex(int index, int listSize, const char *what)
+{
+    const int clamped = qBound(0, index, listSize - 1);
+    if (clamped != index)
+        qWarning() << what << "list index" << index << "is out of range, using" << clamped;
+    return clamped;
 }
 
 TMouseActionMappings::iterator findRow(TMouseActionMappings &mappings, int context, int button, int modifiers)
@@ -207,6 +218,17 @@ void TMouseInputToGameActionMapper::applyControlAndLootScheme(
     m_currentMappings = m_schemeMappings.at(controlScheme);
     if (controlScheme == ControlSchemeClassic)
         m_currentMappings = classicWithLootScheme(std::move(m_currentMappings), lootScheme);
+}
+
+void applyControlAndLootSchemeListIndexes(
+    TMouseInputToGameActionMapper &mapper, int controlSchemeIndex, int lootSchemeIndex)
+{
+    const int controlIndex =
+        clampedListIndex(controlSchemeIndex, getControlSchemeListModel().size(), "Control scheme");
+    const int lootIndex = clampedListIndex(lootSchemeIndex, getLootSchemeListModel().size(), "Loot scheme");
+    mapper.applyControlAndLootScheme(
+        static_cast<std::uint8_t>(FindControlSchemeForListModelIndex(controlIndex)),
+        static_cast<std::uint8_t>(FindLootSchemeForListModelIndex(lootIndex)));
 }
 
 TGameActionList orderGameActionsByTypes(

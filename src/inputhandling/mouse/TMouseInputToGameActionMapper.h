@@ -84,6 +84,11 @@ private:
     std::map<std::uint8_t, TMouseActionMappings> m_schemeMappings;
 };
 
+// Applies the schemes at the options' list positions. A position outside its
+// list (a hand-edited options file) is clamped to the list and logged.
+void applyControlAndLootSchemeListIndexes(
+    TMouseInputToGameActionMapper &mapper, int controlSchemeIndex, int lootSchemeIndex);
+
 // The offered actions in the order of the types, the first of each type.
 TGameActionList orderGameActionsByTypes(
     const TGameActionList &availableActions, const std::vector<int> &types);
