@@ -23,7 +23,8 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
-#include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "inputhandling/keyboard/TChatModeManager.h"
+#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
 #include "questlog/questtracking/TQuestLogStorage.h"
@@ -133,13 +134,15 @@ protected:
             pSoundController = std::make_shared<dravo::sound::TSoundController>(
                 std::make_shared<dravo::sound::TSoundMetadataManager>(), 250);
         }
+        auto pClientOptions = std::make_shared<dravo::config::TClientOptions>();
+        auto pKeyboardShortcutHandler = std::make_shared<dravo::input::TKeyboardShortcutHandler>(
+            pClientOptions, std::make_shared<dravo::chat::TChatModeManager>(), m_pClock,
+            dravo::input::TSpellIDFromText());
         return std::make_shared<TRecordingGameSession>(m_pFileSystemHelper, m_pManager,
             std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
                 &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
-            std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
-            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), pSoundController,
-            std::make_shared<dravo::input::TKeyboardShortcutHandler>(), &m_spellInfoStorage,
-            &m_passiveAbilityInfoStorage);
+            pClientOptions, nullptr, nullptr, m_pClock, std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
+            pSoundController, pKeyboardShortcutHandler, &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
     }
 
     QString characterFile(std::uint32_t characterId, const QString &part) const

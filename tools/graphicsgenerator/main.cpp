@@ -1,6 +1,8 @@
 // Draws the images of the external graphics resource file and writes the
 // resource collection that lists them:
 //   dravo_graphicsgenerator <output directory>
+#include "shared/imageprovider/CooldownPie.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,7 +56,9 @@ void drawMarkerStrip(QPainter &painter, const QSize &size)
 
 void drawCooldown(QPainter &painter, const QSize &size)
 {
-    painter.fillRect(QRect(QPoint(), size), QColor(0, 0, 0, 160));
+    for (int percent = 0; percent < shared::CooldownPieFrameCount; ++percent)
+        shared::drawCooldownPie(
+            painter, QRect(percent * size.height(), 0, size.height(), size.height()), percent);
 }
 
 // A five-pointed star, gold for premium accounts and main characters, grey
@@ -129,7 +133,9 @@ int main(int argc, char **argv)
         { "images/startscreen/background.png", { 64, 64 }, drawBackground },
         { "images/startscreen/logo.png", { 160, 160 }, drawLogo },
         { "images/minimap/markers.png", { 20 * 11, 20 }, drawMarkerStrip },
-        { "images/spells/action-bar-cooldown.png", { 32, 32 }, drawCooldown },
+        { "images/spells/action-bar-cooldown.png",
+            { shared::CooldownPieFrameSize * shared::CooldownPieFrameCount, shared::CooldownPieFrameSize },
+            drawCooldown },
         { "images/premium/icon-premium.png", { 16, 16 }, drawPremium },
         { "images/premium/icon-nopremium.png", { 16, 16 }, drawNoPremium },
         { "images/maincharacter.png", { 16, 16 }, drawPremium },

@@ -35,6 +35,11 @@ const char *damageTypeIdentifier(std::int32_t damageType)
 
 } // namespace
 
+QString getDamageTypeName(std::int32_t damageType)
+{
+    return qtTrId(damageTypeIdentifier(damageType));
+}
+
 QString getMonsterResistIconUrl(std::int32_t damageType)
 {
     const QString name = qtTrId(damageTypeIdentifier(damageType)).toLower().remove(QLatin1Char(' '));

@@ -9,6 +9,8 @@
 namespace dravo::appearances {
 
 QString getMonsterResistIconUrl(std::int32_t damageType);
+// The translated name of a damage type; physical for any other value.
+QString getDamageTypeName(std::int32_t damageType);
 QString getSpellIconUrl(std::uint16_t spellIcon);
 QString getPassiveAbilityIconUrl(std::uint16_t passiveAbilityIcon);
 // wheelConfiguration 0 to 3, gemQuality 0 to 2, domainAffinity 0 to 3.

@@ -7,6 +7,7 @@
 #include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
+#include "game/spells/TSpellInfoStorage.h"
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
@@ -16,6 +17,16 @@
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "input/movement/TGameActionPlayerMovementIntent.h"
+#include "inputhandling/eventfilters/InputEventFilters.h"
+#include "inputhandling/eventfilters/TEventFilterManager.h"
+#include "inputhandling/keyboard/TChatModeManager.h"
+#include "inputhandling/keyboard/TKeyEventHandler.h"
+#include "inputhandling/keyboard/TKeyboardInputToGameActionConverter.h"
+#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
+#include "inputhandling/keyboard/TKeyboardStatusStorage.h"
+#include "inputhandling/keyboard/TPlayerMovementInputInterpreter.h"
+#include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "news/storage/TNewsStorage.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
@@ -30,6 +41,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMutexLocker>
 #include <QQuickItem>
@@ -46,6 +58,7 @@ namespace {
 // Published by the options dialog when a restart through the launcher is confirmed.
 constexpr int OpenLauncherActionType = 312;
 constexpr int FrameDurationSamples = 10;
+
 constexpr std::int64_t LongestSleepMicroseconds = 1999;
 // Status line and message colour of warnings about the installation.
 const QColor InstallationWarningColor(248, 96, 96);
@@ -87,6 +100,61 @@ void TGameClient::createInputHandlers()
     m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(m_pClockService);
     m_pNextFrameTimestampPredictor =
         std::make_shared<worldmap::TNextFrameTimestampPredictor>(m_pClockService);
+    createKeyboardAndMouseHandlers();
+}
+
+void TGameClient::createKeyboardAndMouseHandlers()
+{
+    using input::TMouseInputToGameActionMapper;
+    m_pMouseInputToGameActionMapper = std::make_shared<TMouseInputToGameActionMapper>();
+    m_pMouseInputToGameActionMapper->setSchemeMappings(
+        input::ControlSchemeClassic, TMouseInputToGameActionMapper::classicMappings());
+    m_pMouseInputToGameActionMapper->setSchemeMappings(
+        input::ControlSchemeLegacy, TMouseInputToGameActionMapper::legacyMappings());
+    m_pMouseInputToGameActionMapper->setSchemeMappings(
+        input::ControlSchemeLeftSmartClick, TMouseInputToGameActionMapper::leftSmartClickMappings());
+    connect(m_pClientOptions.get(), &config::TClientOptions::controlOrLootSchemeOptionsChanged, this,
+        &TGameClient::onControlOrLootSchemeOptionsChanged);
+    onControlOrLootSchemeOptionsChanged();
+
+    m_pChatModeManager = std::make_shared<chat::TChatModeManager>();
+    m_pKeyboardStatusStorage = std::make_shared<input::TKeyboardStatusStorage>();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
+        &input::TKeyboardStatusStorage::onApplicationStateChanged);
+    m_pKeyEventHandler = std::make_shared<input::TKeyEventHandler>(m_pKeyboardStatusStorage);
+    game::TSpellInfoStorage *pSpellInfoStorage = getSpellInfoStorage();
+    m_pKeyboardShortcutHandler = std::make_shared<input::TKeyboardShortcutHandler>(m_pClientOptions,
+        m_pChatModeManager, m_pClockService,
+        [pSpellInfoStorage](const QString &text) { return pSpellInfoStorage->parseSpellText(text).first; });
+    m_pRecordKeyboardShortcutHandler = std::make_shared<input::TRecordKeyboardShortcutHandler>();
+    m_pEventFilterManager = std::make_shared<input::TEventFilterManager>(m_pKeyboardShortcutHandler,
+        m_pKeyEventHandler, m_pKeyboardStatusStorage, m_pRecordKeyboardShortcutHandler);
+    m_pPlayerMovementInputInterpreter = std::make_shared<input::TPlayerMovementInputInterpreter>(
+        m_pKeyboardStatusStorage, m_pClientOptions, m_pChatModeManager);
+    for (auto signal :
+        { &config::TClientOptions::hotkeyOptionsChanged, &config::TClientOptions::rotateKeyOptionsChanged })
+        connect(m_pClientOptions.get(), signal, m_pPlayerMovementInputInterpreter.get(),
+            &input::TPlayerMovementInputInterpreter::onHotkeyOptionsChanged);
+    connect(m_pChatModeManager.get(), &chat::TChatModeManager::chatModeChanged,
+        m_pPlayerMovementInputInterpreter.get(),
+        &input::TPlayerMovementInputInterpreter::onHotkeyOptionsChanged);
+    m_pKeyboardInputToGameActionConverter =
+        std::make_shared<input::TKeyboardInputToGameActionConverter>(m_pPlayerMovementInputInterpreter);
+    connect(m_pKeyboardStatusStorage.get(), &input::TKeyboardStatusStorage::changed, this,
+        &TGameClient::onKeyboardStatusStorageChanged);
+}
+
+void TGameClient::onKeyboardStatusStorageChanged()
+{
+    if (auto pIntent = m_pKeyboardInputToGameActionConverter->takeChangedMovementIntent())
+        emit publishGameAction(std::make_shared<input::TGameActionPlayerMovementIntent>(std::move(pIntent)));
+}
+
+void TGameClient::onControlOrLootSchemeOptionsChanged()
+{
+    input::applyControlAndLootSchemeListIndexes(*m_pMouseInputToGameActionMapper,
+        m_pClientOptions->getIntOption(config::EClientOption::controlSchemeIndex),
+        m_pClientOptions->getIntOption(config::EClientOption::lootSchemeIndex));
 }
 
 void TGameClient::startUserInterfaceTimers()
@@ -192,6 +260,10 @@ void TGameClient::connectGameActions()
         &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, this,
         &TGameClient::handleGameAction);
+    connect(m_pKeyboardShortcutHandler.get(), &input::TKeyboardShortcutHandler::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pKeyboardShortcutHandler.get(), &input::TKeyboardShortcutHandler::handleGameAction);
 }
 
 void TGameClient::showStartupNotices()

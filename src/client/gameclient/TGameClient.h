@@ -56,6 +56,21 @@ namespace dravo::creatures {
 class TCreature;
 }
 
+namespace dravo::chat {
+class TChatModeManager;
+}
+
+namespace dravo::input {
+class TEventFilterManager;
+class TKeyboardShortcutHandler;
+class TKeyboardStatusStorage;
+class TKeyEventHandler;
+class TKeyboardInputToGameActionConverter;
+class TMouseInputToGameActionMapper;
+class TPlayerMovementInputInterpreter;
+class TRecordKeyboardShortcutHandler;
+} // namespace dravo::input
+
 namespace dravo::client {
 
 // The one game client: the managers of its base, the current game session,
@@ -144,11 +159,30 @@ public slots:
     // The player's own creature entered the creature storage: switch to the
     // hotkey set named after the character, without announcing it.
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::creatures::TCreature> pPlayer);
+    // Rebuilds the mouse bindings from the control and loot scheme options.
+    void onControlOrLootSchemeOptionsChanged();
+    // Held movement keys became another intent: walk, turn or stop.
+    void onKeyboardStatusStorageChanged();
+
+    std::shared_ptr<input::TMouseInputToGameActionMapper> getMouseInputToGameActionMapper() const
+    {
+        return m_pMouseInputToGameActionMapper;
+    }
+    std::shared_ptr<input::TEventFilterManager> getEventFilterManager() const
+    {
+        return m_pEventFilterManager;
+    }
+    std::shared_ptr<input::TKeyboardShortcutHandler> getKeyboardShortcutHandler() const
+    {
+        return m_pKeyboardShortcutHandler;
+    }
+    std::shared_ptr<chat::TChatModeManager> getChatModeManager() const { return m_pChatModeManager; }
 
 protected:
     void createInputHandlers() override;
 
 private:
+    void createKeyboardAndMouseHandlers();
     // Builds the game window and the dialogs once, on the event-loop turn
     // after the managers exist.
     void initializeUserInterface();
@@ -191,6 +225,15 @@ private:
     QMutex m_StopWatchMutex;
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
     std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
+    std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
+    std::shared_ptr<input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
+    std::shared_ptr<input::TKeyEventHandler> m_pKeyEventHandler;
+    std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
+    std::shared_ptr<input::TRecordKeyboardShortcutHandler> m_pRecordKeyboardShortcutHandler;
+    std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<input::TPlayerMovementInputInterpreter> m_pPlayerMovementInputInterpreter;
+    std::shared_ptr<input::TKeyboardInputToGameActionConverter> m_pKeyboardInputToGameActionConverter;
     TFrameRateLimiter m_FrameRateLimiter;
     QTimer m_WatchdogTimer;
     QTimer m_PacingTimer;

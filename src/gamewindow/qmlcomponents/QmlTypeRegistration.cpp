@@ -9,6 +9,9 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/qmlcomponents/TDravoEnumsQmlType.h"
+#include "inputhandling/actionbars/TActionBarController.h"
+#include "inputhandling/actionbars/TActionBarManager.h"
+#include "inputhandling/actionbars/TActionButtonController.h"
 #include "qmlcomponents/QmlComponentsRegistration.h"
 
 #include <QtQml>
@@ -37,6 +40,9 @@ void registerQmlTypes()
     registerControllerType<gamewindow::TMessageDialogButton>("MessageDialogButton");
     registerControllerType<gamewindow::TAccountInfoQmlData>("AccountInfo");
     registerControllerType<gamewindow::TAccountCharacterListData>("AccountCharacterList");
+    registerControllerType<input::TActionButtonController>("ActionButton");
+    registerControllerType<input::TActionBarController>("ActionBarController");
+    registerControllerType<input::TActionBarManager>("ActionBarManager");
     qmlRegisterType<game::TSkillsWidgetEntryData>(
         QmlModuleUri, QmlModuleMajorVersion, QmlModuleMinorVersion, "SkillsWidgetEntryData");
 }

@@ -87,4 +87,14 @@ int FindLootSchemeForListModelIndex(int index)
     return schemeOfListIndex(LootSchemes, index, "FindLootSchemeForListModelIndex");
 }
 
+QStringList getControlSchemeListModel()
+{
+    return translatedNames(ControlSchemes);
+}
+
+QStringList getLootSchemeListModel()
+{
+    return translatedNames(LootSchemes);
+}
+
 } // namespace dravo::input

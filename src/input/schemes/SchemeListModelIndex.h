@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace dravo::input {
 
 // Control schemes (1 classic, 2 legacy, 3 left smart click) and loot schemes
@@ -10,5 +12,9 @@ int FindControlSchemeListModelIndex(int controlScheme);
 int FindControlSchemeForListModelIndex(int index);
 int FindLootSchemeListModelIndex(int lootScheme);
 int FindLootSchemeForListModelIndex(int index);
+
+// The translated names in list order, as the options page shows them.
+QStringList getControlSchemeListModel();
+QStringList getLootSchemeListModel();
 
 } // namespace dravo::input

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "config/clientoptions/EClientOption.h"
+#include "config/hotkeys/THotkeyOptions.h"
+#include "inputhandling/actionbars/TActionButtonController.h"
+#include "shared/valuetypes/TimeTypes.h"
+
+#include <QList>
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace dravo::config {
+class TClientOptions;
+}
+
+namespace dravo::chat {
+class TChatModeManager;
+}
+
+namespace dravo::game {
+class IGameSession;
+}
+
+namespace dravo::input {
+
+class TEventFilterManager;
+
+// One shown action bar: its fifty buttons kept in step with the assignments
+// of the current hotkey set, the hotkeys bound to them and the running
+// session's cooldowns and player state.
+class TActionBarController : public QObject {
+    Q_OBJECT
+
+    Q_PROPERTY(int actionBarId READ getActionBarId CONSTANT)
+    Q_PROPERTY(bool vertical READ isVertical CONSTANT)
+    Q_PROPERTY(QList<QObject *> actionButtonModel READ getActionButtonModel CONSTANT)
+    Q_PROPERTY(QQuickItem *gameWindowQuickItem READ getGameWindowQuickItem CONSTANT)
+    Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged)
+
+public:
+    static constexpr TActionButtonID ButtonCount = 50;
+
+    // Without an engine the bar has no QML item (the tests drive it alone).
+    // A bar QML that fails to load throws std::runtime_error with its errors.
+    TActionBarController(std::uint8_t actionBarId, bool vertical, config::EClientOption lockOption,
+        QQmlEngine *pEngine, QQuickItem *pBarContainer, QQuickItem *pGameWindowItem,
+        std::shared_ptr<config::TClientOptions> pClientOptions,
+        std::shared_ptr<chat::TChatModeManager> pChatModeManager,
+        std::shared_ptr<TEventFilterManager> pEventFilterManager, game::TSpellInfoStorage *pSpellInfoStorage,
+        game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage);
+    ~TActionBarController() override;
+
+    int getActionBarId() const { return m_actionBarId; }
+    bool isVertical() const { return m_vertical; }
+    QList<QObject *> getActionButtonModel() const { return m_actionButtonModel; }
+    QQuickItem *getGameWindowQuickItem() const { return m_pGameWindowItem; }
+    QQuickItem *getBarItem() const { return m_pBarItem; }
+    bool isLocked() const;
+    std::shared_ptr<TActionButtonController> findActionButton(TActionButtonID buttonId) const;
+
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    void updateWithTimestamp(::shared::TMilliseconds now);
+    void setFirstVisibleButtonIdCanBeSaved(bool canBeSaved) { m_firstVisibleButtonIdCanBeSaved = canBeSaved; }
+
+public slots:
+    void onActionBarOptionsChanged();
+    void onHotkeyOptionsChanged();
+    void onEnableConditionsChanged();
+    void onClearAction(dravo::input::TActionButtonID ButtonId);
+    void onSwapActions(
+        uint SourceActionBarId, uint SourceButtonId, uint DestinationActionBarId, uint DestinationButtonId);
+    void onRequestAssignSpell(
+        dravo::input::TActionButtonID ButtonId, std::uint16_t Spell, QString Parameters);
+    void onRequestAssignText(dravo::input::TActionButtonID ButtonId, QString Text, bool SendAutomatically);
+    void onRequestAssignPassiveAbility(dravo::input::TActionButtonID ButtonId, std::uint8_t PassiveAbility);
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+
+signals:
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void lockedChanged();
+
+private:
+    void applySetting(TActionButtonController &button, const config::THotkeyActionSetting *pSetting);
+    bool isUsable(const TActionButtonController &button) const;
+    // Every write goes through a copy of the current set's assignments.
+    template<typename TEdit>
+    void editActionBarMappings(TEdit edit);
+    config::TChatMode currentChatMode() const;
+    void createBarItem(QQmlEngine *pEngine, QQuickItem *pBarContainer);
+
+    std::uint8_t m_actionBarId;
+    bool m_vertical;
+    config::EClientOption m_lockOption;
+    QQuickItem *m_pGameWindowItem;
+    QQuickItem *m_pBarItem = nullptr;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
+    std::shared_ptr<TEventFilterManager> m_pEventFilterManager;
+    game::TSpellInfoStorage *m_pSpellInfoStorage;
+    game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
+    std::vector<std::shared_ptr<TActionButtonController>> m_actionButtons;
+    QList<QObject *> m_actionButtonModel;
+    bool m_firstVisibleButtonIdCanBeSaved = true;
+    std::shared_ptr<game::IGameSession> m_pGameSession;
+    QList<QMetaObject::Connection> m_sessionConnections;
+};
+
+} // namespace dravo::input

@@ -1,0 +1,207 @@
+#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
+
+#include "config/clientoptions/TClientOptions.h"
+#include "input/gameactions/IGameAction.h"
+#include "input/gameactions/TGameActionAddTextMessage.h"
+#include "input/gameactions/TGameActionSetStatusLine.h"
+#include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
+#include "inputhandling/keyboard/TChatModeManager.h"
+#include "inputhandling/keyboard/TKeyboardShortcutHandlerEventFilter.h"
+#include "shared/clock/IClockService.h"
+
+#include <QColor>
+#include <QDebug>
+
+#include <set>
+#include <utility>
+
+namespace dravo::input {
+namespace {
+
+constexpr int TryToSwitchHotkeySetType = TGameActionTryToSwitchHotkeySet::ActionType;
+constexpr int NextHotkeyPresetType = 187;
+constexpr int PreviousHotkeyPresetType = 188;
+
+const QColor HotkeySetMessageColor(0xF0, 0xF0, 0xF0);
+
+struct TRepeatInterval {
+    int actionType;
+    std::int64_t milliseconds;
+};
+
+// How often a held key repeats its action; types not listed act once per press.
+constexpr TRepeatInterval RepeatIntervals[] = {
+    { 3, 100 }, { 8, 100 }, // use, try to equip
+    { 4, 500 }, { 5, 500 }, { 6, 500 }, { 7, 500 }, // the uses that aim at something
+    { 231, 500 }, // action button
+    { 70, 1000 }, // chat text
+    { 95, 1 }, { 96, 1 }, { 97, 1 }, { 98, 1 }, // minimap scrolling
+};
+
+const TRepeatInterval *findRepeatInterval(int actionType)
+{
+    for (const TRepeatInterval &interval : RepeatIntervals) {
+        if (interval.actionType == actionType)
+            return &interval;
+    }
+    return nullptr;
+}
+
+QString hotkeySetSwitchedText(const QString &setName)
+{
+    return qtTrId("hotkey_preset_switched").arg(setName);
+}
+
+} // namespace
+
+TKeyboardShortcutHandler::TKeyboardShortcutHandler(std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<chat::TChatModeManager> pChatModeManager, std::shared_ptr<::shared::IClockService> pClock,
+    TSpellIDFromText spellIDFromText)
+    : m_pClientOptions(std::move(pClientOptions))
+    , m_pChatModeManager(std::move(pChatModeManager))
+    , m_pClock(std::move(pClock))
+    , m_spellIDFromText(std::move(spellIDFromText))
+    , m_pEventFilter(std::make_unique<TKeyboardShortcutHandlerEventFilter>(this))
+{
+    connect(m_pClientOptions.get(), &config::TClientOptions::hotkeyOptionsChanged, this,
+        &TKeyboardShortcutHandler::onHotkeyOptionsChanged);
+    connect(m_pChatModeManager.get(), &chat::TChatModeManager::chatModeChanged, this,
+        &TKeyboardShortcutHandler::onHotkeyOptionsChanged);
+    onHotkeyOptionsChanged();
+}
+
+TKeyboardShortcutHandler::~TKeyboardShortcutHandler() = default;
+
+void TKeyboardShortcutHandler::onHotkeyOptionsChanged()
+{
+    m_bindings.clear();
+    const config::THotkeyOptions &options = m_pClientOptions->getHotkeyOptions();
+    const auto set = options.getHotkeySets().find(options.getCurrentHotkeySetName());
+    const config::TChatMode chatMode =
+        m_pChatModeManager->getChatMode() != chat::CHAT_OFF ? config::ChatModeOn : config::ChatModeOff;
+    std::set<QKeySequence> boundKeySequences;
+    if (set != options.getHotkeySets().end()) {
+        const auto table = set->second.bindingTables.find(chatMode);
+        if (table != set->second.bindingTables.end()) {
+            for (const config::THotkeyBinding &binding : table->second.get<config::TByTableOrder>()) {
+                m_bindings.emplace(binding.keySequence, binding.setting);
+                boundKeySequences.insert(binding.keySequence);
+            }
+        }
+    }
+    m_pEventFilter->setBoundKeySequences(std::move(boundKeySequences));
+}
+
+void TKeyboardShortcutHandler::setDialogHasFocus(bool dialogHasFocus)
+{
+    m_dialogHasFocus = dialogHasFocus;
+}
+
+bool TKeyboardShortcutHandler::handleBoundKeyPress(const QKeySequence &keySequence, bool autoRepeat)
+{
+    const auto binding = m_bindings.find(keySequence);
+    if (binding == m_bindings.end())
+        return false;
+    std::shared_ptr<IGameAction> pAction = makeGameActionForHotkey(m_spellIDFromText, binding->second);
+    if (!pAction)
+        return false;
+    if (autoRepeat && isThrottled(keySequence, pAction->getActionType()))
+        return false;
+    if (m_dialogHasFocus && !pAction->isAllowedWhileDialogHasFocus())
+        return false;
+    emit publishGameAction(pAction);
+    return true;
+}
+
+bool TKeyboardShortcutHandler::isThrottled(const QKeySequence &keySequence, int actionType)
+{
+    const TRepeatInterval *pInterval = findRepeatInterval(actionType);
+    if (pInterval == nullptr)
+        return true;
+    const std::int64_t now = m_pClock->getCurrentTimeMilliseconds();
+    const auto last = m_lastRepeatTimes.find(keySequence);
+    if (last != m_lastRepeatTimes.end() && last->second + pInterval->milliseconds > now)
+        return true;
+    m_lastRepeatTimes[keySequence] = now;
+    return false;
+}
+
+void TKeyboardShortcutHandler::handleGameAction(const std::shared_ptr<IGameAction> &pGameAction)
+{
+    if (!pGameAction)
+        return;
+    switch (pGameAction->getActionType()) {
+    case TryToSwitchHotkeySetType:
+        handleTryToSwitchHotkeySetAction(pGameAction);
+        break;
+    case NextHotkeyPresetType:
+        handleNextHotkeyPresetAction(pGameAction);
+        break;
+    case PreviousHotkeyPresetType:
+        handlePreviousHotkeyPresetAction(pGameAction);
+        break;
+    default:
+        break;
+    }
+}
+
+void TKeyboardShortcutHandler::handleTryToSwitchHotkeySetAction(
+    const std::shared_ptr<IGameAction> &pGameAction)
+{
+    const auto pSwitch = std::dynamic_pointer_cast<TGameActionTryToSwitchHotkeySet>(pGameAction);
+    if (!pSwitch)
+        return;
+    config::THotkeyOptions options = m_pClientOptions->getHotkeyOptions();
+    if (!options.isAutoSwitchHotkeyPreset())
+        return;
+    const QString &setName = pSwitch->getHotkeySetName();
+    if (options.getHotkeySets().count(setName) == 0 || options.getCurrentHotkeySetName() == setName)
+        return;
+    options.setCurrentHotkeySet(setName);
+    m_pClientOptions->setHotkeyOptions(options);
+    const QString text = hotkeySetSwitchedText(setName);
+    if (pSwitch->getAnnounce())
+        emit publishGameAction(std::make_shared<TGameActionSetStatusLine>(text));
+    emit publishGameAction(std::make_shared<TGameActionAddTextMessage>(
+        TGameActionAddTextMessage::SystemChatMessageType, text, HotkeySetMessageColor));
+}
+
+void TKeyboardShortcutHandler::handleNextHotkeyPresetAction(const std::shared_ptr<IGameAction> &pGameAction)
+{
+    Q_UNUSED(pGameAction)
+    switchToHotkeySetByOffset(1);
+}
+
+void TKeyboardShortcutHandler::handlePreviousHotkeyPresetAction(
+    const std::shared_ptr<IGameAction> &pGameAction)
+{
+    Q_UNUSED(pGameAction)
+    switchToHotkeySetByOffset(-1);
+}
+
+void TKeyboardShortcutHandler::switchToHotkeySetByOffset(int offset)
+{
+    config::THotkeyOptions options = m_pClientOptions->getHotkeyOptions();
+    const QStringList names = config::getSortedHotkeySetNames(options);
+    const int count = names.size();
+    // Without any set there is nothing to cycle through.
+    if (count == 0)
+        return;
+    const int current = names.indexOf(options.getCurrentHotkeySetName());
+    // A current name missing from the list counts as standing just before the
+    // first set, so next picks the first and previous the one before the last.
+    int index = 0;
+    if (offset > 0)
+        index = (current + 1) % count;
+    else
+        index = (current + count - 1) % count;
+    const QString &setName = names.at(index);
+    options.setCurrentHotkeySet(setName);
+    m_pClientOptions->setHotkeyOptions(options);
+    const QString text = hotkeySetSwitchedText(setName);
+    emit publishGameAction(std::make_shared<TGameActionSetStatusLine>(text));
+    emit publishGameAction(std::make_shared<TGameActionAddTextMessage>(
+        TGameActionAddTextMessage::SystemChatMessageType, text, HotkeySetMessageColor));
+}
+
+} // namespace dravo::input

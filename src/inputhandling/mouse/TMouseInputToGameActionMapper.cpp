@@ -1,0 +1,245 @@
+#include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
+
+#include "input/schemes/SchemeListModelIndex.h"
+#include "inputhandling/gameactions/GameActionMakers.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace dravo::input {
+namespace {
+
+constexpr int Left = 1;
+constexpr int Right = 2;
+constexpr int Middle = 4;
+
+constexpr int None = 0;
+constexpr int Shift = 0x02000000;
+constexpr int Ctrl = 0x04000000;
+constexpr int Alt = 0x08000000;
+constexpr int CtrlShift = Ctrl | Shift;
+constexpr int CtrlAlt = Ctrl | Alt;
+constexpr int Any = TMouseActionMapping::AnyModifiers;
+
+constexpr int QuickLoot = 12;
+constexpr int Use = 3;
+
+const std::vector<int> Walk { 42 };
+const std::vector<int> Look { 9, 10, 158 };
+const std::vector<int> UseOrOpen { 3, 5, 4, 27, 28, 158 };
+const std::vector<int> UseOrOpenWithoutMessage { 3, 5, 4, 27, 28 };
+const std::vector<int> AttackOrMessage { 34, 35, 158 };
+const std::vector<int> SmartRight { 34, 35, 3, 5, 4, 27, 28, 158 };
+const std::vector<int> Menu { 2 };
+
+// The rows of the lists, the minimap, the stash and the cyclopedia that the
+// classic and legacy schemes share.
+TMouseActionMappings sharedElementMappings()
+{
+    return {
+        { 4, Right, Any, Menu },
+        { 5, Right, Any, Menu },
+        { 6, Right, Any, Menu },
+        { 6, Left, CtrlShift, { 25 } },
+        { 6, Left, Any, Walk },
+        { 7, Right, Any, Menu },
+        { 8, Left, None, { 270 } },
+        { 8, Right, None, Menu },
+        { 9, Left, None, { 276 } },
+        { 9, Right, Any, Menu },
+        { 9, Left, CtrlShift, { 25 } },
+        { 9, Left, Shift, Walk },
+        { 10, Right, None, Menu },
+    };
+}
+
+TMouseActionMappings withSharedElementMappings(TMouseActionMappings mappings)
+{
+    for (TMouseActionMapping &row : sharedElementMappings())
+        mappings.push_back(std::move(row));
+    return mappings;
+}
+
+int clampedListIndex(int index, int listSize, const char *what)
+{
+    const int clamped = qBound(0, index, listSize - 1);
+    if (clamped != index)
+        qWarning() << what << "list index" << index << "is out of range, using" << clamped;
+    return clamped;
+}
+
+TMouseActionMappings::iterator findRow(TMouseActionMappings &mappings, int context, int button, int modifiers)
+{
+    return std::find_if(mappings.begin(), mappings.end(), [=](const TMouseActionMapping &row) {
+        return row.context == context && row.button == button && row.modifiers == modifiers;
+    });
+}
+
+// Only the classic scheme knows loot schemes; each edit is skipped when its
+// row is missing.
+TMouseActionMappings classicWithLootScheme(TMouseActionMappings mappings, std::uint8_t lootScheme)
+{
+    if (lootScheme == LootSchemeLeftClick) {
+        const auto leftClick = findRow(mappings, 0, Left, None);
+        if (leftClick != mappings.end())
+            leftClick->actionTypes.insert(leftClick->actionTypes.begin(), QuickLoot);
+        const auto shiftRightClick = findRow(mappings, 0, Right, Shift);
+        if (shiftRightClick != mappings.end())
+            mappings.erase(shiftRightClick);
+    } else if (lootScheme == LootSchemeRightClick) {
+        const auto rightClick = findRow(mappings, 0, Right, None);
+        if (rightClick != mappings.end()) {
+            std::vector<int> &types = rightClick->actionTypes;
+            const auto use = std::find(types.begin(), types.end(), Use);
+            types.insert(use == types.end() ? types.end() : use + 1, QuickLoot);
+        }
+        const auto shiftRightClick = findRow(mappings, 0, Right, Shift);
+        if (shiftRightClick != mappings.end())
+            shiftRightClick->actionTypes = UseOrOpen;
+        // A right click on a container item must never loot it.
+        const auto slotLeftClick = findRow(mappings, MouseContextObjectSlot, Left, None);
+        mappings.insert(
+            slotLeftClick, TMouseActionMapping { MouseContextObjectSlot, Right, None, SmartRight });
+    }
+    return mappings;
+}
+
+} // namespace
+
+TMouseActionMappings TMouseInputToGameActionMapper::classicMappings()
+{
+    return withSharedElementMappings({
+        { 0, Left, None, Walk },
+        { 0, Middle, None, Look },
+        { 0, Left, Shift, Look },
+        { 0, Left, Ctrl, { 2, 158 } },
+        { 0, Left, Alt, { 34, 158 } },
+        { 0, Left, CtrlAlt, { 34, 158 } },
+        { 0, Right, None, SmartRight },
+        { 0, Right, Ctrl, { 2, 158 } },
+        { 0, Right, Shift, { QuickLoot } },
+        { 1, Left, None, { 34, 35 } },
+        { 1, Right, None, Menu },
+        { 2, Left, None, Look },
+        { 2, Right, None, Menu },
+        { 3, Left, None, { QuickLoot } },
+        { 3, Left, Alt, UseOrOpenWithoutMessage },
+        { 3, Left, CtrlAlt, UseOrOpenWithoutMessage },
+        { 3, Right, Shift, { 158 } },
+    });
+}
+
+TMouseActionMappings TMouseInputToGameActionMapper::legacyMappings()
+{
+    return withSharedElementMappings({
+        { 0, Left, None, Walk },
+        { 0, Middle, None, Walk },
+        { 0, Left, Shift, Look },
+        { 0, Left, Ctrl, UseOrOpen },
+        { 0, Left, Alt, AttackOrMessage },
+        { 0, Left, CtrlAlt, AttackOrMessage },
+        { 0, Right, Any, { 158 } },
+        { 0, Right, Ctrl, UseOrOpen },
+        { 0, Right, None, { 2, 158 } },
+        { 0, Right, Shift, { QuickLoot } },
+        { 1, Left, None, { 34, 35 } },
+        { 1, Left, Ctrl, Menu },
+        { 2, Left, None, Look },
+        { 2, Left, Ctrl, Menu },
+        { 3, Left, Alt, Menu },
+        { 3, Left, CtrlAlt, Menu },
+        { 3, Right, Shift, { QuickLoot } },
+    });
+}
+
+TMouseActionMappings TMouseInputToGameActionMapper::leftSmartClickMappings()
+{
+    return {
+        { 0, Left, None, { 195 } },
+        { 0, Left, Shift, Look },
+        { 0, Left, Ctrl, { 42, 158 } },
+        { 0, Left, Alt, { QuickLoot, 158 } },
+        { 0, Middle, None, { 42, 158 } },
+        { 0, Right, None, { 2, 158 } },
+        { 3, Left, Ctrl, { 28 } },
+        { 3, Left, Alt, { QuickLoot } },
+        { 6, Left, CtrlShift, { 25 } },
+        { 4, Right, Any, Menu },
+        { 5, Right, Any, Menu },
+        { 7, Right, Any, Menu },
+        { 8, Left, None, { 270 } },
+        { 8, Right, None, Menu },
+        { 9, Left, None, { 276 } },
+        { 9, Right, Any, Menu },
+        { 9, Left, CtrlShift, { 25 } },
+        { 9, Left, Shift, Walk },
+        { 10, Right, None, Menu },
+    };
+}
+
+void TMouseInputToGameActionMapper::setSchemeMappings(
+    std::uint8_t controlScheme, TMouseActionMappings mappings)
+{
+    m_schemeMappings[controlScheme] = std::move(mappings);
+}
+
+std::vector<int> TMouseInputToGameActionMapper::findMouseActionTypeList(
+    int context, int button, int modifiers) const
+{
+    const std::vector<int> *pAnyElementTypes = nullptr;
+    for (const TMouseActionMapping &row : m_currentMappings) {
+        const bool matches = (row.context == context || row.context == 0) && row.button == button &&
+            (row.modifiers == TMouseActionMapping::AnyModifiers || row.modifiers == modifiers);
+        if (!matches)
+            continue;
+        // A row for the clicked element beats every row for any element.
+        if (row.context != 0)
+            return row.actionTypes;
+        pAnyElementTypes = &row.actionTypes;
+    }
+    return pAnyElementTypes != nullptr ? *pAnyElementTypes : std::vector<int>();
+}
+
+std::shared_ptr<IGameAction> TMouseInputToGameActionMapper::getDefaultMouseGameAction(
+    int context, int button, int modifiers, const TGameActionList &availableActions) const
+{
+    for (int type : findMouseActionTypeList(context, button, modifiers)) {
+        if (auto pAction = findGameActionOfType(availableActions, type))
+            return pAction;
+    }
+    return nullptr;
+}
+
+void TMouseInputToGameActionMapper::applyControlAndLootScheme(
+    std::uint8_t controlScheme, std::uint8_t lootScheme)
+{
+    m_controlScheme = controlScheme;
+    m_currentMappings = m_schemeMappings.at(controlScheme);
+    if (controlScheme == ControlSchemeClassic)
+        m_currentMappings = classicWithLootScheme(std::move(m_currentMappings), lootScheme);
+}
+
+void applyControlAndLootSchemeListIndexes(
+    TMouseInputToGameActionMapper &mapper, int controlSchemeIndex, int lootSchemeIndex)
+{
+    const int controlIndex =
+        clampedListIndex(controlSchemeIndex, getControlSchemeListModel().size(), "Control scheme");
+    const int lootIndex = clampedListIndex(lootSchemeIndex, getLootSchemeListModel().size(), "Loot scheme");
+    mapper.applyControlAndLootScheme(
+        static_cast<std::uint8_t>(FindControlSchemeForListModelIndex(controlIndex)),
+        static_cast<std::uint8_t>(FindLootSchemeForListModelIndex(lootIndex)));
+}
+
+TGameActionList orderGameActionsByTypes(
+    const TGameActionList &availableActions, const std::vector<int> &types)
+{
+    TGameActionList ordered;
+    for (int type : types) {
+        if (auto pAction = findGameActionOfType(availableActions, type))
+            ordered.push_back(std::move(pAction));
+    }
+    return ordered;
+}
+
+} // namespace dravo::input

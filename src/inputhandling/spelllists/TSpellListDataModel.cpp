@@ -1,0 +1,337 @@
+#include "inputhandling/spelllists/TSpellListDataModel.h"
+
+#include "appearances/imageaddresses/InterfaceImageAddresses.h"
+#include "game/IGameSession.h"
+#include "game/player/TPlayerData.h"
+#include "game/spells/TSpellInfoStorage.h"
+#include "inputhandling/actionbars/TActionButtonController.h"
+#include "shared/textformatting/DisplayNames.h"
+#include "shared/textformatting/DurationFormatting.h"
+
+#include <QStringList>
+
+#include <utility>
+
+namespace dravo::input {
+namespace {
+
+QString cooldownText(std::int64_t milliseconds)
+{
+    return dravo::shared::formatMinutesAndSecondsShort(milliseconds / 1000);
+}
+
+QString allowedVocationsText(const std::set<std::uint8_t> &vocations)
+{
+    if (vocations.size() == 4)
+        return qtTrId("all");
+    if (vocations.empty())
+        return qtTrId("none");
+    QStringList names;
+    for (std::uint8_t vocation : { 4, 1, 2, 3 }) {
+        if (vocations.count(vocation) != 0)
+            names.append(
+                dravo::shared::vocationDisplayName(static_cast<::shared::EVocation>(vocation), false));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString groupsText(const game::TSpellInfo &spell)
+{
+    QStringList names;
+    for (std::uint8_t group : { spell.groupPrimary, spell.groupSecondary }) {
+        if (group != 0)
+            names.append(spellGroupDisplayName(group));
+    }
+    return names.isEmpty() ? qtTrId("none") : names.join(QStringLiteral(", "));
+}
+
+QString cooldownsText(const game::TSpellInfo &spell)
+{
+    QStringList parts { cooldownText(spell.cooldown) };
+    if (spell.groupPrimary != 0)
+        parts.append(cooldownText(spell.cooldownPrimaryGroup));
+    if (spell.groupSecondary != 0)
+        parts.append(cooldownText(spell.cooldownSecondaryGroup));
+    return parts.join(QStringLiteral(" / "));
+}
+
+QVariant spellRole(const game::TSpellInfo &spell, int role)
+{
+    using Model = TSpellListDataModel;
+    switch (role) {
+    case Model::EnumIdRole:
+        return static_cast<uint>(spell.enumId);
+    case Model::NameRole:
+        return spell.name;
+    case Model::FormulaRawRole:
+        return spell.formulaRaw;
+    case Model::ParameterHintsRole:
+        return spell.parameterHints;
+    case Model::GroupsRole:
+        return groupsText(spell);
+    case Model::GroupPrimaryRole:
+        return spellGroupDisplayName(spell.groupPrimary);
+    case Model::GroupSecondaryRole:
+        return spellGroupDisplayName(spell.groupSecondary);
+    case Model::IconUrlRole:
+        return appearances::getSpellIconUrl(spell.iconIndex);
+    case Model::IconIndexRole:
+        return static_cast<int>(spell.iconIndex);
+    case Model::GoldPriceRole:
+        return static_cast<uint>(spell.goldPrice);
+    case Model::TypeRole:
+        if (spell.type == game::TSpellInfo::INSTANT)
+            return qtTrId("spelllist_spell_type_instant");
+        if (spell.type == game::TSpellInfo::RUNE)
+            return qtTrId("spelllist_spell_type_rune");
+        return QString();
+    case Model::DamageTypeRole:
+        return spell.damageType ? appearances::getDamageTypeName(*spell.damageType)
+                                : qtTrId("spelllist_label_damage_type_none");
+    case Model::MinimumCasterLevelRole:
+        return static_cast<int>(spell.minimumCasterLevel);
+    case Model::PremiumOnlyRole:
+        return qtTrId(spell.premiumOnly ? "yes" : "no");
+    case Model::AllowedVocationsRole:
+        return allowedVocationsText(spell.allowedVocations);
+    case Model::ManaCostRole:
+        return static_cast<uint>(spell.manaCost);
+    case Model::SoulPointsCostRole:
+        return static_cast<int>(spell.soulPointsCost);
+    case Model::CooldownsRole:
+        return cooldownsText(spell);
+    case Model::CooldownRole:
+        return cooldownText(spell.cooldown);
+    case Model::CooldownPrimaryGroupRole:
+        return cooldownText(spell.cooldownPrimaryGroup);
+    case Model::CooldownSecondaryGroupRole:
+        return cooldownText(spell.cooldownSecondaryGroup);
+    case Model::CastPossibleRole:
+        return true;
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace
+
+TSpellListDataModel::TSpellListDataModel(game::TSpellInfoStorage *pSpellInfoStorage)
+    : m_pSpellInfoStorage(pSpellInfoStorage)
+{
+    for (const auto &entry : game::getSpellInfoTable())
+        m_spellIds.push_back(entry.first);
+}
+
+TSpellListDataModel::~TSpellListDataModel() = default;
+
+int TSpellListDataModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_spellIds.size());
+}
+
+QVariant TSpellListDataModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
+        return QVariant();
+    const auto pSpell = m_pSpellInfoStorage->findSpellInfo(m_spellIds[static_cast<std::size_t>(index.row())]);
+    return pSpell ? spellRole(*pSpell, role) : QVariant();
+}
+
+QHash<int, QByteArray> TSpellListDataModel::roleNames() const
+{
+    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    const char *const ownNames[] = { "enumId", "name", "formulaRaw", "parameterHints", "groups",
+        "groupPrimary", "groupSecondary", "iconUrl", "iconIndex", "goldPrice", "type", "damagetype",
+        "minimumCasterLevel", "premiumOnly", "allowedVocations", "manaCost", "soulPointsCost", "cooldowns",
+        "cooldown", "cooldownPrimaryGroup", "cooldownSecondaryGroup", "castPossible" };
+    int role = EnumIdRole;
+    for (const char *name : ownNames)
+        names.insert(role++, name);
+    return names;
+}
+
+void TSpellListDataModel::onSpellDataModificationsApplied()
+{
+    if (m_spellIds.empty())
+        return;
+    emit dataChanged(index(0), index(rowCount() - 1), { CooldownRole, ManaCostRole });
+}
+
+TSpellListDataModelSortFilterProxy::TSpellListDataModelSortFilterProxy(
+    game::TSpellInfoStorage *pSpellInfoStorage)
+    : m_pSpellInfoStorage(pSpellInfoStorage)
+    , m_pModel(std::make_shared<TSpellListDataModel>(pSpellInfoStorage))
+{
+    connect(m_pSpellInfoStorage, &game::TSpellInfoStorage::spellModificationsApplied, m_pModel.get(),
+        &TSpellListDataModel::onSpellDataModificationsApplied);
+    setSourceModel(m_pModel.get());
+    setDynamicSortFilter(true);
+    sort(0, Qt::AscendingOrder);
+}
+
+TSpellListDataModelSortFilterProxy::~TSpellListDataModelSortFilterProxy()
+{
+    disconnect(m_playerDataConnection);
+}
+
+void TSpellListDataModelSortFilterProxy::setFilter(bool &setting, bool value)
+{
+    if (setting == value)
+        return;
+    setting = value;
+    invalidate();
+    emit configChanged();
+}
+
+void TSpellListDataModelSortFilterProxy::setOnlyCurrentVocation(bool value)
+{
+    setFilter(m_onlyCurrentVocation, value);
+}
+void TSpellListDataModelSortFilterProxy::setOnlyCurrentLevel(bool value)
+{
+    setFilter(m_onlyCurrentLevel, value);
+}
+void TSpellListDataModelSortFilterProxy::setShowUnknownSpells(bool value)
+{
+    setFilter(m_showUnknownSpells, value);
+}
+void TSpellListDataModelSortFilterProxy::setShowDruidSpells(bool value)
+{
+    setFilter(m_showDruidSpells, value);
+}
+void TSpellListDataModelSortFilterProxy::setShowKnightSpells(bool value)
+{
+    setFilter(m_showKnightSpells, value);
+}
+void TSpellListDataModelSortFilterProxy::setShowPaladinSpells(bool value)
+{
+    setFilter(m_showPaladinSpells, value);
+}
+void TSpellListDataModelSortFilterProxy::setShowSorcererSpells(bool value)
+{
+    setFilter(m_showSorcererSpells, value);
+}
+void TSpellListDataModelSortFilterProxy::setShowAttackSpells(bool value)
+{
+    setFilter(m_showAttackSpells, value);
+}
+void TSpellListDataModelSortFilterProxy::setShowHealingSpells(bool value)
+{
+    setFilter(m_showHealingSpells, value);
+}
+void TSpellListDataModelSortFilterProxy::setShowSupportSpells(bool value)
+{
+    setFilter(m_showSupportSpells, value);
+}
+void TSpellListDataModelSortFilterProxy::setShowPremiumSpells(bool value)
+{
+    setFilter(m_showPremiumSpells, value);
+}
+void TSpellListDataModelSortFilterProxy::setShowFreeAccountSpells(bool value)
+{
+    setFilter(m_showFreeAccountSpells, value);
+}
+
+bool TSpellListDataModelSortFilterProxy::filterAcceptsRow(
+    int sourceRow, const QModelIndex &sourceParent) const
+{
+    const QModelIndex index = m_pModel->index(sourceRow, 0, sourceParent);
+    if (!index.isValid())
+        return false;
+    const auto pSpell = m_pSpellInfoStorage->findSpellInfo(
+        static_cast<std::uint16_t>(index.data(TSpellListDataModel::EnumIdRole).toUInt()));
+    if (!pSpell)
+        return false;
+    const auto allows = [&pSpell](
+                            std::uint8_t vocation) { return pSpell->allowedVocations.count(vocation) != 0; };
+    const auto inGroup = [&pSpell](std::uint8_t group) {
+        return pSpell->groupPrimary == group || pSpell->groupSecondary == group;
+    };
+    if ((m_onlyCurrentVocation && !allows(m_currentVocation)) ||
+        (m_onlyCurrentLevel && m_currentLevel < pSpell->minimumCasterLevel) ||
+        (!m_showUnknownSpells && m_knownSpells.count(pSpell->enumId) == 0))
+        return false;
+    const bool vocationChosen = (m_showDruidSpells && allows(4)) || (m_showKnightSpells && allows(1)) ||
+        (m_showPaladinSpells && allows(2)) || (m_showSorcererSpells && allows(3));
+    const bool groupChosen = (m_showAttackSpells && inGroup(1)) || (m_showHealingSpells && inGroup(2)) ||
+        (m_showSupportSpells && inGroup(3));
+    const bool accountChosen = pSpell->premiumOnly ? m_showPremiumSpells : m_showFreeAccountSpells;
+    return vocationChosen && groupChosen && accountChosen;
+}
+
+bool TSpellListDataModelSortFilterProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    return left.data(TSpellListDataModel::NameRole).toString().toLower() <
+        right.data(TSpellListDataModel::NameRole).toString().toLower();
+}
+
+QVariant TSpellListDataModelSortFilterProxy::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    if (role != TSpellListDataModel::CastPossibleRole)
+        return QSortFilterProxyModel::data(index, role);
+    const auto spellId = static_cast<std::uint16_t>(index.data(TSpellListDataModel::EnumIdRole).toUInt());
+    const auto pSpell = m_pSpellInfoStorage->findSpellInfo(spellId);
+    return pSpell && m_knownSpells.count(spellId) != 0 &&
+        pSpell->allowedVocations.count(m_currentVocation) != 0 &&
+        m_currentLevel >= pSpell->minimumCasterLevel;
+}
+
+QVariant TSpellListDataModelSortFilterProxy::getDataWithRoleName(int RowIndex, QByteArray RoleName) const
+{
+    const int role = m_pModel->roleNames().key(RoleName, 0);
+    const QModelIndex proxyIndex = index(RowIndex, 0);
+    if (!proxyIndex.isValid())
+        return QString();
+    return m_pModel->data(mapToSource(proxyIndex), role).toString();
+}
+
+std::uint32_t TSpellListDataModelSortFilterProxy::enumIdAtRow(int row) const
+{
+    const QModelIndex proxyIndex = index(row, 0);
+    return proxyIndex.isValid() ? proxyIndex.data(TSpellListDataModel::EnumIdRole).toUInt() : 0;
+}
+
+void TSpellListDataModelSortFilterProxy::onPlayerDataChanged()
+{
+    if (!m_pPlayerData) {
+        m_knownSpells.clear();
+        m_currentVocation = 0;
+        m_currentLevel = 0;
+        invalidate();
+        return;
+    }
+    bool changed = false;
+    if (m_knownSpells != m_pPlayerData->getKnownSpells()) {
+        m_knownSpells = m_pPlayerData->getKnownSpells();
+        changed = true;
+    }
+    if (m_currentVocation != m_pPlayerData->getVocation()) {
+        m_currentVocation = m_pPlayerData->getVocation();
+        changed = true;
+    }
+    if (m_currentLevel != m_pPlayerData->getLevel()) {
+        m_currentLevel = m_pPlayerData->getLevel();
+        changed = true;
+    }
+    if (changed)
+        invalidate();
+}
+
+void TSpellListDataModelSortFilterProxy::connectToGameSession(
+    std::shared_ptr<game::IGameSession> pGameSession)
+{
+    disconnect(m_playerDataConnection);
+    m_pPlayerData.reset();
+    m_pGameSession = std::move(pGameSession);
+    if (m_pGameSession) {
+        m_pPlayerData = m_pGameSession->getPlayerData();
+        if (m_pPlayerData)
+            m_playerDataConnection = connect(m_pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
+                &TSpellListDataModelSortFilterProxy::onPlayerDataChanged);
+    }
+    onPlayerDataChanged();
+}
+
+} // namespace dravo::input

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QSortFilterProxyModel>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace dravo::game {
+class IGameSession;
+class TPlayerData;
+class TSpellInfoStorage;
+} // namespace dravo::game
+
+namespace dravo::input {
+
+// One row per spell of the spell table, in ascending spell id, read afresh
+// with the session's modifications on every call.
+class TSpellListDataModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    enum ERole {
+        EnumIdRole = Qt::UserRole + 1,
+        NameRole,
+        FormulaRawRole,
+        ParameterHintsRole,
+        GroupsRole,
+        GroupPrimaryRole,
+        GroupSecondaryRole,
+        IconUrlRole,
+        IconIndexRole,
+        GoldPriceRole,
+        TypeRole,
+        DamageTypeRole,
+        MinimumCasterLevelRole,
+        PremiumOnlyRole,
+        AllowedVocationsRole,
+        ManaCostRole,
+        SoulPointsCostRole,
+        CooldownsRole,
+        CooldownRole,
+        CooldownPrimaryGroupRole,
+        CooldownSecondaryGroupRole,
+        CastPossibleRole,
+    };
+
+    explicit TSpellListDataModel(game::TSpellInfoStorage *pSpellInfoStorage);
+    ~TSpellListDataModel() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+public slots:
+    void onSpellDataModificationsApplied();
+
+private:
+    game::TSpellInfoStorage *m_pSpellInfoStorage;
+    std::vector<std::uint16_t> m_spellIds;
+};
+
+// The spells a list shows, by the player's filter choices, sorted by name;
+// knows which of them the character can cast.
+class TSpellListDataModelSortFilterProxy : public QSortFilterProxyModel {
+    Q_OBJECT
+
+public:
+    explicit TSpellListDataModelSortFilterProxy(game::TSpellInfoStorage *pSpellInfoStorage);
+    ~TSpellListDataModelSortFilterProxy() override;
+
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    std::uint32_t enumIdAtRow(int row) const;
+
+    void setOnlyCurrentVocation(bool value);
+    void setOnlyCurrentLevel(bool value);
+    void setShowUnknownSpells(bool value);
+    void setShowDruidSpells(bool value);
+    void setShowKnightSpells(bool value);
+    void setShowPaladinSpells(bool value);
+    void setShowSorcererSpells(bool value);
+    void setShowAttackSpells(bool value);
+    void setShowHealingSpells(bool value);
+    void setShowSupportSpells(bool value);
+    void setShowPremiumSpells(bool value);
+    void setShowFreeAccountSpells(bool value);
+
+    QVariant data(const QModelIndex &index, int role) const override;
+
+public slots:
+    QVariant getDataWithRoleName(int RowIndex, QByteArray RoleName) const;
+    void onPlayerDataChanged();
+
+signals:
+    void configChanged();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    void setFilter(bool &setting, bool value);
+
+    game::TSpellInfoStorage *m_pSpellInfoStorage;
+    std::shared_ptr<TSpellListDataModel> m_pModel;
+    bool m_onlyCurrentVocation = false;
+    std::uint8_t m_currentVocation = 0;
+    bool m_onlyCurrentLevel = false;
+    std::uint16_t m_currentLevel = 0;
+    bool m_showUnknownSpells = false;
+    std::unordered_set<std::uint16_t> m_knownSpells;
+    bool m_showDruidSpells = true;
+    bool m_showKnightSpells = true;
+    bool m_showPaladinSpells = true;
+    bool m_showSorcererSpells = true;
+    bool m_showAttackSpells = true;
+    bool m_showHealingSpells = true;
+    bool m_showSupportSpells = true;
+    bool m_showPremiumSpells = true;
+    bool m_showFreeAccountSpells = true;
+    std::shared_ptr<game::IGameSession> m_pGameSession;
+    std::shared_ptr<game::TPlayerData> m_pPlayerData;
+    QMetaObject::Connection m_playerDataConnection;
+};
+
+} // namespace dravo::input
