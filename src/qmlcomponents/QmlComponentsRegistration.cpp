@@ -1,5 +1,6 @@
 #include "qmlcomponents/QmlComponentsRegistration.h"
 
+#include "qmlcomponents/items/TLightmapPaintedItem.h"
 #include "qmlcomponents/items/TRenderDriver.h"
 #include "qmlcomponents/items/TWorldMapQuickItem.h"
 
@@ -20,6 +21,7 @@ void registerSceneGraphItemTypes()
     const char *uri = "com.veltrak.qmlcomponents";
     qmlRegisterType<worldmap::TWorldMapQuickItem>(uri, 1, 0, "WorldMap");
     qmlRegisterType<TRenderDriver>(uri, 1, 0, "RenderDriver");
+    qmlRegisterType<worldmap::TLightmapPaintedItem>(uri, 1, 0, "LightMap");
 }
 
 } // namespace dravo::qmlcomponents

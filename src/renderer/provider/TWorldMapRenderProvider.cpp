@@ -152,11 +152,11 @@ void TWorldMapRenderProvider::update(::shared::TMilliseconds frameTimestamp)
     if (!volume.isValid())
         return;
 
-    m_Fields = m_pWorldMapStorage->fieldsInVolume(volume);
+    m_pWorldMapStorage->fieldsInVolume(volume, m_Fields);
     m_Elements.clear();
     m_LightSources.clear();
     m_CoverGrid.reset(volume.extent().width(), volume.extent().height());
-    m_DrawnTypes.clear();
+    m_FrameTypes.clear();
     m_ShowTargetHighlight = m_pClientOptions->getBoolOption(EClientOption::gameWindowShowTargetHighlight);
     m_AttackTargetID = m_pCreatureStorage->getAttackTarget();
     m_FollowTargetID = m_pCreatureStorage->getFollowTarget();
@@ -167,10 +167,11 @@ void TWorldMapRenderProvider::update(::shared::TMilliseconds frameTimestamp)
     hideCoveredDrawCommandInfos();
 
     if (m_pAppearanceInstanceTracker)
-        m_pAppearanceInstanceTracker->requestSpritesheets(m_DrawnTypes);
+        m_pAppearanceInstanceTracker->requestSpritesheets(drawnTypes());
     sortIntoDrawList(m_Elements, m_SortScratch, *m_pDrawList);
-    // Keep no field alive longer than the storage does.
+    // Keep no field or effect alive longer than its storage does.
     m_Fields.clear();
+    m_Effects.clear();
 
     const bool lightEffects = m_pClientOptions->getBoolOption(EClientOption::lightEffectsEnabled);
     if (lightEffects && !renderer::isSoftwareSceneGraph())
@@ -226,8 +227,11 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
     const std::shared_ptr<appearances::TWorldMapAppearanceInstance> &pInstance)
 {
     m_SpriteDrawRecords.clear();
-    const auto *pPlaceholder =
-        dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance *>(pInstance.get());
+    // Only creature placeholders stand on the map as outfits; asking first
+    // spares the many objects a failing cast.
+    const auto *pPlaceholder = pInstance->isOutfit()
+        ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance *>(pInstance.get())
+        : nullptr;
     if (pPlaceholder != nullptr) {
         pPlaceholder->collectSpriteDrawCommandInfos(field.first, m_SpriteDrawRecords);
     } else if (const auto *pObject =
@@ -268,7 +272,7 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
                 item.m_StackIndex = pLying->stackIndex;
             }
         }
-        TAppearanceInstanceSpriteDrawCommandInfoCompact element = computeDrawOrderKey(item);
+        TAppearanceInstanceSpriteDrawCommandInfoCompact element = computeDrawOrderKey(std::move(item));
         const int spriteInfoKind = record.m_pSpriteInfo->getSpriteInfoKind();
         if (isGameActionTarget && spriteInfoKind != appearances::SPRITE_INFO_CREATURE_MARK &&
             spriteInfoKind != appearances::SPRITE_INFO_WORLDMAP_HIGHLIGHT_BASEPLATE)
@@ -294,7 +298,7 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
 
         if (pPlaceholder == nullptr) {
             if (pType != nullptr)
-                m_DrawnTypes.insert(pType);
+                m_FrameTypes.push_back(pType);
             continue;
         }
         // Every record of a creature stands at the same place, so its lights
@@ -312,17 +316,18 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
         for (const auto *pWorn : { pOutfit.get(), pMount.get() }) {
             if (pWorn == nullptr)
                 continue;
-            m_DrawnTypes.insert(&pWorn->getAppearanceType());
+            m_FrameTypes.push_back(&pWorn->getAppearanceType());
             addTypeLight(light, pWorn->getAppearanceType());
         }
         if (!pOutfit && !pMount && pType != nullptr)
-            m_DrawnTypes.insert(pType);
+            m_FrameTypes.push_back(pType);
     }
 }
 
 void TWorldMapRenderProvider::drawGraphicalEffects(const TWorldMapCuboid &volume)
 {
-    for (const auto &pEffect : m_pEffectStorage->graphicalEffectsInVolume(volume)) {
+    m_pEffectStorage->graphicalEffectsInVolume(volume, m_Effects);
+    for (const auto &pEffect : m_Effects) {
         const std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> &pSpriteInfo =
             pEffect->getCurrentSpriteInfo();
         if (!pSpriteInfo)
@@ -335,7 +340,7 @@ void TWorldMapRenderProvider::drawGraphicalEffects(const TWorldMapCuboid &volume
         const TAppearanceType &type = pEffect->getAppearanceType();
         m_Elements.push_back(computeDrawOrderKey(
             makeFieldDrawItem(pSpriteInfo, field, displacement, 0, type.drawOrderClass(false), 0)));
-        m_DrawnTypes.insert(&type);
+        m_FrameTypes.push_back(&type);
         addTypeLight(position, type);
     }
 }
@@ -536,6 +541,19 @@ void TWorldMapRenderProvider::setDistanceFloorWeight(int weight)
 int TWorldMapRenderProvider::distanceFloorWeight()
 {
     return g_DistanceFloorWeight;
+}
+
+const std::set<const TAppearanceType *> &TWorldMapRenderProvider::drawnTypes()
+{
+    std::sort(m_FrameTypes.begin(), m_FrameTypes.end());
+    m_FrameTypes.erase(std::unique(m_FrameTypes.begin(), m_FrameTypes.end()), m_FrameTypes.end());
+    // A steady map draws the same types frame after frame; the set is only
+    // rebuilt when they change.
+    if (m_FrameTypes != m_DrawnTypesList) {
+        m_DrawnTypes = std::set<const TAppearanceType *>(m_FrameTypes.begin(), m_FrameTypes.end());
+        m_DrawnTypesList.swap(m_FrameTypes);
+    }
+    return m_DrawnTypes;
 }
 
 void TWorldMapRenderProvider::resetDistanceCounts()

@@ -19,6 +19,7 @@
 namespace dravo::appearances {
 class TAppearanceInstance;
 class TAppearanceInstanceTracker;
+class TEffectInstance;
 class TWorldMapAppearanceInstance;
 struct TAppearanceInstanceSpriteDrawCommandInfo;
 struct TAppearanceType;
@@ -150,6 +151,7 @@ private:
     void addTypeLight(const TWorldMapSubfieldCoordinate &position, const appearances::TAppearanceType &type);
     void addLootHighlight(const TWorldMapCoordinate &field, const TLootHighlight &highlight);
     void ensureLightCaches(bool needOpenSky);
+    const std::set<const appearances::TAppearanceType *> &drawnTypes();
 
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;
@@ -180,6 +182,11 @@ private:
     std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> m_Elements;
     TLightSources m_LightSources;
     TFloorCoverGrid m_CoverGrid;
+    std::vector<std::shared_ptr<appearances::TEffectInstance>> m_Effects;
+    // The types drawn this frame, in the order met; those of the last frame
+    // sorted, and as the set the tracker takes.
+    std::vector<const appearances::TAppearanceType *> m_FrameTypes;
+    std::vector<const appearances::TAppearanceType *> m_DrawnTypesList;
     std::set<const appearances::TAppearanceType *> m_DrawnTypes;
     TLyingObjectNeighbours m_LyingObjects;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_SortScratch;
