@@ -20,7 +20,8 @@
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
-#include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "inputhandling/keyboard/TChatModeManager.h"
+#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
 #include "protocol/reader/TProtocolReader.h"
@@ -133,8 +134,10 @@ void prepareFrame(benchmark::State &state)
         std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
         std::make_shared<dravo::sound::TSoundController>(
             std::make_shared<dravo::sound::TSoundMetadataManager>(), 250),
-        std::make_shared<dravo::input::TKeyboardShortcutHandler>(), &spellInfoStorage,
-        &passiveAbilityInfoStorage);
+        std::make_shared<dravo::input::TKeyboardShortcutHandler>(
+            std::make_shared<dravo::config::TClientOptions>(),
+            std::make_shared<dravo::chat::TChatModeManager>(), pClock, dravo::input::TSpellIDFromText()),
+        &spellInfoStorage, &passiveAbilityInfoStorage);
     TGameSessionSettings settings;
     settings.pQueueConfiguration = std::make_shared<dravo::protocol::TProtocolMessageQueueConfiguration>();
     settings.pMovementConfiguration = std::make_shared<TPlayerMovementIntentHandlerConfiguration>();

@@ -11,7 +11,8 @@
 #include "game/player/TPlayerProtocolMessageHandler.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
-#include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "inputhandling/keyboard/TChatModeManager.h"
+#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/reader/TProtocolReader.h"
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
@@ -67,8 +68,11 @@ protected:
                 &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
             std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
             std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), nullptr,
-            std::make_shared<dravo::input::TKeyboardShortcutHandler>(), &m_SpellInfoStorage,
-            &m_PassiveAbilityInfoStorage);
+            std::make_shared<dravo::input::TKeyboardShortcutHandler>(
+                std::make_shared<dravo::config::TClientOptions>(),
+                std::make_shared<dravo::chat::TChatModeManager>(), m_pClock,
+                dravo::input::TSpellIDFromText()),
+            &m_SpellInfoStorage, &m_PassiveAbilityInfoStorage);
         m_pSession->initialize(replayMetaInfo());
     }
 
