@@ -1,5 +1,6 @@
 #include "qmlcomponents/QmlComponentsRegistration.h"
 
+#include "qmlcomponents/items/TLightmapPaintedItem.h"
 #include "qmlcomponents/items/TNumericalEffectOverlayQuickItem.h"
 #include "qmlcomponents/items/TRenderDriver.h"
 #include "qmlcomponents/items/TWorldMapQuickItem.h"
@@ -23,6 +24,7 @@ void registerSceneGraphItemTypes()
     qmlRegisterType<worldmap::TWorldMapQuickItem>(uri, 1, 0, "WorldMap");
     qmlRegisterType<TRenderDriver>(uri, 1, 0, "RenderDriver");
     qmlRegisterType<worldmap::TNumericalEffectOverlayQuickItem>(uri, 1, 0, "NumericalEffectOverlay");
+    qmlRegisterType<worldmap::TLightmapPaintedItem>(uri, 1, 0, "LightMap");
 }
 
 } // namespace dravo::qmlcomponents

@@ -7,7 +7,7 @@
 #include "qmlcomponents/items/TNumericalEffectOverlayQuickItem.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/numericaleffects/TNumericalEffectRenderProvider.h"
-#include "renderer/picker/IRenderVolumeSource.h"
+#include "renderer/volume/TRenderVolumeProvider.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
@@ -56,7 +56,9 @@ protected:
 
         m_pStorage->setStoredVolume(
             worldmap::TWorldMapCuboid({ 80, 80, 0 }, worldmap::TWorldMapExtent(40, 40, 16)));
-        m_pFrame->m_pViewport->setCenter(TWorldMapCoordinate(100, 100, 7));
+        m_pViewport->setCenter(TWorldMapCoordinate(100, 100, 7));
+        m_pFrame->setRenderVolume(
+            worldmap::TWorldMapCuboid({ 90, 90, 5 }, worldmap::TWorldMapExtent(20, 20, 3)));
         // The view's top-left corner is the corner of field (93, 93, 7).
         m_pCamera->setTopLeftSubfieldCoordinate(worldmap::TWorldMapSubfieldCoordinate(93 * 32, 93 * 32, 7));
         m_pCamera->updateTransformation();
@@ -100,7 +102,10 @@ protected:
         std::make_shared<creatures::TCreatureMovementSpeedCalculator>(), m_pClock);
     std::shared_ptr<worldmap::TNumericalEffectRenderProvider> m_pProvider =
         std::make_shared<worldmap::TNumericalEffectRenderProvider>(m_pEffects, m_pStorage);
-    std::shared_ptr<TFrameVolume> m_pFrame = std::make_shared<TFrameVolume>();
+    std::shared_ptr<worldmap::TWorldMapViewport> m_pViewport =
+        std::make_shared<worldmap::TWorldMapViewport>();
+    std::shared_ptr<renderer::TRenderVolumeProvider> m_pFrame =
+        std::make_shared<renderer::TRenderVolumeProvider>(m_pViewport, m_pStorage);
     std::shared_ptr<renderer::TWorldMapCamera> m_pCamera = std::make_shared<renderer::TWorldMapCamera>();
 };
 

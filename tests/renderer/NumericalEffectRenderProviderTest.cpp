@@ -20,7 +20,7 @@ protected:
 
     std::optional<dravo::worldmap::TNumericalEffectField> shownAt(const TWorldMapCoordinate &coordinate) const
     {
-        for (auto &field : m_provider.visibleNumericalEffects(m_pFrame->m_volume, 7)) {
+        for (auto &field : m_provider.visibleNumericalEffects(m_pFrame->renderVolume(), 7)) {
             if (field.coordinate == coordinate)
                 return field;
         }

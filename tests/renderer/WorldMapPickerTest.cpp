@@ -49,7 +49,7 @@ TEST_F(WorldMapPickingTest, CandidatesRunFromTheTopRenderedFloorDown)
     const QPoint position(300, 260);
     EXPECT_EQ(m_pPicker->candidateCoordinates(position),
         (std::vector<TWorldMapCoordinate> { { 4, 3, 5 }, { 3, 2, 6 }, { 2, 1, 7 } }));
-    m_pFrame->m_volume = TWorldMapCuboid({ 0, 0, 5 }, TWorldMapExtent(40, 40, 0));
+    setRenderVolume(TWorldMapCuboid({ 0, 0, 5 }, TWorldMapExtent(40, 40, 0)));
     EXPECT_TRUE(m_pPicker->candidateCoordinates(position).empty());
     EXPECT_FALSE(m_pPicker->pick(position));
 }

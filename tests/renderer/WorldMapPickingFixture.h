@@ -7,8 +7,8 @@
 #include "mapcoordinates/TWorldMapCuboid.h"
 #include "network/ManualClock.h"
 #include "renderer/picker/ILightnessSource.h"
-#include "renderer/picker/IRenderVolumeSource.h"
 #include "renderer/picker/TWorldMapPicker.h"
+#include "renderer/volume/TRenderVolumeProvider.h"
 #include "worldmap/TestAppearances.h"
 #include "worldmap/storage/TWorldMapField.h"
 #include "worldmap/storage/TWorldMapStorage.h"
@@ -58,9 +58,12 @@ protected:
     WorldMapPickingTest()
     {
         m_pStorage->setStoredVolume(TWorldMapCuboid({ 0, 0, 0 }, TWorldMapExtent(40, 40, 16)));
-        m_pFrame->m_volume = TWorldMapCuboid({ 0, 0, 5 }, TWorldMapExtent(40, 40, 3));
-        m_pFrame->m_pViewport->setCenter(TWorldMapCoordinate(7, 5, 7));
+        m_pViewport->setCenter(TWorldMapCoordinate(7, 5, 7));
+        setRenderVolume(TWorldMapCuboid({ 0, 0, 5 }, TWorldMapExtent(40, 40, 3)));
     }
+
+    // As the frame would have chosen it.
+    void setRenderVolume(const TWorldMapCuboid &volume) { m_pFrame->setRenderVolume(volume); }
 
     // The scene position of a field's top-left corner plus an offset inside it.
     static QPoint scenePoint(const TWorldMapCoordinate &field, int dx = 16, int dy = 16)
@@ -99,7 +102,10 @@ protected:
     std::shared_ptr<dravo::worldmap::TWorldMapStorage> m_pStorage =
         std::make_shared<dravo::worldmap::TWorldMapStorage>(
             std::make_shared<dravo::creatures::TCreatureMovementSpeedCalculator>(), m_pClock);
-    std::shared_ptr<TFrameVolume> m_pFrame = std::make_shared<TFrameVolume>();
+    std::shared_ptr<dravo::worldmap::TWorldMapViewport> m_pViewport =
+        std::make_shared<dravo::worldmap::TWorldMapViewport>();
+    std::shared_ptr<dravo::renderer::TRenderVolumeProvider> m_pFrame =
+        std::make_shared<dravo::renderer::TRenderVolumeProvider>(m_pViewport, m_pStorage);
     std::shared_ptr<TLightness> m_pLight = std::make_shared<TLightness>();
     std::shared_ptr<dravo::worldmap::TWorldMapPicker> m_pPicker =
         std::make_shared<dravo::worldmap::TWorldMapPicker>(m_pFrame, m_pLight, m_pStorage);

@@ -83,9 +83,16 @@ TEffectStorage::TGraphicalEffects TEffectStorage::graphicalEffectsInVolume(
     const worldmap::TWorldMapCuboid &volume) const
 {
     TGraphicalEffects inside;
-    std::copy_if(m_GraphicalEffects.begin(), m_GraphicalEffects.end(), std::back_inserter(inside),
-        [&volume](const auto &pEffect) { return liesIn(pEffect->getSubfieldPosition(), volume); });
+    graphicalEffectsInVolume(volume, inside);
     return inside;
+}
+
+void TEffectStorage::graphicalEffectsInVolume(
+    const worldmap::TWorldMapCuboid &volume, TGraphicalEffects &effects) const
+{
+    effects.clear();
+    std::copy_if(m_GraphicalEffects.begin(), m_GraphicalEffects.end(), std::back_inserter(effects),
+        [&volume](const auto &pEffect) { return liesIn(pEffect->getSubfieldPosition(), volume); });
 }
 
 TEffectStorage::TGraphicalEffects TEffectStorage::graphicalEffects() const

@@ -50,6 +50,9 @@ public:
     // Throws std::out_of_range for an index at or past graphicalEffectCount.
     virtual const std::shared_ptr<appearances::TEffectInstance> &graphicalEffectAt(std::size_t index) const;
     virtual TGraphicalEffects graphicalEffectsInVolume(const worldmap::TWorldMapCuboid &volume) const;
+    // The same into a vector the caller keeps, so that a frame allocates nothing.
+    virtual void graphicalEffectsInVolume(
+        const worldmap::TWorldMapCuboid &volume, TGraphicalEffects &effects) const;
     // In the order they were added, which is the order they are drawn in.
     virtual TGraphicalEffects graphicalEffects() const;
     // Remembered for removeTutorialMarkerEffects even when the cap drops it.

@@ -60,7 +60,7 @@ TFieldDrawItem makeFieldDrawItem(
     return item;
 }
 
-TAppearanceInstanceSpriteDrawCommandInfoCompact computeDrawOrderKey(const TFieldDrawItem &item)
+TAppearanceInstanceSpriteDrawCommandInfoCompact computeDrawOrderKey(TFieldDrawItem item)
 {
     const TWorldMapCoordinate &c = item.m_Coordinate;
     std::int32_t priority = item.m_Priority;
@@ -82,7 +82,7 @@ TAppearanceInstanceSpriteDrawCommandInfoCompact computeDrawOrderKey(const TField
         ((item.m_Reserved & 0xF) << 2) | static_cast<std::uint64_t>(item.m_SubLayer & 3);
 
     TAppearanceInstanceSpriteDrawCommandInfoCompact element;
-    element.m_pSpriteInfo = item.m_pSpriteInfo;
+    element.m_pSpriteInfo = std::move(item.m_pSpriteInfo);
     element.m_Key = key;
     element.m_X = item.m_X;
     element.m_Y = item.m_Y;
@@ -146,7 +146,7 @@ void TFloorCoverGrid::hideCovered(
         element.m_Hidden = isCovered(element);
 }
 
-void sortIntoDrawList(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &elements,
+void sortIntoDrawList(std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &elements,
     std::vector<std::pair<std::uint64_t, std::uint32_t>> &scratch,
     std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &drawList)
 {
@@ -158,7 +158,7 @@ void sortIntoDrawList(const std::vector<TAppearanceInstanceSpriteDrawCommandInfo
     std::sort(scratch.begin(), scratch.end());
     drawList.clear();
     for (const auto &keyAndIndex : scratch)
-        drawList.push_back(elements[keyAndIndex.second]);
+        drawList.push_back(std::move(elements[keyAndIndex.second]));
 }
 
 } // namespace dravo::worldmap

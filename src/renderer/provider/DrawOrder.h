@@ -47,7 +47,7 @@ TFieldDrawItem makeFieldDrawItem(
     int drawOrderClass, std::uint8_t subLayer);
 
 // Floor, priority, the field's diagonal, layer, stack index and sub-layer in one 50-bit key.
-TAppearanceInstanceSpriteDrawCommandInfoCompact computeDrawOrderKey(const TFieldDrawItem &item);
+TAppearanceInstanceSpriteDrawCommandInfoCompact computeDrawOrderKey(TFieldDrawItem item);
 
 // The smallest floor of an opaque thing over each projected field of the
 // volume, so that things completely covered from above are not drawn.
@@ -69,10 +69,11 @@ private:
     std::vector<std::int32_t> m_Cells;
 };
 
-// Publishes the elements that are not hidden in key order; equal keys keep
-// their order. Sorting (key, index) pairs keeps every element apart however
-// many a frame has. The scratch vector is kept by the caller between frames.
-void sortIntoDrawList(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &elements,
+// Moves the elements that are not hidden into the draw list in key order;
+// equal keys keep their order. Sorting (key, index) pairs keeps every element
+// apart however many a frame has. The scratch vector is kept by the caller
+// between frames.
+void sortIntoDrawList(std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &elements,
     std::vector<std::pair<std::uint64_t, std::uint32_t>> &scratch,
     std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &drawList);
 

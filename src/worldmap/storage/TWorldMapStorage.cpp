@@ -121,11 +121,18 @@ std::vector<std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>> TWo
 {
     std::vector<std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>> result;
     result.reserve(m_Fields.size());
+    fieldsInVolume(volume, result);
+    return result;
+}
+
+void TWorldMapStorage::fieldsInVolume(const TWorldMapCuboid &volume,
+    std::vector<std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>> &fields) const
+{
+    fields.clear();
     for (const auto &[coordinate, pField] : m_Fields) {
         if (isInProjectedVolume(volume, coordinate))
-            result.emplace_back(coordinate, pField);
+            fields.emplace_back(coordinate, pField);
     }
-    return result;
 }
 
 std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapStorage::creaturesInVolume(

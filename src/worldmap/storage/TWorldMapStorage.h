@@ -67,6 +67,9 @@ public:
     virtual std::shared_ptr<TWorldMapField> field(const TWorldMapCoordinate &coordinate) const;
     virtual std::vector<std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>> fieldsInVolume(
         const TWorldMapCuboid &volume) const;
+    // The same into a vector the caller keeps, so that a frame allocates nothing.
+    virtual void fieldsInVolume(const TWorldMapCuboid &volume,
+        std::vector<std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>> &fields) const;
     virtual std::vector<std::shared_ptr<creatures::TCreature>> creaturesInVolume(
         const TWorldMapCuboid &volume) const;
     // Empty outside the stored volume.

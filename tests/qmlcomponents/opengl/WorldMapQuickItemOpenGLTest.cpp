@@ -1,5 +1,7 @@
 #include "TWorldMapItemHarness.h"
+#include "qmlcomponents/items/TLightmapPaintedItem.h"
 #include "renderer/GraphicsBackend.h"
+#include "renderer/TRenderProviderWorld.h"
 
 #include <QSGRendererInterface>
 
@@ -50,6 +52,69 @@ TEST_F(WorldMapQuickItemOpenGLTest, TheHighlightShaderPullsTheSpriteTowardsTheHi
     EXPECT_EQ(image.pixelColor(centreOf(plain)), QColor(Qt::blue));
     EXPECT_GT(highlighted.red(), 100) << "red of the attacked creature";
     EXPECT_LT(highlighted.blue(), 160);
+}
+
+// The frame's light map, painted one pixel per field and scaled by the
+// field size over the map, as the map window shows it.
+class LightMapItemOpenGLTest : public WorldMapQuickItemOpenGLTest,
+                               public dravo::testing::TRenderProviderWorld {
+protected:
+    void SetUp() override
+    {
+        WorldMapQuickItemOpenGLTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        QQmlComponent component(&m_Engine);
+        component.setData("import com.veltrak.qmlcomponents 1.0\nLightMap { scale: 32 }", QUrl());
+        m_pLightMapItem.reset(qobject_cast<dravo::worldmap::TLightmapPaintedItem *>(component.create()));
+        ASSERT_TRUE(m_pLightMapItem) << qPrintable(component.errorString());
+        m_pLightMapItem->setParentItem(m_Window.contentItem());
+        m_pLightMapItem->setWorldMapRenderProvider(m_pRenderProvider);
+        m_pLightMapItem->setWorldMapViewport(m_pMapViewport);
+    }
+
+    QImage lightFrame()
+    {
+        dravo::testing::TRenderProviderWorld::frame();
+        m_pLightMapItem->update();
+        return WorldMapQuickItemOpenGLTest::frame();
+    }
+
+    // The centre of the field's cell in the window.
+    QPoint cellCentre(const TWorldMapCoordinate &field) const
+    {
+        const TWorldMapCoordinate origin = m_pRenderProvider->lightMap()->origin();
+        return QPoint(32 * (field.x - origin.x) + 16, 32 * (field.y - origin.y) + 16);
+    }
+
+    std::unique_ptr<dravo::worldmap::TLightmapPaintedItem> m_pLightMapItem;
+};
+
+TEST_F(LightMapItemOpenGLTest, EveryFieldShowsItsLightMapColour)
+{
+    using dravo::config::EClientOption;
+    m_pOptions->setFloatOption(EClientOption::lightAmbientLevel, 0.0f);
+    m_pOptions->setFloatOption(EClientOption::lightAttenuationCloudsIndoor, 1.0f);
+    const TWorldMapCoordinate torch(104, 100, 7);
+    const TWorldMapCoordinate dark(94, 96, 7);
+    put(torch, object(Qt::gray, [](dravo::appearances::TAppearanceType &t) {
+        t.m_BankWaypoints = 150;
+        t.m_LightBrightness = 6;
+        t.m_LightColor = QColor(255, 160, 0);
+    }));
+    // The first paint sizes the item to the light map; the next frame shows all of it.
+    lightFrame();
+    const QImage image = lightFrame();
+    ASSERT_TRUE(m_pRenderProvider->lightMap());
+    EXPECT_EQ(m_pLightMapItem->width(), m_pRenderProvider->lightMap()->width());
+    for (const TWorldMapCoordinate &field : { torch, dark }) {
+        const QColor expected = m_pRenderProvider->lightMap()->colorAt(field);
+        const QColor shown = image.pixelColor(cellCentre(field));
+        EXPECT_NEAR(shown.red(), expected.red(), 3) << field.x << "," << field.y;
+        EXPECT_NEAR(shown.green(), expected.green(), 3) << field.x << "," << field.y;
+        EXPECT_NEAR(shown.blue(), expected.blue(), 3) << field.x << "," << field.y;
+    }
+    EXPECT_GT(image.pixelColor(cellCentre(torch)).red(), image.pixelColor(cellCentre(dark)).red() + 100);
 }
 
 } // namespace
