@@ -109,6 +109,16 @@ std::shared_ptr<IGameAction> findGameActionOfType(const TGameActionList &actions
     return nullptr;
 }
 
+TGameActionList orderGameActionsByTypes(const TGameActionList &actions, const std::vector<int> &types)
+{
+    TGameActionList ordered;
+    for (const int type : types) {
+        if (auto pAction = findGameActionOfType(actions, type))
+            ordered.push_back(std::move(pAction));
+    }
+    return ordered;
+}
+
 std::shared_ptr<TGameActionTargetSelected> findGameActionTargetSelected(const TGameActionList &actions)
 {
     for (const auto &pAction : actions) {

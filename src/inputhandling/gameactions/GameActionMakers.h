@@ -33,6 +33,8 @@ TGameActionList arrangeContextMenuGameActions(
     const TGameActionList &available, const std::vector<int> &layout);
 
 std::shared_ptr<IGameAction> findGameActionOfType(const TGameActionList &actions, int actionType);
+// For each type in turn, the first action of that type; absent types are skipped.
+TGameActionList orderGameActionsByTypes(const TGameActionList &actions, const std::vector<int> &types);
 std::shared_ptr<TGameActionTargetSelected> findGameActionTargetSelected(const TGameActionList &actions);
 std::shared_ptr<TGameActionMoveObject> findGameActionMoveObject(const TGameActionList &actions);
 

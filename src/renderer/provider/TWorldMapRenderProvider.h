@@ -5,6 +5,7 @@
 #include "mapcoordinates/TWorldMapCuboid.h"
 #include "mapcoordinates/TWorldMapSubfieldCoordinate.h"
 #include "renderer/light/TLightMap.h"
+#include "renderer/picker/ILightnessSource.h"
 #include "renderer/provider/DrawOrder.h"
 #include "renderer/provider/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
 #include "shared/valuetypes/TimeTypes.h"
@@ -86,7 +87,7 @@ private:
 // what opaque things on higher floors hide completely. On the way it gathers
 // the frame's light sources into a light map and counts the drawn appearance
 // types by distance from the player.
-class TWorldMapRenderProvider : public creatures::ICreatureHighlight {
+class TWorldMapRenderProvider : public creatures::ICreatureHighlight, public ILightnessSource {
 public:
     static constexpr std::size_t DistanceBuckets = 10;
 
@@ -113,7 +114,7 @@ public:
         const TFieldsInVolume &fields) const;
     virtual void lyingObjectNeighbourMap(const TFieldsInVolume &fields, TLyingObjectNeighbours &map) const;
     // -1 without a light map.
-    virtual int lightnessAt(const TWorldMapCoordinate &coordinate) const;
+    int lightnessAt(const TWorldMapCoordinate &coordinate) const override;
     virtual int lightnessAtSubfield(const TWorldMapSubfieldCoordinate &position) const;
     // Compared by address only. Ignored while the context menu is shown, so
     // the thing the menu was opened on stays marked.

@@ -2,6 +2,7 @@
 
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "mapcoordinates/TWorldMapCuboid.h"
+#include "renderer/picker/IRenderVolumeSource.h"
 
 #include <memory>
 
@@ -15,18 +16,18 @@ namespace dravo::renderer {
 // Which fields are drawn this frame: the viewport's block without the floors
 // above the first floor the player can see. Recomputed once per frame and
 // read by everything that draws or picks on the map.
-class TRenderVolumeProvider {
+class TRenderVolumeProvider : public worldmap::IRenderVolumeSource {
 public:
     TRenderVolumeProvider(std::shared_ptr<worldmap::TWorldMapViewport> pViewport,
         std::shared_ptr<worldmap::TWorldMapStorage> pStorage);
-    virtual ~TRenderVolumeProvider();
+    ~TRenderVolumeProvider() override;
 
     virtual void updateRenderVolume();
-    virtual worldmap::TWorldMapCuboid renderVolume() const;
+    worldmap::TWorldMapCuboid renderVolume() const override;
     virtual void setRenderVolume(const worldmap::TWorldMapCuboid &volume);
     virtual worldmap::TWorldMapCuboid visibleFloorCuboid() const;
     virtual int floor() const;
-    virtual std::shared_ptr<worldmap::TWorldMapViewport> worldMapViewport() const;
+    std::shared_ptr<worldmap::TWorldMapViewport> worldMapViewport() const override;
     virtual void setLimitToVisibleFloors(bool on);
     virtual bool limitToVisibleFloors() const;
     virtual int firstVisibleFloor(const std::shared_ptr<worldmap::TWorldMapStorage> &pStorage,
