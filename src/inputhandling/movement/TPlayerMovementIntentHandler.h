@@ -1,6 +1,7 @@
 #pragma once
 
 #include "creatures/movement/CreatureDirections.h"
+#include "game/player/IPlayerMovementIntentHandler.h"
 #include "inputhandling/movement/TPathPlanner.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "mapcoordinates/TWorldMapExtent.h"
@@ -50,7 +51,7 @@ class TPlayerMovementIntent;
 // at once, ahead of the server; the next one only after the server has
 // confirmed the previous one and the step's time has passed. Refused steps
 // are planned again, until sixteen refusals at one place end the walk.
-class TPlayerMovementIntentHandler : public QObject {
+class TPlayerMovementIntentHandler : public QObject, public game::IPlayerMovementIntentHandler {
     Q_OBJECT
 
 public:
@@ -79,7 +80,7 @@ public:
     virtual void onPlayerPositionUpdated(const worldmap::TWorldMapCoordinate &position);
     virtual void handleMovementIntent(std::shared_ptr<TPlayerMovementIntent> pIntent);
     // The server refused a step and turned the player.
-    virtual void onSnapBack(std::uint8_t lookDirection);
+    void onSnapBack(std::uint8_t lookDirection) override;
     virtual void sendRotation(std::uint8_t lookDirection);
     virtual void sendPath(const std::vector<creatures::ECreatureMoveDirection> &path);
     virtual bool isStepFromElevatedField(std::uint32_t direction);
@@ -106,7 +107,7 @@ public:
     virtual std::int32_t setTarget(std::int32_t x, std::int32_t y, std::int32_t z, bool walkOntoBlockedTarget,
         bool allowSingleDiagonalStep);
     virtual void resetMovementState();
-    virtual void clearTarget();
+    void clearTarget() override;
     virtual std::int32_t getPathLength();
     // Throws std::out_of_range outside the path.
     virtual creatures::ECreatureMoveDirection getPathStep(std::int32_t index);
