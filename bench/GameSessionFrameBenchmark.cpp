@@ -1,10 +1,18 @@
 // The per-frame preparation of a game session with its storages filled as in
-// play: a hundred creatures in view around a walking player. Each iteration
+// play: the whole map volume (18 x 14 fields on 8 floors) received through the
+// session's queue, with a hundred creatures in view around a walking player
+// among them. Each iteration
 // prepares one frame 16 ms after the last; the counters give the median and
 // the 99th percentile of a frame's time and the heap allocations per frame
 // once the session has warmed up (the aim is none).
 
 #include "AllocationCounter.h"
+#include "AppearancesWriter.h"
+#include "TMapMessageWriter.h"
+#include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "appearances/manager/TAppearancesManager.h"
+#include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
+#include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
@@ -13,14 +21,20 @@
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
+#include "protocol/reader/TProtocolReader.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "session/TGameSessionBase.h"
 #include "shared/clock/TClockService.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/iodevice/TIODeviceReader.h"
 #include "sound/controller/TSoundController.h"
 #include "sound/metadata/TSoundMetadataManager.h"
+#include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -34,8 +48,12 @@ namespace {
 
 using namespace dravo::game;
 using ::shared::TMilliseconds;
+namespace mg = dravo::mapmessagegenerator;
+namespace pp = dravo::protobuf::protocol;
 
 constexpr int CreaturesInView = 100;
+constexpr std::uint32_t PlayerId = 0x10000000;
+const mg::TPosition PlayerPosition { 100, 100, 7 };
 constexpr TMilliseconds FrameInterval = 16;
 constexpr int WarmUpFrames = 100;
 
@@ -57,9 +75,41 @@ public:
     void start() override { }
     void stop() override { }
     void continueProcessing() override { }
-
-    using TGameSessionBase::onPlayerCreatureAddedToCreatureStorage;
 };
+
+// Ground on every field of the volume, the player in the middle and the other
+// creatures on the rows north of it.
+std::vector<mg::TThing> fieldOfTheVolume(const mg::TPosition &field)
+{
+    std::vector<mg::TThing> things { mg::TObject { dravo::assetgenerator::generatedappearances::Ground } };
+    if (field.z != PlayerPosition.z)
+        return things;
+    if (field.x == PlayerPosition.x && field.y == PlayerPosition.y) {
+        things.emplace_back(mg::TNewCreature { PlayerId, QStringLiteral("Player"), 0 });
+        return things;
+    }
+    const int index = (field.y - (PlayerPosition.y - 6)) * mg::TMapMessageWriter::Width +
+        (field.x - (PlayerPosition.x - 8));
+    if (field.y < PlayerPosition.y && index >= 0 && index < CreaturesInView - 1) {
+        things.emplace_back(mg::TNewCreature {
+            PlayerId + 1 + static_cast<std::uint32_t>(index), QStringLiteral("Creature"), 1 });
+    }
+    return things;
+}
+
+// Hands the bytes to the queue through the real translator, as a recording would.
+void receive(dravo::protocol::TProtocolMessageQueue &queue, const QByteArray &bytes)
+{
+    auto pBuffer = std::make_shared<QBuffer>();
+    pBuffer->setData(bytes);
+    pBuffer->open(QIODevice::ReadOnly);
+    dravo::protocol::TProtobufServerMessageTranslator translator(
+        std::make_shared<dravo::protocol::TProtocolReader>(
+            std::make_shared<dravo::shared::TIODeviceReader>(pBuffer)),
+        {});
+    while (!pBuffer->atEnd())
+        queue.enqueueGameserverMessage(translator.readGameserverMessage());
+}
 
 void prepareFrame(benchmark::State &state)
 {
@@ -67,10 +117,19 @@ void prepareFrame(benchmark::State &state)
     const auto pClock = std::make_shared<::shared::TClockService>(0);
     TSpellInfoStorage spellInfoStorage;
     TPassiveAbilityInfoStorage passiveAbilityInfoStorage;
+    auto pMetadata = std::make_shared<dravo::sprites::TSpritesheetsMetadataManager>();
+    pMetadata->addSpritesheet(QStringLiteral("sheet.png"), 1, 144, 0);
+    const auto pMapping = std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>();
+    const auto pAppearances = std::make_shared<dravo::appearances::TAppearancesManager>(pMapping);
+    pAppearances->loadAppearances(
+        dravo::assetgenerator::makeAppearances(1, dravo::assetgenerator::EAppearancesFault::None), pMetadata);
+    pAppearances->postprocessAppearances(*pMetadata);
+    const auto pFactory = std::make_shared<dravo::appearances::TAppearanceInstanceFactory>(
+        pAppearances, std::make_shared<dravo::appearances::TAppearanceInstanceTracker>(pMapping), 150);
     const auto pSession = std::make_shared<TBenchmarkGameSession>(
         std::make_shared<dravo::shared::TDravoFileSystemHelper>(
             QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()),
-        nullptr, nullptr, std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, pClock,
+        pAppearances, pFactory, std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, pClock,
         std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
         std::make_shared<dravo::sound::TSoundController>(
             std::make_shared<dravo::sound::TSoundMetadataManager>(), 250),
@@ -81,13 +140,19 @@ void prepareFrame(benchmark::State &state)
     settings.pMovementConfiguration = std::make_shared<TPlayerMovementIntentHandlerConfiguration>();
     pSession->initialize(std::make_shared<TSessiondumpGameSessionMetaInfo>(settings, TSessiondumpSource {}));
 
-    const auto pCreatures = pSession->getCreatureStorage();
-    for (int id = 1; id <= CreaturesInView; ++id)
-        pCreatures->addCreature(pCreatures->createCreature(static_cast<dravo::creatures::TCreatureID>(id)));
-    pCreatures->setPlayerCreatureID(1);
-    const auto pPlayer = pCreatures->getCreature(1);
-    pPlayer->setPosition({ 100, 100, 7 });
-    pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);
+    pp::GameserverMessageLoginSuccess login;
+    login.set_first_value(PlayerId);
+    login.set_speed_parameter(50);
+    auto pLogin = std::make_shared<pp::GameserverMessage>();
+    *pLogin->MutableExtension(pp::gameserver_login_success) = login;
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(pLogin);
+    receive(*pSession->getProtocolMessageQueue(),
+        mg::TMapMessageWriter().fullMap(PlayerPosition, fieldOfTheVolume).bytes());
+    const auto pPlayer = pSession->getPlayerCreature().lock();
+    if (!pPlayer || !pSession->getCreatureStorage()->getCreature(PlayerId + CreaturesInView - 1)) {
+        state.SkipWithError("the map did not fill");
+        return;
+    }
 
     TMilliseconds now = 0;
     // A step every 400 ms keeps the player walking through the measurement.

@@ -1,5 +1,6 @@
 #include "session/TGameSessionBase.h"
 
+#include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
 #include "bossbestiary/storage/TBossTrackerStorage.h"
 #include "bossbestiary/storage/TBosscodexStorage.h"
@@ -11,6 +12,7 @@
 #include "chat/textstorage/TTextStorage.h"
 #include "config/actionbars/TActionBarOptions.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "config/clientoptions/TClientOptions.h"
 #include "config/sidebar/TSidebarOptions.h"
 #include "container/handlers/TContainerGameActionHandler.h"
 #include "container/handlers/TContainerProtocolMessageHandler.h"
@@ -20,6 +22,12 @@
 #include "container/storage/TObjectAppearanceInstanceInfoStorage.h"
 #include "container/storage/TObjectCountStorage.h"
 #include "container/storage/TStashStorage.h"
+#include "creaturehandlers/TCreatureProtocolMessageHandler.h"
+#include "creaturehandlers/gameactions/TCreaturesGameActionHandler.h"
+#include "creaturehandlers/gameactions/TVipGameActionHandler.h"
+#include "creaturehandlers/providers/TInspectPlayerGameActionProvider.h"
+#include "creaturehandlers/providers/TPartyGameActionProvider.h"
+#include "creaturehandlers/providers/TVipWidgetGameActionProvider.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/movement/TCreatureMovementSpeedCalculator.h"
 #include "creatures/storage/TCreatureStorage.h"
@@ -47,6 +55,7 @@
 #include "dailyreward/handlers/TDailyRewardGameActionHandler.h"
 #include "dailyreward/handlers/TDailyRewardProtocolMessageHandler.h"
 #include "dailyreward/storage/TDailyRewardStorage.h"
+#include "effects/handlers/TEffectProtocolMessageHandler.h"
 #include "effects/storage/TEffectStorage.h"
 #include "exaltation/handlers/TExaltationGameActionHandler.h"
 #include "exaltation/handlers/TExaltationProtocolMessageHandler.h"
@@ -60,7 +69,11 @@
 #include "game/modaldialog/TServerModalDialogProtocolMessageHandler.h"
 #include "game/outfits/TOutfitDialogStorage.h"
 #include "game/player/TPlayerData.h"
+#include "game/player/TPlayerGameActionHandler.h"
+#include "game/player/TPlayerProtocolMessageHandler.h"
 #include "game/premium/TPremiumProtocolMessageHandler.h"
+#include "game/premium/TPremiumTimeStorage.h"
+#include "game/protocol/TGameProtocolMessageHandler.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "game/statusbar/TStatusbarStorage.h"
 #include "highscores/handlers/THighscoresProtocolMessageHandler.h"
@@ -69,6 +82,9 @@
 #include "imbuing/storage/TImbuementDurationsStorage.h"
 #include "imbuing/storage/TImbuingStorage.h"
 #include "inputhandling/generic/TGenericGameActionHandler.h"
+#include "inputhandling/providers/TBattleListGameActionProvider.h"
+#include "inputhandling/providers/TGenericChatGameActionProvider.h"
+#include "inputhandling/providers/TGenericObjectGameActionProvider.h"
 #include "inputhandling/usewith/TGatherAllGameActionHandler.h"
 #include "inputhandling/usewith/TGatherAllProtocolMessageHandler.h"
 #include "inputhandling/usewith/TUseWithGameActionHandler.h"
@@ -93,6 +109,11 @@
 #include "quickloot/handlers/TQuickLootGameActionHandler.h"
 #include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
 #include "quickloot/storage/TManagedContainerStorage.h"
+#include "renderer/camera/TWorldMapCamera.h"
+#include "renderer/creaturehud/TCreatureHUDRenderProvider.h"
+#include "renderer/frame/TNextFrameUpdater.h"
+#include "renderer/provider/TWorldMapRenderProvider.h"
+#include "renderer/volume/TRenderVolumeProvider.h"
 #include "reporting/handlers/TBugReportProtocolMessageHandler.h"
 #include "reporting/handlers/TRuleViolationProtocolMessageHandler.h"
 #include "reporting/storage/TReportingStorage.h"
@@ -117,6 +138,7 @@
 #include "trade/storage/TNPCTradeStorage.h"
 #include "trade/storage/TPlayerTradeStorage.h"
 #include "tutorial/handlers/TTutorialProtocolMessageHandler.h"
+#include "worldmap/handler/TWorldmapProtocolMessageHandler.h"
 #include "worldmap/light/TAmbientLightStorage.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
@@ -145,6 +167,7 @@ TGameSessionBase::TGameSessionBase(
     , m_pClockService(pClockService)
     , m_pWorldMapViewport(std::make_shared<worldmap::TWorldMapViewport>())
     , m_pCreatureMovementSpeedCalculator(std::make_shared<creatures::TCreatureMovementSpeedCalculator>())
+    , m_pWorldMapCamera(std::make_shared<renderer::TWorldMapCamera>())
     , m_pPlayerData(std::make_shared<TPlayerData>())
     , m_pKeyboardShortcutHandler(pKeyboardShortcutHandler)
     , m_pSpellInfoStorage(pSpellInfoStorage)
@@ -303,6 +326,17 @@ void TGameSessionBase::createStorages()
 
 void TGameSessionBase::createProtocolMessageHandlers()
 {
+    m_pCreatureProtocolMessageHandler =
+        make<creatures::TCreatureProtocolMessageHandler>("m_pCreatureProtocolMessageHandler",
+            m_pWorldMapStorage, m_pCreatureStorage, m_pAppearanceInstanceFactory, getClockService());
+    m_pWorldmapProtocolMessageHandler = make<worldmap::TWorldmapProtocolMessageHandler>(
+        "m_pWorldmapProtocolMessageHandler", m_pWorldMapStorage, m_pAmbientLightStorage, m_pCreatureStorage,
+        m_pEffectStorage, m_pAppearanceInstanceFactory, getClockService(), m_pWorldMapViewport,
+        m_pCreatureProtocolMessageHandler);
+    // Effects stand on the map, lifted by what lies on their field.
+    m_pEffectProtocolMessageHandler =
+        make<effects::TEffectProtocolMessageHandler>("m_pEffectProtocolMessageHandler", m_pEffectStorage,
+            m_pWorldMapStorage, m_pSoundStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pChatProtocolMessageHandler = make<chat::TChatProtocolMessageHandler>("m_pChatProtocolMessageHandler",
         m_pAppearanceInstanceFactory, m_pEffectStorage, m_pTextStorage, m_pChatChannelStorage,
         m_pItemPriceStorage, getClockService(), m_pClientOptions, m_pUrlTools, m_pPlayerCreature);
@@ -311,10 +345,30 @@ void TGameSessionBase::createProtocolMessageHandlers()
         &chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pChatChannelStorage.get(),
         &chat::TChatChannelStorage::onPlayerCreatureAddedToCreatureStorage);
+    // The option is read once; later changes reach the handler on their own.
+    m_pPlayerProtocolMessageHandler = make<TPlayerProtocolMessageHandler>("m_pPlayerProtocolMessageHandler",
+        m_pPlayerData, m_pCreatureStorage, m_pCooldownStorage, m_pOutfitDialogStorage, getClockService(),
+        m_pClientOptions &&
+            m_pClientOptions->getBoolOption(config::EClientOption::inspectPlayerAllowAllEnabled));
+    m_pGameProtocolMessageHandler =
+        make<TGameProtocolMessageHandler>("m_pGameProtocolMessageHandler", m_pCreatureMovementSpeedCalculator,
+            m_pAppearanceInstanceFactory, getClockService(), m_pSpellInfoStorage);
     if (m_pSoundController) {
         m_pSoundProtocolMessageHandler =
             make<sound::TSoundProtocolMessageHandler>("m_pSoundProtocolMessageHandler", m_pSoundController);
     }
+    connect(m_pPlayerProtocolMessageHandler.get(), &TPlayerProtocolMessageHandler::worldEntered, this,
+        &IGameSession::worldEntered);
+    connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::loginSuccess, this,
+        &IGameSession::gameLoginSuccessful);
+    connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::deadMessage, this,
+        &IGameSession::deadMessage);
+    connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::sessionEndInformation, this,
+        &IGameSession::sessionEndInformation);
+    connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::settingHintsFromServer, this,
+        &TGameSessionBase::onSettingHintsFromServerChanged);
+    connect(m_pGameProtocolMessageHandler.get(), &TGameProtocolMessageHandler::worldTypeReceived, this,
+        &TGameSessionBase::onWorldTypeReceived);
     m_pContainerProtocolMessageHandler =
         make<container::TContainerProtocolMessageHandler>("m_pContainerProtocolMessageHandler",
             m_pContainerStorage, m_pStashStorage, m_pObjectCountStorage, m_pDepotSearchDetailListStorage,
@@ -399,10 +453,26 @@ void TGameSessionBase::createProtocolMessageHandlers()
         m_pCreatureStorage, m_pCharacterInfoStorage);
 }
 
-// The providers come in this order: the render volume, the next-frame
-// updater, the world-map render provider, the picker, the numerical effects,
-// the creature HUD, the text overlay, the containers and the battle list.
-void TGameSessionBase::createRenderProviders() { }
+void TGameSessionBase::createRenderProviders()
+{
+    m_pRenderVolumeProvider = make<renderer::TRenderVolumeProvider>(
+        "m_pRenderVolumeProvider", m_pWorldMapViewport, m_pWorldMapStorage);
+    m_pNextFrameUpdater = make<renderer::TNextFrameUpdater>("m_pNextFrameUpdater", m_pWorldMapStorage,
+        m_pEffectStorage, m_pCooldownStorage, m_pAmbientLightStorage,
+        m_pCharacterConfigurationManager->getPart<cyclopedia::THuntingSessionStorage>(), m_pSoundStorage);
+    m_pWorldMapRenderProvider = make<worldmap::TWorldMapRenderProvider>("m_pWorldMapRenderProvider",
+        m_pRenderVolumeProvider, m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage,
+        m_pEffectStorage, m_pClientOptions, m_pAppearanceInstanceFactory->getAppearanceInstanceTracker());
+    m_pCreatureHUDRenderProvider = make<worldmap::TCreatureHUDRenderProvider>("m_pCreatureHUDRenderProvider",
+        m_pWorldMapStorage, m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData,
+        m_pClientOptions);
+    // The provider starts with the options as they are and follows their changes.
+    if (m_pClientOptions) {
+        connect(m_pClientOptions.get(), &config::TClientOptions::creatureHUDRenderProviderOptionsChanged,
+            m_pCreatureHUDRenderProvider.get(), &worldmap::TCreatureHUDRenderProvider::applyClientOptions);
+    }
+    m_pCreatureHUDRenderProvider->applyClientOptions();
+}
 
 // The object sound controller, from the world-map render provider and the
 // sound metadata, then the provider of the sound storage; both only with a
@@ -412,15 +482,35 @@ void TGameSessionBase::createSoundProviders() { }
 void TGameSessionBase::createGameActionHandlers()
 {
     const auto &pManager = m_pCharacterConfigurationManager;
+    // The chat channels, the loot lists and the locate options do not offer
+    // the look-ups these providers ask yet; until then their entries stay off.
+    m_pGenericChatGameActionProvider = make<input::TGenericChatGameActionProvider>(
+        "m_pGenericChatGameActionProvider", nullptr, m_pVipStorage);
+    m_pPartyGameActionProvider = make<creatures::TPartyGameActionProvider>(
+        "m_pPartyGameActionProvider", m_pCreatureStorage, m_pPlayerData);
+    m_pInspectPlayerGameActionProvider = make<creatures::TInspectPlayerGameActionProvider>(
+        "m_pInspectPlayerGameActionProvider", m_pCreatureStorage, m_pClientOptions);
+    m_pGenericObjectGameActionProvider = make<input::TGenericObjectGameActionProvider>(
+        "m_pGenericObjectGameActionProvider", m_pCreatureStorage, m_pGenericChatGameActionProvider,
+        m_pPartyGameActionProvider, m_pInspectPlayerGameActionProvider, nullptr);
+    m_pBattleListGameActionProvider = make<creatures::TBattleListGameActionProvider>(
+        "m_pBattleListGameActionProvider", m_pGenericObjectGameActionProvider);
     m_pContainerGameActionProvider = make<container::TContainerGameActionProvider>(
         "m_pContainerGameActionProvider", pManager->getPart<quickloot::TQuickLootBlackWhitelistStorage>(),
         m_pContainerStorage, m_pStashStorage, m_pDepotSearchDetailListStorage,
         m_pGenericObjectGameActionProvider, m_pAppearancesManager);
     m_pChatGameActionProvider = make<chat::TChatGameActionProvider>("m_pChatGameActionProvider",
         m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
+    m_pVipWidgetGameActionProvider = make<creatures::TVipWidgetGameActionProvider>(
+        "m_pVipWidgetGameActionProvider", m_pVipStorage, nullptr);
     m_pGenericGameActionHandler = make<input::TGenericGameActionHandler>("m_pGenericGameActionHandler",
         m_pContainerStorage, std::make_shared<protocol::TGameActionContextHelper>(), m_pClientOptions,
         m_pCharacterConfigurationManager, m_pFileSystemHelper);
+    m_pCreaturesGameActionHandler =
+        make<creatures::TCreaturesGameActionHandler>("m_pCreaturesGameActionHandler", m_pCreatureStorage,
+            m_pClipboardHelper, m_pWorldMapRenderProvider, m_pClientOptions);
+    m_pPlayerGameActionHandler =
+        make<TPlayerGameActionHandler>("m_pPlayerGameActionHandler", m_pCreatureStorage, m_pPlayerData);
     m_pContainerGameActionHandler =
         make<container::TContainerGameActionHandler>("m_pContainerGameActionHandler", m_pClientOptions,
             m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage, m_pAppearancesManager);
@@ -428,6 +518,8 @@ void TGameSessionBase::createGameActionHandlers()
         "m_pUseWithGameActionHandler", std::make_shared<protocol::TGameActionContextHelper>());
     m_pChatGameActionHandler = make<chat::TChatGameActionHandler>("m_pChatGameActionHandler",
         m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, getClockService());
+    m_pVipGameActionHandler =
+        make<creatures::TVipGameActionHandler>("m_pVipGameActionHandler", m_pVipStorage);
     m_pPlayerTradeGameActionHandler =
         make<trade::TPlayerTradeGameActionHandler>("m_pPlayerTradeGameActionHandler", m_pCreatureStorage);
     m_pStoreGameActionHandler =
@@ -462,14 +554,255 @@ void TGameSessionBase::createGameActionHandlers()
 
 void TGameSessionBase::connectProtocolMessageHandlers()
 {
+    // Connected before the player handler, so the session sees the first
+    // player data before anyone else.
     connect(m_pProtocolMessageQueue.get(), &protocol::TProtocolMessageQueue::receivedPlayerDataCurrentMessage,
         this, &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
+    connectServerMessagesToHandlers();
+    connectMovementMessagesToQueue();
 }
 
-void TGameSessionBase::setMinimapServices(const std::shared_ptr<minimap::TMinimapTileStorage> &,
+// A message with several receivers reaches them in the order of these lines;
+// several handlers rely on the creature and player handlers having run first.
+void TGameSessionBase::connectServerMessagesToHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    connectServerMessageHandler(&Queue::receivedGraphicalEffectsMessage, m_pEffectProtocolMessageHandler,
+        &effects::TEffectProtocolMessageHandler::handleGraphicalEffectsMessage);
+    connectServerMessageHandler(&Queue::receivedRemoveGraphicalEffectMessage, m_pEffectProtocolMessageHandler,
+        &effects::TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage);
+    connectServerMessageHandler(&Queue::receivedCreateOnMapMessage, m_pWorldmapProtocolMessageHandler,
+        &worldmap::TWorldmapProtocolMessageHandler::handleCreateOnMapMessage);
+    connectServerMessageHandler(&Queue::receivedChangeOnMapMessage, m_pWorldmapProtocolMessageHandler,
+        &worldmap::TWorldmapProtocolMessageHandler::handleChangeOnMapMessage);
+    connectServerMessageHandler(&Queue::receivedDeleteOnMapMessage, m_pWorldmapProtocolMessageHandler,
+        &worldmap::TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage);
+    connectServerMessageHandler(&Queue::receivedFullMapMessage, m_pWorldmapProtocolMessageHandler,
+        &worldmap::TWorldmapProtocolMessageHandler::handleFullMapMessage);
+    connectServerMessageHandler(&Queue::receivedLeftColumnMessage, m_pWorldmapProtocolMessageHandler,
+        &worldmap::TWorldmapProtocolMessageHandler::handleLeftColumnMessage);
+    connectServerMessageHandler(&Queue::receivedRightColumnMessage, m_pWorldmapProtocolMessageHandler,
+        &worldmap::TWorldmapProtocolMessageHandler::handleRightColumnMessage);
+    connectServerMessageHandler(&Queue::receivedTopRowMessage, m_pWorldmapProtocolMessageHandler,
+        &worldmap::TWorldmapProtocolMessageHandler::handleTopRowMessage);
+    connectServerMessageHandler(&Queue::receivedBottomRowMessage, m_pWorldmapProtocolMessageHandler,
+        &worldmap::TWorldmapProtocolMessageHandler::handleBottomRowMessage);
+    connectServerMessageHandler(&Queue::receivedTopFloorMessage, m_pWorldmapProtocolMessageHandler,
+        &worldmap::TWorldmapProtocolMessageHandler::handleTopFloorMessage);
+    connectServerMessageHandler(&Queue::receivedBottomFloorMessage, m_pWorldmapProtocolMessageHandler,
+        &worldmap::TWorldmapProtocolMessageHandler::handleBottomFloorMessage);
+    connectServerMessageHandler(&Queue::receivedFieldDataMessage, m_pWorldmapProtocolMessageHandler,
+        &worldmap::TWorldmapProtocolMessageHandler::handleFieldDataMessage);
+    connectServerMessageHandler(&Queue::receivedAmbientLightMessage, m_pWorldmapProtocolMessageHandler,
+        &worldmap::TWorldmapProtocolMessageHandler::handleAmbientLightMessage);
+    connectServerMessageHandler(&Queue::receivedDravoTimeMessage, m_pWorldmapProtocolMessageHandler,
+        &worldmap::TWorldmapProtocolMessageHandler::handleDravoTimeMessage);
+    connectServerMessageHandler(&Queue::receivedMoveCreatureMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleMoveCreatureMessage);
+    connectServerMessageHandler(&Queue::receivedLoginSuccessMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleLoginSuccessMessage);
+    connectServerMessageHandler(&Queue::receivedSessionDumpStartMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleSessionDumpStartMessage);
+    connectServerMessageHandler(&Queue::receivedCreatureUpdateMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleCreatureUpdateMessage);
+    connectServerMessageHandler(&Queue::receivedCreatureOutfitMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleCreatureOutfitMessage);
+    connectServerMessageHandler(&Queue::receivedCreatureHealthMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleCreatureHealthMessage);
+    connectServerMessageHandler(&Queue::receivedCreatureSpeedMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleCreatureSpeedMessage);
+    connectServerMessageHandler(&Queue::receivedCreatureSkullMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleCreatureSkullMessage);
+    connectServerMessageHandler(&Queue::receivedCreaturePartyMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleCreaturePartyMessage);
+    connectServerMessageHandler(&Queue::receivedInspectionStateMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleInspectionStateMessage);
+    connectServerMessageHandler(&Queue::receivedCreatureUnpassMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleCreatureUnpassMessage);
+    connectServerMessageHandler(&Queue::receivedCreatureMarksMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleCreatureMarksMessage);
+    connectServerMessageHandler(&Queue::receivedCreatureDataMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleCreatureDataMessage);
+    connectServerMessageHandler(&Queue::receivedCreatureLightMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleCreatureLightMessage);
+    connectServerMessageHandler(&Queue::receivedClearTargetMessage, m_pCreatureProtocolMessageHandler,
+        &creatures::TCreatureProtocolMessageHandler::handleClearTargetMessage);
+    connectServerMessageHandler(&Queue::receivedBuddyDataMessage, m_pVipProtocolMessageHandler,
+        &creatures::TVipProtocolMessageHandler::handleBuddyData);
+    connectServerMessageHandler(&Queue::receivedBuddyStatusChangeMessage, m_pVipProtocolMessageHandler,
+        &creatures::TVipProtocolMessageHandler::handleBuddyStatusChange);
+    connectServerMessageHandler(&Queue::receivedBuddyGroupDataMessage, m_pVipProtocolMessageHandler,
+        &creatures::TVipProtocolMessageHandler::handleBuddyGroupData);
+    connectServerMessageHandler(&Queue::receivedUnjustifiedPointsMessage,
+        m_pUnjustifiedPointsProtocolMessageHandler,
+        &creatures::TUnjustifiedPointsProtocolMessageHandler::handleUnjustifiedPoints);
+    connectServerMessageHandler(&Queue::receivedPvpSituationsMessage,
+        m_pUnjustifiedPointsProtocolMessageHandler,
+        &creatures::TUnjustifiedPointsProtocolMessageHandler::handlePvpSituations);
+    connectServerMessageHandler(&Queue::receivedPlayerDataBasicMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage);
+    connectServerMessageHandler(&Queue::receivedPlayerDataCurrentMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage);
+    connectServerMessageHandler(&Queue::receivedPlayerSkillsMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handlePlayerSkillsMessage);
+    connectServerMessageHandler(&Queue::receivedPlayerStateMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handlePlayerStateMessage);
+    connectServerMessageHandler(&Queue::receivedCreatureSpeedMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handleCreatureSpeedMessage);
+    connectServerMessageHandler(&Queue::receivedSnapBackMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handleSnapBackMessage);
+    connectServerMessageHandler(&Queue::receivedStopMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handleStopMessage);
+    connectServerMessageHandler(&Queue::receivedSetTacticsMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handleSetTacticsMessage);
+    connectServerMessageHandler(&Queue::receivedOutfitMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handleOutfitMessage);
+    connectServerMessageHandler(&Queue::receivedConfigureCreaturePodiumMessage,
+        m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handleConfigureCreaturePodiumMessage);
+    connectServerMessageHandler(&Queue::receivedSpellDelayMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handleSpellDelayMessage);
+    connectServerMessageHandler(&Queue::receivedSpellGroupDelayMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage);
+    connectServerMessageHandler(&Queue::receivedMultiUseDelayMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handleMultiUseDelayMessage);
+    connectServerMessageHandler(&Queue::receivedBlessingsMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handleBlessingsMessage);
+    connectServerMessageHandler(&Queue::receivedSwitchPresetMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handleSwitchPresetMessage);
+    connectServerMessageHandler(&Queue::receivedLoginSuccessMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handleLoginSuccessMessage);
+    connectServerMessageHandler(&Queue::receivedResourceBalanceMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handleResourceBalanceMessage);
+    connectServerMessageHandler(&Queue::receivedHirelingNameChangeMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handleHirelingNameChangeMessage);
+    connectServerMessageHandler(&Queue::receivedPassiveAbilityDataMessage, m_pPlayerProtocolMessageHandler,
+        &TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage);
+    connectServerMessageHandler(&Queue::receivedLoginSuccessMessage, m_pGameProtocolMessageHandler,
+        &TGameProtocolMessageHandler::handleLoginSuccessMessage);
+    connectServerMessageHandler(&Queue::receivedSessionEndInformationMessage, m_pGameProtocolMessageHandler,
+        &TGameProtocolMessageHandler::handleSessionEndInformationMessage);
+    connectServerMessageHandler(&Queue::receivedSessionDumpStartMessage, m_pGameProtocolMessageHandler,
+        &TGameProtocolMessageHandler::handleSessionDumpStartMessage);
+    connectServerMessageHandler(&Queue::receivedInspectionListMessage, m_pGameProtocolMessageHandler,
+        &TGameProtocolMessageHandler::handleInspectionListMessage);
+    connectServerMessageHandler(&Queue::receivedSpellDataModificationMessage, m_pGameProtocolMessageHandler,
+        &TGameProtocolMessageHandler::handleSpellDataModificationMessage);
+    connectServerMessageHandler(&Queue::receivedShowModalDialogMessage,
+        m_pServerModalDialogProtocolMessageHandler,
+        &TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage);
+    connectServerMessageHandler(&Queue::receivedEditTextMessage, m_pEditTextProtocolMessageHandler,
+        &TEditTextProtocolMessageHandler::handleEditTextMessage);
+    connectServerMessageHandler(&Queue::receivedEditListMessage, m_pEditTextProtocolMessageHandler,
+        &TEditTextProtocolMessageHandler::handleEditListMessage);
+    connectServerMessageHandler(&Queue::receivedEditGuildMessageMessage, m_pEditTextProtocolMessageHandler,
+        &TEditTextProtocolMessageHandler::handleEditGuildMessageMessage);
+    connectServerMessageHandler(&Queue::receivedPlayerDataBasicMessage, m_pPremiumProtocolMessageHandler,
+        &TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
+    connectServerMessageHandler(&Queue::receivedPremiumTriggerMessage, m_pPremiumProtocolMessageHandler,
+        &TPremiumProtocolMessageHandler::handlePremiumTriggerMessage);
+    connectServerMessageHandler(&Queue::receivedBlessingsDialogMessage, m_pBlessingsProtocolMessageHandler,
+        &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage);
+    connectServerMessageHandler(&Queue::receivedOutfitMemorialMessage, m_pGameProtocolMessageHandler,
+        &TGameProtocolMessageHandler::handleOutfitMemorialMessage);
+}
+
+// Only the player's movement goes back to the queue from here; every other
+// client message reaches it through the game actions.
+void TGameSessionBase::connectMovementMessagesToQueue()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Player = TPlayerProtocolMessageHandler;
+    Queue *pQueue = m_pProtocolMessageQueue.get();
+    Player *pPlayer = m_pPlayerProtocolMessageHandler.get();
+    connect(pPlayer, &Player::sendGoNorth, pQueue, &Queue::sendGoNorth);
+    connect(pPlayer, &Player::sendGoEast, pQueue, &Queue::sendGoEast);
+    connect(pPlayer, &Player::sendGoSouth, pQueue, &Queue::sendGoSouth);
+    connect(pPlayer, &Player::sendGoWest, pQueue, &Queue::sendGoWest);
+    connect(pPlayer, &Player::sendStop, pQueue, &Queue::sendStop);
+    connect(pPlayer, &Player::sendCancel, pQueue, &Queue::sendCancel);
+    connect(pPlayer, &Player::sendGoNorthEast, pQueue, &Queue::sendGoNorthEast);
+    connect(pPlayer, &Player::sendGoSouthEast, pQueue, &Queue::sendGoSouthEast);
+    connect(pPlayer, &Player::sendGoSouthWest, pQueue, &Queue::sendGoSouthWest);
+    connect(pPlayer, &Player::sendGoNorthWest, pQueue, &Queue::sendGoNorthWest);
+    connect(pPlayer, &Player::sendGoPath, pQueue, &Queue::sendGoPath);
+    connect(pPlayer, &Player::sendRotateNorth, pQueue, &Queue::sendRotateNorth);
+    connect(pPlayer, &Player::sendRotateEast, pQueue, &Queue::sendRotateEast);
+    connect(pPlayer, &Player::sendRotateSouth, pQueue, &Queue::sendRotateSouth);
+    connect(pPlayer, &Player::sendRotateWest, pQueue, &Queue::sendRotateWest);
+}
+
+// Every handler sees every action, in this order, whether or not an earlier
+// one acted on it; the queue takes part as the last but one.
+void TGameSessionBase::connectGameActionRouting()
+{
+    connectGameActionHandler(
+        m_pCreaturesGameActionHandler, &creatures::TCreaturesGameActionHandler::handleGameAction);
+    connectGameActionHandler(m_pPlayerGameActionHandler, &TPlayerGameActionHandler::handleGameAction);
+    connectGameActionHandler(
+        m_pGenericGameActionHandler, &input::TGenericGameActionHandler::handleGameAction);
+    connectGameActionHandler(
+        m_pContainerGameActionHandler, &container::TContainerGameActionHandler::handleGameAction);
+    connectGameActionHandler(
+        m_pUseWithGameActionHandler, &input::TUseWithGameActionHandler::handleGameAction);
+    connectGameActionHandler(m_pChatGameActionHandler, &chat::TChatGameActionHandler::handleGameAction);
+    connectGameActionHandler(m_pVipGameActionHandler, &creatures::TVipGameActionHandler::handleGameAction);
+    connectGameActionHandler(
+        m_pPlayerTradeGameActionHandler, &trade::TPlayerTradeGameActionHandler::handleGameAction);
+    connectGameActionHandler(m_pStoreGameActionHandler, &store::TStoreGameActionHandler::handleGameAction);
+    connectGameActionHandler(m_pPreyGameActionHandler, &prey::TPreyGameActionHandler::handleGameAction);
+    connectGameActionHandler(
+        m_pDailyRewardGameActionHandler, &dailyreward::TDailyRewardGameActionHandler::handleGameAction);
+    connectGameActionHandler(
+        m_pQuestLogGameActionHandler, &questlog::TQuestLogGameActionHandler::handleGameAction);
+    connectGameActionHandler(
+        m_pQuickLootGameActionHandler, &quickloot::TQuickLootGameActionHandler::handleGameAction);
+    connectGameActionHandler(
+        m_pLocateOptionsGameActionHandler, &locateoptions::TLocateOptionsGameActionHandler::handleGameAction);
+    connectGameActionHandler(m_pMarketGameActionHandler, &market::TMarketGameActionHandler::handleGameAction);
+    connectGameActionHandler(
+        m_pExaltationGameActionHandler, &exaltation::TExaltationGameActionHandler::handleGameAction);
+    connectGameActionHandler(
+        m_pSkillWheelGameActionHandler, &::skillwheel::TSkillWheelGameActionHandler::handleGameAction);
+    connectGameActionHandler(m_pProtocolMessageQueue, &protocol::TProtocolMessageQueue::handleGameAction);
+    connectGameActionHandler(
+        m_pGatherAllGameActionHandler, &input::TGatherAllGameActionHandler::handleGameAction);
+
+    connectGameActionPublisher(m_pGenericGameActionHandler);
+    connectGameActionPublisher(m_pUseWithGameActionHandler);
+    connectGameActionPublisher(m_pPlayerGameActionHandler);
+    connectGameActionPublisher(m_pCreaturesGameActionHandler);
+    connectGameActionPublisher(m_pVipStorage);
+    connectGameActionPublisher(m_pPlayerTradeGameActionHandler);
+    connectGameActionPublisher(m_pPlayerProtocolMessageHandler);
+    connectGameActionPublisher(m_pTutorialProtocolMessageHandler);
+    connectGameActionPublisher(m_pChatGameActionHandler);
+    connectGameActionPublisher(m_pDailyRewardProtocolMessageHandler);
+    connectGameActionPublisher(m_pDailyRewardGameActionHandler);
+    connectGameActionPublisher(m_pCharacterConfigurationManager);
+    connectGameActionPublisher(m_pQuickLootGameActionHandler);
+    connectGameActionPublisher(m_pLocateOptionsProtocolMessageHandler);
+    connectGameActionPublisher(m_pLocateOptionsGameActionHandler);
+    connectGameActionPublisher(m_pScreenshotProtocolMessageHandler);
+    connectGameActionPublisher(m_pPlayerData);
+    connectGameActionPublisher(m_pContainerGameActionHandler);
+    connectGameActionPublisher(m_pRuleViolationProtocolMessageHandler);
+    connectGameActionPublisher(m_pExaltationProtocolMessageHandler);
+    connectGameActionPublisher(m_pChatProtocolMessageHandler);
+    connectGameActionPublisher(m_pBossBestiaryProtocolMessageHandler);
+    connectGameActionPublisher(m_pWorldmapProtocolMessageHandler);
+    connectGameActionPublisher(m_pEffectStorage);
+    connectGameActionPublisher(m_pSkillWheelProtocolMessageHandler);
+    connectGameActionPublisher(m_pSkillWheelGameActionHandler);
+}
+
+void TGameSessionBase::setMinimapServices(
+    const std::shared_ptr<minimap::TMinimapTileStorage> &pMinimapTileStorage,
     const std::shared_ptr<minimap::TMinimapMarkerStorage> &pMinimapMarkerStorage,
     const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> &pCyclopediaMapStaticDataStorage)
 {
+    if (m_pWorldmapProtocolMessageHandler)
+        m_pWorldmapProtocolMessageHandler->setMinimapTileStorage(pMinimapTileStorage);
     if (m_pCyclopediaMapStorage)
         m_pCyclopediaMapStorage->setCyclopediaMapStaticDataStorage(pCyclopediaMapStaticDataStorage);
     if (m_pCyclopediaProtocolMessageHandler)
@@ -502,6 +835,10 @@ void TGameSessionBase::setCommonService(const std::shared_ptr<TPremiumTimeStorag
 {
     if (m_pPremiumProtocolMessageHandler)
         m_pPremiumProtocolMessageHandler->setPremiumTimeStorage(pPremiumTimeStorage);
+    if (m_pVipWidgetGameActionProvider)
+        m_pVipWidgetGameActionProvider->setPremiumTimeStorage(pPremiumTimeStorage);
+    if (m_pGenericObjectGameActionProvider)
+        m_pGenericObjectGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
     if (m_pSkillWheelGameActionHandler)
         m_pSkillWheelGameActionHandler->setPremiumTimeStorage(pPremiumTimeStorage);
 }
@@ -525,9 +862,19 @@ void TGameSessionBase::prepareNextFrame(::shared::TMilliseconds NextFramePredict
     const std::shared_ptr<creatures::TCreature> pPlayer = m_pPlayerCreature.lock();
     if (pPlayer)
         pPlayer->updateWithTimestamp(NextFramePredictedTimestamp);
+    // Animations, effects, light changes, cooldowns and sounds run on the
+    // time of the frame to be drawn, so that they end on the frame they should.
+    if (m_pNextFrameUpdater)
+        m_pNextFrameUpdater->updateForNextFrame(NextFramePredictedTimestamp);
     if (const std::shared_ptr<creatures::TCreature> pCentre = getPlayerCreature().lock())
         m_pWorldMapViewport->setCenterSubfield(pCentre->getDrawPosition());
+    // The camera rebuilds its transform only when the view really moved.
+    m_pWorldMapCamera->setTopLeftSubfieldCoordinate(m_pWorldMapViewport->visibleTopLeftSubfield());
+    if (m_pRenderVolumeProvider)
+        m_pRenderVolumeProvider->updateRenderVolume();
     updateBeforeRendering();
+    if (m_pWorldMapRenderProvider)
+        m_pWorldMapRenderProvider->update(NextFramePredictedTimestamp);
 }
 
 void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<creatures::TCreature> pPlayer)
@@ -555,6 +902,8 @@ void TGameSessionBase::onWorldTypeReceived(::shared::EWorldType WorldType)
 {
     m_WorldType = WorldType;
     emit worldTypeSet();
+    if (m_pVipWidgetGameActionProvider)
+        m_pVipWidgetGameActionProvider->setWorldType(WorldType);
 }
 
 void TGameSessionBase::reportFailure(const QString &what, const char *pReason, EOnFailure onFailure)

@@ -574,6 +574,7 @@ protected:
     virtual void createSoundProviders();
     virtual void createGameActionHandlers();
     virtual void connectProtocolMessageHandlers();
+    virtual void connectGameActionRouting();
 
     // Told of every object a build step has made, in the order they are made.
     virtual void objectMade(std::string_view name);
@@ -607,6 +608,10 @@ private:
     std::shared_ptr<T> make(std::string_view name, TArguments &&...arguments);
     void reportFailure(const QString &what, const char *pReason, EOnFailure onFailure);
     void prepareNextFrame(::shared::TMilliseconds NextFramePredictedTimestamp);
+    void connectServerMessagesToHandlers();
+    void connectMovementMessagesToQueue();
+    template<typename TPublisher>
+    void connectGameActionPublisher(const std::shared_ptr<TPublisher> &pPublisher);
 
 protected:
     // The kinds of session reach the objects of their base directly.
@@ -809,6 +814,13 @@ void TGameSessionBase::connectServerMessageHandler(
             runGuarded(what.c_str(), EOnFailure::ContinueSession,
                 [pRawReceiver, pSlot, &message] { (pRawReceiver->*pSlot)(message); });
         });
+}
+
+template<typename TPublisher>
+void TGameSessionBase::connectGameActionPublisher(const std::shared_ptr<TPublisher> &pPublisher)
+{
+    connect(pPublisher.get(), &TPublisher::publishGameAction, m_pGameActionRouter->getInternalRouter().get(),
+        &TInternalGameActionRouter::handleGameActionInternal);
 }
 
 template<typename TReceiver>

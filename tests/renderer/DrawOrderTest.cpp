@@ -114,8 +114,9 @@ TEST(DrawOrderTest, TheDrawListHoldsEveryVisibleElementInKeyOrderAndKeepsTiesInO
         ASSERT_EQ(drawList.size(), count - count / 1000) << count;
         for (std::size_t i = 1; i < drawList.size(); ++i) {
             ASSERT_LE(drawList[i - 1].m_Key, drawList[i].m_Key) << count;
-            if (drawList[i - 1].m_Key == drawList[i].m_Key)
+            if (drawList[i - 1].m_Key == drawList[i].m_Key) {
                 ASSERT_LT(drawList[i - 1].m_X, drawList[i].m_X) << "ties keep their order";
+            }
         }
     }
 }

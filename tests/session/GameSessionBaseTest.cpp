@@ -1,4 +1,6 @@
 #include "ManualClock.h"
+#include "TRecordingGameSession.h"
+#include "appearances/GeneratedAppearancesFactoryFixture.h"
 #include "chat/handlers/TChatGameActionHandler.h"
 #include "chat/handlers/TChatProtocolMessageHandler.h"
 #include "chat/storage/TChatChannelStorage.h"
@@ -25,6 +27,7 @@
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
 #include "questlog/questtracking/TQuestLogStorage.h"
+#include "renderer/camera/TWorldMapCamera.h"
 #include "session/TGameSessionBase.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
@@ -53,55 +56,8 @@
 namespace {
 
 using namespace dravo::game;
+using namespace dravo::test;
 namespace pp = dravo::protobuf::protocol;
-
-// A kind of session that builds in the replay's order and writes down every
-// object its build steps make.
-class TRecordingGameSession : public TGameSessionBase {
-public:
-    using TGameSessionBase::TGameSessionBase;
-
-    void initialize(const std::shared_ptr<TGameSessionMetaInfo> &pMetaInfo) override
-    {
-        TGameSessionBase::initialize(pMetaInfo);
-        requireMetaInfo<TSessiondumpGameSessionMetaInfo>(pMetaInfo);
-        createStorages();
-        createProtocolMessageHandlers();
-        connectProtocolMessageHandlers();
-        createRenderProviders();
-        createSoundProviders();
-        createGameActionHandlers();
-    }
-    void start() override { }
-    void stop() override { ++stops; }
-    void continueProcessing() override { }
-    void updateBeforeRendering() override
-    {
-        ++updatesBeforeRendering;
-        if (failBeforeRendering)
-            throw std::runtime_error("the frame went wrong");
-    }
-
-    using TGameSessionBase::connectGameActionHandler;
-    using TGameSessionBase::connectServerMessageHandler;
-    using TGameSessionBase::createStorages;
-    using TGameSessionBase::m_pEffectStorage;
-    using TGameSessionBase::m_pSoundProtocolMessageHandler;
-    using TGameSessionBase::m_pSoundStorage;
-    using TGameSessionBase::onMessageAtEndOfLoginRampUpReceived;
-    using TGameSessionBase::onPlayerCreatureAddedToCreatureStorage;
-    using TGameSessionBase::onSettingHintsFromServerChanged;
-    using TGameSessionBase::onWorldTypeReceived;
-    using TGameSessionBase::runGuarded;
-
-    std::vector<std::string> made;
-    int stops = 0;
-    int updatesBeforeRendering = 0;
-    bool failBeforeRendering = false;
-
-protected:
-    void objectMade(std::string_view name) override { made.emplace_back(name); }
-};
 
 // A creature whose movement the test can watch.
 class TWatchedCreature : public dravo::creatures::TCreature {
@@ -154,22 +110,7 @@ void captureCritical(QtMsgType type, const QMessageLogContext &, const QString &
         g_criticalLines.push_back(message);
 }
 
-TGameSessionSettings settingsWithChatBacklog(std::uint64_t maxChatBacklogLength)
-{
-    TGameSessionSettings settings;
-    settings.pQueueConfiguration = std::make_shared<dravo::protocol::TProtocolMessageQueueConfiguration>();
-    settings.pMovementConfiguration = std::make_shared<TPlayerMovementIntentHandlerConfiguration>();
-    settings.maxChatBacklogLength = maxChatBacklogLength;
-    return settings;
-}
-
-std::shared_ptr<TGameSessionMetaInfo> replayMetaInfo(std::uint64_t maxChatBacklogLength = 1000)
-{
-    return std::make_shared<TSessiondumpGameSessionMetaInfo>(
-        settingsWithChatBacklog(maxChatBacklogLength), TSessiondumpSource {});
-}
-
-class GameSessionBaseTest : public ::testing::Test {
+class GameSessionBaseTest : public dravo::test::GeneratedAppearancesFactoryFixture {
 protected:
     GameSessionBaseTest()
         : m_pFileSystemHelper(std::make_shared<dravo::shared::TDravoFileSystemHelper>(
@@ -179,6 +120,7 @@ protected:
 
     void SetUp() override
     {
+        GeneratedAppearancesFactoryFixture::SetUp();
         g_criticalLines.clear();
         m_previousHandler = qInstallMessageHandler(captureCritical);
     }
@@ -191,7 +133,9 @@ protected:
             pSoundController = std::make_shared<dravo::sound::TSoundController>(
                 std::make_shared<dravo::sound::TSoundMetadataManager>(), 250);
         }
-        return std::make_shared<TRecordingGameSession>(m_pFileSystemHelper, nullptr, nullptr,
+        return std::make_shared<TRecordingGameSession>(m_pFileSystemHelper, m_pManager,
+            std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
+                &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
             std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
             std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), pSoundController,
             std::make_shared<dravo::input::TKeyboardShortcutHandler>(), &m_spellInfoStorage,
@@ -274,7 +218,12 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pSoundStorage",
     "m_pReportingStorage",
     // protocol message handlers
+    "m_pCreatureProtocolMessageHandler",
+    "m_pWorldmapProtocolMessageHandler",
+    "m_pEffectProtocolMessageHandler",
     "m_pChatProtocolMessageHandler",
+    "m_pPlayerProtocolMessageHandler",
+    "m_pGameProtocolMessageHandler",
     "m_pSoundProtocolMessageHandler",
     "m_pContainerProtocolMessageHandler",
     "m_pMarketProtocolMessageHandler",
@@ -308,13 +257,27 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pExaltationProtocolMessageHandler",
     "m_pGatherAllProtocolMessageHandler",
     "m_pSkillWheelProtocolMessageHandler",
+    // render providers
+    "m_pRenderVolumeProvider",
+    "m_pNextFrameUpdater",
+    "m_pWorldMapRenderProvider",
+    "m_pCreatureHUDRenderProvider",
     // game-action providers and handlers
+    "m_pGenericChatGameActionProvider",
+    "m_pPartyGameActionProvider",
+    "m_pInspectPlayerGameActionProvider",
+    "m_pGenericObjectGameActionProvider",
+    "m_pBattleListGameActionProvider",
     "m_pContainerGameActionProvider",
     "m_pChatGameActionProvider",
+    "m_pVipWidgetGameActionProvider",
     "m_pGenericGameActionHandler",
+    "m_pCreaturesGameActionHandler",
+    "m_pPlayerGameActionHandler",
     "m_pContainerGameActionHandler",
     "m_pUseWithGameActionHandler",
     "m_pChatGameActionHandler",
+    "m_pVipGameActionHandler",
     "m_pPlayerTradeGameActionHandler",
     "m_pStoreGameActionHandler",
     "m_pPreyGameActionHandler",
@@ -377,6 +340,7 @@ TEST_F(GameSessionBaseTest, BeforeInitializeOnlyTheConstructorsObjectsExist)
     EXPECT_NE(pSession->getGameActionRouter(), nullptr);
     EXPECT_NE(pSession->getPlayerData(), nullptr);
     EXPECT_NE(pSession->getCreatureMovementSpeedCalculator(), nullptr);
+    EXPECT_NE(pSession->getWorldMapCamera(), nullptr);
     EXPECT_EQ(pSession->getSpellInfoStorage(), &m_spellInfoStorage);
     // The viewport holds the map's 18 x 14 fields on every floor.
     const auto volume = pSession->getWorldMapViewport()->worldMapVolume().extent();
@@ -504,6 +468,8 @@ TEST_F(GameSessionBaseTest, EachFrameIsCountedAndMovesThePlayerCreature)
     pSession->onPrepareNextFrameToRender(533);
     EXPECT_EQ(pPlayer->updates, (std::vector<::shared::TMilliseconds> { 516, 533 }));
     EXPECT_EQ(pSession->getWorldMapViewport()->centerSubfield(), pPlayer->getDrawPosition());
+    EXPECT_EQ(pSession->getWorldMapCamera()->topLeftSubfieldCoordinate(),
+        pSession->getWorldMapViewport()->visibleTopLeftSubfield());
 
     // Without a player the view stays where it was.
     const auto centre = pSession->getWorldMapViewport()->centerSubfield();

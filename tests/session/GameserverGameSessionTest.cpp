@@ -1,6 +1,9 @@
 #include "ManualClock.h"
+#include "appearances/GeneratedAppearancesFactoryFixture.h"
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "creatures/creature/TCreature.h"
+#include "creatures/storage/TCreatureStorage.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
@@ -19,6 +22,7 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "sound/controller/TSoundController.h"
 #include "sound/metadata/TSoundMetadataManager.h"
+#include "worldmap/storage/TWorldMapStorage.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -46,7 +50,7 @@ const QString CharacterName = QStringLiteral("Knight Zed");
 const QString SessionKey = QStringLiteral("session-key-of-the-test");
 const QString Password = QStringLiteral("password-of-the-test");
 constexpr quint8 PingOpcode = 29;
-constexpr int WaitMs = 5000;
+constexpr int WaitMs = 10000;
 
 QStringList g_criticalLines;
 
@@ -68,10 +72,11 @@ TGameSessionSettings sessionSettings()
 // A live session against the scripted world on 127.0.0.1, driven as the game
 // client drives it: connectToGameserver, then continueProcessing on every
 // turn, with a clock the test moves.
-class GameserverGameSessionTest : public ::testing::Test {
+class GameserverGameSessionTest : public dravo::test::GeneratedAppearancesFactoryFixture {
 protected:
     void SetUp() override
     {
+        dravo::test::GeneratedAppearancesFactoryFixture::SetUp();
         g_criticalLines.clear();
         m_previousHandler = qInstallMessageHandler(captureCritical);
         ASSERT_TRUE(m_server.start());
@@ -108,7 +113,9 @@ protected:
         dravo::game::TGameserverConnectionSettings connection;
         connection.loginEncryption.publicModulusHex = QString::fromLatin1(m_server.publicModulus().toHex());
         auto pXtea = std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
-        return std::make_shared<TGameserverGameSession>(m_pFileSystemHelper, nullptr, nullptr,
+        return std::make_shared<TGameserverGameSession>(m_pFileSystemHelper, m_pManager,
+            std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
+                &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
             std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
             std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
             std::make_shared<dravo::sound::TSoundController>(
@@ -211,6 +218,17 @@ TEST_F(GameserverGameSessionTest, EntersTheWorldThroughTheProtectedAddressAndRec
     EXPECT_FALSE(recording.contains(SessionKey.toUtf8()));
     EXPECT_FALSE(recording.contains(Password.toUtf8()));
     EXPECT_GT(recording.size(), 1000) << "the map description is recorded";
+
+    // The map around the character and the creatures on it are in the session's storages.
+    const dravo::testserver::TWorldPosition position = m_world.playerPosition();
+    EXPECT_TRUE(m_pSession->getWorldMapStorage()->hasGroundAt(
+        dravo::worldmap::TWorldMapCoordinate(position.x, position.y, position.z)));
+    EXPECT_TRUE(m_pSession->getWorldMapStorage()->hasGroundAt(
+        dravo::worldmap::TWorldMapCoordinate(position.x + 8, position.y - 6, position.z)));
+    const auto pPlayer = m_pSession->getPlayerCreature().lock();
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_EQ(pPlayer->getID(), TScriptedWorld::PlayerID);
+    EXPECT_NE(m_pSession->getCreatureStorage()->getCreature(TScriptedWorld::MonsterID), nullptr);
 }
 
 TEST_F(GameserverGameSessionTest, ARefusedProtectedAddressIsFollowedByTheUnprotectedOne)

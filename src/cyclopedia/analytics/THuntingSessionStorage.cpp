@@ -14,4 +14,15 @@ void THuntingSessionStorage::reset()
     emit killedMonstersChanged();
 }
 
+void THuntingSessionStorage::updateForNextFrame(::shared::TMilliseconds timestamp)
+{
+    if (!m_StartTime)
+        m_StartTime = timestamp;
+    if (timestamp <= m_NextTick)
+        return;
+    m_NextTick = timestamp + 1000;
+    emit sessionLengthChanged();
+    emit experienceChanged();
+}
+
 } // namespace dravo::cyclopedia

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "config/characterconfiguration/TJsonObjectCharacterConfiguration.h"
+#include "shared/valuetypes/TimeTypes.h"
+
+#include <optional>
 
 namespace dravo::cyclopedia {
 
@@ -14,11 +17,19 @@ public:
 
     // Starts a new hunting session.
     void reset();
+    // The session's clock moves with the frames: its length and the
+    // experience rate are announced at most once a second of frame time.
+    void updateForNextFrame(::shared::TMilliseconds timestamp);
+    std::optional<::shared::TMilliseconds> startTime() const { return m_StartTime; }
 
 signals:
     void experienceChanged();
     void sessionLengthChanged();
     void killedMonstersChanged();
+
+private:
+    std::optional<::shared::TMilliseconds> m_StartTime;
+    ::shared::TMilliseconds m_NextTick = 0;
 };
 
 } // namespace dravo::cyclopedia

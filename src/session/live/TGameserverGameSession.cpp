@@ -147,7 +147,7 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
     installCrashCallback();
 
     connectProtocolMessageHandlers();
-    connectLiveGameActionRouting();
+    connectGameActionRouting();
 }
 
 void TGameserverGameSession::buildNetworkStack()
@@ -478,8 +478,9 @@ void TGameserverGameSession::connectPlayerMovementIntentHandler()
         pPlayer, &TPlayerProtocolMessageHandler::cancel);
 }
 
-void TGameserverGameSession::connectLiveGameActionRouting()
+void TGameserverGameSession::connectGameActionRouting()
 {
+    TGameSessionBase::connectGameActionRouting();
     connectGameActionHandler(
         m_pPlayerMovementGameActionHandler, &input::TPlayerMovementGameActionHandler::handleGameAction);
     connectGameActionHandler(

@@ -109,7 +109,7 @@ public slots:
 protected:
     void createProtocolMessageHandlers() override;
     void connectProtocolMessageHandlers() override;
-    virtual void connectLiveGameActionRouting();
+    void connectGameActionRouting() override;
 
 private:
     void buildNetworkStack();

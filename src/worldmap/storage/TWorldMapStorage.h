@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/handlers/IFieldElevationProvider.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "mapcoordinates/TWorldMapCoordinateWithStackPosition.h"
 #include "mapcoordinates/TWorldMapCuboid.h"
@@ -47,7 +48,9 @@ class TWorldMapField;
 // A field belongs to the stored volume when its projection onto the volume's
 // top floor lies inside it: deeper floors are seen shifted one field west and
 // north per floor.
-class TWorldMapStorage : public QObject, public minimap::IMinimapWorldMapStorage {
+class TWorldMapStorage : public QObject,
+                         public minimap::IMinimapWorldMapStorage,
+                         public effects::IFieldElevationProvider {
     Q_OBJECT
 
 public:
@@ -86,7 +89,7 @@ public:
         const TWorldMapCoordinateWithStackPosition &position) const;
     // Throws std::runtime_error when no creature placeholder is there.
     virtual TPlaceholder creaturePlaceholderAt(const TWorldMapCoordinateWithStackPosition &position) const;
-    virtual std::uint8_t elevationAt(const TWorldMapCoordinate &coordinate) const;
+    std::uint8_t elevationAt(const TWorldMapCoordinate &coordinate) const override;
     virtual int groundWaypointsAt(const TWorldMapCoordinate &coordinate) const;
     // 1 (blocked) where there is no field.
     virtual std::uint8_t walkabilityAt(const TWorldMapCoordinate &coordinate) const;

@@ -1,0 +1,45 @@
+#include "renderer/frame/TNextFrameUpdater.h"
+
+#include "cyclopedia/analytics/THuntingSessionStorage.h"
+#include "effects/storage/TEffectStorage.h"
+#include "game/cooldowns/TCooldownStorage.h"
+#include "sound/storage/TSoundStorage.h"
+#include "worldmap/light/TAmbientLightStorage.h"
+#include "worldmap/storage/TWorldMapStorage.h"
+
+namespace dravo::renderer {
+
+TNextFrameUpdater::TNextFrameUpdater(std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage,
+    std::shared_ptr<effects::TEffectStorage> pEffectStorage,
+    std::shared_ptr<game::TCooldownStorage> pCooldownStorage,
+    std::shared_ptr<worldmap::TAmbientLightStorage> pAmbientLightStorage,
+    std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSessionStorage,
+    std::shared_ptr<sound::TSoundStorage> pSoundStorage)
+    : m_pWorldMapStorage(std::move(pWorldMapStorage))
+    , m_pEffectStorage(std::move(pEffectStorage))
+    , m_pCooldownStorage(std::move(pCooldownStorage))
+    , m_pAmbientLightStorage(std::move(pAmbientLightStorage))
+    , m_pHuntingSessionStorage(std::move(pHuntingSessionStorage))
+    , m_pSoundStorage(std::move(pSoundStorage))
+{
+}
+
+TNextFrameUpdater::~TNextFrameUpdater() = default;
+
+void TNextFrameUpdater::updateForNextFrame(const ::shared::TMilliseconds &timestamp)
+{
+    if (m_pWorldMapStorage)
+        m_pWorldMapStorage->advanceAnimations(timestamp);
+    if (m_pEffectStorage)
+        m_pEffectStorage->update(timestamp);
+    if (m_pCooldownStorage)
+        m_pCooldownStorage->removeExpiredCooldowns(timestamp);
+    if (m_pAmbientLightStorage)
+        m_pAmbientLightStorage->update(timestamp);
+    if (m_pHuntingSessionStorage)
+        m_pHuntingSessionStorage->updateForNextFrame(timestamp);
+    if (m_pSoundStorage)
+        m_pSoundStorage->update(timestamp);
+}
+
+} // namespace dravo::renderer

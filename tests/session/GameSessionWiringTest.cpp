@@ -1,0 +1,249 @@
+#include "ManualClock.h"
+#include "TMapMessageWriter.h"
+#include "TRecordingGameSession.h"
+#include "appearances/GeneratedAppearancesFactoryFixture.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "creatures/creature/TCreature.h"
+#include "creatures/storage/TCreatureStorage.h"
+#include "cyclopedia/itemprices/TItemPriceStorage.h"
+#include "effects/storage/TEffectStorage.h"
+#include "game/player/TPlayerData.h"
+#include "game/player/TPlayerProtocolMessageHandler.h"
+#include "game/spells/TPassiveAbilityInfoStorage.h"
+#include "game/spells/TSpellInfoStorage.h"
+#include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "protocol/queue/TProtocolMessageQueue.h"
+#include "protocol/reader/TProtocolReader.h"
+#include "protocol/translator/TProtobufServerMessageTranslator.h"
+#include "renderer/camera/TWorldMapCamera.h"
+#include "renderer/provider/TWorldMapRenderProvider.h"
+#include "renderer/volume/TRenderVolumeProvider.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/iodevice/TIODeviceReader.h"
+#include "worldmap/storage/TWorldMapStorage.h"
+#include "worldmap/viewport/TWorldMapViewport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using namespace dravo::game;
+using namespace dravo::test;
+namespace mg = dravo::mapmessagegenerator;
+namespace pp = dravo::protobuf::protocol;
+namespace ids = dravo::assetgenerator::generatedappearances;
+using dravo::worldmap::TWorldMapCoordinate;
+
+constexpr std::uint32_t Knight = 0x10000001;
+
+class TCountingActionHandler : public QObject {
+public:
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction>) { ++calls; }
+
+    int calls = 0;
+};
+
+class TUnknownGameAction : public dravo::input::IGameAction {
+public:
+    int getActionType() const override { return 9999; }
+};
+
+// A session of the replay's kind over the generated appearances, fed through
+// its own message queue the way a recording or a server feeds it.
+class GameSessionWiringTest : public GeneratedAppearancesFactoryFixture {
+protected:
+    void SetUp() override
+    {
+        GeneratedAppearancesFactoryFixture::SetUp();
+        m_pSession = std::make_shared<TRecordingGameSession>(m_pFileSystemHelper, m_pManager,
+            std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
+                &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
+            std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
+            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), nullptr,
+            std::make_shared<dravo::input::TKeyboardShortcutHandler>(), &m_SpellInfoStorage,
+            &m_PassiveAbilityInfoStorage);
+        m_pSession->initialize(replayMetaInfo());
+    }
+
+    // The bytes go through the real translator, one message after the other.
+    void receive(const mg::TMapMessageWriter &writer)
+    {
+        auto pBuffer = std::make_shared<QBuffer>();
+        pBuffer->setData(writer.bytes());
+        pBuffer->open(QIODevice::ReadOnly);
+        dravo::protocol::TProtobufServerMessageTranslator translator(
+            std::make_shared<dravo::protocol::TProtocolReader>(
+                std::make_shared<dravo::shared::TIODeviceReader>(pBuffer)),
+            {});
+        while (!pBuffer->atEnd())
+            queue().enqueueGameserverMessage(translator.readGameserverMessage());
+    }
+
+    template<typename TExtension, typename TMessage>
+    void receive(const TExtension &extension, const TMessage &message)
+    {
+        auto pMessage = std::make_shared<pp::GameserverMessage>();
+        *pMessage->MutableExtension(extension) = message;
+        queue().enqueueGameserverMessage(pMessage);
+    }
+
+    static pp::GameserverMessageLoginSuccess loginSuccess(std::uint32_t playerId)
+    {
+        pp::GameserverMessageLoginSuccess message;
+        message.set_first_value(playerId);
+        message.set_speed_parameter(50);
+        message.set_world_type(::shared::WorldTypeHardcorePvP);
+        message.set_setting_hints(false);
+        return message;
+    }
+
+    dravo::protocol::TProtocolMessageQueue &queue() { return *m_pSession->getProtocolMessageQueue(); }
+
+    QTemporaryDir m_Base;
+    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFileSystemHelper =
+        std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+            QDir(m_Base.path()), std::make_shared<::shared::TFileSystemHelper>());
+    std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
+    TSpellInfoStorage m_SpellInfoStorage;
+    TPassiveAbilityInfoStorage m_PassiveAbilityInfoStorage;
+    std::shared_ptr<TRecordingGameSession> m_pSession;
+};
+
+std::vector<mg::TThing> groundWithKnightAt(const mg::TPosition &field)
+{
+    std::vector<mg::TThing> things { mg::TObject { ids::Ground } };
+    if (field.x == 100 && field.y == 100 && field.z == 7)
+        things.emplace_back(mg::TNewCreature { Knight, QStringLiteral("Knight"), 0 });
+    return things;
+}
+
+TEST_F(GameSessionWiringTest, AMapDescriptionFillsTheMapAndItsCreaturesAndTheViewFollowsThePlayer)
+{
+    QSignalSpy playerAdded(m_pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage);
+
+    receive(pp::gameserver_login_success, loginSuccess(Knight));
+    receive(mg::TMapMessageWriter().fullMap({ 100, 100, 7 }, groundWithKnightAt));
+
+    const auto pMap = m_pSession->getWorldMapStorage();
+    EXPECT_TRUE(pMap->hasGroundAt({ 92, 94, 7 }));
+    EXPECT_TRUE(pMap->hasGroundAt({ 116, 114, 0 }));
+    const auto pKnight = m_pSession->getCreatureStorage()->getCreature(Knight);
+    ASSERT_NE(pKnight, nullptr);
+    EXPECT_EQ(pKnight->getPosition(), TWorldMapCoordinate(100, 100, 7));
+    ASSERT_EQ(playerAdded.count(), 1);
+    EXPECT_EQ(m_pSession->getPlayerCreature().lock(), pKnight);
+
+    pp::GameserverMessageCreatureHealth health;
+    health.mutable_creature()->set_known_creature_id(Knight);
+    health.mutable_creature()->set_creature_id(Knight);
+    health.mutable_creature()->set_health(40);
+    receive(pp::gameserver_creature_health, health);
+    EXPECT_EQ(pKnight->getHealthPercent(), 40);
+
+    // The next frame centres the view and the camera on the player and draws
+    // what the map holds around it.
+    m_pSession->onPrepareNextFrameToRender(16);
+    const auto pViewport = m_pSession->getWorldMapViewport();
+    EXPECT_EQ(pViewport->centerField(), TWorldMapCoordinate(100, 100, 7));
+    EXPECT_EQ(
+        m_pSession->getWorldMapCamera()->topLeftSubfieldCoordinate(), pViewport->visibleTopLeftSubfield());
+    const auto renderOrigin = m_pSession->getRenderVolumeProvider()->renderVolume().origin();
+    EXPECT_EQ(std::make_pair(renderOrigin.x, renderOrigin.y),
+        std::make_pair(pViewport->worldMapVolume().origin().x, pViewport->worldMapVolume().origin().y));
+    EXPECT_FALSE(m_pSession->getWorldMapRenderProvider()->drawCommandInfos()->empty());
+}
+
+// The creature handler learns of the login first, so that the player's id is
+// set when the game handler tells the session that the login succeeded.
+TEST_F(GameSessionWiringTest, ALoginSuccessReachesTheCreaturesFirstAndThenTellsTheSession)
+{
+    QSignalSpy worldTypeSet(m_pSession.get(), &IGameSession::worldTypeSet);
+    std::vector<std::uint32_t> playerIdAtLogin;
+    QObject::connect(m_pSession.get(), &IGameSession::gameLoginSuccessful,
+        [&] { playerIdAtLogin.push_back(m_pSession->getCreatureStorage()->getPlayerCreatureID()); });
+
+    receive(pp::gameserver_login_success, loginSuccess(Knight));
+
+    EXPECT_EQ(playerIdAtLogin, std::vector<std::uint32_t> { Knight });
+    EXPECT_EQ(worldTypeSet.count(), 1);
+    EXPECT_EQ(m_pSession->getWorldType(), ::shared::WorldTypeHardcorePvP);
+    EXPECT_FALSE(m_pSession->canChangePvPFrameSetting());
+}
+
+// The session ends the login ramp-up before the player handler fills the
+// player data, and only the first of these messages counts.
+TEST_F(GameSessionWiringTest, PlayerDataReachesThePlayerAfterTheSessionHasSeenIt)
+{
+    std::vector<std::int32_t> hitpointsAtRampUpEnd;
+    QObject::connect(m_pSession.get(), &IGameSession::loginRampUpFinished,
+        [&] { hitpointsAtRampUpEnd.push_back(m_pSession->getPlayerData()->getCurrentHitpoints()); });
+    pp::GameserverMessagePlayerDataCurrent current;
+    current.set_hitpoints(150);
+    current.set_max_hitpoints(185);
+    current.set_level(8);
+
+    receive(pp::gameserver_player_data_current, current);
+    current.set_hitpoints(120);
+    receive(pp::gameserver_player_data_current, current);
+
+    EXPECT_EQ(hitpointsAtRampUpEnd, std::vector<std::int32_t> { 0 });
+    EXPECT_EQ(m_pSession->getPlayerData()->getCurrentHitpoints(), 120);
+    EXPECT_EQ(m_pSession->getPlayerData()->getMaxHitpoints(), 185);
+    EXPECT_EQ(m_pSession->getPlayerData()->getLevel(), 8);
+}
+
+TEST_F(GameSessionWiringTest, AGraphicalEffectOnTheMapReachesTheEffectStorage)
+{
+    receive(mg::TMapMessageWriter().fullMap({ 100, 100, 7 }, groundWithKnightAt));
+    pp::GameserverMessageGraphicalEffects effects;
+    pp::AppearanceInstance *pEffect = effects.add_effects();
+    pEffect->set_type_id(ids::Sparkle);
+    pp::Coordinate *pField = pEffect->MutableExtension(pp::graphical_effect)->mutable_coordinate();
+    pField->set_x(101);
+    pField->set_y(100);
+    pField->set_z(7);
+
+    receive(pp::gameserver_graphical_effects, effects);
+
+    EXPECT_EQ(m_pSession->m_pEffectStorage->graphicalEffectCount(), 1u);
+}
+
+// The player's steps and turns go back to the queue, one client message each.
+TEST_F(GameSessionWiringTest, ThePlayersMovementReachesTheQueue)
+{
+    QSignalSpy sent(&queue(), &dravo::protocol::TProtocolMessageQueue::sendMessage);
+    const auto pPlayerHandler = m_pSession->getPlayerProtocolMessageHandler();
+
+    pPlayerHandler->goNorth();
+    pPlayerHandler->rotateWest();
+
+    ASSERT_EQ(sent.count(), 2);
+    const auto first = sent.at(0).at(0).value<std::shared_ptr<pp::GameclientMessage>>();
+    const auto second = sent.at(1).at(0).value<std::shared_ptr<pp::GameclientMessage>>();
+    EXPECT_TRUE(first->HasExtension(pp::gameclient_go_north));
+    EXPECT_TRUE(second->HasExtension(pp::gameclient_rotate_west));
+}
+
+// An action that the session's player data publishes goes to all of the
+// session's handlers, then to a receiver added after the wiring, like the
+// replay's player; one that nobody knows changes nothing on the way.
+TEST_F(GameSessionWiringTest, AnActionPublishedInTheSessionReachesEveryHandlerOnce)
+{
+    auto pLateReceiver = std::make_shared<TCountingActionHandler>();
+    m_pSession->connectGameActionHandler(pLateReceiver, &TCountingActionHandler::handleGameAction);
+    QSignalSpy sent(&queue(), &dravo::protocol::TProtocolMessageQueue::sendMessage);
+
+    emit m_pSession->getPlayerData()->publishGameAction(std::make_shared<TUnknownGameAction>());
+
+    EXPECT_EQ(pLateReceiver->calls, 1);
+    EXPECT_EQ(sent.count(), 0);
+}
+
+} // namespace
