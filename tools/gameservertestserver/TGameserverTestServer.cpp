@@ -140,6 +140,11 @@ void TGameserverTestServer::setReplySequence(quint32 sequence)
     m_replySequence = sequence;
 }
 
+quint32 TGameserverTestServer::takeReplySequence()
+{
+    return m_replySequence++;
+}
+
 void TGameserverTestServer::setResponder(TResponder responder)
 {
     m_responder = std::move(responder);

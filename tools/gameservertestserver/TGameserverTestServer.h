@@ -71,6 +71,9 @@ public:
     // messages, numbered from the reply sequence on.
     void setReply(quint8 clientOpcode, const QByteArray &serverMessages);
     void setReplySequence(quint32 sequence);
+    // Takes the number of the server's next packet, for a frame that a test
+    // builds and sends itself in order with the server's own packets.
+    quint32 takeReplySequence();
     // Called with every client message of a logged-in connection, the login
     // itself included (its message is the whole login payload). What it
     // returns, when not empty, is sent back on that connection as one

@@ -79,6 +79,16 @@ TGameClient::TGameClient(QQmlEngine *pQmlEngine,
     m_UserInterfaceTimer.setSingleShot(true);
     m_UserInterfaceTimer.setInterval(0);
     connect(&m_UserInterfaceTimer, &QTimer::timeout, this, &TGameClient::initializeUserInterface);
+    // A failing session may report both its error and its disconnection:
+    // the client reacts once, after the session has finished its own handling.
+    m_GameSessionDisconnectedWrapper.setAsynchronous(true);
+    m_GameSessionDisconnectedWrapper.setOnlyFirstEmission(true);
+    connect(&m_GameSessionConnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
+        &TGameClient::onGameSessionConnected);
+    connect(&m_GameSessionLoginSuccessfulWrapper, &::shared::TQtConnectionWrapper::signal, this,
+        &TGameClient::onGameSessionLoginSuccessful);
+    connect(&m_GameSessionDisconnectedWrapper, &::shared::TQtConnectionWrapper::signal, this,
+        &TGameClient::onGameSessionDisconnected);
 }
 
 TGameClient::~TGameClient() = default;
@@ -240,6 +250,8 @@ void TGameClient::createMessageDialogs()
     m_pConfigurationInvalidDialog =
         std::make_unique<TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
     m_pConfigurationInvalidDialog->setCloseOnButtonClick(true);
+    m_pLoginAdviceDialog = std::make_unique<TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    m_pLoginAdviceDialog->setCloseOnButtonClick(true);
 }
 
 void TGameClient::createCrashReportDialog()
@@ -379,11 +391,6 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::cr
         std::make_shared<input::TGameActionTryToSwitchHotkeySet>(pCreature->getName(), false));
 }
 
-void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGameSession)
-{
-    m_pCurrentGameSession = std::move(pGameSession);
-}
-
 void TGameClient::onExitClientRequested()
 {
     using Button = gamewindow::TMessageDialogButton;
@@ -402,24 +409,6 @@ void TGameClient::onExitClientRequested()
 void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Password)
 {
     m_pAuthenticationProcessController->requestLoginWithCredentials(EMailAddress, Password);
-}
-
-void TGameClient::connectClientToGameserverWithExistingCredentials()
-{
-    // A running session first logs out; without a disconnect reaction to
-    // reconnect afterwards, nothing more happens then.
-    if (m_pCurrentGameSession)
-        return;
-    m_pConnectingDialog->setupMessageDialog(
-        qtTrId("connecting_caption"), qtTrId("connecting_description"), gamewindow::makeCancelButton());
-}
-
-void TGameClient::onAbortConnectClientToGameserver()
-{
-    m_pConnectingDialog->closeDialog();
-    setCurrentGameSession(nullptr);
-    if (m_pAuthenticationProcessController->isAuthenticated())
-        m_pAuthenticationProcessController->goToCharacterSelection();
 }
 
 void TGameClient::onConfirmOrCancelExitGame(

@@ -6,12 +6,15 @@
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 // Complete, so that the game actions of its signals are known to the meta-object system.
 #include "input/gameactions/IGameAction.h"
+#include "shared/qtconnection/TQtConnectionManager.h"
+#include "shared/qtconnection/TQtConnectionWrapper.h"
 
 #include <QMutex>
 #include <QString>
 #include <QTimer>
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 
 class QQuickItem;
@@ -35,8 +38,17 @@ class TAuthenticationProcessController;
 
 namespace dravo::game {
 class IGameSession;
+class TGameSessionMetaInfo;
 class TPremiumTimeStorage;
 } // namespace dravo::game
+
+namespace dravo::cyclopedia {
+class TItemPriceStorage;
+}
+
+namespace dravo::input {
+class TKeyboardShortcutHandler;
+}
 
 namespace dravo::news {
 class TNewsStorage;
@@ -148,6 +160,17 @@ public slots:
     void onRequestLoginWithCredentials(QString EMailAddress, QString Password);
     void connectClientToGameserverWithExistingCredentials();
     void onAbortConnectClientToGameserver();
+    // Turns the chosen character into the session queue and starts it.
+    void onConnectClientToGameserver();
+    void autoconnectNextGameSessionInQueue();
+    void onGameSessionLoginAdvice(QString LoginAdvice);
+    void onGameSessionLoginError(QString LoginError);
+    void onShowCharacterSelectionDialogRequested();
+    void onGameSessionConnected();
+    void onGameSessionLoginSuccessful();
+    // The first disconnected or connection error of the current session, on
+    // the event-loop turn after it.
+    void onGameSessionDisconnected();
     void onConfirmOrCancelExitGame(
         dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
     void onSendCrashReportRequested(bool SendFullReport);
@@ -200,6 +223,9 @@ private:
     // False when the frame is deferred to the pacing timer.
     bool paceFrame();
     void onNetworkTick();
+    void updateSessionCrashAnnotations();
+    void detachCurrentGameSession(const std::shared_ptr<game::IGameSession> &pNextGameSession);
+    void attachGameSession(const std::shared_ptr<game::IGameSession> &pGameSession);
 
     QQuickItem *m_pPlaceholderItem;
     QQuickItem *m_pDialogPlaceholderItem = nullptr;
@@ -211,12 +237,23 @@ private:
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfigurationInvalidDialog;
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     bool m_PackageIsUpToDate = false;
     bool m_AssetErrorHandled = false;
     int m_StartMode = 0;
     QString m_PendingStartupError;
     std::shared_ptr<game::IGameSession> m_pCurrentGameSession;
+    std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_QueuedGameSessionMetaInfos;
+    // The current session's signals to the client, cut when it is detached.
+    ::shared::TQtConnectionManager m_GameSessionConnections;
+    ::shared::TQtConnectionWrapper m_GameSessionConnectedWrapper;
+    ::shared::TQtConnectionWrapper m_GameSessionLoginSuccessfulWrapper;
+    ::shared::TQtConnectionWrapper m_GameSessionDisconnectedWrapper;
+    // A logout to connect again with the character chosen meanwhile.
+    bool m_ReconnectPending = false;
+    std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
+    std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
     std::shared_ptr<::shared::TCrashReportData> m_pCrashReportData;
     std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
 

@@ -7,7 +7,13 @@
 // DRAVO_DRIVER_EMAIL, DRAVO_DRIVER_PASSWORD: the login to type.
 // DRAVO_DRIVER_EMAIL_CODE: the code to type into the e-mail code dialog.
 // DRAVO_DRIVER_LOGIN_DELAY_MS: how long the empty form stays before typing.
+// DRAVO_DRIVER_ENTER_WORLD: when set, the first character of the list is
+// chosen with Return, once.
+// DRAVO_DRIVER_LOGOUT_FILE: once this file exists, the window is asked to
+// close, and the question that follows is answered with Return, which logs
+// out.
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
@@ -50,6 +56,8 @@ public:
         , m_email(qEnvironmentVariable("DRAVO_DRIVER_EMAIL"))
         , m_password(qEnvironmentVariable("DRAVO_DRIVER_PASSWORD"))
         , m_code(qEnvironmentVariable("DRAVO_DRIVER_EMAIL_CODE"))
+        , m_enterWorld(qEnvironmentVariableIsSet("DRAVO_DRIVER_ENTER_WORLD"))
+        , m_logoutFile(qEnvironmentVariable("DRAVO_DRIVER_LOGOUT_FILE"))
     {
         connect(&m_timer, &QTimer::timeout, this, &TClientDriver::look);
         m_timer.start(100);
@@ -74,6 +82,11 @@ private:
         // Items declared in the window belong to the window, not to its content item.
         if (!m_loginTyped)
             typeLogin(pWindow);
+        if (!m_closeRequested && !m_logoutFile.isEmpty() && QFile::exists(m_logoutFile)) {
+            m_closeRequested = true;
+            pWindow->close();
+            report(QStringLiteral("close requested"));
+        }
         if (auto *pPlaceholder = pWindow->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder")))
             lookAtDialogs(pWindow, pPlaceholder);
     }
@@ -105,19 +118,16 @@ private:
     }
 
     // A dialog lies in the "placeholder" of its mouse shield under the dialog placeholder.
-    static QList<QQuickItem *> visibleDialogs(QQuickItem *pDialogPlaceholder)
+    // Every dialog in its mouse shield, with whether it shows.
+    static QList<QPair<QQuickItem *, bool>> dialogsOf(QQuickItem *pDialogPlaceholder)
     {
-        QList<QQuickItem *> dialogs;
+        QList<QPair<QQuickItem *, bool>> dialogs;
         for (QQuickItem *pShield : pDialogPlaceholder->childItems()) {
-            if (!pShield->isVisible())
-                continue;
             for (QQuickItem *pInner : pShield->childItems()) {
                 if (pInner->objectName() != QLatin1String("placeholder"))
                     continue;
-                for (QQuickItem *pDialog : pInner->childItems()) {
-                    if (pDialog->isVisible())
-                        dialogs.append(pDialog);
-                }
+                for (QQuickItem *pDialog : pInner->childItems())
+                    dialogs.append({ pDialog, pShield->isVisible() && pDialog->isVisible() });
             }
         }
         return dialogs;
@@ -125,7 +135,13 @@ private:
 
     void lookAtDialogs(QQuickWindow *pWindow, QQuickItem *pPlaceholder)
     {
-        for (QQuickItem *pDialog : visibleDialogs(pPlaceholder)) {
+        for (const auto &[pDialog, isShown] : dialogsOf(pPlaceholder)) {
+            if (!isShown) {
+                // Shown again later, it is reported again.
+                if (m_reported.remove(pDialog) > 0)
+                    report(QStringLiteral("dialog hidden"));
+                continue;
+            }
             const auto *pController = pDialog->property("controller").value<QObject *>();
             const QByteArray className =
                 QByteArray(pController ? pController->metaObject()->className() : "");
@@ -144,9 +160,23 @@ private:
             if (m_reported.value(pDialog) == line)
                 continue;
             if (!m_reported.contains(pDialog))
-                connect(pDialog, &QObject::destroyed, this, [this, pDialog] { m_reported.remove(pDialog); });
+                connect(pDialog, &QObject::destroyed, this, [this, pDialog] {
+                    report(QStringLiteral("dialog closed: ") + m_reported.take(pDialog));
+                });
             m_reported.insert(pDialog, line);
             report(line);
+            if (line.startsWith(QStringLiteral("characters: ")) && m_enterWorld && !m_characterChosen) {
+                m_characterChosen = true;
+                pDialog->forceActiveFocus();
+                QTest::keyClick(pWindow, Qt::Key_Return);
+                report(QStringLiteral("character chosen"));
+            } else if (m_closeRequested && !m_logoutAnswered &&
+                !line.startsWith(QStringLiteral("characters: "))) {
+                m_logoutAnswered = true;
+                pDialog->forceActiveFocus();
+                QTest::keyClick(pWindow, Qt::Key_Return);
+                report(QStringLiteral("logout answered"));
+            }
             if (className.contains("TwoFactorEMailCode") && !m_code.isEmpty()) {
                 if (QQuickItem *pInput = firstTextInput(pDialog)) {
                     pInput->forceActiveFocus();
@@ -161,6 +191,11 @@ private:
     QString m_email;
     QString m_password;
     QString m_code;
+    bool m_enterWorld = false;
+    QString m_logoutFile;
+    bool m_characterChosen = false;
+    bool m_closeRequested = false;
+    bool m_logoutAnswered = false;
     QTimer m_timer;
     bool m_loginTyped = false;
     QHash<QQuickItem *, QString> m_reported;

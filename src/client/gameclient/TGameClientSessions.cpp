@@ -1,0 +1,296 @@
+// The game client's session queue: from the chosen character to a running
+// live session, the hand-over of the current session, and the session's end.
+
+#include "assets/loading/TAssetManager.h"
+#include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
+#include "client/buildidentity/BuildIdentity.h"
+#include "client/gameclient/TGameClient.h"
+#include "config/dravoconfig/TDravoConfig.h"
+#include "cyclopedia/itemprices/TItemPriceStorage.h"
+#include "game/IGameSession.h"
+#include "game/metainfo/TGameSessionMetaInfo.h"
+#include "game/spells/TSpellInfoStorage.h"
+#include "gamewindow/authentication/TAuthenticationProcessController.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
+#include "input/gameactions/TGameActionValue.h"
+#include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "session/gameactionrouter/TGameActionRouter.h"
+#include "session/gameactionrouter/TInternalGameActionRouter.h"
+#include "session/live/TGameserverGameSession.h"
+#include "shared/crashhandler/TCrashHandler.h"
+#include "shared/crypto/TXteaHelper.h"
+
+#include <QSettings>
+#include <QTimer>
+#include <QtDebug>
+
+namespace dravo::client {
+
+namespace {
+
+// The game servers' public key; a test world names its own.
+QString gameserverPublicModulus(const config::TDravoConfig &config)
+{
+    QSettings &settings = *config.getSettings();
+    settings.beginGroup(QStringLiteral("NETWORK"));
+    const QString modulus = settings
+                                .value(QStringLiteral("gameserverPublicKeyModulus"),
+                                    protocol::TLoginEncryptionSettings::defaultPublicModulusHex())
+                                .toString();
+    settings.endGroup();
+    return modulus;
+}
+
+} // namespace
+
+void TGameClient::connectClientToGameserverWithExistingCredentials()
+{
+    if (m_pCurrentGameSession) {
+        // Log out first; the session's end connects the character chosen meanwhile.
+        if (m_ReconnectPending)
+            return;
+        m_ReconnectPending = true;
+        emit publishGameAction(std::make_shared<input::TGameActionQuitGame>(false));
+        return;
+    }
+    m_pConnectingDialog->setupMessageDialog(
+        qtTrId("connecting_caption"), qtTrId("connecting_description"), gamewindow::makeCancelButton());
+    QTimer::singleShot(0, this, &TGameClient::onConnectClientToGameserver);
+}
+
+void TGameClient::onConnectClientToGameserver()
+{
+    m_QueuedGameSessionMetaInfos.clear();
+    const std::vector<authentication::TCharacterLoginData> characters =
+        m_pAuthenticationProcessController->selectedCharacters();
+    if (characters.size() == 1) {
+        const authentication::TCharacterLoginData &character = characters.front();
+        game::TGameserverLoginData loginData;
+        // The password stays with the login process: the game server takes the
+        // session key, and every copy of the password is one more to wipe.
+        loginData.emailAddress = m_pAuthenticationProcessController->eMailAddress();
+        loginData.twoFactorToken = m_pAuthenticationProcessController->twoFactorToken();
+        loginData.emailCode = m_pAuthenticationProcessController->eMailCode();
+        loginData.stayLoggedIn = m_pAuthenticationProcessController->stayLoggedIn();
+        loginData.sessionKey = m_pAuthenticationProcessController->sessionKey();
+        loginData.characterName = character.characterName;
+        loginData.unprotectedHost = character.externalAddressUnprotected;
+        loginData.protectedHost = character.externalAddressProtected;
+        loginData.unprotectedPort = character.externalPortUnprotected;
+        loginData.protectedPort = character.externalPortProtected;
+        loginData.worldName = character.worldName;
+        loginData.entryFlags = { 0, static_cast<std::uint8_t>(character.tutorial),
+            static_cast<std::uint8_t>(character.isMale) };
+        loginData.assetsHash = m_pAssetManager ? m_pAssetManager->getAssetsHash() : QString();
+        // The tutorial replay is not part of this client yet: a tutorial
+        // character enters the live world at once.
+        m_QueuedGameSessionMetaInfos.push_back(std::make_shared<game::TGameserverGameSessionMetaInfo>(
+            game::readGameSessionSettings(*m_pConfig, game::EMovementSettings::FromConfiguration),
+            std::move(loginData)));
+    }
+    autoconnectNextGameSessionInQueue();
+}
+
+void TGameClient::autoconnectNextGameSessionInQueue()
+{
+    if (m_QueuedGameSessionMetaInfos.empty())
+        return;
+    const std::shared_ptr<game::TGameSessionMetaInfo> pMetaInfo = m_QueuedGameSessionMetaInfos.front();
+    m_QueuedGameSessionMetaInfos.pop_front();
+    const auto pLiveMetaInfo = std::dynamic_pointer_cast<game::TGameserverGameSessionMetaInfo>(pMetaInfo);
+    if (!pLiveMetaInfo) {
+        qWarning() << "A session of kind" << pMetaInfo->getKind() << "cannot be started; it is dropped";
+        return;
+    }
+
+    setCurrentGameSession(nullptr);
+    const game::TGameserverLoginData &loginData = pLiveMetaInfo->getLoginData();
+    ::shared::TCrashHandler::instance().setAnnotation(QStringLiteral("Character"), loginData.characterName);
+    ::shared::TCrashHandler::instance().setAnnotation(QStringLiteral("Server"), loginData.worldName);
+    if (!m_pItemPriceStorage)
+        m_pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>();
+    if (!m_pKeyboardShortcutHandler)
+        m_pKeyboardShortcutHandler = std::make_shared<input::TKeyboardShortcutHandler>();
+
+    // Each session enciphers with its own key, drawn again at the login.
+    auto pXteaHelper = std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
+    auto pInfo = std::make_shared<authentication::TAuthenticationAndEncryptionInfo>(pXteaHelper);
+    pInfo->generateXteaKey();
+
+    game::TGameserverConnectionSettings connectionSettings;
+    connectionSettings.loginEncryption.publicModulusHex = gameserverPublicModulus(*m_pConfig);
+    connectionSettings.buildRevision = kBuildRevision;
+    std::shared_ptr<game::TGameserverGameSession> pSession;
+    try {
+        pSession = std::make_shared<game::TGameserverGameSession>(m_pDravoFileSystemHelper,
+            m_pAppearancesManager, m_pAppearanceInstanceFactory, m_pClientOptions, nullptr, nullptr,
+            m_pClockService, m_pItemPriceStorage, nullptr, m_pKeyboardShortcutHandler, m_pSpellInfoStorage,
+            m_pPassiveAbilityInfoStorage, pInfo, connectionSettings);
+        pSession->initialize(pLiveMetaInfo);
+    } catch (const std::exception &exception) {
+        m_pConnectingDialog->closeDialog();
+        emit showErrorAsPopupAndCriticalLog(QStringLiteral("The game session could not be set up: %1")
+                                                .arg(QString::fromUtf8(exception.what())));
+        return;
+    }
+    setCurrentGameSession(pSession);
+
+    game::TGameserverGameSession *pRaw = pSession.get();
+    m_GameSessionConnections.add(connect(pRaw, &game::IGameSession::showCharacterSelectionDialog, this,
+        &TGameClient::onShowCharacterSelectionDialogRequested));
+    m_GameSessionConnections.add(connect(
+        pRaw, &game::IGameSession::gameLoginAdviceMessage, this, &TGameClient::onGameSessionLoginAdvice));
+    m_GameSessionConnections.add(connect(
+        pRaw, &game::IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError));
+    pSession->connectToGameserver();
+    pSession->start();
+}
+
+void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    detachCurrentGameSession(pGameSession);
+    if (m_pAuthenticationProcessController)
+        m_pAuthenticationProcessController->setGameSession(pGameSession);
+    m_pCurrentGameSession = std::move(pGameSession);
+    if (m_pCurrentGameSession)
+        attachGameSession(m_pCurrentGameSession);
+}
+
+void TGameClient::detachCurrentGameSession(const std::shared_ptr<game::IGameSession> &pNextGameSession)
+{
+    if (!m_pCurrentGameSession)
+        return;
+    auto *pSessionRouter = dynamic_cast<game::TGameSessionBase *>(m_pCurrentGameSession.get());
+    if (pSessionRouter && m_pGameActionRouter) {
+        game::TInternalGameActionRouter *pClientRouter = m_pGameActionRouter->getInternalRouter().get();
+        game::TInternalGameActionRouter *pRouter =
+            pSessionRouter->getGameActionRouter()->getInternalRouter().get();
+        disconnect(pClientRouter, &game::TInternalGameActionRouter::publishGameActionBetweenRouters, pRouter,
+            &game::TInternalGameActionRouter::handleGameActionFromOtherRouter);
+        disconnect(pRouter, &game::TInternalGameActionRouter::publishGameActionBetweenRouters, pClientRouter,
+            &game::TInternalGameActionRouter::handleGameActionFromOtherRouter);
+    }
+    m_GameSessionConnections.disconnectAll();
+    disconnect(m_pCurrentGameSession.get(), nullptr, this, nullptr);
+    m_GameSessionConnectedWrapper.connections().disconnectAll();
+    m_GameSessionLoginSuccessfulWrapper.connections().disconnectAll();
+    m_GameSessionDisconnectedWrapper.connections().disconnectAll();
+    // A session let go without its end (a new session, a quit) ends its
+    // traffic here, so that it does not stay connected while it is released.
+    if (m_pCurrentGameSession != pNextGameSession)
+        m_pCurrentGameSession->stop();
+    m_pCurrentGameSession->setChatService(nullptr);
+    m_pCurrentGameSession->setCommonService(nullptr);
+    m_pCurrentGameSession->setMinimapServices(nullptr, nullptr, nullptr);
+    m_pCurrentGameSession.reset();
+}
+
+void TGameClient::attachGameSession(const std::shared_ptr<game::IGameSession> &pGameSession)
+{
+    if (auto *pSession = dynamic_cast<game::TGameSessionBase *>(pGameSession.get());
+        pSession && m_pGameActionRouter) {
+        game::TInternalGameActionRouter *pClientRouter = m_pGameActionRouter->getInternalRouter().get();
+        game::TInternalGameActionRouter *pRouter = pSession->getGameActionRouter()->getInternalRouter().get();
+        connect(pClientRouter, &game::TInternalGameActionRouter::publishGameActionBetweenRouters, pRouter,
+            &game::TInternalGameActionRouter::handleGameActionFromOtherRouter);
+        connect(pRouter, &game::TInternalGameActionRouter::publishGameActionBetweenRouters, pClientRouter,
+            &game::TInternalGameActionRouter::handleGameActionFromOtherRouter);
+    }
+    pGameSession->setCommonService(m_pPremiumTimeStorage);
+    pGameSession->setMinimapServices(nullptr, nullptr, m_pCyclopediaMapStaticDataStorage);
+    m_GameSessionConnections.add(
+        connect(pGameSession.get(), &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
+            &TGameClient::onPlayerCreatureAddedToCreatureStorage));
+
+    game::IGameSession *pRaw = pGameSession.get();
+    m_GameSessionConnectedWrapper.connections().add(connect(pRaw, &game::IGameSession::connected,
+        &m_GameSessionConnectedWrapper, &::shared::TQtConnectionWrapper::onSignalEmitted));
+    m_GameSessionLoginSuccessfulWrapper.connections().add(
+        connect(pRaw, &game::IGameSession::gameLoginSuccessful, &m_GameSessionLoginSuccessfulWrapper,
+            &::shared::TQtConnectionWrapper::onSignalEmitted));
+    m_GameSessionDisconnectedWrapper.connections().add(connect(pRaw, &game::IGameSession::disconnected,
+        &m_GameSessionDisconnectedWrapper, &::shared::TQtConnectionWrapper::onSignalEmitted));
+    m_GameSessionDisconnectedWrapper.connections().add(connect(pRaw, &game::IGameSession::connectionError,
+        &m_GameSessionDisconnectedWrapper, &::shared::TQtConnectionWrapper::onSignalEmitted));
+    m_GameSessionConnectedWrapper.resetEmissionCount();
+    m_GameSessionLoginSuccessfulWrapper.resetEmissionCount();
+    m_GameSessionDisconnectedWrapper.resetEmissionCount();
+}
+
+void TGameClient::onGameSessionLoginAdvice(QString LoginAdvice)
+{
+    m_pLoginAdviceDialog->setupMessageDialog(
+        qtTrId("login_advice_dialog_caption"), LoginAdvice, gamewindow::makeOkButton());
+}
+
+void TGameClient::onGameSessionLoginError(QString LoginError)
+{
+    m_pConnectingDialog->closeDialog();
+    emit showErrorAsPopupAndCriticalLog(LoginError);
+}
+
+void TGameClient::onShowCharacterSelectionDialogRequested()
+{
+    if (m_pAuthenticationProcessController->isAuthenticated())
+        m_pAuthenticationProcessController->goToCharacterSelection();
+}
+
+void TGameClient::onGameSessionConnected()
+{
+    // The world is reached: what the player waits for now is the world itself.
+    m_pConnectingDialog->closeDialog();
+}
+
+void TGameClient::onGameSessionLoginSuccessful()
+{
+    updateSessionCrashAnnotations();
+}
+
+void TGameClient::updateSessionCrashAnnotations()
+{
+    ::shared::TCrashHandler &crashHandler = ::shared::TCrashHandler::instance();
+    const auto &characters = m_pAuthenticationProcessController->selectedCharacters();
+    if (m_pCurrentGameSession && !characters.empty()) {
+        crashHandler.setAnnotation(QStringLiteral("Character"), characters.front().characterName);
+        crashHandler.setAnnotation(QStringLiteral("Server"), characters.front().worldName);
+        return;
+    }
+    for (const char *key :
+        { "Server", "Character", "Position", "ProtectedWorldAddress", "UnprotectedWorldAddress" })
+        crashHandler.removeAnnotation(QString::fromLatin1(key));
+}
+
+void TGameClient::onGameSessionDisconnected()
+{
+    if (!m_pCurrentGameSession)
+        return;
+    m_pConnectingDialog->closeDialog();
+    m_pLoginAdviceDialog->closeDialog();
+    if (m_pSpellInfoStorage)
+        m_pSpellInfoStorage->clearSpellModifications();
+    if (!m_QueuedGameSessionMetaInfos.empty()) {
+        autoconnectNextGameSessionInQueue();
+        return;
+    }
+    setCurrentGameSession(nullptr);
+    updateSessionCrashAnnotations();
+    if (std::exchange(m_ReconnectPending, false)) {
+        connectClientToGameserverWithExistingCredentials();
+        return;
+    }
+    onShowCharacterSelectionDialogRequested();
+}
+
+void TGameClient::onAbortConnectClientToGameserver()
+{
+    m_ReconnectPending = false;
+    m_QueuedGameSessionMetaInfos.clear();
+    m_pConnectingDialog->closeDialog();
+    if (m_pCurrentGameSession) {
+        setCurrentGameSession(nullptr);
+        updateSessionCrashAnnotations();
+    }
+    onShowCharacterSelectionDialogRequested();
+}
+
+} // namespace dravo::client

@@ -1,0 +1,44 @@
+#include "gameservertestserver/TGameserverTestServer.h"
+#include "gameservertestserver/TScriptedWorld.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+// Hosts the scripted world on 127.0.0.1 for manual runs and the screenshot
+// script, so that the client can enter a world without an account on a real
+// one. Prints the RSA modulus that the client's configuration must name
+// (NETWORK/gameserverPublicKeyModulus), then serves until killed.
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption protectedPort(QStringLiteral("port"),
+        QStringLiteral("The world's protected port (default 7172)."), QStringLiteral("port"),
+        QStringLiteral("7172"));
+    const QCommandLineOption unprotectedPort(QStringLiteral("unprotected-port"),
+        QStringLiteral("The world's unprotected port (default: any free one)."), QStringLiteral("port"),
+        QStringLiteral("0"));
+    const QCommandLineOption enterAtLogin(QStringLiteral("enter-at-login"),
+        QStringLiteral("Send the world at the login, without waiting for the client to ask for it."));
+    parser.addOptions({ protectedPort, unprotectedPort, enterAtLogin });
+    parser.process(application);
+
+    using dravo::testserver::TGameserverTestServer;
+    TGameserverTestServer server;
+    // Login challenge: timestamp 0x0d0c0b0a, random number 0x2a.
+    server.setChallenge(QByteArray::fromHex("1f0a0b0c0d2a"));
+    dravo::testserver::TScriptedWorld world;
+    world.setEnterWorldAtLogin(parser.isSet(enterAtLogin));
+    world.attach(server);
+    if (!server.start(static_cast<quint16>(parser.value(protectedPort).toUInt()),
+            static_cast<quint16>(parser.value(unprotectedPort).toUInt()))) {
+        std::fprintf(stderr, "gameworldserver: cannot listen on 127.0.0.1\n");
+        return 1;
+    }
+    std::printf("%s\n", server.publicModulus().toHex().constData());
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
