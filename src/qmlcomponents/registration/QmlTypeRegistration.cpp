@@ -13,6 +13,7 @@
 #include "qmlcomponents/services/TSoundHelperService.h"
 #include "qmlcomponents/services/TTextHelperQmlService.h"
 #include "qmlcomponents/services/TTutorialHelperQmlService.h"
+#include "qmlcomponents/tooltip/TTooltipQuickItem.h"
 #include "qmlcomponents/valuetypes/TAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/valuetypes/TOutfitColorQmlType.h"
 #include "qmlcomponents/valuetypes/TOutfitPresetQmlType.h"
@@ -28,6 +29,12 @@
 
 #include <algorithm>
 #include <vector>
+
+// Q_INIT_RESOURCE has to be used outside of any namespace.
+static void registerQmlComponentResources()
+{
+    Q_INIT_RESOURCE(qmlcomponents_qml);
+}
 
 namespace dravo::qmlcomponents {
 namespace {
@@ -150,6 +157,7 @@ void addQmlTypeRegistrar(TQmlTypeRegistrar registrar)
 
 void registerQmlTypes()
 {
+    registerQmlComponentResources();
     registerStandIns();
     registerSceneGraphItemTypes();
     registerServices();
@@ -157,6 +165,9 @@ void registerQmlTypes()
     registerCreatable<TQmlSortFilterProxyModel>("QmlSortFilterProxyModel");
     registerCreatable<TQmlDynamicAbstractListModel>("QmlDynamicAbstractListModel");
     registerCreatable<TTutorialMarkerQuickItem>("DravoTutorialMarker");
+    registerCreatable<TManualTooltipAreaQuickItem>("ManualTooltipArea");
+    registerCreatable<TTooltipAreaQuickItem>("TooltipArea");
+    registerCreatable<TTooltipQuickItem>("Tooltip");
     registerCreatable<game::TSkillsWidgetEntryData>("SkillsWidgetEntryData");
     for (const auto registrar : upperModuleRegistrars())
         registrar();
