@@ -11,10 +11,11 @@
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
-#include "gamewindow/qmlcomponents/QmlTypeRegistration.h"
+#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/crashhandler/TCrashReportData.h"
@@ -60,6 +61,12 @@ std::vector<Identifier> buttonsOf(const dravo::gamewindow::TMessageDialogControl
     return identifiers;
 }
 
+void registerAllQmlTypes()
+{
+    dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+    dravo::qmlcomponents::registerQmlTypes();
+}
+
 // The client window of the program with a game client on a temporary installation.
 class UserInterfaceConstructionTest : public ::testing::Test {
 protected:
@@ -69,7 +76,7 @@ protected:
         , m_pOptions(std::make_shared<dravo::config::TClientOptions>())
     {
         dravo::client::initializeClientResources();
-        static const bool registered = (dravo::qmlcomponents::registerQmlTypes(), true);
+        static const bool registered = (registerAllQmlTypes(), true);
         Q_UNUSED(registered)
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     }
@@ -397,7 +404,7 @@ TEST(GameWindowItemTest, WithoutAContainerTheItemGoesWithItsController)
 
 TEST(QmlTypeRegistrationTest, QmlNamesTheProgramsEnumerationsInItsModule)
 {
-    dravo::qmlcomponents::registerQmlTypes();
+    registerAllQmlTypes();
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData("import QtQml 2.15\n"

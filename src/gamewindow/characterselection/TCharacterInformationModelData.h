@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/characterselection/TOutfitQMLInformation.h"
-#include "gamewindow/qmlcomponents/TDravoEnumsQmlType.h"
+#include "qmlcomponents/registration/TDravoEnumsQmlType.h"
 
 #include <QObject>
 #include <QString>

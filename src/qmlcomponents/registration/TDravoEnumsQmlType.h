@@ -22,6 +22,15 @@ public:
         AntialiasingModeRetro = 2,
     };
     Q_ENUM(EAntialiasingMode)
+
+    // The corner a popup or badge is anchored at.
+    enum ECorner {
+        TopLeft = 0,
+        TopRight = 1,
+        BottomLeft = 2,
+        BottomRight = 3,
+    };
+    Q_ENUM(ECorner)
 };
 
 } // namespace dravo::qmlcomponents

@@ -1,0 +1,31 @@
+import QtQuick 2.15
+
+// The look of every text tooltip; the Tooltip item fills its three properties.
+Rectangle {
+    id: root
+
+    property string text
+    property int tooltipMaxWidth: 0
+    property bool useRichText: false
+
+    readonly property int padding: 4
+
+    width: label.width + 2 * padding
+    height: label.height + 2 * padding
+    color: "#e6202020"
+    border.color: "#808080"
+    radius: 2
+
+    Text {
+        id: label
+
+        x: root.padding
+        y: root.padding
+        width: root.tooltipMaxWidth > 0 ? Math.min(implicitWidth, root.tooltipMaxWidth) : implicitWidth
+        text: root.text
+        textFormat: root.useRichText ? Text.RichText : Text.PlainText
+        wrapMode: Text.Wrap
+        color: "#f0f0f0"
+        font.pixelSize: 11
+    }
+}

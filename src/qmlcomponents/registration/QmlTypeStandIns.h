@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QQuickItem>
+
+namespace dravo::qmlcomponents {
+
+// Stand in under the QML names of features that are not built yet, so that
+// the QML files naming them load; they hold and show nothing.
+class TQmlObjectStandIn : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TQmlObjectStandIn(QObject *pParent = nullptr);
+};
+
+class TQuickItemStandIn : public QQuickItem {
+    Q_OBJECT
+
+public:
+    explicit TQuickItemStandIn(QQuickItem *pParent = nullptr);
+};
+
+} // namespace dravo::qmlcomponents

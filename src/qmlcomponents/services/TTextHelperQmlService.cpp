@@ -1,0 +1,131 @@
+#include "qmlcomponents/services/TTextHelperQmlService.h"
+
+#include "shared/textformatting/DateTimeFormatting.h"
+#include "shared/textformatting/DisplayNames.h"
+#include "shared/textformatting/DurationFormatting.h"
+#include "shared/textformatting/NumberFormatting.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTimeZone>
+
+#include <cstdlib>
+
+namespace dravo::qmlcomponents {
+namespace {
+
+// Separates the alternatives of a QML multi-string.
+constexpr QChar MultiStringSeparator(0x9C);
+
+QString dateTimeFormat(bool withSeconds)
+{
+    return withSeconds ? QStringLiteral("yyyy-MM-dd, HH:mm:ss") : QStringLiteral("yyyy-MM-dd, HH:mm");
+}
+
+QDateTime localDateTimeOf(int timestamp)
+{
+    // Timestamps are unsigned on the wire; a negative int is one past 2038.
+    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(static_cast<quint32>(timestamp)), Qt::LocalTime);
+}
+
+} // namespace
+
+TTextHelperQmlService::TTextHelperQmlService(QObject *pParent)
+    : QObject(pParent)
+{
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandSeparators(qlonglong Number) const
+{
+    return shared::formatNumberWithThousandSeparators(static_cast<qint64>(Number));
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+    qlonglong Number, bool WithPlusForPositiveValues) const
+{
+    return shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+        static_cast<qint64>(Number), WithPlusForPositiveValues);
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandShortcutsAsMultiString(qlonglong Number) const
+{
+    return QStringList { formatNumberWithThousandSeparators(Number), QString::number(Number),
+        QString::number(Number / 1000) + QLatin1Char('k'),
+        QString::number(Number / 1000000) + QLatin1String("kk") }
+        .join(MultiStringSeparator);
+}
+
+QString TTextHelperQmlService::formatNumberWithThousandSeparatorsShortestShortcut(qlonglong Number) const
+{
+    // Compared on the magnitude so that losses shorten like gains.
+    const qulonglong magnitude =
+        Number < 0 ? 0ULL - static_cast<qulonglong>(Number) : static_cast<qulonglong>(Number);
+    if (magnitude >= 1000000ULL)
+        return formatNumberWithThousandSeparators(Number / 1000000) + QLatin1String(" kk");
+    if (magnitude >= 10000ULL)
+        return formatNumberWithThousandSeparators(Number / 1000) + QLatin1String(" k");
+    return formatNumberWithThousandSeparators(Number);
+}
+
+QString TTextHelperQmlService::formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(
+    int Seconds) const
+{
+    return shared::formatDurationShort(Seconds);
+}
+
+QString TTextHelperQmlService::formatSecondsToShortHoursMinutesSecondsTimeString(qlonglong Seconds) const
+{
+    return QStringLiteral("%1:%2").arg(shared::formatHoursMinutesClock(Seconds),
+        QStringLiteral("%1").arg(std::llabs(Seconds % 60), 2, 10, QLatin1Char('0')));
+}
+
+QString TTextHelperQmlService::formatSecondsToMinutesTimeString(qlonglong Seconds) const
+{
+    if (Seconds <= 59)
+        return qtTrId("time_less_than_one_minute");
+    return qtTrId("time_minutes").arg((Seconds + 30) / 60);
+}
+
+QString TTextHelperQmlService::capitalizeEachWordInString(const QString &Text) const
+{
+    return shared::capitalizeWords(Text);
+}
+
+QString TTextHelperQmlService::replaceColorCodingsWithHtmlTags(const QString &TextWithColorCodings) const
+{
+    static const QRegularExpression markup(QStringLiteral("\\{(#[0-9a-fA-F]{6})\\|([^\\}]*)\\}"));
+    QString result;
+    int plainStart = 0;
+    auto matches = markup.globalMatch(TextWithColorCodings);
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        result += TextWithColorCodings.mid(plainStart, match.capturedStart() - plainStart).toHtmlEscaped();
+        result += QStringLiteral("<font color=\"%1\">%2</font>")
+                      .arg(match.captured(1), match.captured(2).toHtmlEscaped());
+        plainStart = match.capturedEnd();
+    }
+    result += TextWithColorCodings.mid(plainStart).toHtmlEscaped();
+    return result;
+}
+
+QString TTextHelperQmlService::formatDateTime(int Timestamp, bool WithSeconds) const
+{
+    return localDateTimeOf(Timestamp).toString(dateTimeFormat(WithSeconds));
+}
+
+QString TTextHelperQmlService::formatDateTimeWithTimeZoneBerlin(int Timestamp, bool WithSeconds) const
+{
+    const QDateTime berlin =
+        localDateTimeOf(Timestamp).toTimeZone(QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+    return qtTrId("%1 %2").arg(berlin.toString(dateTimeFormat(WithSeconds)),
+        berlin.isDaylightTime() ? QStringLiteral("CEST") : QStringLiteral("CET"));
+}
+
+QString TTextHelperQmlService::createQmlMultiString(
+    const QString &LongString, const QString &ShortString) const
+{
+    return LongString + MultiStringSeparator + ShortString;
+}
+
+} // namespace dravo::qmlcomponents

@@ -1,0 +1,91 @@
+#include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
+
+#include "qmlcomponents/valuetypes/TWorldMapCoordinateQmlType.h"
+#include "qmlcomponents/valuetypes/TWorldMapCuboidQmlType.h"
+#include "renderer/camera/TWorldMapCamera.h"
+
+#include <QQmlEngine>
+
+namespace dravo::qmlcomponents {
+
+TWorldMapCameraQmlType::TWorldMapCameraQmlType(
+    std::shared_ptr<renderer::TWorldMapCamera> pCamera, QObject *pParent)
+    : QObject(pParent)
+    , m_pCamera(std::move(pCamera))
+{
+    if (m_pCamera)
+        connect(m_pCamera.get(), &renderer::TWorldMapCamera::cameraViewportChanged, this,
+            &TWorldMapCameraQmlType::cameraViewportChanged);
+}
+
+float TWorldMapCameraQmlType::scaleFactor() const
+{
+    return m_pCamera ? m_pCamera->scaleFactor() : 1.0F;
+}
+
+void TWorldMapCameraQmlType::setScaleFactor(float factor)
+{
+    if (m_pCamera && factor > 0.0F && !qFuzzyCompare(factor, m_pCamera->scaleFactor()))
+        m_pCamera->setScaleFactor(factor);
+}
+
+QPoint TWorldMapCameraQmlType::referencePoint() const
+{
+    return m_pCamera ? m_pCamera->referencePoint() : QPoint();
+}
+
+void TWorldMapCameraQmlType::setReferencePoint(const QPoint &point)
+{
+    if (m_pCamera && m_pCamera->referencePoint() != point)
+        m_pCamera->setReferencePoint(point);
+}
+
+TWorldMapSubfieldCoordinateQmlType *TWorldMapCameraQmlType::topLeftSubfieldCoordinate() const
+{
+    return TWorldMapSubfieldCoordinateQmlType::create(
+        m_pCamera ? m_pCamera->topLeftSubfieldCoordinate() : worldmap::TWorldMapSubfieldCoordinate());
+}
+
+void TWorldMapCameraQmlType::moveSubfieldCoordinateToPoint(
+    TWorldMapSubfieldCoordinateQmlType *pCoordinate, const QPoint &point)
+{
+    if (m_pCamera && pCoordinate != nullptr)
+        m_pCamera->moveSubfieldCoordinateToPoint(pCoordinate->coordinate(), point);
+}
+
+void TWorldMapCameraQmlType::centerAtSubfieldCoordinate(TWorldMapSubfieldCoordinateQmlType *pCoordinate)
+{
+    if (m_pCamera && pCoordinate != nullptr)
+        m_pCamera->centerAtSubfieldCoordinate(pCoordinate->coordinate());
+}
+
+TWorldMapCameraViewportQmlType::TWorldMapCameraViewportQmlType(QObject *pParent)
+    : QObject(pParent)
+{
+}
+
+void TWorldMapCameraViewportQmlType::setViewport(std::shared_ptr<renderer::TWorldMapCameraViewport> pViewport)
+{
+    disconnect(m_ViewportConnection);
+    m_pViewport = std::move(pViewport);
+    if (m_pViewport)
+        m_ViewportConnection = connect(m_pViewport.get(), &renderer::TWorldMapCameraViewport::viewportChanged,
+            this, &TWorldMapCameraViewportQmlType::viewportChanged);
+    emit viewportChanged();
+}
+
+TWorldMapCuboidQmlType *TWorldMapCameraViewportQmlType::volume() const
+{
+    const worldmap::TWorldMapCuboid cuboid =
+        m_pViewport ? m_pViewport->visibleExtent() : worldmap::TWorldMapCuboid();
+    const auto &origin = cuboid.origin();
+    const auto &extent = cuboid.extent();
+    // The lowest floor of the block lies furthest down; its last field is the bottom right.
+    const worldmap::TWorldMapCoordinate bottomRight(origin.x + std::max(extent.x - 1, 0),
+        origin.y + std::max(extent.y - 1, 0), origin.z + std::max(extent.z - 1, 0));
+    auto *pCuboid = new TWorldMapCuboidQmlType(origin, bottomRight, extent);
+    QQmlEngine::setObjectOwnership(pCuboid, QQmlEngine::JavaScriptOwnership);
+    return pCuboid;
+}
+
+} // namespace dravo::qmlcomponents

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+#include <memory>
+
+namespace dravo::renderer {
+class TWorldMapCamera;
+class TWorldMapCameraViewport;
+} // namespace dravo::renderer
+
+namespace dravo::qmlcomponents {
+
+class TWorldMapCuboidQmlType;
+class TWorldMapSubfieldCoordinateQmlType;
+
+// The camera of a map view as QML sees it; made by the item that owns the camera.
+class TWorldMapCameraQmlType : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(float scaleFactor READ scaleFactor WRITE setScaleFactor NOTIFY cameraViewportChanged)
+    Q_PROPERTY(QPoint referencePoint READ referencePoint WRITE setReferencePoint NOTIFY cameraViewportChanged)
+    Q_PROPERTY(dravo::qmlcomponents::TWorldMapSubfieldCoordinateQmlType *topLeftSubfieldCoordinate READ
+            topLeftSubfieldCoordinate NOTIFY cameraViewportChanged)
+
+public:
+    explicit TWorldMapCameraQmlType(
+        std::shared_ptr<renderer::TWorldMapCamera> pCamera, QObject *pParent = nullptr);
+
+    float scaleFactor() const;
+    void setScaleFactor(float factor);
+    QPoint referencePoint() const;
+    void setReferencePoint(const QPoint &point);
+    TWorldMapSubfieldCoordinateQmlType *topLeftSubfieldCoordinate() const;
+
+    Q_INVOKABLE void moveSubfieldCoordinateToPoint(
+        dravo::qmlcomponents::TWorldMapSubfieldCoordinateQmlType *pCoordinate, const QPoint &point);
+    Q_INVOKABLE void centerAtSubfieldCoordinate(
+        dravo::qmlcomponents::TWorldMapSubfieldCoordinateQmlType *pCoordinate);
+
+signals:
+    void cameraViewportChanged();
+
+private:
+    std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
+};
+
+// The fields a map view shows; "volume" is a new cuboid on every read.
+class TWorldMapCameraViewportQmlType : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(dravo::qmlcomponents::TWorldMapCuboidQmlType *volume READ volume NOTIFY viewportChanged)
+
+public:
+    explicit TWorldMapCameraViewportQmlType(QObject *pParent = nullptr);
+
+    // The viewport of the view this object describes; none shows no fields.
+    void setViewport(std::shared_ptr<renderer::TWorldMapCameraViewport> pViewport);
+    TWorldMapCuboidQmlType *volume() const;
+
+signals:
+    void viewportChanged();
+
+private:
+    std::shared_ptr<renderer::TWorldMapCameraViewport> m_pViewport;
+    QMetaObject::Connection m_ViewportConnection;
+};
+
+} // namespace dravo::qmlcomponents

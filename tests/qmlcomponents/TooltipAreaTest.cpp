@@ -1,0 +1,176 @@
+// Tooltip areas in a real window on the software scene graph: placement,
+// one open tooltip at a time, the show delay and closing on input.
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "qmlcomponents/tooltip/TTooltipQuickItem.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using dravo::qmlcomponents::TManualTooltipAreaQuickItem;
+using dravo::qmlcomponents::TTooltipAreaQuickItem;
+using dravo::qmlcomponents::TTooltipQuickItem;
+
+class TooltipAreaTest : public ::testing::Test {
+protected:
+    TooltipAreaTest()
+    {
+        static const bool registered = (dravo::qmlcomponents::registerQmlTypes(), true);
+        Q_UNUSED(registered)
+        QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+    }
+
+    // A 200 x 200 window holding the snippet's items; the delegate "box" is 100 x 40.
+    void load(const QString &items)
+    {
+        QQmlComponent component(&m_engine);
+        component.setData(
+            QStringLiteral("import QtQuick 2.15\nimport QtQuick.Window 2.15\n"
+                           "import com.veltrak.qmlcomponents 1.0\n"
+                           "Window {\n width: 200; height: 200; visible: true\n"
+                           " property Component box: Rectangle { width: boxWidth; height: 40 }\n"
+                           " property int boxWidth: 100\n%1\n}\n")
+                .arg(items)
+                .toUtf8(),
+            QUrl());
+        m_pWindow.reset(qobject_cast<QQuickWindow *>(component.create()));
+        ASSERT_NE(m_pWindow, nullptr) << component.errorString().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    }
+
+    template<typename T>
+    T *item(const char *name) const
+    {
+        return m_pWindow->findChild<T *>(QLatin1String(name));
+    }
+
+    // A callback answering the global point of a window point.
+    QJSValue anchorAt(int x, int y)
+    {
+        const QPoint global = m_pWindow->mapToGlobal(QPoint(x, y));
+        return m_engine.evaluate(
+            QStringLiteral("(function() { return Qt.point(%1, %2); })").arg(global.x()).arg(global.y()));
+    }
+
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_pWindow;
+};
+
+struct Placement {
+    int anchorX;
+    int anchorY;
+    bool above;
+    int boxWidth;
+    QPointF expected;
+    bool coversAnchor;
+};
+
+TEST_F(TooltipAreaTest, TooltipIsPlacedInsideTheWindowAndGrabsThePointerWhenItCoversTheAnchor)
+{
+    load(QStringLiteral("TooltipArea { objectName: 'area'; width: 50; height: 50; delegate: box }"));
+    auto *pArea = item<TTooltipAreaQuickItem>("area");
+    ASSERT_NE(pArea, nullptr);
+    const Placement placements[] = { { 150, 100, true, 100, { 100, 60 }, false },
+        { 30, 100, false, 100, { 30, 100 }, false }, { 50, 10, true, 100, { 50, 0 }, false },
+        { 150, 10, true, 100, { 100, 0 }, true }, { 150, 100, true, 300, { 0, 60 }, false },
+        { 150, 10, true, 300, { 0, 0 }, true } };
+    for (const auto &p : placements) {
+        m_pWindow->setProperty("boxWidth", p.boxWidth);
+        pArea->setShowAbovePosition(p.above);
+        pArea->setPositionCallback(anchorAt(p.anchorX, p.anchorY));
+        pArea->showTooltip();
+        ASSERT_TRUE(pArea->tooltipVisible());
+        EXPECT_EQ(pArea->tooltipItem()->position(), p.expected) << p.anchorX << "," << p.anchorY;
+        EXPECT_EQ(m_pWindow->mouseGrabberItem() == pArea, p.coversAnchor) << p.anchorX << "," << p.anchorY;
+        pArea->hideTooltip();
+        EXPECT_EQ(m_pWindow->mouseGrabberItem(), nullptr);
+    }
+}
+
+TEST_F(TooltipAreaTest, ThrowingPositionCallbackPlacesAtTheOrigin)
+{
+    load(QStringLiteral("ManualTooltipArea { objectName: 'area'; delegate: box; showAbovePosition: false }"));
+    auto *pArea = item<TManualTooltipAreaQuickItem>("area");
+    pArea->setPositionCallback(m_engine.evaluate(QStringLiteral("(function() { throw new Error('no'); })")));
+    pArea->showTooltip();
+    ASSERT_TRUE(pArea->tooltipVisible());
+    EXPECT_EQ(pArea->tooltipItem()->position(), QPointF(0, 0));
+}
+
+TEST_F(TooltipAreaTest, OnlyOneAutomaticTooltipIsOpenWhileManualOnesStay)
+{
+    load(QStringLiteral("TooltipArea { objectName: 'first'; delegate: box }\n"
+                        "TooltipArea { objectName: 'second'; delegate: box }\n"
+                        "ManualTooltipArea { objectName: 'manual'; delegate: box }\n"));
+    auto *pFirst = item<TTooltipAreaQuickItem>("first");
+    auto *pSecond = item<TTooltipAreaQuickItem>("second");
+    auto *pManual = item<TManualTooltipAreaQuickItem>("manual");
+
+    pManual->showTooltip();
+    QQuickItem *pManualTooltip = pManual->tooltipItem();
+    pManual->showTooltip();
+    EXPECT_EQ(pManual->tooltipItem(), pManualTooltip);
+
+    pFirst->showTooltip();
+    QQuickItem *pFirstTooltip = pFirst->tooltipItem();
+    pFirst->showTooltip();
+    EXPECT_NE(pFirst->tooltipItem(), pFirstTooltip);
+    pSecond->showTooltip();
+    EXPECT_FALSE(pFirst->tooltipVisible());
+    EXPECT_TRUE(pSecond->tooltipVisible());
+    EXPECT_EQ(pManual->tooltipItem(), pManualTooltip);
+}
+
+TEST_F(TooltipAreaTest, TextTooltipShowsOnlyWithTextAndFillsTheTemplate)
+{
+    load(QStringLiteral("Tooltip { objectName: 'tip'; width: 50; height: 50; maxWidth: 120 }"));
+    auto *pTip = item<TTooltipQuickItem>("tip");
+    pTip->showTooltip();
+    EXPECT_FALSE(pTip->tooltipVisible());
+    pTip->setText(QStringLiteral("Capacity"));
+    pTip->showTooltip();
+    ASSERT_TRUE(pTip->tooltipVisible());
+    EXPECT_EQ(pTip->tooltipItem()->property("text").toString(), QStringLiteral("Capacity"));
+    EXPECT_EQ(pTip->tooltipItem()->property("tooltipMaxWidth").toInt(), 120);
+    pTip->setText(QStringLiteral("Free capacity"));
+    EXPECT_EQ(pTip->tooltipItem()->property("text").toString(), QStringLiteral("Free capacity"));
+}
+
+TEST_F(TooltipAreaTest, HoverOpensAfterTheDelayAndAClickClosesAgain)
+{
+    load(QStringLiteral(
+        "TooltipArea { objectName: 'area'; width: 100; height: 100; delegate: box; delayInMs: 0 }"));
+    auto *pArea = item<TTooltipAreaQuickItem>("area");
+    QTest::mouseMove(m_pWindow.get(), QPoint(20, 20));
+    QTRY_VERIFY(pArea->tooltipVisible());
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    EXPECT_FALSE(pArea->tooltipVisible());
+}
+
+TEST_F(TooltipAreaTest, WithoutAutoShowOnlyAnExplicitShowOpensAndTheClickSwitchesThePointerOffAgain)
+{
+    load(QStringLiteral("TooltipArea { objectName: 'area'; width: 100; height: 100; delegate: box;"
+                        " delayInMs: 0; autoShow: false }"));
+    auto *pArea = item<TTooltipAreaQuickItem>("area");
+    EXPECT_FALSE(pArea->acceptHoverEvents());
+    QTest::mouseMove(m_pWindow.get(), QPoint(30, 30));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(pArea->tooltipVisible());
+
+    pArea->showTooltip();
+    ASSERT_TRUE(pArea->tooltipVisible());
+    EXPECT_TRUE(pArea->acceptHoverEvents());
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    EXPECT_FALSE(pArea->tooltipVisible());
+    EXPECT_FALSE(pArea->acceptHoverEvents());
+    EXPECT_EQ(pArea->acceptedMouseButtons(), Qt::NoButton);
+}
+
+} // namespace

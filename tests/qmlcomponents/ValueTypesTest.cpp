@@ -1,0 +1,222 @@
+// The value objects QML and controllers exchange: coordinates, cuboids,
+// outfit colours and presets, and their JSON forms.
+#include "qmlcomponents/valuetypes/TOutfitColorQmlType.h"
+#include "qmlcomponents/valuetypes/TOutfitPresetQmlType.h"
+#include "qmlcomponents/valuetypes/TWorldMapCoordinateQmlType.h"
+#include "qmlcomponents/valuetypes/TWorldMapCuboidQmlType.h"
+
+#include <QJsonObject>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using dravo::qmlcomponents::outfitColorIndexToQColor;
+using dravo::qmlcomponents::TOutfitColorQmlType;
+using dravo::qmlcomponents::TOutfitPresetQmlType;
+using dravo::qmlcomponents::TWorldMapCoordinateQmlType;
+using dravo::qmlcomponents::TWorldMapCuboidQmlType;
+using dravo::worldmap::TWorldMapCoordinate;
+using dravo::worldmap::TWorldMapExtent;
+
+struct IndexWrite {
+    int stored;
+    int written;
+    int expected;
+    int signalCount;
+};
+
+class OutfitColorIndexWriteTest : public ::testing::TestWithParam<IndexWrite> { };
+
+TEST_P(OutfitColorIndexWriteTest, OnlyTheLowByteCountsAndIsLimitedToThePalette)
+{
+    const IndexWrite &write = GetParam();
+    TOutfitColorQmlType color;
+    color.setHeadColorIndex(write.stored);
+    QSignalSpy changes(&color, &TOutfitColorQmlType::colorChanged);
+    color.setHeadColorIndex(write.written);
+    EXPECT_EQ(color.headColorIndex(), write.expected);
+    EXPECT_EQ(changes.count(), write.signalCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, OutfitColorIndexWriteTest,
+    ::testing::Values(IndexWrite { 0, 300, 44, 1 }, IndexWrite { 0, 200, 133, 1 },
+        IndexWrite { 133, 133, 133, 0 }, IndexWrite { 133, 389, 133, 0 }, IndexWrite { 7, 256, 0, 1 }));
+
+TEST(OutfitColorTest, PaletteEndsInBlackAndIsWhiteBeyond)
+{
+    EXPECT_EQ(outfitColorIndexToQColor(0), QColor(Qt::white));
+    EXPECT_EQ(outfitColorIndexToQColor(133), QColor(Qt::black));
+    EXPECT_EQ(outfitColorIndexToQColor(134), QColor(Qt::white));
+    EXPECT_EQ(outfitColorIndexToQColor(255), QColor(Qt::white));
+    const QColor first = outfitColorIndexToQColor(1);
+    EXPECT_NEAR(first.hsvHueF(), 1.0 / 18.0, 0.01);
+    EXPECT_NEAR(first.hsvSaturationF(), 0.25, 0.01);
+    EXPECT_NEAR(first.valueF(), 1.0, 0.01);
+}
+
+TEST(OutfitColorTest, FactoryLimitsEachValuesLowByte)
+{
+    std::unique_ptr<TOutfitColorQmlType> pColor(TOutfitColorQmlType::create(-1, 300, 5, 133));
+    EXPECT_EQ(pColor->headColorIndex(), 133);
+    EXPECT_EQ(pColor->torsoColorIndex(), 44);
+    EXPECT_EQ(pColor->legsColorIndex(), 5);
+    EXPECT_EQ(pColor->detailColorIndex(), 133);
+}
+
+TEST(OutfitColorTest, ColourWriteFindsThePaletteIndex)
+{
+    TOutfitColorQmlType color;
+    color.setTorsoColor(outfitColorIndexToQColor(77));
+    EXPECT_EQ(color.torsoColorIndex(), 77);
+    color.setTorsoColor(QColor(1, 2, 3));
+    EXPECT_EQ(color.torsoColorIndex(), 0);
+}
+
+TEST(OutfitColorTest, JsonNeedsFourWholeNumbersAndSignalsEachChange)
+{
+    TOutfitColorQmlType color;
+    QSignalSpy changes(&color, &TOutfitColorQmlType::colorChanged);
+
+    color.fromJsonObject({ { "head", 1.5 }, { "torso", 1 }, { "legs", 2 }, { "detail", 3 } });
+    color.fromJsonObject({ { "head", 1 }, { "torso", 1 }, { "legs", 2 } });
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(color.torsoColorIndex(), 0);
+
+    color.fromJsonObject({ { "head", 300 }, { "torso", 0 }, { "legs", 2 }, { "detail", 3 } });
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_EQ(color.headColorIndex(), 44);
+    EXPECT_EQ(color.toJsonObject(),
+        (QJsonObject { { "head", 44 }, { "torso", 0 }, { "legs", 2 }, { "detail", 3 } }));
+
+    changes.clear();
+    color.fromJsonObject(color.toJsonObject());
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST(OutfitColorTest, RandomColoursNeverDrawTheLastEntry)
+{
+    TOutfitColorQmlType color;
+    QSignalSpy changes(&color, &TOutfitColorQmlType::colorChanged);
+    for (int draw = 0; draw < 200; ++draw) {
+        color.randomizeColors();
+        for (int index : { color.headColorIndex(), color.torsoColorIndex(), color.legsColorIndex(),
+                 color.detailColorIndex() })
+            ASSERT_LT(index, 133);
+    }
+    EXPECT_EQ(changes.count(), 200);
+}
+
+void fillPreset(TOutfitPresetQmlType &preset)
+{
+    preset.setName(QStringLiteral("Hunting"));
+    preset.setOutfitID(128 + 65536);
+    preset.setMountID(368);
+    preset.setSummonID(12);
+    preset.setOutfitFirstAddOn(true);
+    preset.setIsObjectOutfit(true);
+    preset.outfitColor()->setLegsColorIndex(90);
+    preset.mountColor()->setDetailColorIndex(9);
+}
+
+TEST(OutfitPresetTest, JsonRoundTripKeepsAllButTheObjectOutfitFlag)
+{
+    TOutfitPresetQmlType original;
+    fillPreset(original);
+    EXPECT_EQ(original.outfitID(), 128);
+
+    TOutfitPresetQmlType copy;
+    QSignalSpy presetChanges(&copy, &TOutfitPresetQmlType::presetChanged);
+    copy.fromJsonObject(original.toJsonObject());
+    EXPECT_EQ(presetChanges.count(), 0);
+    EXPECT_FALSE(copy.isObjectOutfit());
+    EXPECT_FALSE(copy.isEqual(&original));
+    copy.setIsObjectOutfit(true);
+    EXPECT_TRUE(copy.isEqual(&original));
+    EXPECT_EQ(copy.outfitColor()->legsColorIndex(), 90);
+    EXPECT_EQ(copy.mountColor()->detailColorIndex(), 9);
+    EXPECT_FALSE(copy.isEqual(nullptr));
+
+    TOutfitPresetQmlType viaCopy;
+    QSignalSpy copyChanges(&viaCopy, &TOutfitPresetQmlType::presetChanged);
+    viaCopy.copyFrom(&original);
+    EXPECT_EQ(copyChanges.count(), 1);
+    EXPECT_EQ(viaCopy.name(), QStringLiteral("Hunting"));
+}
+
+TEST(OutfitPresetTest, IncompleteJsonIsRejectedAsAWhole)
+{
+    TOutfitPresetQmlType original;
+    fillPreset(original);
+    const QJsonObject complete = original.toJsonObject();
+
+    for (const char *member : { "name", "outfit", "mount", "summon" }) {
+        QJsonObject incomplete = complete;
+        incomplete.remove(QLatin1String(member));
+        TOutfitPresetQmlType preset;
+        EXPECT_FALSE(preset.canBeFilledFromJsonObject(incomplete)) << member;
+        preset.fromJsonObject(incomplete);
+        EXPECT_TRUE(preset.name().isEmpty()) << member;
+    }
+    QJsonObject badColor = complete;
+    QJsonObject outfit = badColor.value(QStringLiteral("outfit")).toObject();
+    outfit.insert(QStringLiteral("color"), QJsonObject { { "head", 1 } });
+    badColor.insert(QStringLiteral("outfit"), outfit);
+    EXPECT_FALSE(original.canBeFilledFromJsonObject(badColor));
+}
+
+struct CuboidIndex {
+    int index;
+    TWorldMapCoordinate expected;
+};
+
+TEST(WorldMapCuboidTest, IndicesRunDownColumnsThenAcrossThenOneFloorLowerWithShearing)
+{
+    const TWorldMapCuboidQmlType cuboid(
+        TWorldMapCoordinate(100, 200, 5), TWorldMapCoordinate(101, 202, 6), TWorldMapExtent(2, 3, 2));
+    const CuboidIndex cases[] = { { 0, { 100, 200, 5 } }, { 2, { 100, 202, 5 } }, { 3, { 101, 200, 5 } },
+        { 6, { 99, 199, 6 } }, { 12, { 100, 200, 5 } } };
+    for (const auto &c : cases) {
+        std::unique_ptr<TWorldMapCoordinateQmlType> pCoordinate(
+            cuboid.calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(c.index));
+        EXPECT_EQ(pCoordinate->coordinate(), c.expected) << c.index;
+    }
+    std::unique_ptr<TWorldMapCoordinateQmlType> pExtent(cuboid.extent());
+    EXPECT_EQ(pExtent->coordinate(), TWorldMapCoordinate(2, 3, 2));
+}
+
+TEST(WorldMapCuboidTest, CuboidWithoutFieldsAnswersItsCorner)
+{
+    const TWorldMapCuboidQmlType empty(
+        TWorldMapCoordinate(5, 6, 7), TWorldMapCoordinate(5, 6, 7), TWorldMapExtent(0, 0, 0));
+    std::unique_ptr<TWorldMapCoordinateQmlType> pCoordinate(
+        empty.calculateWorldMapCoordinateForIndexByColumnFirstAndSkyToGroundIncludingShearing(3));
+    EXPECT_EQ(pCoordinate->coordinate(), TWorldMapCoordinate(5, 6, 7));
+}
+
+TEST(WorldMapCoordinateTest, DistanceIsOnTheMapPlaneAndSettersSignalOnlyChanges)
+{
+    std::unique_ptr<TWorldMapCoordinateQmlType> pFrom(TWorldMapCoordinateQmlType::create({ 0, 0, 7 }));
+    std::unique_ptr<TWorldMapCoordinateQmlType> pFar(TWorldMapCoordinateQmlType::create({ 3, 4, 0 }));
+    std::unique_ptr<TWorldMapCoordinateQmlType> pNear(TWorldMapCoordinateQmlType::create({ 1, 1, 7 }));
+    std::unique_ptr<TWorldMapCoordinateQmlType> pExtreme(
+        TWorldMapCoordinateQmlType::create({ -2147483647 - 1, 2147483647, 7 }));
+    EXPECT_EQ(pFrom->distanceTo(pFar.get()), 5);
+    EXPECT_EQ(pFrom->distanceTo(pNear.get()), 1);
+    EXPECT_EQ(pFrom->distanceTo(nullptr), 0);
+    EXPECT_EQ(pFrom->distanceTo(pExtreme.get()), 2147483647);
+    EXPECT_FALSE(pFrom->equals(pFar.get()));
+    EXPECT_FALSE(pFrom->equals(nullptr));
+
+    QSignalSpy changes(pFrom.get(), &TWorldMapCoordinateQmlType::coordinateChanged);
+    pFrom->setZ(7);
+    pFrom->setX(3);
+    pFrom->setY(4);
+    EXPECT_EQ(changes.count(), 2);
+    pFrom->setZ(0);
+    EXPECT_TRUE(pFrom->equals(pFar.get()));
+}
+
+} // namespace
