@@ -10,12 +10,14 @@
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
+#include "game/GeneratedAppearances.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "gameservertestserver/TScriptedWorld.h"
-#include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "inputhandling/keyboard/TChatModeManager.h"
+#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
 #include "session/live/TGameserverGameSession.h"
@@ -67,14 +69,16 @@ public:
         dravo::game::TGameserverConnectionSettings connection;
         connection.loginEncryption.publicModulusHex = QString::fromLatin1(m_server.publicModulus().toHex());
 
+        const auto pClock = std::make_shared<::shared::TClockService>(QDateTime::currentMSecsSinceEpoch());
+        const auto pOptions = std::make_shared<dravo::config::TClientOptions>();
         m_pSession = std::make_shared<dravo::game::TGameserverGameSession>(
             std::make_shared<dravo::shared::TDravoFileSystemHelper>(
                 QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()),
-            nullptr, nullptr, std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr,
-            std::make_shared<::shared::TClockService>(QDateTime::currentMSecsSinceEpoch()),
+            nullptr, makeGeneratedAppearanceFactory(), pOptions, nullptr, nullptr, pClock,
             std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), nullptr,
-            std::make_shared<dravo::input::TKeyboardShortcutHandler>(), &m_spellInfoStorage,
-            &m_passiveAbilityInfoStorage,
+            std::make_shared<dravo::input::TKeyboardShortcutHandler>(pOptions,
+                std::make_shared<dravo::chat::TChatModeManager>(), pClock, dravo::input::TSpellIDFromText()),
+            &m_spellInfoStorage, &m_passiveAbilityInfoStorage,
             std::make_shared<dravo::authentication::TAuthenticationAndEncryptionInfo>(
                 std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian)),
             connection);

@@ -15,6 +15,10 @@
         <source>ok</source>
         <translation>OK</translation>
     </message>
+    <message id="login_advice_dialog_caption">
+        <source>login_advice_dialog_caption</source>
+        <translation>Advice</translation>
+    </message>
     <message id="launcher_start_failed">
         <source>launcher_start_failed</source>
         <translation>The launcher could not be started. Please start it yourself.</translation>

@@ -1,4 +1,5 @@
 #include "input/gameactions/TGameActionSimple.h"
+#include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 
 #include <gtest/gtest.h>

@@ -141,8 +141,9 @@ protected:
         return std::make_shared<TRecordingGameSession>(m_pFileSystemHelper, m_pManager,
             std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
                 &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
-            pClientOptions, nullptr, nullptr, m_pClock, std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
-            pSoundController, pKeyboardShortcutHandler, &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
+            pClientOptions, nullptr, nullptr, m_pClock,
+            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), pSoundController,
+            pKeyboardShortcutHandler, &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
     }
 
     QString characterFile(std::uint32_t characterId, const QString &part) const

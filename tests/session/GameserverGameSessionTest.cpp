@@ -11,7 +11,8 @@
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "gameservertestserver/TScriptedWorld.h"
 #include "gameservertestserver/TServerMessageWriter.h"
-#include "input/keyboard/TKeyboardShortcutHandler.h"
+#include "inputhandling/keyboard/TChatModeManager.h"
+#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "proto/GameserverMessage.pb.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
@@ -120,8 +121,11 @@ protected:
             std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
             std::make_shared<dravo::sound::TSoundController>(
                 std::make_shared<dravo::sound::TSoundMetadataManager>(), 250),
-            std::make_shared<dravo::input::TKeyboardShortcutHandler>(), &m_spellInfoStorage,
-            &m_passiveAbilityInfoStorage,
+            std::make_shared<dravo::input::TKeyboardShortcutHandler>(
+                std::make_shared<dravo::config::TClientOptions>(),
+                std::make_shared<dravo::chat::TChatModeManager>(), m_pClock,
+                dravo::input::TSpellIDFromText()),
+            &m_spellInfoStorage, &m_passiveAbilityInfoStorage,
             std::make_shared<dravo::authentication::TAuthenticationAndEncryptionInfo>(pXtea), connection);
     }
 

@@ -46,10 +46,6 @@ namespace dravo::cyclopedia {
 class TItemPriceStorage;
 }
 
-namespace dravo::input {
-class TKeyboardShortcutHandler;
-}
-
 namespace dravo::news {
 class TNewsStorage;
 }
@@ -253,7 +249,6 @@ private:
     // A logout to connect again with the character chosen meanwhile.
     bool m_ReconnectPending = false;
     std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
-    std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;
     std::shared_ptr<::shared::TCrashReportData> m_pCrashReportData;
     std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;
 

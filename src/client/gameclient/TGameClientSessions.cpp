@@ -13,7 +13,6 @@
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/TGameActionValue.h"
-#include "input/keyboard/TKeyboardShortcutHandler.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "session/live/TGameserverGameSession.h"
@@ -109,8 +108,6 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     ::shared::TCrashHandler::instance().setAnnotation(QStringLiteral("Server"), loginData.worldName);
     if (!m_pItemPriceStorage)
         m_pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>();
-    if (!m_pKeyboardShortcutHandler)
-        m_pKeyboardShortcutHandler = std::make_shared<input::TKeyboardShortcutHandler>();
 
     // Each session enciphers with its own key, drawn again at the login.
     auto pXteaHelper = std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);

@@ -231,15 +231,4 @@ void applyControlAndLootSchemeListIndexes(
         static_cast<std::uint8_t>(FindLootSchemeForListModelIndex(lootIndex)));
 }
 
-TGameActionList orderGameActionsByTypes(
-    const TGameActionList &availableActions, const std::vector<int> &types)
-{
-    TGameActionList ordered;
-    for (int type : types) {
-        if (auto pAction = findGameActionOfType(availableActions, type))
-            ordered.push_back(std::move(pAction));
-    }
-    return ordered;
-}
-
 } // namespace dravo::input

@@ -89,8 +89,4 @@ private:
 void applyControlAndLootSchemeListIndexes(
     TMouseInputToGameActionMapper &mapper, int controlSchemeIndex, int lootSchemeIndex);
 
-// The offered actions in the order of the types, the first of each type.
-TGameActionList orderGameActionsByTypes(
-    const TGameActionList &availableActions, const std::vector<int> &types);
-
 } // namespace dravo::input
