@@ -10,6 +10,10 @@
 namespace dravo::input {
 namespace {
 
+// The words of the mapping tables, apart from the rest: the module compiles in
+// unity batches, where short names like these meet other files' own.
+namespace mousetable {
+
 constexpr int Left = 1;
 constexpr int Right = 2;
 constexpr int Middle = 4;
@@ -33,10 +37,13 @@ const std::vector<int> AttackOrMessage { 34, 35, 158 };
 const std::vector<int> SmartRight { 34, 35, 3, 5, 4, 27, 28, 158 };
 const std::vector<int> Menu { 2 };
 
+} // namespace mousetable
+
 // The rows of the lists, the minimap, the stash and the cyclopedia that the
 // classic and legacy schemes share.
 TMouseActionMappings sharedElementMappings()
 {
+    using namespace mousetable;
     return {
         { 4, Right, Any, Menu },
         { 5, Right, Any, Menu },
@@ -80,6 +87,7 @@ TMouseActionMappings::iterator findRow(TMouseActionMappings &mappings, int conte
 // row is missing.
 TMouseActionMappings classicWithLootScheme(TMouseActionMappings mappings, std::uint8_t lootScheme)
 {
+    using namespace mousetable;
     if (lootScheme == LootSchemeLeftClick) {
         const auto leftClick = findRow(mappings, 0, Left, None);
         if (leftClick != mappings.end())
@@ -109,6 +117,7 @@ TMouseActionMappings classicWithLootScheme(TMouseActionMappings mappings, std::u
 
 TMouseActionMappings TMouseInputToGameActionMapper::classicMappings()
 {
+    using namespace mousetable;
     return withSharedElementMappings({
         { 0, Left, None, Walk },
         { 0, Middle, None, Look },
@@ -132,6 +141,7 @@ TMouseActionMappings TMouseInputToGameActionMapper::classicMappings()
 
 TMouseActionMappings TMouseInputToGameActionMapper::legacyMappings()
 {
+    using namespace mousetable;
     return withSharedElementMappings({
         { 0, Left, None, Walk },
         { 0, Middle, None, Walk },
@@ -155,6 +165,7 @@ TMouseActionMappings TMouseInputToGameActionMapper::legacyMappings()
 
 TMouseActionMappings TMouseInputToGameActionMapper::leftSmartClickMappings()
 {
+    using namespace mousetable;
     return {
         { 0, Left, None, { 195 } },
         { 0, Left, Shift, Look },
