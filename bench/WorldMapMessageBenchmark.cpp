@@ -8,15 +8,11 @@
 #include "AppearancesWriter.h"
 #include "TMapMessageWriter.h"
 #include "WorldMapMessageApplication.h"
-#include "appearances/factory/TAppearanceInstanceFactory.h"
-#include "appearances/manager/TAppearancesManager.h"
-#include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
-#include "appearances/tracker/TAppearanceInstanceTracker.h"
+#include "game/GeneratedAppearances.h"
 #include "network/ManualClock.h"
 #include "proto/GameserverMessageExtensions.pb.h"
 #include "proto/MapMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
-#include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,16 +36,8 @@ std::vector<mg::TThing> tenThings(const mg::TPosition &)
 
 std::unique_ptr<TWorldMapMessageApplication> worldMap()
 {
-    auto pMapping = std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>();
-    auto pManager = std::make_shared<dravo::appearances::TAppearancesManager>(pMapping);
-    auto pMetadata = std::make_shared<dravo::sprites::TSpritesheetsMetadataManager>();
-    pMetadata->addSpritesheet(QStringLiteral("sheet.png"), 1, 144, 0);
-    pManager->loadAppearances(
-        dravo::assetgenerator::makeAppearances(1, dravo::assetgenerator::EAppearancesFault::None), pMetadata);
-    pManager->postprocessAppearances(*pMetadata);
-    return std::make_unique<TWorldMapMessageApplication>(std::make_shared<TManualClock>(),
-        std::make_shared<dravo::appearances::TAppearanceInstanceFactory>(
-            pManager, std::make_shared<dravo::appearances::TAppearanceInstanceTracker>(pMapping), 150));
+    return std::make_unique<TWorldMapMessageApplication>(
+        std::make_shared<TManualClock>(), makeGeneratedAppearanceFactory());
 }
 
 QByteArray fullMapBytes()

@@ -866,8 +866,8 @@ void TGameSessionBase::prepareNextFrame(::shared::TMilliseconds NextFramePredict
     // time of the frame to be drawn, so that they end on the frame they should.
     if (m_pNextFrameUpdater)
         m_pNextFrameUpdater->updateForNextFrame(NextFramePredictedTimestamp);
-    if (const std::shared_ptr<creatures::TCreature> pCentre = getPlayerCreature().lock())
-        m_pWorldMapViewport->setCenterSubfield(pCentre->getDrawPosition());
+    if (pPlayer)
+        m_pWorldMapViewport->setCenterSubfield(pPlayer->getDrawPosition());
     // The camera rebuilds its transform only when the view really moved.
     m_pWorldMapCamera->setTopLeftSubfieldCoordinate(m_pWorldMapViewport->visibleTopLeftSubfield());
     if (m_pRenderVolumeProvider)
