@@ -33,13 +33,12 @@ shift $((OPTIND - 1))
 seconds=${1:-60}
 target=${2:-server}
 
-# Each target runs with the schedule that gives it the most executions per
-# second. For the two message targets, the entropic schedule's per-feature bookkeeping costs
-# more than the run itself (a third of the speed for the client target, a
-# tenth for the server target).
+# Every target runs fastest without the entropic schedule, whose per-feature
+# bookkeeping can cost more than the run itself: with it the client target
+# runs at a third of the speed, the server target at a tenth and the world-map
+# target at three quarters.
 case "$target" in
-    server|client) schedule=(-entropic=0) ;;
-    worldmap) schedule=() ;;
+    server|client|worldmap) schedule=(-entropic=0) ;;
     *) usage ;;
 esac
 

@@ -79,11 +79,11 @@ TAppearanceInstanceFactory::~TAppearanceInstanceFactory() = default;
 const TAppearanceType &TAppearanceInstanceFactory::getAppearanceTypeOrDefault(
     std::int32_t category, std::uint16_t typeID) const
 {
-    try {
+    // Unknown ids come from the wire, possibly for every thing of a map
+    // description: asked first, not thrown per thing.
+    if (m_pAppearancesManager->hasAppearanceType(category, typeID))
         return m_pAppearancesManager->getAppearanceType(category, typeID);
-    } catch (const std::invalid_argument &) {
-        return m_BuiltInTypes.at(category);
-    }
+    return m_BuiltInTypes.at(category);
 }
 
 bool TAppearanceInstanceFactory::hasAppearanceType(std::int32_t category, std::uint16_t typeID) const
