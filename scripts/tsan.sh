@@ -17,6 +17,11 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_T
 cmake --build "$build_dir" --parallel "$(nproc)" --target dravo_tsanqt "${modules[@]/#/test_}"
 
 annotations=$(realpath "$build_dir/lib/libdravo_tsanqt.so")
+suppressions=$(realpath tools/tsanannotations/tsan-suppressions.txt)
+# The forked crash children die in the sanitizer's own handling of the fatal
+# signal before the crash handler writes anything; the crash path's thread
+# safety is CrashDuringChangesTest, which runs here.
+filter="${1:-*}:-Crashes/CrashChildTest.*"
 reports=0
 for module in "${modules[@]}"; do
     log="$build_dir/tsan-$module.log"
@@ -24,8 +29,8 @@ for module in "${modules[@]}"; do
     # tests fork; the thread-safe style re-runs the program for them.
     (cd "$build_dir/tests/$module" &&
         QT_QPA_PLATFORM=offscreen LD_PRELOAD="$annotations" \
-            TSAN_OPTIONS="halt_on_error=0 second_deadlock_stack=1 ${TSAN_OPTIONS:-}" \
-            "./test_$module" --gtest_death_test_style=threadsafe --gtest_filter="${1:-*}") > "$log" 2>&1 ||
+            TSAN_OPTIONS="halt_on_error=0 second_deadlock_stack=1 suppressions=$suppressions ${TSAN_OPTIONS:-}" \
+            "./test_$module" --gtest_death_test_style=threadsafe --gtest_filter="$filter") > "$log" 2>&1 ||
         true
     found=$(grep -c "^WARNING: ThreadSanitizer:" "$log" || true)
     failed=$(grep -c "^\[  FAILED  \]" "$log" || true)

@@ -42,6 +42,13 @@ Function realFunction(const char *mangledName)
 // Looked up once per function, on its first call.
 #define DRAVO_REAL(type, name) static const auto real = realFunction<type>(#name)
 
+// QFutureInterfaceBase holds its shared private state right after its
+// virtual table pointer.
+void *futureState(void *interface)
+{
+    return *(static_cast<void **>(interface) + 1);
+}
+
 } // namespace
 
 extern "C" {
@@ -250,12 +257,13 @@ void _ZN10QSemaphore7releaseEi(void *self, int count)
 // thread and reported started before the pool hands it to a worker, whose
 // first call is isCanceled(); results and the end are reported on the
 // worker and waited for, or looked at, on another thread. All of it is
-// keyed on the future's shared interface, which both sides use.
+// keyed on the state that every copy of a future shares: the task and the
+// future it gives out are two interface objects over one private state.
 
 void _ZN20QFutureInterfaceBase13reportStartedEv(void *self)
 {
     DRAVO_REAL(void (*)(void *), _ZN20QFutureInterfaceBase13reportStartedEv);
-    __tsan_release(self);
+    __tsan_release(futureState(self));
     real(self);
 }
 
@@ -263,57 +271,61 @@ bool _ZNK20QFutureInterfaceBase10isCanceledEv(void *self)
 {
     DRAVO_REAL(bool (*)(void *), _ZNK20QFutureInterfaceBase10isCanceledEv);
     const bool canceled = real(self);
-    __tsan_acquire(self);
+    __tsan_acquire(futureState(self));
     return canceled;
 }
 
 void _ZN20QFutureInterfaceBase18reportResultsReadyEii(void *self, int begin, int end)
 {
     DRAVO_REAL(void (*)(void *, int, int), _ZN20QFutureInterfaceBase18reportResultsReadyEii);
-    __tsan_release(self);
+    __tsan_release(futureState(self));
     real(self, begin, end);
 }
 
 void _ZN20QFutureInterfaceBase14reportFinishedEv(void *self)
 {
     DRAVO_REAL(void (*)(void *), _ZN20QFutureInterfaceBase14reportFinishedEv);
-    __tsan_release(self);
+    __tsan_release(futureState(self));
     real(self);
 }
 
 void _ZN20QFutureInterfaceBase14reportCanceledEv(void *self)
 {
     DRAVO_REAL(void (*)(void *), _ZN20QFutureInterfaceBase14reportCanceledEv);
-    __tsan_release(self);
+    __tsan_release(futureState(self));
     real(self);
 }
 
+// The exception is copied into the future inside the call: released after it.
 void _ZN20QFutureInterfaceBase15reportExceptionERK10QException(void *self, const void *exception)
 {
     DRAVO_REAL(void (*)(void *, const void *), _ZN20QFutureInterfaceBase15reportExceptionERK10QException);
-    __tsan_release(self);
     real(self, exception);
+    __tsan_release(futureState(self));
 }
 
 void _ZN20QFutureInterfaceBase13waitForResultEi(void *self, int index)
 {
     DRAVO_REAL(void (*)(void *, int), _ZN20QFutureInterfaceBase13waitForResultEi);
+    // A stored exception is copied and thrown from inside the call, before it
+    // could return: what the future holds already is acquired first.
+    __tsan_acquire(futureState(self));
     real(self, index);
-    __tsan_acquire(self);
+    __tsan_acquire(futureState(self));
 }
 
 void _ZN20QFutureInterfaceBase15waitForFinishedEv(void *self)
 {
     DRAVO_REAL(void (*)(void *), _ZN20QFutureInterfaceBase15waitForFinishedEv);
     real(self);
-    __tsan_acquire(self);
+    __tsan_acquire(futureState(self));
 }
 
 bool _ZNK20QFutureInterfaceBase10isFinishedEv(void *self)
 {
     DRAVO_REAL(bool (*)(void *), _ZNK20QFutureInterfaceBase10isFinishedEv);
     const bool finished = real(self);
-    __tsan_acquire(self);
+    __tsan_acquire(futureState(self));
     return finished;
 }
 
@@ -321,18 +333,18 @@ bool _ZNK20QFutureInterfaceBase10isFinishedEv(void *self)
 bool _ZNK20QFutureInterfaceBase4refTEv(void *self)
 {
     DRAVO_REAL(bool (*)(void *), _ZNK20QFutureInterfaceBase4refTEv);
-    __tsan_release(self);
+    __tsan_release(futureState(self));
     const bool result = real(self);
-    __tsan_acquire(self);
+    __tsan_acquire(futureState(self));
     return result;
 }
 
 bool _ZNK20QFutureInterfaceBase6derefTEv(void *self)
 {
     DRAVO_REAL(bool (*)(void *), _ZNK20QFutureInterfaceBase6derefTEv);
-    __tsan_release(self);
+    __tsan_release(futureState(self));
     const bool stillReferenced = real(self);
-    __tsan_acquire(self);
+    __tsan_acquire(futureState(self));
     return stillReferenced;
 }
 

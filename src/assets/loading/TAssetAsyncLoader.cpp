@@ -50,13 +50,15 @@ TAssetAsyncLoader::TAssetAsyncLoader(
 
 TAssetAsyncLoader::~TAssetAsyncLoader()
 {
-    m_ConnectionManager.disconnectAll();
     terminate();
     for (QThread *pThread : m_Threads) {
         pThread->quit();
         pThread->wait();
         delete pThread;
     }
+    // Only now: the workers are gone with their threads, so nothing here
+    // touches a worker while its own thread may be deleting it.
+    m_ConnectionManager.disconnectAll();
 }
 
 void TAssetAsyncLoader::addAssetToLoad(const TAsset &asset, bool prioritized)
