@@ -208,6 +208,43 @@ TEST_F(GameSessionWiringTest, ThePickerTheMapActionsAndTheObjectSoundsSeeThePrep
     EXPECT_EQ(objectSounds, (std::vector<std::tuple<int, std::size_t, int>> { { 17, 1, 0 } }));
 }
 
+QStringList g_criticalLines;
+
+void captureCritical(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg)
+        g_criticalLines << message;
+}
+
+// A handler that cannot apply a message throws; the session logs the message's
+// type with the reason, what was applied before stays, and the next receiver
+// and the next message are handled as usual.
+TEST_F(GameSessionWiringTest, AMessageAHandlerRefusesIsLoggedWithItsTypeAndTheSessionGoesOn)
+{
+    g_criticalLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureCritical);
+    QSignalSpy connectionError(m_pSession.get(), &IGameSession::connectionError);
+    receive(pp::gameserver_login_success, loginSuccess(Knight));
+
+    pp::GameserverMessagePlayerDataBasic unknownVocation;
+    unknownVocation.set_vocation(5);
+    receive(pp::gameserver_player_data_basic, unknownVocation);
+    pp::GameserverMessagePremiumTrigger unknownFeature;
+    unknownFeature.add_triggers(40);
+    receive(pp::gameserver_premium_trigger, unknownFeature);
+    receive(mg::TMapMessageWriter().fullMap({ 100, 100, 7 }, groundWithKnightAt));
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(g_criticalLines,
+        (QStringList { "Error while handling dravo.protobuf.protocol.GameserverMessagePlayerDataBasic: "
+                       "unhandled enum value",
+            "Error while handling dravo.protobuf.protocol.GameserverMessagePremiumTrigger: EPremiumFeature "
+            "40 "
+            "couldn't be converted" }));
+    EXPECT_EQ(connectionError.count(), 0);
+    EXPECT_NE(m_pSession->getCreatureStorage()->getCreature(Knight), nullptr);
+}
+
 // The creature handler learns of the login first, so that the player's id is
 // set when the game handler tells the session that the login succeeded.
 TEST_F(GameSessionWiringTest, ALoginSuccessReachesTheCreaturesFirstAndThenTellsTheSession)
