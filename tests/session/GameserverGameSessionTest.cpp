@@ -26,6 +26,7 @@
 #include "session/replay/TSessiondumpFormat.h"
 #include "session/replay/TSessiondumpGameSession.h"
 #include "session/replay/TSessiondumpPlayer.h"
+#include "session/tutorial/TSessiondumpHints.h"
 #include "session/tutorial/TTutorialSessiondumpGameSession.h"
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
@@ -627,7 +628,8 @@ protected:
         return dump.fileName();
     }
 
-    std::shared_ptr<dravo::game::TTutorialSessiondumpGameSession> startTutorial(const QString &dumpPath)
+    std::shared_ptr<dravo::game::TTutorialSessiondumpGameSession> startTutorial(
+        const QString &dumpPath, int hintsTimeoutMilliseconds = 10000)
     {
         auto pTutorial =
             std::make_shared<dravo::game::TTutorialSessiondumpGameSession>(m_pFileSystemHelper, m_pManager,
@@ -636,6 +638,7 @@ protected:
                 std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
                 std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), nullptr, nullptr,
                 &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
+        pTutorial->setHintsTimeout(hintsTimeoutMilliseconds);
         dravo::game::TSessiondumpSource source;
         source.sessiondumpUrl = QUrl::fromLocalFile(dumpPath);
         source.hintsUrl = m_http.url(QStringLiteral("/hints"));
@@ -751,4 +754,28 @@ TEST_F(TutorialSessionTest, MissingOrBadHintsLeaveTheTutorialRunningToItsEnd)
         EXPECT_EQ(pTutorial->getCreatureStorage()->getPlayerCreature()->getName(), TutorialCharacterName);
         EXPECT_EQ(m_tutorialModes, (QList<bool> { true, false }));
     }
+}
+
+TEST_F(TutorialSessionTest, TheReplayWaitsForTheHintsNoLongerThanTheirTimeout)
+{
+    ASSERT_TRUE(m_httpStarted);
+    m_http.setReply(QStringLiteral("/hints"), httptest::TScriptedReply::json(tutorialHints()).heldBack());
+    const auto pTutorial = startTutorial(recordLiveRun(), 300);
+    QSignalSpy disconnected(pTutorial.get(), &dravo::game::IGameSession::disconnected);
+    QSignalSpy replayed(pTutorial->getProtocolMessageQueue().get(), &TProtocolMessageQueue::receivedMessage);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_http.heldCount() == 1; }, WaitMs));
+
+    // While the hints are on their way nothing is replayed, however far the clock runs.
+    for (int frame = 0; frame < 20 && pTutorial->areHintsPending(); ++frame) {
+        m_pClock->now += 1000;
+        pTutorial->onPrepareNextFrameToRender(0);
+        QCoreApplication::processEvents();
+        if (pTutorial->areHintsPending())
+            EXPECT_EQ(replayed.count(), 0);
+    }
+    // Given up on, the tutorial runs without them.
+    ASSERT_TRUE(playUntil(*pTutorial, [&] { return disconnected.count() == 1; }));
+    EXPECT_FALSE(pTutorial->areHintsPending());
+    EXPECT_TRUE(pTutorial->getSessiondumpHints()->getHints().empty());
+    EXPECT_TRUE(progressReports().isEmpty());
 }

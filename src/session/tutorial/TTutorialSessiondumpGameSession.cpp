@@ -56,7 +56,7 @@ void TTutorialSessiondumpGameSession::createSessiondumpPlayer(
     // at its start until the hints are there or the wait has timed out.
     m_pHintsNetworkAccessManager = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest request(pMetaInfo->getSource().hintsUrl);
-    request.setTransferTimeout(HintsTimeoutMilliseconds);
+    request.setTransferTimeout(m_HintsTimeoutMilliseconds);
     m_pHintsReply = m_pHintsNetworkAccessManager->get(request);
     connect(m_pHintsReply, &QNetworkReply::finished, this,
         &TTutorialSessiondumpGameSession::onHintsReplyFinished);

@@ -34,8 +34,7 @@ class TTutorialSessiondumpGameSession : public TSessiondumpGameSession {
     Q_OBJECT
 
 public:
-    // How long the replay waits at its start for the hints.
-    static constexpr int HintsTimeoutMilliseconds = 10000;
+    static constexpr int DefaultHintsTimeoutMilliseconds = 10000;
 
     using TSessiondumpGameSession::TSessiondumpGameSession;
     ~TTutorialSessiondumpGameSession() override;
@@ -43,6 +42,8 @@ public:
     void initialize(const std::shared_ptr<TGameSessionMetaInfo> &pGameSessionMetaInfo) override;
     void start() override;
 
+    // How long the replay waits at its start for the hints; read by initialize.
+    void setHintsTimeout(int milliseconds) { m_HintsTimeoutMilliseconds = milliseconds; }
     std::shared_ptr<tutorial::TSessiondumpHints> getSessiondumpHints() const { return m_pSessiondumpHints; }
     bool areHintsPending() const { return m_pHintsReply != nullptr; }
     std::shared_ptr<tutorial::TTutorialProgressUploader> getTutorialProgressUploader() const
@@ -74,6 +75,7 @@ private:
     std::shared_ptr<tutorial::TTutorialSessiondumpGameActionHandler> m_pTutorialSessiondumpGameActionHandler;
     std::unique_ptr<QNetworkAccessManager> m_pHintsNetworkAccessManager;
     QNetworkReply *m_pHintsReply = nullptr;
+    int m_HintsTimeoutMilliseconds = DefaultHintsTimeoutMilliseconds;
 };
 
 } // namespace dravo::game
