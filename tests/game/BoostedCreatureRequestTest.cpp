@@ -112,3 +112,43 @@ TEST_F(BoostedCreatureRequestTest, AFailedRequestStillAnnouncesAndKeepsTheCache)
 }
 
 } // namespace
+
+namespace {
+
+shared::TMilliseconds berlinOn(const QDate &date, int hour, int minute)
+{
+    return QDateTime(date, QTime(hour, minute), QTimeZone("Europe/Berlin")).toMSecsSinceEpoch();
+}
+
+} // namespace
+
+// The server save is at 10:00 Berlin time on the days the clocks change too,
+// which is 08:00 or 09:00 UTC depending on the side of the change.
+TEST_F(BoostedCreatureRequestTest, TheServerSaveFollowsBerlinTimeOnTheDaysTheClocksChange)
+{
+    struct TCase {
+        const char *name;
+        QDate day;
+        int utcHourOfServerSave;
+    };
+    const TCase cases[] = {
+        { "clocks forward", QDate(2024, 3, 31), 8 },
+        { "clocks back", QDate(2024, 10, 27), 9 },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        const shared::TMilliseconds serverSave = berlinOn(row.day, 10, 0);
+        ASSERT_EQ(QDateTime::fromMSecsSinceEpoch(serverSave, Qt::UTC).time().hour(), row.utcHourOfServerSave);
+        writeCache({ { "creatureraceid", 3 } }, berlinOn(row.day.addDays(-1), 10, 5));
+        const int requestsBefore = m_Server.requests().size();
+
+        m_pClock->now = serverSave - 60000;
+        m_Uploader.requestUpdate();
+        EXPECT_EQ(m_Server.requests().size(), requestsBefore) << "fresh until 10:00";
+
+        m_pClock->now = serverSave;
+        m_Uploader.requestUpdate();
+        ASSERT_TRUE(m_Received.wait(ReplyWaitMs));
+        EXPECT_EQ(m_Server.requests().size(), requestsBefore + 1) << "outdated at 10:00";
+    }
+}

@@ -187,6 +187,9 @@ void TGameClient::initializeUserInterface()
         return;
     m_pGameWindowController = std::make_shared<gamewindow::TGameWindowController>(
         m_pQmlEngine, m_pClientOptions, m_pPlaceholderItem);
+    if (m_pConfig && m_pDravoFileSystemHelper)
+        m_pGameWindowController->setLiveInformationServices(
+            m_pDravoFileSystemHelper, m_pClockService, m_pConfig->getClientWebServiceUrl());
     m_pGameWindowController->initialize();
     if (m_StartMode != 0)
         throw std::logic_error("can't happen");

@@ -221,6 +221,8 @@ private:
     void onNetworkTick();
     void updateSessionCrashAnnotations();
     void detachCurrentGameSession(const std::shared_ptr<game::IGameSession> &pNextGameSession);
+    // Creates, takes up and starts the replay of a recording or the tutorial.
+    void startReplaySession(const std::shared_ptr<game::TGameSessionMetaInfo> &pMetaInfo);
     void attachGameSession(const std::shared_ptr<game::IGameSession> &pGameSession);
 
     QQuickItem *m_pPlaceholderItem;

@@ -17,12 +17,20 @@
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "session/live/TGameserverGameSession.h"
+#include "session/replay/TSessiondumpGameSession.h"
+#include "session/tutorial/TTutorialSessiondumpGameSession.h"
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/crypto/TXteaHelper.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSettings>
 #include <QTimer>
+#include <QUuid>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace dravo::client {
 
@@ -39,6 +47,34 @@ QString gameserverPublicModulus(const config::TDravoConfig &config)
                                 .toString();
     settings.endGroup();
     return modulus;
+}
+
+// The first recording of the tutorial catalog, for a character still in the
+// tutorial; none when the catalog names none.
+std::shared_ptr<game::TGameSessionMetaInfo> tutorialMetaInfo(const QJsonDocument &catalog,
+    const config::TDravoConfig &config, const authentication::TCharacterLoginData &character)
+{
+    const QJsonArray recordings = catalog.object().value(QStringLiteral("sessiondumps")).toArray();
+    if (recordings.isEmpty())
+        return nullptr;
+    const QJsonObject recording = recordings.first().toObject();
+    game::TSessiondumpSource source;
+    source.sessiondumpUrl = QUrl(recording.value(QStringLiteral("url")).toString());
+    source.hintsUrl = QUrl(recording.value(QStringLiteral("hints")).toString());
+    source.fileSize =
+        static_cast<std::uint64_t>(std::max(0.0, recording.value(QStringLiteral("filesize")).toDouble()));
+    source.durationMilliseconds = static_cast<std::uint64_t>(
+        std::max(0.0, recording.value(QStringLiteral("durationMilliseconds")).toDouble()));
+    game::TTutorialCharacter tutorialCharacter;
+    tutorialCharacter.characterName = character.characterName;
+    tutorialCharacter.male = character.isMale;
+    tutorialCharacter.progressUploadUrl = config.getUrl(QStringLiteral("tutorialProgressWebService"), QUrl());
+    // The progress service learns this run by a name of its own, never by the
+    // account's session key.
+    tutorialCharacter.sessionIdentifier = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return std::make_shared<game::TTutorialSessiondumpGameSessionMetaInfo>(
+        game::readGameSessionSettings(config, game::EMovementSettings::Defaults), std::move(source),
+        std::move(tutorialCharacter));
 }
 
 } // namespace
@@ -82,8 +118,11 @@ void TGameClient::onConnectClientToGameserver()
         loginData.entryFlags = { 0, static_cast<std::uint8_t>(character.tutorial),
             static_cast<std::uint8_t>(character.isMale) };
         loginData.assetsHash = m_pAssetManager ? m_pAssetManager->getAssetsHash() : QString();
-        // The tutorial replay is not part of this client yet: a tutorial
-        // character enters the live world at once.
+        // A character still in the tutorial plays its recording first.
+        if (character.tutorial && m_pDravoFileSystemHelper)
+            if (auto pTutorial =
+                    tutorialMetaInfo(m_pDravoFileSystemHelper->readTutorialCatalog(), *m_pConfig, character))
+                m_QueuedGameSessionMetaInfos.push_back(std::move(pTutorial));
         m_QueuedGameSessionMetaInfos.push_back(std::make_shared<game::TGameserverGameSessionMetaInfo>(
             game::readGameSessionSettings(*m_pConfig, game::EMovementSettings::FromConfiguration),
             std::move(loginData)));
@@ -97,6 +136,10 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         return;
     const std::shared_ptr<game::TGameSessionMetaInfo> pMetaInfo = m_QueuedGameSessionMetaInfos.front();
     m_QueuedGameSessionMetaInfos.pop_front();
+    if (std::dynamic_pointer_cast<game::TSessiondumpGameSessionMetaInfo>(pMetaInfo)) {
+        startReplaySession(pMetaInfo);
+        return;
+    }
     const auto pLiveMetaInfo = std::dynamic_pointer_cast<game::TGameserverGameSessionMetaInfo>(pMetaInfo);
     if (!pLiveMetaInfo) {
         qWarning() << "A session of kind" << pMetaInfo->getKind() << "cannot be started; it is dropped";
@@ -141,6 +184,33 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     m_GameSessionConnections.add(connect(
         pRaw, &game::IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError));
     pSession->connectToGameserver();
+    pSession->start();
+}
+
+void TGameClient::startReplaySession(const std::shared_ptr<game::TGameSessionMetaInfo> &pMetaInfo)
+{
+    if (!m_pItemPriceStorage)
+        m_pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>();
+    std::shared_ptr<game::TSessiondumpGameSession> pSession;
+    try {
+        if (pMetaInfo->getKind() == game::TutorialSessiondumpGameSession)
+            pSession = std::make_shared<game::TTutorialSessiondumpGameSession>(m_pDravoFileSystemHelper,
+                m_pAppearancesManager, m_pAppearanceInstanceFactory, m_pClientOptions, nullptr, nullptr,
+                m_pClockService, m_pItemPriceStorage, nullptr, m_pKeyboardShortcutHandler,
+                m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
+        else
+            pSession = std::make_shared<game::TSessiondumpGameSession>(m_pDravoFileSystemHelper,
+                m_pAppearancesManager, m_pAppearanceInstanceFactory, m_pClientOptions, nullptr, nullptr,
+                m_pClockService, m_pItemPriceStorage, nullptr, m_pKeyboardShortcutHandler,
+                m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
+        pSession->initialize(pMetaInfo);
+    } catch (const std::exception &exception) {
+        m_pConnectingDialog->closeDialog();
+        emit showErrorAsPopupAndCriticalLog(QStringLiteral("The recorded session could not be set up: %1")
+                                                .arg(QString::fromUtf8(exception.what())));
+        return;
+    }
+    setCurrentGameSession(pSession);
     pSession->start();
 }
 

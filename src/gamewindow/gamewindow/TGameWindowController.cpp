@@ -1,6 +1,8 @@
 #include "gamewindow/gamewindow/TGameWindowController.h"
 
 #include "config/clientoptions/TClientOptions.h"
+#include "game/boostedcreature/TBoostedCreatureRequestUploader.h"
+#include "game/liveinformation/TLiveInformationRequestUploader.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/draganddrop/TDragAndDropController.h"
@@ -12,6 +14,7 @@
 #include "news/events/TEventQMLEntry.h"
 #include "shared/clock/IClockService.h"
 #include "shared/network/TDownloadPool.h"
+#include "shared/webservice/TJsonDocumentHttpPostSender.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -143,6 +146,59 @@ void TGameWindowController::setStartScreenServices(const QUrl &hintsUrl,
     }
 }
 
+void TGameWindowController::setLiveInformationServices(
+    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<::shared::IClockService> pClock, const QUrl &clientWebServiceUrl)
+{
+    // Each request has a sender of its own: a sender reports to every uploader on it.
+    m_pLiveInformationRequest = std::make_shared<game::TLiveInformationRequestUploader>(
+        std::make_shared<::shared::TJsonDocumentHttpPostSender>(), pFileSystemHelper, pClock,
+        clientWebServiceUrl);
+    m_pBoostedCreatureRequest = std::make_shared<game::TBoostedCreatureRequestUploader>(
+        std::make_shared<::shared::TJsonDocumentHttpPostSender>(), pFileSystemHelper, pClock,
+        clientWebServiceUrl);
+    connect(m_pLiveInformationRequest.get(),
+        &game::TLiveInformationRequestUploader::newLiveInformationReceived, this,
+        &TGameWindowController::liveInformationChanged);
+    connect(m_pBoostedCreatureRequest.get(), &game::TBoostedCreatureRequestUploader::boostedCreatureReceived,
+        this, &TGameWindowController::boostedCreatureRaceChanged);
+}
+
+int TGameWindowController::onlinePlayerCount() const
+{
+    return m_pLiveInformationRequest ? m_pLiveInformationRequest->getPlayersOnline() : 0;
+}
+
+int TGameWindowController::twitchStreamCount() const
+{
+    return m_pLiveInformationRequest ? m_pLiveInformationRequest->getTwitchStreams() : 0;
+}
+
+int TGameWindowController::twitchViewerCount() const
+{
+    return m_pLiveInformationRequest ? m_pLiveInformationRequest->getTwitchViewers() : 0;
+}
+
+int TGameWindowController::youTubeStreamCount() const
+{
+    return m_pLiveInformationRequest ? m_pLiveInformationRequest->getGamingYoutubeStreams() : 0;
+}
+
+int TGameWindowController::youTubeViewerCount() const
+{
+    return m_pLiveInformationRequest ? m_pLiveInformationRequest->getGamingYoutubeViewers() : 0;
+}
+
+int TGameWindowController::boostedCreatureRace() const
+{
+    return m_pBoostedCreatureRequest ? m_pBoostedCreatureRequest->getBoostedCreatureRaceId() : 0;
+}
+
+int TGameWindowController::boostedBossRace() const
+{
+    return m_pBoostedCreatureRequest ? m_pBoostedCreatureRequest->getBoostedBossRaceId() : 0;
+}
+
 void TGameWindowController::setAppearanceInstanceFactory(
     std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory)
 {
@@ -177,6 +233,13 @@ void TGameWindowController::showStartScreen()
     setGameWindowState(QString(), true, StartScreenColor);
     setCapsLockActive(false);
     QCoreApplication::instance()->installEventFilter(this);
+    if (m_pLiveInformationRequest) {
+        m_pLiveInformationRequest->requestUpdate();
+        m_pLiveInformationRequest->getRefreshTimer().start(
+            game::TLiveInformationRequestUploader::RefreshIntervalMilliseconds);
+    }
+    if (m_pBoostedCreatureRequest)
+        m_pBoostedCreatureRequest->requestUpdate();
     emit startScreenNowDisplayed();
 }
 

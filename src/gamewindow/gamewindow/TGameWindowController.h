@@ -26,6 +26,15 @@ class IClockService;
 class TDownloadPool;
 } // namespace shared
 
+namespace dravo::shared {
+class TDravoFileSystemHelper;
+}
+
+namespace dravo::game {
+class TBoostedCreatureRequestUploader;
+class TLiveInformationRequestUploader;
+} // namespace dravo::game
+
 namespace dravo::appearances {
 class TAppearanceInstanceFactory;
 }
@@ -71,6 +80,13 @@ class TGameWindowController : public QObject {
         QString eventsScheduleCurrentTooltip READ eventsScheduleCurrentTooltip NOTIFY eventScheduleChanged)
     Q_PROPERTY(
         QString eventsScheduleUpcomingTooltip READ eventsScheduleUpcomingTooltip NOTIFY eventScheduleChanged)
+    Q_PROPERTY(int onlinePlayerCount READ onlinePlayerCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int twitchStreamCount READ twitchStreamCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int twitchViewerCount READ twitchViewerCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int youTubeStreamCount READ youTubeStreamCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int youTubeViewerCount READ youTubeViewerCount NOTIFY liveInformationChanged)
+    Q_PROPERTY(int boostedCreatureRace READ boostedCreatureRace NOTIFY boostedCreatureRaceChanged)
+    Q_PROPERTY(int boostedBossRace READ boostedBossRace NOTIFY boostedCreatureRaceChanged)
 
 public:
     static const QString InGameState;
@@ -89,6 +105,23 @@ public:
     void setStartScreenServices(const QUrl &hintsUrl,
         std::shared_ptr<::shared::TDownloadPool> pHintDownloadPool,
         std::shared_ptr<::shared::IClockService> pClock);
+
+    // Where the start screen's live numbers and boosted creature come from;
+    // they are asked for whenever the start screen is shown, the live
+    // numbers every ten minutes after.
+    void setLiveInformationServices(std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pFileSystemHelper,
+        std::shared_ptr<::shared::IClockService> pClock, const QUrl &clientWebServiceUrl);
+    std::shared_ptr<game::TLiveInformationRequestUploader> liveInformationRequest() const
+    {
+        return m_pLiveInformationRequest;
+    }
+    int onlinePlayerCount() const;
+    int twitchStreamCount() const;
+    int twitchViewerCount() const;
+    int youTubeStreamCount() const;
+    int youTubeViewerCount() const;
+    int boostedCreatureRace() const;
+    int boostedBossRace() const;
 
     // Builds the game window item below the container item, with the drag and
     // drop and the target selection of its items; throws std::runtime_error
@@ -157,6 +190,8 @@ public:
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void liveInformationChanged();
+    void boostedCreatureRaceChanged();
     void bindFocusToChatInput();
     void releaseFocusFromChatInput();
     void gameWindowStateChanged();
@@ -224,6 +259,8 @@ private:
     QString m_UpcomingTooltip;
     QTimer m_PreviewTimer;
     bool m_BeforeServerSave = true;
+    std::shared_ptr<game::TLiveInformationRequestUploader> m_pLiveInformationRequest;
+    std::shared_ptr<game::TBoostedCreatureRequestUploader> m_pBoostedCreatureRequest;
 };
 
 } // namespace dravo::gamewindow

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "input/gameactions/IGameAction.h"
+#include "shared/qtconnection/TQtConnectionManager.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace dravo::protobuf::protocol {
+class GameserverMessage;
+}
+
+namespace shared {
+class TClockService;
+}
+
+namespace dravo::sessiondump {
+
+class TSessiondumpAsyncLoader;
+class TSessiondumpProgressClockService;
+struct TSessiondumpMetadata;
+
+// Decides when the recorded packets of a dump are handed on: once per frame
+// it lets the loader hand on every packet whose time the replay clock has
+// reached, stops at a pause mark, and fast-forwards or jumps back to a
+// marker, asking the session to reset its storages when it jumps.
+class TSessiondumpPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::int64_t NoPauseTimestamp = std::numeric_limits<std::int64_t>::max();
+
+    TSessiondumpPlayer(std::shared_ptr<TSessiondumpAsyncLoader> pLoader,
+        std::shared_ptr<TSessiondumpProgressClockService> pProgressClock);
+    ~TSessiondumpPlayer() override;
+
+    virtual void processSessiondump();
+    virtual void setPauseTimestamp(std::int64_t timestamp) { m_PauseTimestamp = timestamp; }
+    virtual std::int64_t getPauseTimestamp() const { return m_PauseTimestamp; }
+    virtual std::int64_t getSessiondumpProgress() const;
+    virtual std::int64_t getProcessedTimestamp() const { return m_ProcessedTimestamp; }
+    virtual void startSessiondump();
+    virtual void pauseProcessing();
+    // Clears the pause mark and lets the replay clock run again.
+    virtual void resumeProcessing();
+    virtual bool isProcessing() const;
+    // Set while the player has paused the replay by its own action; a
+    // tutorial then does not resume it.
+    virtual bool isHeldByPlayer() const { return m_HeldByPlayer; }
+    virtual void setPlayspeed(double speed);
+    virtual double getCurrentPlayspeed() const;
+    virtual void skipToTimestamp(std::int64_t target, double speedAfter);
+    virtual void cancelSkipTo();
+    virtual bool isSkipping() const { return m_SkipRequest.has_value(); }
+    virtual std::int64_t getSessiondumpDuration() const { return m_Duration; }
+    virtual void addSkipMarker(std::int64_t timestamp, std::uint32_t position);
+    virtual void updateSessiondumpDuration(std::int64_t duration);
+    virtual bool isMetadataLoaded() const { return m_MetadataLoaded; }
+    const TSessiondumpMetadata &getSessiondumpMetadata() const;
+
+signals:
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void gameserverMessageAvailable(std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> pMessage);
+    void paused();
+    void finished();
+    void sessiondumpInfoChanged();
+    void sessiondumpPacketsProcessed();
+    void skipToMarkerChanged();
+    void requestResetOfStorages();
+    void sessiondumpProcessingChanged();
+    void currentPlayspeedChanged();
+    void sessiondumpLoadingError(QString ErrorMessage);
+
+public slots:
+    virtual void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    virtual void onSessiondumpMetadataLoaded();
+    virtual void onGameserverMessageAvailable(
+        std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> pGameserverMessage);
+
+protected slots:
+    virtual void onSkipToMarkerReached();
+    virtual void onSessiondumpFinished();
+
+private:
+    struct TSkipRequest {
+        std::int64_t target = 0;
+        double speedAfter = 1.0;
+    };
+
+    // The marker at or before `timestamp`; the first one when all are later.
+    std::map<std::int64_t, std::uint32_t>::const_iterator markerAt(std::int64_t timestamp) const;
+
+    std::shared_ptr<TSessiondumpAsyncLoader> m_pLoader;
+    std::shared_ptr<TSessiondumpProgressClockService> m_pProgressClock;
+    std::unique_ptr<::shared::TClockService> m_pRealTimeClock;
+    std::int64_t m_PauseTimestamp = NoPauseTimestamp;
+    std::map<std::int64_t, std::uint32_t> m_Markers;
+    std::int64_t m_Duration = 0;
+    std::int64_t m_ProcessedTimestamp = 0;
+    bool m_Behind = false;
+    double m_MeasuredRate = 0.0;
+    double m_Speed = 1.0;
+    std::optional<TSkipRequest> m_SkipRequest;
+    ::shared::TQtConnectionManager m_Connections;
+    bool m_Processing = false;
+    bool m_MetadataLoaded = false;
+    bool m_HeldByPlayer = false;
+};
+
+} // namespace dravo::sessiondump

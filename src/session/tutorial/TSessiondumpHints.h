@@ -1,0 +1,88 @@
+#pragma once
+
+#include "appearances/instances/TOutfitConfiguration.h"
+#include "input/gameactions/IGameAction.h"
+
+#include <QJsonDocument>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace dravo::tutorial {
+
+// The outfit the tutorial's player wears instead of the recorded one.
+struct TSessiondumpHintOutfit {
+    std::uint16_t m_OutfitID = 0;
+    appearances::TOutfitConfiguration m_Configuration;
+};
+
+// One timed instruction of a tutorial: when the replay reaches its time, its
+// game actions are published, and the replay waits there until the hint is
+// completed.
+class TSessiondumpHintBase {
+public:
+    virtual ~TSessiondumpHintBase();
+
+    std::int64_t getTimestamp() const { return m_Timestamp; }
+    void setTimestamp(std::int64_t timestamp) { m_Timestamp = timestamp; }
+    bool isCompleted() const { return m_Completed; }
+    void setCompleted(bool completed) { m_Completed = completed; }
+    const std::vector<std::shared_ptr<input::IGameAction>> &getGameActions() const { return m_GameActions; }
+    void addGameAction(std::shared_ptr<input::IGameAction> pGameAction);
+
+    // Called once its actions are published: a hint that only publishes is
+    // done then; a condition waits for the player.
+    virtual void onGameActionsPublished() { m_Completed = true; }
+
+private:
+    std::int64_t m_Timestamp = 0;
+    bool m_Completed = false;
+    std::vector<std::shared_ptr<input::IGameAction>> m_GameActions;
+};
+
+class TSessiondumpHintSkipTo : public TSessiondumpHintBase {
+public:
+    explicit TSessiondumpHintSkipTo(std::int64_t target);
+};
+
+class TSessiondumpHintTutorialProgress : public TSessiondumpHintBase {
+public:
+    explicit TSessiondumpHintTutorialProgress(const QString &progress);
+};
+
+// Waits until the player does what the hint asks: an action of the expected
+// type, on the expected creature where the hint names one.
+class TSessiondumpHintCondition : public TSessiondumpHintBase {
+public:
+    TSessiondumpHintCondition(int expectedActionType, std::uint32_t expectedCreatureID);
+
+    void onGameActionsPublished() override { }
+    // True when the action fulfils the condition, which is then completed.
+    virtual bool handleGameAction(const input::IGameAction &gameAction);
+
+private:
+    int m_ExpectedActionType;
+    std::uint32_t m_ExpectedCreatureID;
+};
+
+// The hints of one tutorial dump, ordered by time, and the outfits of a male
+// and a female player.
+class TSessiondumpHints {
+public:
+    TSessiondumpHints() = default;
+    // Throws std::invalid_argument for a document that is not a hints document.
+    explicit TSessiondumpHints(const QJsonDocument &document);
+
+    const std::vector<std::shared_ptr<TSessiondumpHintBase>> &getHints() const { return m_Hints; }
+    const TSessiondumpHintOutfit &getMaleOutfit() const { return m_MaleOutfit; }
+    const TSessiondumpHintOutfit &getFemaleOutfit() const { return m_FemaleOutfit; }
+    void addHint(std::shared_ptr<TSessiondumpHintBase> pHint);
+
+private:
+    std::vector<std::shared_ptr<TSessiondumpHintBase>> m_Hints;
+    TSessiondumpHintOutfit m_MaleOutfit;
+    TSessiondumpHintOutfit m_FemaleOutfit;
+};
+
+} // namespace dravo::tutorial
