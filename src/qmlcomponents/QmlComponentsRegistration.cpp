@@ -1,5 +1,6 @@
 #include "qmlcomponents/QmlComponentsRegistration.h"
 
+#include "qmlcomponents/items/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/items/TLightmapPaintedItem.h"
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/items/TNumericalEffectOverlayQuickItem.h"
@@ -29,6 +30,8 @@ void registerSceneGraphItemTypes()
     qmlRegisterType<worldmap::TLightmapPaintedItem>(uri, 1, 0, "LightMap");
     qmlRegisterType<worldmap::TSpeechBubbleOvelayQuickItem>(uri, 1, 0, "SpeechBubbleOvelay");
     qmlRegisterType<TMinimapRendererQuickItem>(uri, 1, 0, "MinimapRenderer");
+    qmlRegisterType<TDynamicallyLoadedImageQuickItem>(uri, 1, 0, "DynamicallyLoadedImage");
+    qRegisterMetaType<store::TImageRequest>("dravo::store::TImageRequest");
     qRegisterMetaType<cyclopedia::TAreaData>("dravo::cyclopedia::TAreaData");
 }
 
