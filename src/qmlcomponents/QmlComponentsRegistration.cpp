@@ -1,6 +1,7 @@
 #include "qmlcomponents/QmlComponentsRegistration.h"
 
 #include "qmlcomponents/items/TDynamicallyLoadedImageQuickItem.h"
+#include "qmlcomponents/items/TLenshelpManager.h"
 #include "qmlcomponents/items/TLightmapPaintedItem.h"
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/items/TNumericalEffectOverlayQuickItem.h"
@@ -31,6 +32,7 @@ void registerSceneGraphItemTypes()
     qmlRegisterType<worldmap::TSpeechBubbleOvelayQuickItem>(uri, 1, 0, "SpeechBubbleOvelay");
     qmlRegisterType<TMinimapRendererQuickItem>(uri, 1, 0, "MinimapRenderer");
     qmlRegisterType<TDynamicallyLoadedImageQuickItem>(uri, 1, 0, "DynamicallyLoadedImage");
+    qmlRegisterType<TLenshelpQuickItem>(uri, 1, 0, "Lenshelp");
     qRegisterMetaType<store::TImageRequest>("dravo::store::TImageRequest");
     qRegisterMetaType<cyclopedia::TAreaData>("dravo::cyclopedia::TAreaData");
 }
