@@ -1,0 +1,48 @@
+import QtQuick 2.15
+
+// The lens-help popup: a caption over an explanation, beside what it explains.
+Rectangle {
+    id: root
+
+    property QtObject controller: null
+
+    z: 9999
+    width: 440
+    height: column.height + 2 * 8
+    radius: 4
+    color: "#cc1c1c1c"
+    border.color: "#80ffffff"
+    visible: controller !== null && controller.lenshelpVisible
+
+    Column {
+        id: column
+        x: 8
+        y: 8
+        width: root.width - 16
+        spacing: 4
+
+        Text {
+            objectName: "lenshelpCaption"
+            width: parent.width
+            text: root.controller ? root.controller.caption : ""
+            textFormat: Text.PlainText
+            color: "#f0f0f0"
+            font.bold: true
+            font.pixelSize: 13
+            style: Text.Outline
+            styleColor: "black"
+        }
+        Text {
+            objectName: "lenshelpContent"
+            width: parent.width
+            text: root.controller ? root.controller.content : ""
+            textFormat: Text.RichText
+            wrapMode: Text.WordWrap
+            lineHeight: 1.1
+            color: "#e0e0e0"
+            font.pixelSize: 11
+            style: Text.Outline
+            styleColor: "black"
+        }
+    }
+}

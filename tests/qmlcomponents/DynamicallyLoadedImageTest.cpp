@@ -1,0 +1,199 @@
+#include "qmlcomponents/items/TDynamicallyLoadedImageManager.h"
+#include "qmlcomponents/items/TDynamicallyLoadedImageQuickItem.h"
+#include "shared/network/TDownloadPool.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dravo::qmlcomponents::TDynamicallyLoadedImageQuickItem;
+using dravo::store::TDynamicallyLoadedImageManager;
+using dravo::store::TImageRequest;
+
+// Records what it is asked to fetch; the test answers through its signals.
+class TRecordingDownloadPool : public shared::TDownloadPool {
+public:
+    TRecordingDownloadPool()
+        : TDownloadPool(1, nullptr)
+    {
+    }
+    void requestDownload(const QUrl &url) override { requested.push_back(url); }
+    std::vector<QUrl> requested;
+};
+
+QByteArray pngOf(QSize size, QColor color)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST(DynamicallyLoadedImageManagerTest, KeysStayOnePathSegment)
+{
+    struct Row {
+        const char *base;
+        int edge;
+        const char *key;
+        const char *url;
+    };
+    const Row rows[] = {
+        { "https://images.example/store", 64, "offer1", "https://images.example/store/64/offer1" },
+        { "https://images.example/store/", 32, "offer1", "https://images.example/store/32/offer1" },
+        { "https://images.example/store", 13, "a b", "https://images.example/store/13/a%20b" },
+        { "https://images.example/store", 64, "../../admin?x=1#y",
+            "https://images.example/store/64/..%2F..%2Fadmin%3Fx%3D1%23y" },
+    };
+    for (const Row &row : rows) {
+        EXPECT_EQ(
+            TDynamicallyLoadedImageManager::makeImageUrl(QUrl(row.base), row.edge, QString::fromUtf8(row.key))
+                .toString(QUrl::FullyEncoded),
+            QString::fromLatin1(row.url))
+            << row.key;
+    }
+}
+
+TEST(DynamicallyLoadedImageManagerTest, AsksOncePerUrlAndAnswersEachRequest)
+{
+    auto pPool = std::make_shared<TRecordingDownloadPool>();
+    TDynamicallyLoadedImageManager manager(pPool, QUrl(QStringLiteral("https://images.example/store")));
+    QSignalSpy ready(&manager, &TDynamicallyLoadedImageManager::imageReady);
+    QSignalSpy errors(&manager, &TDynamicallyLoadedImageManager::imageDownloadOrDecodingError);
+
+    manager.requestImage({ QStringLiteral("offer1"), QSize(48, 48) });
+    EXPECT_EQ(errors.count(), 1);
+    const TImageRequest request { QStringLiteral("offer1"), QSize(64, 64) };
+    manager.requestImage(request);
+    manager.requestImage(request);
+    ASSERT_EQ(pPool->requested.size(), 1U);
+
+    emit pPool->success(pPool->requested[0], pngOf(QSize(64, 64), Qt::red));
+    ASSERT_EQ(ready.count(), 1);
+    EXPECT_EQ(ready.at(0).at(0).value<TImageRequest>(), request);
+    EXPECT_EQ(ready.at(0).at(1).value<QImage>().size(), QSize(64, 64));
+    // Answered: the next request downloads again; bytes that are no image fail.
+    manager.requestImage(request);
+    ASSERT_EQ(pPool->requested.size(), 2U);
+    emit pPool->success(pPool->requested[1], QByteArray("not an image"));
+    EXPECT_EQ(errors.count(), 2);
+    // Answers for URLs nobody waits for are not ours.
+    emit pPool->success(
+        QUrl(QStringLiteral("https://images.example/store/64/other")), pngOf(QSize(64, 64), Qt::red));
+    EXPECT_EQ(ready.count(), 1);
+
+    TDynamicallyLoadedImageManager unconfigured(pPool, QUrl());
+    QSignalSpy unconfiguredErrors(
+        &unconfigured, &TDynamicallyLoadedImageManager::imageDownloadOrDecodingError);
+    unconfigured.requestImage(request);
+    EXPECT_EQ(unconfiguredErrors.count(), 1);
+}
+
+// Records the requests the item hands over.
+class TRecordingImageManager : public TDynamicallyLoadedImageManager {
+public:
+    TRecordingImageManager()
+        : TDynamicallyLoadedImageManager(nullptr, QUrl(QStringLiteral("https://images.example/store")))
+    {
+    }
+    void requestImage(const TImageRequest &request) override { requests.push_back(request); }
+    std::vector<TImageRequest> requests;
+};
+
+class DynamicallyLoadedImageItemTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Item.setSize(QSizeF(48, 48));
+        m_Item.setImageKey(QStringLiteral("offer1"));
+        m_Item.setDynamicallyLoadedImageManager(&m_Manager);
+    }
+
+    QImage painted()
+    {
+        QImage canvas(m_Item.size().toSize(), QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        m_Item.paint(&painter);
+        return canvas;
+    }
+
+    TRecordingImageManager m_Manager;
+    TDynamicallyLoadedImageQuickItem m_Item;
+};
+
+TEST_F(DynamicallyLoadedImageItemTest, AsksOnlyForServedSizesAndOnlyOnce)
+{
+    // 48 pixels wide is no size the service keeps.
+    EXPECT_TRUE(m_Manager.requests.empty());
+    EXPECT_FALSE(m_Item.isLoadingDelayRunning());
+    m_Item.setSourceImageSize(64);
+    ASSERT_EQ(m_Manager.requests.size(), 1U);
+    EXPECT_EQ(m_Manager.requests[0], (TImageRequest { QStringLiteral("offer1"), QSize(64, 64) }));
+    EXPECT_TRUE(m_Item.isLoadingDelayRunning());
+    // While unanswered, further triggers ask nothing again.
+    m_Item.setVisible(false);
+    m_Item.setVisible(true);
+    m_Item.setSize(QSizeF(50, 50));
+    m_Item.setSize(QSizeF(0, 0));
+    EXPECT_EQ(m_Manager.requests.size(), 1U);
+}
+
+TEST_F(DynamicallyLoadedImageItemTest, OnlyTheAnswerToThePendingRequestIsShown)
+{
+    m_Item.setSourceImageSize(32);
+    m_Item.setImageKey(QStringLiteral("offer2"));
+    ASSERT_EQ(m_Manager.requests.size(), 2U);
+    QImage old(32, 32, QImage::Format_ARGB32);
+    old.fill(Qt::red);
+    emit m_Manager.imageReady(m_Manager.requests[0], old);
+    EXPECT_TRUE(m_Item.image().isNull());
+    EXPECT_TRUE(m_Item.isLoadingDelayRunning());
+
+    QImage wanted(16, 16, QImage::Format_ARGB32);
+    wanted.fill(Qt::green);
+    emit m_Manager.imageReady(m_Manager.requests[1], wanted);
+    EXPECT_EQ(m_Item.image(), wanted);
+    EXPECT_FALSE(m_Item.isLoadingDelayRunning());
+    // A smaller picture is drawn centred at its own size.
+    QImage canvas = painted();
+    EXPECT_EQ(canvas.pixelColor(24, 24), QColor(Qt::green));
+    EXPECT_EQ(canvas.pixelColor(2, 2).alpha(), 0);
+    // Scaled up it fills the item.
+    m_Item.setScaleUp(true);
+    canvas = painted();
+    EXPECT_EQ(canvas.pixelColor(2, 2), QColor(Qt::green));
+    // Answered, the next trigger asks again.
+    m_Item.setVisible(false);
+    m_Item.setVisible(true);
+    EXPECT_EQ(m_Manager.requests.size(), 3U);
+}
+
+TEST_F(DynamicallyLoadedImageItemTest, ALargerPictureIsScaledDownKeepingItsShape)
+{
+    m_Item.setSourceImageSize(64);
+    QImage wide(96, 48, QImage::Format_ARGB32);
+    wide.fill(Qt::blue);
+    emit m_Manager.imageReady(m_Manager.requests[0], wide);
+    const QImage canvas = painted();
+    // 48 x 24 in the middle of 48 x 48.
+    EXPECT_EQ(canvas.pixelColor(24, 24), QColor(Qt::blue));
+    EXPECT_EQ(canvas.pixelColor(24, 4).alpha(), 0);
+    EXPECT_EQ(canvas.pixelColor(1, 13), QColor(Qt::blue));
+}
+
+TEST_F(DynamicallyLoadedImageItemTest, WithoutAnythingToAskTheLoadingDelayNeverStarts)
+{
+    m_Item.setImageKey(QString());
+    m_Item.setSourceImageSize(32);
+    EXPECT_TRUE(m_Manager.requests.empty());
+    EXPECT_FALSE(m_Item.isLoadingDelayRunning());
+}
+
+} // namespace
