@@ -43,6 +43,7 @@
 #include "shared/crypto/THashHelper.h"
 #include "shared/iodevice/TIODeviceReader.h"
 #include "shared/iodevice/TIODeviceWriter.h"
+#include "worldmap/handler/TWorldMapGameActionHandler.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -404,6 +405,8 @@ void TGameserverGameSession::connectClientMessageSenders()
         &TProtocolMessageQueue::sendSetTactics);
     connectSender(m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendInspectPlayer, pQueue,
         &TProtocolMessageQueue::sendInspectPlayer);
+    connectSender(m_pWorldMapGameActionHandler, &worldmap::TWorldMapGameActionHandler::sendMoveObject, pQueue,
+        &TProtocolMessageQueue::sendMoveObject);
     connectSender(m_pUseWithGameActionHandler, &input::TUseWithGameActionHandler::sendUseTwoObjects, pQueue,
         &TProtocolMessageQueue::sendUseTwoObjects);
     connectSender(m_pUseWithGameActionHandler, &input::TUseWithGameActionHandler::sendUseOnCreature, pQueue,
