@@ -1,8 +1,10 @@
 #include "qmlcomponents/QmlComponentsRegistration.h"
 
 #include "qmlcomponents/items/TLightmapPaintedItem.h"
+#include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/items/TNumericalEffectOverlayQuickItem.h"
 #include "qmlcomponents/items/TRenderDriver.h"
+#include "qmlcomponents/items/TSpeechBubbleOvelayQuickItem.h"
 #include "qmlcomponents/items/TWorldMapQuickItem.h"
 
 #include <QtQml>
@@ -25,6 +27,9 @@ void registerSceneGraphItemTypes()
     qmlRegisterType<TRenderDriver>(uri, 1, 0, "RenderDriver");
     qmlRegisterType<worldmap::TNumericalEffectOverlayQuickItem>(uri, 1, 0, "NumericalEffectOverlay");
     qmlRegisterType<worldmap::TLightmapPaintedItem>(uri, 1, 0, "LightMap");
+    qmlRegisterType<worldmap::TSpeechBubbleOvelayQuickItem>(uri, 1, 0, "SpeechBubbleOvelay");
+    qmlRegisterType<TMinimapRendererQuickItem>(uri, 1, 0, "MinimapRenderer");
+    qRegisterMetaType<cyclopedia::TAreaData>("dravo::cyclopedia::TAreaData");
 }
 
 } // namespace dravo::qmlcomponents

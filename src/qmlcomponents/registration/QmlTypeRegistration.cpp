@@ -45,8 +45,7 @@ const QString EnumValuesOnly = QStringLiteral("Only exported for enum values");
 constexpr const char *ObjectStandInNames[] = { "TPlayerInventoryAndStatus", "PreyRenderInfo", "THistoryEntry",
     "TOffer", "TOfferVisualisation", "Outfit" };
 constexpr const char *ItemStandInNames[] = { "Minimap", "DynamicallyLoadedImage", "Lenshelp",
-    "DravoTargetSelection", "SpeechBubbleOvelay", "MinimapRenderer", "AppearanceInstanceRenderer",
-    "SingleObjecAppearanceInstanceRenderer" };
+    "DravoTargetSelection", "AppearanceInstanceRenderer", "SingleObjecAppearanceInstanceRenderer" };
 // Controllers QML reads enumerations of, not built yet.
 constexpr const char *ControllerStandInNames[] = { "ButtonBar", "OutfitDialogController",
     "CyclopediaDialogController", "MonsterDialogController", "CharacterInfoDialogController",

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "renderer/creaturehud/TCreatureHUDRenderInfo.h"
+
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 namespace dravo::config {
 class TClientOptions;
 }
 namespace dravo::creatures {
+class TCreature;
 class TCreatureStorage;
-}
+} // namespace dravo::creatures
 namespace dravo::game {
 class TPlayerData;
 }
@@ -57,6 +61,12 @@ public:
     // Copies the HUD options as they are; the next frame uses them.
     void applyClientOptions();
     const TCreatureHUDOptions &getOptions() const;
+
+    // One record per creature the map window shows, field by field, and the
+    // own character always (where its options allow a HUD), even off screen.
+    virtual std::vector<TCreatureHUDRenderInfo> getCreatureHUDRenderInfos() const;
+    virtual TCreatureHUDRenderInfo createCreatureHUDRenderInfo(
+        const std::shared_ptr<creatures::TCreature> &pCreature, int firstVisibleFloor) const;
 
 private:
     std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;

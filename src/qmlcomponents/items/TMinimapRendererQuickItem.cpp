@@ -1,0 +1,384 @@
+#include "qmlcomponents/items/TMinimapRendererQuickItem.h"
+
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/WorldMapAreaData.h"
+#include "qmlcomponents/items/TQmlIncubatorWithCallbackOnReady.h"
+#include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
+#include "renderer/camera/TWorldMapCamera.h"
+#include "renderer/drawcommands/IScenegraphDrawCommand.h"
+#include "renderer/minimap/TMinimapRenderInfoStorage.h"
+#include "sprites/resources/TResourceSpritesManager.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QVector>
+#include <QtDebug>
+
+#include <algorithm>
+#include <exception>
+
+namespace dravo::qmlcomponents {
+
+namespace minimaprenderer {
+
+// Area names show while the map is zoomed out, sub-area names while it is
+// zoomed in; between the two scales one fades into the other.
+constexpr float FarScale = 0.03125F;
+constexpr float NearScale = 0.0625F;
+
+float fadeIn(float scale)
+{
+    return (scale - FarScale) / 0.0003125F / 100.0F;
+}
+
+float subAreaOpacity(float scale)
+{
+    if (scale >= NearScale)
+        return 1.0F;
+    return scale <= FarScale ? 0.0F : fadeIn(scale);
+}
+
+float areaOpacity(float scale)
+{
+    if (scale <= FarScale)
+        return 1.0F;
+    return scale >= NearScale ? 0.0F : 1.0F - fadeIn(scale);
+}
+
+bool overlaps(const worldmap::TWorldMapCuboid &a, const worldmap::TWorldMapCuboid &b)
+{
+    return a.origin().x < b.end().x && b.origin().x < a.end().x && a.origin().y < b.end().y &&
+        b.origin().y < a.end().y;
+}
+
+// The area's fields on its own floor in item pixels, inclusive corners. The
+// far corner is projected from the area's floor, not from the floor past it.
+QRect areaPixelRect(const renderer::TWorldMapCamera &camera, const worldmap::TWorldMapCuboid &area)
+{
+    const worldmap::TWorldMapCoordinate &o = area.origin();
+    const int z = o.z;
+    const QPoint topLeft = camera.transformation().map(
+        QPoint(worldmap::SubfieldsPerField * (o.x + z), worldmap::SubfieldsPerField * (o.y + z)));
+    const QPoint end = camera.transformation().map(QPoint(
+        worldmap::SubfieldsPerField * (area.end().x + z), worldmap::SubfieldsPerField * (area.end().y + z)));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
+} // namespace minimaprenderer
+
+const char *const TMinimapRendererQuickItem::AreaCaptionTemplateUrl =
+    "qrc:/qmlcomponents/AreaCaptionTemplate.qml";
+
+TMinimapRendererQuickItem::TMinimapRendererQuickItem(QQuickItem *pParent)
+    : TScenegraphDrawCommandsRendererQuickItem(pParent)
+    , m_pCamera(std::make_shared<renderer::TWorldMapCamera>())
+    , m_pCameraQmlType(new TWorldMapCameraQmlType(m_pCamera, this))
+    , m_pRenderInfoStorage(std::make_shared<minimap::TMinimapRenderInfoStorage>(m_pCamera))
+    , m_pDrawCommandProvider(std::make_shared<minimap::TMinimapRendererScenegraphDrawCommandProvider>(
+          m_pRenderInfoStorage, m_pCamera))
+    , m_MinimapMarkersFilter(QVector<bool>(MarkerFilterSize, false).toList())
+{
+    connect(m_pCamera.get(), &renderer::TWorldMapCamera::cameraViewportChanged, this,
+        &TMinimapRendererQuickItem::onCameraViewportChanged);
+    connect(m_pRenderInfoStorage.get(), &minimap::TMinimapRenderInfoStorage::renderInfosChanged, this,
+        &TMinimapRendererQuickItem::onRenderInfosChanged);
+    applyDisplayOptions();
+}
+
+TMinimapRendererQuickItem::~TMinimapRendererQuickItem()
+{
+    m_AreaCaptionControllers.clear();
+}
+
+bool TMinimapRendererQuickItem::showExploreOverlay() const
+{
+    return m_pDrawCommandProvider->showExploreOverlay();
+}
+
+void TMinimapRendererQuickItem::setShowExploreOverlay(bool show)
+{
+    if (show == showExploreOverlay())
+        return;
+    m_pDrawCommandProvider->setShowExploreOverlay(show);
+    emit propertyChanged();
+    markDirty();
+}
+
+void TMinimapRendererQuickItem::setShowAreaCaptions(bool show)
+{
+    if (show == m_bShowAreaCaptions)
+        return;
+    m_bShowAreaCaptions = show;
+    update();
+    emit propertyChanged();
+}
+
+bool TMinimapRendererQuickItem::showZones() const
+{
+    return m_pDrawCommandProvider->showZones();
+}
+
+void TMinimapRendererQuickItem::setShowZones(bool show)
+{
+    if (show == showZones())
+        return;
+    m_pDrawCommandProvider->setShowZones(show);
+    emit propertyChanged();
+    markDirty();
+}
+
+int TMinimapRendererQuickItem::levelSeparator() const
+{
+    return qRound(m_pDrawCommandProvider->levelSeparator() * 100.0F);
+}
+
+void TMinimapRendererQuickItem::setLevelSeparator(int percent)
+{
+    const float separator = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0F;
+    if (qFuzzyCompare(separator + 1.0F, m_pDrawCommandProvider->levelSeparator() + 1.0F))
+        return;
+    m_pDrawCommandProvider->setLevelSeparator(separator);
+    emit propertyChanged();
+    markDirty();
+}
+
+void TMinimapRendererQuickItem::setShowNPCMarkers(bool show)
+{
+    if (show == m_ShowNPCMarkers)
+        return;
+    m_ShowNPCMarkers = show;
+    emit propertyChanged();
+    applyDisplayOptions();
+}
+
+void TMinimapRendererQuickItem::setShowPassages(bool show)
+{
+    if (show == m_ShowPassages)
+        return;
+    m_ShowPassages = show;
+    emit propertyChanged();
+    applyDisplayOptions();
+}
+
+void TMinimapRendererQuickItem::setShowHouses(bool show)
+{
+    if (show == m_ShowHouses)
+        return;
+    m_ShowHouses = show;
+    emit propertyChanged();
+    applyDisplayOptions();
+}
+
+void TMinimapRendererQuickItem::setMinimapMarkersFilter(const QList<bool> &filter)
+{
+    QList<bool> changed = m_MinimapMarkersFilter;
+    for (int i = 0; i < std::min(filter.size(), MarkerFilterSize); ++i)
+        changed[i] = filter[i];
+    if (changed == m_MinimapMarkersFilter)
+        return;
+    m_MinimapMarkersFilter = changed;
+    emit propertyChanged();
+    applyDisplayOptions();
+}
+
+void TMinimapRendererQuickItem::setTileType(EMinimapTileType tileType)
+{
+    if (tileType < Satellite || tileType > LocalMinimap) {
+        qWarning() << "The map refuses the tile type" << static_cast<int>(tileType);
+        return;
+    }
+    if (tileType == m_TileType)
+        return;
+    m_TileType = tileType;
+    emit propertyChanged();
+    markDirty();
+}
+
+void TMinimapRendererQuickItem::setUserSelectedTileType(EMinimapTileType tileType)
+{
+    if (tileType < Satellite || tileType > LocalMinimap) {
+        qWarning() << "The map refuses the tile type" << static_cast<int>(tileType);
+        return;
+    }
+    // The dialog picks the tile type from the floor and this choice, which
+    // knows only satellite pictures or not.
+    const EMinimapTileType stored = tileType == Satellite ? Satellite : Minimap;
+    if (stored != m_UserSelectedTileType) {
+        m_UserSelectedTileType = stored;
+        emit propertyChanged();
+    }
+}
+
+void TMinimapRendererQuickItem::setStaticDataStorage(
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStorage)
+{
+    m_pStaticDataStorage = pStorage;
+    if (m_pStaticDataStorage) {
+        connect(m_pStaticDataStorage.get(),
+            &cyclopedia::TCyclopediaMapStaticDataStorage::minimapMarkersChanged, m_pRenderInfoStorage.get(),
+            &minimap::TMinimapRenderInfoStorage::onMinimapMarkersChanged, Qt::UniqueConnection);
+    }
+    m_pRenderInfoStorage->setStaticDataStorage(std::move(pStorage));
+    markDirty();
+}
+
+void TMinimapRendererQuickItem::setResourceSpritesManager(
+    std::shared_ptr<sprites::TResourceSpritesManager> pManager)
+{
+    m_pRenderInfoStorage->setResourceSpritesManager(pManager);
+    m_pDrawCommandProvider->setResourceSpritesManager(std::move(pManager));
+    markDirty();
+}
+
+const std::unique_ptr<renderer::IScenegraphDrawCommand> &TMinimapRendererQuickItem::rootDrawCommand()
+{
+    static const std::unique_ptr<renderer::IScenegraphDrawCommand> none;
+    return m_pDrawCommandProvider ? m_pDrawCommandProvider->rootDrawCommand() : none;
+}
+
+void TMinimapRendererQuickItem::componentComplete()
+{
+    TScenegraphDrawCommandsRendererQuickItem::componentComplete();
+    // Nothing may leave here into QML's creation of the item: a broken
+    // caption template only turns the captions off.
+    QQmlEngine *pEngine = qmlEngine(this);
+    if (pEngine && !m_pAreaCaptionComponent) {
+        auto pComponent =
+            std::make_shared<QQmlComponent>(pEngine, QUrl(QString::fromLatin1(AreaCaptionTemplateUrl)));
+        if (pComponent->isError())
+            qCritical() << "The map shows no area names:" << pComponent->errorString();
+        else
+            m_pAreaCaptionComponent = std::move(pComponent);
+    }
+    if (pEngine) {
+        auto *pSprites = qobject_cast<sprites::TResourceSpritesManager *>(
+            pEngine->rootContext()
+                ->contextProperty(QStringLiteral("ResourceSpritesManager"))
+                .value<QObject *>());
+        if (pSprites) {
+            // The client owns the manager through a shared pointer.
+            if (auto pShared = pSprites->weak_from_this().lock())
+                setResourceSpritesManager(std::move(pShared));
+        }
+    }
+    markDirty();
+}
+
+void TMinimapRendererQuickItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    TScenegraphDrawCommandsRendererQuickItem::geometryChanged(newGeometry, oldGeometry);
+    const QSize size(static_cast<int>(newGeometry.width()), static_cast<int>(newGeometry.height()));
+    m_pCamera->setViewportSize(size);
+    if (!m_pCamera->isGeometryInitialized())
+        m_pCamera->initializeGeometry(size);
+    // The background covers the whole item.
+    markDirty();
+}
+
+void TMinimapRendererQuickItem::onCameraViewportChanged()
+{
+    markDirty();
+}
+
+void TMinimapRendererQuickItem::onRenderInfosChanged()
+{
+    markDirty();
+}
+
+void TMinimapRendererQuickItem::markDirty()
+{
+    m_bDrawCommandsDirty = true;
+    polish();
+}
+
+void TMinimapRendererQuickItem::applyDisplayOptions()
+{
+    m_pRenderInfoStorage->setShowPassages(m_ShowPassages);
+    m_pRenderInfoStorage->setShowHouses(m_ShowHouses);
+    m_pRenderInfoStorage->setMinimapMarkersFilter(m_MinimapMarkersFilter);
+    markDirty();
+}
+
+void TMinimapRendererQuickItem::updatePolish()
+{
+    if (!m_bDrawCommandsDirty)
+        return;
+    m_bDrawCommandsDirty = false;
+    try {
+        m_pDrawCommandProvider->updateSpriteDrawCommands(static_cast<minimap::EMinimapTileType>(m_TileType));
+        auto stale = m_AreaCaptionControllers;
+        if (m_bShowAreaCaptions)
+            updateAreaCaptions(stale);
+        for (const auto &entry : stale)
+            m_AreaCaptionControllers.erase(entry.first);
+    } catch (const std::exception &error) {
+        // Polish runs inside the window's frame: nothing may leave it.
+        qCritical() << "The map could not be drawn:" << error.what();
+    }
+    update();
+}
+
+void TMinimapRendererQuickItem::updateAreaCaptions(
+    std::map<unsigned, std::shared_ptr<TAreaCaptionController>> &stale)
+{
+    if (!m_pStaticDataStorage || !m_pAreaCaptionComponent)
+        return;
+    const worldmap::TWorldMapCuboid visible = m_pCamera->visibleFieldExtent();
+    const int z = visible.origin().z;
+    if (z > worldmap::GroundFloor)
+        return;
+    const worldmap::TWorldMapCuboid volume(
+        worldmap::TWorldMapCoordinate(visible.origin().x + z - worldmap::GroundFloor,
+            visible.origin().y + z - worldmap::GroundFloor, worldmap::GroundFloor),
+        worldmap::TWorldMapExtent(visible.extent().width(), visible.extent().height(), 1));
+    const float scale = m_pCamera->scaleFactor();
+
+    const float subAreaOpacity = minimaprenderer::subAreaOpacity(scale);
+    if (subAreaOpacity > 0) {
+        for (const worldmap::TWorldMapAreaEntry &entry : m_pStaticDataStorage->getAreasInRect(volume)) {
+            const auto *pSubArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(&entry.second);
+            if (!pSubArea)
+                continue;
+            cyclopedia::TAreaData data;
+            data.m_bIsArea = false;
+            data.m_AreaID = pSubArea->subAreaId;
+            data.m_Name = pSubArea->name;
+            data.m_NumberOfImminentRaids = pSubArea->imminentRaidLevel;
+            data.m_CaptionColor = pSubArea->colour;
+            data.m_bIsImprovedRespawnActive = pSubArea->areaFlag;
+            showAreaCaption(
+                minimaprenderer::areaPixelRect(*m_pCamera, entry.first), subAreaOpacity, data, stale);
+        }
+    }
+    const float areaOpacity = minimaprenderer::areaOpacity(scale);
+    if (areaOpacity > 0) {
+        for (const auto &[id, area] : m_pStaticDataStorage->getAreas()) {
+            if (!minimaprenderer::overlaps(area.volume, volume))
+                continue;
+            cyclopedia::TAreaData data;
+            data.m_bIsArea = true;
+            data.m_AreaID = id;
+            data.m_Name = area.name;
+            data.m_CaptionColor = Qt::white;
+            showAreaCaption(
+                minimaprenderer::areaPixelRect(*m_pCamera, area.volume), areaOpacity, data, stale);
+        }
+    }
+}
+
+void TMinimapRendererQuickItem::showAreaCaption(const QRect &rect, float opacity,
+    const cyclopedia::TAreaData &data, std::map<unsigned, std::shared_ptr<TAreaCaptionController>> &stale)
+{
+    auto &pController = m_AreaCaptionControllers[data.m_AreaID];
+    if (stale.erase(data.m_AreaID) == 0 || !pController) {
+        auto pIncubator = std::make_unique<TQmlIncubatorWithCallbackOnReady>(QQmlIncubator::Asynchronous);
+        m_pAreaCaptionComponent->create(*pIncubator);
+        pController = std::make_shared<TAreaCaptionController>(std::move(pIncubator), this);
+        connect(pController.get(), &TAreaCaptionController::clicked, this,
+            &TMinimapRendererQuickItem::areaClicked);
+    }
+    pController->setCaption(rect, opacity, data);
+}
+
+} // namespace dravo::qmlcomponents

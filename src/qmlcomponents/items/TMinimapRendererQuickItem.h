@@ -1,0 +1,141 @@
+#pragma once
+
+#include "qmlcomponents/items/TAreaCaptionController.h"
+#include "qmlcomponents/items/TMinimapRendererScenegraphDrawCommandProvider.h"
+#include "qmlcomponents/items/TScenegraphDrawCommandsRendererQuickItem.h"
+
+#include <QList>
+
+#include <map>
+#include <memory>
+
+class QQmlComponent;
+
+namespace dravo::cyclopedia {
+class TCyclopediaMapStaticDataStorage;
+}
+
+namespace dravo::renderer {
+class TWorldMapCamera;
+}
+
+namespace dravo::sprites {
+class TResourceSpritesManager;
+}
+
+namespace dravo::qmlcomponents {
+
+class TWorldMapCameraQmlType;
+
+// The large map of the world in the cyclopedia map and houses dialogs: map
+// state, floors, markers and the names of the areas in view. Its tree is
+// rebuilt in the polish step after anything it shows has changed.
+class TMinimapRendererQuickItem : public TScenegraphDrawCommandsRendererQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(dravo::qmlcomponents::TWorldMapCameraQmlType *camera READ camera CONSTANT FINAL)
+    Q_PROPERTY(bool showExploreOverlay READ showExploreOverlay WRITE setShowExploreOverlay NOTIFY
+            propertyChanged FINAL)
+    Q_PROPERTY(
+        bool showAreaCaptions READ showAreaCaptions WRITE setShowAreaCaptions NOTIFY propertyChanged FINAL)
+    Q_PROPERTY(bool showZones READ showZones WRITE setShowZones NOTIFY propertyChanged FINAL)
+    Q_PROPERTY(int levelSeparator READ levelSeparator WRITE setLevelSeparator NOTIFY propertyChanged FINAL)
+    Q_PROPERTY(bool showNPCMarkers READ showNPCMarkers WRITE setShowNPCMarkers NOTIFY propertyChanged FINAL)
+    Q_PROPERTY(bool showPassages READ showPassages WRITE setShowPassages NOTIFY propertyChanged FINAL)
+    Q_PROPERTY(bool showHouses READ showHouses WRITE setShowHouses NOTIFY propertyChanged FINAL)
+    Q_PROPERTY(QList<bool> minimapMarkersFilter READ minimapMarkersFilter WRITE setMinimapMarkersFilter NOTIFY
+            propertyChanged FINAL)
+    Q_PROPERTY(EMinimapTileType tileType READ tileType WRITE setTileType NOTIFY propertyChanged FINAL)
+    Q_PROPERTY(EMinimapTileType userSelectedTileType READ userSelectedTileType WRITE setUserSelectedTileType
+            NOTIFY propertyChanged FINAL)
+
+public:
+    enum EMinimapTileType {
+        Satellite = static_cast<int>(minimap::EMinimapTileType::Satellite),
+        Minimap = static_cast<int>(minimap::EMinimapTileType::Minimap),
+        LocalMinimap = static_cast<int>(minimap::EMinimapTileType::LocalMinimap),
+        _EMinimapTileType_AfterLast =
+            static_cast<int>(minimap::EMinimapTileType::_EMinimapTileType_AfterLast),
+    };
+    Q_ENUM(EMinimapTileType)
+
+    static const char *const AreaCaptionTemplateUrl;
+    static constexpr int MarkerFilterSize = 20;
+
+    explicit TMinimapRendererQuickItem(QQuickItem *pParent = nullptr);
+    ~TMinimapRendererQuickItem() override;
+
+    TWorldMapCameraQmlType *camera() const { return m_pCameraQmlType; }
+    const std::shared_ptr<renderer::TWorldMapCamera> &worldMapCamera() const { return m_pCamera; }
+    bool showExploreOverlay() const;
+    void setShowExploreOverlay(bool show);
+    bool showAreaCaptions() const { return m_bShowAreaCaptions; }
+    void setShowAreaCaptions(bool show);
+    bool showZones() const;
+    void setShowZones(bool show);
+    // Percent; stored as a fraction, writes are clamped to 0..100.
+    int levelSeparator() const;
+    void setLevelSeparator(int percent);
+    bool showNPCMarkers() const { return m_ShowNPCMarkers; }
+    void setShowNPCMarkers(bool show);
+    bool showPassages() const { return m_ShowPassages; }
+    void setShowPassages(bool show);
+    bool showHouses() const { return m_ShowHouses; }
+    void setShowHouses(bool show);
+    // Always 20 entries; a shorter list sets only its own indices, entries
+    // from index 20 on are ignored.
+    QList<bool> minimapMarkersFilter() const { return m_MinimapMarkersFilter; }
+    void setMinimapMarkersFilter(const QList<bool> &filter);
+    EMinimapTileType tileType() const { return m_TileType; }
+    // Values outside Satellite..LocalMinimap are refused and logged.
+    void setTileType(EMinimapTileType tileType);
+    EMinimapTileType userSelectedTileType() const { return m_UserSelectedTileType; }
+    void setUserSelectedTileType(EMinimapTileType tileType);
+
+    // The static map data names the areas; without it nothing is captioned.
+    virtual void setStaticDataStorage(std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStorage);
+    virtual void setResourceSpritesManager(std::shared_ptr<sprites::TResourceSpritesManager> pManager);
+
+    const std::unique_ptr<renderer::IScenegraphDrawCommand> &rootDrawCommand() override;
+    const std::map<unsigned, std::shared_ptr<TAreaCaptionController>> &areaCaptionControllers() const
+    {
+        return m_AreaCaptionControllers;
+    }
+
+signals:
+    void propertyChanged();
+    void areaClicked(dravo::cyclopedia::TAreaData AreaData);
+
+protected:
+    void componentComplete() override;
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
+
+private slots:
+    void onCameraViewportChanged();
+    void onRenderInfosChanged();
+
+private:
+    void markDirty();
+    void applyDisplayOptions();
+    void updateAreaCaptions(std::map<unsigned, std::shared_ptr<TAreaCaptionController>> &stale);
+    void showAreaCaption(const QRect &rect, float opacity, const cyclopedia::TAreaData &data,
+        std::map<unsigned, std::shared_ptr<TAreaCaptionController>> &stale);
+
+    std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
+    TWorldMapCameraQmlType *m_pCameraQmlType;
+    std::shared_ptr<minimap::TMinimapRenderInfoStorage> m_pRenderInfoStorage;
+    std::shared_ptr<minimap::TMinimapRendererScenegraphDrawCommandProvider> m_pDrawCommandProvider;
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pStaticDataStorage;
+    bool m_bDrawCommandsDirty = true;
+    bool m_bShowAreaCaptions = true;
+    bool m_ShowNPCMarkers = false;
+    bool m_ShowPassages = false;
+    bool m_ShowHouses = false;
+    QList<bool> m_MinimapMarkersFilter;
+    EMinimapTileType m_TileType = Satellite;
+    EMinimapTileType m_UserSelectedTileType = Satellite;
+    std::shared_ptr<QQmlComponent> m_pAreaCaptionComponent;
+    std::map<unsigned, std::shared_ptr<TAreaCaptionController>> m_AreaCaptionControllers;
+};
+
+} // namespace dravo::qmlcomponents

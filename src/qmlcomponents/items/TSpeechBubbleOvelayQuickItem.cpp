@@ -1,0 +1,193 @@
+#include "qmlcomponents/items/TSpeechBubbleOvelayQuickItem.h"
+
+#include "qmlcomponents/items/TSpeechBubbleController.h"
+#include "renderer/camera/TWorldMapCamera.h"
+#include "renderer/textoverlay/TTextOverlayRecord.h"
+#include "renderer/textoverlay/TextOverlayLayout.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubator>
+#include <QtDebug>
+
+#include <cmath>
+#include <exception>
+
+namespace dravo::worldmap {
+
+const char *const TSpeechBubbleOvelayQuickItem::TemplateUrl = "qrc:/qmlcomponents/SpeechBubbleTemplate.qml";
+
+TSpeechBubbleOvelayQuickItem::TSpeechBubbleOvelayQuickItem(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+TSpeechBubbleOvelayQuickItem::~TSpeechBubbleOvelayQuickItem()
+{
+    // The controllers hand their items back before the overlay's children go.
+    m_AllControllers.clear();
+}
+
+void TSpeechBubbleOvelayQuickItem::setProviders(
+    std::shared_ptr<ITextOverlaySource> pSource, std::shared_ptr<renderer::TWorldMapCamera> pCamera)
+{
+    m_pSource = std::move(pSource);
+    m_pCamera = std::move(pCamera);
+    if (m_pSource && m_pCamera)
+        prepareComponent();
+}
+
+void TSpeechBubbleOvelayQuickItem::setComponent(QQmlComponent *pComponent)
+{
+    if (m_pComponent || !pComponent)
+        return;
+    m_pComponent = pComponent;
+    prepareComponent();
+}
+
+const TSpeechBubbleController &TSpeechBubbleOvelayQuickItem::fixedController(int slot) const
+{
+    return *m_FixedTexts.at(static_cast<std::size_t>(slot));
+}
+
+void TSpeechBubbleOvelayQuickItem::componentComplete()
+{
+    QQuickItem::componentComplete();
+    prepareComponent();
+}
+
+void TSpeechBubbleOvelayQuickItem::prepareComponent()
+{
+    if (m_ComponentReady || m_Disabled)
+        return;
+    // A broken template must not take the map down with it: the texts are
+    // switched off and the reason is logged.
+    if (!m_pComponent) {
+        QQmlEngine *pEngine = qmlEngine(this);
+        if (!pEngine)
+            return;
+        m_pComponent = new QQmlComponent(
+            pEngine, QUrl(QString::fromLatin1(TemplateUrl)), QQmlComponent::PreferSynchronous, this);
+    }
+    if (m_pComponent->isError()) {
+        qWarning() << "The texts over the map are off:" << m_pComponent->errorString();
+        m_Disabled = true;
+        return;
+    }
+    if (!m_pComponent->isReady())
+        return;
+    for (auto &pFixed : m_FixedTexts)
+        pFixed = createSpeechBubbleController();
+    m_ComponentReady = true;
+}
+
+TSpeechBubbleController *TSpeechBubbleOvelayQuickItem::createSpeechBubbleController()
+{
+    auto pIncubator = std::make_unique<QQmlIncubator>(QQmlIncubator::Asynchronous);
+    m_pComponent->create(*pIncubator);
+    auto pController = std::make_unique<TSpeechBubbleController>(std::move(pIncubator), this);
+    pController->setColors(Qt::white, Qt::black);
+    pController->setHtmlText(true);
+    pController->setMaximumWidth(m_MaximumWidth);
+    m_AllControllers.push_back(std::move(pController));
+    return m_AllControllers.back().get();
+}
+
+void TSpeechBubbleOvelayQuickItem::triggerUpdate()
+{
+    updateTextOverlays();
+}
+
+void TSpeechBubbleOvelayQuickItem::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    updateTextOverlays();
+}
+
+void TSpeechBubbleOvelayQuickItem::anchorAbove(
+    TSpeechBubbleController &controller, const TTextOverlayRecord &record) const
+{
+    const QPoint pixel = m_pCamera->subfieldToPixel(record.mapPosition);
+    const QSize size = controller.calculatedSize();
+    controller.setAnchor(
+        QPoint(static_cast<int>(std::floor(pixel.x() - size.width() / 2.0)), pixel.y() - size.height()));
+}
+
+void TSpeechBubbleOvelayQuickItem::showRecords(const std::vector<TTextOverlayRecord> &records,
+    std::vector<TSpeechBubbleController *> &controllers, bool forcePlainText)
+{
+    for (TSpeechBubbleController *pController : controllers)
+        pController->setHidden();
+    while (controllers.size() < records.size())
+        controllers.push_back(createSpeechBubbleController());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const TTextOverlayRecord &record = records[i];
+        controllers[i]->setText(record.shown, record.text, record.color, record.isHtml && !forcePlainText);
+        anchorAbove(*controllers[i], record);
+    }
+}
+
+void TSpeechBubbleOvelayQuickItem::updateTextOverlays()
+{
+    if (!m_pSource || !m_pCamera || !m_ComponentReady)
+        return;
+    try {
+        for (const TTextOverlayRecord &record : m_pSource->takeChangedFixedTexts()) {
+            if (record.slotKind >= 0 && record.slotKind < FixedTextCount)
+                m_FixedTexts[static_cast<std::size_t>(record.slotKind)]->setText(
+                    record.shown, record.text, record.color, record.isHtml);
+        }
+        // Texts over fields come from players and the server: always shown as
+        // the characters they are.
+        showRecords(m_pSource->positionedTexts(), m_PositionedTexts, true);
+        showRecords(m_pSource->speechBubbles(), m_SpeechBubbles, true);
+        layoutTextOverlays();
+    } catch (const std::exception &error) {
+        // Runs from the frame callback: a fault here must not reach the event loop.
+        qCritical() << "The texts over the map could not be updated:" << error.what();
+    }
+}
+
+void TSpeechBubbleOvelayQuickItem::layoutTextOverlays()
+{
+    const double overlayWidth = width();
+    const double overlayHeight = height();
+    const auto centredX = [&](const QSize &size) {
+        return static_cast<int>(std::floor(overlayWidth / 2 - size.width() / 2.0));
+    };
+    const auto anchorFixed = [&](int slot, double y) {
+        TSpeechBubbleController &controller = *m_FixedTexts[static_cast<std::size_t>(slot)];
+        controller.setAnchor(QPoint(centredX(controller.calculatedSize()), static_cast<int>(std::floor(y))));
+    };
+    const auto fixedHeight = [&](int slot) {
+        return m_FixedTexts[static_cast<std::size_t>(slot)]->calculatedSize().height();
+    };
+    anchorFixed(0, overlayHeight - fixedHeight(0) - m_Margin);
+    anchorFixed(1, overlayHeight / 2 - fixedHeight(1));
+    anchorFixed(2, overlayHeight / 2);
+    anchorFixed(3, overlayHeight / 4 - fixedHeight(3));
+
+    std::vector<TTextOverlayBox> boxes;
+    std::vector<TSpeechBubbleController *> boxControllers;
+    for (const auto &pController : m_AllControllers) {
+        pController->adoptIncubatedItem();
+        if (pController->isHidden()) {
+            pController->setVisible(false);
+            continue;
+        }
+        const QSize size = pController->calculatedSize();
+        boxes.push_back(
+            { static_cast<double>(pController->anchor().x()), static_cast<double>(pController->anchor().y()),
+                static_cast<double>(size.width()), static_cast<double>(size.height()) });
+        boxControllers.push_back(pController.get());
+    }
+    if (overlayWidth > 0 && overlayHeight > 0)
+        layoutTextOverlayBoxes(boxes, size().toSize(), MaximumRelaxationPasses);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        boxControllers[i]->setPosition(
+            QPoint(static_cast<int>(std::floor(boxes[i].x)), static_cast<int>(std::floor(boxes[i].y))));
+        boxControllers[i]->setVisible(true);
+    }
+}
+
+} // namespace dravo::worldmap

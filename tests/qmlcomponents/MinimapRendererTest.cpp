@@ -1,0 +1,208 @@
+#include "MapWriter.h"
+#include "StaticDataWriter.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "qmlcomponents/TWorldMapItemHarness.h"
+#include "qmlcomponents/items/TMinimapRendererQuickItem.h"
+#include "renderer/camera/TWorldMapCamera.h"
+
+#include <QQmlIncubationController>
+#include <QSignalSpy>
+
+namespace {
+
+using namespace dravo;
+using qmlcomponents::TMinimapRendererQuickItem;
+using worldmap::TWorldMapCoordinate;
+
+class TOnDemandIncubation : public QQmlIncubationController {
+public:
+    void finishAll() { incubateFor(10000); }
+};
+
+const QColor SatelliteBlue(39, 76, 165);
+const QColor MinimapBlue(51, 102, 153);
+
+// The large map filling the window over the (empty) world map; the camera
+// shows the docks of the generated map, fields 32000..32039 x 32100..32129.
+class MinimapRendererTest : public dravo::testing::TWorldMapItemHarness {
+protected:
+    void SetUp() override
+    {
+        TWorldMapItemHarness::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_Engine.setIncubationController(&m_Incubation);
+        QQmlComponent component(&m_Engine);
+        component.setData(
+            "import com.veltrak.qmlcomponents 1.0\nMinimapRenderer { width: 480; height: 352 }", QUrl());
+        m_pMap.reset(qobject_cast<TMinimapRendererQuickItem *>(component.create()));
+        ASSERT_TRUE(m_pMap) << qPrintable(component.errorString());
+        m_pMap->setParentItem(m_Window.contentItem());
+        lookAt(7, 1.0F);
+    }
+
+    void lookAt(int floor, float scale)
+    {
+        const auto &pCamera = m_pMap->worldMapCamera();
+        pCamera->setScaleFactor(scale);
+        pCamera->setTopLeftSubfieldCoordinate(
+            worldmap::TWorldMapSubfieldCoordinate(32000 * 32, 32100 * 32, floor));
+        pCamera->updateTransformation();
+    }
+
+    void loadStaticMap()
+    {
+        m_pStaticData->loadStaticMapData(assetgenerator::serialize(assetgenerator::makeMap()));
+        m_pMap->setStaticDataStorage(m_pStaticData);
+    }
+
+    // Renders, lets every pending caption be made and renders again.
+    QImage mapFrame()
+    {
+        frame();
+        m_Incubation.finishAll();
+        return frame();
+    }
+
+    static bool near(const QColor &a, const QColor &b)
+    {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+            std::abs(a.blue() - b.blue()) <= 2;
+    }
+
+    TOnDemandIncubation m_Incubation;
+    std::unique_ptr<TMinimapRendererQuickItem> m_pMap;
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pStaticData =
+        std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>();
+};
+
+TEST_F(MinimapRendererTest, BackgroundFollowsTheTileTypeAndOtherValuesAreRefused)
+{
+    EXPECT_EQ(mapFrame().pixelColor(240, 176), SatelliteBlue);
+    QSignalSpy changes(m_pMap.get(), &TMinimapRendererQuickItem::propertyChanged);
+    m_pMap->setProperty("tileType", TMinimapRendererQuickItem::Minimap);
+    EXPECT_EQ(mapFrame().pixelColor(240, 176), MinimapBlue);
+    m_pMap->setProperty("tileType", 3);
+    m_pMap->setProperty("tileType", -1);
+    EXPECT_EQ(m_pMap->tileType(), TMinimapRendererQuickItem::Minimap);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(mapFrame().pixelColor(240, 176), MinimapBlue);
+    m_pMap->setProperty("tileType", TMinimapRendererQuickItem::LocalMinimap);
+    EXPECT_EQ(mapFrame().pixelColor(240, 176), QColor(Qt::black));
+}
+
+TEST_F(MinimapRendererTest, FloorsBelowTheViewedOneAreDarkenedByTheLevelSeparator)
+{
+    m_pMap->setLevelSeparator(50);
+    // Viewed from floor 7 nothing lies below.
+    EXPECT_EQ(mapFrame().pixelColor(240, 176), SatelliteBlue);
+    // From floor 5 the shades of floors 7 and 6 lie on each other.
+    lookAt(5, 1.0F);
+    const QColor twice = mapFrame().pixelColor(240, 176);
+    EXPECT_TRUE(near(twice, QColor(39 / 4, 76 / 4, 165 / 4))) << qPrintable(twice.name());
+    // The player's own tiles show only the viewed floor.
+    m_pMap->setTileType(TMinimapRendererQuickItem::LocalMinimap);
+    EXPECT_EQ(mapFrame().pixelColor(240, 176), QColor(Qt::black));
+    // Below ground only the viewed floor is drawn.
+    m_pMap->setTileType(TMinimapRendererQuickItem::Satellite);
+    lookAt(9, 1.0F);
+    EXPECT_EQ(mapFrame().pixelColor(240, 176), SatelliteBlue);
+}
+
+TEST_F(MinimapRendererTest, SettingsAreBoundedAndAnnouncedOncePerChange)
+{
+    QSignalSpy changes(m_pMap.get(), &TMinimapRendererQuickItem::propertyChanged);
+    struct Row {
+        int written;
+        int read;
+    };
+    const Row rows[] = { { 50, 50 }, { 150, 100 }, { -5, 0 }, { 33, 33 }, { 67, 67 } };
+    for (const Row &row : rows) {
+        m_pMap->setProperty("levelSeparator", row.written);
+        EXPECT_EQ(m_pMap->property("levelSeparator").toInt(), row.read) << row.written;
+    }
+    EXPECT_EQ(changes.count(), 5);
+    m_pMap->setLevelSeparator(67);
+    EXPECT_EQ(changes.count(), 5);
+
+    changes.clear();
+    m_pMap->setMinimapMarkersFilter({ true, false, true, false, true });
+    ASSERT_EQ(m_pMap->minimapMarkersFilter().size(), TMinimapRendererQuickItem::MarkerFilterSize);
+    EXPECT_TRUE(m_pMap->minimapMarkersFilter()[4]);
+    EXPECT_FALSE(m_pMap->minimapMarkersFilter()[5]);
+    EXPECT_EQ(changes.count(), 1);
+    // Entries past the last marker symbol change nothing.
+    QList<bool> tooLong = QVector<bool>(25, false).toList();
+    tooLong[0] = true;
+    tooLong[2] = true;
+    tooLong[4] = true;
+    tooLong[22] = true;
+    m_pMap->setMinimapMarkersFilter(tooLong);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(m_pMap->minimapMarkersFilter().size(), TMinimapRendererQuickItem::MarkerFilterSize);
+}
+
+TEST_F(MinimapRendererTest, CaptionsNameSubAreasCloseUpAndAreasFromAfar)
+{
+    loadStaticMap();
+    lookAt(7, 0.25F);
+    QImage image = mapFrame();
+    const auto &captions = m_pMap->areaCaptionControllers();
+    ASSERT_EQ(captions.count(12), 1U);
+    const auto &pDocks = captions.at(12);
+    EXPECT_FALSE(pDocks->areaData().m_bIsArea);
+    EXPECT_EQ(pDocks->caption(), QStringLiteral("Docks"));
+    EXPECT_EQ(captions.count(1), 0U);
+    ASSERT_TRUE(pDocks->item());
+    // The docks' 40 x 30 fields fill the top-left of the view at a quarter of the size.
+    const QRect docks(0, 0, 320, 240);
+    EXPECT_EQ(pDocks->item()->position(), QPointF(docks.topLeft()));
+    EXPECT_EQ(pDocks->item()->size(), QSizeF(docks.size()));
+    // The name is drawn in its colour in the middle of its area, over the map.
+    bool captionDrawn = false;
+    const QPoint centre = docks.center();
+    for (int dx = -30; dx <= 30 && !captionDrawn; ++dx) {
+        for (int dy = -8; dy <= 8 && !captionDrawn; ++dy)
+            captionDrawn = image.pixelColor(centre + QPoint(dx, dy)) == QColor(Qt::white);
+    }
+    EXPECT_TRUE(captionDrawn);
+    EXPECT_EQ(image.pixelColor(5, 5), SatelliteBlue);
+
+    QSignalSpy clicks(m_pMap.get(), &TMinimapRendererQuickItem::areaClicked);
+    QMetaObject::invokeMethod(pDocks.get(), "onClicked");
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).value<cyclopedia::TAreaData>().m_AreaID, 12);
+
+    // Between 1/32 and 1/16 the sub-area fades out and the area in.
+    lookAt(7, 3.0F / 64.0F);
+    mapFrame();
+    ASSERT_EQ(captions.count(12), 1U);
+    ASSERT_EQ(captions.count(1), 1U);
+    EXPECT_NEAR(captions.at(12)->opacity(), 0.5, 1e-4);
+    EXPECT_NEAR(captions.at(1)->opacity(), 0.5, 1e-4);
+    EXPECT_TRUE(captions.at(1)->areaData().m_bIsArea);
+    lookAt(7, 1.0F / 32.0F);
+    mapFrame();
+    EXPECT_EQ(captions.count(12), 0U);
+    EXPECT_EQ(captions.count(1), 1U);
+
+    // Underground nothing is named.
+    lookAt(8, 1.0F);
+    mapFrame();
+    EXPECT_TRUE(captions.empty());
+}
+
+TEST_F(MinimapRendererTest, CaptionsGoWithTheSwitchAtTheNextRebuild)
+{
+    loadStaticMap();
+    mapFrame();
+    ASSERT_FALSE(m_pMap->areaCaptionControllers().empty());
+    m_pMap->setShowAreaCaptions(false);
+    mapFrame();
+    EXPECT_FALSE(m_pMap->areaCaptionControllers().empty());
+    lookAt(7, 0.5F);
+    mapFrame();
+    EXPECT_TRUE(m_pMap->areaCaptionControllers().empty());
+}
+
+} // namespace

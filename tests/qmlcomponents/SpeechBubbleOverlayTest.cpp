@@ -1,0 +1,228 @@
+#include "qmlcomponents/QmlComponentsRegistration.h"
+#include "qmlcomponents/items/TSpeechBubbleController.h"
+#include "qmlcomponents/items/TSpeechBubbleOvelayQuickItem.h"
+#include "renderer/camera/TWorldMapCamera.h"
+#include "renderer/textoverlay/TTextOverlayRecord.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dravo;
+using worldmap::TSpeechBubbleController;
+using worldmap::TSpeechBubbleOvelayQuickItem;
+using worldmap::TTextOverlayRecord;
+using worldmap::TWorldMapCoordinate;
+
+class TOnDemandIncubation : public QQmlIncubationController {
+public:
+    void finishAll() { incubateFor(10000); }
+};
+
+// The session's texts as a test sets them.
+class TFakeTextSource : public worldmap::ITextOverlaySource {
+public:
+    std::vector<TTextOverlayRecord> takeChangedFixedTexts() override { return std::exchange(m_Fixed, {}); }
+    std::vector<TTextOverlayRecord> positionedTexts() const override { return m_Positioned; }
+    std::vector<TTextOverlayRecord> speechBubbles() const override { return m_Bubbles; }
+
+    void addBubble(const TWorldMapCoordinate &field, const QString &header, const QStringList &lines)
+    {
+        TTextOverlayRecord record;
+        record.text = worldmap::speechBubbleText(header, lines);
+        record.color = QColor(240, 240, 0);
+        record.mapPosition = worldmap::textOverlayPositionOf(field);
+        m_Bubbles.push_back(record);
+    }
+
+    std::vector<TTextOverlayRecord> m_Fixed;
+    std::vector<TTextOverlayRecord> m_Positioned;
+    std::vector<TTextOverlayRecord> m_Bubbles;
+};
+
+class SpeechBubbleOverlayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qmlcomponents::registerSceneGraphItemTypes();
+        m_Engine.setIncubationController(&m_Incubation);
+        m_Window.resize(480, 352);
+        QQmlComponent component(&m_Engine);
+        component.setData(
+            "import com.veltrak.qmlcomponents 1.0\nSpeechBubbleOvelay { width: 480; height: 352 }", QUrl());
+        m_pOverlay.reset(qobject_cast<TSpeechBubbleOvelayQuickItem *>(component.create()));
+        ASSERT_TRUE(m_pOverlay) << qPrintable(component.errorString());
+        m_pOverlay->setParentItem(m_Window.contentItem());
+        // The view's top-left corner is the corner of field (93, 95, 7).
+        m_pCamera->setTopLeftSubfieldCoordinate(worldmap::TWorldMapSubfieldCoordinate(93 * 32, 95 * 32, 7));
+        m_pCamera->updateTransformation();
+        m_pOverlay->setProviders(m_pSource, m_pCamera);
+        ASSERT_TRUE(m_pOverlay->isEnabledOverlay());
+    }
+
+    // Two frames around the incubation of every pending box: the first makes
+    // the controllers, the second lays out the sizes the items reported.
+    void frames()
+    {
+        m_pOverlay->triggerUpdate();
+        m_Incubation.finishAll();
+        m_pOverlay->triggerUpdate();
+        m_pOverlay->triggerUpdate();
+    }
+
+    const QQuickItem *textItemOf(const TSpeechBubbleController &controller) const
+    {
+        return controller.item() ? controller.item()->findChild<QQuickItem *>("speechBubbleText") : nullptr;
+    }
+
+    TOnDemandIncubation m_Incubation;
+    QQmlEngine m_Engine;
+    QQuickWindow m_Window;
+    std::unique_ptr<TSpeechBubbleOvelayQuickItem> m_pOverlay;
+    std::shared_ptr<TFakeTextSource> m_pSource = std::make_shared<TFakeTextSource>();
+    std::shared_ptr<renderer::TWorldMapCamera> m_pCamera = std::make_shared<renderer::TWorldMapCamera>();
+};
+
+TEST_F(SpeechBubbleOverlayTest, MarkupInABubbleShowsAsTheCharactersTyped)
+{
+    m_pSource->addBubble(
+        { 100, 100, 7 }, QString(), { QStringLiteral("<b>a < b</b>"), QStringLiteral("second") });
+    frames();
+    ASSERT_EQ(m_pOverlay->speechBubbleControllers().size(), 1U);
+    const TSpeechBubbleController &bubble = *m_pOverlay->speechBubbleControllers()[0];
+    // No empty header line; each message on a line of its own.
+    EXPECT_EQ(bubble.text(), QStringLiteral("&lt;b&gt;a &lt; b&lt;/b&gt;<br>\nsecond"));
+    EXPECT_TRUE(bubble.isHtmlText());
+    EXPECT_TRUE(bubble.isVisible());
+
+    // Rich text of the escaped line takes the room of the raw characters as plain text.
+    const QQuickItem *pText = textItemOf(bubble);
+    ASSERT_TRUE(pText);
+    QQmlComponent plain(&m_Engine);
+    plain.setData(
+        "import QtQuick 2.15\nText { textFormat: Text.PlainText; font.pixelSize: 11; font.bold: true;"
+        " style: Text.Outline; text: '<b>a < b</b>\\nsecond' }",
+        QUrl());
+    std::unique_ptr<QObject> pPlain(plain.create());
+    ASSERT_TRUE(pPlain) << qPrintable(plain.errorString());
+    EXPECT_NEAR(pText->implicitWidth(), pPlain->property("implicitWidth").toDouble(), 2.0);
+    EXPECT_NEAR(pText->implicitHeight(), pPlain->property("implicitHeight").toDouble(), 3.0);
+
+    // Texts over fields are server text too.
+    TTextOverlayRecord positioned;
+    positioned.text = QStringLiteral("<i>42</i>");
+    positioned.isHtml = true;
+    positioned.mapPosition = worldmap::textOverlayPositionOf({ 97, 97, 7 });
+    m_pSource->m_Positioned.push_back(positioned);
+    frames();
+    ASSERT_EQ(m_pOverlay->positionedTextControllers().size(), 1U);
+    EXPECT_EQ(m_pOverlay->positionedTextControllers()[0]->text(), QStringLiteral("&lt;i&gt;42&lt;/i&gt;"));
+}
+
+TEST_F(SpeechBubbleOverlayTest, BubbleHangsCentredOverItsFieldAndStaysInTheWindow)
+{
+    m_pSource->addBubble({ 100, 100, 7 }, QStringLiteral("Guard says:"), { QStringLiteral("Halt!") });
+    // A speaker at the left edge of the view.
+    m_pSource->addBubble(
+        { 93, 100, 7 }, QStringLiteral("Rat says:"), { QStringLiteral("Squeak squeak squeak") });
+    frames();
+    const auto &bubbles = m_pOverlay->speechBubbleControllers();
+    ASSERT_EQ(bubbles.size(), 2U);
+    const QSize size = bubbles[0]->calculatedSize();
+    ASSERT_GT(size.width(), 0);
+    const QPoint topCentre = m_pCamera->subfieldToPixel(worldmap::textOverlayPositionOf({ 100, 100, 7 }));
+    EXPECT_EQ(bubbles[0]->position(),
+        QPoint(topCentre.x() - (size.width() + 1) / 2, topCentre.y() - size.height()));
+    EXPECT_EQ(bubbles[0]->item()->position(), QPointF(bubbles[0]->position()));
+    EXPECT_EQ(bubbles[1]->position().x(), 0);
+}
+
+TEST_F(SpeechBubbleOverlayTest, WideTextWrapsAtTheMaximumWidth)
+{
+    m_pSource->addBubble({ 100, 100, 7 }, QString(), { QString(QStringLiteral("word ")).repeated(80) });
+    frames();
+    const TSpeechBubbleController &bubble = *m_pOverlay->speechBubbleControllers()[0];
+    EXPECT_LE(bubble.calculatedSize().width(), m_pOverlay->maximumWidth());
+    EXPECT_GT(bubble.calculatedSize().height(), 3 * 11);
+    ASSERT_TRUE(bubble.item());
+    EXPECT_LE(bubble.item()->width(), m_pOverlay->maximumWidth());
+}
+
+TEST_F(SpeechBubbleOverlayTest, TwoSpeakersOnOneFieldPartAndFewerBubblesHideTheRest)
+{
+    for (int i = 0; i < 3; ++i)
+        m_pSource->addBubble({ 100, 100, 7 }, QString(), { QStringLiteral("hello") });
+    frames();
+    const auto &bubbles = m_pOverlay->speechBubbleControllers();
+    ASSERT_EQ(bubbles.size(), 3U);
+    EXPECT_LT(bubbles[0]->position().y(), bubbles[2]->position().y());
+    EXPECT_LT(bubbles[0]->position().x(), bubbles[2]->position().x());
+
+    const TSpeechBubbleController *pFirst = bubbles[0];
+    m_pSource->m_Bubbles.resize(1);
+    frames();
+    ASSERT_EQ(bubbles.size(), 3U);
+    EXPECT_EQ(bubbles[0], pFirst);
+    EXPECT_TRUE(bubbles[0]->isVisible());
+    EXPECT_FALSE(bubbles[1]->isVisible());
+    EXPECT_FALSE(bubbles[2]->item()->isVisible());
+
+    m_pSource->addBubble({ 101, 100, 7 }, QString(), { QStringLiteral("back") });
+    frames();
+    EXPECT_EQ(bubbles.size(), 3U);
+    EXPECT_TRUE(bubbles[1]->isVisible());
+    EXPECT_EQ(bubbles[1]->text(), QStringLiteral("back"));
+}
+
+TEST_F(SpeechBubbleOverlayTest, FixedTextsSitAtTheirPlacesAndChangeOnlyWhenReported)
+{
+    TTextOverlayRecord bottom;
+    bottom.slotKind = 0;
+    bottom.text = QStringLiteral("You are poisoned.");
+    bottom.color = Qt::white;
+    m_pSource->m_Fixed.push_back(bottom);
+    frames();
+    const TSpeechBubbleController &fixed = m_pOverlay->fixedController(0);
+    const QSize size = fixed.calculatedSize();
+    ASSERT_GT(size.height(), 0);
+    EXPECT_EQ(fixed.position().y(), 352 - size.height() - 3);
+    EXPECT_EQ(fixed.position().x(), static_cast<int>(std::floor(240 - size.width() / 2.0)));
+
+    QSignalSpy texts(&fixed, &TSpeechBubbleController::textChanged);
+    frames();
+    EXPECT_EQ(texts.count(), 0);
+    bottom.shown = false;
+    m_pSource->m_Fixed.push_back(bottom);
+    frames();
+    EXPECT_FALSE(fixed.isVisible());
+    EXPECT_EQ(fixed.text(), bottom.text);
+}
+
+TEST(SpeechBubbleControllerTest, SizeIsCappedAndAnnouncedOnChangeOnly)
+{
+    TSpeechBubbleController controller(nullptr, nullptr);
+    controller.setMaximumWidth(288);
+    QSignalSpy sizes(&controller, &TSpeechBubbleController::sizeChanged);
+    controller.setCalculatedSize(QSize(400, 20));
+    EXPECT_EQ(controller.calculatedSize(), QSize(288, 20));
+    controller.setCalculatedSize(QSize(300, 20));
+    EXPECT_EQ(sizes.count(), 1);
+}
+
+TEST(SpeechBubbleOverlayWithoutEngineTest, UpdatesWithoutAComponentDoNothing)
+{
+    TSpeechBubbleOvelayQuickItem overlay;
+    overlay.setProviders(std::make_shared<TFakeTextSource>(), std::make_shared<renderer::TWorldMapCamera>());
+    overlay.triggerUpdate();
+    EXPECT_TRUE(overlay.speechBubbleControllers().empty());
+}
+
+} // namespace
