@@ -1,0 +1,326 @@
+#include "gamewindow/mapwindow/TMapWindowController.h"
+
+#include "config/clientoptions/TClientOptions.h"
+#include "game/IGameSession.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
+#include "gamewindow/draganddrop/TDragAndDropController.h"
+#include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
+#include "input/gameactions/InterfaceGameActions.h"
+#include "inputhandling/gameactions/GameActionMakers.h"
+#include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
+#include "qmlcomponents/items/TLightmapPaintedItem.h"
+#include "qmlcomponents/items/TNumericalEffectOverlayQuickItem.h"
+#include "qmlcomponents/items/TWorldMapQuickItem.h"
+#include "renderer/camera/TWorldMapCamera.h"
+#include "renderer/light/TLightMap.h"
+#include "renderer/numericaleffects/TNumericalEffectRenderProvider.h"
+#include "renderer/picker/TWorldMapGameActionProvider.h"
+#include "renderer/picker/TWorldMapPicker.h"
+#include "renderer/provider/TWorldMapRenderProvider.h"
+#include "renderer/volume/TRenderVolumeProvider.h"
+#include "worldmap/storage/TWorldMapStorage.h"
+#include "worldmap/viewport/TWorldMapViewport.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+#include <algorithm>
+
+namespace dravo::gamewindow {
+
+namespace {
+
+constexpr int SeparatorType = input::TGameActionContextMenuSeparator::ActionType;
+
+template<typename T>
+T *findPaneItem(QQuickItem *pPane, const char *objectName)
+{
+    return pPane->findChild<T *>(QString::fromLatin1(objectName));
+}
+
+bool usesSoftwareRenderer()
+{
+    return QQuickWindow::sceneGraphBackend() == QLatin1String("software");
+}
+
+} // namespace
+
+TMapWindowController::TMapWindowController(QQmlEngine *pEngine, QQuickItem *pMapPane,
+    std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
+    : m_pEngine(pEngine)
+    , m_pMapPane(pMapPane)
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pMouseMapper(std::move(pMouseMapper))
+    , m_pWindow(pMapPane->window())
+{
+    pMapPane->setProperty("mapWindowController", QVariant::fromValue<QObject *>(this));
+    m_pMapWindow = findPaneItem<QQuickItem>(pMapPane, "mapWindow");
+    m_pWorldMap = findPaneItem<worldmap::TWorldMapQuickItem>(pMapPane, "worldmap");
+    m_pNumericalEffectOverlay =
+        findPaneItem<worldmap::TNumericalEffectOverlayQuickItem>(pMapPane, "numericalEffectOverlay");
+    m_pLightMap = findPaneItem<worldmap::TLightmapPaintedItem>(pMapPane, "lightmap");
+
+    onMapWindowControllerOptionsChanged();
+    if (m_pClientOptions) {
+        m_Connections.add(
+            connect(m_pClientOptions.get(), &config::TClientOptions::mapWindowControllerOptionsChanged, this,
+                &TMapWindowController::onMapWindowControllerOptionsChanged));
+    }
+
+    // The pane's signals are declared in QML, so they are joined by name.
+    m_Connections.add(connect(m_pMapWindow, SIGNAL(mapWindowClicked(int, int, int, int)), this,
+        SLOT(onMapWindowClicked(int, int, int, int))));
+    m_Connections.add(connect(m_pMapWindow, SIGNAL(mapWindowStartDrag(int, int, QObject *)), this,
+        SLOT(onMapWindowStartDrag(int, int, QObject *))));
+    m_Connections.add(connect(
+        m_pMapWindow, SIGNAL(mapWindowDragDropped(int, int)), this, SLOT(onMapWindowDragDropped(int, int))));
+    m_Connections.add(connect(m_pMapWindow, SIGNAL(mapWindowTargetSelected(int, int)), this,
+        SLOT(onMapWindowTargetSelected(int, int))));
+    m_Connections.add(connect(pMapPane, SIGNAL(unusedWidthChanged()), this, SLOT(onUnusedWidthChanged())));
+    m_Connections.add(connect(
+        pMapPane, &QQuickItem::heightChanged, this, &TMapWindowController::onMapWindowScaleFactorChanged));
+}
+
+TMapWindowController::~TMapWindowController()
+{
+    m_Connections.disconnectAll();
+}
+
+worldmap::TWorldMapQuickItem *TMapWindowController::worldMapItem() const
+{
+    return m_pWorldMap;
+}
+
+const std::vector<int> &TMapWindowController::contextMenuLayout()
+{
+    static const std::vector<int> layout { 9, 11, 243, 3, 4, 28, 21, 22, 23, 24, 12, 301, 26, 1, 170, 1, 145,
+        1, 256, 257, 1, 71, 34, 35, 36, 37, 1, 45, 62, 124, 161, 162, 163, 111, 112, 113, 114, 110, 103, 222,
+        65, 66, 83, 116, 115, 17, 15, 14, 16, 18, 1, 150, 151, 152, 154, 1, 39 };
+    return layout;
+}
+
+void TMapWindowController::connectWorldMapToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    m_pGameSession = std::move(pGameSession);
+    game::IGameSession *pSession = m_pGameSession.get();
+
+    if (m_pNumericalEffectOverlay) {
+        m_pNumericalEffectOverlay->setRenderVolumeSource(
+            pSession ? pSession->getRenderVolumeProvider() : nullptr);
+        m_pNumericalEffectOverlay->setCamera(pSession ? pSession->getWorldMapCamera() : nullptr);
+        m_pNumericalEffectOverlay->setNumericalEffectRenderProvider(
+            pSession ? pSession->getNumericalEffectRenderProvider() : nullptr);
+        m_pNumericalEffectOverlay->setWorldMapStorage(pSession ? pSession->getWorldMapStorage() : nullptr);
+    }
+
+    m_pWorldMapViewport = pSession ? pSession->getWorldMapViewport() : nullptr;
+    m_pWorldMapCamera = pSession ? pSession->getWorldMapCamera() : nullptr;
+    m_pWorldMapGameActionProvider = pSession ? pSession->getWorldMapGameActionProvider() : nullptr;
+    m_pWorldMapPicker = pSession ? pSession->getWorldMapPicker() : nullptr;
+    m_pWorldMapRenderProvider = pSession ? pSession->getWorldMapRenderProvider() : nullptr;
+
+    if (m_pLightMap) {
+        m_pLightMap->setWorldMapViewport(m_pWorldMapViewport);
+        m_pLightMap->setWorldMapRenderProvider(m_pWorldMapRenderProvider);
+        m_pLightMap->update();
+    }
+
+    if (m_pWorldMap) {
+        m_pWorldMap->setWorldMapViewport(m_pWorldMapViewport);
+        m_pWorldMap->setSessionCamera(m_pWorldMapCamera);
+        m_pWorldMap->setDrawList(
+            m_pWorldMapRenderProvider ? m_pWorldMapRenderProvider->drawCommandInfos() : nullptr);
+        m_pWorldMap->setReady(m_pWorldMapViewport && m_pWorldMapCamera && m_pWorldMapRenderProvider);
+        m_pWorldMap->update();
+    }
+    // A new camera starts at the pane's present zoom.
+    onMapWindowScaleFactorChanged();
+}
+
+void TMapWindowController::onMapWindowControllerOptionsChanged()
+{
+    if (!m_pClientOptions)
+        return;
+    using config::EClientOption;
+    const bool showNumericalEffects =
+        m_pClientOptions->getBoolOption(EClientOption::gameWindowShowTextualEffects);
+    const int antialiasingMode = m_pClientOptions->getAntialiasingMode();
+    const bool evenMultiples =
+        m_pClientOptions->getBoolOption(EClientOption::gameWindowScaleOnlyByEvenMultiples);
+    // The software scene graph cannot blend the light map over the world.
+    const bool useLightMap =
+        m_pClientOptions->getBoolOption(EClientOption::lightEffectsEnabled) && !usesSoftwareRenderer();
+    const bool changed = showNumericalEffects != m_ShowNumericalEffects ||
+        antialiasingMode != m_AntialiasingMode || evenMultiples != m_MapWindowScaleOnlyByEvenMultiples ||
+        useLightMap != m_UseLightMap;
+    m_ShowNumericalEffects = showNumericalEffects;
+    m_AntialiasingMode = antialiasingMode;
+    m_MapWindowScaleOnlyByEvenMultiples = evenMultiples;
+    m_UseLightMap = useLightMap;
+    if (changed)
+        emit renderOptionsChanged();
+}
+
+void TMapWindowController::onMapWindowScaleFactorChanged()
+{
+    if (!m_pGameSession || !m_pWorldMapCamera || !m_pMapPane)
+        return;
+    const float scale = m_pMapPane->property("mapWindowScaleFactor").toFloat();
+    // A pane without height yet has no scale to give.
+    if (scale <= 0.0f)
+        return;
+    if (scale != m_pWorldMapCamera->scaleFactor())
+        m_pWorldMapCamera->setScaleFactor(scale);
+}
+
+void TMapWindowController::prepareFrame()
+{
+    onMapWindowScaleFactorChanged();
+    if (m_UseLightMap && m_pLightMap) {
+        positionLightMap();
+        m_pLightMap->update();
+    }
+    if (m_pWorldMap)
+        m_pWorldMap->update();
+    if (m_ShowNumericalEffects && m_pNumericalEffectOverlay && m_pNumericalEffectOverlay->isReady())
+        m_pNumericalEffectOverlay->updateEffectItems();
+}
+
+void TMapWindowController::positionLightMap()
+{
+    if (!m_pWorldMapRenderProvider || !m_pWorldMapViewport)
+        return;
+    const std::shared_ptr<worldmap::TLightMap> pLightMap = m_pWorldMapRenderProvider->lightMap();
+    if (!pLightMap)
+        return;
+    // One light-map cell per field, its cell (0, 0) over the light map's origin field.
+    const worldmap::TWorldMapSubfieldCoordinate topLeft = m_pWorldMapViewport->visibleTopLeftSubfield();
+    const worldmap::TWorldMapCoordinate origin = pLightMap->origin();
+    constexpr int Field = worldmap::SubfieldsPerField;
+    m_pLightMap->setPosition(QPointF(Field * (origin.x + origin.z) - (topLeft.x + Field * topLeft.z),
+        Field * (origin.y + origin.z) - (topLeft.y + Field * topLeft.z)));
+}
+
+QPoint TMapWindowController::sceneSubfieldPoint(const QPoint &point) const
+{
+    return m_pWorldMapCamera->transformation().inverted().map(point);
+}
+
+input::TGameActionList TMapWindowController::hitTest(const QPoint &point) const
+{
+    if (!m_pGameSession || !m_pWorldMapCamera || !m_pWorldMapGameActionProvider)
+        return {};
+    return m_pWorldMapGameActionProvider->getGameActions(sceneSubfieldPoint(point));
+}
+
+void TMapWindowController::onMapWindowClicked(
+    int MouseX, int MouseY, int MouseButtonRaw, int KeyboardModifiersRaw)
+{
+    const QPoint point(MouseX, MouseY);
+    const input::TGameActionList actions = hitTest(point);
+    if (actions.empty() || !m_pMouseMapper)
+        return;
+    const std::shared_ptr<input::IGameAction> pAction = m_pMouseMapper->getDefaultMouseGameAction(
+        input::MouseContextWorldMap, MouseButtonRaw, KeyboardModifiersRaw, actions);
+    if (!pAction)
+        return;
+    if (pAction->getActionType() == input::TGameActionContextMenu::ActionType) {
+        showContextMenu(point);
+        return;
+    }
+    emit publishGameAction(pAction);
+}
+
+void TMapWindowController::showContextMenu(const QPoint &point)
+{
+    const input::TGameActionList entries =
+        input::arrangeContextMenuGameActions(hitTest(point), contextMenuLayout());
+    TContextMenuController *pMenu = TContextMenuController::instance();
+    if (entries.empty() || !pMenu)
+        return;
+    const std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper = m_pMouseMapper;
+    pMenu->showContextMenuForGameActions(
+        entries, input::MouseContextWorldMap, [pMapper](int contextKind, Qt::KeyboardModifier modifier) {
+            return pMapper->findMouseActionTypeList(contextKind, Qt::LeftButton, modifier);
+        });
+}
+
+void TMapWindowController::onMapWindowStartDrag(int ScaledMouseX, int ScaledMouseY, QObject *pSource)
+{
+    auto *pDragAndDrop = qobject_cast<TDragAndDropController *>(
+        m_pEngine->rootContext()
+            ->contextProperty(QStringLiteral("dravoDragAndDropController"))
+            .value<QObject *>());
+    if (!pDragAndDrop)
+        return;
+    if (auto pMove = input::findGameActionMoveObject(hitTest(QPoint(ScaledMouseX, ScaledMouseY))))
+        pDragAndDrop->startDrag(pMove, pSource);
+}
+
+void TMapWindowController::onMapWindowDragDropped(int MouseX, int MouseY)
+{
+    if (!m_pGameSession || !m_pWorldMapCamera || !m_pWorldMapPicker)
+        return;
+    auto *pDragAndDrop = qobject_cast<TDragAndDropController *>(
+        m_pEngine->rootContext()
+            ->contextProperty(QStringLiteral("dravoDragAndDropController"))
+            .value<QObject *>());
+    if (!pDragAndDrop)
+        return;
+    const auto pSource =
+        std::dynamic_pointer_cast<input::TGameActionMoveObject>(pDragAndDrop->takeDragSource());
+    if (!pSource)
+        return;
+    const auto picked = m_pWorldMapPicker->pickField(sceneSubfieldPoint(QPoint(MouseX, MouseY)));
+    if (!picked)
+        return;
+    // The dragged action stays as the source made it; the drop is a new move.
+    auto pMove = std::make_shared<input::TGameActionMoveObject>(pSource->getLocation(), pSource->getObject(),
+        pSource->getAmount(), std::make_shared<input::TLocationWorldMapCoordinateContext>(picked->first),
+        pSource->isConfirmed());
+    const bool moveAllByDefault = m_pClientOptions &&
+        m_pClientOptions->getBoolOption(config::EClientOption::dragAndDropDefaultActionIsMoveAll);
+    emit publishGameAction(
+        input::adjustMoveObjectActionForModifiers(pMove, pDragAndDrop->dropModifiers(), moveAllByDefault));
+}
+
+void TMapWindowController::onMapWindowTargetSelected(int MouseX, int MouseY)
+{
+    if (auto pTarget = input::findGameActionTargetSelected(hitTest(QPoint(MouseX, MouseY))))
+        emit publishGameAction(pTarget);
+}
+
+void TMapWindowController::onMapWindowEntered()
+{
+    if (TMouseCursorController *pCursor = TMouseCursorController::instance())
+        pCursor->onEnterRegion(TMouseCursorController::REGION_MAP_WINDOW);
+}
+
+void TMapWindowController::onMapWindowExited()
+{
+    if (TMouseCursorController *pCursor = TMouseCursorController::instance())
+        pCursor->onExitRegion(TMouseCursorController::REGION_MAP_WINDOW);
+    if (m_pWorldMapRenderProvider) {
+        m_pWorldMapRenderProvider->setGameActionTarget(nullptr);
+        m_pWorldMapRenderProvider->clearHighlightedCoordinate();
+    }
+}
+
+void TMapWindowController::onUnusedWidthChanged()
+{
+    if (m_pMapPane)
+        emit unusedWidthChanged(m_pMapPane->property("unusedWidth").toInt());
+}
+
+void TMapWindowController::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction)
+{
+    // Only the tutorial markers listen to actions, and they are not part of the pane yet.
+    Q_UNUSED(pGameAction)
+}
+
+} // namespace dravo::gamewindow

@@ -1,0 +1,438 @@
+#include "config/clientoptions/TClientOptions.h"
+#include "gamewindow/FrameTestWindow.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/contextmenu/TContextMenuEntryItem.h"
+#include "gamewindow/draganddrop/TDragAndDropController.h"
+#include "gamewindow/frame/IEventFilterModes.h"
+#include "gamewindow/mapwindow/TMapWindowController.h"
+#include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
+#include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/ObjectGameActions.h"
+#include "input/gameactions/TGameActionSimple.h"
+#include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "renderer/camera/TWorldMapCamera.h"
+#include "renderer/picker/TWorldMapGameActionProvider.h"
+#include "renderer/picker/TWorldMapPicker.h"
+#include "support/TMockGameSession.h"
+#include "worldmap/viewport/TWorldMapViewport.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dravo;
+using gamewindow::TContextMenuController;
+using gamewindow::TMapWindowController;
+using input::IGameAction;
+using input::TGameActionList;
+using testing::NiceMock;
+using testing::Return;
+using worldmap::TWorldMapCoordinate;
+
+// The map window is exactly 480 x 352 in this pane: scale 1.
+const QByteArray PaneQml = R"(
+import QtQuick 2.15
+import "qrc:/qml"
+Item {
+    MapWindowPane { objectName: "mapWindowPane"; anchors.fill: parent }
+}
+)";
+constexpr int PaneWidth = 490;
+constexpr int PaneHeight = 362;
+
+// Offers a fixed list of actions wherever it is asked, and remembers where.
+class TOfferedActions : public worldmap::TWorldMapGameActionProvider {
+public:
+    TOfferedActions()
+        : TWorldMapGameActionProvider(nullptr, nullptr)
+    {
+    }
+
+    TGameActionList getGameActions(const QPoint &position) const override
+    {
+        m_Positions.push_back(position);
+        return m_Actions;
+    }
+
+    TGameActionList m_Actions;
+    mutable std::vector<QPoint> m_Positions;
+};
+
+// Picks the floor-7 field under a scene point.
+class TFloorSevenPicker : public worldmap::TWorldMapPicker {
+public:
+    TFloorSevenPicker()
+        : TWorldMapPicker(nullptr, nullptr, nullptr)
+    {
+    }
+
+    std::optional<TPickedField> pickField(const QPoint &position) const override
+    {
+        return TPickedField(TWorldMapCoordinate(position.x() / 32 - 7, position.y() / 32 - 7, 7), nullptr);
+    }
+};
+
+class TNoEventFilterModes : public gamewindow::IEventFilterModes {
+public:
+    void setContextMenuOpen(bool, std::function<void()>) override { }
+    void setDialogFocus(bool) override { }
+    void setGameScreenInputActive(bool) override { }
+    void setDiscardUnhandledMouseButtons(bool) override { }
+};
+
+std::shared_ptr<IGameAction> simple(int type)
+{
+    return std::make_shared<input::gameactions::TGameActionSimple>(type);
+}
+
+std::shared_ptr<input::TGameActionMoveObject> moveFrom(const TWorldMapCoordinate &field, std::uint8_t amount)
+{
+    return std::make_shared<input::TGameActionMoveObject>(
+        std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(field, 1), nullptr,
+        amount, nullptr);
+}
+
+std::vector<int> typesOf(const std::vector<std::shared_ptr<IGameAction>> &actions)
+{
+    std::vector<int> types;
+    for (const auto &pAction : actions)
+        types.push_back(pAction->getActionType());
+    return types;
+}
+
+class MapWindowControllerTest : public ::testing::Test {
+protected:
+    MapWindowControllerTest()
+    {
+        QQmlComponent pane(m_window.engine(), QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
+        EXPECT_FALSE(pane.isError()) << qPrintable(pane.errorString());
+        m_window.window()->resize(PaneWidth, PaneHeight);
+        m_window.gameWindowItem()->setSize(QSizeF(PaneWidth, PaneHeight));
+        m_window.engine()->rootContext()->setContextProperty(
+            QStringLiteral("dravoDragAndDropController"), &m_dragAndDrop);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.window()));
+
+        m_pMapper->setSchemeMappings(
+            input::ControlSchemeClassic, input::TMouseInputToGameActionMapper::classicMappings());
+        m_pMapper->setSchemeMappings(
+            input::ControlSchemeLegacy, input::TMouseInputToGameActionMapper::legacyMappings());
+        m_pMapper->setSchemeMappings(input::ControlSchemeLeftSmartClick,
+            input::TMouseInputToGameActionMapper::leftSmartClickMappings());
+        m_pMapper->applyControlAndLootScheme(input::ControlSchemeClassic, input::LootSchemeRightClick);
+
+        // The view's top-left field is (10, 20, 7): the map window's point
+        // (0, 0) lies at scene point (32 * 17, 32 * 27).
+        m_pCamera->setTopLeftSubfieldCoordinate(worldmap::TWorldMapSubfieldCoordinate(320, 640, 7));
+        ON_CALL(*m_pSession, getWorldMapCamera()).WillByDefault(Return(m_pCamera));
+        ON_CALL(*m_pSession, getWorldMapViewport()).WillByDefault(Return(m_pViewport));
+        ON_CALL(*m_pSession, getWorldMapGameActionProvider()).WillByDefault(Return(m_pOffered));
+        ON_CALL(*m_pSession, getWorldMapPicker()).WillByDefault(Return(m_pPicker));
+
+        QObject::connect(&m_controller, &TMapWindowController::publishGameAction,
+            [this](std::shared_ptr<IGameAction> pAction) { m_Published.push_back(std::move(pAction)); });
+        m_controller.connectWorldMapToGameSession(m_pSession);
+    }
+
+    QQuickItem *pane() const { return m_window.item("mapWindowPane"); }
+    // A window point of the map window.
+    QPoint at(int x, int y) const
+    {
+        return m_controller.mapWindowItem()->mapToScene(QPointF(x, y)).toPoint();
+    }
+    QWindow *window() { return m_window.window(); }
+
+    // Before the pane is made from QML.
+    static bool registerQmlTypesOnce()
+    {
+        static const bool registered = (qmlcomponents::registerQmlTypes(), true);
+        return registered;
+    }
+
+    bool m_QmlTypesRegistered = registerQmlTypesOnce();
+    TFrameTestWindow m_window { PaneQml };
+    TContextMenuController m_menu { m_window.engine(), m_window.window()->contentItem(),
+        std::make_shared<TNoEventFilterModes>() };
+    gamewindow::TDragAndDropController m_dragAndDrop { m_window.gameWindowItem(), nullptr };
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMapper =
+        std::make_shared<input::TMouseInputToGameActionMapper>();
+    std::shared_ptr<renderer::TWorldMapCamera> m_pCamera = std::make_shared<renderer::TWorldMapCamera>();
+    std::shared_ptr<worldmap::TWorldMapViewport> m_pViewport =
+        std::make_shared<worldmap::TWorldMapViewport>();
+    std::shared_ptr<TOfferedActions> m_pOffered = std::make_shared<TOfferedActions>();
+    std::shared_ptr<TFloorSevenPicker> m_pPicker = std::make_shared<TFloorSevenPicker>();
+    std::shared_ptr<NiceMock<test::TMockGameSession>> m_pSession =
+        std::make_shared<NiceMock<test::TMockGameSession>>();
+    TMapWindowController m_controller { m_window.engine(), pane(), m_pOptions, m_pMapper };
+    std::vector<std::shared_ptr<IGameAction>> m_Published;
+};
+
+TEST_F(MapWindowControllerTest, ThePaneShowsTheMapAtScaleOneAndAsksTheProviderAtTheSceneSubfield)
+{
+    EXPECT_EQ(pane()->property("mapWindowController").value<QObject *>(), &m_controller);
+    EXPECT_EQ(m_controller.mapWindowItem()->size(), QSizeF(480, 352));
+    EXPECT_DOUBLE_EQ(pane()->property("mapWindowScaleFactor").toDouble(), 1.0);
+
+    m_pOffered->m_Actions = { simple(42) };
+    QTest::mouseClick(window(), Qt::LeftButton, {}, at(5, 40));
+    ASSERT_EQ(m_pOffered->m_Positions.size(), 1U);
+    EXPECT_EQ(m_pOffered->m_Positions.front(), QPoint(32 * 17 + 5, 32 * 27 + 40));
+    ASSERT_EQ(m_Published.size(), 1U);
+    EXPECT_EQ(m_Published.front(), m_pOffered->m_Actions.front()) << "the offered action itself";
+}
+
+struct ClickCase {
+    const char *name;
+    std::uint8_t scheme;
+    bool creature;
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers modifiers;
+    // 0: nothing is published; 2: the context menu opens.
+    int published;
+};
+
+// A usable item, and a creature, as the map offers them.
+const std::vector<int> ItemField { 42, 26, 2, 195, 9, 3, 145, 40, 79, 38 };
+const std::vector<int> CreatureField { 42, 2, 195, 9, 34, 40, 79, 38 };
+
+class MapWindowClickTest : public MapWindowControllerTest,
+                           public ::testing::WithParamInterface<ClickCase> { };
+
+TEST_P(MapWindowClickTest, AClickRunsWhatTheControlSchemeMapsItTo)
+{
+    const ClickCase &c = GetParam();
+    m_pMapper->applyControlAndLootScheme(c.scheme, input::LootSchemeRightClick);
+    for (const int type : c.creature ? CreatureField : ItemField)
+        m_pOffered->m_Actions.push_back(simple(type));
+
+    QTest::mouseClick(window(), c.button, c.modifiers, at(100, 100));
+    if (c.published == 0 || c.published == 2) {
+        EXPECT_TRUE(m_Published.empty()) << typesOf(m_Published).front();
+    } else {
+        ASSERT_EQ(m_Published.size(), 1U);
+        EXPECT_EQ(m_Published.front()->getActionType(), c.published);
+    }
+    EXPECT_EQ(!TContextMenuController::instance()->entryItems().empty(), c.published == 2);
+}
+
+std::string clickCaseName(const ::testing::TestParamInfo<ClickCase> &info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(PerScheme, MapWindowClickTest,
+    ::testing::Values(
+        // Classic: left walks, right does the smart thing (attack, else use).
+        ClickCase { "ClassicLeftWalks", input::ControlSchemeClassic, false, Qt::LeftButton, {}, 42 },
+        ClickCase { "ClassicShiftLeftLooks", input::ControlSchemeClassic, false, Qt::LeftButton,
+            Qt::ShiftModifier, 9 },
+        ClickCase { "ClassicCtrlLeftOpensTheMenu", input::ControlSchemeClassic, false, Qt::LeftButton,
+            Qt::ControlModifier, 2 },
+        ClickCase { "ClassicAltLeftAttacksACreature", input::ControlSchemeClassic, true, Qt::LeftButton,
+            Qt::AltModifier, 34 },
+        ClickCase { "ClassicAltLeftOnAnItemDoesNothing", input::ControlSchemeClassic, false, Qt::LeftButton,
+            Qt::AltModifier, 0 },
+        ClickCase { "ClassicRightUsesAnItem", input::ControlSchemeClassic, false, Qt::RightButton, {}, 3 },
+        ClickCase {
+            "ClassicRightAttacksACreature", input::ControlSchemeClassic, true, Qt::RightButton, {}, 34 },
+        // Legacy: left walks, right opens the menu, Ctrl uses, Alt attacks.
+        ClickCase { "LegacyLeftWalks", input::ControlSchemeLegacy, true, Qt::LeftButton, {}, 42 },
+        ClickCase {
+            "LegacyCtrlLeftUses", input::ControlSchemeLegacy, false, Qt::LeftButton, Qt::ControlModifier, 3 },
+        ClickCase {
+            "LegacyAltLeftAttacks", input::ControlSchemeLegacy, true, Qt::LeftButton, Qt::AltModifier, 34 },
+        ClickCase { "LegacyRightOpensTheMenu", input::ControlSchemeLegacy, true, Qt::RightButton, {}, 2 },
+        ClickCase { "LegacyCtrlRightUses", input::ControlSchemeLegacy, false, Qt::RightButton,
+            Qt::ControlModifier, 3 },
+        // Left smart click: the provider's smart click, walking on Ctrl.
+        ClickCase { "SmartLeftRunsTheSmartClick", input::ControlSchemeLeftSmartClick, false, Qt::LeftButton,
+            {}, 195 },
+        ClickCase { "SmartShiftLeftLooks", input::ControlSchemeLeftSmartClick, true, Qt::LeftButton,
+            Qt::ShiftModifier, 9 },
+        ClickCase { "SmartCtrlLeftWalks", input::ControlSchemeLeftSmartClick, true, Qt::LeftButton,
+            Qt::ControlModifier, 42 },
+        ClickCase {
+            "SmartRightOpensTheMenu", input::ControlSchemeLeftSmartClick, false, Qt::RightButton, {}, 2 }),
+    clickCaseName);
+
+TEST_F(MapWindowControllerTest, LeftAndRightTogetherClickTheMiddleButton)
+{
+    // Classic: the middle button looks, with any modifiers dropped.
+    m_pOffered->m_Actions = { simple(42), simple(9) };
+    QTest::mousePress(window(), Qt::LeftButton, Qt::ShiftModifier, at(50, 50));
+    QTest::mousePress(window(), Qt::RightButton, Qt::ShiftModifier, at(50, 50));
+    QTest::mouseRelease(window(), Qt::RightButton, Qt::ShiftModifier, at(50, 50));
+    EXPECT_TRUE(m_Published.empty()) << "nothing while a button is held";
+    QTest::mouseRelease(window(), Qt::LeftButton, Qt::ShiftModifier, at(50, 50));
+    EXPECT_EQ(typesOf(m_Published), std::vector<int> { 9 });
+}
+
+TEST_F(MapWindowControllerTest, TheContextMenuListsTheOfferedActionsInItsLayout)
+{
+    m_pMapper->applyControlAndLootScheme(input::ControlSchemeLegacy, input::LootSchemeRightClick);
+    // Walk, highlight and the menu itself have no place in the menu.
+    m_pOffered->m_Actions = { simple(42), simple(2), simple(256), simple(145), simple(3), simple(170),
+        simple(9), simple(38) };
+    QTest::mouseClick(window(), Qt::RightButton, {}, at(60, 60));
+
+    std::vector<int> rows;
+    for (const gamewindow::TContextMenuEntryItem *pEntry : TContextMenuController::instance()->entryItems())
+        rows.push_back(pEntry->isSeparator() ? 1 : 0);
+    // look, use | report | trade | loot list
+    EXPECT_EQ(rows, (std::vector<int> { 0, 0, 1, 0, 1, 0, 1, 0 }));
+    EXPECT_TRUE(m_Published.empty());
+
+    TContextMenuController::instance()->clearEntries();
+    m_pOffered->m_Actions = { simple(42), simple(2), simple(38) };
+    QTest::mouseClick(window(), Qt::RightButton, {}, at(60, 60));
+    EXPECT_TRUE(TContextMenuController::instance()->entryItems().empty()) << "no menu without entries";
+}
+
+TEST_F(MapWindowControllerTest, ThreePixelsAreStillAClickFourStartADrag)
+{
+    const TWorldMapCoordinate source(20, 30, 7);
+    const auto pMove = moveFrom(source, 1);
+    m_pOffered->m_Actions = { simple(42), pMove };
+
+    QTest::mousePress(window(), Qt::LeftButton, {}, at(40, 40));
+    QTest::mouseMove(window(), at(43, 40));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, at(43, 40));
+    EXPECT_EQ(typesOf(m_Published), std::vector<int> { 42 });
+    EXPECT_FALSE(m_dragAndDrop.isDragging());
+    m_Published.clear();
+
+    QTest::mousePress(window(), Qt::LeftButton, {}, at(40, 40));
+    QTest::mouseMove(window(), at(44, 40));
+    ASSERT_TRUE(m_dragAndDrop.isDragging());
+    EXPECT_TRUE(m_Published.empty());
+    // The drag asked at the press position, not where the drag began.
+    EXPECT_EQ(m_pOffered->m_Positions.back(), QPoint(32 * 17 + 40, 32 * 27 + 40));
+
+    // Dropped two fields right of where the map window starts.
+    QTest::mouseMove(window(), at(2 * 32 + 5, 5));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, at(2 * 32 + 5, 5));
+    ASSERT_TRUE(eventually([&] { return !m_Published.empty(); }));
+    ASSERT_EQ(typesOf(m_Published), std::vector<int> { 40 });
+    const auto pDropped = std::static_pointer_cast<input::TGameActionMoveObject>(m_Published.front());
+    EXPECT_EQ(pDropped->getLocation(), pMove->getLocation());
+    const auto pDestination =
+        std::dynamic_pointer_cast<input::TLocationWorldMapCoordinateContext>(pDropped->getDestination());
+    ASSERT_TRUE(pDestination);
+    EXPECT_EQ(pDestination->getCoordinate(), TWorldMapCoordinate(10 + 2, 20, 7));
+}
+
+struct DropCase {
+    const char *name;
+    Qt::KeyboardModifiers modifiers;
+    bool moveAllByDefault;
+    int type;
+    int amount;
+};
+
+class MapWindowDropTest : public MapWindowControllerTest, public ::testing::WithParamInterface<DropCase> { };
+
+TEST_P(MapWindowDropTest, TheHeldKeysAndTheOptionDecideHowMuchMoves)
+{
+    const DropCase &c = GetParam();
+    m_pOptions->setBoolOption(config::EClientOption::dragAndDropDefaultActionIsMoveAll, c.moveAllByDefault);
+    m_pOffered->m_Actions = { moveFrom(TWorldMapCoordinate(20, 30, 7), 5) };
+
+    QTest::mousePress(window(), Qt::LeftButton, {}, at(40, 40));
+    QTest::mouseMove(window(), at(50, 40));
+    QTest::mouseMove(window(), at(100, 100));
+    QTest::mouseRelease(window(), Qt::LeftButton, c.modifiers, at(100, 100));
+    ASSERT_TRUE(eventually([&] { return !m_Published.empty(); }));
+    ASSERT_EQ(typesOf(m_Published), std::vector<int> { c.type });
+    std::shared_ptr<IGameAction> pMove = m_Published.front();
+    if (auto pDialog = std::dynamic_pointer_cast<input::TGameActionShowSplitStackDialog>(pMove))
+        pMove = pDialog->getInnerAction();
+    EXPECT_EQ(std::static_pointer_cast<input::TGameActionMoveObject>(pMove)->getAmount(), c.amount);
+}
+
+std::string dropCaseName(const ::testing::TestParamInfo<DropCase> &info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, MapWindowDropTest,
+    ::testing::Values(DropCase { "PlainMovesAllByDefault", {}, true, 40, 5 },
+        DropCase { "CtrlAsksForTheAmountByDefault", Qt::ControlModifier, true, 81, 5 },
+        DropCase { "PlainAsksWhenMoveAllIsOff", {}, false, 81, 5 },
+        DropCase { "CtrlMovesAllWhenMoveAllIsOff", Qt::ControlModifier, false, 40, 5 },
+        DropCase { "ShiftMovesOnePiece", Qt::ShiftModifier, true, 40, 1 }),
+    dropCaseName);
+
+TEST_F(MapWindowControllerTest, TargetSelectionTakesTheOfferedTarget)
+{
+    m_pOffered->m_Actions = { simple(42),
+        std::make_shared<input::TGameActionTargetSelected>(
+            std::make_shared<input::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(1, 2, 7)),
+            nullptr) };
+    QMetaObject::invokeMethod(
+        m_controller.mapWindowItem(), "mapWindowTargetSelected", Q_ARG(int, 10), Q_ARG(int, 10));
+    EXPECT_EQ(typesOf(m_Published), std::vector<int> { 79 });
+
+    m_Published.clear();
+    m_pOffered->m_Actions = { simple(42) };
+    m_controller.onMapWindowTargetSelected(10, 10);
+    EXPECT_TRUE(m_Published.empty());
+}
+
+TEST_F(MapWindowControllerTest, TheCameraZoomFollowsThePaneHeightAndKeepsTheTopLeftField)
+{
+    const worldmap::TWorldMapSubfieldCoordinate topLeft = m_pCamera->subfieldCoordinateAtPoint(QPoint(0, 0));
+    window()->resize(2 * 480 + 12, 2 * 352 + 10);
+    m_window.gameWindowItem()->setSize(QSizeF(2 * 480 + 12, 2 * 352 + 10));
+    EXPECT_DOUBLE_EQ(pane()->property("mapWindowScaleFactor").toDouble(), 2.0);
+    EXPECT_FLOAT_EQ(m_pCamera->scaleFactor(), 2.0f);
+    EXPECT_EQ(m_pCamera->subfieldCoordinateAtPoint(QPoint(0, 0)), topLeft);
+
+    // A point of the larger map window is half as far into the scene.
+    m_pOffered->m_Actions = { simple(42) };
+    QTest::mouseClick(window(), Qt::LeftButton, {}, at(64, 32));
+    EXPECT_EQ(m_pOffered->m_Positions.back(), QPoint(32 * 17 + 32, 32 * 27 + 16));
+}
+
+TEST_F(MapWindowControllerTest, TheUnusedWidthIsWhatTheFrameLeaves)
+{
+    QSignalSpy unused(&m_controller, &TMapWindowController::unusedWidthChanged);
+    m_window.gameWindowItem()->setWidth(PaneWidth + 100);
+    ASSERT_FALSE(unused.isEmpty());
+    EXPECT_EQ(unused.last().at(0).toInt(), PaneWidth + 100 - 482 - 10);
+}
+
+TEST_F(MapWindowControllerTest, WithoutASessionTheMapDoesNothing)
+{
+    m_pOffered->m_Actions = { simple(42), moveFrom(TWorldMapCoordinate(20, 30, 7), 1) };
+    m_controller.connectWorldMapToGameSession(nullptr);
+    EXPECT_TRUE(m_controller.hitTest(QPoint(10, 10)).empty());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, at(40, 40));
+    QTest::mousePress(window(), Qt::LeftButton, {}, at(40, 40));
+    QTest::mouseMove(window(), at(60, 40));
+    QTest::mouseRelease(window(), Qt::LeftButton, {}, at(60, 40));
+    EXPECT_FALSE(m_dragAndDrop.isDragging());
+    EXPECT_TRUE(m_Published.empty());
+    EXPECT_TRUE(m_pOffered->m_Positions.empty());
+}
+
+TEST_F(MapWindowControllerTest, RenderOptionsFollowTheClientOptions)
+{
+    QSignalSpy changed(&m_controller, &TMapWindowController::renderOptionsChanged);
+    EXPECT_FALSE(m_controller.useLightMap()) << "the software scene graph has no light map";
+    m_pOptions->setBoolOption(config::EClientOption::gameWindowShowTextualEffects, false);
+    m_controller.onMapWindowControllerOptionsChanged();
+    EXPECT_FALSE(m_controller.showNumericalEffects());
+    EXPECT_FALSE(m_window.item("numericalEffectOverlay")->isVisible());
+    EXPECT_EQ(changed.count(), 1);
+    m_controller.onMapWindowControllerOptionsChanged();
+    EXPECT_EQ(changed.count(), 1) << "nothing changed";
+}
+
+} // namespace
