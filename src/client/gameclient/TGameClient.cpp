@@ -47,6 +47,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include <QTimer>
 #include <QtDebug>
 
 #include <exception>
@@ -389,6 +390,12 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::cr
         return;
     emit publishGameAction(
         std::make_shared<input::TGameActionTryToSwitchHotkeySet>(pCreature->getName(), false));
+    // The game screen follows once the addition has run its course; a session
+    // that ended meanwhile keeps the start screen.
+    QTimer::singleShot(0, this, [this] {
+        if (m_pCurrentGameSession && m_pGameWindowController)
+            m_pGameWindowController->showGameScreen();
+    });
 }
 
 void TGameClient::onExitClientRequested()

@@ -12,6 +12,7 @@
 #include "game/spells/TSpellInfoStorage.h"
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "gamewindow/gamewindow/TGameWindowController.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
@@ -271,6 +272,8 @@ void TGameClient::onGameSessionDisconnected()
     }
     setCurrentGameSession(nullptr);
     updateSessionCrashAnnotations();
+    if (m_pGameWindowController)
+        m_pGameWindowController->showStartScreen();
     if (std::exchange(m_ReconnectPending, false)) {
         connectClientToGameserverWithExistingCredentials();
         return;
