@@ -1,0 +1,137 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+
+// The frame of every optional sidebar widget: a 15-pixel header with the
+// title and the close button, a 4-pixel border, the content, and a handle at
+// the bottom edge to resize it. The controller reads and writes the sizes.
+Rectangle {
+    id: root
+
+    property QtObject widgetController: null
+    property string title
+    property int identifier: 0
+    property int minContentHeight: 38
+    property int maxContentHeight: 100000
+    property int initialContentHeight: 38
+    property bool maximized: true
+    // The content height the widget comes back to when it is maximised again.
+    property int maximizedContentHeight: initialContentHeight
+    readonly property int frameHeight: 19
+    readonly property int minHeight: minContentHeight + frameHeight
+    readonly property int maxHeight: maxContentHeight + frameHeight
+    readonly property int initialHeight: Math.max(minContentHeight, initialContentHeight) + frameHeight
+    property int currentHeight: minHeight
+    default property alias content: contentArea.data
+
+    signal manuallyResizing
+    signal positionInSidebarChanged
+
+    function applyInitialContentHeight() {
+        maximizedContentHeight = initialHeight - frameHeight
+        currentHeight = maximized ? initialHeight : frameHeight
+    }
+
+    function requestMoveToSidebar(sidebarId) {
+        if (widgetController)
+            widgetController.onRequestMoveToSidebar(sidebarId)
+    }
+
+    onMaximizedChanged: currentHeight = maximized ? maximizedContentHeight + frameHeight : frameHeight
+
+    Layout.row: identifier
+    Layout.fillWidth: true
+    Layout.preferredHeight: currentHeight
+    implicitHeight: currentHeight
+    implicitWidth: 176
+    color: "#2b2f36"
+    border.color: "#6d7480"
+    border.width: 2
+
+    Rectangle {
+        id: header
+
+        objectName: "sidebarWidgetHeader"
+        anchors.left: root.left
+        anchors.right: root.right
+        anchors.top: root.top
+        height: 15
+        color: "#3c4350"
+
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.title
+            color: "#d0d4da"
+            font.pixelSize: 10
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onDoubleClicked: root.maximized = !root.maximized
+        }
+
+        Rectangle {
+            id: closeButton
+
+            objectName: "sidebarWidgetCloseButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 13
+            height: 13
+            color: closeArea.pressed ? "#8a2f2f" : "#5a3030"
+
+            MouseArea {
+                id: closeArea
+
+                anchors.fill: parent
+                onClicked: {
+                    if (root.widgetController)
+                        root.widgetController.onCloseClicked()
+                }
+            }
+        }
+    }
+
+    Item {
+        id: contentArea
+
+        anchors.left: root.left
+        anchors.right: root.right
+        anchors.top: header.bottom
+        anchors.bottom: root.bottom
+        anchors.margins: 2
+        clip: true
+        visible: root.maximized
+    }
+
+    MouseArea {
+        id: resizeHandle
+
+        property real pressY: 0
+        property int pressHeight: 0
+
+        anchors.left: root.left
+        anchors.right: root.right
+        anchors.bottom: root.bottom
+        height: 4
+        visible: root.maximized
+        hoverEnabled: true
+        onContainsMouseChanged: {
+            if (root.widgetController)
+                root.widgetController.setCursorToResizeVertical(containsMouse || pressed)
+        }
+        onPressed: {
+            pressY = mapToItem(null, mouse.x, mouse.y).y
+            pressHeight = root.currentHeight
+        }
+        onPositionChanged: {
+            if (!pressed)
+                return
+            const wanted = pressHeight + mapToItem(null, mouse.x, mouse.y).y - pressY
+            root.currentHeight = Math.max(root.minHeight, Math.min(root.maxHeight, wanted))
+            root.maximizedContentHeight = root.currentHeight - root.frameHeight
+            root.manuallyResizing()
+        }
+    }
+}

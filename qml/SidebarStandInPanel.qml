@@ -1,0 +1,18 @@
+import QtQuick 2.15
+import "qrc:/qmlcomponents"
+
+// A fixed panel whose content comes with its own feature: its frame and title.
+DravoSidebarPanel {
+    id: root
+
+    property string title
+
+    implicitHeight: 60
+
+    Text {
+        anchors.centerIn: parent
+        text: root.title
+        color: "#c8ccd2"
+        font.pixelSize: 11
+    }
+}

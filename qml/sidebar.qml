@@ -1,0 +1,130 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+
+// One sidebar: the fixed panels above, the widgets below in the order of
+// their identifiers, and the room that is left. When the widgets no longer
+// fit, the lowest ones are closed.
+Rectangle {
+    id: root
+
+    property QtObject controller: null
+    property bool triggerCheckBoundsEnabled: true
+    property bool checkBoundsEnabled: true
+    readonly property int remainingHeight: Math.max(0, fillArea.height)
+
+    function onApplyWindowBounds() {
+        boundsTimer.restart()
+    }
+
+    // The visible widgets from the bottom up.
+    function widgetsBottomUp() {
+        const widgets = []
+        for (let i = 0; i < lowerPane.children.length; ++i) {
+            const child = lowerPane.children[i]
+            if (child.visible && child.widgetController !== undefined)
+                widgets.push(child)
+        }
+        widgets.sort(function (a, b) { return b.identifier - a.identifier })
+        return widgets
+    }
+
+    function freeRoom(needed) {
+        const widgets = widgetsBottomUp()
+        for (let i = 0; i < widgets.length && needed > 0; ++i) {
+            const widget = widgets[i]
+            const shrink = widget.maximized ? widget.currentHeight - widget.minHeight : 0
+            const taken = Math.min(shrink, needed)
+            widget.currentHeight -= taken
+            needed -= taken
+        }
+        for (let j = 0; j < widgets.length && needed > 0; ++j) {
+            needed -= widgets[j].currentHeight
+            if (widgets[j].widgetController)
+                widgets[j].widgetController.onRequestClose()
+        }
+    }
+
+    onTriggerCheckBoundsEnabledChanged: {
+        if (!triggerCheckBoundsEnabled)
+            checkBoundsEnabled = false
+        else
+            enableTimer.restart()
+    }
+
+    Layout.fillHeight: true
+    Layout.preferredWidth: 176
+    implicitWidth: 176
+    color: "#1b1e23"
+
+    Timer {
+        id: boundsTimer
+
+        interval: 1
+        onTriggered: {
+            if (!root.checkBoundsEnabled)
+                return
+            const overflow = upperPane.height + lowerPane.implicitHeight - root.height
+            if (overflow > 0)
+                root.freeRoom(overflow)
+        }
+    }
+
+    Timer {
+        id: enableTimer
+
+        interval: 50
+        onTriggered: {
+            root.checkBoundsEnabled = true
+            boundsTimer.restart()
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        GridLayout {
+            id: upperPane
+
+            objectName: "sidebarUpperPane"
+            Layout.fillWidth: true
+            columns: 1
+            rowSpacing: 0
+            onImplicitHeightChanged: root.onApplyWindowBounds()
+        }
+        GridLayout {
+            id: lowerPane
+
+            objectName: "sidebarLowerPane"
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            columns: 1
+            rowSpacing: 0
+            onImplicitHeightChanged: root.onApplyWindowBounds()
+        }
+        Item {
+            id: fillArea
+
+            objectName: "sidebarFillArea"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+
+    DropArea {
+        id: dropArea
+
+        anchors.fill: parent
+        enabled: root.controller !== null && root.controller.acceptsWidgetDrops
+        keys: ["application/x-widget-to-sidebar"]
+        onDropped: drop.source.requestMoveToSidebar(root.controller.sidebarId)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.color: "white"
+        border.width: 2
+        visible: dropArea.containsDrag
+    }
+}

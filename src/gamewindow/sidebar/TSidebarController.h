@@ -1,0 +1,54 @@
+#pragma once
+
+#include "gamewindow/sidebar/SidebarTypes.h"
+
+#include <QObject>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace dravo::gamewindow {
+
+class TSidebarWidgetControllerBase;
+
+// One open sidebar: its item from sidebar.qml with the panes for panels
+// (upper) and widgets (lower), and the identifiers that order them.
+class TSidebarController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(uint sidebarId READ sidebarId CONSTANT)
+    Q_PROPERTY(bool acceptsWidgetDrops READ acceptsWidgetDrops NOTIFY acceptsWidgetDropsChanged FINAL)
+
+public:
+    // Throws std::runtime_error when sidebar.qml cannot be made.
+    TSidebarController(TSidebarID id, QQmlEngine *pEngine, QQuickItem *pPlaceholder);
+
+    uint sidebarId() const { return m_SidebarId; }
+    TSidebarID id() const { return m_SidebarId; }
+    bool acceptsWidgetDrops() const { return m_AcceptsWidgetDrops; }
+    void setAcceptsWidgetDrops(bool accepts);
+    QQuickItem *sidebarItem() const { return m_pSidebarItem; }
+    QQuickItem *upperPane() const { return m_pUpperPane; }
+    QQuickItem *lowerPane() const { return m_pLowerPane; }
+    int takeNextWidgetIdentifier() { return m_NextWidgetIdentifier++; }
+    int takeNextPanelIdentifier() { return m_NextPanelIdentifier++; }
+    int remainingHeight() const;
+
+    // False when the widget is not in this sidebar.
+    bool removeWidget(TSidebarWidgetControllerBase *pWidget);
+
+signals:
+    void checkBounds();
+    void acceptsWidgetDropsChanged();
+
+private:
+    QQmlEngine *m_pEngine;
+    TSidebarID m_SidebarId;
+    bool m_AcceptsWidgetDrops = false;
+    int m_NextWidgetIdentifier = 1;
+    int m_NextPanelIdentifier = 1;
+    QQuickItem *m_pSidebarItem = nullptr;
+    QQuickItem *m_pUpperPane = nullptr;
+    QQuickItem *m_pLowerPane = nullptr;
+};
+
+} // namespace dravo::gamewindow

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "input/gameactions/IGameAction.h"
+#include "shared/qtconnection/TQtConnectionManager.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QQuickItem;
+
+namespace dravo::gamewindow {
+
+// The base of the fixed panels of the first right sidebar (minimap,
+// inventory, hit points and mana, button bar, premium). It owns the panel's
+// QML item (a DravoSidebarPanel) from attachPanelQuickItem on.
+class TSidebarPanelControllerBase : public QObject {
+    Q_OBJECT
+
+public:
+    TSidebarPanelControllerBase() = default;
+    ~TSidebarPanelControllerBase() override;
+
+    virtual void hidePanel();
+    virtual void showPanel();
+    virtual void attachPanelQuickItem(QQuickItem *pItem);
+    virtual void detachPanelQuickItem();
+    QQuickItem *panelQuickItem() const { return m_pPanelItem; }
+
+signals:
+    void requestClose();
+    void positionInSidebarChanged();
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+
+public slots:
+    virtual void onSidebarDestroyed();
+    virtual void onPanelQuickItemDestroyed();
+
+private:
+    ::shared::TQtConnectionManager m_Connections;
+    QQuickItem *m_pPanelItem = nullptr;
+};
+
+} // namespace dravo::gamewindow

@@ -1,0 +1,275 @@
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "config/sidebar/TSidebarOptions.h"
+#include "game/IGameSession.h"
+#include "game/premium/TPremiumTimeStorage.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebarwidgets/SidebarWidgetKinds.h"
+#include "gamewindow/sidebarwidgets/TBattleListControllerStorage.h"
+#include "gamewindow/sidebarwidgets/TContainerStorageController.h"
+#include "gamewindow/sidebarwidgets/TStandInSidebarWidgetController.h"
+#include "input/gameactions/TGameActionSetStatusLine.h"
+#include "input/gameactions/TGameActionToggleWidget.h"
+
+#include <QLoggingCategory>
+#include <QQuickItem>
+
+#include <array>
+
+namespace dravo::gamewindow {
+namespace {
+
+Q_LOGGING_CATEGORY(widgetsManagerLog, "dravo.gamewindow.sidebarwidgets")
+
+using namespace widgettype;
+
+// The kinds of a fixed slot, in the order their widgets are stored.
+constexpr std::array<EWidgetType, 15> FixedKindsStoreOrder { Skills, UnjustifiedPoints, Prey, SpellList,
+    BossTracker, QuestTracker, LootTracker, LootAnalyser, WasteAnalyser, ImpactAnalyser, DamageInputAnalyser,
+    ProgressAnalyser, HuntingSessionAnalyser, AnalyticsSelector, PartyHuntAnalyser };
+// ... and in the order a session switch or a restore closes them.
+constexpr std::array<EWidgetType, 15> FixedKindsCloseOrder { Skills, UnjustifiedPoints, Prey, SpellList,
+    LootTracker, LootAnalyser, WasteAnalyser, BossTracker, QuestTracker, ImpactAnalyser, DamageInputAnalyser,
+    ProgressAnalyser, HuntingSessionAnalyser, AnalyticsSelector, PartyHuntAnalyser };
+
+bool isKeyedKind(EWidgetType type)
+{
+    return type == VipList || type == BestiaryTracker || type == BosscodexTracker || type == ImbuementTracker;
+}
+
+// The widgets whose actions the widgets themselves do not publish.
+bool publishesGameActions(EWidgetType type)
+{
+    return type != UnjustifiedPoints && type != SpellList;
+}
+
+constexpr EWidgetType HighestWidgetType = ImbuementTracker;
+
+} // namespace
+
+TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
+    std::shared_ptr<TContainerStorageController> pContainerStorage,
+    std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
+    std::shared_ptr<config::TClientOptions> pClientOptions, QQuickItem *pGameWindowQuickItem)
+    : m_pSidebarManager(std::move(pSidebarManager))
+    , m_pContainerStorage(std::move(pContainerStorage))
+    , m_pEventFilterManager(std::move(pEventFilterManager))
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pGameWindowQuickItem(pGameWindowQuickItem)
+    , m_pBattleListStorage(
+          std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, pGameWindowQuickItem))
+{
+    if (m_pSidebarManager) {
+        m_LifetimeConnections.add(
+            connect(m_pSidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
+                &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    }
+    if (m_pContainerStorage) {
+        m_LifetimeConnections.add(
+            connect(m_pContainerStorage.get(), &TContainerStorageController::containerRemovedFromStorage,
+                this, &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    }
+    TBattleListControllerStorage *pBattleLists = m_pBattleListStorage.get();
+    m_LifetimeConnections.add(connect(pBattleLists, &TBattleListControllerStorage::publishGameAction, this,
+        &TSidebarWidgetsManager::publishGameAction));
+    m_LifetimeConnections.add(connect(pBattleLists, &TBattleListControllerStorage::widgetVisible, this,
+        &TSidebarWidgetsManager::widgetVisible));
+    m_LifetimeConnections.add(connect(pBattleLists, &TBattleListControllerStorage::widgetHidden, this,
+        &TSidebarWidgetsManager::widgetHidden));
+    m_LifetimeConnections.add(
+        connect(pBattleLists, &TBattleListControllerStorage::battleListRemovedFromStorage, this,
+            &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    m_KeyedWidgets[VipList];
+    m_KeyedWidgets[ImbuementTracker];
+}
+
+TSidebarWidgetsManager::~TSidebarWidgetsManager()
+{
+    // Nothing is saved and nothing is announced while the manager goes.
+    m_LifetimeConnections.disconnectAll();
+    m_SessionConnections.disconnectAll();
+    disconnect(m_PremiumConnection);
+    m_FixedWidgets.clear();
+    m_pBattleListStorage.reset();
+    m_KeyedWidgets.clear();
+}
+
+TSidebarWidgetsManager::TWidgetMap &TSidebarWidgetsManager::mapOf(EWidgetType type)
+{
+    return isKeyedKind(type) ? m_KeyedWidgets : m_FixedWidgets;
+}
+
+TSidebarWidgetControllerBase *TSidebarWidgetsManager::openWidget(EWidgetType type) const
+{
+    const TWidgetMap &widgets = isKeyedKind(type) ? m_KeyedWidgets : m_FixedWidgets;
+    const auto found = widgets.find(type);
+    return found != widgets.end() ? found->second.get() : nullptr;
+}
+
+void TSidebarWidgetsManager::setPremiumTimeStorage(
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    disconnect(m_PremiumConnection);
+    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+    if (m_pPremiumTimeStorage) {
+        m_PremiumConnection =
+            connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
+                &TSidebarWidgetsManager::onPremiumTimeChanged);
+    }
+    onPremiumTimeChanged();
+}
+
+bool TSidebarWidgetsManager::hasPremium() const
+{
+    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
+}
+
+void TSidebarWidgetsManager::onPremiumTimeChanged()
+{
+    // No widget comes back when premium returns.
+    if (m_pPremiumTimeStorage && !hasPremium() && openWidget(HuntingSessionAnalyser))
+        onWidgetClosed(HuntingSessionAnalyser, false);
+}
+
+void TSidebarWidgetsManager::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    m_SessionConnections.disconnectAll();
+    // Released before anything closes, so the switch never writes the layout
+    // of the character that leaves.
+    m_pSidebarOptions.reset();
+    m_pGameSession = std::move(pGameSession);
+    closeEverything();
+    if (m_pSidebarManager) {
+        m_pSidebarManager->setNumberOfSidebars(TSidebarManager::RightSide, 1);
+        m_pSidebarManager->setNumberOfSidebars(TSidebarManager::LeftSide, 0);
+    }
+    std::shared_ptr<config::TCharacterConfigurationManager> pConfiguration;
+    if (m_pGameSession)
+        pConfiguration = m_pGameSession->getCharacterConfigurationManager();
+    if (pConfiguration) {
+        m_pSidebarOptions = pConfiguration->getSidebarOptions();
+        m_SessionConnections.add(connect(pConfiguration.get(),
+            &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+            &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+    }
+    if (m_pSidebarOptions) {
+        m_SessionConnections.add(
+            connect(m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged,
+                this, &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+    }
+    m_pBattleListStorage->setGameSession(m_pGameSession, m_pSidebarOptions);
+    if (m_pGameSession) {
+        m_SessionConnections.add(connect(m_pGameSession.get(), &game::IGameSession::loginRampUpFinished,
+            m_pBattleListStorage.get(), &TBattleListControllerStorage::onLoginRampUpFinished));
+    }
+}
+
+void TSidebarWidgetsManager::closeEverything()
+{
+    m_pBattleListStorage->closeAllBattleLists(false);
+    for (const EWidgetType type : FixedKindsCloseOrder)
+        onWidgetClosed(type, false);
+    // Every keyed entry is reported hidden, open or not.
+    std::vector<EWidgetType> keyed;
+    for (const auto &entry : m_KeyedWidgets)
+        keyed.push_back(entry.first);
+    for (const EWidgetType type : keyed)
+        onWidgetClosed(type, false);
+}
+
+void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
+{
+    if (!pGameAction)
+        return;
+    if (pGameAction->getActionType() == input::TGameActionToggleWidget::ActionType) {
+        const auto &toggle = static_cast<const input::TGameActionToggleWidget &>(*pGameAction);
+        const EWidgetType type = toggle.getWidgetType();
+        if (findSidebarWidgetKind(type))
+            toggleWidget(type, toggle.getSidebar());
+        else if (type < 0 || type > HighestWidgetType)
+            qCWarning(widgetsManagerLog) << "A toggle of the unknown widget type" << type << "is skipped";
+    }
+    m_pBattleListStorage->handleGameAction(pGameAction);
+}
+
+void TSidebarWidgetsManager::toggleWidget(EWidgetType WidgetType, TSidebarID TargetSidebarId)
+{
+    if (!findSidebarWidgetKind(WidgetType))
+        return;
+    if (openWidget(WidgetType)) {
+        onWidgetClosed(WidgetType, true);
+        return;
+    }
+    if (WidgetType == HuntingSessionAnalyser && !hasPremium()) {
+        emit publishGameAction(std::make_shared<input::TGameActionSetStatusLine>(
+            qtTrId("battlelist_need_premium"), QColor(24, 114, 195)));
+        return;
+    }
+    openWidget(WidgetType, TargetSidebarId);
+}
+
+void TSidebarWidgetsManager::openWidget(EWidgetType type, TSidebarID targetSidebarId)
+{
+    const TSidebarWidgetKind &kind = *findSidebarWidgetKind(type);
+    // Made completely before it is stored, so a QML failure leaves everything as it was.
+    auto pController = std::make_unique<TStandInSidebarWidgetController>(
+        type, qtTrId(kind.titleId), kind.size, m_pGameWindowQuickItem, m_pSidebarManager->qmlEngine());
+    TStandInSidebarWidgetController *pRaw = pController.get();
+    pRaw->widgetQuickItem()->setProperty("widgetController", QVariant::fromValue<QObject *>(pRaw));
+    pRaw->widgetQuickItem()->setObjectName(QStringLiteral("sidebarWidget%1").arg(type));
+    mapOf(type)[type] = std::move(pController);
+    const std::uint64_t serial = m_NextSerial++;
+    m_OpenSerials[type] = serial;
+    connect(
+        pRaw, &TSidebarWidgetControllerBase::widgetClosed, this,
+        [this, type, serial] {
+            const auto open = m_OpenSerials.find(type);
+            // A close that arrives after the widget was replaced leaves the new one alone.
+            if (open == m_OpenSerials.end() || open->second == serial)
+                onWidgetClosed(type, true);
+        },
+        Qt::QueuedConnection);
+    if (publishesGameActions(type)) {
+        connect(pRaw, &TSidebarWidgetControllerBase::publishGameAction, this,
+            &TSidebarWidgetsManager::publishGameAction);
+    }
+    pRaw->initializeWidget(m_pGameSession);
+    maximizeWidgetIfLoginRampUpFinished(*pRaw);
+    m_pSidebarManager->addWidget(targetSidebarId, pRaw);
+    emit widgetVisible(type);
+}
+
+void TSidebarWidgetsManager::maximizeWidgetIfLoginRampUpFinished(TSidebarWidgetControllerBase &widget) const
+{
+    if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
+        widget.maximizeWidget();
+}
+
+void TSidebarWidgetsManager::onWidgetClosed(EWidgetType Type, bool SaveWidgetOptions)
+{
+    TWidgetMap &widgets = mapOf(Type);
+    std::unique_ptr<TSidebarWidgetControllerBase> pController;
+    if (auto found = widgets.find(Type); found != widgets.end())
+        pController = std::move(found->second);
+    if (isKeyedKind(Type))
+        widgets[Type];
+    else
+        widgets.erase(Type);
+    m_OpenSerials.erase(Type);
+    if (pController && SaveWidgetOptions)
+        pController->saveWidgetOptions();
+    pController.reset();
+    saveCurrentOpenWidgets();
+    emit widgetHidden(Type);
+}
+
+void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds)
+{
+    m_pBattleListStorage->triggerUpdate();
+    // The trackers with a per-second refresh are looked up every frame.
+    m_KeyedWidgets[BosscodexTracker];
+    m_KeyedWidgets[ImbuementTracker];
+}
+
+} // namespace dravo::gamewindow

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "gamewindow/sidebar/SidebarTypes.h"
+#include "input/gameactions/IGameAction.h"
+#include "shared/qtconnection/TQtConnectionManager.h"
+#include "shared/valuetypes/TimeTypes.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QQuickItem;
+
+namespace dravo::config {
+class TClientOptions;
+class TSidebarOptions;
+struct TSidebarWidgetEntry;
+struct TSidebarWidgetsManagerOptions;
+} // namespace dravo::config
+
+namespace dravo::game {
+class IGameSession;
+class TPremiumTimeStorage;
+} // namespace dravo::game
+
+namespace dravo::input {
+class TEventFilterManager;
+}
+
+namespace dravo::gamewindow {
+
+class TBattleListControllerStorage;
+class TContainerStorageController;
+class TSidebarManager;
+class TSidebarWidgetControllerBase;
+
+// Owns every optional widget the player can put into the sidebars, opens and
+// closes them on the toggle actions, switches them from one game session to
+// the next, and keeps the character's arrangement of open widgets: written
+// after every change, brought back by replaying it as game actions when the
+// character's configuration has been loaded.
+class TSidebarWidgetsManager : public QObject {
+    Q_OBJECT
+
+public:
+    TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
+        std::shared_ptr<TContainerStorageController> pContainerStorage,
+        std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
+        std::shared_ptr<config::TClientOptions> pClientOptions, QQuickItem *pGameWindowQuickItem);
+    ~TSidebarWidgetsManager() override;
+
+    void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+    TBattleListControllerStorage &battleListStorage() { return *m_pBattleListStorage; }
+    // The open widget of a kind this manager owns; null when it is closed.
+    TSidebarWidgetControllerBase *openWidget(EWidgetType type) const;
+    bool isRestoring() const { return m_Restoring; }
+
+signals:
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void widgetVisible(dravo::gamewindow::EWidgetType WidgetType);
+    void widgetHidden(dravo::gamewindow::EWidgetType WidgetType);
+
+public slots:
+    void saveCurrentOpenWidgets();
+    void restoreSidebarConfigurationFromOptions();
+    // Closes an open widget of the kind with its options saved, else opens it
+    // in the sidebar (or where there is room).
+    void toggleWidget(
+        dravo::gamewindow::EWidgetType WidgetType, dravo::gamewindow::TSidebarID TargetSidebarId);
+    void updateWithTimestamp(::shared::TMilliseconds CurrentTimestamp);
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+
+private slots:
+    // The layout is saved and widgetHidden emitted also for a kind that was not open.
+    void onWidgetClosed(dravo::gamewindow::EWidgetType Type, bool SaveWidgetOptions);
+    void onPremiumTimeChanged();
+
+private:
+    using TWidgetMap = std::map<EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>>;
+
+    TWidgetMap &mapOf(EWidgetType type);
+    void openWidget(EWidgetType type, TSidebarID targetSidebarId);
+    void maximizeWidgetIfLoginRampUpFinished(TSidebarWidgetControllerBase &widget) const;
+    bool hasPremium() const;
+    void closeEverything();
+    config::TSidebarWidgetsManagerOptions collectOpenWidgetsLayout() const;
+    static void appendRestoreActions(std::vector<std::shared_ptr<input::IGameAction>> &actions,
+        TSidebarID targetSidebarId, const std::vector<config::TSidebarWidgetEntry> &stored);
+
+    std::shared_ptr<TSidebarManager> m_pSidebarManager;
+    std::shared_ptr<TContainerStorageController> m_pContainerStorage;
+    std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    QQuickItem *m_pGameWindowQuickItem;
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<game::IGameSession> m_pGameSession;
+    std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
+    bool m_Restoring = false;
+    // The kinds kept by kind, whose entries stay once looked up (VIP list,
+    // creature trackers, imbuement tracker); a null entry is a closed kind.
+    TWidgetMap m_KeyedWidgets;
+    // The kinds of a fixed slot.
+    TWidgetMap m_FixedWidgets;
+    // Which controller each open kind holds, so a queued close of a widget
+    // replaced since does not close its successor.
+    std::map<EWidgetType, std::uint64_t> m_OpenSerials;
+    std::uint64_t m_NextSerial = 1;
+    std::unique_ptr<TBattleListControllerStorage> m_pBattleListStorage;
+    ::shared::TQtConnectionManager m_LifetimeConnections;
+    ::shared::TQtConnectionManager m_SessionConnections;
+    QMetaObject::Connection m_PremiumConnection;
+};
+
+} // namespace dravo::gamewindow

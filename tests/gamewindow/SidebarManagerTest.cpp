@@ -1,0 +1,223 @@
+#include "SidebarTestWindow.h"
+#include "gamewindow/sidebar/TSidebarController.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dravo::gamewindow::NoSidebar;
+using dravo::gamewindow::TSidebarController;
+using dravo::gamewindow::TSidebarID;
+using dravo::gamewindow::TSidebarManager;
+using dravo::gamewindow::TSidebarPanelControllerBase;
+using dravo::gamewindow::TSidebarWidgetControllerBase;
+
+class SidebarManagerTest : public ::testing::Test {
+protected:
+    std::unique_ptr<TTestSidebarWidget> makeWidget(int contentHeight = 38)
+    {
+        auto pWidget = std::make_unique<TTestSidebarWidget>(m_window.rootItem(), m_window.engine());
+        pWidget->widgetQuickItem()->setProperty("initialContentHeight", contentHeight);
+        QMetaObject::invokeMethod(pWidget->widgetQuickItem(), "applyInitialContentHeight");
+        return pWidget;
+    }
+    std::vector<TSidebarID> openIds() const
+    {
+        std::vector<TSidebarID> ids;
+        for (const auto &entry : m_pManager->sidebars())
+            ids.push_back(entry.first);
+        return ids;
+    }
+    TSidebarController *sidebar(TSidebarID id) const { return m_pManager->sidebars().at(id).get(); }
+
+    TSidebarTestWindow m_window;
+    std::unique_ptr<TSidebarManager> m_pManager =
+        std::make_unique<TSidebarManager>(m_window.engine(), m_window.rootItem());
+};
+
+TEST_F(SidebarManagerTest, StartsWithOneRightSidebarThatCannotBeClosed)
+{
+    EXPECT_EQ(openIds(), std::vector<TSidebarID> { 0 });
+    EXPECT_FALSE(m_pManager->canCloseRightSidebar());
+    EXPECT_FALSE(m_pManager->canCloseLeftSidebar());
+    EXPECT_EQ(m_window.rootItem()
+                  ->findChild<QQuickItem *>(QStringLiteral("rightSidebarManager"))
+                  ->property("controller")
+                  .value<QObject *>(),
+        m_pManager.get());
+
+    m_pManager->onUnusedWidthChanged(175);
+    EXPECT_FALSE(m_pManager->canOpenSidebar());
+    QSignalSpy options(m_pManager.get(), &TSidebarManager::sidebarMangerOptionsChanged);
+    m_pManager->onUnusedWidthChanged(176);
+    EXPECT_TRUE(m_pManager->canOpenSidebar());
+    m_pManager->onUnusedWidthChanged(176);
+    EXPECT_EQ(options.count(), 1);
+
+    m_pManager->closeSidebarClosestToGamewindow(QStringLiteral("right"));
+    m_pManager->closeSidebarClosestToGamewindow(QStringLiteral("left"));
+    EXPECT_EQ(openIds(), std::vector<TSidebarID> { 0 });
+}
+
+TEST_F(SidebarManagerTest, LeftSidebarsAreNumberedFromAHundredAndCloseFromTheMap)
+{
+    QSignalSpy numbers(m_pManager.get(), &TSidebarManager::numberOfSidebarsChanged);
+    m_pManager->openAdditionalSidebar(QStringLiteral("left"));
+    m_pManager->openAdditionalSidebar(QStringLiteral("left"));
+    // Only the exact word names the left side.
+    m_pManager->openAdditionalSidebar(QStringLiteral("Left"));
+    EXPECT_EQ(openIds(), (std::vector<TSidebarID> { 0, 1, 100, 101 }));
+    EXPECT_TRUE(m_pManager->canCloseLeftSidebar());
+    m_pManager->closeSidebarClosestToGamewindow(QStringLiteral("left"));
+    EXPECT_EQ(openIds(), (std::vector<TSidebarID> { 0, 1, 100 }));
+    ASSERT_EQ(numbers.count(), 4);
+    EXPECT_EQ(numbers.last().at(0).value<std::size_t>(), 3u);
+
+    numbers.clear();
+    m_pManager->setNumberOfSidebars(TSidebarManager::LeftSide, 0);
+    m_pManager->setNumberOfSidebars(TSidebarManager::RightSide, 1);
+    EXPECT_EQ(openIds(), std::vector<TSidebarID> { 0 });
+    EXPECT_EQ(numbers.count(), 2);
+    m_pManager->setNumberOfSidebars(TSidebarManager::RightSide, 1);
+    EXPECT_EQ(numbers.count(), 2);
+}
+
+TEST_F(SidebarManagerTest, WidgetsGoWhereThereIsRoomElseToTheSidebarNearestTheMap)
+{
+    m_pManager->setNumberOfSidebars(TSidebarManager::RightSide, 3);
+    // Sidebar 0 nearly full, sidebar 1 with 200 pixels left.
+    auto pFull = makeWidget(600 - 19 - 30);
+    m_pManager->addWidgetToSidebar(0, pFull.get());
+    auto pHalf = makeWidget(600 - 19 - 200);
+    m_pManager->addWidgetToSidebar(1, pHalf.get());
+    QTRY_COMPARE(sidebar(0)->remainingHeight(), 30);
+    QTRY_COMPARE(sidebar(1)->remainingHeight(), 200);
+
+    auto pSmall = makeWidget();
+    m_pManager->addWidget(NoSidebar, pSmall.get());
+    EXPECT_EQ(pSmall->parentSidebarId(), 1);
+
+    // Nothing fits: the last right sidebar, or the last left one when there is one.
+    auto pTall = makeWidget(650);
+    m_pManager->addWidget(7, pTall.get());
+    EXPECT_EQ(pTall->parentSidebarId(), 2);
+    m_pManager->removeWidget(pTall.get());
+    EXPECT_EQ(pTall->parentSidebarId(), NoSidebar);
+    m_pManager->setNumberOfSidebars(TSidebarManager::LeftSide, 2);
+    for (TSidebarID id : { 2, 100, 101 }) {
+        auto pFiller = makeWidget(600 - 19 - 10);
+        m_pManager->addWidgetToSidebar(id, pFiller.get());
+        pFiller.release();
+    }
+    QTRY_COMPARE(sidebar(101)->remainingHeight(), 10);
+    m_pManager->addWidgetToSidebarWithRoom(pTall.get());
+    EXPECT_EQ(pTall->parentSidebarId(), 101);
+}
+
+TEST_F(SidebarManagerTest, AMoveToItsOwnSidebarPutsTheWidgetAtTheBottom)
+{
+    auto pFirst = makeWidget();
+    auto pSecond = makeWidget();
+    m_pManager->addWidget(0, pFirst.get());
+    m_pManager->addWidget(0, pSecond.get());
+    EXPECT_EQ(pFirst->widgetIdentifier(), 1);
+    EXPECT_EQ(pSecond->widgetIdentifier(), 2);
+
+    pFirst->onRequestMoveToSidebar(0);
+    EXPECT_EQ(pFirst->widgetIdentifier(), 3);
+    EXPECT_EQ(pFirst->parentSidebarId(), 0);
+
+    // A sidebar that is not open takes nothing.
+    pFirst->onRequestMoveToSidebar(5);
+    EXPECT_EQ(pFirst->widgetIdentifier(), 3);
+    QSignalSpy moves(pFirst.get(), &TSidebarWidgetControllerBase::widgetWantsToMoveToSidebar);
+    pFirst->onRequestMoveToSidebar(-1);
+    EXPECT_EQ(moves.count(), 0);
+}
+
+TEST_F(SidebarManagerTest, DuringADragEveryOtherSidebarTakesDrops)
+{
+    m_pManager->setNumberOfSidebars(TSidebarManager::RightSide, 2);
+    m_pManager->setNumberOfSidebars(TSidebarManager::LeftSide, 1);
+    QSignalSpy zeroChanged(sidebar(0), &TSidebarController::acceptsWidgetDropsChanged);
+    QSignalSpy oneChanged(sidebar(1), &TSidebarController::acceptsWidgetDropsChanged);
+    m_pManager->onWidgetDragChanged(1, true);
+    EXPECT_TRUE(sidebar(0)->acceptsWidgetDrops());
+    EXPECT_FALSE(sidebar(1)->acceptsWidgetDrops());
+    EXPECT_TRUE(sidebar(100)->acceptsWidgetDrops());
+    EXPECT_EQ(oneChanged.count(), 0);
+    m_pManager->onWidgetDragChanged(1, false);
+    for (TSidebarID id : { 0, 1, 100 })
+        EXPECT_FALSE(sidebar(id)->acceptsWidgetDrops());
+    EXPECT_EQ(zeroChanged.count(), 2);
+}
+
+TEST_F(SidebarManagerTest, AClosedSidebarReportsEachOfItsWidgetsClosedOnce)
+{
+    m_pManager->setNumberOfSidebars(TSidebarManager::RightSide, 2);
+    auto pWidget = makeWidget();
+    m_pManager->addWidget(1, pWidget.get());
+    QSignalSpy closed(pWidget.get(), &TSidebarWidgetControllerBase::widgetClosed);
+    m_pManager->closeSidebarClosestToGamewindow(QStringLiteral("right"));
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(pWidget->widgetQuickItem()->parentItem(), nullptr);
+}
+
+TEST_F(SidebarManagerTest, RemovingAWidgetOfAnotherSidebarChangesNothing)
+{
+    m_pManager->setNumberOfSidebars(TSidebarManager::RightSide, 2);
+    auto pWidget = makeWidget();
+    m_pManager->addWidget(1, pWidget.get());
+    EXPECT_FALSE(sidebar(0)->removeWidget(pWidget.get()));
+    EXPECT_EQ(pWidget->parentSidebarId(), 1);
+    EXPECT_TRUE(sidebar(1)->removeWidget(pWidget.get()));
+    EXPECT_EQ(pWidget->parentSidebarId(), NoSidebar);
+}
+
+TEST_F(SidebarManagerTest, LayoutChangesAreFoldedIntoOneSignal)
+{
+    QSignalSpy widgets(m_pManager.get(), &TSidebarManager::widgetConfigurationChanged);
+    m_pManager->openAdditionalSidebar(QStringLiteral("right"));
+    auto pWidget = makeWidget();
+    m_pManager->addWidget(1, pWidget.get());
+    emit pWidget->positionInSidebarChanged();
+    ASSERT_TRUE(widgets.wait(1000));
+    EXPECT_EQ(widgets.count(), 1);
+    EXPECT_FALSE(widgets.wait(300));
+}
+
+class TTestPanel : public TSidebarPanelControllerBase { };
+
+TEST_F(SidebarManagerTest, PanelsStandInTheFirstSidebarInTheOrderOfTheirIdentifiers)
+{
+    QSignalSpy panels(m_pManager.get(), &TSidebarManager::panelConfigurationChanged);
+    TTestPanel first;
+    TTestPanel second;
+    for (TTestPanel *pPanel : { &first, &second }) {
+        pPanel->attachPanelQuickItem(new QQuickItem);
+        m_pManager->addPanel(pPanel);
+    }
+    EXPECT_EQ(first.panelQuickItem()->property("identifier").toInt(), 1);
+    EXPECT_EQ(second.panelQuickItem()->parentItem(), sidebar(0)->upperPane());
+    m_pManager->renumberPanel(&first);
+    EXPECT_EQ(first.panelQuickItem()->property("identifier").toInt(), 3);
+    EXPECT_TRUE(panels.wait(1000));
+}
+
+TEST(SidebarPanelControllerBase, AnItemDestroyedFromOutsideIsForgotten)
+{
+    TTestPanel panel;
+    auto *pItem = new QQuickItem;
+    panel.attachPanelQuickItem(pItem);
+    EXPECT_EQ(pItem->property("panelController").value<QObject *>(), &panel);
+    delete pItem;
+    EXPECT_EQ(panel.panelQuickItem(), nullptr);
+    panel.detachPanelQuickItem();
+}
+
+} // namespace

@@ -1,0 +1,321 @@
+#include "SidebarTestWindow.h"
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "config/sidebar/TSidebarOptions.h"
+#include "gamewindow/sidebar/TSidebarController.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "gamewindow/sidebarwidgets/TBattleListControllerStorage.h"
+#include "gamewindow/sidebarwidgets/TContainerStorageController.h"
+#include "gamewindow/sidebarwidgets/TStandInSidebarWidgetController.h"
+#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
+#include "input/gameactions/TGameActionSetStatusLine.h"
+#include "input/gameactions/TGameActionToggleWidget.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/TMockGameSession.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dravo::config::TSidebarWidgetEntry;
+using dravo::config::TSidebarWidgetsManagerOptions;
+using dravo::gamewindow::EWidgetType;
+using dravo::gamewindow::NoSidebar;
+using dravo::gamewindow::TSidebarID;
+using dravo::gamewindow::TSidebarManager;
+using dravo::gamewindow::TSidebarWidgetsManager;
+using dravo::input::IGameAction;
+using dravo::input::TGameActionToggleWidget;
+using ::testing::NiceMock;
+using ::testing::Return;
+namespace widgettype = dravo::gamewindow::widgettype;
+
+std::shared_ptr<dravo::config::TCharacterConfigurationManager> makeConfiguration(
+    const QTemporaryDir &directory)
+{
+    auto pConfiguration = std::make_shared<dravo::config::TCharacterConfigurationManager>(
+        std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+            QDir(directory.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    pConfiguration->registerPart(std::make_shared<dravo::config::TSidebarOptions>());
+    return pConfiguration;
+}
+
+class SidebarWidgetsManagerTest : public ::testing::Test {
+protected:
+    SidebarWidgetsManagerTest()
+    {
+        // The router hands every action back at once, as the client's does.
+        QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, m_pWidgets.get(),
+            &TSidebarWidgetsManager::handleGameAction);
+        ON_CALL(*m_pSession, getCharacterConfigurationManager()).WillByDefault(Return(m_pConfiguration));
+        ON_CALL(*m_pSession, isLoginRampUpFinished()).WillByDefault(Return(true));
+    }
+
+    dravo::config::TSidebarOptions &options() const { return *m_pConfiguration->getSidebarOptions(); }
+    void toggle(EWidgetType type, TSidebarID sidebar = NoSidebar)
+    {
+        m_pWidgets->handleGameAction(std::make_shared<TGameActionToggleWidget>(type, sidebar));
+    }
+    TSidebarID sidebarOf(EWidgetType type) const { return m_pWidgets->openWidget(type)->parentSidebarId(); }
+    int rowOf(EWidgetType type) const { return m_pWidgets->openWidget(type)->widgetIdentifier(); }
+    void startSession() { m_pWidgets->setGameSession(m_pSession); }
+
+    TSidebarTestWindow m_window { 800 };
+    QTemporaryDir m_directory;
+    std::shared_ptr<dravo::config::TCharacterConfigurationManager> m_pConfiguration =
+        makeConfiguration(m_directory);
+    std::shared_ptr<NiceMock<dravo::test::TMockGameSession>> m_pSession =
+        std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
+    std::shared_ptr<TSidebarManager> m_pSidebars =
+        std::make_shared<TSidebarManager>(m_window.engine(), m_window.rootItem());
+    std::shared_ptr<dravo::gamewindow::TContainerStorageController> m_pContainers =
+        std::make_shared<dravo::gamewindow::TContainerStorageController>();
+    std::unique_ptr<TSidebarWidgetsManager> m_pWidgets = std::make_unique<TSidebarWidgetsManager>(
+        m_pSidebars, m_pContainers, nullptr, nullptr, m_window.rootItem());
+};
+
+TEST_F(SidebarWidgetsManagerTest, AToggleOpensAWidgetAndTheNextClosesItWithItsOptionsSaved)
+{
+    startSession();
+    m_pSidebars->setNumberOfSidebars(TSidebarManager::RightSide, 2);
+    QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
+    QSignalSpy hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+
+    toggle(widgettype::Skills, 1);
+    ASSERT_NE(m_pWidgets->openWidget(widgettype::Skills), nullptr);
+    EXPECT_EQ(sidebarOf(widgettype::Skills), 1);
+    ASSERT_EQ(visible.count(), 1);
+    EXPECT_EQ(visible.at(0).at(0).value<EWidgetType>(), widgettype::Skills);
+
+    m_pWidgets->openWidget(widgettype::Skills)->setInitialContentHeight(120);
+    // The given sidebar does not matter to a close.
+    toggle(widgettype::Skills, 0);
+    EXPECT_EQ(m_pWidgets->openWidget(widgettype::Skills), nullptr);
+    EXPECT_EQ(options().skillsWidgetOptions().contentHeight, 120);
+    ASSERT_EQ(hidden.count(), 1);
+
+    // Opened again, it takes the size it was closed with.
+    toggle(widgettype::Skills, 0);
+    EXPECT_EQ(sidebarOf(widgettype::Skills), 0);
+    EXPECT_EQ(m_pWidgets->openWidget(widgettype::Skills)->neededHeight(), 139);
+}
+
+TEST_F(SidebarWidgetsManagerTest, TogglesWithoutAWidgetOfTheirOwnChangeNoWidget)
+{
+    QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
+    for (const EWidgetType type : { 7, 8, 9, 24, -1 })
+        toggle(type);
+    EXPECT_EQ(visible.count(), 0);
+
+    // The battle lists are the battle-list storage's.
+    toggle(widgettype::BattleList);
+    ASSERT_EQ(visible.count(), 1);
+    EXPECT_EQ(visible.at(0).at(0).value<EWidgetType>(), widgettype::BattleList);
+    EXPECT_EQ(m_pWidgets->battleListStorage().battleLists().size(), 1u);
+    EXPECT_EQ(m_pWidgets->openWidget(widgettype::BattleList), nullptr);
+}
+
+TEST_F(SidebarWidgetsManagerTest, ASessionSwitchClosesEverythingAndKeepsTheStoredLayout)
+{
+    startSession();
+    m_pSidebars->setNumberOfSidebars(TSidebarManager::LeftSide, 1);
+    toggle(widgettype::VipList, 100);
+    toggle(widgettype::Prey);
+    toggle(widgettype::BattleList);
+    m_pWidgets->saveCurrentOpenWidgets();
+    const TSidebarWidgetsManagerOptions stored = options().sidebarWidgetsManagerOptions();
+    m_pWidgets->updateWithTimestamp(16);
+
+    QSignalSpy hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+    m_pWidgets->setGameSession(nullptr);
+
+    std::multiset<EWidgetType> kinds;
+    for (const auto &arguments : hidden)
+        kinds.insert(arguments.at(0).value<EWidgetType>());
+    // The battle list, the fifteen fixed kinds and the keyed entries 3, 12 and 23.
+    EXPECT_EQ(hidden.count(), 1 + 15 + 3);
+    EXPECT_EQ(kinds.count(widgettype::BosscodexTracker), 1u);
+    EXPECT_EQ(kinds.count(widgettype::BattleList), 1u);
+    for (const EWidgetType type : { widgettype::VipList, widgettype::Prey })
+        EXPECT_EQ(m_pWidgets->openWidget(type), nullptr);
+    EXPECT_TRUE(m_pWidgets->battleListStorage().battleLists().empty());
+    EXPECT_EQ(m_pSidebars->sidebars().size(), 1u);
+    EXPECT_EQ(options().sidebarWidgetsManagerOptions(), stored);
+}
+
+TEST_F(SidebarWidgetsManagerTest, TheLayoutIsStoredPerSidebarFromTopToBottom)
+{
+    startSession();
+    m_pSidebars->setNumberOfSidebars(TSidebarManager::RightSide, 2);
+    m_pSidebars->setNumberOfSidebars(TSidebarManager::LeftSide, 1);
+    toggle(widgettype::Skills, 0);
+    toggle(widgettype::VipList, 0);
+    toggle(widgettype::SpellList, 1);
+    m_pWidgets->handleGameAction(
+        std::make_shared<dravo::input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(100, 3));
+
+    QSignalSpy changed(&options(), &dravo::config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged);
+    m_pWidgets->saveCurrentOpenWidgets();
+    m_pWidgets->saveCurrentOpenWidgets();
+    EXPECT_EQ(changed.count(), 1);
+
+    TSidebarWidgetsManagerOptions expected;
+    expected.sidebars = { { { widgettype::Skills, 0 }, { widgettype::VipList, 0 } },
+        { { widgettype::SpellList, 0 } }, { { widgettype::BattleList, 3 } } };
+    expected.leftSidebarCount = 1;
+    EXPECT_EQ(options().sidebarWidgetsManagerOptions(), expected);
+}
+
+TEST_F(SidebarWidgetsManagerTest, NothingIsStoredOutsideASession)
+{
+    toggle(widgettype::Skills);
+    m_pWidgets->saveCurrentOpenWidgets();
+    EXPECT_TRUE(options().sidebarWidgetsManagerOptions().sidebars.size() <= 1);
+    EXPECT_EQ(options().skillsWidgetOptions().contentHeight, 0);
+}
+
+struct TRestoreCase {
+    const char *name;
+    TSidebarWidgetsManagerOptions stored;
+    qreal windowWidth;
+    int right;
+    int left;
+    // The widgets that end open, each with its sidebar, from top to bottom.
+    std::vector<std::pair<EWidgetType, TSidebarID>> open;
+};
+
+TSidebarWidgetsManagerOptions threeSidebars()
+{
+    TSidebarWidgetsManagerOptions layout;
+    layout.sidebars = { { { widgettype::Skills, 0 }, { widgettype::VipList, 0 } },
+        { { widgettype::SpellList, 0 } }, { { widgettype::BattleList, 254 }, { widgettype::Container, 0 } } };
+    layout.leftSidebarCount = 1;
+    return layout;
+}
+
+class SidebarLayoutRestoreTest : public SidebarWidgetsManagerTest,
+                                 public ::testing::WithParamInterface<TRestoreCase> { };
+
+TEST_P(SidebarLayoutRestoreTest, RestoresSidebarsAndWidgetsInStoredOrder)
+{
+    const TRestoreCase &restore = GetParam();
+    m_window.rootItem()->setWidth(restore.windowWidth);
+    startSession();
+    toggle(widgettype::Prey);
+    options().setSidebarWidgetsManagerOptions(restore.stored);
+
+    EXPECT_FALSE(m_pWidgets->isRestoring());
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::RightSide), restore.right);
+    EXPECT_EQ(m_pSidebars->sidebarCount(TSidebarManager::LeftSide), restore.left);
+    EXPECT_EQ(m_pWidgets->openWidget(widgettype::Prey), nullptr);
+    int previousRow = 0;
+    TSidebarID previousSidebar = NoSidebar;
+    for (const auto &[type, sidebar] : restore.open) {
+        const bool battleList = type == widgettype::BattleList;
+        const auto lists = m_pWidgets->battleListStorage().battleLists();
+        dravo::gamewindow::TSidebarWidgetControllerBase *pWidget = m_pWidgets->openWidget(type);
+        if (battleList)
+            pWidget = lists.empty() ? nullptr : lists.begin()->second;
+        ASSERT_NE(pWidget, nullptr) << type;
+        EXPECT_EQ(pWidget->parentSidebarId(), sidebar) << type;
+        if (sidebar == previousSidebar) {
+            EXPECT_GT(pWidget->widgetIdentifier(), previousRow) << type;
+        }
+        previousRow = pWidget->widgetIdentifier();
+        previousSidebar = sidebar;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SidebarLayoutRestoreTest,
+    ::testing::Values(TRestoreCase { "wide", threeSidebars(), 800, 2, 1,
+                          { { widgettype::Skills, 0 }, { widgettype::VipList, 0 },
+                              { widgettype::SpellList, 1 }, { widgettype::BattleList, 100 } } },
+        // 3 × 176 + 240 pixels are needed for three sidebars.
+        TRestoreCase {
+            "narrow", threeSidebars(), 700, 1, 0, { { widgettype::Skills, 0 }, { widgettype::VipList, 0 } } },
+        TRestoreCase { "unmeasured", threeSidebars(), 0, 2, 1,
+            { { widgettype::SpellList, 1 }, { widgettype::BattleList, 100 } } },
+        TRestoreCase { "too many left",
+            [] {
+                TSidebarWidgetsManagerOptions layout = threeSidebars();
+                layout.leftSidebarCount = 3;
+                return layout;
+            }(),
+            800, 3, 0, { { widgettype::SpellList, 1 }, { widgettype::BattleList, 2 } } },
+        TRestoreCase { "empty", TSidebarWidgetsManagerOptions {}, 800, 1, 0, {} }),
+    [](const ::testing::TestParamInfo<TRestoreCase> &info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(SidebarWidgetsManagerTest, ARestoreReplaysTheLayoutAsGameActions)
+{
+    startSession();
+    QSignalSpy published(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction);
+    options().setSidebarWidgetsManagerOptions(threeSidebars());
+
+    std::vector<std::vector<int>> replayed;
+    for (const auto &arguments : published) {
+        const auto pAction = arguments.at(0).value<std::shared_ptr<IGameAction>>();
+        std::vector<int> row { pAction->getActionType() };
+        if (auto pToggle = std::dynamic_pointer_cast<TGameActionToggleWidget>(pAction))
+            row.insert(row.end(), { pToggle->getWidgetType(), pToggle->getSidebar() });
+        else if (auto pList = std::dynamic_pointer_cast<
+                     dravo::input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(pAction))
+            row.insert(row.end(), { pList->getSidebar(), pList->getBattleListId() });
+        else if (auto pContainer =
+                     std::dynamic_pointer_cast<dravo::input::TGameActionOpenContainerInSpecificSidebar>(
+                         pAction))
+            row.insert(row.end(), { pContainer->getValue().sidebar, pContainer->getValue().position });
+        replayed.push_back(row);
+    }
+    const std::vector<std::vector<int>> expected { { 73, widgettype::Skills, 0 },
+        { 73, widgettype::VipList, 0 }, { 73, widgettype::SpellList, 1 }, { 75, 100, 254 }, { 74, 100, 0 } };
+    EXPECT_EQ(replayed, expected);
+}
+
+TEST_F(SidebarWidgetsManagerTest, AClosedWidgetReplacedMeanwhileStaysOpen)
+{
+    startSession();
+    toggle(widgettype::QuestTracker);
+    auto *pFirst = m_pWidgets->openWidget(widgettype::QuestTracker);
+    // The close button queues the close; before it arrives the widget is
+    // closed and opened again by its toggle.
+    pFirst->onCloseClicked();
+    toggle(widgettype::QuestTracker);
+    toggle(widgettype::QuestTracker);
+    auto *pSecond = m_pWidgets->openWidget(widgettype::QuestTracker);
+    ASSERT_NE(pSecond, nullptr);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(m_pWidgets->openWidget(widgettype::QuestTracker), pSecond);
+
+    // Its own close goes through.
+    QSignalSpy hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+    pSecond->onCloseClicked();
+    QTRY_COMPARE(hidden.count(), 1);
+    EXPECT_EQ(m_pWidgets->openWidget(widgettype::QuestTracker), nullptr);
+}
+
+TEST_F(SidebarWidgetsManagerTest, TheHuntingSessionAnalyserNeedsPremium)
+{
+    QSignalSpy visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
+    QSignalSpy published(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction);
+    toggle(widgettype::HuntingSessionAnalyser);
+    EXPECT_EQ(m_pWidgets->openWidget(widgettype::HuntingSessionAnalyser), nullptr);
+    EXPECT_EQ(visible.count(), 0);
+    ASSERT_EQ(published.count(), 1);
+    const auto pStatus = std::dynamic_pointer_cast<dravo::input::TGameActionSetStatusLine>(
+        published.at(0).at(0).value<std::shared_ptr<IGameAction>>());
+    ASSERT_TRUE(pStatus);
+    EXPECT_EQ(pStatus->getColor(), QColor(24, 114, 195));
+}
+
+} // namespace
