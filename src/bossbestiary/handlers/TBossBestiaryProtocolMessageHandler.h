@@ -1,6 +1,8 @@
 #pragma once
 
+#include "cyclopedia/staticdata/TMonsterRaceID.h"
 #include "input/gameactions/IGameAction.h"
+#include "proto/CyclopediaMessages.pb.h"
 
 #include <QObject>
 
@@ -22,15 +24,16 @@ class TBossBestiaryProtocolMessageHandler : public QObject {
 public:
     TBossBestiaryProtocolMessageHandler(std::shared_ptr<cyclopedia::TMonsterRaceStorage> pMonsterRaceStorage,
         std::shared_ptr<TBossTrackerStorage> pBossTrackerStorage,
-        std::shared_ptr<TBosscodexStorage> pBosscodexStorage)
-        : m_pMonsterRaceStorage(std::move(pMonsterRaceStorage))
-        , m_pBossTrackerStorage(std::move(pBossTrackerStorage))
-        , m_pBosscodexStorage(std::move(pBosscodexStorage))
-    {
-    }
+        std::shared_ptr<TBosscodexStorage> pBosscodexStorage);
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void requestBosscodexButtonHighlight(dravo::cyclopedia::TMonsterRaceID BossRaceID);
+
+public slots:
+    // Race ids are 16 bits wide; a wider one names no boss and is dropped with a warning.
+    virtual void handleBosscodexHighlightMessage(
+        const dravo::protobuf::protocol::GameserverMessageBosscodexHighlight &BosscodexHighlightMessage);
 
 private:
     std::shared_ptr<cyclopedia::TMonsterRaceStorage> m_pMonsterRaceStorage;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
+#include "proto/ChatMessages.pb.h"
 
 #include <QObject>
 
@@ -77,6 +78,9 @@ signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 public slots:
+    // The server closed a channel; its id is a 16-bit one carried in a wider field.
+    virtual void handleCloseChannelMessage(
+        const dravo::protobuf::protocol::GameserverMessageCloseChannel &CloseChannelMessage);
     void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::creatures::TCreature> pPlayer)
     {
         m_pPlayerCreature = std::move(pPlayer);

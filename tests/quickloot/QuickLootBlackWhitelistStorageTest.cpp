@@ -1,0 +1,119 @@
+#include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+using dravo::quickloot::EQuickLootListType;
+using dravo::quickloot::TQuickLootBlackWhitelistStorage;
+
+QJsonObject json(const char *text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+struct ListTypeCase {
+    const char *document;
+    EQuickLootListType expected;
+};
+
+class QuickLootListTypeTest : public testing::TestWithParam<ListTypeCase> { };
+
+TEST_P(QuickLootListTypeTest, ReadsOnlyTheExactNames)
+{
+    TQuickLootBlackWhitelistStorage storage;
+    storage.loadConfiguration(json(GetParam().document));
+    EXPECT_EQ(storage.getListType(), GetParam().expected) << GetParam().document;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuickLootListTypeTest,
+    testing::Values(ListTypeCase { R"({"listType": "whitelist"})", dravo::quickloot::Whitelist },
+        ListTypeCase { R"({"listType": "blacklist"})", dravo::quickloot::Blacklist },
+        ListTypeCase { R"({"listType": "Whitelist"})", dravo::quickloot::Blacklist },
+        ListTypeCase { R"({"listType": 1})", dravo::quickloot::Blacklist },
+        ListTypeCase { R"({})", dravo::quickloot::Blacklist }));
+
+TEST(QuickLootBlackWhitelistStorageTest, OnlyTheListInForceAnswers)
+{
+    TQuickLootBlackWhitelistStorage storage;
+    storage.loadConfiguration(
+        json(R"({"listType": "whitelist", "blacklistTypes": [100], "whitelistTypes": [3031, 3035]})"));
+    const dravo::input::ILootListMembership &membership = storage;
+    EXPECT_TRUE(membership.isInCurrentList(3031));
+    EXPECT_TRUE(membership.isInCurrentList(3035));
+    EXPECT_FALSE(membership.isInCurrentList(100));
+
+    storage.loadConfiguration(
+        json(R"({"listType": "blacklist", "blacklistTypes": [100], "whitelistTypes": [3031, 3035]})"));
+    EXPECT_TRUE(membership.isInCurrentList(100));
+    EXPECT_FALSE(membership.isInCurrentList(3031));
+}
+
+TEST(QuickLootBlackWhitelistStorageTest, ValuesOfAWrongKindAreSkippedOrCut)
+{
+    TQuickLootBlackWhitelistStorage storage;
+    storage.loadConfiguration(
+        json(R"({"blacklistTypes": ["3031", 3031.5, 65537, 70000000000, true, 42], "whitelistTypes": 5})"));
+    // The text and the flag are skipped; a fractional or oversized number
+    // reads as 0; the rest keep their low 16 bits.
+    EXPECT_EQ(storage.getCurrentList(), (std::unordered_set<std::uint16_t> { 0, 1, 42 }));
+}
+
+TEST(QuickLootBlackWhitelistStorageTest, AListTakesAtMost500Types)
+{
+    QJsonArray types;
+    for (int type = 1; type <= 600; ++type)
+        types.append(type);
+    TQuickLootBlackWhitelistStorage storage;
+    storage.loadConfiguration(QJsonObject { { QStringLiteral("blacklistTypes"), types } });
+    EXPECT_EQ(storage.getCurrentList().size(), 500U);
+    EXPECT_TRUE(storage.isInCurrentList(500));
+    EXPECT_FALSE(storage.isInCurrentList(501));
+}
+
+// Read again for another character, nothing of the previous one stays.
+TEST(QuickLootBlackWhitelistStorageTest, LoadingReplacesBothListsAndAnnouncesIt)
+{
+    TQuickLootBlackWhitelistStorage storage;
+    storage.loadConfiguration(json(R"({"blacklistTypes": [7], "whitelistTypes": [8]})"));
+    QSignalSpy changed(&storage, &TQuickLootBlackWhitelistStorage::configurationChangedFromUserInput);
+
+    storage.loadConfiguration(json(R"({"blacklistTypes": [9]})"));
+
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(storage.getCurrentList(), (std::unordered_set<std::uint16_t> { 9 }));
+    storage.loadConfiguration(json(R"({"listType": "whitelist"})"));
+    EXPECT_TRUE(storage.getCurrentList().empty());
+}
+
+std::set<int> typesIn(const QJsonObject &saved, const char *key)
+{
+    std::set<int> types;
+    for (const QJsonValue type : saved.value(QLatin1String(key)).toArray())
+        types.insert(type.toInt());
+    return types;
+}
+
+TEST(QuickLootBlackWhitelistStorageTest, WhatIsSavedReadsBackTheSame)
+{
+    TQuickLootBlackWhitelistStorage written;
+    written.loadConfiguration(
+        json(R"({"listType": "whitelist", "blacklistTypes": [1, 2], "whitelistTypes": [3031, 3035]})"));
+    const QJsonObject saved = written.saveConfiguration();
+    EXPECT_EQ(saved.value(QStringLiteral("listType")).toString(), QStringLiteral("whitelist"));
+
+    TQuickLootBlackWhitelistStorage read;
+    read.loadConfiguration(saved);
+    EXPECT_EQ(read.getListType(), dravo::quickloot::Whitelist);
+    const QJsonObject savedAgain = read.saveConfiguration();
+    // The list not in force is kept as well.
+    EXPECT_EQ(typesIn(savedAgain, "blacklistTypes"), (std::set<int> { 1, 2 }));
+    EXPECT_EQ(typesIn(savedAgain, "whitelistTypes"), (std::set<int> { 3031, 3035 }));
+}
+
+} // namespace
