@@ -198,6 +198,7 @@ void TGameClient::initializeUserInterface()
     createMessageDialogs();
     createCrashReportDialog();
     connectGameActions();
+    createSidebars();
     showStartupNotices();
 }
 

@@ -51,9 +51,13 @@ class TNewsStorage;
 }
 
 namespace dravo::gamewindow {
+class TContainerStorageController;
 class TCrashReportDialogController;
 class TGameWindowController;
 class TMessageDialogController;
+class TSidebarManager;
+class TSidebarPanelsManager;
+class TSidebarWidgetsManager;
 } // namespace dravo::gamewindow
 
 namespace dravo::worldmap {
@@ -221,6 +225,10 @@ private:
     void onNetworkTick();
     void updateSessionCrashAnnotations();
     void detachCurrentGameSession(const std::shared_ptr<game::IGameSession> &pNextGameSession);
+    // The sidebars left and right of the map with their widgets and panels;
+    // with a session (or none) they take the new one.
+    void createSidebars();
+    void handSidebarsGameSession();
     void attachGameSession(const std::shared_ptr<game::IGameSession> &pGameSession);
 
     QQuickItem *m_pPlaceholderItem;
@@ -271,6 +279,10 @@ private:
     QTimer m_PacingTimer;
     QTimer m_NetworkTickTimer;
     QTimer m_UserInterfaceTimer;
+    std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
+    std::shared_ptr<gamewindow::TContainerStorageController> m_pContainerStorageController;
+    std::shared_ptr<gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
+    std::shared_ptr<gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
 };
 
 } // namespace dravo::client
