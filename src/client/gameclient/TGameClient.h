@@ -55,6 +55,9 @@ class TContainerStorageController;
 class TCrashReportDialogController;
 class TGameWindowController;
 class TMessageDialogController;
+class TConfirmMoveObjectToStashDialogController;
+class TSelectObjectAmountDialogController;
+class TServerModalDialogController;
 class TSidebarManager;
 class TSidebarPanelsManager;
 class TSidebarWidgetsManager;
@@ -228,6 +231,9 @@ private:
     // The sidebars left and right of the map with their widgets and panels;
     // with a session (or none) they take the new one.
     void createSidebars();
+    // The dialogs that complete an action asking for an amount or a
+    // confirmation, and the server's own dialogs.
+    void createGameActionDialogs();
     void handSidebarsGameSession();
     void attachGameSession(const std::shared_ptr<game::IGameSession> &pGameSession);
 
@@ -283,6 +289,9 @@ private:
     std::shared_ptr<gamewindow::TContainerStorageController> m_pContainerStorageController;
     std::shared_ptr<gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
     std::shared_ptr<gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
+    std::shared_ptr<gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialog;
+    std::shared_ptr<gamewindow::TConfirmMoveObjectToStashDialogController> m_pConfirmMoveObjectToStashDialog;
+    std::shared_ptr<gamewindow::TServerModalDialogController> m_pServerModalDialog;
 };
 
 } // namespace dravo::client

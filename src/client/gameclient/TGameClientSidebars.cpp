@@ -9,6 +9,9 @@
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebarwidgets/TContainerStorageController.h"
 #include "gamewindow/sidebarwidgets/TPremiumPanelController.h"
+#include "gamewindow/smalldialogs/TConfirmMoveObjectToStashDialogController.h"
+#include "gamewindow/smalldialogs/TSelectObjectAmountDialogController.h"
+#include "gamewindow/smalldialogs/TServerModalDialogController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/clock/IClockService.h"
@@ -57,7 +60,30 @@ void TGameClient::createSidebars()
             m_pSidebarWidgetsManager->updateWithTimestamp(m_pClockService->getCurrentTimeMilliseconds());
         });
     }
+    createGameActionDialogs();
     handSidebarsGameSession();
+}
+
+void TGameClient::createGameActionDialogs()
+{
+    using namespace gamewindow;
+    m_pSelectObjectAmountDialog =
+        std::make_shared<TSelectObjectAmountDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    m_pConfirmMoveObjectToStashDialog = std::make_shared<TConfirmMoveObjectToStashDialogController>(
+        m_pQmlEngine, m_pDialogPlaceholderItem, m_pClientOptions);
+    m_pServerModalDialog =
+        std::make_shared<TServerModalDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    connect(m_pSelectObjectAmountDialog.get(), &TSelectObjectAmountDialogController::publishGameAction,
+        pRouter, &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pSelectObjectAmountDialog.get(), &TSelectObjectAmountDialogController::handleGameAction);
+    connect(m_pConfirmMoveObjectToStashDialog.get(),
+        &TConfirmMoveObjectToStashDialogController::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pConfirmMoveObjectToStashDialog.get(),
+        &TConfirmMoveObjectToStashDialogController::handleGameAction);
 }
 
 void TGameClient::handSidebarsGameSession()
@@ -66,6 +92,8 @@ void TGameClient::handSidebarsGameSession()
         return;
     m_pSidebarWidgetsManager->setGameSession(m_pCurrentGameSession);
     m_pSidebarPanelsManager->connectToGameSession(m_pCurrentGameSession);
+    m_pSelectObjectAmountDialog->connectToGameSession(m_pCurrentGameSession);
+    m_pServerModalDialog->connectToGameSession(m_pCurrentGameSession);
 }
 
 } // namespace dravo::client
