@@ -27,8 +27,56 @@ Item {
         id: mapWindowPane
 
         objectName: "mapWindowPane"
-        anchors.fill: root
+        anchors.left: leftSidebarPlaceholder.right
+        anchors.right: rightSidebarPlaceholder.left
+        anchors.top: root.top
+        anchors.bottom: root.bottom
         visible: root.inGame
+    }
+
+    // The sidebars stand left and right of the map; each newly opened one
+    // stands next to the map.
+    RowLayout {
+        id: leftSidebarPlaceholder
+
+        objectName: "leftSidebarPlaceholder"
+        anchors.left: root.left
+        anchors.top: root.top
+        anchors.bottom: root.bottom
+        spacing: 0
+        visible: root.inGame
+    }
+
+    RowLayout {
+        id: rightSidebarPlaceholder
+
+        objectName: "rightSidebarPlaceholder"
+        anchors.right: root.right
+        anchors.top: root.top
+        anchors.bottom: root.bottom
+        layoutDirection: Qt.RightToLeft
+        spacing: 0
+        visible: root.inGame
+    }
+
+    SidebarManager {
+        objectName: "leftSidebarManager"
+        anchors.left: leftSidebarPlaceholder.right
+        anchors.top: root.top
+        anchors.margins: 2
+        position: "left"
+        visible: root.inGame
+        z: 1
+    }
+
+    SidebarManager {
+        objectName: "rightSidebarManager"
+        anchors.right: rightSidebarPlaceholder.left
+        anchors.top: root.top
+        anchors.margins: 2
+        position: "right"
+        visible: root.inGame
+        z: 1
     }
 
     Rectangle {

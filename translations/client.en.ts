@@ -737,5 +737,185 @@
         <translation>The connection to the game world could not be made:
 %1</translation>
     </message>
+    <message id="battlelist_need_premium">
+        <source>battlelist_need_premium</source>
+        <translation>You need a premium account to use this feature.</translation>
+    </message>
+    <message id="battlelist_party_title">
+        <source>battlelist_party_title</source>
+        <translation>Party List</translation>
+    </message>
+    <message id="battlelist_title">
+        <source>battlelist_title</source>
+        <translation>Battle List</translation>
+    </message>
+    <message id="buttonbar_control_buttons_hide_tooltip">
+        <source>buttonbar_control_buttons_hide_tooltip</source>
+        <translation>Hide the control buttons</translation>
+    </message>
+    <message id="buttonbar_control_buttons_show_tooltip">
+        <source>buttonbar_control_buttons_show_tooltip</source>
+        <translation>Show the control buttons</translation>
+    </message>
+    <message id="buttonbar_logout">
+        <source>buttonbar_logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message id="buttonbar_logout_warning">
+        <source>buttonbar_logout_warning</source>
+        <translation>Do you really want to leave the game?</translation>
+    </message>
+    <message id="buttonbar_options">
+        <source>buttonbar_options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="confirm_move_to_stash_caption">
+        <source>confirm_move_to_stash_caption</source>
+        <translation>Move to Stash</translation>
+    </message>
+    <message id="confirm_move_to_stash_text">
+        <source>confirm_move_to_stash_text</source>
+        <translation>Do you really want to move this into your stash? Objects in the stash can only be retrieved in a depot.</translation>
+    </message>
+    <message id="confirmation_do_not_show_again">
+        <source>confirmation_do_not_show_again</source>
+        <translation>Do not show this message again</translation>
+    </message>
+    <message id="premium_panel_get_premium">
+        <source>premium_panel_get_premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="selectamount_move">
+        <source>selectamount_move</source>
+        <translation>move</translation>
+    </message>
+    <message id="selectamount_move_caption">
+        <source>selectamount_move_caption</source>
+        <translation>Move Objects</translation>
+    </message>
+    <message id="selectamount_retrieve">
+        <source>selectamount_retrieve</source>
+        <translation>retrieve</translation>
+    </message>
+    <message id="selectamount_retrieve_caption">
+        <source>selectamount_retrieve_caption</source>
+        <translation>Retrieve Objects</translation>
+    </message>
+    <message id="selectamount_set_desired_number">
+        <source>selectamount_set_desired_number</source>
+        <translation>Set the number of objects you want to %1.</translation>
+    </message>
+    <message id="selectamount_stow">
+        <source>selectamount_stow</source>
+        <translation>stow</translation>
+    </message>
+    <message id="selectamount_stow_caption">
+        <source>selectamount_stow_caption</source>
+        <translation>Stow Objects</translation>
+    </message>
+    <message id="sidebar_manager_add_not_possible_tooltip">
+        <source>sidebar_manager_add_not_possible_tooltip</source>
+        <translation>There is no room for another sidebar</translation>
+    </message>
+    <message id="sidebar_manager_add_tooltip">
+        <source>sidebar_manager_add_tooltip</source>
+        <translation>Open another sidebar</translation>
+    </message>
+    <message id="sidebar_manager_remove_not_possible_tooltip">
+        <source>sidebar_manager_remove_not_possible_tooltip</source>
+        <translation>This sidebar cannot be closed</translation>
+    </message>
+    <message id="sidebar_manager_remove_tooltip">
+        <source>sidebar_manager_remove_tooltip</source>
+        <translation>Close the sidebar next to the game window</translation>
+    </message>
+    <message id="sidebar_widget_skills">
+        <source>sidebar_widget_skills</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="sidebar_widget_vip">
+        <source>sidebar_widget_vip</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="sidebar_widget_unjustified_points">
+        <source>sidebar_widget_unjustified_points</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="sidebar_widget_prey">
+        <source>sidebar_widget_prey</source>
+        <translation>Prey</translation>
+    </message>
+    <message id="sidebar_widget_spell_list">
+        <source>sidebar_widget_spell_list</source>
+        <translation>Spell List</translation>
+    </message>
+    <message id="sidebar_widget_quest_tracker">
+        <source>sidebar_widget_quest_tracker</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="sidebar_widget_bestiary_tracker">
+        <source>sidebar_widget_bestiary_tracker</source>
+        <translation>Bestiary Tracker</translation>
+    </message>
+    <message id="sidebar_widget_bosscodex_tracker">
+        <source>sidebar_widget_bosscodex_tracker</source>
+        <translation>Bosscodex Tracker</translation>
+    </message>
+    <message id="sidebar_widget_boss_tracker">
+        <source>sidebar_widget_boss_tracker</source>
+        <translation>Boss Cooldowns</translation>
+    </message>
+    <message id="sidebar_widget_loot_tracker">
+        <source>sidebar_widget_loot_tracker</source>
+        <translation>Loot Tracker</translation>
+    </message>
+    <message id="sidebar_widget_progress_analyser">
+        <source>sidebar_widget_progress_analyser</source>
+        <translation>XP Analyser</translation>
+    </message>
+    <message id="sidebar_widget_loot_analyser">
+        <source>sidebar_widget_loot_analyser</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="sidebar_widget_waste_analyser">
+        <source>sidebar_widget_waste_analyser</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="sidebar_widget_impact_analyser">
+        <source>sidebar_widget_impact_analyser</source>
+        <translation>Impact Analyser</translation>
+    </message>
+    <message id="sidebar_widget_damage_input_analyser">
+        <source>sidebar_widget_damage_input_analyser</source>
+        <translation>Input Analyser</translation>
+    </message>
+    <message id="sidebar_widget_hunting_session_analyser">
+        <source>sidebar_widget_hunting_session_analyser</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="sidebar_widget_analytics_selector">
+        <source>sidebar_widget_analytics_selector</source>
+        <translation>Analytics Selector</translation>
+    </message>
+    <message id="sidebar_widget_party_hunt_analyser">
+        <source>sidebar_widget_party_hunt_analyser</source>
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="sidebar_widget_imbuement_tracker">
+        <source>sidebar_widget_imbuement_tracker</source>
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="sidebar_panel_minimap">
+        <source>sidebar_panel_minimap</source>
+        <translation>Minimap</translation>
+    </message>
+    <message id="sidebar_panel_inventory">
+        <source>sidebar_panel_inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message id="sidebar_panel_hitpoints_mana">
+        <source>sidebar_panel_hitpoints_mana</source>
+        <translation>Hit Points and Mana</translation>
+    </message>
 </context>
 </TS>

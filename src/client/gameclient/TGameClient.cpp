@@ -201,6 +201,7 @@ void TGameClient::initializeUserInterface()
     createMessageDialogs();
     createCrashReportDialog();
     connectGameActions();
+    createSidebars();
     showStartupNotices();
 }
 

@@ -51,9 +51,16 @@ class TNewsStorage;
 }
 
 namespace dravo::gamewindow {
+class TContainerStorageController;
 class TCrashReportDialogController;
 class TGameWindowController;
 class TMessageDialogController;
+class TConfirmMoveObjectToStashDialogController;
+class TSelectObjectAmountDialogController;
+class TServerModalDialogController;
+class TSidebarManager;
+class TSidebarPanelsManager;
+class TSidebarWidgetsManager;
 } // namespace dravo::gamewindow
 
 namespace dravo::worldmap {
@@ -223,6 +230,13 @@ private:
     void detachCurrentGameSession(const std::shared_ptr<game::IGameSession> &pNextGameSession);
     // Creates, takes up and starts the replay of a recording or the tutorial.
     void startReplaySession(const std::shared_ptr<game::TGameSessionMetaInfo> &pMetaInfo);
+    // The sidebars left and right of the map with their widgets and panels;
+    // with a session (or none) they take the new one.
+    void createSidebars();
+    // The dialogs that complete an action asking for an amount or a
+    // confirmation, and the server's own dialogs.
+    void createGameActionDialogs();
+    void handSidebarsGameSession();
     void attachGameSession(const std::shared_ptr<game::IGameSession> &pGameSession);
 
     QQuickItem *m_pPlaceholderItem;
@@ -273,6 +287,13 @@ private:
     QTimer m_PacingTimer;
     QTimer m_NetworkTickTimer;
     QTimer m_UserInterfaceTimer;
+    std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
+    std::shared_ptr<gamewindow::TContainerStorageController> m_pContainerStorageController;
+    std::shared_ptr<gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
+    std::shared_ptr<gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
+    std::shared_ptr<gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialog;
+    std::shared_ptr<gamewindow::TConfirmMoveObjectToStashDialogController> m_pConfirmMoveObjectToStashDialog;
+    std::shared_ptr<gamewindow::TServerModalDialogController> m_pServerModalDialog;
 };
 
 } // namespace dravo::client

@@ -222,6 +222,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     m_pCurrentGameSession = std::move(pGameSession);
     if (m_pCurrentGameSession)
         attachGameSession(m_pCurrentGameSession);
+    handSidebarsGameSession();
 }
 
 void TGameClient::detachCurrentGameSession(const std::shared_ptr<game::IGameSession> &pNextGameSession)

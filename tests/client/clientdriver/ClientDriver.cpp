@@ -59,10 +59,25 @@ QQuickItem *firstTextInput(QQuickItem *pItem)
     return nullptr;
 }
 
+// An item of the scene whose QObject parent lies outside the window, as the
+// sidebar widgets' items, which their controllers own.
+QQuickItem *findSceneItem(QQuickItem *pItem, const QString &name)
+{
+    if (pItem->objectName() == name)
+        return pItem;
+    for (QQuickItem *pChild : pItem->childItems()) {
+        if (QQuickItem *pFound = findSceneItem(pChild, name))
+            return pFound;
+    }
+    return nullptr;
+}
+
 QObject *findObject(QQuickWindow *pWindow, const QString &name)
 {
     if (QObject *pObject = pWindow->findChild<QObject *>(name))
         return pObject;
+    if (QQuickItem *pItem = findSceneItem(pWindow->contentItem(), name))
+        return pItem;
     return QCoreApplication::instance()->findChild<QObject *>(name);
 }
 

@@ -1,0 +1,99 @@
+// The sidebars of the game window: made once with the interface, handed every
+// game session.
+#include "client/gameclient/TGameClient.h"
+#include "game/premium/TPremiumTimeStorage.h"
+#include "gamewindow/buttonbar/TButtonBarController.h"
+#include "gamewindow/gamewindow/TGameWindowController.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebar/TSidebarPanelsManager.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "gamewindow/sidebarwidgets/TContainerStorageController.h"
+#include "gamewindow/sidebarwidgets/TPremiumPanelController.h"
+#include "gamewindow/smalldialogs/TConfirmMoveObjectToStashDialogController.h"
+#include "gamewindow/smalldialogs/TSelectObjectAmountDialogController.h"
+#include "gamewindow/smalldialogs/TServerModalDialogController.h"
+#include "session/gameactionrouter/TGameActionRouter.h"
+#include "session/gameactionrouter/TInternalGameActionRouter.h"
+#include "shared/clock/IClockService.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace dravo::client {
+
+void TGameClient::createSidebars()
+{
+    using namespace gamewindow;
+    QQuickItem *pGameWindowItem = m_pGameWindowController->getGameWindowItem();
+    m_pSidebarManager = std::make_shared<TSidebarManager>(m_pQmlEngine, pGameWindowItem);
+    m_pContainerStorageController = std::make_shared<TContainerStorageController>();
+    m_pSidebarWidgetsManager = std::make_shared<TSidebarWidgetsManager>(m_pSidebarManager,
+        m_pContainerStorageController, m_pEventFilterManager, m_pClientOptions, m_pDialogPlaceholderItem);
+    m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pSidebarPanelsManager = std::make_shared<TSidebarPanelsManager>(
+        m_pSidebarManager, m_pClientOptions, m_pDialogPlaceholderItem, m_pQmlEngine);
+    TButtonBarController &buttonBar = m_pSidebarPanelsManager->buttonBar();
+    buttonBar.connectToPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pSidebarPanelsManager->premiumPanel().setPremiumTimeStorage(m_pPremiumTimeStorage);
+    connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged,
+        &m_pSidebarPanelsManager->premiumPanel(), &TPremiumPanelController::onPremiumTimeChanged);
+
+    connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetVisible, &buttonBar,
+        &TButtonBarController::onWidgetVisible);
+    connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetHidden, &buttonBar,
+        &TButtonBarController::onWidgetHidden);
+    connect(m_pSidebarManager.get(), &TSidebarManager::numberOfSidebarsChanged, this,
+        &TGameClient::numberOfSidebarsChanged);
+
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pSidebarPanelsManager.get(), &TSidebarPanelsManager::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::handleGameAction);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pSidebarPanelsManager.get(), &TSidebarPanelsManager::handleGameAction);
+
+    if (m_pMainWindow != nullptr) {
+        connect(m_pMainWindow, &QQuickWindow::afterAnimating, m_pSidebarWidgetsManager.get(), [this] {
+            m_pSidebarWidgetsManager->updateWithTimestamp(m_pClockService->getCurrentTimeMilliseconds());
+        });
+    }
+    createGameActionDialogs();
+    handSidebarsGameSession();
+}
+
+void TGameClient::createGameActionDialogs()
+{
+    using namespace gamewindow;
+    m_pSelectObjectAmountDialog =
+        std::make_shared<TSelectObjectAmountDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    m_pConfirmMoveObjectToStashDialog = std::make_shared<TConfirmMoveObjectToStashDialogController>(
+        m_pQmlEngine, m_pDialogPlaceholderItem, m_pClientOptions);
+    m_pServerModalDialog =
+        std::make_shared<TServerModalDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    connect(m_pSelectObjectAmountDialog.get(), &TSelectObjectAmountDialogController::publishGameAction,
+        pRouter, &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pSelectObjectAmountDialog.get(), &TSelectObjectAmountDialogController::handleGameAction);
+    connect(m_pConfirmMoveObjectToStashDialog.get(),
+        &TConfirmMoveObjectToStashDialogController::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pConfirmMoveObjectToStashDialog.get(),
+        &TConfirmMoveObjectToStashDialogController::handleGameAction);
+}
+
+void TGameClient::handSidebarsGameSession()
+{
+    if (!m_pSidebarWidgetsManager)
+        return;
+    m_pSidebarWidgetsManager->setGameSession(m_pCurrentGameSession);
+    m_pSidebarPanelsManager->connectToGameSession(m_pCurrentGameSession);
+    m_pSelectObjectAmountDialog->connectToGameSession(m_pCurrentGameSession);
+    m_pServerModalDialog->connectToGameSession(m_pCurrentGameSession);
+}
+
+} // namespace dravo::client
