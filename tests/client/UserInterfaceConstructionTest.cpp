@@ -415,6 +415,21 @@ TEST_F(UserInterfaceConstructionTest, FrameControllersArePublishedAndAStackedDia
     EXPECT_EQ(bound.count(), 1) << "the chat input takes the keyboard back";
 }
 
+TEST_F(UserInterfaceConstructionTest, StartScreenShowsAHintFromTheConfiguredDocument)
+{
+    QFile hints(m_base.filePath(QStringLiteral("hints.json")));
+    ASSERT_TRUE(hints.open(QIODevice::WriteOnly));
+    hints.write(R"([{"title": "Runes", "richText": "Use <b>runes</b>"}])");
+    hints.close();
+    QSettings(m_base.filePath(QStringLiteral("config.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("URLS/hintsUrl"), QUrl::fromLocalFile(hints.fileName()).toString());
+
+    buildUserInterface();
+    const auto pController = m_pClient->getGameWindowController();
+    QTRY_COMPARE(pController->hintAreaTitle(), QStringLiteral("Runes"));
+    EXPECT_TRUE(pController->hintAreaRichText().endsWith(QStringLiteral("Use <b>runes</b>")));
+}
+
 // The disconnect reactions decide where a lost session leads; the client
 // only lets the session go.
 class SessionLossTest : public UserInterfaceConstructionTest {

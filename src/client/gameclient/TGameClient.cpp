@@ -40,6 +40,8 @@
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/crashreportsender/TCrashReportSender.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/network/QNetworkAccessManagerWrapper.h"
+#include "shared/network/TDownloadPool.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
 
@@ -49,6 +51,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMutexLocker>
+#include <QNetworkAccessManager>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -197,6 +200,7 @@ void TGameClient::initializeUserInterface()
         m_pQmlEngine, m_pClientOptions, m_pPlaceholderItem);
     m_pGameWindowController->setEventFilterModes(m_pEventFilterModes);
     m_pGameWindowController->setAppearanceInstanceFactory(m_pAppearanceInstanceFactory);
+    connectStartScreenServices();
     m_pGameWindowController->initialize();
     if (m_StartMode != 0)
         throw std::logic_error("can't happen");
@@ -255,6 +259,17 @@ void TGameClient::createFrameControllers()
         &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
         m_pContextMenuController.get(), &TContextMenuController::handleGameAction);
+}
+
+void TGameClient::connectStartScreenServices()
+{
+    // One document, so one download at a time.
+    auto pHintDownloads = std::make_shared<::shared::TDownloadPool>(1,
+        std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>()));
+    m_pGameWindowController->setStartScreenServices(
+        m_pConfig->getUrl(QStringLiteral("hintsUrl"), QUrl()), std::move(pHintDownloads), m_pClockService);
+    // The controller showed the start screen before it knew where hints come from.
+    m_pGameWindowController->updateHint();
 }
 
 void TGameClient::createDisconnectReactions()

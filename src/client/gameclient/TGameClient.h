@@ -229,6 +229,8 @@ private:
     // The dialog stack, the cursor and the context menu, before any dialog.
     void createFrameControllers();
     void createDisconnectReactions();
+    // The hints of the start screen, fetched from the configured address.
+    void connectStartScreenServices();
     void createLoginControllers();
     void createMessageDialogs();
     void showConfigurationNotice();
