@@ -1,6 +1,7 @@
 #include "client/gameclient/TGameClient.h"
 
 #include "assets/loading/TAssetManager.h"
+#include "client/gameclient/TEventFilterModes.h"
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
@@ -9,8 +10,12 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
+#include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "gamewindow/disconnect/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
@@ -35,6 +40,8 @@
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/crashreportsender/TCrashReportSender.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/network/QNetworkAccessManagerWrapper.h"
+#include "shared/network/TDownloadPool.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
 
@@ -44,6 +51,9 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -185,11 +195,15 @@ void TGameClient::initializeUserInterface()
     // interface is built once.
     if (m_pGameWindowController)
         return;
+    createFrameControllers();
     m_pGameWindowController = std::make_shared<gamewindow::TGameWindowController>(
         m_pQmlEngine, m_pClientOptions, m_pPlaceholderItem);
     if (m_pConfig && m_pDravoFileSystemHelper)
         m_pGameWindowController->setLiveInformationServices(
             m_pDravoFileSystemHelper, m_pClockService, m_pConfig->getClientWebServiceUrl());
+    m_pGameWindowController->setEventFilterModes(m_pEventFilterModes);
+    m_pGameWindowController->setAppearanceInstanceFactory(m_pAppearanceInstanceFactory);
+    connectStartScreenServices();
     m_pGameWindowController->initialize();
     if (m_StartMode != 0)
         throw std::logic_error("can't happen");
@@ -198,6 +212,7 @@ void TGameClient::initializeUserInterface()
     m_pDialogPlaceholderItem = pGameWindowItem->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder"));
     connectClientWindow();
     createLoginControllers();
+    createDisconnectReactions();
     createMessageDialogs();
     createCrashReportDialog();
     connectGameActions();
@@ -222,6 +237,63 @@ void TGameClient::connectClientWindow()
         &TGameClient::onOpenLauncherRequested);
     connect(pController, &gamewindow::TGameWindowController::newLeftAndRightStatusActionBarWidth, this,
         &TGameClient::newLeftAndRightStatusActionBarWidth);
+    // The chat input gives the keyboard to a dialog while one is stacked.
+    connect(m_pEventFilterManager.get(), &input::TEventFilterManager::requestDialogFocus, pController,
+        &gamewindow::TGameWindowController::releaseFocusFromChatInput);
+    connect(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus, pController,
+        &gamewindow::TGameWindowController::bindFocusToChatInput);
+}
+
+void TGameClient::createFrameControllers()
+{
+    using namespace gamewindow;
+    m_pEventFilterModes = std::make_shared<TEventFilterModes>(m_pEventFilterManager);
+    m_pDialogStackController = std::make_unique<TDialogStackController>(m_pEventFilterModes);
+    m_pMouseCursorController = std::make_shared<TMouseCursorController>(m_pClientOptions, m_pClockService);
+    connect(m_pClientOptions.get(), &config::TClientOptions::mouseCursorControllerOptionsChanged,
+        m_pMouseCursorController.get(), &TMouseCursorController::onOptionsChanged);
+    m_pContextMenuController =
+        std::make_unique<TContextMenuController>(m_pQmlEngine, m_pPlaceholderItem, m_pEventFilterModes);
+    // The menu publishes itself; the cursor is published here.
+    if (m_pQmlEngine)
+        m_pQmlEngine->rootContext()->setContextProperty(
+            QStringLiteral("dravoMouseCursorController"), m_pMouseCursorController.get());
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    connect(m_pContextMenuController.get(), &TContextMenuController::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pContextMenuController.get(), &TContextMenuController::handleGameAction);
+}
+
+void TGameClient::connectStartScreenServices()
+{
+    // One document, so one download at a time.
+    auto pHintDownloads = std::make_shared<::shared::TDownloadPool>(1,
+        std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>()));
+    m_pGameWindowController->setStartScreenServices(
+        m_pConfig->getUrl(QStringLiteral("hintsUrl"), QUrl()), std::move(pHintDownloads), m_pClockService);
+    // The controller showed the start screen before it knew where hints come from.
+    m_pGameWindowController->updateHint();
+}
+
+void TGameClient::createDisconnectReactions()
+{
+    using gamewindow::TGameSessionDisconnectReactionController;
+    m_pGameSessionDisconnectReactionController = std::make_shared<TGameSessionDisconnectReactionController>(
+        m_pAuthenticationProcessController, m_pGameWindowController, m_pQmlEngine, m_pDialogPlaceholderItem);
+    TGameSessionDisconnectReactionController *pReactions = m_pGameSessionDisconnectReactionController.get();
+    // Queued: the countdown that asks for the attempt must have finished first.
+    connect(pReactions, &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
+        &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
+    connect(pReactions, &TGameSessionDisconnectReactionController::quitAndPatchClient, this,
+        &TGameClient::onTryToPatchClient);
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    connect(pReactions, &TGameSessionDisconnectReactionController::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, pReactions,
+        &TGameSessionDisconnectReactionController::handleGameAction);
+    if (m_pCurrentGameSession)
+        pReactions->connectToGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createLoginControllers()
