@@ -85,6 +85,22 @@ protected:
         return true;
     }
 
+    // What the world saw of the client, for a failure's message: connections
+    // per port and the opcode of each message, in order. With the client's
+    // log above it, it shows how far the connection got.
+    std::string worldsView() const
+    {
+        QString view = QStringLiteral("world: %1 protected and %2 unprotected connections; messages:")
+                           .arg(m_server.acceptedConnections(TGameserverTestServer::Protected))
+                           .arg(m_server.acceptedConnections(TGameserverTestServer::Unprotected));
+        for (const auto &frame : m_server.frames()) {
+            view += frame.message.isEmpty()
+                ? QStringLiteral(" -")
+                : QStringLiteral(" %1").arg(static_cast<quint8>(frame.message.at(0)));
+        }
+        return view.toStdString() + "\n";
+    }
+
     int framesWithOpcode(quint8 opcode) const
     {
         int count = 0;
@@ -99,7 +115,7 @@ protected:
     {
         ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();
         ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(PingOpcode) >= 1; }))
-            << m_output.toStdString();
+            << m_output.toStdString() << worldsView();
         EXPECT_EQ(m_server.acceptedConnections(TGameserverTestServer::Protected), 1);
         EXPECT_TRUE(m_server.frames().front().loginBlock.contains("Mira Stonehand"));
         EXPECT_TRUE(m_server.frames().front().loginBlock.contains("session-key-1"));

@@ -1,4 +1,3 @@
-#include "GeneratedAppearances.h"
 #include "ManualClock.h"
 #include "ProtocolRig.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
@@ -6,6 +5,7 @@
 #include "game/blessings/TQmlBlessingDialogData.h"
 #include "game/edittext/TEditTextProtocolMessageHandler.h"
 #include "game/modaldialog/TServerModalDialogProtocolMessageHandler.h"
+#include "support/GeneratedAppearances.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
-#include "GeneratedAppearances.h"
 #include "ManualClock.h"
 #include "ProtocolRig.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "creatures/movement/TCreatureMovementSpeedCalculator.h"
 #include "game/protocol/TGameProtocolMessageHandler.h"
 #include "game/spells/TSpellInfoStorage.h"
+#include "support/GeneratedAppearances.h"
 
 #include <QSignalSpy>
 

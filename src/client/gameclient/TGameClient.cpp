@@ -180,6 +180,8 @@ void TGameClient::onControlOrLootSchemeOptionsChanged()
 
 void TGameClient::startUserInterfaceTimers()
 {
+    if (!m_NetworkTickTimer.isActive())
+        qInfo() << "Network ticks start: the game session's connection upkeep runs every 50 ms";
     m_NetworkTickTimer.setInterval(50);
     m_NetworkTickTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_NetworkTickTimer, &QTimer::timeout, this, &TGameClient::onNetworkTick, Qt::UniqueConnection);
@@ -396,6 +398,12 @@ void TGameClient::showConfigurationNotice()
 
 void TGameClient::onNetworkTick()
 {
+    // A busy main thread holds the pings back; a tick this late says so.
+    const ::shared::TMilliseconds now = m_pClockService->getCurrentTimeMilliseconds();
+    if (m_LastNetworkTick != 0 && now - m_LastNetworkTick > LateNetworkTickMilliseconds)
+        qWarning().noquote()
+            << QStringLiteral("The network tick came %1 ms late").arg(now - m_LastNetworkTick - 50);
+    m_LastNetworkTick = now;
     if (m_pCurrentGameSession)
         m_pCurrentGameSession->continueProcessing();
 }

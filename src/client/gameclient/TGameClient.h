@@ -8,6 +8,7 @@
 #include "input/gameactions/IGameAction.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 #include "shared/qtconnection/TQtConnectionWrapper.h"
+#include "shared/valuetypes/TimeTypes.h"
 
 #include <QMutex>
 #include <QString>
@@ -316,6 +317,8 @@ private:
     QTimer m_WatchdogTimer;
     QTimer m_PacingTimer;
     QTimer m_NetworkTickTimer;
+    static constexpr ::shared::TMilliseconds LateNetworkTickMilliseconds = 5000;
+    ::shared::TMilliseconds m_LastNetworkTick = 0;
     QTimer m_UserInterfaceTimer;
     std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<gamewindow::TContainerStorageController> m_pContainerStorageController;

@@ -187,6 +187,8 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         pRaw, &game::IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError));
     pSession->connectToGameserver();
     pSession->start();
+    if (!m_NetworkTickTimer.isActive())
+        qWarning() << "The game session starts before the network ticks run: it sends no ping until they do";
 }
 
 void TGameClient::startReplaySession(const std::shared_ptr<game::TGameSessionMetaInfo> &pMetaInfo)

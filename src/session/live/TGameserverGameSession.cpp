@@ -563,9 +563,29 @@ void TGameserverGameSession::continueProcessing()
 {
     runGuarded("keeping the connection to the game server", EOnFailure::EndSession, [this] {
         m_pNetworkStack->processNetworkTick();
-        if (m_pLoginProtocolMessageHandler && m_pLoginProtocolMessageHandler->isLoginSuccessful())
+        const bool loginSuccessful =
+            m_pLoginProtocolMessageHandler && m_pLoginProtocolMessageHandler->isLoginSuccessful();
+        if (loginSuccessful)
             m_pNetworkQualityProtocolMessageHandler->checkPing();
+        reportWhatPingsWaitFor(loginSuccessful);
     });
+}
+
+// A session that never pings shows in the log what it was waiting for.
+void TGameserverGameSession::reportWhatPingsWaitFor(bool loginSuccessful)
+{
+    QString waitFor;
+    if (getConnectionStatus() == 0)
+        waitFor = QStringLiteral("a connection to the game server");
+    else if (!loginSuccessful)
+        waitFor = QStringLiteral("the login to succeed");
+    if (waitFor == m_PingsWaitFor)
+        return;
+    m_PingsWaitFor = waitFor;
+    if (waitFor.isEmpty())
+        qInfo() << "Pings to the game server start: the login succeeded";
+    else
+        qInfo().noquote() << QStringLiteral("Pings to the game server wait for %1").arg(waitFor);
 }
 
 void TGameserverGameSession::updateBeforeRendering()
