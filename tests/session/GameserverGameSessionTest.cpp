@@ -547,9 +547,14 @@ TEST_F(GameserverGameSessionTest, TheRecordedLiveRunReplaysHeadlessIntoTheSameWo
 
     QFile dump(m_base.filePath(QStringLiteral("live.dmp")));
     ASSERT_TRUE(dump.open(QIODevice::WriteOnly));
-    dump.write(m_pSession->getSessiondumpRecorder()->recording());
+    const QByteArray recording = m_pSession->getSessiondumpRecorder()->recording();
+    dump.write(recording);
     dump.close();
     m_pSession->stop();
+    dravo::sessiondump::TSessiondumpReader header;
+    ASSERT_TRUE(header.readHeader(recording));
+    EXPECT_EQ(header.metadata().characterName, CharacterName);
+    EXPECT_GE(header.metadata().timestamp.date().year(), 2024) << "dated by the time of day";
 
     const auto pReplay = makeReplaySession();
     dravo::game::TSessiondumpSource source;

@@ -6,6 +6,7 @@
 #include "proto/GameserverMessageExtensions.pb.h"
 #include "shared/clock/TClockService.h"
 
+#include <QDateTime>
 #include <QtDebug>
 
 #include <string>
@@ -32,8 +33,9 @@ TClientSessiondumpRecorder::~TClientSessiondumpRecorder() = default;
 
 void TClientSessiondumpRecorder::beginRecording(const TGameSessionMetaInfo &metaInfo)
 {
+    // Its own clock tells the time of day too: the header names when the recording began.
     if (!m_pClock)
-        m_pClock = std::make_shared<::shared::TClockService>(0);
+        m_pClock = std::make_shared<::shared::TClockService>(QDateTime::currentMSecsSinceEpoch());
     m_RecordingStart = m_pClock->getCurrentTimeMilliseconds();
     m_FinishedPackets.clear();
     m_FinishedSize = 0;
