@@ -28,6 +28,7 @@
 #include "inputhandling/keyboard/TPlayerMovementInputInterpreter.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "news/storage/TNewsStorage.h"
+#include "qmlcomponents/services/TAppearanceTypeHelperQmlService.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/clock/TClockService.h"
@@ -44,6 +45,8 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMutexLocker>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -105,6 +108,8 @@ void TGameClient::initialize()
 void TGameClient::createInputHandlers()
 {
     TGameClientBase::createInputHandlers();
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("AppearanceTypeHelper"),
+        new qmlcomponents::TAppearanceTypeHelperQmlService(getAppearancesManager(), m_pQmlEngine));
     m_pClockService = std::make_shared<::shared::TClockService>(QDateTime::currentMSecsSinceEpoch());
     m_pRingBufferStopWatch =
         std::make_shared<::shared::TRingBufferStopWatch>(m_pClockService, FrameDurationSamples);
