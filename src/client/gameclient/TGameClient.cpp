@@ -33,6 +33,7 @@
 #include "inputhandling/keyboard/TPlayerMovementInputInterpreter.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "news/storage/TNewsStorage.h"
+#include "qmlcomponents/services/TAppearanceTypeHelperQmlService.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/clock/TClockService.h"
@@ -115,6 +116,8 @@ void TGameClient::initialize()
 void TGameClient::createInputHandlers()
 {
     TGameClientBase::createInputHandlers();
+    m_pQmlEngine->rootContext()->setContextProperty(QStringLiteral("AppearanceTypeHelper"),
+        new qmlcomponents::TAppearanceTypeHelperQmlService(getAppearancesManager(), m_pQmlEngine));
     m_pClockService = std::make_shared<::shared::TClockService>(QDateTime::currentMSecsSinceEpoch());
     m_pRingBufferStopWatch =
         std::make_shared<::shared::TRingBufferStopWatch>(m_pClockService, FrameDurationSamples);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "renderer/drawcommands/IScenegraphDrawCommand.h"
+
 #include <memory>
 
 namespace dravo::renderer {
-class IScenegraphDrawCommand;
 class TWorldMapCamera;
-} // namespace dravo::renderer
+}
 
 namespace dravo::sprites {
 class TResourceSpritesManager;
@@ -26,14 +27,14 @@ enum class EMinimapTileType {
 // Builds the large map's draw-command tree: the background, the visible
 // floors with the darkening of the floors below the viewed one, the pulsing
 // zone layer and the marker icons. Every build replaces the whole tree.
-class TMinimapRendererScenegraphDrawCommandProvider {
+class TMinimapRendererScenegraphDrawCommandProvider : public renderer::IScenegraphDrawCommandProvider {
 public:
     TMinimapRendererScenegraphDrawCommandProvider(
         std::shared_ptr<TMinimapRenderInfoStorage> pRenderInfoStorage,
         std::shared_ptr<renderer::TWorldMapCamera> pCamera);
-    virtual ~TMinimapRendererScenegraphDrawCommandProvider();
+    ~TMinimapRendererScenegraphDrawCommandProvider() override;
 
-    virtual const std::unique_ptr<renderer::IScenegraphDrawCommand> &rootDrawCommand() const;
+    const std::unique_ptr<renderer::IScenegraphDrawCommand> &rootDrawCommand() const override;
     // The marker icons come from it; without one no marker is drawn.
     void setResourceSpritesManager(std::shared_ptr<sprites::TResourceSpritesManager> pManager);
     // Throws std::runtime_error for the end marker of the tile types; the tree
