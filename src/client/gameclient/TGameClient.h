@@ -53,6 +53,7 @@ class TNewsStorage;
 namespace dravo::gamewindow {
 class TCrashReportDialogController;
 class TGameWindowController;
+class TMapWindowController;
 class TMessageDialogController;
 } // namespace dravo::gamewindow
 
@@ -116,6 +117,10 @@ public:
     std::shared_ptr<gamewindow::TGameWindowController> getGameWindowController() const
     {
         return m_pGameWindowController;
+    }
+    std::shared_ptr<gamewindow::TMapWindowController> getMapWindowController() const
+    {
+        return m_pMapWindowController;
     }
     std::shared_ptr<gamewindow::TCrashReportDialogController> getCrashReportDialogController() const
     {
@@ -206,6 +211,7 @@ private:
     // after the managers exist.
     void initializeUserInterface();
     void connectClientWindow();
+    void createMapWindowController();
     void createCrashReportDialog();
     void createLoginControllers();
     void createMessageDialogs();
@@ -226,6 +232,7 @@ private:
     QQuickItem *m_pPlaceholderItem;
     QQuickItem *m_pDialogPlaceholderItem = nullptr;
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
+    std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<news::TNewsStorage> m_pNewsStorage;

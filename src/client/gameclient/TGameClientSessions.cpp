@@ -13,6 +13,7 @@
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
+#include "gamewindow/mapwindow/TMapWindowController.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
@@ -152,6 +153,8 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     m_pCurrentGameSession = std::move(pGameSession);
     if (m_pCurrentGameSession)
         attachGameSession(m_pCurrentGameSession);
+    if (m_pMapWindowController)
+        m_pMapWindowController->connectWorldMapToGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::detachCurrentGameSession(const std::shared_ptr<game::IGameSession> &pNextGameSession)
