@@ -166,7 +166,7 @@ Item {
                 objectName: "worldmapCreatureHUDOverlay"
                 anchors.fill: mapWindow
             }
-            Item {
+            SpeechBubbleOvelay {
                 objectName: "speechBubbleOvelay"
                 anchors.fill: mapWindow
             }

@@ -23,7 +23,8 @@ Item {
 
     anchors.fill: parent
 
-    Item {
+    // Fills what it is given; the controller sizes the panes around it.
+    MapWindowPane {
         id: mapWindowPane
 
         objectName: "mapWindowPane"

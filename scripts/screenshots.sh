@@ -2,14 +2,15 @@
 # Starts the client under Xvfb in a temporary installation whose login service
 # is the stand-in service on 127.0.0.1, logs in through the login form and
 # takes PNG screenshots of the login form, the character list, the e-mail code
-# dialog and the error dialog of a wrong password.
+# dialog, the error dialog of a wrong password and the scripted world.
 # Usage: scripts/screenshots.sh [build directory] [output directory]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 out=$(realpath -m "${2:-$build/screenshots}")
 
-cmake --build "$build" --target client client_files assetgenerator loginservicetestserver dravo_clientdriver
+cmake --build "$build" --target client client_files assetgenerator loginservicetestserver gameworldserver \
+    dravo_clientdriver
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -59,12 +60,15 @@ login() {
     pids+=($service)
     wait_for "$work/service.txt" "http"
     printf '[URLS]\nloginWebService=%s\n' "$(head -n1 "$work/service.txt")" > "$work/conf/config.ini"
+    if [ -n "${modulus:-}" ]; then
+        printf '[NETWORK]\ngameserverPublicKeyModulus=%s\n' "$modulus" >> "$work/conf/config.ini"
+    fi
 
     DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
         LD_PRELOAD="$build/lib/libdravo_clientdriver.so" \
         DRAVO_DRIVER_EMAIL="player@example.org" DRAVO_DRIVER_PASSWORD="$1" \
         DRAVO_DRIVER_LOGIN_DELAY_MS="$2" \
-        "$work/bin/client" > "$work/client.log" 2>&1 &
+        ${enter_world:+env DRAVO_DRIVER_ENTER_WORLD=1} "$work/bin/client" > "$work/client.log" 2>&1 &
     client=$!
     pids+=($client)
 }
@@ -91,3 +95,19 @@ login "wrong horse" 0
 wait_for "$work/client.log" "Account name or password is not correct"
 screenshot login-error-dialog.png
 logout
+
+# The demonstration account's world "Aurelia" is the scripted world on
+# 127.0.0.1:7172; the driver picks its character and the map is shown.
+"$build/tools/gameworldserver/gameworldserver" --port 7172 > "$work/world.txt" &
+world=$!
+pids+=($world)
+wait_for "$work/world.txt" "[0-9a-fA-F]"
+modulus=$(head -n1 "$work/world.txt")
+enter_world=1
+login "correct horse" 0
+wait_for "$work/client.log" "DRIVER character chosen"
+# The map arrives with the login; give it a few frames.
+sleep 2
+screenshot world.png
+logout
+kill "$world"

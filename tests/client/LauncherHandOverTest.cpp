@@ -5,6 +5,7 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "input/gameactions/IGameAction.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
@@ -48,6 +49,9 @@ protected:
         , m_errors(&m_client, &dravo::client::TGameClient::showErrorAsPopupAndCriticalLog)
     {
         dravo::client::initializeClientResources();
+        // The game window's map pane is made of the module's types.
+        static const bool registered = (dravo::qmlcomponents::registerQmlTypes(), true);
+        Q_UNUSED(registered)
         m_client.initialize();
     }
 

@@ -17,6 +17,7 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/disconnect/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
+#include "gamewindow/mapwindow/TMapWindowController.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
@@ -216,6 +217,7 @@ void TGameClient::initializeUserInterface()
     setMainWindow(pGameWindowItem->window());
     m_pDialogPlaceholderItem = pGameWindowItem->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder"));
     connectClientWindow();
+    createMapWindowController();
     createLoginControllers();
     createDisconnectReactions();
     createMessageDialogs();
@@ -299,6 +301,21 @@ void TGameClient::createDisconnectReactions()
         &TGameSessionDisconnectReactionController::handleGameAction);
     if (m_pCurrentGameSession)
         pReactions->connectToGameSession(m_pCurrentGameSession);
+}
+
+void TGameClient::createMapWindowController()
+{
+    QQuickItem *pMapPane = m_pGameWindowController->findMapWindowPaneItem();
+    if (pMapPane == nullptr)
+        return;
+    m_pMapWindowController = std::make_shared<gamewindow::TMapWindowController>(
+        m_pQmlEngine, pMapPane, m_pClientOptions, m_pMouseInputToGameActionMapper);
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    connect(m_pMapWindowController.get(), &gamewindow::TMapWindowController::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pMapWindowController.get(), &gamewindow::TMapWindowController::handleGameAction);
+    m_pMapWindowController->onUnusedWidthChanged();
 }
 
 void TGameClient::createLoginControllers()
@@ -447,6 +464,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
     if (!m_pCurrentGameSession)
         return;
     m_pCurrentGameSession->onPrepareNextFrameToRender(timestamp);
+    if (m_pMapWindowController)
+        m_pMapWindowController->prepareFrame();
     // Held movement keys are looked at before and after the interface's
     // per-frame updates, which can take a while.
     m_pCurrentGameSession->updateBeforeRendering();

@@ -59,6 +59,7 @@ class TCrashReportDialogController;
 class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
+class TMapWindowController;
 class TMessageDialogController;
 class TConfirmMoveObjectToStashDialogController;
 class TSelectObjectAmountDialogController;
@@ -129,6 +130,10 @@ public:
     std::shared_ptr<gamewindow::TGameWindowController> getGameWindowController() const
     {
         return m_pGameWindowController;
+    }
+    std::shared_ptr<gamewindow::TMapWindowController> getMapWindowController() const
+    {
+        return m_pMapWindowController;
     }
     std::shared_ptr<gamewindow::TCrashReportDialogController> getCrashReportDialogController() const
     {
@@ -233,6 +238,7 @@ private:
     // after the managers exist.
     void initializeUserInterface();
     void connectClientWindow();
+    void createMapWindowController();
     void createCrashReportDialog();
     // The dialog stack, the cursor and the context menu, before any dialog.
     void createFrameControllers();
@@ -272,6 +278,7 @@ private:
     std::shared_ptr<gamewindow::TMouseCursorController> m_pMouseCursorController;
     std::unique_ptr<gamewindow::TContextMenuController> m_pContextMenuController;
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
+    std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<news::TNewsStorage> m_pNewsStorage;

@@ -21,6 +21,7 @@
 #include "minimap/tiles/TMinimapDiskIOAsync.h"
 #include "minimap/tiles/TMinimapTileManager.h"
 #include "renderer/GraphicsBackend.h"
+#include "renderer/texture/TSpriteTextureProvider.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
@@ -28,10 +29,12 @@
 #include "sprites/spritesheet/TSpritesheetCache.h"
 #include "sprites/spritesheet/TSpritesheetDecompressorThreadpool.h"
 #include "sprites/spritesheet/TSpritesheetManager.h"
+#include "sprites/texture/TQtTextureAtlasTextureCreator.h"
 
 #include <QDebug>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QSize>
 
@@ -203,7 +206,17 @@ void TGameClientBase::createSpriteResolver()
         QStringLiteral("ResourceSpritesManager"), m_pResourceSpritesManager.get());
 }
 
-void TGameClientBase::createSpriteTextureProvider() { }
+void TGameClientBase::createSpriteTextureProvider()
+{
+    // One provider for the program: every scene-graph item of the window
+    // finds it in the root context and shares its uploaded sprites.
+    m_pSpriteTextureProvider = std::make_shared<renderer::TSpriteTextureProvider>(
+        std::make_shared<sprites::TQtTextureAtlasTextureCreator>(m_pMainWindow), m_pSpriteResolver);
+    connect(m_pMainWindow, &QQuickWindow::beforeRendering, m_pSpriteTextureProvider.get(),
+        &renderer::TSpriteTextureProvider::onBeforeRenderNewFrame);
+    m_pQmlEngine->rootContext()->setContextProperty(
+        QStringLiteral("SpriteTextureProvider"), m_pSpriteTextureProvider.get());
+}
 
 void TGameClientBase::initializeAssets()
 {
@@ -280,6 +293,10 @@ void TGameClientBase::connectGameActionRouter()
         &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pMinimapTileManager.get(),
         &minimap::TMinimapTileManager::handleGameAction);
+    if (m_pSpriteTextureProvider) {
+        connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pSpriteTextureProvider.get(), &renderer::TSpriteTextureProvider::handleGameAction);
+    }
 }
 
 } // namespace dravo::client

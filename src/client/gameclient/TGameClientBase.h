@@ -38,6 +38,10 @@ class TSpriteResolver;
 class TSpritesheetManager;
 } // namespace dravo::sprites
 
+namespace dravo::renderer {
+class TSpriteTextureProvider;
+}
+
 namespace dravo::cyclopedia {
 class TCyclopediaMapStaticDataStorage;
 }
@@ -129,6 +133,7 @@ protected:
     std::shared_ptr<sprites::TResourceSpritesManager> m_pResourceSpritesManager;
     std::shared_ptr<minimap::TMinimapTileManager> m_pMinimapTileManager;
     std::shared_ptr<sprites::TSpriteResolver> m_pSpriteResolver;
+    std::shared_ptr<renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager>
         m_pAppearanceInstanceGenericStoragesManager;

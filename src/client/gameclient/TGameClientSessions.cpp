@@ -13,6 +13,8 @@
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/disconnect/TGameSessionDisconnectReactionController.h"
+#include "gamewindow/gamewindow/TGameWindowController.h"
+#include "gamewindow/mapwindow/TMapWindowController.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
@@ -231,6 +233,8 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     if (m_pCurrentGameSession)
         attachGameSession(m_pCurrentGameSession);
     handSidebarsGameSession();
+    if (m_pMapWindowController)
+        m_pMapWindowController->connectWorldMapToGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::detachCurrentGameSession(const std::shared_ptr<game::IGameSession> &pNextGameSession)

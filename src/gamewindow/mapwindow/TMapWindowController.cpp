@@ -5,14 +5,19 @@
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/draganddrop/TDragAndDropController.h"
+#include "gamewindow/mapwindow/TWorldMapTutorialMarkerOverlayController.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
+#include "qmlcomponents/items/TCreatureHUDOverlayController.h"
 #include "qmlcomponents/items/TLightmapPaintedItem.h"
 #include "qmlcomponents/items/TNumericalEffectOverlayQuickItem.h"
+#include "qmlcomponents/items/TSpeechBubbleOvelayQuickItem.h"
 #include "qmlcomponents/items/TWorldMapQuickItem.h"
+#include "renderer/GraphicsBackend.h"
 #include "renderer/camera/TWorldMapCamera.h"
+#include "renderer/creaturehud/TCreatureHUDRenderProvider.h"
 #include "renderer/light/TLightMap.h"
 #include "renderer/numericaleffects/TNumericalEffectRenderProvider.h"
 #include "renderer/picker/TWorldMapGameActionProvider.h"
@@ -26,7 +31,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 
 #include <algorithm>
 
@@ -40,11 +44,6 @@ template<typename T>
 T *findPaneItem(QQuickItem *pPane, const char *objectName)
 {
     return pPane->findChild<T *>(QString::fromLatin1(objectName));
-}
-
-bool usesSoftwareRenderer()
-{
-    return QQuickWindow::sceneGraphBackend() == QLatin1String("software");
 }
 
 } // namespace
@@ -64,6 +63,13 @@ TMapWindowController::TMapWindowController(QQmlEngine *pEngine, QQuickItem *pMap
     m_pNumericalEffectOverlay =
         findPaneItem<worldmap::TNumericalEffectOverlayQuickItem>(pMapPane, "numericalEffectOverlay");
     m_pLightMap = findPaneItem<worldmap::TLightmapPaintedItem>(pMapPane, "lightmap");
+    // The speech-bubble overlay loads its own template when QML completes it.
+    m_pSpeechBubbleOverlay =
+        findPaneItem<worldmap::TSpeechBubbleOvelayQuickItem>(pMapPane, "speechBubbleOvelay");
+    m_pCreatureHUDOverlay = std::make_shared<worldmap::TCreatureHUDOverlayController>(
+        findPaneItem<QQuickItem>(pMapPane, "worldmapCreatureHUDOverlay"));
+    m_pTutorialMarkerOverlay = std::make_shared<worldmap::TWorldMapTutorialMarkerOverlayController>(
+        findPaneItem<QQuickItem>(pMapPane, "tutorialMarkerOverlay"));
 
     onMapWindowControllerOptionsChanged();
     if (m_pClientOptions) {
@@ -120,6 +126,14 @@ void TMapWindowController::connectWorldMapToGameSession(std::shared_ptr<game::IG
 
     m_pWorldMapViewport = pSession ? pSession->getWorldMapViewport() : nullptr;
     m_pWorldMapCamera = pSession ? pSession->getWorldMapCamera() : nullptr;
+    // No session text source hands the bubbles their texts yet; the overlay
+    // follows the camera all the same.
+    if (m_pSpeechBubbleOverlay)
+        m_pSpeechBubbleOverlay->setProviders(nullptr, m_pWorldMapCamera);
+    // Without a session this drops every creature's display at once.
+    m_pCreatureHUDOverlay->setSession(pSession ? pSession->getCreatureHUDRenderProvider() : nullptr,
+        m_pWorldMapViewport, m_pWorldMapCamera);
+    m_pTutorialMarkerOverlay->setSession(m_pWorldMapViewport, m_pWorldMapCamera);
     m_pWorldMapGameActionProvider = pSession ? pSession->getWorldMapGameActionProvider() : nullptr;
     m_pWorldMapPicker = pSession ? pSession->getWorldMapPicker() : nullptr;
     m_pWorldMapRenderProvider = pSession ? pSession->getWorldMapRenderProvider() : nullptr;
@@ -153,8 +167,8 @@ void TMapWindowController::onMapWindowControllerOptionsChanged()
     const bool evenMultiples =
         m_pClientOptions->getBoolOption(EClientOption::gameWindowScaleOnlyByEvenMultiples);
     // The software scene graph cannot blend the light map over the world.
-    const bool useLightMap =
-        m_pClientOptions->getBoolOption(EClientOption::lightEffectsEnabled) && !usesSoftwareRenderer();
+    const bool useLightMap = m_pClientOptions->getBoolOption(EClientOption::lightEffectsEnabled) &&
+        !renderer::isSoftwareSceneGraph();
     const bool changed = showNumericalEffects != m_ShowNumericalEffects ||
         antialiasingMode != m_AntialiasingMode || evenMultiples != m_MapWindowScaleOnlyByEvenMultiples ||
         useLightMap != m_UseLightMap;
@@ -178,6 +192,13 @@ void TMapWindowController::onMapWindowScaleFactorChanged()
         m_pWorldMapCamera->setScaleFactor(scale);
 }
 
+void TMapWindowController::onMapWindowPaneHeightChanged()
+{
+    onMapWindowScaleFactorChanged();
+    // The displays follow the new zoom in the same frame.
+    m_pCreatureHUDOverlay->refreshCreatureHUDs();
+}
+
 void TMapWindowController::prepareFrame()
 {
     onMapWindowScaleFactorChanged();
@@ -187,6 +208,10 @@ void TMapWindowController::prepareFrame()
     }
     if (m_pWorldMap)
         m_pWorldMap->update();
+    m_pCreatureHUDOverlay->refreshCreatureHUDs();
+    m_pTutorialMarkerOverlay->update();
+    if (m_pSpeechBubbleOverlay)
+        m_pSpeechBubbleOverlay->triggerUpdate();
     if (m_ShowNumericalEffects && m_pNumericalEffectOverlay && m_pNumericalEffectOverlay->isReady())
         m_pNumericalEffectOverlay->updateEffectItems();
 }
@@ -319,8 +344,7 @@ void TMapWindowController::onUnusedWidthChanged()
 
 void TMapWindowController::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction)
 {
-    // Only the tutorial markers listen to actions, and they are not part of the pane yet.
-    Q_UNUSED(pGameAction)
+    m_pTutorialMarkerOverlay->handleGameAction(std::move(pGameAction));
 }
 
 } // namespace dravo::gamewindow

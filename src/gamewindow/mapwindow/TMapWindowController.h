@@ -31,12 +31,15 @@ class TWorldMapCamera;
 }
 
 namespace dravo::worldmap {
+class TCreatureHUDOverlayController;
 class TLightmapPaintedItem;
 class TNumericalEffectOverlayQuickItem;
+class TSpeechBubbleOvelayQuickItem;
 class TWorldMapGameActionProvider;
 class TWorldMapPicker;
 class TWorldMapQuickItem;
 class TWorldMapRenderProvider;
+class TWorldMapTutorialMarkerOverlayController;
 class TWorldMapViewport;
 } // namespace dravo::worldmap
 
@@ -79,6 +82,14 @@ public:
     int antialiasingMode() const { return m_AntialiasingMode; }
 
     QQuickItem *mapWindowItem() const { return m_pMapWindow; }
+    worldmap::TWorldMapTutorialMarkerOverlayController *tutorialMarkerOverlay() const
+    {
+        return m_pTutorialMarkerOverlay.get();
+    }
+    worldmap::TCreatureHUDOverlayController *creatureHUDOverlay() const
+    {
+        return m_pCreatureHUDOverlay.get();
+    }
     worldmap::TWorldMapQuickItem *worldMapItem() const;
 
     // The type ids of the map's context menu, 1 standing for a separator.
@@ -102,6 +113,7 @@ public slots:
 
 private:
     QPoint sceneSubfieldPoint(const QPoint &point) const;
+    void onMapWindowPaneHeightChanged();
     void positionLightMap();
     void showContextMenu(const QPoint &point);
 
@@ -112,7 +124,10 @@ private:
     QPointer<worldmap::TWorldMapQuickItem> m_pWorldMap;
     std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
     QPointer<worldmap::TLightmapPaintedItem> m_pLightMap;
+    std::shared_ptr<worldmap::TCreatureHUDOverlayController> m_pCreatureHUDOverlay;
     QPointer<worldmap::TNumericalEffectOverlayQuickItem> m_pNumericalEffectOverlay;
+    QPointer<worldmap::TSpeechBubbleOvelayQuickItem> m_pSpeechBubbleOverlay;
+    std::shared_ptr<worldmap::TWorldMapTutorialMarkerOverlayController> m_pTutorialMarkerOverlay;
     std::shared_ptr<worldmap::TWorldMapViewport> m_pWorldMapViewport;
     std::shared_ptr<renderer::TWorldMapCamera> m_pWorldMapCamera;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;

@@ -222,10 +222,33 @@ private:
         return rows.join(QLatin1Char('|'));
     }
 
+    // modclick <item> <x> <y> <left|right> <shift|ctrl|alt, joined by +>:
+    // a click with keys held.
+    static QString modclick(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QPoint point;
+        if (!windowPoint(pWindow, words, 1, point))
+            return QStringLiteral("error: no item");
+        Qt::KeyboardModifiers modifiers;
+        for (const QString &name : words.value(4).split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
+            if (name == QLatin1String("shift"))
+                modifiers |= Qt::ShiftModifier;
+            else if (name == QLatin1String("ctrl"))
+                modifiers |= Qt::ControlModifier;
+            else if (name == QLatin1String("alt"))
+                modifiers |= Qt::AltModifier;
+            else
+                return QStringLiteral("error: no modifier ") + name;
+        }
+        QTest::mouseClick(pWindow, mouseButton(words.value(3)), modifiers, point);
+        return QStringLiteral("ok");
+    }
+
     const std::map<QString, TCommand> m_commands { { QStringLiteral("key"), key },
         { QStringLiteral("click"), click }, { QStringLiteral("drag"), drag },
         { QStringLiteral("grab"), grab }, { QStringLiteral("property"), property },
-        { QStringLiteral("rect"), rect }, { QStringLiteral("menu"), menu } };
+        { QStringLiteral("rect"), rect }, { QStringLiteral("menu"), menu },
+        { QStringLiteral("modclick"), modclick } };
 };
 
 class TClientDriver : public QObject {

@@ -5,13 +5,16 @@
 #include "gamewindow/draganddrop/TDragAndDropController.h"
 #include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
+#include "gamewindow/mapwindow/TWorldMapTutorialMarkerOverlayController.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
+#include "input/gameactions/TutorialGameActions.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "renderer/GraphicsBackend.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/picker/TWorldMapGameActionProvider.h"
 #include "renderer/picker/TWorldMapPicker.h"
@@ -148,9 +151,11 @@ protected:
     }
     QWindow *window() { return m_window.window(); }
 
-    // Before the pane is made from QML.
+    // Before the pane is made from QML. The test windows draw with the
+    // software scene graph, and the client is told so at its start.
     static bool registerQmlTypesOnce()
     {
+        renderer::graphicsBackendValue = renderer::GRAPHICS_BACKEND_SOFTWARE_SCENEGRAPH;
         static const bool registered = (qmlcomponents::registerQmlTypes(), true);
         return registered;
     }
@@ -420,6 +425,18 @@ TEST_F(MapWindowControllerTest, WithoutASessionTheMapDoesNothing)
     EXPECT_FALSE(m_dragAndDrop.isDragging());
     EXPECT_TRUE(m_Published.empty());
     EXPECT_TRUE(m_pOffered->m_Positions.empty());
+}
+
+TEST_F(MapWindowControllerTest, TutorialMarkersLieAboveTheMouseArea)
+{
+    const auto pMarker = std::make_shared<input::TGameActionAddGUITutorialMarker>(
+        std::make_shared<input::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(12, 21, 7)), nullptr);
+    m_controller.handleGameAction(pMarker);
+    QQuickItem *pItem = m_controller.tutorialMarkerOverlay()->markerItem(pMarker->getMarkerID());
+    ASSERT_TRUE(pItem);
+    const QList<QQuickItem *> layers = m_controller.mapWindowItem()->childItems();
+    EXPECT_EQ(pItem->parentItem(), layers.last());
+    EXPECT_EQ(pItem->parentItem()->objectName(), QStringLiteral("tutorialMarkerOverlay"));
 }
 
 TEST_F(MapWindowControllerTest, RenderOptionsFollowTheClientOptions)

@@ -1,0 +1,146 @@
+// The real client program shows the scripted world in its map window and
+// turns clicks and drags on it into the messages the world receives.
+#include "ClientWorldFixture.h"
+#include "SpritesheetImage.h"
+
+#include <QColor>
+#include <QJsonObject>
+
+namespace {
+
+using dravo::assetgenerator::colorForSpriteID;
+
+constexpr quint8 GoPathOpcode = 100;
+constexpr quint8 GoNorthWestOpcode = 109;
+constexpr quint8 MoveObjectOpcode = 120;
+constexpr quint8 LookOpcode = 140;
+constexpr quint8 AttackOpcode = 161;
+
+// The generated appearances draw on the sprites from id 1 on: grass is the
+// first sprite, stone floor the 118th. Every sprite is one solid colour.
+const QColor Grass = QColor::fromRgb(colorForSpriteID(1));
+const QColor Stone = QColor::fromRgb(colorForSpriteID(1 + 117));
+
+// The player stands on (100, 100, 7), the centre of the 15 x 11 fields the
+// map window shows: its top-left field is (93, 95, 7).
+constexpr int LeftField = 93;
+constexpr int TopField = 95;
+
+class ClientWorldMapTest : public clienttest::ClientWorldFixture {
+protected:
+    // Control schemes by their place in the options' list: classic 0,
+    // legacy 1, left smart click 2 (the default).
+    void useControlScheme(int listIndex)
+    {
+        QJsonObject options = readOptions();
+        QJsonObject values = options.value(QStringLiteral("options")).toObject();
+        values.insert(QStringLiteral("controlSchemeIndex"), listIndex);
+        options.insert(QStringLiteral("options"), values);
+        writeOptions(options);
+    }
+
+    // In the world, with the map window shown; its place in the window.
+    void enterTheWorld()
+    {
+        startClientEnteringTheWorld();
+        expectInTheWorld();
+        ASSERT_TRUE(waitUntil([this] {
+            return runDriverCommand(QStringLiteral("property mapWindowPane visible")) ==
+                QLatin1String("true");
+        })) << m_output.toStdString();
+        const QStringList rect = runDriverCommand(QStringLiteral("rect mapWindow")).split(QLatin1Char(' '));
+        ASSERT_EQ(rect.size(), 4) << rect.join(QLatin1Char(' ')).toStdString();
+        m_mapWindow = QRectF(
+            rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble());
+        m_scale = m_mapWindow.height() / 352.0;
+        ASSERT_GT(m_scale, 0.0);
+    }
+
+    // The centre of a floor-7 field in the map window's own coordinates.
+    QPointF fieldCentre(int x, int y) const
+    {
+        return QPointF((32 * (x - LeftField) + 16) * m_scale, (32 * (y - TopField) + 16) * m_scale);
+    }
+    QString at(int x, int y) const
+    {
+        const QPointF point = fieldCentre(x, y);
+        return QStringLiteral("%1 %2").arg(qRound(point.x())).arg(qRound(point.y()));
+    }
+    QColor shownAt(const QImage &grab, int x, int y) const
+    {
+        return grab.pixelColor((m_mapWindow.topLeft() + fieldCentre(x, y)).toPoint());
+    }
+
+    int framesWithOpcodeIn(quint8 first, quint8 last) const
+    {
+        int count = 0;
+        for (const auto &frame : m_server.frames()) {
+            const auto opcode = frame.message.isEmpty() ? 0 : static_cast<quint8>(frame.message.at(0));
+            count += opcode >= first && opcode <= last;
+        }
+        return count;
+    }
+
+    // What the world received, for failure messages.
+    std::string receivedOpcodes() const
+    {
+        QStringList opcodes;
+        for (const auto &frame : m_server.frames())
+            opcodes << QString::number(
+                frame.message.isEmpty() ? -1 : static_cast<quint8>(frame.message.at(0)));
+        return opcodes.join(QLatin1Char(' ')).toStdString();
+    }
+
+    QRectF m_mapWindow;
+    double m_scale = 1.0;
+};
+
+TEST_F(ClientWorldMapTest, TheWorldIsDrawnAroundThePlayer)
+{
+    enterTheWorld();
+    // The map is drawn from the frame after it arrived.
+    QImage grab;
+    ASSERT_TRUE(waitUntil([&] {
+        grab = grabWindow();
+        return !grab.isNull() && shownAt(grab, 101, 102) == Grass;
+    })) << (grab.isNull() ? std::string("no grab") : shownAt(grab, 101, 102).name().toStdString());
+    EXPECT_EQ(shownAt(grab, 101, 102), Grass);
+    EXPECT_EQ(shownAt(grab, 103, 97), Stone) << "the stone patch north-east of the start";
+    const QColor player = shownAt(grab, 100, 100);
+    EXPECT_NE(player, Grass) << "the player's outfit covers its field";
+    EXPECT_NE(player, QColor(Qt::black));
+}
+
+TEST_F(ClientWorldMapTest, ClassicClicksLookAndAttack)
+{
+    useControlScheme(0);
+    enterTheWorld();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("modclick mapWindow %1 left shift").arg(at(101, 102))), "ok");
+    EXPECT_TRUE(waitUntil([this] { return framesWithOpcode(LookOpcode) == 1; })) << receivedOpcodes();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 right").arg(at(103, 100))), "ok");
+    EXPECT_TRUE(waitUntil([this] { return framesWithOpcode(AttackOpcode) == 1; }))
+        << "the rat is attacked: " << receivedOpcodes();
+}
+
+TEST_F(ClientWorldMapTest, ASmartLeftClickOnTheRatAttacksIt)
+{
+    enterTheWorld();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 left").arg(at(103, 100))), "ok");
+    EXPECT_TRUE(waitUntil([this] { return framesWithOpcode(AttackOpcode) == 1; })) << receivedOpcodes();
+    EXPECT_EQ(framesWithOpcodeIn(GoPathOpcode, GoNorthWestOpcode), 0) << "no step towards it";
+}
+
+TEST_F(ClientWorldMapTest, DraggingTheRatToAnotherFieldSendsOneMove)
+{
+    enterTheWorld();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("drag mapWindow %1 %2").arg(at(103, 100), at(103, 101))), "ok");
+    EXPECT_TRUE(waitUntil([this] { return framesWithOpcode(MoveObjectOpcode) == 1; }))
+        << m_output.toStdString();
+    // One more command answered: the client has handled the whole drag by then.
+    runDriverCommand(QStringLiteral("property mapWindowPane visible"));
+    EXPECT_EQ(framesWithOpcode(MoveObjectOpcode), 1);
+}
+
+} // namespace
