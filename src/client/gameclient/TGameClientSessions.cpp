@@ -19,6 +19,7 @@
 #include "session/live/TGameserverGameSession.h"
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/crypto/TXteaHelper.h"
+#include "systemsurvey/TFrameRateTracking.h"
 
 #include <QSettings>
 #include <QTimer>
@@ -237,6 +238,10 @@ void TGameClient::onGameSessionConnected()
 {
     // The world is reached: what the player waits for now is the world itself.
     m_pConnectingDialog->closeDialog();
+    const auto &characters = m_pAuthenticationProcessController->selectedCharacters();
+    if (!characters.empty())
+        m_pFrameRateTracking->onSessionConnected(characters.front().characterName,
+            characters.front().worldName, m_pAuthenticationProcessController->eMailAddress());
 }
 
 void TGameClient::onGameSessionLoginSuccessful()
