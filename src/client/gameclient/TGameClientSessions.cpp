@@ -14,12 +14,14 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "minimap/tiles/TMinimapTileStorage.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "session/live/TGameserverGameSession.h"
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/crypto/TXteaHelper.h"
 #include "systemsurvey/TFrameRateTracking.h"
+#include "worldmap/storage/TWorldMapStorage.h"
 
 #include <QSettings>
 #include <QTimer>
@@ -181,6 +183,7 @@ void TGameClient::detachCurrentGameSession(const std::shared_ptr<game::IGameSess
     m_pCurrentGameSession->setChatService(nullptr);
     m_pCurrentGameSession->setCommonService(nullptr);
     m_pCurrentGameSession->setMinimapServices(nullptr, nullptr, nullptr);
+    m_pMinimapTileStorage->setWorldMapStorage(nullptr);
     m_pCurrentGameSession.reset();
 }
 
@@ -196,7 +199,9 @@ void TGameClient::attachGameSession(const std::shared_ptr<game::IGameSession> &p
             &game::TInternalGameActionRouter::handleGameActionFromOtherRouter);
     }
     pGameSession->setCommonService(m_pPremiumTimeStorage);
-    pGameSession->setMinimapServices(nullptr, nullptr, m_pCyclopediaMapStaticDataStorage);
+    // Without the walking costs of the fields seen no path can be planned.
+    m_pMinimapTileStorage->setWorldMapStorage(pGameSession->getWorldMapStorage());
+    pGameSession->setMinimapServices(m_pMinimapTileStorage, nullptr, m_pCyclopediaMapStaticDataStorage);
     m_GameSessionConnections.add(
         connect(pGameSession.get(), &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
             &TGameClient::onPlayerCreatureAddedToCreatureStorage));
