@@ -5,6 +5,7 @@ import QtQuick.Controls 2.15
 // reports `toggled` first and `triggered` second, for plain entries too.
 Rectangle {
     id: root
+    objectName: "contextMenu"
 
     property QtObject controller
 

@@ -4,11 +4,10 @@ import QtQuick.Layouts 1.15
 
 // The generic message dialog. Texts and buttons are pushed by the controller;
 // keys go back to it so that each button's own shortcuts decide.
-Rectangle {
+DravoDialog {
     id: root
 
     property QtObject controller
-    property string caption
     property string message
     property bool textCentered: false
     property var buttons: []
@@ -19,23 +18,17 @@ Rectangle {
 
     // The message's unwrapped width decides, within bounds; a wrapped text
     // would only report the width it was last given.
-    width: Math.max(340, Math.min(560, Math.ceil(Math.max(captionLabel.implicitWidth, messageMetrics.advanceWidth)) + 40))
-    height: content.implicitHeight + 32
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
-    focus: true
+    width: Math.max(340, Math.min(560, Math.ceil(Math.max(captionMetrics.advanceWidth + 8, messageMetrics.advanceWidth)) + 2 * contentMargin))
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
 
-    Keys.onReturnPressed: if (root.controller) root.controller.onDialogReturnKeyPressed()
-    Keys.onEnterPressed: if (root.controller) root.controller.onDialogReturnKeyPressed()
-    Keys.onEscapePressed: if (root.controller) root.controller.onDialogEscapeKeyPressed()
-    Keys.onPressed: {
-        if (root.controller && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter
-                && event.key !== Qt.Key_Escape) {
-            root.controller.onDialogKeyPressed(event.key, event.modifiers)
-            event.accepted = true
-        }
+    onReturnPressedFunction: function() { if (root.controller) root.controller.onDialogReturnKeyPressed() }
+    onCancelPressedFunction: function() { if (root.controller) root.controller.onDialogEscapeKeyPressed() }
+    onKeyPressedFunction: function(key, modifiers) { if (root.controller) root.controller.onDialogKeyPressed(key, modifiers) }
+
+    TextMetrics {
+        id: captionMetrics
+        font.bold: true
+        text: root.caption
     }
 
     TextMetrics {
@@ -48,16 +41,8 @@ Rectangle {
         id: content
 
         anchors.fill: parent
-        anchors.margins: 16
         spacing: 12
 
-        Label {
-            id: captionLabel
-            text: root.caption
-            textFormat: Text.PlainText
-            font.bold: true
-            color: "white"
-        }
         Text {
             id: messageText
             objectName: "messageText"

@@ -1,39 +1,27 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // A yes-or-no question with a box to not ask again.
-Rectangle {
+DravoDialog {
     id: root
 
     property QtObject controller
 
     implicitWidth: 400
     width: implicitWidth
-    height: content.implicitHeight + 32
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
-    focus: true
-
-    Keys.onReturnPressed: root.controller.onYesClicked(!dontShowAgain.checked)
-    Keys.onEnterPressed: root.controller.onYesClicked(!dontShowAgain.checked)
-    Keys.onEscapePressed: root.controller.onNoClicked()
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    caption: controller ? controller.captionText : ""
+    onReturnPressedFunction: function() { root.controller.onYesClicked(!dontShowAgain.checked) }
+    onCancelPressedFunction: function() { root.controller.onNoClicked() }
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
-        anchors.margins: 16
         spacing: 8
 
-        Label {
-            text: root.controller ? root.controller.captionText : ""
-            textFormat: Text.PlainText
-            font.bold: true
-            color: "white"
-        }
         Label {
             Layout.fillWidth: true
             text: root.controller ? root.controller.contentText : ""

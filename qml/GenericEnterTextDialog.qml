@@ -1,39 +1,34 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // One line of text or a number; the controller's values are read once when made.
-Rectangle {
+DravoDialog {
     id: root
 
     property QtObject controller
 
     width: controller && controller.dialogWidth > 0 ? controller.dialogWidth
-                                                    : Math.max(360, captionLabel.implicitWidth + 32)
-    height: content.implicitHeight + 32
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
+                                                    : Math.max(360, captionMetrics.advanceWidth + 2 * contentMargin + 8)
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    caption: controller ? controller.caption : ""
+    initialFocusItem: textField
+    onReturnPressedFunction: function() { root.controller.onOkClicked(textField.text) }
+    onCancelPressedFunction: function() { root.controller.onCancelClicked() }
 
-    Keys.onReturnPressed: root.controller.onOkClicked(textField.text)
-    Keys.onEnterPressed: root.controller.onOkClicked(textField.text)
-    Keys.onEscapePressed: root.controller.onCancelClicked()
+    TextMetrics {
+        id: captionMetrics
+        font.bold: true
+        text: root.caption
+    }
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
-        anchors.margins: 16
         spacing: 8
 
-        Label {
-            id: captionLabel
-            text: root.controller ? root.controller.caption : ""
-            textFormat: Text.PlainText
-            font.bold: true
-            color: "white"
-        }
         Label {
             Layout.fillWidth: true
             text: root.controller ? root.controller.description : ""

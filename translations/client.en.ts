@@ -888,6 +888,14 @@
         <translation>The connection to the game world was lost:
 %1</translation>
     </message>
+    <message id="windows_32bit_warning">
+        <source>windows_32bit_warning</source>
+        <translation>You are running a 32-bit version of Windows %1. Dravo needs a 64-bit system and may stop working on this one.</translation>
+    </message>
+    <message id="windows_old_version_warning">
+        <source>windows_old_version_warning</source>
+        <translation>You are running Windows %1. This version is no longer supported; please update your system.</translation>
+    </message>
     <message id="connection_failed_caption">
         <source>connection_failed_caption</source>
         <translation>Connection Failed</translation>

@@ -24,6 +24,8 @@ TEST_F(ClientWorldTest, LoggingOutReturnsToTheCharacterList)
     EXPECT_EQ(m_client.state(), QProcess::Running);
 }
 
+// The loss is reported first; the player's answer leads back to the
+// character list, and nothing connects again by itself.
 TEST_F(ClientWorldTest, TheServerClosingTheConnectionReturnsToTheCharacterList)
 {
     startClientEnteringTheWorld(false);
@@ -31,10 +33,17 @@ TEST_F(ClientWorldTest, TheServerClosingTheConnectionReturnsToTheCharacterList)
     const int shown = m_output.count(CharacterList);
 
     m_server.closeConnection(TGameserverTestServer::Protected);
-    EXPECT_TRUE(waitUntil([&] { return m_output.count(CharacterList) > shown; })) << m_output.toStdString();
-    EXPECT_EQ(m_client.state(), QProcess::Running);
+    ASSERT_TRUE(waitForOutput(
+        QStringLiteral("DRIVER dialog dravo::gamewindow::TMessageDialogController: Connection Lost: ")))
+        << m_output.toStdString();
+    EXPECT_EQ(m_output.count(CharacterList), shown) << "the loss is reported before anything else";
     EXPECT_EQ(runDriverCommand(QStringLiteral("property mapWindowPane visible")), QStringLiteral("false"))
         << "the start screen is back";
+    EXPECT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return m_output.count(CharacterList) > shown; })) << m_output.toStdString();
+    EXPECT_EQ(m_client.state(), QProcess::Running);
+    EXPECT_EQ(m_server.acceptedConnections(TGameserverTestServer::Protected), 1)
+        << "a lost world is not retried";
     EXPECT_FALSE(m_output.contains(QStringLiteral("session-key-1"))) << "no credential reaches the log";
 }
 

@@ -17,6 +17,7 @@
 #include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
 
 #include <QJSValue>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -171,6 +172,81 @@ TEST(ErrorDialogView, ShowsItsTextsAsPlainText)
     ASSERT_NE(pMessage, nullptr);
     EXPECT_EQ(pMessage->property("text").toString(), QStringLiteral("<img src=x>/home/<b>me</b>"));
     EXPECT_EQ(pMessage->property("textFormat").toInt(), static_cast<int>(Qt::PlainText));
+}
+
+// The frame every dialog is built on: hidden until the stack shows it,
+// centred but never past the top-left corner, keys handed to its functions.
+class DravoDialogFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override { dravo::client::initializeClientResources(); }
+
+    QQuickItem *makeDialog(QQuickItem *pParent)
+    {
+        m_component.setData("import QtQuick 2.15\n"
+                            "import \"qrc:/qmlcomponents\"\n"
+                            "DravoDialog {\n"
+                            "    width: 200; height: 100\n"
+                            "    property int returns: 0\n"
+                            "    property int cancels: 0\n"
+                            "    property int lastKey: 0\n"
+                            "    initialFocusItem: field\n"
+                            "    onReturnPressedFunction: function() { returns++ }\n"
+                            "    onCancelPressedFunction: function() { cancels++ }\n"
+                            "    onKeyPressedFunction: function(key, modifiers) { lastKey = key }\n"
+                            "    TextInput { id: field; objectName: \"field\" }\n"
+                            "}\n",
+            QUrl(QStringLiteral("qrc:/test/FrameDialog.qml")));
+        auto *pDialog = qobject_cast<QQuickItem *>(m_component.beginCreate(m_engine.rootContext()));
+        if (pDialog == nullptr)
+            return nullptr;
+        pDialog->setParent(pParent);
+        pDialog->setParentItem(pParent);
+        m_component.completeCreate();
+        return pDialog;
+    }
+
+    static void press(QQuickItem *pItem, int key)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(pItem, &event);
+    }
+
+    QQmlEngine m_engine;
+    QQmlComponent m_component { &m_engine };
+};
+
+TEST_F(DravoDialogFrameTest, StartsHiddenCentredAndTakesTheFocusWhenShown)
+{
+    QQuickItem parent;
+    parent.setSize(QSizeF(800, 600));
+    QQuickItem *pDialog = makeDialog(&parent);
+    ASSERT_NE(pDialog, nullptr) << m_component.errorString().toStdString();
+    EXPECT_FALSE(pDialog->isVisible());
+    EXPECT_EQ(pDialog->position(), QPointF(300, 250));
+
+    pDialog->setVisible(true);
+    EXPECT_TRUE(pDialog->findChild<QQuickItem *>(QStringLiteral("field"))->hasFocus());
+}
+
+TEST_F(DravoDialogFrameTest, NeverBeyondTheTopOrLeftEdgeOfASmallParent)
+{
+    QQuickItem parent;
+    parent.setSize(QSizeF(100, 50));
+    QQuickItem *pDialog = makeDialog(&parent);
+    ASSERT_NE(pDialog, nullptr) << m_component.errorString().toStdString();
+    EXPECT_EQ(pDialog->position(), QPointF(0, 0));
+}
+
+TEST_F(DravoDialogFrameTest, KeysGoToTheDialogsFunctions)
+{
+    QQuickItem parent;
+    QQuickItem *pDialog = makeDialog(&parent);
+    ASSERT_NE(pDialog, nullptr) << m_component.errorString().toStdString();
+    for (int key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Cancel, Qt::Key_F5 })
+        press(pDialog, key);
+    EXPECT_EQ(pDialog->property("returns").toInt(), 2);
+    EXPECT_EQ(pDialog->property("cancels").toInt(), 2);
+    EXPECT_EQ(pDialog->property("lastKey").toInt(), Qt::Key_F5);
 }
 
 } // namespace

@@ -8,13 +8,19 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
+#include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "gamewindow/dialogs/TWaitDialogController.h"
+#include "gamewindow/disconnect/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "inputhandling/eventfilters/TEventFilterManager.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
@@ -27,6 +33,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -382,6 +389,105 @@ TEST_F(UserInterfaceConstructionTest, DamagedSpritesheetIsReportedAndTheNextStar
     EXPECT_EQ(types, expected);
     EXPECT_TRUE(dravo::client::forcePatchMarkerExists());
     EXPECT_EQ(readyToClose.count(), 0) << "the client keeps running";
+}
+
+TEST_F(UserInterfaceConstructionTest, FrameControllersArePublishedAndAStackedDialogTakesTheKeyboard)
+{
+    buildUserInterface();
+    using namespace dravo::gamewindow;
+    ASSERT_NE(TDialogStackController::instance(), nullptr);
+    EXPECT_EQ(TContextMenuController::instance(), m_pClient->getContextMenuController());
+    EXPECT_EQ(TMouseCursorController::instance(), m_pClient->getMouseCursorController());
+    QQmlContext *pContext = m_engine.rootContext();
+    EXPECT_EQ(pContext->contextProperty(QStringLiteral("dravoContextMenuController")).value<QObject *>(),
+        m_pClient->getContextMenuController());
+    EXPECT_EQ(pContext->contextProperty(QStringLiteral("dravoMouseCursorController")).value<QObject *>(),
+        m_pClient->getMouseCursorController());
+
+    const auto pController = m_pClient->getGameWindowController();
+    QSignalSpy released(pController.get(), &TGameWindowController::releaseFocusFromChatInput);
+    QSignalSpy bound(pController.get(), &TGameWindowController::bindFocusToChatInput);
+    emit m_pClient->getAuthenticationProcessController()->requestCharacterGameserverLogin();
+    EXPECT_TRUE(m_pClient->getEventFilterManager()->isDialogHasFocus());
+    EXPECT_EQ(released.count(), 1);
+    m_pClient->getConnectingDialog()->closeDialog();
+    EXPECT_FALSE(m_pClient->getEventFilterManager()->isDialogHasFocus());
+    EXPECT_EQ(bound.count(), 1) << "the chat input takes the keyboard back";
+}
+
+// The disconnect reactions decide where a lost session leads; the client
+// only lets the session go.
+class SessionLossTest : public UserInterfaceConstructionTest {
+protected:
+    std::shared_ptr<dravo::test::TMockGameSession> startSession()
+    {
+        buildUserInterface();
+        auto pSession = dravo::test::makeQuietGameSession();
+        m_pClient->setCurrentGameSession(pSession);
+        return pSession;
+    }
+
+    dravo::gamewindow::TGameSessionDisconnectReactionController &reactions() const
+    {
+        return *m_pClient->getGameSessionDisconnectReactionController();
+    }
+};
+
+TEST_F(SessionLossTest, AWorldThatCannotBeReachedIsTriedAgainAfterACountdown)
+{
+    const auto pSession = startSession();
+    emit pSession->connectionError(QStringLiteral("Connection refused"));
+
+    const dravo::gamewindow::TWaitDialogController &countdown = reactions().reconnectWaitDialog();
+    EXPECT_TRUE(countdown.isWaiting());
+    EXPECT_EQ(countdown.dialogText(), qtTrId("gameserver_reconnection_attempt").arg(1));
+    EXPECT_EQ(countdown.remainingDuration(), 1000);
+    EXPECT_EQ(reactions().connectionErrorDialog().dialogItem(), nullptr) << "no error yet";
+    emit pSession->disconnected();
+    QTRY_VERIFY(m_pClient->getCurrentGameSession() == nullptr);
+    EXPECT_TRUE(countdown.isWaiting()) << "the session goes, the countdown stays";
+}
+
+TEST_F(SessionLossTest, AConnectionLostInTheWorldIsReportedAndTheSessionLetGo)
+{
+    const auto pSession = startSession();
+    emit pSession->gameLoginChallengeMessage();
+    emit pSession->gameLoginSuccessful();
+    emit pSession->worldEntered();
+    emit pSession->connectionError(QStringLiteral("The remote host closed the connection"));
+    emit pSession->disconnected();
+
+    const dravo::gamewindow::TMessageDialogController &lost = reactions().connectionErrorDialog();
+    ASSERT_NE(lost.dialogItem(), nullptr);
+    EXPECT_EQ(lost.caption(), qtTrId("connection_lost_caption"));
+    EXPECT_EQ(buttonsOf(lost), std::vector<Identifier> { Identifier::OK });
+    EXPECT_FALSE(reactions().reconnectWaitDialog().isWaiting()) << "a reached world is not tried again";
+    QTRY_VERIFY(m_pClient->getCurrentGameSession() == nullptr);
+    EXPECT_EQ(m_pClient->getConnectingDialog()->dialogItem(), nullptr) << "nothing connects again by itself";
+}
+
+TEST_F(SessionLossTest, PlayingAnotherCharacterLogsOutOnceAndConnectsAfterTheSessionEnded)
+{
+    const auto pSession = startSession();
+    emit pSession->worldEntered();
+    int quits = 0;
+    QObject::connect(m_pClient.get(), &dravo::client::TGameClient::publishGameAction, m_pClient.get(),
+        [&quits](std::shared_ptr<dravo::input::IGameAction> pAction) {
+            if (auto pQuit = std::dynamic_pointer_cast<dravo::input::TGameActionQuitGame>(pAction))
+                quits += pQuit->getValue() ? 100 : 1;
+        });
+
+    emit m_pClient->getAuthenticationProcessController()->requestCharacterGameserverLogin();
+    emit m_pClient->getAuthenticationProcessController()->requestCharacterGameserverLogin();
+    EXPECT_EQ(quits, 1) << "one logout that reconnects, however often the player asks";
+    EXPECT_TRUE(reactions().isQuitRequested());
+
+    emit pSession->sessionEndInformation(static_cast<dravo::game::ESessionEndInformation>(0));
+    emit pSession->disconnected();
+    QTRY_VERIFY(m_pClient->getCurrentGameSession() == nullptr);
+    EXPECT_FALSE(reactions().isQuitRequested()) << "taken by the client";
+    EXPECT_NE(m_pClient->getConnectingDialog()->dialogItem(), nullptr) << "the chosen character connects";
+    EXPECT_EQ(reactions().connectionErrorDialog().dialogItem(), nullptr);
 }
 
 } // namespace

@@ -37,6 +37,7 @@ public:
     void setDialogFocus(bool hasFocus) override { dialogFocus = hasFocus; }
     void setGameScreenInputActive(bool) override { }
     void setDiscardUnhandledMouseButtons(bool) override { }
+    void setGestureFilterInstalled(QObject *, bool) override { }
 
     bool contextMenuOpen = false;
     bool dialogFocus = false;

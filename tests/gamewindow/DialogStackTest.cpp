@@ -22,6 +22,7 @@ public:
     void setDialogFocus(bool hasFocus) override { focus.push_back(hasFocus); }
     void setGameScreenInputActive(bool) override { }
     void setDiscardUnhandledMouseButtons(bool) override { }
+    void setGestureFilterInstalled(QObject *, bool) override { }
 
     bool contextMenuOpen = false;
     std::vector<bool> focus;

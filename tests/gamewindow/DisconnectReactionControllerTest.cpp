@@ -105,6 +105,20 @@ TEST_F(DisconnectReactionControllerTest, AReachedServerStartsTheCountAgain)
     EXPECT_EQ(m_controller.reconnectWaitDialog().remainingDuration(), 1000);
 }
 
+TEST_F(DisconnectReactionControllerTest, TheDisconnectOfAFailedAttemptLeavesTheCountdownInFront)
+{
+    emit m_pSession->connectionError(QStringLiteral("refused"));
+    emit m_pSession->disconnected();
+    EXPECT_EQ(m_pLoginFlow->characterSelections, 0);
+    EXPECT_TRUE(m_controller.reconnectWaitDialog().isWaiting());
+
+    m_controller.reconnectWaitDialog().closeDialog();
+    m_controller.connectToGameSession(m_pSession);
+    emit m_pSession->gameLoginChallengeMessage();
+    emit m_pSession->disconnected();
+    EXPECT_EQ(m_pLoginFlow->characterSelections, 1) << "a plain disconnect still returns to the characters";
+}
+
 TEST_F(DisconnectReactionControllerTest, AbortingTheReconnectCountdownLeadsToTheLogin)
 {
     emit m_pSession->connectionError(QStringLiteral("refused"));

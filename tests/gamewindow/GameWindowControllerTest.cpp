@@ -2,6 +2,7 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
+#include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/IGameAction.h"
 
 #include <QCoreApplication>
@@ -89,7 +90,67 @@ TEST_F(GameWindowControllerTest, StartScreenLinksBecomeGameActions)
     m_controller.forgotEMailAddressOrPasswordPressed();
     m_controller.createNewAccountPressed();
     m_controller.linkClicked(QStringLiteral("https://example.invalid/news"));
-    EXPECT_EQ(types, (std::vector<int> { 82, 181, 175, 185 }));
+    m_controller.manageAccountPressed();
+    m_controller.veltrakLogoPressed();
+    m_controller.dravoLogoPressed();
+    m_controller.twitchLogoPressed();
+    m_controller.youTubeLogoPressed();
+    m_controller.requestOpenCalendar();
+    EXPECT_EQ(types, (std::vector<int> { 82, 181, 175, 185, 176, 177, 174, 183, 184, 86 }));
+}
+
+TEST_F(GameWindowControllerTest, EveryScreenSwitchTellsTheSoundWhichScreenShows)
+{
+    std::vector<bool> startScreen;
+    QObject::connect(&m_controller, &TGameWindowController::publishGameAction, &m_controller,
+        [&startScreen](std::shared_ptr<dravo::input::IGameAction> pAction) {
+            if (auto pTrigger = std::dynamic_pointer_cast<dravo::input::TGameActionSoundTrigger>(pAction))
+                startScreen.push_back(std::any_cast<bool>(pTrigger->getValue()));
+        });
+    m_controller.showGameScreen();
+    m_controller.showGameScreen();
+    m_controller.showStartScreen();
+    EXPECT_EQ(startScreen, (std::vector<bool> { false, false, true })) << "also when the screen stays";
+}
+
+TEST_F(GameWindowControllerTest, LayoutOptionsAreWrittenOnlyWhenTheyChange)
+{
+    QSignalSpy layouts(&m_controller, &TGameWindowController::layoutChanged);
+    m_controller.setUpperPaneHeight(m_controller.upperPaneHeight());
+    EXPECT_EQ(layouts.count(), 0);
+    m_controller.setUpperPaneHeight(400);
+    m_controller.setLowerPaneHeight(180);
+    m_controller.setResizingMode(2);
+    EXPECT_EQ(m_pOptions->getIntOption(dravo::config::EClientOption::gameWindowUpperPaneHeight), 400);
+    EXPECT_EQ(m_controller.lowerPaneHeight(), 180u);
+    EXPECT_EQ(m_controller.resizingMode(), 2);
+    EXPECT_GE(layouts.count(), 3);
+}
+
+TEST_F(GameWindowControllerTest, MusicIsMutedWhenEitherVolumeIsZero)
+{
+    using dravo::config::EClientOption;
+    QSignalSpy anthem(&m_controller, &TGameWindowController::anthemEnabledChanged);
+    m_pOptions->setIntOption(EClientOption::soundMusicVolume, 50);
+    m_pOptions->setIntOption(EClientOption::soundMasterVolume, 0);
+    EXPECT_TRUE(m_controller.musicMuted()) << "the master volume silences the music too";
+    m_pOptions->setIntOption(EClientOption::soundMasterVolume, 80);
+    EXPECT_FALSE(m_controller.musicMuted());
+
+    const bool muted = m_controller.anthemMuted();
+    m_controller.muteAnthemPressed();
+    EXPECT_EQ(m_controller.anthemMuted(), !muted);
+    EXPECT_GE(anthem.count(), 3);
+}
+
+TEST_F(GameWindowControllerTest, StatusBarVisibilityFollowsItsOption)
+{
+    QSignalSpy visibility(&m_controller, &TGameWindowController::statusBarVisibilityChanged);
+    m_pOptions->setBoolOption(dravo::config::EClientOption::statusBarEnabled, false);
+    EXPECT_FALSE(m_controller.statusBarVisible());
+    m_pOptions->setBoolOption(dravo::config::EClientOption::statusBarEnabled, true);
+    EXPECT_TRUE(m_controller.statusBarVisible());
+    EXPECT_GE(visibility.count(), 2);
 }
 
 TEST_F(GameWindowControllerTest, AKeyReleaseOnTheStartScreenClearsTheCapsLockWarning)
@@ -116,6 +177,7 @@ public:
     void setDialogFocus(bool) override { }
     void setGameScreenInputActive(bool active) override { gameKeys.push_back(active); }
     void setDiscardUnhandledMouseButtons(bool discard) override { discardButtons = discard; }
+    void setGestureFilterInstalled(QObject *, bool) override { }
 
     std::vector<bool> gameKeys;
     bool discardButtons = false;

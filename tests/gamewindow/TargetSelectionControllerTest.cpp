@@ -56,7 +56,8 @@ protected:
     }
 
     TFrameTestWindow m_window { GameWindowQml };
-    TTargetSelectionController m_controller { m_window.gameWindowItem(), QStringLiteral("QQuickRectangle") };
+    TTargetSelectionController m_controller { m_window.gameWindowItem(), nullptr,
+        QStringLiteral("QQuickRectangle") };
     std::vector<int> m_published;
 };
 

@@ -39,6 +39,7 @@ constexpr TStep StepsByPathCode[] = { {}, { 1, 0 }, { 1, -1 }, { 0, -1 }, { -1, 
 
 constexpr quint16 GroundSpeedParameter = 50;
 constexpr quint8 WorldTypeOpen = 0;
+constexpr quint8 LogoutSessionEnd = 0;
 
 quint8 lookDirectionOf(int dx, int dy)
 {
@@ -312,8 +313,13 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
     }
     case QuitGame:
         emit clientQuit();
-        if (m_pServer)
+        // A world tells why it ends the session before it closes the connection.
+        if (m_pServer) {
+            TServerMessageWriter writer;
+            writer.sessionEnd(LogoutSessionEnd);
+            m_pServer->sendMessages(endpoint, writer.takeBytes());
             m_pServer->closeConnection(endpoint);
+        }
         return {};
     case GoPath: {
         m_PendingPath.clear();

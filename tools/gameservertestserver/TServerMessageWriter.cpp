@@ -13,6 +13,7 @@ enum EServerOpcode : quint8 {
     WorldEntered = 15,
     LoginError = 20,
     LoginSuccess = 23,
+    SessionEndInformation = 24,
     Ping = 29,
     PingBack = 30,
     FullMap = 100,
@@ -125,6 +126,12 @@ void TServerMessageWriter::ping()
 void TServerMessageWriter::pingBack()
 {
     u8(PingBack);
+}
+
+void TServerMessageWriter::sessionEnd(quint8 reason)
+{
+    u8(SessionEndInformation);
+    u8(reason);
 }
 
 void TServerMessageWriter::loginError(const QString &text)

@@ -67,6 +67,8 @@ public:
     void worldEntered();
     void ping();
     void pingBack();
+    // Why the session ends: 0 is a logout.
+    void sessionEnd(quint8 reason);
     void loginError(const QString &text);
     // The whole streamed volume around the new position.
     void fullMap(const TWorldPosition &position, const TFieldSource &fields);

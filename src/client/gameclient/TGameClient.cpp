@@ -2,6 +2,7 @@
 
 #include "assets/loading/TAssetManager.h"
 #include "client/application/RendererSelection.h"
+#include "client/gameclient/TEventFilterModes.h"
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
@@ -10,9 +11,12 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "gamewindow/disconnect/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
@@ -47,6 +51,8 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMutexLocker>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -209,8 +215,11 @@ void TGameClient::initializeUserInterface()
     // interface is built once.
     if (m_pGameWindowController)
         return;
+    createFrameControllers();
     m_pGameWindowController = std::make_shared<gamewindow::TGameWindowController>(
         m_pQmlEngine, m_pClientOptions, m_pPlaceholderItem);
+    m_pGameWindowController->setEventFilterModes(m_pEventFilterModes);
+    m_pGameWindowController->setAppearanceInstanceFactory(m_pAppearanceInstanceFactory);
     m_pGameWindowController->initialize();
     if (m_StartMode != 0)
         throw std::logic_error("can't happen");
@@ -219,6 +228,7 @@ void TGameClient::initializeUserInterface()
     m_pDialogPlaceholderItem = pGameWindowItem->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder"));
     connectClientWindow();
     createLoginControllers();
+    createDisconnectReactions();
     createMessageDialogs();
     createCrashReportDialog();
     connectGameActions();
@@ -242,6 +252,52 @@ void TGameClient::connectClientWindow()
         &TGameClient::onOpenLauncherRequested);
     connect(pController, &gamewindow::TGameWindowController::newLeftAndRightStatusActionBarWidth, this,
         &TGameClient::newLeftAndRightStatusActionBarWidth);
+    // The chat input gives the keyboard to a dialog while one is stacked.
+    connect(m_pEventFilterManager.get(), &input::TEventFilterManager::requestDialogFocus, pController,
+        &gamewindow::TGameWindowController::releaseFocusFromChatInput);
+    connect(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus, pController,
+        &gamewindow::TGameWindowController::bindFocusToChatInput);
+}
+
+void TGameClient::createFrameControllers()
+{
+    using namespace gamewindow;
+    m_pEventFilterModes = std::make_shared<TEventFilterModes>(m_pEventFilterManager);
+    m_pDialogStackController = std::make_unique<TDialogStackController>(m_pEventFilterModes);
+    m_pMouseCursorController = std::make_shared<TMouseCursorController>(m_pClientOptions, m_pClockService);
+    connect(m_pClientOptions.get(), &config::TClientOptions::mouseCursorControllerOptionsChanged,
+        m_pMouseCursorController.get(), &TMouseCursorController::onOptionsChanged);
+    m_pContextMenuController =
+        std::make_unique<TContextMenuController>(m_pQmlEngine, m_pPlaceholderItem, m_pEventFilterModes);
+    // The menu publishes itself; the cursor is published here.
+    if (m_pQmlEngine)
+        m_pQmlEngine->rootContext()->setContextProperty(
+            QStringLiteral("dravoMouseCursorController"), m_pMouseCursorController.get());
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    connect(m_pContextMenuController.get(), &TContextMenuController::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pContextMenuController.get(), &TContextMenuController::handleGameAction);
+}
+
+void TGameClient::createDisconnectReactions()
+{
+    using gamewindow::TGameSessionDisconnectReactionController;
+    m_pGameSessionDisconnectReactionController = std::make_shared<TGameSessionDisconnectReactionController>(
+        m_pAuthenticationProcessController, m_pGameWindowController, m_pQmlEngine, m_pDialogPlaceholderItem);
+    TGameSessionDisconnectReactionController *pReactions = m_pGameSessionDisconnectReactionController.get();
+    // Queued: the countdown that asks for the attempt must have finished first.
+    connect(pReactions, &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
+        &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
+    connect(pReactions, &TGameSessionDisconnectReactionController::quitAndPatchClient, this,
+        &TGameClient::onTryToPatchClient);
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    connect(pReactions, &TGameSessionDisconnectReactionController::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, pReactions,
+        &TGameSessionDisconnectReactionController::handleGameAction);
+    if (m_pCurrentGameSession)
+        pReactions->connectToGameSession(m_pCurrentGameSession);
 }
 
 void TGameClient::createLoginControllers()

@@ -52,9 +52,14 @@ class TNewsStorage;
 }
 
 namespace dravo::gamewindow {
+class IEventFilterModes;
+class TContextMenuController;
 class TCrashReportDialogController;
+class TDialogStackController;
+class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMessageDialogController;
+class TMouseCursorController;
 } // namespace dravo::gamewindow
 
 namespace dravo::worldmap {
@@ -128,6 +133,20 @@ public:
         return m_pAuthenticationProcessController;
     }
     gamewindow::TMessageDialogController *getConnectingDialog() const { return m_pConnectingDialog.get(); }
+    // The frame's process-wide parts; empty until the user interface is built.
+    std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController>
+    getGameSessionDisconnectReactionController() const
+    {
+        return m_pGameSessionDisconnectReactionController;
+    }
+    gamewindow::TContextMenuController *getContextMenuController() const
+    {
+        return m_pContextMenuController.get();
+    }
+    gamewindow::TMouseCursorController *getMouseCursorController() const
+    {
+        return m_pMouseCursorController.get();
+    }
     gamewindow::TMessageDialogController *getExitConfirmationDialog() const
     {
         return m_pExitConfirmationDialog.get();
@@ -211,6 +230,9 @@ private:
     void initializeUserInterface();
     void connectClientWindow();
     void createCrashReportDialog();
+    // The dialog stack, the cursor and the context menu, before any dialog.
+    void createFrameControllers();
+    void createDisconnectReactions();
     void createLoginControllers();
     void createMessageDialogs();
     void showConfigurationNotice();
@@ -229,11 +251,19 @@ private:
 
     QQuickItem *m_pPlaceholderItem;
     QQuickItem *m_pDialogPlaceholderItem = nullptr;
+    // Made before the dialogs below, so the stack outlives every dialog on it.
+    std::shared_ptr<gamewindow::IEventFilterModes> m_pEventFilterModes;
+    std::unique_ptr<gamewindow::TDialogStackController> m_pDialogStackController;
+    std::shared_ptr<gamewindow::TMouseCursorController> m_pMouseCursorController;
+    std::unique_ptr<gamewindow::TContextMenuController> m_pContextMenuController;
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
     std::shared_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<news::TNewsStorage> m_pNewsStorage;
     std::shared_ptr<authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
+    // Owns the reconnection back-off and whether a logout reconnects.
+    std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController>
+        m_pGameSessionDisconnectReactionController;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfigurationInvalidDialog;
@@ -250,8 +280,6 @@ private:
     ::shared::TQtConnectionWrapper m_GameSessionConnectedWrapper;
     ::shared::TQtConnectionWrapper m_GameSessionLoginSuccessfulWrapper;
     ::shared::TQtConnectionWrapper m_GameSessionDisconnectedWrapper;
-    // A logout to connect again with the character chosen meanwhile.
-    bool m_ReconnectPending = false;
     std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
     std::shared_ptr<::shared::TCrashReportData> m_pCrashReportData;
     std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;

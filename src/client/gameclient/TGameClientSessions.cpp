@@ -12,7 +12,7 @@
 #include "game/spells/TSpellInfoStorage.h"
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
-#include "gamewindow/gamewindow/TGameWindowController.h"
+#include "gamewindow/disconnect/TGameSessionDisconnectReactionController.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "minimap/tiles/TMinimapTileStorage.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
@@ -49,10 +49,12 @@ QString gameserverPublicModulus(const config::TDravoConfig &config)
 void TGameClient::connectClientToGameserverWithExistingCredentials()
 {
     if (m_pCurrentGameSession) {
-        // Log out first; the session's end connects the character chosen meanwhile.
-        if (m_ReconnectPending)
+        // Log out first; the session's end connects the character chosen
+        // meanwhile. The disconnect reactions remember the quit from the
+        // action itself.
+        if (!m_pGameSessionDisconnectReactionController ||
+            m_pGameSessionDisconnectReactionController->isQuitRequested())
             return;
-        m_ReconnectPending = true;
         emit publishGameAction(std::make_shared<input::TGameActionQuitGame>(false));
         return;
     }
@@ -149,6 +151,10 @@ void TGameClient::autoconnectNextGameSessionInQueue()
 
 void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
+    // First, so that the end of a session let go here (a quit, the next
+    // session) is not taken for a lost connection.
+    if (m_pGameSessionDisconnectReactionController)
+        m_pGameSessionDisconnectReactionController->connectToGameSession(pGameSession);
     detachCurrentGameSession(pGameSession);
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(pGameSession);
@@ -282,18 +288,20 @@ void TGameClient::onGameSessionDisconnected()
     }
     setCurrentGameSession(nullptr);
     updateSessionCrashAnnotations();
-    if (m_pGameWindowController)
-        m_pGameWindowController->showStartScreen();
-    if (std::exchange(m_ReconnectPending, false)) {
+    // Where the player goes now (the character list, a dialog, a countdown)
+    // is the disconnect reactions' decision; only a logout to play another
+    // character connects again from here.
+    if (m_pGameSessionDisconnectReactionController &&
+        m_pGameSessionDisconnectReactionController->isQuitRequested()) {
+        m_pGameSessionDisconnectReactionController->clearQuitRequest();
         connectClientToGameserverWithExistingCredentials();
-        return;
     }
-    onShowCharacterSelectionDialogRequested();
 }
 
 void TGameClient::onAbortConnectClientToGameserver()
 {
-    m_ReconnectPending = false;
+    if (m_pGameSessionDisconnectReactionController)
+        m_pGameSessionDisconnectReactionController->clearQuitRequest();
     m_QueuedGameSessionMetaInfos.clear();
     m_pConnectingDialog->closeDialog();
     if (m_pCurrentGameSession) {

@@ -194,7 +194,9 @@ void TGameSessionDisconnectReactionController::onSessionEndInformation(game::ESe
 
 void TGameSessionDisconnectReactionController::onGameSessionDisconnected()
 {
-    if (m_ShowCharacterSelectionOnDisconnect)
+    // A failed attempt ends in a disconnect too; the countdown to the next
+    // attempt stays in front instead of the character list covering it.
+    if (m_ShowCharacterSelectionOnDisconnect && !m_pReconnectWaitDialog->isWaiting())
         showCharacterSelection();
     m_pPingTimeoutDialog->closeDialog();
     showStartScreen();

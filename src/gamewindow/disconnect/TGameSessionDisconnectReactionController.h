@@ -56,7 +56,10 @@ public:
     std::int32_t reconnectAttempts() const { return m_ReconnectAttempts; }
     bool isDisconnectExpected() const { return m_DisconnectExpected; }
     bool showsCharacterSelectionOnDisconnect() const { return m_ShowCharacterSelectionOnDisconnect; }
+    // A quit that reconnects afterwards (a logout to play another character):
+    // the game client reads it once the session is gone and clears it.
     bool isQuitRequested() const { return m_QuitRequested; }
+    void clearQuitRequest() { m_QuitRequested = false; }
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);

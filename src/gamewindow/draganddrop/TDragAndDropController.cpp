@@ -7,10 +7,10 @@
 #include "gamewindow/dialogs/QuickItemFactory.h"
 #include "gamewindow/draganddrop/DragIconDescription.h"
 #include "gamewindow/draganddrop/TDragAndDropControllerEventFilter.h"
+#include "gamewindow/frame/IEventFilterModes.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactions/ObjectGameActions.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -25,12 +25,14 @@ const QPointF DragIconCursorOffset(10, 10);
 } // namespace
 
 TDragAndDropController::TDragAndDropController(QQuickItem *pGameWindowItem,
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory)
+    std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<IEventFilterModes> pEventFilterModes)
     : QObject(pGameWindowItem)
     , m_pFilter(new TDragAndDropControllerEventFilter(pGameWindowItem, this))
     , m_pGameWindowItem(pGameWindowItem)
     , m_pDragIconItem(findChildItemNamed(pGameWindowItem, QStringLiteral("dragApperanceInstanceIcon")))
     , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
+    , m_pEventFilterModes(std::move(pEventFilterModes))
 {
     connect(m_pFilter, &TDragAndDropControllerEventFilter::dragAndDropEventFilterFinished, this,
         &TDragAndDropController::onDragAndDropEventFilterFinished);
@@ -43,7 +45,7 @@ TDragAndDropController::TDragAndDropController(QQuickItem *pGameWindowItem,
 TDragAndDropController::~TDragAndDropController()
 {
     if (m_Dragging)
-        QCoreApplication::instance()->removeEventFilter(m_pFilter);
+        setGestureFilterInstalled(m_pEventFilterModes.get(), m_pFilter, false);
 }
 
 void TDragAndDropController::startDrag(
@@ -54,7 +56,7 @@ void TDragAndDropController::startDrag(
     m_pGrabbingItem = qobject_cast<QQuickItem *>(pGrabbingObject);
     createDragIcon();
     if (!m_Dragging)
-        QCoreApplication::instance()->installEventFilter(m_pFilter);
+        setGestureFilterInstalled(m_pEventFilterModes.get(), m_pFilter, true);
     m_Dragging = true;
     setCursorDragState(true);
 }
@@ -67,7 +69,7 @@ std::shared_ptr<input::IGameAction> TDragAndDropController::takeDragSource()
 
 void TDragAndDropController::onDragAndDropEventFilterFinished()
 {
-    QCoreApplication::instance()->removeEventFilter(m_pFilter);
+    setGestureFilterInstalled(m_pEventFilterModes.get(), m_pFilter, false);
     m_Dragging = false;
     setCursorDragState(false);
     releaseGrabbingItem();

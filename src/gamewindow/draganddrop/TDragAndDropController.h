@@ -17,6 +17,7 @@ struct TObjectAppearanceInstanceTypeID;
 
 namespace dravo::gamewindow {
 
+class IEventFilterModes;
 class TDragAndDropControllerEventFilter;
 
 // Runs the client's own drag and drop of objects: the dragged thing is a move
@@ -27,8 +28,10 @@ class TDragAndDropController : public QObject {
     Q_OBJECT
 
 public:
+    // Without input modes the filter goes straight on the application.
     TDragAndDropController(QQuickItem *pGameWindowItem,
-        std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory);
+        std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+        std::shared_ptr<IEventFilterModes> pEventFilterModes = nullptr);
     ~TDragAndDropController() override;
 
     void startDrag(std::shared_ptr<input::IGameAction> pMoveAction, QObject *pGrabbingObject);
@@ -62,6 +65,7 @@ private:
     Qt::KeyboardModifiers m_DropModifiers = Qt::NoModifier;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<appearances::TObjectAppearanceInstance> m_pIconInstance;
+    std::shared_ptr<IEventFilterModes> m_pEventFilterModes;
     bool m_Dragging = false;
     bool m_DropConfirmed = false;
 };

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class QObject;
+
 namespace dravo::gamewindow {
 
 // The input modes that the frame switches on the application's event filters:
@@ -22,6 +24,13 @@ public:
     virtual void setGameScreenInputActive(bool active) = 0;
     // Mouse buttons other than left and right are cut off while a game window exists.
     virtual void setDiscardUnhandledMouseButtons(bool discard) = 0;
+    // The drag, drop and target-selection filters see the application's
+    // events only while their gesture lasts.
+    virtual void setGestureFilterInstalled(QObject *pFilter, bool installed) = 0;
 };
+
+// Installs a gesture filter through the modes, or straight on the application
+// where no client made any (a controller tested on its own).
+void setGestureFilterInstalled(IEventFilterModes *pModes, QObject *pFilter, bool installed);
 
 } // namespace dravo::gamewindow

@@ -7,6 +7,7 @@
 #include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/startscreen/EventSchedulePreview.h"
 #include "gamewindow/targetselection/TTargetSelectionController.h"
+#include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "news/events/TEventQMLEntry.h"
@@ -21,6 +22,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSysInfo>
 
 #include <stdexcept>
 #include <utility>
@@ -31,8 +33,17 @@ namespace {
 const QUrl GameWindowUrl(QStringLiteral("qrc:/qml/gamewindow.qml"));
 const QColor StartScreenColor(QStringLiteral("#041020"));
 // Web pages opened by the website handler.
+constexpr int GamePageAction = 174;
 constexpr int AccountCreationPageAction = 175;
+constexpr int AccountManagementPageAction = 176;
+constexpr int MakerPageAction = 177;
 constexpr int LostAccountPageAction = 181;
+constexpr int TwitchPageAction = 183;
+constexpr int YouTubePageAction = 184;
+constexpr int OpenEventCalendarAction = 86;
+// Bit 0 of the antialiasing mode: smooth scaling.
+constexpr int AntialiasingModeAntialiasing = 1;
+const QString DragonLogoSource = QStringLiteral("/images/skin/classic/client-dragon-logo-regular.png");
 // Hints are fetched again after an hour on the start screen.
 constexpr std::uint32_t HintCacheSeconds = 3599;
 constexpr int EventPreviewIntervalMs = 6000;
@@ -61,6 +72,14 @@ TGameWindowController::TGameWindowController(
     connect(&m_PreviewTimer, &QTimer::timeout, this,
         &TGameWindowController::onEventsSchedulePreviewUpdateTimerTimeout);
     m_PreviewTimer.start();
+    if (m_pClientOptions) {
+        connect(m_pClientOptions.get(), &config::TClientOptions::statusBarEnabledChanged, this,
+            &TGameWindowController::statusBarVisibilityChanged);
+        connect(m_pClientOptions.get(), &config::TClientOptions::optionChanged, this,
+            &TGameWindowController::onOptionChanged);
+        m_StatusBarVisible = m_pClientOptions->getBoolOption(config::EClientOption::statusBarEnabled);
+    }
+    emit statusBarVisibilityChanged();
     showStartScreen();
 }
 
@@ -97,8 +116,9 @@ void TGameWindowController::initialize()
     connect(this, SIGNAL(releaseFocusFromChatInput()), pItem, SLOT(releaseFocusFromChatInput()));
 
     // Both live as children of the game window item.
-    m_pDragAndDropController = new TDragAndDropController(pItem, m_pAppearanceInstanceFactory);
-    m_pTargetSelectionController = new TTargetSelectionController(pItem);
+    m_pDragAndDropController =
+        new TDragAndDropController(pItem, m_pAppearanceInstanceFactory, m_pEventFilterModes);
+    m_pTargetSelectionController = new TTargetSelectionController(pItem, m_pEventFilterModes);
     connect(m_pTargetSelectionController, &TTargetSelectionController::publishGameAction, this,
         &TGameWindowController::publishGameAction);
     if (m_pEngine) {
@@ -107,8 +127,123 @@ void TGameWindowController::initialize()
         m_pEngine->rootContext()->setContextProperty(
             QStringLiteral("dravoTargetSelectionController"), m_pTargetSelectionController);
     }
+    if (m_pClientOptions) {
+        connect(m_pClientOptions.get(), &config::TClientOptions::gameWindowControllerOptionsChanged, this,
+            &TGameWindowController::onClientOptionsChangedAfterShowGameWindows);
+        onClientOptionsChangedAfterShowGameWindows();
+    }
     if (m_pEventFilterModes)
         m_pEventFilterModes->setDiscardUnhandledMouseButtons(true);
+}
+
+void TGameWindowController::onClientOptionsChangedAfterShowGameWindows()
+{
+    if (m_pContainerItem)
+        m_pContainerItem->setProperty(
+            "backgroundImageSmooth", m_pClientOptions->getAntialiasingMode() == AntialiasingModeAntialiasing);
+    if (m_pGameWindowItem != nullptr) {
+        if (auto *pCooldownBar = m_pGameWindowItem->findChild<QQuickItem *>(QStringLiteral("cooldownBar")))
+            pCooldownBar->setVisible(
+                m_pClientOptions->getBoolOption(config::EClientOption::cooldownBarEnabled));
+    }
+    emit layoutChanged();
+}
+
+void TGameWindowController::onOptionChanged(dravo::config::EClientOption ClientOption)
+{
+    using config::EClientOption;
+    switch (ClientOption) {
+    case EClientOption::gameWindowUpperPaneHeight:
+    case EClientOption::gameWindowLowerPaneHeight:
+    case EClientOption::gameWindowResizingMode:
+        emit layoutChanged();
+        break;
+    case EClientOption::statusBarEnabled:
+        onStatusBarVisibilityChanged();
+        break;
+    case EClientOption::soundAnthemEnabled:
+    case EClientOption::soundMasterVolume:
+    case EClientOption::soundMusicVolume:
+        emit anthemEnabledChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+void TGameWindowController::onStatusBarVisibilityChanged()
+{
+    m_StatusBarVisible = m_pClientOptions->getBoolOption(config::EClientOption::statusBarEnabled);
+    emit statusBarVisibilityChanged();
+}
+
+QString TGameWindowController::dragonLogoSource() const
+{
+    return DragonLogoSource;
+}
+
+bool TGameWindowController::anthemMuted() const
+{
+    return !m_pClientOptions->getBoolOption(config::EClientOption::soundAnthemEnabled);
+}
+
+bool TGameWindowController::musicMuted() const
+{
+    return m_pClientOptions->getIntOption(config::EClientOption::soundMasterVolume) == 0 ||
+        m_pClientOptions->getIntOption(config::EClientOption::soundMusicVolume) == 0;
+}
+
+uint TGameWindowController::upperPaneHeight() const
+{
+    return static_cast<uint>(
+        m_pClientOptions->getIntOption(config::EClientOption::gameWindowUpperPaneHeight));
+}
+
+void TGameWindowController::setUpperPaneHeight(uint height)
+{
+    setLayoutOption(config::EClientOption::gameWindowUpperPaneHeight, static_cast<int>(height));
+}
+
+uint TGameWindowController::lowerPaneHeight() const
+{
+    return static_cast<uint>(
+        m_pClientOptions->getIntOption(config::EClientOption::gameWindowLowerPaneHeight));
+}
+
+void TGameWindowController::setLowerPaneHeight(uint height)
+{
+    setLayoutOption(config::EClientOption::gameWindowLowerPaneHeight, static_cast<int>(height));
+}
+
+int TGameWindowController::resizingMode() const
+{
+    return m_pClientOptions->getIntOption(config::EClientOption::gameWindowResizingMode);
+}
+
+void TGameWindowController::setResizingMode(int mode)
+{
+    setLayoutOption(config::EClientOption::gameWindowResizingMode, mode);
+}
+
+void TGameWindowController::setLayoutOption(config::EClientOption option, int value)
+{
+    if (m_pClientOptions->getIntOption(option) == value)
+        return;
+    m_pClientOptions->setIntOption(option, value);
+    emit layoutChanged();
+}
+
+QString TGameWindowController::operatingSystemWarningMessage() const
+{
+    if (QSysInfo::productType() != QLatin1String("windows"))
+        return QString();
+    const QString version = QSysInfo::productVersion();
+    if (!QSysInfo::currentCpuArchitecture().contains(QLatin1String("64")))
+        return qtTrId("windows_32bit_warning").arg(version);
+    // A version that is not a whole number (8.1) reads as 0.
+    if (version.toInt() <= 9)
+        return qtTrId("windows_old_version_warning").arg(version);
+    return QString();
 }
 
 TDragAndDropController *TGameWindowController::dragAndDropController() const
@@ -177,6 +312,7 @@ void TGameWindowController::showStartScreen()
     setGameWindowState(QString(), true, StartScreenColor);
     setCapsLockActive(false);
     QCoreApplication::instance()->installEventFilter(this);
+    publishScreenSoundTrigger(true);
     emit startScreenNowDisplayed();
 }
 
@@ -184,7 +320,14 @@ void TGameWindowController::showGameScreen()
 {
     setGameWindowState(InGameState, false, Qt::black);
     QCoreApplication::instance()->removeEventFilter(this);
+    publishScreenSoundTrigger(false);
     emit gameScreenNowDisplayed();
+}
+
+// The sound follows the screen: the start screen plays its own music.
+void TGameWindowController::publishScreenSoundTrigger(bool startScreen)
+{
+    emit publishGameAction(std::make_shared<input::TGameActionSoundTrigger>(std::any(startScreen)));
 }
 
 std::int64_t TGameWindowController::currentSeconds() const
@@ -388,15 +531,54 @@ void TGameWindowController::manageClientsPressed()
     emit openLauncherRequested();
 }
 
+void TGameWindowController::publishSimpleAction(int actionType)
+{
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(actionType));
+}
+
 void TGameWindowController::forgotEMailAddressOrPasswordPressed()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(LostAccountPageAction));
+    publishSimpleAction(LostAccountPageAction);
 }
 
 void TGameWindowController::createNewAccountPressed()
 {
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(AccountCreationPageAction));
+    publishSimpleAction(AccountCreationPageAction);
+}
+
+void TGameWindowController::manageAccountPressed()
+{
+    publishSimpleAction(AccountManagementPageAction);
+}
+
+void TGameWindowController::veltrakLogoPressed()
+{
+    publishSimpleAction(MakerPageAction);
+}
+
+void TGameWindowController::dravoLogoPressed()
+{
+    publishSimpleAction(GamePageAction);
+}
+
+void TGameWindowController::twitchLogoPressed()
+{
+    publishSimpleAction(TwitchPageAction);
+}
+
+void TGameWindowController::youTubeLogoPressed()
+{
+    publishSimpleAction(YouTubePageAction);
+}
+
+void TGameWindowController::requestOpenCalendar()
+{
+    publishSimpleAction(OpenEventCalendarAction);
+}
+
+void TGameWindowController::muteAnthemPressed()
+{
+    m_pClientOptions->setBoolOption(config::EClientOption::soundAnthemEnabled, anthemMuted());
 }
 
 void TGameWindowController::leftAndRightStatusActionBarWidthChanged(int NewWidth)
@@ -426,6 +608,11 @@ void TGameWindowController::goToCreateNewAccount()
     // The welcome panel is left for the account dialog; QML need not redraw it first.
     m_ShowCreateAccountOption = false;
     emit createAccountRequested();
+}
+
+void TGameWindowController::onGameWindowClosed()
+{
+    emit gameWindowClosed();
 }
 
 void TGameWindowController::onRequestBindFocusToChatInput()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/clientoptions/EClientOption.h"
 #include "gamewindow/startscreen/StartScreenHints.h"
 #include "news/events/TEventInformation.h"
 
@@ -71,6 +72,15 @@ class TGameWindowController : public QObject {
         QString eventsScheduleCurrentTooltip READ eventsScheduleCurrentTooltip NOTIFY eventScheduleChanged)
     Q_PROPERTY(
         QString eventsScheduleUpcomingTooltip READ eventsScheduleUpcomingTooltip NOTIFY eventScheduleChanged)
+    Q_PROPERTY(QString dragonLogoSource READ dragonLogoSource CONSTANT)
+    Q_PROPERTY(bool statusBarVisible READ statusBarVisible NOTIFY statusBarVisibilityChanged)
+    Q_PROPERTY(bool anthemMuted READ anthemMuted NOTIFY anthemEnabledChanged)
+    Q_PROPERTY(bool musicMuted READ musicMuted NOTIFY anthemEnabledChanged)
+    Q_PROPERTY(uint upperPaneHeight READ upperPaneHeight WRITE setUpperPaneHeight NOTIFY layoutChanged)
+    Q_PROPERTY(uint lowerPaneHeight READ lowerPaneHeight WRITE setLowerPaneHeight NOTIFY layoutChanged)
+    // 0 prefers the map window, 1 the chat, 2 both.
+    Q_PROPERTY(int resizingMode READ resizingMode WRITE setResizingMode NOTIFY layoutChanged)
+    Q_PROPERTY(QString operatingSystemWarningMessage READ operatingSystemWarningMessage CONSTANT)
 
 public:
     static const QString InGameState;
@@ -120,6 +130,18 @@ public:
     // the start screen clears it.
     void setCapsLockActive(bool active);
 
+    QString dragonLogoSource() const;
+    bool statusBarVisible() const { return m_StatusBarVisible; }
+    bool anthemMuted() const;
+    bool musicMuted() const;
+    uint upperPaneHeight() const;
+    void setUpperPaneHeight(uint height);
+    uint lowerPaneHeight() const;
+    void setLowerPaneHeight(uint height);
+    int resizingMode() const;
+    void setResizingMode(int mode);
+    QString operatingSystemWarningMessage() const;
+
     QString hintAreaTitle() const { return m_HintAreaTitle; }
     QString hintAreaRichText() const { return m_HintAreaRichText; }
     QList<QObject *> eventsScheduleCurrent() const { return m_CurrentEvents; }
@@ -154,8 +176,16 @@ public:
     Q_INVOKABLE void linkClicked(const QString &Url);
     Q_INVOKABLE void goToLogin();
     Q_INVOKABLE void goToCreateNewAccount();
+    Q_INVOKABLE void manageAccountPressed();
+    Q_INVOKABLE void muteAnthemPressed();
+    Q_INVOKABLE void veltrakLogoPressed();
+    Q_INVOKABLE void dravoLogoPressed();
+    Q_INVOKABLE void twitchLogoPressed();
+    Q_INVOKABLE void youTubeLogoPressed();
+    Q_INVOKABLE void requestOpenCalendar();
 
 signals:
+    void gameWindowClosed();
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void bindFocusToChatInput();
     void releaseFocusFromChatInput();
@@ -176,8 +206,12 @@ signals:
     void hintAreaTitleChanged();
     void hintAreaRichTextChanged();
     void eventScheduleChanged();
+    void statusBarVisibilityChanged();
+    void anthemEnabledChanged();
+    void layoutChanged();
 
 public slots:
+    void onGameWindowClosed();
     void onRequestBindFocusToChatInput();
     void onRequestReleaseFocusFromChatInput();
     void onAuthenticatedChanged(bool HasAuthenticated);
@@ -187,9 +221,16 @@ public slots:
     void onHintDownloadSuccess(const QUrl &Url, const QByteArray &Data);
     void onEventScheduleUpdated(const dravo::news::EventList &EventList);
     void onEventsSchedulePreviewUpdateTimerTimeout();
+    void onOptionChanged(dravo::config::EClientOption ClientOption);
+    void onStatusBarVisibilityChanged();
+    // Background smoothing and the cooldown bar follow the options once the game window exists.
+    void onClientOptionsChangedAfterShowGameWindows();
 
 private:
     void setHintTexts(const QString &title, const QString &richText);
+    void publishScreenSoundTrigger(bool startScreen);
+    void publishSimpleAction(int actionType);
+    void setLayoutOption(config::EClientOption option, int value);
     std::int64_t currentSeconds() const;
     QDateTime currentServerTime() const;
     void setGameWindowState(const QString &state, bool backgroundImageVisible, const QColor &windowColor);
@@ -200,6 +241,7 @@ private:
     QString m_GameWindowState;
     QPointer<TMessageDialogController> m_pRendererConfirmationDialog;
     bool m_IsAuthenticated = false;
+    bool m_StatusBarVisible = false;
     QQuickItem *m_pGameWindowItem = nullptr;
     bool m_ShowCreateAccountOption = false;
     bool m_IsCapsLockActive = false;

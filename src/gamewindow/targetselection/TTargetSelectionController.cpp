@@ -2,11 +2,11 @@
 
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TDialogStackController.h"
+#include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/targetselection/TTargetSelectionEventFilter.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
 
@@ -26,11 +26,12 @@ void setCursorTargetSelectionState(bool selecting)
 
 } // namespace
 
-TTargetSelectionController::TTargetSelectionController(
-    QQuickItem *pGameWindowItem, const QString &targetClassName)
+TTargetSelectionController::TTargetSelectionController(QQuickItem *pGameWindowItem,
+    std::shared_ptr<IEventFilterModes> pEventFilterModes, const QString &targetClassName)
     : QObject(pGameWindowItem)
     , m_pFilter(new TTargetSelectionEventFilter(pGameWindowItem, this, targetClassName))
     , m_pGameWindowItem(pGameWindowItem)
+    , m_pEventFilterModes(std::move(pEventFilterModes))
 {
     // Queued, so the target's own handlers publish their selection before the end.
     connect(m_pFilter, &TTargetSelectionEventFilter::targetSelectionFinished, this,
@@ -40,7 +41,7 @@ TTargetSelectionController::TTargetSelectionController(
 TTargetSelectionController::~TTargetSelectionController()
 {
     if (m_Selecting)
-        QCoreApplication::instance()->removeEventFilter(m_pFilter);
+        setGestureFilterInstalled(m_pEventFilterModes.get(), m_pFilter, false);
 }
 
 void TTargetSelectionController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
@@ -62,14 +63,14 @@ void TTargetSelectionController::startTargetSelection()
     setCursorTargetSelectionState(true);
     m_pFilter->setStartButtons(QGuiApplication::mouseButtons());
     // The application keeps a filter once, so a second start changes nothing there.
-    QCoreApplication::instance()->installEventFilter(m_pFilter);
+    setGestureFilterInstalled(m_pEventFilterModes.get(), m_pFilter, true);
     m_Selecting = true;
 }
 
 void TTargetSelectionController::onTargetSelectionFinished()
 {
     setCursorTargetSelectionState(false);
-    QCoreApplication::instance()->removeEventFilter(m_pFilter);
+    setGestureFilterInstalled(m_pEventFilterModes.get(), m_pFilter, false);
     m_Selecting = false;
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(TargetSelectionEndedType));
 }

@@ -5,10 +5,13 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 class QQuickItem;
 
 namespace dravo::gamewindow {
 
+class IEventFilterModes;
 class TTargetSelectionEventFilter;
 
 // Lets the player point at the target of an action chosen before (use with,
@@ -20,7 +23,9 @@ class TTargetSelectionController : public QObject {
 
 public:
     // targetClassName: the class of the items a release can select.
+    // Without input modes the filter goes straight on the application.
     explicit TTargetSelectionController(QQuickItem *pGameWindowItem,
+        std::shared_ptr<IEventFilterModes> pEventFilterModes = nullptr,
         const QString &targetClassName = QStringLiteral("dravo::qmlcomponents::TTargetSelectionQuickItem"));
     ~TTargetSelectionController() override;
 
@@ -40,6 +45,7 @@ private slots:
 private:
     TTargetSelectionEventFilter *m_pFilter;
     QPointer<QQuickItem> m_pGameWindowItem;
+    std::shared_ptr<IEventFilterModes> m_pEventFilterModes;
     bool m_Selecting = false;
 };
 

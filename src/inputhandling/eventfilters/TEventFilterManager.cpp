@@ -53,6 +53,12 @@ void TEventFilterManager::setDialogHasFocus(bool hasFocus)
 {
     m_dialogHasFocus = hasFocus;
     updateEventFilters();
+    // The chat input gives the focus up to a dialog and takes it back after;
+    // a dialog shown again on top asks for the focus again.
+    if (hasFocus)
+        emit requestDialogFocus();
+    else
+        emit releaseDialogFocus();
 }
 
 void TEventFilterManager::setContextMenuOpen(bool open)
@@ -77,6 +83,14 @@ void TEventFilterManager::setEscapeConnection(const QMetaObject::Connection &con
 {
     QObject::disconnect(m_escapeConnection);
     m_escapeConnection = connection;
+}
+
+void TEventFilterManager::setGestureFilterInstalled(QObject *pFilter, bool installed)
+{
+    if (installed)
+        m_pTarget->installEventFilter(pFilter);
+    else
+        m_pTarget->removeEventFilter(pFilter);
 }
 
 void TEventFilterManager::setFilterInstalled(QObject *pFilter, bool &installed, bool install)

@@ -45,6 +45,10 @@ public:
 
     void updateEventFilters();
 
+    // The frame's gesture filters (drag, drop, target selection) live only
+    // while their gesture lasts; they go on the same target as the others.
+    void setGestureFilterInstalled(QObject *pFilter, bool installed);
+
     // The context menu keeps its Escape connection here; a new one replaces
     // (and cuts) the one stored before.
     void setEscapeConnection(const QMetaObject::Connection &connection);

@@ -173,10 +173,44 @@ private:
         return QStringLiteral("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
     }
 
+    // A shown item of that name among the window's items; items made by
+    // controllers are not the window's QObject children.
+    static QQuickItem *findShownItem(QQuickItem *pItem, const QString &name)
+    {
+        if (!pItem->isVisible())
+            return nullptr;
+        if (pItem->objectName() == name)
+            return pItem;
+        for (QQuickItem *pChild : pItem->childItems()) {
+            if (QQuickItem *pFound = findShownItem(pChild, name))
+                return pFound;
+        }
+        return nullptr;
+    }
+
+    // menu: the open context menu's rows, "|" between them: "-" for a
+    // separator, else the text and, after a tab, its modifier label.
+    static QString menu(QQuickWindow *pWindow, const QStringList &)
+    {
+        QQuickItem *pMenu = findShownItem(pWindow->contentItem(), QStringLiteral("contextMenu"));
+        const QObject *pController = pMenu ? pMenu->property("controller").value<QObject *>() : nullptr;
+        if (pController == nullptr)
+            return QStringLiteral("error: no menu");
+        QStringList rows;
+        for (const QObject *pEntry : pController->property("entries").value<QList<QObject *>>()) {
+            const QString shortcut = pEntry->property("shortcutString").toString();
+            rows.append(pEntry->property("isSeparator").toBool() ? QStringLiteral("-")
+                    : shortcut.isEmpty()
+                    ? pEntry->property("text").toString()
+                    : pEntry->property("text").toString() + QLatin1Char('\t') + shortcut);
+        }
+        return rows.join(QLatin1Char('|'));
+    }
+
     const std::map<QString, TCommand> m_commands { { QStringLiteral("key"), key },
         { QStringLiteral("click"), click }, { QStringLiteral("drag"), drag },
         { QStringLiteral("grab"), grab }, { QStringLiteral("property"), property },
-        { QStringLiteral("rect"), rect } };
+        { QStringLiteral("rect"), rect }, { QStringLiteral("menu"), menu } };
 };
 
 class TClientDriver : public QObject {

@@ -1,0 +1,28 @@
+// The game window frame of the real client program in the scripted world:
+// what the player sees when the world cannot be reached.
+#include "ClientWorldFixture.h"
+
+namespace {
+
+const QString ReconnectCountdown = QStringLiteral(
+    "DRIVER dialog dravo::gamewindow::TWaitDialogController: Please Wait: Connecting to the game world "
+    "failed. Reconnection attempt %1.\n");
+
+class ClientWorldFrameTest : public clienttest::ClientWorldFixture { };
+
+TEST_F(ClientWorldFrameTest, AWorldThatCannotBeReachedIsTriedAgainAfterCountdownsUntilItAnswers)
+{
+    const quint16 protectedPort = m_server.port(TGameserverTestServer::Protected);
+    const quint16 unprotectedPort = m_server.port(TGameserverTestServer::Unprotected);
+    m_server.stopListening(TGameserverTestServer::Protected);
+    m_server.stopListening(TGameserverTestServer::Unprotected);
+    startClientEnteringTheWorld();
+
+    ASSERT_TRUE(waitForOutput(ReconnectCountdown.arg(1))) << m_output.toStdString();
+    ASSERT_TRUE(waitForOutput(ReconnectCountdown.arg(2))) << m_output.toStdString();
+    ASSERT_TRUE(m_server.start(protectedPort, unprotectedPort));
+    EXPECT_TRUE(waitUntil([this] { return framesWithOpcode(PingOpcode) >= 1; })) << m_output.toStdString();
+    EXPECT_FALSE(m_output.contains(QStringLiteral("Connection Failed"))) << m_output.toStdString();
+}
+
+} // namespace
