@@ -163,6 +163,166 @@
         <source>dummy_unknown</source>
         <translation>Unknown</translation>
     </message>
+    <message id="actionbar_button_identifier">
+        <source>actionbar_button_identifier</source>
+        <translation>Action Bar %1, Button %2</translation>
+    </message>
+    <message id="apply">
+        <source>apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="clear">
+        <source>clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="text_caption">
+        <source>text_caption</source>
+        <translation>Text:</translation>
+    </message>
+    <message id="hotkeys_send_automatically">
+        <source>hotkeys_send_automatically</source>
+        <translation>Send automatically</translation>
+    </message>
+    <message id="actionbar_assign_text_dialog_caption">
+        <source>actionbar_assign_text_dialog_caption</source>
+        <translation>Assign Text to %1</translation>
+    </message>
+    <message id="actionbar_assign_text_dialog_caption_short">
+        <source>actionbar_assign_text_dialog_caption_short</source>
+        <translation>Assign Text</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_caption">
+        <source>actionbar_assign_spell_dialog_caption</source>
+        <translation>Assign Spell to %1</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_caption_short">
+        <source>actionbar_assign_spell_dialog_caption_short</source>
+        <translation>Assign Spell</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_no_spell_selected">
+        <source>actionbar_assign_spell_dialog_no_spell_selected</source>
+        <translation>No spell selected</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_label_showonlyknownspells">
+        <source>actionbar_assign_spell_dialog_label_showonlyknownspells</source>
+        <translation>Show only known spells</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_label_parameters">
+        <source>actionbar_assign_spell_dialog_label_parameters</source>
+        <translation>Parameters:</translation>
+    </message>
+    <message id="actionbar_assign_passiveability_dialog_caption">
+        <source>actionbar_assign_passiveability_dialog_caption</source>
+        <translation>Assign Passive Ability to %1</translation>
+    </message>
+    <message id="actionbar_assign_passiveability_dialog_caption_short">
+        <source>actionbar_assign_passiveability_dialog_caption_short</source>
+        <translation>Assign Passive Ability</translation>
+    </message>
+    <message id="actionbar_assign_passiveability_dialog_no_passiveability_selected">
+        <source>actionbar_assign_passiveability_dialog_no_passiveability_selected</source>
+        <translation>No passive ability selected</translation>
+    </message>
+    <message id="edit_hotkey_caption">
+        <source>edit_hotkey_caption</source>
+        <translation>Edit Hotkey: %1</translation>
+    </message>
+    <message id="edit_hotkey_chatmode">
+        <source>edit_hotkey_chatmode</source>
+        <translation>Hotkey for %1</translation>
+    </message>
+    <message id="edit_hotkey_text">
+        <source>edit_hotkey_text</source>
+        <translation>Press the key combination that is to trigger "%1".</translation>
+    </message>
+    <message id="only_single_keys_allowed">
+        <source>only_single_keys_allowed</source>
+        <translation>Only single keys without Shift, Ctrl, Alt or Meta can be used.</translation>
+    </message>
+    <message id="hotkey_already_in_use">
+        <source>hotkey_already_in_use</source>
+        <translation>This key combination is already in use. Confirming moves it to this action.</translation>
+    </message>
+    <message id="hotkey_already_in_use_hardcoded">
+        <source>hotkey_already_in_use_hardcoded</source>
+        <translation>This key cannot be bound.</translation>
+    </message>
+    <message id="actionbar_contextmenu_edit">
+        <source>actionbar_contextmenu_edit</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message id="actionbar_contextmenu_assign">
+        <source>actionbar_contextmenu_assign</source>
+        <translation>Assign %1</translation>
+    </message>
+    <message id="actionbar_contextmenu_spell">
+        <source>actionbar_contextmenu_spell</source>
+        <translation>Spell</translation>
+    </message>
+    <message id="actionbar_contextmenu_object">
+        <source>actionbar_contextmenu_object</source>
+        <translation>Object</translation>
+    </message>
+    <message id="actionbar_contextmenu_text">
+        <source>actionbar_contextmenu_text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="actionbar_contextmenu_passiveability">
+        <source>actionbar_contextmenu_passiveability</source>
+        <translation>Passive Ability</translation>
+    </message>
+    <message id="actionbar_contextmenu_hotkey">
+        <source>actionbar_contextmenu_hotkey</source>
+        <translation>Hotkey</translation>
+    </message>
+    <message id="actionbar_assign_object_dialog_caption">
+        <source>actionbar_assign_object_dialog_caption</source>
+        <translation>Assign Object to %1</translation>
+    </message>
+    <message id="actionbar_assign_object_dialog_caption_short">
+        <source>actionbar_assign_object_dialog_caption_short</source>
+        <translation>Assign Object</translation>
+    </message>
+    <message id="hotkeys_select_object">
+        <source>hotkeys_select_object</source>
+        <translation>Select Object</translation>
+    </message>
+    <message id="hotkeys_use_on_yourself">
+        <source>hotkeys_use_on_yourself</source>
+        <translation>Use on yourself</translation>
+    </message>
+    <message id="hotkeys_use_on_target">
+        <source>hotkeys_use_on_target</source>
+        <translation>Use on target</translation>
+    </message>
+    <message id="hotkeys_with_crosshair">
+        <source>hotkeys_with_crosshair</source>
+        <translation>Use with crosshairs</translation>
+    </message>
+    <message id="hotkeys_equip_object">
+        <source>hotkeys_equip_object</source>
+        <translation>Equip/unequip</translation>
+    </message>
+    <message id="hotkeys_use_object">
+        <source>hotkeys_use_object</source>
+        <translation>Use</translation>
+    </message>
+    <message id="hotkeys_equip_smart_mode">
+        <source>hotkeys_equip_smart_mode</source>
+        <translation>Smart mode</translation>
+    </message>
+    <message id="hotkeys_equip_smart_mode_toolitp">
+        <source>hotkeys_equip_smart_mode_toolitp</source>
+        <translation>Equips the object's active form when one is worn and the inactive one otherwise.</translation>
+    </message>
+    <message id="invalid_object">
+        <source>invalid_object</source>
+        <translation>This object cannot be used from a hotkey.</translation>
+    </message>
+    <message id="actionbar_contextmenu_clear_action">
+        <source>actionbar_contextmenu_clear_action</source>
+        <translation>Clear Action</translation>
+    </message>
     <message id="connecting_caption">
         <source>connecting_caption</source>
         <translation>Connecting</translation>

@@ -1,5 +1,12 @@
 #include "client/ClientResources.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "game/spells/TPassiveAbilityInfoStorage.h"
+#include "game/spells/TSpellInfoStorage.h"
+#include "gamewindow/actionbars/TAssignObjectActionDialogController.h"
+#include "gamewindow/actionbars/TAssignPassiveAbilityActionDialogController.h"
+#include "gamewindow/actionbars/TAssignSpellActionDialogController.h"
+#include "gamewindow/actionbars/TAssignTextActionDialogController.h"
+#include "gamewindow/actionbars/TRecordKeyboardShortcutDialogController.h"
 #include "gamewindow/dialogs/TEmergencyDialogController.h"
 #include "gamewindow/dialogs/TGenericConfirmWithDontShowAgainDialogController.h"
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
@@ -60,6 +67,18 @@ std::shared_ptr<dravo::config::TClientOptions> options()
     return std::make_shared<dravo::config::TClientOptions>();
 }
 
+dravo::game::TSpellInfoStorage *spellInfoStorage()
+{
+    static dravo::game::TSpellInfoStorage storage;
+    return &storage;
+}
+
+dravo::game::TPassiveAbilityInfoStorage *passiveAbilityInfoStorage()
+{
+    static dravo::game::TPassiveAbilityInfoStorage storage;
+    return &storage;
+}
+
 template<typename TController, typename... TArguments>
 std::function<std::unique_ptr<TDialogControllerBase>(QQmlEngine *, QQuickItem *)> maker(
     TArguments... arguments)
@@ -83,8 +102,20 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogViewTest,
         ViewCase { "ReturnerReward", maker<TReturnerRewardDialogController>() },
         ViewCase { "Emergency", maker<TEmergencyDialogController>(options()) },
         ViewCase { "SurveyInvitation", maker<TSurveyInvitationDialogController>(options()) },
+        ViewCase { "CharacterTradeDuePayment", maker<TCharacterTradeDuePaymentDialogController>(options()) },
+        ViewCase { "AssignSpell",
+            maker<dravo::input::TAssignSpellActionDialogController>(std::uint8_t(1), spellInfoStorage()) },
+        ViewCase { "AssignText", maker<dravo::input::TAssignTextActionDialogController>(std::uint8_t(1)) },
         ViewCase {
-            "CharacterTradeDuePayment", maker<TCharacterTradeDuePaymentDialogController>(options()) }));
+            "AssignObject", maker<dravo::input::TAssignObjectActionDialogController>(std::uint8_t(1)) },
+        ViewCase { "AssignPassiveAbility",
+            maker<dravo::input::TAssignPassiveAbilityActionDialogController>(
+                std::uint8_t(1), passiveAbilityInfoStorage()) },
+        ViewCase { "RecordKeyboardShortcut",
+            [](QQmlEngine *pEngine, QQuickItem *pParent) -> std::unique_ptr<TDialogControllerBase> {
+                return std::make_unique<dravo::input::TRecordKeyboardShortcutDialogController>(
+                    nullptr, pEngine, pParent);
+            } }));
 
 // The button objects as the view's "buttons" property holds them.
 QList<QObject *> buttonsOf(const QQuickItem &item)

@@ -2,6 +2,7 @@
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "input/gameactions/HotkeyGameActionTable.h"
+#include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "inputhandling/actionbars/TActionBarController.h"
 #include "inputhandling/actionbars/TActionBarManager.h"
@@ -11,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -149,6 +151,227 @@ TEST_F(ActionBarTest, ButtonsShowTheHotkeysOfTheCurrentChatMode)
     EXPECT_EQ(
         pBar->findActionButton(2)->getHotkeys(), std::vector<QKeySequence> { QKeySequence(Qt::Key_F6) });
     EXPECT_TRUE(pBar->findActionButton(3)->getHotkeys().empty());
+}
+
+// Keeps what the bar asked of its dialogs, as one line per call.
+class TRecordingDialogs : public IActionBarDialogs {
+public:
+    void showSpellDialog(TActionButtonID buttonId, std::uint16_t spell, const QString &parameters) override
+    {
+        calls.append(QStringLiteral("spell %1 %2 '%3'").arg(buttonId).arg(spell).arg(parameters));
+    }
+    void showTextDialog(TActionButtonID buttonId, const QString &text, bool sendAutomatically) override
+    {
+        calls.append(QStringLiteral("text %1 '%2' %3").arg(buttonId).arg(text).arg(sendAutomatically));
+    }
+    void showPassiveAbilityDialog(TActionButtonID buttonId, std::uint8_t passiveAbility) override
+    {
+        calls.append(QStringLiteral("ability %1 %2").arg(buttonId).arg(passiveAbility));
+    }
+    void showSpellDialogForActionButton(TActionButtonID buttonId) override
+    {
+        calls.append(QStringLiteral("spell %1 first").arg(buttonId));
+    }
+    void showTextDialogForActionButton(TActionButtonID buttonId) override
+    {
+        calls.append(QStringLiteral("text %1 empty").arg(buttonId));
+    }
+    void showPassiveAbilityDialogForActionButton(TActionButtonID buttonId) override
+    {
+        calls.append(QStringLiteral("ability %1 first").arg(buttonId));
+    }
+    void showObjectDialog(TActionButtonID buttonId,
+        const dravo::appearances::TObjectAppearanceInstanceTypeID &type,
+        dravo::config::EHotkeyUseObjectType useType, bool) override
+    {
+        calls.append(QStringLiteral("object %1 %2 %3")
+                         .arg(buttonId)
+                         .arg(type.m_TypeID)
+                         .arg(static_cast<int>(useType)));
+    }
+    void startObjectTargetSelection(TActionButtonID buttonId) override
+    {
+        calls.append(QStringLiteral("object %1 pick").arg(buttonId));
+    }
+    void setSmoothFiltering(bool smooth) override { calls.append(QStringLiteral("smooth %1").arg(smooth)); }
+    void handleGameAction(const std::shared_ptr<IGameAction> &pGameAction) override
+    {
+        calls.append(QStringLiteral("action %1").arg(pGameAction->getActionType()));
+    }
+    void showRecordKeyboardShortcutDialog(bool chatModeOn, bool onlySingleKey, const QKeySequence &current,
+        const QString &, const std::set<QKeySequence> &occupiedKeys) override
+    {
+        calls.append(
+            QStringLiteral("record %1 %2 '%3'").arg(chatModeOn).arg(onlySingleKey).arg(current.toString()));
+        occupied = occupiedKeys;
+        previous = current;
+    }
+    QKeySequence previousRecordedKeySequence() const override { return previous; }
+    void connectToGameSession(const std::shared_ptr<dravo::game::IGameSession> &) override
+    {
+        calls.append(QStringLiteral("session"));
+    }
+    void closeAllDialogs() override { calls.append(QStringLiteral("close")); }
+    void showContextMenu(const std::vector<TActionBarMenuEntry> &entries) override { menu = entries; }
+
+    QStringList calls;
+    std::set<QKeySequence> occupied;
+    QKeySequence previous;
+    std::vector<TActionBarMenuEntry> menu;
+};
+
+class ActionBarDialogsTest : public ActionBarTest {
+protected:
+    ActionBarDialogsTest()
+    {
+        auto pDialogs = std::make_unique<TRecordingDialogs>();
+        m_pDialogs = pDialogs.get();
+        m_pBar->setDialogs(std::move(pDialogs));
+        m_pDialogs->calls.clear();
+    }
+
+    void bindKey(const QKeySequence &key, const QString &action)
+    {
+        dravo::config::THotkeyOptions options = m_pOptions->getHotkeyOptions();
+        THotkeyActionSetting setting;
+        setting.action = action;
+        options.setHotkey(QStringLiteral("Knight"), dravo::config::ChatModeOff, key, setting);
+        m_pOptions->setHotkeyOptions(options);
+    }
+
+    QString boundAction(const QKeySequence &key) const
+    {
+        const auto &tables =
+            m_pOptions->getHotkeyOptions().getHotkeySets().at(QStringLiteral("Knight")).bindingTables;
+        const auto table = tables.find(dravo::config::ChatModeOff);
+        if (table == tables.end())
+            return QString();
+        const auto &byKey = table->second.get<dravo::config::TByKeySequence>();
+        const auto binding = byKey.find(key);
+        return binding == byKey.end() ? QString() : binding->setting.action;
+    }
+
+    std::unique_ptr<TActionBarController> m_pBar = makeBar(1);
+    TRecordingDialogs *m_pDialogs = nullptr;
+};
+
+TEST_F(ActionBarDialogsTest, DialogsOpenWithTheButtonsContentOrTheirDefaults)
+{
+    THotkeyActionSetting ability;
+    ability.passiveAbility = 1;
+    assign(1, 1, text("kalen", true));
+    assign(1, 2, text("hello", false));
+    assign(1, 3, ability);
+    m_pDialogs->calls.clear();
+
+    for (TActionButtonID button : { 1, 2, 3, 4 }) {
+        m_pBar->onOpenAssignSpellActionDialog(button);
+        m_pBar->onOpenAssignTextActionDialog(button);
+        m_pBar->onOpenAssignPassiveAbilityActionDialog(button);
+    }
+    // An id of no button opens with the defaults.
+    m_pBar->onOpenAssignTextActionDialog(77);
+    EXPECT_EQ(m_pDialogs->calls,
+        QStringList({ "spell 1 1 ''", "text 1 empty", "ability 1 first", //
+            "spell 2 first", "text 2 'hello' 0", "ability 2 first", //
+            "spell 3 first", "text 3 empty", "ability 3 1", //
+            "spell 4 first", "text 4 empty", "ability 4 first", "text 77 empty" }));
+}
+
+TEST_F(ActionBarDialogsTest, AssignedObjectsReplaceTextsAndKeepTheirVariant)
+{
+    assign(1, 8, text("hello", false));
+    dravo::appearances::TObjectAppearanceInstanceTypeID liquid;
+    liquid.m_TypeID = 2874;
+    liquid.m_Kind = dravo::appearances::TObjectAppearanceInstanceTypeID::KIND_LIQUID;
+    liquid.m_LiquidType = static_cast<dravo::appearances::ELiquidType>(7);
+    m_pBar->onRequestAssignObject(8, liquid, dravo::config::EHotkeyUseObjectType::UseOnYourself, false);
+    const THotkeyActionSetting &stored = storedBar(1).at(8);
+    EXPECT_TRUE(stored.chatText.isEmpty());
+    EXPECT_EQ(stored.useObject, 2874);
+    EXPECT_TRUE(stored.hasLiquidType);
+    EXPECT_EQ(stored.liquidType, 7);
+    EXPECT_FALSE(stored.hasUpgradeTier);
+    EXPECT_EQ(stored.useType, dravo::config::EHotkeyUseObjectType::UseOnYourself);
+    // Without a session the object cannot be shown yet: the button keeps its text.
+    EXPECT_EQ(m_pBar->findActionButton(8)->getType(), Button::TEXT);
+
+    m_pDialogs->calls.clear();
+    m_pBar->onOpenAssignObjectActionDialog(8);
+    EXPECT_EQ(m_pDialogs->calls, QStringList({ "smooth 0", "object 8 pick" }));
+    m_pBar->handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(80));
+    EXPECT_EQ(m_pDialogs->calls.last(), QStringLiteral("action 80"));
+}
+
+TEST_F(ActionBarDialogsTest, DroppedSpellIconsAskForParametersOnlyWhenTheSpellTakesThem)
+{
+    constexpr uint KalenAry = 84;
+    m_pBar->onSpellIconDropped(5, KalenAry);
+    EXPECT_EQ(m_pDialogs->calls, QStringList({ "spell 5 84 ''" }));
+    EXPECT_EQ(m_pBar->findActionButton(5)->getType(), Button::EMPTY);
+
+    m_pBar->onSpellIconDropped(6, KalenSpell);
+    EXPECT_EQ(storedBar(1).at(6).chatText, QStringLiteral("kalen"));
+    EXPECT_EQ(m_pBar->findActionButton(6)->getType(), Button::SPELL);
+
+    QSignalSpy changed(m_pOptions.get(), &dravo::config::TClientOptions::hotkeyOptionsChanged);
+    m_pBar->onSpellIconDropped(7, 272);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(m_pDialogs->calls.size(), 1);
+}
+
+TEST_F(ActionBarDialogsTest, ARecordedHotkeyMovesTheKeyToTheButton)
+{
+    const QString trigger = actionButtonTriggerName(1, 4);
+    bindKey(QKeySequence(Qt::Key_F2), trigger);
+    bindKey(QKeySequence(Qt::Key_F3), QStringLiteral("AttackNextTarget"));
+    m_pBar->onAssignHotkey(4);
+    EXPECT_EQ(m_pDialogs->calls.last(), QStringLiteral("record 0 0 'F2'"));
+    // The button's own key is not shown as taken; the other action's key is.
+    EXPECT_EQ(m_pDialogs->occupied.count(QKeySequence(Qt::Key_F2)), 0u);
+    EXPECT_EQ(m_pDialogs->occupied.count(QKeySequence(Qt::Key_F3)), 1u);
+
+    // F3 leaves its action, F2 leaves the button.
+    m_pBar->onAssignSelectedKeySequenceToActionButton(QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(boundAction(QKeySequence(Qt::Key_F3)), trigger);
+    EXPECT_TRUE(boundAction(QKeySequence(Qt::Key_F2)).isEmpty());
+    EXPECT_EQ(
+        m_pBar->findActionButton(4)->getHotkeys(), std::vector<QKeySequence> { QKeySequence(Qt::Key_F3) });
+
+    // Clearing in the dialog removes the button's key and binds none.
+    m_pBar->onAssignHotkey(4);
+    m_pBar->onAssignSelectedKeySequenceToActionButton(QKeySequence());
+    EXPECT_TRUE(boundAction(QKeySequence(Qt::Key_F3)).isEmpty());
+    EXPECT_TRUE(m_pBar->findActionButton(4)->getHotkeys().empty());
+}
+
+TEST_F(ActionBarDialogsTest, TheContextMenuOffersEditForTheButtonsKindAndClearWhenFilled)
+{
+    m_pBar->onRequestContextMenu(2);
+    QStringList texts;
+    for (const TActionBarMenuEntry &entry : m_pDialogs->menu)
+        texts.append(entry.text);
+    EXPECT_EQ(texts.size(), 5) << texts.join(QLatin1Char('|')).toStdString();
+
+    assign(1, 2, text("hello", false));
+    m_pBar->onRequestContextMenu(2);
+    ASSERT_EQ(m_pDialogs->menu.size(), 6u);
+    EXPECT_EQ(m_pDialogs->menu[2].text,
+        qtTrId("actionbar_contextmenu_edit").arg(qtTrId("actionbar_contextmenu_text")));
+    EXPECT_EQ(m_pDialogs->menu[0].text,
+        qtTrId("actionbar_contextmenu_assign").arg(qtTrId("actionbar_contextmenu_spell")));
+    EXPECT_TRUE(m_pDialogs->menu.back().separatorBefore);
+
+    m_pDialogs->menu[2].onSelected();
+    EXPECT_EQ(m_pDialogs->calls.last(), QStringLiteral("text 2 'hello' 0"));
+    m_pDialogs->menu.back().onSelected();
+    EXPECT_EQ(m_pBar->findActionButton(2)->getType(), Button::EMPTY);
+}
+
+TEST_F(ActionBarDialogsTest, ANewSessionClosesTheDialogsFirst)
+{
+    m_pBar->connectToGameSession(nullptr);
+    EXPECT_EQ(m_pDialogs->calls, QStringList({ "close", "session" }));
 }
 
 class ActionBarManagerTest : public ActionBarTest {

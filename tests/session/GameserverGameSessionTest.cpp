@@ -19,8 +19,12 @@
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "input/movement/TGameActionPlayerMovementIntent.h"
+#include "input/movement/TPlayerMovementIntent.h"
 #include "inputhandling/keyboard/TChatModeManager.h"
 #include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
+#include "mapcoordinates/TWorldMapExtent.h"
+#include "minimap/tiles/TMinimapTileStorage.h"
 #include "proto/GameserverMessage.pb.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
@@ -451,6 +455,104 @@ TEST_F(GameserverGameSessionTest, StopEndsTheTrafficAndDropsLaterClientMessages)
     ASSERT_TRUE(closed.count() == 1 || closed.wait(WaitMs));
     EXPECT_TRUE(tickUntil([&] { return m_pSession->getConnectionStatus() == 0; }));
     EXPECT_EQ(m_server.frames().size(), framesBefore);
+}
+
+// What the movement keys and a click on the map become once they are intents:
+// a held key one step message, a click eight fields east one path message;
+// the world moves the player and the client's creature follows.
+TEST_F(GameserverGameSessionTest, MovementIntentsWalkThePlayerInTheWorld)
+{
+    constexpr quint8 GoPathOpcode = 100;
+    constexpr quint8 GoEastOpcode = 102;
+    constexpr std::uint32_t East = 2;
+    m_world.setEnterWorldAtLogin(true);
+    m_world.setStepInterval(10);
+    startSession();
+    // As the client hands it over: the walking costs of the fields seen.
+    auto pTiles = std::make_shared<dravo::minimap::TMinimapTileStorage>();
+    pTiles->setWorldMapStorage(m_pSession->getWorldMapStorage());
+    m_pSession->setMinimapServices(pTiles, nullptr, nullptr);
+    QSignalSpy playerData(m_pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage);
+    ASSERT_TRUE(tickUntil([&] { return playerData.count() == 1; }));
+    using dravo::worldmap::TWorldMapCoordinate;
+    // The world described again makes the player anew: always ask for the current one.
+    const auto playerAt = [this] {
+        const auto pPlayer = m_pSession->getPlayerCreature().lock();
+        return pPlayer ? pPlayer->getPosition() : TWorldMapCoordinate();
+    };
+    const auto worldPosition = [this] {
+        const dravo::testserver::TWorldPosition position = m_world.playerPosition();
+        return TWorldMapCoordinate(position.x, position.y, position.z);
+    };
+    const auto framesWith = [this](quint8 opcode) {
+        QList<QByteArray> messages;
+        for (const auto &frame : m_server.frames()) {
+            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode)
+                messages.append(frame.message);
+        }
+        return messages;
+    };
+    const auto publish = [this](std::shared_ptr<dravo::input::IGameAction> pAction) {
+        m_pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(std::move(pAction));
+    };
+    // Steps take their time on the session's clock.
+    const auto walkUntil = [&](const std::function<bool()> &condition) {
+        return tickUntil([&] {
+            m_pClock->now += 25;
+            m_pSession->updateBeforeRendering();
+            return condition();
+        });
+    };
+    // What the client sent, and where its player stands, for a failure's message.
+    const auto traffic = [&] {
+        QStringList opcodes;
+        for (const auto &frame : m_server.frames())
+            opcodes << QString::number(
+                frame.message.isEmpty() ? -1 : static_cast<quint8>(frame.message.at(0)));
+        return QStringLiteral("sent %1; player at %2,%3, in the world at %4,%5")
+            .arg(opcodes.join(QLatin1Char(' ')))
+            .arg(playerAt().x)
+            .arg(playerAt().y)
+            .arg(worldPosition().x)
+            .arg(worldPosition().y)
+            .toStdString();
+    };
+
+    // A held key walks until it is let go.
+    publish(std::make_shared<dravo::input::TGameActionPlayerMovementIntent>(
+        std::make_shared<dravo::input::TMovementIntentDirection>(East)));
+    ASSERT_TRUE(walkUntil([&] { return playerAt().x > 100; })) << traffic();
+    publish(std::make_shared<dravo::input::TGameActionPlayerMovementIntent>(
+        std::make_shared<dravo::input::TMovementIntentStop>()));
+    ASSERT_TRUE(walkUntil([&] { return playerAt() == worldPosition(); })) << traffic();
+    EXPECT_EQ(playerAt().y, 100);
+    EXPECT_EQ(framesWith(GoEastOpcode).size(), playerAt().x - 100) << traffic();
+    // The column that came into view is in the map.
+    EXPECT_TRUE(m_pSession->getWorldMapStorage()->hasGroundAt(
+        playerAt() + dravo::worldmap::TWorldMapExtent(8, 0, 0)));
+
+    // A click eight fields east is one path message of eight steps.
+    const TWorldMapCoordinate target = playerAt() + dravo::worldmap::TWorldMapExtent(8, 0, 0);
+    publish(dravo::input::makePlayerMovementIntentToCoordinate(target, false));
+    ASSERT_TRUE(walkUntil([&] { return playerAt() == target; })) << traffic();
+    const QList<QByteArray> paths = framesWith(GoPathOpcode);
+    ASSERT_EQ(paths.size(), 1) << traffic();
+    // The rat on the way makes it a detour; the steps still lead to the field clicked.
+    const QByteArray path = paths.front();
+    ASSERT_EQ(path.size(), 2 + static_cast<quint8>(path.at(1)));
+    int dx = 0;
+    int dy = 0;
+    for (const char code : path.mid(2)) {
+        // 1 east counter-clockwise to 8 south-east.
+        constexpr int StepX[] = { 0, 1, 1, 0, -1, -1, -1, 0, 1 };
+        constexpr int StepY[] = { 0, 0, -1, -1, -1, 0, 1, 1, 1 };
+        ASSERT_TRUE(code >= 1 && code <= 8);
+        dx += StepX[static_cast<int>(code)];
+        dy += StepY[static_cast<int>(code)];
+    }
+    EXPECT_EQ(dx, 8);
+    EXPECT_EQ(dy, 0);
+    EXPECT_LE(path.at(1), 10) << "a path holds ten steps at most";
 }
 
 TEST(ClientSessiondumpRecorderTest, KeepsTheNewestTrafficWithinItsBound)

@@ -1,6 +1,7 @@
 #include "client/gameclient/TGameClient.h"
 
 #include "assets/loading/TAssetManager.h"
+#include "client/application/RendererSelection.h"
 #include "client/gameclient/TEventFilterModes.h"
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
@@ -44,6 +45,7 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
+#include "systemsurvey/TFrameRateTracking.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
 
@@ -123,6 +125,13 @@ void TGameClient::createInputHandlers()
     m_pRingBufferStopWatch =
         std::make_shared<::shared::TRingBufferStopWatch>(m_pClockService, FrameDurationSamples);
     m_pSlidingFPSCounter = std::make_shared<systemsurvey::TSlidingFPSCounter>(m_pClockService);
+    m_pFrameRateTracking = std::make_shared<systemsurvey::TFrameRateTracking>(
+        m_pClockService, m_pConfig, m_pClientOptions, activeRendererIndex);
+    // The history also goes up when a session ends and before the client closes.
+    connect(this, &TGameClient::currentGamesessionDisconnected, m_pFrameRateTracking.get(),
+        &systemsurvey::TFrameRateTracking::uploadHistoryAndClearIt);
+    connect(this, &TGameClient::clientReadyToClose, m_pFrameRateTracking.get(),
+        &systemsurvey::TFrameRateTracking::uploadHistoryAndClearIt);
     m_pNextFrameTimestampPredictor =
         std::make_shared<worldmap::TNextFrameTimestampPredictor>(m_pClockService);
     createKeyboardAndMouseHandlers();
@@ -173,6 +182,20 @@ void TGameClient::onKeyboardStatusStorageChanged()
 {
     if (auto pIntent = m_pKeyboardInputToGameActionConverter->takeChangedMovementIntent())
         emit publishGameAction(std::make_shared<input::TGameActionPlayerMovementIntent>(std::move(pIntent)));
+}
+
+void TGameClient::onFpsTrackingActiveChanged(bool FpsTrackingActive)
+{
+    m_pFrameRateTracking->setFpsTrackingActive(FpsTrackingActive);
+    // Frames are not judged while a dialog is open.
+    if (auto *pStack = gamewindow::TDialogStackController::instance(); pStack && FpsTrackingActive)
+        connect(pStack, &gamewindow::TDialogStackController::dialogVisible, m_pFrameRateTracking.get(),
+            &systemsurvey::TFrameRateTracking::onDialogVisibleChanged, Qt::UniqueConnection);
+}
+
+void TGameClient::onOptionsTrackingActiveChanged(bool OptionsTrackingActive)
+{
+    m_pFrameRateTracking->setOptionsTrackingActive(OptionsTrackingActive);
 }
 
 void TGameClient::onControlOrLootSchemeOptionsChanged()
@@ -331,6 +354,12 @@ void TGameClient::createLoginControllers()
     connect(m_pAuthenticationProcessController.get(),
         &TAuthenticationProcessController::requestCharacterGameserverLogin, this,
         &TGameClient::connectClientToGameserverWithExistingCredentials);
+    connect(m_pAuthenticationProcessController.get(),
+        &TAuthenticationProcessController::fpsTrackingActiveChanged, this,
+        &TGameClient::onFpsTrackingActiveChanged);
+    connect(m_pAuthenticationProcessController.get(),
+        &TAuthenticationProcessController::optionsTrackingActiveChanged, this,
+        &TGameClient::onOptionsTrackingActiveChanged);
     // The start screen shows its login form only to a player who is not logged in.
     connect(m_pAuthenticationProcessController.get(), &TAuthenticationProcessController::authenticatedChanged,
         m_pGameWindowController.get(), &gamewindow::TGameWindowController::onAuthenticatedChanged);
@@ -457,6 +486,7 @@ void TGameClient::onBeforeRenderFrameMainThread()
         averageFrameDuration = m_pRingBufferStopWatch->averageMicroseconds();
         m_pRingBufferStopWatch->start();
         m_pSlidingFPSCounter->countFrame();
+        m_pFrameRateTracking->onFrame(m_pSlidingFPSCounter->getNewestFrameInterval());
     }
     m_pNextFrameTimestampPredictor->setAverageFrameDuration(averageFrameDuration);
     const ::shared::TMilliseconds timestamp = m_pNextFrameTimestampPredictor->predict();

@@ -30,8 +30,9 @@ class TRingBufferStopWatch;
 } // namespace shared
 
 namespace systemsurvey {
+class TFrameRateTracking;
 class TSlidingFPSCounter;
-}
+} // namespace systemsurvey
 
 namespace dravo::authentication {
 class TAuthenticationProcessController;
@@ -214,6 +215,9 @@ public slots:
     void onControlOrLootSchemeOptionsChanged();
     // Held movement keys became another intent: walk, turn or stop.
     void onKeyboardStatusStorageChanged();
+    // The login service asks for frame-rate statistics or the options report.
+    void onFpsTrackingActiveChanged(bool FpsTrackingActive);
+    void onOptionsTrackingActiveChanged(bool OptionsTrackingActive);
 
     std::shared_ptr<input::TMouseInputToGameActionMapper> getMouseInputToGameActionMapper() const
     {
@@ -310,6 +314,7 @@ private:
     std::shared_ptr<::shared::TRingBufferStopWatch> m_pRingBufferStopWatch;
     QMutex m_StopWatchMutex;
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> m_pSlidingFPSCounter;
+    std::shared_ptr<systemsurvey::TFrameRateTracking> m_pFrameRateTracking;
     std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;

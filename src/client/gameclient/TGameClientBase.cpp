@@ -20,6 +20,7 @@
 #include "game/trader/TTraderStorage.h"
 #include "minimap/tiles/TMinimapDiskIOAsync.h"
 #include "minimap/tiles/TMinimapTileManager.h"
+#include "minimap/tiles/TMinimapTileStorage.h"
 #include "renderer/GraphicsBackend.h"
 #include "renderer/texture/TSpriteTextureProvider.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
@@ -185,6 +186,7 @@ void TGameClientBase::createCoreManagers()
     m_pAppearancesManager = std::make_shared<appearances::TAppearancesManager>(
         std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>());
     m_pTraderStorage = std::make_shared<game::TTraderStorage>();
+    m_pMinimapTileStorage = std::make_shared<minimap::TMinimapTileStorage>();
     m_pMinimapTileManager = std::make_shared<minimap::TMinimapTileManager>(
         std::make_shared<minimap::TMinimapDiskIOAsync>(m_pDravoFileSystemHelper));
     m_pResourceSpritesManager = std::make_shared<sprites::TResourceSpritesManager>();

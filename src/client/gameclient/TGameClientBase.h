@@ -30,7 +30,8 @@ class TAssetManager;
 
 namespace dravo::minimap {
 class TMinimapTileManager;
-}
+class TMinimapTileStorage;
+} // namespace dravo::minimap
 
 namespace dravo::sprites {
 class TResourceSpritesManager;
@@ -132,6 +133,9 @@ protected:
     std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pCyclopediaMapStaticDataStorage;
     std::shared_ptr<sprites::TResourceSpritesManager> m_pResourceSpritesManager;
     std::shared_ptr<minimap::TMinimapTileManager> m_pMinimapTileManager;
+    // The fields seen so far with their walking costs; every session records
+    // into it, and path planning reads it.
+    std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
     std::shared_ptr<sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;

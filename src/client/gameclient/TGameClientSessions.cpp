@@ -16,6 +16,7 @@
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "minimap/tiles/TMinimapTileStorage.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "session/live/TGameserverGameSession.h"
@@ -24,6 +25,8 @@
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "systemsurvey/TFrameRateTracking.h"
+#include "worldmap/storage/TWorldMapStorage.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -263,6 +266,7 @@ void TGameClient::detachCurrentGameSession(const std::shared_ptr<game::IGameSess
     m_pCurrentGameSession->setChatService(nullptr);
     m_pCurrentGameSession->setCommonService(nullptr);
     m_pCurrentGameSession->setMinimapServices(nullptr, nullptr, nullptr);
+    m_pMinimapTileStorage->setWorldMapStorage(nullptr);
     m_pCurrentGameSession.reset();
 }
 
@@ -278,7 +282,9 @@ void TGameClient::attachGameSession(const std::shared_ptr<game::IGameSession> &p
             &game::TInternalGameActionRouter::handleGameActionFromOtherRouter);
     }
     pGameSession->setCommonService(m_pPremiumTimeStorage);
-    pGameSession->setMinimapServices(nullptr, nullptr, m_pCyclopediaMapStaticDataStorage);
+    // Without the walking costs of the fields seen no path can be planned.
+    m_pMinimapTileStorage->setWorldMapStorage(pGameSession->getWorldMapStorage());
+    pGameSession->setMinimapServices(m_pMinimapTileStorage, nullptr, m_pCyclopediaMapStaticDataStorage);
     m_GameSessionConnections.add(
         connect(pGameSession.get(), &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
             &TGameClient::onPlayerCreatureAddedToCreatureStorage));
@@ -320,6 +326,10 @@ void TGameClient::onGameSessionConnected()
 {
     // The world is reached: what the player waits for now is the world itself.
     m_pConnectingDialog->closeDialog();
+    const auto &characters = m_pAuthenticationProcessController->selectedCharacters();
+    if (!characters.empty())
+        m_pFrameRateTracking->onSessionConnected(characters.front().characterName,
+            characters.front().worldName, m_pAuthenticationProcessController->eMailAddress());
 }
 
 void TGameClient::onGameSessionLoginSuccessful()

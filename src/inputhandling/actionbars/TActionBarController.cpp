@@ -23,8 +23,11 @@
 namespace dravo::input {
 namespace {
 
-constexpr std::int32_t MagicLevelSkill = 4;
 constexpr std::int32_t PowerlessPlayerState = 28;
+// The antialiasing mode that scales smoothly.
+constexpr int AntialiasingSmooth = 1;
+// Spell icons dragged from the spell list carry ids of the spell table only.
+constexpr uint LastDroppableSpellId = 271;
 
 config::THotkeyActionSetting triggerSettingOf(std::uint8_t actionBarId, TActionButtonID buttonId)
 {
@@ -64,6 +67,8 @@ TActionBarController::TActionBarController(std::uint8_t actionBarId, bool vertic
             m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage, m_actionBarId, id);
         connect(pButton.get(), &TActionButtonController::publishGameAction, this,
             &TActionBarController::publishGameAction);
+        connect(pButton.get(), &TActionButtonController::requestContextMenu, this,
+            &TActionBarController::onRequestContextMenu);
         m_actionButtonModel.append(pButton.get());
         m_actionButtons.push_back(std::move(pButton));
     }
@@ -233,6 +238,7 @@ void TActionBarController::onEnableConditionsChanged()
 
 void TActionBarController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
+    closeAllDialogs();
     for (const QMetaObject::Connection &connection : std::as_const(m_sessionConnections))
         disconnect(connection);
     m_sessionConnections.clear();
@@ -242,8 +248,23 @@ void TActionBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
     if (m_pGameSession && m_pGameSession->getPlayerData())
         m_sessionConnections.append(connect(m_pGameSession->getPlayerData().get(),
             &game::TPlayerData::playerDataChanged, this, &TActionBarController::onEnableConditionsChanged));
+    if (m_pDialogs)
+        m_pDialogs->connectToGameSession(m_pGameSession);
     onActionBarOptionsChanged();
     onHotkeyOptionsChanged();
+}
+
+void TActionBarController::setDialogs(std::unique_ptr<IActionBarDialogs> pDialogs)
+{
+    m_pDialogs = std::move(pDialogs);
+    if (m_pDialogs)
+        m_pDialogs->connectToGameSession(m_pGameSession);
+}
+
+void TActionBarController::closeAllDialogs()
+{
+    if (m_pDialogs)
+        m_pDialogs->closeAllDialogs();
 }
 
 void TActionBarController::updateWithTimestamp(::shared::TMilliseconds now)
@@ -336,10 +357,39 @@ void TActionBarController::onRequestAssignPassiveAbility(
     });
 }
 
+void TActionBarController::onRequestAssignObject(TActionButtonID ButtonId,
+    appearances::TObjectAppearanceInstanceTypeID ObjectAppearanceInstanceTypeID,
+    config::EHotkeyUseObjectType UseObjectType, bool UseEquipSmartMode)
+{
+    using TTypeID = appearances::TObjectAppearanceInstanceTypeID;
+    editActionBarMappings([&](config::TActionBarMappings &mappings) {
+        config::THotkeyActionSetting &setting = mappings[m_actionBarId][ButtonId];
+        setting.useObject = ObjectAppearanceInstanceTypeID.m_TypeID;
+        setting.hasLiquidType = false;
+        setting.liquidType = 0;
+        setting.hasUpgradeTier = false;
+        setting.upgradeTier = 0;
+        if (ObjectAppearanceInstanceTypeID.m_TypeID != 0)
+            setting.chatText.clear();
+        if (ObjectAppearanceInstanceTypeID.m_Kind == TTypeID::KIND_LIQUID) {
+            setting.hasLiquidType = true;
+            setting.liquidType = ObjectAppearanceInstanceTypeID.m_LiquidType;
+        } else if (ObjectAppearanceInstanceTypeID.m_Kind == TTypeID::KIND_UPGRADEABLE) {
+            setting.hasUpgradeTier = true;
+            setting.upgradeTier = ObjectAppearanceInstanceTypeID.m_Tier;
+        }
+        setting.useType = UseObjectType;
+        setting.equipSmartMode = UseEquipSmartMode;
+    });
+}
+
 void TActionBarController::handleGameAction(std::shared_ptr<IGameAction> pGameAction)
 {
     if (!pGameAction)
         return;
+    // The object dialog picks up the target selection it started.
+    if (m_pDialogs)
+        m_pDialogs->handleGameAction(pGameAction);
     if (pGameAction->getActionType() == TGameActionRemoveAllTutorialMarkers::ActionType) {
         for (const auto &pButton : m_actionButtons)
             pButton->setTutorialMarkerID(0);
@@ -354,6 +404,137 @@ void TActionBarController::handleGameAction(std::shared_ptr<IGameAction> pGameAc
         return;
     if (auto pButton = findActionButton(static_cast<TActionButtonID>(pLocation->getActionButtonIndex())))
         pButton->setTutorialMarkerID(static_cast<int>(pMarker->getMarkerID()));
+}
+
+void TActionBarController::onOpenAssignSpellActionDialog(TActionButtonID ButtonId)
+{
+    if (!m_pDialogs)
+        return;
+    const auto pButton = findActionButton(ButtonId);
+    if (pButton && pButton->getType() == TActionButtonController::SPELL)
+        m_pDialogs->showSpellDialog(ButtonId, pButton->getSpellID(), pButton->getRawText());
+    else
+        m_pDialogs->showSpellDialogForActionButton(ButtonId);
+}
+
+void TActionBarController::onOpenAssignTextActionDialog(TActionButtonID ButtonId)
+{
+    if (!m_pDialogs)
+        return;
+    const auto pButton = findActionButton(ButtonId);
+    if (pButton && pButton->getType() == TActionButtonController::TEXT)
+        m_pDialogs->showTextDialog(ButtonId, pButton->getRawText(), pButton->getSendAutomatically());
+    else
+        m_pDialogs->showTextDialogForActionButton(ButtonId);
+}
+
+void TActionBarController::onOpenAssignPassiveAbilityActionDialog(TActionButtonID ButtonId)
+{
+    if (!m_pDialogs)
+        return;
+    const auto pButton = findActionButton(ButtonId);
+    if (pButton && pButton->getType() == TActionButtonController::PASSIVEABILITY)
+        m_pDialogs->showPassiveAbilityDialog(ButtonId, pButton->getPassiveAbility());
+    else
+        m_pDialogs->showPassiveAbilityDialogForActionButton(ButtonId);
+}
+
+void TActionBarController::onOpenAssignObjectActionDialog(TActionButtonID ButtonId)
+{
+    if (!m_pDialogs)
+        return;
+    m_pDialogs->setSmoothFiltering(
+        m_pClientOptions->getIntOption(config::EClientOption::antialiasingMode) == AntialiasingSmooth);
+    const auto pButton = findActionButton(ButtonId);
+    if (!pButton || pButton->getType() != TActionButtonController::OBJECT) {
+        m_pDialogs->startObjectTargetSelection(ButtonId);
+        return;
+    }
+    appearances::TObjectAppearanceInstanceTypeID objectType;
+    objectType.m_TypeID = static_cast<std::uint16_t>(pButton->getObjectID());
+    m_pDialogs->showObjectDialog(
+        ButtonId, objectType, pButton->getUseType(), pButton->getUseEquipSmartMode());
+}
+
+void TActionBarController::onSpellIconDropped(TActionButtonID ButtonId, uint SpellEnumId)
+{
+    if (SpellEnumId > LastDroppableSpellId || m_pSpellInfoStorage == nullptr)
+        return;
+    const auto spell = static_cast<std::uint16_t>(SpellEnumId);
+    const auto pInfo = m_pSpellInfoStorage->findSpellInfo(spell);
+    // A spell that takes parameters asks for them first.
+    if (pInfo && !pInfo->parameterHints.isEmpty()) {
+        if (m_pDialogs)
+            m_pDialogs->showSpellDialog(ButtonId, spell, QString());
+        return;
+    }
+    onRequestAssignSpell(ButtonId, spell, QString());
+}
+
+void TActionBarController::onAssignHotkey(TActionButtonID ButtonId)
+{
+    if (!m_pDialogs)
+        return;
+    const config::TChatMode chatMode = currentChatMode();
+    const config::THotkeyOptions &options = m_pClientOptions->getHotkeyOptions();
+    const config::THotkeyActionSetting trigger = triggerSettingOf(m_actionBarId, ButtonId);
+    const std::vector<QKeySequence> bound = options.getKeySequencesForAction(chatMode, trigger);
+    const QKeySequence current = bound.empty() ? QKeySequence() : bound.front();
+    std::set<QKeySequence> occupied = options.getUsedKeySequences(options.getCurrentHotkeySetName(), chatMode,
+        m_pClientOptions->getBoolOption(config::EClientOption::rotateWithCtrl),
+        m_pClientOptions->getBoolOption(config::EClientOption::rotateWithShift),
+        m_pClientOptions->getBoolOption(config::EClientOption::rotateWithAlt));
+    occupied.erase(current);
+    m_buttonIdToRecord = ButtonId;
+    // Action buttons may take any key combination, never only single keys.
+    m_pDialogs->showRecordKeyboardShortcutDialog(
+        chatMode == config::ChatModeOn, false, current, trigger.getDisplayText(), occupied);
+}
+
+void TActionBarController::onAssignSelectedKeySequenceToActionButton(QKeySequence NewKeySequence)
+{
+    config::THotkeyOptions options = m_pClientOptions->getHotkeyOptions();
+    const config::TChatMode chatMode = currentChatMode();
+    const QString setName = options.getCurrentHotkeySetName();
+    const QKeySequence previous = m_pDialogs ? m_pDialogs->previousRecordedKeySequence() : QKeySequence();
+    // The key leaves whatever it was bound to; the button leaves its old key.
+    if (!previous.isEmpty())
+        options.removeHotkey(setName, chatMode, previous);
+    if (!NewKeySequence.isEmpty()) {
+        options.removeHotkey(setName, chatMode, NewKeySequence);
+        options.setHotkey(
+            setName, chatMode, NewKeySequence, triggerSettingOf(m_actionBarId, m_buttonIdToRecord));
+    }
+    m_pClientOptions->setHotkeyOptions(options);
+}
+
+void TActionBarController::onRequestContextMenu(TActionButtonID ButtonId)
+{
+    const auto pButton = findActionButton(ButtonId);
+    if (!m_pDialogs || !pButton)
+        return;
+    const auto kind = pButton->getType();
+    const auto entryText = [](bool edit, const char *what) {
+        return qtTrId(edit ? "actionbar_contextmenu_edit" : "actionbar_contextmenu_assign").arg(qtTrId(what));
+    };
+    const bool hasHotkey = !pButton->getHotkeys().empty() &&
+        !pButton->getHotkeys().front().toString(QKeySequence::NativeText).isEmpty();
+    std::vector<TActionBarMenuEntry> entries {
+        { entryText(kind == TActionButtonController::SPELL, "actionbar_contextmenu_spell"),
+            [this, ButtonId] { onOpenAssignSpellActionDialog(ButtonId); } },
+        { entryText(kind == TActionButtonController::OBJECT, "actionbar_contextmenu_object"),
+            [this, ButtonId] { onOpenAssignObjectActionDialog(ButtonId); } },
+        { entryText(kind == TActionButtonController::TEXT, "actionbar_contextmenu_text"),
+            [this, ButtonId] { onOpenAssignTextActionDialog(ButtonId); } },
+        { entryText(kind == TActionButtonController::PASSIVEABILITY, "actionbar_contextmenu_passiveability"),
+            [this, ButtonId] { onOpenAssignPassiveAbilityActionDialog(ButtonId); } },
+        { entryText(hasHotkey, "actionbar_contextmenu_hotkey"),
+            [this, ButtonId] { onAssignHotkey(ButtonId); } },
+    };
+    if (kind != TActionButtonController::EMPTY)
+        entries.push_back({ qtTrId("actionbar_contextmenu_clear_action"),
+            [this, ButtonId] { onClearAction(ButtonId); }, true });
+    m_pDialogs->showContextMenu(entries);
 }
 
 } // namespace dravo::input

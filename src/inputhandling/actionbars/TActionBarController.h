@@ -2,6 +2,7 @@
 
 #include "config/clientoptions/EClientOption.h"
 #include "config/hotkeys/THotkeyOptions.h"
+#include "inputhandling/actionbars/IActionBarDialogs.h"
 #include "inputhandling/actionbars/TActionButtonController.h"
 #include "shared/valuetypes/TimeTypes.h"
 
@@ -66,6 +67,11 @@ public:
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     void updateWithTimestamp(::shared::TMilliseconds now);
     void setFirstVisibleButtonIdCanBeSaved(bool canBeSaved) { m_firstVisibleButtonIdCanBeSaved = canBeSaved; }
+    // The dialogs and the context menu of the bar; without them (a bar tested
+    // alone) the slots that open them do nothing.
+    void setDialogs(std::unique_ptr<IActionBarDialogs> pDialogs);
+    IActionBarDialogs *getDialogs() const { return m_pDialogs.get(); }
+    TActionButtonID getButtonIdToRecord() const { return m_buttonIdToRecord; }
 
 public slots:
     void onActionBarOptionsChanged();
@@ -78,7 +84,19 @@ public slots:
         dravo::input::TActionButtonID ButtonId, std::uint16_t Spell, QString Parameters);
     void onRequestAssignText(dravo::input::TActionButtonID ButtonId, QString Text, bool SendAutomatically);
     void onRequestAssignPassiveAbility(dravo::input::TActionButtonID ButtonId, std::uint8_t PassiveAbility);
+    void onRequestAssignObject(dravo::input::TActionButtonID ButtonId,
+        dravo::appearances::TObjectAppearanceInstanceTypeID ObjectAppearanceInstanceTypeID,
+        dravo::config::EHotkeyUseObjectType UseObjectType, bool UseEquipSmartMode);
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void onOpenAssignSpellActionDialog(dravo::input::TActionButtonID ButtonId);
+    void onOpenAssignTextActionDialog(dravo::input::TActionButtonID ButtonId);
+    void onOpenAssignPassiveAbilityActionDialog(dravo::input::TActionButtonID ButtonId);
+    void onOpenAssignObjectActionDialog(dravo::input::TActionButtonID ButtonId);
+    void onAssignHotkey(dravo::input::TActionButtonID ButtonId);
+    void onAssignSelectedKeySequenceToActionButton(QKeySequence NewKeySequence);
+    void onSpellIconDropped(dravo::input::TActionButtonID ButtonId, uint SpellEnumId);
+    void onRequestContextMenu(dravo::input::TActionButtonID ButtonId);
+    void closeAllDialogs();
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
@@ -108,6 +126,8 @@ private:
     bool m_firstVisibleButtonIdCanBeSaved = true;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     QList<QMetaObject::Connection> m_sessionConnections;
+    std::unique_ptr<IActionBarDialogs> m_pDialogs;
+    TActionButtonID m_buttonIdToRecord = 0;
 };
 
 } // namespace dravo::input

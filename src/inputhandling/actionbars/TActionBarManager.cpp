@@ -157,6 +157,8 @@ void TActionBarManager::onActionBarsOptionsChanged()
             connect(pBar.get(), &TActionBarController::publishGameAction, this,
                 &TActionBarManager::publishGameAction);
             pBar->setFirstVisibleButtonIdCanBeSaved(m_firstVisibleButtonIdCanBeSaved);
+            if (m_dialogsFactory)
+                pBar->setDialogs(m_dialogsFactory(*pBar));
             pBar->connectToGameSession(m_pGameSession);
             m_actionBars.push_back(std::move(pBar));
             emit numberOfActionBarsChanged();

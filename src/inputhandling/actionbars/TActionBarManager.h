@@ -6,7 +6,9 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QQmlEngine;
@@ -28,6 +30,7 @@ class TSpellInfoStorage;
 
 namespace dravo::input {
 
+class IActionBarDialogs;
 class IGameAction;
 class TActionBarController;
 class TEventFilterManager;
@@ -55,6 +58,11 @@ public:
 
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     void updateWithTimestamp(::shared::TMilliseconds now);
+
+    // Makes the dialogs of each bar shown from now on; the game window, which
+    // holds the dialog base, registers it.
+    using TDialogsFactory = std::function<std::unique_ptr<IActionBarDialogs>(TActionBarController &)>;
+    void setDialogsFactory(TDialogsFactory factory) { m_dialogsFactory = std::move(factory); }
 
 public slots:
     void restoreLastAktionBarConfiguration();
@@ -84,6 +92,7 @@ private:
     bool m_firstVisibleButtonIdCanBeSaved = true;
     std::vector<std::shared_ptr<TActionBarController>> m_actionBars;
     std::shared_ptr<game::IGameSession> m_pGameSession;
+    TDialogsFactory m_dialogsFactory;
 };
 
 // The bar that one of the nine show-bar options shows; another option throws

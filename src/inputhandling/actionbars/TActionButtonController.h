@@ -86,6 +86,7 @@ public:
     uint getObjectID() const { return m_objectTypeID; }
     uint getObjectCount() const { return m_objectCount; }
     config::EHotkeyUseObjectType getUseType() const { return m_useType; }
+    bool getUseEquipSmartMode() const { return m_useEquipSmartMode; }
     bool isObjectEquiped() const { return m_objectIsEquiped; }
     bool isEquipeAction() const;
     bool isEnabled() const { return m_isEnabled; }

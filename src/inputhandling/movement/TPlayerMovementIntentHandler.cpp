@@ -19,12 +19,18 @@
 #include "shared/exception/MessageHandlingBoundary.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+
+// Off unless enabled ("movement.debug=true"): one line per position the
+// server gives the player.
+Q_LOGGING_CATEGORY(movementCategory, "movement", QtInfoMsg)
 
 namespace dravo::input {
 
@@ -131,6 +137,8 @@ void TPlayerMovementIntentHandler::update()
 
 void TPlayerMovementIntentHandler::onPlayerPositionUpdated(const worldmap::TWorldMapCoordinate &position)
 {
+    qCDebug(movementCategory).noquote()
+        << QStringLiteral("player position %1,%2,%3").arg(position.x).arg(position.y).arg(position.z);
     dravo::shared::handleCatchingExceptions("TPlayerMovementIntentHandler::onPlayerPositionUpdated", [&] {
         if (m_pLastPosition && position != *m_pLastPosition) {
             const std::int64_t dx = static_cast<std::int64_t>(position.x) - m_pLastPosition->x;

@@ -1,7 +1,6 @@
 #include "inputhandling/spelllists/TPassiveAbilityListDataModel.h"
 
 #include "appearances/imageaddresses/InterfaceImageAddresses.h"
-#include "game/player/TPlayerData.h"
 #include "game/spells/PassiveAbilityInfo.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 
@@ -59,32 +58,25 @@ QHash<int, QByteArray> TPassiveAbilityListDataModel::roleNames() const
 
 TPassiveAbilityListDataModelSortFilterProxy::TPassiveAbilityListDataModelSortFilterProxy(
     game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage)
-    : m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
-    , m_pModel(std::make_shared<TPassiveAbilityListDataModel>(pPassiveAbilityInfoStorage))
+    : TAbilityListProxyBase(std::make_shared<TPassiveAbilityListDataModel>(pPassiveAbilityInfoStorage),
+          TPassiveAbilityListDataModel::EnumIdRole, TPassiveAbilityListDataModel::NameRole)
+    , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
 {
-    setSourceModel(m_pModel.get());
-    setDynamicSortFilter(true);
-    sort(0, Qt::AscendingOrder);
+    attachModel();
 }
 
-TPassiveAbilityListDataModelSortFilterProxy::~TPassiveAbilityListDataModelSortFilterProxy()
-{
-    disconnect(m_playerDataConnection);
-}
+TPassiveAbilityListDataModelSortFilterProxy::~TPassiveAbilityListDataModelSortFilterProxy() = default;
 
 void TPassiveAbilityListDataModelSortFilterProxy::setOnlyCurrentVocation(bool value)
 {
-    if (m_onlyCurrentVocation == value)
-        return;
-    m_onlyCurrentVocation = value;
-    invalidate();
-    emit configChanged();
+    setFilter(m_onlyCurrentVocation, value);
 }
 
-bool TPassiveAbilityListDataModelSortFilterProxy::isUsableByCurrentVocation(std::uint8_t abilityId) const
+bool TPassiveAbilityListDataModelSortFilterProxy::isUsableByCurrentVocation(std::uint32_t abilityId) const
 {
-    const auto pInfo = m_pPassiveAbilityInfoStorage->findPassiveAbilityInfo(abilityId);
-    return pInfo && pInfo->allowedVocations.count(m_currentVocation) != 0;
+    const auto pInfo =
+        m_pPassiveAbilityInfoStorage->findPassiveAbilityInfo(static_cast<std::uint8_t>(abilityId));
+    return pInfo && pInfo->allowedVocations.count(currentVocation()) != 0;
 }
 
 bool TPassiveAbilityListDataModelSortFilterProxy::filterAcceptsRow(
@@ -92,17 +84,8 @@ bool TPassiveAbilityListDataModelSortFilterProxy::filterAcceptsRow(
 {
     if (!m_onlyCurrentVocation)
         return true;
-    const QModelIndex index = m_pModel->index(sourceRow, 0, sourceParent);
-    return index.isValid() &&
-        isUsableByCurrentVocation(
-            static_cast<std::uint8_t>(index.data(TPassiveAbilityListDataModel::EnumIdRole).toUInt()));
-}
-
-bool TPassiveAbilityListDataModelSortFilterProxy::lessThan(
-    const QModelIndex &left, const QModelIndex &right) const
-{
-    return left.data(TPassiveAbilityListDataModel::NameRole).toString().toLower() <
-        right.data(TPassiveAbilityListDataModel::NameRole).toString().toLower();
+    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+    return index.isValid() && isUsableByCurrentVocation(enumIdOf(index));
 }
 
 QVariant TPassiveAbilityListDataModelSortFilterProxy::data(const QModelIndex &index, int role) const
@@ -111,56 +94,13 @@ QVariant TPassiveAbilityListDataModelSortFilterProxy::data(const QModelIndex &in
         return QVariant();
     if (role != TPassiveAbilityListDataModel::UsableByCurrentVocationRole)
         return QSortFilterProxyModel::data(index, role);
-    return isUsableByCurrentVocation(
-        static_cast<std::uint8_t>(index.data(TPassiveAbilityListDataModel::EnumIdRole).toUInt()));
-}
-
-QVariant TPassiveAbilityListDataModelSortFilterProxy::getDataWithRoleName(
-    int RowIndex, QByteArray RoleName) const
-{
-    const int role = m_pModel->roleNames().key(RoleName, 0);
-    const QModelIndex proxyIndex = index(RowIndex, 0);
-    if (!proxyIndex.isValid())
-        return QString();
-    return m_pModel->data(mapToSource(proxyIndex), role).toString();
-}
-
-std::uint32_t TPassiveAbilityListDataModelSortFilterProxy::enumIdAtRow(int row) const
-{
-    const QModelIndex proxyIndex = index(row, 0);
-    return proxyIndex.isValid() ? proxyIndex.data(TPassiveAbilityListDataModel::EnumIdRole).toUInt() : 0;
-}
-
-void TPassiveAbilityListDataModelSortFilterProxy::onPlayerDataChanged()
-{
-    if (!m_pPlayerData) {
-        m_currentVocation = 0;
-        m_currentLevel = 0;
-        invalidate();
-        return;
-    }
-    bool changed = false;
-    if (m_currentVocation != m_pPlayerData->getVocation()) {
-        m_currentVocation = m_pPlayerData->getVocation();
-        changed = true;
-    }
-    if (m_currentLevel != m_pPlayerData->getLevel()) {
-        m_currentLevel = m_pPlayerData->getLevel();
-        changed = true;
-    }
-    if (changed)
-        invalidate();
+    return isUsableByCurrentVocation(enumIdOf(index));
 }
 
 void TPassiveAbilityListDataModelSortFilterProxy::setPlayerData(
     std::shared_ptr<game::TPlayerData> pPlayerData)
 {
-    disconnect(m_playerDataConnection);
-    m_pPlayerData = std::move(pPlayerData);
-    if (m_pPlayerData)
-        m_playerDataConnection = connect(m_pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
-            &TPassiveAbilityListDataModelSortFilterProxy::onPlayerDataChanged);
-    onPlayerDataChanged();
+    followPlayerData(std::move(pPlayerData));
 }
 
 } // namespace dravo::input

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "inputhandling/spelllists/TAbilityListProxyBase.h"
+
 #include <QAbstractListModel>
-#include <QSortFilterProxyModel>
 
 #include <cstdint>
 #include <memory>
@@ -41,7 +42,7 @@ private:
 
 // The abilities sorted by name, with whether the character's vocation may use
 // each.
-class TPassiveAbilityListDataModelSortFilterProxy : public QSortFilterProxyModel {
+class TPassiveAbilityListDataModelSortFilterProxy : public TAbilityListProxyBase {
     Q_OBJECT
 
 public:
@@ -51,31 +52,17 @@ public:
 
     void setPlayerData(std::shared_ptr<game::TPlayerData> pPlayerData);
     void setOnlyCurrentVocation(bool value);
-    std::uint32_t enumIdAtRow(int row) const;
 
     QVariant data(const QModelIndex &index, int role) const override;
 
-public slots:
-    QVariant getDataWithRoleName(int RowIndex, QByteArray RoleName) const;
-    void onPlayerDataChanged();
-
-signals:
-    void configChanged();
-
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
-    bool isUsableByCurrentVocation(std::uint8_t abilityId) const;
+    bool isUsableByCurrentVocation(std::uint32_t abilityId) const;
 
     game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
-    std::shared_ptr<TPassiveAbilityListDataModel> m_pModel;
     bool m_onlyCurrentVocation = false;
-    std::uint8_t m_currentVocation = 0;
-    std::uint16_t m_currentLevel = 0;
-    std::shared_ptr<game::TPlayerData> m_pPlayerData;
-    QMetaObject::Connection m_playerDataConnection;
 };
 
 } // namespace dravo::input

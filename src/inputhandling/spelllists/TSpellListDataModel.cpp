@@ -159,29 +159,17 @@ void TSpellListDataModel::onSpellDataModificationsApplied()
 
 TSpellListDataModelSortFilterProxy::TSpellListDataModelSortFilterProxy(
     game::TSpellInfoStorage *pSpellInfoStorage)
-    : m_pSpellInfoStorage(pSpellInfoStorage)
-    , m_pModel(std::make_shared<TSpellListDataModel>(pSpellInfoStorage))
+    : TAbilityListProxyBase(std::make_shared<TSpellListDataModel>(pSpellInfoStorage),
+          TSpellListDataModel::EnumIdRole, TSpellListDataModel::NameRole)
+    , m_pSpellInfoStorage(pSpellInfoStorage)
 {
-    connect(m_pSpellInfoStorage, &game::TSpellInfoStorage::spellModificationsApplied, m_pModel.get(),
+    attachModel();
+    connect(m_pSpellInfoStorage, &game::TSpellInfoStorage::spellModificationsApplied,
+        static_cast<TSpellListDataModel *>(sourceModel()),
         &TSpellListDataModel::onSpellDataModificationsApplied);
-    setSourceModel(m_pModel.get());
-    setDynamicSortFilter(true);
-    sort(0, Qt::AscendingOrder);
 }
 
-TSpellListDataModelSortFilterProxy::~TSpellListDataModelSortFilterProxy()
-{
-    disconnect(m_playerDataConnection);
-}
-
-void TSpellListDataModelSortFilterProxy::setFilter(bool &setting, bool value)
-{
-    if (setting == value)
-        return;
-    setting = value;
-    invalidate();
-    emit configChanged();
-}
+TSpellListDataModelSortFilterProxy::~TSpellListDataModelSortFilterProxy() = default;
 
 void TSpellListDataModelSortFilterProxy::setOnlyCurrentVocation(bool value)
 {
@@ -235,11 +223,10 @@ void TSpellListDataModelSortFilterProxy::setShowFreeAccountSpells(bool value)
 bool TSpellListDataModelSortFilterProxy::filterAcceptsRow(
     int sourceRow, const QModelIndex &sourceParent) const
 {
-    const QModelIndex index = m_pModel->index(sourceRow, 0, sourceParent);
+    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     if (!index.isValid())
         return false;
-    const auto pSpell = m_pSpellInfoStorage->findSpellInfo(
-        static_cast<std::uint16_t>(index.data(TSpellListDataModel::EnumIdRole).toUInt()));
+    const auto pSpell = m_pSpellInfoStorage->findSpellInfo(static_cast<std::uint16_t>(enumIdOf(index)));
     if (!pSpell)
         return false;
     const auto allows = [&pSpell](
@@ -247,8 +234,8 @@ bool TSpellListDataModelSortFilterProxy::filterAcceptsRow(
     const auto inGroup = [&pSpell](std::uint8_t group) {
         return pSpell->groupPrimary == group || pSpell->groupSecondary == group;
     };
-    if ((m_onlyCurrentVocation && !allows(m_currentVocation)) ||
-        (m_onlyCurrentLevel && m_currentLevel < pSpell->minimumCasterLevel) ||
+    if ((m_onlyCurrentVocation && !allows(currentVocation())) ||
+        (m_onlyCurrentLevel && currentLevel() < pSpell->minimumCasterLevel) ||
         (!m_showUnknownSpells && m_knownSpells.count(pSpell->enumId) == 0))
         return false;
     const bool vocationChosen = (m_showDruidSpells && allows(4)) || (m_showKnightSpells && allows(1)) ||
@@ -259,79 +246,36 @@ bool TSpellListDataModelSortFilterProxy::filterAcceptsRow(
     return vocationChosen && groupChosen && accountChosen;
 }
 
-bool TSpellListDataModelSortFilterProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
-{
-    return left.data(TSpellListDataModel::NameRole).toString().toLower() <
-        right.data(TSpellListDataModel::NameRole).toString().toLower();
-}
-
 QVariant TSpellListDataModelSortFilterProxy::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
     if (role != TSpellListDataModel::CastPossibleRole)
         return QSortFilterProxyModel::data(index, role);
-    const auto spellId = static_cast<std::uint16_t>(index.data(TSpellListDataModel::EnumIdRole).toUInt());
+    const auto spellId = static_cast<std::uint16_t>(enumIdOf(index));
     const auto pSpell = m_pSpellInfoStorage->findSpellInfo(spellId);
     return pSpell && m_knownSpells.count(spellId) != 0 &&
-        pSpell->allowedVocations.count(m_currentVocation) != 0 &&
-        m_currentLevel >= pSpell->minimumCasterLevel;
+        pSpell->allowedVocations.count(currentVocation()) != 0 &&
+        currentLevel() >= pSpell->minimumCasterLevel;
 }
 
-QVariant TSpellListDataModelSortFilterProxy::getDataWithRoleName(int RowIndex, QByteArray RoleName) const
+bool TSpellListDataModelSortFilterProxy::readPlayerData(const game::TPlayerData *pPlayerData)
 {
-    const int role = m_pModel->roleNames().key(RoleName, 0);
-    const QModelIndex proxyIndex = index(RowIndex, 0);
-    if (!proxyIndex.isValid())
-        return QString();
-    return m_pModel->data(mapToSource(proxyIndex), role).toString();
-}
-
-std::uint32_t TSpellListDataModelSortFilterProxy::enumIdAtRow(int row) const
-{
-    const QModelIndex proxyIndex = index(row, 0);
-    return proxyIndex.isValid() ? proxyIndex.data(TSpellListDataModel::EnumIdRole).toUInt() : 0;
-}
-
-void TSpellListDataModelSortFilterProxy::onPlayerDataChanged()
-{
-    if (!m_pPlayerData) {
+    if (pPlayerData == nullptr) {
         m_knownSpells.clear();
-        m_currentVocation = 0;
-        m_currentLevel = 0;
-        invalidate();
-        return;
+        return true;
     }
-    bool changed = false;
-    if (m_knownSpells != m_pPlayerData->getKnownSpells()) {
-        m_knownSpells = m_pPlayerData->getKnownSpells();
-        changed = true;
-    }
-    if (m_currentVocation != m_pPlayerData->getVocation()) {
-        m_currentVocation = m_pPlayerData->getVocation();
-        changed = true;
-    }
-    if (m_currentLevel != m_pPlayerData->getLevel()) {
-        m_currentLevel = m_pPlayerData->getLevel();
-        changed = true;
-    }
-    if (changed)
-        invalidate();
+    if (m_knownSpells == pPlayerData->getKnownSpells())
+        return false;
+    m_knownSpells = pPlayerData->getKnownSpells();
+    return true;
 }
 
 void TSpellListDataModelSortFilterProxy::connectToGameSession(
     std::shared_ptr<game::IGameSession> pGameSession)
 {
-    disconnect(m_playerDataConnection);
-    m_pPlayerData.reset();
     m_pGameSession = std::move(pGameSession);
-    if (m_pGameSession) {
-        m_pPlayerData = m_pGameSession->getPlayerData();
-        if (m_pPlayerData)
-            m_playerDataConnection = connect(m_pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
-                &TSpellListDataModelSortFilterProxy::onPlayerDataChanged);
-    }
-    onPlayerDataChanged();
+    followPlayerData(m_pGameSession ? m_pGameSession->getPlayerData() : nullptr);
 }
 
 } // namespace dravo::input

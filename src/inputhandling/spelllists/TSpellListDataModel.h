@@ -1,7 +1,8 @@
 #pragma once
 
+#include "inputhandling/spelllists/TAbilityListProxyBase.h"
+
 #include <QAbstractListModel>
-#include <QSortFilterProxyModel>
 
 #include <cstdint>
 #include <memory>
@@ -64,7 +65,7 @@ private:
 
 // The spells a list shows, by the player's filter choices, sorted by name;
 // knows which of them the character can cast.
-class TSpellListDataModelSortFilterProxy : public QSortFilterProxyModel {
+class TSpellListDataModelSortFilterProxy : public TAbilityListProxyBase {
     Q_OBJECT
 
 public:
@@ -72,7 +73,6 @@ public:
     ~TSpellListDataModelSortFilterProxy() override;
 
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
-    std::uint32_t enumIdAtRow(int row) const;
 
     void setOnlyCurrentVocation(bool value);
     void setOnlyCurrentLevel(bool value);
@@ -89,26 +89,14 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override;
 
-public slots:
-    QVariant getDataWithRoleName(int RowIndex, QByteArray RoleName) const;
-    void onPlayerDataChanged();
-
-signals:
-    void configChanged();
-
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+    bool readPlayerData(const game::TPlayerData *pPlayerData) override;
 
 private:
-    void setFilter(bool &setting, bool value);
-
     game::TSpellInfoStorage *m_pSpellInfoStorage;
-    std::shared_ptr<TSpellListDataModel> m_pModel;
     bool m_onlyCurrentVocation = false;
-    std::uint8_t m_currentVocation = 0;
     bool m_onlyCurrentLevel = false;
-    std::uint16_t m_currentLevel = 0;
     bool m_showUnknownSpells = false;
     std::unordered_set<std::uint16_t> m_knownSpells;
     bool m_showDruidSpells = true;
@@ -121,8 +109,6 @@ private:
     bool m_showPremiumSpells = true;
     bool m_showFreeAccountSpells = true;
     std::shared_ptr<game::IGameSession> m_pGameSession;
-    std::shared_ptr<game::TPlayerData> m_pPlayerData;
-    QMetaObject::Connection m_playerDataConnection;
 };
 
 } // namespace dravo::input

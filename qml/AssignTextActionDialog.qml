@@ -1,0 +1,84 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// A chat text for an action-bar button and whether it is sent at once.
+Rectangle {
+    id: root
+
+    property QtObject controller
+
+    function confirm() {
+        if (textField.text !== "")
+            root.controller.onOkClicked(textField.text, sendBox.checked)
+    }
+
+    width: 275
+    height: content.implicitHeight + 32
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    color: "#1c2a3c"
+    border.color: "#5a7290"
+
+    Keys.onReturnPressed: root.confirm()
+    Keys.onEnterPressed: root.confirm()
+    Keys.onEscapePressed: root.controller.onCloseClicked()
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 8
+
+        Label {
+            Layout.fillWidth: true
+            text: !root.controller ? qsTrId("dummy_unknown")
+                                   : root.controller.showActionBarTarget
+                                     ? qsTrId("actionbar_assign_text_dialog_caption").arg(root.controller.buttonName)
+                                     : qsTrId("actionbar_assign_text_dialog_caption_short")
+            textFormat: Text.PlainText
+            font.bold: true
+            elide: Text.ElideRight
+            color: "white"
+        }
+        Label {
+            text: qsTrId("text_caption")
+            color: "white"
+        }
+        TextField {
+            id: textField
+
+            objectName: "assignTextField"
+            Layout.fillWidth: true
+            focus: true
+            maximumLength: 255
+            text: root.controller ? root.controller.text : ""
+        }
+        CheckBox {
+            id: sendBox
+
+            text: qsTrId("hotkeys_send_automatically")
+            checked: root.controller ? root.controller.sendAutomatically : false
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+
+            Button {
+                text: qsTrId("ok")
+                highlighted: true
+                enabled: textField.text !== ""
+                onClicked: root.confirm()
+            }
+            Button {
+                text: qsTrId("apply")
+                enabled: textField.text !== ""
+                onClicked: root.controller.onApplyClicked(textField.text, sendBox.checked)
+            }
+            Button {
+                text: qsTrId("cancel")
+                onClicked: root.controller.onCloseClicked()
+            }
+        }
+    }
+}

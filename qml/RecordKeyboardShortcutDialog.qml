@@ -1,0 +1,96 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// Shows the keys the player pressed for an action; the keys themselves are
+// recorded by the application's event filter, not by this item.
+Rectangle {
+    id: root
+
+    property QtObject controller
+
+    width: 400
+    height: content.implicitHeight + 32
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    color: "#1c2a3c"
+    border.color: "#5a7290"
+    focus: true
+    // The dialog keeps the focus: Tab is a key to record, not a focus move.
+    activeFocusOnTab: true
+    KeyNavigation.tab: root
+    KeyNavigation.backtab: root
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 8
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTrId("edit_hotkey_caption").arg(root.controller ? root.controller.actionDescription : "")
+            textFormat: Text.PlainText
+            font.bold: true
+            elide: Text.ElideRight
+            color: "white"
+        }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: qsTrId("edit_hotkey_chatmode").arg(root.controller && root.controller.chatModeOn ? "Chat On" : "Chat Off")
+            textFormat: Text.PlainText
+            color: "white"
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 32
+            color: "#10202e"
+            border.color: "#5a7290"
+
+            Label {
+                objectName: "recordedKeySequence"
+                anchors.centerIn: parent
+                text: root.controller ? root.controller.keySequence : "<error>"
+                textFormat: Text.PlainText
+                color: "white"
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: qsTrId("edit_hotkey_text").arg(root.controller ? root.controller.actionDescription : "")
+                  + (root.controller && root.controller.onlySingleKey ? "\n\n" + qsTrId("only_single_keys_allowed") : "")
+            color: "white"
+        }
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            visible: root.controller !== null && (root.controller.keySequenceHardcoded || root.controller.keySequenceOccupied)
+            text: root.controller && root.controller.keySequenceHardcoded ? qsTrId("hotkey_already_in_use_hardcoded")
+                                                                           : qsTrId("hotkey_already_in_use")
+            color: "#e04040"
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+
+            Button {
+                text: qsTrId("ok")
+                focusPolicy: Qt.NoFocus
+                enabled: root.controller ? !root.controller.keySequenceHardcoded : false
+                onClicked: root.controller.onOkButtonClicked()
+            }
+            Button {
+                text: qsTrId("clear")
+                focusPolicy: Qt.NoFocus
+                onClicked: root.controller.onClearButtonClicked()
+            }
+            Button {
+                text: qsTrId("cancel")
+                focusPolicy: Qt.NoFocus
+                onClicked: root.controller.onCancelButtonClicked()
+            }
+        }
+    }
+}
