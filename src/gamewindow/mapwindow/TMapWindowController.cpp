@@ -38,8 +38,6 @@ namespace dravo::gamewindow {
 
 namespace {
 
-constexpr int SeparatorType = input::TGameActionContextMenuSeparator::ActionType;
-
 template<typename T>
 T *findPaneItem(QQuickItem *pPane, const char *objectName)
 {
