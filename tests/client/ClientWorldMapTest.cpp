@@ -103,7 +103,8 @@ TEST_F(ClientWorldMapTest, TheWorldIsDrawnAroundThePlayer)
     ASSERT_TRUE(waitUntil([&] {
         grab = grabWindow();
         return !grab.isNull() && shownAt(grab, 101, 102) == Grass;
-    })) << (grab.isNull() ? std::string("no grab") : shownAt(grab, 101, 102).name().toStdString());
+    })) << (grab.isNull() ? std::string("no grab") : shownAt(grab, 101, 102).name().toStdString())
+        << m_output.toStdString();
     EXPECT_EQ(shownAt(grab, 101, 102), Grass);
     EXPECT_EQ(shownAt(grab, 103, 97), Stone) << "the stone patch north-east of the start";
     const QColor player = shownAt(grab, 100, 100);

@@ -512,6 +512,7 @@ namespace {
 TEST(GameWindowItemTest, WithoutAContainerTheItemGoesWithItsController)
 {
     dravo::client::initializeClientResources();
+    registerAllQmlTypes();
     QQmlEngine engine;
     QPointer<QQuickItem> pItem;
     {

@@ -38,8 +38,6 @@ namespace dravo::gamewindow {
 
 namespace {
 
-constexpr int SeparatorType = input::TGameActionContextMenuSeparator::ActionType;
-
 template<typename T>
 T *findPaneItem(QQuickItem *pPane, const char *objectName)
 {
@@ -60,6 +58,7 @@ TMapWindowController::TMapWindowController(QQmlEngine *pEngine, QQuickItem *pMap
     pMapPane->setProperty("mapWindowController", QVariant::fromValue<QObject *>(this));
     m_pMapWindow = findPaneItem<QQuickItem>(pMapPane, "mapWindow");
     m_pWorldMap = findPaneItem<worldmap::TWorldMapQuickItem>(pMapPane, "worldmap");
+    m_pScaledWorldMap = findPaneItem<QQuickItem>(pMapPane, "scaledWorldMap");
     m_pNumericalEffectOverlay =
         findPaneItem<worldmap::TNumericalEffectOverlayQuickItem>(pMapPane, "numericalEffectOverlay");
     m_pLightMap = findPaneItem<worldmap::TLightmapPaintedItem>(pMapPane, "lightmap");
@@ -208,6 +207,10 @@ void TMapWindowController::prepareFrame()
     }
     if (m_pWorldMap)
         m_pWorldMap->update();
+    // A scaled map is drawn from a copy of the world-map item; the copy is
+    // taken again each frame, also when only the item's sprites came in late.
+    if (m_pScaledWorldMap && m_pScaledWorldMap->isVisible())
+        QMetaObject::invokeMethod(m_pScaledWorldMap, "scheduleUpdate");
     m_pCreatureHUDOverlay->refreshCreatureHUDs();
     m_pTutorialMarkerOverlay->update();
     if (m_pSpeechBubbleOverlay)

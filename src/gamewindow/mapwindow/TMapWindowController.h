@@ -122,6 +122,7 @@ private:
     QPointer<QQuickItem> m_pMapPane;
     QPointer<QQuickItem> m_pMapWindow;
     QPointer<worldmap::TWorldMapQuickItem> m_pWorldMap;
+    QPointer<QQuickItem> m_pScaledWorldMap;
     std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
     QPointer<worldmap::TLightmapPaintedItem> m_pLightMap;
     std::shared_ptr<worldmap::TCreatureHUDOverlayController> m_pCreatureHUDOverlay;
