@@ -59,14 +59,16 @@ QQuickItem *firstTextInput(QQuickItem *pItem)
     return nullptr;
 }
 
-// An item of the scene whose QObject parent lies outside the window, as the
-// sidebar widgets' items, which their controllers own.
-QQuickItem *findSceneItem(QQuickItem *pItem, const QString &name)
+// An item of the scene by its name, shown or not. The window's QObject
+// children miss items owned by controllers, as the sidebar widgets' items.
+QQuickItem *findSceneItem(QQuickItem *pItem, const QString &name, bool shownOnly = false)
 {
+    if (shownOnly && !pItem->isVisible())
+        return nullptr;
     if (pItem->objectName() == name)
         return pItem;
     for (QQuickItem *pChild : pItem->childItems()) {
-        if (QQuickItem *pFound = findSceneItem(pChild, name))
+        if (QQuickItem *pFound = findSceneItem(pChild, name, shownOnly))
             return pFound;
     }
     return nullptr;
@@ -188,26 +190,11 @@ private:
         return QStringLiteral("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
     }
 
-    // A shown item of that name among the window's items; items made by
-    // controllers are not the window's QObject children.
-    static QQuickItem *findShownItem(QQuickItem *pItem, const QString &name)
-    {
-        if (!pItem->isVisible())
-            return nullptr;
-        if (pItem->objectName() == name)
-            return pItem;
-        for (QQuickItem *pChild : pItem->childItems()) {
-            if (QQuickItem *pFound = findShownItem(pChild, name))
-                return pFound;
-        }
-        return nullptr;
-    }
-
     // menu: the open context menu's rows, "|" between them: "-" for a
     // separator, else the text and, after a tab, its modifier label.
     static QString menu(QQuickWindow *pWindow, const QStringList &)
     {
-        QQuickItem *pMenu = findShownItem(pWindow->contentItem(), QStringLiteral("contextMenu"));
+        QQuickItem *pMenu = findSceneItem(pWindow->contentItem(), QStringLiteral("contextMenu"), true);
         const QObject *pController = pMenu ? pMenu->property("controller").value<QObject *>() : nullptr;
         if (pController == nullptr)
             return QStringLiteral("error: no menu");
