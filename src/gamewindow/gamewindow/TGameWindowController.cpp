@@ -7,6 +7,7 @@
 #include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/startscreen/EventSchedulePreview.h"
 #include "gamewindow/targetselection/TTargetSelectionController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "news/events/TEventQMLEntry.h"
@@ -30,9 +31,6 @@ namespace {
 
 const QUrl GameWindowUrl(QStringLiteral("qrc:/qml/gamewindow.qml"));
 const QColor StartScreenColor(QStringLiteral("#041020"));
-// Web pages opened by the website handler.
-constexpr int AccountCreationPageAction = 175;
-constexpr int LostAccountPageAction = 181;
 // Hints are fetched again after an hour on the start screen.
 constexpr std::uint32_t HintCacheSeconds = 3599;
 constexpr int EventPreviewIntervalMs = 6000;
@@ -390,13 +388,14 @@ void TGameWindowController::manageClientsPressed()
 
 void TGameWindowController::forgotEMailAddressOrPasswordPressed()
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(LostAccountPageAction));
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_OPEN_LOST_ACCOUNT_PAGE));
 }
 
 void TGameWindowController::createNewAccountPressed()
 {
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(AccountCreationPageAction));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::GAME_ACTION_OPEN_ACCOUNT_CREATION_PAGE));
 }
 
 void TGameWindowController::leftAndRightStatusActionBarWidthChanged(int NewWidth)
