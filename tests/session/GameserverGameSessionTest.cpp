@@ -6,6 +6,7 @@
 #include "creatures/storage/TCreatureStorage.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
+#include "game/player/TPlayerData.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "gameservertestserver/TGameserverTestServer.h"
@@ -390,6 +391,39 @@ TEST_F(GameserverGameSessionTest, StopEndsTheTrafficAndDropsLaterClientMessages)
     ASSERT_TRUE(closed.count() == 1 || closed.wait(WaitMs));
     EXPECT_TRUE(tickUntil([&] { return m_pSession->getConnectionStatus() == 0; }));
     EXPECT_EQ(m_server.frames().size(), framesBefore);
+}
+
+TEST_F(GameserverGameSessionTest, ThePlayerDataHoldWhatTheWorldSentAfterTheLogin)
+{
+    m_world.setEnterWorldAtLogin(true);
+    startSession();
+    QSignalSpy skills(m_pQueue, &TProtocolMessageQueue::receivedPlayerSkillsMessage);
+    ASSERT_TRUE(tickUntil([&] { return skills.count() == 1; }));
+
+    const auto pData = m_pSession->getPlayerData();
+    ASSERT_NE(pData, nullptr);
+    EXPECT_EQ(pData->getCurrentHitpoints(), 180);
+    EXPECT_EQ(pData->getMaxHitpoints(), 200);
+    EXPECT_EQ(pData->getCurrentMana(), 35);
+    EXPECT_EQ(pData->getMaxMana(), 50);
+    EXPECT_EQ(pData->getCapacity(), 47000);
+    EXPECT_EQ(pData->getTotalCapacity(), 47000);
+    EXPECT_EQ(pData->getBaseCapacity(), 45000);
+    EXPECT_EQ(pData->getLevel(), 8);
+    EXPECT_EQ(pData->getExperience(), 4200);
+    EXPECT_EQ(pData->getSoulpoints(), 100);
+
+    using dravo::game::TPlayerSkillValue;
+    const auto expectSkill = [&](std::int32_t skill, double value, double base, double percent) {
+        const TPlayerSkillValue held = pData->getSkill(skill);
+        EXPECT_EQ(held.value, value) << "skill " << skill;
+        EXPECT_EQ(held.baseValue, base) << "skill " << skill;
+        EXPECT_EQ(held.progressPercent, percent) << "skill " << skill;
+    };
+    expectSkill(dravo::game::SKILL_MAGIC_LEVEL, 2, 2, 45.5);
+    expectSkill(dravo::game::SKILL_SWORD_FIGHTING, 45, 42, 37.25);
+    expectSkill(dravo::game::SKILL_SHIELDING, 30, 30, 80);
+    expectSkill(dravo::game::SKILL_DISTANCE_FIGHTING, 15, 15, 5);
 }
 
 TEST(ClientSessiondumpRecorderTest, KeepsTheNewestTrafficWithinItsBound)

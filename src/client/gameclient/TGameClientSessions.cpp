@@ -3,6 +3,7 @@
 
 #include "assets/loading/TAssetManager.h"
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
+#include "chat/storage/TWhiteBlacklist.h"
 #include "client/buildidentity/BuildIdentity.h"
 #include "client/gameclient/TGameClient.h"
 #include "config/dravoconfig/TDravoConfig.h"
@@ -194,6 +195,7 @@ void TGameClient::attachGameSession(const std::shared_ptr<game::IGameSession> &p
             &game::TInternalGameActionRouter::handleGameActionFromOtherRouter);
     }
     pGameSession->setCommonService(m_pPremiumTimeStorage);
+    pGameSession->setChatService(m_pWhiteBlacklist);
     pGameSession->setMinimapServices(nullptr, nullptr, m_pCyclopediaMapStaticDataStorage);
     m_GameSessionConnections.add(
         connect(pGameSession.get(), &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
