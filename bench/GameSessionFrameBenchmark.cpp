@@ -9,10 +9,6 @@
 #include "AllocationCounter.h"
 #include "AppearancesWriter.h"
 #include "TMapMessageWriter.h"
-#include "appearances/factory/TAppearanceInstanceFactory.h"
-#include "appearances/manager/TAppearancesManager.h"
-#include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
-#include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
@@ -33,7 +29,7 @@
 #include "shared/iodevice/TIODeviceReader.h"
 #include "sound/controller/TSoundController.h"
 #include "sound/metadata/TSoundMetadataManager.h"
-#include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
+#include "support/GeneratedAppearances.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -118,20 +114,12 @@ void prepareFrame(benchmark::State &state)
     const auto pClock = std::make_shared<::shared::TClockService>(0);
     TSpellInfoStorage spellInfoStorage;
     TPassiveAbilityInfoStorage passiveAbilityInfoStorage;
-    auto pMetadata = std::make_shared<dravo::sprites::TSpritesheetsMetadataManager>();
-    pMetadata->addSpritesheet(QStringLiteral("sheet.png"), 1, 144, 0);
-    const auto pMapping = std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>();
-    const auto pAppearances = std::make_shared<dravo::appearances::TAppearancesManager>(pMapping);
-    pAppearances->loadAppearances(
-        dravo::assetgenerator::makeAppearances(1, dravo::assetgenerator::EAppearancesFault::None), pMetadata);
-    pAppearances->postprocessAppearances(*pMetadata);
-    const auto pFactory = std::make_shared<dravo::appearances::TAppearanceInstanceFactory>(
-        pAppearances, std::make_shared<dravo::appearances::TAppearanceInstanceTracker>(pMapping), 150);
+    const TGeneratedAppearances appearances = makeGeneratedAppearances();
     const auto pSession = std::make_shared<TBenchmarkGameSession>(
         std::make_shared<dravo::shared::TDravoFileSystemHelper>(
             QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()),
-        pAppearances, pFactory, std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, pClock,
-        std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
+        appearances.pManager, appearances.pFactory, std::make_shared<dravo::config::TClientOptions>(),
+        nullptr, nullptr, pClock, std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
         std::make_shared<dravo::sound::TSoundController>(
             std::make_shared<dravo::sound::TSoundMetadataManager>(), 250),
         std::make_shared<dravo::input::TKeyboardShortcutHandler>(

@@ -10,7 +10,6 @@
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
-#include "game/GeneratedAppearances.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
@@ -25,6 +24,7 @@
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/GeneratedAppearances.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -52,7 +52,9 @@ public:
             return false;
         // Login challenge: timestamp 0x0d0c0b0a, random number 0x2a.
         m_server.setChallenge(QByteArray::fromHex("1f0a0b0c0d2a"));
-        m_world.setEnterWorldAtLogin(true);
+        // The world is entered once, when the client asks for it: a second
+        // stream of entering, sent with the login as well, would arrive in
+        // the middle of the first measured batch.
         m_world.attach(m_server);
 
         dravo::game::TGameSessionSettings settings;
@@ -87,7 +89,7 @@ public:
         QObject::connect(m_pSession->getProtocolMessageQueue().get(),
             &TProtocolMessageQueue::receivedPlayerDataCurrentMessage, [this] { ++m_streamsDelivered; });
         m_pSession->connectToGameserver();
-        return pollUntil([this] { return m_streamsDelivered == 1; });
+        return pollUntil([this] { return m_streamsDelivered >= 1; });
     }
 
     QByteArray stream() { return m_world.enterWorldMessages(); }
@@ -97,7 +99,7 @@ public:
         const int expected = m_streamsDelivered + packets;
         for (int packet = 0; packet < packets; ++packet)
             m_server.sendMessages(TGameserverTestServer::Protected, stream);
-        return pollUntil([this, expected] { return m_streamsDelivered == expected; });
+        return pollUntil([this, expected] { return m_streamsDelivered >= expected; });
     }
 
 private:

@@ -8,11 +8,11 @@
 #include "AppearancesWriter.h"
 #include "TMapMessageWriter.h"
 #include "WorldMapMessageApplication.h"
-#include "game/GeneratedAppearances.h"
 #include "network/ManualClock.h"
 #include "proto/GameserverMessageExtensions.pb.h"
 #include "proto/MapMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
+#include "support/GeneratedAppearances.h"
 
 #include <benchmark/benchmark.h>
 

@@ -93,7 +93,8 @@ endfunction()
 # dravo_add_benchmark(<name> SOURCES <files...> [DEPENDS <targets...>])
 # With the tests, each benchmark also runs once under ctest with the least
 # iteration count (label "benchmark"): a smoke test that keeps it building
-# and running. No timing is looked at there.
+# and running. No timing is looked at there. A benchmark that reports an error
+# (SkipWithError) exits 0 all the same; its report fails the smoke test.
 function(dravo_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     set(target bench_${name})
@@ -104,6 +105,7 @@ function(dravo_add_benchmark name)
         add_test(NAME ${target} COMMAND ${target} --benchmark_min_time=0)
         set_tests_properties(${target} PROPERTIES
             LABELS benchmark
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+            FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
     endif()
 endfunction()

@@ -7,6 +7,9 @@
 
 namespace dravo::worldmap {
 
+// A distance along one horizontal axis, in fields.
+using TWorldMapExtentX = std::int32_t;
+
 // A size in fields and floors, or the step from one field to another.
 class TWorldMapExtent : public ::shared::TExtent {
 public:

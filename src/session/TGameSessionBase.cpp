@@ -113,6 +113,9 @@
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/creaturehud/TCreatureHUDRenderProvider.h"
 #include "renderer/frame/TNextFrameUpdater.h"
+#include "renderer/numericaleffects/TNumericalEffectRenderProvider.h"
+#include "renderer/picker/TWorldMapGameActionProvider.h"
+#include "renderer/picker/TWorldMapPicker.h"
 #include "renderer/provider/TWorldMapRenderProvider.h"
 #include "renderer/volume/TRenderVolumeProvider.h"
 #include "reporting/handlers/TBugReportProtocolMessageHandler.h"
@@ -125,6 +128,10 @@
 #include "skillwheel/storage/TSkillWheelStorage.h"
 #include "sound/controller/TSoundController.h"
 #include "sound/handlers/TSoundProtocolMessageHandler.h"
+#include "sound/metadata/TSoundMetadataManager.h"
+#include "sound/objectsounds/IVisibleObjectDistanceCounts.h"
+#include "sound/objectsounds/TObjectSoundController.h"
+#include "sound/provider/TGameSessionSoundProvider.h"
 #include "sound/storage/TSoundStorage.h"
 #include "store/handlers/TStoreGameActionHandler.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
@@ -139,6 +146,7 @@
 #include "trade/storage/TNPCTradeStorage.h"
 #include "trade/storage/TPlayerTradeStorage.h"
 #include "tutorial/handlers/TTutorialProtocolMessageHandler.h"
+#include "worldmap/handler/TWorldMapGameActionHandler.h"
 #include "worldmap/handler/TWorldmapProtocolMessageHandler.h"
 #include "worldmap/light/TAmbientLightStorage.h"
 #include "worldmap/storage/TWorldMapStorage.h"
@@ -147,6 +155,29 @@
 #include <QDebug>
 
 namespace dravo::game {
+
+namespace sessionsound {
+
+// The object sounds count what the map's renderer drew in the frame.
+class TRenderedObjectDistanceCounts : public sound::IVisibleObjectDistanceCounts {
+public:
+    explicit TRenderedObjectDistanceCounts(std::shared_ptr<worldmap::TWorldMapRenderProvider> pRenderProvider)
+        : m_pRenderProvider(std::move(pRenderProvider))
+    {
+    }
+
+    const TDistanceRow *visibleObjectsByDistance(std::uint16_t appearanceTypeID) const override
+    {
+        const worldmap::TAppearanceTypeDistanceCounts &counts =
+            m_pRenderProvider->appearanceTypeDistanceCounts();
+        return appearanceTypeID < counts.size() ? &counts[appearanceTypeID] : nullptr;
+    }
+
+private:
+    std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pRenderProvider;
+};
+
+} // namespace sessionsound
 
 TGameSessionBase::TGameSessionBase(
     const std::shared_ptr<dravo::shared::TDravoFileSystemHelper> &pFileSystemHelper,
@@ -464,6 +495,11 @@ void TGameSessionBase::createRenderProviders()
     m_pWorldMapRenderProvider = make<worldmap::TWorldMapRenderProvider>("m_pWorldMapRenderProvider",
         m_pRenderVolumeProvider, m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage,
         m_pEffectStorage, m_pClientOptions, m_pAppearanceInstanceFactory->getAppearanceInstanceTracker());
+    // The picker reads the same render volume and light as the frame it picks in.
+    m_pWorldMapPicker = make<worldmap::TWorldMapPicker>(
+        "m_pWorldMapPicker", m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage);
+    m_pNumericalEffectRenderProvider = make<worldmap::TNumericalEffectRenderProvider>(
+        "m_pNumericalEffectRenderProvider", m_pEffectStorage, m_pWorldMapStorage);
     m_pCreatureHUDRenderProvider = make<worldmap::TCreatureHUDRenderProvider>("m_pCreatureHUDRenderProvider",
         m_pWorldMapStorage, m_pCreatureStorage, m_pWorldMapViewport, m_pWorldMapRenderProvider, m_pPlayerData,
         m_pClientOptions);
@@ -475,10 +511,17 @@ void TGameSessionBase::createRenderProviders()
     m_pCreatureHUDRenderProvider->applyClientOptions();
 }
 
-// The object sound controller, from the world-map render provider and the
-// sound metadata, then the provider of the sound storage; both only with a
-// sound controller.
-void TGameSessionBase::createSoundProviders() { }
+// Without a sound controller nobody plays what these would report.
+void TGameSessionBase::createSoundProviders()
+{
+    if (!m_pSoundController)
+        return;
+    m_pObjectSoundController = make<sound::TObjectSoundController>("m_pObjectSoundController",
+        std::make_shared<sessionsound::TRenderedObjectDistanceCounts>(m_pWorldMapRenderProvider),
+        m_pSoundController->getSoundMetadataManager());
+    m_pGameSessionSoundProvider =
+        make<sound::TGameSessionSoundProvider>("m_pGameSessionSoundProvider", m_pSoundStorage);
+}
 
 void TGameSessionBase::createGameActionHandlers()
 {
@@ -495,6 +538,8 @@ void TGameSessionBase::createGameActionHandlers()
         pManager->getPart<quickloot::TQuickLootBlackWhitelistStorage>());
     m_pBattleListGameActionProvider = make<creatures::TBattleListGameActionProvider>(
         "m_pBattleListGameActionProvider", m_pGenericObjectGameActionProvider);
+    m_pWorldMapGameActionProvider = make<worldmap::TWorldMapGameActionProvider>(
+        "m_pWorldMapGameActionProvider", m_pWorldMapPicker, m_pGenericObjectGameActionProvider);
     m_pContainerGameActionProvider = make<container::TContainerGameActionProvider>(
         "m_pContainerGameActionProvider", pManager->getPart<quickloot::TQuickLootBlackWhitelistStorage>(),
         m_pContainerStorage, m_pStashStorage, m_pDepotSearchDetailListStorage,
@@ -514,6 +559,9 @@ void TGameSessionBase::createGameActionHandlers()
     m_pContainerGameActionHandler =
         make<container::TContainerGameActionHandler>("m_pContainerGameActionHandler", m_pClientOptions,
             m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage, m_pAppearancesManager);
+    // A move names its object by position; the helper turns that into the message's fields.
+    m_pWorldMapGameActionHandler = make<worldmap::TWorldMapGameActionHandler>(
+        "m_pWorldMapGameActionHandler", std::make_shared<protocol::TGameActionContextHelper>());
     m_pUseWithGameActionHandler = make<input::TUseWithGameActionHandler>(
         "m_pUseWithGameActionHandler", std::make_shared<protocol::TGameActionContextHelper>());
     m_pChatGameActionHandler = make<chat::TChatGameActionHandler>("m_pChatGameActionHandler",
@@ -753,6 +801,8 @@ void TGameSessionBase::connectGameActionRouting()
     connectGameActionHandler(
         m_pContainerGameActionHandler, &container::TContainerGameActionHandler::handleGameAction);
     connectGameActionHandler(
+        m_pWorldMapGameActionHandler, &worldmap::TWorldMapGameActionHandler::handleGameAction);
+    connectGameActionHandler(
         m_pUseWithGameActionHandler, &input::TUseWithGameActionHandler::handleGameAction);
     connectGameActionHandler(m_pChatGameActionHandler, &chat::TChatGameActionHandler::handleGameAction);
     connectGameActionHandler(m_pVipGameActionHandler, &creatures::TVipGameActionHandler::handleGameAction);
@@ -886,6 +936,8 @@ void TGameSessionBase::prepareNextFrame(::shared::TMilliseconds NextFramePredict
     updateBeforeRendering();
     if (m_pWorldMapRenderProvider)
         m_pWorldMapRenderProvider->update(NextFramePredictedTimestamp);
+    if (m_pObjectSoundController)
+        m_pObjectSoundController->recountAmbienceObjectSounds();
 }
 
 void TGameSessionBase::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<creatures::TCreature> pPlayer)

@@ -1,13 +1,21 @@
-#include "LogCapture.h"
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
 
 #include <QSignalSpy>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using dravo::bossbestiary::TBossBestiaryProtocolMessageHandler;
+
+QStringList g_Warnings;
+
+void captureWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        g_Warnings << text;
+}
 
 void highlight(TBossBestiaryProtocolMessageHandler &handler, std::uint32_t raceID)
 {
@@ -31,10 +39,12 @@ TEST(BosscodexHighlightTest, ARaceBeyond16BitsHighlightsNoOtherBoss)
 {
     TBossBestiaryProtocolMessageHandler handler(nullptr, nullptr, nullptr);
     QSignalSpy requested(&handler, &TBossBestiaryProtocolMessageHandler::requestBosscodexButtonHighlight);
-    TLogCapture log;
+    g_Warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
     highlight(handler, 65536 + 1234);
+    qInstallMessageHandler(previous);
     EXPECT_EQ(requested.count(), 0);
-    EXPECT_EQ(log.warnings().size(), 1);
+    EXPECT_EQ(g_Warnings.size(), 1);
 }
 
 } // namespace

@@ -1,5 +1,3 @@
-#include "GeneratedAppearances.h"
-#include "LogCapture.h"
 #include "ManualClock.h"
 #include "ProtocolRig.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
@@ -7,10 +5,12 @@
 #include "game/blessings/TQmlBlessingDialogData.h"
 #include "game/edittext/TEditTextProtocolMessageHandler.h"
 #include "game/modaldialog/TServerModalDialogProtocolMessageHandler.h"
+#include "support/GeneratedAppearances.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,17 +69,15 @@ TEST_F(EditTextHandlerTest, HandsTheTextOfAnObjectToTheDialogAsItWasWritten)
         requested.at(1).at(3).value<std::shared_ptr<dravo::appearances::TObjectAppearanceInstance>>());
 }
 
-TEST_F(EditTextHandlerTest, AListOfAnUnknownTypeIsDroppedWithAWarning)
+TEST_F(EditTextHandlerTest, AListOfAnUnknownTypeIsRefused)
 {
     QSignalSpy requested(m_pHandler.get(), &TEditTextProtocolMessageHandler::requestEditListDialog);
-    TLogCapture log;
 
-    m_Rig.deliver("97"
-                  "04" +
-        uintHex(9, 4) + textHex("Anna"));
+    EXPECT_THAT(m_Rig.refusal("97"
+                              "04" +
+                    uintHex(9, 4) + textHex("Anna")),
+        testing::HasSubstr("Invalid enum value"));
     EXPECT_EQ(requested.count(), 0);
-    ASSERT_EQ(log.warnings().size(), 1);
-    EXPECT_TRUE(log.warnings().at(0).contains("Invalid enum value"));
 
     m_Rig.deliver("97"
                   "03" +
@@ -227,13 +225,11 @@ TEST_F(BlessingsHandlerTest, SkullAndAmuletAddTheirSentences)
 
 TEST_F(BlessingsHandlerTest, UnknownBlessingsAndEventsDropTheWholeMessage)
 {
-    TLogCapture log;
-    m_Rig.deliver(message("01" + uintHex(3, 2) + "0000", "00"));
-    m_Rig.deliver(message("00", "01" + uintHex(5, 4) + "07" + textHex("?")));
+    EXPECT_THAT(
+        m_Rig.refusal(message("01" + uintHex(3, 2) + "0000", "00")), testing::EndsWith("Invalid enum value"));
+    EXPECT_THAT(m_Rig.refusal(message("00", "01" + uintHex(5, 4) + "07" + textHex("?"))),
+        testing::EndsWith("invalid enum value"));
     EXPECT_EQ(m_Requested.count(), 0);
-    ASSERT_EQ(log.warnings().size(), 2);
-    EXPECT_TRUE(log.warnings().at(0).endsWith("Invalid enum value"));
-    EXPECT_TRUE(log.warnings().at(1).endsWith("invalid enum value"));
 
     m_Rig.deliver(message("00", "00"));
     EXPECT_EQ(m_Requested.count(), 1);

@@ -1,14 +1,14 @@
-#include "GeneratedAppearances.h"
-#include "LogCapture.h"
 #include "ManualClock.h"
 #include "ProtocolRig.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "creatures/movement/TCreatureMovementSpeedCalculator.h"
 #include "game/protocol/TGameProtocolMessageHandler.h"
 #include "game/spells/TSpellInfoStorage.h"
+#include "support/GeneratedAppearances.h"
 
 #include <QSignalSpy>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,13 +90,12 @@ TEST_F(GameProtocolHandlerTest, LoginSuccessTunesTheStepsAndSendsTheClientDetail
     EXPECT_EQ(loggedIn.count(), 1);
     EXPECT_EQ(m_Rig.sentPayloads, (std::vector<std::string> { "c1" + textHex("Debian 12") }));
 
-    TLogCapture log;
-    m_Rig.deliver(loginSuccess(5));
+    // An unknown world type stops the message after the hints it carried.
+    EXPECT_THAT(m_Rig.refusal(loginSuccess(5)), testing::EndsWith("invalid protocol world type enum value"));
     EXPECT_EQ(hints.count(), 2);
     EXPECT_EQ(worldType.count(), 1);
     EXPECT_EQ(loggedIn.count(), 1);
     EXPECT_EQ(m_Rig.sentPayloads.size(), 1u);
-    EXPECT_TRUE(log.warnings().at(0).endsWith("invalid protocol world type enum value"));
 
     // Only the low 16 bits of the beat count.
     pp::GameserverMessageSessionDumpStart start;
@@ -108,13 +107,15 @@ TEST_F(GameProtocolHandlerTest, LoginSuccessTunesTheStepsAndSendsTheClientDetail
 TEST_F(GameProtocolHandlerTest, SessionEndsWithTheReasonsTheServerKnows)
 {
     QSignalSpy ended(m_pHandler.get(), &TGameProtocolMessageHandler::sessionEndInformation);
-    TLogCapture log;
-    for (const int reason : { 0, 4, 5, 99, 100, 101 })
-        m_Rig.deliver("18" + uintHex(reason, 1));
+    std::vector<int> refused;
+    for (const int reason : { 0, 4, 5, 99, 100, 101 }) {
+        if (!m_Rig.refusal("18" + uintHex(reason, 1)).empty())
+            refused.push_back(reason);
+    }
     ASSERT_EQ(ended.count(), 4);
     EXPECT_EQ(ended.at(2).at(0).value<ESessionEndInformation>(), SessionEnd99);
     EXPECT_EQ(ended.at(3).at(0).value<ESessionEndInformation>(), SessionEnd100);
-    EXPECT_EQ(log.warnings().size(), 2);
+    EXPECT_EQ(refused.size(), 2u);
 }
 
 struct DeathCase {
@@ -204,8 +205,7 @@ TEST_F(GameProtocolHandlerTest, PlayerInspectionsOpenTheirDialogFromTheInspectio
     };
     m_Rig.deliver(playerList(0, 1));
     m_Rig.deliver(playerList(1, 1));
-    TLogCapture log;
-    m_Rig.deliver(playerList(0, 14));
+    EXPECT_FALSE(m_Rig.refusal(playerList(0, 14)).empty());
 
     ASSERT_EQ(players.count(), 1);
     EXPECT_EQ(players.at(0).at(1).toUInt(), 77u);
@@ -215,7 +215,6 @@ TEST_F(GameProtocolHandlerTest, PlayerInspectionsOpenTheirDialogFromTheInspectio
     EXPECT_EQ(list[1].name, "Anna");
     EXPECT_TRUE(std::dynamic_pointer_cast<dravo::appearances::TOutfitAppearanceInstance>(
         list[1].pAppearanceInstance));
-    EXPECT_EQ(log.warnings().size(), 1);
 
     pp::GameserverMessageInspectionList withoutId;
     withoutId.set_inspection_kind(1);
@@ -255,10 +254,8 @@ TEST_F(GameProtocolHandlerTest, SpellModificationsReplaceThePreviousOnesAsAWhole
     m_Rig.deliver("60" + uintHex(2, 2) + modification(1, 0, 10) + modification(1, 0, 5));
     EXPECT_EQ(m_Spells.spellInfo(1).manaCost, 35u);
 
-    TLogCapture log;
-    m_Rig.deliver("60" + uintHex(2, 2) + modification(1, 0, 1) + modification(2, 3, 1));
+    EXPECT_FALSE(m_Rig.refusal("60" + uintHex(2, 2) + modification(1, 0, 1) + modification(2, 3, 1)).empty());
     EXPECT_EQ(m_Spells.spellInfo(1).manaCost, 35u);
-    EXPECT_EQ(log.warnings().size(), 1);
 
     m_Rig.deliver("60" + uintHex(0, 2));
     EXPECT_EQ(m_Spells.spellInfo(1).manaCost, 20u);

@@ -1,4 +1,3 @@
-#include "LogCapture.h"
 #include "ManualClock.h"
 #include "ProtocolRig.h"
 #include "creatures/storage/TCreatureStorage.h"
@@ -10,6 +9,7 @@
 
 #include <QSignalSpy>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,17 +143,18 @@ TEST_F(OutfitRequestTest, AnUnknownTypeOrModeKeepsThePreviousRequest)
         "00");
     const auto pPrevious = m_pStorage->m_pSelectOutfitDialogData;
 
-    TLogCapture log;
-    m_Rig.deliver(outfitMessageStart(uintHex(1, 2) + listEntry(128, "Citizen", 0, 4), uintHex(0, 2)) +
-        "01"
-        "00");
+    EXPECT_FALSE(
+        m_Rig
+            .refusal(outfitMessageStart(uintHex(1, 2) + listEntry(128, "Citizen", 0, 4), uintHex(0, 2)) +
+                "01"
+                "00")
+            .empty());
     pp::GameserverMessageOutfit sixthMode;
     sixthMode.set_mode_7(6);
-    m_pHandler->handleOutfitMessage(sixthMode);
+    EXPECT_ANY_THROW(m_pHandler->handleOutfitMessage(sixthMode));
 
     EXPECT_EQ(m_Shown.count(), 1);
     EXPECT_EQ(m_pStorage->m_pSelectOutfitDialogData, pPrevious);
-    EXPECT_EQ(log.warnings().size(), 2);
 }
 
 TEST_F(OutfitRequestTest, PodiumSkinsComeFromTheMessageOrFromTheStaticData)

@@ -1,4 +1,3 @@
-#include "LogCapture.h"
 #include "ProtocolRig.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
@@ -11,6 +10,7 @@
 
 #include <QSignalSpy>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,10 +73,8 @@ TEST_F(PlayerGameActionHandlerTest, TheToggleMountsByWayOfTheRouter)
 
 TEST_F(PlayerGameActionHandlerTest, OutfitRequestsOfTheFourKinds)
 {
-    TLogCapture log;
-    act(std::make_shared<TGameActionRequestOutfitsFromServer>(4, 0, 0));
+    EXPECT_ANY_THROW(act(std::make_shared<TGameActionRequestOutfitsFromServer>(4, 0, 0)));
     EXPECT_TRUE(m_Rig.sentPayloads.empty());
-    EXPECT_EQ(log.warnings().size(), 1);
 
     act(std::make_shared<TGameActionRequestOutfitsFromServer>(0, 0, 0));
     act(std::make_shared<TGameActionRequestOutfitsFromServer>(1, 1000, 0));
@@ -165,12 +163,10 @@ TEST_F(PlayerGameActionHandlerTest, PodiumsAndHirelingNames)
 
 TEST_F(PlayerGameActionHandlerTest, TacticsReachThePlayerDataEvenWhenRefused)
 {
-    TLogCapture log;
-    act(std::make_shared<TGameActionSetTactics>(0, true, false, 1));
+    EXPECT_ANY_THROW(act(std::make_shared<TGameActionSetTactics>(0, true, false, 1)));
     EXPECT_EQ(m_pData->getCombatMode(), 0);
     EXPECT_EQ(m_pData->getSecureMode(), 0);
     EXPECT_TRUE(m_Rig.sentPayloads.empty());
-    EXPECT_EQ(log.warnings().size(), 1);
 
     act(std::make_shared<TGameActionSetTactics>(3, true, false, 3));
     EXPECT_EQ(m_Rig.sentPayloads,

@@ -1,4 +1,3 @@
-#include "LogCapture.h"
 #include "ManualClock.h"
 #include "ProtocolRig.h"
 #include "config/ClientOptionsTestSupport.h"
@@ -17,6 +16,7 @@
 
 #include <QSignalSpy>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -139,18 +139,16 @@ TEST_F(PlayerProtocolHandlerTest, BasicDataSetVocationFlagsAndKnownSpells)
     EXPECT_EQ(notificationsAfterThisTurn(), 1);
 
     // Vocation 5 rejects the message before anything of it is applied.
-    TLogCapture log;
-    m_Rig.deliver("9f"
-                  "00"
-                  "00000000"
-                  "05"
-                  "00"
-                  "0000"
-                  "00");
+    EXPECT_EQ(m_Rig.refusal("9f"
+                            "00"
+                            "00000000"
+                            "05"
+                            "00"
+                            "0000"
+                            "00"),
+        "unhandled enum value");
     EXPECT_EQ(m_pData->getVocation(), 3);
     EXPECT_EQ(m_pData->getKnownSpells().size(), 2u);
-    ASSERT_EQ(log.warnings().size(), 1);
-    EXPECT_TRUE(log.warnings().at(0).endsWith("unhandled enum value"));
 
     // An empty list forgets the spells and is announced.
     m_Rig.deliver("9f"
@@ -288,18 +286,20 @@ TEST_F(PlayerProtocolHandlerTest, TacticsAreCheckedBeforeAnyIsApplied)
     EXPECT_EQ(m_pData->getSecureMode(), 1);
     EXPECT_EQ(m_pData->getPvPMode(), 3);
 
-    TLogCapture log;
     for (const char *combatMode : { "00", "04" })
-        m_Rig.deliver(std::string("a7") + combatMode +
-            "01"
-            "00"
-            "00");
-    m_Rig.deliver("a7"
-                  "01"
-                  "01"
-                  "00"
-                  "04");
-    EXPECT_EQ(log.warnings().size(), 3);
+        EXPECT_FALSE(m_Rig
+                         .refusal(std::string("a7") + combatMode +
+                             "01"
+                             "00"
+                             "00")
+                         .empty());
+    EXPECT_FALSE(m_Rig
+                     .refusal("a7"
+                              "01"
+                              "01"
+                              "00"
+                              "04")
+                     .empty());
     EXPECT_EQ(m_pData->getCombatMode(), 3);
     EXPECT_EQ(m_pData->getChaseMode(), 0);
     EXPECT_EQ(m_pData->getSecureMode(), 1);
@@ -342,16 +342,16 @@ TEST_F(PlayerProtocolHandlerTest, SkillsArriveAsRecordsAndABadBoostKeepsTheOldBo
     EXPECT_EQ(m_pData->getBaseCapacity(), 3500);
     EXPECT_EQ(m_pData->getSpecialMagicSkillBoosts(), (std::vector<TMagicSkillBoost> { { 3, 7 } }));
 
-    TLogCapture log;
     std::string changedSkills = skills;
     changedSkills.replace(2, 2, "1e");
-    m_Rig.deliver(changedSkills +
-        "01"
-        "0c" +
-        uintHex(9, 2) + augmentsAndCapacity);
+    EXPECT_FALSE(m_Rig
+                     .refusal(changedSkills +
+                         "01"
+                         "0c" +
+                         uintHex(9, 2) + augmentsAndCapacity)
+                     .empty());
     EXPECT_EQ(m_pData->getSkill(4).value, 30);
     EXPECT_EQ(m_pData->getSpecialMagicSkillBoosts(), (std::vector<TMagicSkillBoost> { { 3, 7 } }));
-    EXPECT_EQ(log.warnings().size(), 1);
     EXPECT_EQ(notificationsAfterThisTurn(), 1);
 }
 
@@ -399,12 +399,9 @@ TEST_F(PlayerProtocolHandlerTest, BlessingsAreStoredBeforeTheirStatusIsChecked)
     EXPECT_EQ(m_pData->getBlessings(), (std::set<std::int32_t> { 1, 256 }));
     EXPECT_EQ(m_pData->getBlessingStatus(), 1);
 
-    TLogCapture log;
-    m_Rig.deliver("9c" + uintHex(2, 2) + "04");
+    EXPECT_THAT(m_Rig.refusal("9c" + uintHex(2, 2) + "04"), testing::EndsWith("invalid enum value"));
     EXPECT_EQ(m_pData->getBlessings(), (std::set<std::int32_t> { 2 }));
     EXPECT_EQ(m_pData->getBlessingStatus(), 1);
-    ASSERT_EQ(log.warnings().size(), 1);
-    EXPECT_TRUE(log.warnings().at(0).endsWith("invalid enum value"));
 }
 
 TEST_F(PlayerProtocolHandlerTest, BalancesOfTheThreeKindsAndNoOther)
@@ -485,10 +482,10 @@ TEST_F(PlayerProtocolHandlerTest, MovementBecomesClientMessages)
             "64"
             "00" }));
 
-    TLogCapture log;
-    m_pHandler->goPath({ dravo::creatures::MOVE_NORTH, dravo::creatures::MOVE_NONE });
+    // A path with a step that is no direction is refused whole.
+    EXPECT_THROW(
+        m_pHandler->goPath({ dravo::creatures::MOVE_NORTH, dravo::creatures::MOVE_NONE }), std::exception);
     EXPECT_EQ(m_Rig.sentPayloads.size(), 5u);
-    EXPECT_TRUE(log.warnings().at(0).endsWith("Invalid direction"));
 }
 
 TEST_F(PlayerProtocolHandlerTest, HirelingNamesAreAskedForWithTheIdsOfTheMessage)

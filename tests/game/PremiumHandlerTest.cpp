@@ -1,4 +1,3 @@
-#include "LogCapture.h"
 #include "ManualClock.h"
 #include "ProtocolRig.h"
 #include "game/premium/TPremiumMessage.h"
@@ -7,6 +6,7 @@
 
 #include <QSignalSpy>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,15 +35,13 @@ protected:
 
 TEST_F(PremiumHandlerTest, PassesTheTriggeredFeaturesOnAndRefusesUnknownOnes)
 {
-    TLogCapture log;
-    m_Rig.deliver("9e"
-                  "03"
-                  "00"
-                  "27"
-                  "28");
+    EXPECT_EQ(m_Rig.refusal("9e"
+                            "03"
+                            "00"
+                            "27"
+                            "28"),
+        "EPremiumFeature 40 couldn't be converted");
     EXPECT_EQ(m_Features.count(), 0);
-    ASSERT_EQ(log.warnings().size(), 1);
-    EXPECT_TRUE(log.warnings().at(0).endsWith("EPremiumFeature 40 couldn't be converted"));
 
     m_Rig.deliver("9e"
                   "02"

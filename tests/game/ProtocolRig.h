@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,18 @@ public:
         m_pServerBytes->setData(QByteArray::fromHex(QByteArray::fromStdString(hex)));
         m_pServerBytes->open(QIODevice::ReadOnly);
         queue.enqueueGameserverMessage(m_pServerTranslator->readGameserverMessage());
+    }
+
+    // What a handler threw while handling the message, empty when nothing.
+    // In a session the boundary around each handler logs it and goes on.
+    std::string refusal(const std::string &hex)
+    {
+        try {
+            deliver(hex);
+        } catch (const std::exception &error) {
+            return error.what();
+        }
+        return {};
     }
 
     dravo::protocol::TProtocolMessageQueue queue { nullptr };

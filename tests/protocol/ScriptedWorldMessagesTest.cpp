@@ -18,7 +18,6 @@ namespace {
 
 namespace pp = dravo::protobuf::protocol;
 using dravo::testserver::TScriptedWorld;
-using dravo::testserver::TServerMessageWriter;
 using dravo::testserver::TWorldPosition;
 
 constexpr auto Endpoint = dravo::testserver::TGameserverTestServer::Protected;
@@ -86,6 +85,22 @@ std::map<TWorldPosition, std::vector<quint32>> thingsOf(const pp::MapArea &area)
     return things;
 }
 
+// The fields of the volume around a position above ground, in the order the
+// client reads a full map: floors from the ground up, each column by column;
+// a floor higher up is seen one field further south-east.
+std::vector<TWorldPosition> volumeAboveGround(const TWorldPosition &position)
+{
+    std::vector<TWorldPosition> fields;
+    for (int floor = 7; floor >= 0; --floor) {
+        const int shift = position.z - floor;
+        for (int column = 0; column < 18; ++column) {
+            for (int row = 0; row < 14; ++row)
+                fields.push_back({ position.x - 8 + column + shift, position.y - 6 + row + shift, floor });
+        }
+    }
+    return fields;
+}
+
 std::vector<quint32> expectedThings(const TScriptedWorld &world, const TWorldPosition &position)
 {
     std::vector<quint32> stack;
@@ -126,10 +141,8 @@ TEST_F(ScriptedWorldMessagesTest, EnteringTheWorldSendsTheWholeVolumeAroundThePl
     // Every field of the volume that holds something arrives once, with the
     // world's things in stacking order; no other field is described.
     const auto things = thingsOf(fullMap.area());
-    const auto volume = TServerMessageWriter::streamedVolume({ 100, 100, 7 });
     int described = 0;
-    for (int index = 0; index < volume.width * volume.height * volume.floors; ++index) {
-        const TWorldPosition position = TServerMessageWriter::fieldPosition(volume, 7, index);
+    for (const TWorldPosition &position : volumeAboveGround({ 100, 100, 7 })) {
         const auto expected = expectedThings(m_World, position);
         if (expected.empty())
             continue;

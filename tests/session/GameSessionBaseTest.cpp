@@ -265,13 +265,19 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pRenderVolumeProvider",
     "m_pNextFrameUpdater",
     "m_pWorldMapRenderProvider",
+    "m_pWorldMapPicker",
+    "m_pNumericalEffectRenderProvider",
     "m_pCreatureHUDRenderProvider",
+    // sound providers
+    "m_pObjectSoundController",
+    "m_pGameSessionSoundProvider",
     // game-action providers and handlers
     "m_pGenericChatGameActionProvider",
     "m_pPartyGameActionProvider",
     "m_pInspectPlayerGameActionProvider",
     "m_pGenericObjectGameActionProvider",
     "m_pBattleListGameActionProvider",
+    "m_pWorldMapGameActionProvider",
     "m_pContainerGameActionProvider",
     "m_pChatGameActionProvider",
     "m_pVipWidgetGameActionProvider",
@@ -279,6 +285,7 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pCreaturesGameActionHandler",
     "m_pPlayerGameActionHandler",
     "m_pContainerGameActionHandler",
+    "m_pWorldMapGameActionHandler",
     "m_pUseWithGameActionHandler",
     "m_pChatGameActionHandler",
     "m_pVipGameActionHandler",
@@ -315,8 +322,10 @@ TEST_F(GameSessionBaseTest, WithoutASoundControllerTheSessionHasNoSoundObjects)
     pSession->initialize(replayMetaInfo());
 
     std::vector<std::string> expected = ExpectedBuildOrder;
+    const std::set<std::string> soundObjects { "m_pSoundProtocolMessageHandler", "m_pObjectSoundController",
+        "m_pGameSessionSoundProvider" };
     expected.erase(std::remove_if(expected.begin(), expected.end(),
-                       [](const std::string &name) { return name == "m_pSoundProtocolMessageHandler"; }),
+                       [&soundObjects](const std::string &name) { return soundObjects.count(name) != 0; }),
         expected.end());
     EXPECT_EQ(pSession->made, expected);
     EXPECT_EQ(pSession->m_pSoundProtocolMessageHandler, nullptr);

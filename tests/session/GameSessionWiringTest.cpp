@@ -1,4 +1,6 @@
 #include "ManualClock.h"
+#include "SoundsWriter.h"
+#include "StaticDataWriter.h"
 #include "TMapMessageWriter.h"
 #include "TRecordingGameSession.h"
 #include "appearances/GeneratedAppearancesFactoryFixture.h"
@@ -24,11 +26,16 @@
 #include "protocol/reader/TProtocolReader.h"
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "renderer/camera/TWorldMapCamera.h"
+#include "renderer/picker/TWorldMapGameActionProvider.h"
+#include "renderer/picker/TWorldMapPicker.h"
 #include "renderer/provider/TWorldMapRenderProvider.h"
 #include "renderer/volume/TRenderVolumeProvider.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/iodevice/TIODeviceReader.h"
+#include "sound/controller/TSoundController.h"
+#include "sound/metadata/TSoundMetadataManager.h"
+#include "sound/objectsounds/TObjectSoundController.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
@@ -39,6 +46,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -75,7 +83,8 @@ protected:
             std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
                 &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
             std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
-            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), nullptr,
+            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
+            std::make_shared<dravo::sound::TSoundController>(m_pSoundMetadata, 250),
             std::make_shared<dravo::input::TKeyboardShortcutHandler>(
                 std::make_shared<dravo::config::TClientOptions>(),
                 std::make_shared<dravo::chat::TChatModeManager>(), m_pClock,
@@ -123,6 +132,8 @@ protected:
         std::make_shared<dravo::shared::TDravoFileSystemHelper>(
             QDir(m_Base.path()), std::make_shared<::shared::TFileSystemHelper>());
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
+    std::shared_ptr<dravo::sound::TSoundMetadataManager> m_pSoundMetadata =
+        std::make_shared<dravo::sound::TSoundMetadataManager>();
     TSpellInfoStorage m_SpellInfoStorage;
     TPassiveAbilityInfoStorage m_PassiveAbilityInfoStorage;
     std::shared_ptr<TRecordingGameSession> m_pSession;
@@ -170,6 +181,76 @@ TEST_F(GameSessionWiringTest, AMapDescriptionFillsTheMapAndItsCreaturesAndTheVie
     EXPECT_EQ(std::make_pair(renderOrigin.x, renderOrigin.y),
         std::make_pair(pViewport->worldMapVolume().origin().x, pViewport->worldMapVolume().origin().y));
     EXPECT_FALSE(m_pSession->getWorldMapRenderProvider()->drawCommandInfos()->empty());
+}
+
+// The map window asks the picker and the map's actions about the frame the
+// session prepared last, and the object sounds count what that frame shows.
+TEST_F(GameSessionWiringTest, ThePickerTheMapActionsAndTheObjectSoundsSeeThePreparedFrame)
+{
+    dravo::protobuf::sound::Sounds sounds;
+    auto &groundSound = *sounds.add_ambience_object_stream();
+    groundSound.set_id(17);
+    groundSound.add_counted_appearance_types(ids::Ground);
+    groundSound.set_max_sound_distance(0);
+    m_pSoundMetadata->loadSoundMetadata(dravo::assetgenerator::serialize(sounds), dravo::assets::TAsset());
+    std::vector<std::tuple<int, std::size_t, int>> objectSounds;
+    QObject::connect(m_pSession->getObjectSoundController().get(),
+        &dravo::sound::TObjectSoundController::ambienceObjectStreamCountChanged,
+        [&objectSounds](dravo::sound::TSoundEffectID stream, std::size_t count,
+            dravo::worldmap::TWorldMapExtentX nearest) {
+            objectSounds.emplace_back(stream, count, nearest);
+        });
+    receive(pp::gameserver_login_success, loginSuccess(Knight));
+    receive(mg::TMapMessageWriter().fullMap({ 100, 100, 7 }, groundWithKnightAt));
+
+    m_pSession->onPrepareNextFrameToRender(16);
+
+    // The scene draws each floor further down one field further right and down.
+    const QPoint playersField((100 + 7) * 32 + 16, (100 + 7) * 32 + 16);
+    const auto pick = m_pSession->getWorldMapPicker()->pick(playersField);
+    ASSERT_TRUE(pick);
+    EXPECT_EQ(pick->coordinate, TWorldMapCoordinate(100, 100, 7));
+    EXPECT_NE(pick->creatureEntry.entry, nullptr);
+    EXPECT_FALSE(m_pSession->getWorldMapGameActionProvider()->getGameActions(playersField).empty());
+    // Only the ground under the player is within the stream's reach.
+    EXPECT_EQ(objectSounds, (std::vector<std::tuple<int, std::size_t, int>> { { 17, 1, 0 } }));
+}
+
+QStringList g_criticalLines;
+
+void captureCritical(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg)
+        g_criticalLines << message;
+}
+
+// A handler that cannot apply a message throws; the session logs the message's
+// type with the reason, what was applied before stays, and the next receiver
+// and the next message are handled as usual.
+TEST_F(GameSessionWiringTest, AMessageAHandlerRefusesIsLoggedWithItsTypeAndTheSessionGoesOn)
+{
+    g_criticalLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureCritical);
+    QSignalSpy connectionError(m_pSession.get(), &IGameSession::connectionError);
+    receive(pp::gameserver_login_success, loginSuccess(Knight));
+
+    pp::GameserverMessagePlayerDataBasic unknownVocation;
+    unknownVocation.set_vocation(5);
+    receive(pp::gameserver_player_data_basic, unknownVocation);
+    pp::GameserverMessagePremiumTrigger unknownFeature;
+    unknownFeature.add_triggers(40);
+    receive(pp::gameserver_premium_trigger, unknownFeature);
+    receive(mg::TMapMessageWriter().fullMap({ 100, 100, 7 }, groundWithKnightAt));
+    qInstallMessageHandler(previous);
+
+    EXPECT_EQ(g_criticalLines,
+        (QStringList { "Error while handling dravo.protobuf.protocol.GameserverMessagePlayerDataBasic: "
+                       "unhandled enum value",
+            "Error while handling dravo.protobuf.protocol.GameserverMessagePremiumTrigger: EPremiumFeature "
+            "40 "
+            "couldn't be converted" }));
+    EXPECT_EQ(connectionError.count(), 0);
+    EXPECT_NE(m_pSession->getCreatureStorage()->getCreature(Knight), nullptr);
 }
 
 // The creature handler learns of the login first, so that the player's id is

@@ -12,11 +12,16 @@
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "gameservertestserver/TScriptedWorld.h"
 #include "gameservertestserver/TServerMessageWriter.h"
+#include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
+#include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
+#include "input/gameactions/ObjectGameActions.h"
 #include "inputhandling/keyboard/TChatModeManager.h"
 #include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "proto/GameserverMessage.pb.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
+#include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/live/TGameserverGameSession.h"
 #include "session/recorder/TClientSessiondumpRecorder.h"
 #include "shared/crypto/TXteaHelper.h"
@@ -52,6 +57,7 @@ const QString CharacterName = QStringLiteral("Knight Zed");
 const QString SessionKey = QStringLiteral("session-key-of-the-test");
 const QString Password = QStringLiteral("password-of-the-test");
 constexpr quint8 PingOpcode = 29;
+constexpr quint8 MoveObjectOpcode = 120;
 constexpr int WaitMs = 10000;
 
 QStringList g_criticalLines;
@@ -150,13 +156,15 @@ protected:
             WaitMs);
     }
 
-    int pingsReceived() const
+    int messagesReceived(quint8 opcode) const
     {
         int count = 0;
         for (const auto &frame : m_server.frames())
-            count += !frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == PingOpcode;
+            count += !frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode;
         return count;
     }
+
+    int pingsReceived() const { return messagesReceived(PingOpcode); }
 
     QTemporaryDir m_base;
     std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFileSystemHelper =
@@ -375,6 +383,28 @@ TEST_F(GameserverGameSessionTest, AnUnknownMessageIsLoggedWithItsOpcodeAndNoMore
     const QString log = g_criticalLines.join(QLatin1Char('\n'));
     EXPECT_TRUE(log.contains(QStringLiteral("opcode 255"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QByteArray(17, '\x42').toHex(' '))) << log.toStdString();
+}
+
+// Dragging an object from one field to the next, as the map window publishes
+// it, reaches the server as one move.
+TEST_F(GameserverGameSessionTest, AMoveOnTheMapReachesTheServer)
+{
+    m_world.setEnterWorldAtLogin(true);
+    startSession();
+    QSignalSpy playerData(m_pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage);
+    ASSERT_TRUE(tickUntil([&] { return playerData.count() == 1; }));
+    const dravo::testserver::TWorldPosition position = m_world.playerPosition();
+    using dravo::worldmap::TWorldMapCoordinate;
+
+    m_pSession->getGameActionRouter()->handleGameAction(std::make_shared<dravo::input::TGameActionMoveObject>(
+        std::make_shared<dravo::input::TLocationWorldMapCoordinateWithStackPositionContext>(
+            TWorldMapCoordinate(position.x, position.y, position.z), std::uint8_t(1)),
+        std::make_shared<dravo::input::TObjectApperanceTypeGameActionContext>(std::uint16_t(3031)),
+        std::uint8_t(1),
+        std::make_shared<dravo::input::TLocationWorldMapCoordinateContext>(
+            TWorldMapCoordinate(position.x + 1, position.y, position.z))));
+
+    EXPECT_TRUE(tickUntil([&] { return messagesReceived(MoveObjectOpcode) == 1; }));
 }
 
 TEST_F(GameserverGameSessionTest, StopEndsTheTrafficAndDropsLaterClientMessages)

@@ -1,5 +1,7 @@
 #include "gameservertestserver/TServerMessageWriter.h"
 
+#include "TMapMessageWriter.h"
+
 #include <QtEndian>
 
 #include <cmath>
@@ -15,28 +17,56 @@ enum EServerOpcode : quint8 {
     LoginSuccess = 23,
     Ping = 29,
     PingBack = 30,
-    FullMap = 100,
-    TopRow = 101,
-    RightColumn = 102,
-    BottomRow = 103,
-    LeftColumn = 104,
-    CreateOnMap = 106,
-    ChangeOnMap = 107,
-    DeleteOnMap = 108,
     MoveCreature = 109,
-    AmbientLight = 130,
     PlayerDataBasic = 159,
     PlayerDataCurrent = 160,
     PlayerSkills = 161,
     SnapBack = 181,
-    WorldTime = 239,
 };
 
-constexpr quint16 NewCreature = 97;
-constexpr quint16 KnownCreature = 98;
-constexpr quint16 TurnedCreature = 99;
-constexpr quint16 EndOfField = 0xFF00;
-constexpr int MaximumSkip = 0xFF;
+namespace mg = dravo::mapmessagegenerator;
+
+mg::TPosition mapPosition(const TWorldPosition &position, int dx = 0, int dy = 0)
+{
+    return { position.x + dx, position.y + dy, position.z };
+}
+
+mg::TNewCreature mapCreature(const TCreatureDescription &described)
+{
+    mg::TNewCreature creature;
+    creature.id = described.id;
+    creature.name = described.name;
+    creature.type = described.type;
+    creature.direction = described.direction;
+    creature.unpassable = described.unpassable;
+    creature.healthPercent = described.healthPercent;
+    creature.lookType = described.lookType;
+    creature.head = described.head;
+    creature.body = described.body;
+    creature.legs = described.legs;
+    creature.feet = described.feet;
+    creature.speed = described.speed;
+    return creature;
+}
+
+mg::TThing mapThing(const TFieldThing &thing)
+{
+    if (thing.creature == nullptr)
+        return mg::TObject { thing.objectTypeID };
+    if (thing.creatureKnown)
+        return mg::TRedescribedCreature { mapCreature(*thing.creature) };
+    return mapCreature(*thing.creature);
+}
+
+mg::TContentsOfField mapContents(const TServerMessageWriter::TFieldSource &fields)
+{
+    return [&fields](const mg::TPosition &field) {
+        std::vector<mg::TThing> things;
+        for (const TFieldThing &thing : fields({ field.x, field.y, field.z }))
+            things.push_back(mapThing(thing));
+        return things;
+    };
+}
 } // namespace
 
 QByteArray TServerMessageWriter::takeBytes()
@@ -134,88 +164,35 @@ void TServerMessageWriter::loginError(const QString &text)
     string16(text);
 }
 
-TServerMessageWriter::TVolume TServerMessageWriter::streamedVolume(const TWorldPosition &position)
+void TServerMessageWriter::append(const QByteArray &bytes)
 {
-    TVolume volume;
-    if (position.z <= 7) {
-        volume.origin = { position.x - 8 + position.z, position.y - 6 + position.z, 0 };
-        volume.floors = 8;
-    } else {
-        volume.origin = { position.x - 6, position.y - 4, position.z - 2 };
-        volume.floors = position.z >= 14 ? 18 - position.z : 5;
-    }
-    return volume;
-}
-
-TWorldPosition TServerMessageWriter::fieldPosition(const TVolume &volume, int viewZ, int index)
-{
-    const int perFloor = volume.width * volume.height;
-    const int k = (index / perFloor) % volume.floors;
-    const int f = viewZ > 7 ? k : volume.floors - 1 - k;
-    return { volume.origin.x + (index / volume.height) % volume.width - f,
-        volume.origin.y + index % volume.height - f, volume.origin.z + f };
-}
-
-void TServerMessageWriter::area(const TVolume &volume, int viewZ, const TFieldSource &fields)
-{
-    const int count = volume.width * volume.height * volume.floors;
-    std::vector<std::vector<TFieldThing>> things(static_cast<std::size_t>(count));
-    for (int index = 0; index < count; ++index)
-        things[static_cast<std::size_t>(index)] = fields(fieldPosition(volume, viewZ, index));
-    // Every field that is written ends with the number of empty fields that
-    // follow it; those get no bytes of their own.
-    int index = 0;
-    while (index < count) {
-        for (const TFieldThing &each : things[static_cast<std::size_t>(index)])
-            thing(each);
-        int empty = 0;
-        while (empty < MaximumSkip && index + 1 + empty < count &&
-            things[static_cast<std::size_t>(index + 1 + empty)].empty())
-            ++empty;
-        u16(static_cast<quint16>(EndOfField | empty));
-        index += empty + 1;
-    }
+    m_Bytes.append(bytes);
 }
 
 void TServerMessageWriter::fullMap(const TWorldPosition &newPosition, const TFieldSource &fields)
 {
-    u8(FullMap);
-    position(newPosition);
-    area(streamedVolume(newPosition), newPosition.z, fields);
+    append(mg::TMapMessageWriter().fullMap(mapPosition(newPosition), mapContents(fields)).bytes());
 }
 
+// The map writer is told the position before the step.
 void TServerMessageWriter::topRow(const TWorldPosition &newPosition, const TFieldSource &fields)
 {
-    TVolume volume = streamedVolume(newPosition);
-    volume.height = 1;
-    u8(TopRow);
-    area(volume, newPosition.z, fields);
+    append(mg::TMapMessageWriter().topRow(mapPosition(newPosition, 0, 1), mapContents(fields)).bytes());
 }
 
 void TServerMessageWriter::bottomRow(const TWorldPosition &newPosition, const TFieldSource &fields)
 {
-    TVolume volume = streamedVolume(newPosition);
-    volume.origin.y += volume.height - 1;
-    volume.height = 1;
-    u8(BottomRow);
-    area(volume, newPosition.z, fields);
+    append(mg::TMapMessageWriter().bottomRow(mapPosition(newPosition, 0, -1), mapContents(fields)).bytes());
 }
 
 void TServerMessageWriter::leftColumn(const TWorldPosition &newPosition, const TFieldSource &fields)
 {
-    TVolume volume = streamedVolume(newPosition);
-    volume.width = 1;
-    u8(LeftColumn);
-    area(volume, newPosition.z, fields);
+    append(mg::TMapMessageWriter().leftColumn(mapPosition(newPosition, 1, 0), mapContents(fields)).bytes());
 }
 
 void TServerMessageWriter::rightColumn(const TWorldPosition &newPosition, const TFieldSource &fields)
 {
-    TVolume volume = streamedVolume(newPosition);
-    volume.origin.x += volume.width - 1;
-    volume.width = 1;
-    u8(RightColumn);
-    area(volume, newPosition.z, fields);
+    append(mg::TMapMessageWriter().rightColumn(mapPosition(newPosition, -1, 0), mapContents(fields)).bytes());
 }
 
 void TServerMessageWriter::moveCreature(
@@ -229,29 +206,21 @@ void TServerMessageWriter::moveCreature(
 
 void TServerMessageWriter::turnCreature(const TCreatureDescription &turned)
 {
-    u8(ChangeOnMap);
-    u16(0xFFFF);
-    u32(turned.id);
-    u16(TurnedCreature);
-    u32(turned.id);
-    u8(turned.direction);
-    u8(turned.unpassable ? 1 : 0);
+    append(mg::TMapMessageWriter()
+               .changeCreatureOnMap(
+                   turned.id, mg::TKnownCreature { turned.id, turned.direction, turned.unpassable })
+               .bytes());
 }
 
 void TServerMessageWriter::createOnMap(
     const TWorldPosition &where, quint8 stackPosition, const TFieldThing &what)
 {
-    u8(CreateOnMap);
-    position(where);
-    u8(stackPosition);
-    thing(what);
+    append(mg::TMapMessageWriter().createOnMap(mapPosition(where), stackPosition, mapThing(what)).bytes());
 }
 
 void TServerMessageWriter::deleteOnMap(const TWorldPosition &where, quint8 stackPosition)
 {
-    u8(DeleteOnMap);
-    position(where);
-    u8(stackPosition);
+    append(mg::TMapMessageWriter().deleteOnMap(mapPosition(where), stackPosition).bytes());
 }
 
 void TServerMessageWriter::snapBack(quint8 direction)
@@ -262,16 +231,12 @@ void TServerMessageWriter::snapBack(quint8 direction)
 
 void TServerMessageWriter::ambientLight(quint8 intensity, quint8 colour)
 {
-    u8(AmbientLight);
-    u8(intensity);
-    u8(colour);
+    append(mg::TMapMessageWriter().ambientLight(intensity, colour).bytes());
 }
 
 void TServerMessageWriter::worldTime(quint8 hour, quint8 minute)
 {
-    u8(WorldTime);
-    u8(hour);
-    u8(minute);
+    append(mg::TMapMessageWriter().time(hour, minute).bytes());
 }
 
 void TServerMessageWriter::playerDataBasic(bool premium, quint8 vocation)
@@ -325,60 +290,6 @@ void TServerMessageWriter::playerSkills(const TPlayerSkills &skills)
         u16(0);
     u32(skills.totalCapacity);
     u32(skills.baseCapacity);
-}
-
-void TServerMessageWriter::thing(const TFieldThing &what)
-{
-    if (what.creature) {
-        creature(*what.creature, what.creatureKnown);
-        return;
-    }
-    u16(what.objectTypeID);
-}
-
-void TServerMessageWriter::outfit(const TCreatureDescription &described)
-{
-    u16(described.lookType);
-    if (described.lookType != 0) {
-        u8(described.head);
-        u8(described.body);
-        u8(described.legs);
-        u8(described.feet);
-        u8(0); // no add-ons
-    } else {
-        u16(0); // no object look either
-    }
-    u16(0); // no mount
-}
-
-void TServerMessageWriter::creature(const TCreatureDescription &described, bool known)
-{
-    u16(known ? KnownCreature : NewCreature);
-    if (!known)
-        u32(0); // replaces no creature
-    u32(described.id);
-    if (!known) {
-        u8(described.type);
-        string16(described.name);
-    }
-    u8(described.healthPercent);
-    u8(described.direction);
-    outfit(described);
-    u8(0); // light intensity
-    u8(0); // light colour
-    u16(described.speed);
-    u8(0); // no icons
-    u8(0); // skull
-    u8(0); // party
-    if (!known)
-        u8(0);
-    u8(described.type);
-    if (described.type == 0)
-        u8(0); // vocation
-    u8(0);
-    u8(0);
-    u8(0);
-    u8(described.unpassable ? 1 : 0);
 }
 
 } // namespace dravo::testserver

@@ -53,8 +53,9 @@ struct TFieldThing {
 
 // Writes server messages of the game protocol, byte for byte as a game server
 // sends them, independently of the client's own readers so that tests check
-// one against the other. Objects carry no extra bytes: the scripted worlds use
-// only object types outside the protocol's special sets.
+// one against the other. The map's messages are the map message writer's.
+// Objects carry no extra bytes: the scripted worlds use only object types
+// outside the protocol's special sets.
 class TServerMessageWriter {
 public:
     using TFieldSource = std::function<std::vector<TFieldThing>(const TWorldPosition &)>;
@@ -104,18 +105,6 @@ public:
     };
     void playerSkills(const TPlayerSkills &skills);
 
-    // The streamed volume around a position: origin, size and floor count, as
-    // the client lays out an area message.
-    struct TVolume {
-        TWorldPosition origin;
-        int width = 18;
-        int height = 14;
-        int floors = 8;
-    };
-    static TVolume streamedVolume(const TWorldPosition &position);
-    // Where the i-th field of an area lies, in the client's reading order.
-    static TWorldPosition fieldPosition(const TVolume &volume, int viewZ, int index);
-
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);
@@ -125,10 +114,7 @@ public:
     void fixedPoint(double value, quint8 precision);
 
 private:
-    void area(const TVolume &volume, int viewZ, const TFieldSource &fields);
-    void thing(const TFieldThing &thing);
-    void creature(const TCreatureDescription &creature, bool known);
-    void outfit(const TCreatureDescription &creature);
+    void append(const QByteArray &bytes);
 
     QByteArray m_Bytes;
 };

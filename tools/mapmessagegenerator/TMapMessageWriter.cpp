@@ -21,6 +21,7 @@ constexpr std::uint8_t BottomFloorOpcode = 191;
 constexpr std::uint8_t TimeOpcode = 239;
 
 constexpr std::uint16_t NewCreatureMarker = 97;
+constexpr std::uint16_t RedescribedCreatureMarker = 98;
 constexpr std::uint16_t KnownCreatureMarker = 99;
 constexpr std::uint32_t FieldEnd = 0xFF00;
 constexpr int LongestSkip = 0xFF;
@@ -166,6 +167,15 @@ TMapMessageWriter &TMapMessageWriter::deleteCreatureOnMap(std::uint32_t creature
     return *this;
 }
 
+TMapMessageWriter &TMapMessageWriter::changeCreatureOnMap(std::uint32_t creatureId, const TThing &entry)
+{
+    u8(ChangeOnMapOpcode);
+    u16(0xFFFF);
+    u32(creatureId);
+    thing(entry);
+    return *this;
+}
+
 TMapMessageWriter &TMapMessageWriter::ambientLight(std::uint8_t intensity, std::uint8_t color)
 {
     u8(AmbientLightOpcode);
@@ -255,35 +265,53 @@ void TMapMessageWriter::thing(const TThing &entry)
         u32(pKnown->id);
         u8(pKnown->direction);
         u8(pKnown->unpassable ? 1 : 0);
+    } else if (const auto *pRedescribed = std::get_if<TRedescribedCreature>(&entry)) {
+        creature(pRedescribed->creature, true);
     } else {
-        const TNewCreature &creature = std::get<TNewCreature>(entry);
-        u16(NewCreatureMarker);
+        creature(std::get<TNewCreature>(entry), false);
+    }
+}
+
+void TMapMessageWriter::creature(const TNewCreature &creature, bool known)
+{
+    u16(known ? RedescribedCreatureMarker : NewCreatureMarker);
+    if (!known)
         u32(0); // replaces no creature
-        u32(creature.id);
+    u32(creature.id);
+    if (!known) {
         u8(creature.type);
         const QByteArray name = creature.name.toLatin1();
         u16(static_cast<std::uint32_t>(name.size()));
         m_Bytes.append(name);
-        u8(100); // health
-        u8(creature.direction);
-        u16(0); // no outfit
-        u16(0); // and no object look
-        u16(0); // no mount
-        u8(0); // light intensity
-        u8(0); // light colour
-        u16(220); // speed
-        u8(0); // no icons
-        u8(0); // skull
-        u8(0); // party
-        u8(0); // new-creature marker
-        u8(creature.type);
-        if (creature.type == 0)
-            u8(0); // vocation
-        u8(0); // sub-kind
-        u8(0);
-        u8(0);
-        u8(creature.unpassable ? 1 : 0);
     }
+    u8(creature.healthPercent);
+    u8(creature.direction);
+    u16(creature.lookType);
+    if (creature.lookType != 0) {
+        u8(creature.head);
+        u8(creature.body);
+        u8(creature.legs);
+        u8(creature.feet);
+        u8(0); // no add-ons
+    } else {
+        u16(0); // no object look either
+    }
+    u16(0); // no mount
+    u8(0); // light intensity
+    u8(0); // light colour
+    u16(creature.speed);
+    u8(0); // no icons
+    u8(0); // skull
+    u8(0); // party
+    if (!known)
+        u8(0); // new-creature marker
+    u8(creature.type);
+    if (creature.type == 0)
+        u8(0); // vocation
+    u8(0); // sub-kind
+    u8(0);
+    u8(0);
+    u8(creature.unpassable ? 1 : 0);
 }
 
 } // namespace dravo::mapmessagegenerator

@@ -26,8 +26,20 @@ struct TNewCreature {
     QString name;
     // 0 player, 1 monster, 2 non-player character (no summons: they carry more).
     std::uint8_t type = 1;
+    // 0 north, 1 east, 2 south, 3 west.
     std::uint8_t direction = 2;
     bool unpassable = true;
+    std::uint8_t healthPercent = 100;
+    // 0: no outfit, and no object look either.
+    std::uint16_t lookType = 0;
+    std::uint8_t head = 0, body = 0, legs = 0, feet = 0;
+    std::uint16_t speed = 220;
+};
+
+// A creature the client knows, described again in full: all of a new one but
+// its type and name.
+struct TRedescribedCreature {
+    TNewCreature creature;
 };
 
 // A creature the client knows, turned and its passability set.
@@ -37,7 +49,7 @@ struct TKnownCreature {
     bool unpassable = true;
 };
 
-using TThing = std::variant<TObject, TNewCreature, TKnownCreature>;
+using TThing = std::variant<TObject, TNewCreature, TKnownCreature, TRedescribedCreature>;
 
 // The things of one field, bottom first; none for an empty field. Runs of
 // empty fields are written as the server writes them: the first of a run as a
@@ -63,6 +75,7 @@ public:
     TMapMessageWriter &changeOnMap(const TPosition &field, std::uint8_t stackPosition, const TThing &thing);
     TMapMessageWriter &deleteOnMap(const TPosition &field, std::uint8_t stackPosition);
     TMapMessageWriter &deleteCreatureOnMap(std::uint32_t creatureId);
+    TMapMessageWriter &changeCreatureOnMap(std::uint32_t creatureId, const TThing &thing);
     TMapMessageWriter &ambientLight(std::uint8_t intensity, std::uint8_t color);
     TMapMessageWriter &time(std::uint8_t hour, std::uint8_t minute);
     // Appends bytes as they stand, for cut or broken messages.
@@ -76,6 +89,7 @@ private:
     void u32(std::uint32_t value);
     void position(const TPosition &position);
     void thing(const TThing &thing);
+    void creature(const TNewCreature &creature, bool known);
     // The fields of the given floors of the block seen from position, whose
     // north-west field on the position's floor is offset from it by (dx, dy):
     // floors in the given order, each column by column, north to south.

@@ -49,6 +49,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
+#include <QTimer>
 #include <QtDebug>
 
 #include <exception>
@@ -170,6 +171,8 @@ void TGameClient::onControlOrLootSchemeOptionsChanged()
 
 void TGameClient::startUserInterfaceTimers()
 {
+    if (!m_NetworkTickTimer.isActive())
+        qInfo() << "Network ticks start: the game session's connection upkeep runs every 50 ms";
     m_NetworkTickTimer.setInterval(50);
     m_NetworkTickTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_NetworkTickTimer, &QTimer::timeout, this, &TGameClient::onNetworkTick, Qt::UniqueConnection);
@@ -320,6 +323,12 @@ void TGameClient::showConfigurationNotice()
 
 void TGameClient::onNetworkTick()
 {
+    // A busy main thread holds the pings back; a tick this late says so.
+    const ::shared::TMilliseconds now = m_pClockService->getCurrentTimeMilliseconds();
+    if (m_LastNetworkTick != 0 && now - m_LastNetworkTick > LateNetworkTickMilliseconds)
+        qWarning().noquote()
+            << QStringLiteral("The network tick came %1 ms late").arg(now - m_LastNetworkTick - 50);
+    m_LastNetworkTick = now;
     if (m_pCurrentGameSession)
         m_pCurrentGameSession->continueProcessing();
 }
@@ -390,6 +399,12 @@ void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::cr
         return;
     emit publishGameAction(
         std::make_shared<input::TGameActionTryToSwitchHotkeySet>(pCreature->getName(), false));
+    // The game screen follows once the addition has run its course; a session
+    // that ended meanwhile keeps the start screen.
+    QTimer::singleShot(0, this, [this] {
+        if (m_pCurrentGameSession && m_pGameWindowController)
+            m_pGameWindowController->showGameScreen();
+    });
 }
 
 void TGameClient::onExitClientRequested()

@@ -8,6 +8,7 @@
 #include "input/gameactions/IGameAction.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 #include "shared/qtconnection/TQtConnectionWrapper.h"
+#include "shared/valuetypes/TimeTypes.h"
 
 #include <QMutex>
 #include <QString>
@@ -273,6 +274,8 @@ private:
     QTimer m_WatchdogTimer;
     QTimer m_PacingTimer;
     QTimer m_NetworkTickTimer;
+    static constexpr ::shared::TMilliseconds LateNetworkTickMilliseconds = 5000;
+    ::shared::TMilliseconds m_LastNetworkTick = 0;
     QTimer m_UserInterfaceTimer;
 };
 

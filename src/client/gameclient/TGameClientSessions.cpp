@@ -13,6 +13,7 @@
 #include "game/spells/TSpellInfoStorage.h"
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "gamewindow/gamewindow/TGameWindowController.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
@@ -142,6 +143,8 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         pRaw, &game::IGameSession::gameLoginErrorMessage, this, &TGameClient::onGameSessionLoginError));
     pSession->connectToGameserver();
     pSession->start();
+    if (!m_NetworkTickTimer.isActive())
+        qWarning() << "The game session starts before the network ticks run: it sends no ping until they do";
 }
 
 void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGameSession)
@@ -273,6 +276,8 @@ void TGameClient::onGameSessionDisconnected()
     }
     setCurrentGameSession(nullptr);
     updateSessionCrashAnnotations();
+    if (m_pGameWindowController)
+        m_pGameWindowController->showStartScreen();
     if (std::exchange(m_ReconnectPending, false)) {
         connectClientToGameserverWithExistingCredentials();
         return;

@@ -1,7 +1,5 @@
 #include "game/blessings/TBlessingsProtocolMessageHandler.h"
 
-#include "game/protocol/MessageHandlingGuard.h"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -26,30 +24,28 @@ TBlessingsProtocolMessageHandler::TBlessingsProtocolMessageHandler()
 void TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage(
     const protobuf::protocol::GameserverMessageBlessingsDialog &BlessingsDialogMessage)
 {
-    runGuarded("blessings dialog message", [&] {
-        const auto &message = BlessingsDialogMessage;
-        TBlessingDialogData data;
-        for (const auto &count : message.blessing_counts())
-            data.blessings.push_back(
-                { toBlessing(count.blessing()), boundedByte(count.count_a()), boundedByte(count.count_b()) });
-        for (const auto &entry : message.history()) {
-            if (entry.kind() < 0 || entry.kind() > LastBlessingEventKind)
-                throw std::invalid_argument("invalid enum value");
-            data.history.push_back({ entry.value_1(), entry.kind(), QString::fromStdString(entry.text()) });
-        }
-        data.promotionLossReduction = boundedByte(message.value_3());
-        data.pvpDeathLower = boundedByte(message.value_4());
-        data.pvpDeathUpper = boundedByte(message.value_5());
-        data.pveDeath = boundedByte(message.value_6());
-        data.backpackLossFirst = boundedByte(message.percent_7());
-        data.itemLossFirst = boundedByte(message.percent_tenth_9());
-        data.backpackLossSecond = boundedByte(message.percent_8());
-        data.itemLossSecond = boundedByte(message.percent_tenth_10());
-        data.promoted = message.flag_2();
-        data.hasSkull = message.flag_11();
-        data.amuletOfLoss = message.flag_12();
-        emit requestBlessingsDialog(data);
-    });
+    const auto &message = BlessingsDialogMessage;
+    TBlessingDialogData data;
+    for (const auto &count : message.blessing_counts())
+        data.blessings.push_back(
+            { toBlessing(count.blessing()), boundedByte(count.count_a()), boundedByte(count.count_b()) });
+    for (const auto &entry : message.history()) {
+        if (entry.kind() < 0 || entry.kind() > LastBlessingEventKind)
+            throw std::invalid_argument("invalid enum value");
+        data.history.push_back({ entry.value_1(), entry.kind(), QString::fromStdString(entry.text()) });
+    }
+    data.promotionLossReduction = boundedByte(message.value_3());
+    data.pvpDeathLower = boundedByte(message.value_4());
+    data.pvpDeathUpper = boundedByte(message.value_5());
+    data.pveDeath = boundedByte(message.value_6());
+    data.backpackLossFirst = boundedByte(message.percent_7());
+    data.itemLossFirst = boundedByte(message.percent_tenth_9());
+    data.backpackLossSecond = boundedByte(message.percent_8());
+    data.itemLossSecond = boundedByte(message.percent_tenth_10());
+    data.promoted = message.flag_2();
+    data.hasSkull = message.flag_11();
+    data.amuletOfLoss = message.flag_12();
+    emit requestBlessingsDialog(data);
 }
 
 } // namespace dravo::game

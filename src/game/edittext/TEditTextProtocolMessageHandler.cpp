@@ -2,7 +2,6 @@
 
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
-#include "game/protocol/MessageHandlingGuard.h"
 #include "shared/clock/IClockService.h"
 
 #include <stdexcept>
@@ -35,26 +34,21 @@ TEditTextProtocolMessageHandler::~TEditTextProtocolMessageHandler() = default;
 void TEditTextProtocolMessageHandler::handleEditTextMessage(
     const protobuf::protocol::GameserverMessageEditText &EditTextMessage)
 {
-    runGuarded("edit text message", [&] {
-        const auto pInstance = m_pAppearanceInstanceFactory->createObjectInstanceFromProtocol(
-            EditTextMessage.object(), worldmap::TWorldMapCoordinate(0, 0, 0),
-            appearances::TAnimationInfo { m_pClockService->getCurrentTimeMilliseconds() });
-        emit requestEditTextDialog(EditTextMessage.value_1(),
-            QString::fromStdString(EditTextMessage.text_4()),
-            static_cast<std::size_t>(EditTextMessage.value_3()), pInstance,
-            QString::fromStdString(EditTextMessage.text_5()), EditTextMessage.flag_7(),
-            QString::fromStdString(EditTextMessage.text_6()));
-    });
+    const auto pInstance = m_pAppearanceInstanceFactory->createObjectInstanceFromProtocol(
+        EditTextMessage.object(), worldmap::TWorldMapCoordinate(0, 0, 0),
+        appearances::TAnimationInfo { m_pClockService->getCurrentTimeMilliseconds() });
+    emit requestEditTextDialog(EditTextMessage.value_1(), QString::fromStdString(EditTextMessage.text_4()),
+        static_cast<std::size_t>(EditTextMessage.value_3()), pInstance,
+        QString::fromStdString(EditTextMessage.text_5()), EditTextMessage.flag_7(),
+        QString::fromStdString(EditTextMessage.text_6()));
 }
 
 void TEditTextProtocolMessageHandler::handleEditListMessage(
     const protobuf::protocol::GameserverMessageEditList &EditListMessage)
 {
-    runGuarded("edit list message", [&] {
-        const EEditListType type = toEditListType(EditListMessage.list_kind());
-        emit requestEditListDialog(
-            EditListMessage.value_2(), QString::fromStdString(EditListMessage.text()), type);
-    });
+    const EEditListType type = toEditListType(EditListMessage.list_kind());
+    emit requestEditListDialog(
+        EditListMessage.value_2(), QString::fromStdString(EditListMessage.text()), type);
 }
 
 void TEditTextProtocolMessageHandler::handleEditGuildMessageMessage(

@@ -3,7 +3,6 @@
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "game/player/TPlayerData.h"
-#include "game/protocol/MessageHandlingGuard.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
 #include "input/gameactions/TGameActionSetTactics.h"
@@ -72,51 +71,48 @@ TPlayerGameActionHandler::~TPlayerGameActionHandler() = default;
 
 void TPlayerGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
-    runGuarded("player game action", [&] {
-        switch (pGameAction->getActionType()) {
-        case input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT:
-            handleAllowEveryoneToInspectGameAction();
-            break;
-        case input::GAME_ACTION_DISALLOW_EVERYONE_TO_INSPECT:
-            handleDisallowEveryoneToInspectGameAction();
-            break;
-        case input::TGameActionMountPlayer::ActionType:
-            handleMountPlayerGameAction(as<input::TGameActionMountPlayer>(pGameAction));
-            break;
-        case input::TGameActionUnmountPlayer::ActionType:
-            handleUnmountPlayerGameAction(as<input::TGameActionUnmountPlayer>(pGameAction));
-            break;
-        case input::TGameActionToggleMounted::ActionType:
-            handleToggleMountedGameAction(as<input::TGameActionToggleMounted>(pGameAction));
-            break;
-        case input::TGameActionRequestOutfitsFromServer::ActionType:
-            handleRequestOutfitsFromServerGameAction(
-                as<input::TGameActionRequestOutfitsFromServer>(pGameAction));
-            break;
-        case input::TGameActionSetPlayerOutfit::ActionType:
-            handleSetPlayerOutfitGameAction(as<input::TGameActionSetPlayerOutfit>(pGameAction));
-            break;
-        case input::TGameActionSetHirelingOutfit::ActionType:
-            handleSetHirelingOutfitGameAction(as<input::TGameActionSetHirelingOutfit>(pGameAction));
-            break;
-        case input::TGameActionSetHirelingName::ActionType:
-            handleSetHirelingNameGameAction(as<input::TGameActionSetHirelingName>(pGameAction));
-            break;
-        case input::TGameActionSetShowOffSocketConfiguration::ActionType:
-            handleSetShowOffSocketConfigurationGameAction(
-                as<input::TGameActionSetShowOffSocketConfiguration>(pGameAction));
-            break;
-        case input::TGameActionSetTactics::ActionType:
-            handleSetTacticsGameAction(as<input::TGameActionSetTactics>(pGameAction));
-            break;
-        case input::TGameActionSetCreaturePodiumConfiguration::ActionType:
-            handleSetCreaturePodiumConfigurationGameAction(
-                as<input::TGameActionSetCreaturePodiumConfiguration>(pGameAction));
-            break;
-        default:
-            break;
-        }
-    });
+    switch (pGameAction->getActionType()) {
+    case input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT:
+        handleAllowEveryoneToInspectGameAction();
+        break;
+    case input::GAME_ACTION_DISALLOW_EVERYONE_TO_INSPECT:
+        handleDisallowEveryoneToInspectGameAction();
+        break;
+    case input::TGameActionMountPlayer::ActionType:
+        handleMountPlayerGameAction(as<input::TGameActionMountPlayer>(pGameAction));
+        break;
+    case input::TGameActionUnmountPlayer::ActionType:
+        handleUnmountPlayerGameAction(as<input::TGameActionUnmountPlayer>(pGameAction));
+        break;
+    case input::TGameActionToggleMounted::ActionType:
+        handleToggleMountedGameAction(as<input::TGameActionToggleMounted>(pGameAction));
+        break;
+    case input::TGameActionRequestOutfitsFromServer::ActionType:
+        handleRequestOutfitsFromServerGameAction(as<input::TGameActionRequestOutfitsFromServer>(pGameAction));
+        break;
+    case input::TGameActionSetPlayerOutfit::ActionType:
+        handleSetPlayerOutfitGameAction(as<input::TGameActionSetPlayerOutfit>(pGameAction));
+        break;
+    case input::TGameActionSetHirelingOutfit::ActionType:
+        handleSetHirelingOutfitGameAction(as<input::TGameActionSetHirelingOutfit>(pGameAction));
+        break;
+    case input::TGameActionSetHirelingName::ActionType:
+        handleSetHirelingNameGameAction(as<input::TGameActionSetHirelingName>(pGameAction));
+        break;
+    case input::TGameActionSetShowOffSocketConfiguration::ActionType:
+        handleSetShowOffSocketConfigurationGameAction(
+            as<input::TGameActionSetShowOffSocketConfiguration>(pGameAction));
+        break;
+    case input::TGameActionSetTactics::ActionType:
+        handleSetTacticsGameAction(as<input::TGameActionSetTactics>(pGameAction));
+        break;
+    case input::TGameActionSetCreaturePodiumConfiguration::ActionType:
+        handleSetCreaturePodiumConfigurationGameAction(
+            as<input::TGameActionSetCreaturePodiumConfiguration>(pGameAction));
+        break;
+    default:
+        break;
+    }
 }
 
 void TPlayerGameActionHandler::handleMountPlayerGameAction(std::shared_ptr<input::TGameActionMountPlayer>)

@@ -9,7 +9,6 @@
 #include "game/outfits/TOutfitDialogStorage.h"
 #include "game/player/IPlayerMovementIntentHandler.h"
 #include "game/player/TPlayerData.h"
-#include "game/protocol/MessageHandlingGuard.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
@@ -204,17 +203,15 @@ TPlayerProtocolMessageHandler::~TPlayerProtocolMessageHandler() = default;
 void TPlayerProtocolMessageHandler::handlePlayerDataBasicMessage(
     const pp::GameserverMessagePlayerDataBasic &message)
 {
-    runGuarded("player data basic message", [&] {
-        if (message.vocation() < 0 || message.vocation() > 4)
-            throw std::runtime_error("unhandled enum value");
-        m_pPlayerData->setVocation(static_cast<std::uint8_t>(message.vocation()));
-        m_pPlayerData->setPromoted(message.vocation_above_9());
-        m_pPlayerData->setRewardWallAndPreyAccessible(message.flag_4());
-        m_pPlayerData->setShowManaShield(message.flag_7());
-        m_pPlayerData->clearKnownSpells();
-        for (const std::uint32_t spellId : message.id_list())
-            m_pPlayerData->addKnownSpell(static_cast<std::uint16_t>(spellId));
-    });
+    if (message.vocation() < 0 || message.vocation() > 4)
+        throw std::runtime_error("unhandled enum value");
+    m_pPlayerData->setVocation(static_cast<std::uint8_t>(message.vocation()));
+    m_pPlayerData->setPromoted(message.vocation_above_9());
+    m_pPlayerData->setRewardWallAndPreyAccessible(message.flag_4());
+    m_pPlayerData->setShowManaShield(message.flag_7());
+    m_pPlayerData->clearKnownSpells();
+    for (const std::uint32_t spellId : message.id_list())
+        m_pPlayerData->addKnownSpell(static_cast<std::uint16_t>(spellId));
 }
 
 void TPlayerProtocolMessageHandler::handlePlayerDataCurrentMessage(
@@ -283,14 +280,12 @@ void TPlayerProtocolMessageHandler::handleStopMessage(const pp::GameserverMessag
 
 void TPlayerProtocolMessageHandler::handleSetTacticsMessage(const pp::GameserverMessageSetTactics &message)
 {
-    runGuarded("set tactics message", [&] {
-        const std::int32_t combatMode = checkedCombatMode(message.combat_mode());
-        const std::int32_t pvpMode = checkedPvPMode(message.pvp_mode());
-        m_pPlayerData->setCombatMode(combatMode);
-        m_pPlayerData->setChaseMode(message.chase_mode() ? 1 : 0);
-        m_pPlayerData->setSecureMode(message.secure_mode() ? 1 : 0);
-        m_pPlayerData->setPvPMode(pvpMode);
-    });
+    const std::int32_t combatMode = checkedCombatMode(message.combat_mode());
+    const std::int32_t pvpMode = checkedPvPMode(message.pvp_mode());
+    m_pPlayerData->setCombatMode(combatMode);
+    m_pPlayerData->setChaseMode(message.chase_mode() ? 1 : 0);
+    m_pPlayerData->setSecureMode(message.secure_mode() ? 1 : 0);
+    m_pPlayerData->setPvPMode(pvpMode);
 }
 
 void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const pp::GameserverMessageWorldEntered &)
@@ -303,10 +298,8 @@ void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const pp::Gameserv
 
 void TPlayerProtocolMessageHandler::handleOutfitMessage(const pp::GameserverMessageOutfit &message)
 {
-    runGuarded("outfit message", [&] {
-        m_pOutfitDialogStorage->m_pSelectOutfitDialogData = makeSelectOutfitDialogData(message);
-        emit showSelectOutfitDialog();
-    });
+    m_pOutfitDialogStorage->m_pSelectOutfitDialogData = makeSelectOutfitDialogData(message);
+    emit showSelectOutfitDialog();
 }
 
 void TPlayerProtocolMessageHandler::handleConfigureCreaturePodiumMessage(
@@ -319,7 +312,7 @@ void TPlayerProtocolMessageHandler::handleConfigureCreaturePodiumMessage(
 void TPlayerProtocolMessageHandler::handlePlayerSkillsMessage(
     const pp::GameserverMessagePlayerSkills &message)
 {
-    runGuarded("player skills message", [&] { applyPlayerSkills(message); });
+    applyPlayerSkills(message);
 }
 
 void TPlayerProtocolMessageHandler::applyPlayerSkills(const pp::GameserverMessagePlayerSkills &message)
@@ -363,68 +356,58 @@ void TPlayerProtocolMessageHandler::applyPlayerSkills(const pp::GameserverMessag
 
 void TPlayerProtocolMessageHandler::handleSpellDelayMessage(const pp::GameserverMessageSpellDelay &message)
 {
-    runGuarded("spell delay message", [&] {
-        const ::shared::TMilliseconds now = m_pClockService->getCurrentTimeMilliseconds();
-        const auto spellId = static_cast<std::uint16_t>(message.spell_id());
-        if (message.delay() != 0)
-            m_pCooldownStorage->setSpellCooldown(spellId, now + message.delay());
-        else
-            m_pCooldownStorage->overwriteSpellCooldown(spellId, now);
-    });
+    const ::shared::TMilliseconds now = m_pClockService->getCurrentTimeMilliseconds();
+    const auto spellId = static_cast<std::uint16_t>(message.spell_id());
+    if (message.delay() != 0)
+        m_pCooldownStorage->setSpellCooldown(spellId, now + message.delay());
+    else
+        m_pCooldownStorage->overwriteSpellCooldown(spellId, now);
 }
 
 void TPlayerProtocolMessageHandler::handleSpellGroupDelayMessage(
     const pp::GameserverMessageSpellGroupDelay &message)
 {
-    runGuarded("spell group delay message", [&] {
-        const ::shared::TMilliseconds now = m_pClockService->getCurrentTimeMilliseconds();
-        m_pCooldownStorage->setSpellGroupCooldown(
-            static_cast<std::uint8_t>(message.spell_group()), now, now + message.delay());
-    });
+    const ::shared::TMilliseconds now = m_pClockService->getCurrentTimeMilliseconds();
+    m_pCooldownStorage->setSpellGroupCooldown(
+        static_cast<std::uint8_t>(message.spell_group()), now, now + message.delay());
 }
 
 void TPlayerProtocolMessageHandler::handleMultiUseDelayMessage(
     const pp::GameserverMessageMultiUseDelay &message)
 {
-    runGuarded("multi-use delay message", [&] {
-        const ::shared::TMilliseconds now = m_pClockService->getCurrentTimeMilliseconds();
-        m_pCooldownStorage->setMultiUseCooldown(now, now + message.delay());
-    });
+    const ::shared::TMilliseconds now = m_pClockService->getCurrentTimeMilliseconds();
+    m_pCooldownStorage->setMultiUseCooldown(now, now + message.delay());
 }
 
 void TPlayerProtocolMessageHandler::handlePassiveAbilityDataMessage(
     const pp::GameserverMessagePassiveAbilityData &message)
 {
-    runGuarded("passive ability data message", [&] {
-        const auto ability = static_cast<std::uint8_t>(message.ability());
-        switch (static_cast<std::uint8_t>(message.data_kind())) {
-        case PassiveAbilityCooldown:
-            // In 64 bits, so that no number of seconds wraps.
-            m_pCooldownStorage->setPassiveAbilityCooldown(ability, std::uint64_t { message.value_3() } * 1000,
-                std::uint64_t { message.value_4() } * 1000, message.flag_5());
-            break;
-        case PassiveAbilityCounter:
-            m_pCooldownStorage->setPassiveAbilityCounter(
-                ability, bounded<std::int32_t>(message.value_6()), bounded<std::int32_t>(message.value_7()));
-            break;
-        default:
-            break;
-        }
-    });
+    const auto ability = static_cast<std::uint8_t>(message.ability());
+    switch (static_cast<std::uint8_t>(message.data_kind())) {
+    case PassiveAbilityCooldown:
+        // In 64 bits, so that no number of seconds wraps.
+        m_pCooldownStorage->setPassiveAbilityCooldown(ability, std::uint64_t { message.value_3() } * 1000,
+            std::uint64_t { message.value_4() } * 1000, message.flag_5());
+        break;
+    case PassiveAbilityCounter:
+        m_pCooldownStorage->setPassiveAbilityCounter(
+            ability, bounded<std::int32_t>(message.value_6()), bounded<std::int32_t>(message.value_7()));
+        break;
+    default:
+        break;
+    }
 }
 
 void TPlayerProtocolMessageHandler::handleBlessingsMessage(const pp::GameserverMessageBlessings &message)
 {
-    runGuarded("blessings message", [&] {
-        std::set<std::int32_t> blessings;
-        for (const std::int32_t blessing : message.blessings())
-            blessings.insert(toBlessing(blessing));
-        m_pPlayerData->setBlessings(std::move(blessings));
-        const std::int32_t status = message.blessing_state() - 1;
-        if (status < 0 || status > 2)
-            throw std::invalid_argument("invalid enum value");
-        m_pPlayerData->setBlessingStatus(status);
-    });
+    std::set<std::int32_t> blessings;
+    for (const std::int32_t blessing : message.blessings())
+        blessings.insert(toBlessing(blessing));
+    m_pPlayerData->setBlessings(std::move(blessings));
+    const std::int32_t status = message.blessing_state() - 1;
+    if (status < 0 || status > 2)
+        throw std::invalid_argument("invalid enum value");
+    m_pPlayerData->setBlessingStatus(status);
 }
 
 void TPlayerProtocolMessageHandler::handleSwitchPresetMessage(
@@ -541,12 +524,10 @@ void TPlayerProtocolMessageHandler::rotateWest()
 
 void TPlayerProtocolMessageHandler::goPath(const std::vector<creatures::ECreatureMoveDirection> &Path)
 {
-    runGuarded("path", [&] {
-        pp::GameclientMessageGoPath message;
-        for (const creatures::ECreatureMoveDirection direction : Path)
-            message.add_directions(pathStepCode(direction));
-        emit sendGoPath(message);
-    });
+    pp::GameclientMessageGoPath message;
+    for (const creatures::ECreatureMoveDirection direction : Path)
+        message.add_directions(pathStepCode(direction));
+    emit sendGoPath(message);
 }
 
 std::shared_ptr<TSelectOutfitDialogData> TPlayerProtocolMessageHandler::makeSelectOutfitDialogData(

@@ -1,7 +1,6 @@
 #include "game/premium/TPremiumProtocolMessageHandler.h"
 
 #include "game/premium/TPremiumTimeStorage.h"
-#include "game/protocol/MessageHandlingGuard.h"
 
 #include <stdexcept>
 #include <utility>
@@ -24,16 +23,14 @@ void TPremiumProtocolMessageHandler::setPremiumTimeStorage(
 void TPremiumProtocolMessageHandler::handlePremiumTriggerMessage(
     const protobuf::protocol::GameserverMessagePremiumTrigger &PremiumTriggerMessage)
 {
-    runGuarded("premium trigger message", [&] {
-        std::vector<EPremiumFeature> features;
-        for (const std::int32_t value : PremiumTriggerMessage.triggers()) {
-            if (value < 0 || value >= PremiumFeatureCount)
-                throw std::runtime_error(
-                    QStringLiteral("EPremiumFeature %1 couldn't be converted").arg(value).toStdString());
-            features.push_back(static_cast<EPremiumFeature>(value));
-        }
-        emit newPremiumFeatureList(features);
-    });
+    std::vector<EPremiumFeature> features;
+    for (const std::int32_t value : PremiumTriggerMessage.triggers()) {
+        if (value < 0 || value >= PremiumFeatureCount)
+            throw std::runtime_error(
+                QStringLiteral("EPremiumFeature %1 couldn't be converted").arg(value).toStdString());
+        features.push_back(static_cast<EPremiumFeature>(value));
+    }
+    emit newPremiumFeatureList(features);
 }
 
 void TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage(

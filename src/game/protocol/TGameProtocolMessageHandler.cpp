@@ -4,7 +4,6 @@
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TOutfitAppearanceInstance.h"
 #include "creatures/movement/TCreatureMovementSpeedCalculator.h"
-#include "game/protocol/MessageHandlingGuard.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "shared/clock/IClockService.h"
 
@@ -92,18 +91,16 @@ void TGameProtocolMessageHandler::applySpeedFormula(std::uint32_t serverBeat, do
 
 void TGameProtocolMessageHandler::handleLoginSuccessMessage(const pp::GameserverMessageLoginSuccess &message)
 {
-    runGuarded("login success message", [&] {
-        applySpeedFormula(message.speed_parameter(), message.speed_coefficient_a(),
-            message.speed_coefficient_b(), message.speed_coefficient_c());
-        emit settingHintsFromServer(message.setting_hints());
-        if (message.world_type() < 0 || message.world_type() > HighestWorldType)
-            throw std::invalid_argument("invalid protocol world type enum value");
-        emit worldTypeReceived(static_cast<::shared::EWorldType>(message.world_type()));
-        emit loginSuccess();
-        pp::GameclientMessageClientDetails details;
-        details.set_text_1(m_OperatingSystemDescription.toStdString());
-        emit sendClientDetails(details);
-    });
+    applySpeedFormula(message.speed_parameter(), message.speed_coefficient_a(), message.speed_coefficient_b(),
+        message.speed_coefficient_c());
+    emit settingHintsFromServer(message.setting_hints());
+    if (message.world_type() < 0 || message.world_type() > HighestWorldType)
+        throw std::invalid_argument("invalid protocol world type enum value");
+    emit worldTypeReceived(static_cast<::shared::EWorldType>(message.world_type()));
+    emit loginSuccess();
+    pp::GameclientMessageClientDetails details;
+    details.set_text_1(m_OperatingSystemDescription.toStdString());
+    emit sendClientDetails(details);
 }
 
 void TGameProtocolMessageHandler::handleSessionDumpStartMessage(
@@ -116,8 +113,7 @@ void TGameProtocolMessageHandler::handleSessionDumpStartMessage(
 void TGameProtocolMessageHandler::handleSessionEndInformationMessage(
     const pp::GameserverMessageSessionEndInformation &Message)
 {
-    runGuarded("session end information message",
-        [&] { emit sessionEndInformation(sessionEndReasonOf(Message.session_end_reason())); });
+    emit sessionEndInformation(sessionEndReasonOf(Message.session_end_reason()));
 }
 
 void TGameProtocolMessageHandler::handlePendingStateEnteredMessage(
@@ -186,19 +182,17 @@ gamewindow::TInspectObjectData TGameProtocolMessageHandler::makeInspectObjectDat
 void TGameProtocolMessageHandler::handleInspectionListMessage(
     const pp::GameserverMessageInspectionList &message)
 {
-    runGuarded("inspection list message", [&] {
-        std::vector<gamewindow::TInspectObjectData> objects;
-        for (const pp::InspectObjectInformation &information : message.objects())
-            objects.push_back(makeInspectObjectData(information));
-        if (objects.empty())
-            return;
-        const auto window = static_cast<EInspectionListWindow>(message.value_2());
-        if (message.inspection_kind() == 0)
-            emit inspectObjectDataReceived(objects, window);
-        else if (window == InspectionDialogWindow)
-            emit requestOpenInspectPlayerDialog(
-                objects, message.has_value_3() ? message.value_3() : UnknownInspectedPlayer);
-    });
+    std::vector<gamewindow::TInspectObjectData> objects;
+    for (const pp::InspectObjectInformation &information : message.objects())
+        objects.push_back(makeInspectObjectData(information));
+    if (objects.empty())
+        return;
+    const auto window = static_cast<EInspectionListWindow>(message.value_2());
+    if (message.inspection_kind() == 0)
+        emit inspectObjectDataReceived(objects, window);
+    else if (window == InspectionDialogWindow)
+        emit requestOpenInspectPlayerDialog(
+            objects, message.has_value_3() ? message.value_3() : UnknownInspectedPlayer);
 }
 
 void TGameProtocolMessageHandler::handleOutfitMemorialMessage(
@@ -226,17 +220,15 @@ void TGameProtocolMessageHandler::handleOutfitMemorialMessage(
 void TGameProtocolMessageHandler::handleSpellDataModificationMessage(
     const pp::GameserverMessageSpellDataModification &message)
 {
-    runGuarded("spell data modification message", [&] {
-        TSpellModifications modifications;
-        for (const pp::SpellDataModification &modification : message.modifications()) {
-            if (modification.modification_kind() < 0 ||
-                modification.modification_kind() > HighestSpellModificationKind)
-                throw std::runtime_error("unhandled enum value");
-            modifications[static_cast<std::uint16_t>(modification.spell_id())].emplace_back(
-                modification.modification_kind(), modification.value());
-        }
-        m_pSpellInfoStorage->setSpellModifications(std::move(modifications));
-    });
+    TSpellModifications modifications;
+    for (const pp::SpellDataModification &modification : message.modifications()) {
+        if (modification.modification_kind() < 0 ||
+            modification.modification_kind() > HighestSpellModificationKind)
+            throw std::runtime_error("unhandled enum value");
+        modifications[static_cast<std::uint16_t>(modification.spell_id())].emplace_back(
+            modification.modification_kind(), modification.value());
+    }
+    m_pSpellInfoStorage->setSpellModifications(std::move(modifications));
 }
 
 } // namespace dravo::game

@@ -43,6 +43,7 @@
 #include "shared/crypto/THashHelper.h"
 #include "shared/iodevice/TIODeviceReader.h"
 #include "shared/iodevice/TIODeviceWriter.h"
+#include "worldmap/handler/TWorldMapGameActionHandler.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -404,6 +405,8 @@ void TGameserverGameSession::connectClientMessageSenders()
         &TProtocolMessageQueue::sendSetTactics);
     connectSender(m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendInspectPlayer, pQueue,
         &TProtocolMessageQueue::sendInspectPlayer);
+    connectSender(m_pWorldMapGameActionHandler, &worldmap::TWorldMapGameActionHandler::sendMoveObject, pQueue,
+        &TProtocolMessageQueue::sendMoveObject);
     connectSender(m_pUseWithGameActionHandler, &input::TUseWithGameActionHandler::sendUseTwoObjects, pQueue,
         &TProtocolMessageQueue::sendUseTwoObjects);
     connectSender(m_pUseWithGameActionHandler, &input::TUseWithGameActionHandler::sendUseOnCreature, pQueue,
@@ -560,9 +563,29 @@ void TGameserverGameSession::continueProcessing()
 {
     runGuarded("keeping the connection to the game server", EOnFailure::EndSession, [this] {
         m_pNetworkStack->processNetworkTick();
-        if (m_pLoginProtocolMessageHandler && m_pLoginProtocolMessageHandler->isLoginSuccessful())
+        const bool loginSuccessful =
+            m_pLoginProtocolMessageHandler && m_pLoginProtocolMessageHandler->isLoginSuccessful();
+        if (loginSuccessful)
             m_pNetworkQualityProtocolMessageHandler->checkPing();
+        reportWhatPingsWaitFor(loginSuccessful);
     });
+}
+
+// A session that never pings shows in the log what it was waiting for.
+void TGameserverGameSession::reportWhatPingsWaitFor(bool loginSuccessful)
+{
+    QString waitFor;
+    if (getConnectionStatus() == 0)
+        waitFor = QStringLiteral("a connection to the game server");
+    else if (!loginSuccessful)
+        waitFor = QStringLiteral("the login to succeed");
+    if (waitFor == m_PingsWaitFor)
+        return;
+    m_PingsWaitFor = waitFor;
+    if (waitFor.isEmpty())
+        qInfo() << "Pings to the game server start: the login succeeded";
+    else
+        qInfo().noquote() << QStringLiteral("Pings to the game server wait for %1").arg(waitFor);
 }
 
 void TGameserverGameSession::updateBeforeRendering()

@@ -120,6 +120,7 @@ private:
     void onClientMessageReadyToProcess(
         const std::shared_ptr<protobuf::protocol::GameclientMessage> &pMessage);
     void onMovementTimedCallbackRequested(::shared::TMilliseconds When);
+    void reportWhatPingsWaitFor(bool loginSuccessful);
 
     std::shared_ptr<authentication::TLoginProtocolMessageHandler> m_pLoginProtocolMessageHandler;
     std::shared_ptr<network::TNetworkQualityProtocolMessageHandler> m_pNetworkQualityProtocolMessageHandler;
@@ -139,6 +140,8 @@ private:
     std::shared_ptr<TClientSessiondumpRecorder> m_pClientSessiondumpRecorder;
     QTimer m_MovementTimer;
     ::shared::TQtConnectionManager m_ConnectionManager;
+    // What keeps the pings back, as last reported; empty while they may go.
+    QString m_PingsWaitFor = QStringLiteral("the connection upkeep to start");
 };
 
 } // namespace dravo::game

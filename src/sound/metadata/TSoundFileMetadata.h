@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace dravo::sound {
 
@@ -20,6 +21,15 @@ struct TSoundFileMetadata {
     std::int32_t cachePolicy = 0;
     QString fileName;
     QString originalFileName;
+};
+
+// A looping sound chosen by how many objects of some appearance types are
+// near the player.
+struct TAmbienceObjectStreamMetadata {
+    TSoundEffectID ambienceObjectStreamID = 0;
+    std::vector<std::uint16_t> countedAppearanceTypes;
+    // Objects further away than this many fields are not counted.
+    std::uint32_t maxSoundDistance = 10;
 };
 
 } // namespace dravo::sound

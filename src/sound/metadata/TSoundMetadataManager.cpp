@@ -102,9 +102,17 @@ void TSoundMetadataManager::loadSoundMetadata(const QByteArray &data, const asse
     }
     for (const pb::MusicTemplate &music : sounds.music_template())
         setMemoryPriority(idOf(music.sound_id()), MUSIC);
+    m_AmbienceObjectStreams.clear();
     for (const pb::AmbienceObjectStream &stream : sounds.ambience_object_stream()) {
         for (const pb::AppearanceTypesCountSoundEffect &effect : stream.sound_effects())
             setMemoryPriority(idOf(effect.looping_sound_id()), AMBIENCE_OBJECT_LOOP);
+        TAmbienceObjectStreamMetadata metadata;
+        metadata.ambienceObjectStreamID = idOf(stream.id());
+        for (const std::uint32_t appearanceType : stream.counted_appearance_types())
+            metadata.countedAppearanceTypes.push_back(idOf(appearanceType));
+        if (stream.has_max_sound_distance())
+            metadata.maxSoundDistance = stream.max_sound_distance();
+        m_AmbienceObjectStreams.push_back(std::move(metadata));
     }
 
     updateSoundDataTypes();

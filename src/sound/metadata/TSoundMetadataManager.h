@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <optional>
+#include <vector>
 
 namespace dravo::sound {
 
@@ -30,6 +31,11 @@ public:
     virtual std::optional<TSoundFileMetadata> findSound(TSoundEffectID soundID) const;
 
     const QHash<TSoundEffectID, TSoundFileMetadata> &getSoundFiles() const { return m_SoundFiles; }
+    // In the catalogue's order.
+    const std::vector<TAmbienceObjectStreamMetadata> &getAmbienceObjectStreams() const
+    {
+        return m_AmbienceObjectStreams;
+    }
     void setMemoryPriority(TSoundEffectID soundID, std::int32_t priority);
     QString soundDescription(const TSoundFileMetadata &sound) const;
 
@@ -40,6 +46,7 @@ signals:
 private:
     QHash<TSoundEffectID, TSoundFileMetadata> m_SoundFiles;
     QHash<QString, TSoundEffectID> m_SoundIDsByFileName;
+    std::vector<TAmbienceObjectStreamMetadata> m_AmbienceObjectStreams;
 };
 
 } // namespace dravo::sound

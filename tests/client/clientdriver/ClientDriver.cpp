@@ -12,17 +12,27 @@
 // DRAVO_DRIVER_LOGOUT_FILE: once this file exists, the window is asked to
 // close, and the question that follows is answered with Return, which logs
 // out.
+// DRAVO_DRIVER_COMMAND_FILE: the test appends commands to this file, one per
+// line; each is carried out once, in order, and answered with
+// "DRIVER done <n> <command>: <result>", n counting from 1. The commands are
+// in the table of TDriverCommands below.
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
+#include <QKeySequence>
+#include <QPixmap>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -49,6 +59,126 @@ QQuickItem *firstTextInput(QQuickItem *pItem)
     return nullptr;
 }
 
+QObject *findObject(QQuickWindow *pWindow, const QString &name)
+{
+    if (QObject *pObject = pWindow->findChild<QObject *>(name))
+        return pObject;
+    return QCoreApplication::instance()->findChild<QObject *>(name);
+}
+
+Qt::MouseButton mouseButton(const QString &name)
+{
+    if (name == QLatin1String("right"))
+        return Qt::RightButton;
+    if (name == QLatin1String("middle"))
+        return Qt::MiddleButton;
+    return Qt::LeftButton;
+}
+
+// The commands a test can give through the command file. Each takes the words
+// after the command's name and returns the text of its answer; a command that
+// cannot be carried out answers with a text that starts with "error".
+class TDriverCommands {
+public:
+    QString run(QQuickWindow *pWindow, const QString &line) const
+    {
+        QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            return QStringLiteral("error: empty command");
+        const auto command = m_commands.find(words.takeFirst());
+        if (command == m_commands.end())
+            return QStringLiteral("error: unknown command");
+        return command->second(pWindow, words);
+    }
+
+private:
+    using TCommand = std::function<QString(QQuickWindow *, const QStringList &)>;
+
+    // key <sequence>: one press and release, e.g. "Up", "Ctrl+Left", "F1".
+    static QString key(QQuickWindow *pWindow, const QStringList &words)
+    {
+        const QKeySequence sequence = QKeySequence::fromString(words.value(0));
+        if (sequence.isEmpty())
+            return QStringLiteral("error: no key");
+        const int combined = sequence[0];
+        QTest::keyClick(pWindow, static_cast<Qt::Key>(combined & ~Qt::KeyboardModifierMask),
+            static_cast<Qt::KeyboardModifiers>(combined & Qt::KeyboardModifierMask));
+        return QStringLiteral("ok");
+    }
+
+    // Where a point given in an item's own coordinates lies in the window.
+    static bool windowPoint(QQuickWindow *pWindow, const QStringList &words, int first, QPoint &point)
+    {
+        auto *pItem = qobject_cast<QQuickItem *>(findObject(pWindow, words.value(0)));
+        if (pItem == nullptr)
+            return false;
+        point = pItem->mapToScene(QPointF(words.value(first).toDouble(), words.value(first + 1).toDouble()))
+                    .toPoint();
+        return true;
+    }
+
+    // click <item> <x> <y> [left|right|middle]
+    static QString click(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QPoint point;
+        if (!windowPoint(pWindow, words, 1, point))
+            return QStringLiteral("error: no item");
+        QTest::mouseClick(pWindow, mouseButton(words.value(3)), Qt::NoModifier, point);
+        return QStringLiteral("ok");
+    }
+
+    // drag <item> <x1> <y1> <x2> <y2>: left button, in steps, as a hand would.
+    static QString drag(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QPoint from;
+        QPoint to;
+        if (!windowPoint(pWindow, words, 1, from) || !windowPoint(pWindow, words, 3, to))
+            return QStringLiteral("error: no item");
+        QTest::mousePress(pWindow, Qt::LeftButton, Qt::NoModifier, from);
+        constexpr int Steps = 8;
+        for (int step = 1; step <= Steps; ++step)
+            QTest::mouseMove(pWindow, from + (to - from) * step / Steps);
+        QTest::mouseRelease(pWindow, Qt::LeftButton, Qt::NoModifier, to);
+        return QStringLiteral("ok");
+    }
+
+    // grab <file>: the window as the player sees it, as a PNG file. The
+    // screen's copy is what was last shown; a software-drawn window has no
+    // other.
+    static QString grab(QQuickWindow *pWindow, const QStringList &words)
+    {
+        const QPixmap shown = pWindow->screen()->grabWindow(pWindow->winId());
+        if (shown.isNull())
+            return QStringLiteral("error: nothing shown");
+        return shown.save(words.value(0), "PNG") ? QStringLiteral("ok") : QStringLiteral("error: not saved");
+    }
+
+    // property <object> <name>: a property of an object found by its name.
+    static QString property(QQuickWindow *pWindow, const QStringList &words)
+    {
+        const QObject *pObject = findObject(pWindow, words.value(0));
+        if (pObject == nullptr)
+            return QStringLiteral("error: no object");
+        const QVariant value = pObject->property(words.value(1).toLatin1().constData());
+        return value.isValid() ? value.toString() : QStringLiteral("error: no property");
+    }
+
+    // rect <item>: the item's place in the window, "x y width height".
+    static QString rect(QQuickWindow *pWindow, const QStringList &words)
+    {
+        auto *pItem = qobject_cast<QQuickItem *>(findObject(pWindow, words.value(0)));
+        if (pItem == nullptr)
+            return QStringLiteral("error: no item");
+        const QRectF rect = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+        return QStringLiteral("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    }
+
+    const std::map<QString, TCommand> m_commands { { QStringLiteral("key"), key },
+        { QStringLiteral("click"), click }, { QStringLiteral("drag"), drag },
+        { QStringLiteral("grab"), grab }, { QStringLiteral("property"), property },
+        { QStringLiteral("rect"), rect } };
+};
+
 class TClientDriver : public QObject {
 public:
     TClientDriver()
@@ -58,6 +188,7 @@ public:
         , m_code(qEnvironmentVariable("DRAVO_DRIVER_EMAIL_CODE"))
         , m_enterWorld(qEnvironmentVariableIsSet("DRAVO_DRIVER_ENTER_WORLD"))
         , m_logoutFile(qEnvironmentVariable("DRAVO_DRIVER_LOGOUT_FILE"))
+        , m_commandFile(qEnvironmentVariable("DRAVO_DRIVER_COMMAND_FILE"))
     {
         connect(&m_timer, &QTimer::timeout, this, &TClientDriver::look);
         m_timer.start(100);
@@ -89,6 +220,27 @@ private:
         }
         if (auto *pPlaceholder = pWindow->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder")))
             lookAtDialogs(pWindow, pPlaceholder);
+        if (!m_commandFile.isEmpty())
+            runNewCommands(pWindow);
+    }
+
+    // Lines are read whole: a line the test is still writing waits for the next look.
+    void runNewCommands(QQuickWindow *pWindow)
+    {
+        QFile file(m_commandFile);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(m_commandFileOffset))
+            return;
+        const QByteArray unread = file.readAll();
+        const int complete = unread.lastIndexOf('\n') + 1;
+        m_commandFileOffset += complete;
+        for (const QByteArray &raw : unread.left(complete).split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            if (line.isEmpty())
+                continue;
+            ++m_commandsRun;
+            report(
+                QStringLiteral("done %1 %2: %3").arg(m_commandsRun).arg(line, m_commands.run(pWindow, line)));
+        }
     }
 
     void typeLogin(QQuickWindow *pWindow)
@@ -193,6 +345,10 @@ private:
     QString m_code;
     bool m_enterWorld = false;
     QString m_logoutFile;
+    QString m_commandFile;
+    qint64 m_commandFileOffset = 0;
+    int m_commandsRun = 0;
+    TDriverCommands m_commands;
     bool m_characterChosen = false;
     bool m_closeRequested = false;
     bool m_logoutAnswered = false;

@@ -1,0 +1,154 @@
+#pragma once
+
+// The real client program in the scripted world: the stand-in login service
+// and the scripted game server run in the test on 127.0.0.1, the client
+// driver types the login and picks the first character. Tests talk to the
+// driver through its command file: keys, clicks, drags, window grabs and
+// properties of named objects.
+#include "ClientInstallation.h"
+#include "TAssetGenerator.h"
+#include "gameservertestserver/TGameserverTestServer.h"
+#include "gameservertestserver/TScriptedWorld.h"
+#include "loginservicetestserver/TLoginServiceTestServer.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSettings>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace clienttest {
+
+class ClientWorldFixture : public ClientInstallation {
+protected:
+    using TGameserverTestServer = dravo::testserver::TGameserverTestServer;
+    using TScriptedWorld = dravo::testserver::TScriptedWorld;
+    using TLoginServiceTestServer = logintest::TLoginServiceTestServer;
+
+    static constexpr quint8 PingOpcode = 29;
+
+    void SetUp() override
+    {
+        ClientInstallation::SetUp();
+        dravo::assetgenerator::TAssetGenerator(baseDirectory()).writeCompleteAssets(false);
+        ASSERT_TRUE(m_service.start());
+        ASSERT_TRUE(m_server.start());
+        // Login challenge: timestamp 0x0d0c0b0a, random number 0x2a.
+        m_server.setChallenge(QByteArray::fromHex("1f0a0b0c0d2a"));
+        m_world.setEnterWorldAtLogin(true);
+        m_world.attach(m_server);
+
+        QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
+        config.setValue(QStringLiteral("URLS/loginWebService"), m_service.url());
+        config.setValue(QStringLiteral("NETWORK/gameserverPublicKeyModulus"),
+            QString::fromLatin1(m_server.publicModulus().toHex()));
+
+        QJsonObject world = TLoginServiceTestServer::world(1, QStringLiteral("Aurelia"),
+            QStringLiteral("127.0.0.1"), m_server.port(TGameserverTestServer::Protected));
+        world[QStringLiteral("externalportunprotected")] = m_server.port(TGameserverTestServer::Unprotected);
+        TLoginServiceTestServer::TAccount account;
+        account.worlds = { world };
+        account.characters = { TLoginServiceTestServer::character(
+            QStringLiteral("Mira Stonehand"), 1, 48, QStringLiteral("Knight")) };
+        account.session = TLoginServiceTestServer::session(QStringLiteral("session-key-1"), true);
+        m_service.setAccount(account);
+    }
+
+    void startClientEnteringTheWorld(bool logout = false)
+    {
+        QMap<QString, QString> environment { { QStringLiteral("LD_PRELOAD"),
+                                                 QStringLiteral(DRAVO_CLIENT_DRIVER) },
+            { QStringLiteral("DRAVO_DRIVER_EMAIL"), m_service.account().eMailAddress },
+            { QStringLiteral("DRAVO_DRIVER_PASSWORD"), m_service.account().password },
+            { QStringLiteral("DRAVO_DRIVER_ENTER_WORLD"), QStringLiteral("1") },
+            { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() } };
+        if (logout)
+            environment.insert(QStringLiteral("DRAVO_DRIVER_LOGOUT_FILE"), logoutFile());
+        startClient({}, {}, environment);
+    }
+
+    QString logoutFile() const { return m_root.filePath(QStringLiteral("logout")); }
+    QString commandFile() const { return m_root.filePath(QStringLiteral("driver-commands")); }
+
+    // Lets the servers of this test answer while the client runs.
+    bool waitUntil(const std::function<bool()> &condition)
+    {
+        QDeadlineTimer deadline(30000);
+        while (!condition()) {
+            if (m_client.state() != QProcess::Running || deadline.hasExpired())
+                return condition();
+            m_client.waitForReadyRead(20);
+            m_output += QString::fromLocal8Bit(m_client.readAll());
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+
+    // What the world saw of the client, for a failure's message: connections
+    // per port and the opcode of each message, in order. With the client's
+    // log above it, it shows how far the connection got.
+    std::string worldsView() const
+    {
+        QString view = QStringLiteral("world: %1 protected and %2 unprotected connections; messages:")
+                           .arg(m_server.acceptedConnections(TGameserverTestServer::Protected))
+                           .arg(m_server.acceptedConnections(TGameserverTestServer::Unprotected));
+        for (const auto &frame : m_server.frames()) {
+            view += frame.message.isEmpty()
+                ? QStringLiteral(" -")
+                : QStringLiteral(" %1").arg(static_cast<quint8>(frame.message.at(0)));
+        }
+        return view.toStdString() + "\n";
+    }
+
+    int framesWithOpcode(quint8 opcode) const
+    {
+        int count = 0;
+        for (const auto &frame : m_server.frames())
+            count += !frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode;
+        return count;
+    }
+
+    // The client is in the world: the world had the login, sent the map and
+    // has been pinged.
+    void expectInTheWorld()
+    {
+        ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();
+        ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(PingOpcode) >= 1; }))
+            << m_output.toStdString() << worldsView();
+        EXPECT_EQ(m_server.acceptedConnections(TGameserverTestServer::Protected), 1);
+        EXPECT_TRUE(m_server.frames().front().loginBlock.contains("Mira Stonehand"));
+        EXPECT_TRUE(m_server.frames().front().loginBlock.contains("session-key-1"));
+    }
+
+    // Gives the driver one command and waits for its answer; an answer that
+    // starts with "error" names what the driver could not do.
+    QString runDriverCommand(const QString &command)
+    {
+        QFile file(commandFile());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return QStringLiteral("error: command file not writable");
+        file.write(command.toUtf8() + '\n');
+        file.close();
+        const QString done = QStringLiteral("DRIVER done %1 %2: ").arg(++m_commandsGiven).arg(command);
+        if (!waitForOutput(done))
+            return QStringLiteral("error: no answer");
+        const int start = m_output.indexOf(done) + done.size();
+        return m_output.mid(start, m_output.indexOf(QLatin1Char('\n'), start) - start);
+    }
+
+    // The window as the player sees it now.
+    QImage grabWindow()
+    {
+        const QString path = m_root.filePath(QStringLiteral("grab-%1.png").arg(m_commandsGiven + 1));
+        return runDriverCommand(QStringLiteral("grab ") + path) == QLatin1String("ok") ? QImage(path)
+                                                                                       : QImage();
+    }
+
+    TLoginServiceTestServer m_service;
+    TGameserverTestServer m_server;
+    TScriptedWorld m_world;
+    int m_commandsGiven = 0;
+};
+
+} // namespace clienttest
