@@ -9,6 +9,7 @@
 #include "chat/providers/TChatGameActionProvider.h"
 #include "chat/storage/TChatChannelStorage.h"
 #include "chat/storage/TClientChatEntryFactory.h"
+#include "chat/storage/TWhiteBlacklist.h"
 #include "chat/textstorage/TTextStorage.h"
 #include "config/actionbars/TActionBarOptions.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
@@ -525,17 +526,16 @@ void TGameSessionBase::createSoundProviders()
 void TGameSessionBase::createGameActionHandlers()
 {
     const auto &pManager = m_pCharacterConfigurationManager;
-    // The chat channels, the loot lists and the locate options do not offer
-    // the look-ups these providers ask yet; until then their entries stay off.
     m_pGenericChatGameActionProvider = make<input::TGenericChatGameActionProvider>(
-        "m_pGenericChatGameActionProvider", nullptr, m_pVipStorage);
+        "m_pGenericChatGameActionProvider", m_pChatChannelStorage, m_pVipStorage);
     m_pPartyGameActionProvider = make<creatures::TPartyGameActionProvider>(
         "m_pPartyGameActionProvider", m_pCreatureStorage, m_pPlayerData);
     m_pInspectPlayerGameActionProvider = make<creatures::TInspectPlayerGameActionProvider>(
         "m_pInspectPlayerGameActionProvider", m_pCreatureStorage, m_pClientOptions);
     m_pGenericObjectGameActionProvider = make<input::TGenericObjectGameActionProvider>(
         "m_pGenericObjectGameActionProvider", m_pCreatureStorage, m_pGenericChatGameActionProvider,
-        m_pPartyGameActionProvider, m_pInspectPlayerGameActionProvider, nullptr);
+        m_pPartyGameActionProvider, m_pInspectPlayerGameActionProvider,
+        pManager->getPart<quickloot::TQuickLootBlackWhitelistStorage>());
     m_pBattleListGameActionProvider = make<creatures::TBattleListGameActionProvider>(
         "m_pBattleListGameActionProvider", m_pGenericObjectGameActionProvider);
     m_pWorldMapGameActionProvider = make<worldmap::TWorldMapGameActionProvider>(
@@ -547,7 +547,7 @@ void TGameSessionBase::createGameActionHandlers()
     m_pChatGameActionProvider = make<chat::TChatGameActionProvider>("m_pChatGameActionProvider",
         m_pChatChannelStorage, m_pGenericChatGameActionProvider, m_pClientOptions);
     m_pVipWidgetGameActionProvider = make<creatures::TVipWidgetGameActionProvider>(
-        "m_pVipWidgetGameActionProvider", m_pVipStorage, nullptr);
+        "m_pVipWidgetGameActionProvider", m_pVipStorage, m_pLocateOptionsStorage);
     m_pGenericGameActionHandler = make<input::TGenericGameActionHandler>("m_pGenericGameActionHandler",
         m_pContainerStorage, std::make_shared<protocol::TGameActionContextHelper>(), m_pClientOptions,
         m_pCharacterConfigurationManager, m_pFileSystemHelper);
@@ -608,6 +608,10 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         this, &TGameSessionBase::onMessageAtEndOfLoginRampUpReceived);
     connectServerMessagesToHandlers();
     connectMovementMessagesToQueue();
+    // The friends dialog answers invitations through the handler, not by a game action.
+    connect(m_pFriendsProtocolMessageHandler.get(),
+        &friends::TFriendsProtocolMessageHandler::sendFriendSystemAction, m_pProtocolMessageQueue.get(),
+        &protocol::TProtocolMessageQueue::sendFriendSystemAction);
 }
 
 // A message with several receivers reaches them in the order of these lines;
@@ -753,6 +757,11 @@ void TGameSessionBase::connectServerMessagesToHandlers()
         &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage);
     connectServerMessageHandler(&Queue::receivedOutfitMemorialMessage, m_pGameProtocolMessageHandler,
         &TGameProtocolMessageHandler::handleOutfitMemorialMessage);
+    connectServerMessageHandler(&Queue::receivedCloseChannelMessage, m_pChatProtocolMessageHandler,
+        &chat::TChatProtocolMessageHandler::handleCloseChannelMessage);
+    connectServerMessageHandler(&Queue::receivedBosscodexHighlightMessage,
+        m_pBossBestiaryProtocolMessageHandler,
+        &bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosscodexHighlightMessage);
 }
 
 // Only the player's movement goes back to the queue from here; every other
@@ -879,6 +888,8 @@ void TGameSessionBase::setChatService(const std::shared_ptr<chat::TWhiteBlacklis
         m_pChatGameActionHandler->setWhiteBlacklist(pWhiteBlacklist);
     if (m_pTeamFinderProtocolMessageHandler)
         m_pTeamFinderProtocolMessageHandler->setWhiteBlacklist(pWhiteBlacklist);
+    if (m_pGenericChatGameActionProvider)
+        m_pGenericChatGameActionProvider->setWhiteBlacklist(pWhiteBlacklist);
 }
 
 void TGameSessionBase::setCommonService(const std::shared_ptr<TPremiumTimeStorage> &pPremiumTimeStorage)

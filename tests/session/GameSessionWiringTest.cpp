@@ -4,17 +4,24 @@
 #include "TMapMessageWriter.h"
 #include "TRecordingGameSession.h"
 #include "appearances/GeneratedAppearancesFactoryFixture.h"
+#include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
+#include "chat/channel/TChatChannel.h"
+#include "chat/storage/TChatChannelStorage.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "creaturehandlers/providers/TVipWidgetGameActionProvider.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "effects/storage/TEffectStorage.h"
+#include "friends/handlers/TFriendsProtocolMessageHandler.h"
 #include "game/player/TPlayerData.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
+#include "input/gameactions/VipGameActions.h"
 #include "inputhandling/keyboard/TChatModeManager.h"
 #include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
+#include "locateoptions/storage/TLocateOptionsStorage.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/reader/TProtocolReader.h"
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
@@ -36,6 +43,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -314,6 +322,58 @@ TEST_F(GameSessionWiringTest, ThePlayersMovementReachesTheQueue)
     const auto second = sent.at(1).at(0).value<std::shared_ptr<pp::GameclientMessage>>();
     EXPECT_TRUE(first->HasExtension(pp::gameclient_go_north));
     EXPECT_TRUE(second->HasExtension(pp::gameclient_rotate_west));
+}
+
+TEST_F(GameSessionWiringTest, AClosedChannelAndABossHighlightReachTheirHandlers)
+{
+    const auto pChannel =
+        m_pSession->getChatChannelStorage()->openServerChannel(42, QStringLiteral("Trade"), false);
+    QSignalSpy highlight(m_pSession->getBossBestiaryProtocolMessageHandler().get(),
+        &dravo::bossbestiary::TBossBestiaryProtocolMessageHandler::requestBosscodexButtonHighlight);
+
+    pp::GameserverMessageCloseChannel closeChannel;
+    closeChannel.set_channel_id(42);
+    receive(pp::gameserver_close_channel, closeChannel);
+    pp::GameserverMessageBosscodexHighlight bossHighlight;
+    bossHighlight.set_boss_race_id(1234);
+    receive(pp::gameserver_bosscodex_highlight, bossHighlight);
+
+    QTRY_VERIFY(pChannel->isClosed());
+    QTRY_COMPARE(highlight.count(), 1);
+    EXPECT_EQ(highlight.at(0).at(0).value<dravo::cyclopedia::TMonsterRaceID>(), 1234);
+}
+
+TEST_F(GameSessionWiringTest, AnInvitationAnswerReachesTheQueue)
+{
+    QSignalSpy sent(&queue(), &dravo::protocol::TProtocolMessageQueue::sendMessage);
+
+    m_pSession->getFriendsProtocolMessageHandler()->sendInviteAnswer(77, 2);
+
+    ASSERT_EQ(sent.count(), 1);
+    const auto pMessage = sent.at(0).at(0).value<std::shared_ptr<pp::GameclientMessage>>();
+    ASSERT_TRUE(pMessage->HasExtension(pp::gameclient_friend_system_action));
+    EXPECT_EQ(pMessage->GetExtension(pp::gameclient_friend_system_action).value_2(), 77U);
+}
+
+// The VIP menu offers to add or remove a name by the session's locate options.
+TEST_F(GameSessionWiringTest, TheVipMenuAsksTheSessionsLocateOptions)
+{
+    m_pSession->onWorldTypeReceived(::shared::WorldTypeOptionalPvp);
+    m_pSession->getLocateOptionsStorage()->addToCharacterWhitelist({ QStringLiteral("Ann") });
+    const auto vipTypes = [&](const QString &name) {
+        std::vector<int> types;
+        for (const auto &pAction :
+            m_pSession->getVipWidgetGameActionProvider()->getGameActionsForVip(name, {}, false, false))
+            types.push_back(pAction->getActionType());
+        return types;
+    };
+    const auto has = [](const std::vector<int> &types, int type) {
+        return std::find(types.begin(), types.end(), type) != types.end();
+    };
+    EXPECT_TRUE(has(
+        vipTypes(QStringLiteral("Ann")), dravo::input::TGameActionVip::RemoveFromLocateWhitelistActionType));
+    EXPECT_TRUE(
+        has(vipTypes(QStringLiteral("Bob")), dravo::input::TGameActionVip::AddToLocateWhitelistActionType));
 }
 
 // An action that the session's player data publishes passes the session's

@@ -219,7 +219,19 @@ QByteArray TScriptedWorld::enterWorldMessages()
     values.maxMana = 50;
     values.soulpoints = 100;
     writer.playerDataCurrent(values);
+    writer.playerSkills(playerSkills());
     return writer.takeBytes();
+}
+
+TServerMessageWriter::TPlayerSkills TScriptedWorld::playerSkills()
+{
+    TServerMessageWriter::TPlayerSkills skills;
+    // A young knight: magic level 2, sword 42 raised to 45 by equipment, shielding 30.
+    skills.skills = { { { 2, 2, 2, 4550 }, { 10, 10, 10, 0 }, { 12, 12, 12, 1000 }, { 45, 42, 42, 3725 },
+        { 10, 10, 10, 0 }, { 15, 15, 15, 500 }, { 30, 30, 30, 8000 }, { 10, 10, 10, 0 } } };
+    skills.totalCapacity = 47000;
+    skills.baseCapacity = 45000;
+    return skills;
 }
 
 QByteArray TScriptedWorld::stepPlayer(int dx, int dy)

@@ -55,6 +55,8 @@ public:
 
     // The messages of entering the world, as sent to the client.
     QByteArray enterWorldMessages();
+    // The character's skills and capacity, as entering the world sends them.
+    static TServerMessageWriter::TPlayerSkills playerSkills();
 
     // Moves a creature one field and tells the client, as a walking monster.
     void moveCreature(quint32 creatureID, int dx, int dy);

@@ -21,6 +21,7 @@ enum EServerOpcode : quint8 {
     MoveCreature = 109,
     PlayerDataBasic = 159,
     PlayerDataCurrent = 160,
+    PlayerSkills = 161,
     SnapBack = 181,
 };
 
@@ -275,6 +276,27 @@ void TServerMessageWriter::playerDataCurrent(const TPlayerValues &values)
     u8(0);
     u32(0);
     u32(0);
+}
+
+void TServerMessageWriter::playerSkills(const TPlayerSkills &skills)
+{
+    u8(PlayerSkills);
+    for (const TSkill &skill : skills.skills) {
+        u16(skill.value);
+        u16(skill.baseValue);
+        u16(skill.loyaltyValue);
+        u16(skill.percentHundredths);
+    }
+    // Critical hit chance and damage, life and mana leech: none.
+    for (int i = 0; i < 4 * 2; ++i)
+        u16(0);
+    // No magic boosts by element.
+    u8(0);
+    // Onslaught, ruse, momentum, transcendence: none.
+    for (int i = 0; i < 4 * 2; ++i)
+        u16(0);
+    u32(skills.totalCapacity);
+    u32(skills.baseCapacity);
 }
 
 } // namespace dravo::testserver

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <tuple>
@@ -95,6 +96,16 @@ public:
         quint8 soulpoints = 0;
     };
     void playerDataCurrent(const TPlayerValues &values);
+    struct TSkill {
+        quint16 value = 0, baseValue = 0, loyaltyValue = 0;
+        quint16 percentHundredths = 0;
+    };
+    struct TPlayerSkills {
+        // Magic level, fist, club, sword, axe, distance, shielding, fishing.
+        std::array<TSkill, 8> skills {};
+        quint32 totalCapacity = 0, baseCapacity = 0;
+    };
+    void playerSkills(const TPlayerSkills &skills);
 
     void u8(quint8 value);
     void u16(quint16 value);

@@ -1,6 +1,7 @@
 #include "client/gameclient/TGameClient.h"
 
 #include "assets/loading/TAssetManager.h"
+#include "chat/storage/TWhiteBlacklist.h"
 #include "client/application/RendererSelection.h"
 #include "client/gameclient/TEventFilterModes.h"
 #include "client/launcher/LauncherHelpers.h"
@@ -19,6 +20,7 @@
 #include "gamewindow/disconnect/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
@@ -70,8 +72,6 @@
 namespace dravo::client {
 namespace {
 
-// Published by the options dialog when a restart through the launcher is confirmed.
-constexpr int OpenLauncherActionType = 312;
 constexpr int FrameDurationSamples = 10;
 
 constexpr std::int64_t LongestSleepMicroseconds = 1999;
@@ -152,6 +152,7 @@ void TGameClient::createKeyboardAndMouseHandlers()
     onControlOrLootSchemeOptionsChanged();
 
     m_pChatModeManager = std::make_shared<chat::TChatModeManager>();
+    m_pWhiteBlacklist = std::make_shared<chat::TWhiteBlacklist>();
     m_pKeyboardStatusStorage = std::make_shared<input::TKeyboardStatusStorage>();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
         &input::TKeyboardStatusStorage::onApplicationStateChanged);
@@ -575,7 +576,7 @@ void TGameClient::quitWithoutSession()
 
 void TGameClient::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction)
 {
-    if (pGameAction && pGameAction->getActionType() == OpenLauncherActionType)
+    if (pGameAction && pGameAction->getActionType() == input::GAME_ACTION_RESTART_CLIENT)
         onOpenLauncherRequested();
 }
 

@@ -81,7 +81,8 @@ class TCreature;
 
 namespace dravo::chat {
 class TChatModeManager;
-}
+class TWhiteBlacklist;
+} // namespace dravo::chat
 
 namespace dravo::input {
 class TEventFilterManager;
@@ -318,6 +319,8 @@ private:
     std::shared_ptr<worldmap::TNextFrameTimestampPredictor> m_pNextFrameTimestampPredictor;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputToGameActionMapper;
     std::shared_ptr<chat::TChatModeManager> m_pChatModeManager;
+    // The names the player ignores, kept across sessions.
+    std::shared_ptr<chat::TWhiteBlacklist> m_pWhiteBlacklist;
     std::shared_ptr<input::TKeyboardStatusStorage> m_pKeyboardStatusStorage;
     std::shared_ptr<input::TKeyEventHandler> m_pKeyEventHandler;
     std::shared_ptr<input::TKeyboardShortcutHandler> m_pKeyboardShortcutHandler;

@@ -3,6 +3,7 @@
 
 #include "assets/loading/TAssetManager.h"
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
+#include "chat/storage/TWhiteBlacklist.h"
 #include "client/buildidentity/BuildIdentity.h"
 #include "client/gameclient/TGameClient.h"
 #include "config/dravoconfig/TDravoConfig.h"
@@ -282,6 +283,7 @@ void TGameClient::attachGameSession(const std::shared_ptr<game::IGameSession> &p
             &game::TInternalGameActionRouter::handleGameActionFromOtherRouter);
     }
     pGameSession->setCommonService(m_pPremiumTimeStorage);
+    pGameSession->setChatService(m_pWhiteBlacklist);
     // Without the walking costs of the fields seen no path can be planned.
     m_pMinimapTileStorage->setWorldMapStorage(pGameSession->getWorldMapStorage());
     pGameSession->setMinimapServices(m_pMinimapTileStorage, nullptr, m_pCyclopediaMapStaticDataStorage);

@@ -10,6 +10,7 @@
 #include "input/gameactioncontexts/TLocationWorldMapGameActionContext.h"
 #include "input/gameactioncontexts/TObjectCreatureGameActionContext.h"
 #include "input/gameactions/ChatGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "shared/clipboardhelper/TDravoClipboardHelper.h"
 
 #include <QDebug>
@@ -22,23 +23,6 @@ namespace {
 namespace in = dravo::input;
 namespace pp = dravo::protobuf::protocol;
 
-constexpr int LookAtCreatureType = 10;
-constexpr int FirstInspectionType = 14;
-constexpr int LastInspectionType = 18;
-constexpr int AttackType = 34;
-constexpr int StopAttackType = 35;
-constexpr int FollowType = 36;
-constexpr int StopFollowType = 37;
-constexpr int HighlightType = 38;
-constexpr int CopyNameType = 39;
-constexpr int JoinAggressionType = 110;
-constexpr int InviteToPartyType = 111;
-constexpr int JoinPartyType = 112;
-constexpr int RevokeInvitationType = 113;
-constexpr int PassLeadershipType = 114;
-constexpr int LeavePartyType = 115;
-constexpr int StopAllType = 189;
-constexpr int OpenChatChannelType = 44;
 // How far a non-player character may stand to be greeted, in fields.
 constexpr int GreetDistance = 3;
 
@@ -93,7 +77,7 @@ void TCreaturesGameActionHandler::dispatch(const std::shared_ptr<in::IGameAction
     const int type = pGameAction->getActionType();
     const auto *pCreatureAction = dynamic_cast<const in::TGameActionCreature *>(pGameAction.get());
     const auto *pNamed = dynamic_cast<const in::TGameActionCreatureWithName *>(pGameAction.get());
-    if (type >= FirstInspectionType && type <= LastInspectionType) {
+    if (type >= in::GAME_ACTION_INVITE_TO_INSPECT_PLAYER && type <= in::GAME_ACTION_REVOKE_INSPECT_PLAYER) {
         if (pNamed)
             handleInspectPlayerAction(*pNamed);
         return;
@@ -107,31 +91,31 @@ void TCreaturesGameActionHandler::dispatch(const std::shared_ptr<in::IGameAction
         if (const auto *p = dynamic_cast<const in::TGameActionUseOnYourself *>(pGameAction.get()))
             handleUseOnYourselfAction(*p);
         break;
-    case LookAtCreatureType:
+    case in::GAME_ACTION_LOOK_AT_CREATURE:
         if (pCreatureAction)
             handleLookAtCreatureAction(*pCreatureAction);
         break;
-    case AttackType:
+    case in::GAME_ACTION_ATTACK:
         if (pCreatureAction)
             handleAttackAction(*pCreatureAction);
         break;
-    case StopAttackType:
+    case in::GAME_ACTION_STOP_ATTACK:
         if (pCreatureAction)
             handleStopAttackingAction();
         break;
-    case FollowType:
+    case in::GAME_ACTION_FOLLOW:
         if (pCreatureAction)
             handleFollowAction(*pCreatureAction);
         break;
-    case StopFollowType:
+    case in::GAME_ACTION_STOP_FOLLOW:
         if (pCreatureAction)
             handleStopFollowingAction();
         break;
-    case HighlightType:
+    case in::GAME_ACTION_HIGHLIGHT_CREATURE:
         if (pCreatureAction)
             handleHighlightCreatureAction(*pCreatureAction);
         break;
-    case CopyNameType:
+    case in::GAME_ACTION_COPY_CREATURE_NAME:
         if (pCreatureAction)
             handleCopyCreatureNameAction(*pCreatureAction);
         break;
@@ -139,27 +123,27 @@ void TCreaturesGameActionHandler::dispatch(const std::shared_ptr<in::IGameAction
         if (const auto *p = dynamic_cast<const in::TGameActionStartTalkingToNPC *>(pGameAction.get()))
             handleStartTalkingToNPCAction(*p);
         break;
-    case JoinAggressionType:
+    case in::GAME_ACTION_JOIN_AGGRESSION:
         if (pNamed)
             handleJoinAggressionAction(*pNamed);
         break;
-    case InviteToPartyType:
+    case in::GAME_ACTION_INVITE_TO_PARTY:
         if (pNamed)
             handleInviteToPartyAction(*pNamed);
         break;
-    case JoinPartyType:
+    case in::GAME_ACTION_JOIN_PARTY:
         if (pNamed)
             handleJoinPartyAction(*pNamed);
         break;
-    case RevokeInvitationType:
+    case in::GAME_ACTION_REVOKE_PARTY_INVITATION:
         if (pNamed)
             handleRevokeInvitationAction(*pNamed);
         break;
-    case PassLeadershipType:
+    case in::GAME_ACTION_PASS_PARTY_LEADERSHIP:
         if (pNamed)
             handlePassLeadershipAction(*pNamed);
         break;
-    case LeavePartyType:
+    case in::GAME_ACTION_LEAVE_PARTY:
         if (dynamic_cast<const in::gameactions::TGameActionSimple *>(pGameAction.get()))
             handleLeavePartyAction();
         break;
@@ -167,7 +151,7 @@ void TCreaturesGameActionHandler::dispatch(const std::shared_ptr<in::IGameAction
         if (const auto *p = dynamic_cast<const in::TGameActionSetSharedExperience *>(pGameAction.get()))
             handleShareExperienceAction(*p);
         break;
-    case StopAllType:
+    case in::GAME_ACTION_STOP_ALL:
         if (dynamic_cast<const in::gameactions::TGameActionSimple *>(pGameAction.get())) {
             handleStopAttackingAction();
             handleStopFollowingAction();
@@ -238,7 +222,7 @@ void TCreaturesGameActionHandler::handleInspectPlayerAction(const in::TGameActio
 {
     pp::GameclientMessageInspectPlayer message;
     message.set_creature_id(action.getCreatureID());
-    message.set_kind(action.getActionType() - FirstInspectionType + 1);
+    message.set_kind(action.getActionType() - in::GAME_ACTION_INVITE_TO_INSPECT_PLAYER + 1);
     emit sendInspectPlayer(message);
 }
 
@@ -314,7 +298,7 @@ void TCreaturesGameActionHandler::handleStartTalkingToNPCAction(
         return;
     }
     emit publishGameAction(std::make_shared<in::TGameActionChatChannel>(
-        OpenChatChannelType, std::make_shared<chat::TLocalChatChannelIdentifier>()));
+        in::GAME_ACTION_OPEN_CHAT_CHANNEL, std::make_shared<chat::TLocalChatChannelIdentifier>()));
     emit sendGreet(creatureMessage<pp::GameclientMessageGreet>(action.getValue()));
 }
 

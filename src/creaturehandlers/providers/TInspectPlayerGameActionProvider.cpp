@@ -4,17 +4,10 @@
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 
 namespace dravo::creatures {
 namespace {
-
-enum EInspectionActionType : int {
-    InviteToInspect = 14,
-    AskToInspect = 15,
-    AllowToInspect = 16,
-    Inspect = 17,
-    RevokeInspection = 18,
-};
 
 } // namespace
 
@@ -39,17 +32,19 @@ void TInspectPlayerGameActionProvider::addGameActions(
             std::make_shared<input::TGameActionCreatureWithName>(type, creatureID, pCreature->getName()));
     };
     if (pCreature->isPlayerCreature()) {
-        add(Inspect);
+        add(input::GAME_ACTION_INSPECT_PLAYER);
         return;
     }
-    add(pCreature->creatureAllowsInspection() ? Inspect : AskToInspect);
+    add(pCreature->creatureAllowsInspection() ? input::GAME_ACTION_INSPECT_PLAYER
+                                              : input::GAME_ACTION_ASK_TO_INSPECT_PLAYER);
     // Everybody may inspect the character anyway.
     if (m_pClientOptions->getBoolOption(config::EClientOption::inspectPlayerAllowAllEnabled))
         return;
     if (pCreature->creatureAskedToInspect())
-        add(AllowToInspect);
+        add(input::GAME_ACTION_ALLOW_TO_INSPECT_PLAYER);
     else
-        add(pCreature->playerAllowsInspection() ? RevokeInspection : InviteToInspect);
+        add(pCreature->playerAllowsInspection() ? input::GAME_ACTION_REVOKE_INSPECT_PLAYER
+                                                : input::GAME_ACTION_INVITE_TO_INSPECT_PLAYER);
 }
 
 } // namespace dravo::creatures

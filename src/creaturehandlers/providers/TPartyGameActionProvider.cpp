@@ -4,18 +4,10 @@
 #include "creatures/storage/TCreatureStorage.h"
 #include "game/player/TPlayerData.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 
 namespace dravo::creatures {
 namespace {
-
-enum EPartyActionType : int {
-    JoinAggression = 110,
-    InviteToParty = 111,
-    JoinParty = 112,
-    RevokeInvitation = 113,
-    PassLeadership = 114,
-    LeaveParty = 115,
-};
 
 // Party flags of a creature as the server sends them.
 enum EPartyFlag : std::uint8_t {
@@ -41,18 +33,18 @@ int partyCommand(std::uint8_t playerFlag, std::uint8_t creatureFlag)
 {
     if (isLeaderFlag(playerFlag)) {
         if (isPlainMemberFlag(creatureFlag))
-            return PassLeadership;
+            return input::GAME_ACTION_PASS_PARTY_LEADERSHIP;
         if (creatureFlag == Invited)
-            return RevokeInvitation;
-        return creatureFlag == Excluded ? 0 : InviteToParty;
+            return input::GAME_ACTION_REVOKE_PARTY_INVITATION;
+        return creatureFlag == Excluded ? 0 : input::GAME_ACTION_INVITE_TO_PARTY;
     }
     if (playerFlag == NoParty || playerFlag == Invited) {
         if (creatureFlag == InvitesYou)
-            return JoinParty;
-        return creatureFlag == Excluded ? 0 : InviteToParty;
+            return input::GAME_ACTION_JOIN_PARTY;
+        return creatureFlag == Excluded ? 0 : input::GAME_ACTION_INVITE_TO_PARTY;
     }
     if (playerFlag == InvitesYou)
-        return creatureFlag == Invited ? RevokeInvitation : 0;
+        return creatureFlag == Invited ? input::GAME_ACTION_REVOKE_PARTY_INVITATION : 0;
     return 0;
 }
 
@@ -81,7 +73,8 @@ void TPartyGameActionProvider::addGameActions(input::TGameActionList &actions, s
             actions.push_back(std::make_shared<input::TGameActionSetSharedExperience>(
                 !pPlayer->hasSharedExperiencePartyFlag()));
         }
-        actions.push_back(std::make_shared<input::gameactions::TGameActionSimple>(LeaveParty));
+        actions.push_back(
+            std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_LEAVE_PARTY));
         return;
     }
     const auto add = [&](int type) {
@@ -91,7 +84,7 @@ void TPartyGameActionProvider::addGameActions(input::TGameActionList &actions, s
     if (const int command = partyCommand(pPlayer->getPartyFlag(), pCreature->getPartyFlag()))
         add(command);
     if (pCreature->isPartyMember())
-        add(JoinAggression);
+        add(input::GAME_ACTION_JOIN_AGGRESSION);
 }
 
 } // namespace dravo::creatures

@@ -6,6 +6,7 @@
 #include "input/chatidentifiers/TMessageToChatChannelIdentifier.h"
 #include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/ReportGameActions.h"
 #include "input/gameactions/VipGameActions.h"
@@ -14,16 +15,6 @@ namespace dravo::creatures {
 namespace {
 
 namespace in = dravo::input;
-
-enum ESortFilterType : int {
-    SortByName = 133,
-    SortByIcon = 134,
-    SortByStatus = 135,
-    HideOfflineVips = 136,
-    ShowOfflineVips = 137,
-    ShowVipGroups = 138,
-    HideVipGroups = 139,
-};
 
 } // namespace
 
@@ -41,12 +32,13 @@ in::TGameActionList TVipWidgetGameActionProvider::getGameActions(
 {
     in::TGameActionList actions { std::make_shared<in::TGameActionContextMenu>(),
         std::make_shared<in::TGameActionOpenAddVipDialog>() };
-    for (const int type : { SortByName, SortByIcon, SortByStatus })
+    for (const int type : { in::GAME_ACTION_SORT_VIPS_BY_NAME, in::GAME_ACTION_SORT_VIPS_BY_ICON,
+             in::GAME_ACTION_SORT_VIPS_BY_STATUS })
         actions.push_back(std::make_shared<in::TGameActionSortFilterVipList>(type));
     actions.push_back(std::make_shared<in::TGameActionSortFilterVipList>(
-        offlineVipsHidden ? ShowOfflineVips : HideOfflineVips));
-    actions.push_back(
-        std::make_shared<in::TGameActionSortFilterVipList>(vipGroupsHidden ? ShowVipGroups : HideVipGroups));
+        offlineVipsHidden ? in::GAME_ACTION_SHOW_OFFLINE_VIPS : in::GAME_ACTION_HIDE_OFFLINE_VIPS));
+    actions.push_back(std::make_shared<in::TGameActionSortFilterVipList>(
+        vipGroupsHidden ? in::GAME_ACTION_SHOW_VIP_GROUPS : in::GAME_ACTION_HIDE_VIP_GROUPS));
     return actions;
 }
 

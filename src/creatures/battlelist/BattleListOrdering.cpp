@@ -2,6 +2,7 @@
 
 #include "creatures/creature/TCreatureIcon.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,6 @@ namespace dravo::creatures {
 
 namespace {
 
-constexpr int HighlightCreatureActionType = 38;
 constexpr std::int32_t CreatureIconGroup = 1;
 constexpr std::uint8_t FiendishMonsterIcon = 5;
 
@@ -93,7 +93,7 @@ std::shared_ptr<input::TGameActionCreature> findCreatureGameActionOfType38(
 {
     for (const auto &pAction : actions) {
         auto pCreatureAction = std::dynamic_pointer_cast<input::TGameActionCreature>(pAction);
-        if (pCreatureAction && pCreatureAction->getActionType() == HighlightCreatureActionType) {
+        if (pCreatureAction && pCreatureAction->getActionType() == input::GAME_ACTION_HIGHLIGHT_CREATURE) {
             return pCreatureAction;
         }
     }

@@ -3,6 +3,7 @@
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "game/player/TPlayerData.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
 #include "input/gameactions/TGameActionSetTactics.h"
 
@@ -15,8 +16,6 @@ namespace pp = dravo::protobuf::protocol;
 
 namespace {
 
-constexpr int AllowEveryoneToInspect = 19;
-constexpr int DisallowEveryoneToInspect = 20;
 constexpr std::int32_t InspectionModeAllowEveryone = 6;
 constexpr std::int32_t InspectionModeDisallowEveryone = 7;
 
@@ -73,10 +72,10 @@ TPlayerGameActionHandler::~TPlayerGameActionHandler() = default;
 void TPlayerGameActionHandler::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
     switch (pGameAction->getActionType()) {
-    case AllowEveryoneToInspect:
+    case input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT:
         handleAllowEveryoneToInspectGameAction();
         break;
-    case DisallowEveryoneToInspect:
+    case input::GAME_ACTION_DISALLOW_EVERYONE_TO_INSPECT:
         handleDisallowEveryoneToInspectGameAction();
         break;
     case input::TGameActionMountPlayer::ActionType:

@@ -9,6 +9,7 @@
 #include "game/outfits/TOutfitDialogStorage.h"
 #include "game/player/IPlayerMovementIntentHandler.h"
 #include "game/player/TPlayerData.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionTryToSwitchHotkeySet.h"
 #include "shared/clock/IClockService.h"
@@ -24,8 +25,6 @@ namespace pp = dravo::protobuf::protocol;
 
 namespace {
 
-constexpr int AllowEveryoneToInspectAction = 19;
-constexpr int DisallowEveryoneToInspectAction = 20;
 constexpr std::int32_t HighestMagicBoostElement = 11;
 constexpr std::uint32_t HighestColorIndex = 133;
 
@@ -291,8 +290,9 @@ void TPlayerProtocolMessageHandler::handleSetTacticsMessage(const pp::Gameserver
 
 void TPlayerProtocolMessageHandler::handleWorldEnteredMessage(const pp::GameserverMessageWorldEntered &)
 {
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
-        m_InspectPlayerAllowAll ? AllowEveryoneToInspectAction : DisallowEveryoneToInspectAction));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(m_InspectPlayerAllowAll
+            ? input::GAME_ACTION_ALLOW_EVERYONE_TO_INSPECT
+            : input::GAME_ACTION_DISALLOW_EVERYONE_TO_INSPECT));
     emit worldEntered();
 }
 

@@ -5,6 +5,7 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "gamewindow/characterselection/TCharacterInformationModelData.h"
 #include "gamewindow/dialogs/TPreventAutoCloseEventFilter.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
@@ -32,8 +33,6 @@ namespace {
 
 constexpr int AutoCloseMilliseconds = 30000;
 constexpr int ServerSaveCheckMilliseconds = 1000;
-constexpr int GameActionOpenAccessAccountUrl = 176;
-constexpr int GameActionOpenPremiumFeaturesUrl = 182;
 constexpr std::uint16_t PremiumDaysBeforeWarning = 13;
 // The features every advertisement strip starts with one of.
 constexpr game::EPremiumFeature PreferredPremiumFeatures[] = { 0, 3, 2, 5, 6, 1, 32, 34 };
@@ -377,8 +376,8 @@ void TCharacterSelectionController::onGetPremiumClicked()
 
 void TCharacterSelectionController::onMorePremiumFeaturesClicked()
 {
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(GameActionOpenPremiumFeaturesUrl));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::GAME_ACTION_OPEN_PREMIUM_FEATURES_PAGE));
 }
 
 void TCharacterSelectionController::onControllerFinished()
@@ -443,8 +442,8 @@ int TCharacterSelectionController::getCharacterIndexForSearchString(const QStrin
 
 void TCharacterSelectionController::manageAccountPressed()
 {
-    emit publishGameAction(
-        std::make_shared<input::gameactions::TGameActionSimple>(GameActionOpenAccessAccountUrl));
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(
+        input::GAME_ACTION_OPEN_ACCOUNT_MANAGEMENT_PAGE));
 }
 
 void TCharacterSelectionController::onAutocloseTimer()

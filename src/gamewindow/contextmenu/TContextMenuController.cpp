@@ -7,6 +7,7 @@
 #include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/textcopy/TextInputSelection.h"
 #include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
 
 #include <QCursor>
@@ -25,9 +26,6 @@ namespace dravo::gamewindow {
 namespace {
 
 QPointer<TContextMenuController> g_pContextMenuController;
-
-constexpr int ContextMenuSeparatorType = 1;
-constexpr int StoreDialogActionType = 222;
 
 // The modifier's type: the first of its bound types that the menu offers.
 int firstOfferedType(const std::vector<int> &boundTypes, const input::TGameActionList &gameActions)
@@ -158,12 +156,12 @@ void TContextMenuController::setEntriesFromGameActions(const input::TGameActionL
         if (!pAction)
             continue;
         const int type = pAction->getActionType();
-        if (type == ContextMenuSeparatorType) {
+        if (type == input::GAME_ACTION_CONTEXT_MENU_SEPARATOR) {
             addSeparator();
             continue;
         }
         QString shortcut;
-        if (type == StoreDialogActionType)
+        if (type == input::GAME_ACTION_BUY_HIRELING_NAME_OR_SEX_CHANGE)
             shortcut = qtTrId("context_store_dialog");
         if (type == shiftType)
             shortcut = qtTrId("context_keymodifier_shift");

@@ -10,6 +10,7 @@
 #include "gamewindow/startscreen/EventSchedulePreview.h"
 #include "gamewindow/targetselection/TTargetSelectionController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "news/events/TEventQMLEntry.h"
@@ -35,15 +36,6 @@ namespace {
 
 const QUrl GameWindowUrl(QStringLiteral("qrc:/qml/gamewindow.qml"));
 const QColor StartScreenColor(QStringLiteral("#041020"));
-// Web pages opened by the website handler.
-constexpr int GamePageAction = 174;
-constexpr int AccountCreationPageAction = 175;
-constexpr int AccountManagementPageAction = 176;
-constexpr int MakerPageAction = 177;
-constexpr int LostAccountPageAction = 181;
-constexpr int TwitchPageAction = 183;
-constexpr int YouTubePageAction = 184;
-constexpr int OpenEventCalendarAction = 86;
 // Bit 0 of the antialiasing mode: smooth scaling.
 constexpr int AntialiasingModeAntialiasing = 1;
 const QString DragonLogoSource = QStringLiteral("/images/skin/classic/client-dragon-logo-regular.png");
@@ -601,42 +593,42 @@ void TGameWindowController::publishSimpleAction(int actionType)
 
 void TGameWindowController::forgotEMailAddressOrPasswordPressed()
 {
-    publishSimpleAction(LostAccountPageAction);
+    publishSimpleAction(input::GAME_ACTION_OPEN_LOST_ACCOUNT_PAGE);
 }
 
 void TGameWindowController::createNewAccountPressed()
 {
-    publishSimpleAction(AccountCreationPageAction);
+    publishSimpleAction(input::GAME_ACTION_OPEN_ACCOUNT_CREATION_PAGE);
 }
 
 void TGameWindowController::manageAccountPressed()
 {
-    publishSimpleAction(AccountManagementPageAction);
+    publishSimpleAction(input::GAME_ACTION_OPEN_ACCOUNT_MANAGEMENT_PAGE);
 }
 
 void TGameWindowController::veltrakLogoPressed()
 {
-    publishSimpleAction(MakerPageAction);
+    publishSimpleAction(input::GAME_ACTION_OPEN_MAKER_PAGE);
 }
 
 void TGameWindowController::dravoLogoPressed()
 {
-    publishSimpleAction(GamePageAction);
+    publishSimpleAction(input::GAME_ACTION_OPEN_GAME_PAGE);
 }
 
 void TGameWindowController::twitchLogoPressed()
 {
-    publishSimpleAction(TwitchPageAction);
+    publishSimpleAction(input::GAME_ACTION_OPEN_TWITCH_PAGE);
 }
 
 void TGameWindowController::youTubeLogoPressed()
 {
-    publishSimpleAction(YouTubePageAction);
+    publishSimpleAction(input::GAME_ACTION_OPEN_YOUTUBE_PAGE);
 }
 
 void TGameWindowController::requestOpenCalendar()
 {
-    publishSimpleAction(OpenEventCalendarAction);
+    publishSimpleAction(input::GAME_ACTION_OPEN_EVENT_CALENDAR);
 }
 
 void TGameWindowController::muteAnthemPressed()

@@ -4,6 +4,7 @@
 #include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/targetselection/TTargetSelectionEventFilter.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 
@@ -13,8 +14,6 @@
 namespace dravo::gamewindow {
 
 namespace {
-
-constexpr int TargetSelectionEndedType = 80;
 
 void setCursorTargetSelectionState(bool selecting)
 {
@@ -72,7 +71,8 @@ void TTargetSelectionController::onTargetSelectionFinished()
     setCursorTargetSelectionState(false);
     setGestureFilterInstalled(m_pEventFilterModes.get(), m_pFilter, false);
     m_Selecting = false;
-    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(TargetSelectionEndedType));
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_TARGET_SELECTION_ENDED));
 }
 
 } // namespace dravo::gamewindow

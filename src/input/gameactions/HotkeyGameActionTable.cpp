@@ -7,6 +7,7 @@
 #include "input/chatidentifiers/TServerLogChannelIdentifier.h"
 #include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/PlayerGameActions.h"
 #include "input/gameactions/TGameActionActionButtonTriggered.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int NumberOfActionBars = 9;
 constexpr int ButtonsPerActionBar = 50;
-constexpr int OpenChatChannelActionType = 44;
 
 struct TNamedAction {
     const char *name;
@@ -44,7 +44,7 @@ template<typename Identifier>
 std::shared_ptr<IGameAction> openChatChannel()
 {
     return std::make_shared<TGameActionChatChannel>(
-        OpenChatChannelActionType, std::make_shared<Identifier>());
+        GAME_ACTION_OPEN_CHAT_CHANNEL, std::make_shared<Identifier>());
 }
 
 template<typename Action>

@@ -11,6 +11,7 @@
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/GameActionCatalogue.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "inputhandling/generic/IFreeContainerIDSource.h"
@@ -31,10 +32,6 @@ namespace {
 namespace pp = dravo::protobuf::protocol;
 using config::EClientOption;
 
-constexpr int FullscreenToggleType = 190;
-constexpr int FpsLagIndicatorToggleType = 164;
-constexpr int ResetHuntingSessionType = 246;
-constexpr int SoundToggleType = 300;
 // The container index of a use that opens nothing.
 constexpr std::uint32_t PlainUseIndex = 255;
 
@@ -147,10 +144,10 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pG
             if (auto pChange = as<TGameActionChangeCharacter>(pGameAction))
                 handleChangeCharacterAction(pChange);
             break;
-        case FpsLagIndicatorToggleType:
+        case GAME_ACTION_TOGGLE_FPS_LAG_INDICATOR:
             handleToggleFpsLagIndecatorGameAction();
             break;
-        case FullscreenToggleType:
+        case GAME_ACTION_TOGGLE_FULLSCREEN:
             handleToggleFullscreenAction();
             break;
         case TGameActionSmartClick::ActionType:
@@ -163,7 +160,7 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pG
             if (auto pBalance = as<TGameActionRequestResourceBalance>(pGameAction))
                 handleRequestResourceBalanceAction(pBalance);
             break;
-        case ResetHuntingSessionType:
+        case GAME_ACTION_RESET_HUNTING_SESSION:
             handleResetHuntingSessionAction();
             break;
         case TGameActionSaveTextToFile::ActionType:
@@ -174,7 +171,7 @@ void TGenericGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> pG
             if (auto pSave = as<TGameActionSaveJsonDocumentToFile>(pGameAction))
                 handleSaveJsonDocumentToFile(pSave);
             break;
-        case SoundToggleType:
+        case GAME_ACTION_TOGGLE_SOUND:
             handleToggleSoundGameAction();
             break;
         default:

@@ -1,6 +1,7 @@
 #include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 
 #include "config/clientoptions/TClientOptions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
@@ -19,8 +20,6 @@ namespace dravo::input {
 namespace {
 
 constexpr int TryToSwitchHotkeySetType = TGameActionTryToSwitchHotkeySet::ActionType;
-constexpr int NextHotkeyPresetType = 187;
-constexpr int PreviousHotkeyPresetType = 188;
 
 const QColor HotkeySetMessageColor(0xF0, 0xF0, 0xF0);
 
@@ -134,10 +133,10 @@ void TKeyboardShortcutHandler::handleGameAction(const std::shared_ptr<IGameActio
     case TryToSwitchHotkeySetType:
         handleTryToSwitchHotkeySetAction(pGameAction);
         break;
-    case NextHotkeyPresetType:
+    case GAME_ACTION_NEXT_HOTKEY_SET:
         handleNextHotkeyPresetAction(pGameAction);
         break;
-    case PreviousHotkeyPresetType:
+    case GAME_ACTION_PREVIOUS_HOTKEY_SET:
         handlePreviousHotkeyPresetAction(pGameAction);
         break;
     default:

@@ -2,6 +2,7 @@
 
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
@@ -12,18 +13,6 @@
 namespace dravo::input {
 
 namespace {
-
-constexpr int UseAction = 3;
-constexpr int UseWithAction = 4;
-constexpr int OpenAction = 27;
-constexpr int OpenInNewWindowAction = 28;
-constexpr int AttackAction = 34;
-constexpr int FollowAction = 36;
-constexpr int PlayerMovementIntentAction = 42;
-constexpr int PlayerTradeItemAction = 145;
-// The player moves by himself, which ends chasing a target.
-constexpr int PlayerMovesAction = 147;
-constexpr int StopPlayerAction = 189;
 
 bool isObjectOnTheMap(const TGameActionContextPointer &pContext)
 {
@@ -71,41 +60,42 @@ void TPlayerMovementGameActionHandler::handleGameAction(
 void TPlayerMovementGameActionHandler::handleAction(const std::shared_ptr<IGameAction> &pGameAction)
 {
     switch (pGameAction->getActionType()) {
-    case UseAction:
-    case OpenAction:
-    case OpenInNewWindowAction:
+    case GAME_ACTION_USE:
+    case GAME_ACTION_OPEN:
+    case GAME_ACTION_OPEN_IN_NEW_WINDOW:
         if (auto pUse = std::dynamic_pointer_cast<TGameActionUse>(pGameAction))
             handleUseAction(std::move(pUse));
         break;
-    case UseWithAction:
+    case GAME_ACTION_USE_WITH:
         if (auto pUseWith = std::dynamic_pointer_cast<TGameActionUseWith>(pGameAction))
             handleUseWithAction(std::move(pUseWith));
         break;
-    case AttackAction:
-    case FollowAction:
+    case GAME_ACTION_ATTACK:
+    case GAME_ACTION_FOLLOW:
         if (std::dynamic_pointer_cast<TGameActionCreature>(pGameAction))
             clearWalkTarget();
         break;
-    case PlayerMovementIntentAction: {
+    case GAME_ACTION_PLAYER_MOVEMENT_INTENT: {
         const auto pMovement = std::dynamic_pointer_cast<TGameActionPlayerMovementIntent>(pGameAction);
         if (!pMovement || !pMovement->getIntent())
             break;
         const std::int32_t kind = pMovement->getIntentKind();
         if (kind == TPlayerMovementIntent::TargetCoordinate || kind == TPlayerMovementIntent::Direction) {
-            emit publishGameAction(std::make_shared<gameactions::TGameActionSimple>(PlayerMovesAction));
+            emit publishGameAction(
+                std::make_shared<gameactions::TGameActionSimple>(GAME_ACTION_PLAYER_MOVED_BY_HAND));
             emit publishGameAction(
                 std::make_shared<TGameActionCreature>(TGameActionCreature::StopFollowType, 0));
         }
         m_pIntentHandler->handleMovementIntent(pMovement->getIntent());
         break;
     }
-    case PlayerTradeItemAction: {
+    case GAME_ACTION_PLAYER_TRADE_ITEM: {
         const auto pTrade = std::dynamic_pointer_cast<TGameActionPlayerTradeItem>(pGameAction);
         if (pTrade && pTrade->getCreatureID() != 0)
             clearWalkTarget();
         break;
     }
-    case StopPlayerAction:
+    case GAME_ACTION_STOP_ALL:
         if (std::dynamic_pointer_cast<gameactions::TGameActionSimple>(pGameAction)) {
             clearWalkTarget();
             emit sendCancel();

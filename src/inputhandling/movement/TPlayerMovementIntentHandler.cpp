@@ -10,6 +10,7 @@
 #include "game/metainfo/TPlayerMovementIntentHandlerConfiguration.h"
 #include "game/player/TPlayerData.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionSetTactics.h"
 #include "input/gameactions/TGameActionSimple.h"
@@ -49,7 +50,6 @@ constexpr std::int32_t StateRooted = 19;
 constexpr std::int32_t StateFeared = 20;
 constexpr std::int32_t WalkabilityEnterable = 0;
 constexpr std::int32_t WalkabilityBlocked = 1;
-constexpr int StopAttackAction = 35;
 // The on-map colour of status texts.
 const QColor StatusMessageColor(0xF0, 0xF0, 0xF0);
 
@@ -571,7 +571,7 @@ void TPlayerMovementIntentHandler::releaseCombatTargetsForWalking()
     }
     if (m_pCreatureStorage->getFollowTarget() != 0) {
         emit publishGameAction(std::make_shared<TGameActionCreature>(TGameActionCreature::StopFollowType, 0));
-        emit publishGameAction(std::make_shared<TGameActionCreature>(StopAttackAction, 0));
+        emit publishGameAction(std::make_shared<TGameActionCreature>(GAME_ACTION_STOP_ATTACK, 0));
     }
 }
 

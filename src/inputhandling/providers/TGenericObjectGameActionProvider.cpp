@@ -22,6 +22,7 @@
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/PlayerGameActions.h"
 #include "input/gameactions/ReportGameActions.h"
@@ -35,17 +36,6 @@ namespace {
 
 using appearances::TAppearanceType;
 
-enum ECreatureActionType : int {
-    LookAtCreature = 10,
-    Attack = 34,
-    StopAttack = 35,
-    Follow = 36,
-    StopFollow = 37,
-    HighlightCreature = 38,
-    CopyName = 39,
-};
-
-constexpr int OpenManageLootContainersType = 247;
 constexpr std::uint8_t NpcCreatureType = 2;
 constexpr std::uint8_t HirelingNpcCategory = 7;
 
@@ -141,11 +131,11 @@ void TGenericObjectGameActionProvider::addCreatureGameActions(
                 }
             } else {
                 const bool attacked = m_pCreatureStorage->getAttackTarget() == creatureID;
-                actions.push_back(creatureAction(attacked ? StopAttack : Attack));
+                actions.push_back(creatureAction(attacked ? GAME_ACTION_STOP_ATTACK : GAME_ACTION_ATTACK));
             }
             if (!isHireling) {
                 const bool followed = m_pCreatureStorage->getFollowTarget() == creatureID;
-                actions.push_back(creatureAction(followed ? StopFollow : Follow));
+                actions.push_back(creatureAction(followed ? GAME_ACTION_STOP_FOLLOW : GAME_ACTION_FOLLOW));
             }
         }
         if (pCreature->isPlayer()) {
@@ -157,14 +147,15 @@ void TGenericObjectGameActionProvider::addCreatureGameActions(
             m_pPartyProvider->addGameActions(actions, creatureID);
             m_pInspectPlayerProvider->addGameActions(actions, creatureID);
         }
-        actions.push_back(creatureAction(CopyName));
+        actions.push_back(creatureAction(GAME_ACTION_COPY_CREATURE_NAME));
         actions.push_back(std::make_shared<TGameActionTargetSelected>(
             std::make_shared<TLocationBattleListGameActionContext>(),
             std::make_shared<TObjectCreatureGameActionContext>(creatureID)));
-        actions.push_back(creatureAction(LookAtCreature));
+        actions.push_back(creatureAction(GAME_ACTION_LOOK_AT_CREATURE));
         addCreatureSmartClickAction(actions, pCreature);
     }
-    actions.push_back(std::make_shared<TGameActionCreature>(HighlightCreature, pCreature ? creatureID : 0));
+    actions.push_back(
+        std::make_shared<TGameActionCreature>(GAME_ACTION_HIGHLIGHT_CREATURE, pCreature ? creatureID : 0));
 }
 
 void TGenericObjectGameActionProvider::addCreatureSmartClickAction(
@@ -174,12 +165,14 @@ void TGenericObjectGameActionProvider::addCreatureSmartClickAction(
     std::shared_ptr<IGameAction> pInner;
     if (pCreature->isPlayerCreature() ||
         (pCreature->getType() != NpcCreatureType && pCreature->isPartyMember()))
-        pInner = std::make_shared<TGameActionCreature>(LookAtCreature, creatureID);
+        pInner = std::make_shared<TGameActionCreature>(GAME_ACTION_LOOK_AT_CREATURE, creatureID);
     else if (pCreature->getType() == NpcCreatureType)
         pInner = std::make_shared<TGameActionStartTalkingToNPC>(creatureID);
     else
-        pInner = std::make_shared<TGameActionCreature>(
-            m_pCreatureStorage->getAttackTarget() == creatureID ? StopAttack : Attack, creatureID);
+        pInner = std::make_shared<TGameActionCreature>(m_pCreatureStorage->getAttackTarget() == creatureID
+                ? GAME_ACTION_STOP_ATTACK
+                : GAME_ACTION_ATTACK,
+            creatureID);
     actions.push_back(std::make_shared<TGameActionSmartClick>(pInner));
 }
 
@@ -242,7 +235,8 @@ void TGenericObjectGameActionProvider::addObjectGameActions(TGameActionList &act
             pOpenInNewWindow = std::make_shared<TGameActionOpenInNewWindow>(pLocation, pContext);
             actions.push_back(pOpenInNewWindow);
         }
-        actions.push_back(std::make_shared<gameactions::TGameActionSimple>(OpenManageLootContainersType));
+        actions.push_back(
+            std::make_shared<gameactions::TGameActionSimple>(GAME_ACTION_OPEN_MANAGE_LOOT_CONTAINERS));
         const bool opensInPlace =
             isSupplyStash || pLocation->getKind() == TLocationContainerWithSlotGameActionContext::Kind;
         pPrimary = opensInPlace ? std::shared_ptr<IGameAction>(pOpen) : pOpenInNewWindow;
