@@ -21,6 +21,7 @@
 #include "support/TMockGameSession.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -88,6 +89,14 @@ public:
     void setDialogFocus(bool) override { }
     void setGameScreenInputActive(bool) override { }
     void setDiscardUnhandledMouseButtons(bool) override { }
+    // The drag and drop gestures still need their filters.
+    void setGestureFilterInstalled(QObject *pFilter, bool installed) override
+    {
+        if (installed)
+            QCoreApplication::instance()->installEventFilter(pFilter);
+        else
+            QCoreApplication::instance()->removeEventFilter(pFilter);
+    }
 };
 
 std::shared_ptr<IGameAction> simple(int type)
