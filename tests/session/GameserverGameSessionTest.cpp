@@ -553,405 +553,399 @@ TEST_F(GameserverGameSessionTest, MovementIntentsWalkThePlayerInTheWorld)
     EXPECT_EQ(dx, 8);
     EXPECT_EQ(dy, 0);
     EXPECT_LE(path.at(1), 10) << "a path holds ten steps at most";
-    TEST_F(GameserverGameSessionTest, ThePlayerDataHoldWhatTheWorldSentAfterTheLogin)
+}
+
+TEST_F(GameserverGameSessionTest, ThePlayerDataHoldWhatTheWorldSentAfterTheLogin)
+{
+    m_world.setEnterWorldAtLogin(true);
+    startSession();
+    QSignalSpy skills(m_pQueue, &TProtocolMessageQueue::receivedPlayerSkillsMessage);
+    ASSERT_TRUE(tickUntil([&] { return skills.count() == 1; }));
+
+    const auto pData = m_pSession->getPlayerData();
+    ASSERT_NE(pData, nullptr);
+    EXPECT_EQ(pData->getCurrentHitpoints(), 180);
+    EXPECT_EQ(pData->getMaxHitpoints(), 200);
+    EXPECT_EQ(pData->getCurrentMana(), 35);
+    EXPECT_EQ(pData->getMaxMana(), 50);
+    EXPECT_EQ(pData->getCapacity(), 47000);
+    EXPECT_EQ(pData->getTotalCapacity(), 47000);
+    EXPECT_EQ(pData->getBaseCapacity(), 45000);
+    EXPECT_EQ(pData->getLevel(), 8);
+    EXPECT_EQ(pData->getExperience(), 4200);
+    EXPECT_EQ(pData->getSoulpoints(), 100);
+
+    using dravo::game::TPlayerSkillValue;
+    const auto expectSkill = [&](std::int32_t skill, double value, double base, double percent) {
+        const TPlayerSkillValue held = pData->getSkill(skill);
+        EXPECT_EQ(held.value, value) << "skill " << skill;
+        EXPECT_EQ(held.baseValue, base) << "skill " << skill;
+        EXPECT_EQ(held.progressPercent, percent) << "skill " << skill;
+    };
+    expectSkill(dravo::game::SKILL_MAGIC_LEVEL, 2, 2, 45.5);
+    expectSkill(dravo::game::SKILL_SWORD_FIGHTING, 45, 42, 37.25);
+    expectSkill(dravo::game::SKILL_SHIELDING, 30, 30, 80);
+    expectSkill(dravo::game::SKILL_DISTANCE_FIGHTING, 15, 15, 5);
+}
+
+TEST(ClientSessiondumpRecorderTest, KeepsTheNewestTrafficWithinItsBound)
+{
+    dravo::game::TClientSessiondumpRecorder recorder(nullptr, 400);
+    TGameserverLoginData data;
+    data.characterName = CharacterName;
+    data.sessionKey = SessionKey;
+    data.password = Password;
+    recorder.beginRecording(TGameserverGameSessionMetaInfo(sessionSettings(), data));
+    const QByteArray header = recorder.recording();
+    EXPECT_TRUE(header.contains(CharacterName.toUtf8()));
+    EXPECT_FALSE(header.contains(SessionKey.toUtf8()));
+    EXPECT_FALSE(header.contains(Password.toUtf8()));
+
+    // One packet of 200 messages, far beyond the bound.
+    for (int index = 1; index <= 200; ++index) {
+        auto pMessage = std::make_shared<pp::GameserverMessage>();
+        pMessage->set_type(index);
+        recorder.handleAnyMessage(pMessage);
+    }
+    const QByteArray recording = recorder.recording();
+    // The bound holds the packets; the header and one packet head come on top.
+    EXPECT_LE(recording.size(), 400 + header.size() + 10);
+    EXPECT_TRUE(recording.startsWith(header));
+
+    dravo::sessiondump::TSessiondumpReader reader;
+    ASSERT_TRUE(reader.readHeader(recording));
+    const dravo::sessiondump::TSessiondumpMessageReader messages(reader.metadata().messageEncoding, nullptr);
+    std::vector<int> types;
+    while (const auto packet = reader.readPacket(recording))
+        for (const auto &pMessage : messages.readMessages(*packet))
+            types.push_back(pMessage->type());
+    ASSERT_FALSE(types.empty());
+    EXPECT_GT(types.front(), 1) << "the oldest messages are dropped";
+    EXPECT_EQ(types.back(), 200) << "the newest message is kept";
+    for (std::size_t index = 1; index < types.size(); ++index)
+        EXPECT_EQ(types[index], types[index - 1] + 1);
+}
+
+namespace {
+
+// What a session shows of the world: every stored field with its things and
+// creatures, the creatures with their names, places and health, and the
+// player's values.
+QStringList describeWorld(const dravo::game::IGameSession &session)
+{
+    QStringList lines;
+    const auto pMap = session.getWorldMapStorage();
+    const dravo::worldmap::TWorldMapCuboid volume = pMap->storedVolume();
+    for (int z = volume.origin().z; z < volume.origin().z + volume.extent().floorCount(); ++z)
+        for (int y = volume.origin().y; y < volume.origin().y + volume.extent().height(); ++y)
+            for (int x = volume.origin().x; x < volume.origin().x + volume.extent().width(); ++x) {
+                const auto pField = pMap->field(dravo::worldmap::TWorldMapCoordinate(x, y, z));
+                if (!pField || pField->isEmpty())
+                    continue;
+                QStringList things;
+                for (const auto &pEntry : pField->appearanceInstances())
+                    things << QString::number(pEntry ? pEntry->getAppearanceType().m_ID : 0);
+                for (const auto &pCreature : pField->creatures())
+                    things << QStringLiteral("creature %1 %2 %3%")
+                                  .arg(pCreature->getID())
+                                  .arg(pCreature->getName())
+                                  .arg(pCreature->getHealthPercent());
+                lines
+                    << QStringLiteral("%1,%2,%3: %4").arg(x).arg(y).arg(z).arg(things.join(QLatin1Char(' ')));
+            }
+    const auto pPlayerData = session.getPlayerData();
+    lines << QStringLiteral("player %1 hp %2/%3 mana %4/%5 level %6 capacity %7")
+                 .arg(session.getPlayerCreature().lock() ? session.getPlayerCreature().lock()->getID() : 0)
+                 .arg(pPlayerData->getCurrentHitpoints())
+                 .arg(pPlayerData->getMaxHitpoints())
+                 .arg(pPlayerData->getCurrentMana())
+                 .arg(pPlayerData->getMaxMana())
+                 .arg(pPlayerData->getLevel())
+                 .arg(pPlayerData->getCapacity());
+    return lines;
+}
+
+} // namespace
+
+TEST_F(GameserverGameSessionTest, TheRecordedLiveRunReplaysHeadlessIntoTheSameWorld)
+{
+    m_world.setEnterWorldAtLogin(true);
+    startSession();
+    QSignalSpy liveMessages(m_pQueue, &TProtocolMessageQueue::receivedMessage);
+    QSignalSpy playerData(m_pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage);
+    ASSERT_TRUE(tickUntil([&] { return playerData.count() == 1; }));
+    m_world.moveCreature(TScriptedWorld::MonsterID, 1, 0);
+    const int messagesBeforeMove = liveMessages.count();
+    ASSERT_TRUE(tickUntil([&] { return liveMessages.count() > messagesBeforeMove; }));
+    const QStringList liveWorld = describeWorld(*m_pSession);
+    ASSERT_NE(m_pSession->getCreatureStorage()->getCreature(TScriptedWorld::MonsterID), nullptr);
+
+    QFile dump(m_base.filePath(QStringLiteral("live.dmp")));
+    ASSERT_TRUE(dump.open(QIODevice::WriteOnly));
+    const QByteArray recording = m_pSession->getSessiondumpRecorder()->recording();
+    dump.write(recording);
+    dump.close();
+    m_pSession->stop();
+    dravo::sessiondump::TSessiondumpReader header;
+    ASSERT_TRUE(header.readHeader(recording));
+    EXPECT_EQ(header.metadata().characterName, CharacterName);
+    EXPECT_GE(header.metadata().timestamp.date().year(), 2024) << "dated by the time of day";
+
+    const auto pReplay = makeReplaySession();
+    dravo::game::TSessiondumpSource source;
+    source.sessiondumpUrl = QUrl::fromLocalFile(dump.fileName());
+    pReplay->initialize(
+        std::make_shared<dravo::game::TSessiondumpGameSessionMetaInfo>(sessionSettings(), source));
+    QSignalSpy replayedMessages(
+        pReplay->getProtocolMessageQueue().get(), &TProtocolMessageQueue::receivedMessage);
+    QSignalSpy finished(
+        pReplay->getSessiondumpPlayer().get(), &dravo::sessiondump::TSessiondumpPlayer::finished);
+    QSignalSpy error(pReplay.get(), &dravo::game::IGameSession::connectionError);
+    QSignalSpy connected(pReplay.get(), &dravo::game::IGameSession::connected);
+
+    // Frames before the start change nothing.
+    pReplay->onPrepareNextFrameToRender(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(replayedMessages.count(), 0);
+
+    pReplay->start();
+    EXPECT_EQ(connected.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            m_pClock->now += 50;
+            pReplay->onPrepareNextFrameToRender(0);
+            return finished.count() == 1 && replayedMessages.count() == liveMessages.count();
+        },
+        WaitMs))
+        << replayedMessages.count() << " of " << liveMessages.count() << " messages replayed";
+    EXPECT_EQ(error.count(), 0);
+    EXPECT_EQ(describeWorld(*pReplay), liveWorld);
+
+    // Stopped, the replay clock stands still.
+    pReplay->stop();
+    const auto replayTime = pReplay->getClockService()->getCurrentTimeMilliseconds();
+    m_pClock->now += 5000;
+    EXPECT_EQ(pReplay->getClockService()->getCurrentTimeMilliseconds(), replayTime);
+}
+
+TEST_F(GameserverGameSessionTest, AReplayRefusesALiveDescriptionAndReportsADamagedDumpAsAConnectionError)
+{
+    const auto pRefusing = makeReplaySession();
+    EXPECT_THROW(pRefusing->initialize(
+                     std::make_shared<TGameserverGameSessionMetaInfo>(sessionSettings(), loginData())),
+        std::invalid_argument);
+    EXPECT_EQ(pRefusing->getWorldMapStorage(), nullptr);
+
+    QFile dump(m_base.filePath(QStringLiteral("damaged.dmp")));
+    ASSERT_TRUE(dump.open(QIODevice::WriteOnly));
+    dump.write(QByteArrayLiteral("dmp\x05"));
+    dump.close();
+    const auto pReplay = makeReplaySession();
+    dravo::game::TSessiondumpSource source;
+    source.sessiondumpUrl = QUrl::fromLocalFile(dump.fileName());
+    pReplay->initialize(
+        std::make_shared<dravo::game::TSessiondumpGameSessionMetaInfo>(sessionSettings(), source));
+    QSignalSpy error(pReplay.get(), &dravo::game::IGameSession::connectionError);
+    pReplay->start();
+    ASSERT_TRUE(error.count() == 1 || error.wait(WaitMs));
+    EXPECT_EQ(error.front().front().toString(), QStringLiteral("Sessiondump ends within its header"));
+}
+
+namespace {
+
+const QString TutorialCharacterName = QStringLiteral("Newcomer Ann");
+const QString TutorialRunIdentifier = QStringLiteral("tutorial-run-7f3a");
+
+QJsonObject outfitObject(int id)
+{
+    return QJsonObject { { "id", id }, { "head", 300 }, { "torso", 2 }, { "legs", 3 }, { "detail", 4 },
+        { "addons", 2 } };
+}
+
+// Hints: a progress report at the start, then a wait until the player
+// attacks the scripted world's monster.
+QJsonDocument tutorialHints()
+{
+    return QJsonDocument(QJsonObject {
+        { "outfit", QJsonObject { { "male", outfitObject(128) }, { "female", outfitObject(136) } } },
+        { "actions",
+            QJsonObject { { "0",
+                QJsonArray {
+                    QJsonObject { { "type", "TUTORIAL_PROGRESS" }, { "tutorialprogress", "Started" } },
+                    QJsonObject { { "type", "CONDITION" }, { "conditiontype", "ATTACK" },
+                        { "conditiondata",
+                            QJsonObject { { "creatureid", qint64(TScriptedWorld::MonsterID) } } } } } } } },
+    });
+}
+
+} // namespace
+
+class TutorialSessionTest : public GameserverGameSessionTest {
+protected:
+    // Plays the scripted world until the player stands in it; its recording is
+    // the tutorial's dump.
+    QString recordLiveRun()
     {
         m_world.setEnterWorldAtLogin(true);
         startSession();
-        QSignalSpy skills(m_pQueue, &TProtocolMessageQueue::receivedPlayerSkillsMessage);
-        ASSERT_TRUE(tickUntil([&] { return skills.count() == 1; }));
-
-        const auto pData = m_pSession->getPlayerData();
-        ASSERT_NE(pData, nullptr);
-        EXPECT_EQ(pData->getCurrentHitpoints(), 180);
-        EXPECT_EQ(pData->getMaxHitpoints(), 200);
-        EXPECT_EQ(pData->getCurrentMana(), 35);
-        EXPECT_EQ(pData->getMaxMana(), 50);
-        EXPECT_EQ(pData->getCapacity(), 47000);
-        EXPECT_EQ(pData->getTotalCapacity(), 47000);
-        EXPECT_EQ(pData->getBaseCapacity(), 45000);
-        EXPECT_EQ(pData->getLevel(), 8);
-        EXPECT_EQ(pData->getExperience(), 4200);
-        EXPECT_EQ(pData->getSoulpoints(), 100);
-
-        using dravo::game::TPlayerSkillValue;
-        const auto expectSkill = [&](std::int32_t skill, double value, double base, double percent) {
-            const TPlayerSkillValue held = pData->getSkill(skill);
-            EXPECT_EQ(held.value, value) << "skill " << skill;
-            EXPECT_EQ(held.baseValue, base) << "skill " << skill;
-            EXPECT_EQ(held.progressPercent, percent) << "skill " << skill;
-        };
-        expectSkill(dravo::game::SKILL_MAGIC_LEVEL, 2, 2, 45.5);
-        expectSkill(dravo::game::SKILL_SWORD_FIGHTING, 45, 42, 37.25);
-        expectSkill(dravo::game::SKILL_SHIELDING, 30, 30, 80);
-        expectSkill(dravo::game::SKILL_DISTANCE_FIGHTING, 15, 15, 5);
-    }
-
-    TEST(ClientSessiondumpRecorderTest, KeepsTheNewestTrafficWithinItsBound)
-    {
-        dravo::game::TClientSessiondumpRecorder recorder(nullptr, 400);
-        TGameserverLoginData data;
-        data.characterName = CharacterName;
-        data.sessionKey = SessionKey;
-        data.password = Password;
-        recorder.beginRecording(TGameserverGameSessionMetaInfo(sessionSettings(), data));
-        const QByteArray header = recorder.recording();
-        EXPECT_TRUE(header.contains(CharacterName.toUtf8()));
-        EXPECT_FALSE(header.contains(SessionKey.toUtf8()));
-        EXPECT_FALSE(header.contains(Password.toUtf8()));
-
-        // One packet of 200 messages, far beyond the bound.
-        for (int index = 1; index <= 200; ++index) {
-            auto pMessage = std::make_shared<pp::GameserverMessage>();
-            pMessage->set_type(index);
-            recorder.handleAnyMessage(pMessage);
-        }
-        const QByteArray recording = recorder.recording();
-        // The bound holds the packets; the header and one packet head come on top.
-        EXPECT_LE(recording.size(), 400 + header.size() + 10);
-        EXPECT_TRUE(recording.startsWith(header));
-
-        dravo::sessiondump::TSessiondumpReader reader;
-        ASSERT_TRUE(reader.readHeader(recording));
-        const dravo::sessiondump::TSessiondumpMessageReader messages(
-            reader.metadata().messageEncoding, nullptr);
-        std::vector<int> types;
-        while (const auto packet = reader.readPacket(recording))
-            for (const auto &pMessage : messages.readMessages(*packet))
-                types.push_back(pMessage->type());
-        ASSERT_FALSE(types.empty());
-        EXPECT_GT(types.front(), 1) << "the oldest messages are dropped";
-        EXPECT_EQ(types.back(), 200) << "the newest message is kept";
-        for (std::size_t index = 1; index < types.size(); ++index)
-            EXPECT_EQ(types[index], types[index - 1] + 1);
-    }
-
-    namespace {
-
-    // What a session shows of the world: every stored field with its things and
-    // creatures, the creatures with their names, places and health, and the
-    // player's values.
-    QStringList describeWorld(const dravo::game::IGameSession &session)
-    {
-        QStringList lines;
-        const auto pMap = session.getWorldMapStorage();
-        const dravo::worldmap::TWorldMapCuboid volume = pMap->storedVolume();
-        for (int z = volume.origin().z; z < volume.origin().z + volume.extent().floorCount(); ++z)
-            for (int y = volume.origin().y; y < volume.origin().y + volume.extent().height(); ++y)
-                for (int x = volume.origin().x; x < volume.origin().x + volume.extent().width(); ++x) {
-                    const auto pField = pMap->field(dravo::worldmap::TWorldMapCoordinate(x, y, z));
-                    if (!pField || pField->isEmpty())
-                        continue;
-                    QStringList things;
-                    for (const auto &pEntry : pField->appearanceInstances())
-                        things << QString::number(pEntry ? pEntry->getAppearanceType().m_ID : 0);
-                    for (const auto &pCreature : pField->creatures())
-                        things << QStringLiteral("creature %1 %2 %3%")
-                                      .arg(pCreature->getID())
-                                      .arg(pCreature->getName())
-                                      .arg(pCreature->getHealthPercent());
-                    lines << QStringLiteral("%1,%2,%3: %4")
-                                 .arg(x)
-                                 .arg(y)
-                                 .arg(z)
-                                 .arg(things.join(QLatin1Char(' ')));
-                }
-        const auto pPlayerData = session.getPlayerData();
-        lines << QStringLiteral("player %1 hp %2/%3 mana %4/%5 level %6 capacity %7")
-                     .arg(
-                         session.getPlayerCreature().lock() ? session.getPlayerCreature().lock()->getID() : 0)
-                     .arg(pPlayerData->getCurrentHitpoints())
-                     .arg(pPlayerData->getMaxHitpoints())
-                     .arg(pPlayerData->getCurrentMana())
-                     .arg(pPlayerData->getMaxMana())
-                     .arg(pPlayerData->getLevel())
-                     .arg(pPlayerData->getCapacity());
-        return lines;
-    }
-
-    } // namespace
-
-    TEST_F(GameserverGameSessionTest, TheRecordedLiveRunReplaysHeadlessIntoTheSameWorld)
-    {
-        m_world.setEnterWorldAtLogin(true);
-        startSession();
-        QSignalSpy liveMessages(m_pQueue, &TProtocolMessageQueue::receivedMessage);
         QSignalSpy playerData(m_pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage);
-        ASSERT_TRUE(tickUntil([&] { return playerData.count() == 1; }));
-        m_world.moveCreature(TScriptedWorld::MonsterID, 1, 0);
-        const int messagesBeforeMove = liveMessages.count();
-        ASSERT_TRUE(tickUntil([&] { return liveMessages.count() > messagesBeforeMove; }));
-        const QStringList liveWorld = describeWorld(*m_pSession);
-        ASSERT_NE(m_pSession->getCreatureStorage()->getCreature(TScriptedWorld::MonsterID), nullptr);
-
-        QFile dump(m_base.filePath(QStringLiteral("live.dmp")));
-        ASSERT_TRUE(dump.open(QIODevice::WriteOnly));
-        const QByteArray recording = m_pSession->getSessiondumpRecorder()->recording();
-        dump.write(recording);
+        EXPECT_TRUE(tickUntil([&] { return playerData.count() == 1; }));
+        QFile dump(m_base.filePath(QStringLiteral("tutorial.dmp")));
+        EXPECT_TRUE(dump.open(QIODevice::WriteOnly));
+        dump.write(m_pSession->getSessiondumpRecorder()->recording());
         dump.close();
         m_pSession->stop();
-        dravo::sessiondump::TSessiondumpReader header;
-        ASSERT_TRUE(header.readHeader(recording));
-        EXPECT_EQ(header.metadata().characterName, CharacterName);
-        EXPECT_GE(header.metadata().timestamp.date().year(), 2024) << "dated by the time of day";
-
-        const auto pReplay = makeReplaySession();
-        dravo::game::TSessiondumpSource source;
-        source.sessiondumpUrl = QUrl::fromLocalFile(dump.fileName());
-        pReplay->initialize(
-            std::make_shared<dravo::game::TSessiondumpGameSessionMetaInfo>(sessionSettings(), source));
-        QSignalSpy replayedMessages(
-            pReplay->getProtocolMessageQueue().get(), &TProtocolMessageQueue::receivedMessage);
-        QSignalSpy finished(
-            pReplay->getSessiondumpPlayer().get(), &dravo::sessiondump::TSessiondumpPlayer::finished);
-        QSignalSpy error(pReplay.get(), &dravo::game::IGameSession::connectionError);
-        QSignalSpy connected(pReplay.get(), &dravo::game::IGameSession::connected);
-
-        // Frames before the start change nothing.
-        pReplay->onPrepareNextFrameToRender(0);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(replayedMessages.count(), 0);
-
-        pReplay->start();
-        EXPECT_EQ(connected.count(), 1);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                m_pClock->now += 50;
-                pReplay->onPrepareNextFrameToRender(0);
-                return finished.count() == 1 && replayedMessages.count() == liveMessages.count();
-            },
-            WaitMs))
-            << replayedMessages.count() << " of " << liveMessages.count() << " messages replayed";
-        EXPECT_EQ(error.count(), 0);
-        EXPECT_EQ(describeWorld(*pReplay), liveWorld);
-
-        // Stopped, the replay clock stands still.
-        pReplay->stop();
-        const auto replayTime = pReplay->getClockService()->getCurrentTimeMilliseconds();
-        m_pClock->now += 5000;
-        EXPECT_EQ(pReplay->getClockService()->getCurrentTimeMilliseconds(), replayTime);
+        return dump.fileName();
     }
 
-    TEST_F(GameserverGameSessionTest, AReplayRefusesALiveDescriptionAndReportsADamagedDumpAsAConnectionError)
+    std::shared_ptr<dravo::game::TTutorialSessiondumpGameSession> startTutorial(
+        const QString &dumpPath, int hintsTimeoutMilliseconds = 10000)
     {
-        const auto pRefusing = makeReplaySession();
-        EXPECT_THROW(pRefusing->initialize(
-                         std::make_shared<TGameserverGameSessionMetaInfo>(sessionSettings(), loginData())),
-            std::invalid_argument);
-        EXPECT_EQ(pRefusing->getWorldMapStorage(), nullptr);
-
-        QFile dump(m_base.filePath(QStringLiteral("damaged.dmp")));
-        ASSERT_TRUE(dump.open(QIODevice::WriteOnly));
-        dump.write(QByteArrayLiteral("dmp\x05"));
-        dump.close();
-        const auto pReplay = makeReplaySession();
-        dravo::game::TSessiondumpSource source;
-        source.sessiondumpUrl = QUrl::fromLocalFile(dump.fileName());
-        pReplay->initialize(
-            std::make_shared<dravo::game::TSessiondumpGameSessionMetaInfo>(sessionSettings(), source));
-        QSignalSpy error(pReplay.get(), &dravo::game::IGameSession::connectionError);
-        pReplay->start();
-        ASSERT_TRUE(error.count() == 1 || error.wait(WaitMs));
-        EXPECT_EQ(error.front().front().toString(), QStringLiteral("Sessiondump ends within its header"));
-    }
-
-    namespace {
-
-    const QString TutorialCharacterName = QStringLiteral("Newcomer Ann");
-    const QString TutorialRunIdentifier = QStringLiteral("tutorial-run-7f3a");
-
-    QJsonObject outfitObject(int id)
-    {
-        return QJsonObject { { "id", id }, { "head", 300 }, { "torso", 2 }, { "legs", 3 }, { "detail", 4 },
-            { "addons", 2 } };
-    }
-
-    // Hints: a progress report at the start, then a wait until the player
-    // attacks the scripted world's monster.
-    QJsonDocument tutorialHints()
-    {
-        return QJsonDocument(QJsonObject {
-            { "outfit", QJsonObject { { "male", outfitObject(128) }, { "female", outfitObject(136) } } },
-            { "actions",
-                QJsonObject { { "0",
-                    QJsonArray {
-                        QJsonObject { { "type", "TUTORIAL_PROGRESS" }, { "tutorialprogress", "Started" } },
-                        QJsonObject { { "type", "CONDITION" }, { "conditiontype", "ATTACK" },
-                            { "conditiondata",
-                                QJsonObject {
-                                    { "creatureid", qint64(TScriptedWorld::MonsterID) } } } } } } } },
-        });
-    }
-
-    } // namespace
-
-    class TutorialSessionTest : public GameserverGameSessionTest {
-    protected:
-        // Plays the scripted world until the player stands in it; its recording is
-        // the tutorial's dump.
-        QString recordLiveRun()
-        {
-            m_world.setEnterWorldAtLogin(true);
-            startSession();
-            QSignalSpy playerData(m_pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage);
-            EXPECT_TRUE(tickUntil([&] { return playerData.count() == 1; }));
-            QFile dump(m_base.filePath(QStringLiteral("tutorial.dmp")));
-            EXPECT_TRUE(dump.open(QIODevice::WriteOnly));
-            dump.write(m_pSession->getSessiondumpRecorder()->recording());
-            dump.close();
-            m_pSession->stop();
-            return dump.fileName();
-        }
-
-        std::shared_ptr<dravo::game::TTutorialSessiondumpGameSession> startTutorial(
-            const QString &dumpPath, int hintsTimeoutMilliseconds = 10000)
-        {
-            auto pTutorial = std::make_shared<dravo::game::TTutorialSessiondumpGameSession>(
-                m_pFileSystemHelper, m_pManager,
+        auto pTutorial =
+            std::make_shared<dravo::game::TTutorialSessiondumpGameSession>(m_pFileSystemHelper, m_pManager,
                 std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
                     &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
                 std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
                 std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), nullptr, nullptr,
                 &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
-            pTutorial->setHintsTimeout(hintsTimeoutMilliseconds);
-            dravo::game::TSessiondumpSource source;
-            source.sessiondumpUrl = QUrl::fromLocalFile(dumpPath);
-            source.hintsUrl = m_http.url(QStringLiteral("/hints"));
-            dravo::game::TTutorialCharacter character;
-            character.characterName = TutorialCharacterName;
-            character.male = true;
-            character.progressUploadUrl = m_http.url(QStringLiteral("/progress"));
-            character.sessionIdentifier = TutorialRunIdentifier;
-            pTutorial->initialize(std::make_shared<dravo::game::TTutorialSessiondumpGameSessionMetaInfo>(
-                sessionSettings(), source, character));
-            QObject::connect(pTutorial->getGameActionRouter()->getInternalRouter().get(),
-                &dravo::game::TInternalGameActionRouter::publishGameActionInternal,
-                [this](std::shared_ptr<dravo::input::IGameAction> pAction) {
-                    if (const auto *pMode =
-                            dynamic_cast<const dravo::input::TGameActionChangeTutorialModeEnabled *>(
-                                pAction.get()))
-                        m_tutorialModes << pMode->getValue();
-                });
-            pTutorial->start();
-            return pTutorial;
-        }
+        pTutorial->setHintsTimeout(hintsTimeoutMilliseconds);
+        dravo::game::TSessiondumpSource source;
+        source.sessiondumpUrl = QUrl::fromLocalFile(dumpPath);
+        source.hintsUrl = m_http.url(QStringLiteral("/hints"));
+        dravo::game::TTutorialCharacter character;
+        character.characterName = TutorialCharacterName;
+        character.male = true;
+        character.progressUploadUrl = m_http.url(QStringLiteral("/progress"));
+        character.sessionIdentifier = TutorialRunIdentifier;
+        pTutorial->initialize(std::make_shared<dravo::game::TTutorialSessiondumpGameSessionMetaInfo>(
+            sessionSettings(), source, character));
+        QObject::connect(pTutorial->getGameActionRouter()->getInternalRouter().get(),
+            &dravo::game::TInternalGameActionRouter::publishGameActionInternal,
+            [this](std::shared_ptr<dravo::input::IGameAction> pAction) {
+                if (const auto *pMode =
+                        dynamic_cast<const dravo::input::TGameActionChangeTutorialModeEnabled *>(
+                            pAction.get()))
+                    m_tutorialModes << pMode->getValue();
+            });
+        pTutorial->start();
+        return pTutorial;
+    }
 
-        bool playUntil(
-            dravo::game::TTutorialSessiondumpGameSession &tutorial, const std::function<bool()> &condition)
-        {
-            return QTest::qWaitFor(
-                [&] {
-                    m_pClock->now += 50;
-                    tutorial.onPrepareNextFrameToRender(0);
-                    return condition();
-                },
-                WaitMs);
-        }
-
-        QStringList progressReports() const
-        {
-            QStringList reports;
-            for (const auto &request : m_http.requests())
-                if (request.target == "/progress")
-                    reports << QString::fromUtf8(request.body);
-            return reports;
-        }
-
-        httptest::THttpTestServer m_http;
-        bool m_httpStarted = m_http.start();
-        QList<bool> m_tutorialModes;
-    };
-
-    TEST_F(TutorialSessionTest, TheReplayWaitsAtAHintUntilThePlayerDoesWhatItAsks)
+    bool playUntil(
+        dravo::game::TTutorialSessiondumpGameSession &tutorial, const std::function<bool()> &condition)
     {
-        ASSERT_TRUE(m_httpStarted);
-        m_http.setReply(QStringLiteral("/hints"), httptest::TScriptedReply::json(tutorialHints()));
-        m_http.setReply(
-            QStringLiteral("/progress"), httptest::TScriptedReply::json(QJsonDocument(QJsonObject {})));
-        const auto pTutorial = startTutorial(recordLiveRun());
+        return QTest::qWaitFor(
+            [&] {
+                m_pClock->now += 50;
+                tutorial.onPrepareNextFrameToRender(0);
+                return condition();
+            },
+            WaitMs);
+    }
+
+    QStringList progressReports() const
+    {
+        QStringList reports;
+        for (const auto &request : m_http.requests())
+            if (request.target == "/progress")
+                reports << QString::fromUtf8(request.body);
+        return reports;
+    }
+
+    httptest::THttpTestServer m_http;
+    bool m_httpStarted = m_http.start();
+    QList<bool> m_tutorialModes;
+};
+
+TEST_F(TutorialSessionTest, TheReplayWaitsAtAHintUntilThePlayerDoesWhatItAsks)
+{
+    ASSERT_TRUE(m_httpStarted);
+    m_http.setReply(QStringLiteral("/hints"), httptest::TScriptedReply::json(tutorialHints()));
+    m_http.setReply(
+        QStringLiteral("/progress"), httptest::TScriptedReply::json(QJsonDocument(QJsonObject {})));
+    const auto pTutorial = startTutorial(recordLiveRun());
+    QSignalSpy disconnected(pTutorial.get(), &dravo::game::IGameSession::disconnected);
+    QSignalSpy replayed(pTutorial->getProtocolMessageQueue().get(), &TProtocolMessageQueue::receivedMessage);
+    EXPECT_EQ(m_tutorialModes, (QList<bool> { true }));
+
+    // The progress report goes out and the replay holds at the condition.
+    ASSERT_TRUE(playUntil(*pTutorial, [&] { return progressReports().size() == 1; }));
+    const QJsonObject report = QJsonDocument::fromJson(progressReports().front().toUtf8()).object();
+    EXPECT_EQ(report,
+        (QJsonObject { { "clientsessionid", TutorialRunIdentifier },
+            { "charactername", TutorialCharacterName }, { "progress", "Started" } }));
+    EXPECT_FALSE(progressReports().front().contains(SessionKey));
+    for (int frame = 0; frame < 40; ++frame) {
+        m_pClock->now += 1000;
+        pTutorial->onPrepareNextFrameToRender(0);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(replayed.count(), 0) << "nothing is replayed past the hint";
+    EXPECT_EQ(disconnected.count(), 0);
+
+    // Attacking another creature does not do; the monster does.
+    auto *pRouter = pTutorial->getGameActionRouter()->getInternalRouter().get();
+    pRouter->handleGameActionInternal(std::make_shared<dravo::input::TGameActionCreature>(34, 7));
+    for (int frame = 0; frame < 20; ++frame) {
+        m_pClock->now += 1000;
+        pTutorial->onPrepareNextFrameToRender(0);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(replayed.count(), 0);
+    pRouter->handleGameActionInternal(
+        std::make_shared<dravo::input::TGameActionCreature>(34, TScriptedWorld::MonsterID));
+    ASSERT_TRUE(playUntil(*pTutorial, [&] { return disconnected.count() == 1; }));
+    EXPECT_GT(replayed.count(), 0);
+
+    // The recorded player is the tutorial's character, and the end of the
+    // dump leaves tutorial mode once.
+    const auto pPlayer = pTutorial->getCreatureStorage()->getPlayerCreature();
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_EQ(pPlayer->getName(), TutorialCharacterName);
+    EXPECT_EQ(m_tutorialModes, (QList<bool> { true, false }));
+}
+
+TEST_F(TutorialSessionTest, MissingOrBadHintsLeaveTheTutorialRunningToItsEnd)
+{
+    ASSERT_TRUE(m_httpStarted);
+    const QString dumpPath = recordLiveRun();
+    const httptest::TScriptedReply replies[] = {
+        httptest::TScriptedReply::bytes("gone", "text/plain", 404),
+        httptest::TScriptedReply::bytes("{ not json", "application/json"),
+        httptest::TScriptedReply::json(QJsonDocument(QJsonObject { { "actions", QJsonObject {} } })),
+    };
+    for (const httptest::TScriptedReply &reply : replies) {
+        SCOPED_TRACE(reply.body.toStdString());
+        m_tutorialModes.clear();
+        m_http.setReply(QStringLiteral("/hints"), reply);
+        const auto pTutorial = startTutorial(dumpPath);
         QSignalSpy disconnected(pTutorial.get(), &dravo::game::IGameSession::disconnected);
-        QSignalSpy replayed(
-            pTutorial->getProtocolMessageQueue().get(), &TProtocolMessageQueue::receivedMessage);
-        EXPECT_EQ(m_tutorialModes, (QList<bool> { true }));
-
-        // The progress report goes out and the replay holds at the condition.
-        ASSERT_TRUE(playUntil(*pTutorial, [&] { return progressReports().size() == 1; }));
-        const QJsonObject report = QJsonDocument::fromJson(progressReports().front().toUtf8()).object();
-        EXPECT_EQ(report,
-            (QJsonObject { { "clientsessionid", TutorialRunIdentifier },
-                { "charactername", TutorialCharacterName }, { "progress", "Started" } }));
-        EXPECT_FALSE(progressReports().front().contains(SessionKey));
-        for (int frame = 0; frame < 40; ++frame) {
-            m_pClock->now += 1000;
-            pTutorial->onPrepareNextFrameToRender(0);
-            QCoreApplication::processEvents();
-        }
-        EXPECT_EQ(replayed.count(), 0) << "nothing is replayed past the hint";
-        EXPECT_EQ(disconnected.count(), 0);
-
-        // Attacking another creature does not do; the monster does.
-        auto *pRouter = pTutorial->getGameActionRouter()->getInternalRouter().get();
-        pRouter->handleGameActionInternal(std::make_shared<dravo::input::TGameActionCreature>(34, 7));
-        for (int frame = 0; frame < 20; ++frame) {
-            m_pClock->now += 1000;
-            pTutorial->onPrepareNextFrameToRender(0);
-            QCoreApplication::processEvents();
-        }
-        EXPECT_EQ(replayed.count(), 0);
-        pRouter->handleGameActionInternal(
-            std::make_shared<dravo::input::TGameActionCreature>(34, TScriptedWorld::MonsterID));
         ASSERT_TRUE(playUntil(*pTutorial, [&] { return disconnected.count() == 1; }));
-        EXPECT_GT(replayed.count(), 0);
-
-        // The recorded player is the tutorial's character, and the end of the
-        // dump leaves tutorial mode once.
-        const auto pPlayer = pTutorial->getCreatureStorage()->getPlayerCreature();
-        ASSERT_NE(pPlayer, nullptr);
-        EXPECT_EQ(pPlayer->getName(), TutorialCharacterName);
+        EXPECT_EQ(pTutorial->getCreatureStorage()->getPlayerCreature()->getName(), TutorialCharacterName);
         EXPECT_EQ(m_tutorialModes, (QList<bool> { true, false }));
     }
+}
 
-    TEST_F(TutorialSessionTest, MissingOrBadHintsLeaveTheTutorialRunningToItsEnd)
-    {
-        ASSERT_TRUE(m_httpStarted);
-        const QString dumpPath = recordLiveRun();
-        const httptest::TScriptedReply replies[] = {
-            httptest::TScriptedReply::bytes("gone", "text/plain", 404),
-            httptest::TScriptedReply::bytes("{ not json", "application/json"),
-            httptest::TScriptedReply::json(QJsonDocument(QJsonObject { { "actions", QJsonObject {} } })),
-        };
-        for (const httptest::TScriptedReply &reply : replies) {
-            SCOPED_TRACE(reply.body.toStdString());
-            m_tutorialModes.clear();
-            m_http.setReply(QStringLiteral("/hints"), reply);
-            const auto pTutorial = startTutorial(dumpPath);
-            QSignalSpy disconnected(pTutorial.get(), &dravo::game::IGameSession::disconnected);
-            ASSERT_TRUE(playUntil(*pTutorial, [&] { return disconnected.count() == 1; }));
-            EXPECT_EQ(pTutorial->getCreatureStorage()->getPlayerCreature()->getName(), TutorialCharacterName);
-            EXPECT_EQ(m_tutorialModes, (QList<bool> { true, false }));
-        }
+TEST_F(TutorialSessionTest, TheReplayWaitsForTheHintsNoLongerThanTheirTimeout)
+{
+    ASSERT_TRUE(m_httpStarted);
+    m_http.setReply(QStringLiteral("/hints"), httptest::TScriptedReply::json(tutorialHints()).heldBack());
+    const auto pTutorial = startTutorial(recordLiveRun(), 300);
+    QSignalSpy disconnected(pTutorial.get(), &dravo::game::IGameSession::disconnected);
+    QSignalSpy replayed(pTutorial->getProtocolMessageQueue().get(), &TProtocolMessageQueue::receivedMessage);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_http.heldCount() == 1; }, WaitMs));
+
+    // While the hints are on their way nothing is replayed, however far the clock runs.
+    for (int frame = 0; frame < 20 && pTutorial->areHintsPending(); ++frame) {
+        m_pClock->now += 1000;
+        pTutorial->onPrepareNextFrameToRender(0);
+        QCoreApplication::processEvents();
+        if (pTutorial->areHintsPending())
+            EXPECT_EQ(replayed.count(), 0);
     }
-
-    TEST_F(TutorialSessionTest, TheReplayWaitsForTheHintsNoLongerThanTheirTimeout)
-    {
-        ASSERT_TRUE(m_httpStarted);
-        m_http.setReply(QStringLiteral("/hints"), httptest::TScriptedReply::json(tutorialHints()).heldBack());
-        const auto pTutorial = startTutorial(recordLiveRun(), 300);
-        QSignalSpy disconnected(pTutorial.get(), &dravo::game::IGameSession::disconnected);
-        QSignalSpy replayed(
-            pTutorial->getProtocolMessageQueue().get(), &TProtocolMessageQueue::receivedMessage);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_http.heldCount() == 1; }, WaitMs));
-
-        // While the hints are on their way nothing is replayed, however far the clock runs.
-        for (int frame = 0; frame < 20 && pTutorial->areHintsPending(); ++frame) {
-            m_pClock->now += 1000;
-            pTutorial->onPrepareNextFrameToRender(0);
-            QCoreApplication::processEvents();
-            if (pTutorial->areHintsPending())
-                EXPECT_EQ(replayed.count(), 0);
-        }
-        // Given up on, the tutorial runs without them.
-        ASSERT_TRUE(playUntil(*pTutorial, [&] { return disconnected.count() == 1; }));
-        EXPECT_FALSE(pTutorial->areHintsPending());
-        EXPECT_TRUE(pTutorial->getSessiondumpHints()->getHints().empty());
-        EXPECT_TRUE(progressReports().isEmpty());
-    }
+    // Given up on, the tutorial runs without them.
+    ASSERT_TRUE(playUntil(*pTutorial, [&] { return disconnected.count() == 1; }));
+    EXPECT_FALSE(pTutorial->areHintsPending());
+    EXPECT_TRUE(pTutorial->getSessiondumpHints()->getHints().empty());
+    EXPECT_TRUE(progressReports().isEmpty());
+}
