@@ -39,3 +39,5 @@ void spreadOverTheView(benchmark::State &state)
 BENCHMARK(spreadOverTheView)->Arg(10)->Arg(40);
 
 } // namespace
+
+BENCHMARK_MAIN();
