@@ -1,5 +1,5 @@
-#include "support/LogCapture.h"
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
+#include "support/LogCapture.h"
 
 #include <QSignalSpy>
 
