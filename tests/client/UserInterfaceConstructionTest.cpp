@@ -27,10 +27,13 @@
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/network/QNetworkAccessManagerWrapper.h"
+#include "shared/network/TDownloadPool.h"
 #include "support/TMockGameSession.h"
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -98,7 +101,10 @@ protected:
         m_pClient = std::make_unique<TFrameCountingClient>(&m_engine, m_pFileSystemHelper, m_pOptions,
             std::make_shared<dravo::config::TDravoConfig>(std::make_shared<QSettings>(
                 m_base.filePath(QStringLiteral("config.ini")), QSettings::IniFormat)),
-            pPlaceholder, nullptr);
+            pPlaceholder,
+            std::make_shared<::shared::TDownloadPool>(1,
+                std::make_shared<::shared::QNetworkAccessManagerWrapper>(
+                    std::make_shared<QNetworkAccessManager>())));
         m_pClient->initialize();
         // The interface is built once the appearances are in.
         m_pClient->onAssetFinishedLoading(

@@ -45,7 +45,6 @@
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/crashreportsender/TCrashReportSender.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
-#include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
 #include "systemsurvey/TFrameRateTracking.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
@@ -57,7 +56,6 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMutexLocker>
-#include <QNetworkAccessManager>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -298,11 +296,9 @@ void TGameClient::createFrameControllers()
 
 void TGameClient::connectStartScreenServices()
 {
-    // One document, so one download at a time.
-    auto pHintDownloads = std::make_shared<::shared::TDownloadPool>(1,
-        std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>()));
+    // The controller picks the hints document out of the application's downloads by its address.
     m_pGameWindowController->setStartScreenServices(
-        m_pConfig->getUrl(QStringLiteral("hintsUrl"), QUrl()), std::move(pHintDownloads), m_pClockService);
+        m_pConfig->getUrl(QStringLiteral("hintsUrl"), QUrl()), m_pDownloadPool, m_pClockService);
     // The controller showed the start screen before it knew where hints come from.
     m_pGameWindowController->updateHint();
 }
@@ -495,11 +491,11 @@ void TGameClient::onBeforeRenderFrameMainThread()
     if (!m_pCurrentGameSession)
         return;
     m_pCurrentGameSession->onPrepareNextFrameToRender(timestamp);
-    if (m_pMapWindowController)
-        m_pMapWindowController->prepareFrame();
     // Held movement keys are looked at before and after the interface's
     // per-frame updates, which can take a while.
     m_pCurrentGameSession->updateBeforeRendering();
+    if (m_pMapWindowController)
+        m_pMapWindowController->prepareFrame();
     m_pCurrentGameSession->updateBeforeRendering();
 }
 
