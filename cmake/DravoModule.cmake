@@ -4,10 +4,17 @@
 include(DravoLayers)
 
 set(DRAVO_SOURCE_ROOT "${PROJECT_SOURCE_DIR}/src")
+set(DRAVO_PCH_SOURCE "${CMAKE_CURRENT_LIST_DIR}/pch.cpp")
 
 set(DRAVO_QT_LIBRARIES Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::Concurrent Qt5::Qml Qt5::Quick)
 
+# dravo_apply_policy(<target> [PCH <precompiled-header target>])
+# The precompiled header is dravo_pch unless another is named.
 function(dravo_apply_policy target)
+    cmake_parse_arguments(ARG "" "PCH" "" ${ARGN})
+    if(NOT ARG_PCH)
+        set(ARG_PCH dravo_pch)
+    endif()
     set_target_properties(${target} PROPERTIES
         AUTOMOC ON
         CXX_VISIBILITY_PRESET hidden
@@ -19,16 +26,14 @@ function(dravo_apply_policy target)
         QT_NO_CAST_FROM_BYTEARRAY
         QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
         QT_DEPRECATED_WARNINGS)
-    if(NOT target STREQUAL "dravo_pch")
-        target_precompile_headers(${target} REUSE_FROM dravo_pch)
+    if(NOT target STREQUAL ARG_PCH)
+        target_precompile_headers(${target} REUSE_FROM ${ARG_PCH})
     endif()
 endfunction()
 
 # The precompiled header holds Qt and standard headers only, never headers of
 # the project, so touching project code never rebuilds it.
-add_library(dravo_pch STATIC "${CMAKE_CURRENT_LIST_DIR}/pch.cpp")
-target_link_libraries(dravo_pch PUBLIC ${DRAVO_QT_LIBRARIES})
-target_precompile_headers(dravo_pch PRIVATE
+set(DRAVO_PCH_HEADERS
     <QtCore/QByteArray>
     <QtCore/QHash>
     <QtCore/QList>
@@ -52,7 +57,18 @@ target_precompile_headers(dravo_pch PRIVATE
     <string>
     <unordered_map>
     <vector>)
-dravo_apply_policy(dravo_pch)
+
+# dravo_add_pch(<target> [<extra headers...>])
+# A precompiled header of DRAVO_PCH_HEADERS and the extra headers, for other
+# targets to reuse.
+function(dravo_add_pch target)
+    add_library(${target} STATIC "${DRAVO_PCH_SOURCE}")
+    target_link_libraries(${target} PUBLIC ${DRAVO_QT_LIBRARIES})
+    target_precompile_headers(${target} PRIVATE ${DRAVO_PCH_HEADERS} ${ARGN})
+    dravo_apply_policy(${target} PCH ${target})
+endfunction()
+
+dravo_add_pch(dravo_pch)
 
 # dravo_add_module(<name> SOURCES <files...> [DEPENDS <targets...>])
 # Builds src/<name> as the static library dravo_<name>. Headers are included
@@ -74,6 +90,16 @@ function(dravo_add_module name)
         UNITY_BUILD_BATCH_SIZE ${DRAVO_UNITY_BUILD_BATCH_SIZE})
 endfunction()
 
+# Test code is compiled without optimisation: it is mostly calls into the
+# modules, which keep theirs, and optimising GoogleTest's and GoogleMock's
+# templates is most of a test file's build time. The tests share a
+# precompiled header that holds those two as well; a precompiled header is
+# only used by code compiled with the same optimisation.
+function(dravo_apply_test_policy target)
+    dravo_apply_policy(${target} PCH dravo_test_pch)
+    target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
 # dravo_add_test(<name> SOURCES <files...> [DEPENDS <targets...>])
 # One GoogleTest executable per module, discovered by ctest at test time so that
 # the build does not have to run every test binary.
@@ -82,7 +108,7 @@ function(dravo_add_test name)
     set(target test_${name})
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE dravo_testsupport ${ARG_DEPENDS})
-    dravo_apply_policy(${target})
+    dravo_apply_test_policy(${target})
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

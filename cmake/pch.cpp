@@ -1,1 +1,1 @@
-// Carries the shared precompiled header that every other target reuses.
+// Carries a precompiled header that other targets reuse.
