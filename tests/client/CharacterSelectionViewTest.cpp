@@ -1,6 +1,7 @@
 #include "client/ClientResources.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "gamewindow/characterselection/TCharacterSelectionController.h"
+#include "support/Eventually.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -116,7 +117,7 @@ TEST_P(CharacterTableLayout, HeaderAndRowsShareTheColumnsInsideTheDialog)
     QQuickItem *pDialog = m_pController->dialogItem();
     ASSERT_NE(pDialog, nullptr);
     // The first row is selected, so that its pin button shows.
-    QTRY_VERIFY(findItem(pDialog, QStringLiteral("characterRow0")) != nullptr);
+    EXPECT_EVENTUALLY(findItem(pDialog, QStringLiteral("characterRow0")) != nullptr);
     QQuickItem *pRow = findItem(pDialog, QStringLiteral("characterRow0"));
 
     for (int column = 0; column < 6; ++column) {

@@ -8,6 +8,7 @@
 #include "shared/crashhandler/TCrashReportData.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/Eventually.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -86,10 +87,10 @@ TEST_F(CrashReportTest, OldestDumpIsOfferedAndSentToTheConfiguredReceiver)
         QStringLiteral("13.40.old"));
 
     m_pClient->onSendCrashReportRequested(true);
-    QTRY_COMPARE(m_server.requests().size(), 1);
+    EXPECT_EVENTUALLY_EQ(m_server.requests().size(), 1);
     EXPECT_TRUE(m_server.requests().at(0).body.contains("bytes of older.dmp"));
     // Once the receiver has it, every stored dump is gone.
-    QTRY_VERIFY(storedFiles().isEmpty());
+    EXPECT_EVENTUALLY(storedFiles().isEmpty());
 }
 
 TEST_F(CrashReportTest, RefusedUploadKeepsTheDumpsForTheNextStart)
@@ -100,7 +101,7 @@ TEST_F(CrashReportTest, RefusedUploadKeepsTheDumpsForTheNextStart)
     m_pClient->prepareCrashReport();
     // A request while one is running is ignored, so a second one arriving
     // means the refusal of the first has been handled.
-    QTRY_VERIFY((m_pClient->onSendCrashReportRequested(false), m_server.requests().size() == 2));
+    EXPECT_EVENTUALLY((m_pClient->onSendCrashReportRequested(false), m_server.requests().size() == 2));
     EXPECT_EQ(storedFiles(), (QStringList { "only.dmp", "only.dmp.json", "only.dmp.session" }));
 }
 

@@ -1,6 +1,7 @@
 #include "client/gameclient/TGameClient.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "support/Eventually.h"
 
 #include <QQmlEngine>
 #include <QSettings>
@@ -49,7 +50,7 @@ TEST_F(GameClientFrameTest, WithoutALimitTheFrameRunsAtOnceAndTheWatchdogKeepsFr
     ASSERT_EQ(m_client.m_timestamps.size(), 1u);
 
     // No window draws frames here: the watchdog alone calls the frame work again.
-    QTRY_VERIFY(m_client.m_timestamps.size() >= 3);
+    EXPECT_EVENTUALLY(m_client.m_timestamps.size() >= 3);
     EXPECT_TRUE(std::is_sorted(m_client.m_timestamps.begin(), m_client.m_timestamps.end()));
 }
 
@@ -59,7 +60,7 @@ TEST_F(GameClientFrameTest, LimitDefersTheFrameToThePacingTimer)
     m_pOptions->setIntOption(dravo::config::EClientOption::frameRateLimit, 10);
     m_client.onBeforeRenderFrameMainThread();
     EXPECT_TRUE(m_client.m_timestamps.empty()) << "a new limit waits one whole interval";
-    QTRY_VERIFY(!m_client.m_timestamps.empty());
+    EXPECT_EVENTUALLY(!m_client.m_timestamps.empty());
 }
 
 TEST_F(GameClientFrameTest, LimitOfZeroIsPacedInsteadOfDividedBy)
@@ -67,7 +68,7 @@ TEST_F(GameClientFrameTest, LimitOfZeroIsPacedInsteadOfDividedBy)
     m_pOptions->setBoolOption(dravo::config::EClientOption::frameRateLimitEnabled, true);
     m_pOptions->setIntOption(dravo::config::EClientOption::frameRateLimit, 0);
     m_client.onBeforeRenderFrameMainThread();
-    QTRY_VERIFY(!m_client.m_timestamps.empty());
+    EXPECT_EVENTUALLY(!m_client.m_timestamps.empty());
 }
 
 } // namespace

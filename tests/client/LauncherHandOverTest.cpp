@@ -8,6 +8,7 @@
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/Eventually.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,7 +91,7 @@ TEST_F(LauncherHandOverTest, AssetErrorOfAnUpToDatePackageLeavesTheMarkerAndAMes
     EXPECT_EQ(m_readyToClose.count(), 0);
 
     // The hand-over builds the game window at once, to show the message there.
-    QTRY_COMPARE(m_errors.count(), 1);
+    EXPECT_EVENTUALLY_EQ(m_errors.count(), 1);
     EXPECT_EQ(m_errors.at(0).at(0).toString(), qtTrId("launcher_start_pointless_due_to_files_uptodate"));
     EXPECT_NE(m_client.getGameWindowController(), nullptr);
     EXPECT_TRUE(m_client.getPendingStartupError().isEmpty());

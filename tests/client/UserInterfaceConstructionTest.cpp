@@ -29,6 +29,7 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
+#include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 
 #include <QDir>
@@ -109,7 +110,7 @@ protected:
         // The interface is built once the appearances are in.
         m_pClient->onAssetFinishedLoading(
             dravo::assets::TAsset(dravo::assets::APPEARANCES, QStringLiteral("a")), nullptr);
-        QTRY_VERIFY(m_pClient->getGameWindowController() != nullptr);
+        EXPECT_EVENTUALLY(m_pClient->getGameWindowController() != nullptr);
     }
 
     QQuickItem *gameWindowItem() const { return m_pClient->getGameWindowController()->getGameWindowItem(); }
@@ -266,7 +267,7 @@ TEST_P(RendererQuestionTest, NewRendererIsKeptOnlyWhenConfirmed)
     emit pQuestion->buttonClicked(GetParam().button, false);
     EXPECT_EQ(m_pOptions->getRendererIndex(), GetParam().storedRenderer);
     EXPECT_EQ(m_pClient->getGameWindowController()->getRendererConfirmationDialog(), nullptr);
-    QTRY_VERIFY(pWatched.isNull());
+    EXPECT_EVENTUALLY(pWatched.isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RendererQuestionTest,
@@ -432,7 +433,7 @@ TEST_F(UserInterfaceConstructionTest, StartScreenShowsAHintFromTheConfiguredDocu
 
     buildUserInterface();
     const auto pController = m_pClient->getGameWindowController();
-    QTRY_COMPARE(pController->hintAreaTitle(), QStringLiteral("Runes"));
+    EXPECT_EVENTUALLY_EQ(pController->hintAreaTitle(), QStringLiteral("Runes"));
     EXPECT_TRUE(pController->hintAreaRichText().endsWith(QStringLiteral("Use <b>runes</b>")));
 }
 
@@ -465,7 +466,7 @@ TEST_F(SessionLossTest, AWorldThatCannotBeReachedIsTriedAgainAfterACountdown)
     EXPECT_EQ(countdown.remainingDuration(), 1000);
     EXPECT_EQ(reactions().connectionErrorDialog().dialogItem(), nullptr) << "no error yet";
     emit pSession->disconnected();
-    QTRY_VERIFY(m_pClient->getCurrentGameSession() == nullptr);
+    EXPECT_EVENTUALLY(m_pClient->getCurrentGameSession() == nullptr);
     EXPECT_TRUE(countdown.isWaiting()) << "the session goes, the countdown stays";
 }
 
@@ -483,7 +484,7 @@ TEST_F(SessionLossTest, AConnectionLostInTheWorldIsReportedAndTheSessionLetGo)
     EXPECT_EQ(lost.caption(), qtTrId("connection_lost_caption"));
     EXPECT_EQ(buttonsOf(lost), std::vector<Identifier> { Identifier::OK });
     EXPECT_FALSE(reactions().reconnectWaitDialog().isWaiting()) << "a reached world is not tried again";
-    QTRY_VERIFY(m_pClient->getCurrentGameSession() == nullptr);
+    EXPECT_EVENTUALLY(m_pClient->getCurrentGameSession() == nullptr);
     EXPECT_EQ(m_pClient->getConnectingDialog()->dialogItem(), nullptr) << "nothing connects again by itself";
 }
 
@@ -505,7 +506,7 @@ TEST_F(SessionLossTest, PlayingAnotherCharacterLogsOutOnceAndConnectsAfterTheSes
 
     emit pSession->sessionEndInformation(static_cast<dravo::game::ESessionEndInformation>(0));
     emit pSession->disconnected();
-    QTRY_VERIFY(m_pClient->getCurrentGameSession() == nullptr);
+    EXPECT_EVENTUALLY(m_pClient->getCurrentGameSession() == nullptr);
     EXPECT_FALSE(reactions().isQuitRequested()) << "taken by the client";
     EXPECT_NE(m_pClient->getConnectingDialog()->dialogItem(), nullptr) << "the chosen character connects";
     EXPECT_EQ(reactions().connectionErrorDialog().dialogItem(), nullptr);

@@ -1,5 +1,6 @@
 #include "ProtocolRig.h"
 #include "friends/handlers/TFriendsProtocolMessageHandler.h"
+#include "support/Eventually.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -29,7 +30,7 @@ TEST_F(FriendsProtocolHandlerTest, EachAnswerGoesOutUnchangedWithTheInvitation)
 {
     for (int answer = 0; answer <= 3; ++answer)
         m_Handler.sendInviteAnswer(0x01020304, answer);
-    QTRY_COMPARE(m_Rig.sentPayloads.size(), std::size_t(4));
+    EXPECT_EVENTUALLY_EQ(m_Rig.sentPayloads.size(), std::size_t(4));
     // Opcode 129, action 4, the invitation's id, the answer.
     EXPECT_EQ(m_Rig.sentPayloads,
         (std::vector<std::string> { "81"

@@ -2,6 +2,7 @@
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
+#include "support/Eventually.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -95,8 +96,8 @@ TEST_F(SidebarManagerTest, WidgetsGoWhereThereIsRoomElseToTheSidebarNearestTheMa
     m_pManager->addWidgetToSidebar(0, pFull.get());
     auto pHalf = makeWidget(600 - 19 - 200);
     m_pManager->addWidgetToSidebar(1, pHalf.get());
-    QTRY_COMPARE(sidebar(0)->remainingHeight(), 30);
-    QTRY_COMPARE(sidebar(1)->remainingHeight(), 200);
+    EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 30);
+    EXPECT_EVENTUALLY_EQ(sidebar(1)->remainingHeight(), 200);
 
     auto pSmall = makeWidget();
     m_pManager->addWidget(NoSidebar, pSmall.get());
@@ -114,7 +115,7 @@ TEST_F(SidebarManagerTest, WidgetsGoWhereThereIsRoomElseToTheSidebarNearestTheMa
         m_pManager->addWidgetToSidebar(id, pFiller.get());
         pFiller.release();
     }
-    QTRY_COMPARE(sidebar(101)->remainingHeight(), 10);
+    EXPECT_EVENTUALLY_EQ(sidebar(101)->remainingHeight(), 10);
     m_pManager->addWidgetToSidebarWithRoom(pTall.get());
     EXPECT_EQ(pTall->parentSidebarId(), 101);
 }

@@ -8,6 +8,7 @@
 #include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "inputhandling/keyboard/TKeyboardStatusStorage.h"
 #include "shared/clock/TClockService.h"
+#include "support/Eventually.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -61,7 +62,7 @@ TEST_F(SidebarWidgetControllerBaseTest, SizesAppliedWhileThePlayerResizesAreIgno
     EXPECT_EQ(m_widget.neededHeight(), 57);
     EXPECT_TRUE(m_widget.isMaximized());
     // The options are saved once the resizing has settled.
-    QTRY_COMPARE(m_widget.savedOptions, 1);
+    EXPECT_EVENTUALLY_EQ(m_widget.savedOptions, 1);
     m_widget.setInitialContentHeight(200);
     EXPECT_EQ(m_widget.neededHeight(), 219);
 }

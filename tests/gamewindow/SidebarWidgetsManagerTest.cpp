@@ -13,6 +13,7 @@
 #include "input/gameactions/TGameActionToggleWidget.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 
 #include <QDir>
@@ -300,7 +301,7 @@ TEST_F(SidebarWidgetsManagerTest, AClosedWidgetReplacedMeanwhileStaysOpen)
     // Its own close goes through.
     QSignalSpy hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
     pSecond->onCloseClicked();
-    QTRY_COMPARE(hidden.count(), 1);
+    EXPECT_EVENTUALLY_EQ(hidden.count(), 1);
     EXPECT_EQ(m_pWidgets->openWidget(widgettype::QuestTracker), nullptr);
 }
 

@@ -2,6 +2,7 @@
 // one open tooltip at a time, the show delay and closing on input.
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "qmlcomponents/tooltip/TTooltipQuickItem.h"
+#include "support/Eventually.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -149,7 +150,7 @@ TEST_F(TooltipAreaTest, HoverOpensAfterTheDelayAndAClickClosesAgain)
         "TooltipArea { objectName: 'area'; width: 100; height: 100; delegate: box; delayInMs: 0 }"));
     auto *pArea = item<TTooltipAreaQuickItem>("area");
     QTest::mouseMove(m_pWindow.get(), QPoint(20, 20));
-    QTRY_VERIFY(pArea->tooltipVisible());
+    EXPECT_EVENTUALLY(pArea->tooltipVisible());
     QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     EXPECT_FALSE(pArea->tooltipVisible());
 }

@@ -36,6 +36,7 @@
 #include "sound/controller/TSoundController.h"
 #include "sound/metadata/TSoundMetadataManager.h"
 #include "sound/objectsounds/TObjectSoundController.h"
+#include "support/Eventually.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
@@ -338,8 +339,8 @@ TEST_F(GameSessionWiringTest, AClosedChannelAndABossHighlightReachTheirHandlers)
     bossHighlight.set_boss_race_id(1234);
     receive(pp::gameserver_bosscodex_highlight, bossHighlight);
 
-    QTRY_VERIFY(pChannel->isClosed());
-    QTRY_COMPARE(highlight.count(), 1);
+    EXPECT_EVENTUALLY(pChannel->isClosed());
+    EXPECT_EVENTUALLY_EQ(highlight.count(), 1);
     EXPECT_EQ(highlight.at(0).at(0).value<dravo::cyclopedia::TMonsterRaceID>(), 1234);
 }
 
