@@ -1,11 +1,25 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 
-// One action button: what it holds, its hotkey, and its cooldown overlay.
+// One action button: what it holds, its hotkey and its cooldown overlay, as
+// the bar's display options say. A left click triggers it, a right click asks
+// for its menu; while its bar is not locked a filled button can be dragged
+// onto another, and objects, spells and other buttons can be dropped onto it.
 Item {
     id: root
 
-    property QtObject button
-    readonly property bool cooldownRunning: root.button && root.button.cooldownRemainingPercent > 0
+    property QtObject button: null
+    property QtObject bar: null
+    property QtObject displayOptions: null
+    readonly property bool isSpell: root.button !== null && root.button.spellIconUrl !== ""
+    readonly property bool isObject: root.button !== null && root.button.objectID > 0
+    readonly property bool cooldownRunning: root.button !== null && root.button.cooldownRemainingPercent > 0
+    readonly property bool canBeDragged: root.button !== null && root.button.type !== 0 && root.bar !== null
+                                         && !root.bar.locked
+
+    function shows(option) {
+        return root.displayOptions === null || root.displayOptions[option]
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -21,46 +35,131 @@ Item {
     Text {
         anchors.fill: parent
         anchors.margins: 2
+        visible: !root.isSpell
         text: root.button ? root.button.text : ""
         textFormat: Text.StyledText
         wrapMode: Text.WrapAnywhere
+        verticalAlignment: Text.AlignVCenter
         font.pixelSize: 9
         color: "white"
     }
-    Image {
-        anchors.fill: parent
-        anchors.margins: 1
-        source: root.cooldownRunning ? "image://action-bar-cooldown/" + root.button.cooldownRemainingPercent : ""
-        visible: root.cooldownRunning
-        smooth: false
-    }
     Text {
-        anchors.centerIn: parent
-        text: root.button ? root.button.cooldownText : ""
-        visible: root.cooldownRunning && text !== "0.0"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: root.isSpell && root.shows("showSpellParameters")
+        text: root.button ? root.button.spellParameters : ""
+        textFormat: Text.PlainText
+        font.pixelSize: 8
         color: "white"
     }
     Text {
-        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         anchors.right: parent.right
-        text: root.button ? root.button.hotkeyShort : ""
-        textFormat: Text.PlainText
+        anchors.margins: 1
+        visible: root.isObject && root.shows("showAmount")
+        text: root.button ? root.button.objectCount : ""
         font.pixelSize: 8
-        color: "#d0d0d0"
+        color: "white"
     }
     Rectangle {
         anchors.fill: parent
         color: "#80000000"
         visible: root.button !== null && !root.button.isEnabled
     }
+    // Unscaled, so that each step of the pie stays sharp.
+    Image {
+        objectName: "cooldownOverlay"
+        x: 1
+        y: 1
+        source: root.cooldownRunning ? "image://action-bar-cooldown/" + root.button.cooldownRemainingPercent : ""
+        visible: root.cooldownRunning && root.shows("showCooldown")
+        smooth: false
+    }
+    Text {
+        anchors.centerIn: parent
+        text: root.button ? root.button.cooldownText : ""
+        visible: root.cooldownRunning && root.shows("showCooldownNumber") && text !== "0.0"
+        color: "white"
+    }
+    Text {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        visible: root.shows("showHotkey")
+        text: root.button ? root.button.hotkeyShort : ""
+        textFormat: Text.PlainText
+        font.pixelSize: 8
+        color: "#d0d0d0"
+    }
+    // What the player carries while dragging: it leaves the bar for the game
+    // window, so that it can be carried over the other bars.
+    Item {
+        id: carried
+
+        readonly property int actionBarId: root.button ? root.button.actionBarID : 0
+        readonly property int actionButtonId: root.button ? root.button.actionButtonID : 0
+
+        objectName: "actionButton"
+        width: root.width
+        height: root.height
+        Drag.active: mouseArea.drag.active
+        Drag.keys: ["application/x-action-button"]
+        Drag.source: carried
+        Drag.hotSpot: Qt.point(width / 2, height / 2)
+        states: State {
+            when: mouseArea.drag.active && root.bar !== null && root.bar.gameWindowQuickItem !== null
+
+            ParentChange {
+                target: carried
+                parent: root.bar.gameWindowQuickItem
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            visible: mouseArea.drag.active
+            color: "#80405060"
+            border.color: "#a0b0c0"
+        }
+    }
     MouseArea {
+        id: mouseArea
+
         anchors.fill: parent
+        hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
+        drag.target: root.canBeDragged ? carried : null
+        drag.threshold: 4
+        onReleased: {
+            if (carried.Drag.active)
+                carried.Drag.drop()
+            carried.x = 0
+            carried.y = 0
+        }
         onClicked: {
             if (mouse.button === Qt.RightButton)
                 root.button.contextMenuRequested()
             else
                 root.button.onTriggered()
+        }
+        ToolTip.visible: containsMouse && !pressed && root.shows("allowTooltip") && root.button !== null
+        // Made only while the pointer rests on the button.
+        ToolTip.text: containsMouse && root.button ? root.button.tooltip : ""
+        ToolTip.delay: 500
+    }
+    DropArea {
+        anchors.fill: parent
+        keys: ["application/x-move-dravo-object", "application/x-action-button", "application/x-spell"]
+        enabled: root.bar !== null && root.button !== null && !root.bar.locked
+        onDropped: {
+            const source = drop.source
+            if (source && source.objectName === "actionButton")
+                root.bar.onSwapActions(source.actionBarId, source.actionButtonId, root.button.actionBarID,
+                                       root.button.actionButtonID)
+            else if (source && source.objectName === "spellIcon")
+                root.bar.onSpellIconDropped(root.button.actionButtonID, source.spellEnumId)
+            else
+                root.bar.onDropped(root.button.actionButtonID)
+            drop.accept()
         }
     }
 }

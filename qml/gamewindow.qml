@@ -28,11 +28,48 @@ Item {
         id: mapWindowPane
 
         objectName: "mapWindowPane"
+        anchors.left: leftActionBars.right
+        anchors.right: rightActionBars.left
+        anchors.top: root.top
+        anchors.bottom: bottomActionBars.top
+        visible: root.inGame
+    }
+
+    // The action bars frame the map on three edges; an edge without a bar
+    // takes no room.
+    VerticalActionBarContainer {
+        id: leftActionBars
+
+        objectName: "leftActionBars"
         anchors.left: leftSidebarPlaceholder.right
+        anchors.top: root.top
+        anchors.bottom: root.bottom
+        width: visible ? implicitWidth : 0
+        shown: root.inGame
+        leftActionBars: true
+    }
+
+    VerticalActionBarContainer {
+        id: rightActionBars
+
+        objectName: "rightActionBars"
         anchors.right: rightSidebarPlaceholder.left
         anchors.top: root.top
         anchors.bottom: root.bottom
-        visible: root.inGame
+        width: visible ? implicitWidth : 0
+        shown: root.inGame
+        leftActionBars: false
+    }
+
+    HorizontalActionBarContainer {
+        id: bottomActionBars
+
+        objectName: "bottomActionBars"
+        anchors.left: leftActionBars.right
+        anchors.right: rightActionBars.left
+        anchors.bottom: root.bottom
+        height: visible ? implicitHeight : 0
+        shown: root.inGame
     }
 
     // The sidebars stand left and right of the map; each newly opened one

@@ -163,6 +163,14 @@
         <source>dummy_unknown</source>
         <translation>Unknown</translation>
     </message>
+    <message id="actionbar_button_locked_tooltip">
+        <source>actionbar_button_locked_tooltip</source>
+        <translation>The action bars are locked: click to unlock them</translation>
+    </message>
+    <message id="actionbar_button_unlocked_tooltip">
+        <source>actionbar_button_unlocked_tooltip</source>
+        <translation>The action bars are unlocked: click to lock them</translation>
+    </message>
     <message id="actionbar_button_identifier">
         <source>actionbar_button_identifier</source>
         <translation>Action Bar %1, Button %2</translation>

@@ -121,6 +121,17 @@ protected:
         EXPECT_TRUE(m_server.frames().front().loginBlock.contains("session-key-1"));
     }
 
+    // In the world, with the game screen shown.
+    void enterTheGameScreen()
+    {
+        startClientEnteringTheWorld();
+        expectInTheWorld();
+        ASSERT_TRUE(waitUntil([this] {
+            return runDriverCommand(QStringLiteral("property mapWindowPane visible")) ==
+                QLatin1String("true");
+        })) << m_output.toStdString();
+    }
+
     // Gives the driver one command and waits for its answer; an answer that
     // starts with "error" names what the driver could not do.
     QString runDriverCommand(const QString &command)

@@ -25,16 +25,6 @@ protected:
         ClientWorldFixture::TearDown();
     }
 
-    void enterTheGameScreen()
-    {
-        startClientEnteringTheWorld();
-        expectInTheWorld();
-        ASSERT_TRUE(waitUntil([this] {
-            return runDriverCommand(QStringLiteral("property mapWindowPane visible")) ==
-                QLatin1String("true");
-        })) << m_output.toStdString();
-    }
-
     static QString reportedPosition(int x, int y, int z)
     {
         return QStringLiteral("player position %1,%2,%3").arg(x).arg(y).arg(z);

@@ -20,6 +20,8 @@
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "inputhandling/actionbars/TActionBarController.h"
+#include "inputhandling/actionbars/TActionBarManager.h"
 #include "inputhandling/eventfilters/TEventFilterManager.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
@@ -170,6 +172,29 @@ TEST_F(UserInterfaceConstructionTest, StartScreenButtonsReachTheClient)
     ASSERT_EQ(widths.count(), 1);
     EXPECT_EQ(widths.at(0).at(0).toInt(), 212);
     EXPECT_EQ(readyToClose.count(), 1) << "no session runs: the exit needs no confirmation";
+}
+
+TEST_F(UserInterfaceConstructionTest, TheActionBarsStandAtTheirEdgesAndHearTheClientsActions)
+{
+    buildUserInterface();
+    const auto &managers = m_pClient->getActionBarManagers();
+    const char *containers[] = { "bottomActionBars", "leftActionBars", "rightActionBars" };
+    for (std::size_t position = 0; position < managers.size(); ++position) {
+        ASSERT_NE(managers[position], nullptr);
+        EXPECT_EQ(findItem(containers[position])->property("controller").value<QObject *>(),
+            managers[position].get());
+    }
+    // Only the first bottom bar is shown by default, in its edge's grid.
+    ASSERT_EQ(managers[0]->getActionBarCount(), 1u);
+    EXPECT_EQ(managers[0]->getActionBars().front()->getBarItem()->parentItem()->objectName(),
+        QStringLiteral("actionBarContainer"));
+    EXPECT_EQ(managers[1]->getActionBarCount(), 0u);
+
+    // A toggle published anywhere in the client reaches the left edge.
+    emit m_pClient->publishGameAction(std::make_shared<dravo::input::TGameActionToggleActionBar>(4));
+    EXPECT_TRUE(m_pOptions->getBoolOption(dravo::config::EClientOption::actionBarShowLeft1));
+    QTRY_COMPARE(managers[1]->getActionBarCount(), 1u);
+    EXPECT_EQ(managers[0]->getActionBarCount(), 1u);
 }
 
 struct ExitAnswer {

@@ -1,10 +1,13 @@
 // The dialogs that assign spells, texts, passive abilities and hotkeys to
 // action-bar buttons, driven headless through their controllers and wired to
 // a real bar.
+#include "FrameTestWindow.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "gamewindow/actionbars/TActionBarDialogs.h"
+#include "gamewindow/draganddrop/TDragAndDropController.h"
+#include "input/gameactioncontexts/TLocationUnknownContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
@@ -16,7 +19,10 @@
 #include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "inputhandling/keyboard/TKeyboardStatusStorage.h"
 #include "shared/clock/TClockService.h"
+#include "support/GeneratedAppearances.h"
+#include "support/TMockGameSession.h"
 
+#include <QQmlContext>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -366,6 +372,92 @@ TEST_F(BarDialogsTest, ANewSessionEndsARecordingInProgress)
     ASSERT_TRUE(m_pManager->isRecordingShortcut());
     m_bar.connectToGameSession(nullptr);
     EXPECT_FALSE(m_pManager->isRecordingShortcut());
+}
+
+// A button of a bar takes what the client's own drag and drop lets fall on
+// it; the dragged icon follows the cursor in the same window.
+const QByteArray ButtonQml = R"(
+import QtQuick 2.15
+Item {
+    property QtObject bar: null
+    DropArea {
+        objectName: "button"
+        keys: ["application/x-move-dravo-object"]
+        width: 100; height: 100
+        onDropped: bar.onDropped(4)
+    }
+    Item { objectName: "dragApperanceInstanceIcon"; visible: false; width: 32; height: 32
+        property int typeid: -1; property int cumulativeCount: -1 }
+}
+)";
+
+class BarDropTest : public ::testing::Test {
+protected:
+    BarDropTest()
+    {
+        dravo::config::THotkeyOptions options;
+        options.setCurrentHotkeySet(QStringLiteral("Knight"));
+        m_pOptions->setHotkeyOptions(options);
+        m_window.engine()->rootContext()->setContextProperty(
+            QStringLiteral("dravoDragAndDropController"), &m_dragAndDrop);
+        m_bar.setDialogs(makeActionBarDialogsFactory(
+            m_window.engine(), m_window.gameWindowItem(), m_pManager, &m_spells, &m_abilities)(m_bar));
+        auto pSession = std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>();
+        ON_CALL(*pSession, getAppearanceInstanceFactory()).WillByDefault(testing::Return(m_pFactory));
+        m_bar.connectToGameSession(pSession);
+        m_window.gameWindowItem()->setProperty("bar", QVariant::fromValue<QObject *>(&m_bar));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.window()));
+    }
+
+    // Picks the coins up far from the button and lets them fall on it.
+    void dropCoinsOnTheButton(Qt::KeyboardModifiers modifiers)
+    {
+        QTest::mousePress(m_window.window(), Qt::LeftButton, {}, QPoint(300, 250));
+        m_dragAndDrop.startDrag(
+            std::make_shared<TGameActionMoveObject>(std::make_shared<TLocationUnknownContext>(),
+                std::make_shared<TObjectApperanceTypeGameActionContext>(GoldCoin), 1, nullptr),
+            nullptr);
+        QTest::mouseMove(m_window.window(), QPoint(20, 20));
+        QTest::mouseMove(m_window.window(), QPoint(30, 30));
+        QTest::mouseRelease(m_window.window(), Qt::LeftButton, modifiers, QPoint(30, 30));
+    }
+
+    static constexpr std::uint16_t GoldCoin = 3031;
+    std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
+        std::make_shared<dravo::config::TClientOptions>();
+    std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> m_pFactory =
+        makeGeneratedAppearanceFactory();
+    dravo::game::TSpellInfoStorage m_spells;
+    dravo::game::TPassiveAbilityInfoStorage m_abilities;
+    QObject m_sink;
+    std::shared_ptr<TEventFilterManager> m_pManager = makeEventFilterManager(&m_sink);
+    TFrameTestWindow m_window { ButtonQml };
+    dravo::gamewindow::TDragAndDropController m_dragAndDrop { m_window.gameWindowItem(), nullptr };
+    TActionBarController m_bar { 2, false, dravo::config::EClientOption::actionBarBottomLocked, nullptr,
+        nullptr, nullptr, m_pOptions, std::make_shared<dravo::chat::TChatModeManager>(), m_pManager,
+        &m_spells, &m_abilities };
+};
+
+TEST_F(BarDropTest, AnObjectDroppedWithAltHeldIsAssignedAtOnce)
+{
+    dropCoinsOnTheButton(Qt::AltModifier);
+    ASSERT_TRUE(eventually([this] { return m_bar.findActionButton(4)->getObjectID() == GoldCoin; }));
+    const auto &stored = m_pOptions->getHotkeyOptions()
+                             .getHotkeySets()
+                             .at(QStringLiteral("Knight"))
+                             .actionBarMappings.at(2)
+                             .at(4);
+    EXPECT_EQ(stored.useObject, GoldCoin);
+    EXPECT_TRUE(stored.chatText.isEmpty());
+}
+
+TEST_F(BarDropTest, AnObjectDroppedWithoutAltWaitsInTheObjectDialog)
+{
+    dropCoinsOnTheButton({});
+    auto &objectDialog = static_cast<TActionBarDialogs *>(m_bar.getDialogs())->objectDialog();
+    ASSERT_TRUE(eventually([&] { return objectDialog.getObjectID() == GoldCoin; }));
+    EXPECT_EQ(objectDialog.getButtonId(), 4u);
+    EXPECT_EQ(m_bar.findActionButton(4)->getType(), TActionButtonController::EMPTY);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "inputhandling/actionbars/TActionBarManager.h"
 #include "inputhandling/keyboard/TChatModeManager.h"
 #include "network/ManualClock.h"
+#include "support/TMockGameSession.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -153,6 +154,20 @@ TEST_F(ActionBarTest, ButtonsShowTheHotkeysOfTheCurrentChatMode)
     EXPECT_TRUE(pBar->findActionButton(3)->getHotkeys().empty());
 }
 
+TEST_F(ActionBarTest, TheButtonsAreDrawnAsTheOptionsSayOnceTheOptionsChange)
+{
+    const auto pBar = makeBar(1);
+    QObject *pDisplay = pBar->getButtonsDisplayOptions();
+    EXPECT_TRUE(pDisplay->property("showCooldown").toBool());
+    EXPECT_TRUE(pDisplay->property("showHotkey").toBool());
+
+    QSignalSpy changed(pBar.get(), &TActionBarController::buttonsDisplayOptionsChanged);
+    m_pOptions->setBoolOption(EClientOption::actionButtonShowGraphicalCooldown, false);
+    ASSERT_TRUE(changed.wait());
+    EXPECT_FALSE(pDisplay->property("showCooldown").toBool());
+    EXPECT_TRUE(pDisplay->property("showHotkey").toBool());
+}
+
 // Keeps what the bar asked of its dialogs, as one line per call.
 class TRecordingDialogs : public IActionBarDialogs {
 public:
@@ -192,6 +207,10 @@ public:
     void startObjectTargetSelection(TActionButtonID buttonId) override
     {
         calls.append(QStringLiteral("object %1 pick").arg(buttonId));
+    }
+    void assignDroppedObject(TActionButtonID buttonId) override
+    {
+        calls.append(QStringLiteral("object %1 dropped").arg(buttonId));
     }
     void setSmoothFiltering(bool smooth) override { calls.append(QStringLiteral("smooth %1").arg(smooth)); }
     void handleGameAction(const std::shared_ptr<IGameAction> &pGameAction) override
@@ -318,6 +337,17 @@ TEST_F(ActionBarDialogsTest, DroppedSpellIconsAskForParametersOnlyWhenTheSpellTa
     m_pBar->onSpellIconDropped(7, 272);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(m_pDialogs->calls.size(), 1);
+}
+
+TEST_F(ActionBarDialogsTest, ObjectsDroppedFromTheWorldGoToTheObjectDialogOnlyInASession)
+{
+    m_pBar->onDropped(4);
+    EXPECT_TRUE(m_pDialogs->calls.isEmpty());
+
+    m_pBar->connectToGameSession(std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>());
+    m_pDialogs->calls.clear();
+    m_pBar->onDropped(4);
+    EXPECT_EQ(m_pDialogs->calls, QStringList({ "object 4 dropped" }));
 }
 
 TEST_F(ActionBarDialogsTest, ARecordedHotkeyMovesTheKeyToTheButton)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
+#include "proto/GameclientMessageExtensions.pb.h"
 
 #include <QObject>
 
@@ -12,6 +13,10 @@ class TClientOptions;
 
 namespace shared {
 class IClockService;
+}
+
+namespace dravo::input {
+class TGameActionSendChatMessageWithSpeechVolume;
 }
 
 namespace dravo::chat {
@@ -42,11 +47,17 @@ public:
     const std::shared_ptr<TWhiteBlacklist> &getWhiteBlacklist() const { return m_pWhiteBlacklist; }
 
 signals:
+    void sendTalkMessage(const dravo::protobuf::protocol::GameclientMessageTalk &Message);
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 public slots:
     // Acts on the action types it knows and lets every other pass.
-    void handleGameAction(std::shared_ptr<dravo::input::IGameAction>) { }
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    // Says the text in the local chat as loud as asked; the server's echo
+    // fills the channel. A volume that is no volume sends nothing and throws
+    // std::runtime_error.
+    void handleSendTalkChatMessageWithSpeechVolumeGameAction(
+        std::shared_ptr<dravo::input::TGameActionSendChatMessageWithSpeechVolume> pGameAction);
 
 private:
     std::shared_ptr<TChatChannelStorage> m_pChatChannelStorage;

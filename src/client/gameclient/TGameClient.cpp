@@ -246,6 +246,7 @@ void TGameClient::initializeUserInterface()
     createCrashReportDialog();
     connectGameActions();
     createSidebars();
+    createActionBars();
     showStartupNotices();
 }
 
@@ -496,6 +497,7 @@ void TGameClient::onBeforeRenderFrameMainThread()
     m_pCurrentGameSession->updateBeforeRendering();
     if (m_pMapWindowController)
         m_pMapWindowController->prepareFrame();
+    updateActionBars(timestamp);
     m_pCurrentGameSession->updateBeforeRendering();
 }
 

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -81,10 +82,12 @@ class TCreature;
 
 namespace dravo::chat {
 class TChatModeManager;
+class TChatTextSender;
 class TWhiteBlacklist;
 } // namespace dravo::chat
 
 namespace dravo::input {
+class TActionBarManager;
 class TEventFilterManager;
 class TKeyboardShortcutHandler;
 class TKeyboardStatusStorage;
@@ -233,6 +236,10 @@ public slots:
         return m_pKeyboardShortcutHandler;
     }
     std::shared_ptr<chat::TChatModeManager> getChatModeManager() const { return m_pChatModeManager; }
+    const std::array<std::shared_ptr<input::TActionBarManager>, 3> &getActionBarManagers() const
+    {
+        return m_actionBarManagers;
+    }
 
 protected:
     void createInputHandlers() override;
@@ -273,6 +280,11 @@ private:
     // confirmation, and the server's own dialogs.
     void createGameActionDialogs();
     void handSidebarsGameSession();
+    // The action bars of the three edges of the game window, made once; they
+    // take every session and count their cooldowns down each frame.
+    void createActionBars();
+    void handActionBarsGameSession();
+    void updateActionBars(::shared::TMilliseconds timestamp);
     void attachGameSession(const std::shared_ptr<game::IGameSession> &pGameSession);
 
     QQuickItem *m_pPlaceholderItem;
@@ -342,6 +354,9 @@ private:
     std::shared_ptr<gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialog;
     std::shared_ptr<gamewindow::TConfirmMoveObjectToStashDialogController> m_pConfirmMoveObjectToStashDialog;
     std::shared_ptr<gamewindow::TServerModalDialogController> m_pServerModalDialog;
+    // Bottom, left, right.
+    std::array<std::shared_ptr<input::TActionBarManager>, 3> m_actionBarManagers;
+    std::shared_ptr<chat::TChatTextSender> m_pChatTextSender;
 };
 
 } // namespace dravo::client

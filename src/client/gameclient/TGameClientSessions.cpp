@@ -237,6 +237,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     if (m_pCurrentGameSession)
         attachGameSession(m_pCurrentGameSession);
     handSidebarsGameSession();
+    handActionBarsGameSession();
     if (m_pMapWindowController)
         m_pMapWindowController->connectWorldMapToGameSession(m_pCurrentGameSession);
 }

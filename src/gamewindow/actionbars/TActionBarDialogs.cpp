@@ -3,14 +3,21 @@
 #include "game/IGameSession.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
+#include "gamewindow/draganddrop/TDragAndDropController.h"
+#include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
+#include "input/gameactions/ObjectGameActions.h"
 #include "inputhandling/actionbars/TActionBarController.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
 
 namespace dravo::input {
 
 TActionBarDialogs::TActionBarDialogs(TActionBarController &bar, QQmlEngine *pEngine,
     QQuickItem *pDialogParentItem, std::shared_ptr<TEventFilterManager> pEventFilterManager,
     game::TSpellInfoStorage *pSpellInfoStorage, game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage)
-    : m_spellDialog(
+    : m_pEngine(pEngine)
+    , m_spellDialog(
           pEngine, pDialogParentItem, static_cast<std::uint8_t>(bar.getActionBarId()), pSpellInfoStorage)
     , m_textDialog(pEngine, pDialogParentItem, static_cast<std::uint8_t>(bar.getActionBarId()))
     , m_passiveAbilityDialog(pEngine, pDialogParentItem, static_cast<std::uint8_t>(bar.getActionBarId()),
@@ -76,6 +83,26 @@ void TActionBarDialogs::showObjectDialog(TActionButtonID buttonId,
 void TActionBarDialogs::startObjectTargetSelection(TActionButtonID buttonId)
 {
     m_objectDialog.showForActionButton(buttonId);
+}
+
+void TActionBarDialogs::assignDroppedObject(TActionButtonID buttonId)
+{
+    auto *pDragAndDrop = m_pEngine == nullptr
+        ? nullptr
+        : qobject_cast<gamewindow::TDragAndDropController *>(
+              m_pEngine->rootContext()
+                  ->contextProperty(QStringLiteral("dravoDragAndDropController"))
+                  .value<QObject *>());
+    if (pDragAndDrop == nullptr)
+        return;
+    const auto pMove = std::dynamic_pointer_cast<TGameActionMoveObject>(pDragAndDrop->takeDragSource());
+    if (!pMove)
+        return;
+    const auto pObject = std::dynamic_pointer_cast<TObjectApperanceTypeGameActionContext>(pMove->getObject());
+    if (!pObject)
+        return;
+    m_objectDialog.setObjectFromGameActionContext(
+        buttonId, pObject, pDragAndDrop->dropModifiers().testFlag(Qt::AltModifier));
 }
 
 void TActionBarDialogs::setSmoothFiltering(bool smooth)

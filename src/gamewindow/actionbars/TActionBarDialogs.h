@@ -31,6 +31,7 @@ public:
         const appearances::TObjectAppearanceInstanceTypeID &objectType, config::EHotkeyUseObjectType useType,
         bool smartMode) override;
     void startObjectTargetSelection(TActionButtonID buttonId) override;
+    void assignDroppedObject(TActionButtonID buttonId) override;
     void setSmoothFiltering(bool smooth) override;
     void handleGameAction(const std::shared_ptr<IGameAction> &pGameAction) override;
     void showRecordKeyboardShortcutDialog(bool chatModeOn, bool onlySingleKey,
@@ -48,6 +49,7 @@ public:
     TRecordKeyboardShortcutDialogController &recordDialog() { return m_recordDialog; }
 
 private:
+    QQmlEngine *m_pEngine;
     TAssignSpellActionDialogController m_spellDialog;
     TAssignTextActionDialogController m_textDialog;
     TAssignPassiveAbilityActionDialogController m_passiveAbilityDialog;

@@ -52,6 +52,10 @@ public:
         const appearances::TObjectAppearanceInstanceTypeID &objectType, config::EHotkeyUseObjectType useType,
         bool smartMode) = 0;
     virtual void startObjectTargetSelection(TActionButtonID buttonId) = 0;
+    // An object dragged in the game window and dropped onto the button: held
+    // Alt assigns it at once, otherwise the object dialog shows it for a
+    // choice of use. Nothing without an object being dragged.
+    virtual void assignDroppedObject(TActionButtonID buttonId) = 0;
     virtual void setSmoothFiltering(bool smooth) = 0;
     // The object dialog follows the target selection it started.
     virtual void handleGameAction(const std::shared_ptr<IGameAction> &pGameAction) = 0;

@@ -74,14 +74,23 @@ TActionBarController::TActionBarController(std::uint8_t actionBarId, bool vertic
     }
     connect(m_pClientOptions.get(), &config::TClientOptions::actionBarsOptionsChanged, this,
         &TActionBarController::lockedChanged);
+    connect(m_pClientOptions.get(), &config::TClientOptions::actionBarsOptionsChanged, this,
+        &TActionBarController::onActionBarsOptionsChanged);
     connect(m_pClientOptions.get(), &config::TClientOptions::hotkeyOptionsChanged, this,
         &TActionBarController::onActionBarOptionsChanged);
     connect(m_pClientOptions.get(), &config::TClientOptions::hotkeyOptionsChanged, this,
         &TActionBarController::onHotkeyOptionsChanged);
     connect(m_pChatModeManager.get(), &chat::TChatModeManager::chatModeChanged, this,
         &TActionBarController::onHotkeyOptionsChanged);
+    onActionBarsOptionsChanged();
     if (pEngine != nullptr)
         createBarItem(pEngine, pBarContainer);
+}
+
+void TActionBarController::onActionBarsOptionsChanged()
+{
+    m_buttonsDisplayOptions.readOptions(*m_pClientOptions);
+    emit buttonsDisplayOptionsChanged();
 }
 
 TActionBarController::~TActionBarController()
@@ -456,7 +465,7 @@ void TActionBarController::onOpenAssignObjectActionDialog(TActionButtonID Button
         ButtonId, objectType, pButton->getUseType(), pButton->getUseEquipSmartMode());
 }
 
-void TActionBarController::onSpellIconDropped(TActionButtonID ButtonId, uint SpellEnumId)
+void TActionBarController::onSpellIconDropped(uint ButtonId, uint SpellEnumId)
 {
     if (SpellEnumId > LastDroppableSpellId || m_pSpellInfoStorage == nullptr)
         return;
@@ -469,6 +478,12 @@ void TActionBarController::onSpellIconDropped(TActionButtonID ButtonId, uint Spe
         return;
     }
     onRequestAssignSpell(ButtonId, spell, QString());
+}
+
+void TActionBarController::onDropped(uint ButtonId)
+{
+    if (m_pGameSession && m_pDialogs)
+        m_pDialogs->assignDroppedObject(ButtonId);
 }
 
 void TActionBarController::onAssignHotkey(TActionButtonID ButtonId)

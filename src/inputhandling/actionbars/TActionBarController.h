@@ -2,6 +2,7 @@
 
 #include "config/clientoptions/EClientOption.h"
 #include "config/hotkeys/THotkeyOptions.h"
+#include "config/optionspages/TActionBarsQMLOptionsPage.h"
 #include "inputhandling/actionbars/IActionBarDialogs.h"
 #include "inputhandling/actionbars/TActionButtonController.h"
 #include "shared/valuetypes/TimeTypes.h"
@@ -42,6 +43,8 @@ class TActionBarController : public QObject {
     Q_PROPERTY(QList<QObject *> actionButtonModel READ getActionButtonModel CONSTANT)
     Q_PROPERTY(QQuickItem *gameWindowQuickItem READ getGameWindowQuickItem CONSTANT)
     Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged)
+    Q_PROPERTY(
+        QObject *buttonsDisplayOptions READ getButtonsDisplayOptions NOTIFY buttonsDisplayOptionsChanged)
 
 public:
     static constexpr TActionButtonID ButtonCount = 50;
@@ -62,6 +65,8 @@ public:
     QQuickItem *getGameWindowQuickItem() const { return m_pGameWindowItem; }
     QQuickItem *getBarItem() const { return m_pBarItem; }
     bool isLocked() const;
+    // How the buttons are drawn: hotkeys, amounts, cooldowns, tooltips.
+    QObject *getButtonsDisplayOptions() { return &m_buttonsDisplayOptions; }
     std::shared_ptr<TActionButtonController> findActionButton(TActionButtonID buttonId) const;
 
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
@@ -74,6 +79,7 @@ public:
     TActionButtonID getButtonIdToRecord() const { return m_buttonIdToRecord; }
 
 public slots:
+    void onActionBarsOptionsChanged();
     void onActionBarOptionsChanged();
     void onHotkeyOptionsChanged();
     void onEnableConditionsChanged();
@@ -94,13 +100,17 @@ public slots:
     void onOpenAssignObjectActionDialog(dravo::input::TActionButtonID ButtonId);
     void onAssignHotkey(dravo::input::TActionButtonID ButtonId);
     void onAssignSelectedKeySequenceToActionButton(QKeySequence NewKeySequence);
-    void onSpellIconDropped(dravo::input::TActionButtonID ButtonId, uint SpellEnumId);
+    void onSpellIconDropped(uint ButtonId, uint SpellEnumId);
+    // Something from the world, a container or the inventory dropped onto a
+    // button; only with a session.
+    void onDropped(uint ButtonId);
     void onRequestContextMenu(dravo::input::TActionButtonID ButtonId);
     void closeAllDialogs();
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void lockedChanged();
+    void buttonsDisplayOptionsChanged();
 
 private:
     void applySetting(TActionButtonController &button, const config::THotkeyActionSetting *pSetting);
@@ -121,6 +131,7 @@ private:
     std::shared_ptr<TEventFilterManager> m_pEventFilterManager;
     game::TSpellInfoStorage *m_pSpellInfoStorage;
     game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
+    config::TActionBarsQMLOptionsPage m_buttonsDisplayOptions;
     std::vector<std::shared_ptr<TActionButtonController>> m_actionButtons;
     QList<QObject *> m_actionButtonModel;
     bool m_firstVisibleButtonIdCanBeSaved = true;

@@ -5,6 +5,7 @@
 #include "authentication/gameserverlogin/TGameserverLoginProcessController.h"
 #include "authentication/gameserverlogin/TGameserverLoginRequestData.h"
 #include "authentication/gameserverlogin/TLoginProtocolMessageHandler.h"
+#include "chat/handlers/TChatGameActionHandler.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "creaturehandlers/gameactions/TCreaturesGameActionHandler.h"
 #include "creaturehandlers/gameactions/TVipGameActionHandler.h"
@@ -391,6 +392,8 @@ void TGameserverGameSession::connectClientMessageSenders()
         pQueue, &TProtocolMessageQueue::sendJoinAggression);
     connectSender(m_pCreaturesGameActionHandler, &creatures::TCreaturesGameActionHandler::sendGreet, pQueue,
         &TProtocolMessageQueue::sendGreet);
+    connectSender(m_pChatGameActionHandler, &chat::TChatGameActionHandler::sendTalkMessage, pQueue,
+        &TProtocolMessageQueue::sendTalkMessage);
     connectSender(m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendMount, pQueue,
         &TProtocolMessageQueue::sendMount);
     connectSender(m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendGetOutfit, pQueue,

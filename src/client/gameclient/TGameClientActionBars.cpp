@@ -1,0 +1,73 @@
+// The action bars of the game window and what their buttons and the hotkeys
+// say in the chat: made once with the interface, handed every game session.
+#include "chat/talk/TChatTextSender.h"
+#include "client/gameclient/TGameClient.h"
+#include "gamewindow/actionbars/TActionBarDialogs.h"
+#include "gamewindow/gamewindow/TGameWindowController.h"
+#include "inputhandling/actionbars/TActionBarManager.h"
+#include "session/gameactionrouter/TGameActionRouter.h"
+#include "session/gameactionrouter/TInternalGameActionRouter.h"
+#include "shared/urltools/TDravoUrlTools.h"
+
+#include <QQuickItem>
+#include <QtDebug>
+
+namespace dravo::client {
+namespace {
+
+// The container item of each edge, by position: bottom, left, right.
+constexpr std::array<const char *, 3> ActionBarContainerNames { "bottomActionBars", "leftActionBars",
+    "rightActionBars" };
+
+} // namespace
+
+void TGameClient::createActionBars()
+{
+    QQuickItem *pGameWindowItem = m_pGameWindowController->getGameWindowItem();
+    const input::TActionBarManager::TDialogsFactory dialogs = input::makeActionBarDialogsFactory(m_pQmlEngine,
+        m_pDialogPlaceholderItem, m_pEventFilterManager, m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    for (int position = 0; position < static_cast<int>(m_actionBarManagers.size()); ++position) {
+        const QString name = QString::fromLatin1(ActionBarContainerNames[position]);
+        auto *pContainer = pGameWindowItem->findChild<QQuickItem *>(name);
+        if (pContainer == nullptr)
+            qWarning().noquote() << "The game window has no" << name
+                                 << "item: those action bars are not shown";
+        auto pManager = std::make_shared<input::TActionBarManager>(pContainer, m_pQmlEngine, pGameWindowItem,
+            m_pClientOptions, m_pChatModeManager, m_pEventFilterManager, m_pSpellInfoStorage,
+            m_pPassiveAbilityInfoStorage, position);
+        pManager->setDialogsFactory(dialogs);
+        connect(pManager.get(), &input::TActionBarManager::publishGameAction, pRouter,
+            &game::TInternalGameActionRouter::handleGameActionInternal);
+        connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, pManager.get(),
+            &input::TActionBarManager::handleGameAction);
+        m_actionBarManagers[static_cast<std::size_t>(position)] = std::move(pManager);
+    }
+    handActionBarsGameSession();
+    for (const auto &pManager : m_actionBarManagers)
+        pManager->onActionBarsOptionsChanged();
+
+    m_pChatTextSender = std::make_shared<chat::TChatTextSender>(std::make_shared<shared::TDravoUrlTools>());
+    connect(m_pChatTextSender.get(), &chat::TChatTextSender::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pChatTextSender.get(),
+        &chat::TChatTextSender::handleGameAction);
+}
+
+void TGameClient::handActionBarsGameSession()
+{
+    for (const auto &pManager : m_actionBarManagers) {
+        if (pManager)
+            pManager->connectToGameSession(m_pCurrentGameSession);
+    }
+}
+
+void TGameClient::updateActionBars(::shared::TMilliseconds timestamp)
+{
+    for (const auto &pManager : m_actionBarManagers) {
+        if (pManager)
+            pManager->updateWithTimestamp(timestamp);
+    }
+}
+
+} // namespace dravo::client

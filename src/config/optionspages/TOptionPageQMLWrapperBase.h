@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+namespace dravo::config {
+
+class TClientOptions;
+
+// A page of the options: a working copy of the values it shows, filled from
+// the options and written back only when asked, so that editing a page
+// changes nothing until the player applies.
+class TOptionPageQMLWrapperBase : public QObject {
+    Q_OBJECT
+
+public:
+    ~TOptionPageQMLWrapperBase() override = default;
+
+    // Reads every value of the page and announces the page changed once.
+    virtual void readOptions(const TClientOptions &options) = 0;
+    virtual void writeOptions(TClientOptions &options) const = 0;
+};
+
+} // namespace dravo::config
