@@ -2,6 +2,7 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "gamewindow/characterselection/TCharacterSelectionController.h"
 
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -38,6 +39,8 @@ TEST(CharacterSelectionView, OpensBoundToItsControllerAndCloses)
     EXPECT_EQ(pItem->parentItem(), controller.getPlaceholderItem()) << "the dialog lies in its mouse shield";
     EXPECT_EQ(controller.mouseShieldItem()->parentItem(), &dialogParent);
     EXPECT_TRUE(pItem->isVisible());
+    EXPECT_NE(pItem->findChild<QQuickItem *>(QStringLiteral("dialogCaptionBar")), nullptr)
+        << "the list stands on the dialog frame";
 
     QSignalSpy closed(&controller, &TCharacterSelectionController::dialogClosed);
     QSignalSpy aborted(&controller, &TCharacterSelectionController::abort);
@@ -138,6 +141,42 @@ TEST_P(CharacterTableLayout, HeaderAndRowsShareTheColumnsInsideTheDialog)
         EXPECT_LE(cell.right(), pDialog->width());
     }
     EXPECT_LE(pRow->mapRectToItem(pDialog, geometry(pRow)).right(), pDialog->width());
+}
+
+// Letters typed on the list select the first character whose name holds
+// them, whatever their case; other keys leave the selection alone.
+TEST(CharacterSelectionView, TypedLettersSelectACharacterByName)
+{
+    dravo::client::initializeClientResources();
+    QQmlEngine engine;
+    QQuickItem dialogParent;
+    TCharacterSelectionController controller(
+        std::make_shared<dravo::config::TClientOptions>(), &engine, &dialogParent);
+    dravo::authentication::TWorldListEntry world;
+    world.id = 1;
+    world.name = QStringLiteral("Aurora");
+    std::vector<dravo::authentication::TCharacterListEntry> characters(3);
+    characters[0].name = QStringLiteral("Ada");
+    characters[1].name = QStringLiteral("Mira Stonehand");
+    characters[2].name = QStringLiteral("Tom");
+    for (auto &character : characters)
+        character.worldId = 1;
+    controller.setCharacterData(characters, { { 1, world } });
+    controller.showCharacterSelection();
+    QQuickItem *pItem = controller.dialogItem();
+    ASSERT_NE(pItem, nullptr);
+
+    const auto press = [pItem](int key, const QString &text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(pItem, &event);
+    };
+    press(Qt::Key_S, QStringLiteral("s"));
+    press(Qt::Key_T, QStringLiteral("T"));
+    EXPECT_EQ(pItem->property("searchText").toString().toLower(), QStringLiteral("st"));
+    EXPECT_EQ(pItem->property("selectedRow").toInt(), 1) << "\"st\" is in Mira Stonehand only";
+    press(Qt::Key_1, QStringLiteral("1"));
+    EXPECT_EQ(pItem->property("searchText").toString().toLower(), QStringLiteral("st"));
+    EXPECT_EQ(pItem->property("selectedRow").toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outfits, CharacterTableLayout, ::testing::Values(false, true),
