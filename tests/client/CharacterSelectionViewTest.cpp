@@ -16,6 +16,20 @@ namespace {
 
 using dravo::gamewindow::TCharacterSelectionController;
 
+// Characters of these names on one world.
+void setCharacters(TCharacterSelectionController &controller, const QStringList &names)
+{
+    dravo::authentication::TWorldListEntry world;
+    world.id = 1;
+    world.name = QStringLiteral("Aurora");
+    std::vector<dravo::authentication::TCharacterListEntry> characters;
+    for (const QString &name : names) {
+        characters.emplace_back().name = name;
+        characters.back().worldId = 1;
+    }
+    controller.setCharacterData(characters, { { 1, world } });
+}
+
 // The view is loaded from the client's resources and bound to its controller.
 TEST(CharacterSelectionView, OpensBoundToItsControllerAndCloses)
 {
@@ -24,13 +38,7 @@ TEST(CharacterSelectionView, OpensBoundToItsControllerAndCloses)
     QQuickItem dialogParent;
     TCharacterSelectionController controller(
         std::make_shared<dravo::config::TClientOptions>(), &engine, &dialogParent);
-    dravo::authentication::TWorldListEntry world;
-    world.id = 1;
-    world.name = QStringLiteral("Aurora");
-    dravo::authentication::TCharacterListEntry character;
-    character.name = QStringLiteral("<b>Ada</b>");
-    character.worldId = 1;
-    controller.setCharacterData({ character }, { { 1, world } });
+    setCharacters(controller, { QStringLiteral("<b>Ada</b>") });
 
     controller.showCharacterSelection();
     QQuickItem *pItem = controller.dialogItem();
@@ -152,16 +160,8 @@ TEST(CharacterSelectionView, TypedLettersSelectACharacterByName)
     QQuickItem dialogParent;
     TCharacterSelectionController controller(
         std::make_shared<dravo::config::TClientOptions>(), &engine, &dialogParent);
-    dravo::authentication::TWorldListEntry world;
-    world.id = 1;
-    world.name = QStringLiteral("Aurora");
-    std::vector<dravo::authentication::TCharacterListEntry> characters(3);
-    characters[0].name = QStringLiteral("Ada");
-    characters[1].name = QStringLiteral("Mira Stonehand");
-    characters[2].name = QStringLiteral("Tom");
-    for (auto &character : characters)
-        character.worldId = 1;
-    controller.setCharacterData(characters, { { 1, world } });
+    setCharacters(
+        controller, { QStringLiteral("Ada"), QStringLiteral("Mira Stonehand"), QStringLiteral("Tom") });
     controller.showCharacterSelection();
     QQuickItem *pItem = controller.dialogItem();
     ASSERT_NE(pItem, nullptr);
