@@ -1,9 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // An object picked in the game window and how the action-bar button uses it.
-Rectangle {
+DravoDialog {
     id: root
 
     property QtObject controller
@@ -18,15 +19,16 @@ Rectangle {
     }
 
     width: 275
-    height: content.implicitHeight + 32
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
-
-    Keys.onReturnPressed: if (root.canConfirm) root.controller.onOkClicked(root.chosenUseType(), smartBox.checked)
-    Keys.onEnterPressed: if (root.canConfirm) root.controller.onOkClicked(root.chosenUseType(), smartBox.checked)
-    Keys.onEscapePressed: root.controller.onCloseClicked()
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    caption: !root.controller ? qsTrId("dummy_unknown")
+             : root.controller.showActionBarTarget
+               ? qsTrId("actionbar_assign_object_dialog_caption").arg(root.controller.buttonName)
+               : qsTrId("actionbar_assign_object_dialog_caption_short")
+    onReturnPressedFunction: function() {
+        if (root.canConfirm)
+            root.controller.onOkClicked(root.chosenUseType(), smartBox.checked)
+    }
+    onCancelPressedFunction: function() { root.controller.onCloseClicked() }
 
     ButtonGroup {
         id: useTypes
@@ -36,20 +38,8 @@ Rectangle {
         id: content
 
         anchors.fill: parent
-        anchors.margins: 16
         spacing: 6
 
-        Label {
-            Layout.fillWidth: true
-            text: !root.controller ? qsTrId("dummy_unknown")
-                                   : root.controller.showActionBarTarget
-                                     ? qsTrId("actionbar_assign_object_dialog_caption").arg(root.controller.buttonName)
-                                     : qsTrId("actionbar_assign_object_dialog_caption_short")
-            textFormat: Text.PlainText
-            font.bold: true
-            elide: Text.ElideRight
-            color: "white"
-        }
         RowLayout {
             // The preview field, twice the size of a map field.
             Rectangle {

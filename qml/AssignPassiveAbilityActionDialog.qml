@@ -1,43 +1,33 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // A passive ability from the name-sorted list of all abilities.
-Rectangle {
+DravoDialog {
     id: root
 
     property QtObject controller
     readonly property bool canConfirm: root.controller !== null && root.controller.passiveAbilityName !== ""
 
     width: 275
-    height: content.implicitHeight + 32
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
-
-    Keys.onReturnPressed: if (root.canConfirm) root.controller.onOkClicked()
-    Keys.onEnterPressed: if (root.canConfirm) root.controller.onOkClicked()
-    Keys.onEscapePressed: root.controller.onCloseClicked()
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    caption: !root.controller ? qsTrId("dummy_unknown")
+             : root.controller.showActionBarTarget
+               ? qsTrId("actionbar_assign_passiveability_dialog_caption").arg(root.controller.buttonName)
+               : qsTrId("actionbar_assign_passiveability_dialog_caption_short")
+    onReturnPressedFunction: function() {
+        if (root.canConfirm)
+            root.controller.onOkClicked()
+    }
+    onCancelPressedFunction: function() { root.controller.onCloseClicked() }
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
-        anchors.margins: 16
         spacing: 8
 
-        Label {
-            Layout.fillWidth: true
-            text: !root.controller ? qsTrId("dummy_unknown")
-                                   : root.controller.showActionBarTarget
-                                     ? qsTrId("actionbar_assign_passiveability_dialog_caption").arg(root.controller.buttonName)
-                                     : qsTrId("actionbar_assign_passiveability_dialog_caption_short")
-            textFormat: Text.PlainText
-            font.bold: true
-            elide: Text.ElideRight
-            color: "white"
-        }
         RowLayout {
             spacing: 8
 

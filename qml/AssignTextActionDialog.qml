@@ -1,9 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // A chat text for an action-bar button and whether it is sent at once.
-Rectangle {
+DravoDialog {
     id: root
 
     property QtObject controller
@@ -14,34 +15,21 @@ Rectangle {
     }
 
     width: 275
-    height: content.implicitHeight + 32
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
-
-    Keys.onReturnPressed: root.confirm()
-    Keys.onEnterPressed: root.confirm()
-    Keys.onEscapePressed: root.controller.onCloseClicked()
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    caption: !root.controller ? qsTrId("dummy_unknown")
+             : root.controller.showActionBarTarget
+               ? qsTrId("actionbar_assign_text_dialog_caption").arg(root.controller.buttonName)
+               : qsTrId("actionbar_assign_text_dialog_caption_short")
+    initialFocusItem: textField
+    onReturnPressedFunction: function() { root.confirm() }
+    onCancelPressedFunction: function() { root.controller.onCloseClicked() }
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
-        anchors.margins: 16
         spacing: 8
 
-        Label {
-            Layout.fillWidth: true
-            text: !root.controller ? qsTrId("dummy_unknown")
-                                   : root.controller.showActionBarTarget
-                                     ? qsTrId("actionbar_assign_text_dialog_caption").arg(root.controller.buttonName)
-                                     : qsTrId("actionbar_assign_text_dialog_caption_short")
-            textFormat: Text.PlainText
-            font.bold: true
-            elide: Text.ElideRight
-            color: "white"
-        }
         Label {
             text: qsTrId("text_caption")
             color: "white"
@@ -51,7 +39,6 @@ Rectangle {
 
             objectName: "assignTextField"
             Layout.fillWidth: true
-            focus: true
             maximumLength: 255
             text: root.controller ? root.controller.text : ""
         }

@@ -1,9 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The character list of the account; every decision is the controller's.
-Rectangle {
+DravoDialog {
     id: root
 
     property QtObject controller
@@ -48,27 +49,23 @@ Rectangle {
         root.controller.setSortOrder(column, order)
     }
 
+    // Letters and blanks typed in a row search the names, whatever their case.
+    function search(key) {
+        if (key !== Qt.Key_Space && (key < Qt.Key_A || key > Qt.Key_Z))
+            return
+        root.searchText += String.fromCharCode(key)
+        searchReset.restart()
+        var row = root.controller.getCharacterIndexForSearchString(root.searchText)
+        if (row >= 0)
+            root.selectedRow = row
+    }
+
     width: 745
     height: 560
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
-    focus: true
-
-    Keys.onReturnPressed: root.confirm()
-    Keys.onEnterPressed: root.confirm()
-    Keys.onEscapePressed: root.controller.onCancelClicked()
-    Keys.onPressed: {
-        if (event.text.length === 1 && /[A-Za-z ]/.test(event.text)) {
-            root.searchText += event.text
-            searchReset.restart()
-            var row = root.controller.getCharacterIndexForSearchString(root.searchText)
-            if (row >= 0)
-                root.selectedRow = row
-            event.accepted = true
-        }
-    }
+    caption: qsTrId("characterselection_caption")
+    onReturnPressedFunction: function() { root.confirm() }
+    onCancelPressedFunction: function() { root.controller.onCancelClicked() }
+    onKeyPressedFunction: function(key, modifiers) { root.search(key) }
 
     Timer {
         id: searchReset
@@ -94,14 +91,7 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 12
         spacing: 8
-
-        Label {
-            text: qsTrId("characterselection_caption")
-            font.bold: true
-            color: "white"
-        }
 
         RowLayout {
             visible: root.controller && !root.controller.recoverySetupComplete

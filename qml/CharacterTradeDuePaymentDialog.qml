@@ -1,36 +1,26 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // Character-trade payments that are due, with the choice to be reminded tomorrow.
-Rectangle {
+DravoDialog {
     id: root
 
     property QtObject controller
 
     width: 460
-    height: content.implicitHeight + 32
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
-    focus: true
-
-    Keys.onReturnPressed: root.controller.onCloseClicked(remindLater.checked)
-    Keys.onEscapePressed: root.controller.onCloseClicked(remindLater.checked)
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    caption: qsTrId("character_trade_due_payment_caption")
+    onReturnPressedFunction: function() { root.controller.onCloseClicked(remindLater.checked) }
+    onCancelPressedFunction: function() { root.controller.onCloseClicked(remindLater.checked) }
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
-        anchors.margins: 16
         spacing: 8
 
-        Label {
-            text: qsTrId("character_trade_due_payment_caption")
-            font.bold: true
-            color: "white"
-        }
         Label {
             Layout.fillWidth: true
             text: qsTrId("character_trade_due_payment_text")

@@ -1,34 +1,25 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // Offers the report of a crash of an earlier run.
-Rectangle {
+DravoDialog {
     id: root
 
     property QtObject controller
 
-    anchors.centerIn: parent
     width: 520
-    height: content.implicitHeight + 32
-    color: "#1c2a3c"
-    border.color: "#5a7290"
-    focus: true
-
-    Keys.onEscapePressed: root.controller.discardReport()
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    caption: qsTrId("crash_report_caption")
+    onCancelPressedFunction: function() { root.controller.discardReport() }
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
-        anchors.margins: 16
         spacing: 10
 
-        Label {
-            text: qsTrId("crash_report_caption")
-            font.bold: true
-            color: "white"
-        }
         Label {
             Layout.fillWidth: true
             text: qsTrId("crash_report_text")

@@ -1,7 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
+// The application's error popup: it comes before and beside the dialog stack,
+// so it dims the window itself and shows its frame at once.
 Rectangle {
     id: root
 
@@ -22,26 +25,20 @@ Rectangle {
         anchors.fill: parent
     }
 
-    Rectangle {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 40, 480)
-        height: content.implicitHeight + 32
-        color: "#1c2a3c"
-        border.color: "#5a7290"
+    DravoDialog {
+        // The popup's own key handling above keeps the focus.
+        focus: false
+        visible: true
+        width: Math.min(root.width - 40, 480)
+        height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+        caption: root.caption
 
         ColumnLayout {
             id: content
 
             anchors.fill: parent
-            anchors.margins: 16
             spacing: 12
 
-            Label {
-                text: root.caption
-                textFormat: Text.PlainText
-                font.bold: true
-                color: "white"
-            }
             Label {
                 objectName: "messageText"
 

@@ -1,21 +1,18 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // Shows the keys the player pressed for an action; the keys themselves are
 // recorded by the application's event filter, not by this item.
-Rectangle {
+DravoDialog {
     id: root
 
     property QtObject controller
 
     width: 400
-    height: content.implicitHeight + 32
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
-    focus: true
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    caption: qsTrId("edit_hotkey_caption").arg(root.controller ? root.controller.actionDescription : "")
     // The dialog keeps the focus: Tab is a key to record, not a focus move.
     activeFocusOnTab: true
     KeyNavigation.tab: root
@@ -25,17 +22,8 @@ Rectangle {
         id: content
 
         anchors.fill: parent
-        anchors.margins: 16
         spacing: 8
 
-        Label {
-            Layout.fillWidth: true
-            text: qsTrId("edit_hotkey_caption").arg(root.controller ? root.controller.actionDescription : "")
-            textFormat: Text.PlainText
-            font.bold: true
-            elide: Text.ElideRight
-            color: "white"
-        }
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: qsTrId("edit_hotkey_chatmode").arg(root.controller && root.controller.chatModeOn ? "Chat On" : "Chat Off")

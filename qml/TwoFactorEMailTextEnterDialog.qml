@@ -1,13 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // Entry of the login code sent by e-mail. The controller pushes every value.
-Rectangle {
+DravoDialog {
     id: root
 
     property QtObject controller
-    property string caption
     property string description
     property string buttonDescription
     property string additionalInfo
@@ -18,18 +18,20 @@ Rectangle {
     property bool intOnly: false
 
     // Wide enough for the caption and the row of buttons; the texts wrap.
-    width: Math.max(360, captionLabel.implicitWidth + 32, buttonRow.implicitWidth + 32)
+    width: Math.max(360, captionMetrics.advanceWidth + 2 * contentMargin + 8,
+                    buttonRow.implicitWidth + 2 * contentMargin)
     // Ends below the buttons; the layout's implicit height would leave a gap
     // under them.
-    height: content.y + buttonRow.y + buttonRow.height + 16
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
+    height: captionBarHeight + contentMargin + buttonRow.y + buttonRow.height + contentMargin
+    initialFocusItem: codeField
+    onReturnPressedFunction: function() { root.controller.onOkClicked(codeField.text) }
+    onCancelPressedFunction: function() { root.controller.onCancelClicked() }
 
-    Keys.onReturnPressed: root.controller.onOkClicked(codeField.text)
-    Keys.onEnterPressed: root.controller.onOkClicked(codeField.text)
-    Keys.onEscapePressed: root.controller.onCancelClicked()
+    TextMetrics {
+        id: captionMetrics
+        font.bold: true
+        text: root.caption
+    }
 
     ColumnLayout {
         id: content
@@ -37,15 +39,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 16
         spacing: 8
 
-        Label {
-            id: captionLabel
-            text: root.caption
-            font.bold: true
-            color: "white"
-        }
         Label {
             Layout.fillWidth: true
             text: root.description

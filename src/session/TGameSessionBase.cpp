@@ -612,6 +612,10 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connect(m_pFriendsProtocolMessageHandler.get(),
         &friends::TFriendsProtocolMessageHandler::sendFriendSystemAction, m_pProtocolMessageQueue.get(),
         &protocol::TProtocolMessageQueue::sendFriendSystemAction);
+    // The player-trade widget asks about an item of the trade through the handler.
+    connect(m_pPlayerTradeProtocolMessageHandler.get(),
+        &trade::TPlayerTradeProtocolMessageHandler::sendLookTrade, m_pProtocolMessageQueue.get(),
+        &protocol::TProtocolMessageQueue::sendLookTrade);
 }
 
 // A message with several receivers reaches them in the order of these lines;

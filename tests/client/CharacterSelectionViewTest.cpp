@@ -3,6 +3,7 @@
 #include "gamewindow/characterselection/TCharacterSelectionController.h"
 #include "support/Eventually.h"
 
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -16,6 +17,20 @@ namespace {
 
 using dravo::gamewindow::TCharacterSelectionController;
 
+// Characters of these names on one world.
+void setCharacters(TCharacterSelectionController &controller, const QStringList &names)
+{
+    dravo::authentication::TWorldListEntry world;
+    world.id = 1;
+    world.name = QStringLiteral("Aurora");
+    std::vector<dravo::authentication::TCharacterListEntry> characters;
+    for (const QString &name : names) {
+        characters.emplace_back().name = name;
+        characters.back().worldId = 1;
+    }
+    controller.setCharacterData(characters, { { 1, world } });
+}
+
 // The view is loaded from the client's resources and bound to its controller.
 TEST(CharacterSelectionView, OpensBoundToItsControllerAndCloses)
 {
@@ -24,13 +39,7 @@ TEST(CharacterSelectionView, OpensBoundToItsControllerAndCloses)
     QQuickItem dialogParent;
     TCharacterSelectionController controller(
         std::make_shared<dravo::config::TClientOptions>(), &engine, &dialogParent);
-    dravo::authentication::TWorldListEntry world;
-    world.id = 1;
-    world.name = QStringLiteral("Aurora");
-    dravo::authentication::TCharacterListEntry character;
-    character.name = QStringLiteral("<b>Ada</b>");
-    character.worldId = 1;
-    controller.setCharacterData({ character }, { { 1, world } });
+    setCharacters(controller, { QStringLiteral("<b>Ada</b>") });
 
     controller.showCharacterSelection();
     QQuickItem *pItem = controller.dialogItem();
@@ -39,6 +48,8 @@ TEST(CharacterSelectionView, OpensBoundToItsControllerAndCloses)
     EXPECT_EQ(pItem->parentItem(), controller.getPlaceholderItem()) << "the dialog lies in its mouse shield";
     EXPECT_EQ(controller.mouseShieldItem()->parentItem(), &dialogParent);
     EXPECT_TRUE(pItem->isVisible());
+    EXPECT_NE(pItem->findChild<QQuickItem *>(QStringLiteral("dialogCaptionBar")), nullptr)
+        << "the list stands on the dialog frame";
 
     QSignalSpy closed(&controller, &TCharacterSelectionController::dialogClosed);
     QSignalSpy aborted(&controller, &TCharacterSelectionController::abort);
@@ -139,6 +150,34 @@ TEST_P(CharacterTableLayout, HeaderAndRowsShareTheColumnsInsideTheDialog)
         EXPECT_LE(cell.right(), pDialog->width());
     }
     EXPECT_LE(pRow->mapRectToItem(pDialog, geometry(pRow)).right(), pDialog->width());
+}
+
+// Letters typed on the list select the first character whose name holds
+// them, whatever their case; other keys leave the selection alone.
+TEST(CharacterSelectionView, TypedLettersSelectACharacterByName)
+{
+    dravo::client::initializeClientResources();
+    QQmlEngine engine;
+    QQuickItem dialogParent;
+    TCharacterSelectionController controller(
+        std::make_shared<dravo::config::TClientOptions>(), &engine, &dialogParent);
+    setCharacters(
+        controller, { QStringLiteral("Ada"), QStringLiteral("Mira Stonehand"), QStringLiteral("Tom") });
+    controller.showCharacterSelection();
+    QQuickItem *pItem = controller.dialogItem();
+    ASSERT_NE(pItem, nullptr);
+
+    const auto press = [pItem](int key, const QString &text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(pItem, &event);
+    };
+    press(Qt::Key_S, QStringLiteral("s"));
+    press(Qt::Key_T, QStringLiteral("T"));
+    EXPECT_EQ(pItem->property("searchText").toString().toLower(), QStringLiteral("st"));
+    EXPECT_EQ(pItem->property("selectedRow").toInt(), 1) << "\"st\" is in Mira Stonehand only";
+    press(Qt::Key_1, QStringLiteral("1"));
+    EXPECT_EQ(pItem->property("searchText").toString().toLower(), QStringLiteral("st"));
+    EXPECT_EQ(pItem->property("selectedRow").toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outfits, CharacterTableLayout, ::testing::Values(false, true),

@@ -7,6 +7,7 @@
 #include "gamewindow/actionbars/TAssignSpellActionDialogController.h"
 #include "gamewindow/actionbars/TAssignTextActionDialogController.h"
 #include "gamewindow/actionbars/TRecordKeyboardShortcutDialogController.h"
+#include "gamewindow/crashreport/TCrashReportDialogController.h"
 #include "gamewindow/dialogs/TEmergencyDialogController.h"
 #include "gamewindow/dialogs/TGenericConfirmWithDontShowAgainDialogController.h"
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
@@ -15,6 +16,7 @@
 #include "gamewindow/dialogs/TSurveyInvitationDialogController.h"
 #include "gamewindow/dialogs/TWaitDialogController.h"
 #include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
+#include "gamewindow/twofactor/TTwoFactorEMailCodeEnterTextDialogController.h"
 
 #include <QJSValue>
 #include <QKeyEvent>
@@ -32,6 +34,8 @@ using namespace dravo::gamewindow;
 struct ViewCase {
     const char *name;
     std::function<std::unique_ptr<TDialogControllerBase>(QQmlEngine *, QQuickItem *)> make;
+    // Stands on the shared dialog frame: its caption bar, placement and keys.
+    bool onFrame = true;
 };
 
 void PrintTo(const ViewCase &row, std::ostream *out)
@@ -57,6 +61,10 @@ TEST_P(DialogViewTest, LoadsWithItsControllerAndCloses)
     ASSERT_NE(pItem, nullptr);
     EXPECT_EQ(pItem->property("controller").value<QObject *>(), pController.get());
     EXPECT_TRUE(pItem->isVisible());
+    if (GetParam().onFrame) {
+        auto *pCaptionBar = pItem->findChild<QQuickItem *>(QStringLiteral("dialogCaptionBar"));
+        ASSERT_NE(pCaptionBar, nullptr) << "the dialog has a frame of its own";
+    }
 
     pController->closeDialog();
     EXPECT_EQ(pController->dialogItem(), nullptr);
@@ -99,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogViewTest,
             maker<TGenericConfirmWithDontShowAgainDialogController>(
                 QStringLiteral("c"), QStringLiteral("t"), QStringLiteral("d")) },
         ViewCase { "Wait", maker<TWaitDialogController>() },
-        ViewCase { "ReturnerReward", maker<TReturnerRewardDialogController>() },
-        ViewCase { "Emergency", maker<TEmergencyDialogController>(options()) },
-        ViewCase { "SurveyInvitation", maker<TSurveyInvitationDialogController>(options()) },
+        ViewCase { "ReturnerReward", maker<TReturnerRewardDialogController>(), false },
+        ViewCase { "Emergency", maker<TEmergencyDialogController>(options()), false },
+        ViewCase { "SurveyInvitation", maker<TSurveyInvitationDialogController>(options()), false },
         ViewCase { "CharacterTradeDuePayment", maker<TCharacterTradeDuePaymentDialogController>(options()) },
         ViewCase { "AssignSpell",
             maker<dravo::input::TAssignSpellActionDialogController>(std::uint8_t(1), spellInfoStorage()) },
@@ -111,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogViewTest,
         ViewCase { "AssignPassiveAbility",
             maker<dravo::input::TAssignPassiveAbilityActionDialogController>(
                 std::uint8_t(1), passiveAbilityInfoStorage()) },
+        ViewCase { "CrashReport", maker<TCrashReportDialogController>() },
+        ViewCase { "TwoFactorEMailCode",
+            maker<TTwoFactorEMailCodeEnterTextDialogController>(
+                QStringLiteral("Code"), QStringLiteral("Enter the code"), QStringLiteral("New code")) },
         ViewCase { "RecordKeyboardShortcut",
             [](QQmlEngine *pEngine, QQuickItem *pParent) -> std::unique_ptr<TDialogControllerBase> {
                 return std::make_unique<dravo::input::TRecordKeyboardShortcutDialogController>(

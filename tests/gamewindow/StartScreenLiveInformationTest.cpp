@@ -1,4 +1,5 @@
 #include "config/clientoptions/TClientOptions.h"
+#include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/liveinformation/TLiveInformationRequestUploader.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "httptestserver/THttpTestServer.h"
@@ -46,6 +47,13 @@ httptest::TScriptedReply answer(const httptest::TRecordedRequest &request)
 
 TEST(StartScreenLiveInformationTest, TheStartScreenShowsTheLiveNumbersAndTheBoostedCreature)
 {
+    dravo::cyclopedia::TStaticContentInformation staticData;
+    staticData.m_Monsters.emplace_back().m_RaceID = 7;
+    staticData.m_Monsters.back().m_Name = QStringLiteral("cave rat");
+    staticData.m_Bosses.emplace_back().m_RaceID = 9;
+    staticData.m_Bosses.back().m_Name = QStringLiteral("the old widow");
+    dravo::cyclopedia::installStaticDataTables(std::move(staticData));
+
     httptest::THttpTestServer server;
     ASSERT_TRUE(server.start());
     server.setResponder(QStringLiteral("/clientservices"), answer);
@@ -69,6 +77,8 @@ TEST(StartScreenLiveInformationTest, TheStartScreenShowsTheLiveNumbersAndTheBoos
     EXPECT_EQ(controller.property("youTubeViewerCount").toInt(), 60);
     EXPECT_EQ(controller.property("boostedCreatureRace").toInt(), 7);
     EXPECT_EQ(controller.property("boostedBossRace").toInt(), 9);
+    EXPECT_EQ(controller.property("boostedCreatureName").toString(), QStringLiteral("Cave Rat"));
+    EXPECT_EQ(controller.property("boostedBossName").toString(), QStringLiteral("The Old Widow"));
     EXPECT_TRUE(controller.liveInformationRequest()->getRefreshTimer().isActive());
     EXPECT_EQ(controller.liveInformationRequest()->getRefreshTimer().interval(), 600000);
 
@@ -77,4 +87,5 @@ TEST(StartScreenLiveInformationTest, TheStartScreenShowsTheLiveNumbersAndTheBoos
     EXPECT_EQ(live.count(), 2);
     EXPECT_EQ(boosted.count(), 2);
     EXPECT_EQ(server.requests().size(), 2);
+    dravo::cyclopedia::installStaticDataTables({});
 }

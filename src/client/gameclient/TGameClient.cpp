@@ -38,6 +38,7 @@
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "news/storage/TNewsStorage.h"
 #include "qmlcomponents/services/TAppearanceTypeHelperQmlService.h"
+#include "screenshot/TScreenshotManager.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/clock/TClockService.h"
@@ -86,6 +87,7 @@ TGameClient::TGameClient(QQmlEngine *pQmlEngine,
           pQmlEngine, std::move(pDravoFileSystemHelper), std::move(pClientOptions), std::move(pConfig))
     , m_pPlaceholderItem(pPlaceholderItem)
     , m_pDownloadPool(std::move(pDownloadPool))
+    , m_pScreenshotManager(std::make_shared<screenshot::TScreenshotManager>(m_pClientOptions))
 {
     m_WatchdogTimer.setSingleShot(true);
     m_PacingTimer.setSingleShot(true);

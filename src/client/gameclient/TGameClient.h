@@ -53,6 +53,10 @@ namespace dravo::news {
 class TNewsStorage;
 }
 
+namespace dravo::screenshot {
+class TScreenshotManager;
+}
+
 namespace dravo::gamewindow {
 class TContainerStorageController;
 class IEventFilterModes;
@@ -313,6 +317,7 @@ private:
     int m_StartMode = 0;
     QString m_PendingStartupError;
     std::shared_ptr<game::IGameSession> m_pCurrentGameSession;
+    std::shared_ptr<screenshot::TScreenshotManager> m_pScreenshotManager;
     std::deque<std::shared_ptr<game::TGameSessionMetaInfo>> m_QueuedGameSessionMetaInfos;
     // The current session's signals to the client, cut when it is detached.
     ::shared::TQtConnectionManager m_GameSessionConnections;

@@ -18,6 +18,7 @@
 #include "gamewindow/mapwindow/TMapWindowController.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "minimap/tiles/TMinimapTileStorage.h"
+#include "screenshot/TScreenshotManager.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "session/live/TGameserverGameSession.h"
@@ -238,6 +239,9 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
         attachGameSession(m_pCurrentGameSession);
     handSidebarsGameSession();
     handActionBarsGameSession();
+    // Screenshots kept back in the last session are written on in this one.
+    m_pScreenshotManager->setGameSession(m_pCurrentGameSession);
+    m_pScreenshotManager->startQueueTimerIfPending();
     if (m_pMapWindowController)
         m_pMapWindowController->connectWorldMapToGameSession(m_pCurrentGameSession);
 }

@@ -1,6 +1,7 @@
 #include "gamewindow/gamewindow/TGameWindowController.h"
 
 #include "config/clientoptions/TClientOptions.h"
+#include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/boostedcreature/TBoostedCreatureRequestUploader.h"
 #include "game/liveinformation/TLiveInformationRequestUploader.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
@@ -8,6 +9,7 @@
 #include "gamewindow/draganddrop/TDragAndDropController.h"
 #include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/startscreen/EventSchedulePreview.h"
+#include "gamewindow/statusbar/TStatusBarController.h"
 #include "gamewindow/targetselection/TTargetSelectionController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
@@ -16,6 +18,7 @@
 #include "news/events/TEventQMLEntry.h"
 #include "shared/clock/IClockService.h"
 #include "shared/network/TDownloadPool.h"
+#include "shared/textformatting/DisplayNames.h"
 #include "shared/webservice/TJsonDocumentHttpPostSender.h"
 
 #include <QColor>
@@ -28,6 +31,7 @@
 #include <QQuickWindow>
 #include <QSysInfo>
 
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -42,6 +46,15 @@ const QString DragonLogoSource = QStringLiteral("/images/skin/classic/client-dra
 // Hints are fetched again after an hour on the start screen.
 constexpr std::uint32_t HintCacheSeconds = 3599;
 constexpr int EventPreviewIntervalMs = 6000;
+
+// Race ids of the web service are not bounded like those of the static data.
+QString raceName(int raceID)
+{
+    if (raceID <= 0 || raceID > std::numeric_limits<std::uint16_t>::max())
+        return {};
+    return dravo::shared::capitalizeWords(
+        cyclopedia::findMonsterRaceById(static_cast<std::uint16_t>(raceID)).m_Name);
+}
 
 QList<QObject *> makeEventEntries(const news::EventList &events)
 {
@@ -60,6 +73,7 @@ TGameWindowController::TGameWindowController(
     : m_pEngine(pEngine)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pContainerItem(pContainerItem)
+    , m_pStatusBarController(std::make_unique<TStatusBarController>(m_pClientOptions))
 {
     qRegisterMetaType<QList<QObject *>>();
     qRegisterMetaType<QNetworkReply::NetworkError>();
@@ -67,6 +81,8 @@ TGameWindowController::TGameWindowController(
     connect(&m_PreviewTimer, &QTimer::timeout, this,
         &TGameWindowController::onEventsSchedulePreviewUpdateTimerTimeout);
     m_PreviewTimer.start();
+    connect(m_pStatusBarController.get(), &TStatusBarController::publishGameAction, this,
+        &TGameWindowController::publishGameAction);
     if (m_pClientOptions) {
         connect(m_pClientOptions.get(), &config::TClientOptions::statusBarEnabledChanged, this,
             &TGameWindowController::statusBarVisibilityChanged);
@@ -324,6 +340,21 @@ int TGameWindowController::boostedCreatureRace() const
 int TGameWindowController::boostedBossRace() const
 {
     return m_pBoostedCreatureRequest ? m_pBoostedCreatureRequest->getBoostedBossRaceId() : 0;
+}
+
+QString TGameWindowController::boostedCreatureName() const
+{
+    return raceName(boostedCreatureRace());
+}
+
+QString TGameWindowController::boostedBossName() const
+{
+    return raceName(boostedBossRace());
+}
+
+QObject *TGameWindowController::statusBarController() const
+{
+    return m_pStatusBarController.get();
 }
 
 void TGameWindowController::setAppearanceInstanceFactory(

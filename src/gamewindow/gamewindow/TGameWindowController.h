@@ -49,6 +49,7 @@ namespace dravo::gamewindow {
 class IEventFilterModes;
 class TDragAndDropController;
 class TMessageDialogController;
+class TStatusBarController;
 class TTargetSelectionController;
 
 // The controller of the game window item that fills the client window. The
@@ -88,6 +89,9 @@ class TGameWindowController : public QObject {
     Q_PROPERTY(int youTubeViewerCount READ youTubeViewerCount NOTIFY liveInformationChanged)
     Q_PROPERTY(int boostedCreatureRace READ boostedCreatureRace NOTIFY boostedCreatureRaceChanged)
     Q_PROPERTY(int boostedBossRace READ boostedBossRace NOTIFY boostedCreatureRaceChanged)
+    Q_PROPERTY(QString boostedCreatureName READ boostedCreatureName NOTIFY boostedCreatureRaceChanged)
+    Q_PROPERTY(QString boostedBossName READ boostedBossName NOTIFY boostedCreatureRaceChanged)
+    Q_PROPERTY(QObject *statusBarController READ statusBarController CONSTANT)
     Q_PROPERTY(QString dragonLogoSource READ dragonLogoSource CONSTANT)
     Q_PROPERTY(bool statusBarVisible READ statusBarVisible NOTIFY statusBarVisibilityChanged)
     Q_PROPERTY(bool anthemMuted READ anthemMuted NOTIFY anthemEnabledChanged)
@@ -132,6 +136,11 @@ public:
     int youTubeViewerCount() const;
     int boostedCreatureRace() const;
     int boostedBossRace() const;
+    // The races' names from the static data, every word capitalised; empty
+    // for a race the data does not know.
+    QString boostedCreatureName() const;
+    QString boostedBossName() const;
+    QObject *statusBarController() const;
 
     // Builds the game window item below the container item, with the drag and
     // drop and the target selection of its items; throws std::runtime_error
@@ -277,6 +286,7 @@ private:
     QPointer<TMessageDialogController> m_pRendererConfirmationDialog;
     bool m_IsAuthenticated = false;
     bool m_StatusBarVisible = false;
+    std::unique_ptr<TStatusBarController> m_pStatusBarController;
     QQuickItem *m_pGameWindowItem = nullptr;
     bool m_ShowCreateAccountOption = false;
     bool m_IsCapsLockActive = false;

@@ -8,6 +8,7 @@
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
+#include "gamewindow/statusbar/TStatusBarController.h"
 #include "inputhandling/actionbars/TActionBarController.h"
 #include "inputhandling/actionbars/TActionBarManager.h"
 #include "inputhandling/actionbars/TActionButtonController.h"
@@ -35,6 +36,7 @@ void registerGameWindowQmlTypes()
     registerControllerType<TCrashReportDialogController>("CrashReportDialogController");
     registerControllerType<TMessageDialogController>("MessageDialogController");
     registerControllerType<TMessageDialogButton>("MessageDialogButton");
+    registerControllerType<TStatusBarController>("StatusBarController");
     registerControllerType<TAccountInfoQmlData>("AccountInfo");
     registerControllerType<TAccountCharacterListData>("AccountCharacterList");
     registerControllerType<TCharacterInformationModelData>("CharacterInformationModelData");

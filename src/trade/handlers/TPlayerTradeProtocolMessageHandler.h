@@ -1,7 +1,10 @@
 #pragma once
 
+#include "proto/ClientContainerMessages.pb.h"
+
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 
 namespace dravo::appearances {
@@ -29,6 +32,14 @@ public:
         , m_pClockService(std::move(pClockService))
     {
     }
+
+    // Asks the server to describe one item of the trade: side 0 is the
+    // player's own offer, 1 the partner's. Any other side throws
+    // std::runtime_error and sends nothing.
+    void lookTrade(std::uint32_t slotIndex, int side);
+
+signals:
+    void sendLookTrade(const dravo::protobuf::protocol::GameclientMessageLookTrade &LookTradeMessage);
 
 private:
     std::shared_ptr<TPlayerTradeStorage> m_pPlayerTradeStorage;

@@ -231,11 +231,38 @@ private:
         return QStringLiteral("ok");
     }
 
+    // choose <text>: clicks the open context menu's row with this text, as
+    // the player would; the text may hold blanks.
+    static QString choose(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QQuickItem *pMenu = findSceneItem(pWindow->contentItem(), QStringLiteral("contextMenu"), true);
+        if (pMenu == nullptr)
+            return QStringLiteral("error: no menu");
+        const QString text = words.join(QLatin1Char(' '));
+        const std::function<QQuickItem *(QQuickItem *)> findRow = [&](QQuickItem *pItem) -> QQuickItem * {
+            const auto *pEntry = pItem->property("entry").value<QObject *>();
+            if (pEntry != nullptr && !pEntry->property("isSeparator").toBool() &&
+                pEntry->property("text").toString() == text)
+                return pItem;
+            for (QQuickItem *pChild : pItem->childItems()) {
+                if (QQuickItem *pFound = findRow(pChild))
+                    return pFound;
+            }
+            return nullptr;
+        };
+        QQuickItem *pRow = findRow(pMenu);
+        if (pRow == nullptr)
+            return QStringLiteral("error: no row ") + text;
+        const QPoint centre = pRow->mapToScene(QPointF(pRow->width() / 2, pRow->height() / 2)).toPoint();
+        QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier, centre);
+        return QStringLiteral("ok");
+    }
+
     const std::map<QString, TCommand> m_commands { { QStringLiteral("key"), key },
         { QStringLiteral("click"), click }, { QStringLiteral("drag"), drag },
         { QStringLiteral("grab"), grab }, { QStringLiteral("property"), property },
         { QStringLiteral("rect"), rect }, { QStringLiteral("menu"), menu },
-        { QStringLiteral("modclick"), modclick } };
+        { QStringLiteral("modclick"), modclick }, { QStringLiteral("choose"), choose } };
 };
 
 class TClientDriver : public QObject {

@@ -1,0 +1,75 @@
+#pragma once
+
+// The scripted world with the real client standing in it and its map window
+// shown: where each field of the floor the player stands on lies in the map
+// window, and the control scheme the player's clicks follow.
+#include "ClientWorldFixture.h"
+
+#include <QJsonObject>
+#include <QRectF>
+#include <QStringList>
+
+namespace clienttest {
+
+class ClientWorldMapWindowFixture : public ClientWorldFixture {
+protected:
+    // The player stands on (100, 100, 7), the centre of the 15 x 11 fields the
+    // map window shows: its top-left field is (93, 95, 7).
+    static constexpr int LeftField = 93;
+    static constexpr int TopField = 95;
+
+    // Control schemes by their place in the options' list: classic 0,
+    // legacy 1, left smart click 2 (the default).
+    void useControlScheme(int listIndex)
+    {
+        QJsonObject options = readOptions();
+        QJsonObject values = options.value(QStringLiteral("options")).toObject();
+        values.insert(QStringLiteral("controlSchemeIndex"), listIndex);
+        options.insert(QStringLiteral("options"), values);
+        writeOptions(options);
+    }
+
+    // In the world, with the map window shown; its place in the window.
+    void enterTheWorld()
+    {
+        startClientEnteringTheWorld();
+        expectInTheWorld();
+        ASSERT_TRUE(waitUntil([this] {
+            return runDriverCommand(QStringLiteral("property mapWindowPane visible")) ==
+                QLatin1String("true");
+        })) << m_output.toStdString();
+        const QStringList rect = runDriverCommand(QStringLiteral("rect mapWindow")).split(QLatin1Char(' '));
+        ASSERT_EQ(rect.size(), 4) << rect.join(QLatin1Char(' ')).toStdString();
+        m_mapWindow = QRectF(
+            rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble());
+        m_scale = m_mapWindow.height() / 352.0;
+        ASSERT_GT(m_scale, 0.0);
+    }
+
+    // The centre of a floor-7 field in the map window's own coordinates.
+    QPointF fieldCentre(int x, int y) const
+    {
+        return QPointF((32 * (x - LeftField) + 16) * m_scale, (32 * (y - TopField) + 16) * m_scale);
+    }
+    // The same as the words of a driver command.
+    QString at(int x, int y) const
+    {
+        const QPointF point = fieldCentre(x, y);
+        return QStringLiteral("%1 %2").arg(qRound(point.x())).arg(qRound(point.y()));
+    }
+
+    // What the world received, for failure messages.
+    std::string receivedOpcodes() const
+    {
+        QStringList opcodes;
+        for (const auto &frame : m_server.frames())
+            opcodes << QString::number(
+                frame.message.isEmpty() ? -1 : static_cast<quint8>(frame.message.at(0)));
+        return opcodes.join(QLatin1Char(' ')).toStdString();
+    }
+
+    QRectF m_mapWindow;
+    double m_scale = 1.0;
+};
+
+} // namespace clienttest
