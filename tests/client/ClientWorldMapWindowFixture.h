@@ -32,12 +32,9 @@ protected:
     // In the world, with the map window shown; its place in the window.
     void enterTheWorld()
     {
-        startClientEnteringTheWorld();
-        expectInTheWorld();
-        ASSERT_TRUE(waitUntil([this] {
-            return runDriverCommand(QStringLiteral("property mapWindowPane visible")) ==
-                QLatin1String("true");
-        })) << m_output.toStdString();
+        enterTheGameScreen();
+        if (HasFatalFailure())
+            return;
         const QStringList rect = runDriverCommand(QStringLiteral("rect mapWindow")).split(QLatin1Char(' '));
         ASSERT_EQ(rect.size(), 4) << rect.join(QLatin1Char(' ')).toStdString();
         m_mapWindow = QRectF(
