@@ -52,6 +52,10 @@ namespace dravo::news {
 class TNewsStorage;
 }
 
+namespace dravo::qmlcomponents {
+class TLenshelpManager;
+}
+
 namespace dravo::gamewindow {
 class TContainerStorageController;
 class IEventFilterModes;
@@ -342,6 +346,7 @@ private:
     std::shared_ptr<gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialog;
     std::shared_ptr<gamewindow::TConfirmMoveObjectToStashDialogController> m_pConfirmMoveObjectToStashDialog;
     std::shared_ptr<gamewindow::TServerModalDialogController> m_pServerModalDialog;
+    std::shared_ptr<qmlcomponents::TLenshelpManager> m_pLenshelpManager;
 };
 
 } // namespace dravo::client
