@@ -7,6 +7,7 @@
 #include "gamewindow/actionbars/TAssignSpellActionDialogController.h"
 #include "gamewindow/actionbars/TAssignTextActionDialogController.h"
 #include "gamewindow/actionbars/TRecordKeyboardShortcutDialogController.h"
+#include "gamewindow/dialogs/TAboutDialogController.h"
 #include "gamewindow/dialogs/TEmergencyDialogController.h"
 #include "gamewindow/dialogs/TGenericConfirmWithDontShowAgainDialogController.h"
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
@@ -100,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogViewTest,
                 QStringLiteral("c"), QStringLiteral("t"), QStringLiteral("d")) },
         ViewCase { "Wait", maker<TWaitDialogController>() },
         ViewCase { "ReturnerReward", maker<TReturnerRewardDialogController>() },
+        ViewCase { "About",
+            maker<TAboutDialogController>(std::shared_ptr<dravo::shared::TDravoFileSystemHelper>(),
+                QStringLiteral("13.40"), QString()) },
         ViewCase { "Emergency", maker<TEmergencyDialogController>(options()) },
         ViewCase { "SurveyInvitation", maker<TSurveyInvitationDialogController>(options()) },
         ViewCase { "CharacterTradeDuePayment", maker<TCharacterTradeDuePaymentDialogController>(options()) },
