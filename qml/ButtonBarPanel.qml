@@ -56,12 +56,20 @@ DravoSidebarPanel {
                 id: button
 
                 readonly property bool checked: root.controller.checkedButtons.indexOf(model.buttonId) >= 0
+                // The cyclopedia (14), bosscodex (15) and social (21) buttons
+                // light up while news waits behind them.
+                readonly property QtObject highlighter: model.buttonId === 14 ? root.controller.cyclopediaButtonController
+                                                      : model.buttonId === 15 ? root.controller.bosscodexButtonController
+                                                      : model.buttonId === 21 ? root.controller.socialButtonController
+                                                      : null
+                readonly property bool highlighted: highlighter !== null && highlighter.highlighted
 
                 objectName: "buttonBarButton" + model.buttonId
                 width: 30
                 height: 22
                 color: checked ? "#5b7fa8" : buttonArea.pressed ? "#4a5260" : "#3a404a"
-                border.color: "#7a8290"
+                border.color: highlighted ? "#f0c040" : "#7a8290"
+                border.width: highlighted ? 2 : 1
 
                 Text {
                     anchors.centerIn: parent

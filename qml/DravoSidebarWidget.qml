@@ -36,6 +36,34 @@ Rectangle {
             widgetController.onRequestMoveToSidebar(sidebarId)
     }
 
+    // Where in the widget the pointer took hold of it, while it is dragged.
+    property point dragGrabOffset
+
+    function startFreeDrag(scenePressPoint) {
+        const topLeft = root.mapToItem(null, 0, 0)
+        dragGrabOffset = Qt.point(scenePressPoint.x - topLeft.x, scenePressPoint.y - topLeft.y)
+        moveDragGhost(scenePressPoint)
+        // The other sidebars take drops only while the controller says a drag runs.
+        if (widgetController)
+            widgetController.onSetDragActive(true)
+        dragGhost.Drag.active = true
+    }
+
+    function moveDragGhost(scenePoint) {
+        const place = dragGhost.parent.mapFromItem(null, scenePoint.x - dragGrabOffset.x,
+                                                   scenePoint.y - dragGrabOffset.y)
+        dragGhost.x = place.x
+        dragGhost.y = place.y
+    }
+
+    function endFreeDrag(drop) {
+        if (drop)
+            dragGhost.Drag.drop()
+        dragGhost.Drag.active = false
+        if (widgetController)
+            widgetController.onSetDragActive(false)
+    }
+
     onMaximizedChanged: currentHeight = maximized ? maximizedContentHeight + frameHeight : frameHeight
 
     Layout.row: identifier
@@ -66,9 +94,43 @@ Rectangle {
             font.pixelSize: 10
         }
 
+        // Pressed and moved more than 25 pixels sideways, the header starts a
+        // drag that can leave the sidebar; the sidebar under the middle of
+        // the dragged widget takes it when released.
         MouseArea {
+            id: headerArea
+
+            property point pressPoint
+            property bool freeDrag: false
+
             anchors.fill: parent
             onDoubleClicked: root.maximized = !root.maximized
+            onPressed: {
+                pressPoint = mapToItem(null, mouse.x, mouse.y)
+                freeDrag = false
+            }
+            onPositionChanged: {
+                const scenePoint = mapToItem(null, mouse.x, mouse.y)
+                if (!freeDrag) {
+                    if (Math.abs(scenePoint.x - pressPoint.x) <= 25)
+                        return
+                    freeDrag = true
+                    root.startFreeDrag(pressPoint)
+                }
+                root.moveDragGhost(scenePoint)
+            }
+            onReleased: {
+                if (freeDrag) {
+                    freeDrag = false
+                    root.endFreeDrag(true)
+                }
+            }
+            onCanceled: {
+                if (freeDrag) {
+                    freeDrag = false
+                    root.endFreeDrag(false)
+                }
+            }
         }
 
         Rectangle {
@@ -103,6 +165,38 @@ Rectangle {
         anchors.margins: 2
         clip: true
         visible: root.maximized
+    }
+
+    // The likeness of the widget that follows the pointer in a drag. It hangs
+    // on the game window, so that no sidebar clips it on its way.
+    Rectangle {
+        id: dragGhost
+
+        objectName: "sidebarWidgetDragGhost"
+        parent: root.widgetController && root.widgetController.gameWindowQuickItem
+                ? root.widgetController.gameWindowQuickItem : root
+        visible: Drag.active
+        z: 1000
+        width: root.width
+        height: root.height
+        color: root.color
+        border.color: "white"
+        border.width: 1
+        opacity: 0.7
+        Drag.source: root
+        Drag.hotSpot.x: width / 2
+        Drag.hotSpot.y: height / 2
+        Drag.keys: ["application/x-widget-to-sidebar",
+            "application/x-sidebarwidget-" + (root.widgetController ? root.widgetController.parentSidebarId : 255)]
+
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 4
+            anchors.top: parent.top
+            text: root.title
+            color: "#d0d4da"
+            font.pixelSize: 10
+        }
     }
 
     MouseArea {

@@ -1,10 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The notice about the latest balancing changes. Its texts come from the
 // client's own resource file, which may hold links.
-Rectangle {
+DravoDialog {
     id: root
 
     property QtObject controller
@@ -19,29 +20,18 @@ Rectangle {
     readonly property var columnKeys: ["race", "dropChanceChange", "dropChanceChangeBefore", "xpChange",
         "xpChangeBefore"]
 
+    caption: "Important Balancing News"
     width: 700
-    height: content.implicitHeight + 32
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
-    focus: true
-
-    Keys.onReturnPressed: root.controller.onOKClicked()
-    Keys.onEscapePressed: root.controller.onOKClicked()
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    onReturnPressedFunction: function() { root.controller.onOKClicked() }
+    onCancelPressedFunction: function() { root.controller.onOKClicked() }
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
-        anchors.margins: 16
         spacing: 8
 
-        Label {
-            text: "Important Balancing News"
-            font.bold: true
-            color: "white"
-        }
         Text {
             Layout.fillWidth: true
             text: root.balancingData.prefixText || ""
@@ -96,12 +86,14 @@ Rectangle {
             Layout.fillWidth: true
 
             CheckBox {
+                objectName: "balancingDontShowAgain"
                 text: qsTrId("Don't show again")
                 checked: root.controller ? !root.controller.showAgain : false
                 onClicked: root.controller.showAgain = !checked
             }
             Item { Layout.fillWidth: true }
             Button {
+                objectName: "balancingCloseButton"
                 text: qsTrId("close")
                 highlighted: true
                 onClicked: root.controller.onOKClicked()

@@ -1,37 +1,26 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // Welcome back: the reward that waits for a returning player.
-Rectangle {
+DravoDialog {
     id: root
 
     property QtObject controller
 
+    caption: qsTrId("returner_reward_notification_caption")
     width: 560
-    height: content.implicitHeight + 32
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
-    focus: true
-
-    Keys.onReturnPressed: root.controller.onContinueClicked()
-    Keys.onEnterPressed: root.controller.onContinueClicked()
-    Keys.onEscapePressed: root.controller.onContinueClicked()
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    onReturnPressedFunction: function() { root.controller.onContinueClicked() }
+    onCancelPressedFunction: function() { root.controller.onContinueClicked() }
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
-        anchors.margins: 16
         spacing: 12
 
-        Label {
-            text: qsTrId("returner_reward_notification_caption")
-            font.bold: true
-            color: "white"
-        }
         RowLayout {
             spacing: 12
 
@@ -48,6 +37,7 @@ Rectangle {
             }
         }
         Button {
+            objectName: "returnerRewardContinueButton"
             Layout.alignment: Qt.AlignRight
             text: qsTrId("continue")
             highlighted: true

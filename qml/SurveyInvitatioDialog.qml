@@ -1,38 +1,28 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // An invitation to a survey; the service's invitation text is shown as plain text.
-Rectangle {
+DravoDialog {
     id: root
 
     property QtObject controller
 
+    caption: qsTrId("survey_invitation_caption")
     width: 410
-    height: content.implicitHeight + 32
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
-    focus: true
-
-    Keys.onReturnPressed: root.controller.onYesClicked()
-    Keys.onEnterPressed: root.controller.onYesClicked()
-    // Escape is the gentlest answer there is: ask again later.
-    Keys.onEscapePressed: root.controller.onAskLaterClicked()
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    onReturnPressedFunction: function() { root.controller.onYesClicked() }
+    // Escape is the gentlest answer there is: ask again later, also when the
+    // button for it is not offered any more.
+    onCancelPressedFunction: function() { root.controller.onAskLaterClicked() }
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
-        anchors.margins: 16
         spacing: 8
 
-        Label {
-            text: qsTrId("survey_invitation_caption")
-            font.bold: true
-            color: "white"
-        }
         Label {
             Layout.fillWidth: true
             text: root.controller ? root.controller.invitationText : ""
@@ -55,15 +45,18 @@ Rectangle {
             Layout.alignment: Qt.AlignRight
 
             Button {
+                objectName: "surveyYesButton"
                 text: qsTrId("yes")
                 highlighted: true
                 onClicked: root.controller.onYesClicked()
             }
             Button {
+                objectName: "surveyNoButton"
                 text: qsTrId("no")
                 onClicked: root.controller.onNoClicked()
             }
             Button {
+                objectName: "surveyAskLaterButton"
                 visible: root.controller ? root.controller.showAskLater : false
                 text: qsTrId("ask_later")
                 onClicked: root.controller.onAskLaterClicked()

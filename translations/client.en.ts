@@ -1093,5 +1093,61 @@
         <source>sidebar_panel_hitpoints_mana</source>
         <translation>Hit Points and Mana</translation>
     </message>
+    <message id="aboutdialog_caption">
+        <source>aboutdialog_caption</source>
+        <translation>About Dravo</translation>
+    </message>
+    <message id="aboutdialog_clientype_regular">
+        <source>aboutdialog_clientype_regular</source>
+        <translation>Dravo Client</translation>
+    </message>
+    <message id="aboutdialog_windows">
+        <source>aboutdialog_windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message id="aboutdialog_macosx">
+        <source>aboutdialog_macosx</source>
+        <translation>macOS</translation>
+    </message>
+    <message id="aboutdialog_linux">
+        <source>aboutdialog_linux</source>
+        <translation>Linux</translation>
+    </message>
+    <message id="aboutdialog_clientversion">
+        <source>aboutdialog_clientversion</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="aboutdialog_copyright">
+        <source>aboutdialog_copyright</source>
+        <translation>Copyright %1</translation>
+    </message>
+    <message id="aboutdialog_allrightsreserved">
+        <source>aboutdialog_allrightsreserved</source>
+        <translation>All rights reserved.</translation>
+    </message>
+    <message id="aboutdialog_qt_attribution">
+        <source>aboutdialog_qt_attribution</source>
+        <translation>This program uses the Qt toolkit.</translation>
+    </message>
+    <message id="aboutdialog_qt_license">
+        <source>aboutdialog_qt_license</source>
+        <translation>Qt is licensed under the GNU Lesser General Public License, version 3.</translation>
+    </message>
+    <message id="aboutdialog_qt_source">
+        <source>aboutdialog_qt_source</source>
+        <translation>The source code of Qt is available from the Qt project.</translation>
+    </message>
+    <message id="aboutdialog_website">
+        <source>aboutdialog_website</source>
+        <translation>Website:</translation>
+    </message>
+    <message id="aboutdialog_licenses">
+        <source>aboutdialog_licenses</source>
+        <translation>Third-party licences:</translation>
+    </message>
+    <message id="show">
+        <source>show</source>
+        <translation>Show</translation>
+    </message>
 </context>
 </TS>

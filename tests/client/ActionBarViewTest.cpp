@@ -11,6 +11,7 @@
 #include "inputhandling/actionbars/TActionBarManager.h"
 #include "inputhandling/keyboard/TChatModeManager.h"
 #include "network/ManualClock.h"
+#include "support/Eventually.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -117,7 +118,7 @@ TEST_F(ActionBarViewTest, TheEdgeShowsItsBarInOneRowOfSlotsAndHidesWithoutOne)
     EXPECT_EQ(m_pContainer->implicitHeight(), 34.0);
 
     m_pOptions->setBoolOption(EClientOption::actionBarsShowBottom, false);
-    QTRY_COMPARE(m_pManager->getActionBarCount(), 0u);
+    EXPECT_EVENTUALLY_EQ(m_pManager->getActionBarCount(), 0u);
     EXPECT_FALSE(m_pContainer->isVisible());
     EXPECT_EQ(bar(), nullptr);
 }

@@ -1,9 +1,13 @@
 // The sidebars of the real client in the scripted world: the first right
 // sidebar holds the fixed panels, the button bar opens and closes widgets in
-// it, and the character's arrangement comes back in the next run.
+// it, a widget dragged by its title moves to another sidebar, and the
+// character's arrangement comes back in the next run.
 #include "ClientWorldFixture.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -14,6 +18,22 @@ using ClientWorldSidebarTest = clienttest::ClientWorldFixture;
 const QColor WidgetBorder(0x6d, 0x74, 0x80);
 const QColor WidgetHeader(0x3c, 0x43, 0x50);
 const QColor PanelFace(0x26, 0x2a, 0x30);
+
+// The stored arrangement of a character file: the widget kinds per sidebar.
+QJsonObject widgetsManagerOptions(const QJsonValue &value)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        if (object.contains(QLatin1String("sidebarWidgetsMangerOptions")))
+            return object.value(QLatin1String("sidebarWidgetsMangerOptions")).toObject();
+        for (const QJsonValue &member : object) {
+            const QJsonObject found = widgetsManagerOptions(member);
+            if (!found.isEmpty())
+                return found;
+        }
+    }
+    return {};
+}
 
 QRectF parseRect(const QString &answer)
 {
@@ -49,6 +69,13 @@ protected:
     {
         return waitUntil(
             [&] { return (property(objectName + QStringLiteral(" visible")) == "true") == open; });
+    }
+    void logOutAndWaitForFileContaining(const QString &text)
+    {
+        QFile(logoutFile()).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER logout answered"))) << m_output.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return !characterFileContaining(text).isEmpty(); }))
+            << m_output.toStdString();
     }
     void showButtons()
     {
@@ -117,11 +144,7 @@ TEST_F(ClientWorldSidebar, TheArrangementOfOneRunComesBackInTheNext)
     ASSERT_TRUE(waitForWidget(QStringLiteral("sidebarWidget0"), true)) << m_output.toStdString();
 
     // Logging out ends the session, which writes the character's files.
-    QFile(logoutFile()).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER logout answered"))) << m_output.toStdString();
-    ASSERT_TRUE(waitUntil([this] {
-        return !characterFileContaining(QStringLiteral("\"skills\"")).isEmpty();
-    })) << m_output.toStdString();
+    logOutAndWaitForFileContaining(QStringLiteral("\"skills\""));
     m_client.kill();
     m_client.waitForFinished();
     QFile::remove(logoutFile());
@@ -134,6 +157,61 @@ TEST_F(ClientWorldSidebar, TheArrangementOfOneRunComesBackInTheNext)
     EXPECT_TRUE(waitForWidget(QStringLiteral("battleListWidget254"), true));
     EXPECT_GT(
         rectOf(QStringLiteral("sidebarWidget0")).top(), rectOf(QStringLiteral("battleListWidget254")).top());
+}
+
+TEST_F(ClientWorldSidebar, AWidgetDraggedByItsTitleMovesToTheOtherSidebarAndIsStoredThere)
+{
+    enterTheGameScreen();
+    const QString battleList = QStringLiteral("battleListWidget254");
+    ASSERT_TRUE(waitForWidget(battleList, true)) << m_output.toStdString();
+    // A wide window leaves the map room for a sidebar on its left.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("resize 1700 800")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("leftSidebarAddButton enabled")) == "true";
+    })) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click leftSidebarAddButton 8 8")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return rectOf(QStringLiteral("leftSidebarPlaceholder")).width() >= 176; }))
+        << m_output.toStdString();
+
+    const QRectF map = rectOf(QStringLiteral("mapWindowPane"));
+    const QRectF leftSidebar = rectOf(QStringLiteral("leftSidebarPlaceholder"));
+    const QRectF before = rectOf(battleList);
+    ASSERT_GE(before.left(), map.right());
+    // From the title bar into the middle of the left sidebar, in the list's
+    // own coordinates.
+    const QPointF grip(40, 7);
+    const QPointF target = leftSidebar.center() - before.topLeft();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("drag %1 %2 %3 %4 %5")
+                                   .arg(battleList)
+                                   .arg(grip.x())
+                                   .arg(grip.y())
+                                   .arg(target.x())
+                                   .arg(target.y())),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return rectOf(battleList).right() <= map.left(); }))
+        << m_output.toStdString();
+    const QRectF after = rectOf(battleList);
+    EXPECT_GE(after.left(), leftSidebar.left());
+    EXPECT_LE(after.right(), leftSidebar.right());
+    EXPECT_EQ(property(QStringLiteral("sidebarWidgetDragGhost visible")), QStringLiteral("false"));
+
+    // The session's end writes the arrangement with the new left sidebar.
+    QJsonObject options;
+    logOutAndWaitForFileContaining(QStringLiteral("sidebarWidgetsMangerOptions"));
+    ASSERT_TRUE(waitUntil([&] {
+        QFile file(characterFileContaining(QStringLiteral("sidebarWidgetsMangerOptions")));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        options = widgetsManagerOptions(QJsonDocument::fromJson(file.readAll()).object());
+        return options.value(QLatin1String("leftSidebarCount")).toInt() == 1;
+    })) << QJsonDocument(options).toJson().toStdString();
+    // The right sidebar's list comes first, then the left one's.
+    const QJsonArray sidebars = options.value(QLatin1String("openWidgetsOrderPerSidebar")).toArray();
+    ASSERT_EQ(sidebars.size(), 2) << QJsonDocument(options).toJson().toStdString();
+    EXPECT_TRUE(sidebars.at(0).toArray().isEmpty());
+    ASSERT_EQ(sidebars.at(1).toArray().size(), 1);
+    EXPECT_EQ(sidebars.at(1).toArray().at(0).toObject().value(QLatin1String("type")).toString(),
+        QStringLiteral("battleList"));
 }
 
 } // namespace

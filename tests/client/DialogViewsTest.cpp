@@ -8,6 +8,7 @@
 #include "gamewindow/actionbars/TAssignTextActionDialogController.h"
 #include "gamewindow/actionbars/TRecordKeyboardShortcutDialogController.h"
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
+#include "gamewindow/dialogs/TAboutDialogController.h"
 #include "gamewindow/dialogs/TEmergencyDialogController.h"
 #include "gamewindow/dialogs/TGenericConfirmWithDontShowAgainDialogController.h"
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
@@ -107,9 +108,12 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogViewTest,
             maker<TGenericConfirmWithDontShowAgainDialogController>(
                 QStringLiteral("c"), QStringLiteral("t"), QStringLiteral("d")) },
         ViewCase { "Wait", maker<TWaitDialogController>() },
-        ViewCase { "ReturnerReward", maker<TReturnerRewardDialogController>(), false },
-        ViewCase { "Emergency", maker<TEmergencyDialogController>(options()), false },
-        ViewCase { "SurveyInvitation", maker<TSurveyInvitationDialogController>(options()), false },
+        ViewCase { "ReturnerReward", maker<TReturnerRewardDialogController>() },
+        ViewCase { "About",
+            maker<TAboutDialogController>(std::shared_ptr<dravo::shared::TDravoFileSystemHelper>(),
+                QStringLiteral("13.40"), QString()) },
+        ViewCase { "Emergency", maker<TEmergencyDialogController>(options()) },
+        ViewCase { "SurveyInvitation", maker<TSurveyInvitationDialogController>(options()) },
         ViewCase { "CharacterTradeDuePayment", maker<TCharacterTradeDuePaymentDialogController>(options()) },
         ViewCase { "AssignSpell",
             maker<dravo::input::TAssignSpellActionDialogController>(std::uint8_t(1), spellInfoStorage()) },

@@ -193,7 +193,7 @@ TEST_F(UserInterfaceConstructionTest, TheActionBarsStandAtTheirEdgesAndHearTheCl
     // A toggle published anywhere in the client reaches the left edge.
     emit m_pClient->publishGameAction(std::make_shared<dravo::input::TGameActionToggleActionBar>(4));
     EXPECT_TRUE(m_pOptions->getBoolOption(dravo::config::EClientOption::actionBarShowLeft1));
-    QTRY_COMPARE(managers[1]->getActionBarCount(), 1u);
+    EXPECT_EVENTUALLY_EQ(managers[1]->getActionBarCount(), 1u);
     EXPECT_EQ(managers[0]->getActionBarCount(), 1u);
 }
 

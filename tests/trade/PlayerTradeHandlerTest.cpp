@@ -1,4 +1,5 @@
 #include "ProtocolRig.h"
+#include "support/Eventually.h"
 #include "trade/handlers/TPlayerTradeProtocolMessageHandler.h"
 
 #include <QSignalSpy>
@@ -29,7 +30,7 @@ TEST_F(PlayerTradeHandlerTest, LookingAtAnItemOfEitherSideAsksForItsSlot)
 {
     m_Handler.lookTrade(3, 0);
     m_Handler.lookTrade(0, 1);
-    QTRY_COMPARE(m_Rig.sentPayloads.size(), std::size_t(2));
+    EXPECT_EVENTUALLY_EQ(m_Rig.sentPayloads.size(), std::size_t(2));
     // Opcode 126, the side, the slot.
     EXPECT_EQ(m_Rig.sentPayloads, (std::vector<std::string> { "7e0003", "7e0100" }));
 }

@@ -57,6 +57,10 @@ namespace dravo::screenshot {
 class TScreenshotManager;
 }
 
+namespace dravo::qmlcomponents {
+class TLenshelpManager;
+}
+
 namespace dravo::gamewindow {
 class TContainerStorageController;
 class IEventFilterModes;
@@ -362,6 +366,7 @@ private:
     // Bottom, left, right.
     std::array<std::shared_ptr<input::TActionBarManager>, 3> m_actionBarManagers;
     std::shared_ptr<chat::TChatTextSender> m_pChatTextSender;
+    std::shared_ptr<qmlcomponents::TLenshelpManager> m_pLenshelpManager;
 };
 
 } // namespace dravo::client

@@ -3,7 +3,9 @@
 #include "client/gameclient/TGameClient.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/buttonbar/TButtonBarController.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
+#include "gamewindow/mapwindow/TMapWindowController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
@@ -12,6 +14,7 @@
 #include "gamewindow/smalldialogs/TConfirmMoveObjectToStashDialogController.h"
 #include "gamewindow/smalldialogs/TSelectObjectAmountDialogController.h"
 #include "gamewindow/smalldialogs/TServerModalDialogController.h"
+#include "qmlcomponents/items/TLenshelpManager.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/clock/IClockService.h"
@@ -44,6 +47,12 @@ void TGameClient::createSidebars()
         &TButtonBarController::onWidgetHidden);
     connect(m_pSidebarManager.get(), &TSidebarManager::numberOfSidebarsChanged, this,
         &TGameClient::numberOfSidebarsChanged);
+    // The room the map leaves beside it decides whether one more sidebar fits.
+    if (m_pMapWindowController) {
+        connect(m_pMapWindowController.get(), &TMapWindowController::unusedWidthChanged,
+            m_pSidebarManager.get(), &TSidebarManager::onUnusedWidthChanged);
+        m_pMapWindowController->onUnusedWidthChanged();
+    }
 
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::publishGameAction, pRouter,
@@ -54,6 +63,19 @@ void TGameClient::createSidebars()
         m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::handleGameAction);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
         m_pSidebarPanelsManager.get(), &TSidebarPanelsManager::handleGameAction);
+
+    // The lens help: the button bar's lens button switches its mode on, the
+    // map's "what is this" explains an object; the cursor shows the mode.
+    m_pLenshelpManager = std::make_shared<qmlcomponents::TLenshelpManager>(m_pQmlEngine, pGameWindowItem);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pLenshelpManager.get(),
+        &qmlcomponents::TLenshelpManager::handleGameAction);
+    connect(m_pLenshelpManager.get(), &qmlcomponents::TLenshelpManager::lenshelpModeChanged, this,
+        [this](bool active) {
+            if (!m_pMouseCursorController)
+                return;
+            m_pMouseCursorController->setLensHelp(active);
+            m_pMouseCursorController->refreshCursor();
+        });
 
     if (m_pMainWindow != nullptr) {
         connect(m_pMainWindow, &QQuickWindow::afterAnimating, m_pSidebarWidgetsManager.get(), [this] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cyclopedia/staticdata/TMonsterRaceID.h"
+
 #include <QObject>
 
 #include <memory>
@@ -74,6 +76,10 @@ public:
     {
         return m_pCyclopediaMapStaticDataStorage;
     }
+
+signals:
+    // The server has new bestiary details of this race.
+    void monsterCyclopediaNewDetailsForMonster(dravo::cyclopedia::TMonsterRaceID NewDetailsMonsterRaceID);
 
 private:
     std::shared_ptr<THousesStorage> m_pHousesStorage;

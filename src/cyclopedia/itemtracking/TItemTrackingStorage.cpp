@@ -4,6 +4,7 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace dravo::cyclopedia {
@@ -58,6 +59,18 @@ void TItemTrackingStorage::onUpdateSignalTimerExpired()
 void TItemTrackingStorage::onItemTrackingStorageOptionsChanged()
 {
     m_ItemTrackingOption = m_pClientOptions->getColorizeLootStyle();
+}
+
+bool TItemTrackingStorage::isItemTracked(std::uint16_t typeId) const
+{
+    return std::any_of(m_TrackedItems.begin(), m_TrackedItems.end(),
+        [typeId](const TTrackedItem &item) { return item.m_objectType == typeId; });
+}
+
+void TItemTrackingStorage::setTrackedItems(std::deque<TTrackedItem> trackedItems)
+{
+    m_TrackedItems = std::move(trackedItems);
+    emit configurationChangedFromUserInput();
 }
 
 } // namespace dravo::cyclopedia

@@ -46,6 +46,9 @@ public:
 
     // The item-tracking option of the client options, as last read.
     std::int32_t getItemTrackingOption() const;
+    // Whether the character tracks objects of this type.
+    bool isItemTracked(std::uint16_t typeId) const;
+    void setTrackedItems(std::deque<TTrackedItem> trackedItems);
 
 signals:
     void itemDropTracked(dravo::cyclopedia::TTrackedItem TrackedItem, dravo::cyclopedia::TDroppedLoot Loot);

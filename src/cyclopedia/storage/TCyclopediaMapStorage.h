@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mapcoordinates/TWorldMapCoordinate.h"
+
 #include <QObject>
 
 #include <memory>
@@ -11,6 +13,9 @@ class TCreature;
 namespace dravo::cyclopedia {
 
 class TCyclopediaMapStaticDataStorage;
+
+// The zoom at which the cyclopedia map shows a place.
+using TMapScaleFactor = float;
 
 // The cyclopedia map of the session: the character's position and the static map data.
 class TCyclopediaMapStorage : public QObject {
@@ -28,6 +33,13 @@ public:
     {
         return m_pCyclopediaMapStaticDataStorage;
     }
+
+signals:
+    // A raid started at this place.
+    void activeRaidAdded(dravo::worldmap::TWorldMapCoordinate WorldMapCoordinate);
+    // A raid is about to start at this place, best seen at this zoom.
+    void imminentRaidAnnouncement(dravo::worldmap::TWorldMapCoordinate WorldMapCoordinate,
+        dravo::cyclopedia::TMapScaleFactor MapScaleFactor);
 
 public slots:
     void onPlayerCreatureAddedToGameSession(std::weak_ptr<dravo::creatures::TCreature> pPlayer)

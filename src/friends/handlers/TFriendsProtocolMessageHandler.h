@@ -24,6 +24,9 @@ public:
     virtual void sendInviteAnswer(std::uint32_t InvitationID, int Answer);
 
 signals:
+    // A friend invitation or a new friendship arrived; the social button lights up.
+    void newFriendInviteReceived();
+    void newFriendshipReceived();
     void sendFriendSystemAction(
         const dravo::protobuf::protocol::GameclientMessageFriendSystemAction &FriendSystemActionMessage);
 

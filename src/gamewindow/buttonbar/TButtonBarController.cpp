@@ -84,13 +84,6 @@ std::shared_ptr<input::IGameAction> dialogAction(int button)
         return std::make_shared<input::TGameActionOpenPreyDialog>(0);
     case B::DAILY_REWARD_DIALOG:
         return std::make_shared<TGameActionSimple>(233);
-    case B::CYCLOPEDIA_DIALOG:
-        return std::make_shared<input::TGameActionOpenCyclopedia>(input::TCyclopediaPage {});
-    case B::BOSSCODEX_DIALOG: {
-        input::TCyclopediaPage page;
-        page.page = 6;
-        return std::make_shared<input::TGameActionOpenCyclopedia>(page);
-    }
     case B::BOSSSLOTS_DIALOG: {
         input::TCyclopediaPage page;
         page.page = 7;
@@ -110,11 +103,18 @@ std::shared_ptr<input::IGameAction> dialogAction(int button)
 } // namespace
 
 TButtonBarController::TButtonBarController(std::shared_ptr<config::TClientOptions> pClientOptions,
-    QQuickItem *pDialogPlaceholder, QQmlEngine *pEngine)
+    QQuickItem *pDialogPlaceholder, QQmlEngine *pEngine, std::shared_ptr<TDialogControllerBase> pSocialDialog)
     : m_pClientOptions(std::move(pClientOptions))
     , m_pLogoutConfirmation(std::make_unique<TMessageDialogController>(pEngine, pDialogPlaceholder))
     , m_pButtonModel(std::make_unique<TButtonBarModel>())
+    , m_SocialButton(std::move(pSocialDialog))
 {
+    connect(&m_SocialButton, &TSocialButtonController::publishGameAction, this,
+        &TButtonBarController::publishGameAction);
+    connect(&m_CyclopediaButton, &TCyclopediaButtonController::publishGameAction, this,
+        &TButtonBarController::publishGameAction);
+    connect(&m_BosscodexButton, &TBosscodexButtonController::publishGameAction, this,
+        &TButtonBarController::publishGameAction);
     if (m_pClientOptions) {
         connect(m_pClientOptions.get(), &config::TClientOptions::buttonBarOptionsChanged, this,
             &TButtonBarController::onButtonOptionsChanged);
@@ -176,6 +176,20 @@ void TButtonBarController::onButtonClicked(int Button)
         parameters.openAction = 1;
         emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
         return;
+    }
+    // These three know what news waits behind them and open the page that shows it.
+    switch (Button) {
+    case SOCIAL_DIALOG:
+        m_SocialButton.onSocialButtonClicked();
+        return;
+    case CYCLOPEDIA_DIALOG:
+        m_CyclopediaButton.onCyclopediaButtonClicked();
+        return;
+    case BOSSCODEX_DIALOG:
+        m_BosscodexButton.onOpenBosscodexButtonClicked();
+        return;
+    default:
+        break;
     }
     if (const std::optional<EWidgetType> widget = toggledWidget(Button)) {
         emit publishGameAction(std::make_shared<input::TGameActionToggleWidget>(*widget, NoSidebar));
@@ -289,6 +303,9 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
     m_pLogoutConfirmation->closeDialog();
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
+    m_SocialButton.connectToGameSession(pGameSession);
+    m_CyclopediaButton.connectToGameSession(pGameSession);
+    m_BosscodexButton.connectToGameSession(pGameSession);
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession)
         return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "gamewindow/buttonbar/TBosscodexButtonController.h"
+#include "gamewindow/buttonbar/TCyclopediaButtonController.h"
+#include "gamewindow/buttonbar/TSocialButtonController.h"
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
@@ -41,6 +44,9 @@ class TButtonBarController : public TSidebarPanelControllerBase {
             controlButtonsVisibleChanged)
     Q_PROPERTY(
         bool highlightRewardWallButton READ highlightRewardWallButton NOTIFY highlightRewardWallButtonChanged)
+    Q_PROPERTY(QObject *socialButtonController READ socialButtonController CONSTANT)
+    Q_PROPERTY(QObject *cyclopediaButtonController READ cyclopediaButtonController CONSTANT)
+    Q_PROPERTY(QObject *bosscodexButtonController READ bosscodexButtonController CONSTANT)
 
 public:
     // The kinds of configurable button, by the values the options store.
@@ -74,8 +80,10 @@ public:
 
     static constexpr const char *QmlFile = "qrc:/qml/ButtonBarPanel.qml";
 
+    // The social dialog, when there is one, keeps the social button dark while it is open.
     TButtonBarController(std::shared_ptr<config::TClientOptions> pClientOptions,
-        QQuickItem *pDialogPlaceholder, QQmlEngine *pEngine);
+        QQuickItem *pDialogPlaceholder, QQmlEngine *pEngine,
+        std::shared_ptr<TDialogControllerBase> pSocialDialog = nullptr);
     ~TButtonBarController() override;
 
     QObject *buttonsModel() const;
@@ -86,6 +94,9 @@ public:
     void setControlButtonsVisible(bool visible);
     bool highlightRewardWallButton() const { return m_HighlightRewardWall; }
     TMessageDialogController *logoutConfirmation() const { return m_pLogoutConfirmation.get(); }
+    TSocialButtonController *socialButtonController() { return &m_SocialButton; }
+    TCyclopediaButtonController *cyclopediaButtonController() { return &m_CyclopediaButton; }
+    TBosscodexButtonController *bosscodexButtonController() { return &m_BosscodexButton; }
 
     void connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
@@ -129,6 +140,9 @@ private:
     std::array<bool, 24> m_WidgetVisible {};
     bool m_ControlButtonsVisible = false;
     bool m_HighlightRewardWall = false;
+    TSocialButtonController m_SocialButton;
+    TCyclopediaButtonController m_CyclopediaButton;
+    TBosscodexButtonController m_BosscodexButton;
 };
 
 using EButtonBarAction = TButtonBarController::EButtons;

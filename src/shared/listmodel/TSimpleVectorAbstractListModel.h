@@ -61,6 +61,8 @@ protected:
     // The value of one role of one element; an invalid QVariant for a role
     // the model does not have.
     virtual QVariant elementData(const TElement &element, int role) const = 0;
+    // For derived models that change rows their own way, with their own notifications.
+    std::vector<TElement> &mutableElements() { return m_elements; }
 
 private:
     std::vector<TElement> m_elements;

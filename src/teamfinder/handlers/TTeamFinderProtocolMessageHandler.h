@@ -28,6 +28,11 @@ public:
     }
     const std::shared_ptr<chat::TWhiteBlacklist> &getWhiteBlacklist() const { return m_pWhiteBlacklist; }
 
+signals:
+    // News of the player's own team or of the team list; the social button lights up.
+    void ownTeamUpdateAvailable();
+    void teamLisUpdateAvailable();
+
 private:
     std::shared_ptr<TTeamFinderStorage> m_pTeamFinderStorage;
     std::shared_ptr<chat::TWhiteBlacklist> m_pWhiteBlacklist;

@@ -258,11 +258,23 @@ private:
         return QStringLiteral("ok");
     }
 
+    // resize <width> <height>: the window's size, as the player would drag its edge.
+    static QString resize(QQuickWindow *pWindow, const QStringList &words)
+    {
+        const int width = words.value(0).toInt();
+        const int height = words.value(1).toInt();
+        if (width <= 0 || height <= 0)
+            return QStringLiteral("error: no size");
+        pWindow->resize(width, height);
+        return QStringLiteral("ok");
+    }
+
     const std::map<QString, TCommand> m_commands { { QStringLiteral("key"), key },
         { QStringLiteral("click"), click }, { QStringLiteral("drag"), drag },
         { QStringLiteral("grab"), grab }, { QStringLiteral("property"), property },
         { QStringLiteral("rect"), rect }, { QStringLiteral("menu"), menu },
-        { QStringLiteral("modclick"), modclick }, { QStringLiteral("choose"), choose } };
+        { QStringLiteral("modclick"), modclick }, { QStringLiteral("choose"), choose },
+        { QStringLiteral("resize"), resize } };
 };
 
 class TClientDriver : public QObject {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace dravo::appearances {
+struct TAppearanceType;
+}
+
+namespace dravo::gamewindow {
+
+// One drop-down choice of an item filter: its mode (0 no filter; the
+// meaning of the others depends on the filter), its value and its text.
+struct TAppearanceTypeFilterSelection {
+    std::int32_t mode = 0;
+    std::int32_t value = 0;
+    QString text;
+
+    friend bool operator==(const TAppearanceTypeFilterSelection &a, const TAppearanceTypeFilterSelection &b)
+    {
+        return a.mode == b.mode && a.value == b.value && a.text == b.text;
+    }
+};
+
+// The item filters of the market-like lists beside the category and the name.
+struct TAppearanceTypeFilterSettings {
+    // The selection modes that filter.
+    static constexpr std::int32_t OnlyUnclassified = 1;
+    static constexpr std::int32_t OnlyThisValue = 3;
+
+    bool FilterByLevel = false;
+    bool FilterByVocation = false;
+    bool OnlyOneHandWeapons = false;
+    bool OnlyTwoHandWeapons = false;
+    // 1 only objects without classification, 3 only the given classification.
+    TAppearanceTypeFilterSelection classification;
+    // 3 only the given tier.
+    TAppearanceTypeFilterSelection tier;
+    // 3 only objects that the named trader buys.
+    TAppearanceTypeFilterSelection trader;
+
+    friend bool operator==(const TAppearanceTypeFilterSettings &a, const TAppearanceTypeFilterSettings &b)
+    {
+        return a.FilterByLevel == b.FilterByLevel && a.FilterByVocation == b.FilterByVocation &&
+            a.OnlyOneHandWeapons == b.OnlyOneHandWeapons && a.OnlyTwoHandWeapons == b.OnlyTwoHandWeapons &&
+            a.classification == b.classification && a.tier == b.tier && a.trader == b.trader;
+    }
+    friend bool operator!=(const TAppearanceTypeFilterSettings &a, const TAppearanceTypeFilterSettings &b)
+    {
+        return !(a == b);
+    }
+};
+
+struct TAppearanceTypeFilter {
+    // Whether an object type passes the settings for a player of this level
+    // and vocation. The tier word's low byte says whether the object can carry
+    // a tier, its high byte which tier it has.
+    static bool accepts(const TAppearanceTypeFilterSettings &settings,
+        const appearances::TAppearanceType &type, std::uint16_t tierWord, std::uint16_t playerLevel,
+        std::uint8_t playerVocation);
+    static std::uint16_t tierWord(bool canCarryTier, std::uint8_t tier)
+    {
+        return static_cast<std::uint16_t>((tier << 8) | (canCarryTier ? 1 : 0));
+    }
+};
+
+} // namespace dravo::gamewindow

@@ -1,0 +1,94 @@
+#include "gamewindow/dialogs/TAboutDialogController.h"
+
+#include "gamewindow/edittext/TEditTextController.h"
+#include "gamewindow/edittext/TEditTextUIData.h"
+#include "input/gameactions/TGameActionSimple.h"
+#include "shared/crashhandler/TCrashHandler.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+
+#include <QUrl>
+
+#include <utility>
+
+namespace dravo::gamewindow {
+
+namespace {
+
+// Opens the product's web page (the website handler knows its address).
+constexpr int OpenDravoWebsiteAction = 174;
+
+} // namespace
+
+TAboutDialogController::TAboutDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
+    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, const QString &clientVersion,
+    const QString &buildIdentifier)
+    : TDialogControllerBase(pEngine, pDialogParentItem)
+    , m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pEditTextController(std::make_unique<TEditTextController>(pEngine, pDialogParentItem))
+    , m_Version(buildIdentifier.isEmpty() ? clientVersion : clientVersion + u'.' + buildIdentifier)
+{
+}
+
+TAboutDialogController::~TAboutDialogController() = default;
+
+void TAboutDialogController::createDialog()
+{
+    createDialogItem(QUrl(QStringLiteral("qrc:/qml/AboutDialog.qml")));
+}
+
+void TAboutDialogController::showDialog()
+{
+    closeDialog();
+    createDialog();
+    TDialogControllerBase::showDialog();
+}
+
+QString TAboutDialogController::clientType() const
+{
+    return qtTrId("aboutdialog_clientype_regular");
+}
+
+QString TAboutDialogController::operatingSystemNameOfKind(int kind)
+{
+    switch (kind) {
+    case 1:
+        return qtTrId("aboutdialog_windows");
+    case 2:
+        return qtTrId("aboutdialog_macosx");
+    case 3:
+        return qtTrId("aboutdialog_linux");
+    default:
+        return {};
+    }
+}
+
+QString TAboutDialogController::operatingSystemName() const
+{
+    return operatingSystemNameOfKind(::shared::operatingSystemName());
+}
+
+QString TAboutDialogController::copyrightPeriod() const
+{
+    return QStringLiteral("%1-%2").arg(FirstCopyrightYear).arg(LastCopyrightYear);
+}
+
+void TAboutDialogController::requestClose()
+{
+    closeDialog();
+}
+
+void TAboutDialogController::requestOpenWebsite()
+{
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(OpenDravoWebsiteAction));
+}
+
+void TAboutDialogController::requestShowLicensesDialog()
+{
+    const QString licences = m_pFileSystemHelper ? m_pFileSystemHelper->getAllLicenseTexts() : QString();
+    // The licences are read, never edited or reported.
+    m_pEditTextController->setEditedText(0, licences, QString(), nullptr);
+    m_pEditTextController->data().setShowReportButton(false);
+    m_pEditTextController->showDialog();
+}
+
+} // namespace dravo::gamewindow
