@@ -7,11 +7,9 @@
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
 #include "chat/channel/TChatChannel.h"
 #include "chat/storage/TChatChannelStorage.h"
-#include "config/clientoptions/TClientOptions.h"
 #include "creaturehandlers/providers/TVipWidgetGameActionProvider.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
-#include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "effects/storage/TEffectStorage.h"
 #include "friends/handlers/TFriendsProtocolMessageHandler.h"
 #include "game/player/TPlayerData.h"
@@ -19,8 +17,6 @@
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "input/gameactions/VipGameActions.h"
-#include "inputhandling/keyboard/TChatModeManager.h"
-#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "locateoptions/storage/TLocateOptionsStorage.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/reader/TProtocolReader.h"
@@ -36,6 +32,7 @@
 #include "sound/controller/TSoundController.h"
 #include "sound/metadata/TSoundMetadataManager.h"
 #include "sound/objectsounds/TObjectSoundController.h"
+#include "support/GameSessionDependencies.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
@@ -79,17 +76,11 @@ protected:
     void SetUp() override
     {
         GeneratedAppearancesFactoryFixture::SetUp();
-        m_pSession = std::make_shared<TRecordingGameSession>(m_pFileSystemHelper, m_pManager,
-            std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
-                &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
-            std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
-            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
-            std::make_shared<dravo::sound::TSoundController>(m_pSoundMetadata, 250),
-            std::make_shared<dravo::input::TKeyboardShortcutHandler>(
-                std::make_shared<dravo::config::TClientOptions>(),
-                std::make_shared<dravo::chat::TChatModeManager>(), m_pClock,
-                dravo::input::TSpellIDFromText()),
-            &m_SpellInfoStorage, &m_PassiveAbilityInfoStorage);
+        dravo::game::TGameSessionDependencies dependencies = makeGameSessionDependencies(m_pFileSystemHelper,
+            m_pManager, m_Generated.pFactory, m_pClock, &m_SpellInfoStorage, &m_PassiveAbilityInfoStorage);
+        dependencies.pSoundController =
+            std::make_shared<dravo::sound::TSoundController>(m_pSoundMetadata, 250);
+        m_pSession = std::make_shared<TRecordingGameSession>(dependencies);
         m_pSession->initialize(replayMetaInfo());
     }
 
