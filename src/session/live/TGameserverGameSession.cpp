@@ -417,6 +417,8 @@ void TGameserverGameSession::connectClientMessageSenders()
         pQueue, &TProtocolMessageQueue::sendEditGuildMessage);
     connectSender(m_pBlessingsProtocolMessageHandler, &TBlessingsProtocolMessageHandler::sendBlessingsDialog,
         pQueue, &TProtocolMessageQueue::sendBlessingsDialog);
+    connectSender(m_pGameProtocolMessageHandler, &TGameProtocolMessageHandler::sendInspectObject, pQueue,
+        &TProtocolMessageQueue::sendInspectObject);
     connectSender(m_pGatherAllProtocolMessageHandler, &input::TGatherAllProtocolMessageHandler::sendGatherAll,
         pQueue, &TProtocolMessageQueue::sendGatherAll);
     if (m_pGenericGameActionHandler)
