@@ -398,6 +398,29 @@ TEST_F(GameserverGameSessionTest, AnUnknownMessageIsLoggedWithItsOpcodeAndNoMore
     EXPECT_FALSE(log.contains(QByteArray(17, '\x42').toHex(' '))) << log.toStdString();
 }
 
+// What a world says about the login, written by the scripted world's writer,
+// reaches the session's signals through the live wiring.
+TEST_F(GameserverGameSessionTest, TheWorldsLoginAdviceAndWaitReachTheSessionsSignals)
+{
+    startSession();
+    QSignalSpy loginSuccess(m_pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage);
+    QSignalSpy advice(m_pSession.get(), &dravo::game::IGameSession::gameLoginAdviceMessage);
+    std::vector<std::pair<QString, ::shared::TSeconds>> waits;
+    QObject::connect(m_pSession.get(), &dravo::game::IGameSession::gameLoginWaitMessage,
+        [&waits](const QString &text, ::shared::TSeconds seconds) { waits.emplace_back(text, seconds); });
+    ASSERT_TRUE(tickUntil([&] { return loginSuccess.count() == 1; }));
+
+    dravo::testserver::TServerMessageWriter world;
+    world.flat(dravo::testserver::EFlatMessage::LoginAdvice, { QStringLiteral("Rest well") });
+    world.flat(dravo::testserver::EFlatMessage::LoginWait, { QStringLiteral("The world is full"), 12u });
+    m_server.sendMessages(TGameserverTestServer::Protected, world.takeBytes());
+
+    ASSERT_TRUE(tickUntil([&] { return advice.count() == 1 && waits.size() == 1; }));
+    EXPECT_EQ(advice.at(0).at(0).toString(), QStringLiteral("Rest well"));
+    EXPECT_EQ(waits.front().first, QStringLiteral("The world is full"));
+    EXPECT_EQ(waits.front().second, 12);
+}
+
 // Dragging an object from one field to the next, as the map window publishes
 // it, reaches the server as one move.
 TEST_F(GameserverGameSessionTest, AMoveOnTheMapReachesTheServer)
