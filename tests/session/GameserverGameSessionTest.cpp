@@ -1,10 +1,8 @@
 #include "ManualClock.h"
 #include "appearances/GeneratedAppearancesFactoryFixture.h"
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
-#include "config/clientoptions/TClientOptions.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
-#include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "game/player/TPlayerData.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
@@ -21,8 +19,6 @@
 #include "input/gameactions/TGameActionValue.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TPlayerMovementIntent.h"
-#include "inputhandling/keyboard/TChatModeManager.h"
-#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "mapcoordinates/TWorldMapExtent.h"
 #include "minimap/tiles/TMinimapTileStorage.h"
 #include "proto/GameserverMessage.pb.h"
@@ -40,8 +36,7 @@
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
-#include "sound/controller/TSoundController.h"
-#include "sound/metadata/TSoundMetadataManager.h"
+#include "support/GameSessionDependencies.h"
 #include "worldmap/storage/TWorldMapField.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 
@@ -134,40 +129,24 @@ protected:
         return data;
     }
 
+    dravo::game::TGameSessionDependencies sessionDependencies()
+    {
+        return dravo::test::makeGameSessionDependencies(m_pFileSystemHelper, m_pManager, m_Generated.pFactory,
+            m_pClock, &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
+    }
+
     std::shared_ptr<TGameserverGameSession> makeSession()
     {
         dravo::game::TGameserverConnectionSettings connection;
         connection.loginEncryption.publicModulusHex = QString::fromLatin1(m_server.publicModulus().toHex());
         auto pXtea = std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
-        return std::make_shared<TGameserverGameSession>(m_pFileSystemHelper, m_pManager,
-            std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
-                &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
-            std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
-            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
-            std::make_shared<dravo::sound::TSoundController>(
-                std::make_shared<dravo::sound::TSoundMetadataManager>(), 250),
-            std::make_shared<dravo::input::TKeyboardShortcutHandler>(
-                std::make_shared<dravo::config::TClientOptions>(),
-                std::make_shared<dravo::chat::TChatModeManager>(), m_pClock,
-                dravo::input::TSpellIDFromText()),
-            &m_spellInfoStorage, &m_passiveAbilityInfoStorage,
+        return std::make_shared<TGameserverGameSession>(sessionDependencies(),
             std::make_shared<dravo::authentication::TAuthenticationAndEncryptionInfo>(pXtea), connection);
     }
 
     std::shared_ptr<dravo::game::TSessiondumpGameSession> makeReplaySession()
     {
-        return std::make_shared<dravo::game::TSessiondumpGameSession>(m_pFileSystemHelper, m_pManager,
-            std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
-                &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
-            std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
-            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
-            std::make_shared<dravo::sound::TSoundController>(
-                std::make_shared<dravo::sound::TSoundMetadataManager>(), 250),
-            std::make_shared<dravo::input::TKeyboardShortcutHandler>(
-                std::make_shared<dravo::config::TClientOptions>(),
-                std::make_shared<dravo::chat::TChatModeManager>(), m_pClock,
-                dravo::input::TSpellIDFromText()),
-            &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
+        return std::make_shared<dravo::game::TSessiondumpGameSession>(sessionDependencies());
     }
 
     void startSession()
@@ -417,6 +396,29 @@ TEST_F(GameserverGameSessionTest, AnUnknownMessageIsLoggedWithItsOpcodeAndNoMore
     const QString log = g_criticalLines.join(QLatin1Char('\n'));
     EXPECT_TRUE(log.contains(QStringLiteral("opcode 255"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QByteArray(17, '\x42').toHex(' '))) << log.toStdString();
+}
+
+// What a world says about the login, written by the scripted world's writer,
+// reaches the session's signals through the live wiring.
+TEST_F(GameserverGameSessionTest, TheWorldsLoginAdviceAndWaitReachTheSessionsSignals)
+{
+    startSession();
+    QSignalSpy loginSuccess(m_pQueue, &TProtocolMessageQueue::receivedLoginSuccessMessage);
+    QSignalSpy advice(m_pSession.get(), &dravo::game::IGameSession::gameLoginAdviceMessage);
+    std::vector<std::pair<QString, ::shared::TSeconds>> waits;
+    QObject::connect(m_pSession.get(), &dravo::game::IGameSession::gameLoginWaitMessage,
+        [&waits](const QString &text, ::shared::TSeconds seconds) { waits.emplace_back(text, seconds); });
+    ASSERT_TRUE(tickUntil([&] { return loginSuccess.count() == 1; }));
+
+    dravo::testserver::TServerMessageWriter world;
+    world.flat(dravo::testserver::EFlatMessage::LoginAdvice, { QStringLiteral("Rest well") });
+    world.flat(dravo::testserver::EFlatMessage::LoginWait, { QStringLiteral("The world is full"), 12u });
+    m_server.sendMessages(TGameserverTestServer::Protected, world.takeBytes());
+
+    ASSERT_TRUE(tickUntil([&] { return advice.count() == 1 && waits.size() == 1; }));
+    EXPECT_EQ(advice.at(0).at(0).toString(), QStringLiteral("Rest well"));
+    EXPECT_EQ(waits.front().first, QStringLiteral("The world is full"));
+    EXPECT_EQ(waits.front().second, 12);
 }
 
 // Dragging an object from one field to the next, as the map window publishes
@@ -801,13 +803,10 @@ protected:
     std::shared_ptr<dravo::game::TTutorialSessiondumpGameSession> startTutorial(
         const QString &dumpPath, int hintsTimeoutMilliseconds = 10000)
     {
-        auto pTutorial =
-            std::make_shared<dravo::game::TTutorialSessiondumpGameSession>(m_pFileSystemHelper, m_pManager,
-                std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
-                    &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
-                std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
-                std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), nullptr, nullptr,
-                &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
+        dravo::game::TGameSessionDependencies dependencies = sessionDependencies();
+        dependencies.pSoundController = nullptr;
+        dependencies.pKeyboardShortcutHandler = nullptr;
+        auto pTutorial = std::make_shared<dravo::game::TTutorialSessiondumpGameSession>(dependencies);
         pTutorial->setHintsTimeout(hintsTimeoutMilliseconds);
         dravo::game::TSessiondumpSource source;
         source.sessiondumpUrl = QUrl::fromLocalFile(dumpPath);
