@@ -9,15 +9,11 @@
 #include "AllocationCounter.h"
 #include "AppearancesWriter.h"
 #include "TMapMessageWriter.h"
-#include "config/clientoptions/TClientOptions.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
-#include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
-#include "inputhandling/keyboard/TChatModeManager.h"
-#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
 #include "protocol/reader/TProtocolReader.h"
@@ -27,8 +23,7 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/iodevice/TIODeviceReader.h"
-#include "sound/controller/TSoundController.h"
-#include "sound/metadata/TSoundMetadataManager.h"
+#include "support/GameSessionDependencies.h"
 #include "support/GeneratedAppearances.h"
 
 #include <QBuffer>
@@ -115,17 +110,10 @@ void prepareFrame(benchmark::State &state)
     TSpellInfoStorage spellInfoStorage;
     TPassiveAbilityInfoStorage passiveAbilityInfoStorage;
     const TGeneratedAppearances appearances = makeGeneratedAppearances();
-    const auto pSession = std::make_shared<TBenchmarkGameSession>(
+    const auto pSession = std::make_shared<TBenchmarkGameSession>(dravo::test::makeGameSessionDependencies(
         std::make_shared<dravo::shared::TDravoFileSystemHelper>(
             QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()),
-        appearances.pManager, appearances.pFactory, std::make_shared<dravo::config::TClientOptions>(),
-        nullptr, nullptr, pClock, std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
-        std::make_shared<dravo::sound::TSoundController>(
-            std::make_shared<dravo::sound::TSoundMetadataManager>(), 250),
-        std::make_shared<dravo::input::TKeyboardShortcutHandler>(
-            std::make_shared<dravo::config::TClientOptions>(),
-            std::make_shared<dravo::chat::TChatModeManager>(), pClock, dravo::input::TSpellIDFromText()),
-        &spellInfoStorage, &passiveAbilityInfoStorage);
+        appearances.pManager, appearances.pFactory, pClock, &spellInfoStorage, &passiveAbilityInfoStorage));
     TGameSessionSettings settings;
     settings.pQueueConfiguration = std::make_shared<dravo::protocol::TProtocolMessageQueueConfiguration>();
     settings.pMovementConfiguration = std::make_shared<TPlayerMovementIntentHandlerConfiguration>();

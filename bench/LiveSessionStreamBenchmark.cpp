@@ -8,15 +8,11 @@
 // every handler the session wires.
 
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
-#include "config/clientoptions/TClientOptions.h"
-#include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "gameservertestserver/TScriptedWorld.h"
-#include "inputhandling/keyboard/TChatModeManager.h"
-#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
 #include "session/live/TGameserverGameSession.h"
@@ -24,6 +20,7 @@
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/GameSessionDependencies.h"
 #include "support/GeneratedAppearances.h"
 
 #include <QCoreApplication>
@@ -72,15 +69,13 @@ public:
         connection.loginEncryption.publicModulusHex = QString::fromLatin1(m_server.publicModulus().toHex());
 
         const auto pClock = std::make_shared<::shared::TClockService>(QDateTime::currentMSecsSinceEpoch());
-        const auto pOptions = std::make_shared<dravo::config::TClientOptions>();
-        m_pSession = std::make_shared<dravo::game::TGameserverGameSession>(
+        dravo::game::TGameSessionDependencies dependencies = dravo::test::makeGameSessionDependencies(
             std::make_shared<dravo::shared::TDravoFileSystemHelper>(
                 QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>()),
-            nullptr, makeGeneratedAppearanceFactory(), pOptions, nullptr, nullptr, pClock,
-            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), nullptr,
-            std::make_shared<dravo::input::TKeyboardShortcutHandler>(pOptions,
-                std::make_shared<dravo::chat::TChatModeManager>(), pClock, dravo::input::TSpellIDFromText()),
-            &m_spellInfoStorage, &m_passiveAbilityInfoStorage,
+            nullptr, makeGeneratedAppearanceFactory(), pClock, &m_spellInfoStorage,
+            &m_passiveAbilityInfoStorage);
+        dependencies.pSoundController = nullptr;
+        m_pSession = std::make_shared<dravo::game::TGameserverGameSession>(dependencies,
             std::make_shared<dravo::authentication::TAuthenticationAndEncryptionInfo>(
                 std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian)),
             connection);

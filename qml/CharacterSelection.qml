@@ -31,7 +31,24 @@ Rectangle {
         return widths
     }
 
+    function selectLastPlayed() {
+        if (root.controller && root.controller.lastSelectedIndex < table.count)
+            root.selectedRow = root.controller.lastSelectedIndex
+    }
+
+    // The player's own choice wins over a selection the list still has to make.
+    function choose(row) {
+        reselect.stop()
+        root.selectedRow = row
+    }
+
     function confirm() {
+        // The list selects the last played character a moment after it opens
+        // or changes; a key that comes first means that character.
+        if (reselect.running || root.selectedRow < 0) {
+            reselect.stop()
+            root.selectLastPlayed()
+        }
         if (table.count > 0 && root.selectedRow >= 0)
             root.controller.onCharacterSelectionConfirmed([root.selectedRow])
     }
@@ -65,7 +82,7 @@ Rectangle {
             searchReset.restart()
             var row = root.controller.getCharacterIndexForSearchString(root.searchText)
             if (row >= 0)
-                root.selectedRow = row
+                root.choose(row)
             event.accepted = true
         }
     }
@@ -79,16 +96,14 @@ Rectangle {
     Timer {
         id: reselect
         interval: 0
-        onTriggered: {
-            if (root.controller && root.controller.lastSelectedIndex < table.count)
-                root.selectedRow = root.controller.lastSelectedIndex
-        }
+        onTriggered: root.selectLastPlayed()
     }
 
     Connections {
         target: root.controller
         function onCharacterListChanged() { reselect.restart() }
     }
+    Component.onCompleted: reselect.restart()
     onRowHeightChanged: reselect.restart()
     onVisibleChanged: reselect.restart()
 
@@ -194,7 +209,7 @@ Rectangle {
 
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: root.selectedRow = index
+                    onClicked: root.choose(index)
                     onDoubleClicked: root.confirm()
                 }
 

@@ -179,36 +179,25 @@ private:
 
 } // namespace sessionsound
 
-TGameSessionBase::TGameSessionBase(
-    const std::shared_ptr<dravo::shared::TDravoFileSystemHelper> &pFileSystemHelper,
-    const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
-    const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
-    const std::shared_ptr<config::TClientOptions> &pClientOptions,
-    const std::shared_ptr<dravo::shared::TDravoClipboardHelper> &pClipboardHelper,
-    const std::shared_ptr<dravo::shared::TDravoUrlTools> &pUrlTools,
-    const std::shared_ptr<::shared::IClockService> &pClockService,
-    const std::shared_ptr<cyclopedia::TItemPriceStorage> &pItemPriceStorage,
-    const std::shared_ptr<sound::TSoundController> &pSoundController,
-    const std::shared_ptr<input::TKeyboardShortcutHandler> &pKeyboardShortcutHandler,
-    TSpellInfoStorage *pSpellInfoStorage, TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage)
-    : m_pFileSystemHelper(pFileSystemHelper)
-    , m_pUrlTools(pUrlTools)
-    , m_pAppearancesManager(pAppearancesManager)
-    , m_pAppearanceInstanceFactory(pAppearanceInstanceFactory)
-    , m_pClientOptions(pClientOptions)
-    , m_pClockService(pClockService)
+TGameSessionBase::TGameSessionBase(const TGameSessionDependencies &dependencies)
+    : m_pFileSystemHelper(dependencies.pFileSystemHelper)
+    , m_pUrlTools(dependencies.pUrlTools)
+    , m_pAppearancesManager(dependencies.pAppearancesManager)
+    , m_pAppearanceInstanceFactory(dependencies.pAppearanceInstanceFactory)
+    , m_pClientOptions(dependencies.pClientOptions)
+    , m_pClockService(dependencies.pClockService)
     , m_pWorldMapViewport(std::make_shared<worldmap::TWorldMapViewport>())
     , m_pCreatureMovementSpeedCalculator(std::make_shared<creatures::TCreatureMovementSpeedCalculator>())
     , m_pWorldMapCamera(std::make_shared<renderer::TWorldMapCamera>())
     , m_pPlayerData(std::make_shared<TPlayerData>())
-    , m_pKeyboardShortcutHandler(pKeyboardShortcutHandler)
-    , m_pSpellInfoStorage(pSpellInfoStorage)
-    , m_pPassiveAbilityInfoStorage(pPassiveAbilityInfoStorage)
-    , m_pItemPriceStorage(pItemPriceStorage)
-    , m_pSoundController(pSoundController)
+    , m_pKeyboardShortcutHandler(dependencies.pKeyboardShortcutHandler)
+    , m_pSpellInfoStorage(dependencies.pSpellInfoStorage)
+    , m_pPassiveAbilityInfoStorage(dependencies.pPassiveAbilityInfoStorage)
+    , m_pItemPriceStorage(dependencies.pItemPriceStorage)
+    , m_pSoundController(dependencies.pSoundController)
     , m_pQuestLogStorage(std::make_shared<questlog::TQuestLogStorage>())
     , m_pOutfitDialogStorage(std::make_shared<TOutfitDialogStorage>())
-    , m_pClipboardHelper(pClipboardHelper)
+    , m_pClipboardHelper(dependencies.pClipboardHelper)
     , m_pGameActionRouter(std::make_shared<TGameActionRouter>())
 {
     // One field more before and two after the visible 15 x 11 in each

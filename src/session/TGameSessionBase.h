@@ -2,6 +2,7 @@
 
 #include "game/IGameSession.h"
 #include "input/gameactions/IGameAction.h"
+#include "session/TGameSessionDependencies.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 
@@ -139,17 +140,7 @@ class TGameSessionBase : public IGameSession {
     Q_OBJECT
 
 public:
-    TGameSessionBase(const std::shared_ptr<dravo::shared::TDravoFileSystemHelper> &pFileSystemHelper,
-        const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
-        const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
-        const std::shared_ptr<config::TClientOptions> &pClientOptions,
-        const std::shared_ptr<dravo::shared::TDravoClipboardHelper> &pClipboardHelper,
-        const std::shared_ptr<dravo::shared::TDravoUrlTools> &pUrlTools,
-        const std::shared_ptr<::shared::IClockService> &pClockService,
-        const std::shared_ptr<cyclopedia::TItemPriceStorage> &pItemPriceStorage,
-        const std::shared_ptr<sound::TSoundController> &pSoundController,
-        const std::shared_ptr<input::TKeyboardShortcutHandler> &pKeyboardShortcutHandler,
-        TSpellInfoStorage *pSpellInfoStorage, TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage);
+    explicit TGameSessionBase(const TGameSessionDependencies &dependencies);
     ~TGameSessionBase() override;
 
     ::shared::EWorldType getWorldType() const override { return m_WorldType; }

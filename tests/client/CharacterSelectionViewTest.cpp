@@ -64,11 +64,17 @@ QRectF geometry(const QQuickItem *pItem)
     return QRectF(0, 0, pItem->width(), pItem->height());
 }
 
-// The header and every row must lay out the same columns, and nothing may run
-// past the dialog's edge: with and without the outfit column, and with a name
-// that is longer than its column.
-class CharacterTableLayout : public ::testing::TestWithParam<bool> {
+const QString LongName = QStringLiteral("Mira Stonehand of the Very Long Name That Goes On and On");
+const QString ShortName = QStringLiteral("Tobin Ashwell");
+
+// The character list of two characters in a window of the client's size.
+class CharacterSelectionWindow : public ::testing::Test {
 protected:
+    explicit CharacterSelectionWindow(bool showOutfits = false)
+        : m_ShowOutfits(showOutfits)
+    {
+    }
+
     void SetUp() override
     {
         dravo::client::initializeClientResources();
@@ -79,19 +85,22 @@ protected:
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
         m_pWindow = std::make_unique<QQuickWindow>();
         m_pWindow->resize(1280, 800);
-        m_pOptions->setBoolOption(dravo::config::EClientOption::characterSelectionShowOutfits, GetParam());
+        m_pOptions->setBoolOption(dravo::config::EClientOption::characterSelectionShowOutfits, m_ShowOutfits);
 
         dravo::authentication::TWorldListEntry world;
         world.id = 1;
         world.name = QStringLiteral("Aurelia");
+        world.externalAddressProtected = world.externalAddressUnprotected = QStringLiteral("127.0.0.1");
+        world.externalPortProtected = 7171;
+        world.externalPortUnprotected = 7172;
         dravo::authentication::TCharacterListEntry character;
         character.worldId = 1;
         character.level = 48;
         character.vocation = QStringLiteral("Knight");
         character.isMainCharacter = true;
-        character.name = QStringLiteral("Mira Stonehand of the Very Long Name That Goes On and On");
+        character.name = LongName;
         dravo::authentication::TCharacterListEntry other = character;
-        other.name = QStringLiteral("Tobin Ashwell");
+        other.name = ShortName;
         other.isMainCharacter = false;
         m_pController =
             std::make_unique<TCharacterSelectionController>(m_pOptions, &m_Engine, m_pWindow->contentItem());
@@ -106,7 +115,45 @@ protected:
     QQmlEngine m_Engine;
     std::unique_ptr<QQuickWindow> m_pWindow;
     std::unique_ptr<TCharacterSelectionController> m_pController;
+    const bool m_ShowOutfits;
 };
+
+// The header and every row must lay out the same columns, and nothing may run
+// past the dialog's edge: with and without the outfit column, and with a name
+// that is longer than its column.
+class CharacterTableLayout : public CharacterSelectionWindow, public ::testing::WithParamInterface<bool> {
+protected:
+    CharacterTableLayout()
+        : CharacterSelectionWindow(GetParam())
+    {
+    }
+};
+
+// The list opens with the last played character selected. A busy client can
+// take a key before the view has come round to that selection; Return must
+// still log in the character the player sees selected, not be dropped.
+TEST_F(CharacterSelectionWindow, AReturnAsSoonAsTheListShowsLogsInTheLastPlayedCharacter)
+{
+    m_pWindow->show();
+    m_pWindow->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pWindow.get()));
+    for (const QString &lastPlayed : { ShortName, LongName }) {
+        SCOPED_TRACE(lastPlayed.toStdString());
+        QSignalSpy login(m_pController.get(), &TCharacterSelectionController::requestCharacterLogin);
+        m_pController->setLastSelectedCharacterName(lastPlayed);
+        m_pController->showCharacterSelection();
+        QQuickItem *pDialog = m_pController->dialogItem();
+        ASSERT_NE(pDialog, nullptr);
+        // No turn of the event loop between showing the list and the key.
+        pDialog->forceActiveFocus();
+        ASSERT_EQ(m_pWindow->activeFocusItem(), pDialog);
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+        ASSERT_EQ(login.count(), 1);
+        ASSERT_EQ(m_pController->pendingCharacterLogins().size(), 1u);
+        EXPECT_EQ(m_pController->pendingCharacterLogins().front().characterName, lastPlayed);
+        m_pController->closeCharacterSelection();
+    }
+}
 
 TEST_P(CharacterTableLayout, HeaderAndRowsShareTheColumnsInsideTheDialog)
 {

@@ -7,13 +7,11 @@
 #include "chat/storage/TWhiteBlacklist.h"
 #include "chat/textstorage/TTextStorage.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
-#include "config/clientoptions/TClientOptions.h"
 #include "config/sidebar/TSidebarOptions.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/movement/TCreatureMovementSpeedCalculator.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
-#include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/storage/TCyclopediaMapStorage.h"
 #include "effects/storage/TEffectStorage.h"
@@ -23,8 +21,6 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
-#include "inputhandling/keyboard/TChatModeManager.h"
-#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
 #include "questlog/questtracking/TQuestLogStorage.h"
@@ -34,9 +30,8 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "skillwheel/handlers/TSkillWheelGameActionHandler.h"
-#include "sound/controller/TSoundController.h"
-#include "sound/metadata/TSoundMetadataManager.h"
 #include "sound/storage/TSoundStorage.h"
+#include "support/GameSessionDependencies.h"
 #include "teamfinder/handlers/TTeamFinderProtocolMessageHandler.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
@@ -129,21 +124,11 @@ protected:
 
     std::shared_ptr<TRecordingGameSession> makeSession(bool withSoundController = true)
     {
-        std::shared_ptr<dravo::sound::TSoundController> pSoundController;
-        if (withSoundController) {
-            pSoundController = std::make_shared<dravo::sound::TSoundController>(
-                std::make_shared<dravo::sound::TSoundMetadataManager>(), 250);
-        }
-        auto pClientOptions = std::make_shared<dravo::config::TClientOptions>();
-        auto pKeyboardShortcutHandler = std::make_shared<dravo::input::TKeyboardShortcutHandler>(
-            pClientOptions, std::make_shared<dravo::chat::TChatModeManager>(), m_pClock,
-            dravo::input::TSpellIDFromText());
-        return std::make_shared<TRecordingGameSession>(m_pFileSystemHelper, m_pManager,
-            std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
-                &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
-            pClientOptions, nullptr, nullptr, m_pClock,
-            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), pSoundController,
-            pKeyboardShortcutHandler, &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
+        dravo::game::TGameSessionDependencies dependencies = makeGameSessionDependencies(m_pFileSystemHelper,
+            m_pManager, m_Generated.pFactory, m_pClock, &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
+        if (!withSoundController)
+            dependencies.pSoundController = nullptr;
+        return std::make_shared<TRecordingGameSession>(dependencies);
     }
 
     QString characterFile(std::uint32_t characterId, const QString &part) const

@@ -7,20 +7,19 @@
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
 #include "chat/channel/TChatChannel.h"
 #include "chat/storage/TChatChannelStorage.h"
-#include "config/clientoptions/TClientOptions.h"
 #include "creaturehandlers/providers/TVipWidgetGameActionProvider.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
-#include "cyclopedia/itemprices/TItemPriceStorage.h"
+#include "creatures/vip/TVipStorage.h"
 #include "effects/storage/TEffectStorage.h"
 #include "friends/handlers/TFriendsProtocolMessageHandler.h"
+#include "game/cooldowns/TCooldownStorage.h"
 #include "game/player/TPlayerData.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
+#include "gameservertestserver/TServerMessageWriter.h"
 #include "input/gameactions/VipGameActions.h"
-#include "inputhandling/keyboard/TChatModeManager.h"
-#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "locateoptions/storage/TLocateOptionsStorage.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/reader/TProtocolReader.h"
@@ -36,6 +35,8 @@
 #include "sound/controller/TSoundController.h"
 #include "sound/metadata/TSoundMetadataManager.h"
 #include "sound/objectsounds/TObjectSoundController.h"
+#include "support/GameSessionDependencies.h"
+#include "worldmap/storage/TWorldMapField.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
@@ -79,25 +80,21 @@ protected:
     void SetUp() override
     {
         GeneratedAppearancesFactoryFixture::SetUp();
-        m_pSession = std::make_shared<TRecordingGameSession>(m_pFileSystemHelper, m_pManager,
-            std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
-                &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
-            std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
-            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
-            std::make_shared<dravo::sound::TSoundController>(m_pSoundMetadata, 250),
-            std::make_shared<dravo::input::TKeyboardShortcutHandler>(
-                std::make_shared<dravo::config::TClientOptions>(),
-                std::make_shared<dravo::chat::TChatModeManager>(), m_pClock,
-                dravo::input::TSpellIDFromText()),
-            &m_SpellInfoStorage, &m_PassiveAbilityInfoStorage);
+        dravo::game::TGameSessionDependencies dependencies = makeGameSessionDependencies(m_pFileSystemHelper,
+            m_pManager, m_Generated.pFactory, m_pClock, &m_SpellInfoStorage, &m_PassiveAbilityInfoStorage);
+        dependencies.pSoundController =
+            std::make_shared<dravo::sound::TSoundController>(m_pSoundMetadata, 250);
+        m_pSession = std::make_shared<TRecordingGameSession>(dependencies);
         m_pSession->initialize(replayMetaInfo());
     }
 
+    void receive(const mg::TMapMessageWriter &writer) { receive(writer.bytes()); }
+
     // The bytes go through the real translator, one message after the other.
-    void receive(const mg::TMapMessageWriter &writer)
+    void receive(const QByteArray &bytes)
     {
         auto pBuffer = std::make_shared<QBuffer>();
-        pBuffer->setData(writer.bytes());
+        pBuffer->setData(bytes);
         pBuffer->open(QIODevice::ReadOnly);
         dravo::protocol::TProtobufServerMessageTranslator translator(
             std::make_shared<dravo::protocol::TProtocolReader>(
@@ -306,6 +303,122 @@ TEST_F(GameSessionWiringTest, AGraphicalEffectOnTheMapReachesTheEffectStorage)
     receive(pp::gameserver_graphical_effects, effects);
 
     EXPECT_EQ(m_pSession->m_pEffectStorage->graphicalEffectCount(), 1u);
+}
+
+using dravo::testserver::EFlatMessage;
+using dravo::testserver::TServerMessageWriter;
+using dravo::testserver::TWorldPosition;
+
+// What the scripted world writes about a creature reaches the creature
+// through the real translator and handler.
+TEST_F(GameSessionWiringTest, TheWorldsCreatureMessagesChangeTheCreature)
+{
+    receive(pp::gameserver_login_success, loginSuccess(Knight));
+    receive(mg::TMapMessageWriter().fullMap({ 100, 100, 7 }, groundWithKnightAt));
+    const auto pCreatures = m_pSession->getCreatureStorage();
+    const auto pKnight = pCreatures->getCreature(Knight);
+    ASSERT_NE(pKnight, nullptr);
+    pCreatures->setAttackTarget(Knight);
+
+    TServerMessageWriter world;
+    world.flat(EFlatMessage::CreatureHealth, { Knight, 40u });
+    world.flat(EFlatMessage::CreatureLight, { Knight, 3u, 215u });
+    world.flat(EFlatMessage::CreatureSpeed, { Knight, 110u, 240u });
+    world.flat(EFlatMessage::CreatureSkull, { Knight, 4u });
+    world.flat(EFlatMessage::CreatureParty, { Knight, 2u });
+    world.flat(EFlatMessage::CreatureUnpass, { Knight, 0u });
+    world.flat(EFlatMessage::InspectionState, { Knight, 1u });
+    world.flat(EFlatMessage::ClearTarget, { Knight });
+    receive(world.takeBytes());
+
+    EXPECT_EQ(pKnight->getHealthPercent(), 40);
+    EXPECT_EQ(pKnight->getLight().intensity, 3);
+    EXPECT_EQ(pKnight->getSpeed(), 240);
+    EXPECT_EQ(pKnight->getPlayerKillerMark(), 4);
+    EXPECT_EQ(pKnight->getPartyFlag(), 2);
+    EXPECT_FALSE(pKnight->isUnpassable());
+    EXPECT_EQ(pKnight->getInspectionState(), 1);
+    EXPECT_EQ(pCreatures->getAttackTarget(), 0u);
+}
+
+TEST_F(GameSessionWiringTest, TheWorldsPlayerMessagesChangeThePlayerAndTheCooldowns)
+{
+    receive(pp::gameserver_login_success, loginSuccess(Knight));
+    TServerMessageWriter world;
+    world.flat(EFlatMessage::PlayerState, { 0b101u, 0u });
+    world.flat(EFlatMessage::SetTactics, { 2u, 1u, 0u, 3u });
+    world.flat(EFlatMessage::Blessings, { 0b11u, 2u });
+    world.flat(EFlatMessage::SpellDelay, { 7u, 2000u });
+    world.flat(EFlatMessage::SpellGroupDelay, { 1u, 1000u });
+    world.flat(EFlatMessage::MultiUseDelay, { 500u });
+    world.resourceBalance(0, 12345);
+    world.resourceBalance(1, 678);
+    receive(world.takeBytes());
+
+    const auto pPlayer = m_pSession->getPlayerData();
+    EXPECT_EQ(pPlayer->getPlayerStates(), (std::vector<std::int32_t> { 0, 2 }));
+    EXPECT_EQ(pPlayer->getCombatMode(), 2);
+    EXPECT_EQ(pPlayer->getChaseMode(), 1);
+    EXPECT_EQ(pPlayer->getSecureMode(), 0);
+    EXPECT_EQ(pPlayer->getPvPMode(), 3);
+    EXPECT_EQ(pPlayer->getBlessings().size(), 2u);
+    EXPECT_EQ(pPlayer->getBlessingStatus(), 1);
+    EXPECT_EQ(pPlayer->getBankGoldBalance(), 12345);
+    EXPECT_EQ(pPlayer->getInventoryGoldBalance(), 678);
+    const auto pCooldowns = m_pSession->getCooldownStorage();
+    const ::shared::TMilliseconds now = m_pSession->getClockService()->getCurrentTimeMilliseconds();
+    EXPECT_EQ(pCooldowns->getSpellCooldown(7, now).totalTime, 2000);
+    EXPECT_EQ(pCooldowns->getSpellGroupCooldown(1, now).totalTime, 1000);
+    EXPECT_EQ(pCooldowns->getMultiUseCooldown(now).totalTime, 500);
+}
+
+TEST_F(GameSessionWiringTest, TheWorldsFieldAndEffectMessagesChangeTheMapAndTheEffects)
+{
+    receive(pp::gameserver_login_success, loginSuccess(Knight));
+    receive(mg::TMapMessageWriter().fullMap({ 100, 100, 7 }, groundWithKnightAt));
+    const TWorldPosition east { 101, 100, 7 };
+    TServerMessageWriter world;
+    world.fieldData(east, { { ids::StoneFloor }, { ids::Torch } });
+    world.graphicalEffect(east, ids::Sparkle);
+    receive(world.takeBytes());
+
+    const auto pField = m_pSession->getWorldMapStorage()->field({ 101, 100, 7 });
+    ASSERT_NE(pField, nullptr);
+    EXPECT_EQ(pField->appearanceInstances().size(), 2u);
+    EXPECT_EQ(m_pSession->m_pEffectStorage->graphicalEffectCount(), 1u);
+
+    world.flat(EFlatMessage::RemoveGraphicalEffect, { east, quint64 { ids::Sparkle } });
+    receive(world.takeBytes());
+    EXPECT_EQ(m_pSession->m_pEffectStorage->graphicalEffectCount(), 0u);
+}
+
+TEST_F(GameSessionWiringTest, TheWorldsBuddyMessagesFillTheVipList)
+{
+    receive(pp::gameserver_login_success, loginSuccess(Knight));
+    constexpr std::uint32_t Tobin = 0x10000002;
+    TServerMessageWriter world;
+    world.buddyGroupData({ { 1, QStringLiteral("Friends"), true } }, 5);
+    TServerMessageWriter::TBuddy buddy;
+    buddy.id = Tobin;
+    buddy.name = QStringLiteral("Tobin Ashwell");
+    buddy.description = QStringLiteral("smith");
+    buddy.icon = 3;
+    buddy.notify = true;
+    buddy.groups = { 1 };
+    world.buddyData(buddy);
+    world.flat(EFlatMessage::BuddyStatusChange, { Tobin, 1u });
+    receive(world.takeBytes());
+
+    const auto pVips = m_pSession->getVipStorage();
+    const dravo::creatures::TVipData vip = pVips->getVipData(Tobin);
+    EXPECT_EQ(vip.name, buddy.name);
+    EXPECT_EQ(vip.description, buddy.description);
+    EXPECT_EQ(vip.iconID, 3);
+    EXPECT_TRUE(vip.notifyAtLogin);
+    EXPECT_EQ(vip.groupIDs, (std::vector<std::int8_t> { 1 }));
+    EXPECT_EQ(vip.state, dravo::creatures::VipStateOnline);
+    ASSERT_EQ(pVips->getGroups().count(1), 1u);
+    EXPECT_EQ(pVips->getGroups().at(1).name, QStringLiteral("Friends"));
 }
 
 // The player's steps and turns go back to the queue, one client message each.

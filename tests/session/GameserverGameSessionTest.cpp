@@ -1,10 +1,8 @@
 #include "ManualClock.h"
 #include "appearances/GeneratedAppearancesFactoryFixture.h"
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
-#include "config/clientoptions/TClientOptions.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
-#include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "game/player/TPlayerData.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
@@ -22,8 +20,6 @@
 #include "input/gameactions/TutorialGameActions.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TPlayerMovementIntent.h"
-#include "inputhandling/keyboard/TChatModeManager.h"
-#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "mapcoordinates/TWorldMapExtent.h"
 #include "minimap/tiles/TMinimapTileStorage.h"
 #include "proto/GameserverMessage.pb.h"
@@ -41,8 +37,7 @@
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
-#include "sound/controller/TSoundController.h"
-#include "sound/metadata/TSoundMetadataManager.h"
+#include "support/GameSessionDependencies.h"
 #include "worldmap/storage/TWorldMapField.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 
@@ -135,40 +130,24 @@ protected:
         return data;
     }
 
+    dravo::game::TGameSessionDependencies sessionDependencies()
+    {
+        return dravo::test::makeGameSessionDependencies(m_pFileSystemHelper, m_pManager, m_Generated.pFactory,
+            m_pClock, &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
+    }
+
     std::shared_ptr<TGameserverGameSession> makeSession()
     {
         dravo::game::TGameserverConnectionSettings connection;
         connection.loginEncryption.publicModulusHex = QString::fromLatin1(m_server.publicModulus().toHex());
         auto pXtea = std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
-        return std::make_shared<TGameserverGameSession>(m_pFileSystemHelper, m_pManager,
-            std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
-                &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
-            std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
-            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
-            std::make_shared<dravo::sound::TSoundController>(
-                std::make_shared<dravo::sound::TSoundMetadataManager>(), 250),
-            std::make_shared<dravo::input::TKeyboardShortcutHandler>(
-                std::make_shared<dravo::config::TClientOptions>(),
-                std::make_shared<dravo::chat::TChatModeManager>(), m_pClock,
-                dravo::input::TSpellIDFromText()),
-            &m_spellInfoStorage, &m_passiveAbilityInfoStorage,
+        return std::make_shared<TGameserverGameSession>(sessionDependencies(),
             std::make_shared<dravo::authentication::TAuthenticationAndEncryptionInfo>(pXtea), connection);
     }
 
     std::shared_ptr<dravo::game::TSessiondumpGameSession> makeReplaySession()
     {
-        return std::make_shared<dravo::game::TSessiondumpGameSession>(m_pFileSystemHelper, m_pManager,
-            std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
-                &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
-            std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
-            std::make_shared<dravo::cyclopedia::TItemPriceStorage>(),
-            std::make_shared<dravo::sound::TSoundController>(
-                std::make_shared<dravo::sound::TSoundMetadataManager>(), 250),
-            std::make_shared<dravo::input::TKeyboardShortcutHandler>(
-                std::make_shared<dravo::config::TClientOptions>(),
-                std::make_shared<dravo::chat::TChatModeManager>(), m_pClock,
-                dravo::input::TSpellIDFromText()),
-            &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
+        return std::make_shared<dravo::game::TSessiondumpGameSession>(sessionDependencies());
     }
 
     void startSession()
@@ -802,13 +781,10 @@ protected:
     std::shared_ptr<dravo::game::TTutorialSessiondumpGameSession> startTutorial(
         const QString &dumpPath, int hintsTimeoutMilliseconds = 10000)
     {
-        auto pTutorial =
-            std::make_shared<dravo::game::TTutorialSessiondumpGameSession>(m_pFileSystemHelper, m_pManager,
-                std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory>(
-                    &m_Factory, [](dravo::appearances::TAppearanceInstanceFactory *) {}),
-                std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr, m_pClock,
-                std::make_shared<dravo::cyclopedia::TItemPriceStorage>(), nullptr, nullptr,
-                &m_spellInfoStorage, &m_passiveAbilityInfoStorage);
+        dravo::game::TGameSessionDependencies dependencies = sessionDependencies();
+        dependencies.pSoundController = nullptr;
+        dependencies.pKeyboardShortcutHandler = nullptr;
+        auto pTutorial = std::make_shared<dravo::game::TTutorialSessiondumpGameSession>(dependencies);
         pTutorial->setHintsTimeout(hintsTimeoutMilliseconds);
         dravo::game::TSessiondumpSource source;
         source.sessiondumpUrl = QUrl::fromLocalFile(dumpPath);

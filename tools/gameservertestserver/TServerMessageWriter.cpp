@@ -5,25 +5,102 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace dravo::testserver {
 
 namespace {
-// Server opcodes of the messages written here.
+// Server opcodes of the messages written here outside the flat table.
 enum EServerOpcode : quint8 {
-    PendingStateEntered = 10,
-    WorldEntered = 15,
-    LoginError = 20,
     LoginSuccess = 23,
-    SessionEndInformation = 24,
-    Ping = 29,
-    PingBack = 30,
-    MoveCreature = 109,
+    Dead = 40,
+    GraphicalEffects = 131,
     PlayerDataBasic = 159,
     PlayerDataCurrent = 160,
     PlayerSkills = 161,
-    SnapBack = 181,
+    PremiumTrigger = 158,
+    BuddyData = 210,
+    BuddyGroupData = 212,
+    ResourceBalance = 238,
 };
+
+enum class EField { U8, U16, U32, Text, Position };
+
+struct TFlatShape {
+    EFlatMessage message;
+    quint8 opcode;
+    std::vector<EField> fields;
+};
+
+const std::vector<TFlatShape> &flatShapes()
+{
+    using F = EField;
+    using M = EFlatMessage;
+    static const std::vector<TFlatShape> shapes {
+        { M::Ping, 29, {} },
+        { M::PingBack, 30, {} },
+        { M::PendingStateEntered, 10, {} },
+        { M::WorldEntered, 15, {} },
+        { M::ReadyForSecondaryConnection, 11, { F::Text } },
+        { M::LoginError, 20, { F::Text } },
+        { M::LoginAdvice, 21, { F::Text } },
+        { M::LoginWait, 22, { F::Text, F::U8 } },
+        { M::SessionEndInformation, 24, { F::U8 } },
+        { M::MoveCreature, 109, { F::Position, F::U8, F::Position } },
+        { M::SnapBack, 181, { F::U8 } },
+        { M::Stop, 188, {} },
+        { M::CreatureHealth, 140, { F::U32, F::U8 } },
+        { M::CreatureLight, 141, { F::U32, F::U8, F::U8 } },
+        { M::CreatureSpeed, 143, { F::U32, F::U16, F::U16 } },
+        { M::CreatureSkull, 144, { F::U32, F::U8 } },
+        { M::CreatureParty, 145, { F::U32, F::U8 } },
+        { M::CreatureUnpass, 146, { F::U32, F::U8 } },
+        { M::CreatureMarks, 147, { F::U32, F::U8, F::U8 } },
+        { M::InspectionState, 119, { F::U32, F::U8 } },
+        { M::ClearTarget, 163, { F::U32 } },
+        { M::PlayerState, 162, { F::U32, F::U8 } },
+        { M::SetTactics, 167, { F::U8, F::U8, F::U8, F::U8 } },
+        { M::SpellDelay, 164, { F::U16, F::U32 } },
+        { M::SpellGroupDelay, 165, { F::U8, F::U32 } },
+        { M::MultiUseDelay, 166, { F::U32 } },
+        { M::Blessings, 156, { F::U16, F::U8 } },
+        { M::SwitchPreset, 157, { F::U32 } },
+        { M::HirelingNameChange, 219, { F::U32, F::U32 } },
+        { M::UnjustifiedPoints, 183, { F::U8, F::U8, F::U8, F::U8, F::U8, F::U8, F::U8 } },
+        { M::PvpSituations, 184, { F::U8 } },
+        { M::CloseChannel, 179, { F::U16 } },
+        { M::BuddyStatusChange, 211, { F::U32, F::U8 } },
+        { M::EditGuildMessage, 174, { F::Text } },
+        { M::RemoveGraphicalEffect, 132, { F::Position, F::U16 } },
+    };
+    return shapes;
+}
+
+const TFlatShape &flatShape(EFlatMessage message)
+{
+    for (const TFlatShape &shape : flatShapes()) {
+        if (shape.message == message)
+            return shape;
+    }
+    throw std::invalid_argument("no shape for this flat message");
+}
+
+bool fits(EField field, const TServerMessageWriter::TFlatField &value)
+{
+    switch (field) {
+    case EField::Text:
+        return std::holds_alternative<QString>(value);
+    case EField::Position:
+        return std::holds_alternative<TWorldPosition>(value);
+    case EField::U8:
+        return std::holds_alternative<quint64>(value) && std::get<quint64>(value) <= 0xFF;
+    case EField::U16:
+        return std::holds_alternative<quint64>(value) && std::get<quint64>(value) <= 0xFFFF;
+    case EField::U32:
+        return std::holds_alternative<quint64>(value) && std::get<quint64>(value) <= 0xFFFFFFFF;
+    }
+    return false;
+}
 
 namespace mg = dravo::mapmessagegenerator;
 
@@ -123,6 +200,37 @@ void TServerMessageWriter::fixedPoint(double value, quint8 precision)
     u32(static_cast<quint32>(std::llround(value * std::pow(10.0, precision)) + 0x7FFFFFFFLL));
 }
 
+void TServerMessageWriter::flat(EFlatMessage message, const std::vector<TFlatField> &fields)
+{
+    const TFlatShape &shape = flatShape(message);
+    if (fields.size() != shape.fields.size())
+        throw std::invalid_argument("a flat message got another number of fields than its shape has");
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!fits(shape.fields[i], fields[i]))
+            throw std::invalid_argument("a field of a flat message does not fit its shape");
+    }
+    u8(shape.opcode);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        switch (shape.fields[i]) {
+        case EField::U8:
+            u8(static_cast<quint8>(std::get<quint64>(fields[i])));
+            break;
+        case EField::U16:
+            u16(static_cast<quint16>(std::get<quint64>(fields[i])));
+            break;
+        case EField::U32:
+            u32(static_cast<quint32>(std::get<quint64>(fields[i])));
+            break;
+        case EField::Text:
+            string16(std::get<QString>(fields[i]));
+            break;
+        case EField::Position:
+            position(std::get<TWorldPosition>(fields[i]));
+            break;
+        }
+    }
+}
+
 void TServerMessageWriter::loginSuccess(
     quint32 playerID, quint16 speedParameter, double speedA, double speedB, double speedC, quint8 worldType)
 {
@@ -141,34 +249,32 @@ void TServerMessageWriter::loginSuccess(
 
 void TServerMessageWriter::pendingStateEntered()
 {
-    u8(PendingStateEntered);
+    flat(EFlatMessage::PendingStateEntered);
 }
 
 void TServerMessageWriter::worldEntered()
 {
-    u8(WorldEntered);
+    flat(EFlatMessage::WorldEntered);
 }
 
 void TServerMessageWriter::ping()
 {
-    u8(Ping);
+    flat(EFlatMessage::Ping);
 }
 
 void TServerMessageWriter::pingBack()
 {
-    u8(PingBack);
+    flat(EFlatMessage::PingBack);
 }
 
 void TServerMessageWriter::sessionEnd(quint8 reason)
 {
-    u8(SessionEndInformation);
-    u8(reason);
+    flat(EFlatMessage::SessionEndInformation, { reason });
 }
 
 void TServerMessageWriter::loginError(const QString &text)
 {
-    u8(LoginError);
-    string16(text);
+    flat(EFlatMessage::LoginError, { text });
 }
 
 void TServerMessageWriter::append(const QByteArray &bytes)
@@ -205,10 +311,7 @@ void TServerMessageWriter::rightColumn(const TWorldPosition &newPosition, const 
 void TServerMessageWriter::moveCreature(
     const TWorldPosition &from, quint8 stackPosition, const TWorldPosition &to)
 {
-    u8(MoveCreature);
-    position(from);
-    u8(stackPosition);
-    position(to);
+    flat(EFlatMessage::MoveCreature, { from, stackPosition, to });
 }
 
 void TServerMessageWriter::turnCreature(const TCreatureDescription &turned)
@@ -232,8 +335,7 @@ void TServerMessageWriter::deleteOnMap(const TWorldPosition &where, quint8 stack
 
 void TServerMessageWriter::snapBack(quint8 direction)
 {
-    u8(SnapBack);
-    u8(direction);
+    flat(EFlatMessage::SnapBack, { direction });
 }
 
 void TServerMessageWriter::ambientLight(quint8 intensity, quint8 colour)
@@ -297,6 +399,92 @@ void TServerMessageWriter::playerSkills(const TPlayerSkills &skills)
         u16(0);
     u32(skills.totalCapacity);
     u32(skills.baseCapacity);
+}
+
+void TServerMessageWriter::resourceBalance(quint8 type, qint64 balance)
+{
+    u8(ResourceBalance);
+    u8(type);
+    if (type == 30 || type == 60 || type == 80)
+        u32(static_cast<quint32>(static_cast<qint32>(balance)));
+    else
+        u64(static_cast<quint64>(balance));
+}
+
+void TServerMessageWriter::dead(quint8 deathType, quint8 deathValue, bool flag)
+{
+    u8(Dead);
+    u8(deathType);
+    if (deathType == 0)
+        u8(deathValue);
+    u8(flag ? 1 : 0);
+}
+
+void TServerMessageWriter::premiumTrigger(const std::vector<quint8> &triggers)
+{
+    u8(PremiumTrigger);
+    u8(static_cast<quint8>(triggers.size()));
+    for (const quint8 trigger : triggers)
+        u8(trigger);
+}
+
+void TServerMessageWriter::graphicalEffect(const TWorldPosition &where, quint16 effectType)
+{
+    // Records follow the position until the end record 0; record 3 is an
+    // effect on the current field.
+    u8(GraphicalEffects);
+    position(where);
+    u8(3);
+    u16(effectType);
+    u8(0);
+}
+
+// The map writer is told the position before the change of floor; a floor
+// up moves the map position one field south-east.
+void TServerMessageWriter::topFloor(const TWorldPosition &newPosition, const TFieldSource &fields)
+{
+    const mg::TPosition before { newPosition.x - 1, newPosition.y - 1, newPosition.z + 1 };
+    append(mg::TMapMessageWriter().topFloor(before, mapContents(fields)).bytes());
+}
+
+void TServerMessageWriter::bottomFloor(const TWorldPosition &newPosition, const TFieldSource &fields)
+{
+    const mg::TPosition before { newPosition.x + 1, newPosition.y + 1, newPosition.z - 1 };
+    append(mg::TMapMessageWriter().bottomFloor(before, mapContents(fields)).bytes());
+}
+
+void TServerMessageWriter::fieldData(const TWorldPosition &where, const std::vector<TFieldThing> &things)
+{
+    std::vector<mg::TThing> mapped;
+    for (const TFieldThing &thing : things)
+        mapped.push_back(mapThing(thing));
+    append(mg::TMapMessageWriter().fieldData(mapPosition(where), mapped).bytes());
+}
+
+void TServerMessageWriter::buddyData(const TBuddy &buddy)
+{
+    u8(BuddyData);
+    u32(buddy.id);
+    string16(buddy.name);
+    string16(buddy.description);
+    u32(buddy.icon);
+    u8(buddy.notify ? 1 : 0);
+    u8(buddy.status);
+    u8(static_cast<quint8>(buddy.groups.size()));
+    for (const quint8 group : buddy.groups)
+        u8(group);
+}
+
+void TServerMessageWriter::buddyGroupData(const std::vector<TBuddyGroup> &groups, quint8 value)
+{
+    u8(BuddyGroupData);
+    u8(static_cast<quint8>(groups.size()));
+    for (const TBuddyGroup &group : groups) {
+        u8(group.id);
+        string16(group.name);
+        u8(group.flag ? 1 : 0);
+    }
+    u8(value);
 }
 
 } // namespace dravo::testserver

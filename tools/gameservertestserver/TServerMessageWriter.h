@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 namespace dravo::testserver {
@@ -51,6 +52,46 @@ struct TFieldThing {
     bool creatureKnown = false;
 };
 
+// The messages whose body is a fixed row of fields after the opcode. Their
+// shapes stand in one table of the writer; the comment gives the fields.
+enum class EFlatMessage {
+    Ping, // none
+    PingBack, // none
+    PendingStateEntered, // none
+    WorldEntered, // none
+    ReadyForSecondaryConnection, // text
+    LoginError, // text
+    LoginAdvice, // text
+    LoginWait, // text, u8 seconds
+    SessionEndInformation, // u8 reason
+    MoveCreature, // position from, u8 stack position, position to
+    SnapBack, // u8 direction
+    Stop, // none
+    CreatureHealth, // u32 creature, u8 percent
+    CreatureLight, // u32 creature, u8 intensity, u8 colour
+    CreatureSpeed, // u32 creature, u16 base speed, u16 speed
+    CreatureSkull, // u32 creature, u8 skull
+    CreatureParty, // u32 creature, u8 party flag
+    CreatureUnpass, // u32 creature, u8 unpassable
+    CreatureMarks, // u32 creature, u8 kind, u8 colour
+    InspectionState, // u32 creature, u8 state
+    ClearTarget, // u32 creature
+    PlayerState, // u32 state bits, u8 extra state
+    SetTactics, // u8 combat mode, u8 chase, u8 secure, u8 pvp mode
+    SpellDelay, // u16 spell, u32 milliseconds
+    SpellGroupDelay, // u8 group, u32 milliseconds
+    MultiUseDelay, // u32 milliseconds
+    Blessings, // u16 blessing bits, u8 state
+    SwitchPreset, // u32 preset
+    HirelingNameChange, // u32, u32
+    UnjustifiedPoints, // seven u8
+    PvpSituations, // u8 count
+    CloseChannel, // u16 channel
+    BuddyStatusChange, // u32 buddy, u8 status
+    EditGuildMessage, // text
+    RemoveGraphicalEffect, // position, u16 effect type
+};
+
 // Writes server messages of the game protocol, byte for byte as a game server
 // sends them, independently of the client's own readers so that tests check
 // one against the other. The map's messages are the map message writer's.
@@ -59,9 +100,14 @@ struct TFieldThing {
 class TServerMessageWriter {
 public:
     using TFieldSource = std::function<std::vector<TFieldThing>(const TWorldPosition &)>;
+    using TFlatField = std::variant<quint64, QString, TWorldPosition>;
 
     QByteArray takeBytes();
     const QByteArray &bytes() const { return m_Bytes; }
+
+    // Throws std::invalid_argument for fields that do not fit the message's
+    // shape: a number where text belongs, too few fields, a value too wide.
+    void flat(EFlatMessage message, const std::vector<TFlatField> &fields = {});
 
     void loginSuccess(quint32 playerID, quint16 speedParameter, double speedA, double speedB, double speedC,
         quint8 worldType);
@@ -106,6 +152,34 @@ public:
         quint32 totalCapacity = 0, baseCapacity = 0;
     };
     void playerSkills(const TPlayerSkills &skills);
+    // Balances of the types 30, 60 and 80 can be negative and travel as
+    // signed 32 bits; every other balance as unsigned 64 bits.
+    void resourceBalance(quint8 type, qint64 balance);
+    // The death value is sent only with death type 0.
+    void dead(quint8 deathType, quint8 deathValue, bool flag);
+    void premiumTrigger(const std::vector<quint8> &triggers);
+    // One graphical effect on a field, without delay.
+    void graphicalEffect(const TWorldPosition &position, quint16 effectType);
+    // The floor that comes into view above or below after the player went up
+    // or down; the position given is the new one.
+    void topFloor(const TWorldPosition &newPosition, const TFieldSource &fields);
+    void bottomFloor(const TWorldPosition &newPosition, const TFieldSource &fields);
+    void fieldData(const TWorldPosition &position, const std::vector<TFieldThing> &things);
+    struct TBuddy {
+        quint32 id = 0;
+        QString name, description;
+        quint32 icon = 0;
+        bool notify = false;
+        quint8 status = 0;
+        std::vector<quint8> groups;
+    };
+    void buddyData(const TBuddy &buddy);
+    struct TBuddyGroup {
+        quint8 id = 0;
+        QString name;
+        bool flag = false;
+    };
+    void buddyGroupData(const std::vector<TBuddyGroup> &groups, quint8 value);
 
     void u8(quint8 value);
     void u16(quint16 value);

@@ -41,6 +41,7 @@ class TAuthenticationProcessController;
 namespace dravo::game {
 class IGameSession;
 class TGameSessionMetaInfo;
+struct TGameSessionDependencies;
 class TPremiumTimeStorage;
 } // namespace dravo::game
 
@@ -268,6 +269,8 @@ private:
     void detachCurrentGameSession(const std::shared_ptr<game::IGameSession> &pNextGameSession);
     // Creates, takes up and starts the replay of a recording or the tutorial.
     void startReplaySession(const std::shared_ptr<game::TGameSessionMetaInfo> &pMetaInfo);
+    // What every new session gets of the client's managers and storages.
+    game::TGameSessionDependencies gameSessionDependencies();
     // The sidebars left and right of the map with their widgets and panels;
     // with a session (or none) they take the new one.
     void createSidebars();

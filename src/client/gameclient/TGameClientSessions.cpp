@@ -158,8 +158,6 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     const game::TGameserverLoginData &loginData = pLiveMetaInfo->getLoginData();
     ::shared::TCrashHandler::instance().setAnnotation(QStringLiteral("Character"), loginData.characterName);
     ::shared::TCrashHandler::instance().setAnnotation(QStringLiteral("Server"), loginData.worldName);
-    if (!m_pItemPriceStorage)
-        m_pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>();
 
     // Each session enciphers with its own key, drawn again at the login.
     auto pXteaHelper = std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
@@ -171,10 +169,8 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     connectionSettings.buildRevision = kBuildRevision;
     std::shared_ptr<game::TGameserverGameSession> pSession;
     try {
-        pSession = std::make_shared<game::TGameserverGameSession>(m_pDravoFileSystemHelper,
-            m_pAppearancesManager, m_pAppearanceInstanceFactory, m_pClientOptions, nullptr, nullptr,
-            m_pClockService, m_pItemPriceStorage, nullptr, m_pKeyboardShortcutHandler, m_pSpellInfoStorage,
-            m_pPassiveAbilityInfoStorage, pInfo, connectionSettings);
+        pSession = std::make_shared<game::TGameserverGameSession>(
+            gameSessionDependencies(), pInfo, connectionSettings);
         pSession->initialize(pLiveMetaInfo);
     } catch (const std::exception &exception) {
         m_pConnectingDialog->closeDialog();
@@ -197,22 +193,31 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         qWarning() << "The game session starts before the network ticks run: it sends no ping until they do";
 }
 
-void TGameClient::startReplaySession(const std::shared_ptr<game::TGameSessionMetaInfo> &pMetaInfo)
+game::TGameSessionDependencies TGameClient::gameSessionDependencies()
 {
     if (!m_pItemPriceStorage)
         m_pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>();
+    game::TGameSessionDependencies dependencies;
+    dependencies.pFileSystemHelper = m_pDravoFileSystemHelper;
+    dependencies.pAppearancesManager = m_pAppearancesManager;
+    dependencies.pAppearanceInstanceFactory = m_pAppearanceInstanceFactory;
+    dependencies.pClientOptions = m_pClientOptions;
+    dependencies.pClockService = m_pClockService;
+    dependencies.pItemPriceStorage = m_pItemPriceStorage;
+    dependencies.pKeyboardShortcutHandler = m_pKeyboardShortcutHandler;
+    dependencies.pSpellInfoStorage = m_pSpellInfoStorage;
+    dependencies.pPassiveAbilityInfoStorage = m_pPassiveAbilityInfoStorage;
+    return dependencies;
+}
+
+void TGameClient::startReplaySession(const std::shared_ptr<game::TGameSessionMetaInfo> &pMetaInfo)
+{
     std::shared_ptr<game::TSessiondumpGameSession> pSession;
     try {
         if (pMetaInfo->getKind() == game::TutorialSessiondumpGameSession)
-            pSession = std::make_shared<game::TTutorialSessiondumpGameSession>(m_pDravoFileSystemHelper,
-                m_pAppearancesManager, m_pAppearanceInstanceFactory, m_pClientOptions, nullptr, nullptr,
-                m_pClockService, m_pItemPriceStorage, nullptr, m_pKeyboardShortcutHandler,
-                m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
+            pSession = std::make_shared<game::TTutorialSessiondumpGameSession>(gameSessionDependencies());
         else
-            pSession = std::make_shared<game::TSessiondumpGameSession>(m_pDravoFileSystemHelper,
-                m_pAppearancesManager, m_pAppearanceInstanceFactory, m_pClientOptions, nullptr, nullptr,
-                m_pClockService, m_pItemPriceStorage, nullptr, m_pKeyboardShortcutHandler,
-                m_pSpellInfoStorage, m_pPassiveAbilityInfoStorage);
+            pSession = std::make_shared<game::TSessiondumpGameSession>(gameSessionDependencies());
         pSession->initialize(pMetaInfo);
     } catch (const std::exception &exception) {
         m_pConnectingDialog->closeDialog();

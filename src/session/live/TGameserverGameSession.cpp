@@ -87,23 +87,10 @@ QUrl worldUrl(const QString &host, std::int32_t port)
 
 } // namespace
 
-TGameserverGameSession::TGameserverGameSession(
-    const std::shared_ptr<dravo::shared::TDravoFileSystemHelper> &pFileSystemHelper,
-    const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
-    const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
-    const std::shared_ptr<config::TClientOptions> &pClientOptions,
-    const std::shared_ptr<dravo::shared::TDravoClipboardHelper> &pClipboardHelper,
-    const std::shared_ptr<dravo::shared::TDravoUrlTools> &pUrlTools,
-    const std::shared_ptr<::shared::IClockService> &pClockService,
-    const std::shared_ptr<cyclopedia::TItemPriceStorage> &pItemPriceStorage,
-    const std::shared_ptr<sound::TSoundController> &pSoundController,
-    const std::shared_ptr<input::TKeyboardShortcutHandler> &pKeyboardShortcutHandler,
-    TSpellInfoStorage *pSpellInfoStorage, TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage,
+TGameserverGameSession::TGameserverGameSession(const TGameSessionDependencies &dependencies,
     std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo> pAuthenticationAndEncryptionInfo,
     TGameserverConnectionSettings connectionSettings)
-    : TGameSessionBase(pFileSystemHelper, pAppearancesManager, pAppearanceInstanceFactory, pClientOptions,
-          pClipboardHelper, pUrlTools, pClockService, pItemPriceStorage, pSoundController,
-          pKeyboardShortcutHandler, pSpellInfoStorage, pPassiveAbilityInfoStorage)
+    : TGameSessionBase(dependencies)
     , m_pAuthenticationAndEncryptionInfo(std::move(pAuthenticationAndEncryptionInfo))
     , m_ConnectionSettings(std::move(connectionSettings))
 {
@@ -430,6 +417,8 @@ void TGameserverGameSession::connectClientMessageSenders()
         pQueue, &TProtocolMessageQueue::sendEditGuildMessage);
     connectSender(m_pBlessingsProtocolMessageHandler, &TBlessingsProtocolMessageHandler::sendBlessingsDialog,
         pQueue, &TProtocolMessageQueue::sendBlessingsDialog);
+    connectSender(m_pGameProtocolMessageHandler, &TGameProtocolMessageHandler::sendInspectObject, pQueue,
+        &TProtocolMessageQueue::sendInspectObject);
     connectSender(m_pGatherAllProtocolMessageHandler, &input::TGatherAllProtocolMessageHandler::sendGatherAll,
         pQueue, &TProtocolMessageQueue::sendGatherAll);
     if (m_pGenericGameActionHandler)

@@ -58,17 +58,7 @@ class TGameserverGameSession : public TGameSessionBase {
     Q_OBJECT
 
 public:
-    TGameserverGameSession(const std::shared_ptr<dravo::shared::TDravoFileSystemHelper> &pFileSystemHelper,
-        const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
-        const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
-        const std::shared_ptr<config::TClientOptions> &pClientOptions,
-        const std::shared_ptr<dravo::shared::TDravoClipboardHelper> &pClipboardHelper,
-        const std::shared_ptr<dravo::shared::TDravoUrlTools> &pUrlTools,
-        const std::shared_ptr<::shared::IClockService> &pClockService,
-        const std::shared_ptr<cyclopedia::TItemPriceStorage> &pItemPriceStorage,
-        const std::shared_ptr<sound::TSoundController> &pSoundController,
-        const std::shared_ptr<input::TKeyboardShortcutHandler> &pKeyboardShortcutHandler,
-        TSpellInfoStorage *pSpellInfoStorage, TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage,
+    TGameserverGameSession(const TGameSessionDependencies &dependencies,
         std::shared_ptr<authentication::TAuthenticationAndEncryptionInfo> pAuthenticationAndEncryptionInfo,
         TGameserverConnectionSettings connectionSettings = {});
     ~TGameserverGameSession() override;

@@ -19,23 +19,10 @@ constexpr int ReplayStartedActionType = 278;
 constexpr ::shared::TMilliseconds ResetLookAheadMilliseconds = 60000;
 } // namespace sessiondumpsession
 
-TSessiondumpGameSession::TSessiondumpGameSession(
-    const std::shared_ptr<dravo::shared::TDravoFileSystemHelper> &pFileSystemHelper,
-    const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
-    const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
-    const std::shared_ptr<config::TClientOptions> &pClientOptions,
-    const std::shared_ptr<dravo::shared::TDravoClipboardHelper> &pClipboardHelper,
-    const std::shared_ptr<dravo::shared::TDravoUrlTools> &pUrlTools,
-    const std::shared_ptr<::shared::IClockService> &pClockService,
-    const std::shared_ptr<cyclopedia::TItemPriceStorage> &pItemPriceStorage,
-    const std::shared_ptr<sound::TSoundController> &pSoundController,
-    const std::shared_ptr<input::TKeyboardShortcutHandler> &pKeyboardShortcutHandler,
-    TSpellInfoStorage *pSpellInfoStorage, TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage)
-    : TGameSessionBase(pFileSystemHelper, pAppearancesManager, pAppearanceInstanceFactory, pClientOptions,
-          pClipboardHelper, pUrlTools, pClockService, pItemPriceStorage, pSoundController,
-          pKeyboardShortcutHandler, pSpellInfoStorage, pPassiveAbilityInfoStorage)
+TSessiondumpGameSession::TSessiondumpGameSession(const TGameSessionDependencies &dependencies)
+    : TGameSessionBase(dependencies)
     , m_pSessiondumpClockService(
-          std::make_shared<sessiondump::TSessiondumpProgressClockService>(pClockService))
+          std::make_shared<sessiondump::TSessiondumpProgressClockService>(dependencies.pClockService))
 {
 }
 

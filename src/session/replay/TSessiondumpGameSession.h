@@ -30,17 +30,7 @@ class TSessiondumpGameSession : public TGameSessionBase {
     Q_OBJECT
 
 public:
-    TSessiondumpGameSession(const std::shared_ptr<dravo::shared::TDravoFileSystemHelper> &pFileSystemHelper,
-        const std::shared_ptr<appearances::TAppearancesManager> &pAppearancesManager,
-        const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pAppearanceInstanceFactory,
-        const std::shared_ptr<config::TClientOptions> &pClientOptions,
-        const std::shared_ptr<dravo::shared::TDravoClipboardHelper> &pClipboardHelper,
-        const std::shared_ptr<dravo::shared::TDravoUrlTools> &pUrlTools,
-        const std::shared_ptr<::shared::IClockService> &pClockService,
-        const std::shared_ptr<cyclopedia::TItemPriceStorage> &pItemPriceStorage,
-        const std::shared_ptr<sound::TSoundController> &pSoundController,
-        const std::shared_ptr<input::TKeyboardShortcutHandler> &pKeyboardShortcutHandler,
-        TSpellInfoStorage *pSpellInfoStorage, TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage);
+    explicit TSessiondumpGameSession(const TGameSessionDependencies &dependencies);
     ~TSessiondumpGameSession() override;
 
     void initialize(const std::shared_ptr<TGameSessionMetaInfo> &pGameSessionMetaInfo) override;

@@ -1,0 +1,280 @@
+// The scripted world's message writer against the client's translator: each
+// message must come back as its own typed message, read to its last byte, with
+// its fields in their places. The expected opcodes come from the protocol's
+// opcode table, not from the writer.
+#include "TranslatorFixture.h"
+#include "gameservertestserver/TServerMessageWriter.h"
+#include "proto/GameserverMessageExtensions.pb.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+namespace pp = dravo::protobuf::protocol;
+using dravo::testserver::EFlatMessage;
+using dravo::testserver::TServerMessageWriter;
+using dravo::testserver::TWorldPosition;
+
+int opcodeOf(const QString &typedMessage)
+{
+    static const std::map<QString, int> opcodes = [] {
+        std::map<QString, int> table;
+        QFile file(QStringLiteral(DRAVO_OPCODE_TABLE));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QTextStream in(&file);
+            while (!in.atEnd()) {
+                const QStringList f = in.readLine().trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                if (f.size() == 5 && f[0] == QLatin1String("server"))
+                    table[f[2]] = f[1].toInt();
+            }
+        }
+        return table;
+    }();
+    const auto found = opcodes.find(typedMessage);
+    return found == opcodes.end() ? -1 : found->second;
+}
+
+// Reads the one message the bytes must hold.
+pp::GameserverMessage readOne(const QByteArray &bytes)
+{
+    TranslatorFixture f(bytes);
+    const auto pMessage = f.pTranslator->readGameserverMessage();
+    EXPECT_TRUE(f.pBuffer->atEnd()) << "bytes left after the message";
+    return *pMessage;
+}
+
+struct TFlatRow {
+    EFlatMessage message;
+    std::vector<TServerMessageWriter::TFlatField> fields;
+    QString typedMessage;
+    // Fields whose order the reader could mistake; empty where the length
+    // says all.
+    std::function<void(const pp::GameserverMessage &)> check;
+};
+
+const TWorldPosition Field { 32100, 31900, 7 };
+
+std::vector<TFlatRow> flatRows()
+{
+    using M = EFlatMessage;
+    return {
+        { M::Ping, {}, "Ping", {} },
+        { M::PingBack, {}, "PingBack", {} },
+        { M::PendingStateEntered, {}, "PendingStateEntered", {} },
+        { M::WorldEntered, {}, "WorldEntered", {} },
+        { M::ReadyForSecondaryConnection, { QStringLiteral("ready") }, "ReadyForSecondaryConnection", {} },
+        { M::LoginError, { QStringLiteral("no") }, "LoginError", {} },
+        { M::LoginAdvice, { QStringLiteral("rest") }, "LoginAdvice", {} },
+        { M::LoginWait, { QStringLiteral("queue"), 12u }, "LoginWait",
+            [](const pp::GameserverMessage &m) {
+                const auto &wait = m.GetExtension(pp::gameserver_login_wait);
+                EXPECT_EQ(wait.text(), "queue");
+                EXPECT_EQ(wait.wait_seconds(), 12u);
+            } },
+        { M::SessionEndInformation, { 3u }, "SessionEndInformation", {} },
+        { M::MoveCreature, { Field, 2u, TWorldPosition { 32101, 31900, 7 } }, "MoveCreature", {} },
+        { M::SnapBack, { 1u }, "SnapBack", {} },
+        { M::Stop, {}, "Stop", {} },
+        { M::CreatureHealth, { 0x10000001u, 40u }, "CreatureHealth",
+            [](const pp::GameserverMessage &m) {
+                const auto &creature = m.GetExtension(pp::gameserver_creature_health).creature();
+                EXPECT_EQ(creature.creature_id(), 0x10000001u);
+                EXPECT_EQ(creature.health(), 40u);
+            } },
+        { M::CreatureLight, { 7u, 3u, 215u }, "CreatureLight",
+            [](const pp::GameserverMessage &m) {
+                const auto &creature = m.GetExtension(pp::gameserver_creature_light).creature();
+                EXPECT_EQ(creature.light_intensity(), 3u);
+                EXPECT_EQ(creature.light_color(), 215u);
+            } },
+        { M::CreatureSpeed, { 7u, 110u, 240u }, "CreatureSpeed",
+            [](const pp::GameserverMessage &m) {
+                const auto &speed = m.GetExtension(pp::gameserver_creature_speed);
+                EXPECT_EQ(speed.first_speed(), 110u);
+                EXPECT_EQ(speed.creature().speed(), 240u);
+            } },
+        { M::CreatureSkull, { 7u, 4u }, "CreatureSkull", {} },
+        { M::CreatureParty, { 7u, 2u }, "CreatureParty", {} },
+        { M::CreatureUnpass, { 7u, 1u }, "CreatureUnpass", {} },
+        { M::CreatureMarks, { 7u, 2u, 180u }, "CreatureMarks",
+            [](const pp::GameserverMessage &m) {
+                const auto &marks = m.GetExtension(pp::gameserver_creature_marks);
+                EXPECT_EQ(marks.creature_id(), 7u);
+                EXPECT_EQ(marks.mark_kind(), 2u);
+                EXPECT_EQ(marks.mark_value(), 180u);
+            } },
+        { M::InspectionState, { 7u, 1u }, "InspectionState", {} },
+        { M::ClearTarget, { 7u }, "ClearTarget", {} },
+        { M::PlayerState, { 0b101u, 0u }, "PlayerState", {} },
+        { M::SetTactics, { 2u, 1u, 0u, 3u }, "SetTactics",
+            [](const pp::GameserverMessage &m) {
+                const auto &tactics = m.GetExtension(pp::gameserver_set_tactics);
+                EXPECT_EQ(tactics.combat_mode(), 2u);
+                EXPECT_TRUE(tactics.chase_mode());
+                EXPECT_FALSE(tactics.secure_mode());
+                EXPECT_EQ(tactics.pvp_mode(), 3u);
+            } },
+        { M::SpellDelay, { 7u, 2000u }, "SpellDelay",
+            [](const pp::GameserverMessage &m) {
+                const auto &delay = m.GetExtension(pp::gameserver_spell_delay);
+                EXPECT_EQ(delay.spell_id(), 7u);
+                EXPECT_EQ(delay.delay(), 2000u);
+            } },
+        { M::SpellGroupDelay, { 1u, 1000u }, "SpellGroupDelay",
+            [](const pp::GameserverMessage &m) {
+                const auto &delay = m.GetExtension(pp::gameserver_spell_group_delay);
+                EXPECT_EQ(delay.spell_group(), 1u);
+                EXPECT_EQ(delay.delay(), 1000u);
+            } },
+        { M::MultiUseDelay, { 500u }, "MultiUseDelay", {} },
+        { M::Blessings, { 0b11u, 2u }, "Blessings",
+            [](const pp::GameserverMessage &m) {
+                const auto &blessings = m.GetExtension(pp::gameserver_blessings);
+                EXPECT_EQ(blessings.blessings_size(), 2);
+                EXPECT_EQ(blessings.blessing_state(), 2u);
+            } },
+        { M::SwitchPreset, { 3u }, "SwitchPreset", {} },
+        { M::HirelingNameChange, { 5u, 6u }, "HirelingNameChange",
+            [](const pp::GameserverMessage &m) {
+                const auto &change = m.GetExtension(pp::gameserver_hireling_name_change);
+                EXPECT_EQ(change.value_1(), 5u);
+                EXPECT_EQ(change.value_2(), 6u);
+            } },
+        { M::UnjustifiedPoints, { 1u, 2u, 3u, 4u, 5u, 6u, 7u }, "UnjustifiedPoints",
+            [](const pp::GameserverMessage &m) {
+                const auto &points = m.GetExtension(pp::gameserver_unjustified_points);
+                EXPECT_EQ(points.points_1().first_value(), 1u);
+                EXPECT_EQ(points.points_3().second_value(), 6u);
+                EXPECT_EQ(points.last_value(), 7u);
+            } },
+        { M::PvpSituations, { 2u }, "PvpSituations", {} },
+        { M::CloseChannel, { 9u }, "CloseChannel", {} },
+        { M::BuddyStatusChange, { 7u, 1u }, "BuddyStatusChange",
+            [](const pp::GameserverMessage &m) {
+                const auto &buddy = m.GetExtension(pp::gameserver_buddy_status_change).buddy();
+                EXPECT_EQ(buddy.buddy_id(), 7u);
+                EXPECT_EQ(buddy.status(), 1u);
+            } },
+        { M::EditGuildMessage, { QStringLiteral("motd") }, "EditGuildMessage", {} },
+        { M::RemoveGraphicalEffect, { Field, 12u }, "RemoveGraphicalEffect",
+            [](const pp::GameserverMessage &m) {
+                const auto &effect = m.GetExtension(pp::gameserver_remove_graphical_effect).effect();
+                EXPECT_EQ(effect.type_id(), 12u);
+                EXPECT_EQ(effect.GetExtension(pp::graphical_effect).coordinate().x(), 32100u);
+            } },
+    };
+}
+
+TEST(ServerMessageWriterTest, EveryFlatMessageReadsBackAsItsTypedMessage)
+{
+    for (const TFlatRow &row : flatRows()) {
+        SCOPED_TRACE(row.typedMessage.toStdString());
+        TServerMessageWriter writer;
+        writer.flat(row.message, row.fields);
+        const pp::GameserverMessage message = readOne(writer.bytes());
+        ASSERT_NE(opcodeOf(row.typedMessage), -1);
+        EXPECT_EQ(static_cast<int>(message.type()), opcodeOf(row.typedMessage));
+        if (row.check)
+            row.check(message);
+    }
+}
+
+TEST(ServerMessageWriterTest, FieldsThatDoNotFitTheShapeAreRefusedAndNothingIsWritten)
+{
+    using TFields = std::vector<TServerMessageWriter::TFlatField>;
+    const std::vector<std::pair<EFlatMessage, TFields>> refused {
+        { EFlatMessage::CreatureHealth, { 7u } },
+        { EFlatMessage::CreatureHealth, { 7u, 40u, 1u } },
+        { EFlatMessage::CreatureHealth, { 7u, 256u } },
+        { EFlatMessage::CloseChannel, { 0x10000u } },
+        { EFlatMessage::LoginAdvice, { 1u } },
+        { EFlatMessage::MoveCreature, { 1u, 2u, 3u } },
+    };
+    for (const auto &[message, fields] : refused) {
+        TServerMessageWriter writer;
+        EXPECT_THROW(writer.flat(message, fields), std::invalid_argument);
+        EXPECT_TRUE(writer.bytes().isEmpty());
+    }
+}
+
+TEST(ServerMessageWriterTest, ABalanceThatCanBeNegativeTravelsSigned)
+{
+    const std::vector<std::tuple<quint8, qint64>> balances { { 0, 12345678901LL }, { 30, -5 }, { 80, 7 } };
+    for (const auto &[type, balance] : balances) {
+        SCOPED_TRACE(type);
+        TServerMessageWriter writer;
+        writer.resourceBalance(type, balance);
+        const auto message = readOne(writer.bytes()).GetExtension(pp::gameserver_resource_balance);
+        EXPECT_EQ(message.resource_type(), type);
+        EXPECT_EQ(
+            message.has_signed_balance() ? message.signed_balance() : static_cast<qint64>(message.balance()),
+            balance);
+    }
+}
+
+TEST(ServerMessageWriterTest, TheVariableMessagesReadBackWhole)
+{
+    TServerMessageWriter writer;
+    writer.dead(0, 9, true);
+    auto dead = readOne(writer.takeBytes()).GetExtension(pp::gameserver_dead);
+    EXPECT_EQ(dead.death_value(), 9u);
+    EXPECT_TRUE(dead.death_flag());
+    writer.dead(1, 9, false);
+    dead = readOne(writer.takeBytes()).GetExtension(pp::gameserver_dead);
+    EXPECT_FALSE(dead.has_death_value());
+
+    writer.premiumTrigger({ 4, 5 });
+    EXPECT_EQ(readOne(writer.takeBytes()).GetExtension(pp::gameserver_premium_trigger).triggers_size(), 2);
+
+    writer.graphicalEffect(Field, 12);
+    const auto effects = readOne(writer.takeBytes()).GetExtension(pp::gameserver_graphical_effects);
+    ASSERT_EQ(effects.effects_size(), 1);
+    EXPECT_EQ(effects.effects(0).type_id(), 12u);
+
+    TServerMessageWriter::TBuddy buddy;
+    buddy.id = 7;
+    buddy.name = QStringLiteral("Tobin");
+    buddy.status = 1;
+    buddy.groups = { 1, 2 };
+    writer.buddyData(buddy);
+    const auto read = readOne(writer.takeBytes()).GetExtension(pp::gameserver_buddy_data).buddy();
+    EXPECT_EQ(read.name(), "Tobin");
+    EXPECT_EQ(read.status(), 1u);
+    EXPECT_EQ(read.group_ids_size(), 2);
+
+    writer.buddyGroupData({ { 1, QStringLiteral("Friends"), true } }, 5);
+    const auto groups = readOne(writer.takeBytes()).GetExtension(pp::gameserver_buddy_group_data);
+    ASSERT_EQ(groups.groups_size(), 1);
+    EXPECT_EQ(groups.groups(0).name(), "Friends");
+    EXPECT_EQ(groups.group_value_2(), 5u);
+}
+
+// The floors that come into view depend on where the map stood, so the
+// translator reads them after the full map, as a session does. Type 200 is
+// none of the fixture's special objects.
+TEST(ServerMessageWriterTest, TheFloorsThatComeIntoViewReadBackWhole)
+{
+    const auto ground = [](const TWorldPosition &) {
+        return std::vector<dravo::testserver::TFieldThing> { { 200 } };
+    };
+    TServerMessageWriter writer;
+    writer.fullMap({ 100, 100, 7 }, ground);
+    writer.bottomFloor({ 101, 101, 8 }, ground);
+    writer.topFloor({ 100, 100, 7 }, ground);
+    TranslatorFixture f(writer.bytes());
+    std::vector<int> types;
+    while (!f.pBuffer->atEnd())
+        types.push_back(static_cast<int>(f.pTranslator->readGameserverMessage()->type()));
+    EXPECT_EQ(types,
+        (std::vector<int> { opcodeOf(QStringLiteral("FullMap")), opcodeOf(QStringLiteral("BottomFloor")),
+            opcodeOf(QStringLiteral("TopFloor")) }));
+}
+
+} // namespace

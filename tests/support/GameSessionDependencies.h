@@ -1,0 +1,44 @@
+#pragma once
+
+#include "config/clientoptions/TClientOptions.h"
+#include "cyclopedia/itemprices/TItemPriceStorage.h"
+#include "inputhandling/keyboard/TChatModeManager.h"
+#include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
+#include "session/TGameSessionDependencies.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "sound/controller/TSoundController.h"
+#include "sound/metadata/TSoundMetadataManager.h"
+
+#include <memory>
+
+namespace dravo::test {
+
+// What the game client lends a session, made fresh for a test or benchmark:
+// options, prices, sounds and keyboard shortcuts of their own, over the given
+// files, appearances and clock. A caller drops or swaps a part by assigning
+// its member.
+inline dravo::game::TGameSessionDependencies makeGameSessionDependencies(
+    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pFileSystemHelper,
+    std::shared_ptr<dravo::appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
+    std::shared_ptr<::shared::IClockService> pClockService, dravo::game::TSpellInfoStorage *pSpellInfoStorage,
+    dravo::game::TPassiveAbilityInfoStorage *pPassiveAbilityInfoStorage)
+{
+    dravo::game::TGameSessionDependencies dependencies;
+    dependencies.pFileSystemHelper = std::move(pFileSystemHelper);
+    dependencies.pAppearancesManager = std::move(pAppearancesManager);
+    dependencies.pAppearanceInstanceFactory = std::move(pAppearanceInstanceFactory);
+    dependencies.pClientOptions = std::make_shared<dravo::config::TClientOptions>();
+    dependencies.pClockService = std::move(pClockService);
+    dependencies.pItemPriceStorage = std::make_shared<dravo::cyclopedia::TItemPriceStorage>();
+    dependencies.pSoundController = std::make_shared<dravo::sound::TSoundController>(
+        std::make_shared<dravo::sound::TSoundMetadataManager>(), 250);
+    dependencies.pKeyboardShortcutHandler = std::make_shared<dravo::input::TKeyboardShortcutHandler>(
+        dependencies.pClientOptions, std::make_shared<dravo::chat::TChatModeManager>(),
+        dependencies.pClockService, dravo::input::TSpellIDFromText());
+    dependencies.pSpellInfoStorage = pSpellInfoStorage;
+    dependencies.pPassiveAbilityInfoStorage = pPassiveAbilityInfoStorage;
+    return dependencies;
+}
+
+} // namespace dravo::test
