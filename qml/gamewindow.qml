@@ -241,6 +241,13 @@ Item {
         }
     }
 
+    // The tutorial's overlay is made in here: over the panels, below the dialogs.
+    Item {
+        objectName: "tutorialOverlay"
+        anchors.fill: root
+        z: 5
+    }
+
     // Dims the screen behind an open dialog and keeps the mouse away from what
     // lies under it, so that only the dialog can be used.
     Rectangle {

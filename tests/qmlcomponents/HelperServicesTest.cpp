@@ -1,6 +1,7 @@
 // The QML singleton services: formatting, colours, sounds, tutorial support.
 #include "game/spells/SpellInfo.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/TutorialGameActions.h"
 #include "qmlcomponents/services/TColorHelperQmlService.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 #include "qmlcomponents/services/TTextHelperQmlService.h"
@@ -175,7 +176,10 @@ TEST(TutorialHelperTest, MarkersAreFoundByIdentifierAndShareTheDebugOverlay)
 {
     TTutorialHelperQmlService helper(nullptr);
     const int first = helper.nextUniqueTutorialMarkerID();
+    EXPECT_GE(first, 1) << "0 is no marker";
     EXPECT_EQ(helper.nextUniqueTutorialMarkerID(), first + 1);
+    EXPECT_EQ(dravo::input::nextUniqueTutorialMarkerID(), first + 2)
+        << "one counter with the tutorial's markers";
 
     TTutorialMarkerQuickItem marker;
     marker.setMarkerID(4711);

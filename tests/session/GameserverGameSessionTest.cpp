@@ -17,6 +17,7 @@
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "input/gameactions/TutorialGameActions.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TPlayerMovementIntent.h"
 #include "mapcoordinates/TWorldMapExtent.h"
@@ -825,6 +826,10 @@ protected:
                         dynamic_cast<const dravo::input::TGameActionChangeTutorialModeEnabled *>(
                             pAction.get()))
                     m_tutorialModes << pMode->getValue();
+                const int type = pAction->getActionType();
+                if (type >= dravo::input::TGameActionAddGUITutorialMarker::ActionType &&
+                    type <= dravo::input::TGameActionAddMouseTrailHintAtTutorialMarker::ActionType)
+                    m_overlayActions << type;
             });
         pTutorial->start();
         return pTutorial;
@@ -854,6 +859,8 @@ protected:
     httptest::THttpTestServer m_http;
     bool m_httpStarted = m_http.start();
     QList<bool> m_tutorialModes;
+    // The markers, text hints and trails the tutorial shows, and their removal.
+    QList<int> m_overlayActions;
 };
 
 TEST_F(TutorialSessionTest, TheReplayWaitsAtAHintUntilThePlayerDoesWhatItAsks)
@@ -881,6 +888,8 @@ TEST_F(TutorialSessionTest, TheReplayWaitsAtAHintUntilThePlayerDoesWhatItAsks)
     }
     EXPECT_EQ(replayed.count(), 0) << "nothing is replayed past the hint";
     EXPECT_EQ(disconnected.count(), 0);
+    EXPECT_EQ(m_overlayActions, (QList<int> { 212, 212, 214 }))
+        << "the monster is marked on the map and in the battle list once, however long the wait";
 
     // Attacking another creature does not do; the monster does.
     auto *pRouter = pTutorial->getGameActionRouter()->getInternalRouter().get();
@@ -895,6 +904,8 @@ TEST_F(TutorialSessionTest, TheReplayWaitsAtAHintUntilThePlayerDoesWhatItAsks)
         std::make_shared<dravo::input::TGameActionCreature>(34, TScriptedWorld::MonsterID));
     ASSERT_TRUE(playUntil(*pTutorial, [&] { return disconnected.count() == 1; }));
     EXPECT_GT(replayed.count(), 0);
+    EXPECT_EQ(m_overlayActions, (QList<int> { 212, 212, 214, 213 }))
+        << "the markers go once the monster is attacked";
 
     // The recorded player is the tutorial's character, and the end of the
     // dump leaves tutorial mode once.

@@ -353,3 +353,97 @@ TEST(SessiondumpReplayTest, TheProgressClockFreezesMovesAndRunsOnAtItsSpeed)
     pClock->now += 10;
     EXPECT_EQ(clock.getProgress(), 120);
 }
+
+TEST(SessiondumpReplayTest, TheScanAheadReportsEveryMessageRecordInTurnsAndBuffersTheDump)
+{
+    // 2500 packets of one record each, the last with a client message as well.
+    QByteArray dump = head();
+    for (std::uint32_t index = 0; index + 1 < 2500; ++index)
+        dump += packet(index * 10, messageRecord(static_cast<int>(index % 100)));
+    const QByteArray clientMessage = QByteArray::fromHex("0a0b");
+    QByteArray clientRecord = QByteArray("c") + QByteArray::fromHex("0200") + clientMessage;
+    dump += packet(24990, messageRecord(99) + clientRecord);
+
+    TReplayRun run(dump);
+    struct TRecord {
+        std::uint64_t packetTime;
+        std::uint32_t kind;
+        QByteArray bytes;
+    };
+    std::vector<TRecord> records;
+    QObject::connect(run.m_pPlayer.get(), &TSessiondumpPlayer::preprocessingMessageAvailable,
+        [&](const dravo::sessiondump::TSessiondumpPacketInfo &packetInfo,
+            const dravo::sessiondump::TSessiondumpMessageInfo &messageInfo,
+            const dravo::sessiondump::TMessageRawBytesReaderFunction &readBytes) {
+            records.push_back({ packetInfo.packetTime, messageInfo.kind, readBytes() });
+        });
+    std::vector<std::int64_t> buffered;
+    QObject::connect(run.m_pPlayer.get(), &TSessiondumpPlayer::sessiondumpInfoChanged, [&] {
+        const std::int64_t now = run.m_pPlayer->getBufferedTimestamp();
+        if (now != 0 && (buffered.empty() || buffered.back() != now))
+            buffered.push_back(now);
+    });
+    QSignalSpy loaded(run.m_pPlayer.get(), &TSessiondumpPlayer::finishedLoadingSessiondump);
+
+    EXPECT_EQ(run.m_pPlayer->getBufferedFraction(), 0.0) << "nothing is known of the dump yet";
+    run.m_pPlayer->startSessiondump();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return records.size() == 2501; }, WaitMs));
+    EXPECT_EQ(loaded.count(), 1);
+    // A bounded number of packets per turn of the event loop: 1001, 1001, 498.
+    EXPECT_EQ(buffered, (std::vector<std::int64_t> { 10000, 20010, 24990 }));
+    EXPECT_EQ(records.front().bytes, serverMessage(0));
+    EXPECT_EQ(records[1000].packetTime, 10000u);
+    EXPECT_EQ(records.back().kind, static_cast<std::uint32_t>('c'));
+    EXPECT_EQ(records.back().bytes, clientMessage);
+    EXPECT_EQ(run.m_Types.size(), 0) << "the scan hands nothing to the session";
+
+    // The buffered part follows the longest known duration.
+    EXPECT_EQ(run.m_pPlayer->getSessiondumpDuration(), 24990);
+    EXPECT_EQ(run.m_pPlayer->getBufferedFraction(), 1.0);
+    run.m_pPlayer->updateSessiondumpDuration(49980);
+    EXPECT_EQ(run.m_pPlayer->getBufferedFraction(), 0.5);
+    run.m_pPlayer->setBufferedTimestamp(100);
+    EXPECT_EQ(run.m_pPlayer->getBufferedTimestamp(), 24990) << "the buffered time only grows";
+}
+
+TEST(SessiondumpReplayTest, PlaySpeedDoublesFromOnePausesAndComesBack)
+{
+    TReplayRun run(head() + packet(0, messageRecord(1)) + packet(100000, messageRecord(2)));
+    TSessiondumpPlayer &player = *run.m_pPlayer;
+    QSignalSpy speedChanged(&player, &TSessiondumpPlayer::currentPlayspeedChanged);
+    QSignalSpy paused(&player, &TSessiondumpPlayer::paused);
+
+    const struct {
+        double from;
+        double to;
+    } doublings[] = { { 1.0, 2.0 }, { 2.0, 4.0 }, { 4.0, 8.0 }, { 0.0, 1.0 }, { 0.25, 1.0 } };
+    for (const auto &row : doublings) {
+        player.setPlayspeed(row.from);
+        player.increasePlayspeed();
+        EXPECT_EQ(player.getCurrentPlayspeed(), row.to) << "from " << row.from;
+    }
+    const int changes = speedChanged.count();
+    player.setPlayspeed(1.0);
+    EXPECT_EQ(speedChanged.count(), changes) << "the same speed again is no change";
+
+    run.play([&] { return run.m_Types.size() == 1; });
+    player.setPlayspeed(4.0);
+    const std::int64_t before = player.getSessiondumpProgress();
+    run.m_pClock->now += 100;
+    EXPECT_EQ(player.getSessiondumpProgress(), before + 400);
+
+    // Speed 0 keeps processing but the replay's time stands still.
+    player.pausePlayspeed();
+    EXPECT_EQ(paused.count(), 1);
+    EXPECT_FALSE(player.isProcessingPaused());
+    run.m_pClock->now += 1000;
+    player.processSessiondump();
+    EXPECT_EQ(player.getSessiondumpProgress(), before + 400);
+    player.pausePlayspeed();
+    EXPECT_EQ(paused.count(), 2) << "announced each time";
+
+    player.resumePlayspeed();
+    EXPECT_EQ(player.getCurrentPlayspeed(), 4.0);
+    run.m_pClock->now += 100;
+    EXPECT_EQ(player.getSessiondumpProgress(), before + 800);
+}

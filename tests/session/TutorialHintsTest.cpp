@@ -1,5 +1,7 @@
+#include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "input/gameactions/TutorialGameActions.h"
 #include "session/tutorial/TSessiondumpHints.h"
 #include "session/tutorial/TSessiondumpHintsProcessor.h"
 
@@ -8,6 +10,9 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -23,6 +28,14 @@ QJsonDocument document(const QJsonObject &actions,
     const QJsonObject &outfits = QJsonObject { { "male", outfit(128) }, { "female", outfit(136) } })
 {
     return QJsonDocument(QJsonObject { { "outfit", outfits }, { "actions", actions } });
+}
+
+QJsonObject place(int x, int y, int z, std::optional<int> stackPosition = {})
+{
+    QJsonObject object { { "x", x }, { "y", y }, { "z", z } };
+    if (stackPosition)
+        object.insert("stackposition", *stackPosition);
+    return object;
 }
 
 QJsonObject condition(const char *type, const QJsonObject &data)
@@ -111,23 +124,174 @@ TEST(TutorialHintsTest, TheProcessorFollowsSkipsAndConditions)
 {
     auto pHints = std::make_shared<TSessiondumpHints>(document({
         { "10", QJsonArray { condition("ATTACK", { { "creatureid", 77 } }) } },
-        { "20", QJsonArray { condition("USE", {}) } },
+        { "20",
+            QJsonArray {
+                condition("USE", { { "usetypeid", 3031 }, { "coordinate", place(100, 200, 7) } }) } },
         { "30", QJsonArray { condition("GREET", { { "creatureid", 5 } }) } },
     }));
     dravo::tutorial::TSessiondumpHintsProcessor processor(pHints);
+    QList<int> published;
+    QObject::connect(&processor, &dravo::tutorial::TSessiondumpHintsProcessor::publishGameAction,
+        [&](std::shared_ptr<dravo::input::IGameAction> pAction) { published << pAction->getActionType(); });
     processor.selectCurrentHint();
     ASSERT_EQ(processor.getCurrentHint(), pHints->getHints()[0]);
 
-    // A condition waits for its own action on its own creature.
+    // Before the replay has reached it, even the right action does not count.
+    processor.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(34, 77));
+    processor.publishCurrentHint();
+    EXPECT_EQ(published, (QList<int> { 212, 212, 214 })) << "markers on the map and in the battle list";
+
+    // Waiting: its own action on its own creature, and nothing shown twice.
     processor.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(34, 78));
     processor.handleGameAction(std::make_shared<dravo::input::TGameActionStartTalkingToNPC>(77));
-    EXPECT_EQ(processor.getCurrentHint(), pHints->getHints()[0]);
+    processor.publishCurrentHint();
+    EXPECT_EQ(published.size(), 3);
     processor.handleGameAction(std::make_shared<dravo::input::TGameActionCreature>(34, 77));
+    EXPECT_EQ(processor.getCurrentHint(), pHints->getHints()[0]) << "fulfilled, its markers still shown";
+    processor.publishCurrentHint();
+    EXPECT_EQ(published.back(), 213) << "the markers go";
+    EXPECT_TRUE(pHints->getHints()[0]->isCompleted());
+    processor.selectCurrentHint();
     EXPECT_EQ(processor.getCurrentHint(), pHints->getHints()[1]);
 
     // A skip completes the hints before its target.
     processor.handleGameAction(std::make_shared<dravo::input::TGameActionSessiondumpSkipTo>(30));
     EXPECT_EQ(processor.getCurrentHint(), pHints->getHints()[2]);
+    processor.publishCurrentHint();
     processor.handleGameAction(std::make_shared<dravo::input::TGameActionStartTalkingToNPC>(5));
+    processor.publishCurrentHint();
+    processor.selectCurrentHint();
     EXPECT_EQ(processor.getCurrentHint(), nullptr);
+}
+
+namespace {
+
+using dravo::input::TGameActionAddGUITutorialMarker;
+using dravo::input::TGameActionAddHintAtTutorialMarker;
+using dravo::input::TGameActionAddMouseTrailHintAtTutorialMarker;
+
+// What a condition shows, with the markers numbered in their order (1, 2)
+// so that the hints and trails can be checked against them.
+struct TShown {
+    QList<int> types;
+    std::vector<std::shared_ptr<TGameActionAddGUITutorialMarker>> markers;
+    // Marker number, text, anchor, border.
+    std::vector<std::tuple<int, QString, QString, bool>> hints;
+    // Source and destination marker number, animation.
+    std::vector<std::tuple<int, int, int>> trails;
+};
+
+TShown shownBy(const QJsonObject &hint)
+{
+    const TSessiondumpHints hints(document({ { "7", QJsonArray { hint } } }));
+    EXPECT_EQ(hints.getHints().size(), 1u);
+    TShown shown;
+    std::map<int, int> numbers;
+    const auto number = [&](int markerID) {
+        const auto found = numbers.find(markerID);
+        return found == numbers.end() ? -1 : found->second;
+    };
+    for (const auto &pAction : hints.getHints().front()->takeGameActionsToPublish()) {
+        shown.types << pAction->getActionType();
+        if (auto pMarker = std::dynamic_pointer_cast<TGameActionAddGUITutorialMarker>(pAction)) {
+            shown.markers.push_back(pMarker);
+            numbers[pMarker->getMarkerID()] = static_cast<int>(shown.markers.size());
+        } else if (const auto *pHint =
+                       dynamic_cast<const TGameActionAddHintAtTutorialMarker *>(pAction.get())) {
+            const auto &value = pHint->getValue();
+            shown.hints.emplace_back(number(value.markerID), value.text, value.textAnchor, value.border);
+        } else if (const auto *pTrail =
+                       dynamic_cast<const TGameActionAddMouseTrailHintAtTutorialMarker *>(pAction.get())) {
+            const auto &value = pTrail->getValue();
+            shown.trails.emplace_back(
+                number(value.sourceMarkerID), number(value.destinationMarkerID), value.animationType);
+        }
+    }
+    return shown;
+}
+
+QJsonObject textHint(const char *text)
+{
+    return QJsonObject { { "text", text } };
+}
+
+} // namespace
+
+TEST(TutorialHintsTest, AConditionShowsMarkersWithTheirTextHintsAndMouseTrails)
+{
+    using THints = std::vector<std::tuple<int, QString, QString, bool>>;
+    using TTrails = std::vector<std::tuple<int, int, int>>;
+    struct TCase {
+        const char *name;
+        QJsonObject hint;
+        QList<int> types;
+        THints hints;
+        TTrails trails;
+    };
+    const TCase cases[] = {
+        { "walk to a field, the text below it without a frame",
+            condition("AUTOWALK",
+                { { "coordinate", place(100, 200, 7) },
+                    { "texthint",
+                        QJsonObject { { "text", "walk_here" }, { "textanchor", "bottomCenter" },
+                            { "border", false } } } }),
+            { 212, 214 }, THints { { 1, "walk_here", "bottomCenter", false } }, {} },
+        { "drag from the map into a container",
+            condition("MOVE",
+                { { "objecttypeid", 3031 }, { "amount", 5 }, { "destination", place(65535, 64, 3) },
+                    { "source", place(100, 200, 7, 1) }, { "texthint", textHint("drag_this") },
+                    { "destinationtexthint", textHint("drop_here") } }),
+            { 212, 212, 215, 214, 214 },
+            THints { { 1, "drag_this", "topLeft", true }, { 2, "drop_here", "topLeft", true } },
+            TTrails { { 1, 2, 1 } } },
+        { "attack: framed in the battle list, the text at the creature",
+            condition("ATTACK", { { "creatureid", 77 }, { "texthint", textHint("attack_it") } }),
+            { 212, 212, 214, 214 },
+            THints { { 2, "", "topLeft", true }, { 1, "attack_it", "topLeft", true } }, {} },
+        { "use, with a text hint that is no object",
+            condition("USE",
+                { { "usetypeid", 3031 }, { "coordinate", place(100, 200, 7) }, { "texthint", "use_it" } }),
+            { 212 }, {}, {} },
+        { "say a word", condition("TALK", { { "text", "hi" }, { "texthint", textHint("say_hi") } }),
+            { 212, 214 }, THints { { 1, "say_hi", "topLeft", true } }, {} },
+        { "use one thing with another",
+            condition("USE_WITH",
+                { { "objecttypeid", 3003 }, { "targettypeid", 3004 },
+                    { "multiusetarget", place(101, 200, 7) }, { "coordinate", place(65535, 3, 0) },
+                    { "texthint", textHint("use_rope") } }),
+            { 212, 212, 214, 215 }, THints { { 1, "use_rope", "topLeft", true } }, TTrails { { 1, 2, 2 } } },
+        { "press an action button",
+            condition("ACTION_BUTTON_TRIGGERED", { { "actionbarid", 1 }, { "actionbuttonid", 4 } }), { 212 },
+            {}, {} },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        const TShown shown = shownBy(row.hint);
+        EXPECT_EQ(shown.types, row.types);
+        EXPECT_EQ(shown.hints, row.hints);
+        EXPECT_EQ(shown.trails, row.trails);
+    }
+
+    // A container destination is the container as a whole, whatever slot the document names.
+    const TShown move = shownBy(cases[1].hint);
+    const auto *pDestination =
+        dynamic_cast<const dravo::input::TLocationContainerWithSlotGameActionContext *>(
+            move.markers.at(1)->getLocation().get());
+    ASSERT_NE(pDestination, nullptr);
+    EXPECT_EQ(pDestination->getContainerID(), 0);
+    EXPECT_EQ(pDestination->getSlot(), 255);
+    EXPECT_NE(move.markers.at(0)->getMarkerID(), shownBy(cases[1].hint).markers.at(0)->getMarkerID())
+        << "every marker takes a fresh id";
+
+    // Badly formed presentations are refused like any other bad hint.
+    for (const QJsonObject &hint : { condition("AUTOWALK", { { "coordinate", place(100, 200, 7, 1) } }),
+             condition("TALK", { { "text", "hi" }, { "texthint", QJsonObject { { "border", true } } } }),
+             condition("USE", { { "usetypeid", 3031 } }) }) {
+        try {
+            TSessiondumpHints hints(document({ { "7", QJsonArray { hint } } }));
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument &error) {
+            EXPECT_STREQ(error.what(), "Invalid sessiondump hint json object");
+        }
+    }
 }

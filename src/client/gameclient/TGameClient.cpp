@@ -15,11 +15,13 @@
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
+#include "gamewindow/dialogs/QuickItemFactory.h"
 #include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/disconnect/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
+#include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
@@ -242,6 +244,7 @@ void TGameClient::initializeUserInterface()
     m_pDialogPlaceholderItem = pGameWindowItem->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder"));
     connectClientWindow();
     createMapWindowController();
+    createTutorialOverlayController();
     createLoginControllers();
     createDisconnectReactions();
     createMessageDialogs();
@@ -339,6 +342,21 @@ void TGameClient::createMapWindowController()
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
         m_pMapWindowController.get(), &gamewindow::TMapWindowController::handleGameAction);
     m_pMapWindowController->onUnusedWidthChanged();
+}
+
+void TGameClient::createTutorialOverlayController()
+{
+    QQuickItem *pGameWindow = m_pGameWindowController->getGameWindowItem();
+    QQuickItem *pLayer = pGameWindow != nullptr
+        ? gamewindow::findChildItemNamed(pGameWindow, QStringLiteral("tutorialOverlay"))
+        : nullptr;
+    if (pLayer == nullptr)
+        return;
+    m_pTutorialOverlayController =
+        std::make_shared<gamewindow::TTutorialOverlayController>(pGameWindow, pLayer);
+    connect(m_pGameActionRouter->getInternalRouter().get(),
+        &game::TInternalGameActionRouter::publishGameActionInternal, m_pTutorialOverlayController.get(),
+        &gamewindow::TTutorialOverlayController::handleGameAction);
 }
 
 void TGameClient::createLoginControllers()
@@ -500,6 +518,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
     if (m_pMapWindowController)
         m_pMapWindowController->prepareFrame();
     updateActionBars(timestamp);
+    if (m_pTutorialOverlayController)
+        m_pTutorialOverlayController->updateOverlayItems();
     m_pCurrentGameSession->updateBeforeRendering();
 }
 

@@ -71,6 +71,7 @@ class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMapWindowController;
+class TTutorialOverlayController;
 class TMessageDialogController;
 class TConfirmMoveObjectToStashDialogController;
 class TSelectObjectAmountDialogController;
@@ -260,6 +261,7 @@ private:
     void initializeUserInterface();
     void connectClientWindow();
     void createMapWindowController();
+    void createTutorialOverlayController();
     void createCrashReportDialog();
     // The dialog stack, the cursor and the context menu, before any dialog.
     void createFrameControllers();
@@ -307,6 +309,7 @@ private:
     std::unique_ptr<gamewindow::TContextMenuController> m_pContextMenuController;
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
     std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;
+    std::shared_ptr<gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
     std::shared_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<news::TNewsStorage> m_pNewsStorage;

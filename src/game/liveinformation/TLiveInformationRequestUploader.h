@@ -1,29 +1,15 @@
 #pragma once
 
-#include "shared/webservice/TJsonDocumentUploaderBase.h"
+#include "game/cachedrequest/TCachedWebServiceRequestUploader.h"
 
-#include <QJsonDocument>
 #include <QTimer>
-#include <QUrl>
-
-#include <cstdint>
-#include <memory>
-
-namespace shared {
-class IClockService;
-class TJsonDocumentHttpPostSender;
-} // namespace shared
-
-namespace dravo::shared {
-class TDravoFileSystemHelper;
-}
 
 namespace dravo::game {
 
 // The live numbers of the start screen: players online and the streams and
 // viewers on two streaming platforms. An answer is cached on disk for ten
-// minutes, so that a fresh cache spares the request.
-class TLiveInformationRequestUploader : public ::shared::TJsonDocumentUploaderBase {
+// minutes.
+class TLiveInformationRequestUploader : public TCachedWebServiceRequestUploader {
     Q_OBJECT
 
 public:
@@ -47,16 +33,11 @@ signals:
     // The numbers hold the newest answer there is.
     void newLiveInformationReceived();
 
-public slots:
-    void requestUpdate();
-    void onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD);
+protected:
+    bool isCacheFresh(const QJsonDocument &cache, const QDateTime &now) const override;
+    void announceNumbers() override { emit newLiveInformationReceived(); }
 
 private:
-    void readNumbers(const QJsonDocument &document);
-
-    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFileSystemHelper;
-    std::shared_ptr<::shared::IClockService> m_pClockService;
-    QUrl m_WebServiceUrl;
     std::int32_t m_PlayersOnline = 0;
     std::int32_t m_TwitchStreams = 0;
     std::int32_t m_TwitchViewers = 0;

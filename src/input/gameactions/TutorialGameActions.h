@@ -32,22 +32,24 @@ private:
     TTutorialMarkerID m_markerID;
 };
 
-// A hint text at a marker. The texts are read from the hint by the tutorial,
-// the first from its "text" member.
+// A hint text at a marker: rich text in a box beside the marked element,
+// optionally with a blinking frame around it.
 struct TTutorialHintAtMarker {
     TTutorialMarkerID markerID = 0;
     QString text;
-    QString secondText;
-    QString thirdText;
-    // True unless the hint says otherwise.
+    // Where the box sits: "topLeft", "topCenter", ..., "rightBottom".
+    QString textAnchor = QStringLiteral("topLeft");
     bool border = true;
 };
 
-// A mouse-trail hint at a marker; the values are the tutorial's.
+// A mouse animation from one marker to another.
 struct TTutorialMouseTrailHint {
-    std::int32_t firstValue = 0;
-    std::int32_t secondValue = 0;
-    std::int32_t thirdValue = 2;
+    static constexpr std::int32_t DragAndDrop = 1;
+    static constexpr std::int32_t MultiUse = 2;
+
+    TTutorialMarkerID sourceMarkerID = 0;
+    TTutorialMarkerID destinationMarkerID = 0;
+    std::int32_t animationType = MultiUse;
 };
 
 using TGameActionRemoveAllTutorialMarkers = TGameActionOfType<213>;

@@ -1,6 +1,7 @@
 #include "qmlcomponents/services/TTutorialHelperQmlService.h"
 
 #include "game/spells/SpellInfo.h"
+#include "input/gameactions/TutorialGameActions.h"
 
 #include <QJSEngine>
 #include <QJsonObject>
@@ -14,7 +15,6 @@ namespace {
 struct TTutorialMarkerRegistry {
     std::vector<TTutorialMarkerQuickItem *> items;
     bool debugOverlayVisible = false;
-    int nextMarkerID = 0;
 };
 
 TTutorialMarkerRegistry &markerRegistry()
@@ -36,6 +36,11 @@ TTutorialMarkerQuickItem::~TTutorialMarkerQuickItem()
 {
     auto &items = markerRegistry().items;
     items.erase(std::remove(items.begin(), items.end(), this), items.end());
+}
+
+const std::vector<TTutorialMarkerQuickItem *> &TTutorialMarkerQuickItem::registeredItems()
+{
+    return markerRegistry().items;
 }
 
 void TTutorialMarkerQuickItem::setMarkerID(int value)
@@ -63,7 +68,9 @@ TTutorialHelperQmlService::TTutorialHelperQmlService(QJSEngine *pEngine, QObject
 
 int TTutorialHelperQmlService::nextUniqueTutorialMarkerID()
 {
-    return markerRegistry().nextMarkerID++;
+    // One counter with the tutorial's own markers, so that an element marked
+    // in QML never takes an id a hint already points at.
+    return input::nextUniqueTutorialMarkerID();
 }
 
 void TTutorialHelperQmlService::setDebugOverlayVisible(bool Visible)

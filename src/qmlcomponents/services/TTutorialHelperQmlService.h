@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QQuickItem>
 
+#include <vector>
+
 namespace dravo::qmlcomponents {
 
 using TTutorialMarkerID = int;
@@ -24,6 +26,9 @@ public:
     void setMarkerID(int value);
     bool debugOverlayVisible() const { return m_DebugOverlayVisible; }
     void setDebugOverlayVisible(bool value);
+
+    // Every marker item there is, in the order they were made.
+    static const std::vector<TTutorialMarkerQuickItem *> &registeredItems();
 
 signals:
     void markerIDChanged();

@@ -11,10 +11,19 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
 namespace dravo::sessiondump {
+
+namespace sessiondumpasyncloader {
+
+constexpr int PreprocessedPacketsPerRun = 1001;
+
+} // namespace sessiondumpasyncloader
+
+using namespace sessiondumpasyncloader;
 
 // Binary messages are read by the live session's translator, one for the
 // whole dump, since it keeps the map position between messages.
@@ -28,6 +37,9 @@ TSessiondumpAsyncLoader::TSessiondumpAsyncLoader(
     : m_SessiondumpUrl(std::move(sessiondumpUrl))
     , m_Specials(std::move(specials))
 {
+    m_PreprocessingTimer.setInterval(0);
+    m_PreprocessingTimer.setSingleShot(true);
+    connect(&m_PreprocessingTimer, &QTimer::timeout, this, &TSessiondumpAsyncLoader::preprocessNextPackets);
 }
 
 TSessiondumpAsyncLoader::~TSessiondumpAsyncLoader()
@@ -73,16 +85,35 @@ void TSessiondumpAsyncLoader::readDump(const QByteArray &bytes)
     m_pMessageReader = std::make_unique<TSessiondumpMessageReader>(metadata().messageEncoding,
         [this](const QByteArray &message, int &consumed) { return translateBinary(message, consumed); });
 
-    // The length of the replay, as far as the packets can be framed; damage is
-    // reported when the replay reaches it.
-    TSessiondumpReader scan = m_Reader;
-    try {
-        while (const auto packet = scan.readPacket(m_Bytes))
-            m_LastPacketTime = std::max(m_LastPacketTime, packet->time);
-    } catch (const std::exception &) {
-    }
+    m_PreprocessingReader = m_Reader;
     emit sessiondumpMetadataLoaded();
+    preprocessNextPackets();
     emit finished();
+}
+
+void TSessiondumpAsyncLoader::preprocessNextPackets()
+{
+    std::int64_t buffered = -1;
+    try {
+        for (int count = 0; count < PreprocessedPacketsPerRun; ++count) {
+            const auto packet = m_PreprocessingReader.readPacket(m_Bytes);
+            if (!packet)
+                break;
+            const TSessiondumpPacketInfo packetInfo = packet->info();
+            forEachSessiondumpMessageRecord(
+                *packet, [&](const TSessiondumpMessageInfo &messageInfo, const QByteArray &message) {
+                    emit preprocessingMessageAvailable(
+                        packetInfo, messageInfo, [&message] { return message; });
+                });
+            buffered = std::max(buffered, packet->time);
+            if (count + 1 == PreprocessedPacketsPerRun)
+                m_PreprocessingTimer.start();
+        }
+    } catch (const std::exception &) {
+        // The scan stops at damage; the replay reports it when it gets there.
+    }
+    if (buffered >= 0)
+        emit sessiondumpBuffered(buffered);
 }
 
 std::shared_ptr<protobuf::protocol::GameserverMessage> TSessiondumpAsyncLoader::translateBinary(

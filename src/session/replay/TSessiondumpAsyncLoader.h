@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdint>
@@ -20,8 +21,9 @@ class GameserverMessage;
 
 namespace dravo::sessiondump {
 
-// Fetches a session dump (a file or a web address), reads its header and
-// hands on its packets' server messages up to the time the player asks for.
+// Fetches a session dump (a file or a web address), reads its header, scans
+// its packets ahead of the replay and hands on their server messages up to
+// the time the player asks for.
 // A dump that cannot be fetched, is damaged or ends in the middle of a packet
 // ends the replay with a loading error that says so; the packets before the
 // damage are still replayed.
@@ -46,8 +48,6 @@ public:
     virtual void seek(std::uint32_t position);
     // Where the first packet record begins, once the header is read.
     std::uint32_t firstPacketPosition() const { return m_FirstPacketPosition; }
-    // The time of the last whole packet of the dump.
-    std::int64_t lastPacketTime() const { return m_LastPacketTime; }
 
 signals:
     void sessiondumpMetadataLoaded();
@@ -55,10 +55,19 @@ signals:
     void gameserverMessageAvailable(std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> pMessage);
     void sessiondumpLoadingError(QString ErrorMessage);
     void sessiondumpFinished();
+    // The scan ahead meets a message record; the function hands out its bytes.
+    void preprocessingMessageAvailable(const dravo::sessiondump::TSessiondumpPacketInfo &PacketInfo,
+        const dravo::sessiondump::TSessiondumpMessageInfo &MessageInfo,
+        const dravo::sessiondump::TMessageRawBytesReaderFunction &RawMessageBytesReaderFunction);
+    // The scan ahead has read every packet up to this time.
+    void sessiondumpBuffered(std::int64_t Timestamp);
 
 private:
     void onReplyFinished();
     void readDump(const QByteArray &bytes);
+    // Scans a bounded number of packets per turn of the event loop, so that
+    // a long dump leaves the interface responsive.
+    void preprocessNextPackets();
     // Reads the next packet record, if there is one; a damaged one fails.
     bool fetchNextPacket();
     void fail(const QString &message);
@@ -79,7 +88,8 @@ private:
     std::unique_ptr<TBinaryTranslation> m_pBinaryTranslation;
     std::optional<TSessiondumpPacket> m_NextPacket;
     std::int64_t m_LastProcessedPacketTime = 0;
-    std::int64_t m_LastPacketTime = 0;
+    TSessiondumpReader m_PreprocessingReader;
+    QTimer m_PreprocessingTimer;
     std::uint32_t m_FirstPacketPosition = 0;
 };
 

@@ -18,6 +18,7 @@ constexpr char ClientMessageKind = 'c';
 constexpr int MaximumStringLength = 255;
 constexpr int HeadSize = 5;
 constexpr int PacketHeadSize = 10;
+constexpr int MessageHeadSize = 3;
 constexpr std::uint8_t RecordedPacketType = 1;
 
 [[noreturn]] void fail(const QString &text)
@@ -194,6 +195,7 @@ std::optional<TSessiondumpPacket> TSessiondumpReader::readPacket(const QByteArra
     TSessiondumpPacket packet;
     packet.time = time;
     packet.position = m_Position;
+    packet.type = packetType;
     packet.payload = bytes.mid(static_cast<int>(cursor.position()), static_cast<int>(recordLength - 5));
     m_Position = static_cast<std::uint32_t>(end);
     return packet;
@@ -210,10 +212,52 @@ std::vector<std::shared_ptr<protobuf::protocol::GameserverMessage>> TSessiondump
     const TSessiondumpPacket &packet) const
 {
     std::vector<std::shared_ptr<protobuf::protocol::GameserverMessage>> messages;
+    forEachSessiondumpMessageRecord(
+        packet, [&](const TSessiondumpMessageInfo &info, const QByteArray &message) {
+            if (info.kind != static_cast<std::uint32_t>(ServerMessageKind) || info.length == 0)
+                return;
+            if (m_MessageEncoding == ProtobufMessageEncoding) {
+                auto pMessage = std::make_shared<protobuf::protocol::GameserverMessage>();
+                if (!pMessage->ParseFromArray(message.constData(), message.size()))
+                    fail(QStringLiteral("Sessiondump message at position %1 cannot be read")
+                             .arg(info.payloadPosition - MessageHeadSize));
+                messages.push_back(std::move(pMessage));
+            } else if (m_MessageEncoding == BinaryMessageEncoding && m_BinaryTranslator) {
+                int consumed = 0;
+                auto pMessage = m_BinaryTranslator(message, consumed);
+                // A type the translator does not know consumes its type byte only.
+                if (consumed != info.length && consumed != 1)
+                    fail(QStringLiteral("Sessiondump message was not consumed completely"));
+                if (pMessage)
+                    messages.push_back(std::move(pMessage));
+            } else {
+                fail(QStringLiteral("Sessiondump message was not consumed completely"));
+            }
+        });
+    return messages;
+}
+
+TSessiondumpPacketInfo TSessiondumpPacket::info() const
+{
+    TSessiondumpPacketInfo info;
+    info.valid = true;
+    info.payloadLength = static_cast<std::uint32_t>(payload.size());
+    info.recordLength = info.payloadLength + 5;
+    info.packetType = type;
+    info.packetTime = static_cast<std::uint64_t>(time);
+    info.startPosition = position;
+    info.payloadPosition = position + PacketHeadSize;
+    info.endPosition = info.payloadPosition + info.payloadLength;
+    return info;
+}
+
+void forEachSessiondumpMessageRecord(const TSessiondumpPacket &packet,
+    const std::function<void(const TSessiondumpMessageInfo &, const QByteArray &)> &visit)
+{
     const QByteArray &payload = packet.payload;
+    const std::uint64_t payloadPosition = static_cast<std::uint64_t>(packet.position) + PacketHeadSize;
     TByteCursor cursor(payload, 0);
     while (cursor.position() < static_cast<std::uint32_t>(payload.size())) {
-        const std::uint32_t recordStart = cursor.position();
         const auto kind = static_cast<char>(cursor.read<std::uint8_t>());
         if (kind != ServerMessageKind && kind != ClientMessageKind)
             fail(QStringLiteral("Invalid magic bytes in message header"));
@@ -222,30 +266,18 @@ std::vector<std::shared_ptr<protobuf::protocol::GameserverMessage>> TSessiondump
         if (static_cast<qint64>(messageStart) + length > payload.size())
             fail(QStringLiteral("not enough bytes (%1) available at position %2")
                      .arg(length)
-                     .arg(packet.position + PacketHeadSize + messageStart));
+                     .arg(payloadPosition + messageStart));
         const QByteArray message = payload.mid(static_cast<int>(messageStart), length);
-        if (kind == ServerMessageKind && length > 0) {
-            if (m_MessageEncoding == ProtobufMessageEncoding) {
-                auto pMessage = std::make_shared<protobuf::protocol::GameserverMessage>();
-                if (!pMessage->ParseFromArray(message.constData(), message.size()))
-                    fail(QStringLiteral("Sessiondump message at position %1 cannot be read")
-                             .arg(packet.position + PacketHeadSize + recordStart));
-                messages.push_back(std::move(pMessage));
-            } else if (m_MessageEncoding == BinaryMessageEncoding && m_BinaryTranslator) {
-                int consumed = 0;
-                auto pMessage = m_BinaryTranslator(message, consumed);
-                // A type the translator does not know consumes its type byte only.
-                if (consumed != length && consumed != 1)
-                    fail(QStringLiteral("Sessiondump message was not consumed completely"));
-                if (pMessage)
-                    messages.push_back(std::move(pMessage));
-            } else {
-                fail(QStringLiteral("Sessiondump message was not consumed completely"));
-            }
-        }
+        TSessiondumpMessageInfo info;
+        info.valid = true;
+        info.length = length;
+        info.kind = static_cast<std::uint32_t>(kind);
+        info.payloadPosition = payloadPosition + messageStart;
+        info.endPosition = info.payloadPosition + length;
+        info.firstByte = message.isEmpty() ? 0U : static_cast<std::uint8_t>(message.at(0));
+        visit(info, message);
         cursor.seek(messageStart + length);
     }
-    return messages;
 }
 
 } // namespace dravo::sessiondump

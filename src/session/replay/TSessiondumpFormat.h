@@ -49,14 +49,49 @@ QByteArray writeSessiondumpPacketRecord(std::uint32_t packetTime, const QByteArr
 // empty result.
 QByteArray writeSessiondumpMessageRecord(const QByteArray &message);
 
+// Where a packet record lies in the dump and what its head says.
+struct TSessiondumpPacketInfo {
+    bool valid = false;
+    std::uint32_t recordLength = 0;
+    std::uint32_t payloadLength = 0;
+    std::uint32_t packetType = 255;
+    std::uint64_t packetTime = 0;
+    std::uint64_t endPosition = 0;
+    std::uint64_t payloadPosition = 0;
+    std::uint64_t startPosition = 0;
+};
+
+// Where a message record lies in the dump, its kind ('m' for the server's,
+// 'c' for the client's) and its first byte, the type of a binary message.
+struct TSessiondumpMessageInfo {
+    bool valid = false;
+    std::uint16_t length = 0;
+    std::uint32_t kind = 0;
+    std::uint64_t endPosition = 0;
+    std::uint64_t payloadPosition = 0;
+    std::uint32_t firstByte = 0;
+    std::uint64_t time = 0;
+};
+
+// Hands out the bytes of one message record while it is being reported.
+using TMessageRawBytesReaderFunction = std::function<QByteArray()>;
+
 // One packet of a dump: when it arrived (milliseconds since the recording
 // began) and the records it holds, not yet read.
 struct TSessiondumpPacket {
     std::int64_t time = 0;
     // Where the packet record begins in the file.
     std::uint32_t position = 0;
+    std::uint8_t type = 1;
     QByteArray payload;
+
+    TSessiondumpPacketInfo info() const;
 };
+
+// Calls `visit` for each message record of the packet in order, with the
+// record's message bytes. Throws std::runtime_error for a damaged record.
+void forEachSessiondumpMessageRecord(const TSessiondumpPacket &packet,
+    const std::function<void(const TSessiondumpMessageInfo &, const QByteArray &)> &visit);
 
 // Reads a dump held in memory. Everything in the file is outside input: each
 // length is checked against what is there before it is used, and what cannot

@@ -54,8 +54,14 @@ void TSessiondumpPlayer::startSessiondump()
     m_Connections.disconnectAll();
     m_Connections.add(connect(pLoader, &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded, this,
         &TSessiondumpPlayer::onSessiondumpMetadataLoaded));
+    m_Connections.add(
+        connect(pLoader, &TSessiondumpAsyncLoader::finished, this, &TSessiondumpPlayer::onSessiondumpLoaded));
     m_Connections.add(connect(pLoader, &TSessiondumpAsyncLoader::gameserverMessageAvailable, this,
         &TSessiondumpPlayer::onGameserverMessageAvailable));
+    m_Connections.add(connect(pLoader, &TSessiondumpAsyncLoader::preprocessingMessageAvailable, this,
+        &TSessiondumpPlayer::preprocessingMessageAvailable));
+    m_Connections.add(connect(pLoader, &TSessiondumpAsyncLoader::sessiondumpBuffered, this,
+        &TSessiondumpPlayer::setBufferedTimestamp));
     m_Connections.add(connect(pLoader, &TSessiondumpAsyncLoader::sessiondumpLoadingError, this,
         &TSessiondumpPlayer::sessiondumpLoadingError));
     m_Connections.add(connect(pLoader, &TSessiondumpAsyncLoader::sessiondumpFinished, this,
@@ -63,6 +69,7 @@ void TSessiondumpPlayer::startSessiondump()
     m_pRealTimeClock = std::make_unique<::shared::TClockService>(0);
     m_pProgressClock->pauseProgress();
     pLoader->start();
+    emit sessiondumpProcessingChanged();
 }
 
 void TSessiondumpPlayer::onSessiondumpMetadataLoaded()
@@ -77,8 +84,12 @@ void TSessiondumpPlayer::onSessiondumpMetadataLoaded()
     m_pProgressClock->resume();
     // Jumping back starts the replay afresh from its first packet.
     addSkipMarker(0, m_pLoader->firstPacketPosition());
-    updateSessiondumpDuration(m_pLoader->lastPacketTime());
     m_MetadataLoaded = true;
+}
+
+void TSessiondumpPlayer::onSessiondumpLoaded()
+{
+    emit finishedLoadingSessiondump();
 }
 
 std::map<std::int64_t, std::uint32_t>::const_iterator TSessiondumpPlayer::markerAt(
@@ -163,18 +174,35 @@ bool TSessiondumpPlayer::isProcessing() const
     return m_pProgressClock->isProgressRunning();
 }
 
+void TSessiondumpPlayer::pausePlayspeed()
+{
+    m_pProgressClock->pause();
+    emit paused();
+}
+
+void TSessiondumpPlayer::resumePlayspeed()
+{
+    if (m_pProgressClock->getSpeed() == 0.0)
+        m_pProgressClock->resume();
+}
+
+void TSessiondumpPlayer::increasePlayspeed()
+{
+    resumeProcessing();
+    setPlayspeed(std::max(2.0 * m_pProgressClock->getSpeed(), 1.0));
+}
+
 void TSessiondumpPlayer::setPlayspeed(double speed)
 {
-    if (speed == m_Speed)
+    if (speed == m_pProgressClock->getSpeed())
         return;
-    m_Speed = speed;
     m_pProgressClock->setSpeed(speed);
     emit currentPlayspeedChanged();
 }
 
 double TSessiondumpPlayer::getCurrentPlayspeed() const
 {
-    return m_Behind ? m_MeasuredRate : m_Speed;
+    return m_Behind ? m_MeasuredRate : m_pProgressClock->getSpeed();
 }
 
 void TSessiondumpPlayer::skipToTimestamp(std::int64_t target, double speedAfter)
@@ -200,6 +228,22 @@ void TSessiondumpPlayer::updateSessiondumpDuration(std::int64_t duration)
         return;
     m_Duration = duration;
     emit sessiondumpInfoChanged();
+}
+
+void TSessiondumpPlayer::setBufferedTimestamp(std::int64_t timestamp)
+{
+    if (timestamp == m_BufferedTimestamp)
+        return;
+    updateSessiondumpDuration(timestamp);
+    if (timestamp > m_BufferedTimestamp) {
+        m_BufferedTimestamp = timestamp;
+        emit sessiondumpInfoChanged();
+    }
+}
+
+double TSessiondumpPlayer::getBufferedFraction() const
+{
+    return m_Duration == 0 ? 0.0 : static_cast<double>(m_BufferedTimestamp) / static_cast<double>(m_Duration);
 }
 
 void TSessiondumpPlayer::onSkipToMarkerReached()
@@ -234,7 +278,7 @@ void TSessiondumpPlayer::handleGameAction(std::shared_ptr<input::IGameAction> pG
         break;
     case input::TGameActionSessiondumpSkipTo::ActionType:
         if (const auto *pSkip = dynamic_cast<const input::TGameActionSessiondumpSkipTo *>(pGameAction.get()))
-            skipToTimestamp(pSkip->getValue(), std::min(m_Speed, 1.0));
+            skipToTimestamp(pSkip->getValue(), std::min(m_pProgressClock->getSpeed(), 1.0));
         break;
     default:
         break;
@@ -246,7 +290,7 @@ void TSessiondumpPlayer::onGameserverMessageAvailable(
 {
     const int type = pGameserverMessage->type();
     if ((type == GraphicalEffectsMessageType || type == TextMessageType) &&
-        (m_SkipRequest || m_Speed > FastestSpeedWithEffects))
+        (m_SkipRequest || m_pProgressClock->getSpeed() > FastestSpeedWithEffects))
         return;
     if (type == TextMessageType && pGameserverMessage->HasExtension(pp::gameserver_message) &&
         pGameserverMessage->GetExtension(pp::gameserver_message).mode() == RecordingOnlyTextMode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
+#include "session/replay/TSessiondumpFormat.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
 #include <QObject>
@@ -24,12 +25,14 @@ namespace dravo::sessiondump {
 
 class TSessiondumpAsyncLoader;
 class TSessiondumpProgressClockService;
-struct TSessiondumpMetadata;
 
 // Decides when the recorded packets of a dump are handed on: once per frame
 // it lets the loader hand on every packet whose time the replay clock has
 // reached, stops at a pause mark, and fast-forwards or jumps back to a
 // marker, asking the session to reset its storages when it jumps.
+// Two stops are independent: paused processing freezes the replay's
+// progress, while play speed 0 keeps the passes running on a clock that
+// stands still.
 class TSessiondumpPlayer : public QObject {
     Q_OBJECT
 
@@ -50,10 +53,18 @@ public:
     // Clears the pause mark and lets the replay clock run again.
     virtual void resumeProcessing();
     virtual bool isProcessing() const;
+    // Play speed 0; the speed before is remembered.
+    virtual void pausePlayspeed();
+    // Back to the remembered speed after pausePlayspeed.
+    virtual void resumePlayspeed();
+    virtual bool isProcessingPaused() const { return !isProcessing(); }
+    // Resumes and doubles the speed, to at least 1.
+    virtual void increasePlayspeed();
     // Set while the player has paused the replay by its own action; a
     // tutorial then does not resume it.
     virtual bool isHeldByPlayer() const { return m_HeldByPlayer; }
     virtual void setPlayspeed(double speed);
+    // While the replay cannot keep up, the rate it achieves.
     virtual double getCurrentPlayspeed() const;
     virtual void skipToTimestamp(std::int64_t target, double speedAfter);
     virtual void cancelSkipTo();
@@ -61,11 +72,20 @@ public:
     virtual std::int64_t getSessiondumpDuration() const { return m_Duration; }
     virtual void addSkipMarker(std::int64_t timestamp, std::uint32_t position);
     virtual void updateSessiondumpDuration(std::int64_t duration);
+    // How far the dump is scanned ahead; only grows.
+    virtual void setBufferedTimestamp(std::int64_t timestamp);
+    virtual std::int64_t getBufferedTimestamp() const { return m_BufferedTimestamp; }
+    // The buffered part of the duration; 0 while the duration is unknown.
+    virtual double getBufferedFraction() const;
     virtual bool isMetadataLoaded() const { return m_MetadataLoaded; }
     const TSessiondumpMetadata &getSessiondumpMetadata() const;
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    // The loader's scan ahead meets a message record, long before it is replayed.
+    void preprocessingMessageAvailable(const dravo::sessiondump::TSessiondumpPacketInfo &PacketInfo,
+        const dravo::sessiondump::TSessiondumpMessageInfo &MessageInfo,
+        const dravo::sessiondump::TMessageRawBytesReaderFunction &RawMessageBytesReaderFunction);
     void gameserverMessageAvailable(std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> pMessage);
     void paused();
     void finished();
@@ -76,10 +96,13 @@ signals:
     void sessiondumpProcessingChanged();
     void currentPlayspeedChanged();
     void sessiondumpLoadingError(QString ErrorMessage);
+    // The whole dump is downloaded.
+    void finishedLoadingSessiondump();
 
 public slots:
     virtual void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     virtual void onSessiondumpMetadataLoaded();
+    virtual void onSessiondumpLoaded();
     virtual void onGameserverMessageAvailable(
         std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> pGameserverMessage);
 
@@ -102,10 +125,10 @@ private:
     std::int64_t m_PauseTimestamp = NoPauseTimestamp;
     std::map<std::int64_t, std::uint32_t> m_Markers;
     std::int64_t m_Duration = 0;
+    std::int64_t m_BufferedTimestamp = 0;
     std::int64_t m_ProcessedTimestamp = 0;
     bool m_Behind = false;
     double m_MeasuredRate = 0.0;
-    double m_Speed = 1.0;
     std::optional<TSkipRequest> m_SkipRequest;
     ::shared::TQtConnectionManager m_Connections;
     bool m_Processing = false;

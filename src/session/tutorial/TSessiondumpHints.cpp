@@ -1,7 +1,17 @@
 #include "session/tutorial/TSessiondumpHints.h"
 
+#include "input/gameactioncontexts/TLocationActionButtonGameActionContext.h"
+#include "input/gameactioncontexts/TLocationBattleListGameActionContext.h"
+#include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
+#include "input/gameactioncontexts/TLocationNPCChatKeywordGameActionContext.h"
+#include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
+#include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/gameactioncontexts/TLocationWorldMapGameActionContext.h"
+#include "input/gameactioncontexts/TObjectCreatureGameActionContext.h"
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "input/gameactions/TutorialGameActions.h"
 #include "shared/json/TJsonValueValidator.h"
 
 #include <QJsonArray>
@@ -9,6 +19,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace dravo::tutorial {
@@ -20,6 +31,11 @@ const char *const InvalidTimestamp = "Invalid timeststamp in sessiondump hints j
 const char *const InvalidHint = "Invalid sessiondump hint json object";
 // The outfit colour palette has the indices 0 to 133.
 constexpr int HighestColourIndex = 133;
+// A place with this x lies in the interface: an inventory slot up to y 63,
+// above that a container (y - 64) and its slot (z).
+constexpr int InterfaceX = 65535;
+constexpr int HighestInventorySlot = 63;
+constexpr int FirstContainerY = 64;
 
 struct TConditionType {
     const char *name;
@@ -74,6 +90,153 @@ TSessiondumpHintOutfit readOutfit(const QJsonObject &object)
     return outfit;
 }
 
+using TContextPointer = input::TGameActionContextPointer;
+using TActionPointer = std::shared_ptr<input::IGameAction>;
+using TMarkerPointer = std::shared_ptr<input::TGameActionAddGUITutorialMarker>;
+
+// A place in the world, a container slot or an inventory slot. Inside a
+// container the slot is `containerSlot` when one is given.
+TContextPointer readPlace(
+    const QJsonObject &data, const char *key, std::optional<std::int32_t> containerSlot = {})
+{
+    const QJsonValue value = data.value(QLatin1String(key));
+    if (!value.isObject())
+        throw std::invalid_argument(InvalidHint);
+    const QJsonObject place = value.toObject();
+    const int x = requireInt(place, "x", InvalidHint).toInt();
+    const int y = requireInt(place, "y", InvalidHint).toInt();
+    const int z = requireInt(place, "z", InvalidHint).toInt();
+    const QJsonValue stackPosition = place.value(QLatin1String("stackposition"));
+    if (x == InterfaceX && y > HighestInventorySlot)
+        return std::make_shared<input::TLocationContainerWithSlotGameActionContext>(
+            static_cast<std::uint8_t>(y - FirstContainerY), containerSlot.value_or(z));
+    if (x == InterfaceX)
+        return std::make_shared<input::TLocationInventoryGameActionContext>(y);
+    const worldmap::TWorldMapCoordinate coordinate(x, y, z);
+    if (isInt(stackPosition))
+        return std::make_shared<input::TLocationWorldMapCoordinateWithStackPositionContext>(
+            coordinate, static_cast<std::uint8_t>(stackPosition.toInt() & 0xff));
+    return std::make_shared<input::TLocationWorldMapCoordinateContext>(coordinate);
+}
+
+// Collects a condition's presentation in the order the player sees it.
+class TPresentation {
+public:
+    explicit TPresentation(TSessiondumpHintCondition &condition, const QJsonObject &data)
+        : m_Condition(condition)
+        , m_Data(data)
+    {
+    }
+
+    input::TTutorialMarkerID addMarker(TContextPointer pLocation, TContextPointer pObject = {})
+    {
+        const auto pMarker = std::make_shared<input::TGameActionAddGUITutorialMarker>(
+            std::move(pLocation), std::move(pObject));
+        m_Condition.addGameAction(pMarker);
+        return pMarker->getMarkerID();
+    }
+
+    // The text hint under `key` at the marker; a hint that is no object is left out.
+    void addTextHint(const char *key, input::TTutorialMarkerID markerID)
+    {
+        const QJsonValue value = m_Data.value(QLatin1String(key));
+        if (!value.isObject())
+            return;
+        const QJsonObject textHint = value.toObject();
+        const QJsonValue text = textHint.value(QLatin1String("text"));
+        if (!text.isString())
+            throw std::invalid_argument(InvalidHint);
+        input::TTutorialHintAtMarker hint;
+        hint.markerID = markerID;
+        hint.text = qtTrId(text.toString().toUtf8().constData());
+        hint.border = textHint.value(QLatin1String("border")).toBool(true);
+        hint.textAnchor = textHint.value(QLatin1String("textanchor")).toString(QStringLiteral("topLeft"));
+        addHint(hint);
+    }
+
+    void addHint(const input::TTutorialHintAtMarker &hint)
+    {
+        m_Condition.addGameAction(std::make_shared<input::TGameActionAddHintAtTutorialMarker>(hint));
+    }
+
+    void addMouseTrail(
+        input::TTutorialMarkerID source, input::TTutorialMarkerID destination, std::int32_t type)
+    {
+        m_Condition.addGameAction(std::make_shared<input::TGameActionAddMouseTrailHintAtTutorialMarker>(
+            input::TTutorialMouseTrailHint { source, destination, type }));
+    }
+
+private:
+    TSessiondumpHintCondition &m_Condition;
+    const QJsonObject &m_Data;
+};
+
+// Marks the creature on the map and in the battle list.
+void presentCreature(TPresentation &presentation, std::uint32_t creatureID)
+{
+    const auto pCreature = std::make_shared<input::TObjectCreatureGameActionContext>(creatureID);
+    const auto onMap =
+        presentation.addMarker(std::make_shared<input::TLocationWorldMapGameActionContext>(), pCreature);
+    const auto inBattleList =
+        presentation.addMarker(std::make_shared<input::TLocationBattleListGameActionContext>(), pCreature);
+    input::TTutorialHintAtMarker frame;
+    frame.markerID = inBattleList;
+    presentation.addHint(frame);
+    presentation.addTextHint("texthint", onMap);
+    presentation.addTextHint("destinationtexthint", inBattleList);
+}
+
+void present(const TConditionType &type, TSessiondumpHintCondition &condition, const QJsonObject &data)
+{
+    TPresentation presentation(condition, data);
+    const QString name = QLatin1String(type.name);
+    if (name == QLatin1String("AUTOWALK")) {
+        const TContextPointer pPlace = readPlace(data, "coordinate");
+        if (pPlace->getKind() != input::TLocationWorldMapCoordinateContext::Kind)
+            throw std::invalid_argument(InvalidHint);
+        presentation.addTextHint("texthint", presentation.addMarker(pPlace));
+    } else if (name == QLatin1String("MOVE")) {
+        requireInt(data, "objecttypeid", InvalidHint);
+        requireInt(data, "amount", InvalidHint);
+        const TContextPointer pDestination =
+            readPlace(data, "destination", input::TLocationContainerWithSlotGameActionContext::NoSlot);
+        const auto source = presentation.addMarker(readPlace(data, "source"));
+        const auto destination = presentation.addMarker(pDestination);
+        presentation.addMouseTrail(source, destination, input::TTutorialMouseTrailHint::DragAndDrop);
+        presentation.addTextHint("texthint", source);
+        presentation.addTextHint("destinationtexthint", destination);
+    } else if (type.onCreature) {
+        presentCreature(
+            presentation, static_cast<std::uint32_t>(requireInt(data, "creatureid", InvalidHint).toInt()));
+    } else if (name == QLatin1String("USE") || name == QLatin1String("OPEN_IN_NEW_WINDOW")) {
+        requireInt(data, "usetypeid", InvalidHint);
+        presentation.addTextHint("texthint", presentation.addMarker(readPlace(data, "coordinate")));
+    } else if (name == QLatin1String("TALK")) {
+        const QJsonValue text = data.value(QLatin1String("text"));
+        if (!text.isString())
+            throw std::invalid_argument(InvalidHint);
+        presentation.addTextHint("texthint",
+            presentation.addMarker(
+                std::make_shared<input::TLocationNPCChatKeywordGameActionContext>(text.toString())));
+    } else if (name == QLatin1String("USE_WITH")) {
+        requireInt(data, "objecttypeid", InvalidHint);
+        requireInt(data, "targettypeid", InvalidHint);
+        const TContextPointer pTarget = readPlace(data, "multiusetarget");
+        const auto source = presentation.addMarker(readPlace(data, "coordinate"));
+        const auto target = presentation.addMarker(pTarget);
+        presentation.addTextHint("texthint", source);
+        presentation.addMouseTrail(source, target, input::TTutorialMouseTrailHint::MultiUse);
+    } else if (name == QLatin1String("ACTION_BUTTON_TRIGGERED")) {
+        const QJsonValue bar = data.value(QLatin1String("actionbarid"));
+        const QJsonValue button = data.value(QLatin1String("actionbuttonid"));
+        if (!bar.isDouble() || !button.isDouble())
+            throw std::invalid_argument(InvalidHint);
+        presentation.addTextHint("texthint",
+            presentation.addMarker(std::make_shared<input::TLocationActionButtonGameActionContext>(
+                static_cast<std::uint8_t>(bar.toInt() & 0xff), button.toInt())));
+    }
+}
+
 std::shared_ptr<TSessiondumpHintBase> readCondition(const QJsonObject &hint)
 {
     const QJsonValue data = hint.value(QLatin1String("conditiondata"));
@@ -85,11 +248,13 @@ std::shared_ptr<TSessiondumpHintBase> readCondition(const QJsonObject &hint)
         [&](const TConditionType &candidate) { return typeName == QLatin1String(candidate.name); });
     if (condition == std::end(ConditionTypes))
         return nullptr;
+    const QJsonObject conditionData = data.toObject();
     std::uint32_t creatureID = 0;
     if (condition->onCreature)
-        creatureID =
-            static_cast<std::uint32_t>(requireInt(data.toObject(), "creatureid", InvalidHint).toInt());
-    return std::make_shared<TSessiondumpHintCondition>(condition->expectedActionType, creatureID);
+        creatureID = static_cast<std::uint32_t>(requireInt(conditionData, "creatureid", InvalidHint).toInt());
+    auto pCondition = std::make_shared<TSessiondumpHintCondition>(condition->expectedActionType, creatureID);
+    present(*condition, *pCondition, conditionData);
+    return pCondition;
 }
 
 std::shared_ptr<TSessiondumpHintBase> readHint(const QJsonObject &hint)
@@ -118,6 +283,12 @@ using namespace sessiondumphints;
 
 TSessiondumpHintBase::~TSessiondumpHintBase() = default;
 
+std::vector<std::shared_ptr<input::IGameAction>> TSessiondumpHintBase::takeGameActionsToPublish()
+{
+    m_Completed = true;
+    return m_GameActions;
+}
+
 void TSessiondumpHintBase::addGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
     m_GameActions.push_back(std::move(pGameAction));
@@ -139,9 +310,24 @@ TSessiondumpHintCondition::TSessiondumpHintCondition(int expectedActionType, std
 {
 }
 
+std::vector<std::shared_ptr<input::IGameAction>> TSessiondumpHintCondition::takeGameActionsToPublish()
+{
+    switch (m_State) {
+    case EState::INACTIVE:
+        m_State = EState::WAITING;
+        return getGameActions();
+    case EState::WAITING:
+        return {};
+    case EState::FULFILLED:
+        break;
+    }
+    setCompleted(true);
+    return { std::make_shared<input::TGameActionRemoveAllTutorialMarkers>() };
+}
+
 bool TSessiondumpHintCondition::handleGameAction(const input::IGameAction &gameAction)
 {
-    if (isCompleted() || gameAction.getActionType() != m_ExpectedActionType)
+    if (m_State != EState::WAITING || gameAction.getActionType() != m_ExpectedActionType)
         return false;
     if (m_ExpectedCreatureID != 0) {
         std::uint32_t creatureID = 0;
@@ -152,7 +338,7 @@ bool TSessiondumpHintCondition::handleGameAction(const input::IGameAction &gameA
         if (creatureID != m_ExpectedCreatureID)
             return false;
     }
-    setCompleted(true);
+    m_State = EState::FULFILLED;
     return true;
 }
 

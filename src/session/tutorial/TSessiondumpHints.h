@@ -31,9 +31,9 @@ public:
     const std::vector<std::shared_ptr<input::IGameAction>> &getGameActions() const { return m_GameActions; }
     void addGameAction(std::shared_ptr<input::IGameAction> pGameAction);
 
-    // Called once its actions are published: a hint that only publishes is
-    // done then; a condition waits for the player.
-    virtual void onGameActionsPublished() { m_Completed = true; }
+    // The actions to publish now, in their order. A hint that only publishes
+    // is done with that; a condition goes through its states.
+    virtual std::vector<std::shared_ptr<input::IGameAction>> takeGameActionsToPublish();
 
 private:
     std::int64_t m_Timestamp = 0;
@@ -52,18 +52,28 @@ public:
 };
 
 // Waits until the player does what the hint asks: an action of the expected
-// type, on the expected creature where the hint names one.
+// type, on the expected creature where the hint names one. Its game actions
+// are the presentation that guides the player there: tutorial markers, text
+// hints and mouse trails.
 class TSessiondumpHintCondition : public TSessiondumpHintBase {
 public:
+    enum class EState { INACTIVE, WAITING, FULFILLED };
+
     TSessiondumpHintCondition(int expectedActionType, std::uint32_t expectedCreatureID);
 
-    void onGameActionsPublished() override { }
-    // True when the action fulfils the condition, which is then completed.
+    // The presentation when the condition becomes due, nothing while it
+    // waits, and the removal of all markers once it is fulfilled, which
+    // completes it.
+    std::vector<std::shared_ptr<input::IGameAction>> takeGameActionsToPublish() override;
+    // True when the action fulfils the waiting condition. An action that
+    // comes before the presentation does not count.
     virtual bool handleGameAction(const input::IGameAction &gameAction);
+    EState getState() const { return m_State; }
 
 private:
     int m_ExpectedActionType;
     std::uint32_t m_ExpectedCreatureID;
+    EState m_State = EState::INACTIVE;
 };
 
 // The hints of one tutorial dump, ordered by time, and the outfits of a male

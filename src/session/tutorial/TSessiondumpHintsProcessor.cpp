@@ -36,8 +36,7 @@ void TSessiondumpHintsProcessor::publishCurrentHint()
     const std::shared_ptr<TSessiondumpHintBase> pHint = m_pCurrentHint;
     if (!pHint)
         return;
-    pHint->onGameActionsPublished();
-    for (const auto &pGameAction : pHint->getGameActions())
+    for (const auto &pGameAction : pHint->takeGameActionsToPublish())
         emit publishGameAction(pGameAction);
 }
 
@@ -52,9 +51,9 @@ void TSessiondumpHintsProcessor::handleGameAction(std::shared_ptr<input::IGameAc
         selectCurrentHint();
         return;
     }
+    // A fulfilled condition stays current until its closing action is taken.
     if (auto *pCondition = dynamic_cast<TSessiondumpHintCondition *>(m_pCurrentHint.get()))
-        if (pCondition->handleGameAction(*pGameAction))
-            selectCurrentHint();
+        pCondition->handleGameAction(*pGameAction);
 }
 
 } // namespace dravo::tutorial

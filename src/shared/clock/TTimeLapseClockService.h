@@ -22,6 +22,7 @@ public:
     virtual void pause();
     virtual void resume();
     virtual void setSpeed(double speed);
+    virtual double getSpeed() const { return m_speed; }
     virtual void setStartDateTime(const QDateTime &startDateTime);
     virtual void setElapsedTime(const std::int64_t &elapsedTime);
 

@@ -1,0 +1,28 @@
+import QtQuick 2.15
+
+// Swallows every mouse input inside its rectangle, so that the player can
+// only use what the tutorial has marked.
+MouseArea {
+    id: root
+
+    property bool showDebugOverlay: false
+
+    z: 999
+    hoverEnabled: true
+    acceptedButtons: Qt.AllButtons
+    preventStealing: true
+    onPressed: {}
+    onReleased: {}
+    onClicked: {}
+    onDoubleClicked: {}
+    onWheel: {}
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.showDebugOverlay
+        color: Qt.rgba(0.7 + Math.random() * 0.3, 0.7 + Math.random() * 0.3, 0.7 + Math.random() * 0.3, 1)
+        opacity: 0.3
+        border.color: "white"
+        border.width: 1
+    }
+}
