@@ -21,10 +21,10 @@ constexpr quint8 AttackOpcode = 161;
 const QColor Grass = QColor::fromRgb(colorForSpriteID(1));
 const QColor Stone = QColor::fromRgb(colorForSpriteID(1 + 117));
 
-// The player stands on (100, 100, 7), the centre of the 15 x 11 fields the
-// map window shows: its top-left field is (93, 95, 7).
-constexpr int LeftField = 93;
-constexpr int TopField = 95;
+// The map window shows 15 x 11 fields with the player on the centre one: with
+// the player on (100, 100, 7), where it starts, the top-left field is (93, 95, 7).
+constexpr int FieldsWestOfThePlayer = 7;
+constexpr int FieldsNorthOfThePlayer = 5;
 
 class ClientWorldMapTest : public clienttest::ClientWorldFixture {
 protected:
@@ -56,10 +56,13 @@ protected:
         ASSERT_GT(m_scale, 0.0);
     }
 
-    // The centre of a floor-7 field in the map window's own coordinates.
+    // The centre of a floor-7 field in the map window's own coordinates, with
+    // the player where the client last showed it.
     QPointF fieldCentre(int x, int y) const
     {
-        return QPointF((32 * (x - LeftField) + 16) * m_scale, (32 * (y - TopField) + 16) * m_scale);
+        const int left = m_playerX - FieldsWestOfThePlayer;
+        const int top = m_playerY - FieldsNorthOfThePlayer;
+        return QPointF((32 * (x - left) + 16) * m_scale, (32 * (y - top) + 16) * m_scale);
     }
     QString at(int x, int y) const
     {
@@ -93,6 +96,8 @@ protected:
 
     QRectF m_mapWindow;
     double m_scale = 1.0;
+    int m_playerX = 100;
+    int m_playerY = 100;
 };
 
 TEST_F(ClientWorldMapTest, TheWorldIsDrawnAroundThePlayer)
@@ -131,6 +136,33 @@ TEST_F(ClientWorldMapTest, ASmartLeftClickOnTheRatAttacksIt)
     ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 left").arg(at(103, 100))), "ok");
     EXPECT_TRUE(waitUntil([this] { return framesWithOpcode(AttackOpcode) == 1; })) << receivedOpcodes();
     EXPECT_EQ(framesWithOpcodeIn(GoPathOpcode, GoNorthWestOpcode), 0) << "no step towards it";
+}
+
+TEST_F(ClientWorldMapTest, ASmartLeftClickOnAFreeFieldWalksThereOnOnePath)
+{
+    enterTheWorld();
+    // The farthest field east the map window shows (seven from the player;
+    // one more lies outside it), with the rat on the way.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 left").arg(at(107, 100))), "ok");
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(GoPathOpcode) >= 1; }))
+        << receivedOpcodes() << m_output.toStdString();
+    ASSERT_TRUE(waitUntil([this] {
+        return m_world.playerPosition() == dravo::testserver::TWorldPosition { 107, 100, 7 };
+    })) << receivedOpcodes();
+    EXPECT_EQ(framesWithOpcode(GoPathOpcode), 1) << receivedOpcodes();
+    EXPECT_EQ(framesWithOpcodeIn(GoPathOpcode + 1, GoNorthWestOpcode), 0) << "no single steps";
+
+    // The client follows: the map scrolls with the player, who stays in the
+    // middle of it.
+    m_playerX = 107;
+    QImage grab;
+    EXPECT_TRUE(waitUntil([&] {
+        grab = grabWindow();
+        return !grab.isNull() && shownAt(grab, 103, 97) == Stone && shownAt(grab, 100, 100) == Grass;
+    })) << (grab.isNull() ? std::string("no grab") : shownAt(grab, 103, 97).name().toStdString());
+    const QColor player = shownAt(grab, 107, 100);
+    EXPECT_NE(player, Grass) << "the player's outfit covers its new field";
+    EXPECT_NE(player, QColor(Qt::black));
 }
 
 TEST_F(ClientWorldMapTest, DraggingTheRatToAnotherFieldSendsOneMove)
