@@ -16,6 +16,7 @@
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TutorialGameActions.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
+#include "qmlcomponents/items/TLenshelpManager.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "renderer/GraphicsBackend.h"
 #include "renderer/camera/TWorldMapCamera.h"
@@ -472,6 +473,32 @@ TEST_F(MapWindowControllerTest, TheHoveredCreatureAndFieldAreMarkedEachFrame)
     EXPECT_EQ(pMarks->m_Highlighted, TWorldMapCoordinate(0, 0, 0));
     m_controller.updateMouseHover();
     EXPECT_TRUE(m_Published.empty());
+}
+
+// In lens-help mode the help follows what the mouse points at on the map, and
+// is hidden once, when the mouse points at nothing it can explain.
+TEST_F(MapWindowControllerTest, LensHelpExplainsWhatTheMousePointsAt)
+{
+    const auto pMarks = std::make_shared<TMarkRecorder>();
+    ON_CALL(*m_pSession, getWorldMapRenderProvider()).WillByDefault(Return(pMarks));
+    m_controller.connectWorldMapToGameSession(m_pSession);
+    qmlcomponents::TLenshelpManager lensHelp(m_window.engine(), m_window.gameWindowItem());
+    lensHelp.enableLenshelp();
+    ASSERT_TRUE(qmlcomponents::TLenshelpManager::isLenshelpModeActive());
+    const auto pExplain = std::make_shared<input::TGameActionShowLenshelp>(
+        input::TLenshelpTopic { 1104, TWorldMapCoordinate(10, 21, 7), QRectF() });
+    QTest::mouseMove(window(), at(10, 40));
+
+    m_pOffered->m_Actions = { simple(42), pExplain };
+    m_controller.updateMouseHover();
+    ASSERT_EQ(m_Published.size(), 1U);
+    EXPECT_EQ(m_Published.front(), pExplain);
+
+    m_Published.clear();
+    m_pOffered->m_Actions = { simple(42) };
+    m_controller.updateMouseHover();
+    m_controller.updateMouseHover();
+    EXPECT_EQ(typesOf(m_Published), std::vector<int> { 193 });
 }
 
 TEST_F(MapWindowControllerTest, TheCameraZoomFollowsThePaneHeightAndKeepsTheTopLeftField)
