@@ -1,5 +1,6 @@
 // The real client program shows the scripted world in its map window and
 // turns clicks and drags on it into the messages the world receives.
+#include "AppearancesWriter.h"
 #include "ClientWorldFixture.h"
 #include "SpritesheetImage.h"
 
@@ -13,6 +14,7 @@ using dravo::assetgenerator::colorForSpriteID;
 constexpr quint8 GoPathOpcode = 100;
 constexpr quint8 GoNorthWestOpcode = 109;
 constexpr quint8 MoveObjectOpcode = 120;
+constexpr quint8 UseOnCreatureOpcode = 132;
 constexpr quint8 LookOpcode = 140;
 constexpr quint8 AttackOpcode = 161;
 
@@ -163,6 +165,20 @@ TEST_F(ClientWorldMapTest, ASmartLeftClickOnAFreeFieldWalksThereOnOnePath)
     const QColor player = shownAt(grab, 107, 100);
     EXPECT_NE(player, Grass) << "the player's outfit covers its new field";
     EXPECT_NE(player, QColor(Qt::black));
+}
+
+TEST_F(ClientWorldMapTest, ARopeUsedWithTheRatIsUsedOnIt)
+{
+    m_world.placeObject({ 99, 101, 7 }, dravo::assetgenerator::generatedappearances::Rope);
+    useControlScheme(0);
+    enterTheWorld();
+    // A classic right click uses the rope with something: the client asks for
+    // a target, and the left click on the rat picks it.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 right").arg(at(99, 101))), "ok");
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 left").arg(at(103, 100))), "ok");
+    EXPECT_TRUE(waitUntil([this] { return framesWithOpcode(UseOnCreatureOpcode) == 1; }))
+        << receivedOpcodes() << m_output.toStdString();
+    EXPECT_EQ(framesWithOpcode(AttackOpcode), 0) << "the click picked a target, it did not attack";
 }
 
 TEST_F(ClientWorldMapTest, DraggingTheRatToAnotherFieldSendsOneMove)
