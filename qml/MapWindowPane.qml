@@ -238,6 +238,14 @@ Item {
                 }
             }
 
+            // Where a running target selection may pick on the map; the
+            // selection's filter finds it under the click.
+            DravoTargetSelection {
+                objectName: "mapWindowTargetSelection"
+                anchors.fill: mapWindow
+                onTargetSelected: mapWindow.mapWindowTargetSelected(MouseX, MouseY)
+            }
+
             Item {
                 objectName: "tutorialMarkerOverlay"
                 anchors.fill: mapWindow

@@ -13,10 +13,11 @@ namespace clienttest {
 
 class ClientWorldMapWindowFixture : public ClientWorldFixture {
 protected:
-    // The player stands on (100, 100, 7), the centre of the 15 x 11 fields the
-    // map window shows: its top-left field is (93, 95, 7).
-    static constexpr int LeftField = 93;
-    static constexpr int TopField = 95;
+    // The map window shows 15 x 11 fields with the player on the centre one:
+    // with the player on (100, 100, 7), where it starts, the top-left field is
+    // (93, 95, 7).
+    static constexpr int FieldsWestOfThePlayer = 7;
+    static constexpr int FieldsNorthOfThePlayer = 5;
 
     // Control schemes by their place in the options' list: classic 0,
     // legacy 1, left smart click 2 (the default).
@@ -43,10 +44,13 @@ protected:
         ASSERT_GT(m_scale, 0.0);
     }
 
-    // The centre of a floor-7 field in the map window's own coordinates.
+    // The centre of a floor-7 field in the map window's own coordinates, with
+    // the player where the client last showed it.
     QPointF fieldCentre(int x, int y) const
     {
-        return QPointF((32 * (x - LeftField) + 16) * m_scale, (32 * (y - TopField) + 16) * m_scale);
+        const int left = m_playerX - FieldsWestOfThePlayer;
+        const int top = m_playerY - FieldsNorthOfThePlayer;
+        return QPointF((32 * (x - left) + 16) * m_scale, (32 * (y - top) + 16) * m_scale);
     }
     // The same as the words of a driver command.
     QString at(int x, int y) const
@@ -67,6 +71,8 @@ protected:
 
     QRectF m_mapWindow;
     double m_scale = 1.0;
+    int m_playerX = 100;
+    int m_playerY = 100;
 };
 
 } // namespace clienttest

@@ -148,7 +148,16 @@ std::vector<quint16> TScriptedWorld::objectsAt(const TWorldPosition &position) c
     std::vector<quint16> objects { stone ? StoneFloor : Grass };
     if (position.x == 97 && inside(position.y, 96, 100))
         objects.push_back(Wall);
+    for (const auto &[where, objectType] : m_PlacedObjects) {
+        if (where == position)
+            objects.push_back(objectType);
+    }
     return objects;
+}
+
+void TScriptedWorld::placeObject(const TWorldPosition &position, quint16 objectType)
+{
+    m_PlacedObjects.emplace_back(position, objectType);
 }
 
 bool TScriptedWorld::isWalkable(const TWorldPosition &position) const

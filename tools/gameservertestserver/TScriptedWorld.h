@@ -58,6 +58,9 @@ public:
     // The character's skills and capacity, as entering the world sends them.
     static TServerMessageWriter::TPlayerSkills playerSkills();
 
+    // An object lies on a field from the start, above the field's own objects.
+    void placeObject(const TWorldPosition &position, quint16 objectType);
+
     // Moves a creature one field and tells the client, as a walking monster.
     void moveCreature(quint32 creatureID, int dx, int dy);
 
@@ -87,6 +90,7 @@ private:
     bool m_Silent = false;
     std::map<quint32, TCreatureDescription> m_Creatures;
     std::map<quint32, TWorldPosition> m_CreaturePositions;
+    std::vector<std::pair<TWorldPosition, quint16>> m_PlacedObjects;
     std::set<quint32> m_KnownToClient;
     std::deque<std::pair<int, int>> m_PendingPath;
     QTimer m_PathTimer;

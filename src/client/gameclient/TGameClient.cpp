@@ -22,6 +22,7 @@
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
+#include "gamewindow/targetselection/TTargetSelectionController.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
@@ -418,6 +419,12 @@ void TGameClient::connectGameActions()
         &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, this,
         &TGameClient::handleGameAction);
+    // A use with that still lacks its target asks for a target selection.
+    if (gamewindow::TTargetSelectionController *pTargetSelection =
+            m_pGameWindowController->targetSelectionController()) {
+        connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, pTargetSelection,
+            &gamewindow::TTargetSelectionController::handleGameAction);
+    }
     connect(m_pKeyboardShortcutHandler.get(), &input::TKeyboardShortcutHandler::publishGameAction, pRouter,
         &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,

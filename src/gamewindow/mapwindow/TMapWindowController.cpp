@@ -1,16 +1,24 @@
 #include "gamewindow/mapwindow/TMapWindowController.h"
 
+#include "appearances/instances/TWorldMapAppearanceInstance.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "creatures/battlelist/BattleListOrdering.h"
 #include "game/IGameSession.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/cursor/GameActionCursor.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
+#include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/draganddrop/TDragAndDropController.h"
 #include "gamewindow/mapwindow/TWorldMapTutorialMarkerOverlayController.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
+#include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/TGameActionSimple.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/items/TCreatureHUDOverlayController.h"
+#include "qmlcomponents/items/TLenshelpManager.h"
 #include "qmlcomponents/items/TLightmapPaintedItem.h"
 #include "qmlcomponents/items/TNumericalEffectOverlayQuickItem.h"
 #include "qmlcomponents/items/TSpeechBubbleOvelayQuickItem.h"
@@ -27,12 +35,15 @@
 #include "worldmap/storage/TWorldMapStorage.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtMath>
 
 #include <algorithm>
+#include <optional>
 
 namespace dravo::gamewindow {
 
@@ -57,6 +68,7 @@ TMapWindowController::TMapWindowController(QQmlEngine *pEngine, QQuickItem *pMap
 {
     pMapPane->setProperty("mapWindowController", QVariant::fromValue<QObject *>(this));
     m_pMapWindow = findPaneItem<QQuickItem>(pMapPane, "mapWindow");
+    m_pMouseArea = findPaneItem<QQuickItem>(pMapPane, "mapWindowMouseArea");
     m_pWorldMap = findPaneItem<worldmap::TWorldMapQuickItem>(pMapPane, "worldmap");
     m_pScaledWorldMap = findPaneItem<QQuickItem>(pMapPane, "scaledWorldMap");
     m_pNumericalEffectOverlay =
@@ -135,6 +147,7 @@ void TMapWindowController::connectWorldMapToGameSession(std::shared_ptr<game::IG
     m_pTutorialMarkerOverlay->setSession(m_pWorldMapViewport, m_pWorldMapCamera);
     m_pWorldMapGameActionProvider = pSession ? pSession->getWorldMapGameActionProvider() : nullptr;
     m_pWorldMapPicker = pSession ? pSession->getWorldMapPicker() : nullptr;
+    m_pWorldMapStorage = pSession ? pSession->getWorldMapStorage() : nullptr;
     m_pWorldMapRenderProvider = pSession ? pSession->getWorldMapRenderProvider() : nullptr;
 
     if (m_pLightMap) {
@@ -217,6 +230,63 @@ void TMapWindowController::prepareFrame()
         m_pSpeechBubbleOverlay->triggerUpdate();
     if (m_ShowNumericalEffects && m_pNumericalEffectOverlay && m_pNumericalEffectOverlay->isReady())
         m_pNumericalEffectOverlay->updateEffectItems();
+    updateMouseHover();
+}
+
+void TMapWindowController::updateMouseHover()
+{
+    if (!m_pGameSession || !m_pWorldMapRenderProvider || !m_pMouseArea ||
+        !m_pMouseArea->property("containsMouse").toBool())
+        return;
+    TMouseCursorController *pCursor = TMouseCursorController::instance();
+    // A drag or a target selection shows its own cursor and marks nothing.
+    if (pCursor && pCursor->isDragOrTargetSelection())
+        return;
+    const TDialogStackController *pDialogs = TDialogStackController::instance();
+    const bool dialogOpen = pDialogs && !pDialogs->dialogs().empty();
+    const QPoint point(
+        qFloor(m_pMouseArea->property("mouseX").toReal()), qFloor(m_pMouseArea->property("mouseY").toReal()));
+    const input::TGameActionList actions = dialogOpen ? input::TGameActionList() : hitTest(point);
+    const std::shared_ptr<input::IGameAction> pLeftClick = m_pMouseMapper
+        ? m_pMouseMapper->getDefaultMouseGameAction(input::MouseContextWorldMap, Qt::LeftButton,
+              static_cast<int>(QGuiApplication::queryKeyboardModifiers()), actions)
+        : nullptr;
+
+    if (pCursor) {
+        const bool animated =
+            m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::mouseAnimatedCursor);
+        pCursor->setCursorForRegion(TMouseCursorController::REGION_MAP_WINDOW,
+            animated ? getMouseCursorForGameAction(pLeftClick) : TMouseCursorController::CURSOR_DEFAULT);
+    }
+
+    if (m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::mouseHighlightTarget)) {
+        // The creature under the mouse is marked (or the mark cleared) first;
+        // the thing a left click would act on takes the mark over.
+        if (auto pHovered = creatures::findCreatureGameActionOfType38(actions))
+            emit publishGameAction(pHovered);
+        if (pLeftClick && m_pWorldMapStorage && m_pWorldMapGameActionProvider) {
+            if (const auto pTarget =
+                    m_pWorldMapGameActionProvider->findGameActionTargetField(pLeftClick, *m_pWorldMapStorage))
+                m_pWorldMapRenderProvider->setGameActionTarget(pTarget.get());
+        }
+        std::optional<worldmap::TWorldMapPicker::TPickedField> field;
+        if (!dialogOpen && m_pWorldMapPicker && m_pWorldMapCamera)
+            field = m_pWorldMapPicker->pickField(sceneSubfieldPoint(point));
+        m_pWorldMapRenderProvider->setHighlightedCoordinate(
+            field ? field->first : worldmap::TWorldMapCoordinate(0, 0, 0));
+    }
+
+    if (qmlcomponents::TLenshelpManager::isLenshelpModeActive()) {
+        if (auto pLensHelp =
+                input::findGameActionOfType(actions, input::TGameActionShowLenshelp::ActionType)) {
+            emit publishGameAction(pLensHelp);
+            m_LensHelpShown = true;
+        } else if (m_LensHelpShown) {
+            emit publishGameAction(
+                std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_HIDE_LENSHELP));
+            m_LensHelpShown = false;
+        }
+    }
 }
 
 void TMapWindowController::positionLightMap()

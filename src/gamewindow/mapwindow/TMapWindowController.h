@@ -39,6 +39,7 @@ class TWorldMapGameActionProvider;
 class TWorldMapPicker;
 class TWorldMapQuickItem;
 class TWorldMapRenderProvider;
+class TWorldMapStorage;
 class TWorldMapTutorialMarkerOverlayController;
 class TWorldMapViewport;
 } // namespace dravo::worldmap
@@ -72,8 +73,12 @@ public:
     input::TGameActionList hitTest(const QPoint &point) const;
 
     // The pane's share of a frame, after the session prepared it: zoom, light
-    // map, world map and overlays.
+    // map, world map, overlays and what the mouse hovers.
     void prepareFrame();
+    // While the mouse is over the map: the cursor of what a left click would
+    // do there, the marks of the thing and the field under it, and the lens
+    // help of what it points at.
+    void updateMouseHover();
     void onMapWindowScaleFactorChanged();
 
     bool useLightMap() const { return m_UseLightMap; }
@@ -121,6 +126,7 @@ private:
     QQmlEngine *m_pEngine;
     QPointer<QQuickItem> m_pMapPane;
     QPointer<QQuickItem> m_pMapWindow;
+    QPointer<QQuickItem> m_pMouseArea;
     QPointer<worldmap::TWorldMapQuickItem> m_pWorldMap;
     QPointer<QQuickItem> m_pScaledWorldMap;
     std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
@@ -133,6 +139,7 @@ private:
     std::shared_ptr<renderer::TWorldMapCamera> m_pWorldMapCamera;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pWorldMapGameActionProvider;
     std::shared_ptr<worldmap::TWorldMapPicker> m_pWorldMapPicker;
+    std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
@@ -140,6 +147,8 @@ private:
     bool m_MapWindowScaleOnlyByEvenMultiples = false;
     int m_AntialiasingMode = 0;
     bool m_ShowNumericalEffects = true;
+    // The hover showed a lens-help text that must be hidden once nothing is hovered.
+    bool m_LensHelpShown = false;
     QPointer<QQuickWindow> m_pWindow;
 };
 

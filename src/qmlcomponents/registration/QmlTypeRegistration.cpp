@@ -2,6 +2,7 @@
 
 #include "game/skills/TSkillsWidgetEntryData.h"
 #include "qmlcomponents/QmlComponentsRegistration.h"
+#include "qmlcomponents/items/TTargetSelectionQuickItem.h"
 #include "qmlcomponents/models/TAbstractItemModelHelper.h"
 #include "qmlcomponents/models/TQmlDynamicAbstractListModel.h"
 #include "qmlcomponents/models/TQmlSortFilterProxyModel.h"
@@ -44,7 +45,7 @@ const QString EnumValuesOnly = QStringLiteral("Only exported for enum values");
 // Creatable names whose features are not built yet.
 constexpr const char *ObjectStandInNames[] = { "TPlayerInventoryAndStatus", "PreyRenderInfo", "THistoryEntry",
     "TOffer", "TOfferVisualisation", "Outfit" };
-constexpr const char *ItemStandInNames[] = { "Minimap", "DravoTargetSelection", "AppearanceInstanceRenderer",
+constexpr const char *ItemStandInNames[] = { "Minimap", "AppearanceInstanceRenderer",
     "SingleObjecAppearanceInstanceRenderer" };
 // Controllers QML reads enumerations of, not built yet.
 constexpr const char *ControllerStandInNames[] = { "ButtonBar", "OutfitDialogController",
@@ -163,6 +164,7 @@ void registerQmlTypes()
     registerCreatable<TQmlSortFilterProxyModel>("QmlSortFilterProxyModel");
     registerCreatable<TQmlDynamicAbstractListModel>("QmlDynamicAbstractListModel");
     registerCreatable<TTutorialMarkerQuickItem>("DravoTutorialMarker");
+    registerCreatable<TTargetSelectionQuickItem>("DravoTargetSelection");
     registerCreatable<TManualTooltipAreaQuickItem>("ManualTooltipArea");
     registerCreatable<TTooltipAreaQuickItem>("TooltipArea");
     registerCreatable<TTooltipQuickItem>("Tooltip");

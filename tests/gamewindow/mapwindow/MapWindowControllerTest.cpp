@@ -6,18 +6,23 @@
 #include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
 #include "gamewindow/mapwindow/TWorldMapTutorialMarkerOverlayController.h"
+#include "gamewindow/targetselection/TTargetSelectionController.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TutorialGameActions.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
+#include "qmlcomponents/items/TLenshelpManager.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "renderer/GraphicsBackend.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/picker/TWorldMapGameActionProvider.h"
 #include "renderer/picker/TWorldMapPicker.h"
+#include "renderer/provider/TWorldMapRenderProvider.h"
 #include "support/TMockGameSession.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
@@ -81,6 +86,23 @@ public:
     {
         return TPickedField(TWorldMapCoordinate(position.x() / 32 - 7, position.y() / 32 - 7, 7), nullptr);
     }
+};
+
+// Remembers the marks the map window sets on the drawn world.
+class TMarkRecorder : public worldmap::TWorldMapRenderProvider {
+public:
+    TMarkRecorder()
+        : TWorldMapRenderProvider(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)
+    {
+    }
+
+    void setHighlightedCoordinate(const TWorldMapCoordinate &coordinate) override
+    {
+        m_Highlighted = coordinate;
+    }
+    void clearHighlightedCoordinate() override { m_Highlighted = TWorldMapCoordinate(0, 0, 0); }
+
+    std::optional<TWorldMapCoordinate> m_Highlighted;
 };
 
 class TNoEventFilterModes : public gamewindow::IEventFilterModes {
@@ -383,20 +405,100 @@ INSTANTIATE_TEST_SUITE_P(Modifiers, MapWindowDropTest,
         DropCase { "ShiftMovesOnePiece", Qt::ShiftModifier, true, 40, 1 }),
     dropCaseName);
 
+// A running target selection finds the map window's selection item under the
+// release and picks what the map offers at that point of the scene.
 TEST_F(MapWindowControllerTest, TargetSelectionTakesTheOfferedTarget)
 {
+    gamewindow::TTargetSelectionController selection(
+        m_window.gameWindowItem(), std::make_shared<TNoEventFilterModes>());
+    const auto select = [&](const QPoint &point) {
+        selection.handleGameAction(std::make_shared<input::TGameActionStartTargetSelection>());
+        QTest::mouseClick(window(), Qt::LeftButton, {}, point);
+        QCoreApplication::processEvents();
+    };
     m_pOffered->m_Actions = { simple(42),
         std::make_shared<input::TGameActionTargetSelected>(
             std::make_shared<input::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(1, 2, 7)),
             nullptr) };
-    QMetaObject::invokeMethod(
-        m_controller.mapWindowItem(), "mapWindowTargetSelected", Q_ARG(int, 10), Q_ARG(int, 10));
-    EXPECT_EQ(typesOf(m_Published), std::vector<int> { 79 });
+    select(at(10, 40));
+    EXPECT_EQ(typesOf(m_Published), std::vector<int> { 79 }) << "and no click besides";
+    ASSERT_FALSE(m_pOffered->m_Positions.empty());
+    EXPECT_EQ(m_pOffered->m_Positions.back(), QPoint(32 * 17 + 10, 32 * 27 + 40));
 
     m_Published.clear();
     m_pOffered->m_Actions = { simple(42) };
-    m_controller.onMapWindowTargetSelected(10, 10);
+    select(at(10, 40));
+    EXPECT_TRUE(m_Published.empty()) << "nothing to select there";
+
+    // Outside the map window nothing on the map is picked.
+    m_pOffered->m_Positions.clear();
+    select(QPoint(PaneWidth - 2, PaneHeight - 2));
+    EXPECT_TRUE(m_pOffered->m_Positions.empty());
+}
+
+// Each frame the mouse rests over the map, the creature under it is marked
+// through its type-38 action and the field under it through the render
+// provider; the option for marking targets turns both off.
+TEST_F(MapWindowControllerTest, TheHoveredCreatureAndFieldAreMarkedEachFrame)
+{
+    const auto pMarks = std::make_shared<TMarkRecorder>();
+    ON_CALL(*m_pSession, getWorldMapRenderProvider()).WillByDefault(Return(pMarks));
+    m_controller.connectWorldMapToGameSession(m_pSession);
+    const auto pHovered = std::make_shared<input::TGameActionCreature>(38, 7);
+    m_pOffered->m_Actions = { simple(42), std::make_shared<input::TGameActionCreature>(34, 7), pHovered };
+
+    m_controller.updateMouseHover();
+    EXPECT_TRUE(m_Published.empty()) << "the mouse is not over the map yet";
+    EXPECT_TRUE(m_pOffered->m_Positions.empty());
+
+    QTest::mouseMove(window(), at(10, 40));
+    m_controller.updateMouseHover();
+    ASSERT_EQ(m_Published.size(), 1U);
+    EXPECT_EQ(m_Published.front(), pHovered);
+    ASSERT_FALSE(m_pOffered->m_Positions.empty());
+    EXPECT_EQ(m_pOffered->m_Positions.back(), QPoint(32 * 17 + 10, 32 * 27 + 40));
+    EXPECT_EQ(pMarks->m_Highlighted, TWorldMapCoordinate(10, 21, 7));
+
+    m_Published.clear();
+    pMarks->m_Highlighted.reset();
+    m_pOptions->setBoolOption(config::EClientOption::mouseHighlightTarget, false);
+    m_controller.updateMouseHover();
     EXPECT_TRUE(m_Published.empty());
+    EXPECT_FALSE(pMarks->m_Highlighted.has_value());
+
+    // Leaving the map window takes the field's mark away, and the frames
+    // after it mark nothing.
+    m_pOptions->setBoolOption(config::EClientOption::mouseHighlightTarget, true);
+    QTest::mouseMove(window(), QPoint(PaneWidth - 2, PaneHeight - 2));
+    EXPECT_EQ(pMarks->m_Highlighted, TWorldMapCoordinate(0, 0, 0));
+    m_controller.updateMouseHover();
+    EXPECT_TRUE(m_Published.empty());
+}
+
+// In lens-help mode the help follows what the mouse points at on the map, and
+// is hidden once, when the mouse points at nothing it can explain.
+TEST_F(MapWindowControllerTest, LensHelpExplainsWhatTheMousePointsAt)
+{
+    const auto pMarks = std::make_shared<TMarkRecorder>();
+    ON_CALL(*m_pSession, getWorldMapRenderProvider()).WillByDefault(Return(pMarks));
+    m_controller.connectWorldMapToGameSession(m_pSession);
+    qmlcomponents::TLenshelpManager lensHelp(m_window.engine(), m_window.gameWindowItem());
+    lensHelp.enableLenshelp();
+    ASSERT_TRUE(qmlcomponents::TLenshelpManager::isLenshelpModeActive());
+    const auto pExplain = std::make_shared<input::TGameActionShowLenshelp>(
+        input::TLenshelpTopic { 1104, TWorldMapCoordinate(10, 21, 7), QRectF() });
+    QTest::mouseMove(window(), at(10, 40));
+
+    m_pOffered->m_Actions = { simple(42), pExplain };
+    m_controller.updateMouseHover();
+    ASSERT_EQ(m_Published.size(), 1U);
+    EXPECT_EQ(m_Published.front(), pExplain);
+
+    m_Published.clear();
+    m_pOffered->m_Actions = { simple(42) };
+    m_controller.updateMouseHover();
+    m_controller.updateMouseHover();
+    EXPECT_EQ(typesOf(m_Published), std::vector<int> { 193 });
 }
 
 TEST_F(MapWindowControllerTest, TheCameraZoomFollowsThePaneHeightAndKeepsTheTopLeftField)
