@@ -44,8 +44,7 @@ const QString EnumValuesOnly = QStringLiteral("Only exported for enum values");
 // Creatable names whose features are not built yet.
 constexpr const char *ObjectStandInNames[] = { "TPlayerInventoryAndStatus", "PreyRenderInfo", "THistoryEntry",
     "TOffer", "TOfferVisualisation", "Outfit" };
-constexpr const char *ItemStandInNames[] = { "Minimap", "DravoTargetSelection", "AppearanceInstanceRenderer",
-    "SingleObjecAppearanceInstanceRenderer" };
+constexpr const char *ItemStandInNames[] = { "Minimap", "DravoTargetSelection" };
 // Controllers QML reads enumerations of, not built yet.
 constexpr const char *ControllerStandInNames[] = { "ButtonBar", "OutfitDialogController",
     "CyclopediaDialogController", "MonsterDialogController", "CharacterInfoDialogController",
