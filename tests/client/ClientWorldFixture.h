@@ -121,6 +121,25 @@ protected:
         EXPECT_TRUE(m_server.frames().front().loginBlock.contains("session-key-1"));
     }
 
+    // The game screen is up: the map window pane is shown.
+    void expectTheMapWindowShown()
+    {
+        ASSERT_TRUE(waitUntil([this] {
+            return runDriverCommand(QStringLiteral("property mapWindowPane visible")) ==
+                QLatin1String("true");
+        })) << m_output.toStdString();
+    }
+
+    // Where the map window lies in the window; empty when the driver cannot say.
+    QRectF mapWindowRect()
+    {
+        const QStringList rect = runDriverCommand(QStringLiteral("rect mapWindow")).split(QLatin1Char(' '));
+        if (rect.size() != 4)
+            return {};
+        return QRectF(
+            rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble());
+    }
+
     // Gives the driver one command and waits for its answer; an answer that
     // starts with "error" names what the driver could not do.
     QString runDriverCommand(const QString &command)

@@ -22,6 +22,7 @@ enum EServerOpcode : quint8 {
     PlayerDataBasic = 159,
     PlayerDataCurrent = 160,
     PlayerSkills = 161,
+    Talk = 170,
     SnapBack = 181,
 };
 
@@ -168,6 +169,19 @@ void TServerMessageWriter::sessionEnd(quint8 reason)
 void TServerMessageWriter::loginError(const QString &text)
 {
     u8(LoginError);
+    string16(text);
+}
+
+void TServerMessageWriter::talk(
+    const QString &speaker, quint8 mode, const TWorldPosition &where, const QString &text)
+{
+    u8(Talk);
+    // No statement id, so no reporting flag follows; a level of 0.
+    u32(0);
+    string16(speaker);
+    u16(0);
+    u8(mode);
+    position(where);
     string16(text);
 }
 
