@@ -775,6 +775,22 @@
         <source>druid_promoted</source>
         <translation>Promoted Druid</translation>
     </message>
+    <message id="speech_bubble_volume_whisper">
+        <source>speech_bubble_volume_whisper</source>
+        <translation>%1 whispers:</translation>
+    </message>
+    <message id="speech_bubble_volume_say">
+        <source>speech_bubble_volume_say</source>
+        <translation>%1 says:</translation>
+    </message>
+    <message id="speech_bubble_volume_yell">
+        <source>speech_bubble_volume_yell</source>
+        <translation>%1 yells:</translation>
+    </message>
+    <message id="speech_bubble_volume_cast">
+        <source>speech_bubble_volume_cast</source>
+        <translation>%1 casts:</translation>
+    </message>
     <message id="speech_volume_vip_has_logged_in">
         <source>speech_volume_vip_has_logged_in</source>
         <translation>%1 has logged in.</translation>

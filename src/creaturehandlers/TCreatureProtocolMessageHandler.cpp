@@ -6,6 +6,7 @@
 #include "creatures/creature/TCreature.h"
 #include "creatures/instances/TCreaturePlaceholderAppearanceInstance.h"
 #include "creatures/storage/TCreatureStorage.h"
+#include "protocol/reader/CoordinateConversion.h"
 #include "shared/clock/IClockService.h"
 #include "shared/exception/MessageHandlingBoundary.h"
 #include "shared/valuetypes/ProtocolValues.h"
@@ -55,12 +56,6 @@ std::optional<TCreatureIcon> iconOf(const pp::CreatureOtherIcons &icon, bool isP
     if (icon.has_icon())
         return TCreatureIcon { PlayerIconGroup, checkedEnum(icon.icon(), HighestPlayerIcon), count };
     return std::nullopt;
-}
-
-worldmap::TWorldMapCoordinate coordinateOf(const pp::Coordinate &coordinate)
-{
-    return worldmap::TWorldMapCoordinate(static_cast<std::int32_t>(coordinate.x()),
-        static_cast<std::int32_t>(coordinate.y()), static_cast<std::int32_t>(coordinate.z()));
 }
 
 } // namespace
@@ -171,8 +166,8 @@ void TCreatureProtocolMessageHandler::handleMoveCreatureMessage(
         }
         m_pWorldMapStorage->moveCreature(
             worldmap::TWorldMapCoordinateWithStackPosition {
-                coordinateOf(message.from_position()), lowByte(message.stack_position()) },
-            coordinateOf(message.to_position()));
+                protocol::worldMapCoordinateOf(message.from_position()), lowByte(message.stack_position()) },
+            protocol::worldMapCoordinateOf(message.to_position()));
     });
 }
 
@@ -321,7 +316,7 @@ void TCreatureProtocolMessageHandler::moveCreatureById(
     if (!pPlaceholder)
         throw std::runtime_error("creature has no CreaturePlaceholderAppearanceInstance");
     const worldmap::TWorldMapCoordinate source = pCreature->getPosition();
-    const worldmap::TWorldMapCoordinate target = coordinateOf(destination);
+    const worldmap::TWorldMapCoordinate target = protocol::worldMapCoordinateOf(destination);
     // Checked before the placeholder leaves its field, so that a refused move
     // leaves the creature where it stands.
     if (!m_pWorldMapStorage->field(target))

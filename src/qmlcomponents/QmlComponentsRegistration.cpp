@@ -1,11 +1,13 @@
 #include "qmlcomponents/QmlComponentsRegistration.h"
 
+#include "qmlcomponents/items/TAppearanceInstanceRenderer.h"
 #include "qmlcomponents/items/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/items/TLenshelpManager.h"
 #include "qmlcomponents/items/TLightmapPaintedItem.h"
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/items/TNumericalEffectOverlayQuickItem.h"
 #include "qmlcomponents/items/TRenderDriver.h"
+#include "qmlcomponents/items/TSingleObjectAppearanceInstanceRenderer.h"
 #include "qmlcomponents/items/TSpeechBubbleOvelayQuickItem.h"
 #include "qmlcomponents/items/TWorldMapQuickItem.h"
 
@@ -33,6 +35,9 @@ void registerSceneGraphItemTypes()
     qmlRegisterType<TMinimapRendererQuickItem>(uri, 1, 0, "MinimapRenderer");
     qmlRegisterType<TDynamicallyLoadedImageQuickItem>(uri, 1, 0, "DynamicallyLoadedImage");
     qmlRegisterType<TLenshelpQuickItem>(uri, 1, 0, "Lenshelp");
+    qmlRegisterType<TAppearanceInstanceRenderer>(uri, 1, 0, "AppearanceInstanceRenderer");
+    qmlRegisterType<TSingleObjectAppearanceInstanceRenderer>(
+        uri, 1, 0, "SingleObjecAppearanceInstanceRenderer");
     qRegisterMetaType<store::TImageRequest>("dravo::store::TImageRequest");
     qRegisterMetaType<cyclopedia::TAreaData>("dravo::cyclopedia::TAreaData");
 }

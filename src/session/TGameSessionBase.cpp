@@ -7,6 +7,7 @@
 #include "chat/handlers/TChatGameActionHandler.h"
 #include "chat/handlers/TChatProtocolMessageHandler.h"
 #include "chat/providers/TChatGameActionProvider.h"
+#include "chat/providers/TTextOverlayRenderProvider.h"
 #include "chat/storage/TChatChannelStorage.h"
 #include "chat/storage/TClientChatEntryFactory.h"
 #include "chat/storage/TWhiteBlacklist.h"
@@ -245,7 +246,7 @@ void TGameSessionBase::createStorages()
     m_pCreatureStorage = make<creatures::TCreatureStorage>("m_pCreatureStorage");
     m_pEffectStorage =
         make<effects::TEffectStorage>("m_pEffectStorage", pMetaInfo->getMaximumNumberOfEffects());
-    m_pTextStorage = make<chat::TTextStorage>("m_pTextStorage");
+    m_pTextStorage = make<chat::TTextStorage>("m_pTextStorage", pClock);
     auto pChatEntryFactory = make<chat::TClientChatEntryFactory>("TClientChatEntryFactory", pClock);
     m_pChatChannelStorage = make<chat::TChatChannelStorage>(
         "m_pChatChannelStorage", pMetaInfo->getMaxChatBacklogLength(), pChatEntryFactory);
@@ -479,7 +480,7 @@ void TGameSessionBase::createRenderProviders()
     m_pRenderVolumeProvider = make<renderer::TRenderVolumeProvider>(
         "m_pRenderVolumeProvider", m_pWorldMapViewport, m_pWorldMapStorage);
     m_pNextFrameUpdater = make<renderer::TNextFrameUpdater>("m_pNextFrameUpdater", m_pWorldMapStorage,
-        m_pEffectStorage, m_pCooldownStorage, m_pAmbientLightStorage,
+        m_pEffectStorage, m_pTextStorage, m_pCooldownStorage, m_pAmbientLightStorage,
         m_pCharacterConfigurationManager->getPart<cyclopedia::THuntingSessionStorage>(), m_pSoundStorage);
     m_pWorldMapRenderProvider = make<worldmap::TWorldMapRenderProvider>("m_pWorldMapRenderProvider",
         m_pRenderVolumeProvider, m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage,
@@ -498,6 +499,8 @@ void TGameSessionBase::createRenderProviders()
             m_pCreatureHUDRenderProvider.get(), &worldmap::TCreatureHUDRenderProvider::applyClientOptions);
     }
     m_pCreatureHUDRenderProvider->applyClientOptions();
+    m_pTextOverlayRenderProvider =
+        make<chat::TTextOverlayRenderProvider>("m_pTextOverlayRenderProvider", m_pTextStorage);
 }
 
 // Without a sound controller nobody plays what these would report.
@@ -750,6 +753,8 @@ void TGameSessionBase::connectServerMessagesToHandlers()
         &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage);
     connectServerMessageHandler(&Queue::receivedOutfitMemorialMessage, m_pGameProtocolMessageHandler,
         &TGameProtocolMessageHandler::handleOutfitMemorialMessage);
+    connectServerMessageHandler(&Queue::receivedTalkMessage, m_pChatProtocolMessageHandler,
+        &chat::TChatProtocolMessageHandler::handleTalkMessage);
     connectServerMessageHandler(&Queue::receivedCloseChannelMessage, m_pChatProtocolMessageHandler,
         &chat::TChatProtocolMessageHandler::handleCloseChannelMessage);
     connectServerMessageHandler(&Queue::receivedBosscodexHighlightMessage,

@@ -25,7 +25,7 @@ protected:
         m_Storage.onPlayerCreatureAddedToGameSession(m_pPlayer);
     }
 
-    TTextStorage m_Storage;
+    TTextStorage m_Storage { nullptr };
     dravo::creatures::TCreatureStorage m_Creatures;
     std::shared_ptr<dravo::creatures::TCreature> m_pPlayer;
 };
@@ -57,7 +57,7 @@ TEST_F(NpcSpeechBubbleRangeTest, UnboundBubblesAndBubblesWithoutPlayerStay)
 {
     EXPECT_FALSE(dravo::chat::isNpcSpeechBubbleOutOfRange(m_Storage, TNpcSpeechBubble("Tom")));
 
-    TTextStorage withoutPlayer;
+    TTextStorage withoutPlayer { nullptr };
     EXPECT_FALSE(dravo::chat::isNpcSpeechBubbleOutOfRange(withoutPlayer, bubbleAt("Tom", { 200, 200, 7 })));
 
     const TNpcSpeechBubble far = bubbleAt("Tom", { 200, 200, 7 });

@@ -1,3 +1,7 @@
+#include "chat/handlers/TChatProtocolMessageHandler.h"
+#include "chat/providers/TTextOverlayRenderProvider.h"
+#include "chat/textstorage/TTextStorage.h"
+#include "network/ManualClock.h"
 #include "qmlcomponents/QmlComponentsRegistration.h"
 #include "qmlcomponents/items/TSpeechBubbleController.h"
 #include "qmlcomponents/items/TSpeechBubbleOvelayQuickItem.h"
@@ -204,6 +208,50 @@ TEST_F(SpeechBubbleOverlayTest, FixedTextsSitAtTheirPlacesAndChangeOnlyWhenRepor
     frames();
     EXPECT_FALSE(fixed.isVisible());
     EXPECT_EQ(fixed.text(), bottom.text);
+}
+
+TEST_F(SpeechBubbleOverlayTest, TalkFromTheServerHangsOverEachSpeakerUntilItRunsOut)
+{
+    const auto pClock = std::make_shared<TManualClock>();
+    const auto pTexts = std::make_shared<chat::TTextStorage>(pClock);
+    chat::TChatProtocolMessageHandler handler(
+        nullptr, nullptr, pTexts, nullptr, nullptr, pClock, nullptr, nullptr, {});
+    const auto talk = [&handler](int mode, const char *speaker, const char *text, quint32 x) {
+        protobuf::protocol::GameserverMessageTalk message;
+        message.set_mode(mode);
+        message.set_speaker_name(speaker);
+        message.set_text(text);
+        message.mutable_position()->set_x(x);
+        message.mutable_position()->set_y(100);
+        message.mutable_position()->set_z(7);
+        handler.handleTalkMessage(message);
+    };
+    m_pOverlay->setProviders(std::make_shared<chat::TTextOverlayRenderProvider>(pTexts), m_pCamera);
+
+    talk(36, "Rat", "<b>Squeak</b>", 104);
+    talk(1, "Tom", "Hello there, everyone", 97);
+    frames();
+    const auto &bubbles = m_pOverlay->speechBubbleControllers();
+    ASSERT_EQ(bubbles.size(), 2U);
+    EXPECT_EQ(bubbles[0]->text(), QStringLiteral("&lt;b&gt;Squeak&lt;/b&gt;"));
+    EXPECT_EQ(bubbles[0]->textColor(), QColor(0xff, 0x66, 0x00));
+    for (const TWorldMapCoordinate &field :
+        { TWorldMapCoordinate(104, 100, 7), TWorldMapCoordinate(97, 100, 7) }) {
+        const TSpeechBubbleController &bubble = *bubbles[field.x == 104 ? 0 : 1];
+        const QPoint topCentre = m_pCamera->subfieldToPixel(worldmap::textOverlayPositionOf(field));
+        ASSERT_TRUE(bubble.isVisible());
+        EXPECT_EQ(bubble.position().y() + bubble.calculatedSize().height(), topCentre.y());
+        EXPECT_NEAR(bubble.position().x() + bubble.calculatedSize().width() / 2.0, topCentre.x(), 1.0);
+    }
+
+    // The rat's 13 characters stay 3650 ms, Tom's 21 stay 4050 ms.
+    pTexts->update(pClock->now + 3650);
+    frames();
+    EXPECT_EQ(bubbles[0]->text().count(QStringLiteral("Hello")), 1) << "the rest move up into the first box";
+    EXPECT_FALSE(bubbles[1]->isVisible());
+    pTexts->update(pClock->now + 4050);
+    frames();
+    EXPECT_FALSE(bubbles[0]->isVisible());
 }
 
 TEST(SpeechBubbleControllerTest, SizeIsCappedAndAnnouncedOnChangeOnly)

@@ -68,7 +68,7 @@ TEST_F(RenderVolumeProviderTest, ChangingTheLimitRecomputesOnlyOnAChange)
 TEST(NextFrameUpdaterTest, TheHuntingSessionTicksAtMostOnceASecondOfFrameTime)
 {
     auto pHunting = std::make_shared<cyclopedia::THuntingSessionStorage>();
-    renderer::TNextFrameUpdater updater(nullptr, nullptr, nullptr, nullptr, pHunting, nullptr);
+    renderer::TNextFrameUpdater updater(nullptr, nullptr, nullptr, nullptr, nullptr, pHunting, nullptr);
     QSignalSpy length(pHunting.get(), &cyclopedia::THuntingSessionStorage::sessionLengthChanged);
     QSignalSpy experience(pHunting.get(), &cyclopedia::THuntingSessionStorage::experienceChanged);
     std::vector<int> ticks;
@@ -90,7 +90,7 @@ TEST(NextFrameUpdaterTest, EffectsAndMapAnimationsMoveToTheFrameTime)
     world.m_pEffects->addGraphicalEffect(std::make_shared<appearances::TFieldEffectInstance>(
         effectType, world.Player, 0, appearances::TAnimationInfo {}));
     renderer::TNextFrameUpdater updater(
-        world.m_pStorage, world.m_pEffects, nullptr, world.m_pAmbientLight, nullptr, nullptr);
+        world.m_pStorage, world.m_pEffects, nullptr, nullptr, world.m_pAmbientLight, nullptr, nullptr);
     updater.updateForNextFrame(world.m_FrameTime);
     // A one-phase effect is over once it has been shown.
     updater.updateForNextFrame(world.m_FrameTime + 10000);

@@ -253,6 +253,7 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pWorldMapPicker",
     "m_pNumericalEffectRenderProvider",
     "m_pCreatureHUDRenderProvider",
+    "m_pTextOverlayRenderProvider",
     // sound providers
     "m_pObjectSoundController",
     "m_pGameSessionSoundProvider",

@@ -308,6 +308,16 @@ void TScriptedWorld::moveCreature(quint32 creatureID, int dx, int dy)
     m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
 }
 
+void TScriptedWorld::creatureSays(quint32 creatureID, const QString &text)
+{
+    constexpr quint8 MonsterSayMode = 36;
+    if (!m_pServer)
+        return;
+    TServerMessageWriter writer;
+    writer.talk(creature(creatureID).name, MonsterSayMode, creaturePosition(creatureID), text);
+    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+}
+
 QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message)
 {
     if (message.isEmpty())

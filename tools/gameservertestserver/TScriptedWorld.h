@@ -63,6 +63,8 @@ public:
 
     // Moves a creature one field and tells the client, as a walking monster.
     void moveCreature(quint32 creatureID, int dx, int dy);
+    // A monster's words where it stands, as the client hears them from the world.
+    void creatureSays(quint32 creatureID, const QString &text);
 
     // The server's answer to one client message of a logged-in connection.
     QByteArray answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message);

@@ -19,6 +19,8 @@ enum EServerOpcode : quint8 {
     PlayerDataCurrent = 160,
     PlayerSkills = 161,
     PremiumTrigger = 158,
+    Talk = 170,
+    SnapBack = 181,
     BuddyData = 210,
     BuddyGroupData = 212,
     ResourceBalance = 238,
@@ -275,6 +277,19 @@ void TServerMessageWriter::sessionEnd(quint8 reason)
 void TServerMessageWriter::loginError(const QString &text)
 {
     flat(EFlatMessage::LoginError, { text });
+}
+
+void TServerMessageWriter::talk(
+    const QString &speaker, quint8 mode, const TWorldPosition &where, const QString &text)
+{
+    u8(Talk);
+    // No statement id, so no reporting flag follows; a level of 0.
+    u32(0);
+    string16(speaker);
+    u16(0);
+    u8(mode);
+    position(where);
+    string16(text);
 }
 
 void TServerMessageWriter::append(const QByteArray &bytes)

@@ -118,6 +118,9 @@ public:
     // Why the session ends: 0 is a logout.
     void sessionEnd(quint8 reason);
     void loginError(const QString &text);
+    // Words spoken at a place, in a mode that carries a position (say,
+    // whisper, yell, spells, monster talk).
+    void talk(const QString &speaker, quint8 mode, const TWorldPosition &where, const QString &text);
     // The whole streamed volume around the new position.
     void fullMap(const TWorldPosition &position, const TFieldSource &fields);
     // The row or column that comes into view after the position moved by one

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chat/modes/ChatmessageMode.h"
 #include "input/gameactions/IGameAction.h"
 #include "proto/ChatMessages.pb.h"
 
@@ -65,6 +66,7 @@ public:
         , m_pUrlTools(std::move(pUrlTools))
         , m_pPlayerCreature(std::move(pPlayerCreature))
     {
+        onChatProtocolMessageHandlerOptionsChanged();
     }
 
     std::weak_ptr<creatures::TCreature> getPlayerCreature() const { return m_pPlayerCreature; }
@@ -78,6 +80,9 @@ signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 public slots:
+    // Talk of a creature; so far it becomes the speech bubble over the
+    // speaker. A mode that is no mode throws before anything changes.
+    virtual void handleTalkMessage(const dravo::protobuf::protocol::GameserverMessageTalk &TalkMessage);
     // The server closed a channel; its id is a 16-bit one carried in a wider field.
     virtual void handleCloseChannelMessage(
         const dravo::protobuf::protocol::GameserverMessageCloseChannel &CloseChannelMessage);
@@ -85,8 +90,14 @@ public slots:
     {
         m_pPlayerCreature = std::move(pPlayer);
     }
+    void onChatProtocolMessageHandlerOptionsChanged();
 
 private:
+    bool isOwnName(const QString &speaker) const;
+    bool showsSpellOf(const QString &speaker) const;
+    void addSpeechBubble(const QString &speaker, EChatmessageMode mode, const QString &text,
+        const dravo::protobuf::protocol::GameserverMessageTalk &TalkMessage);
+
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<TTextStorage> m_pTextStorage;
@@ -97,6 +108,11 @@ private:
     std::shared_ptr<shared::TDravoUrlTools> m_pUrlTools;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     std::shared_ptr<TWhiteBlacklist> m_pWhiteBlacklist;
+    // Copies of the player's options, as the options announce their changes.
+    bool m_ShowMessages = true;
+    bool m_ShowOwnSpells = true;
+    bool m_ShowOthersSpells = true;
+    bool m_ShowPotionMessages = true;
 };
 
 } // namespace dravo::chat

@@ -169,6 +169,9 @@ void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds &Times
     highlightPulseFactor = static_cast<float>(
         (std::sin(t / 100.0) * static_cast<double>(0.15f) + static_cast<double>(0.65f)) * 0.75);
     renderer::highlightPulseOpacity = highlightPulseFactor;
+    // The pictures outside the map animate on the frame's time too.
+    if (m_pAppearanceInstanceGenericStoragesManager)
+        m_pAppearanceInstanceGenericStoragesManager->updateAnimations(TimestampMilliseconds);
 }
 
 // The steps that are still empty set up managers the client does not have yet;

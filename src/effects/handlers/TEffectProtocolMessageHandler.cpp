@@ -7,12 +7,12 @@
 #include "effects/handlers/IFieldElevationProvider.h"
 #include "effects/storage/TEffectStorage.h"
 #include "mapcoordinates/TWorldMapSubfieldCoordinate.h"
+#include "protocol/reader/CoordinateConversion.h"
 #include "shared/clock/IClockService.h"
 #include "sound/storage/TSoundStorage.h"
 
 #include <QDebug>
 
-#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -21,18 +21,6 @@ namespace dravo::effects {
 namespace {
 
 namespace pp = dravo::protobuf::protocol;
-
-// The wire carries fields as two 16-bit values and a floor; anything wider
-// comes from a damaged recording and is kept inside the world.
-worldmap::TWorldMapCoordinate fieldOf(const pp::Coordinate &coordinate)
-{
-    constexpr std::uint32_t HighestFieldCoordinate = 0xFFFF;
-    constexpr std::uint32_t HighestFloor = 15;
-    return worldmap::TWorldMapCoordinate(
-        static_cast<std::int32_t>(std::min(coordinate.x(), HighestFieldCoordinate)),
-        static_cast<std::int32_t>(std::min(coordinate.y(), HighestFieldCoordinate)),
-        static_cast<std::int32_t>(std::min(coordinate.z(), HighestFloor)));
-}
 
 std::uint16_t typeIDOf(const pp::AppearanceInstance &instance)
 {
@@ -58,7 +46,7 @@ std::shared_ptr<appearances::TEffectInstance> delayed(std::shared_ptr<appearance
 sound::TSoundEffectToPlay soundOf(const pp::SoundEffectAppearanceInstance &effect)
 {
     sound::TSoundEffectToPlay sound;
-    sound.position = fieldOf(effect.coordinate());
+    sound.position = protocol::worldMapCoordinateOf(effect.coordinate());
     sound.soundEffectID = static_cast<sound::TSoundEffectID>(effect.sound_id() & 0xFFFF);
     sound.followUpKind = sound::followUpKindFromProtocol(effect.sound_source());
     sound.source = sound::soundEffectSourceFromProtocol(effect.sound_kind());
@@ -110,7 +98,7 @@ void TEffectProtocolMessageHandler::removeEffect(const pp::GameserverMessageRemo
 {
     const pp::AppearanceInstance &effect = message.effect();
     const worldmap::TWorldMapCoordinate field =
-        fieldOf(effect.GetExtension(pp::graphical_effect).coordinate());
+        protocol::worldMapCoordinateOf(effect.GetExtension(pp::graphical_effect).coordinate());
     const std::int32_t elevation = m_pWorldMapStorage->elevationAt(field);
     // Where an effect made for the field stands, as long as its elevation is unchanged.
     m_pEffectStorage->removeGraphicalEffects(typeIDOf(effect),
@@ -128,7 +116,8 @@ void TEffectProtocolMessageHandler::addEffectsAndSounds(const pp::GameserverMess
         if (instance.HasExtension(pp::graphical_effect)) {
             const pp::GraphicalEffectAppearanceInstance &graphical =
                 instance.GetExtension(pp::graphical_effect);
-            const worldmap::TWorldMapCoordinate field = fieldOf(graphical.coordinate());
+            const worldmap::TWorldMapCoordinate field =
+                protocol::worldMapCoordinateOf(graphical.coordinate());
             std::shared_ptr<appearances::TEffectInstance> pEffect =
                 m_pAppearanceInstanceFactory->createFieldEffectInstance(
                     typeIDOf(instance), field, m_pWorldMapStorage->elevationAt(field), startNow);
@@ -137,8 +126,8 @@ void TEffectProtocolMessageHandler::addEffectsAndSounds(const pp::GameserverMess
             m_pEffectStorage->addGraphicalEffect(std::move(pEffect));
         } else if (instance.HasExtension(pp::missile_effect)) {
             const pp::MissileEffectAppearanceInstance &missile = instance.GetExtension(pp::missile_effect);
-            const worldmap::TWorldMapCoordinate from = fieldOf(missile.source());
-            const worldmap::TWorldMapCoordinate to = fieldOf(missile.target());
+            const worldmap::TWorldMapCoordinate from = protocol::worldMapCoordinateOf(missile.source());
+            const worldmap::TWorldMapCoordinate to = protocol::worldMapCoordinateOf(missile.target());
             m_pEffectStorage->addGraphicalEffect(m_pAppearanceInstanceFactory->createMissileEffectInstance(
                 typeIDOf(instance), from, m_pWorldMapStorage->elevationAt(from), to,
                 m_pWorldMapStorage->elevationAt(to), startNow));

@@ -1,6 +1,7 @@
 #include "gamewindow/mapwindow/TMapWindowController.h"
 
 #include "appearances/instances/TWorldMapAppearanceInstance.h"
+#include "chat/providers/TTextOverlayRenderProvider.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "creatures/battlelist/BattleListOrdering.h"
 #include "game/IGameSession.h"
@@ -137,10 +138,10 @@ void TMapWindowController::connectWorldMapToGameSession(std::shared_ptr<game::IG
 
     m_pWorldMapViewport = pSession ? pSession->getWorldMapViewport() : nullptr;
     m_pWorldMapCamera = pSession ? pSession->getWorldMapCamera() : nullptr;
-    // No session text source hands the bubbles their texts yet; the overlay
-    // follows the camera all the same.
-    if (m_pSpeechBubbleOverlay)
-        m_pSpeechBubbleOverlay->setProviders(nullptr, m_pWorldMapCamera);
+    if (m_pSpeechBubbleOverlay) {
+        m_pSpeechBubbleOverlay->setProviders(
+            pSession ? pSession->getTextOverlayRenderProvider() : nullptr, m_pWorldMapCamera);
+    }
     // Without a session this drops every creature's display at once.
     m_pCreatureHUDOverlay->setSession(pSession ? pSession->getCreatureHUDRenderProvider() : nullptr,
         m_pWorldMapViewport, m_pWorldMapCamera);

@@ -45,8 +45,7 @@ const QString EnumValuesOnly = QStringLiteral("Only exported for enum values");
 // Creatable names whose features are not built yet.
 constexpr const char *ObjectStandInNames[] = { "TPlayerInventoryAndStatus", "PreyRenderInfo", "THistoryEntry",
     "TOffer", "TOfferVisualisation", "Outfit" };
-constexpr const char *ItemStandInNames[] = { "Minimap", "AppearanceInstanceRenderer",
-    "SingleObjecAppearanceInstanceRenderer" };
+constexpr const char *ItemStandInNames[] = { "Minimap" };
 // Controllers QML reads enumerations of, not built yet.
 constexpr const char *ControllerStandInNames[] = { "ButtonBar", "OutfitDialogController",
     "CyclopediaDialogController", "MonsterDialogController", "CharacterInfoDialogController",

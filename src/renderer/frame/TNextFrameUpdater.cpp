@@ -11,12 +11,14 @@ namespace dravo::renderer {
 
 TNextFrameUpdater::TNextFrameUpdater(std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage,
     std::shared_ptr<effects::TEffectStorage> pEffectStorage,
+    std::shared_ptr<IFrameUpdatedStorage> pTextStorage,
     std::shared_ptr<game::TCooldownStorage> pCooldownStorage,
     std::shared_ptr<worldmap::TAmbientLightStorage> pAmbientLightStorage,
     std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSessionStorage,
     std::shared_ptr<sound::TSoundStorage> pSoundStorage)
     : m_pWorldMapStorage(std::move(pWorldMapStorage))
     , m_pEffectStorage(std::move(pEffectStorage))
+    , m_pTextStorage(std::move(pTextStorage))
     , m_pCooldownStorage(std::move(pCooldownStorage))
     , m_pAmbientLightStorage(std::move(pAmbientLightStorage))
     , m_pHuntingSessionStorage(std::move(pHuntingSessionStorage))
@@ -32,6 +34,8 @@ void TNextFrameUpdater::updateForNextFrame(const ::shared::TMilliseconds &timest
         m_pWorldMapStorage->advanceAnimations(timestamp);
     if (m_pEffectStorage)
         m_pEffectStorage->update(timestamp);
+    if (m_pTextStorage)
+        m_pTextStorage->update(timestamp);
     if (m_pCooldownStorage)
         m_pCooldownStorage->removeExpiredCooldowns(timestamp);
     if (m_pAmbientLightStorage)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/valuetypes/TimeTypes.h"
+#include "renderer/frame/IFrameUpdatedStorage.h"
 
 #include <memory>
 
@@ -30,6 +30,7 @@ class TNextFrameUpdater {
 public:
     TNextFrameUpdater(std::shared_ptr<worldmap::TWorldMapStorage> pWorldMapStorage,
         std::shared_ptr<effects::TEffectStorage> pEffectStorage,
+        std::shared_ptr<IFrameUpdatedStorage> pTextStorage,
         std::shared_ptr<game::TCooldownStorage> pCooldownStorage,
         std::shared_ptr<worldmap::TAmbientLightStorage> pAmbientLightStorage,
         std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSessionStorage,
@@ -41,6 +42,7 @@ public:
 private:
     std::shared_ptr<worldmap::TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
+    std::shared_ptr<IFrameUpdatedStorage> m_pTextStorage;
     std::shared_ptr<game::TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
     std::shared_ptr<cyclopedia::THuntingSessionStorage> m_pHuntingSessionStorage;

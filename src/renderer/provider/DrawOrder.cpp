@@ -40,6 +40,13 @@ int positiveModulo(int value, int modulus)
 
 } // namespace
 
+QPoint pixelDisplacement(
+    const TWorldMapSubfieldExtent &spriteOffset, const TWorldMapSubfieldExtent &movementOffset)
+{
+    return QPoint(movementOffset.x - (spriteOffset.x + spriteOffset.z),
+        movementOffset.y - (spriteOffset.y + spriteOffset.z));
+}
+
 TFieldDrawItem makeFieldDrawItem(
     const std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> &pSpriteInfo,
     const TWorldMapCoordinate &coordinate, const QPoint &displacement, std::uint64_t stackIndex,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapcoordinates/TWorldMapCoordinate.h"
+#include "mapcoordinates/TWorldMapSubfieldExtent.h"
 #include "renderer/provider/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
 
 #include <QPoint>
@@ -38,6 +39,11 @@ enum EDrawOrderClass : int {
     DRAW_ORDER_CLIP = 8,
     DRAW_ORDER_GROUND = 9,
 };
+
+// Where a record's sprite is drawn relative to its field: moved by its
+// walking offset, up-left by the type's shift and the elevation it stands on.
+QPoint pixelDisplacement(
+    const TWorldMapSubfieldExtent &spriteOffset, const TWorldMapSubfieldExtent &movementOffset);
 
 // The sprite's bottom-right corner on the field's, one field up-left per
 // floor above floor 0, then moved by the displacement.

@@ -40,15 +40,6 @@ constexpr std::uint8_t MinimumGlow = 2;
 
 int g_DistanceFloorWeight = 1;
 
-// Where a record's sprite is drawn relative to its field: moved by its
-// walking offset, up-left by the type's shift and the elevation it stands on.
-QPoint pixelDisplacement(
-    const TWorldMapSubfieldExtent &spriteOffset, const TWorldMapSubfieldExtent &movementOffset)
-{
-    return QPoint(movementOffset.x - (spriteOffset.x + spriteOffset.z),
-        movementOffset.y - (spriteOffset.y + spriteOffset.z));
-}
-
 TWorldMapSubfieldCoordinate lightPosition(
     const TWorldMapCoordinate &field, const QPoint &displacement, int height)
 {

@@ -26,8 +26,10 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cstdio>
@@ -269,12 +271,43 @@ private:
         return QStringLiteral("ok");
     }
 
+    // texts <item>: what the player reads in the shown texts inside the item,
+    // "|" between them and " / " between lines; rich text as its characters.
+    static QString texts(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QQuickItem *pItem = findSceneItem(pWindow->contentItem(), words.value(0), true);
+        if (pItem == nullptr)
+            return QStringLiteral("error: no item");
+        QStringList shown;
+        std::function<void(QQuickItem *)> collect = [&](QQuickItem *pParent) {
+            for (QQuickItem *pChild : pParent->childItems()) {
+                if (!pChild->isVisible())
+                    continue;
+                if (pChild->inherits("QQuickText")) {
+                    QString text = pChild->property("text").toString();
+                    // Text.PlainText is 0; every other format reads markup.
+                    if (pChild->property("textFormat").toInt() != 0) {
+                        QTextDocument document;
+                        document.setHtml(text);
+                        text = document.toPlainText();
+                    }
+                    if (!text.isEmpty())
+                        shown << text.replace(QRegularExpression(QStringLiteral("[\\n\\x{2028}\\x{2029}]")),
+                            QStringLiteral(" / "));
+                }
+                collect(pChild);
+            }
+        };
+        collect(pItem);
+        return shown.join(QLatin1Char('|'));
+    }
+
     const std::map<QString, TCommand> m_commands { { QStringLiteral("key"), key },
         { QStringLiteral("click"), click }, { QStringLiteral("drag"), drag },
         { QStringLiteral("grab"), grab }, { QStringLiteral("property"), property },
         { QStringLiteral("rect"), rect }, { QStringLiteral("menu"), menu },
         { QStringLiteral("modclick"), modclick }, { QStringLiteral("choose"), choose },
-        { QStringLiteral("resize"), resize } };
+        { QStringLiteral("resize"), resize }, { QStringLiteral("texts"), texts } };
 };
 
 class TClientDriver : public QObject {

@@ -1,0 +1,146 @@
+// Message modes and the speech bubbles of the text storage: which talk gets a
+// bubble of which colour and header, how lines join bubbles and run out.
+#include "chat/modes/ChatmessageMode.h"
+#include "chat/textstorage/TTextStorage.h"
+#include "network/ManualClock.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+using namespace dravo::chat;
+using dravo::worldmap::TWorldMapCoordinate;
+
+TEST(ChatmessageModeTest, OnlyTheValidTalkModesConvert)
+{
+    for (const int valid : { 0, 1, 40, 42, 44, 48, 54 })
+        EXPECT_EQ(static_cast<int>(convertTalkModeToChatmessageMode(valid)), valid);
+    for (const int invalid : { 41, 45, 46, 47, 55, 255, -1 }) {
+        try {
+            convertTalkModeToChatmessageMode(invalid);
+            ADD_FAILURE() << invalid << " converted";
+        } catch (const std::runtime_error &error) {
+            EXPECT_EQ(std::string(error.what()),
+                "EChatmessageMode " + std::to_string(invalid) + " couldn't be converted");
+        }
+    }
+}
+
+TEST(ChatmessageModeTest, OverlayColoursAndSpeechVolumesByMode)
+{
+    struct TRow {
+        int mode;
+        QColor color;
+    };
+    for (const TRow &row : { TRow { 1, QColor(0xf0, 0xf0, 0x00) }, TRow { 9, QColor(0xf0, 0xf0, 0x00) },
+             TRow { 4, QColor(0x60, 0xf8, 0xf8) }, TRow { 15, QColor(0xf8, 0x60, 0x60) },
+             TRow { 21, QColor(0xf0, 0xf0, 0xf0) }, TRow { 54, QColor(0xf0, 0xf0, 0xf0) },
+             TRow { 39, QColor(0x00, 0xf0, 0x00) }, TRow { 36, QColor(0xff, 0x66, 0x00) },
+             TRow { 53, QColor(0xff, 0x66, 0x00) } })
+        EXPECT_EQ(getTextOverlayColor(static_cast<EChatmessageMode>(row.mode)), row.color) << row.mode;
+    EXPECT_THROW(getTextOverlayColor(static_cast<EChatmessageMode>(8)), std::runtime_error);
+
+    EXPECT_EQ(convertChatmessageModeToSpeechVolume(EChatmessageMode::Whisper), ESpeechVolume::Whisper);
+    EXPECT_EQ(convertChatmessageModeToSpeechVolume(EChatmessageMode::Yell), ESpeechVolume::Yell);
+    EXPECT_EQ(convertChatmessageModeToSpeechVolume(EChatmessageMode::Spell), ESpeechVolume::Cast);
+    EXPECT_EQ(convertChatmessageModeToSpeechVolume(EChatmessageMode::Potion), ESpeechVolume::Headerless);
+    try {
+        convertChatmessageModeToSpeechVolume(static_cast<EChatmessageMode>(4));
+        ADD_FAILURE() << "a private message has no volume";
+    } catch (const std::runtime_error &error) {
+        EXPECT_STREQ(error.what(), "EChatmessageMode 4 has no speech volume!");
+    }
+}
+
+class TextStorageTest : public testing::Test {
+protected:
+    void say(const QString &speaker, const QString &text, const TWorldMapCoordinate &position = Here,
+        ESpeechVolume volume = ESpeechVolume::Say)
+    {
+        m_Storage.addSpeechBubbleText(speaker, volume, text, Yellow, position);
+    }
+    QStringList linesOf(std::size_t index) const
+    {
+        QStringList lines;
+        for (const TSpeechBubbleLine &line : m_Storage.getSpeechBubble(index)->getLines())
+            lines << line.text;
+        return lines;
+    }
+
+    static inline const TWorldMapCoordinate Here { 100, 100, 7 };
+    static inline const QColor Yellow { 0xf0, 0xf0, 0x00 };
+    std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
+    TTextStorage m_Storage { m_pClock };
+};
+
+TEST_F(TextStorageTest, OneSpeakerAtOnePlaceTalksIntoOneBubble)
+{
+    say(QStringLiteral("Mira"), QStringLiteral("hello"));
+    say(QStringLiteral("Mira"), QStringLiteral("again"));
+    say(QStringLiteral("Mira"), QStringLiteral("moved"), { 101, 100, 7 });
+    say(QStringLiteral("Mira"), QStringLiteral("louder"), Here, ESpeechVolume::Yell);
+    say(QStringLiteral("Tom"), QStringLiteral("me too"));
+
+    ASSERT_EQ(m_Storage.getNumberOfSpeechBubbles(), 4U);
+    EXPECT_EQ(linesOf(0), (QStringList { QStringLiteral("hello"), QStringLiteral("again") }));
+    EXPECT_EQ(linesOf(1), QStringList { QStringLiteral("moved") });
+    EXPECT_EQ(linesOf(2), QStringList { QStringLiteral("LOUDER") }) << "yelled lines are upper case";
+    EXPECT_EQ(m_Storage.getSpeechBubble(3)->getSpeaker(), QStringLiteral("Tom"));
+    EXPECT_FALSE(m_Storage.getSpeechBubble(0)->getHeader().isEmpty());
+    say(QStringLiteral("Rat"), QStringLiteral("Squeak!"), Here, ESpeechVolume::Headerless);
+    EXPECT_TRUE(m_Storage.getSpeechBubble(4)->getHeader().isEmpty());
+    EXPECT_THROW(m_Storage.getSpeechBubble(5), std::out_of_range);
+}
+
+TEST_F(TextStorageTest, LinesRunOutByTheirLengthAndEmptyBubblesGo)
+{
+    const ::shared::TMilliseconds start = m_pClock->now;
+    // 3000 ms and 50 ms a character: 3500 ms for ten characters.
+    say(QStringLiteral("Mira"), QStringLiteral("0123456789"));
+    m_pClock->now += 1000;
+    say(QStringLiteral("Mira"), QString());
+    say(QStringLiteral("Tom"), QStringLiteral("a long line of thirty letters!"));
+
+    m_Storage.update(start + 3499);
+    EXPECT_EQ(linesOf(0).size(), 2);
+    m_Storage.update(start + 3500);
+    EXPECT_EQ(linesOf(0), QStringList { QString() });
+    // The empty line ends at 1000 + 3000.
+    m_Storage.update(start + 4000);
+    ASSERT_EQ(m_Storage.getNumberOfSpeechBubbles(), 1U);
+    EXPECT_EQ(m_Storage.getSpeechBubble(0)->getSpeaker(), QStringLiteral("Tom"));
+    m_Storage.update(start + 1000 + 4500);
+    EXPECT_FALSE(m_Storage.hasSpeechBubbles());
+}
+
+TEST_F(TextStorageTest, AnEndedLineBehindARunningOneWaitsHidden)
+{
+    say(QStringLiteral("Mira"), QStringLiteral("a rather long first line"));
+    say(QStringLiteral("Mira"), QStringLiteral("hi"));
+    m_Storage.update(m_pClock->now + 3200);
+    const auto &lines = m_Storage.getSpeechBubble(0)->getLines();
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_TRUE(lines[0].visible);
+    EXPECT_FALSE(lines[1].visible);
+}
+
+TEST_F(TextStorageTest, BubblesAndLinesAreBounded)
+{
+    for (int i = 0; i < 12; ++i)
+        say(QStringLiteral("Mira"), QString::number(i));
+    EXPECT_EQ(linesOf(0).first(), QStringLiteral("2")) << "ten lines, the oldest dropped";
+    EXPECT_EQ(linesOf(0).size(), 10);
+
+    // Ten speakers; the one whose lines end first makes room for the eleventh.
+    for (int i = 1; i < 10; ++i) {
+        m_pClock->now += 10;
+        say(QStringLiteral("Speaker %1").arg(i), QStringLiteral("a line long enough to outlast the first"));
+    }
+    say(QStringLiteral("Latecomer"), QStringLiteral("hello"));
+    ASSERT_EQ(m_Storage.getNumberOfSpeechBubbles(), TTextStorage::MaximumNumberOfSpeechBubbles);
+    EXPECT_EQ(m_Storage.getSpeechBubble(0)->getSpeaker(), QStringLiteral("Speaker 1"));
+    EXPECT_EQ(m_Storage.getSpeechBubble(9)->getSpeaker(), QStringLiteral("Latecomer"));
+}
+
+} // namespace
