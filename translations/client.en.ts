@@ -779,6 +779,10 @@
         <source>speech_bubble_volume_whisper</source>
         <translation>%1 whispers:</translation>
     </message>
+    <message id="tutorial_hint_caption">
+        <source>tutorial_hint_caption</source>
+        <translation>Hint</translation>
+    </message>
     <message id="speech_bubble_volume_say">
         <source>speech_bubble_volume_say</source>
         <translation>%1 says:</translation>
