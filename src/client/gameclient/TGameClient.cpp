@@ -3,6 +3,7 @@
 #include "assets/loading/TAssetManager.h"
 #include "chat/storage/TWhiteBlacklist.h"
 #include "client/application/RendererSelection.h"
+#include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TEventFilterModes.h"
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
@@ -295,10 +296,7 @@ void TGameClient::createFrameControllers()
         m_pQmlEngine->rootContext()->setContextProperty(
             QStringLiteral("dravoMouseCursorController"), m_pMouseCursorController.get());
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
-    connect(m_pContextMenuController.get(), &TContextMenuController::publishGameAction, pRouter,
-        &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
-        m_pContextMenuController.get(), &TContextMenuController::handleGameAction);
+    connectBothWays(pRouter, m_pContextMenuController.get());
 }
 
 void TGameClient::connectStartScreenServices()
@@ -322,10 +320,7 @@ void TGameClient::createDisconnectReactions()
     connect(pReactions, &TGameSessionDisconnectReactionController::quitAndPatchClient, this,
         &TGameClient::onTryToPatchClient);
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
-    connect(pReactions, &TGameSessionDisconnectReactionController::publishGameAction, pRouter,
-        &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, pReactions,
-        &TGameSessionDisconnectReactionController::handleGameAction);
+    connectBothWays(pRouter, pReactions);
     if (m_pCurrentGameSession)
         pReactions->connectToGameSession(m_pCurrentGameSession);
 }
@@ -338,10 +333,7 @@ void TGameClient::createMapWindowController()
     m_pMapWindowController = std::make_shared<gamewindow::TMapWindowController>(
         m_pQmlEngine, pMapPane, m_pClientOptions, m_pMouseInputToGameActionMapper);
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
-    connect(m_pMapWindowController.get(), &gamewindow::TMapWindowController::publishGameAction, pRouter,
-        &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
-        m_pMapWindowController.get(), &gamewindow::TMapWindowController::handleGameAction);
+    connectBothWays(pRouter, m_pMapWindowController.get());
     m_pMapWindowController->onUnusedWidthChanged();
 }
 
@@ -415,20 +407,14 @@ void TGameClient::connectGameActions()
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::publishGameAction, pRouter,
         &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(this, &TGameClient::publishGameAction, pRouter,
-        &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, this,
-        &TGameClient::handleGameAction);
+    connectBothWays(pRouter, this);
     // A use with that still lacks its target asks for a target selection.
     if (gamewindow::TTargetSelectionController *pTargetSelection =
             m_pGameWindowController->targetSelectionController()) {
         connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, pTargetSelection,
             &gamewindow::TTargetSelectionController::handleGameAction);
     }
-    connect(m_pKeyboardShortcutHandler.get(), &input::TKeyboardShortcutHandler::publishGameAction, pRouter,
-        &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
-        m_pKeyboardShortcutHandler.get(), &input::TKeyboardShortcutHandler::handleGameAction);
+    connectBothWays(pRouter, m_pKeyboardShortcutHandler.get());
 }
 
 void TGameClient::showStartupNotices()

@@ -1,6 +1,7 @@
 // The action bars of the game window and what their buttons and the hotkeys
 // say in the chat: made once with the interface, handed every game session.
 #include "chat/talk/TChatTextSender.h"
+#include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
 #include "gamewindow/actionbars/TActionBarDialogs.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
@@ -37,10 +38,7 @@ void TGameClient::createActionBars()
             m_pClientOptions, m_pChatModeManager, m_pEventFilterManager, m_pSpellInfoStorage,
             m_pPassiveAbilityInfoStorage, position);
         pManager->setDialogsFactory(dialogs);
-        connect(pManager.get(), &input::TActionBarManager::publishGameAction, pRouter,
-            &game::TInternalGameActionRouter::handleGameActionInternal);
-        connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, pManager.get(),
-            &input::TActionBarManager::handleGameAction);
+        connectBothWays(pRouter, pManager.get());
         m_actionBarManagers[static_cast<std::size_t>(position)] = std::move(pManager);
     }
     handActionBarsGameSession();
@@ -48,10 +46,7 @@ void TGameClient::createActionBars()
         pManager->onActionBarsOptionsChanged();
 
     m_pChatTextSender = std::make_shared<chat::TChatTextSender>(std::make_shared<shared::TDravoUrlTools>());
-    connect(m_pChatTextSender.get(), &chat::TChatTextSender::publishGameAction, pRouter,
-        &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pChatTextSender.get(),
-        &chat::TChatTextSender::handleGameAction);
+    connectBothWays(pRouter, m_pChatTextSender.get());
 }
 
 void TGameClient::handActionBarsGameSession()

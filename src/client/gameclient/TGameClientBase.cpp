@@ -11,6 +11,7 @@
 #include "assets/loading/TAssetAsyncLoader.h"
 #include "assets/loading/TAssetManager.h"
 #include "client/gameclient/ImageProviders.h"
+#include "client/gameclient/InternalRouterConnection.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
@@ -290,14 +291,8 @@ void TGameClientBase::initializeSound() { }
 void TGameClientBase::connectGameActionRouter()
 {
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
-    connect(m_pSpriteResolver.get(), &sprites::TSpriteResolver::publishGameAction, pRouter,
-        &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pSpriteResolver.get(),
-        &sprites::TSpriteResolver::handleGameAction);
-    connect(m_pMinimapTileManager.get(), &minimap::TMinimapTileManager::publishGameAction, pRouter,
-        &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pMinimapTileManager.get(),
-        &minimap::TMinimapTileManager::handleGameAction);
+    connectBothWays(pRouter, m_pSpriteResolver.get());
+    connectBothWays(pRouter, m_pMinimapTileManager.get());
     if (m_pSpriteTextureProvider) {
         connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
             m_pSpriteTextureProvider.get(), &renderer::TSpriteTextureProvider::handleGameAction);

@@ -1,5 +1,6 @@
 // The sidebars of the game window: made once with the interface, handed every
 // game session.
+#include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/buttonbar/TButtonBarController.h"
@@ -55,14 +56,8 @@ void TGameClient::createSidebars()
     }
 
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
-    connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::publishGameAction, pRouter,
-        &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(m_pSidebarPanelsManager.get(), &TSidebarPanelsManager::publishGameAction, pRouter,
-        &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
-        m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::handleGameAction);
-    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
-        m_pSidebarPanelsManager.get(), &TSidebarPanelsManager::handleGameAction);
+    connectBothWays(pRouter, m_pSidebarWidgetsManager.get());
+    connectBothWays(pRouter, m_pSidebarPanelsManager.get());
 
     // The lens help: the button bar's lens button switches its mode on, the
     // map's "what is this" explains an object; the cursor shows the mode.
