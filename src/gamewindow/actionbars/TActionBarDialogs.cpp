@@ -8,7 +8,6 @@
 #include "input/gameactions/ObjectGameActions.h"
 #include "inputhandling/actionbars/TActionBarController.h"
 
-#include <QQmlContext>
 #include <QQmlEngine>
 
 namespace dravo::input {
@@ -87,12 +86,7 @@ void TActionBarDialogs::startObjectTargetSelection(TActionButtonID buttonId)
 
 void TActionBarDialogs::assignDroppedObject(TActionButtonID buttonId)
 {
-    auto *pDragAndDrop = m_pEngine == nullptr
-        ? nullptr
-        : qobject_cast<gamewindow::TDragAndDropController *>(
-              m_pEngine->rootContext()
-                  ->contextProperty(QStringLiteral("dravoDragAndDropController"))
-                  .value<QObject *>());
+    auto *pDragAndDrop = gamewindow::TDragAndDropController::fromEngine(m_pEngine);
     if (pDragAndDrop == nullptr)
         return;
     const auto pMove = std::dynamic_pointer_cast<TGameActionMoveObject>(pDragAndDrop->takeDragSource());

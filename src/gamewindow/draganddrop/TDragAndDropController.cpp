@@ -12,6 +12,8 @@
 #include "input/gameactions/ObjectGameActions.h"
 
 #include <QCursor>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -21,6 +23,8 @@ namespace {
 
 // The icon sits beside the cursor, not under it, so the drop area stays visible.
 const QPointF DragIconCursorOffset(10, 10);
+
+const QString ContextPropertyName = QStringLiteral("dravoDragAndDropController");
 
 } // namespace
 
@@ -46,6 +50,19 @@ TDragAndDropController::~TDragAndDropController()
 {
     if (m_Dragging)
         setGestureFilterInstalled(m_pEventFilterModes.get(), m_pFilter, false);
+}
+
+void TDragAndDropController::publishTo(QQmlEngine *pEngine)
+{
+    pEngine->rootContext()->setContextProperty(ContextPropertyName, this);
+}
+
+TDragAndDropController *TDragAndDropController::fromEngine(QQmlEngine *pEngine)
+{
+    if (pEngine == nullptr)
+        return nullptr;
+    return qobject_cast<TDragAndDropController *>(
+        pEngine->rootContext()->contextProperty(ContextPropertyName).value<QObject *>());
 }
 
 void TDragAndDropController::startDrag(

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QQmlEngine;
 class QQuickItem;
 
 namespace dravo::appearances {
@@ -33,6 +34,11 @@ public:
         std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
         std::shared_ptr<IEventFilterModes> pEventFilterModes = nullptr);
     ~TDragAndDropController() override;
+
+    // QML and the widgets that take drops reach the window's controller
+    // through the engine's root context.
+    void publishTo(QQmlEngine *pEngine);
+    static TDragAndDropController *fromEngine(QQmlEngine *pEngine);
 
     void startDrag(std::shared_ptr<input::IGameAction> pMoveAction, QObject *pGrabbingObject);
     // Hands the stored move action over; a second call returns none.

@@ -133,8 +133,7 @@ void TGameWindowController::initialize()
     connect(m_pTargetSelectionController, &TTargetSelectionController::publishGameAction, this,
         &TGameWindowController::publishGameAction);
     if (m_pEngine) {
-        m_pEngine->rootContext()->setContextProperty(
-            QStringLiteral("dravoDragAndDropController"), m_pDragAndDropController);
+        m_pDragAndDropController->publishTo(m_pEngine);
         m_pEngine->rootContext()->setContextProperty(
             QStringLiteral("dravoTargetSelectionController"), m_pTargetSelectionController);
     }

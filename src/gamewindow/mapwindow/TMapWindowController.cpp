@@ -37,7 +37,6 @@
 #include "worldmap/viewport/TWorldMapViewport.h"
 
 #include <QGuiApplication>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -351,10 +350,7 @@ void TMapWindowController::showContextMenu(const QPoint &point)
 
 void TMapWindowController::onMapWindowStartDrag(int ScaledMouseX, int ScaledMouseY, QObject *pSource)
 {
-    auto *pDragAndDrop = qobject_cast<TDragAndDropController *>(
-        m_pEngine->rootContext()
-            ->contextProperty(QStringLiteral("dravoDragAndDropController"))
-            .value<QObject *>());
+    auto *pDragAndDrop = TDragAndDropController::fromEngine(m_pEngine);
     if (!pDragAndDrop)
         return;
     if (auto pMove = input::findGameActionMoveObject(hitTest(QPoint(ScaledMouseX, ScaledMouseY))))
@@ -365,10 +361,7 @@ void TMapWindowController::onMapWindowDragDropped(int MouseX, int MouseY)
 {
     if (!m_pGameSession || !m_pWorldMapCamera || !m_pWorldMapPicker)
         return;
-    auto *pDragAndDrop = qobject_cast<TDragAndDropController *>(
-        m_pEngine->rootContext()
-            ->contextProperty(QStringLiteral("dravoDragAndDropController"))
-            .value<QObject *>());
+    auto *pDragAndDrop = TDragAndDropController::fromEngine(m_pEngine);
     if (!pDragAndDrop)
         return;
     const auto pSource =
