@@ -120,10 +120,11 @@ TEST(TranslationCatalogueTest, EveryIdShownOnTheWayIntoTheGameHasAnEnglishText)
         EXPECT_FALSE(translation.trimmed().isEmpty())
             << "no English text for \"" << text(use.key()) << "\" used in " << text(use->file);
         // Texts filled in with arg() lose the value when the place marker is missing.
-        if (use->filledWithArguments && !translation.isEmpty())
+        if (use->filledWithArguments && !translation.isEmpty()) {
             EXPECT_TRUE(translation.contains(QLatin1String("%1")))
                 << "\"" << text(use.key()) << "\" is filled with a value in " << text(use->file)
                 << " but its text has no %1";
+        }
     }
 }
 

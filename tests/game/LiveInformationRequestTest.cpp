@@ -39,8 +39,9 @@ protected:
     {
         const int before = m_Received.count();
         m_Uploader.requestUpdate();
-        if (m_Received.count() == before)
+        if (m_Received.count() == before) {
             ASSERT_TRUE(m_Received.wait(ReplyWaitMs));
+        }
     }
 
     std::vector<std::int32_t> numbers() const

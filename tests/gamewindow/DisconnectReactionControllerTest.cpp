@@ -187,8 +187,9 @@ TEST_F(DisconnectReactionControllerTest, ARefusedClientVersionOffersThePatch)
         EXPECT_EQ(m_controller.clientTooOldDialog().isOnDialogStack(), c.clientTooOld) << c.message;
         EXPECT_EQ(m_controller.loginErrorDialog().isOnDialogStack(), !c.clientTooOld) << c.message;
         EXPECT_EQ(inGame(), c.clientTooOld) << "the start screen comes only with the ordinary error";
-        if (!c.clientTooOld)
+        if (!c.clientTooOld) {
             EXPECT_EQ(m_controller.loginErrorDialog().message(), QString::fromLatin1(c.message));
+        }
     }
 }
 

@@ -179,8 +179,9 @@ TEST_F(PlayerMovementIntentHandlerTest, AFarTargetIsSentAsAPathAndWalkedStepBySt
         frame(649);
         EXPECT_EQ(m_pPlayer->getMovementTween()->getStartTime(), shownAt) << step;
         frame(2);
-        if (step < 2)
+        if (step < 2) {
             EXPECT_GT(m_pPlayer->getMovementTween()->getStartTime(), shownAt) << step;
+        }
     }
     EXPECT_EQ(m_pPlayer->getPosition(), at(3, 0));
     EXPECT_TRUE(takeSent().empty());

@@ -13,6 +13,6 @@
 
 #define EXPECT_EVENTUALLY_EQ(actual, expected)                                                               \
     do {                                                                                                     \
-        QTest::qWaitFor([&]() -> bool { return (actual) == (expected); });                                   \
+        (void)QTest::qWaitFor([&]() -> bool { return (actual) == (expected); });                             \
         EXPECT_EQ(actual, expected);                                                                         \
     } while (false)

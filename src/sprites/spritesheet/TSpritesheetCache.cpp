@@ -10,28 +10,26 @@
 
 namespace dravo::sprites {
 
-namespace {
-
-struct TEntry {
-    TSpritesheetID id;
-    std::shared_ptr<QImage> image;
-};
-
-struct TSpritesheetIDHash {
-    std::size_t operator()(const TSpritesheetID &id) const { return qHash(id, 0U); }
-};
-
-namespace bmi = boost::multi_index;
-
-// The sequenced view runs from least to most recently used.
-using TEntryContainer = bmi::multi_index_container<TEntry,
-    bmi::indexed_by<bmi::hashed_unique<bmi::member<TEntry, TSpritesheetID, &TEntry::id>, TSpritesheetIDHash>,
-        bmi::sequenced<>>>;
-
-} // namespace
-
+// The entry types are nested here rather than file-local: a class with
+// external linkage may not hold members of a file-local type.
 struct TSpritesheetCache::TEntries {
-    TEntryContainer container;
+    struct TEntry {
+        TSpritesheetID id;
+        std::shared_ptr<QImage> image;
+    };
+
+    struct TIDHash {
+        std::size_t operator()(const TSpritesheetID &id) const { return qHash(id, 0U); }
+    };
+
+    // The sequenced view runs from least to most recently used.
+    using TContainer = boost::multi_index::multi_index_container<TEntry,
+        boost::multi_index::indexed_by<
+            boost::multi_index::hashed_unique<boost::multi_index::member<TEntry, TSpritesheetID, &TEntry::id>,
+                TIDHash>,
+            boost::multi_index::sequenced<>>>;
+
+    TContainer container;
 };
 
 TSpritesheetCache::TSpritesheetCache(unsigned capacity)
@@ -47,7 +45,7 @@ void TSpritesheetCache::insert(const TSpritesheetID &id, std::shared_ptr<QImage>
     auto &byRecency = m_pEntries->container.get<1>();
     if (!byRecency.empty() && m_pEntries->container.size() >= m_Capacity)
         byRecency.pop_front();
-    byRecency.push_back(TEntry { id, std::move(image) });
+    byRecency.push_back(TEntries::TEntry { id, std::move(image) });
 }
 
 std::shared_ptr<QImage> TSpritesheetCache::get(const TSpritesheetID &id)
