@@ -70,6 +70,16 @@ endfunction()
 
 dravo_add_pch(dravo_pch)
 
+# With DRAVO_UNITY_BUILD, modules and test programs compile as unity builds:
+# the files of one batch share one translation unit, so a name a file keeps to
+# itself (anonymous namespace, static, using, macro) must be unique in its
+# module or test program, or the batch stops with a redefinition of it.
+function(dravo_apply_unity_policy target)
+    set_target_properties(${target} PROPERTIES
+        UNITY_BUILD ${DRAVO_UNITY_BUILD}
+        UNITY_BUILD_BATCH_SIZE ${DRAVO_UNITY_BUILD_BATCH_SIZE})
+endfunction()
+
 # dravo_add_module(<name> SOURCES <files...> [DEPENDS <targets...>])
 # Builds src/<name> as the static library dravo_<name>. Headers are included
 # relative to src/, e.g. "shared/json/TJsonObjectValidator.h". DEPENDS names
@@ -83,11 +93,7 @@ function(dravo_add_module name)
     target_include_directories(${target} PUBLIC "${DRAVO_SOURCE_ROOT}")
     target_link_libraries(${target} PUBLIC ${DRAVO_QT_LIBRARIES} ${ARG_DEPENDS})
     dravo_apply_policy(${target})
-    # Only the modules compile as unity builds: test files are many small
-    # worlds of their own, each free to name its fixtures and tables as it likes.
-    set_target_properties(${target} PROPERTIES
-        UNITY_BUILD ${DRAVO_UNITY_BUILD}
-        UNITY_BUILD_BATCH_SIZE ${DRAVO_UNITY_BUILD_BATCH_SIZE})
+    dravo_apply_unity_policy(${target})
 endfunction()
 
 # Test code is compiled without optimisation: it is mostly calls into the
@@ -109,6 +115,7 @@ function(dravo_add_test name)
     add_executable(${target} ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE dravo_testsupport ${ARG_DEPENDS})
     dravo_apply_test_policy(${target})
+    dravo_apply_unity_policy(${target})
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

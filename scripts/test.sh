@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 # On the two cores CI may have, the build is most of the run: the modules
-# compile as unity builds, so each module's headers are read once per batch,
+# and the test programs compile as unity builds, so their headers are read once per batch,
 # and without debug information, which no test reads.
 scripts/build.sh -B build -DDRAVO_BUILD_TESTS=ON -DDRAVO_BUILD_BENCHMARKS=ON -DDRAVO_UNITY_BUILD=ON \
     -DDRAVO_DEBUG_INFO=OFF "$@"

@@ -23,14 +23,14 @@
 namespace {
 
 using namespace dravo::appearances;
-namespace pb = dravo::protobuf::protocol;
+namespace pp = dravo::protobuf::protocol;
 namespace ids = dravo::assetgenerator::generatedappearances;
 
 class FactoryProtocolTest : public dravo::test::GeneratedAppearancesFactoryFixture { };
 
 struct ExtensionCase {
     const char *name;
-    std::function<void(pb::AppearanceInstance &)> fill;
+    std::function<void(pp::AppearanceInstance &)> fill;
     std::function<void(const std::shared_ptr<TObjectAppearanceInstance> &)> check;
 };
 
@@ -39,7 +39,7 @@ class FactoryExtensionTest : public FactoryProtocolTest,
 
 TEST_P(FactoryExtensionTest, MakesTheKindTheExtensionNames)
 {
-    pb::AppearanceInstance message;
+    pp::AppearanceInstance message;
     message.set_type_id(ids::Bag);
     GetParam().fill(message);
     const auto instance = m_Factory.createObjectInstanceFromProtocol(
@@ -58,25 +58,25 @@ std::shared_ptr<T> as(const std::shared_ptr<TObjectAppearanceInstance> &instance
 }
 
 INSTANTIATE_TEST_SUITE_P(Extensions, FactoryExtensionTest,
-    ::testing::Values(ExtensionCase { "None", [](pb::AppearanceInstance &) {},
+    ::testing::Values(ExtensionCase { "None", [](pp::AppearanceInstance &) {},
                           [](const auto &i) { as<TPatternObjectAppearanceInstance>(i); } },
         ExtensionCase { "Liquid",
-            [](pb::AppearanceInstance &m) { m.MutableExtension(pb::liquid_object)->set_liquid_type(5); },
+            [](pp::AppearanceInstance &m) { m.MutableExtension(pp::liquid_object)->set_liquid_type(5); },
             [](const auto &i) {
                 EXPECT_EQ(as<TLiquidObjectAppearanceInstance>(i)->getLiquidType(), LIQUID_BLOOD);
             } },
         ExtensionCase { "LiquidBeforeCumulative",
-            [](pb::AppearanceInstance &m) {
-                m.MutableExtension(pb::cumulative_object)->set_count(3);
-                m.MutableExtension(pb::liquid_object)->set_liquid_type(1);
+            [](pp::AppearanceInstance &m) {
+                m.MutableExtension(pp::cumulative_object)->set_count(3);
+                m.MutableExtension(pp::liquid_object)->set_liquid_type(1);
             },
             [](const auto &i) { as<TLiquidObjectAppearanceInstance>(i); } },
         ExtensionCase { "Cumulative",
-            [](pb::AppearanceInstance &m) { m.MutableExtension(pb::cumulative_object)->set_count(300); },
+            [](pp::AppearanceInstance &m) { m.MutableExtension(pp::cumulative_object)->set_count(300); },
             [](const auto &i) { EXPECT_EQ(as<TCumulativeObjectAppearanceInstance>(i)->getCount(), 255); } },
         ExtensionCase { "Container",
-            [](pb::AppearanceInstance &m) {
-                pb::ContainerObject *c = m.MutableExtension(pb::container_object);
+            [](pp::AppearanceInstance &m) {
+                pp::ContainerObject *c = m.MutableExtension(pp::container_object);
                 c->set_flags(1 | 2 | 4);
                 c->set_flag1_value((1U << 4) | (1U << 30) | 1U);
                 c->set_flag2_value(777);
@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Extensions, FactoryExtensionTest,
                 EXPECT_TRUE(c->m_pLootHighlight);
             } },
         ExtensionCase { "ContainerWithoutFlags",
-            [](pb::AppearanceInstance &m) {
-                pb::ContainerObject *c = m.MutableExtension(pb::container_object);
+            [](pp::AppearanceInstance &m) {
+                pp::ContainerObject *c = m.MutableExtension(pp::container_object);
                 c->set_flag1_value(1U << 4);
                 c->set_flag2_value(777);
             },
@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Extensions, FactoryExtensionTest,
                 EXPECT_FALSE(c->m_pLootHighlight);
             } },
         ExtensionCase { "ShowOffSocket",
-            [](pb::AppearanceInstance &m) {
-                pb::ShowOffSocketObject *s = m.MutableExtension(pb::show_off_socket_object);
+            [](pp::AppearanceInstance &m) {
+                pp::ShowOffSocketObject *s = m.MutableExtension(pp::show_off_socket_object);
                 s->mutable_outfit()->set_look_type(ids::Citizen);
                 s->mutable_mount()->set_object_look_type(ids::Fountain);
                 s->set_direction(3);
@@ -124,21 +124,21 @@ INSTANTIATE_TEST_SUITE_P(Extensions, FactoryExtensionTest,
                 EXPECT_TRUE(std::dynamic_pointer_cast<TObjectOutfitAppearanceInstance>(s->getMount()));
             } },
         ExtensionCase { "Upgradeable",
-            [](pb::AppearanceInstance &m) { m.MutableExtension(pb::upgradeable_object)->set_tier(2); },
+            [](pp::AppearanceInstance &m) { m.MutableExtension(pp::upgradeable_object)->set_tier(2); },
             [](const auto &i) { EXPECT_EQ(as<TUpgradeableObjectAppearanceInstance>(i)->getTier(), 2); } },
         ExtensionCase { "Wearout",
-            [](pb::AppearanceInstance &m) {
-                m.MutableExtension(pb::wearout_object)->set_value(12);
-                m.MutableExtension(pb::wearout_object)->set_flag(true);
+            [](pp::AppearanceInstance &m) {
+                m.MutableExtension(pp::wearout_object)->set_value(12);
+                m.MutableExtension(pp::wearout_object)->set_flag(true);
             },
             [](const auto &i) {
                 EXPECT_EQ(as<TWearoutObjectAppearanceInstance>(i)->getCharges(), 12U);
                 EXPECT_TRUE(as<TWearoutObjectAppearanceInstance>(i)->isNotYetUsed());
             } },
         ExtensionCase { "Expire",
-            [](pb::AppearanceInstance &m) {
-                m.MutableExtension(pb::expire_object)->set_value(90);
-                m.MutableExtension(pb::expire_object)->set_is_expire_stop(true);
+            [](pp::AppearanceInstance &m) {
+                m.MutableExtension(pp::expire_object)->set_value(90);
+                m.MutableExtension(pp::expire_object)->set_is_expire_stop(true);
             },
             [](const auto &i) {
                 const auto e = as<TExpireObjectAppearanceInstance>(i);
@@ -147,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Extensions, FactoryExtensionTest,
                 EXPECT_FALSE(e->isNotYetUsed());
             } },
         ExtensionCase { "DecoItemKit",
-            [](pb::AppearanceInstance &m) {
-                m.MutableExtension(pb::deco_item_kit_object)->set_decoration_type_id(ids::Fountain);
+            [](pp::AppearanceInstance &m) {
+                m.MutableExtension(pp::deco_item_kit_object)->set_decoration_type_id(ids::Fountain);
             },
             [](const auto &i) {
                 EXPECT_EQ(as<TDecoItemKitAppearanceInstance>(i)->getDecorationObjectID(), ids::Fountain);
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Extensions, FactoryExtensionTest,
 
 TEST_F(FactoryProtocolTest, OutfitsFromTheProtocol)
 {
-    pb::Outfit outfit;
+    pp::Outfit outfit;
     outfit.set_look_type(ids::Citizen);
     outfit.mutable_colors()->set_head(19);
     outfit.mutable_colors()->set_body(200);
@@ -170,13 +170,13 @@ TEST_F(FactoryProtocolTest, OutfitsFromTheProtocol)
     EXPECT_EQ(made->getOutfitConfiguration(), expected);
     EXPECT_EQ(made->getIdleDirection(), 1);
 
-    EXPECT_FALSE(m_Factory.createOutfitInstanceFromProtocol(pb::Outfit(), 0));
-    pb::Outfit object;
+    EXPECT_FALSE(m_Factory.createOutfitInstanceFromProtocol(pp::Outfit(), 0));
+    pp::Outfit object;
     object.set_object_look_type(ids::Bag);
     EXPECT_TRUE(std::dynamic_pointer_cast<TObjectOutfitAppearanceInstance>(
         m_Factory.createOutfitInstanceFromProtocol(object, 0)));
 
-    pb::Outfit both;
+    pp::Outfit both;
     both.set_addons(3);
     const TOutfitConfiguration bothAddOns = getOutfitColorsAndAddons(both);
     EXPECT_EQ(bothAddOns.m_HasFirstAddOn, 1);
@@ -185,9 +185,9 @@ TEST_F(FactoryProtocolTest, OutfitsFromTheProtocol)
 
 TEST_F(FactoryProtocolTest, ShowOffSocketIsNotTrackedButItsFigureIs)
 {
-    pb::AppearanceInstance message;
+    pp::AppearanceInstance message;
     message.set_type_id(ids::Bag);
-    message.MutableExtension(pb::show_off_socket_object)->mutable_outfit()->set_look_type(ids::Citizen);
+    message.MutableExtension(pp::show_off_socket_object)->mutable_outfit()->set_look_type(ids::Citizen);
     const TAppearanceType &citizen = m_pManager->getAppearanceType(APPEARANCE_CATEGORY_OUTFIT, ids::Citizen);
     const TAppearanceType &bag = m_pManager->getAppearanceType(APPEARANCE_CATEGORY_OBJECT, ids::Bag);
     {

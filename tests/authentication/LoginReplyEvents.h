@@ -18,7 +18,7 @@ inline void recordLoginReplies(
     QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginErrorMessage,
         [&events](const QString &text) { events.push_back("error " + text.toStdString()); });
     QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginWaitMessage,
-        [&events](const QString &text, shared::TSeconds seconds) {
+        [&events](const QString &text, ::shared::TSeconds seconds) {
             events.push_back("wait " + text.toStdString() + " " + std::to_string(seconds));
         });
     QObject::connect(handler, &TLoginProtocolMessageHandler::gameLoginAdviceMessage,

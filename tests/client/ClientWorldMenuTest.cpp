@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr quint8 LookOpcode = 140;
-constexpr quint8 AttackOpcode = 161;
+constexpr quint8 LookMessageOpcode = 140;
+constexpr quint8 AttackMessageOpcode = 161;
 
 // The rat of the scripted world stands two fields east of the player.
-constexpr int RatX = 103;
-constexpr int RatY = 100;
+constexpr int RatFieldX = 103;
+constexpr int RatFieldY = 100;
 
 struct TMenuCase {
     const char *name;
@@ -46,7 +46,7 @@ TEST_P(ClientWorldMenuTest, AClickOnTheRatOpensItsMenuAndTheChosenEntryReachesTh
     useControlScheme(menuCase.controlScheme);
     enterTheWorld();
 
-    ASSERT_EQ(runDriverCommand(QString::fromLatin1(menuCase.click).arg(at(RatX, RatY))), "ok");
+    ASSERT_EQ(runDriverCommand(QString::fromLatin1(menuCase.click).arg(at(RatFieldX, RatFieldY))), "ok");
     QString menu;
     ASSERT_TRUE(waitUntil([&] {
         menu = runDriverCommand(QStringLiteral("menu"));
@@ -73,9 +73,9 @@ TEST_P(ClientWorldMenuTest, AClickOnTheRatOpensItsMenuAndTheChosenEntryReachesTh
 
 INSTANTIATE_TEST_SUITE_P(Schemes, ClientWorldMenuTest,
     testing::Values(TMenuCase { "LeftSmartClickRightClickAttack", 2, "click mapWindow %1 right",
-                        "context_attack", AttackOpcode, LookOpcode },
+                        "context_attack", AttackMessageOpcode, LookMessageOpcode },
         TMenuCase { "ClassicCtrlRightClickLook", 0, "modclick mapWindow %1 right ctrl", "context_look",
-            LookOpcode, AttackOpcode }),
+            LookMessageOpcode, AttackMessageOpcode }),
     [](const testing::TestParamInfo<TMenuCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 
 using namespace dravo::config;
 
-QJsonObject parse(const char *json)
+QJsonObject parseJson(const char *json)
 {
     return QJsonDocument::fromJson(QByteArray(json)).object();
 }
@@ -35,7 +35,7 @@ class ActionSettingFromJsonTest : public ::testing::TestWithParam<SettingRow> { 
 
 TEST_P(ActionSettingFromJsonTest, ReadsTheFirstFormPresent)
 {
-    EXPECT_EQ(hotkeyActionSettingFromJson(parse(GetParam().json)), GetParam().expected);
+    EXPECT_EQ(hotkeyActionSettingFromJson(parseJson(GetParam().json)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ActionSettingFromJsonTest,
@@ -123,7 +123,7 @@ TEST(HotkeyActionSettingJsonTest, ChatTextOf256UnitsIsTooLong)
 TEST(HotkeyOptionsJsonTest, MissingFlagsAndMalformedBindingsTakeTheirDefaults)
 {
     QStringList problems;
-    const THotkeyOptions options = hotkeyOptionsFromJson(parse(R"({
+    const THotkeyOptions options = hotkeyOptionsFromJson(parseJson(R"({
         "currentHotkeySetName": "Nowhere",
         "hotkeySets": {
             "b": {"chatOff": [

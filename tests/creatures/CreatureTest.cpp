@@ -201,16 +201,19 @@ TEST_P(CreatureMarkTest, ShowsTheFramesTheOptionsAllow)
     EXPECT_EQ(creature.hasVisibleMark(), !GetParam().visible.empty());
 }
 
-const QColor White(Qt::white);
-const QColor Green(Qt::green);
-const QColor Red(Qt::red);
+const QColor MarkWhite(Qt::white);
+const QColor MarkGreen(Qt::green);
+const QColor MarkRed(Qt::red);
 
 INSTANTIATE_TEST_SUITE_P(Options, CreatureMarkTest,
-    testing::Values(MarkCase { "TargetFrameOff", { false, true, true, false, 1000 }, Red, {}, {} },
-        MarkCase { "HoverWithHighlight", { true, true, true, true, 1000 }, White, { White }, {} },
-        MarkCase { "HoverWithoutHighlight", { true, true, true, false, 1000 }, White, { White }, { White } },
-        MarkCase { "FollowWithHighlight", { true, true, true, true, 1000 }, Green, { Green }, { Green } },
-        MarkCase { "FollowWithoutHighlight", { true, true, true, false, 1000 }, Green, { Green }, { Green } },
+    testing::Values(MarkCase { "TargetFrameOff", { false, true, true, false, 1000 }, MarkRed, {}, {} },
+        MarkCase { "HoverWithHighlight", { true, true, true, true, 1000 }, MarkWhite, { MarkWhite }, {} },
+        MarkCase { "HoverWithoutHighlight", { true, true, true, false, 1000 }, MarkWhite, { MarkWhite },
+            { MarkWhite } },
+        MarkCase { "FollowWithHighlight", { true, true, true, true, 1000 }, MarkGreen, { MarkGreen },
+            { MarkGreen } },
+        MarkCase { "FollowWithoutHighlight", { true, true, true, false, 1000 }, MarkGreen, { MarkGreen },
+            { MarkGreen } },
         MarkCase { "NoMark", {}, QColor(0, 0, 0, 0), {}, {} }),
     [](const testing::TestParamInfo<MarkCase> &info) { return info.param.name; });
 

@@ -18,7 +18,7 @@ namespace {
 using dravo::game::TLiveInformationRequestUploader;
 using httptest::TScriptedReply;
 
-constexpr int ReplyWaitMs = 10000;
+constexpr int LiveReplyWaitMs = 10000;
 
 class LiveInformationRequestTest : public ::testing::Test {
 protected:
@@ -40,7 +40,7 @@ protected:
         const int before = m_Received.count();
         m_Uploader.requestUpdate();
         if (m_Received.count() == before) {
-            ASSERT_TRUE(m_Received.wait(ReplyWaitMs));
+            ASSERT_TRUE(m_Received.wait(LiveReplyWaitMs));
         }
     }
 
@@ -138,7 +138,7 @@ TEST_F(LiveInformationRequestTest, AFailureAnnouncesOnceAndABrokenCacheIsReplace
     setReply(QJsonObject { { "playersonline", 1200 } });
     m_Uploader.requestUpdate();
     m_Uploader.requestUpdate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Received.count() == 3; }, ReplyWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_Received.count() == 3; }, LiveReplyWaitMs));
     EXPECT_EQ(m_Server.requests().size(), 3);
     EXPECT_EQ(m_pFiles->readOnlineNumbersJson().object().value("playersonline").toInt(), 1200);
 }

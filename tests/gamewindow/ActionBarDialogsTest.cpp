@@ -402,8 +402,8 @@ protected:
             QStringLiteral("dravoDragAndDropController"), &m_dragAndDrop);
         m_bar.setDialogs(makeActionBarDialogsFactory(
             m_window.engine(), m_window.gameWindowItem(), m_pManager, &m_spells, &m_abilities)(m_bar));
-        auto pSession = std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>();
-        ON_CALL(*pSession, getAppearanceInstanceFactory()).WillByDefault(testing::Return(m_pFactory));
+        auto pSession = std::make_shared<::testing::NiceMock<dravo::test::TMockGameSession>>();
+        ON_CALL(*pSession, getAppearanceInstanceFactory()).WillByDefault(::testing::Return(m_pFactory));
         m_bar.connectToGameSession(pSession);
         m_window.gameWindowItem()->setProperty("bar", QVariant::fromValue<QObject *>(&m_bar));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.window()));

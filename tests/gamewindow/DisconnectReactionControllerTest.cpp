@@ -70,7 +70,7 @@ TEST_F(DisconnectReactionControllerTest, AnUnreachableServerIsTriedNineTimesWith
 {
     QSignalSpy loginAgain(
         &m_controller, &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed);
-    const std::vector<shared::TMilliseconds> pauses = { 1000, 1000, 1000, 2000, 4000, 5000, 5000, 5000,
+    const std::vector<::shared::TMilliseconds> pauses = { 1000, 1000, 1000, 2000, 4000, 5000, 5000, 5000,
         5000 };
     for (std::size_t i = 0; i < pauses.size(); ++i) {
         m_controller.connectToGameSession(m_pSession);

@@ -17,7 +17,7 @@ class MouseCursorControllerTest : public ::testing::Test {
 protected:
     std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
         std::make_shared<dravo::config::TClientOptions>();
-    TMouseCursorController m_controller { m_pOptions, std::make_shared<shared::TClockService>(0) };
+    TMouseCursorController m_controller { m_pOptions, std::make_shared<::shared::TClockService>(0) };
 };
 
 TEST_F(MouseCursorControllerTest, TheInnermostRegionDecidesAndLeavingItRestoresTheOneBelow)

@@ -20,9 +20,9 @@ namespace {
 
 using dravo::gamewindow::TGameWindowController;
 
-class TStandingClock : public shared::IClockService {
+class TStandingClock : public ::shared::IClockService {
 public:
-    shared::TMilliseconds getCurrentTimeMilliseconds() override { return 1700000000000; }
+    ::shared::TMilliseconds getCurrentTimeMilliseconds() override { return 1700000000000; }
     std::int64_t getCurrentTime() override { return getCurrentTimeMilliseconds() * 1000000; }
     std::int64_t getCurrentTimeMicroseconds() override { return getCurrentTimeMilliseconds() * 1000; }
     QDateTime getCurrentDateTime() override
@@ -62,7 +62,7 @@ TEST(StartScreenLiveInformationTest, TheStartScreenShowsTheLiveNumbersAndTheBoos
     TGameWindowController controller(nullptr, std::make_shared<dravo::config::TClientOptions>(), &container);
     controller.setLiveInformationServices(
         std::make_shared<dravo::shared::TDravoFileSystemHelper>(
-            QDir(base.path()), std::make_shared<shared::TFileSystemHelper>()),
+            QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()),
         std::make_shared<TStandingClock>(), server.url(QStringLiteral("/clientservices")));
     QSignalSpy live(&controller, &TGameWindowController::liveInformationChanged);
     QSignalSpy boosted(&controller, &TGameWindowController::boostedCreatureRaceChanged);

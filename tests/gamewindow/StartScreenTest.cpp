@@ -18,9 +18,9 @@ using dravo::gamewindow::computeEventSchedulePreview;
 using dravo::news::TEventInformation;
 
 // A clock that stands at the moment the test sets.
-class TFixedClock : public shared::IClockService {
+class TStartScreenClock : public ::shared::IClockService {
 public:
-    shared::TMilliseconds getCurrentTimeMilliseconds() override { return now.toMSecsSinceEpoch(); }
+    ::shared::TMilliseconds getCurrentTimeMilliseconds() override { return now.toMSecsSinceEpoch(); }
     std::int64_t getCurrentTime() override { return now.toMSecsSinceEpoch() * 1000000; }
     std::int64_t getCurrentTimeMicroseconds() override { return now.toMSecsSinceEpoch() * 1000; }
     QDateTime getCurrentDateTime() override { return now; }
@@ -77,7 +77,7 @@ TEST(StartScreenHintsTest, WhichHintShows)
     const QDateTime now(QDate(2026, 12, 17), QTime(12, 0), Qt::UTC);
     const auto hint = [](const char *title, QDateTime after = {}, QDateTime until = {},
                           std::optional<bool> emergency = {}) {
-        shared::THint result;
+        ::shared::THint result;
         result.title = QString::fromLatin1(title);
         result.richText = QStringLiteral("text");
         result.displayAfter = after;
@@ -90,7 +90,7 @@ TEST(StartScreenHintsTest, WhichHintShows)
     const QDateTime future = now.addDays(1);
     struct Case {
         const char *what;
-        QList<shared::THint> hints;
+        QList<::shared::THint> hints;
         const char *expected;
     };
     const std::vector<Case> cases = {
@@ -106,7 +106,7 @@ TEST(StartScreenHintsTest, WhichHintShows)
         EXPECT_EQ(selected ? selected->title : QString(), QLatin1String(c.expected)) << c.what;
     }
 
-    const QList<shared::THint> undated = { hint("zero"), hint("one"), hint("two") };
+    const QList<::shared::THint> undated = { hint("zero"), hint("one"), hint("two") };
     const char *byTime[] = { "zero", "one", "two" };
     for (qint64 offset = 0; offset < 3; ++offset) {
         const QDateTime moment = QDateTime::fromMSecsSinceEpoch(now.toMSecsSinceEpoch() + offset, Qt::UTC);
@@ -173,7 +173,7 @@ protected:
     }
 
     QQuickItem m_container;
-    std::shared_ptr<TFixedClock> m_pClock = std::make_shared<TFixedClock>();
+    std::shared_ptr<TStartScreenClock> m_pClock = std::make_shared<TStartScreenClock>();
     dravo::gamewindow::TGameWindowController m_controller { nullptr,
         std::make_shared<dravo::config::TClientOptions>(), &m_container };
 };

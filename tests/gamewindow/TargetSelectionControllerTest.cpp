@@ -15,7 +15,7 @@ using dravo::gamewindow::TTargetSelectionController;
 // A map pane with a container slot above it; both are target areas (here
 // rectangles that carry the target signal), and a mouse area below them counts
 // the clicks that get through.
-const QByteArray GameWindowQml = R"(
+const QByteArray TargetSelectionWindowQml = R"(
 import QtQuick 2.15
 Item {
     MouseArea {
@@ -55,7 +55,7 @@ protected:
         m_controller.handleGameAction(std::make_shared<dravo::input::TGameActionStartTargetSelection>());
     }
 
-    TFrameTestWindow m_window { GameWindowQml };
+    TFrameTestWindow m_window { TargetSelectionWindowQml };
     TTargetSelectionController m_controller { m_window.gameWindowItem(), nullptr,
         QStringLiteral("QQuickRectangle") };
     std::vector<int> m_published;

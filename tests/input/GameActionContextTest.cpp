@@ -28,7 +28,7 @@ using dravo::worldmap::TWorldMapCoordinate;
 using TContext = std::shared_ptr<IGameActionContext>;
 
 template<typename Context, typename... Args>
-TContext make(Args... args)
+TContext makeContext(Args... args)
 {
     return std::make_shared<Context>(args...);
 }
@@ -65,76 +65,85 @@ INSTANTIATE_TEST_SUITE_P(Contexts, GameActionContextComparisonTest,
     ::testing::Values(
         // Places that name nothing one could share are never equal, not even to themselves.
         [] {
-            auto p = make<TLocationNpcTradeGameActionContext>(std::any(3));
+            auto p = makeContext<TLocationNpcTradeGameActionContext>(std::any(3));
             return ComparisonRow { "NpcTradeWithItself", p, sameObject(p), false, false };
         }(),
         [] {
-            auto p = make<TLocationPlayerTradeGameActionContext>(1, 0);
+            auto p = makeContext<TLocationPlayerTradeGameActionContext>(1, 0);
             return ComparisonRow { "PlayerTradeWithItself", p, sameObject(p), false, false };
         }(),
         [] {
-            auto p = make<TLocationUnknownContext>();
+            auto p = makeContext<TLocationUnknownContext>();
             return ComparisonRow { "UnknownWithItself", p, sameObject(p), false, false };
         }(),
         [] {
-            auto p = make<TLocationActionButtonGameActionContext>(std::uint8_t(1), 4);
+            auto p = makeContext<TLocationActionButtonGameActionContext>(std::uint8_t(1), 4);
             return ComparisonRow { "ActionButtonWithItself", p, sameObject(p), false, false };
         }(),
-        ComparisonRow { "BattleLists", make<TLocationBattleListGameActionContext>(),
-            make<TLocationBattleListGameActionContext>(), true, true },
-        ComparisonRow { "WorldMaps", make<TLocationWorldMapGameActionContext>(),
-            make<TLocationWorldMapGameActionContext>(), true, true },
+        ComparisonRow { "BattleLists", makeContext<TLocationBattleListGameActionContext>(),
+            makeContext<TLocationBattleListGameActionContext>(), true, true },
+        ComparisonRow { "WorldMaps", makeContext<TLocationWorldMapGameActionContext>(),
+            makeContext<TLocationWorldMapGameActionContext>(), true, true },
         ComparisonRow { "ContainerSlotsIgnoreTheirFlags",
-            make<TLocationContainerWithSlotGameActionContext>(
+            makeContext<TLocationContainerWithSlotGameActionContext>(
                 std::uint8_t(1), 3, std::uint8_t(1), std::uint8_t(1), true),
-            make<TLocationContainerWithSlotGameActionContext>(std::uint8_t(1), 3), true, true },
+            makeContext<TLocationContainerWithSlotGameActionContext>(std::uint8_t(1), 3), true, true },
         ComparisonRow { "ContainerSlotsOfTwoContainers",
-            make<TLocationContainerWithSlotGameActionContext>(std::uint8_t(1), 3),
-            make<TLocationContainerWithSlotGameActionContext>(std::uint8_t(2), 3), false, false },
-        ComparisonRow { "InventorySlots", make<TLocationInventoryGameActionContext>(5),
-            make<TLocationInventoryGameActionContext>(6), false, false },
-        ComparisonRow { "Keywords", make<TLocationNPCChatKeywordGameActionContext>(QStringLiteral("trade")),
-            make<TLocationNPCChatKeywordGameActionContext>(QStringLiteral("trade")), true, true },
+            makeContext<TLocationContainerWithSlotGameActionContext>(std::uint8_t(1), 3),
+            makeContext<TLocationContainerWithSlotGameActionContext>(std::uint8_t(2), 3), false, false },
+        ComparisonRow { "InventorySlots", makeContext<TLocationInventoryGameActionContext>(5),
+            makeContext<TLocationInventoryGameActionContext>(6), false, false },
+        ComparisonRow { "Keywords",
+            makeContext<TLocationNPCChatKeywordGameActionContext>(QStringLiteral("trade")),
+            makeContext<TLocationNPCChatKeywordGameActionContext>(QStringLiteral("trade")), true, true },
         ComparisonRow { "KeywordsInOtherCase",
-            make<TLocationNPCChatKeywordGameActionContext>(QStringLiteral("trade")),
-            make<TLocationNPCChatKeywordGameActionContext>(QStringLiteral("Trade")), false, false },
+            makeContext<TLocationNPCChatKeywordGameActionContext>(QStringLiteral("trade")),
+            makeContext<TLocationNPCChatKeywordGameActionContext>(QStringLiteral("Trade")), false, false },
         ComparisonRow { "DepotItemAndInboxItemOfOneIndex",
-            make<TLocationDepotSearchDepotItemGameActionContext>(2),
-            make<TLocationDepotSearchInboxItemGameActionContext>(2), false, false },
-        ComparisonRow { "InboxItems", make<TLocationDepotSearchInboxItemGameActionContext>(2),
-            make<TLocationDepotSearchInboxItemGameActionContext>(2), true, true },
-        ComparisonRow { "Creatures", make<TObjectCreatureGameActionContext>(7u),
-            make<TObjectCreatureGameActionContext>(7u), true, true },
+            makeContext<TLocationDepotSearchDepotItemGameActionContext>(2),
+            makeContext<TLocationDepotSearchInboxItemGameActionContext>(2), false, false },
+        ComparisonRow { "InboxItems", makeContext<TLocationDepotSearchInboxItemGameActionContext>(2),
+            makeContext<TLocationDepotSearchInboxItemGameActionContext>(2), true, true },
+        ComparisonRow { "Creatures", makeContext<TObjectCreatureGameActionContext>(7u),
+            makeContext<TObjectCreatureGameActionContext>(7u), true, true },
         // A field with and one without its stack position: the same place, never equal.
-        ComparisonRow { "FieldAndStackPosition", make<TLocationWorldMapCoordinateContext>(Field),
-            make<TLocationWorldMapCoordinateWithStackPositionContext>(Field, std::uint8_t(2)), false, true },
+        ComparisonRow { "FieldAndStackPosition", makeContext<TLocationWorldMapCoordinateContext>(Field),
+            makeContext<TLocationWorldMapCoordinateWithStackPositionContext>(Field, std::uint8_t(2)), false,
+            true },
         ComparisonRow { "FieldAndStackPositionOnAnotherFloor",
-            make<TLocationWorldMapCoordinateContext>(Field),
-            make<TLocationWorldMapCoordinateWithStackPositionContext>(OtherFloor, std::uint8_t(2)), false,
-            false },
+            makeContext<TLocationWorldMapCoordinateContext>(Field),
+            makeContext<TLocationWorldMapCoordinateWithStackPositionContext>(OtherFloor, std::uint8_t(2)),
+            false, false },
         // Two stack positions of one field are two objects.
         ComparisonRow { "TwoStackPositions",
-            make<TLocationWorldMapCoordinateWithStackPositionContext>(Field, std::uint8_t(1)),
-            make<TLocationWorldMapCoordinateWithStackPositionContext>(Field, std::uint8_t(2)), false, false },
+            makeContext<TLocationWorldMapCoordinateWithStackPositionContext>(Field, std::uint8_t(1)),
+            makeContext<TLocationWorldMapCoordinateWithStackPositionContext>(Field, std::uint8_t(2)), false,
+            false },
         ComparisonRow { "LiquidsOfOneType",
-            make<TLiquidObjectApperanceTypeGameActionContext>(std::uint16_t(2874), 5),
-            make<TLiquidObjectApperanceTypeGameActionContext>(std::uint16_t(2874), 6), false, true },
+            makeContext<TLiquidObjectApperanceTypeGameActionContext>(std::uint16_t(2874), 5),
+            makeContext<TLiquidObjectApperanceTypeGameActionContext>(std::uint16_t(2874), 6), false, true },
         ComparisonRow { "TiersOfOneType",
-            make<TUpgradeableObjectApperanceTypeGameActionContext>(std::uint16_t(3000), std::uint8_t(1)),
-            make<TUpgradeableObjectApperanceTypeGameActionContext>(std::uint16_t(3000), std::uint8_t(2)),
+            makeContext<TUpgradeableObjectApperanceTypeGameActionContext>(
+                std::uint16_t(3000), std::uint8_t(1)),
+            makeContext<TUpgradeableObjectApperanceTypeGameActionContext>(
+                std::uint16_t(3000), std::uint8_t(2)),
             false, true },
         ComparisonRow { "PlainAndTieredOfOneType",
-            make<TObjectApperanceTypeGameActionContext>(std::uint16_t(3000)),
-            make<TUpgradeableObjectApperanceTypeGameActionContext>(std::uint16_t(3000), std::uint8_t(0)),
+            makeContext<TObjectApperanceTypeGameActionContext>(std::uint16_t(3000)),
+            makeContext<TUpgradeableObjectApperanceTypeGameActionContext>(
+                std::uint16_t(3000), std::uint8_t(0)),
             false, true },
         ComparisonRow { "DecorationKitsWithOtherDecorations",
-            make<TDecoItemKitObjectApperanceTypeGameActionContext>(std::uint16_t(3000), std::uint16_t(1)),
-            make<TDecoItemKitObjectApperanceTypeGameActionContext>(std::uint16_t(3000), std::uint16_t(2)),
+            makeContext<TDecoItemKitObjectApperanceTypeGameActionContext>(
+                std::uint16_t(3000), std::uint16_t(1)),
+            makeContext<TDecoItemKitObjectApperanceTypeGameActionContext>(
+                std::uint16_t(3000), std::uint16_t(2)),
             true, true },
-        ComparisonRow { "TwoTypes", make<TObjectApperanceTypeGameActionContext>(std::uint16_t(3000)),
-            make<TObjectApperanceTypeGameActionContext>(std::uint16_t(3001)), false, false },
-        ComparisonRow { "ObjectAndCreature", make<TObjectApperanceTypeGameActionContext>(std::uint16_t(7)),
-            make<TObjectCreatureGameActionContext>(7u), false, false }),
+        ComparisonRow { "TwoTypes", makeContext<TObjectApperanceTypeGameActionContext>(std::uint16_t(3000)),
+            makeContext<TObjectApperanceTypeGameActionContext>(std::uint16_t(3001)), false, false },
+        ComparisonRow { "ObjectAndCreature",
+            makeContext<TObjectApperanceTypeGameActionContext>(std::uint16_t(7)),
+            makeContext<TObjectCreatureGameActionContext>(7u), false, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

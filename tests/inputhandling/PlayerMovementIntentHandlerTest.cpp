@@ -33,7 +33,7 @@ using dravo::creatures::ECreatureMoveDirection;
 using dravo::input::TPlayerMovementIntentHandler;
 using dravo::worldmap::TWorldMapCoordinate;
 
-const TWorldMapCoordinate Home(100, 100, 7);
+const TWorldMapCoordinate HomeField(100, 100, 7);
 
 // A square of grass around the player, the real map, minimap and creature
 // storage, and a recording of what the handler sends. The test plays the
@@ -44,7 +44,7 @@ protected:
     {
         m_pSpeedCalculator->setSpeedFormula(100, 10, -300);
         m_pSpeedCalculator->setBeatDuration(50);
-        m_pMap->setStoredVolume(dravo::worldmap::streamedMapVolumeAround(Home));
+        m_pMap->setStoredVolume(dravo::worldmap::streamedMapVolumeAround(HomeField));
         for (std::int32_t y = -6; y <= 7; ++y) {
             for (std::int32_t x = -8; x <= 9; ++x)
                 m_pMap->fieldOrCreate(at(x, y))->addAppearanceInstance(m_Appearances.object(flags::ground));
@@ -52,13 +52,13 @@ protected:
         m_pCreatures->setPlayerCreatureID(1);
         m_pPlayer = m_pCreatures->createCreature(1);
         m_pPlayer->setSpeed(220);
-        m_pMap->placeCreature(m_pPlayer->getPlaceholderAppearanceInstance(), Home);
+        m_pMap->placeCreature(m_pPlayer->getPlaceholderAppearanceInstance(), HomeField);
 
         m_pMinimap->setWorldMapStorage(m_pMap);
-        m_pMinimap->setCurrentFloor(Home.z);
+        m_pMinimap->setCurrentFloor(HomeField.z);
         m_Handler.setPlayerCreature(m_pPlayer);
         m_Handler.setMinimapTileStorage(m_pMinimap);
-        m_Handler.onPlayerPositionUpdated(Home);
+        m_Handler.onPlayerPositionUpdated(HomeField);
 
         const auto sent = [this](const char *name) { return [this, name] { m_Sent.push_back(name); }; };
         QObject::connect(&m_Handler, &TPlayerMovementIntentHandler::sendGoNorth, sent("N"));
@@ -88,7 +88,7 @@ protected:
 
     static TWorldMapCoordinate at(std::int32_t x, std::int32_t y)
     {
-        return { Home.x + x, Home.y + y, Home.z };
+        return { HomeField.x + x, HomeField.y + y, HomeField.z };
     }
 
     void block(std::int32_t x, std::int32_t y)
@@ -157,7 +157,7 @@ TEST_F(PlayerMovementIntentHandlerTest, ANeighbourIsOneStepShownAtOnce)
     clickAt(1, 0);
     EXPECT_EQ(takeSent(), (std::vector<std::string> { "E" }));
     // Predicted: drawn walking while the player still stands on its field.
-    EXPECT_EQ(m_pPlayer->getPosition(), Home);
+    EXPECT_EQ(m_pPlayer->getPosition(), HomeField);
     EXPECT_TRUE(m_pPlayer->isMoving());
     EXPECT_EQ(m_pPlayer->getMovementTween()->getConfirmed(), 0);
 
@@ -347,15 +347,15 @@ TEST_F(PlayerMovementIntentHandlerTest, SixteenSnapBacksAtOnePlaceGiveUpAndStopF
 TEST_F(PlayerMovementIntentHandlerTest, TheWaitAfterADiagonalStepCountsThreeTimesTheGround)
 {
     // 450 / 244 * 1000 = 1844 ms, 37 beats.
-    EXPECT_EQ(m_Handler.getStepWaitTime(Home, at(1, 1)), 1850);
-    EXPECT_EQ(m_Handler.getStepWaitTime(Home, at(1, 0)), 650);
+    EXPECT_EQ(m_Handler.getStepWaitTime(HomeField, at(1, 1)), 1850);
+    EXPECT_EQ(m_Handler.getStepWaitTime(HomeField, at(1, 0)), 650);
     m_pConfiguration->minPercentageOfCurrentMovementBeforeSendNext = 0.5;
     m_pConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext = 100;
-    EXPECT_EQ(m_Handler.getStepWaitTime(Home, at(1, 0)), 550);
+    EXPECT_EQ(m_Handler.getStepWaitTime(HomeField, at(1, 0)), 550);
     m_pSpeedCalculator->setBeatDuration(300);
     m_pSpeedCalculator->setSpeedFormula(0, 0, 1000.4);
     // A 300 ms step: the larger of 200 and 150.
-    EXPECT_EQ(m_Handler.getStepWaitTime(Home, at(1, 0)), 200);
+    EXPECT_EQ(m_Handler.getStepWaitTime(HomeField, at(1, 0)), 200);
 }
 
 TEST_F(PlayerMovementIntentHandlerTest, WalkingDropsChaseAndFollow)

@@ -16,7 +16,7 @@ namespace {
 using namespace dravo::input;
 using Model = TSpellListDataModel;
 
-constexpr std::uint16_t KalenSpell = 1; // healing only, vocations 2, 3, 4
+constexpr std::uint16_t KalenSpellId = 1; // healing only, vocations 2, 3, 4
 
 class SpellListModelTest : public ::testing::Test {
 protected:
@@ -34,21 +34,21 @@ protected:
 TEST_F(SpellListModelTest, RowsDescribeTheSpell)
 {
     EXPECT_EQ(m_model.rowCount(), static_cast<int>(dravo::game::getSpellInfoTable().size()));
-    EXPECT_EQ(roleOfSpell(KalenSpell, Model::EnumIdRole).toUInt(), KalenSpell);
-    EXPECT_EQ(roleOfSpell(KalenSpell, Model::FormulaRawRole).toString(), QStringLiteral("kalen"));
-    EXPECT_EQ(roleOfSpell(KalenSpell, Model::GroupsRole).toString(), spellGroupDisplayName(2));
+    EXPECT_EQ(roleOfSpell(KalenSpellId, Model::EnumIdRole).toUInt(), KalenSpellId);
+    EXPECT_EQ(roleOfSpell(KalenSpellId, Model::FormulaRawRole).toString(), QStringLiteral("kalen"));
+    EXPECT_EQ(roleOfSpell(KalenSpellId, Model::GroupsRole).toString(), spellGroupDisplayName(2));
     const QString oneSecond = dravo::shared::formatMinutesAndSecondsShort(1);
-    EXPECT_EQ(roleOfSpell(KalenSpell, Model::CooldownsRole).toString(),
+    EXPECT_EQ(roleOfSpell(KalenSpellId, Model::CooldownsRole).toString(),
         oneSecond + QStringLiteral(" / ") + oneSecond);
     using ::shared::EVocation;
-    EXPECT_EQ(roleOfSpell(KalenSpell, Model::AllowedVocationsRole).toString(),
+    EXPECT_EQ(roleOfSpell(KalenSpellId, Model::AllowedVocationsRole).toString(),
         QStringList({ dravo::shared::vocationDisplayName(EVocation::Druid, false),
                         dravo::shared::vocationDisplayName(EVocation::Paladin, false),
                         dravo::shared::vocationDisplayName(EVocation::Sorcerer, false) })
             .join(QStringLiteral(", ")));
-    EXPECT_TRUE(roleOfSpell(KalenSpell, Model::CastPossibleRole).toBool());
+    EXPECT_TRUE(roleOfSpell(KalenSpellId, Model::CastPossibleRole).toBool());
     EXPECT_FALSE(m_model.data(m_model.index(m_model.rowCount()), Model::NameRole).isValid());
-    EXPECT_FALSE(roleOfSpell(KalenSpell, Qt::UserRole + 99).isValid());
+    EXPECT_FALSE(roleOfSpell(KalenSpellId, Qt::UserRole + 99).isValid());
     EXPECT_EQ(m_model.roleNames().value(Model::DamageTypeRole), QByteArray("damagetype"));
 }
 

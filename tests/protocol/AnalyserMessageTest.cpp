@@ -16,7 +16,7 @@ pp::GameserverMessagePartyHuntAnalyser &party(pp::GameserverMessage &m)
     return *p;
 }
 
-const TMessageRow kRows[] = {
+const TMessageRow kAnalyserRows[] = {
     { "PartyWithoutMembersOrNames",
         "2b"
         "3c000000"
@@ -135,9 +135,9 @@ const TMessageRow kRows[] = {
         } },
 };
 
-INSTANTIATE_TEST_SUITE_P(Analysers, ServerMessageBodyTest, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Analysers, ServerMessageBodyTest, ::testing::ValuesIn(kAnalyserRows));
 
-const TFailureRow kFailures[] = {
+const TFailureRow kAnalyserFailures[] = {
     { "ImpactKind",
         "cc"
         "03"
@@ -146,6 +146,6 @@ const TFailureRow kFailures[] = {
         "unknown impact kind 3" },
 };
 
-INSTANTIATE_TEST_SUITE_P(Analysers, ServerMessageFailureTest, ::testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(Analysers, ServerMessageFailureTest, ::testing::ValuesIn(kAnalyserFailures));
 
 } // namespace

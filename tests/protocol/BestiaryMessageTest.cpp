@@ -134,7 +134,7 @@ const std::string kBossSlots = "62"
                                "0b000000"
                                "01";
 
-const TMessageRow kRows[] = {
+const TMessageRow kBestiaryRows[] = {
     { "Classifications",
         "d5"
         "0100" +
@@ -361,12 +361,13 @@ const TMessageRow kRows[] = {
         } },
 };
 
-INSTANTIATE_TEST_SUITE_P(BestiaryAndBosscodex, ServerMessageBodyTest, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(BestiaryAndBosscodex, ServerMessageBodyTest, ::testing::ValuesIn(kBestiaryRows));
 
-const TFailureRow kFailures[] = {
+const TFailureRow kBestiaryFailures[] = {
     { "RaceProgress", raceHead("05"), "unknown bestiary progress 5" },
 };
 
-INSTANTIATE_TEST_SUITE_P(BestiaryAndBosscodex, ServerMessageFailureTest, ::testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(
+    BestiaryAndBosscodex, ServerMessageFailureTest, ::testing::ValuesIn(kBestiaryFailures));
 
 } // namespace

@@ -30,7 +30,7 @@ void setPercent(pp::PercentSkillInfo *p)
     p->set_base_value(1.0f);
 }
 
-const TMessageRow kRows[] = {
+const TMessageRow kCharacterInfoRows[] = {
     { "ErrorEndsTheMessage",
         "da"
         "05"
@@ -443,9 +443,9 @@ const TMessageRow kRows[] = {
         } },
 };
 
-INSTANTIATE_TEST_SUITE_P(CharacterInfo, ServerMessageBodyTest, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(CharacterInfo, ServerMessageBodyTest, ::testing::ValuesIn(kCharacterInfoRows));
 
-const TFailureRow kFailures[] = {
+const TFailureRow kCharacterInfoFailures[] = {
     { "TypeWithoutBody",
         "da"
         "0c"
@@ -463,6 +463,7 @@ const TFailureRow kFailures[] = {
         "unknown character information error 4" },
 };
 
-INSTANTIATE_TEST_SUITE_P(CharacterInfo, ServerMessageFailureTest, ::testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(
+    CharacterInfo, ServerMessageFailureTest, ::testing::ValuesIn(kCharacterInfoFailures));
 
 } // namespace

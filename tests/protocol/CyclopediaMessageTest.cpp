@@ -32,7 +32,7 @@ pp::HouseData &house(pp::GameserverMessage &m, int state, bool rentable = true)
     return *p;
 }
 
-const TMessageRow kRows[] = {
+const TMessageRow kCyclopediaRows[] = {
     { "StaticMarker", "dd00" + kPosition + "04" + text16("Inn"),
         [](pp::GameserverMessage &m) {
             auto *p = mapData(m).mutable_static_marker();
@@ -356,9 +356,9 @@ const TMessageRow kRows[] = {
         } },
 };
 
-INSTANTIATE_TEST_SUITE_P(CyclopediaMapAndHouses, ServerMessageBodyTest, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(CyclopediaMapAndHouses, ServerMessageBodyTest, ::testing::ValuesIn(kCyclopediaRows));
 
-const TFailureRow kFailures[] = {
+const TFailureRow kCyclopediaFailures[] = {
     { "MapDataKind",
         "dd"
         "0b",
@@ -377,6 +377,7 @@ const TFailureRow kFailures[] = {
         "unknown house action 8" },
 };
 
-INSTANTIATE_TEST_SUITE_P(CyclopediaMapAndHouses, ServerMessageFailureTest, ::testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(
+    CyclopediaMapAndHouses, ServerMessageFailureTest, ::testing::ValuesIn(kCyclopediaFailures));
 
 } // namespace

@@ -30,7 +30,7 @@ namespace {
 using TContextMaker = std::function<std::shared_ptr<in::IGameActionContext>()>;
 
 template<typename TContext, typename... TArgs>
-TContextMaker make(TArgs... args)
+TContextMaker makeContextMaker(TArgs... args)
 {
     return [=] { return std::make_shared<TContext>(args...); };
 }
@@ -66,7 +66,7 @@ protected:
     };
 };
 
-struct TripleRow {
+struct ContextTripleRow {
     const char *name;
     TContextMaker location;
     TContextMaker object;
@@ -74,7 +74,7 @@ struct TripleRow {
 };
 
 class ContextObjectTripleTest : public GameActionContextHelperTest,
-                                public ::testing::WithParamInterface<TripleRow> { };
+                                public ::testing::WithParamInterface<ContextTripleRow> { };
 
 TEST_P(ContextObjectTripleTest, WritesPositionTypeAndStackPosition)
 {
@@ -82,71 +82,78 @@ TEST_P(ContextObjectTripleTest, WritesPositionTypeAndStackPosition)
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, ContextObjectTripleTest,
-    ::testing::Values(
-        TripleRow { "InventorySlot", make<in::TLocationInventoryGameActionContext>(6), plainObject,
-            QByteArray::fromHex("ffff060000"
-                                "d70b"
-                                "06") },
-        TripleRow { "ContainerSlot",
-            make<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 3 }, 5), plainObject,
+    ::testing::Values(ContextTripleRow { "InventorySlot",
+                          makeContextMaker<in::TLocationInventoryGameActionContext>(6), plainObject,
+                          QByteArray::fromHex("ffff060000"
+                                              "d70b"
+                                              "06") },
+        ContextTripleRow { "ContainerSlot",
+            makeContextMaker<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 3 }, 5),
+            plainObject,
             QByteArray::fromHex("ffff430005"
                                 "d70b"
                                 "05") },
-        TripleRow { "ContainerMoveUp",
-            make<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 3 }, 254), plainObject,
+        ContextTripleRow { "ContainerMoveUp",
+            makeContextMaker<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 3 }, 254),
+            plainObject,
             QByteArray::fromHex("ffff4300fe"
                                 "d70b"
                                 "00") },
-        TripleRow { "ContainerWithoutSlot",
-            make<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 255 }, 255), plainObject,
+        ContextTripleRow { "ContainerWithoutSlot",
+            makeContextMaker<in::TLocationContainerWithSlotGameActionContext>(std::uint8_t { 255 }, 255),
+            plainObject,
             QByteArray::fromHex("ffff3f01ff"
                                 "d70b"
                                 "00") },
-        TripleRow { "WorldMapField",
-            make<in::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(32000, 31000, 7)), plainObject,
+        ContextTripleRow { "WorldMapField",
+            makeContextMaker<in::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(32000, 31000, 7)),
+            plainObject,
             QByteArray::fromHex("007d187907"
                                 "d70b"
                                 "00") },
-        TripleRow { "WorldMapStackPosition",
-            make<in::TLocationWorldMapCoordinateWithStackPositionContext>(
+        ContextTripleRow { "WorldMapStackPosition",
+            makeContextMaker<in::TLocationWorldMapCoordinateWithStackPositionContext>(
                 TWorldMapCoordinate(32000, 31000, 7), std::uint8_t { 2 }),
             plainObject,
             QByteArray::fromHex("007d187907"
                                 "d70b"
                                 "02") },
-        TripleRow { "UnknownPlaceTakesTheLiquid", make<in::TLocationUnknownContext>(),
-            make<in::TLiquidObjectApperanceTypeGameActionContext>(std::uint16_t { 2874 }, 5),
+        ContextTripleRow { "UnknownPlaceTakesTheLiquid", makeContextMaker<in::TLocationUnknownContext>(),
+            makeContextMaker<in::TLiquidObjectApperanceTypeGameActionContext>(std::uint16_t { 2874 }, 5),
             QByteArray::fromHex("ffff000000"
                                 "3a0b"
                                 "05") },
-        TripleRow { "UnknownPlaceOfAPlainObject", make<in::TLocationUnknownContext>(), plainObject,
+        ContextTripleRow { "UnknownPlaceOfAPlainObject", makeContextMaker<in::TLocationUnknownContext>(),
+            plainObject,
             QByteArray::fromHex("ffff000000"
                                 "d70b"
                                 "00") },
-        TripleRow { "DepotSearchDepot", make<in::TLocationDepotSearchDepotItemGameActionContext>(7),
-            plainObject,
+        ContextTripleRow { "DepotSearchDepot",
+            makeContextMaker<in::TLocationDepotSearchDepotItemGameActionContext>(7), plainObject,
             QByteArray::fromHex("ffff200007"
                                 "d70b"
                                 "00") },
-        TripleRow { "DepotSearchInbox", make<in::TLocationDepotSearchInboxItemGameActionContext>(7),
-            plainObject,
+        ContextTripleRow { "DepotSearchInbox",
+            makeContextMaker<in::TLocationDepotSearchInboxItemGameActionContext>(7), plainObject,
             QByteArray::fromHex("ffff210007"
                                 "d70b"
                                 "00") },
-        TripleRow { "BattleListHasNoPlace", make<in::TLocationBattleListGameActionContext>(), plainObject,
+        ContextTripleRow { "BattleListHasNoPlace",
+            makeContextMaker<in::TLocationBattleListGameActionContext>(), plainObject,
             QByteArray::fromHex("0000000000"
                                 "d70b"
                                 "00") },
-        TripleRow { "NoContexts", [] { return nullptr; }, [] { return nullptr; },
+        ContextTripleRow { "NoContexts", [] { return nullptr; }, [] { return nullptr; },
             QByteArray::fromHex("0000000000"
                                 "0000"
                                 "00") },
-        TripleRow { "LocationGivenAsObject", make<in::TLocationInventoryGameActionContext>(3),
-            make<in::TLocationInventoryGameActionContext>(3),
+        ContextTripleRow { "LocationGivenAsObject",
+            makeContextMaker<in::TLocationInventoryGameActionContext>(3),
+            makeContextMaker<in::TLocationInventoryGameActionContext>(3),
             QByteArray::fromHex("ffff030000"
                                 "0000"
                                 "03") }),
-    [](const ::testing::TestParamInfo<TripleRow> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ContextTripleRow> &info) { return std::string(info.param.name); });
 
 struct IdentifierRow {
     const char *name;
@@ -170,9 +177,10 @@ TEST_P(ContextObjectIdentifierTest, TakesTheVariantsDataByte)
 INSTANTIATE_TEST_SUITE_P(Variants, ContextObjectIdentifierTest,
     ::testing::Values(IdentifierRow { "Plain", plainObject, 0x0BD7, false, 0 },
         IdentifierRow { "Liquid",
-            make<in::TLiquidObjectApperanceTypeGameActionContext>(std::uint16_t { 2874 }, 5), 2874, true, 5 },
+            makeContextMaker<in::TLiquidObjectApperanceTypeGameActionContext>(std::uint16_t { 2874 }, 5),
+            2874, true, 5 },
         IdentifierRow { "Upgradeable",
-            make<in::TUpgradeableObjectApperanceTypeGameActionContext>(
+            makeContextMaker<in::TUpgradeableObjectApperanceTypeGameActionContext>(
                 std::uint16_t { 35000 }, std::uint8_t { 2 }),
             35000, true, 2 }),
     [](const ::testing::TestParamInfo<IdentifierRow> &info) { return std::string(info.param.name); });

@@ -5,7 +5,7 @@ namespace {
 
 namespace pp = dravo::protobuf::protocol;
 
-const TMessageRow kRows[] = {
+const TMessageRow kQuestRows[] = {
     { "QuestLog",
         "f0"
         "0100"
@@ -117,6 +117,6 @@ const TMessageRow kRows[] = {
         [](pp::GameserverMessage &m) { m.MutableExtension(pp::gameserver_locate_suppressed); } },
 };
 
-INSTANTIATE_TEST_SUITE_P(QuestsAndLocateOptions, ServerMessageBodyTest, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(QuestsAndLocateOptions, ServerMessageBodyTest, ::testing::ValuesIn(kQuestRows));
 
 } // namespace

@@ -31,7 +31,7 @@ pp::DailyReward &firstReward(pp::GameserverMessage &m)
     return *p->add_reward_sets()->mutable_first_reward();
 }
 
-const TMessageRow kRows[] = {
+const TMessageRow kRewardRows[] = {
     { "RestingArea",
         "a9"
         "01"
@@ -173,9 +173,9 @@ const TMessageRow kRows[] = {
         } },
 };
 
-INSTANTIATE_TEST_SUITE_P(Rewards, ServerMessageBodyTest, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(Rewards, ServerMessageBodyTest, ::testing::ValuesIn(kRewardRows));
 
-const TFailureRow kFailures[] = {
+const TFailureRow kRewardFailures[] = {
     { "NoticeKind",
         "e2"
         "01"
@@ -202,6 +202,6 @@ const TFailureRow kFailures[] = {
         "unknown daily reward element kind 4" },
 };
 
-INSTANTIATE_TEST_SUITE_P(Rewards, ServerMessageFailureTest, ::testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(Rewards, ServerMessageFailureTest, ::testing::ValuesIn(kRewardFailures));
 
 } // namespace

@@ -44,7 +44,7 @@ pp::HighscoreEntry *entry(pp::GameserverMessageHighscores &p, unsigned rank, con
     return pEntry;
 }
 
-const TMessageRow kRows[] = {
+const TMessageRow kSocialRows[] = {
     { "NewFriendshipHasNoBody",
         "74"
         "07",
@@ -415,9 +415,9 @@ const TMessageRow kRows[] = {
         } },
 };
 
-INSTANTIATE_TEST_SUITE_P(SocialAndHighscores, ServerMessageBodyTest, ::testing::ValuesIn(kRows));
+INSTANTIATE_TEST_SUITE_P(SocialAndHighscores, ServerMessageBodyTest, ::testing::ValuesIn(kSocialRows));
 
-const TFailureRow kFailures[] = {
+const TFailureRow kSocialFailures[] = {
     { "FriendSystemKind",
         "74"
         "09",
@@ -446,6 +446,6 @@ const TFailureRow kFailures[] = {
         "unknown highscores error code 3" },
 };
 
-INSTANTIATE_TEST_SUITE_P(SocialAndHighscores, ServerMessageFailureTest, ::testing::ValuesIn(kFailures));
+INSTANTIATE_TEST_SUITE_P(SocialAndHighscores, ServerMessageFailureTest, ::testing::ValuesIn(kSocialFailures));
 
 } // namespace

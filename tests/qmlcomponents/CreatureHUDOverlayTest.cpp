@@ -5,6 +5,7 @@
 #include "creatures/storage/TCreatureStorage.h"
 #include "game/player/TPlayerData.h"
 #include "network/ManualClock.h"
+#include "qmlcomponents/TOnDemandIncubation.h"
 #include "qmlcomponents/TWorldMapItemHarness.h"
 #include "qmlcomponents/items/TCreatureHUDController.h"
 #include "qmlcomponents/items/TCreatureHUDOverlayController.h"
@@ -12,7 +13,6 @@
 #include "renderer/creaturehud/TCreatureHUDRenderProvider.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 
-#include <QQmlIncubationController>
 #include <QSignalSpy>
 
 namespace {
@@ -22,10 +22,7 @@ using worldmap::TCreatureHUDQmlRenderInfo;
 using worldmap::TCreatureHUDRenderInfo;
 using worldmap::TWorldMapCoordinate;
 
-class TOnDemandIncubation : public QQmlIncubationController {
-public:
-    void finishAll() { incubateFor(10000); }
-};
+using dravo::testing::TOnDemandIncubation;
 
 const QColor FullHealth(0, 192, 0);
 const QColor MapBlue(0, 0, 255);

@@ -15,7 +15,7 @@ using dravo::store::TDynamicallyLoadedImageManager;
 using dravo::store::TImageRequest;
 
 // Records what it is asked to fetch; the test answers through its signals.
-class TRecordingDownloadPool : public shared::TDownloadPool {
+class TRecordingDownloadPool : public ::shared::TDownloadPool {
 public:
     TRecordingDownloadPool()
         : TDownloadPool(1, nullptr)

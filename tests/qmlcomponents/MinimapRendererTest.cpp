@@ -1,11 +1,11 @@
 #include "MapWriter.h"
 #include "StaticDataWriter.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "qmlcomponents/TOnDemandIncubation.h"
 #include "qmlcomponents/TWorldMapItemHarness.h"
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "renderer/camera/TWorldMapCamera.h"
 
-#include <QQmlIncubationController>
 #include <QSignalSpy>
 
 namespace {
@@ -14,10 +14,7 @@ using namespace dravo;
 using qmlcomponents::TMinimapRendererQuickItem;
 using worldmap::TWorldMapCoordinate;
 
-class TOnDemandIncubation : public QQmlIncubationController {
-public:
-    void finishAll() { incubateFor(10000); }
-};
+using dravo::testing::TOnDemandIncubation;
 
 const QColor SatelliteBlue(39, 76, 165);
 const QColor MinimapBlue(51, 102, 153);

@@ -3,6 +3,7 @@
 #include "effects/storage/TNumericalEffect.h"
 #include "mapcoordinates/TWorldMapCuboid.h"
 #include "network/ManualClock.h"
+#include "qmlcomponents/TOnDemandIncubation.h"
 #include "qmlcomponents/items/TNumericEffecstItemController.h"
 #include "qmlcomponents/items/TNumericalEffectOverlayQuickItem.h"
 #include "renderer/camera/TWorldMapCamera.h"
@@ -13,7 +14,6 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlIncubationController>
 #include <QQuickWindow>
 
 #include <gtest/gtest.h>
@@ -33,12 +33,7 @@ public:
         std::make_shared<worldmap::TWorldMapViewport>();
 };
 
-// Finishes incubations only when the test says so, so that a frame before
-// and a frame after an item exists can both be looked at.
-class TOnDemandIncubation : public QQmlIncubationController {
-public:
-    void finishAll() { incubateFor(10000); }
-};
+using dravo::testing::TOnDemandIncubation;
 
 class NumericalEffectOverlayTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include "chat/textstorage/TTextStorage.h"
 #include "network/ManualClock.h"
 #include "qmlcomponents/QmlComponentsRegistration.h"
+#include "qmlcomponents/TOnDemandIncubation.h"
 #include "qmlcomponents/items/TSpeechBubbleController.h"
 #include "qmlcomponents/items/TSpeechBubbleOvelayQuickItem.h"
 #include "renderer/camera/TWorldMapCamera.h"
@@ -10,7 +11,6 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -26,10 +26,7 @@ using worldmap::TSpeechBubbleOvelayQuickItem;
 using worldmap::TTextOverlayRecord;
 using worldmap::TWorldMapCoordinate;
 
-class TOnDemandIncubation : public QQmlIncubationController {
-public:
-    void finishAll() { incubateFor(10000); }
-};
+using dravo::testing::TOnDemandIncubation;
 
 // The session's texts as a test sets them.
 class TFakeTextSource : public worldmap::ITextOverlaySource {

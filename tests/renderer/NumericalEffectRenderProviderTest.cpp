@@ -54,7 +54,7 @@ struct FloorCase {
 };
 
 class NumberFloorTest : public NumericalEffectRenderProviderTest,
-                        public testing::WithParamInterface<FloorCase> { };
+                        public ::testing::WithParamInterface<FloorCase> { };
 
 TEST_P(NumberFloorTest, NumbersBelowShowOnlyThroughHoles)
 {
@@ -72,12 +72,12 @@ TEST_P(NumberFloorTest, NumbersBelowShowOnlyThroughHoles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, NumberFloorTest,
-    testing::Values(FloorCase { "ViewFloorWhateverIsAbove", { 4, 4, 7 }, true, true },
+    ::testing::Values(FloorCase { "ViewFloorWhateverIsAbove", { 4, 4, 7 }, true, true },
         // The volume runs from floor 5 to 7; the viewport stands on 7.
         FloorCase { "FirstRenderedFloorNothingAbove", { 4, 4, 5 }, true, true },
         FloorCase { "OtherFloorBelowGround", { 4, 4, 6 }, true, false },
         FloorCase { "OtherFloorBelowAHole", { 4, 4, 6 }, false, true }),
-    [](const testing::TestParamInfo<FloorCase> &info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FloorCase> &info) { return info.param.name; });
 
 TEST_F(NumericalEffectRenderProviderTest, AnchorIsTheFieldTopRaisedByItsElevation)
 {

@@ -49,7 +49,7 @@ public:
     }
 };
 
-void takeable(TAppearanceType &t)
+void takeableType(TAppearanceType &t)
 {
     t.m_IsTakeable = true;
 }
@@ -130,7 +130,7 @@ TEST_F(WorldMapGameActionProviderTest, NothingToPickOffersOnlyTheHighlightOfNobo
 TEST_F(WorldMapGameActionProviderTest, ADarkFieldOnlySaysYouSeeNothing)
 {
     put({ 4, 4, 7 }, flags::ground);
-    put({ 4, 4, 7 }, takeable);
+    put({ 4, 4, 7 }, takeableType);
     m_pLight->m_lightness[TWorldMapCoordinate(4, 4, 7)] = 0;
     const auto actions = actionsAt({ 4, 4, 7 });
     ASSERT_EQ(typesOf(actions), (std::vector<int> { 42, 158, 195, 38 }));
@@ -145,7 +145,7 @@ TEST_F(WorldMapGameActionProviderTest, AnItemOnALitFieldListsEveryGroupInOrder)
 {
     const TWorldMapCoordinate field(4, 4, 7);
     put(field, flags::ground);
-    const auto pSword = put(field, takeable, usable);
+    const auto pSword = put(field, takeableType, usable);
     const std::uint8_t swordPosition = m_pStorage->field(field)->stackPositionOf(pSword);
 
     const auto actions = actionsAt(field);
@@ -175,7 +175,7 @@ TEST_F(WorldMapGameActionProviderTest, ActionsNameThePickedFieldNotTheCursorFiel
 {
     const TWorldMapCoordinate upper(5, 5, 6);
     put(upper, flags::ground);
-    put(upper, takeable);
+    put(upper, takeableType);
     const auto actions = actionsAt({ 4, 4, 7 });
     ASSERT_FALSE(actions.empty());
     EXPECT_EQ(walkTarget(actions.front()), TWorldMapCoordinate(4, 4, 7));
@@ -197,7 +197,7 @@ struct SmartClickCase {
 };
 
 class SmartClickTest : public WorldMapGameActionProviderTest,
-                       public testing::WithParamInterface<SmartClickCase> {
+                       public ::testing::WithParamInterface<SmartClickCase> {
 public:
     using WorldMapGameActionProviderTest::creatureAt;
     using WorldMapGameActionProviderTest::m_pCreatures;
@@ -222,9 +222,9 @@ TEST_P(SmartClickTest, ChoosesWhatAPlainClickDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, SmartClickTest,
-    testing::Values(SmartClickCase { "PlainGroundWalksThere",
-                        [](SmartClickTest &t, const TWorldMapCoordinate &c) { t.put(c, flags::ground); }, 42,
-                        TWorldMapCoordinate(4, 4, 7) },
+    ::testing::Values(SmartClickCase { "PlainGroundWalksThere",
+                          [](SmartClickTest &t, const TWorldMapCoordinate &c) { t.put(c, flags::ground); },
+                          42, TWorldMapCoordinate(4, 4, 7) },
         SmartClickCase { "BlockedFieldIsLookedAt",
             [](SmartClickTest &t, const TWorldMapCoordinate &c) {
                 t.put(c, flags::ground);
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, SmartClickTest,
                     t.m_pCreatures->getCreature(Player)->getPlaceholderAppearanceInstance(), c);
             },
             3, std::nullopt }),
-    [](const testing::TestParamInfo<SmartClickCase> &info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SmartClickCase> &info) { return info.param.name; });
 
 TEST_F(WorldMapGameActionProviderTest, ACorpseThatIsTheUseEntryGetsNoSeparateQuickLoot)
 {

@@ -25,7 +25,8 @@ struct FieldAtCase {
     TWorldMapCoordinate expected;
 };
 
-class FieldCoordinateAtTest : public WorldMapPickingTest, public testing::WithParamInterface<FieldAtCase> { };
+class FieldCoordinateAtTest : public WorldMapPickingTest,
+                              public ::testing::WithParamInterface<FieldAtCase> { };
 
 TEST_P(FieldCoordinateAtTest, UndoesTheFloorShiftTruncatingTowardsZero)
 {
@@ -33,7 +34,7 @@ TEST_P(FieldCoordinateAtTest, UndoesTheFloorShiftTruncatingTowardsZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, FieldCoordinateAtTest,
-    testing::Values(
+    ::testing::Values(
         // (100 - 224) / 32 and (40 - 224) / 32 truncate to -3 and -5, not -4 and -6.
         FieldAtCase { "NegativeSubfieldsTruncate", { 100, 40 }, 7, { -3, -5, 7 } },
         FieldAtCase { "GroundFloor", { 300, 260 }, 7, { 2, 1, 7 } },
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, FieldCoordinateAtTest,
         FieldAtCase { "LastSubfieldOfAField", { 31, 63 }, 0, { 0, 1, 0 } },
         FieldAtCase { "FirstSubfieldOfTheNext", { 32, 64 }, 0, { 1, 2, 0 } },
         FieldAtCase { "DeepestFloor", { 15 * 32, 15 * 32 + 31 }, 15, { 0, 0, 15 } }),
-    [](const testing::TestParamInfo<FieldAtCase> &info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FieldAtCase> &info) { return info.param.name; });
 
 TEST_F(WorldMapPickingTest, CandidatesRunFromTheTopRenderedFloorDown)
 {
@@ -62,7 +63,7 @@ struct PickFieldCase {
     int expectedFloor; // -1: nothing picked
 };
 
-class PickFieldTest : public WorldMapPickingTest, public testing::WithParamInterface<PickFieldCase> { };
+class PickFieldTest : public WorldMapPickingTest, public ::testing::WithParamInterface<PickFieldCase> { };
 
 TEST_P(PickFieldTest, TakesTheTopMostFloorWithLookableGroundOrBottom)
 {
@@ -98,13 +99,13 @@ TEST_P(PickFieldTest, TakesTheTopMostFloorWithLookableGroundOrBottom)
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, PickFieldTest,
-    testing::Values(PickFieldCase { "GroundOnlyOnTheViewFloor", { 0, 0, 2 }, 7 },
+    ::testing::Values(PickFieldCase { "GroundOnlyOnTheViewFloor", { 0, 0, 2 }, 7 },
         PickFieldCase { "UpperGroundWins", { 0, 2, 2 }, 6 },
         PickFieldCase { "IgnoreLookRoofShowsTheFloorBelow", { 3, 3, 2 }, 7 },
         PickFieldCase { "EmptyFieldDoesNotStopThePick", { 1, 1, 2 }, 7 },
         PickFieldCase { "BottomObjectCounts", { 0, 4, 2 }, 6 },
         PickFieldCase { "NoGroundAnywhere", { 1, 3, 0 }, -1 }),
-    [](const testing::TestParamInfo<PickFieldCase> &info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PickFieldCase> &info) { return info.param.name; });
 
 TEST_F(WorldMapPickingTest, PickReportsTheFieldsEntriesAndTheCursorField)
 {

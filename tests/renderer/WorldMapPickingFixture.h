@@ -53,7 +53,7 @@ public:
 
 // A small world around (7, 5, 7): the view centre, whose visible 15 x 11
 // window starts at (0, 0, 7). Floors 5 to 7 are rendered.
-class WorldMapPickingTest : public testing::Test {
+class WorldMapPickingTest : public ::testing::Test {
 protected:
     WorldMapPickingTest()
     {

@@ -11,7 +11,7 @@ namespace {
 using dravo::game::TGameActionRouter;
 using dravo::game::TInternalGameActionRouter;
 
-class TTypedGameAction : public dravo::input::IGameAction {
+class TRoutedGameAction : public dravo::input::IGameAction {
 public:
     int getActionType() const override { return 7; }
 };
@@ -39,7 +39,7 @@ protected:
 
     static void publish(TGameActionRouter &router)
     {
-        router.handleGameAction(std::make_shared<TTypedGameAction>());
+        router.handleGameAction(std::make_shared<TRoutedGameAction>());
     }
 
     std::vector<std::unique_ptr<TGameActionRouter>> m_routers;

@@ -62,7 +62,7 @@ using dravo::worldmap::TWorldMapCoordinate;
 
 constexpr std::uint32_t Knight = 0x10000001;
 
-class TCountingActionHandler : public QObject {
+class TLateActionHandler : public QObject {
 public:
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction>) { ++calls; }
 
@@ -214,12 +214,12 @@ TEST_F(GameSessionWiringTest, ThePickerTheMapActionsAndTheObjectSoundsSeeThePrep
     EXPECT_EQ(objectSounds, (std::vector<std::tuple<int, std::size_t, int>> { { 17, 1, 0 } }));
 }
 
-QStringList g_criticalLines;
+QStringList g_wiringCriticalLines;
 
-void captureCritical(QtMsgType type, const QMessageLogContext &, const QString &message)
+void captureWiringCritical(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtCriticalMsg)
-        g_criticalLines << message;
+        g_wiringCriticalLines << message;
 }
 
 // A handler that cannot apply a message throws; the session logs the message's
@@ -227,8 +227,8 @@ void captureCritical(QtMsgType type, const QMessageLogContext &, const QString &
 // and the next message are handled as usual.
 TEST_F(GameSessionWiringTest, AMessageAHandlerRefusesIsLoggedWithItsTypeAndTheSessionGoesOn)
 {
-    g_criticalLines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(captureCritical);
+    g_wiringCriticalLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureWiringCritical);
     QSignalSpy connectionError(m_pSession.get(), &IGameSession::connectionError);
     receive(pp::gameserver_login_success, loginSuccess(Knight));
 
@@ -241,7 +241,7 @@ TEST_F(GameSessionWiringTest, AMessageAHandlerRefusesIsLoggedWithItsTypeAndTheSe
     receive(mg::TMapMessageWriter().fullMap({ 100, 100, 7 }, groundWithKnightAt));
     qInstallMessageHandler(previous);
 
-    EXPECT_EQ(g_criticalLines,
+    EXPECT_EQ(g_wiringCriticalLines,
         (QStringList { "Error while handling dravo.protobuf.protocol.GameserverMessagePlayerDataBasic: "
                        "unhandled enum value",
             "Error while handling dravo.protobuf.protocol.GameserverMessagePremiumTrigger: EPremiumFeature "
@@ -495,8 +495,8 @@ TEST_F(GameSessionWiringTest, TheVipMenuAsksTheSessionsLocateOptions)
 // player, once; one that nobody knows sends nothing on the way.
 TEST_F(GameSessionWiringTest, AnActionPublishedInTheSessionReachesALaterReceiverOnce)
 {
-    auto pLateReceiver = std::make_shared<TCountingActionHandler>();
-    m_pSession->connectGameActionHandler(pLateReceiver, &TCountingActionHandler::handleGameAction);
+    auto pLateReceiver = std::make_shared<TLateActionHandler>();
+    m_pSession->connectGameActionHandler(pLateReceiver, &TLateActionHandler::handleGameAction);
     QSignalSpy sent(&queue(), &dravo::protocol::TProtocolMessageQueue::sendMessage);
 
     emit m_pSession->getPlayerData()->publishGameAction(std::make_shared<TUnknownGameAction>());

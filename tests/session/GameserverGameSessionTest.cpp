@@ -74,12 +74,12 @@ constexpr quint8 PingOpcode = 29;
 constexpr quint8 MoveObjectOpcode = 120;
 constexpr int WaitMs = 10000;
 
-QStringList g_criticalLines;
+QStringList g_liveSessionCriticalLines;
 
-void captureCritical(QtMsgType type, const QMessageLogContext &, const QString &text)
+void captureLiveSessionCritical(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
     if (type == QtCriticalMsg)
-        g_criticalLines << text;
+        g_liveSessionCriticalLines << text;
 }
 
 TGameSessionSettings sessionSettings()
@@ -99,8 +99,8 @@ protected:
     void SetUp() override
     {
         dravo::test::GeneratedAppearancesFactoryFixture::SetUp();
-        g_criticalLines.clear();
-        m_previousHandler = qInstallMessageHandler(captureCritical);
+        g_liveSessionCriticalLines.clear();
+        m_previousHandler = qInstallMessageHandler(captureLiveSessionCritical);
         ASSERT_TRUE(m_server.start());
         m_server.setChallenge(Challenge);
         m_world.attach(m_server);
@@ -394,7 +394,7 @@ TEST_F(GameserverGameSessionTest, AnUnknownMessageIsLoggedWithItsOpcodeAndNoMore
     m_server.sendMessages(
         TGameserverTestServer::Protected, QByteArray::fromHex("ff") + QByteArray(100, '\x42'));
     ASSERT_TRUE(tickUntil([&] { return error.count() == 1; }));
-    const QString log = g_criticalLines.join(QLatin1Char('\n'));
+    const QString log = g_liveSessionCriticalLines.join(QLatin1Char('\n'));
     EXPECT_TRUE(log.contains(QStringLiteral("opcode 255"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QByteArray(17, '\x42').toHex(' '))) << log.toStdString();
 }

@@ -26,7 +26,7 @@ using dravo::sessiondump::TSessiondumpPlayer;
 using dravo::sessiondump::TSessiondumpProgressClockService;
 using dravo::sessiondump::TSessiondumpReader;
 
-constexpr int WaitMs = 10000;
+constexpr int ReplayWaitMs = 10000;
 
 QByteArray serverMessage(int type)
 {
@@ -78,7 +78,7 @@ public:
                 m_pPlayer->processSessiondump();
                 return m_Finished.count() > 0 || m_Error.count() > 0 || condition();
             },
-            WaitMs));
+            ReplayWaitMs));
     }
 
     QString error() const { return m_Error.isEmpty() ? QString() : m_Error.front().front().toString(); }
@@ -302,7 +302,7 @@ TEST(SessiondumpReplayTest, PacketsComeAtTheirRecordedTimeAndAPauseMarkHoldsTheR
             run.m_pPlayer->processSessiondump();
             return run.m_Finished.count() == 1;
         },
-        WaitMs));
+        ReplayWaitMs));
     EXPECT_EQ(run.m_Types, (QList<int> { 1, 2, 3, 4 }));
     EXPECT_EQ(run.m_Error.count(), 0);
 }
@@ -387,7 +387,7 @@ TEST(SessiondumpReplayTest, TheScanAheadReportsEveryMessageRecordInTurnsAndBuffe
 
     EXPECT_EQ(run.m_pPlayer->getBufferedFraction(), 0.0) << "nothing is known of the dump yet";
     run.m_pPlayer->startSessiondump();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return records.size() == 2501; }, WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return records.size() == 2501; }, ReplayWaitMs));
     EXPECT_EQ(loaded.count(), 1);
     // A bounded number of packets per turn of the event loop: 1001, 1001, 498.
     EXPECT_EQ(buffered, (std::vector<std::int64_t> { 10000, 20010, 24990 }));

@@ -7,7 +7,7 @@
 
 namespace {
 
-QDateTime berlin(int year, int month, int day, int hour, int minute, int second = 0)
+QDateTime berlinTime(int year, int month, int day, int hour, int minute, int second = 0)
 {
     return QDateTime(
         QDate(year, month, day), QTime(hour, minute, second), QTimeZone(QByteArrayLiteral("Europe/Berlin")));
@@ -36,32 +36,33 @@ TEST_P(JsonOutdatedTest, StaleOnceTheLatestServerSaveIsAfterTheStamp)
 }
 
 INSTANTIATE_TEST_SUITE_P(Berlin, JsonOutdatedTest,
-    ::testing::Values(OutdatedCase { "stampedJustBeforeSave", berlin(2026, 1, 14, 9, 59, 59),
-                          berlin(2026, 1, 14, 10, 0), true },
+    ::testing::Values(OutdatedCase { "stampedJustBeforeSave", berlinTime(2026, 1, 14, 9, 59, 59),
+                          berlinTime(2026, 1, 14, 10, 0), true },
+        OutdatedCase { "stampedAtSaveNextMorning", berlinTime(2026, 1, 14, 10, 0),
+            berlinTime(2026, 1, 15, 9, 59), false },
         OutdatedCase {
-            "stampedAtSaveNextMorning", berlin(2026, 1, 14, 10, 0), berlin(2026, 1, 15, 9, 59), false },
+            "stampedAtSaveNextSave", berlinTime(2026, 1, 14, 10, 0), berlinTime(2026, 1, 15, 10, 0), true },
+        OutdatedCase { "stampedBeforeSaveNowBeforeSave", berlinTime(2026, 1, 14, 8, 0),
+            berlinTime(2026, 1, 14, 9, 30), false },
+        OutdatedCase { "summerTimeJustBeforeSave", berlinTime(2026, 7, 1, 9, 59, 59),
+            berlinTime(2026, 7, 1, 10, 0), true },
         OutdatedCase {
-            "stampedAtSaveNextSave", berlin(2026, 1, 14, 10, 0), berlin(2026, 1, 15, 10, 0), true },
-        OutdatedCase {
-            "stampedBeforeSaveNowBeforeSave", berlin(2026, 1, 14, 8, 0), berlin(2026, 1, 14, 9, 30), false },
-        OutdatedCase {
-            "summerTimeJustBeforeSave", berlin(2026, 7, 1, 9, 59, 59), berlin(2026, 7, 1, 10, 0), true },
-        OutdatedCase {
-            "summerTimeAfterSave", berlin(2026, 7, 1, 10, 0), berlin(2026, 7, 2, 9, 59, 59), false },
+            "summerTimeAfterSave", berlinTime(2026, 7, 1, 10, 0), berlinTime(2026, 7, 2, 9, 59, 59), false },
         // The clock moves forward at 02:00 on 29 March 2026; the save stays at 10:00 local.
-        OutdatedCase { "acrossSpringChange", berlin(2026, 3, 28, 10, 30), berlin(2026, 3, 29, 9, 30), false },
         OutdatedCase {
-            "acrossSpringChangeAtSave", berlin(2026, 3, 28, 10, 30), berlin(2026, 3, 29, 10, 0), true },
+            "acrossSpringChange", berlinTime(2026, 3, 28, 10, 30), berlinTime(2026, 3, 29, 9, 30), false },
+        OutdatedCase { "acrossSpringChangeAtSave", berlinTime(2026, 3, 28, 10, 30),
+            berlinTime(2026, 3, 29, 10, 0), true },
         // The same moment seen from another zone: 09:30 UTC is 10:30 Berlin in winter.
-        OutdatedCase { "nowGivenInUtc", berlin(2026, 1, 14, 10, 15),
+        OutdatedCase { "nowGivenInUtc", berlinTime(2026, 1, 14, 10, 15),
             QDateTime(QDate(2026, 1, 14), QTime(9, 30), Qt::UTC), false },
-        OutdatedCase { "nowGivenInUtcBeforeSave", berlin(2026, 1, 14, 9, 15),
+        OutdatedCase { "nowGivenInUtcBeforeSave", berlinTime(2026, 1, 14, 9, 15),
             QDateTime(QDate(2026, 1, 14), QTime(9, 30), Qt::UTC), true }),
     [](const ::testing::TestParamInfo<OutdatedCase> &info) { return std::string(info.param.name); });
 
 TEST(JsonOutdatedTest, UnusableStampIsOutdated)
 {
-    const QDateTime now = berlin(2026, 1, 14, 12, 0);
+    const QDateTime now = berlinTime(2026, 1, 14, 12, 0);
     const QJsonValue recent(now.toSecsSinceEpoch());
     ASSERT_FALSE(shared::isJsonOutdatedSinceServerSave(
         QJsonDocument(QJsonObject { { "lastupdatetimestamp", recent } }), now));

@@ -136,21 +136,21 @@ INSTANTIATE_TEST_SUITE_P(Modes, OutputBoundTest,
         BoundCase { "reset", ResetMode, 65535 }, BoundCase { "continuous", ContinuousMode, 65535 }),
     [](const ::testing::TestParamInfo<BoundCase> &info) { return std::string(info.param.name); });
 
-struct FailureCase {
+struct CompressionFailureCase {
     const char *name;
     bool resetAfterEachMessage;
     std::function<QByteArray()> payload;
     std::string error;
 };
 
-class DecompressFailureTest : public ::testing::TestWithParam<FailureCase> { };
+class DecompressFailureTest : public ::testing::TestWithParam<CompressionFailureCase> { };
 
 // A payload that does not inflate completely is never handed on as a message.
 // A stand-alone stream leaves the next payload usable; a continuous stream has
 // lost its history, so every later payload fails as well.
 TEST_P(DecompressFailureTest, ThrowsAndKeepsOrLosesTheStream)
 {
-    const FailureCase &c = GetParam();
+    const CompressionFailureCase &c = GetParam();
     TCompressionHelper helper;
     helper.init(c.resetAfterEachMessage);
     const QByteArray &firstValid = c.resetAfterEachMessage ? ChestStream : CombatPieces[0];
@@ -167,28 +167,31 @@ TEST_P(DecompressFailureTest, ThrowsAndKeepsOrLosesTheStream)
 }
 
 INSTANTIATE_TEST_SUITE_P(BrokenPayloads, DecompressFailureTest,
-    ::testing::Values(
-        FailureCase { "resetEmpty", ResetMode, [] { return QByteArray(); }, "Error during inflating (-5)" },
-        FailureCase {
+    ::testing::Values(CompressionFailureCase { "resetEmpty", ResetMode, [] { return QByteArray(); },
+                          "Error during inflating (-5)" },
+        CompressionFailureCase {
             "resetCutShort", ResetMode, [] { return ChestStream.left(20); }, "Error during inflating (-5)" },
-        FailureCase { "resetCorrupt", ResetMode, [] { return QByteArray::fromHex("ffffffff"); },
+        CompressionFailureCase { "resetCorrupt", ResetMode, [] { return QByteArray::fromHex("ffffffff"); },
             "Error during inflating (-3)" },
-        FailureCase {
+        CompressionFailureCase {
             "resetZlibWrapped", ResetMode, [] { return ChestZlibWrapped; }, "Error during inflating (-3)" },
-        FailureCase { "resetDataAfterEnd", ResetMode, [] { return QByteArray(HelloStream).append('\x01'); },
+        CompressionFailureCase { "resetDataAfterEnd", ResetMode,
+            [] { return QByteArray(HelloStream).append('\x01'); },
             "Data after the end of the deflate stream (-3)" },
-        FailureCase { "resetTooLarge", ResetMode, [] { return deflatePayload(sizedText(65536), true); },
-            "Error during inflating (-5)" },
-        FailureCase {
+        CompressionFailureCase { "resetTooLarge", ResetMode,
+            [] { return deflatePayload(sizedText(65536), true); }, "Error during inflating (-5)" },
+        CompressionFailureCase {
             "continuousEmpty", ContinuousMode, [] { return QByteArray(); }, "Error during inflating (-5)" },
-        FailureCase { "continuousCompleteStream", ContinuousMode, [] { return HelloStream; },
+        CompressionFailureCase { "continuousCompleteStream", ContinuousMode, [] { return HelloStream; },
             "Error during inflating (1)" },
-        FailureCase { "continuousCutInsideBlock", ContinuousMode, [] { return CombatPieces[1].left(20); },
-            "Payload ends inside a deflate block (-3)" },
-        FailureCase { "continuousZlibWrapped", ContinuousMode, [] { return ChestZlibWrapped; },
+        CompressionFailureCase { "continuousCutInsideBlock", ContinuousMode,
+            [] { return CombatPieces[1].left(20); }, "Payload ends inside a deflate block (-3)" },
+        CompressionFailureCase { "continuousZlibWrapped", ContinuousMode, [] { return ChestZlibWrapped; },
             "Error during inflating (-3)" },
-        FailureCase { "continuousTooLarge", ContinuousMode,
+        CompressionFailureCase { "continuousTooLarge", ContinuousMode,
             [] { return deflatePayload(sizedText(65536), false); }, "Error during inflating (-5)" }),
-    [](const ::testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CompressionFailureCase> &info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 using dravo::shared::TIODeviceReader;
 using dravo::shared::TIODeviceWriter;
 
-std::shared_ptr<QBuffer> openBuffer(QIODevice::OpenMode mode)
+std::shared_ptr<QBuffer> openWriteBuffer(QIODevice::OpenMode mode)
 {
     auto pBuffer = std::make_shared<QBuffer>();
     pBuffer->open(mode);
@@ -32,7 +32,7 @@ class WriteValueTest : public ::testing::TestWithParam<WriteCase> { };
 TEST_P(WriteValueTest, EncodesLittleEndian)
 {
     const WriteCase &c = GetParam();
-    const auto pBuffer = openBuffer(QIODevice::WriteOnly);
+    const auto pBuffer = openWriteBuffer(QIODevice::WriteOnly);
     TIODeviceWriter writer(pBuffer);
     c.write(writer);
     EXPECT_EQ(pBuffer->data().toHex(), c.expected.toHex());
@@ -84,7 +84,7 @@ class OverlongStringTest : public ::testing::TestWithParam<OverlongCase> { };
 TEST_P(OverlongStringTest, RefusedBeforeAnythingIsWritten)
 {
     const OverlongCase &c = GetParam();
-    const auto pBuffer = openBuffer(QIODevice::WriteOnly);
+    const auto pBuffer = openWriteBuffer(QIODevice::WriteOnly);
     TIODeviceWriter writer(pBuffer);
     try {
         c.write(writer);
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(LengthFields, OverlongStringTest,
 
 TEST(TIODeviceWriterTest, ReaderReturnsWhatWasWritten)
 {
-    const auto pBuffer = openBuffer(QIODevice::ReadWrite);
+    const auto pBuffer = openWriteBuffer(QIODevice::ReadWrite);
     TIODeviceWriter writer(pBuffer);
     writer.writeUInt8(200);
     writer.writeUInt16(static_cast<quint16>(-300));

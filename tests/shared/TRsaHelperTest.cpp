@@ -39,7 +39,7 @@ QByteArray decipher(const QByteArray &cipher)
     return block;
 }
 
-QByteArray countingBlock(int size)
+QByteArray countingBytes(int size)
 {
     QByteArray block(size, Qt::Uninitialized);
     for (int i = 0; i < size; ++i)
@@ -80,7 +80,7 @@ TEST_P(RsaKnownAnswerTest, FullBlockGivesKnownCiphertext)
 
 INSTANTIATE_TEST_SUITE_P(Blocks, RsaKnownAnswerTest,
     ::testing::Values(
-        KnownCase { "counting", countingBlock(128),
+        KnownCase { "counting", countingBytes(128),
             QByteArray::fromHex("8ca224677c93ba95bea23c368e2932773fe652bd616bde4a82ce55331b1ad655316d1f453409"
                                 "c5bf185ede72250de678"
                                 "c29b1fbc2c81cdcd836074c7875e8bdacef3a77cb17e9c21aadf26367356f45a7393a21c82f1"
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, RsaKnownAnswerTest,
 
 TEST_F(TRsaHelperTest, ShortBlockIsFilledWithRandomBytesAtItsEnd)
 {
-    const QByteArray block = QByteArray(1, '\0') + countingBlock(99);
+    const QByteArray block = QByteArray(1, '\0') + countingBytes(99);
     const QByteArray first = m_rsa.encrypt(block);
     const QByteArray second = m_rsa.encrypt(block);
     ASSERT_EQ(first.size(), 128);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Moduli, RsaRejectsKeyTest,
 TEST_F(TRsaHelperTest, RejectedKeyKeepsThePreviousOne)
 {
     EXPECT_THROW(m_rsa.setPublicKey(QByteArray::fromHex("0100000000")), std::runtime_error);
-    EXPECT_EQ(decipher(m_rsa.encrypt(countingBlock(128))), countingBlock(128));
+    EXPECT_EQ(decipher(m_rsa.encrypt(countingBytes(128))), countingBytes(128));
 }
 
 } // namespace

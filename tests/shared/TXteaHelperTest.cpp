@@ -48,18 +48,18 @@ INSTANTIATE_TEST_SUITE_P(Vectors, XteaVectorTest,
             QByteArray::fromHex("2342ae07b38f311f632f722b9bb7f7e8") }),
     [](const ::testing::TestParamInfo<VectorCase> &info) { return std::string(info.param.name); });
 
-struct SizeCase {
+struct XteaSizeCase {
     int plainSize;
     int cipherSize;
 };
 
-class XteaSizeTest : public ::testing::TestWithParam<SizeCase> { };
+class XteaSizeTest : public ::testing::TestWithParam<XteaSizeCase> { };
 
 // Data is filled up to whole blocks; deciphering keeps the fill, which the
 // caller cuts off by the message's own length.
 TEST_P(XteaSizeTest, FillsToWholeBlocksAndRoundTrips)
 {
-    const SizeCase &c = GetParam();
+    const XteaSizeCase &c = GetParam();
     TXteaHelper xtea(LittleEndian);
     xtea.setKey(CountingKey);
     const QByteArray plain(c.plainSize, 'p');
@@ -69,8 +69,9 @@ TEST_P(XteaSizeTest, FillsToWholeBlocksAndRoundTrips)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, XteaSizeTest,
-    ::testing::Values(SizeCase { 0, 0 }, SizeCase { 1, 8 }, SizeCase { 8, 8 }, SizeCase { 9, 16 },
-        SizeCase { 15, 16 }, SizeCase { 16, 16 }, SizeCase { 1021, 1024 }));
+    ::testing::Values(XteaSizeCase { 0, 0 }, XteaSizeCase { 1, 8 }, XteaSizeCase { 8, 8 },
+        XteaSizeCase { 9, 16 }, XteaSizeCase { 15, 16 }, XteaSizeCase { 16, 16 },
+        XteaSizeCase { 1021, 1024 }));
 
 TEST(TXteaHelperTest, FillBytesAreRandom)
 {

@@ -75,7 +75,7 @@ TEST_P(TextFormattingTest, WritesExpectedText)
     EXPECT_EQ(GetParam().format().toStdString(), GetParam().expected.toStdString());
 }
 
-std::string caseName(const ::testing::TestParamInfo<FormatCase> &info)
+std::string formatCaseName(const ::testing::TestParamInfo<FormatCase> &info)
 {
     return info.param.name;
 }
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, TextFormattingTest,
         FormatCase { "CompactCountCapped", [] { return formatCompactCount(65000); }, "65k+" },
         FormatCase { "CompactCountLargest",
             [] { return formatCompactCount(std::numeric_limits<quint32>::max()); }, "65k+" }),
-    caseName);
+    formatCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Durations, TextFormattingTest,
     ::testing::Values(
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Durations, TextFormattingTest,
         FormatCase { "Compact90000s", [] { return formatCompactDuration(90000); }, "1d01" },
         FormatCase { "CompactJustBelowTenDays", [] { return formatCompactDuration(863999); }, "9d23" },
         FormatCase { "CompactTenDays", [] { return formatCompactDuration(864000); }, "10d" }),
-    caseName);
+    formatCaseName);
 
 INSTANTIATE_TEST_SUITE_P(CooldownTimes, TextFormattingTest,
     ::testing::Values(FormatCase { "TenHours", [] { return formatCooldownRemainingTime(36000000); }, "10h" },
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(CooldownTimes, TextFormattingTest,
         FormatCase { "JustBelowElevenSeconds", [] { return formatCooldownRemainingTime(10999); }, "10.9" },
         FormatCase { "TenthsTruncate", [] { return formatCooldownRemainingTime(9050); }, "9.0" },
         FormatCase { "Zero", [] { return formatCooldownRemainingTime(0); }, "0.0" }),
-    caseName);
+    formatCaseName);
 
 // 2024-07-01 10:00:00 UTC is noon in summer time in Berlin, 2024-01-01 12:00 UTC 13:00 in winter time.
 constexpr quint32 summerNoonBerlin = 1719828000;
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(ServerTimes, TextFormattingTest,
             "Mon 2024-07-01, 12:00 CEST" },
         FormatCase { "WithDayWinter", [] { return formatServerDateTimeWithDay(winterOnePmBerlin); },
             "Mon 2024-01-01, 13:00 CET" }),
-    caseName);
+    formatCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Names, TextFormattingTest,
     ::testing::Values(FormatCase { "Knight",
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Names, TextFormattingTest,
         FormatCase { "KeyPlusAlone", [] { return keySequenceDisplayText(QKeySequence(Qt::Key_Plus)); }, "+" },
         FormatCase { "KeyKeypadPlus",
             [] { return keySequenceDisplayText(QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)); }, "N+" }),
-    caseName);
+    formatCaseName);
 
 // The local zone is the process's; a zone far from Berlin shows it is used.
 TEST(LocalDateTimeTest, UsesLocalZoneAndDefaultLocale)

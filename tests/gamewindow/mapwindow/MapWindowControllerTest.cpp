@@ -41,8 +41,8 @@ using gamewindow::TContextMenuController;
 using gamewindow::TMapWindowController;
 using input::IGameAction;
 using input::TGameActionList;
-using testing::NiceMock;
-using testing::Return;
+using ::testing::NiceMock;
+using ::testing::Return;
 using worldmap::TWorldMapCoordinate;
 
 // The map window is exactly 480 x 352 in this pane: scale 1.
@@ -121,7 +121,7 @@ public:
     }
 };
 
-std::shared_ptr<IGameAction> simple(int type)
+std::shared_ptr<IGameAction> simpleAction(int type)
 {
     return std::make_shared<input::gameactions::TGameActionSimple>(type);
 }
@@ -216,7 +216,7 @@ TEST_F(MapWindowControllerTest, ThePaneShowsTheMapAtScaleOneAndAsksTheProviderAt
     EXPECT_EQ(m_controller.mapWindowItem()->size(), QSizeF(480, 352));
     EXPECT_DOUBLE_EQ(pane()->property("mapWindowScaleFactor").toDouble(), 1.0);
 
-    m_pOffered->m_Actions = { simple(42) };
+    m_pOffered->m_Actions = { simpleAction(42) };
     QTest::mouseClick(window(), Qt::LeftButton, {}, at(5, 40));
     ASSERT_EQ(m_pOffered->m_Positions.size(), 1U);
     EXPECT_EQ(m_pOffered->m_Positions.front(), QPoint(32 * 17 + 5, 32 * 27 + 40));
@@ -246,7 +246,7 @@ TEST_P(MapWindowClickTest, AClickRunsWhatTheControlSchemeMapsItTo)
     const ClickCase &c = GetParam();
     m_pMapper->applyControlAndLootScheme(c.scheme, input::LootSchemeRightClick);
     for (const int type : c.creature ? CreatureField : ItemField)
-        m_pOffered->m_Actions.push_back(simple(type));
+        m_pOffered->m_Actions.push_back(simpleAction(type));
 
     QTest::mouseClick(window(), c.button, c.modifiers, at(100, 100));
     if (c.published == 0 || c.published == 2) {
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(PerScheme, MapWindowClickTest,
 TEST_F(MapWindowControllerTest, LeftAndRightTogetherClickTheMiddleButton)
 {
     // Classic: the middle button looks, with any modifiers dropped.
-    m_pOffered->m_Actions = { simple(42), simple(9) };
+    m_pOffered->m_Actions = { simpleAction(42), simpleAction(9) };
     QTest::mousePress(window(), Qt::LeftButton, Qt::ShiftModifier, at(50, 50));
     QTest::mousePress(window(), Qt::RightButton, Qt::ShiftModifier, at(50, 50));
     QTest::mouseRelease(window(), Qt::RightButton, Qt::ShiftModifier, at(50, 50));
@@ -314,8 +314,8 @@ TEST_F(MapWindowControllerTest, TheContextMenuListsTheOfferedActionsInItsLayout)
 {
     m_pMapper->applyControlAndLootScheme(input::ControlSchemeLegacy, input::LootSchemeRightClick);
     // Walk, highlight and the menu itself have no place in the menu.
-    m_pOffered->m_Actions = { simple(42), simple(2), simple(256), simple(145), simple(3), simple(170),
-        simple(9), simple(38) };
+    m_pOffered->m_Actions = { simpleAction(42), simpleAction(2), simpleAction(256), simpleAction(145),
+        simpleAction(3), simpleAction(170), simpleAction(9), simpleAction(38) };
     QTest::mouseClick(window(), Qt::RightButton, {}, at(60, 60));
 
     std::vector<int> rows;
@@ -326,7 +326,7 @@ TEST_F(MapWindowControllerTest, TheContextMenuListsTheOfferedActionsInItsLayout)
     EXPECT_TRUE(m_Published.empty());
 
     TContextMenuController::instance()->clearEntries();
-    m_pOffered->m_Actions = { simple(42), simple(2), simple(38) };
+    m_pOffered->m_Actions = { simpleAction(42), simpleAction(2), simpleAction(38) };
     QTest::mouseClick(window(), Qt::RightButton, {}, at(60, 60));
     EXPECT_TRUE(TContextMenuController::instance()->entryItems().empty()) << "no menu without entries";
 }
@@ -335,7 +335,7 @@ TEST_F(MapWindowControllerTest, ThreePixelsAreStillAClickFourStartADrag)
 {
     const TWorldMapCoordinate source(20, 30, 7);
     const auto pMove = moveFrom(source, 1);
-    m_pOffered->m_Actions = { simple(42), pMove };
+    m_pOffered->m_Actions = { simpleAction(42), pMove };
 
     QTest::mousePress(window(), Qt::LeftButton, {}, at(40, 40));
     QTest::mouseMove(window(), at(43, 40));
@@ -416,7 +416,7 @@ TEST_F(MapWindowControllerTest, TargetSelectionTakesTheOfferedTarget)
         QTest::mouseClick(window(), Qt::LeftButton, {}, point);
         QCoreApplication::processEvents();
     };
-    m_pOffered->m_Actions = { simple(42),
+    m_pOffered->m_Actions = { simpleAction(42),
         std::make_shared<input::TGameActionTargetSelected>(
             std::make_shared<input::TLocationWorldMapCoordinateContext>(TWorldMapCoordinate(1, 2, 7)),
             nullptr) };
@@ -426,7 +426,7 @@ TEST_F(MapWindowControllerTest, TargetSelectionTakesTheOfferedTarget)
     EXPECT_EQ(m_pOffered->m_Positions.back(), QPoint(32 * 17 + 10, 32 * 27 + 40));
 
     m_Published.clear();
-    m_pOffered->m_Actions = { simple(42) };
+    m_pOffered->m_Actions = { simpleAction(42) };
     select(at(10, 40));
     EXPECT_TRUE(m_Published.empty()) << "nothing to select there";
 
@@ -445,7 +445,8 @@ TEST_F(MapWindowControllerTest, TheHoveredCreatureAndFieldAreMarkedEachFrame)
     ON_CALL(*m_pSession, getWorldMapRenderProvider()).WillByDefault(Return(pMarks));
     m_controller.connectWorldMapToGameSession(m_pSession);
     const auto pHovered = std::make_shared<input::TGameActionCreature>(38, 7);
-    m_pOffered->m_Actions = { simple(42), std::make_shared<input::TGameActionCreature>(34, 7), pHovered };
+    m_pOffered->m_Actions = { simpleAction(42), std::make_shared<input::TGameActionCreature>(34, 7),
+        pHovered };
 
     m_controller.updateMouseHover();
     EXPECT_TRUE(m_Published.empty()) << "the mouse is not over the map yet";
@@ -489,13 +490,13 @@ TEST_F(MapWindowControllerTest, LensHelpExplainsWhatTheMousePointsAt)
         input::TLenshelpTopic { 1104, TWorldMapCoordinate(10, 21, 7), QRectF() });
     QTest::mouseMove(window(), at(10, 40));
 
-    m_pOffered->m_Actions = { simple(42), pExplain };
+    m_pOffered->m_Actions = { simpleAction(42), pExplain };
     m_controller.updateMouseHover();
     ASSERT_EQ(m_Published.size(), 1U);
     EXPECT_EQ(m_Published.front(), pExplain);
 
     m_Published.clear();
-    m_pOffered->m_Actions = { simple(42) };
+    m_pOffered->m_Actions = { simpleAction(42) };
     m_controller.updateMouseHover();
     m_controller.updateMouseHover();
     EXPECT_EQ(typesOf(m_Published), std::vector<int> { 193 });
@@ -511,7 +512,7 @@ TEST_F(MapWindowControllerTest, TheCameraZoomFollowsThePaneHeightAndKeepsTheTopL
     EXPECT_EQ(m_pCamera->subfieldCoordinateAtPoint(QPoint(0, 0)), topLeft);
 
     // A point of the larger map window is half as far into the scene.
-    m_pOffered->m_Actions = { simple(42) };
+    m_pOffered->m_Actions = { simpleAction(42) };
     QTest::mouseClick(window(), Qt::LeftButton, {}, at(64, 32));
     EXPECT_EQ(m_pOffered->m_Positions.back(), QPoint(32 * 17 + 32, 32 * 27 + 16));
 }
@@ -526,7 +527,7 @@ TEST_F(MapWindowControllerTest, TheUnusedWidthIsWhatTheFrameLeaves)
 
 TEST_F(MapWindowControllerTest, WithoutASessionTheMapDoesNothing)
 {
-    m_pOffered->m_Actions = { simple(42), moveFrom(TWorldMapCoordinate(20, 30, 7), 1) };
+    m_pOffered->m_Actions = { simpleAction(42), moveFrom(TWorldMapCoordinate(20, 30, 7), 1) };
     m_controller.connectWorldMapToGameSession(nullptr);
     EXPECT_TRUE(m_controller.hitTest(QPoint(10, 10)).empty());
     QTest::mouseClick(window(), Qt::LeftButton, {}, at(40, 40));
