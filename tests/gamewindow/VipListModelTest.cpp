@@ -179,6 +179,34 @@ TEST_F(VipListModelTest, RemovalsTakeTheRowsOneByOneAndANewStorageReplacesThemAl
     EXPECT_EQ(m_Model.rowCount(), 0) << "the old storage is no longer heard";
 }
 
+TEST_F(VipListModelTest, AnEditThatKeepsTheRowsChangesOnlyTheEditedRows)
+{
+    m_Model.setVipStorage(m_pStorage);
+    add(1, "Zed", vip::VipStateOffline);
+    add(2, "abe", vip::VipStateOnline, { 1, 2 });
+    m_pStorage->setVipState(1, vip::VipStateOnline);
+    QSignalSpy changed(&m_Model, &QAbstractItemModel::dataChanged);
+    QSignalSpy removed(&m_Model, &QAbstractItemModel::rowsRemoved);
+
+    add(2, "abe", vip::VipStateOnline, { 1, 2 }, 7);
+    EXPECT_EQ(removed.count(), 0);
+    ASSERT_EQ(changed.count(), 2) << "the two rows of the edited VIP";
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(m_Model.index(1).data(Role::VipIconIdRole).toInt(), 7);
+    EXPECT_TRUE(m_Model.index(0).data(Role::VipHighlightedRole).toBool())
+        << "the other VIP keeps its highlight";
+
+    changed.clear();
+    m_pStorage->setGroups({ { 1, QStringLiteral("pals"), true }, { 2, QStringLiteral("Guild"), true } }, 5);
+    ASSERT_EQ(changed.count(), 1) << "the renamed group's row";
+    EXPECT_EQ(m_Model.index(1).data(Role::GroupNameRole).toString(), QStringLiteral("pals"));
+
+    // Another group list gives other rows: they are made anew.
+    add(2, "abe", vip::VipStateOnline, { 2 }, 7);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(m_Model.rowCount(), 2);
+}
+
 TEST_F(VipListModelTest, NamesStayAsTheServerSentThem)
 {
     m_Model.setVipStorage(m_pStorage);

@@ -44,6 +44,21 @@ void TVipRenderInfo::changeState(creatures::EVipState state)
     emit vipRenderInfoChanged(m_CharacterID);
 }
 
+bool TVipRenderInfo::updateFrom(const creatures::TVipData &vip, const QString &groupName)
+{
+    const bool changed =
+        vip.name != m_Name || vip.iconID != m_IconID || vip.state != m_State || groupName != m_GroupName;
+    m_Name = vip.name;
+    m_IconID = vip.iconID;
+    if (vip.state != m_State) {
+        m_HighlightTimer.stop();
+        m_Highlighted = false;
+        m_State = vip.state;
+    }
+    m_GroupName = groupName;
+    return changed;
+}
+
 void TVipRenderInfo::onHighlightedTimerTimeout()
 {
     m_Highlighted = false;

@@ -31,6 +31,9 @@ public:
 
     // Nothing for the state the row already has.
     void changeState(creatures::EVipState state);
+    // Takes a changed record of the same VIP without a highlight; true when
+    // anything shown changed.
+    bool updateFrom(const creatures::TVipData &vip, const QString &groupName);
 
 signals:
     void vipRenderInfoChanged(dravo::creatures::TCharacterID CharacterID);

@@ -9,6 +9,19 @@ namespace dravo::gamewindow {
 
 using creatures::TCharacterID;
 
+namespace {
+
+// What a row's change may touch; the first-row flag never changes.
+const QVector<int> &changedRoles()
+{
+    using Model = TVipWidgetDataModel;
+    static const QVector<int> Roles { Model::VipNameRole, Model::VipHighlightedRole, Model::VipStateRole,
+        Model::VipIconIdRole, Model::GroupNameRole };
+    return Roles;
+}
+
+} // namespace
+
 TVipWidgetDataModel::TVipWidgetDataModel() = default;
 
 TVipWidgetDataModel::~TVipWidgetDataModel()
@@ -77,18 +90,53 @@ void TVipWidgetDataModel::setVipStorage(std::shared_ptr<creatures::TVipStorage> 
 
 void TVipWidgetDataModel::onVipDataChangedOrAdded(creatures::TVipData)
 {
-    rebuildRenderInfos();
+    if (!m_pVipStorage || !updateRowsInPlace())
+        rebuildRenderInfos();
 }
 
 void TVipWidgetDataModel::onVipGroupDataChanged()
 {
-    rebuildRenderInfos();
+    if (!m_pVipStorage || !updateRowsInPlace())
+        rebuildRenderInfos();
 }
 
 QString TVipWidgetDataModel::groupNameOf(std::int8_t groupID) const
 {
     const auto found = m_Groups.find(static_cast<std::uint8_t>(groupID));
     return found != m_Groups.end() ? found->second.name : qtTrId("vip_ungrouped_group_name");
+}
+
+QString TVipWidgetDataModel::groupNameOfRow(const creatures::TVipData &vip, std::size_t groupIndex) const
+{
+    return vip.groupIDs.empty() ? qtTrId("vip_ungrouped_group_name") : groupNameOf(vip.groupIDs[groupIndex]);
+}
+
+bool TVipWidgetDataModel::updateRowsInPlace()
+{
+    const std::vector<creatures::TVipData> vips = m_pVipStorage->getAllVipData();
+    std::size_t row = 0;
+    for (const creatures::TVipData &vip : vips) {
+        const std::size_t count = std::max<std::size_t>(1, vip.groupIDs.size());
+        for (std::size_t i = 0; i < count; ++i, ++row) {
+            if (row >= m_Rows.size() || m_Rows[row]->characterID() != vip.characterID ||
+                m_Rows[row]->isFirstRowOfVip() != (i == 0))
+                return false;
+        }
+    }
+    if (row != m_Rows.size())
+        return false;
+    m_Groups = m_pVipStorage->getGroups();
+    row = 0;
+    for (const creatures::TVipData &vip : vips) {
+        const std::size_t count = std::max<std::size_t>(1, vip.groupIDs.size());
+        for (std::size_t i = 0; i < count; ++i, ++row) {
+            if (m_Rows[row]->updateFrom(vip, groupNameOfRow(vip, i))) {
+                const QModelIndex changed = index(static_cast<int>(row));
+                emit dataChanged(changed, changed, changedRoles());
+            }
+        }
+    }
+    return true;
 }
 
 void TVipWidgetDataModel::rebuildRenderInfos()
@@ -106,10 +154,8 @@ void TVipWidgetDataModel::rebuildRenderInfos()
         const int count = std::max<int>(1, static_cast<int>(vip.groupIDs.size()));
         beginInsertRows(QModelIndex(), first, first + count - 1);
         for (int i = 0; i < count; ++i) {
-            const QString groupName = vip.groupIDs.empty()
-                ? qtTrId("vip_ungrouped_group_name")
-                : groupNameOf(vip.groupIDs[static_cast<std::size_t>(i)]);
-            auto pRow = std::make_shared<TVipRenderInfo>(vip, groupName, i == 0);
+            auto pRow = std::make_shared<TVipRenderInfo>(
+                vip, groupNameOfRow(vip, static_cast<std::size_t>(i)), i == 0);
             // Each row announces itself alone: the rows of one VIP change one by one.
             connect(pRow.get(), &TVipRenderInfo::vipRenderInfoChanged, this,
                 [this, pChanged = pRow.get()] { onVipRenderInfoChanged(*pChanged); });
@@ -131,14 +177,12 @@ void TVipWidgetDataModel::onVipStateChanged(TCharacterID CharacterID, creatures:
 
 void TVipWidgetDataModel::onVipRenderInfoChanged(const TVipRenderInfo &row)
 {
-    static const QVector<int> ChangedRoles { VipNameRole, VipHighlightedRole, VipStateRole, VipIconIdRole,
-        GroupNameRole };
     const auto found =
         std::find_if(m_Rows.begin(), m_Rows.end(), [&row](const auto &pRow) { return pRow.get() == &row; });
     if (found == m_Rows.end())
         return;
     const QModelIndex changed = index(static_cast<int>(found - m_Rows.begin()));
-    emit dataChanged(changed, changed, ChangedRoles);
+    emit dataChanged(changed, changed, changedRoles());
 }
 
 void TVipWidgetDataModel::onVipRemoved(TCharacterID CharacterID)

@@ -19,7 +19,9 @@ namespace dravo::gamewindow {
 class TVipRenderInfo;
 
 // The VIP list as rows: one per VIP and group it belongs to (one for a VIP
-// without groups), in ascending character id. Kept current by the storage.
+// without groups), in ascending character id. Kept current by the storage;
+// a changed record that leaves the rows as they are changes them in place,
+// so the other rows keep their highlight.
 class TVipWidgetDataModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -52,6 +54,10 @@ public slots:
 
 private:
     void rebuildRenderInfos();
+    // True when the storage still gives the same rows (the same VIPs in as
+    // many groups): their values are then updated where they differ.
+    bool updateRowsInPlace();
+    QString groupNameOfRow(const creatures::TVipData &vip, std::size_t groupIndex) const;
     void onVipRenderInfoChanged(const TVipRenderInfo &row);
     QString groupNameOf(std::int8_t groupID) const;
 
