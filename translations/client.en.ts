@@ -1169,5 +1169,266 @@
         <source>show</source>
         <translation>Show</translation>
     </message>
+    <message id="vip_caption">
+        <source>vip_caption</source>
+        <translation>VIP</translation>
+    </message>
+    <message id="vip_offline">
+        <source>vip_offline</source>
+        <translation>offline</translation>
+    </message>
+    <message id="vip_online">
+        <source>vip_online</source>
+        <translation>online</translation>
+    </message>
+    <message id="vip_pending">
+        <source>vip_pending</source>
+        <translation>pending</translation>
+    </message>
+    <message id="vip_exerciseweapon_training">
+        <source>vip_exerciseweapon_training</source>
+        <translation>training with an exercise weapon</translation>
+    </message>
+    <message id="vip_ungrouped_group_name">
+        <source>vip_ungrouped_group_name</source>
+        <translation>No Group</translation>
+    </message>
+    <message id="vip_entry_tooltip">
+        <source>vip_entry_tooltip</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="add_new_vip_caption">
+        <source>add_new_vip_caption</source>
+        <translation>Add to VIP List</translation>
+    </message>
+    <message id="add_new_vip_text">
+        <source>add_new_vip_text</source>
+        <translation>Please enter a character name:</translation>
+    </message>
+    <message id="add_new_vip_group_caption">
+        <source>add_new_vip_group_caption</source>
+        <translation>Add VIP Group (%1 left)</translation>
+    </message>
+    <message id="add_new_vip_group_text">
+        <source>add_new_vip_group_text</source>
+        <translation>Please enter a group name:</translation>
+    </message>
+    <message id="edit_vip_group_caption">
+        <source>edit_vip_group_caption</source>
+        <translation>Edit VIP Group</translation>
+    </message>
+    <message id="edit_vip_group_text">
+        <source>edit_vip_group_text</source>
+        <translation>Please enter a new group name:</translation>
+    </message>
+    <message id="no_more_userdefined_groups_caption">
+        <source>no_more_userdefined_groups_caption</source>
+        <translation>No More Groups</translation>
+    </message>
+    <message id="no_more_userdefined_groups_text">
+        <source>no_more_userdefined_groups_text</source>
+        <translation>You cannot create any more VIP groups.</translation>
+    </message>
+    <message id="edit_vip_caption">
+        <source>edit_vip_caption</source>
+        <translation>Edit VIP</translation>
+    </message>
+    <message id="edit_vip_select_type">
+        <source>edit_vip_select_type</source>
+        <translation>Type:</translation>
+    </message>
+    <message id="edit_vip_description">
+        <source>edit_vip_description</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="edit_vip_notify_on_login">
+        <source>edit_vip_notify_on_login</source>
+        <translation>Notify at login</translation>
+    </message>
+    <message id="edit_vip_groups_caption">
+        <source>edit_vip_groups_caption</source>
+        <translation>Groups:</translation>
+    </message>
+    <message id="optionsmenu_statusbar_enabled">
+        <source>optionsmenu_statusbar_enabled</source>
+        <translation>Show Status Bar</translation>
+    </message>
+    <message id="optionsmenu_statuspanel_enabled">
+        <source>optionsmenu_statuspanel_enabled</source>
+        <translation>Show Hit Points and Mana Panel</translation>
+    </message>
+    <message id="inventory_soulpoints">
+        <source>inventory_soulpoints</source>
+        <translation>Soul:</translation>
+    </message>
+    <message id="inventory_capacity">
+        <source>inventory_capacity</source>
+        <translation>Cap:</translation>
+    </message>
+    <message id="inventory_capacity_warning1">
+        <source>inventory_capacity_warning1</source>
+        <translation>You are carrying close to your capacity.</translation>
+    </message>
+    <message id="inventory_capacity_warning2">
+        <source>inventory_capacity_warning2</source>
+        <translation>Put some items away to move freely again.</translation>
+    </message>
+    <message id="inventory_stop_button">
+        <source>inventory_stop_button</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="inventory_blessing_tooltip_empty">
+        <source>inventory_blessing_tooltip_empty</source>
+        <translation>You have no blessings.</translation>
+    </message>
+    <message id="inventory_blessing_tooltip">
+        <source>inventory_blessing_tooltip</source>
+        <translation>Your blessings:
+%1</translation>
+    </message>
+    <message id="playerstatus_pkflag_attacker">
+        <source>playerstatus_pkflag_attacker</source>
+        <translation>You have attacked an unmarked player.</translation>
+    </message>
+    <message id="playerstatus_pkflag_partymode">
+        <source>playerstatus_pkflag_partymode</source>
+        <translation>A member of your party is fighting.</translation>
+    </message>
+    <message id="playerstatus_pkflag_aggressor">
+        <source>playerstatus_pkflag_aggressor</source>
+        <translation>You are an aggressor.</translation>
+    </message>
+    <message id="playerstatus_pkflag_playerkiller">
+        <source>playerstatus_pkflag_playerkiller</source>
+        <translation>You have killed an unmarked player.</translation>
+    </message>
+    <message id="playerstatus_pkflag_excessive_playerkiller">
+        <source>playerstatus_pkflag_excessive_playerkiller</source>
+        <translation>You have killed too many unmarked players.</translation>
+    </message>
+    <message id="playerstatus_pkflag_revenge">
+        <source>playerstatus_pkflag_revenge</source>
+        <translation>You may take revenge on this player.</translation>
+    </message>
+    <message id="playerstatus_guildwar">
+        <source>playerstatus_guildwar</source>
+        <translation>Your guild is at war.</translation>
+    </message>
+    <message id="playerstatus_poisoned">
+        <source>playerstatus_poisoned</source>
+        <translation>You are poisoned.</translation>
+    </message>
+    <message id="playerstatus_burning">
+        <source>playerstatus_burning</source>
+        <translation>You are burning.</translation>
+    </message>
+    <message id="playerstatus_electrified">
+        <source>playerstatus_electrified</source>
+        <translation>You are electrified.</translation>
+    </message>
+    <message id="playerstatus_drunk">
+        <source>playerstatus_drunk</source>
+        <translation>You are drunk.</translation>
+    </message>
+    <message id="playerstatus_manashield">
+        <source>playerstatus_manashield</source>
+        <translation>You are protected by a magic shield.</translation>
+    </message>
+    <message id="playerstatus_paralysed">
+        <source>playerstatus_paralysed</source>
+        <translation>You are paralysed.</translation>
+    </message>
+    <message id="playerstatus_hasted">
+        <source>playerstatus_hasted</source>
+        <translation>You are hasted.</translation>
+    </message>
+    <message id="playerstatus_fighting">
+        <source>playerstatus_fighting</source>
+        <translation>You may not log out during a fight.</translation>
+    </message>
+    <message id="playerstatus_drowning">
+        <source>playerstatus_drowning</source>
+        <translation>You are drowning.</translation>
+    </message>
+    <message id="playerstatus_freezing">
+        <source>playerstatus_freezing</source>
+        <translation>You are freezing.</translation>
+    </message>
+    <message id="playerstatus_dazzled">
+        <source>playerstatus_dazzled</source>
+        <translation>You are dazzled.</translation>
+    </message>
+    <message id="playerstatus_cursed">
+        <source>playerstatus_cursed</source>
+        <translation>You are cursed.</translation>
+    </message>
+    <message id="playerstatus_strengthened">
+        <source>playerstatus_strengthened</source>
+        <translation>You are strengthened.</translation>
+    </message>
+    <message id="playerstatus_pzblock">
+        <source>playerstatus_pzblock</source>
+        <translation>You may not log out or enter a protection zone.</translation>
+    </message>
+    <message id="playerstatus_pz">
+        <source>playerstatus_pz</source>
+        <translation>You are within a protection zone.</translation>
+    </message>
+    <message id="playerstatus_bleeding">
+        <source>playerstatus_bleeding</source>
+        <translation>You are bleeding.</translation>
+    </message>
+    <message id="playerstatus_hungry">
+        <source>playerstatus_hungry</source>
+        <translation>You are hungry.</translation>
+    </message>
+    <message id="combatpanel_offensive_stance">
+        <source>combatpanel_offensive_stance</source>
+        <translation>Offensive fighting</translation>
+    </message>
+    <message id="combatpanel_balanced_stance">
+        <source>combatpanel_balanced_stance</source>
+        <translation>Balanced fighting</translation>
+    </message>
+    <message id="combatpanel_defensive_stance">
+        <source>combatpanel_defensive_stance</source>
+        <translation>Defensive fighting</translation>
+    </message>
+    <message id="combatpanel_stand_still">
+        <source>combatpanel_stand_still</source>
+        <translation>Stand while fighting</translation>
+    </message>
+    <message id="combatpanel_chase_opponent">
+        <source>combatpanel_chase_opponent</source>
+        <translation>Chase opponent</translation>
+    </message>
+    <message id="combatpanel_secure_mode_on">
+        <source>combatpanel_secure_mode_on</source>
+        <translation>Secure mode is on</translation>
+    </message>
+    <message id="combatpanel_secure_mode_off">
+        <source>combatpanel_secure_mode_off</source>
+        <translation>Secure mode is off</translation>
+    </message>
+    <message id="combatpanel_expert_mode">
+        <source>combatpanel_expert_mode</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message id="combatpanel_dove_mode">
+        <source>combatpanel_dove_mode</source>
+        <translation>Dove</translation>
+    </message>
+    <message id="combatpanel_whitehand_mode">
+        <source>combatpanel_whitehand_mode</source>
+        <translation>White hand</translation>
+    </message>
+    <message id="combatpanel_yellowhand_mode">
+        <source>combatpanel_yellowhand_mode</source>
+        <translation>Yellow hand</translation>
+    </message>
+    <message id="combatpanel_redfist_mode">
+        <source>combatpanel_redfist_mode</source>
+        <translation>Red fist</translation>
+    </message>
 </context>
 </TS>

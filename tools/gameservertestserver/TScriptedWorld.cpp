@@ -318,6 +318,15 @@ void TScriptedWorld::creatureSays(quint32 creatureID, const QString &text)
     m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
 }
 
+void TScriptedWorld::reportVip(const TServerMessageWriter::TBuddy &buddy)
+{
+    if (!m_pServer)
+        return;
+    TServerMessageWriter writer;
+    writer.buddyData(buddy);
+    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+}
+
 QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message)
 {
     if (message.isEmpty())

@@ -65,6 +65,8 @@ public:
     void moveCreature(quint32 creatureID, int dx, int dy);
     // A monster's words where it stands, as the client hears them from the world.
     void creatureSays(quint32 creatureID, const QString &text);
+    // An entry of the player's VIP list, as the server reports it.
+    void reportVip(const TServerMessageWriter::TBuddy &buddy);
 
     // The server's answer to one client message of a logged-in connection.
     QByteArray answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message);

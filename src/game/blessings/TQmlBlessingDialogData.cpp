@@ -59,10 +59,15 @@ int TQmlBlessingWithCharges::getBlessingId() const
     return m_Count.blessing;
 }
 
+QString getBlessingName(std::int32_t blessing)
+{
+    const TBlessingLook *pLook = lookOf(blessing);
+    return qtTrId(pLook ? pLook->nameId : "dummy_unknown");
+}
+
 QString TQmlBlessingWithCharges::getBlessingName() const
 {
-    const TBlessingLook *pLook = lookOf(m_Count.blessing);
-    return qtTrId(pLook ? pLook->nameId : "dummy_unknown");
+    return game::getBlessingName(m_Count.blessing);
 }
 
 QString TQmlBlessingWithCharges::getBlessingImage() const

@@ -9,6 +9,10 @@
 
 namespace dravo::game {
 
+// The translated name of a blessing (its bit value), "dummy_unknown"'s text for
+// one the client does not know.
+QString getBlessingName(std::int32_t blessing);
+
 // One blessing of the blessings dialog.
 class TQmlBlessingWithCharges : public QObject {
     Q_OBJECT

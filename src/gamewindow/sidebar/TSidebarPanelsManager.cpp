@@ -5,6 +5,8 @@
 #include "game/IGameSession.h"
 #include "gamewindow/buttonbar/TButtonBarController.h"
 #include "gamewindow/dialogs/QuickItemFactory.h"
+#include "gamewindow/playerpanels/THitpointManabarController.h"
+#include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebarwidgets/TPremiumPanelController.h"
 #include "gamewindow/sidebarwidgets/TStandInPanelController.h"
@@ -24,15 +26,14 @@ TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pS
     , m_pSidebarManager(std::move(pSidebarManager))
     , m_pEngine(pEngine)
     , m_pMinimap(std::make_unique<TStandInPanelController>())
-    , m_pInventory(std::make_unique<TStandInPanelController>())
-    , m_pHitpointManabar(std::make_unique<TStandInPanelController>())
+    , m_pInventory(std::make_unique<TPlayerInventoryAndStatusController>(m_pClientOptions))
+    , m_pHitpointManabar(std::make_unique<THitpointManabarController>(m_pClientOptions))
     , m_pButtonBar(std::make_unique<TButtonBarController>(m_pClientOptions, pDialogPlaceholder, pEngine))
     , m_pPremium(std::make_unique<TPremiumPanelController>())
 {
     attach(*m_pMinimap, TStandInPanelController::QmlFile, "minimapPanel", "sidebar_panel_minimap");
-    attach(*m_pInventory, TStandInPanelController::QmlFile, "inventoryPanel", "sidebar_panel_inventory");
-    attach(*m_pHitpointManabar, TStandInPanelController::QmlFile, "hitpointManabarPanel",
-        "sidebar_panel_hitpoints_mana");
+    attach(*m_pInventory, TPlayerInventoryAndStatusController::QmlFile, "inventoryPanel", nullptr);
+    attach(*m_pHitpointManabar, THitpointManabarController::QmlFile, "hitpointManabarPanel", nullptr);
     attach(*m_pButtonBar, TButtonBarController::QmlFile, "buttonBarPanel", nullptr);
     attach(*m_pPremium, TPremiumPanelController::QmlFile, "premiumPanel", nullptr);
     connect(m_pPremium.get(), &TPremiumPanelController::isVisibleChanged, this,

@@ -22,6 +22,8 @@ class IGameSession;
 namespace dravo::gamewindow {
 
 class TButtonBarController;
+class THitpointManabarController;
+class TPlayerInventoryAndStatusController;
 class TPremiumPanelController;
 class TSidebarManager;
 class TSidebarPanelControllerBase;
@@ -69,8 +71,8 @@ private:
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     QQmlEngine *m_pEngine;
     std::unique_ptr<TStandInPanelController> m_pMinimap;
-    std::unique_ptr<TStandInPanelController> m_pInventory;
-    std::unique_ptr<TStandInPanelController> m_pHitpointManabar;
+    std::unique_ptr<TPlayerInventoryAndStatusController> m_pInventory;
+    std::unique_ptr<THitpointManabarController> m_pHitpointManabar;
     std::unique_ptr<TButtonBarController> m_pButtonBar;
     std::unique_ptr<TPremiumPanelController> m_pPremium;
 };

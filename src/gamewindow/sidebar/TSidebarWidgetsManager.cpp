@@ -9,6 +9,7 @@
 #include "gamewindow/sidebarwidgets/TBattleListControllerStorage.h"
 #include "gamewindow/sidebarwidgets/TContainerStorageController.h"
 #include "gamewindow/sidebarwidgets/TStandInSidebarWidgetController.h"
+#include "gamewindow/vip/TVipWidgetController.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
 
@@ -120,6 +121,12 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(
     onPremiumTimeChanged();
 }
 
+void TSidebarWidgetsManager::setMouseMapper(
+    std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
+{
+    m_pMouseMapper = std::move(pMouseMapper);
+}
+
 bool TSidebarWidgetsManager::hasPremium() const
 {
     return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
@@ -191,6 +198,8 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<input::IGameAction
             qCWarning(widgetsManagerLog) << "A toggle of the unknown widget type" << type << "is skipped";
     }
     m_pBattleListStorage->handleGameAction(pGameAction);
+    if (auto *pVipWidget = static_cast<TVipWidgetController *>(openWidget(VipList)))
+        pVipWidget->handleGameAction(pGameAction);
 }
 
 void TSidebarWidgetsManager::toggleWidget(EWidgetType WidgetType, TSidebarID TargetSidebarId)
@@ -211,11 +220,9 @@ void TSidebarWidgetsManager::toggleWidget(EWidgetType WidgetType, TSidebarID Tar
 
 void TSidebarWidgetsManager::openWidget(EWidgetType type, TSidebarID targetSidebarId)
 {
-    const TSidebarWidgetKind &kind = *findSidebarWidgetKind(type);
     // Made completely before it is stored, so a QML failure leaves everything as it was.
-    auto pController = std::make_unique<TStandInSidebarWidgetController>(
-        type, qtTrId(kind.titleId), kind.size, m_pGameWindowQuickItem, m_pSidebarManager->qmlEngine());
-    TStandInSidebarWidgetController *pRaw = pController.get();
+    std::unique_ptr<TSidebarWidgetControllerBase> pController = makeWidget(type);
+    TSidebarWidgetControllerBase *pRaw = pController.get();
     pRaw->widgetQuickItem()->setProperty("widgetController", QVariant::fromValue<QObject *>(pRaw));
     pRaw->widgetQuickItem()->setObjectName(QStringLiteral("sidebarWidget%1").arg(type));
     mapOf(type)[type] = std::move(pController);
@@ -238,6 +245,17 @@ void TSidebarWidgetsManager::openWidget(EWidgetType type, TSidebarID targetSideb
     maximizeWidgetIfLoginRampUpFinished(*pRaw);
     m_pSidebarManager->addWidget(targetSidebarId, pRaw);
     emit widgetVisible(type);
+}
+
+std::unique_ptr<TSidebarWidgetControllerBase> TSidebarWidgetsManager::makeWidget(EWidgetType type) const
+{
+    if (type == VipList) {
+        return std::make_unique<TVipWidgetController>(
+            m_pGameWindowQuickItem, m_pSidebarManager->qmlEngine(), m_pMouseMapper);
+    }
+    const TSidebarWidgetKind &kind = *findSidebarWidgetKind(type);
+    return std::make_unique<TStandInSidebarWidgetController>(
+        type, qtTrId(kind.titleId), kind.size, m_pGameWindowQuickItem, m_pSidebarManager->qmlEngine());
 }
 
 void TSidebarWidgetsManager::maximizeWidgetIfLoginRampUpFinished(TSidebarWidgetControllerBase &widget) const

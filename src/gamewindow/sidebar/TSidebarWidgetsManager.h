@@ -28,7 +28,8 @@ class TPremiumTimeStorage;
 
 namespace dravo::input {
 class TEventFilterManager;
-}
+class TMouseInputToGameActionMapper;
+} // namespace dravo::input
 
 namespace dravo::gamewindow {
 
@@ -54,6 +55,8 @@ public:
 
     void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+    // The widgets opened afterwards map their clicks with it.
+    void setMouseMapper(std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper);
     TBattleListControllerStorage &battleListStorage() { return *m_pBattleListStorage; }
     // The open widget of a kind this manager owns; null when it is closed.
     TSidebarWidgetControllerBase *openWidget(EWidgetType type) const;
@@ -84,6 +87,7 @@ private:
 
     TWidgetMap &mapOf(EWidgetType type);
     void openWidget(EWidgetType type, TSidebarID targetSidebarId);
+    std::unique_ptr<TSidebarWidgetControllerBase> makeWidget(EWidgetType type) const;
     void maximizeWidgetIfLoginRampUpFinished(TSidebarWidgetControllerBase &widget) const;
     bool hasPremium() const;
     void closeEverything();
@@ -97,6 +101,7 @@ private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     QQuickItem *m_pGameWindowQuickItem;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     bool m_Restoring = false;

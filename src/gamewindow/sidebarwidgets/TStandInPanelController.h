@@ -10,9 +10,8 @@ class IGameSession;
 
 namespace dravo::gamewindow {
 
-// A fixed panel whose own content is not built yet (minimap, inventory and
-// status, hit points and mana): a titled frame that the player can drag into
-// another order.
+// A fixed panel whose own content is not built yet (the minimap): a titled
+// frame that the player can drag into another order.
 class TStandInPanelController : public TSidebarPanelControllerBase {
     Q_OBJECT
 

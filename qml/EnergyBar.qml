@@ -1,0 +1,50 @@
+import QtQuick 2.15
+
+// One bar of the hit-point and mana panel: the fill is cut to the share of
+// the maximum, empty for a maximum of 0 or less, full above it; the text
+// shows the value as it is.
+Item {
+    id: root
+
+    property int currentValue: 0
+    property int maxValue: 0
+    property color fillColor: "#c03030"
+    readonly property real fraction: maxValue > 0 ? Math.min(1, Math.max(0, currentValue / maxValue)) : 0
+
+    implicitHeight: 12
+
+    Rectangle {
+        id: border
+
+        objectName: "barBorder"
+        anchors.left: parent.left
+        anchors.right: valueText.left
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        height: 10
+        color: "#101010"
+        border.color: "#787878"
+        border.width: 1
+
+        Rectangle {
+            objectName: "barFill"
+            x: 1
+            y: 1
+            height: parent.height - 2
+            width: Math.round((parent.width - 2) * root.fraction)
+            color: root.fillColor
+        }
+    }
+    Text {
+        id: valueText
+
+        objectName: "barValue"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: 42
+        horizontalAlignment: Text.AlignRight
+        text: root.currentValue
+        color: "#e0e0e0"
+        font.pixelSize: 10
+    }
+}

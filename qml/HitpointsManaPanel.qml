@@ -1,0 +1,44 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The character's hit points over its mana.
+DravoSidebarPanel {
+    id: root
+
+    readonly property int currentHitpoints: panelController ? panelController.currentHitpoints : 0
+    readonly property int maxHitpoints: panelController ? panelController.maxHitpoints : 0
+    readonly property int currentMana: panelController ? panelController.currentMana : 0
+    readonly property int maxMana: panelController ? panelController.maxMana : 0
+
+    visible: panelController ? panelController.visible : true
+    implicitHeight: bars.implicitHeight + 8
+
+    ColumnLayout {
+        id: bars
+
+        anchors.fill: parent
+        anchors.margins: 4
+        spacing: 2
+
+        EnergyBar {
+            objectName: "hitpointsBar"
+            Layout.fillWidth: true
+            currentValue: root.currentHitpoints
+            maxValue: root.maxHitpoints
+            fillColor: "#d02020"
+        }
+        EnergyBar {
+            objectName: "manaBar"
+            Layout.fillWidth: true
+            currentValue: root.currentMana
+            maxValue: root.maxMana
+            fillColor: "#2040e0"
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: if (root.panelController) root.panelController.requestContextMenu()
+    }
+}

@@ -1,0 +1,310 @@
+#include "SidebarTestWindow.h"
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "config/sidebar/TSidebarOptions.h"
+#include "game/player/TPlayerData.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/contextmenu/TContextMenuEntryItem.h"
+#include "gamewindow/frame/IEventFilterModes.h"
+#include "gamewindow/playerpanels/THitpointManabarController.h"
+#include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/playerpanels/TStateQMLInfo.h"
+#include "input/gameactions/TGameActionSetTactics.h"
+#include "input/gameactions/TGameActionSimple.h"
+#include "input/gameactions/TGameActionValue.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/Eventually.h"
+#include "support/TMockGameSession.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dravo::config::EClientOption;
+using dravo::gamewindow::THitpointManabarController;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+class TPlayerPanelsTestEventFilterModes : public dravo::gamewindow::IEventFilterModes {
+public:
+    void setContextMenuOpen(bool, std::function<void()>) override { }
+    void setDialogFocus(bool) override { }
+    void setGameScreenInputActive(bool) override { }
+    void setDiscardUnhandledMouseButtons(bool) override { }
+    void setGestureFilterInstalled(QObject *, bool) override { }
+};
+
+class HitpointManabarTest : public ::testing::Test {
+protected:
+    HitpointManabarTest() { ON_CALL(*m_pSession, getPlayerData()).WillByDefault(Return(m_pPlayer)); }
+
+    // Waits for the player data's one notice of the turn.
+    void settle()
+    {
+        QSignalSpy changed(m_pPlayer.get(), &dravo::game::TPlayerData::playerDataChanged);
+        ASSERT_TRUE(changed.wait(2000));
+    }
+
+    std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
+        std::make_shared<dravo::config::TClientOptions>();
+    std::shared_ptr<dravo::game::TPlayerData> m_pPlayer = std::make_shared<dravo::game::TPlayerData>();
+    std::shared_ptr<NiceMock<dravo::test::TMockGameSession>> m_pSession =
+        std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
+    THitpointManabarController m_Panel { m_pOptions };
+};
+
+TEST_F(HitpointManabarTest, EachValueIsAnnouncedOnlyWhenItChanges)
+{
+    m_pPlayer->setCurrentHitpoints(150);
+    m_pPlayer->setMaxHitpoints(200);
+    m_pPlayer->setCurrentMana(40);
+    m_pPlayer->setMaxMana(90);
+    settle();
+    m_Panel.connectToGameSession(m_pSession);
+    EXPECT_EQ(m_Panel.currentHitpoints(), 150);
+    EXPECT_EQ(m_Panel.maxHitpoints(), 200);
+    EXPECT_EQ(m_Panel.currentMana(), 40);
+    EXPECT_EQ(m_Panel.maxMana(), 90);
+
+    QSignalSpy hitpoints(&m_Panel, &THitpointManabarController::currentHitpointsChanged);
+    QSignalSpy maxHitpoints(&m_Panel, &THitpointManabarController::maxHitpointsChanged);
+    QSignalSpy mana(&m_Panel, &THitpointManabarController::currentManaChanged);
+    QSignalSpy maxMana(&m_Panel, &THitpointManabarController::maxManaChanged);
+    m_pPlayer->setMaxMana(120);
+    settle();
+    EXPECT_EQ(maxMana.count(), 1);
+    EXPECT_EQ(hitpoints.count() + maxHitpoints.count() + mana.count(), 0);
+    EXPECT_EQ(m_Panel.maxMana(), 120);
+
+    // Without a session the values stay as they were.
+    m_Panel.connectToGameSession(nullptr);
+    m_pPlayer->setCurrentHitpoints(1);
+    settle();
+    EXPECT_EQ(m_Panel.currentHitpoints(), 150);
+}
+
+TEST_F(HitpointManabarTest, VisibilityFollowsTheStatusPanelOptionWhichTheMenuSwitches)
+{
+    EXPECT_FALSE(m_Panel.isVisible()) << "the option is off by default";
+    m_pOptions->setBoolOption(EClientOption::statusPanelEnabled, true);
+    EXPECT_EVENTUALLY(m_Panel.isVisible());
+
+    TSidebarTestWindow window;
+    dravo::gamewindow::TContextMenuController menu(
+        window.engine(), window.rootItem(), std::make_shared<TPlayerPanelsTestEventFilterModes>());
+    m_Panel.requestContextMenu();
+    EXPECT_TRUE(menu.entryItems().empty()) << "only within a session";
+
+    m_Panel.connectToGameSession(m_pSession);
+    m_Panel.requestContextMenu();
+    ASSERT_EQ(menu.entryItems().size(), 2u);
+    const bool statusBar = m_pOptions->getBoolOption(EClientOption::statusBarEnabled);
+    EXPECT_EQ(menu.entryItems()[0]->checked(), statusBar);
+    EXPECT_TRUE(menu.entryItems()[1]->checked());
+
+    QSignalSpy statusBarSwitched(m_pOptions.get(), &dravo::config::TClientOptions::statusBarEnabledChanged);
+    emit menu.entryItems()[0]->triggered();
+    EXPECT_EQ(m_pOptions->getBoolOption(EClientOption::statusBarEnabled), !statusBar);
+    ASSERT_TRUE(statusBarSwitched.wait(2000));
+    EXPECT_TRUE(m_Panel.isVisible()) << "the status bar's entry leaves the panel alone";
+    emit menu.entryItems()[1]->triggered();
+    EXPECT_EVENTUALLY(!m_Panel.isVisible());
+}
+
+using dravo::gamewindow::TPlayerInventoryAndStatusController;
+using dravo::input::IGameAction;
+using dravo::input::TGameActionSetTactics;
+
+class PlayerInventoryAndStatusTest : public ::testing::Test {
+protected:
+    using Panel = TPlayerInventoryAndStatusController;
+
+    PlayerInventoryAndStatusTest()
+    {
+        qRegisterMetaType<std::shared_ptr<IGameAction>>();
+        m_pConfiguration->registerPart(std::make_shared<dravo::config::TSidebarOptions>());
+        ON_CALL(*m_pSession, getPlayerData()).WillByDefault(Return(m_pPlayer));
+        ON_CALL(*m_pSession, getCharacterConfigurationManager()).WillByDefault(Return(m_pConfiguration));
+        m_Panel.connectToGameSession(m_pSession);
+    }
+
+    void settle()
+    {
+        QSignalSpy changed(m_pPlayer.get(), &dravo::game::TPlayerData::playerDataChanged);
+        ASSERT_TRUE(changed.wait(2000));
+    }
+    dravo::config::TSidebarOptions &options() const { return *m_pConfiguration->getSidebarOptions(); }
+    std::vector<std::shared_ptr<TGameActionSetTactics>> tactics() const
+    {
+        std::vector<std::shared_ptr<TGameActionSetTactics>> sent;
+        for (const QList<QVariant> &arguments : m_Published) {
+            if (auto pTactics = std::dynamic_pointer_cast<TGameActionSetTactics>(
+                    arguments.at(0).value<std::shared_ptr<IGameAction>>()))
+                sent.push_back(pTactics);
+        }
+        return sent;
+    }
+    void act(const std::shared_ptr<IGameAction> &pAction) { m_Panel.handleGameAction(pAction); }
+    void act(int type) { act(std::make_shared<dravo::input::gameactions::TGameActionSimple>(type)); }
+    // "image|tooltip" per icon of the states bar.
+    QStringList states() const
+    {
+        QStringList shown;
+        for (QObject *pState : m_Panel.playerStates()) {
+            const auto *pInfo = qobject_cast<dravo::gamewindow::TStateQMLInfo *>(pState);
+            shown << pInfo->imageSource() + QLatin1Char('|') + pInfo->tooltip();
+        }
+        return shown;
+    }
+
+    QTemporaryDir m_Directory;
+    std::shared_ptr<dravo::config::TCharacterConfigurationManager> m_pConfiguration =
+        std::make_shared<dravo::config::TCharacterConfigurationManager>(
+            std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+                QDir(m_Directory.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    std::shared_ptr<dravo::game::TPlayerData> m_pPlayer = std::make_shared<dravo::game::TPlayerData>();
+    std::shared_ptr<NiceMock<dravo::test::TMockGameSession>> m_pSession =
+        std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
+    Panel m_Panel { std::make_shared<dravo::config::TClientOptions>() };
+    QSignalSpy m_Published { &m_Panel, &Panel::publishGameAction };
+};
+
+TEST_F(PlayerInventoryAndStatusTest, APlayerDataUpdateThatChangesNothingAnnouncesOnlyTheThreeTacticsSignals)
+{
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (const auto signal : { &Panel::inventoryMinimizedChanged, &Panel::soulpointsChanged,
+             &Panel::capacityChanged, &Panel::playerStatesChanged, &Panel::blessingChanged,
+             &Panel::combatModeChanged, &Panel::chaseModeChanged, &Panel::secureModeEnabledChanged,
+             &Panel::pvpModeChanged, &Panel::exportModeButtonEnableChanged })
+        spies.push_back(std::make_unique<QSignalSpy>(&m_Panel, signal));
+    m_Panel.onPlayerDataChanged();
+    std::vector<int> counts;
+    for (const auto &pSpy : spies)
+        counts.push_back(pSpy->count());
+    EXPECT_EQ(counts, std::vector<int>({ 0, 0, 0, 0, 0, 1, 1, 1, 0, 0 }));
+    EXPECT_EQ(m_Published.count(), 0) << "the server's values are not sent back";
+}
+
+TEST_F(PlayerInventoryAndStatusTest, RequestsPublishTheTacticsOnlyWhenTheyChangeThem)
+{
+    QSignalSpy combat(&m_Panel, &Panel::combatModeChanged);
+    QSignalSpy pvp(&m_Panel, &Panel::pvpModeChanged);
+    m_Panel.onCombatModeBalancedRequested();
+    m_Panel.onPvPModeDoveRequested();
+    act(std::make_shared<dravo::input::TGameActionSetCombatMode>(5));
+    act(std::make_shared<dravo::input::TGameActionSetPvPMode>(4));
+    EXPECT_EQ(combat.count(), 1) << "the mode already set is only announced";
+    EXPECT_EQ(pvp.count(), 0);
+    EXPECT_TRUE(tactics().empty());
+
+    act(std::make_shared<dravo::input::TGameActionSetCombatMode>(1));
+    m_Panel.onPvPModeRedFistRequested();
+    const auto sent = tactics();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1]->getCombatMode(), 1);
+    EXPECT_EQ(sent[1]->getPvpMode(), 3);
+    EXPECT_TRUE(sent[1]->isSecureModeEnabled());
+    EXPECT_EQ(options().sidebarPanelsOptions().combatMode, 1);
+}
+
+TEST_F(PlayerInventoryAndStatusTest, ChaseModeIsKeptInTheOptionsAndSecureModeNever)
+{
+    const bool chase = m_Panel.chaseEnabled();
+    EXPECT_EQ(options().sidebarPanelsOptions().chaseModeEnabled, chase);
+    m_Panel.onToggleChaseMode();
+    act(120);
+    ASSERT_EQ(tactics().size(), 2u);
+    EXPECT_EQ(tactics()[0]->isChaseModeEnabled(), !chase);
+    EXPECT_EQ(options().sidebarPanelsOptions().chaseModeEnabled, chase);
+
+    QSignalSpy stored(&options(), &dravo::config::TSidebarOptions::sidebarPanelsOptionsChanged);
+    act(121);
+    EXPECT_FALSE(m_Panel.secureModeEnabled());
+    m_Panel.onSecureModeEnabledRequested(false);
+    EXPECT_EQ(tactics().size(), 3u) << "the mode already set";
+    m_Panel.onSecureModeEnabledRequested(true);
+    EXPECT_EQ(tactics().size(), 4u);
+    EXPECT_EQ(stored.count(), 0);
+}
+
+TEST_F(PlayerInventoryAndStatusTest, TheStatesBarOrdersTheIcons)
+{
+    struct Case {
+        std::vector<std::int32_t> conditions;
+        bool restingArea;
+        QStringList expected;
+    };
+    const std::vector<Case> cases {
+        { { 7, 13 }, false, { "image://playerstate-flags/13|playerstatus_pzblock" } },
+        { { 7 }, false, { "image://playerstate-flags/7|playerstatus_fighting" } },
+        { { 14 }, true,
+            { "image://playerstate-flags/29|bonus", "image://playerstate-flags/14|playerstatus_pz" } },
+        { { 200, 0, 15, 102 }, false,
+            { "image://playerstate-flags/0|playerstatus_poisoned",
+                "image://playerstate-flags/15|playerstatus_bleeding",
+                "image://playerstate-flags/31|playerstatus_hungry", "image://playerstate-flags/129|" } },
+    };
+    for (const Case &row : cases) {
+        m_pPlayer->setPlayerStates(std::vector<std::int32_t>(row.conditions));
+        settle();
+        m_Panel.onRestingAreaStateChanged(row.restingArea, false, QStringLiteral("bonus"));
+        EXPECT_EQ(states(), row.expected) << "conditions " << row.conditions.size();
+    }
+}
+
+TEST_F(PlayerInventoryAndStatusTest, BlessingsAndCapacityAsThePanelShowsThem)
+{
+    EXPECT_EQ(m_Panel.blessingsTooltip(), QStringLiteral("inventory_blessing_tooltip_empty"));
+    EXPECT_FALSE(m_Panel.adventurersBlessing());
+    QSignalSpy blessing(&m_Panel, &Panel::blessingChanged);
+    m_pPlayer->setBlessings({ 1 });
+    m_pPlayer->setBlessingStatus(2);
+    m_pPlayer->setCapacity(99);
+    settle();
+    EXPECT_EQ(blessing.count(), 2) << "the set and the colour";
+    EXPECT_TRUE(m_Panel.adventurersBlessing());
+    EXPECT_EQ(m_Panel.blessingButtonColor(), QStringLiteral("green"));
+    EXPECT_NE(m_Panel.blessingsTooltip(), QStringLiteral("inventory_blessing_tooltip_empty"));
+    EXPECT_EQ(m_Panel.capacity(), 0);
+    EXPECT_FALSE(m_Panel.hasZeroCapacity());
+
+    m_pPlayer->setCapacity(0);
+    m_pPlayer->setTotalCapacity(500);
+    settle();
+    EXPECT_TRUE(m_Panel.hasZeroCapacity());
+    EXPECT_TRUE(m_Panel.hasCapacityBoost());
+}
+
+TEST_F(PlayerInventoryAndStatusTest, TheCapacityWarningComesOnceInTwoMinutesAndAgainAfterALogOut)
+{
+    QSignalSpy warnings(&m_Panel, &Panel::showCapacityWarning);
+    act(311);
+    act(311);
+    EXPECT_EQ(warnings.count(), 1);
+    m_Panel.connectToGameSession(nullptr);
+    m_Panel.connectToGameSession(m_pSession);
+    act(311);
+    EXPECT_EQ(warnings.count(), 2);
+}
+
+TEST_F(PlayerInventoryAndStatusTest, TheStopButtonAndTheMinimisedStateGoThroughTheOptions)
+{
+    m_Panel.onStopButtonClicked();
+    ASSERT_EQ(m_Published.count(), 1);
+    EXPECT_EQ(m_Published.at(0).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(), 189);
+
+    QSignalSpy minimized(&m_Panel, &Panel::inventoryMinimizedChanged);
+    m_Panel.setInventoryMinimized(true);
+    m_Panel.setInventoryMinimized(true);
+    EXPECT_TRUE(options().sidebarPanelsOptions().minimizeInventory);
+    EXPECT_GE(minimized.count(), 1);
+    m_Panel.connectToGameSession(nullptr);
+    EXPECT_FALSE(m_Panel.isInventoryMinimized()) << "without options it reads false";
+}
+
+} // namespace
