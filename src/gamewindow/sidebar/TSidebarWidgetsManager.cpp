@@ -112,12 +112,19 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(
 {
     disconnect(m_PremiumConnection);
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+    m_pBattleListStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
     if (m_pPremiumTimeStorage) {
         m_PremiumConnection =
             connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
                 &TSidebarWidgetsManager::onPremiumTimeChanged);
     }
     onPremiumTimeChanged();
+}
+
+void TSidebarWidgetsManager::setMouseMapper(
+    std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
+{
+    m_pBattleListStorage->setMouseMapper(std::move(pMouseMapper));
 }
 
 bool TSidebarWidgetsManager::hasPremium() const

@@ -28,7 +28,8 @@ class TPremiumTimeStorage;
 
 namespace dravo::input {
 class TEventFilterManager;
-}
+class TMouseInputToGameActionMapper;
+} // namespace dravo::input
 
 namespace dravo::gamewindow {
 
@@ -54,6 +55,8 @@ public:
 
     void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+    // Turns clicks on battle-list rows into game actions.
+    void setMouseMapper(std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper);
     TBattleListControllerStorage &battleListStorage() { return *m_pBattleListStorage; }
     // The open widget of a kind this manager owns; null when it is closed.
     TSidebarWidgetControllerBase *openWidget(EWidgetType type) const;
