@@ -9,6 +9,7 @@ Rectangle {
 
     property QtObject widgetController: null
     property string title
+    property int titleTextFormat: Text.AutoText
     property int identifier: 0
     property int minContentHeight: 38
     property int maxContentHeight: 100000
@@ -90,6 +91,7 @@ Rectangle {
             anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
+            textFormat: root.titleTextFormat
             color: "#d0d4da"
             font.pixelSize: 10
         }

@@ -25,6 +25,8 @@
 #include "container/storage/TObjectCountStorage.h"
 #include "container/storage/TStashStorage.h"
 #include "creaturehandlers/TCreatureProtocolMessageHandler.h"
+#include "creaturehandlers/battlelist/TBattleListGameActionHandler.h"
+#include "creaturehandlers/battlelist/TBattleListRenderProvider.h"
 #include "creaturehandlers/gameactions/TCreaturesGameActionHandler.h"
 #include "creaturehandlers/gameactions/TVipGameActionHandler.h"
 #include "creaturehandlers/providers/TInspectPlayerGameActionProvider.h"
@@ -501,6 +503,8 @@ void TGameSessionBase::createRenderProviders()
     m_pCreatureHUDRenderProvider->applyClientOptions();
     m_pTextOverlayRenderProvider =
         make<chat::TTextOverlayRenderProvider>("m_pTextOverlayRenderProvider", m_pTextStorage);
+    m_pBattleListRenderProvider = make<creatures::TBattleListRenderProvider>(
+        "m_pBattleListRenderProvider", m_pCreatureStorage, m_pWorldMapViewport, m_pClientOptions);
 }
 
 // Without a sound controller nobody plays what these would report.
@@ -560,6 +564,9 @@ void TGameSessionBase::createGameActionHandlers()
         m_pChatChannelStorage, m_pTextStorage, m_pClientOptions, getClockService());
     m_pVipGameActionHandler =
         make<creatures::TVipGameActionHandler>("m_pVipGameActionHandler", m_pVipStorage);
+    m_pBattleListGameActionHandler = make<gamewindow::TBattleListGameActionHandler>(
+        "m_pBattleListGameActionHandler", m_pCharacterConfigurationManager->getSidebarOptions(),
+        m_pCreatureStorage, m_pBattleListRenderProvider);
     m_pPlayerTradeGameActionHandler =
         make<trade::TPlayerTradeGameActionHandler>("m_pPlayerTradeGameActionHandler", m_pCreatureStorage);
     m_pStoreGameActionHandler =
@@ -805,6 +812,8 @@ void TGameSessionBase::connectGameActionRouting()
     connectGameActionHandler(m_pChatGameActionHandler, &chat::TChatGameActionHandler::handleGameAction);
     connectGameActionHandler(m_pVipGameActionHandler, &creatures::TVipGameActionHandler::handleGameAction);
     connectGameActionHandler(
+        m_pBattleListGameActionHandler, &gamewindow::TBattleListGameActionHandler::handleGameAction);
+    connectGameActionHandler(
         m_pPlayerTradeGameActionHandler, &trade::TPlayerTradeGameActionHandler::handleGameAction);
     connectGameActionHandler(m_pStoreGameActionHandler, &store::TStoreGameActionHandler::handleGameAction);
     connectGameActionHandler(m_pPreyGameActionHandler, &prey::TPreyGameActionHandler::handleGameAction);
@@ -829,6 +838,7 @@ void TGameSessionBase::connectGameActionRouting()
     connectGameActionPublisher(m_pUseWithGameActionHandler);
     connectGameActionPublisher(m_pPlayerGameActionHandler);
     connectGameActionPublisher(m_pCreaturesGameActionHandler);
+    connectGameActionPublisher(m_pBattleListGameActionHandler);
     connectGameActionPublisher(m_pVipStorage);
     connectGameActionPublisher(m_pPlayerTradeGameActionHandler);
     connectGameActionPublisher(m_pPlayerProtocolMessageHandler);

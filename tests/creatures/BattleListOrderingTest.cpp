@@ -34,7 +34,7 @@ std::vector<std::uint32_t> ids(const std::vector<TBattleListDrawCommand> &rows)
 
 struct SortCase {
     const char *name;
-    std::vector<std::uint32_t> criteria;
+    std::vector<std::int32_t> criteria;
     std::vector<std::uint32_t> expectedIDs;
 };
 
@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Criteria, BattleListSortTest,
         SortCase { "NameAscending", { 6 }, { 3, 4, 1, 2 } },
         SortCase { "NameDescending", { 7 }, { 2, 1, 4, 3 } },
         SortCase { "UnknownCriterionLeavesRows", { 9 }, { 1, 2, 3, 4 } },
+        SortCase { "NegativeCriterionLeavesRows", { -1, -8 }, { 1, 2, 3, 4 } },
         SortCase { "EmptyListLeavesRows", {}, { 1, 2, 3, 4 } },
         SortCase { "UnknownCriterionInsideIsSkipped", { 4, 9, 1 }, { 4, 3, 1, 2 } },
         SortCase { "RepeatedCriterionActsWhereFirst", { 2, 2 }, { 2, 4, 1, 3 } }),
@@ -109,10 +110,11 @@ TEST(BattleListSort, EmptyAndSingleRowsStayAsTheyAre)
     EXPECT_EQ(ids(one), std::vector<std::uint32_t> { 5 });
 }
 
-TEST(FiendishMonsterIcon, OnlyCreatureIconFiveCounts)
+TEST(FiendishMonsterIcon, OnlyAPresentIconFiveCounts)
 {
     using dravo::creatures::TCreatureIcon;
     EXPECT_TRUE(dravo::creatures::isFiendishMonsterIcon(TCreatureIcon { 1, 5, 0 }));
+    EXPECT_TRUE(dravo::creatures::isFiendishMonsterIcon(TCreatureIcon { 2, 5, 0 }));
     EXPECT_FALSE(dravo::creatures::isFiendishMonsterIcon(TCreatureIcon { 0, 5, 0 }));
     EXPECT_FALSE(dravo::creatures::isFiendishMonsterIcon(TCreatureIcon { 1, 4, 0 }));
 }

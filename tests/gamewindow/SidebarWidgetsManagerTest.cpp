@@ -1,6 +1,8 @@
 #include "SidebarTestWindow.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/sidebar/TSidebarOptions.h"
+#include "game/premium/TPremiumTimeStorage.h"
+#include "gamewindow/battlelist/TBattleListController.h"
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
@@ -11,6 +13,7 @@
 #include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
+#include "shared/clock/TClockService.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/Eventually.h"
@@ -115,7 +118,9 @@ TEST_F(SidebarWidgetsManagerTest, TogglesWithoutAWidgetOfTheirOwnChangeNoWidget)
         toggle(type);
     EXPECT_EQ(visible.count(), 0);
 
-    // The battle lists are the battle-list storage's.
+    // The battle lists are the battle-list storage's; the primary list needs
+    // the character's options.
+    startSession();
     toggle(widgettype::BattleList);
     ASSERT_EQ(visible.count(), 1);
     EXPECT_EQ(visible.at(0).at(0).value<EWidgetType>(), widgettype::BattleList);
@@ -159,6 +164,11 @@ TEST_F(SidebarWidgetsManagerTest, TheLayoutIsStoredPerSidebarFromTopToBottom)
     toggle(widgettype::Skills, 0);
     toggle(widgettype::VipList, 0);
     toggle(widgettype::SpellList, 1);
+    // Further battle lists need premium.
+    auto pPremium =
+        std::make_shared<dravo::game::TPremiumTimeStorage>(std::make_shared<::shared::TClockService>(0));
+    pPremium->setPremiumData(true, 0);
+    m_pWidgets->setPremiumTimeStorage(pPremium);
     m_pWidgets->handleGameAction(
         std::make_shared<dravo::input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(100, 3));
 

@@ -254,6 +254,7 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pNumericalEffectRenderProvider",
     "m_pCreatureHUDRenderProvider",
     "m_pTextOverlayRenderProvider",
+    "m_pBattleListRenderProvider",
     // sound providers
     "m_pObjectSoundController",
     "m_pGameSessionSoundProvider",
@@ -275,6 +276,7 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pUseWithGameActionHandler",
     "m_pChatGameActionHandler",
     "m_pVipGameActionHandler",
+    "m_pBattleListGameActionHandler",
     "m_pPlayerTradeGameActionHandler",
     "m_pStoreGameActionHandler",
     "m_pPreyGameActionHandler",

@@ -1,6 +1,10 @@
 #include "creatures/battlelist/BattleListOrdering.h"
 
+#include "creatures/battlelist/EBattleListWidgetFilterKey.h"
+#include "creatures/creature/ECreatureType.h"
+#include "creatures/creature/TCreature.h"
 #include "creatures/creature/TCreatureIcon.h"
+#include "creatures/storage/TCreatureStorage.h"
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
 
@@ -11,8 +15,19 @@ namespace dravo::creatures {
 
 namespace {
 
-constexpr std::int32_t CreatureIconGroup = 1;
 constexpr std::uint8_t FiendishMonsterIcon = 5;
+
+// The vocation numbers of the message schema; the filter keys list druids
+// before sorcerers, the schema the other way round.
+constexpr std::uint8_t VocationKnight = 1;
+constexpr std::uint8_t VocationPaladin = 2;
+constexpr std::uint8_t VocationSorcerer = 3;
+constexpr std::uint8_t VocationDruid = 4;
+
+bool isPlayerOfVocation(const TCreature &creature, std::uint8_t vocation)
+{
+    return creature.getType() == CREATURE_TYPE_PLAYER && creature.getVocation() == vocation;
+}
 
 } // namespace
 
@@ -72,20 +87,68 @@ TBattleListComparator battleListComparatorFor(std::uint32_t criterion)
 }
 
 void sortBattleListDrawCommands(
-    std::vector<TBattleListDrawCommand> &rows, const std::vector<std::uint32_t> &criteria)
+    std::vector<TBattleListDrawCommand> &rows, const std::vector<std::int32_t> &criteria)
 {
     // One stable pass per criterion, least significant first, so the first
-    // criterion decides and later ones only break its ties.
+    // criterion decides and later ones only break its ties. Negative values
+    // read as large unsigned ones, which are no criterion.
     for (auto it = criteria.rbegin(); it != criteria.rend(); ++it) {
-        if (const auto comparator = battleListComparatorFor(*it)) {
+        if (const auto comparator = battleListComparatorFor(static_cast<std::uint32_t>(*it))) {
             std::stable_sort(rows.begin(), rows.end(), comparator);
         }
     }
 }
 
+bool battleListFilterHides(std::int32_t filterKey, const TCreature &creature)
+{
+    switch (filterKey) {
+    case HIDE_PLAYERS:
+        return creature.getType() == CREATURE_TYPE_PLAYER;
+    case HIDE_KNIGHTS:
+        return isPlayerOfVocation(creature, VocationKnight);
+    case HIDE_PALADINS:
+        return isPlayerOfVocation(creature, VocationPaladin);
+    case HIDE_DRUIDS:
+        return isPlayerOfVocation(creature, VocationDruid);
+    case HIDE_SORCERERS:
+        return isPlayerOfVocation(creature, VocationSorcerer);
+    case HIDE_NPCS:
+        return creature.getType() == CREATURE_TYPE_NPC;
+    case HIDE_MONSTERS:
+        return creature.getType() == CREATURE_TYPE_MONSTER;
+    case HIDE_NON_SKULLED_PLAYERS:
+        return creature.getType() == CREATURE_TYPE_PLAYER && creature.getPlayerKillerMark() == 0;
+    case HIDE_PARTY_MEMBERS:
+        return creature.isPartyMember();
+    case HIDE_PLAYER_SUMMONS:
+        return creature.getType() == CREATURE_TYPE_SUMMON;
+    case HIDE_MEMBERS_OF_OWN_GUILD:
+        return creature.getGuildFlag() == 1 || creature.getGuildFlag() == 4;
+    default:
+        return false;
+    }
+}
+
+bool isHiddenByBattleListFilters(const std::vector<std::int32_t> &filterKeys, const TCreature &creature)
+{
+    return std::any_of(filterKeys.begin(), filterKeys.end(),
+        [&creature](std::int32_t key) { return battleListFilterHides(key, creature); });
+}
+
+void filterBattleListDrawCommands(std::vector<TBattleListDrawCommand> &rows,
+    const std::vector<std::int32_t> &filterKeys, const TCreatureStorage &storage)
+{
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                   [&](const TBattleListDrawCommand &row) {
+                       const auto pCreature = storage.getCreature(row.creatureID);
+                       return !pCreature || isHiddenByBattleListFilters(filterKeys, *pCreature);
+                   }),
+        rows.end());
+}
+
 bool isFiendishMonsterIcon(const TCreatureIcon &icon)
 {
-    return icon.group == CreatureIconGroup && icon.icon == FiendishMonsterIcon;
+    return icon.group != 0 && icon.icon == FiendishMonsterIcon;
 }
 
 std::shared_ptr<input::TGameActionCreature> findCreatureGameActionOfType38(

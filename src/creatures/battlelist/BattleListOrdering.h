@@ -13,6 +13,8 @@ class TGameActionCreature;
 
 namespace dravo::creatures {
 
+class TCreature;
+class TCreatureStorage;
 struct TCreatureIcon;
 
 // The sort criteria a battle-list widget keeps, by their stored value.
@@ -44,7 +46,17 @@ TBattleListComparator battleListComparatorFor(std::uint32_t criterion);
 // Orders rows by the first criterion, ties by the next and so on; values that
 // are no criterion are skipped and rows equal under all keep their order.
 void sortBattleListDrawCommands(
-    std::vector<TBattleListDrawCommand> &rows, const std::vector<std::uint32_t> &criteria);
+    std::vector<TBattleListDrawCommand> &rows, const std::vector<std::int32_t> &criteria);
+
+// Whether one filter key (EBattleListWidgetFilterKey) hides the creature; a
+// value outside the keys hides nothing.
+bool battleListFilterHides(std::int32_t filterKey, const TCreature &creature);
+bool isHiddenByBattleListFilters(const std::vector<std::int32_t> &filterKeys, const TCreature &creature);
+
+// Drops the rows whose creature the filters hide or the storage no longer
+// knows; the rows that stay keep their order.
+void filterBattleListDrawCommands(std::vector<TBattleListDrawCommand> &rows,
+    const std::vector<std::int32_t> &filterKeys, const TCreatureStorage &storage);
 
 bool isFiendishMonsterIcon(const TCreatureIcon &icon);
 

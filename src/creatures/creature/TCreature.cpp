@@ -571,17 +571,15 @@ void TCreature::refreshInstances(bool animate)
         m_pMount->setDirections(m_LookDirection, m_MovementDirection, 0, animate);
 }
 
+TCreatureMarks TCreature::getMarks() const
+{
+    return { m_TargetMark, m_PermanentMark, m_TemporaryMark, m_IsTemporaryMarkActive };
+}
+
 std::vector<QColor> TCreature::markColors(bool withHoverMark) const
 {
-    std::vector<QColor> colors;
-    if (markOptions.showTargetFrame && m_TargetMark.alpha() > 0 &&
-        (withHoverMark || m_TargetMark != QColor(Qt::white)))
-        colors.push_back(m_TargetMark);
-    if (markOptions.showPvpFrames && m_PermanentMark.alpha() > 0)
-        colors.push_back(m_PermanentMark);
-    if (markOptions.showFrames && m_IsTemporaryMarkActive)
-        colors.push_back(m_TemporaryMark);
-    return colors;
+    return getCreatureMarkColors(getMarks(),
+        { markOptions.showTargetFrame, markOptions.showPvpFrames, markOptions.showFrames }, !withHoverMark);
 }
 
 } // namespace dravo::creatures

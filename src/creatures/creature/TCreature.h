@@ -1,5 +1,6 @@
 #pragma once
 
+#include "creatures/creature/CreatureMarks.h"
 #include "creatures/creature/TCreatureIcon.h"
 #include "creatures/creature/TCreatureLight.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
@@ -141,6 +142,8 @@ public:
     // Outermost frame first: target, permanent, temporary.
     virtual std::vector<QColor> getVisibleMarkColors() const;
     virtual std::vector<QColor> getWorldMapMarkColors() const;
+    // The frames as they are set, whatever is shown of them.
+    virtual TCreatureMarks getMarks() const;
     virtual std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> getOutfitSharedData() const;
 
     virtual bool isDead() const;

@@ -2,6 +2,7 @@
 
 #include "gamewindow/account/TAccountCharacterListData.h"
 #include "gamewindow/account/TAccountInfoQmlData.h"
+#include "gamewindow/battlelist/TBattleListController.h"
 #include "gamewindow/characterselection/TCharacterInformationModelData.h"
 #include "gamewindow/characterselection/TCharacterSelectionController.h"
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
@@ -43,6 +44,7 @@ void registerGameWindowQmlTypes()
     registerControllerType<input::TActionButtonController>("ActionButton");
     registerControllerType<input::TActionBarController>("ActionBarController");
     registerControllerType<input::TActionBarManager>("ActionBarManager");
+    registerControllerType<TBattleListController>("BattleListController");
 }
 
 } // namespace dravo::gamewindow

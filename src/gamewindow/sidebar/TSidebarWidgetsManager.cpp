@@ -113,6 +113,7 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(
 {
     disconnect(m_PremiumConnection);
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+    m_pBattleListStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
     if (m_pPremiumTimeStorage) {
         m_PremiumConnection =
             connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
@@ -124,7 +125,8 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(
 void TSidebarWidgetsManager::setMouseMapper(
     std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
 {
-    m_pMouseMapper = std::move(pMouseMapper);
+    m_pMouseMapper = pMouseMapper;
+    m_pBattleListStorage->setMouseMapper(std::move(pMouseMapper));
 }
 
 bool TSidebarWidgetsManager::hasPremium() const

@@ -55,7 +55,7 @@ public:
 
     void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
-    // The widgets opened afterwards map their clicks with it.
+    // Battle-list rows and the widgets opened afterwards map their clicks with it.
     void setMouseMapper(std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper);
     TBattleListControllerStorage &battleListStorage() { return *m_pBattleListStorage; }
     // The open widget of a kind this manager owns; null when it is closed.

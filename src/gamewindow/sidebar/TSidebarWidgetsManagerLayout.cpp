@@ -1,5 +1,6 @@
 // Saving the arrangement of open widgets and bringing it back.
 #include "config/sidebar/TSidebarOptions.h"
+#include "gamewindow/battlelist/TBattleListController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 #include "gamewindow/sidebarwidgets/TBattleListControllerStorage.h"

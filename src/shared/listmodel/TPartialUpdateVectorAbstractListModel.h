@@ -56,11 +56,8 @@ public:
                 this->endRemoveRows();
             }
             if (row < rows.size() && !less(item, rows[row])) {
-                if (!equal(rows[row], item)) {
-                    rows[row] = item;
-                    const QModelIndex changed = this->index(static_cast<int>(row));
-                    emit this->dataChanged(changed, changed);
-                }
+                if (!equal(rows[row], item))
+                    updateRow(row, item);
             } else {
                 this->beginInsertRows(QModelIndex(), static_cast<int>(row), static_cast<int>(row));
                 rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(row), item);
@@ -73,6 +70,15 @@ public:
             rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(row), rows.end());
             this->endRemoveRows();
         }
+    }
+
+    // Overwrites a row whose key stayed and whose value changed. A model that
+    // knows which roles a change touches reports only those.
+    virtual void updateRow(std::size_t row, const TElement &item)
+    {
+        this->mutableElements()[row] = item;
+        const QModelIndex changed = this->index(static_cast<int>(row));
+        emit this->dataChanged(changed, changed);
     }
 
     // Whether the values are the current rows, position by position.

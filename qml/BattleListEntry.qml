@@ -1,0 +1,121 @@
+import QtQuick 2.15
+
+// One creature of a battle list: its frames, name, status icons and bars.
+Item {
+    id: root
+
+    required property int creatureID
+    required property string creatureName
+    required property real healthProgressbarPercent
+    required property color healthProgressbarColor
+    required property real manaProgressbarPercent
+    required property bool showMana
+    required property var frameColorsOuterToInner
+    required property var statusIcons
+    required property int tutorialMarkerID
+    required property bool isTemporarySelected
+    required property bool isInViewport
+    required property bool isInSharedXPDistance
+    required property bool isFiendishMonster
+    property bool partyView: false
+    readonly property bool greyBars: partyView && !isInSharedXPDistance
+
+    objectName: "battleListEntry" + creatureID
+
+    Item {
+        id: outfit
+
+        x: 1
+        y: 1
+        width: root.height - 2
+        height: root.height - 2
+
+        Rectangle {
+            anchors.fill: parent
+            color: "#1e2126"
+        }
+        // One frame per mark, the outermost first, each a pixel further in.
+        Repeater {
+            model: root.frameColorsOuterToInner
+
+            Rectangle {
+                required property string modelData
+                required property int index
+
+                anchors.fill: parent
+                anchors.margins: index
+                color: "transparent"
+                border.color: modelData
+                border.width: 1
+            }
+        }
+    }
+
+    Text {
+        id: nameText
+
+        objectName: "battleListEntryName"
+        anchors.left: outfit.right
+        anchors.leftMargin: 3
+        anchors.right: icons.left
+        anchors.top: parent.top
+        text: root.creatureName
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.pixelSize: 10
+        color: root.isTemporarySelected ? "#F7F7F7" : (root.isInViewport ? "#C0C0C0" : "#808080")
+        style: root.isFiendishMonster ? Text.Outline : Text.Normal
+        styleColor: "#a02020"
+    }
+
+    Row {
+        id: icons
+
+        anchors.right: parent.right
+        anchors.top: parent.top
+        spacing: 1
+
+        Repeater {
+            model: root.statusIcons
+
+            Image {
+                required property string modelData
+
+                width: 9
+                height: 9
+                source: modelData
+            }
+        }
+    }
+
+    Column {
+        anchors.left: nameText.left
+        anchors.right: parent.right
+        anchors.rightMargin: 2
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 2
+        spacing: 1
+
+        Rectangle {
+            objectName: "battleListEntryHealth"
+            width: parent.width * (root.greyBars ? 1 : Math.max(0, Math.min(1, root.healthProgressbarPercent)))
+            height: 3
+            color: root.greyBars ? "grey" : root.healthProgressbarColor
+        }
+        Rectangle {
+            visible: root.partyView && root.showMana
+            width: parent.width * (root.greyBars ? 1 : Math.max(0, Math.min(1, root.manaProgressbarPercent)))
+            height: 3
+            color: root.greyBars ? "grey" : "blue"
+        }
+    }
+
+    Rectangle {
+        objectName: "battleListEntryTutorialMarker"
+        anchors.fill: parent
+        visible: root.tutorialMarkerID !== 0
+        color: "transparent"
+        border.color: "#ffd000"
+        border.width: 2
+    }
+}

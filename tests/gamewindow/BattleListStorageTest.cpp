@@ -1,0 +1,252 @@
+#include "SidebarTestWindow.h"
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "config/sidebar/TSidebarOptions.h"
+#include "creatures/storage/TCreatureStorage.h"
+#include "game/premium/TPremiumTimeStorage.h"
+#include "gamewindow/battlelist/TBattleListController.h"
+#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebarwidgets/TBattleListControllerStorage.h"
+#include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
+#include "input/gameactions/TGameActionSetStatusLine.h"
+#include "input/gameactions/TGameActionToggleWidget.h"
+#include "input/gameactions/TGameActionValue.h"
+#include "shared/clock/IClockService.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/Eventually.h"
+#include "support/TMockGameSession.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dravo::config::TBattleListWidgetOptions;
+using dravo::gamewindow::EWidgetType;
+using dravo::gamewindow::NoSidebar;
+using dravo::gamewindow::TBattleListController;
+using dravo::gamewindow::TBattleListControllerStorage;
+using dravo::input::IGameAction;
+using ::testing::NiceMock;
+using ::testing::Return;
+namespace widgettype = dravo::gamewindow::widgettype;
+
+class TZeroClock : public ::shared::IClockService {
+public:
+    ::shared::TMilliseconds getCurrentTimeMilliseconds() override { return 0; }
+    std::int64_t getCurrentTime() override { return 0; }
+    std::int64_t getCurrentTimeMicroseconds() override { return 0; }
+    QDateTime getCurrentDateTime() override { return QDateTime::fromSecsSinceEpoch(0); }
+};
+
+class BattleListStorageTest : public testing::Test {
+protected:
+    BattleListStorageTest()
+    {
+        dravo::gamewindow::registerGameWindowQmlTypes();
+        m_pConfiguration->registerPart(std::make_shared<dravo::config::TSidebarOptions>());
+        ON_CALL(*m_pSession, getCharacterConfigurationManager()).WillByDefault(Return(m_pConfiguration));
+        ON_CALL(*m_pSession, getCreatureStorage()).WillByDefault(Return(m_pCreatures));
+        ON_CALL(*m_pSession, isLoginRampUpFinished()).WillByDefault(Return(true));
+        m_Storage.setGameSession(m_pSession, m_pConfiguration->getSidebarOptions());
+        m_Storage.setPremiumTimeStorage(m_pPremium);
+        QObject::connect(&m_Storage, &TBattleListControllerStorage::publishGameAction,
+            [this](const std::shared_ptr<IGameAction> &pAction) {
+                if (auto pLine = std::dynamic_pointer_cast<dravo::input::TGameActionSetStatusLine>(pAction))
+                    m_StatusLines.push_back(pLine->getText());
+                m_Storage.handleGameAction(pAction);
+            });
+    }
+
+    dravo::config::TSidebarOptions &options() const { return *m_pConfiguration->getSidebarOptions(); }
+    const dravo::config::TBattleListWidgetOptionsMap &stored() const
+    {
+        return options().battleListWidgetOptions();
+    }
+    void setPremium(bool premium) { m_pPremium->setPremiumData(premium, 0); }
+    void toggle(EWidgetType type)
+    {
+        m_Storage.handleGameAction(std::make_shared<dravo::input::TGameActionToggleWidget>(type, NoSidebar));
+    }
+    void openSecondary(std::uint8_t id = 255)
+    {
+        m_Storage.handleGameAction(
+            std::make_shared<dravo::input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(255, id));
+    }
+    // The queued close lands.
+    void settle() { QCoreApplication::processEvents(); }
+
+    TSidebarTestWindow m_window { 4000 };
+    QTemporaryDir m_directory;
+    std::shared_ptr<dravo::config::TCharacterConfigurationManager> m_pConfiguration =
+        std::make_shared<dravo::config::TCharacterConfigurationManager>(
+            std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+                QDir(m_directory.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    std::shared_ptr<dravo::creatures::TCreatureStorage> m_pCreatures =
+        std::make_shared<dravo::creatures::TCreatureStorage>();
+    std::shared_ptr<NiceMock<dravo::test::TMockGameSession>> m_pSession =
+        std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
+    std::shared_ptr<dravo::game::TPremiumTimeStorage> m_pPremium =
+        std::make_shared<dravo::game::TPremiumTimeStorage>(std::make_shared<TZeroClock>());
+    std::shared_ptr<dravo::gamewindow::TSidebarManager> m_pSidebars =
+        std::make_shared<dravo::gamewindow::TSidebarManager>(m_window.engine(), m_window.rootItem());
+    TBattleListControllerStorage m_Storage { m_pSidebars, m_window.rootItem() };
+    std::vector<QString> m_StatusLines;
+};
+
+TEST_F(BattleListStorageTest, ThePrimaryListTogglesAndKeepsItsOptionsUnderItsKeyWhileClosed)
+{
+    QSignalSpy visible(&m_Storage, &TBattleListControllerStorage::widgetVisible);
+    QSignalSpy hidden(&m_Storage, &TBattleListControllerStorage::widgetHidden);
+    toggle(widgettype::BattleList);
+    TBattleListController *pPrimary = m_Storage.primaryList();
+    ASSERT_NE(pPrimary, nullptr);
+    EXPECT_EQ(pPrimary->battleListID(), 0);
+    EXPECT_TRUE(pPrimary->isPrimary());
+    EXPECT_EQ(stored().count(dravo::config::PrimaryBattleListID), 0U);
+    ASSERT_EQ(visible.count(), 1);
+    EXPECT_EQ(visible.at(0).at(0).value<EWidgetType>(), widgettype::BattleList);
+
+    // A sort choice stores the criterion with age as the tie-break.
+    TBattleListWidgetOptions sorted = pPrimary->options();
+    sorted.battleListSortOrder = { dravo::config::byDistanceAscending, dravo::config::byAgeAscending };
+    options().setBattleListWidgetOptions(0, sorted);
+    EXPECT_EQ(pPrimary->proxy().options().battleListSortOrder, sorted.battleListSortOrder);
+
+    toggle(widgettype::BattleList);
+    settle();
+    EXPECT_EQ(m_Storage.primaryList(), nullptr);
+    EXPECT_TRUE(m_Storage.battleLists().empty());
+    ASSERT_EQ(hidden.count(), 1);
+    EXPECT_EQ(stored().count(0), 0U);
+    ASSERT_EQ(stored().count(dravo::config::PrimaryBattleListID), 1U);
+
+    toggle(widgettype::BattleList);
+    ASSERT_NE(m_Storage.primaryList(), nullptr);
+    EXPECT_EQ(m_Storage.primaryList()->options().battleListSortOrder, sorted.battleListSortOrder);
+}
+
+TEST_F(BattleListStorageTest, FurtherListsNeedPremiumAndStopAtTwenty)
+{
+    toggle(widgettype::BattleList);
+    openSecondary();
+    EXPECT_EQ(m_Storage.battleLists().size(), 1U);
+    EXPECT_EQ(m_StatusLines, std::vector<QString> { QStringLiteral("battlelist_need_premium") });
+    EXPECT_EQ(stored().count(1), 0U) << "no options are left for the refused list";
+
+    setPremium(true);
+    m_StatusLines.clear();
+    openSecondary(7);
+    EXPECT_EQ(m_Storage.battleLists().count(7), 1U);
+    for (int i = 0; i < 18; ++i)
+        openSecondary();
+    EXPECT_EQ(m_Storage.battleLists().size(), 20U);
+    EXPECT_TRUE(m_StatusLines.empty());
+    openSecondary();
+    toggle(widgettype::PartyList);
+    EXPECT_EQ(m_Storage.battleLists().size(), 20U);
+    EXPECT_EQ(m_Storage.partyList(), nullptr);
+    EXPECT_EQ(m_StatusLines,
+        (std::vector<QString> { QStringLiteral("battlelist_can_not_open_more"),
+            QStringLiteral("battlelist_party_can_not_open_more") }));
+}
+
+TEST_F(BattleListStorageTest, AStoredPrimaryKeyOpensThePrimaryListUnderTheLowestFreeId)
+{
+    setPremium(true);
+    openSecondary(0);
+    openSecondary(dravo::config::PrimaryBattleListID);
+    ASSERT_NE(m_Storage.primaryList(), nullptr);
+    EXPECT_EQ(m_Storage.primaryList()->battleListID(), 1);
+}
+
+TEST_F(BattleListStorageTest, MakingAListPrimaryLeavesExactlyOnePrimary)
+{
+    setPremium(true);
+    toggle(widgettype::BattleList);
+    openSecondary(3);
+    QSignalSpy visible(&m_Storage, &TBattleListControllerStorage::widgetVisible);
+    QSignalSpy hidden(&m_Storage, &TBattleListControllerStorage::widgetHidden);
+    m_Storage.battleLists().at(3)->requestMakePrimary();
+
+    ASSERT_NE(m_Storage.primaryList(), nullptr);
+    EXPECT_EQ(m_Storage.primaryList()->battleListID(), 3);
+    EXPECT_EQ(hidden.count(), 1);
+    EXPECT_EQ(visible.count(), 1);
+    int primaries = 0;
+    for (const auto &entry : stored())
+        primaries += entry.second.isPrimary ? 1 : 0;
+    EXPECT_EQ(primaries, 1);
+    EXPECT_TRUE(stored().at(3).isPrimary);
+    EXPECT_FALSE(m_Storage.battleLists().at(0)->isPrimary());
+}
+
+TEST_F(BattleListStorageTest, AfterTheRampUpOnlyOpenAndSpecialListsKeepOptions)
+{
+    TBattleListWidgetOptions secondary;
+    options().setBattleListWidgetOptions(9, secondary);
+    setPremium(true);
+    openSecondary(4);
+    m_Storage.onLoginRampUpFinished();
+    EXPECT_EQ(stored().count(9), 0U);
+    EXPECT_EQ(stored().count(4), 1U);
+    EXPECT_EQ(stored().count(dravo::config::PrimaryBattleListID), 1U);
+    EXPECT_EQ(stored().count(dravo::config::PartyViewBattleListID), 1U);
+}
+
+TEST_F(BattleListStorageTest, NamesAreStoredAsEnteredAndEscapedOnceForTheTitle)
+{
+    toggle(widgettype::BattleList);
+    TBattleListController *pList = m_Storage.primaryList();
+    ASSERT_NE(pList, nullptr);
+    pList->onNewNameEntered(QStringLiteral("<b>Orcs & co</b>"));
+    EXPECT_EQ(stored().at(0).name, QStringLiteral("<b>Orcs & co</b>"));
+    EXPECT_EQ(pList->name(), QStringLiteral("&lt;b&gt;Orcs &amp; co&lt;/b&gt;"));
+    EXPECT_EQ(pList->widgetQuickItem()->property("title").toString(), pList->name());
+}
+
+TEST_F(BattleListStorageTest, AFilterToggledTwiceIsAsBeforeAndSavedEachTime)
+{
+    toggle(widgettype::BattleList);
+    TBattleListController *pList = m_Storage.primaryList();
+    ASSERT_NE(pList, nullptr);
+    QSignalSpy saved(&options(), &dravo::config::TSidebarOptions::battleListWidgetOptionsChanged);
+    const auto key = TBattleListController::EBattleListWidgetFilterKey::HIDE_DRUIDS;
+    pList->toggleFilter(key);
+    EXPECT_TRUE(pList->isFilterActive(key));
+    EXPECT_EQ(stored().at(0).battleListFilters, std::vector<std::int32_t> { 3 });
+    pList->toggleFilter(key);
+    EXPECT_FALSE(pList->isFilterActive(key));
+    EXPECT_TRUE(stored().at(0).battleListFilters.empty());
+    EXPECT_EQ(saved.count(), 2);
+}
+
+TEST_F(BattleListStorageTest, ClosingEverythingDropsTheListsAndReportsTheSpecialOnes)
+{
+    setPremium(true);
+    toggle(widgettype::BattleList);
+    toggle(widgettype::PartyList);
+    openSecondary();
+    ASSERT_NE(m_Storage.partyList(), nullptr);
+    EXPECT_TRUE(m_Storage.partyList()->isPartyView());
+    QSignalSpy hidden(&m_Storage, &TBattleListControllerStorage::widgetHidden);
+    m_Storage.closeAllBattleLists(true);
+    EXPECT_TRUE(m_Storage.battleLists().empty());
+    ASSERT_EQ(hidden.count(), 2);
+    EXPECT_EQ(hidden.at(0).at(0).value<EWidgetType>(), widgettype::BattleList);
+    EXPECT_EQ(hidden.at(1).at(0).value<EWidgetType>(), widgettype::PartyList);
+}
+
+TEST_F(BattleListStorageTest, WithoutASessionTheSharedRowsEmpty)
+{
+    m_Storage.dataModel().setItems({ dravo::creatures::TBattleListDrawCommand() });
+    m_Storage.setGameSession(nullptr, nullptr);
+    m_Storage.triggerUpdate();
+    EXPECT_EQ(m_Storage.dataModel().rowCount(), 0);
+}
+
+} // namespace
