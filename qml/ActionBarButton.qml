@@ -57,6 +57,7 @@ Item {
         animated: true
         typeid: root.button ? root.button.objectID : 0
         cumulativeCount: root.button ? root.button.objectCount : 0
+        liquidType: root.button ? root.button.liquidType : 0
     }
     Text {
         anchors.fill: parent

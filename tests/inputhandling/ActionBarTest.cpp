@@ -283,9 +283,11 @@ public:
         const dravo::appearances::TObjectAppearanceInstanceTypeID &type,
         dravo::config::EHotkeyUseObjectType useType, bool) override
     {
-        calls.append(QStringLiteral("object %1 %2 %3")
+        calls.append(QStringLiteral("object %1 %2 kind %3 liquid %4 use %5")
                          .arg(buttonId)
                          .arg(type.m_TypeID)
+                         .arg(type.m_Kind)
+                         .arg(static_cast<int>(type.m_LiquidType))
                          .arg(static_cast<int>(useType)));
     }
     void startObjectTargetSelection(TActionButtonID buttonId) override
@@ -404,6 +406,43 @@ TEST_F(ActionBarDialogsTest, AssignedObjectsReplaceTextsAndKeepTheirVariant)
     EXPECT_EQ(m_pDialogs->calls, QStringList({ "smooth 0", "object 8 pick" }));
     m_pBar->handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(80));
     EXPECT_EQ(m_pDialogs->calls.last(), QStringLiteral("action 80"));
+}
+
+// In a session a stored object shows with its liquid or tier, which the
+// object dialog gets back when the button is edited.
+TEST_F(ActionBarDialogsTest, ObjectButtonsShowTheirLiquidOrTierInASession)
+{
+    THotkeyActionSetting vial;
+    vial.useObject = 2874;
+    vial.hasLiquidType = true;
+    vial.liquidType = 7;
+    vial.useType = dravo::config::EHotkeyUseObjectType::UseOnYourself;
+    THotkeyActionSetting sword;
+    sword.useObject = 3264;
+    sword.hasUpgradeTier = true;
+    sword.upgradeTier = 3;
+    assign(1, 1, vial);
+    assign(1, 2, sword);
+    m_pBar->connectToGameSession(std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>());
+
+    const auto pVial = m_pBar->findActionButton(1);
+    ASSERT_EQ(pVial->getType(), Button::OBJECT);
+    EXPECT_EQ(pVial->getLiquidType(), 7);
+    EXPECT_EQ(pVial->getObjectUpgradeTier(), 0u);
+    const auto pSword = m_pBar->findActionButton(2);
+    EXPECT_EQ(pSword->getObjectUpgradeTier(), 3u);
+    EXPECT_EQ(pSword->getLiquidType(), 0);
+
+    // The same object with another liquid is another button content.
+    QSignalSpy appearance(pVial.get(), &Button::appearanceChanged);
+    vial.liquidType = 2;
+    assign(1, 1, vial);
+    EXPECT_EQ(pVial->getLiquidType(), 2);
+    EXPECT_EQ(appearance.count(), 1);
+
+    m_pDialogs->calls.clear();
+    m_pBar->onOpenAssignObjectActionDialog(1);
+    EXPECT_EQ(m_pDialogs->calls, QStringList({ "smooth 0", "object 1 2874 kind 1 liquid 2 use 1" }));
 }
 
 TEST_F(ActionBarDialogsTest, DroppedSpellIconsAskForParametersOnlyWhenTheSpellTakesThem)

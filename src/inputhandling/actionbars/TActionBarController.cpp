@@ -38,6 +38,22 @@ config::THotkeyActionSetting triggerSettingOf(std::uint8_t actionBarId, TActionB
     return setting;
 }
 
+// The stored object with its liquid or upgrade tier, as the button shows it.
+appearances::TObjectAppearanceInstanceTypeID objectTypeOf(const config::THotkeyActionSetting &setting)
+{
+    using TTypeID = appearances::TObjectAppearanceInstanceTypeID;
+    TTypeID type;
+    type.m_TypeID = setting.useObject;
+    if (setting.hasLiquidType) {
+        type.m_Kind = TTypeID::KIND_LIQUID;
+        type.m_LiquidType = static_cast<appearances::ELiquidType>(setting.liquidType);
+    } else if (setting.hasUpgradeTier) {
+        type.m_Kind = TTypeID::KIND_UPGRADEABLE;
+        type.m_Tier = setting.upgradeTier;
+    }
+    return type;
+}
+
 bool hasPlayerState(const game::TPlayerData &playerData, std::int32_t state)
 {
     const std::vector<std::int32_t> states = playerData.getPlayerStates();
@@ -183,7 +199,7 @@ void TActionBarController::applySetting(
         return;
     }
     if (pSetting->useObject != 0 && m_pGameSession) {
-        button.setObject(pSetting->useObject, pSetting->useType, pSetting->equipSmartMode);
+        button.setObject(objectTypeOf(*pSetting), pSetting->useType, pSetting->equipSmartMode);
         return;
     }
     if (!pSetting->action.isEmpty()) {
@@ -507,10 +523,8 @@ void TActionBarController::onOpenAssignObjectActionDialog(TActionButtonID Button
         m_pDialogs->startObjectTargetSelection(ButtonId);
         return;
     }
-    appearances::TObjectAppearanceInstanceTypeID objectType;
-    objectType.m_TypeID = static_cast<std::uint16_t>(pButton->getObjectID());
     m_pDialogs->showObjectDialog(
-        ButtonId, objectType, pButton->getUseType(), pButton->getUseEquipSmartMode());
+        ButtonId, pButton->getObjectType(), pButton->getUseType(), pButton->getUseEquipSmartMode());
 }
 
 void TActionBarController::onSpellIconDropped(uint ButtonId, uint SpellEnumId)
