@@ -795,6 +795,10 @@
         <source>speech_bubble_volume_cast</source>
         <translation>%1 casts:</translation>
     </message>
+    <message id="speech_npc_header">
+        <source>speech_npc_header</source>
+        <translation>%1 says:</translation>
+    </message>
     <message id="speech_volume_vip_has_logged_in">
         <source>speech_volume_vip_has_logged_in</source>
         <translation>%1 has logged in.</translation>
