@@ -65,6 +65,11 @@ public:
     void moveCreature(quint32 creatureID, int dx, int dy);
     // A monster's words where it stands, as the client hears them from the world.
     void creatureSays(quint32 creatureID, const QString &text);
+    // A creature's words where it stands, in a talk mode that carries a position.
+    void creatureTalks(quint32 creatureID, quint8 mode, const QString &text);
+    // A server message of a mode that carries only its text (status line,
+    // messages in and beneath the middle of the map).
+    void serverMessage(quint8 mode, const QString &text);
 
     // The server's answer to one client message of a logged-in connection.
     QByteArray answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message);
