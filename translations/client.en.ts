@@ -835,6 +835,10 @@
         <source>you_are_too_far_away</source>
         <translation>You are too far away.</translation>
     </message>
+    <message id="you_see_nothing">
+        <source>you_see_nothing</source>
+        <translation>You see nothing.</translation>
+    </message>
     <message id="copy">
         <source>copy</source>
         <translation>Copy</translation>
