@@ -823,6 +823,10 @@
         <source>speech_bubble_volume_cast</source>
         <translation>%1 casts:</translation>
     </message>
+    <message id="speech_npc_header">
+        <source>speech_npc_header</source>
+        <translation>%1 says:</translation>
+    </message>
     <message id="speech_volume_vip_has_logged_in">
         <source>speech_volume_vip_has_logged_in</source>
         <translation>%1 has logged in.</translation>
@@ -858,6 +862,10 @@
     <message id="you_are_too_far_away">
         <source>you_are_too_far_away</source>
         <translation>You are too far away.</translation>
+    </message>
+    <message id="you_see_nothing">
+        <source>you_see_nothing</source>
+        <translation>You see nothing.</translation>
     </message>
     <message id="copy">
         <source>copy</source>

@@ -762,6 +762,8 @@ void TGameSessionBase::connectServerMessagesToHandlers()
         &TGameProtocolMessageHandler::handleOutfitMemorialMessage);
     connectServerMessageHandler(&Queue::receivedTalkMessage, m_pChatProtocolMessageHandler,
         &chat::TChatProtocolMessageHandler::handleTalkMessage);
+    connectServerMessageHandler(&Queue::receivedMessageMessage, m_pChatProtocolMessageHandler,
+        &chat::TChatProtocolMessageHandler::handleMessageMessage);
     connectServerMessageHandler(&Queue::receivedCloseChannelMessage, m_pChatProtocolMessageHandler,
         &chat::TChatProtocolMessageHandler::handleCloseChannelMessage);
     connectServerMessageHandler(&Queue::receivedBosscodexHighlightMessage,

@@ -2,7 +2,10 @@
 // server as one talk message in the local chat.
 #include "chat/handlers/TChatGameActionHandler.h"
 #include "chat/talk/TChatTextSender.h"
+#include "chat/textstorage/TTextStorage.h"
+#include "config/clientoptions/TClientOptions.h"
 #include "input/gameactions/ChatGameActions.h"
+#include "network/ManualClock.h"
 #include "shared/urltools/TDravoUrlTools.h"
 #include "support/LogCapture.h"
 
@@ -99,6 +102,40 @@ TEST_F(ChatTalkTest, AVolumeThatIsNoVolumeSendsNothingAndIsLogged)
     EXPECT_TRUE(log.warnings().at(0).contains(
         QStringLiteral("ESpeechVolume 3 should not be converted to EChatmessageMode!")));
     EXPECT_TRUE(log.warnings().at(1).contains(QStringLiteral("ESpeechVolume -1")));
+}
+
+// The client's own texts over the map, published as actions: the status
+// line and the messages beneath the middle obey the option for messages on
+// the map; the oldest text can be cleared.
+TEST(ChatMapTextActionsTest, ReachTheTextsOverTheMap)
+{
+    using dravo::input::TGameActionAddTextMessage;
+    const auto pClock = std::make_shared<TManualClock>();
+    const auto pTexts = std::make_shared<dravo::chat::TTextStorage>(pClock);
+    const auto pOptions = std::make_shared<dravo::config::TClientOptions>();
+    TChatGameActionHandler handler(nullptr, pTexts, pOptions, pClock);
+
+    handler.handleGameAction(
+        std::make_shared<dravo::input::TGameActionSetStatusLine>(QStringLiteral("No way.")));
+    handler.handleGameAction(std::make_shared<TGameActionAddTextMessage>(
+        TGameActionAddTextMessage::BeneathMiddleWorldmapMessageType, QStringLiteral("You see nothing."),
+        Qt::green));
+    EXPECT_EQ(pTexts->getStatusLine().text, QStringLiteral("No way."));
+    EXPECT_FALSE(pTexts->getStatusLine().richText);
+    EXPECT_EQ(
+        pTexts->getMessagesBeneathMiddleOfWorldMap().getCurrentText(), QStringLiteral("You see nothing."));
+
+    handler.handleGameAction(std::make_shared<dravo::input::TGameActionClearOldestMessageFromMapwindow>());
+    EXPECT_FALSE(pTexts->getMessagesBeneathMiddleOfWorldMap().isVisible());
+    EXPECT_TRUE(pTexts->getStatusLine().visible) << "the status line is never cleared so";
+
+    pOptions->setBoolOption(dravo::config::EClientOption::gameWindowShowMessages, false);
+    handler.handleGameAction(
+        std::make_shared<dravo::input::TGameActionSetStatusLine>(QStringLiteral("Hidden.")));
+    handler.handleGameAction(std::make_shared<TGameActionAddTextMessage>(
+        TGameActionAddTextMessage::BeneathMiddleWorldmapMessageType, QStringLiteral("Hidden."), Qt::green));
+    EXPECT_EQ(pTexts->getStatusLine().text, QStringLiteral("No way."));
+    EXPECT_FALSE(pTexts->getMessagesBeneathMiddleOfWorldMap().isVisible());
 }
 
 } // namespace

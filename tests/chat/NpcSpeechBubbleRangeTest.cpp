@@ -1,5 +1,8 @@
+// The bubbles of non-player characters go once the player has walked away
+// from where they spoke, and only while they show a line.
 #include "chat/textstorage/TTextStorage.h"
 #include "creatures/storage/TCreatureStorage.h"
+#include "network/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +11,6 @@ namespace {
 using dravo::chat::TNpcSpeechBubble;
 using dravo::chat::TTextStorage;
 using dravo::worldmap::TWorldMapCoordinate;
-
-TNpcSpeechBubble bubbleAt(const QString &name, const TWorldMapCoordinate &position)
-{
-    TNpcSpeechBubble bubble(name);
-    bubble.bindToMapPosition(position);
-    return bubble;
-}
 
 class NpcSpeechBubbleRangeTest : public testing::Test {
 protected:
@@ -25,7 +21,22 @@ protected:
         m_Storage.onPlayerCreatureAddedToGameSession(m_pPlayer);
     }
 
-    TTextStorage m_Storage { nullptr };
+    void speak(const QString &name, const TWorldMapCoordinate &position, bool withLine = true)
+    {
+        m_Storage.startNpcSpeechBubble(name, Qt::cyan, position);
+        if (withLine)
+            m_Storage.addNpcSpeechBubbleText(name, QStringLiteral("Welcome!"));
+    }
+    QStringList names() const
+    {
+        QStringList result;
+        for (std::size_t i = 0; i < m_Storage.getNumberOfNpcSpeechBubbles(); ++i)
+            result << m_Storage.getNpcSpeechBubble(i).getName();
+        return result;
+    }
+
+    std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
+    TTextStorage m_Storage { m_pClock };
     dravo::creatures::TCreatureStorage m_Creatures;
     std::shared_ptr<dravo::creatures::TCreature> m_pPlayer;
 };
@@ -41,8 +52,11 @@ class NpcSpeechBubbleDistanceTest : public NpcSpeechBubbleRangeTest,
 
 TEST_P(NpcSpeechBubbleDistanceTest, GoesBeyondThreeFieldsInXOrY)
 {
-    EXPECT_EQ(dravo::chat::isNpcSpeechBubbleOutOfRange(m_Storage, bubbleAt("Tom", GetParam().speaker)),
+    speak(QStringLiteral("Tom"), GetParam().speaker);
+    EXPECT_EQ(dravo::chat::isNpcSpeechBubbleOutOfRange(m_Storage, m_Storage.getNpcSpeechBubble(0)),
         GetParam().outOfRange);
+    m_Storage.update(m_pClock->now);
+    EXPECT_EQ(m_Storage.getNumberOfNpcSpeechBubbles(), GetParam().outOfRange ? 0U : 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, NpcSpeechBubbleDistanceTest,
@@ -53,41 +67,36 @@ INSTANTIATE_TEST_SUITE_P(Positions, NpcSpeechBubbleDistanceTest,
         RangeCase { "FarCornerOfTheMap", { 0, 0, 7 }, true }),
     [](const testing::TestParamInfo<RangeCase> &info) { return info.param.name; });
 
-TEST_F(NpcSpeechBubbleRangeTest, UnboundBubblesAndBubblesWithoutPlayerStay)
+TEST_F(NpcSpeechBubbleRangeTest, SilentBubblesAndBubblesWithoutPlayerStay)
 {
-    EXPECT_FALSE(dravo::chat::isNpcSpeechBubbleOutOfRange(m_Storage, TNpcSpeechBubble("Tom")));
+    speak(QStringLiteral("Far"), { 200, 200, 7 }, false);
+    m_Storage.update(m_pClock->now);
+    EXPECT_EQ(names(), QStringList { "Far" }) << "a bubble without a shown line is kept";
 
-    TTextStorage withoutPlayer { nullptr };
-    EXPECT_FALSE(dravo::chat::isNpcSpeechBubbleOutOfRange(withoutPlayer, bubbleAt("Tom", { 200, 200, 7 })));
-
-    const TNpcSpeechBubble far = bubbleAt("Tom", { 200, 200, 7 });
-    EXPECT_TRUE(dravo::chat::isNpcSpeechBubbleOutOfRange(m_Storage, far));
+    speak(QStringLiteral("Far"), { 200, 200, 7 });
     m_Creatures.removeCreature(1);
     m_pPlayer.reset();
-    EXPECT_FALSE(dravo::chat::isNpcSpeechBubbleOutOfRange(m_Storage, far));
+    m_Storage.update(m_pClock->now);
+    EXPECT_EQ(names(), QStringList { "Far" }) << "without a player nothing is out of range";
 }
 
 TEST_F(NpcSpeechBubbleRangeTest, StorageDropsTheFarBubblesAndKeepsTheOrder)
 {
-    m_Storage.addNpcSpeechBubble(bubbleAt("Ana", { 101, 100, 7 }));
-    m_Storage.addNpcSpeechBubble(bubbleAt("Bob", { 110, 100, 7 }));
-    m_Storage.addNpcSpeechBubble(TNpcSpeechBubble("Cid"));
-    m_Storage.addNpcSpeechBubble(bubbleAt("Dan", { 100, 98, 6 }));
-    m_Storage.removeOutOfRangeNpcSpeechBubbles();
-
-    QStringList names;
-    for (const TNpcSpeechBubble &bubble : m_Storage.getNpcSpeechBubbles())
-        names << bubble.getName();
-    EXPECT_EQ(names, (QStringList { "Dan", "Cid", "Ana" }));
+    speak(QStringLiteral("Ana"), { 101, 100, 7 });
+    speak(QStringLiteral("Bob"), { 110, 100, 7 });
+    speak(QStringLiteral("Cid"), { 110, 100, 7 }, false);
+    speak(QStringLiteral("Dan"), { 100, 98, 6 });
+    m_Storage.update(m_pClock->now);
+    EXPECT_EQ(names(), (QStringList { "Dan", "Cid", "Ana" }));
 }
 
 TEST_F(NpcSpeechBubbleRangeTest, KeepsTheTenNewestBubbles)
 {
     for (int i = 0; i < 12; ++i)
-        m_Storage.addNpcSpeechBubble(TNpcSpeechBubble(QString::number(i)));
-    ASSERT_EQ(m_Storage.getNpcSpeechBubbles().size(), 10U);
-    EXPECT_EQ(m_Storage.getNpcSpeechBubbles().front().getName(), "11");
-    EXPECT_EQ(m_Storage.getNpcSpeechBubbles().back().getName(), "2");
+        speak(QString::number(i), { 100, 100, 7 });
+    ASSERT_EQ(m_Storage.getNumberOfNpcSpeechBubbles(), 10U);
+    EXPECT_EQ(names().front(), "11");
+    EXPECT_EQ(names().back(), "2");
 }
 
 } // namespace

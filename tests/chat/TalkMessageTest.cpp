@@ -1,14 +1,24 @@
-// Talk from the server turned into the speech bubbles over the map: which
-// modes and options give a bubble, and the records the map's overlay reads.
+// Talk and messages from the server turned into the texts over the map:
+// which modes and options give a bubble or a fixed text, whose talk the
+// white and black list keeps out, and the records the map's overlay reads.
 #include "chat/handlers/TChatProtocolMessageHandler.h"
 #include "chat/providers/TTextOverlayRenderProvider.h"
+#include "chat/storage/TWhiteBlacklist.h"
 #include "chat/textstorage/TTextStorage.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "creatures/storage/TCreatureStorage.h"
+#include "effects/storage/TEffectStorage.h"
+#include "effects/storage/TNumericalEffect.h"
 #include "network/ManualClock.h"
 #include "shared/urltools/TDravoUrlTools.h"
+#include "shared/valuetypes/ProtocolValues.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -46,13 +56,38 @@ protected:
         m_Handler.onChatProtocolMessageHandlerOptionsChanged();
     }
     std::vector<TTextOverlayRecord> bubbles() const { return m_Provider.speechBubbles(); }
+    void message(int mode, const QString &text, std::int64_t value = 0, std::int32_t secondValue = 0)
+    {
+        pp::GameserverMessageMessage message;
+        message.set_mode(mode);
+        message.set_text(text.toStdString());
+        message.mutable_position()->set_x(103);
+        message.mutable_position()->set_y(100);
+        message.mutable_position()->set_z(7);
+        message.set_value(value);
+        message.set_value_color(180);
+        message.set_second_value(secondValue);
+        message.set_second_value_color(30);
+        m_Handler.handleMessageMessage(message);
+    }
+    // The fixed texts that show now, by slot.
+    std::map<int, TTextOverlayRecord> shownFixedTexts()
+    {
+        std::map<int, TTextOverlayRecord> shown;
+        for (const TTextOverlayRecord &record : m_Provider.takeChangedFixedTexts()) {
+            if (record.shown)
+                shown[record.slotKind] = record;
+        }
+        return shown;
+    }
 
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     std::shared_ptr<chat::TTextStorage> m_pTexts = std::make_shared<chat::TTextStorage>(m_pClock);
     std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
     creatures::TCreatureStorage m_Creatures;
     std::shared_ptr<creatures::TCreature> m_pPlayer = m_Creatures.createCreature(1);
-    TChatProtocolMessageHandler m_Handler { nullptr, nullptr, m_pTexts, nullptr, nullptr, m_pClock,
+    std::shared_ptr<effects::TEffectStorage> m_pEffects = std::make_shared<effects::TEffectStorage>(100);
+    TChatProtocolMessageHandler m_Handler { nullptr, m_pEffects, m_pTexts, nullptr, nullptr, m_pClock,
         m_pOptions, std::make_shared<dravo::shared::TDravoUrlTools>(), {} };
     chat::TTextOverlayRenderProvider m_Provider { m_pTexts };
 };
@@ -136,6 +171,146 @@ TEST_F(TalkMessageTest, ATalkModeThatIsNoModeThrowsAndChangesNothing)
 {
     EXPECT_THROW(talk(41, QStringLiteral("Tom"), QStringLiteral("words")), std::runtime_error);
     EXPECT_FALSE(m_pTexts->hasSpeechBubbles());
+}
+
+struct TFixedTextRow {
+    const char *name;
+    int mode;
+    int slot;
+    EClientOption option;
+    bool optionValue;
+    bool shown;
+};
+
+class FixedTextModeTest : public TalkMessageTest, public testing::WithParamInterface<TFixedTextRow> { };
+
+TEST_P(FixedTextModeTest, ShowsAtItsPlaceAsPlainTextWhenTheOptionsAllow)
+{
+    const TFixedTextRow &row = GetParam();
+    setOption(row.option, row.optionValue);
+    message(row.mode, QStringLiteral("<b>Mind</b> the gap"));
+    const auto shown = shownFixedTexts();
+    ASSERT_EQ(shown.size(), row.shown ? 1U : 0U);
+    if (!row.shown)
+        return;
+    const TTextOverlayRecord &record = shown.begin()->second;
+    EXPECT_EQ(record.slotKind, row.slot);
+    EXPECT_EQ(record.text, QStringLiteral("<b>Mind</b> the gap"));
+    EXPECT_FALSE(record.isHtml) << "server text goes to the overlay as plain text";
+    EXPECT_EQ(record.color, chat::getTextOverlayColor(static_cast<chat::EChatmessageMode>(row.mode)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FixedTextModeTest,
+    testing::Values(TFixedTextRow { "StatusEvent", 17, 0, EClientOption::gameWindowShowMessages, true, true },
+        TFixedTextRow { "StatusOnly", 21, 0, EClientOption::gameWindowShowMessages, true, true },
+        TFixedTextRow { "StatusWithMessagesOff", 54, 0, EClientOption::gameWindowShowMessages, false, false },
+        TFixedTextRow { "Middle", 22, 1, EClientOption::gameWindowShowMessages, true, true },
+        TFixedTextRow { "HotkeyUsage", 39, 1, EClientOption::gameWindowShowHotkeyUsageMessages, true, true },
+        TFixedTextRow {
+            "HotkeyUsageOff", 39, 1, EClientOption::gameWindowShowHotkeyUsageMessages, false, false },
+        TFixedTextRow { "BeneathMiddle", 18, 2, EClientOption::gameWindowShowMessages, true, true },
+        TFixedTextRow { "ChannelTextBeneath", 34, 2, EClientOption::gameWindowShowMessages, true, true },
+        TFixedTextRow {
+            "BoostedCreatureOff", 49, 2, EClientOption::gameWindowShowBoostedCreatureMessages, false, false },
+        TFixedTextRow { "StoreOff", 51, 2, EClientOption::gameWindowShowStoreMessages, false, false },
+        TFixedTextRow { "ServerLogOnly", 48, 0, EClientOption::gameWindowShowMessages, true, false },
+        TFixedTextRow { "ChannelOnly", 33, 0, EClientOption::gameWindowShowMessages, true, false }),
+    [](const testing::TestParamInfo<TFixedTextRow> &info) { return std::string(info.param.name); });
+
+TEST_F(TalkMessageTest, PrivateMessagesAndStatementsShowWithTheSpeakersName)
+{
+    talk(4, QStringLiteral("Tom"), QStringLiteral("<i>hi</i>"));
+    talk(13, QStringLiteral("GM"), QStringLiteral("Server save soon."));
+    const auto shown = shownFixedTexts();
+    ASSERT_EQ(shown.size(), 2U);
+    EXPECT_EQ(shown.at(3).text, QStringLiteral("Tom:\n<i>hi</i>"));
+    EXPECT_FALSE(shown.at(3).isHtml);
+    EXPECT_EQ(shown.at(2).text, QStringLiteral("GM:\nServer save soon."));
+    EXPECT_TRUE(shownFixedTexts().empty()) << "a slot is reported again only when it changes";
+
+    setOption(EClientOption::gameWindowShowPrivateMessages, false);
+    talk(4, QStringLiteral("Tom"), QStringLiteral("again"));
+    m_pTexts->update(m_pClock->now + 10000);
+    EXPECT_TRUE(shownFixedTexts().empty());
+}
+
+TEST_F(TalkMessageTest, NumbersRiseOverTheirFieldAndZeroesAreLeftOut)
+{
+    message(23, QString(), 0, 17);
+    const worldmap::TWorldMapCoordinate field(103, 100, 7);
+    ASSERT_EQ(m_pEffects->numericalEffectCount(), 1U);
+    const auto &pNumber = *m_pEffects->numericalEffectsBegin(field);
+    EXPECT_EQ(pNumber->value(), 17);
+    EXPECT_EQ(pNumber->color(), dravo::shared::colorFromEightBitIndex(30));
+
+    setOption(EClientOption::gameWindowShowTextualEffects, false);
+    message(25, QString(), 5);
+    EXPECT_EQ(m_pEffects->numericalEffectCount(), 1U);
+}
+
+// Gives the header of a character's bubble its English text.
+class TNpcHeaderTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(sourceText, "speech_npc_header") == 0 ? QStringLiteral("%1 says:") : QString();
+    }
+};
+
+TEST_F(TalkMessageTest, ACharactersWordsHangWhereItSpokeWithKeywordsAndNoMarkup)
+{
+    TNpcHeaderTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    talk(11, QStringLiteral("<i>Alma</i>"), QStringLiteral("lost line"), 98, 103);
+    talk(10, QStringLiteral("<i>Alma</i>"), QStringLiteral("<b>Hi</b>, ask for a {trade}."), 98, 103);
+    talk(11, QStringLiteral("<i>Alma</i>"), QStringLiteral("Next."), 98, 103);
+    QCoreApplication::removeTranslator(&translator);
+
+    const std::vector<TTextOverlayRecord> records = m_Provider.positionedTexts();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].text,
+        QStringLiteral("&lt;i&gt;Alma&lt;/i&gt; says:\n&lt;b&gt;Hi&lt;/b&gt;, ask for a "
+                       "<font color=\"#20a0ff\">trade</font>."));
+    EXPECT_TRUE(records[0].isHtml);
+    EXPECT_EQ(records[0].color, QColor(0x60, 0xf8, 0xf8));
+    EXPECT_EQ(records[0].mapPosition, worldmap::textOverlayPositionOf({ 98, 103, 7 }));
+
+    // The second line follows the first; a character out of sight of the player goes.
+    m_pTexts->update(m_pClock->now + 4000 + 29 * 4000 / 256);
+    ASSERT_EQ(m_Provider.positionedTexts().size(), 1U);
+    EXPECT_TRUE(m_Provider.positionedTexts()[0].text.endsWith(QStringLiteral("\nNext.")));
+    m_pTexts->onPlayerCreatureAddedToGameSession(m_pPlayer);
+    m_pPlayer->setPosition({ 98, 99, 7 });
+    m_pTexts->update(m_pClock->now + 4000 + 29 * 4000 / 256 + 1);
+    EXPECT_TRUE(m_Provider.positionedTexts().empty());
+}
+
+TEST_F(TalkMessageTest, TheWhiteAndBlackListKeepsIgnoredSpeakersOut)
+{
+    const auto pList = std::make_shared<chat::TWhiteBlacklist>();
+    m_Handler.setWhiteBlacklist(pList);
+    pList->addToBlacklist(QStringLiteral("tom"), false);
+    pList->addToBlacklist(QStringLiteral("Alma"), false);
+    pList->addToWhitelist(QStringLiteral("Ann"), false);
+    pList->setIgnoreYelling(true);
+    pList->setIgnorePrivateMessages(true);
+    QSignalSpy filtered(pList.get(), &chat::TWhiteBlacklist::messageFiltered);
+
+    talk(1, QStringLiteral("Tom"), QStringLiteral("blocked"));
+    talk(3, QStringLiteral("Bob"), QStringLiteral("yelled"));
+    talk(4, QStringLiteral("Bob"), QStringLiteral("private"));
+    EXPECT_TRUE(bubbles().empty());
+    EXPECT_TRUE(shownFixedTexts().empty());
+    EXPECT_EQ(filtered.count(), 3);
+
+    // Characters, monsters and whitelisted players are heard.
+    talk(10, QStringLiteral("Alma"), QStringLiteral("Welcome!"), 101, 100);
+    talk(36, QStringLiteral("Tom"), QStringLiteral("Squeak"));
+    talk(3, QStringLiteral("ANN"), QStringLiteral("hey"));
+    EXPECT_EQ(m_Provider.positionedTexts().size(), 1U);
+    EXPECT_EQ(bubbles().size(), 2U);
+    EXPECT_EQ(filtered.count(), 3);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "chat/textstorage/TTextStorage.h"
 #include "network/ManualClock.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -141,6 +143,123 @@ TEST_F(TextStorageTest, BubblesAndLinesAreBounded)
     ASSERT_EQ(m_Storage.getNumberOfSpeechBubbles(), TTextStorage::MaximumNumberOfSpeechBubbles);
     EXPECT_EQ(m_Storage.getSpeechBubble(0)->getSpeaker(), QStringLiteral("Speaker 1"));
     EXPECT_EQ(m_Storage.getSpeechBubble(9)->getSpeaker(), QStringLiteral("Latecomer"));
+}
+
+TEST_F(TextStorageTest, AMessageArrivingAloneStaysTwiceAsLongAndTheNextWaits)
+{
+    const ::shared::TMilliseconds start = m_pClock->now;
+    m_Storage.addMessageBeneathMiddleOfWorldMap(QStringLiteral("0123456789"), Yellow);
+    m_pClock->now += 1000;
+    m_Storage.addMessageBeneathMiddleOfWorldMap(QStringLiteral("abcdefghij"), Yellow);
+    const TTextMessageQueue &queue = m_Storage.getMessagesBeneathMiddleOfWorldMap();
+    EXPECT_EQ(queue.getCurrentText(), QStringLiteral("0123456789"));
+
+    // 2 x (3000 + 10 x 50) for the first; the second, added while one shows, 3500.
+    m_Storage.update(start + 6999);
+    EXPECT_EQ(queue.getCurrentText(), QStringLiteral("0123456789"));
+    m_Storage.update(start + 7000);
+    EXPECT_EQ(queue.getCurrentText(), QStringLiteral("abcdefghij"));
+    EXPECT_TRUE(queue.isVisible());
+    m_Storage.update(start + 7000 + 3499);
+    EXPECT_TRUE(queue.isVisible());
+    m_Storage.update(start + 7000 + 3500);
+    EXPECT_FALSE(queue.isVisible());
+}
+
+TEST_F(TextStorageTest, ATenthWaitingMessageDropsTheOldestWaitingOne)
+{
+    for (int i = 0; i <= 10; ++i)
+        m_Storage.addMessageBeneathMiddleOfWorldMap(QString::number(i), Yellow);
+    const TTextMessageQueue &queue = m_Storage.getMessagesBeneathMiddleOfWorldMap();
+    EXPECT_EQ(queue.getCurrentText(), QStringLiteral("0")) << "the shown text is not touched";
+    EXPECT_EQ(queue.getNumberOfWaitingTexts(), TTextMessageQueue::Capacity);
+    // 0 shows for 2 x 3050 ms, then 2 comes: 1 was dropped.
+    m_Storage.update(m_pClock->now + 6100);
+    EXPECT_EQ(queue.getCurrentText(), QStringLiteral("2"));
+}
+
+TEST_F(TextStorageTest, TextsAtFixedPlacesRunForTheirOwnTimes)
+{
+    const ::shared::TMilliseconds start = m_pClock->now;
+    m_Storage.addPrivateMessage(QStringLiteral("Tom"), QStringLiteral("hi"), Yellow);
+    m_Storage.setStatusLine(QStringLiteral("You are hungry."), Yellow, false);
+    m_Storage.setMessageInMiddleOfWorldMap(QStringLiteral("0123456789"), Yellow, true);
+    m_Storage.addSpeakerMessageBeneathMiddleOfWorldMap(QStringLiteral("GM"), QStringLiteral("hello"), Yellow);
+    EXPECT_EQ(m_Storage.getPrivateMessages().getCurrentText(), QStringLiteral("Tom:\nhi"));
+    EXPECT_EQ(m_Storage.getMessagesBeneathMiddleOfWorldMap().getCurrentText(), QStringLiteral("GM:\nhello"));
+    EXPECT_TRUE(m_Storage.getMessageInMiddleOfWorldMap().richText);
+
+    struct TEnd {
+        ::shared::TMilliseconds time;
+        std::function<bool()> visible;
+    };
+    // Private: 2 x (1500 + 2 x 25); status 5000; middle 3000 + 10 x 50;
+    // beneath: 2 x (3000 + 5 x 50), the speaker's name not counted.
+    const TEnd ends[] = {
+        { 3100, [this] { return m_Storage.getPrivateMessages().isVisible(); } },
+        { 5000, [this] { return m_Storage.getStatusLine().visible; } },
+        { 3500, [this] { return m_Storage.getMessageInMiddleOfWorldMap().visible; } },
+        { 6500, [this] { return m_Storage.getMessagesBeneathMiddleOfWorldMap().isVisible(); } },
+    };
+    for (std::size_t i = 0; i < std::size(ends); ++i) {
+        m_Storage.update(start + ends[i].time - 1);
+        EXPECT_TRUE(ends[i].visible()) << i;
+        m_Storage.update(start + ends[i].time);
+        EXPECT_FALSE(ends[i].visible()) << i;
+    }
+}
+
+TEST_F(TextStorageTest, ACharactersLinesShowOneAfterTheOtherWithTheirKeywordsInBlue)
+{
+    const ::shared::TMilliseconds start = m_pClock->now;
+    m_Storage.addNpcSpeechBubbleText(QStringLiteral("Alma"), QStringLiteral("lost"));
+    EXPECT_EQ(m_Storage.getNumberOfNpcSpeechBubbles(), 0U) << "no line without a started bubble";
+
+    m_Storage.startNpcSpeechBubble(QStringLiteral("Alma"), Yellow, Here);
+    // 21 characters: 4000 + 21 x 4000 / 256 = 4328 ms.
+    m_Storage.addNpcSpeechBubbleText(QStringLiteral("Alma"), QStringLiteral("Ask me for a {trade}."));
+    m_Storage.addNpcSpeechBubbleText(QStringLiteral("Alma"), QStringLiteral("<b>bye</b>"));
+    const TNpcSpeechBubble &alma = m_Storage.getNpcSpeechBubble(0);
+    EXPECT_EQ(alma.getCurrentText(), QStringLiteral("Ask me for a <font color=\"#20a0ff\">trade</font>."));
+    EXPECT_EQ(alma.getCurrentColor(), Yellow);
+    EXPECT_TRUE(m_Storage.hasVisibleNpcSpeechBubble());
+
+    m_Storage.update(start + 4327);
+    EXPECT_TRUE(alma.getCurrentText().endsWith(QStringLiteral("</font>.")));
+    m_Storage.update(start + 4328);
+    EXPECT_EQ(alma.getCurrentText(), QStringLiteral("&lt;b&gt;bye&lt;/b&gt;"));
+
+    // Starting again drops what waits and moves the bubble to the front.
+    m_Storage.startNpcSpeechBubble(QStringLiteral("Bo"), Yellow, Here);
+    m_Storage.startNpcSpeechBubble(QStringLiteral("Alma"), Yellow, { 101, 100, 7 });
+    EXPECT_EQ(m_Storage.getNpcSpeechBubble(0).getName(), QStringLiteral("Alma"));
+    EXPECT_FALSE(m_Storage.getNpcSpeechBubble(0).isVisible());
+    EXPECT_EQ(m_Storage.getNpcSpeechBubble(0).getPosition(), TWorldMapCoordinate(101, 100, 7));
+    EXPECT_THROW(m_Storage.getNpcSpeechBubble(2), std::out_of_range);
+}
+
+TEST_F(TextStorageTest, ClearingTheOldestMessageTakesTheOneThatStartedFirst)
+{
+    m_Storage.setStatusLine(QStringLiteral("status"), Yellow, false);
+    m_Storage.clearOldestMessage();
+    EXPECT_TRUE(m_Storage.getStatusLine().visible) << "the status line never takes part";
+
+    m_Storage.addPrivateMessage(QStringLiteral("Tom"), QStringLiteral("first"), Yellow);
+    m_pClock->now += 10;
+    say(QStringLiteral("Mira"), QStringLiteral("second"));
+    m_pClock->now += 10;
+    m_Storage.setMessageInMiddleOfWorldMap(QStringLiteral("third"), Yellow, false);
+
+    m_Storage.clearOldestMessage();
+    EXPECT_FALSE(m_Storage.getPrivateMessages().isVisible());
+    EXPECT_TRUE(m_Storage.getPrivateMessages().getCurrentText().isEmpty());
+    m_Storage.clearOldestMessage();
+    EXPECT_TRUE(linesOf(0).constFirst().isEmpty());
+    m_Storage.update(m_pClock->now);
+    EXPECT_FALSE(m_Storage.hasSpeechBubbles()) << "the cleared line goes with the next update";
+    m_Storage.clearOldestMessage();
+    EXPECT_FALSE(m_Storage.getMessageInMiddleOfWorldMap().visible);
+    EXPECT_TRUE(m_Storage.getStatusLine().visible);
 }
 
 } // namespace

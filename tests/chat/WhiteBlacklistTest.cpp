@@ -1,10 +1,15 @@
 #include "chat/storage/TWhiteBlacklist.h"
+#include "config/clientoptions/TClientOptions.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using dravo::chat::EChatmessageMode;
 using dravo::chat::TWhiteBlacklist;
+using dravo::chat::TWhiteBlacklistEntry;
 
 TEST(WhiteBlacklistTest, ANameIsListedOnceWhateverItsLetterCase)
 {
@@ -45,6 +50,99 @@ TEST(WhiteBlacklistTest, RemovingAnUnlistedNameKeepsTheOthersInOrder)
     ASSERT_EQ(entries.size(), 2U);
     EXPECT_EQ(entries[0].name, QStringLiteral("Anna"));
     EXPECT_EQ(entries[1].name, QStringLiteral("Bob"));
+}
+
+// The speaker "Anna" under the list's switches: which of the three filters
+// drops her talk.
+struct TFilterRow {
+    const char *name;
+    bool blacklisted;
+    bool whitelisted;
+    bool blacklistActive;
+    bool whitelistActive;
+    bool ignoreYelling;
+    bool ignorePrivateMessages;
+    bool dropsTalk;
+    bool dropsYell;
+    bool dropsPrivateMessage;
+};
+
+class WhiteBlacklistFilterTest : public testing::TestWithParam<TFilterRow> { };
+
+TEST_P(WhiteBlacklistFilterTest, DropsBySwitchesListsAndWhitelist)
+{
+    const TFilterRow &row = GetParam();
+    TWhiteBlacklist list;
+    if (row.blacklisted)
+        list.addToBlacklist(QStringLiteral("ANNA"), false);
+    if (row.whitelisted)
+        list.addToWhitelist(QStringLiteral("anna"), false);
+    list.setBlacklistActive(row.blacklistActive);
+    list.setWhitelistActive(row.whitelistActive);
+    list.setIgnoreYelling(row.ignoreYelling);
+    list.setIgnorePrivateMessages(row.ignorePrivateMessages);
+    QSignalSpy filtered(&list, &TWhiteBlacklist::messageFiltered);
+
+    const QString anna = QStringLiteral("Anna");
+    EXPECT_EQ(list.isIgnoredByBlacklist(anna), row.dropsTalk);
+    EXPECT_EQ(list.isIgnoredYell(anna), row.dropsYell);
+    EXPECT_EQ(list.isIgnoredPrivateMessage(anna), row.dropsPrivateMessage);
+    EXPECT_EQ(filtered.count(), int(row.dropsTalk) + int(row.dropsYell) + int(row.dropsPrivateMessage))
+        << "one signal per drop, none otherwise";
+    EXPECT_EQ(list.isBlacklisted(anna), row.blacklisted) << "whatever the switches";
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, WhiteBlacklistFilterTest,
+    testing::Values(TFilterRow { "Unlisted", false, false, true, true, false, false, false, false, false },
+        TFilterRow { "Blacklisted", true, false, true, true, false, false, true, false, false },
+        TFilterRow { "OnBothLists", true, true, true, true, true, true, false, false, false },
+        TFilterRow { "OnBothListsWhitelistOff", true, true, true, false, false, false, true, false, false },
+        TFilterRow { "BlacklistOffMastersAll", true, false, false, true, true, true, false, false, false },
+        TFilterRow { "YellingIgnored", false, false, true, true, true, false, false, true, false },
+        TFilterRow { "PrivateMessagesIgnored", false, false, true, true, false, true, false, false, true },
+        TFilterRow { "WhitelistedYellsThrough", false, true, true, true, true, true, false, false, false }),
+    [](const testing::TestParamInfo<TFilterRow> &info) { return info.param.name; });
+
+TEST(WhiteBlacklistTest, OnlyCharactersServerStatementsAndHeaderlessBubblesAreNeverFiltered)
+{
+    TWhiteBlacklist list;
+    for (int mode = 0; mode <= 255; ++mode) {
+        const bool exempt = mode == 10 || mode == 11 || mode == 13 || mode == 14 || mode == 15 ||
+            mode == 36 || mode == 37 || mode == 53;
+        EXPECT_EQ(list.isModeNeverFiltered(static_cast<EChatmessageMode>(mode)), exempt) << mode;
+    }
+}
+
+TEST(WhiteBlacklistTest, OnlyPermanentNamesAreSavedAndComeBackPermanent)
+{
+    const auto pOptions = std::make_shared<dravo::config::TClientOptions>();
+    TWhiteBlacklist list(pOptions);
+    list.addToBlacklist(QStringLiteral("Zed"), true);
+    list.addToBlacklist(QStringLiteral("Once"), false);
+    list.addToWhitelist(QStringLiteral("Friend"), true);
+    EXPECT_EQ(pOptions->getWhiteBlacklistOptions().blacklistedNames, std::vector<QString> { "Zed" });
+    EXPECT_EQ(pOptions->getWhiteBlacklistOptions().whitelistedNames, std::vector<QString> { "Friend" });
+
+    QSignalSpy changes(pOptions.get(), &dravo::config::TClientOptions::whiteBlacklistOptionsChanged);
+    list.removeFromBlacklist(QStringLiteral("nobody"));
+    list.removeFromBlacklist(QStringLiteral("once"));
+    EXPECT_EQ(changes.count(), 0) << "an unlisted name saves nothing, a temporary one changes nothing saved";
+
+    // The next start: an empty stored name is skipped.
+    pOptions->setWhiteBlacklistOptions({ { "Zed", "", "amy" }, { "Friend" } });
+    TWhiteBlacklist restarted(pOptions);
+    restarted.loadFromClientOptions();
+    const auto blacklist = restarted.getBlacklist();
+    ASSERT_EQ(blacklist.size(), 2U);
+    EXPECT_EQ(blacklist[0].name, QStringLiteral("amy"));
+    EXPECT_TRUE(blacklist[0].permanent && blacklist[1].permanent);
+    ASSERT_EQ(restarted.getWhitelist().size(), 1U);
+
+    restarted.setLists({ TWhiteBlacklistEntry { "b", true }, TWhiteBlacklistEntry { "A", true } },
+        { TWhiteBlacklistEntry { "x", false } });
+    EXPECT_EQ(restarted.getWhitelist()[0].name, QStringLiteral("A"));
+    EXPECT_TRUE(pOptions->getWhiteBlacklistOptions().blacklistedNames.empty());
+    EXPECT_EQ(pOptions->getWhiteBlacklistOptions().whitelistedNames, (std::vector<QString> { "A", "b" }));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The texts over the real client's map window in the scripted world: what a
-// creature says hangs over it, as the characters typed, until it runs out.
+// creature says hangs over it, as the characters typed, until it runs out;
+// a creature's name and health bar follow it when it walks; the server's
+// messages and a character's words show as plain text.
 #include "ClientWorldMapWindowFixture.h"
 
 #include <QColor>
@@ -9,6 +11,14 @@ namespace {
 // The rat stands on (103, 100, 7).
 constexpr int RatX = 103;
 constexpr int RatY = 100;
+
+// The rat's name and health bar, at 60 % health, are drawn in a light green
+// that the map's light may darken; the generated ground is nearly black or blue.
+bool isRatHudColour(const QColor &colour)
+{
+    return colour.green() >= 40 && colour.green() * 2 >= colour.red() * 3 &&
+        colour.green() * 2 >= colour.blue() * 3;
+}
 
 // A monster's words are drawn in orange; the outline and smoothing leave
 // the core of each letter close to it.
@@ -38,6 +48,20 @@ protected:
     }
 
     QString shownTexts() { return runDriverCommand(QStringLiteral("texts speechBubbleOvelay")); }
+
+    // HUD-coloured pixels in the band over a field where a creature's name and
+    // bars hang, narrower than the field so that a neighbour's do not count.
+    int hudPixelsOver(const QImage &grab, int x, int y) const
+    {
+        const QPointF topCentre = m_mapWindow.topLeft() + fieldCentre(x, y) - QPointF(0, 16 * m_scale);
+        int count = 0;
+        for (int py = qRound(topCentre.y() - 36 * m_scale); py < qRound(topCentre.y()); ++py) {
+            for (int px = qRound(topCentre.x() - 7 * m_scale); px <= qRound(topCentre.x() + 7 * m_scale);
+                 ++px)
+                count += grab.valid(px, py) && isRatHudColour(grab.pixelColor(px, py));
+        }
+        return count;
+    }
 };
 
 TEST_F(ClientWorldHudTest, ARatsWordsHangOverItAsTypedUntilTheyRunOut)
@@ -64,6 +88,46 @@ TEST_F(ClientWorldHudTest, ARatsWordsHangOverItAsTypedUntilTheyRunOut)
 
     // Thirteen characters stay 3650 ms.
     ASSERT_TRUE(waitUntil([this] { return shownTexts().isEmpty(); })) << shownTexts().toStdString();
+}
+
+TEST_F(ClientWorldHudTest, TheRatsNameAndHealthBarFollowItsStep)
+{
+    enterTheWorld();
+    QImage grab;
+    ASSERT_TRUE(waitUntil([&] {
+        grab = grabWindow();
+        return !grab.isNull() && hudPixelsOver(grab, RatX, RatY) > 10;
+    })) << (grab.isNull() ? -1 : hudPixelsOver(grab, RatX, RatY))
+        << "\n"
+        << m_output.toStdString();
+    EXPECT_EQ(hudPixelsOver(grab, RatX + 1, RatY), 0) << "nothing over the field east of it";
+
+    m_world.moveCreature(TScriptedWorld::MonsterID, 1, 0);
+    ASSERT_EQ(m_world.creaturePosition(TScriptedWorld::MonsterID),
+        (dravo::testserver::TWorldPosition { RatX + 1, RatY, 7 }));
+    // The step is drawn as a walk; once it is over, the HUD hangs over the new field only.
+    ASSERT_TRUE(waitUntil([&] {
+        grab = grabWindow();
+        return !grab.isNull() && hudPixelsOver(grab, RatX + 1, RatY) > 10 &&
+            hudPixelsOver(grab, RatX, RatY) == 0;
+    })) << (grab.isNull() ? -1 : hudPixelsOver(grab, RatX + 1, RatY))
+        << " over the new field, " << (grab.isNull() ? -1 : hudPixelsOver(grab, RatX, RatY))
+        << " over the old one";
+}
+
+TEST_F(ClientWorldHudTest, ServerMessagesAndACharactersWordsShowAsPlainText)
+{
+    enterTheWorld();
+    constexpr quint8 StatusMode = 17;
+    constexpr quint8 CharacterMode = 10;
+    m_world.serverMessage(StatusMode, QStringLiteral("<i>You are hungry.</i>"));
+    m_world.creatureTalks(
+        TScriptedWorld::NonPlayerID, CharacterMode, QStringLiteral("<b>Hi</b>, ask for a {trade}."));
+    ASSERT_TRUE(waitUntil([this] {
+        const QStringList texts = shownTexts().split(QLatin1Char('|'));
+        return texts.contains(QStringLiteral("<i>You are hungry.</i>")) &&
+            texts.contains(QStringLiteral("Alma says: / <b>Hi</b>, ask for a trade."));
+    })) << shownTexts().toStdString();
 }
 
 } // namespace

@@ -169,6 +169,12 @@ std::vector<TFlatRow> flatRows()
                 EXPECT_EQ(effect.type_id(), 12u);
                 EXPECT_EQ(effect.GetExtension(pp::graphical_effect).coordinate().x(), 32100u);
             } },
+        { M::TextMessage, { 17u, QStringLiteral("You are hungry.") }, "Message",
+            [](const pp::GameserverMessage &m) {
+                const auto &message = m.GetExtension(pp::gameserver_message);
+                EXPECT_EQ(message.mode(), 17);
+                EXPECT_EQ(message.text(), "You are hungry.");
+            } },
     };
 }
 

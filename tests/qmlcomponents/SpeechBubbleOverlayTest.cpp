@@ -117,15 +117,20 @@ TEST_F(SpeechBubbleOverlayTest, MarkupInABubbleShowsAsTheCharactersTyped)
     EXPECT_NEAR(pText->implicitWidth(), pPlain->property("implicitWidth").toDouble(), 2.0);
     EXPECT_NEAR(pText->implicitHeight(), pPlain->property("implicitHeight").toDouble(), 3.0);
 
-    // Texts over fields are server text too.
+    // Texts over fields arrive as rich text that their source made safe, and
+    // keep their markup; plain ones are escaped.
     TTextOverlayRecord positioned;
-    positioned.text = QStringLiteral("<i>42</i>");
+    positioned.text = QStringLiteral("Ask for a <font color=\"#20a0ff\">trade</font>");
     positioned.isHtml = true;
     positioned.mapPosition = worldmap::textOverlayPositionOf({ 97, 97, 7 });
     m_pSource->m_Positioned.push_back(positioned);
+    positioned.text = QStringLiteral("<i>42</i>");
+    positioned.isHtml = false;
+    m_pSource->m_Positioned.push_back(positioned);
     frames();
-    ASSERT_EQ(m_pOverlay->positionedTextControllers().size(), 1U);
-    EXPECT_EQ(m_pOverlay->positionedTextControllers()[0]->text(), QStringLiteral("&lt;i&gt;42&lt;/i&gt;"));
+    ASSERT_EQ(m_pOverlay->positionedTextControllers().size(), 2U);
+    EXPECT_EQ(m_pOverlay->positionedTextControllers()[0]->text(), m_pSource->m_Positioned[0].text);
+    EXPECT_EQ(m_pOverlay->positionedTextControllers()[1]->text(), QStringLiteral("&lt;i&gt;42&lt;/i&gt;"));
 }
 
 TEST_F(SpeechBubbleOverlayTest, BubbleHangsCentredOverItsFieldAndStaysInTheWindow)
@@ -249,6 +254,47 @@ TEST_F(SpeechBubbleOverlayTest, TalkFromTheServerHangsOverEachSpeakerUntilItRuns
     pTexts->update(pClock->now + 4050);
     frames();
     EXPECT_FALSE(bubbles[0]->isVisible());
+}
+
+TEST_F(SpeechBubbleOverlayTest, ServerMessagesAndCharactersWordsReachTheirPlacesWithoutMarkup)
+{
+    const auto pClock = std::make_shared<TManualClock>();
+    const auto pTexts = std::make_shared<chat::TTextStorage>(pClock);
+    chat::TChatProtocolMessageHandler handler(
+        nullptr, nullptr, pTexts, nullptr, nullptr, pClock, nullptr, nullptr, {});
+    m_pOverlay->setProviders(std::make_shared<chat::TTextOverlayRenderProvider>(pTexts), m_pCamera);
+
+    protobuf::protocol::GameserverMessageMessage status;
+    status.set_mode(17);
+    status.set_text("<b>You are poisoned.</b>");
+    handler.handleMessageMessage(status);
+    protobuf::protocol::GameserverMessageTalk npc;
+    npc.set_mode(10);
+    npc.set_speaker_name("Alma");
+    npc.set_text("<b>Hi</b>, ask for a {trade}.");
+    npc.mutable_position()->set_x(98);
+    npc.mutable_position()->set_y(100);
+    npc.mutable_position()->set_z(7);
+    handler.handleTalkMessage(npc);
+    frames();
+
+    const TSpeechBubbleController &bottom = m_pOverlay->fixedController(0);
+    EXPECT_EQ(bottom.text(), QStringLiteral("&lt;b&gt;You are poisoned.&lt;/b&gt;"));
+    EXPECT_TRUE(bottom.isVisible());
+    EXPECT_EQ(bottom.position().y(), 352 - bottom.calculatedSize().height() - 3);
+    ASSERT_EQ(m_pOverlay->positionedTextControllers().size(), 1U);
+    const TSpeechBubbleController &alma = *m_pOverlay->positionedTextControllers()[0];
+    EXPECT_TRUE(alma.text().endsWith(
+        QStringLiteral("<br>\n&lt;b&gt;Hi&lt;/b&gt;, ask for a <font color=\"#20a0ff\">trade</font>.")))
+        << alma.text().toStdString();
+    ASSERT_TRUE(alma.isVisible());
+    const QPoint topCentre = m_pCamera->subfieldToPixel(worldmap::textOverlayPositionOf({ 98, 100, 7 }));
+    EXPECT_EQ(alma.position().y() + alma.calculatedSize().height(), topCentre.y());
+
+    // The status line goes after five seconds.
+    pTexts->update(pClock->now + 5000);
+    frames();
+    EXPECT_FALSE(bottom.isVisible());
 }
 
 TEST(SpeechBubbleControllerTest, SizeIsCappedAndAnnouncedOnChangeOnly)

@@ -311,10 +311,24 @@ void TScriptedWorld::moveCreature(quint32 creatureID, int dx, int dy)
 void TScriptedWorld::creatureSays(quint32 creatureID, const QString &text)
 {
     constexpr quint8 MonsterSayMode = 36;
+    creatureTalks(creatureID, MonsterSayMode, text);
+}
+
+void TScriptedWorld::creatureTalks(quint32 creatureID, quint8 mode, const QString &text)
+{
     if (!m_pServer)
         return;
     TServerMessageWriter writer;
-    writer.talk(creature(creatureID).name, MonsterSayMode, creaturePosition(creatureID), text);
+    writer.talk(creature(creatureID).name, mode, creaturePosition(creatureID), text);
+    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+}
+
+void TScriptedWorld::serverMessage(quint8 mode, const QString &text)
+{
+    if (!m_pServer)
+        return;
+    TServerMessageWriter writer;
+    writer.flat(EFlatMessage::TextMessage, { quint64 { mode }, text });
     m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
 }
 

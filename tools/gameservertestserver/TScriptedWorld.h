@@ -67,6 +67,11 @@ public:
     void creatureSays(quint32 creatureID, const QString &text);
     // An entry of the player's VIP list, as the server reports it.
     void reportVip(const TServerMessageWriter::TBuddy &buddy);
+    // A creature's words where it stands, in a talk mode that carries a position.
+    void creatureTalks(quint32 creatureID, quint8 mode, const QString &text);
+    // A server message of a mode that carries only its text (status line,
+    // messages in and beneath the middle of the map).
+    void serverMessage(quint8 mode, const QString &text);
 
     // The server's answer to one client message of a logged-in connection.
     QByteArray answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message);

@@ -74,6 +74,7 @@ const std::vector<TFlatShape> &flatShapes()
         { M::BuddyStatusChange, 211, { F::U32, F::U8 } },
         { M::EditGuildMessage, 174, { F::Text } },
         { M::RemoveGraphicalEffect, 132, { F::Position, F::U16 } },
+        { M::TextMessage, 180, { F::U8, F::Text } },
     };
     return shapes;
 }

@@ -90,6 +90,7 @@ enum class EFlatMessage {
     BuddyStatusChange, // u32 buddy, u8 status
     EditGuildMessage, // text
     RemoveGraphicalEffect, // position, u16 effect type
+    TextMessage, // u8 mode, text; for the modes that carry neither channel nor numbers
 };
 
 // Writes server messages of the game protocol, byte for byte as a game server

@@ -16,8 +16,10 @@ class IClockService;
 }
 
 namespace dravo::input {
+class TGameActionAddTextMessage;
 class TGameActionSendChatMessageWithSpeechVolume;
-}
+class TGameActionSetStatusLine;
+} // namespace dravo::input
 
 namespace dravo::chat {
 
@@ -58,8 +60,16 @@ public slots:
     // std::runtime_error.
     void handleSendTalkChatMessageWithSpeechVolumeGameAction(
         std::shared_ptr<dravo::input::TGameActionSendChatMessageWithSpeechVolume> pGameAction);
+    // The texts over the map that the client itself shows; the player's
+    // option for messages on the map keeps them off.
+    void handleSetStatusLineGameAction(std::shared_ptr<dravo::input::TGameActionSetStatusLine> pGameAction);
+    void handleAddBeneathMiddleWorldmapMessageGameAction(
+        std::shared_ptr<dravo::input::TGameActionAddTextMessage> pGameAction);
+    void handleClearOldestMessageFromMapwindowGameAction();
 
 private:
+    bool showsMessages() const;
+
     std::shared_ptr<TChatChannelStorage> m_pChatChannelStorage;
     std::shared_ptr<TTextStorage> m_pTextStorage;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;

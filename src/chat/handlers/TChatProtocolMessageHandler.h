@@ -2,6 +2,7 @@
 
 #include "chat/modes/ChatmessageMode.h"
 #include "input/gameactions/IGameAction.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/ChatMessages.pb.h"
 
 #include <QObject>
@@ -80,9 +81,14 @@ signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 public slots:
-    // Talk of a creature; so far it becomes the speech bubble over the
-    // speaker. A mode that is no mode throws before anything changes.
+    // Talk of a creature or a non-player character; so far it becomes the
+    // texts over the map. A mode that is no mode throws before anything
+    // changes; talk of an ignored speaker is dropped.
     virtual void handleTalkMessage(const dravo::protobuf::protocol::GameserverMessageTalk &TalkMessage);
+    // A message of the server; so far its part over the map: the status
+    // line, the messages in and beneath the middle, the numbers over fields.
+    virtual void handleMessageMessage(
+        const dravo::protobuf::protocol::GameserverMessageMessage &MessageMessage);
     // The server closed a channel; its id is a 16-bit one carried in a wider field.
     virtual void handleCloseChannelMessage(
         const dravo::protobuf::protocol::GameserverMessageCloseChannel &CloseChannelMessage);
@@ -93,10 +99,15 @@ public slots:
     void onChatProtocolMessageHandlerOptionsChanged();
 
 private:
+    bool isSpeakerIgnored(const QString &speaker, EChatmessageMode mode) const;
     bool isOwnName(const QString &speaker) const;
+    // The option of the message's kind and the one of all messages allow it.
+    bool showsMapMessage(int mode) const;
     bool showsSpellOf(const QString &speaker) const;
     void addSpeechBubble(const QString &speaker, EChatmessageMode mode, const QString &text,
         const dravo::protobuf::protocol::GameserverMessageTalk &TalkMessage);
+    void addNumericalEffect(
+        const worldmap::TWorldMapCoordinate &position, std::int64_t value, std::uint32_t colorIndex);
 
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
@@ -113,6 +124,12 @@ private:
     bool m_ShowOwnSpells = true;
     bool m_ShowOthersSpells = true;
     bool m_ShowPotionMessages = true;
+    bool m_ShowTextualEffects = true;
+    bool m_ShowPrivateMessages = true;
+    bool m_ShowBoostedCreatureMessages = true;
+    bool m_ShowOfflineTrainingMessages = true;
+    bool m_ShowStoreMessages = true;
+    bool m_ShowHotkeyUsageMessages = true;
 };
 
 } // namespace dravo::chat

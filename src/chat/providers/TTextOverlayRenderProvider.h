@@ -2,7 +2,9 @@
 
 #include "renderer/textoverlay/TTextOverlayRecord.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace dravo::chat {
 
@@ -17,14 +19,20 @@ public:
 
     const std::shared_ptr<TTextStorage> &getTextStorage() const { return m_pTextStorage; }
 
-    // The storage keeps no screen messages yet, so no fixed text ever changes.
+    // Slot 0 is the status line, 1 the message in the middle of the map,
+    // 2 the messages beneath it and 3 the private messages.
     std::vector<worldmap::TTextOverlayRecord> takeChangedFixedTexts() override;
-    // The characters' bubbles carry no lines yet, so none hangs over a field.
+    // The shown bubbles of non-player characters, as rich text.
     std::vector<worldmap::TTextOverlayRecord> positionedTexts() const override;
     std::vector<worldmap::TTextOverlayRecord> speechBubbles() const override;
 
 private:
+    static constexpr std::size_t FixedTextCount = 4;
+
+    std::array<worldmap::TTextOverlayRecord, FixedTextCount> currentFixedTexts() const;
+
     std::shared_ptr<TTextStorage> m_pTextStorage;
+    std::array<std::optional<worldmap::TTextOverlayRecord>, FixedTextCount> m_ReportedFixedTexts;
 };
 
 } // namespace dravo::chat

@@ -1,5 +1,7 @@
 #include "chat/textstorage/TNpcSpeechBubble.h"
 
+#include <QCoreApplication>
+
 namespace dravo::chat {
 
 TNpcSpeechBubble::TNpcSpeechBubble(const QString &name)
@@ -7,25 +9,17 @@ TNpcSpeechBubble::TNpcSpeechBubble(const QString &name)
 {
 }
 
-QString TNpcSpeechBubble::getName() const
+void TNpcSpeechBubble::restart(const QColor &color, const worldmap::TWorldMapCoordinate &position)
 {
-    return m_Name;
+    m_Header = qtTrId("speech_npc_header").arg(m_Name);
+    m_Color = color;
+    m_Position = position;
+    clear();
 }
 
-void TNpcSpeechBubble::bindToMapPosition(const worldmap::TWorldMapCoordinate &position)
+QString TNpcSpeechBubble::getDisplayText() const
 {
-    m_IsBoundToMapPosition = true;
-    m_MapPosition = position;
-}
-
-bool TNpcSpeechBubble::isBoundToMapPosition() const
-{
-    return m_IsBoundToMapPosition;
-}
-
-worldmap::TWorldMapCoordinate TNpcSpeechBubble::getMapPosition() const
-{
-    return m_MapPosition;
+    return QStringLiteral("%1\n%2").arg(m_Header.toHtmlEscaped(), m_CurrentText);
 }
 
 } // namespace dravo::chat

@@ -65,4 +65,15 @@ void TPersonalizedSpeechBubble::update(::shared::TMilliseconds now)
         m_Lines.pop_front();
 }
 
+void TPersonalizedSpeechBubble::clearFrontLine()
+{
+    if (m_Lines.empty())
+        return;
+    TSpeechBubbleLine &line = m_Lines.front();
+    line.text.clear();
+    line.visible = false;
+    line.endTime = 0;
+    line.color = Qt::white;
+}
+
 } // namespace dravo::chat

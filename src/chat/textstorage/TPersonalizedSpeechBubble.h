@@ -46,6 +46,8 @@ public:
     // Hides the lines that have ended and drops the ended ones at the front;
     // an ended line behind a running one waits, hidden.
     void update(::shared::TMilliseconds now);
+    // Empties the oldest line at once; the next update removes it.
+    void clearFrontLine();
 
 private:
     QString m_Speaker;

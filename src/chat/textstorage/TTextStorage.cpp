@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -14,9 +15,42 @@ namespace {
 
 constexpr std::size_t MaximumNpcSpeechBubbles = 10;
 constexpr std::int64_t NpcSpeechRange = 3;
-// A line stays long enough to be read: a base time and a little per character.
-constexpr ::shared::TMilliseconds SpeechBubbleBaseDuration = 3000;
-constexpr ::shared::TMilliseconds SpeechBubbleDurationPerCharacter = 50;
+// Each text stays long enough to be read: a base time and a little per character.
+constexpr ::shared::TMilliseconds StatusLineDuration = 5000;
+constexpr ::shared::TMilliseconds MessageBaseDuration = 3000;
+constexpr ::shared::TMilliseconds MessageDurationPerCharacter = 50;
+constexpr ::shared::TMilliseconds PrivateMessageBaseDuration = 1500;
+constexpr ::shared::TMilliseconds PrivateMessageDurationPerCharacter = 25;
+constexpr ::shared::TMilliseconds NpcLineBaseDuration = 4000;
+constexpr ::shared::TMilliseconds NpcLineDurationPer256Characters = 4000;
+const QColor NpcKeywordColor(0x20, 0xa0, 0xff);
+
+::shared::TMilliseconds messageDuration(const QString &text)
+{
+    return MessageBaseDuration + MessageDurationPerCharacter * text.size();
+}
+
+QString speakerText(const QString &speaker, const QString &text)
+{
+    return QStringLiteral("%1:\n%2").arg(speaker, text);
+}
+
+void show(TTimedText &timed, const QString &text, const QColor &color, bool richText,
+    ::shared::TMilliseconds now, ::shared::TMilliseconds duration)
+{
+    timed = { text, now + duration, now, true, color, richText };
+}
+
+// The words of a non-player character become rich text: what could be read
+// as markup is escaped, and its keywords in braces turn blue.
+QString npcLineAsRichText(const QString &text)
+{
+    QString line = text;
+    line.replace(QLatin1Char('<'), QLatin1String("&lt;")).replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    line.replace(QLatin1Char('{'), QStringLiteral("<font color=\"%1\">").arg(NpcKeywordColor.name()));
+    line.replace(QLatin1Char('}'), QLatin1String("</font>"));
+    return line;
+}
 
 } // namespace
 
@@ -28,26 +62,95 @@ TTextStorage::TTextStorage(std::shared_ptr<::shared::IClockService> pClockServic
 
 TTextStorage::~TTextStorage() = default;
 
+::shared::TMilliseconds TTextStorage::now() const
+{
+    return m_pClockService->getCurrentTimeMilliseconds();
+}
+
 void TTextStorage::update(::shared::TMilliseconds now)
 {
+    m_StatusLine.visible = now < m_StatusLine.endTime;
+    m_MiddleMessage.visible = now < m_MiddleMessage.endTime;
+    m_BeneathMiddleQueue.update(now);
+    m_PrivateMessageQueue.update(now);
     for (const auto &pBubble : m_SpeechBubbles)
         pBubble->update(now);
     m_SpeechBubbles.erase(std::remove_if(m_SpeechBubbles.begin(), m_SpeechBubbles.end(),
                               [](const auto &pBubble) { return pBubble->getLines().empty(); }),
         m_SpeechBubbles.end());
     removeOutOfRangeNpcSpeechBubbles();
+    for (TNpcSpeechBubble &bubble : m_NpcSpeechBubbles)
+        bubble.update(now);
+}
+
+void TTextStorage::clearOldestMessage()
+{
+    struct TCandidate {
+        ::shared::TMilliseconds startTime;
+        std::function<void()> clear;
+    };
+    std::vector<TCandidate> candidates;
+    if (m_MiddleMessage.visible)
+        candidates.push_back({ m_MiddleMessage.startTime, [this] { m_MiddleMessage = TTimedText(); } });
+    for (TFleetingTextQueue *pQueue : { static_cast<TFleetingTextQueue *>(&m_BeneathMiddleQueue),
+             static_cast<TFleetingTextQueue *>(&m_PrivateMessageQueue) }) {
+        if (pQueue->isVisible())
+            candidates.push_back({ pQueue->getStartTime(), [pQueue] { pQueue->clearCurrentText(); } });
+    }
+    for (TNpcSpeechBubble &bubble : m_NpcSpeechBubbles) {
+        if (bubble.isVisible())
+            candidates.push_back({ bubble.getStartTime(), [&bubble] { bubble.clearCurrentText(); } });
+    }
+    for (const auto &pBubble : m_SpeechBubbles) {
+        if (!pBubble->getLines().empty())
+            candidates.push_back(
+                { pBubble->getLines().front().startTime, [pBubble] { pBubble->clearFrontLine(); } });
+    }
+    const auto oldest = std::min_element(candidates.begin(), candidates.end(),
+        [](const TCandidate &a, const TCandidate &b) { return a.startTime < b.startTime; });
+    if (oldest != candidates.end())
+        oldest->clear();
+}
+
+void TTextStorage::setStatusLine(const QString &text, const QColor &color, bool richText)
+{
+    show(m_StatusLine, text, color, richText, now(), StatusLineDuration);
+}
+
+void TTextStorage::setMessageInMiddleOfWorldMap(const QString &text, const QColor &color, bool richText)
+{
+    show(m_MiddleMessage, text, color, richText, now(), messageDuration(text));
+}
+
+void TTextStorage::addMessageBeneathMiddleOfWorldMap(const QString &text, const QColor &color)
+{
+    m_BeneathMiddleQueue.addText(text, messageDuration(text), color);
+    m_BeneathMiddleQueue.update(now());
+}
+
+void TTextStorage::addSpeakerMessageBeneathMiddleOfWorldMap(
+    const QString &speaker, const QString &text, const QColor &color)
+{
+    m_BeneathMiddleQueue.addText(speakerText(speaker, text), messageDuration(text), color);
+    m_BeneathMiddleQueue.update(now());
+}
+
+void TTextStorage::addPrivateMessage(const QString &speaker, const QString &text, const QColor &color)
+{
+    m_PrivateMessageQueue.addText(speakerText(speaker, text),
+        PrivateMessageBaseDuration + PrivateMessageDurationPerCharacter * text.size(), color);
+    m_PrivateMessageQueue.update(now());
 }
 
 void TTextStorage::addSpeechBubbleText(const QString &speaker, ESpeechVolume volume, const QString &text,
     const QColor &color, const worldmap::TWorldMapCoordinate &position)
 {
-    const ::shared::TMilliseconds now = m_pClockService->getCurrentTimeMilliseconds();
-    const ::shared::TMilliseconds duration =
-        SpeechBubbleBaseDuration + SpeechBubbleDurationPerCharacter * text.size();
+    const ::shared::TMilliseconds start = now();
+    const ::shared::TMilliseconds duration = messageDuration(text);
     const auto sameBubble = std::find_if(m_SpeechBubbles.begin(), m_SpeechBubbles.end(),
         [&](const auto &pBubble) { return pBubble->isFrom(speaker, volume, color, position); });
     if (sameBubble != m_SpeechBubbles.end()) {
-        (*sameBubble)->addLine(text, now, duration);
+        (*sameBubble)->addLine(text, start, duration);
         return;
     }
     if (m_SpeechBubbles.size() >= MaximumNumberOfSpeechBubbles) {
@@ -55,7 +158,7 @@ void TTextStorage::addSpeechBubbleText(const QString &speaker, ESpeechVolume vol
             [](const auto &pA, const auto &pB) { return pA->getLatestEndTime() < pB->getLatestEndTime(); }));
     }
     auto pBubble = std::make_shared<TPersonalizedSpeechBubble>(speaker, volume, color, position);
-    pBubble->addLine(text, now, duration);
+    pBubble->addLine(text, start, duration);
     m_SpeechBubbles.push_back(std::move(pBubble));
 }
 
@@ -71,16 +174,43 @@ std::shared_ptr<creatures::TCreature> TTextStorage::getPlayerCreature() const
     return m_pPlayer.lock();
 }
 
-void TTextStorage::addNpcSpeechBubble(const TNpcSpeechBubble &bubble)
+void TTextStorage::startNpcSpeechBubble(
+    const QString &name, const QColor &color, const worldmap::TWorldMapCoordinate &position)
 {
-    m_NpcSpeechBubbles.insert(m_NpcSpeechBubbles.begin(), bubble);
+    const auto existing = std::find_if(m_NpcSpeechBubbles.begin(), m_NpcSpeechBubbles.end(),
+        [&name](const TNpcSpeechBubble &bubble) { return bubble.getName() == name; });
+    if (existing != m_NpcSpeechBubbles.end())
+        std::rotate(m_NpcSpeechBubbles.begin(), existing, existing + 1);
+    else
+        m_NpcSpeechBubbles.insert(m_NpcSpeechBubbles.begin(), TNpcSpeechBubble(name));
+    m_NpcSpeechBubbles.front().restart(color, position);
     if (m_NpcSpeechBubbles.size() > MaximumNpcSpeechBubbles)
-        m_NpcSpeechBubbles.pop_back();
+        m_NpcSpeechBubbles.erase(
+            m_NpcSpeechBubbles.begin() + MaximumNpcSpeechBubbles, m_NpcSpeechBubbles.end());
 }
 
-const std::vector<TNpcSpeechBubble> &TTextStorage::getNpcSpeechBubbles() const
+void TTextStorage::addNpcSpeechBubbleText(const QString &name, const QString &text)
 {
-    return m_NpcSpeechBubbles;
+    const auto bubble = std::find_if(m_NpcSpeechBubbles.begin(), m_NpcSpeechBubbles.end(),
+        [&name](const TNpcSpeechBubble &candidate) { return candidate.getName() == name; });
+    if (bubble == m_NpcSpeechBubbles.end())
+        return;
+    bubble->addText(npcLineAsRichText(text),
+        NpcLineBaseDuration + text.size() * NpcLineDurationPer256Characters / 256, bubble->getColor());
+    bubble->update(now());
+}
+
+bool TTextStorage::hasVisibleNpcSpeechBubble() const
+{
+    return std::any_of(m_NpcSpeechBubbles.begin(), m_NpcSpeechBubbles.end(),
+        [](const TNpcSpeechBubble &bubble) { return bubble.isVisible(); });
+}
+
+const TNpcSpeechBubble &TTextStorage::getNpcSpeechBubble(std::size_t index) const
+{
+    if (index >= m_NpcSpeechBubbles.size())
+        throw std::out_of_range("There is no speech bubble of a character " + std::to_string(index));
+    return m_NpcSpeechBubbles[index];
 }
 
 void TTextStorage::removeOutOfRangeNpcSpeechBubbles()
@@ -98,13 +228,13 @@ void TTextStorage::onPlayerCreatureAddedToGameSession(std::weak_ptr<creatures::T
 
 bool isNpcSpeechBubbleOutOfRange(const TTextStorage &textStorage, const TNpcSpeechBubble &bubble)
 {
-    if (!bubble.isBoundToMapPosition())
+    if (!bubble.isVisible())
         return false;
     const std::shared_ptr<creatures::TCreature> pPlayer = textStorage.getPlayerCreature();
     if (!pPlayer)
         return false;
     const worldmap::TWorldMapCoordinate player = pPlayer->getPosition();
-    const worldmap::TWorldMapCoordinate speaker = bubble.getMapPosition();
+    const worldmap::TWorldMapCoordinate speaker = bubble.getPosition();
     return std::llabs(static_cast<std::int64_t>(speaker.x) - player.x) > NpcSpeechRange ||
         std::llabs(static_cast<std::int64_t>(speaker.y) - player.y) > NpcSpeechRange;
 }

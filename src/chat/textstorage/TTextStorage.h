@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chat/textstorage/TFleetingTextQueue.h"
 #include "chat/textstorage/TNpcSpeechBubble.h"
 #include "chat/textstorage/TPersonalizedSpeechBubble.h"
 #include "renderer/frame/IFrameUpdatedStorage.h"
@@ -19,10 +20,22 @@ class IClockService;
 
 namespace dravo::chat {
 
-// The texts shown over the world map: the speech bubbles of speakers, which
-// run out line by line, and those of non-player characters, which follow the
-// player's distance to the speaker. The overlay reads it every frame; it
-// changes only through its operations and the per-frame update.
+// One text at a fixed place of the map window, shown until its end time.
+struct TTimedText {
+    QString text;
+    ::shared::TMilliseconds endTime = 0;
+    ::shared::TMilliseconds startTime = 0;
+    bool visible = false;
+    QColor color = Qt::white;
+    bool richText = false;
+};
+
+// The texts shown over the world map: the status line, the message in the
+// middle and the queues beneath it and of private messages, the speech
+// bubbles of speakers, which run out line by line, and those of non-player
+// characters, which follow the player's distance to the speaker. The overlay
+// reads it every frame; it changes only through its operations and the
+// per-frame update.
 class TTextStorage : public QObject, public renderer::IFrameUpdatedStorage {
     Q_OBJECT
 
@@ -32,8 +45,23 @@ public:
     explicit TTextStorage(std::shared_ptr<::shared::IClockService> pClockService);
     ~TTextStorage() override;
 
-    // Ends the lines whose time is up and drops what has nothing left to show.
+    // Ends the texts whose time is up, brings on the waiting ones and drops
+    // what has nothing left to show.
     void update(::shared::TMilliseconds now) override;
+    // Clears the shown text that started first; the status line is spared.
+    virtual void clearOldestMessage();
+
+    virtual void setStatusLine(const QString &text, const QColor &color, bool richText);
+    const TTimedText &getStatusLine() const { return m_StatusLine; }
+    virtual void setMessageInMiddleOfWorldMap(const QString &text, const QColor &color, bool richText);
+    const TTimedText &getMessageInMiddleOfWorldMap() const { return m_MiddleMessage; }
+    virtual void addMessageBeneathMiddleOfWorldMap(const QString &text, const QColor &color);
+    // The speaker's name stands on a line of its own; only the text counts for the time.
+    virtual void addSpeakerMessageBeneathMiddleOfWorldMap(
+        const QString &speaker, const QString &text, const QColor &color);
+    const TTextMessageQueue &getMessagesBeneathMiddleOfWorldMap() const { return m_BeneathMiddleQueue; }
+    virtual void addPrivateMessage(const QString &speaker, const QString &text, const QColor &color);
+    const TTextMessageQueue &getPrivateMessages() const { return m_PrivateMessageQueue; }
 
     // A line goes into the bubble of the same speaker, volume, colour and
     // place; otherwise a new bubble takes it, and with ten bubbles already
@@ -47,24 +75,37 @@ public:
 
     // Empty until the session has a player creature, and after it is gone.
     virtual std::shared_ptr<creatures::TCreature> getPlayerCreature() const;
-    // The newest bubble comes first; the oldest beyond ten is dropped.
-    virtual void addNpcSpeechBubble(const TNpcSpeechBubble &bubble);
-    virtual const std::vector<TNpcSpeechBubble> &getNpcSpeechBubbles() const;
-    // Drops the bubbles of characters the player has walked away from.
-    virtual void removeOutOfRangeNpcSpeechBubbles();
+    // The character's bubble, new or restarted, moves to the front; the
+    // oldest beyond ten is dropped.
+    virtual void startNpcSpeechBubble(
+        const QString &name, const QColor &color, const worldmap::TWorldMapCoordinate &position);
+    // A line for a character who has no bubble is dropped. Angle brackets are
+    // escaped and keywords in braces drawn in blue: the bubble shows rich text.
+    virtual void addNpcSpeechBubbleText(const QString &name, const QString &text);
+    virtual bool hasVisibleNpcSpeechBubble() const;
+    virtual std::size_t getNumberOfNpcSpeechBubbles() const { return m_NpcSpeechBubbles.size(); }
+    // Throws std::out_of_range beyond the count.
+    virtual const TNpcSpeechBubble &getNpcSpeechBubble(std::size_t index) const;
 
 public slots:
     void onPlayerCreatureAddedToGameSession(std::weak_ptr<dravo::creatures::TCreature> pPlayer);
 
 private:
+    ::shared::TMilliseconds now() const;
+    void removeOutOfRangeNpcSpeechBubbles();
+
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::weak_ptr<creatures::TCreature> m_pPlayer;
+    TTimedText m_StatusLine;
+    TTimedText m_MiddleMessage;
+    TTextMessageQueue m_BeneathMiddleQueue;
+    TTextMessageQueue m_PrivateMessageQueue;
     std::vector<TNpcSpeechBubble> m_NpcSpeechBubbles;
     std::vector<std::shared_ptr<TPersonalizedSpeechBubble>> m_SpeechBubbles;
 };
 
-// True for a bubble bound to a place more than three fields from the player
-// in x or y; floors do not count.
+// True for a visible bubble more than three fields from the player in x or
+// y; floors do not count, and without a player nothing is out of range.
 bool isNpcSpeechBubbleOutOfRange(const TTextStorage &textStorage, const TNpcSpeechBubble &bubble);
 
 } // namespace dravo::chat

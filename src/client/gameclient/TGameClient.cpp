@@ -156,7 +156,8 @@ void TGameClient::createKeyboardAndMouseHandlers()
     onControlOrLootSchemeOptionsChanged();
 
     m_pChatModeManager = std::make_shared<chat::TChatModeManager>();
-    m_pWhiteBlacklist = std::make_shared<chat::TWhiteBlacklist>();
+    m_pWhiteBlacklist = std::make_shared<chat::TWhiteBlacklist>(m_pClientOptions);
+    m_pWhiteBlacklist->loadFromClientOptions();
     m_pKeyboardStatusStorage = std::make_shared<input::TKeyboardStatusStorage>();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, m_pKeyboardStatusStorage.get(),
         &input::TKeyboardStatusStorage::onApplicationStateChanged);

@@ -137,9 +137,10 @@ void TSpeechBubbleOvelayQuickItem::updateTextOverlays()
                 m_FixedTexts[static_cast<std::size_t>(record.slotKind)]->setText(
                     record.shown, record.text, record.color, record.isHtml);
         }
-        // Texts over fields come from players and the server: always shown as
-        // the characters they are.
-        showRecords(m_pSource->positionedTexts(), m_PositionedTexts, true);
+        // The characters' texts arrive as rich text that the source has made
+        // safe; speech bubbles come as players typed them and are always shown
+        // as the characters they are.
+        showRecords(m_pSource->positionedTexts(), m_PositionedTexts, false);
         showRecords(m_pSource->speechBubbles(), m_SpeechBubbles, true);
         layoutTextOverlays();
     } catch (const std::exception &error) {

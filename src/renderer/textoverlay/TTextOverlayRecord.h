@@ -25,8 +25,9 @@ struct TTextOverlayRecord {
 };
 
 // What the speech-bubble overlay reads each frame from the session's texts.
-// Texts of players and the server arrive as they were sent; the overlay
-// escapes them.
+// A record marked as rich text holds no markup of the server's or a
+// player's: the source escapes what they sent. Speech bubbles arrive as
+// typed; the overlay escapes them.
 class ITextOverlaySource {
 public:
     virtual ~ITextOverlaySource() = default;
@@ -34,7 +35,7 @@ public:
     // The fixed texts whose slot, shown flag, text, colour or place differ
     // from what the last call reported.
     virtual std::vector<TTextOverlayRecord> takeChangedFixedTexts() = 0;
-    // The active positioned text messages, in storage order.
+    // The active positioned text messages, in storage order, as rich text.
     virtual std::vector<TTextOverlayRecord> positionedTexts() const = 0;
     // The speech bubbles that have a line, in storage order.
     virtual std::vector<TTextOverlayRecord> speechBubbles() const = 0;
