@@ -769,6 +769,8 @@ void TGameSessionBase::connectServerMessagesToHandlers()
     connectServerMessageHandler(&Queue::receivedBosscodexHighlightMessage,
         m_pBossBestiaryProtocolMessageHandler,
         &bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosscodexHighlightMessage);
+    connectServerMessageHandler(&Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler,
+        &tutorial::TTutorialProtocolMessageHandler::handleTutorialHintMessage);
 }
 
 // Only the player's movement goes back to the queue from here; every other

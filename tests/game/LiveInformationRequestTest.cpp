@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,36 @@ TEST_F(LiveInformationRequestTest, AFailureAnnouncesOnceAndABrokenCacheIsReplace
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_Received.count() == 3; }, LiveReplyWaitMs));
     EXPECT_EQ(m_Server.requests().size(), 3);
     EXPECT_EQ(m_pFiles->readOnlineNumbersJson().object().value("playersonline").toInt(), 1200);
+}
+
+// The ten minutes are counted in seconds since the epoch: on the nights the
+// Berlin clocks jump, a cache written just before the jump stays fresh for ten
+// real minutes, although the wall clock moved by an hour more or less.
+TEST_F(LiveInformationRequestTest, TheTenMinutesAreRealMinutesOnTheNightsTheClocksChange)
+{
+    struct TCase {
+        const char *name;
+        QDate day;
+        QTime before;
+    };
+    const TCase cases[] = {
+        { "clocks forward", QDate(2024, 3, 31), QTime(1, 55) },
+        { "clocks back", QDate(2024, 10, 27), QTime(2, 55) },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        const QDateTime written(row.day, row.before, QTimeZone("Europe/Berlin"));
+        m_pClock->now = written.toMSecsSinceEpoch();
+        requestAndWait();
+        const int requests = m_Server.requests().size();
+
+        m_pClock->now += 599000;
+        requestAndWait();
+        EXPECT_EQ(m_Server.requests().size(), requests) << "fresh across the jump";
+        m_pClock->now += 2000;
+        requestAndWait();
+        EXPECT_EQ(m_Server.requests().size(), requests + 1) << "asked again after ten minutes";
+    }
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TutorialGameActions.h"
+#include "proto/MiscellaneousMessages.pb.h"
 #include "session/tutorial/TSessiondumpHints.h"
 #include "session/tutorial/TSessiondumpHintsProcessor.h"
+#include "tutorial/handlers/TTutorialProtocolMessageHandler.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -292,6 +294,50 @@ TEST(TutorialHintsTest, AConditionShowsMarkersWithTheirTextHintsAndMouseTrails)
             ADD_FAILURE() << "accepted";
         } catch (const std::invalid_argument &error) {
             EXPECT_STREQ(error.what(), "Invalid sessiondump hint json object");
+        }
+    }
+}
+
+// The server's tutorial hints: ten fixed ones, the mainland's with the
+// built-in minimap tiles first.
+TEST(TutorialProtocolMessageHandlerTest, KnownHintsBecomeShowHintActions)
+{
+    struct TCase {
+        std::uint32_t hintID;
+        std::vector<int> published;
+    };
+    const TCase cases[] = {
+        { 0, {} },
+        { 1, { 194 } },
+        { 6, { 194 } },
+        { 7, { 310, 194 } },
+        { 10, { 310, 194 } },
+        { 11, {} },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.hintID);
+        dravo::tutorial::TTutorialProtocolMessageHandler handler;
+        std::vector<std::shared_ptr<dravo::input::IGameAction>> published;
+        QObject::connect(&handler, &dravo::tutorial::TTutorialProtocolMessageHandler::publishGameAction,
+            [&published](
+                std::shared_ptr<dravo::input::IGameAction> pAction) { published.push_back(pAction); });
+        dravo::protobuf::protocol::GameserverMessageTutorialHint message;
+        message.set_hint_id(row.hintID);
+        handler.handleTutorialHintMessage(message);
+        std::vector<int> types;
+        for (const auto &pAction : published)
+            types.push_back(pAction->getActionType());
+        EXPECT_EQ(types, row.published);
+        if (types.size() == 2) {
+            EXPECT_EQ(std::static_pointer_cast<dravo::input::TGameActionLoadDefaultMinimapTilesFromResources>(
+                          published.front())
+                          ->getValue(),
+                QStringLiteral(":/minimap/default"));
+        }
+        if (!published.empty()) {
+            EXPECT_EQ(std::static_pointer_cast<dravo::input::TGameActionShowTutorialHint>(published.back())
+                          ->getValue(),
+                static_cast<std::int32_t>(row.hintID));
         }
     }
 }

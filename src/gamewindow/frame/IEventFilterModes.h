@@ -27,6 +27,9 @@ public:
     // The drag, drop and target-selection filters see the application's
     // events only while their gesture lasts.
     virtual void setGestureFilterInstalled(QObject *pFilter, bool installed) = 0;
+    // Tutorial mode swallows key presses (Escape is still reported) and the
+    // mouse wheel. Frames that never show the tutorial have nothing to switch.
+    virtual void setTutorialModeActive(bool /*active*/) { }
 };
 
 // Installs a gesture filter through the modes, or straight on the application

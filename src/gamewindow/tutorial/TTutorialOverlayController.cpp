@@ -1,6 +1,8 @@
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 
+#include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/QuickItemFactory.h"
+#include "gamewindow/frame/IEventFilterModes.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TutorialGameActions.h"
 #include "qmlcomponents/services/TTutorialHelperQmlService.h"
@@ -65,9 +67,29 @@ TTutorialOverlayController::TTutorialOverlayController(QQuickItem *pRootItem, QQ
     : m_pRootItem(pRootItem)
     , m_pOverlayLayer(pOverlayLayer)
 {
+    if (TMouseCursorController *pCursor = TMouseCursorController::instance())
+        pCursor->setCursorForRegion(
+            TMouseCursorController::REGION_TUTORIAL_OVERLAY, TMouseCursorController::CURSOR_DEFAULT_REJECT);
 }
 
 TTutorialOverlayController::~TTutorialOverlayController() = default;
+
+void TTutorialOverlayController::setEventFilterModes(std::shared_ptr<IEventFilterModes> pEventFilterModes)
+{
+    m_pEventFilterModes = std::move(pEventFilterModes);
+}
+
+void TTutorialOverlayController::onMouseFilterAreaEntered()
+{
+    if (TMouseCursorController *pCursor = TMouseCursorController::instance())
+        pCursor->onEnterRegion(TMouseCursorController::REGION_TUTORIAL_OVERLAY);
+}
+
+void TTutorialOverlayController::onMouseFilterAreaExited()
+{
+    if (TMouseCursorController *pCursor = TMouseCursorController::instance())
+        pCursor->onExitRegion(TMouseCursorController::REGION_TUTORIAL_OVERLAY);
+}
 
 QQuickItem *TTutorialOverlayController::overlayItem(int markerID) const
 {
@@ -156,12 +178,18 @@ void TTutorialOverlayController::setTutorialMode(bool enabled)
     m_TutorialMode = enabled;
     if (enabled) {
         m_pMouseTrail = createItem(MouseTrailUrl);
+        if (m_pEventFilterModes)
+            m_pEventFilterModes->setTutorialModeActive(true);
         return;
     }
     // The hints and the trail stay for the next time the mode goes on.
     m_pMouseTrail.reset();
     m_MouseFilters.clear();
     m_OverlayItems.clear();
+    if (m_pEventFilterModes)
+        m_pEventFilterModes->setTutorialModeActive(false);
+    // The filter under the pointer went without telling that it was left.
+    onMouseFilterAreaExited();
 }
 
 std::shared_ptr<TTutorialOverlayItemController> TTutorialOverlayController::createItem(const char *url)
@@ -219,7 +247,9 @@ void TTutorialOverlayController::updateOverlayItems()
         QQuickItem *pItem = pOverlay->item();
         const auto hint = m_Hints.find(markerID);
         const THint shown = hint == m_Hints.end() ? THint {} : hint->second;
-        pItem->setProperty("htmlText", shown.text);
+        // The texts come with the downloaded hints: shown as they are written,
+        // never read as markup.
+        pItem->setProperty("htmlText", shown.text.toHtmlEscaped());
         pItem->setProperty("caption", qtTrId("tutorial_hint_caption"));
         pItem->setProperty("showBorder", shown.border);
         pItem->setProperty("textAnchor", shown.textAnchor);
@@ -240,6 +270,8 @@ void TTutorialOverlayController::updateMouseFilters(const std::vector<QRect> &fr
             auto pFilter = createItem(MouseFilterUrl);
             if (!pFilter)
                 return;
+            connect(pFilter->item(), SIGNAL(entered()), this, SLOT(onMouseFilterAreaEntered()));
+            connect(pFilter->item(), SIGNAL(exited()), this, SLOT(onMouseFilterAreaExited()));
             m_MouseFilters.push_back(std::move(pFilter));
         }
         if (QQuickItem *pItem = m_MouseFilters[index]->item())

@@ -15,6 +15,8 @@ class QQuickItem;
 
 namespace dravo::gamewindow {
 
+class IEventFilterModes;
+
 // Owns one QML item of the tutorial overlay; the item goes with it.
 class TTutorialOverlayItemController : public QObject {
     Q_OBJECT
@@ -53,6 +55,10 @@ public:
     TTutorialOverlayController(QQuickItem *pRootItem, QQuickItem *pOverlayLayer);
     ~TTutorialOverlayController() override;
 
+    // Told when tutorial mode goes on and off, so the keyboard and the wheel
+    // are taken away from the game meanwhile.
+    void setEventFilterModes(std::shared_ptr<IEventFilterModes> pEventFilterModes);
+
     bool isTutorialModeEnabled() const { return m_TutorialMode; }
     // Null when no marker item carries the id.
     QQuickItem *overlayItem(int markerID) const;
@@ -69,6 +75,9 @@ public slots:
     virtual void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     // Once per frame: the overlay follows its marker items.
     void updateOverlayItems();
+    // The pointer over a blocked area shows the tutorial's refusing cursor.
+    void onMouseFilterAreaEntered();
+    void onMouseFilterAreaExited();
 
 private:
     std::shared_ptr<TTutorialOverlayItemController> createItem(const char *url);
@@ -76,6 +85,7 @@ private:
     void updateMouseFilters(const std::vector<QRect> &freeRects);
     void updateMouseTrail(QQuickItem *pSource, QQuickItem *pDestination);
 
+    std::shared_ptr<IEventFilterModes> m_pEventFilterModes;
     QPointer<QQuickItem> m_pRootItem;
     QPointer<QQuickItem> m_pOverlayLayer;
     std::map<int, std::shared_ptr<TTutorialOverlayItemController>> m_OverlayItems;

@@ -1,4 +1,6 @@
 #include "gamewindow/FrameTestWindow.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
+#include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TutorialGameActions.h"
@@ -12,8 +14,22 @@
 namespace {
 
 using namespace dravo;
+using gamewindow::TMouseCursorController;
 using gamewindow::TTutorialOverlayController;
 using qmlcomponents::TTutorialMarkerQuickItem;
+
+// Remembers the tutorial mode the overlay asked the input filters for.
+class TTutorialModeRecorder : public gamewindow::IEventFilterModes {
+public:
+    void setContextMenuOpen(bool, std::function<void()>) override { }
+    void setDialogFocus(bool) override { }
+    void setGameScreenInputActive(bool) override { }
+    void setDiscardUnhandledMouseButtons(bool) override { }
+    void setGestureFilterInstalled(QObject *, bool) override { }
+    void setTutorialModeActive(bool active) override { modes.push_back(active); }
+
+    std::vector<bool> modes;
+};
 
 class TutorialOverlayTest : public ::testing::Test {
 protected:
@@ -54,6 +70,8 @@ protected:
                                 "  Item { objectName: \"tutorialOverlay\"; anchors.fill: parent }\n"
                                 "}" };
     std::vector<std::unique_ptr<TTutorialMarkerQuickItem>> m_Markers;
+    // Made before the overlay, which gives it the cursor of its region.
+    TMouseCursorController m_cursor { nullptr, nullptr };
     TTutorialOverlayController m_overlay { m_window.gameWindowItem(), m_window.item("tutorialOverlay") };
 };
 
@@ -120,7 +138,8 @@ TEST_F(TutorialOverlayTest, TextHintsAndTheMouseTrailFollowTheirMarkersUntilTheM
     QQuickItem *pPlain = m_overlay.overlayItem(2);
     ASSERT_NE(pHinted, nullptr);
     ASSERT_NE(pPlain, nullptr);
-    EXPECT_EQ(pHinted->property("htmlText").toString(), QStringLiteral("Drag <b>this</b>"));
+    EXPECT_EQ(pHinted->property("htmlText").toString(), QStringLiteral("Drag &lt;b&gt;this&lt;/b&gt;"))
+        << "a downloaded hint is shown as written, never read as markup";
     EXPECT_EQ(pHinted->property("textAnchor").toString(), QStringLiteral("bottomCenter"));
     EXPECT_TRUE(pHinted->property("showBorder").toBool());
     EXPECT_EQ(pPlain->property("htmlText").toString(), QString()) << "no hint, no text";
@@ -179,6 +198,36 @@ TEST_F(TutorialOverlayTest, OutsideTutorialModeNothingIsCoveredAndHintsWaitForTh
     m_overlay.updateOverlayItems();
     ASSERT_NE(m_overlay.overlayItem(1), nullptr);
     EXPECT_EQ(m_overlay.overlayItem(1)->property("htmlText").toString(), QStringLiteral("Use it"));
+}
+
+// While the tutorial runs, the game has no keys and no wheel, and the pointer
+// over a blocked area shows the refusing cursor; both end with the tutorial,
+// even when the pointer never left the blocked area.
+TEST_F(TutorialOverlayTest, TutorialModeTakesTheInputFiltersAndTheCursorOfBlockedAreas)
+{
+    auto pModes = std::make_shared<TTutorialModeRecorder>();
+    m_overlay.setEventFilterModes(pModes);
+    mark(1, QRectF(90, 50, 40, 40));
+    setTutorialMode(true);
+    setTutorialMode(true);
+    m_overlay.updateOverlayItems();
+    EXPECT_EQ(pModes->modes, std::vector<bool> { true }) << "switched on once";
+
+    QTest::mouseMove(m_window.window(), QPoint(300, 200));
+    ASSERT_TRUE(eventually([&] {
+        return m_cursor.chooseCursorID() == TMouseCursorController::CURSOR_DEFAULT_REJECT;
+    })) << "over a filter";
+    QTest::mouseMove(m_window.window(), QPoint(120, 70));
+    ASSERT_TRUE(eventually([&] {
+        return m_cursor.chooseCursorID() == TMouseCursorController::CURSOR_DEFAULT;
+    })) << "over the marked element";
+    QTest::mouseMove(m_window.window(), QPoint(10, 10));
+    ASSERT_TRUE(eventually(
+        [&] { return m_cursor.chooseCursorID() == TMouseCursorController::CURSOR_DEFAULT_REJECT; }));
+
+    setTutorialMode(false);
+    EXPECT_EQ(pModes->modes, (std::vector<bool> { true, false }));
+    EXPECT_EQ(m_cursor.chooseCursorID(), TMouseCursorController::CURSOR_DEFAULT);
 }
 
 } // namespace
