@@ -40,6 +40,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtDebug>
 #include <QtMath>
 
 #include <algorithm>
@@ -49,10 +50,15 @@ namespace dravo::gamewindow {
 
 namespace {
 
+// A pane without one of its items still shows the rest: the part that item
+// carries stays off, and the log says which one is missing.
 template<typename T>
 T *findPaneItem(QQuickItem *pPane, const char *objectName)
 {
-    return pPane->findChild<T *>(QString::fromLatin1(objectName));
+    T *pItem = pPane->findChild<T *>(QString::fromLatin1(objectName));
+    if (!pItem)
+        qWarning() << "The map pane has no item" << objectName << "- its part of the map window is off";
+    return pItem;
 }
 
 } // namespace
@@ -90,14 +96,16 @@ TMapWindowController::TMapWindowController(QQmlEngine *pEngine, QQuickItem *pMap
     }
 
     // The pane's signals are declared in QML, so they are joined by name.
-    m_Connections.add(connect(m_pMapWindow, SIGNAL(mapWindowClicked(int, int, int, int)), this,
-        SLOT(onMapWindowClicked(int, int, int, int))));
-    m_Connections.add(connect(m_pMapWindow, SIGNAL(mapWindowStartDrag(int, int, QObject *)), this,
-        SLOT(onMapWindowStartDrag(int, int, QObject *))));
-    m_Connections.add(connect(
-        m_pMapWindow, SIGNAL(mapWindowDragDropped(int, int)), this, SLOT(onMapWindowDragDropped(int, int))));
-    m_Connections.add(connect(m_pMapWindow, SIGNAL(mapWindowTargetSelected(int, int)), this,
-        SLOT(onMapWindowTargetSelected(int, int))));
+    if (m_pMapWindow) {
+        m_Connections.add(connect(m_pMapWindow, SIGNAL(mapWindowClicked(int, int, int, int)), this,
+            SLOT(onMapWindowClicked(int, int, int, int))));
+        m_Connections.add(connect(m_pMapWindow, SIGNAL(mapWindowStartDrag(int, int, QObject *)), this,
+            SLOT(onMapWindowStartDrag(int, int, QObject *))));
+        m_Connections.add(connect(m_pMapWindow, SIGNAL(mapWindowDragDropped(int, int)), this,
+            SLOT(onMapWindowDragDropped(int, int))));
+        m_Connections.add(connect(m_pMapWindow, SIGNAL(mapWindowTargetSelected(int, int)), this,
+            SLOT(onMapWindowTargetSelected(int, int))));
+    }
     m_Connections.add(connect(pMapPane, SIGNAL(unusedWidthChanged()), this, SLOT(onUnusedWidthChanged())));
     m_Connections.add(connect(
         pMapPane, &QQuickItem::heightChanged, this, &TMapWindowController::onMapWindowScaleFactorChanged));

@@ -23,6 +23,7 @@
 #include "renderer/picker/TWorldMapGameActionProvider.h"
 #include "renderer/picker/TWorldMapPicker.h"
 #include "renderer/provider/TWorldMapRenderProvider.h"
+#include "support/LogCapture.h"
 #include "support/TMockGameSession.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
@@ -562,6 +563,37 @@ TEST_F(MapWindowControllerTest, RenderOptionsFollowTheClientOptions)
     EXPECT_EQ(changed.count(), 1);
     m_controller.onMapWindowControllerOptionsChanged();
     EXPECT_EQ(changed.count(), 1) << "nothing changed";
+}
+
+// A pane that lacks its items (a broken or outdated QML file) names each
+// missing one in the log; the controller still takes sessions, frames and
+// clicks without them.
+TEST(MapWindowControllerWithoutItemsTest, NamesTheMissingItemsAndKeepsWorking)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nItem { width: 490; height: 362 }", QUrl());
+    std::unique_ptr<QQuickItem> pPane(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_TRUE(pPane) << qPrintable(component.errorString());
+
+    const TLogCapture log;
+    TMapWindowController controller(&engine, pPane.get(), std::make_shared<config::TClientOptions>(),
+        std::make_shared<input::TMouseInputToGameActionMapper>());
+    const QString warnings = log.warnings().join(QLatin1Char('\n'));
+    for (const char *name : { "mapWindow", "worldmap", "lightmap", "numericalEffectOverlay",
+             "speechBubbleOvelay", "worldmapCreatureHUDOverlay", "tutorialMarkerOverlay" })
+        EXPECT_TRUE(warnings.contains(QLatin1String(name))) << name << "\n" << warnings.toStdString();
+
+    const auto pSession = std::make_shared<NiceMock<test::TMockGameSession>>();
+    ON_CALL(*pSession, getWorldMapCamera())
+        .WillByDefault(Return(std::make_shared<renderer::TWorldMapCamera>()));
+    ON_CALL(*pSession, getWorldMapViewport())
+        .WillByDefault(Return(std::make_shared<worldmap::TWorldMapViewport>()));
+    controller.connectWorldMapToGameSession(pSession);
+    controller.prepareFrame();
+    controller.onMapWindowScaleFactorChanged();
+    controller.onMapWindowClicked(10, 10, Qt::LeftButton, 0);
+    controller.connectWorldMapToGameSession(nullptr);
 }
 
 } // namespace
