@@ -83,6 +83,12 @@ DravoSidebarPanel {
                 }
             }
             Button {
+                objectName: "minimizeInventoryButton"
+                implicitHeight: 14
+                text: root.minimized ? "+" : "-"
+                onClicked: root.panelController.inventoryMinimized = !root.minimized
+            }
+            Button {
                 objectName: "stopButton"
                 visible: !root.minimized
                 implicitHeight: 18

@@ -67,6 +67,18 @@ TEST_F(ClientWorldPanelsTest, TheBarsShowThePlayersHitPointsAndMana)
     EXPECT_EQ(barColourAt(grab, mana, 0.85), EmptyBar) << "70 percent filled";
 }
 
+TEST_F(ClientWorldPanelsTest, TheInventoryPanelMinimisesToItsCompactForm)
+{
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("inventoryPanel visible")) == "true"; }));
+    EXPECT_EQ(parsePanelRect(runDriverCommand(QStringLiteral("rect inventoryPanel"))).height(), 142);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click minimizeInventoryButton 3 3")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] {
+        return parsePanelRect(runDriverCommand(QStringLiteral("rect inventoryPanel"))).height() == 42;
+    })) << runDriverCommand(QStringLiteral("rect inventoryPanel")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("inventoryPanel minimized")), QStringLiteral("true"));
+}
+
 TEST_F(ClientWorldPanelsTest, TheVipWidgetListsAVipTheWorldReports)
 {
     enterTheGameScreen();

@@ -2,6 +2,7 @@
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/sidebar/TSidebarOptions.h"
+#include "creatures/creature/TCreature.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
@@ -255,6 +256,25 @@ TEST_F(PlayerInventoryAndStatusTest, TheStatesBarOrdersTheIcons)
         m_Panel.onRestingAreaStateChanged(row.restingArea, false, QStringLiteral("bonus"));
         EXPECT_EQ(states(), row.expected) << "conditions " << row.conditions.size();
     }
+}
+
+TEST_F(PlayerInventoryAndStatusTest, ThePlayersMarkAndGuildWarFollowItsCreatureWhileItLives)
+{
+    auto pPlayer = std::make_shared<dravo::creatures::TCreature>();
+    emit m_pSession->playerCreatureAddedToCreatureStorage(pPlayer);
+    pPlayer->setPlayerKillerMark(7);
+    pPlayer->setGuildFlag(1);
+    EXPECT_EQ(states(),
+        QStringList({ "image://playerstate-playerkiller-flags/6|",
+            "image://playerstate-guildwar-flag/0|playerstatus_guildwar" }))
+        << "a mark above 6 has no tooltip";
+    pPlayer->setPlayerKillerMark(4);
+    EXPECT_EQ(states().value(0),
+        QStringLiteral("image://playerstate-playerkiller-flags/3|playerstatus_pkflag_playerkiller"));
+
+    pPlayer.reset();
+    m_Panel.onPlayerDataChanged();
+    EXPECT_EQ(states().size(), 2) << "a creature that is gone keeps its last marks";
 }
 
 TEST_F(PlayerInventoryAndStatusTest, BlessingsAndCapacityAsThePanelShowsThem)
