@@ -254,7 +254,10 @@ void TGameClient::initializeUserInterface()
     connectGameActions();
     createSidebars();
     createActionBars();
+    createAccountCreationDialog();
+    createIndicatorAndTextDialogs();
     showStartupNotices();
+    requestAccountCreationStatusOnFirstStart();
 }
 
 void TGameClient::connectClientWindow()
