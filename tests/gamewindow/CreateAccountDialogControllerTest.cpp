@@ -229,7 +229,8 @@ TEST_F(CreateAccountDialogControllerTest, CurrentRepliesSetValidityStrengthAndCr
     EXPECT_TRUE(m_pController->property("passwordValid").toBool());
     EXPECT_EQ(text(m_pController->property("passwordStrength").toString()),
         "create_account_dialog_password_strength_4");
-    EXPECT_EQ(m_pController->property("passwordStrengthColor").value<QColor>(), QColor(QStringLiteral("green")));
+    EXPECT_EQ(
+        m_pController->property("passwordStrengthColor").value<QColor>(), QColor(QStringLiteral("green")));
     const QJsonArray criteria = m_pController->property("passwordCriteria").toJsonArray();
     ASSERT_EQ(criteria.size(), 5);
     EXPECT_EQ(text(criteria.at(4).toObject().value("criterionKey").toString()), "HasNumber");
