@@ -121,6 +121,49 @@ Item {
         z: 1
     }
 
+    // A first start offers the choice between a new account and the login;
+    // it covers the login form until the player chooses.
+    Rectangle {
+        objectName: "welcomePanel"
+        anchors.centerIn: root
+        width: 360
+        height: welcomeLayout.implicitHeight + 40
+        visible: !root.inGame && root.controller !== null && root.controller.showCreateAccountOption
+                 && !root.controller.isAuthenticated
+        z: 2
+        color: "#1c2a3c"
+        border.color: "#5a7290"
+        radius: 4
+
+        ColumnLayout {
+            id: welcomeLayout
+
+            anchors.fill: parent
+            anchors.margins: 20
+            spacing: 8
+
+            Label {
+                Layout.fillWidth: true
+                text: qsTrId("startscreen_welcome_text")
+                wrapMode: Text.WordWrap
+                color: "white"
+            }
+            Button {
+                objectName: "welcomeCreateAccountButton"
+                Layout.fillWidth: true
+                text: qsTrId("startscreen_create_account")
+                highlighted: true
+                onClicked: root.controller.goToCreateNewAccount()
+            }
+            Button {
+                objectName: "welcomeLoginButton"
+                Layout.fillWidth: true
+                text: qsTrId("startscreen_welcome_login")
+                onClicked: root.controller.goToLogin()
+            }
+        }
+    }
+
     Rectangle {
         id: loginForm
 
@@ -223,6 +266,7 @@ Item {
         visible: !root.inGame
 
         Button {
+            objectName: "createAccountButton"
             text: qsTrId("startscreen_create_account")
             visible: root.controller !== null && root.controller.createAccountEnabled
             onClicked: root.controller.handleCreateNewAccount()

@@ -1466,5 +1466,381 @@
         <source>combatpanel_redfist_mode</source>
         <translation>Red fist</translation>
     </message>
+    <message id="back">
+        <source>back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="caps_lock_warning">
+        <source>caps_lock_warning</source>
+        <translation>Caps Lock is on.</translation>
+    </message>
+    <message id="characterworldtransfer_blackskull">
+        <source>characterworldtransfer_blackskull</source>
+        <translation>The character has a black skull.</translation>
+    </message>
+    <message id="characterworldtransfer_caption">
+        <source>characterworldtransfer_caption</source>
+        <translation>Character World Transfer (%1/%2)</translation>
+    </message>
+    <message id="characterworldtransfer_charactername">
+        <source>characterworldtransfer_charactername</source>
+        <translation>Character: %1</translation>
+    </message>
+    <message id="characterworldtransfer_coin_offers">
+        <source>characterworldtransfer_coin_offers</source>
+        <translation>The character has open coin offers in the market.</translation>
+    </message>
+    <message id="characterworldtransfer_confirm_checkbox">
+        <source>characterworldtransfer_confirm_checkbox</source>
+        <translation>I have read the consequences and want to transfer my character.</translation>
+    </message>
+    <message id="characterworldtransfer_confirmation">
+        <source>characterworldtransfer_confirmation</source>
+        <translation>Please confirm that you accept the following consequences of the transfer:</translation>
+    </message>
+    <message id="characterworldtransfer_departure_platform">
+        <source>characterworldtransfer_departure_platform</source>
+        <translation>The character arrives at the departure platform of the new world.</translation>
+    </message>
+    <message id="characterworldtransfer_divorce">
+        <source>characterworldtransfer_divorce</source>
+        <translation>A marriage of the character ends.</translation>
+    </message>
+    <message id="characterworldtransfer_express_caption">
+        <source>characterworldtransfer_express_caption</source>
+        <translation>Express Character World Transfer (%1/%2)</translation>
+    </message>
+    <message id="characterworldtransfer_guild_kick">
+        <source>characterworldtransfer_guild_kick</source>
+        <translation>The character leaves its guild.</translation>
+    </message>
+    <message id="characterworldtransfer_guild_leader">
+        <source>characterworldtransfer_guild_leader</source>
+        <translation>The character leads a guild.</translation>
+    </message>
+    <message id="characterworldtransfer_house_owner">
+        <source>characterworldtransfer_house_owner</source>
+        <translation>The character owns a house.</translation>
+    </message>
+    <message id="characterworldtransfer_housebid_cancel">
+        <source>characterworldtransfer_housebid_cancel</source>
+        <translation>Bids of the character on houses are cancelled.</translation>
+    </message>
+    <message id="characterworldtransfer_latency_warning">
+        <source>characterworldtransfer_latency_warning</source>
+        <translation>The new world may be farther away from you, with a higher latency.</translation>
+    </message>
+    <message id="characterworldtransfer_locked_explanation">
+        <source>characterworldtransfer_locked_explanation</source>
+        <translation>This world is currently locked for transfers. You can still choose it; the transfer takes place once the world is open again.</translation>
+    </message>
+    <message id="characterworldtransfer_market_cancel">
+        <source>characterworldtransfer_market_cancel</source>
+        <translation>Offers of the character in the market are cancelled.</translation>
+    </message>
+    <message id="characterworldtransfer_missing_world_explanation">
+        <source>characterworldtransfer_missing_world_explanation</source>
+        <translation>Worlds that your character cannot move to are not listed.</translation>
+    </message>
+    <message id="characterworldtransfer_no_blackskull">
+        <source>characterworldtransfer_no_blackskull</source>
+        <translation>The character has no black skull.</translation>
+    </message>
+    <message id="characterworldtransfer_no_coin_offers">
+        <source>characterworldtransfer_no_coin_offers</source>
+        <translation>The character has no open coin offers in the market.</translation>
+    </message>
+    <message id="characterworldtransfer_no_redskull">
+        <source>characterworldtransfer_no_redskull</source>
+        <translation>The character has no red skull.</translation>
+    </message>
+    <message id="characterworldtransfer_not_guild_leader">
+        <source>characterworldtransfer_not_guild_leader</source>
+        <translation>The character leads no guild.</translation>
+    </message>
+    <message id="characterworldtransfer_not_house_owner">
+        <source>characterworldtransfer_not_house_owner</source>
+        <translation>The character owns no house.</translation>
+    </message>
+    <message id="characterworldtransfer_redskull">
+        <source>characterworldtransfer_redskull</source>
+        <translation>The character has a red skull.</translation>
+    </message>
+    <message id="characterworldtransfer_restriction_explanation">
+        <source>characterworldtransfer_restriction_explanation</source>
+        <translation>A character can only be transferred when it meets all of these conditions:</translation>
+    </message>
+    <message id="characterworldtransfer_select_world">
+        <source>characterworldtransfer_select_world</source>
+        <translation>Target world:</translation>
+    </message>
+    <message id="characterworldtransfer_targetworld">
+        <source>characterworldtransfer_targetworld</source>
+        <translation>Target world: %1</translation>
+    </message>
+    <message id="characterworldtransfer_transfer_not_possible">
+        <source>characterworldtransfer_transfer_not_possible</source>
+        <translation>Your character cannot be transferred at the moment.</translation>
+    </message>
+    <message id="characterworldtransfer_transfer_possible">
+        <source>characterworldtransfer_transfer_possible</source>
+        <translation>Your character can be transferred.</translation>
+    </message>
+    <message id="characterworldtransfer_world_locked">
+        <source>characterworldtransfer_world_locked</source>
+        <translation>locked</translation>
+    </message>
+    <message id="characterworldtransfer_world_name">
+        <source>characterworldtransfer_world_name</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="characterworldtransfer_world_name_detail">
+        <source>characterworldtransfer_world_name_detail</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message id="characterworldtransfer_world_premium">
+        <source>characterworldtransfer_world_premium</source>
+        <translation>premium only</translation>
+    </message>
+    <message id="characterworldtransfer_world_premium_and_locked">
+        <source>characterworldtransfer_world_premium_and_locked</source>
+        <translation>premium only, locked</translation>
+    </message>
+    <message id="create_account_caption">
+        <source>create_account_caption</source>
+        <translation>Create Account</translation>
+    </message>
+    <message id="create_account_dialog_already_registered">
+        <source>create_account_dialog_already_registered</source>
+        <translation>Already registered?</translation>
+    </message>
+    <message id="create_account_dialog_caption">
+        <source>create_account_dialog_caption</source>
+        <translation>Create a New Account</translation>
+    </message>
+    <message id="create_account_dialog_change_world_label">
+        <source>create_account_dialog_change_world_label</source>
+        <translation>Change World</translation>
+    </message>
+    <message id="create_account_dialog_character_name_label">
+        <source>create_account_dialog_character_name_label</source>
+        <translation>Character name:</translation>
+    </message>
+    <message id="create_account_dialog_character_sex_label">
+        <source>create_account_dialog_character_sex_label</source>
+        <translation>Sex:</translation>
+    </message>
+    <message id="create_account_dialog_character_world_label">
+        <source>create_account_dialog_character_world_label</source>
+        <translation>Game world:</translation>
+    </message>
+    <message id="create_account_dialog_create_character_caption">
+        <source>create_account_dialog_create_character_caption</source>
+        <translation>Create Character</translation>
+    </message>
+    <message id="create_account_dialog_creation_date_label">
+        <source>create_account_dialog_creation_date_label</source>
+        <translation>Online since:</translation>
+    </message>
+    <message id="create_account_dialog_error_account_creation_disabled">
+        <source>create_account_dialog_error_account_creation_disabled</source>
+        <translation>Accounts cannot be created at the moment. Please try again later.</translation>
+    </message>
+    <message id="create_account_dialog_google_recaptcha_text">
+        <source>create_account_dialog_google_recaptcha_text</source>
+        <translation>This form is protected by a challenge against automated sign-ups.</translation>
+    </message>
+    <message id="create_account_dialog_hardcore_pvp_help">
+        <source>create_account_dialog_hardcore_pvp_help</source>
+        <translation>Characters can attack each other freely, with few limits and heavy penalties.</translation>
+    </message>
+    <message id="create_account_dialog_open_pvp_help">
+        <source>create_account_dialog_open_pvp_help</source>
+        <translation>Characters can attack each other, but unjustified kills are punished.</translation>
+    </message>
+    <message id="create_account_dialog_optional_pvp_help">
+        <source>create_account_dialog_optional_pvp_help</source>
+        <translation>Characters cannot attack each other unless both agree.</translation>
+    </message>
+    <message id="create_account_dialog_password_hide_tooltip">
+        <source>create_account_dialog_password_hide_tooltip</source>
+        <translation>Hide password</translation>
+    </message>
+    <message id="create_account_dialog_password_rules">
+        <source>create_account_dialog_password_rules</source>
+        <translation>Your password must meet these rules:</translation>
+    </message>
+    <message id="create_account_dialog_password_show_tooltip">
+        <source>create_account_dialog_password_show_tooltip</source>
+        <translation>Show password</translation>
+    </message>
+    <message id="create_account_dialog_passwords_differ_warning">
+        <source>create_account_dialog_passwords_differ_warning</source>
+        <translation>The passwords differ.</translation>
+    </message>
+    <message id="create_account_dialog_players_online_label">
+        <source>create_account_dialog_players_online_label</source>
+        <translation>Players online:</translation>
+    </message>
+    <message id="create_account_dialog_premium_only_help">
+        <source>create_account_dialog_premium_only_help</source>
+        <translation>Only premium accounts can play on this world.</translation>
+    </message>
+    <message id="create_account_dialog_premium_only_label">
+        <source>create_account_dialog_premium_only_label</source>
+        <translation>Premium only:</translation>
+    </message>
+    <message id="create_account_dialog_pvp_type_label">
+        <source>create_account_dialog_pvp_type_label</source>
+        <translation>PvP type:</translation>
+    </message>
+    <message id="create_account_dialog_reset_button_label">
+        <source>create_account_dialog_reset_button_label</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="create_account_dialog_retro_hardcore_pvp_help">
+        <source>create_account_dialog_retro_hardcore_pvp_help</source>
+        <translation>Hardcore PvP with the rules of the early days.</translation>
+    </message>
+    <message id="create_account_dialog_retro_open_pvp_help">
+        <source>create_account_dialog_retro_open_pvp_help</source>
+        <translation>Open PvP with the rules of the early days.</translation>
+    </message>
+    <message id="create_account_dialog_select_a_game_world">
+        <source>create_account_dialog_select_a_game_world</source>
+        <translation>Select a Game World</translation>
+    </message>
+    <message id="create_account_dialog_select_a_world_text">
+        <source>create_account_dialog_select_a_world_text</source>
+        <translation>Select a world in the list to see its details.</translation>
+    </message>
+    <message id="create_account_dialog_start_playing">
+        <source>create_account_dialog_start_playing</source>
+        <translation>Start Playing</translation>
+    </message>
+    <message id="create_account_dialog_suggest_create_account_dialog_character_name_label">
+        <source>create_account_dialog_suggest_create_account_dialog_character_name_label</source>
+        <translation>Suggest Name</translation>
+    </message>
+    <message id="create_account_dialog_terms_and_services_which_is_long_text">
+        <source>create_account_dialog_terms_and_services_which_is_long_text</source>
+        <translation>I agree to the terms of service and the privacy policy.</translation>
+    </message>
+    <message id="create_account_dialog_transfer_type_label">
+        <source>create_account_dialog_transfer_type_label</source>
+        <translation>Transfer type:</translation>
+    </message>
+    <message id="create_account_dialog_transfer_types_help">
+        <source>create_account_dialog_transfer_types_help</source>
+        <translation>Says whether characters can move to or from this world.</translation>
+    </message>
+    <message id="create_account_dialog_world_region_label">
+        <source>create_account_dialog_world_region_label</source>
+        <translation>Region:</translation>
+    </message>
+    <message id="create_account_dialog_password_strength_0">
+        <source>create_account_dialog_password_strength_0</source>
+        <translation>very weak</translation>
+    </message>
+    <message id="create_account_dialog_password_strength_1">
+        <source>create_account_dialog_password_strength_1</source>
+        <translation>weak</translation>
+    </message>
+    <message id="create_account_dialog_password_strength_2">
+        <source>create_account_dialog_password_strength_2</source>
+        <translation>fair</translation>
+    </message>
+    <message id="create_account_dialog_password_strength_3">
+        <source>create_account_dialog_password_strength_3</source>
+        <translation>good</translation>
+    </message>
+    <message id="create_account_dialog_password_strength_4">
+        <source>create_account_dialog_password_strength_4</source>
+        <translation>strong</translation>
+    </message>
+    <message id="create_account_dialog_password_criterion_passwordlength">
+        <source>create_account_dialog_password_criterion_passwordlength</source>
+        <translation>10 to 29 characters</translation>
+    </message>
+    <message id="create_account_dialog_password_criterion_invalidcharacters">
+        <source>create_account_dialog_password_criterion_invalidcharacters</source>
+        <translation>no invalid characters</translation>
+    </message>
+    <message id="create_account_dialog_password_criterion_haslowercase">
+        <source>create_account_dialog_password_criterion_haslowercase</source>
+        <translation>a lower-case letter</translation>
+    </message>
+    <message id="create_account_dialog_password_criterion_hasuppercase">
+        <source>create_account_dialog_password_criterion_hasuppercase</source>
+        <translation>an upper-case letter</translation>
+    </message>
+    <message id="create_account_dialog_password_criterion_hasnumber">
+        <source>create_account_dialog_password_criterion_hasnumber</source>
+        <translation>a number</translation>
+    </message>
+    <message id="create_account_dialog_name_taken">
+        <source>create_account_dialog_name_taken</source>
+        <translation>This name is already taken.</translation>
+    </message>
+    <message id="email_address">
+        <source>email_address</source>
+        <translation>E-mail address:</translation>
+    </message>
+    <message id="email_address_gui_help_text">
+        <source>email_address_gui_help_text</source>
+        <translation>Please enter a valid e-mail address.</translation>
+    </message>
+    <message id="level">
+        <source>level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="maincharacterchange_caption">
+        <source>maincharacterchange_caption</source>
+        <translation>Change Main Character</translation>
+    </message>
+    <message id="maincharacterchange_column_character">
+        <source>maincharacterchange_column_character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="maincharacterchange_column_world">
+        <source>maincharacterchange_column_world</source>
+        <translation>World</translation>
+    </message>
+    <message id="maincharacterchange_message_nocharacteravailable">
+        <source>maincharacterchange_message_nocharacteravailable</source>
+        <translation>None of your characters can become the main character.</translation>
+    </message>
+    <message id="male">
+        <source>male</source>
+        <translation>male</translation>
+    </message>
+    <message id="next">
+        <source>next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="password">
+        <source>password</source>
+        <translation>Password:</translation>
+    </message>
+    <message id="repeat_password">
+        <source>repeat_password</source>
+        <translation>Repeat password:</translation>
+    </message>
+    <message id="store_buy_now">
+        <source>store_buy_now</source>
+        <translation>Buy Now</translation>
+    </message>
+    <message id="vocation">
+        <source>vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="startscreen_welcome_text">
+        <source>startscreen_welcome_text</source>
+        <translation>Welcome! Create a new account to start playing, or log in with the account you have.</translation>
+    </message>
+    <message id="startscreen_welcome_login">
+        <source>startscreen_welcome_login</source>
+        <translation>I already have an account</translation>
+    </message>
 </context>
 </TS>

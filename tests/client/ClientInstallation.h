@@ -104,10 +104,11 @@ protected:
         const QMap<QString, QString> &extraEnvironment = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (auto it = extraEnvironment.cbegin(); it != extraEnvironment.cend(); ++it)
-            environment.insert(it.key(), it.value());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral("/client-library-path"));
+        // A test that needs a real display names its platform here.
+        for (auto it = extraEnvironment.cbegin(); it != extraEnvironment.cend(); ++it)
+            environment.insert(it.key(), it.value());
         m_client.setProcessEnvironment(environment);
         m_client.setProcessChannelMode(QProcess::MergedChannels);
         m_client.setWorkingDirectory(workingDirectory.isEmpty() ? m_root.path() : workingDirectory);

@@ -7,6 +7,7 @@
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "gamewindow/accountcreation/TCreateAccountDialogController.h"
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/crashreport/TCrashReportDialogController.h"
@@ -15,7 +16,9 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/dialogs/TWaitDialogController.h"
 #include "gamewindow/disconnect/TGameSessionDisconnectReactionController.h"
+#include "gamewindow/edittext/TEditTextController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
+#include "gamewindow/indicator/TFPSLatencyIndicatorController.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
@@ -23,6 +26,7 @@
 #include "inputhandling/actionbars/TActionBarController.h"
 #include "inputhandling/actionbars/TActionBarManager.h"
 #include "inputhandling/eventfilters/TEventFilterManager.h"
+#include "loginservicetestserver/TLoginServiceTestServer.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
@@ -108,6 +112,7 @@ protected:
             std::make_shared<::shared::TDownloadPool>(1,
                 std::make_shared<::shared::QNetworkAccessManagerWrapper>(
                     std::make_shared<QNetworkAccessManager>())));
+        m_pClient->setFirstStart(m_firstStart);
         m_pClient->initialize();
         // The interface is built once the appearances are in.
         m_pClient->onAssetFinishedLoading(
@@ -130,6 +135,7 @@ protected:
     std::shared_ptr<dravo::config::TClientOptions> m_pOptions;
     std::unique_ptr<QQuickWindow> m_pWindow;
     std::unique_ptr<TFrameCountingClient> m_pClient;
+    bool m_firstStart = false;
 };
 
 TEST_F(UserInterfaceConstructionTest, GameWindowFillsThePlaceholderAndOwnsTheWindow)
@@ -572,6 +578,95 @@ TEST(QmlTypeRegistrationTest, QmlNamesTheProgramsEnumerationsInItsModule)
     ASSERT_NE(pObject, nullptr) << component.errorString().toStdString();
     EXPECT_EQ(pObject->property("notAvailable").toInt(), 2);
     EXPECT_EQ(pObject->property("userDefined").toInt(), 4);
+}
+
+// The account-creation service of the configuration, for the tests below.
+class AccountCreationConstructionTest : public UserInterfaceConstructionTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_service.start());
+        logintest::TLoginServiceTestServer::TAccountCreation creation;
+        creation.worlds = { logintest::TLoginServiceTestServer::creationWorld(
+            QStringLiteral("Aurelia"), QStringLiteral("Europe"), QStringLiteral("Open PvP")) };
+        creation.recommendedWorld = QStringLiteral("Aurelia");
+        m_service.setAccountCreation(creation);
+        QSettings config(m_base.filePath(QStringLiteral("config.ini")), QSettings::IniFormat);
+        config.setValue(QStringLiteral("URLS/accountCreationClientServices"), m_service.accountCreationUrl());
+        config.setValue(QStringLiteral("URLS/loginWebService"), m_service.url());
+    }
+
+    int statusRequests() const
+    {
+        int count = 0;
+        for (const QJsonObject &request : m_service.accountCreationRequests())
+            count += request.value("type").toString() == QLatin1String("getaccountcreationstatus") ? 1 : 0;
+        return count;
+    }
+
+    logintest::TLoginServiceTestServer m_service;
+};
+
+TEST_F(AccountCreationConstructionTest, TheStartScreenOpensTheAccountDialogAndANewAccountLogsInAtOnce)
+{
+    buildUserInterface();
+    const auto pDialog = m_pClient->getCreateAccountDialogController();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(statusRequests(), 0) << "only a first start asks by itself";
+
+    QMetaObject::invokeMethod(findItem<QObject>("createAccountButton"), "clicked");
+    EXPECT_EVENTUALLY(pDialog->dialogItem() != nullptr);
+    EXPECT_EQ(pDialog->dialogItem()->window(), m_pWindow.get());
+    EXPECT_EQ(statusRequests(), 1);
+
+    emit pDialog->accountCreated(QStringLiteral("new@example.org"), QStringLiteral("Secret4Dravo"));
+    EXPECT_EVENTUALLY(
+        m_service.http().requestedPaths().contains(QLatin1String(logintest::TLoginServiceTestServer::Path)));
+    bool loginSent = false;
+    for (const auto &request : m_service.http().requests())
+        loginSent |= request.body.contains("\"email\":\"new@example.org\"");
+    EXPECT_TRUE(loginSent);
+}
+
+TEST_F(AccountCreationConstructionTest, AFirstStartAsksWhetherAccountsCanBeMadeAndOffersOne)
+{
+    m_firstStart = true;
+    buildUserInterface();
+
+    EXPECT_EVENTUALLY(m_pClient->getGameWindowController()->showCreateAccountOption());
+    EXPECT_EQ(statusRequests(), 1);
+    EXPECT_TRUE(findItem("welcomePanel")->isVisible());
+    EXPECT_EQ(m_pClient->getCreateAccountDialogController()->dialogItem(), nullptr)
+        << "nothing opens by itself";
+}
+
+TEST_F(AccountCreationConstructionTest, AFirstStartWithoutTheServiceOffersNoNewAccount)
+{
+    logintest::TLoginServiceTestServer::TAccountCreation creation;
+    creation.enabled = false;
+    m_service.setAccountCreation(creation);
+    m_firstStart = true;
+    buildUserInterface();
+
+    EXPECT_EVENTUALLY(
+        statusRequests() == 1 && !m_pClient->getCreateAccountDialogController()->asyncOperationInProgress());
+    EXPECT_FALSE(m_pClient->getGameWindowController()->showCreateAccountOption());
+    EXPECT_FALSE(findItem("welcomePanel")->isVisible());
+}
+
+TEST_F(UserInterfaceConstructionTest, TheIndicatorAndTheTextDialogsAreMadeWithTheInterface)
+{
+    buildUserInterface();
+    const auto pIndicator = m_pClient->getFPSLatencyIndicatorController();
+    ASSERT_NE(pIndicator, nullptr);
+    ASSERT_NE(m_pClient->getEditTextController(), nullptr);
+    ASSERT_NE(m_pClient->getLinkCopyWarningDialogController(), nullptr);
+    // The game window has no indicator item yet: the controller works without one.
+    EXPECT_EQ(pIndicator->widgetQuickItem(), nullptr);
+    QSignalSpy visibility(
+        pIndicator.get(), &dravo::gamewindow::TFPSLatencyIndicatorController::visibilityChanged);
+    emit m_pOptions->fpsLagIndicatorOptionsChanged();
+    EXPECT_EQ(visibility.count(), 1);
 }
 
 } // namespace

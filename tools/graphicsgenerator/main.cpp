@@ -119,6 +119,30 @@ void drawHidden(QPainter &painter, const QSize &size)
     painter.drawLine(QPointF(2, size.height() - 2), QPointF(size.width() - 2, 2));
 }
 
+// A tick for a condition met, a cross for one that is not.
+void drawYes(QPainter &painter, const QSize &size)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x40, 0xc0, 0x50), 2.5));
+    painter.drawPolyline(QPolygonF({ QPointF(3, size.height() / 2.0),
+        QPointF(size.width() / 2.5, size.height() - 4.0), QPointF(size.width() - 3.0, 3) }));
+}
+
+void drawNo(QPainter &painter, const QSize &size)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xd8, 0x40, 0x40), 2.5));
+    painter.drawLine(QPointF(3, 3), QPointF(size.width() - 3.0, size.height() - 3.0));
+    painter.drawLine(QPointF(size.width() - 3.0, 3), QPointF(3, size.height() - 3.0));
+}
+
+// The banner pieces of the account form: green for a complete part, grey else.
+std::function<void(QPainter &, const QSize &)> banner(QColor colour)
+{
+    return
+        [colour](QPainter &painter, const QSize &size) { painter.fillRect(QRect(QPoint(), size), colour); };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -142,6 +166,17 @@ int main(int argc, char **argv)
         { "images/premium/premium-icons-20x20.png", { 20 * 40, 20 }, drawPremiumFeatureStrip },
         { "images/premium/premium-icons-32x32.png", { 32 * 40, 32 }, drawPremiumFeatureStrip },
         { "images/icon-status-hidden.png", { 16, 16 }, drawHidden },
+        { "images/icon-viewers.png", { 16, 16 }, drawHidden },
+        { "images/icon-yes.png", { 16, 16 }, drawYes },
+        { "images/icon-no.png", { 16, 16 }, drawNo },
+        { "images/bannerleft.png", { 14, 40 }, banner(QColor(0x2a, 0x3d, 0x55)) },
+        { "images/bannerright.png", { 14, 40 }, banner(QColor(0x2a, 0x3d, 0x55)) },
+        { "images/banneraccountdatavalid.png", { 150, 40 }, banner(QColor(0x2f, 0x7d, 0x32)) },
+        { "images/banneraccountdatainvalid.png", { 150, 40 }, banner(QColor(0x50, 0x58, 0x60)) },
+        { "images/banneralldatavalid.png", { 150, 40 }, banner(QColor(0x3f, 0x9d, 0x42)) },
+        { "images/banneralldatainvalid.png", { 150, 40 }, banner(QColor(0x60, 0x68, 0x70)) },
+        { "images/bannercharacterdatavalid.png", { 150, 40 }, banner(QColor(0x2f, 0x7d, 0x32)) },
+        { "images/bannercharacterdatainvalid.png", { 150, 40 }, banner(QColor(0x50, 0x58, 0x60)) },
     };
 
     QFile collection(output.filePath(QStringLiteral("graphics.qrc")));

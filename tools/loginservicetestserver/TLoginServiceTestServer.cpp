@@ -4,6 +4,8 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace logintest {
 
 using httptest::TRecordedRequest;
@@ -20,6 +22,8 @@ TLoginServiceTestServer::TLoginServiceTestServer(bool https)
     }
     m_pServer->setResponder(
         QLatin1String(Path), [this](const TRecordedRequest &request) { return respond(request); });
+    m_pServer->setResponder(QLatin1String(AccountCreationPath),
+        [this](const TRecordedRequest &request) { return respondToAccountCreation(request); });
 }
 
 TLoginServiceTestServer::~TLoginServiceTestServer() = default;
@@ -32,6 +36,26 @@ bool TLoginServiceTestServer::start()
 QUrl TLoginServiceTestServer::url() const
 {
     return m_pServer->url(QLatin1String(Path));
+}
+
+QUrl TLoginServiceTestServer::accountCreationUrl() const
+{
+    return m_pServer->url(QLatin1String(AccountCreationPath));
+}
+
+QList<QJsonObject> TLoginServiceTestServer::accountCreationRequests() const
+{
+    QList<QJsonObject> bodies;
+    for (const TRecordedRequest &request : m_pServer->requests()) {
+        if (request.target == AccountCreationPath)
+            bodies.append(QJsonDocument::fromJson(request.body).object());
+    }
+    return bodies;
+}
+
+void TLoginServiceTestServer::scriptNextAccountCreationReply(const TScriptedReply &reply)
+{
+    m_scriptedAccountCreation.append(reply);
 }
 
 void TLoginServiceTestServer::scriptNextReply(const TScriptedReply &reply)
@@ -66,6 +90,15 @@ QJsonObject TLoginServiceTestServer::session(const QString &sessionKey, bool isP
     return { { "sessionkey", sessionKey }, { "ispremium", isPremium }, { "isreturner", false },
         { "showrewardnews", false }, { "fpstracking", false }, { "optiontracking", false },
         { "premiumuntil", 0 }, { "status", QStringLiteral("active") }, { "recoverysetupcomplete", true } };
+}
+
+QJsonObject TLoginServiceTestServer::creationWorld(
+    const QString &name, const QString &region, const QString &pvpType, int playersOnline, bool premiumOnly)
+{
+    // 1 March 2021, 12:00 UTC: the middle of a month in every time zone.
+    return { { "Name", name }, { "Region", region }, { "PvPType", pvpType },
+        { "PlayersOnline", playersOnline }, { "CreationDate", 1614600000 },
+        { "PremiumOnly", premiumOnly ? 1 : 0 }, { "TransferType", QStringLiteral("regular") } };
 }
 
 TScriptedReply TLoginServiceTestServer::error(
@@ -116,6 +149,96 @@ TScriptedReply TLoginServiceTestServer::answerEMailCodeRequest(const QJsonObject
     if (++m_eMailCodeRequests > m_eMailCodeRequestLimit)
         return error(TooManyEMailCodeRequests, QStringLiteral("Too many e-mail code requests."));
     return TScriptedReply::json(QJsonDocument(QJsonObject { { "emailcoderequestsuccessful", true } }));
+}
+
+TScriptedReply TLoginServiceTestServer::respondToAccountCreation(const TRecordedRequest &request)
+{
+    if (!m_scriptedAccountCreation.isEmpty())
+        return m_scriptedAccountCreation.takeFirst();
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    // The first two kinds of request name their kind "type", the others "Type".
+    const QString type =
+        body.value(QLatin1String("type")).toString() + body.value(QLatin1String("Type")).toString();
+    if (type == QLatin1String("getaccountcreationstatus")) {
+        if (!m_accountCreation.enabled)
+            return TScriptedReply::json(QJsonDocument(QJsonObject()), 503);
+        return TScriptedReply::json(QJsonDocument(QJsonObject { { "Worlds", m_accountCreation.worlds },
+            { "IsCaptchaDeactivated", m_accountCreation.captchaDeactivated },
+            { "RecommendedWorld", m_accountCreation.recommendedWorld } }));
+    }
+    if (type == QLatin1String("CheckEMail")) {
+        const QString address = body.value(QLatin1String("Email")).toString();
+        const bool valid = address.contains(QLatin1Char('@')) &&
+            !m_accountCreation.takenEMailAddresses.contains(address, Qt::CaseInsensitive);
+        return TScriptedReply::json(
+            QJsonDocument(QJsonObject { { "EMail", address }, { "IsValid", valid } }));
+    }
+    if (type == QLatin1String("checkpassword"))
+        return answerPasswordCheck(body);
+    if (type == QLatin1String("CheckCharacterName")) {
+        const QString name = body.value(QLatin1String("CharacterName")).toString();
+        QJsonObject reply { { "CharacterName", name } };
+        const bool available = !m_accountCreation.takenCharacterNames.contains(name, Qt::CaseInsensitive);
+        reply.insert(QStringLiteral("IsAvailable"), available);
+        if (!available) {
+            reply.insert(QStringLiteral("errorCode"), 1);
+            reply.insert(QStringLiteral("errorMessage"), QStringLiteral("create_account_dialog_name_taken"));
+        }
+        return TScriptedReply::json(QJsonDocument(reply));
+    }
+    if (type == QLatin1String("GenerateCharacterName")) {
+        const QStringList &names = m_accountCreation.generatedNames;
+        const QString name = names.isEmpty() ? QString() : names.at(m_generatedNames++ % names.size());
+        return TScriptedReply::json(QJsonDocument(QJsonObject { { "GeneratedName", name } }));
+    }
+    if (type == QLatin1String("CreateAccountAndCharacter"))
+        return answerAccountCreation(body);
+    return error(1, QStringLiteral("Unknown request type."));
+}
+
+TScriptedReply TLoginServiceTestServer::answerPasswordCheck(const QJsonObject &request) const
+{
+    const QString password = request.value(QLatin1String("Password1")).toString();
+    const auto has = [&password](bool (QChar::*test)() const) {
+        return std::any_of(
+            password.begin(), password.end(), [test](QChar character) { return (character.*test)(); });
+    };
+    const QJsonObject requirements { { "PasswordLength", password.size() >= 10 && password.size() <= 29 },
+        { "InvalidCharacters", !has(&QChar::isSpace) }, { "HasLowerCase", has(&QChar::isLower) },
+        { "HasUpperCase", has(&QChar::isUpper) }, { "HasNumber", has(&QChar::isDigit) } };
+    int met = 0;
+    for (const QJsonValue &value : requirements)
+        met += value.toBool() ? 1 : 0;
+    return TScriptedReply::json(QJsonDocument(QJsonObject { { "Password1", password },
+        { "PasswordValid", met == requirements.size() }, { "PasswordStrength", met - 1 },
+        { "PasswordStrengthColor",
+            met == requirements.size() ? QStringLiteral("green") : QStringLiteral("red") },
+        { "PasswordRequirements", requirements } }));
+}
+
+TScriptedReply TLoginServiceTestServer::answerAccountCreation(const QJsonObject &request)
+{
+    const QString address = request.value(QLatin1String("EMail")).toString();
+    if (m_accountCreation.takenEMailAddresses.contains(address, Qt::CaseInsensitive))
+        return error(2, QStringLiteral("This e-mail address is already in use."), { { "Success", false } });
+    const QString characterName = request.value(QLatin1String("CharacterName")).toString();
+    if (m_accountCreation.takenCharacterNames.contains(characterName, Qt::CaseInsensitive))
+        return error(2, QStringLiteral("The character name is already taken."), { { "Success", false } });
+    // The new account is the one that logs in from now on, with its one character.
+    const QString worldName = request.value(QLatin1String("SelectedWorld")).toString();
+    int worldId = 0;
+    for (const QJsonValue &world : m_account.worlds) {
+        if (world.toObject().value(QLatin1String("name")).toString() == worldName)
+            worldId = world.toObject().value(QLatin1String("id")).toInt();
+    }
+    m_account.eMailAddress = address;
+    m_account.password = request.value(QLatin1String("Password")).toString();
+    m_account.twoFactorToken.clear();
+    m_account.eMailCode.clear();
+    m_account.characters = { character(characterName, worldId, 1, QStringLiteral("None")) };
+    m_accountCreation.takenCharacterNames.append(characterName);
+    m_accountCreation.takenEMailAddresses.append(address);
+    return TScriptedReply::json(QJsonDocument(QJsonObject { { "Success", true } }));
 }
 
 } // namespace logintest

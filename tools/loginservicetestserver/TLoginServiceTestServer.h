@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -14,10 +15,13 @@ namespace logintest {
 // certificate authority's server certificate, HTTPS. It knows one account and
 // answers "login" and "emailcoderequest" the way the real service does;
 // tests can put scripted replies in front of it (a failure, a body that is
-// not JSON, a late answer).
+// not JSON, a late answer). Its account-creation service, at its own address,
+// judges the fields of a new account and, once it creates one, makes it the
+// account that logs in.
 class TLoginServiceTestServer {
 public:
     static constexpr const char *Path = "/login";
+    static constexpr const char *AccountCreationPath = "/clientservices/accountcreation";
 
     enum EErrorCode : int {
         WrongCredentials = 3,
@@ -38,11 +42,23 @@ public:
         QJsonObject session;
     };
 
+    struct TAccountCreation {
+        // Otherwise the status request gets HTTP 503.
+        bool enabled = true;
+        bool captchaDeactivated = true;
+        QJsonArray worlds;
+        QString recommendedWorld;
+        QStringList generatedNames { QStringLiteral("Brave Tarin") };
+        QStringList takenCharacterNames;
+        QStringList takenEMailAddresses;
+    };
+
     explicit TLoginServiceTestServer(bool https = false);
     ~TLoginServiceTestServer();
 
     bool start();
     QUrl url() const;
+    QUrl accountCreationUrl() const;
     httptest::THttpTestServer &http() { return *m_pServer; }
 
     void setAccount(const TAccount &account) { m_account = account; }
@@ -50,13 +66,20 @@ public:
     // After this many code requests the service answers "too many".
     void setEMailCodeRequestLimit(int limit) { m_eMailCodeRequestLimit = limit; }
 
+    void setAccountCreation(const TAccountCreation &accountCreation) { m_accountCreation = accountCreation; }
+    // The bodies of the account-creation requests, in the order they came.
+    QList<QJsonObject> accountCreationRequests() const;
+
     // The next request gets this reply instead of the account's answer.
     void scriptNextReply(const httptest::TScriptedReply &reply);
+    void scriptNextAccountCreationReply(const httptest::TScriptedReply &reply);
     void scriptNextError(int errorCode, const QString &errorMessage);
 
     static QJsonObject world(int id, const QString &name, const QString &address, int port);
     static QJsonObject character(const QString &name, int worldId, int level, const QString &vocation);
     static QJsonObject session(const QString &sessionKey, bool isPremium);
+    static QJsonObject creationWorld(const QString &name, const QString &region, const QString &pvpType,
+        int playersOnline = 100, bool premiumOnly = false);
     static httptest::TScriptedReply error(
         int errorCode, const QString &errorMessage, const QJsonObject &extra = QJsonObject());
 
@@ -64,10 +87,16 @@ private:
     httptest::TScriptedReply respond(const httptest::TRecordedRequest &request);
     httptest::TScriptedReply answerLogin(const QJsonObject &request);
     httptest::TScriptedReply answerEMailCodeRequest(const QJsonObject &request);
+    httptest::TScriptedReply respondToAccountCreation(const httptest::TRecordedRequest &request);
+    httptest::TScriptedReply answerPasswordCheck(const QJsonObject &request) const;
+    httptest::TScriptedReply answerAccountCreation(const QJsonObject &request);
 
     std::unique_ptr<httptest::THttpTestServer> m_pServer;
     TAccount m_account;
     QList<httptest::TScriptedReply> m_scripted;
+    TAccountCreation m_accountCreation;
+    QList<httptest::TScriptedReply> m_scriptedAccountCreation;
+    int m_generatedNames = 0;
     int m_eMailCodeRequests = 0;
     int m_eMailCodeRequestLimit = 3;
 };

@@ -254,6 +254,7 @@ void TGameApplication::createGameClient()
     m_pClientWindow->raise();
     m_pClientWindow->requestActivate();
     m_pGameClient->setStartMode(m_StartMode);
+    m_pGameClient->setFirstStart(m_FirstStart);
     m_pGameClient->initialize();
 }
 

@@ -255,7 +255,10 @@ void TGameClient::initializeUserInterface()
     connectGameActions();
     createSidebars();
     createActionBars();
+    createAccountCreationDialog();
+    createIndicatorAndTextDialogs();
     showStartupNotices();
+    requestAccountCreationStatusOnFirstStart();
 }
 
 void TGameClient::connectClientWindow()

@@ -64,6 +64,10 @@ class TLenshelpManager;
 
 namespace dravo::gamewindow {
 class TContainerStorageController;
+class TCreateAccountDialogController;
+class TEditTextController;
+class TFPSLatencyIndicatorController;
+class TLinkCopyWarningDialogController;
 class IEventFilterModes;
 class TContextMenuController;
 class TCrashReportDialogController;
@@ -126,6 +130,8 @@ public:
 
     void setPackageIsUpToDate(bool packageIsUpToDate) { m_PackageIsUpToDate = packageIsUpToDate; }
     void setStartMode(int startMode) { m_StartMode = startMode; }
+    // The first start of an installation asks whether accounts can be made here.
+    void setFirstStart(bool firstStart) { m_FirstStart = firstStart; }
     const QString &getPendingStartupError() const { return m_PendingStartupError; }
     std::shared_ptr<game::IGameSession> getCurrentGameSession() const { return m_pCurrentGameSession; }
     void setCurrentGameSession(std::shared_ptr<game::IGameSession> pGameSession);
@@ -181,6 +187,22 @@ public:
     gamewindow::TMessageDialogController *getConfigurationInvalidDialog() const
     {
         return m_pConfigurationInvalidDialog.get();
+    }
+    std::shared_ptr<gamewindow::TCreateAccountDialogController> getCreateAccountDialogController() const
+    {
+        return m_pCreateAccountDialogController;
+    }
+    std::shared_ptr<gamewindow::TFPSLatencyIndicatorController> getFPSLatencyIndicatorController() const
+    {
+        return m_pFPSLatencyIndicatorController;
+    }
+    std::shared_ptr<gamewindow::TEditTextController> getEditTextController() const
+    {
+        return m_pEditTextController;
+    }
+    std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> getLinkCopyWarningDialogController() const
+    {
+        return m_pLinkCopyWarningDialogController;
     }
 
 signals:
@@ -299,6 +321,13 @@ private:
     void handActionBarsGameSession();
     void updateActionBars(::shared::TMilliseconds timestamp);
     void attachGameSession(const std::shared_ptr<game::IGameSession> &pGameSession);
+    // The account-creation dialog, opened from the start screen; a new
+    // account logs in at once.
+    void createAccountCreationDialog();
+    void requestAccountCreationStatusOnFirstStart();
+    // The frame-rate indicator and the dialogs for texts: editing one, and
+    // the warning before a copied link.
+    void createIndicatorAndTextDialogs();
 
     QQuickItem *m_pPlaceholderItem;
     QQuickItem *m_pDialogPlaceholderItem = nullptr;
@@ -373,6 +402,11 @@ private:
     std::array<std::shared_ptr<input::TActionBarManager>, 3> m_actionBarManagers;
     std::shared_ptr<chat::TChatTextSender> m_pChatTextSender;
     std::shared_ptr<qmlcomponents::TLenshelpManager> m_pLenshelpManager;
+    bool m_FirstStart = false;
+    std::shared_ptr<gamewindow::TCreateAccountDialogController> m_pCreateAccountDialogController;
+    std::shared_ptr<gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
+    std::shared_ptr<gamewindow::TEditTextController> m_pEditTextController;
+    std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
 };
 
 } // namespace dravo::client

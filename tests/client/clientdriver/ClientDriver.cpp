@@ -302,12 +302,25 @@ private:
         return shown.join(QLatin1Char('|'));
     }
 
+    // type <item> <text>: gives the item the keyboard and types the text, as
+    // the player would; the text may hold blanks.
+    static QString type(QQuickWindow *pWindow, const QStringList &words)
+    {
+        auto *pItem = qobject_cast<QQuickItem *>(findObject(pWindow, words.value(0)));
+        if (pItem == nullptr)
+            return QStringLiteral("error: no item");
+        pItem->forceActiveFocus();
+        typeText(pWindow, words.mid(1).join(QLatin1Char(' ')));
+        return QStringLiteral("ok");
+    }
+
     const std::map<QString, TCommand> m_commands { { QStringLiteral("key"), key },
         { QStringLiteral("click"), click }, { QStringLiteral("drag"), drag },
         { QStringLiteral("grab"), grab }, { QStringLiteral("property"), property },
         { QStringLiteral("rect"), rect }, { QStringLiteral("menu"), menu },
         { QStringLiteral("modclick"), modclick }, { QStringLiteral("choose"), choose },
-        { QStringLiteral("resize"), resize }, { QStringLiteral("texts"), texts } };
+        { QStringLiteral("resize"), resize }, { QStringLiteral("texts"), texts },
+        { QStringLiteral("type"), type } };
 };
 
 class TClientDriver : public QObject {
