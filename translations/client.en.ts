@@ -1466,6 +1466,62 @@
         <source>combatpanel_redfist_mode</source>
         <translation>Red fist</translation>
     </message>
+    <message id="tutorialhintdialog_caption_alternative_controls">
+        <source>tutorialhintdialog_caption_alternative_controls</source>
+        <translation>Alternative Controls</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_welcome_to_brinmoor">
+        <source>tutorialhintdialog_caption_welcome_to_brinmoor</source>
+        <translation>Welcome to Brinmoor</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_vocation_change">
+        <source>tutorialhintdialog_caption_vocation_change</source>
+        <translation>Your Vocation</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_arrival_main">
+        <source>tutorialhintdialog_caption_arrival_main</source>
+        <translation>Arrival on the Mainland</translation>
+    </message>
+    <message id="tutorial_text_vocation_knight">
+        <source>tutorial_text_vocation_knight</source>
+        <translation>Knights fight in the front line with sword, axe and club, and take the blows meant for others.</translation>
+    </message>
+    <message id="tutorial_text_vocation_paladin">
+        <source>tutorial_text_vocation_paladin</source>
+        <translation>Paladins strike from a distance with bows, crossbows and spears, and heal themselves with holy magic.</translation>
+    </message>
+    <message id="tutorial_text_vocation_sorcerer">
+        <source>tutorial_text_vocation_sorcerer</source>
+        <translation>Sorcerers command fire, energy and death, and deal the heaviest damage from afar.</translation>
+    </message>
+    <message id="tutorial_text_vocation_druid">
+        <source>tutorial_text_vocation_druid</source>
+        <translation>Druids heal their friends and command ice and earth against their foes.</translation>
+    </message>
+    <message id="tutorial_text_combat_attack">
+        <source>tutorial_text_combat_attack</source>
+        <translation>Attack a creature by clicking it in the battle list or on the map.</translation>
+    </message>
+    <message id="tutorial_text_combat_healing">
+        <source>tutorial_text_combat_healing</source>
+        <translation>Keep an eye on your health and heal yourself before it runs low.</translation>
+    </message>
+    <message id="tutorial_text_combat_xp">
+        <source>tutorial_text_combat_xp</source>
+        <translation>Every defeated creature gives you experience; enough of it raises your level.</translation>
+    </message>
+    <message id="tutorial_text_loot_looting">
+        <source>tutorial_text_loot_looting</source>
+        <translation>Open the corpses of defeated creatures to take their loot.</translation>
+    </message>
+    <message id="tutorial_text_loot_sell">
+        <source>tutorial_text_loot_sell</source>
+        <translation>Sell what you found to the traders of the towns.</translation>
+    </message>
+    <message id="tutorial_text_loot_bank">
+        <source>tutorial_text_loot_bank</source>
+        <translation>Keep your gold safe in the bank.</translation>
+    </message>
     <message id="back">
         <source>back</source>
         <translation>Back</translation>

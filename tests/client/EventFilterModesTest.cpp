@@ -105,6 +105,20 @@ TEST_F(EventFilterModesTest, GameScreenSwitchesHotkeysAndMovementKeysTogether)
     EXPECT_FALSE(m_pManager->isHotkeysEnabled());
 }
 
+// The tutorial overlay switches the mode: the game loses its keys while the
+// player may only use what the tutorial has marked.
+TEST_F(EventFilterModesTest, TutorialModeTakesTheKeysFromTheGameUntilItEnds)
+{
+    m_modes.setGameScreenInputActive(true);
+    m_modes.setTutorialModeActive(true);
+    pressKey(Qt::Key_Up);
+    EXPECT_TRUE(m_sink.keyPresses.empty());
+
+    m_modes.setTutorialModeActive(false);
+    pressKey(Qt::Key_Up);
+    EXPECT_EQ(m_sink.keyPresses, std::vector<int> { Qt::Key_Up });
+}
+
 TEST_F(EventFilterModesTest, GestureFiltersSeeEventsOnlyWhileTheirGestureLasts)
 {
     TCountingFilter drag;

@@ -143,6 +143,20 @@ std::function<void(QPainter &, const QSize &)> banner(QColor colour)
         [colour](QPainter &painter, const QSize &size) { painter.fillRect(QRect(QPoint(), size), colour); };
 }
 
+// A tutorial picture: a framed scene in the hue of its hint, so that each
+// hint shows a picture of its own.
+std::function<void(QPainter &, const QSize &)> tutorialPicture(int hue)
+{
+    return [hue](QPainter &painter, const QSize &size) {
+        QLinearGradient gradient(0, 0, size.width(), size.height());
+        gradient.setColorAt(0.0, QColor::fromHsv(hue, 120, 170));
+        gradient.setColorAt(1.0, QColor::fromHsv(hue, 160, 70));
+        painter.fillRect(QRect(QPoint(), size), gradient);
+        painter.setPen(QPen(QColor(0xd8, 0xb0, 0x50), 2));
+        painter.drawRect(QRectF(1, 1, size.width() - 2, size.height() - 2));
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -178,23 +192,46 @@ int main(int argc, char **argv)
         { "images/bannercharacterdatavalid.png", { 150, 40 }, banner(QColor(0x2f, 0x7d, 0x32)) },
         { "images/bannercharacterdatainvalid.png", { 150, 40 }, banner(QColor(0x50, 0x58, 0x60)) },
     };
+    const char *const vocations[] = { "knight", "paladin", "sorcerer", "druid" };
+    const std::vector<std::pair<QString, QSize>> tutorialPictures = [&vocations] {
+        std::vector<std::pair<QString, QSize>> pictures { { QStringLiteral("hint_01_alternativecontrols"),
+                                                              { 320, 200 } },
+            { QStringLiteral("crest"), { 96, 96 } }, { QStringLiteral("backdrop_combat"), { 400, 220 } },
+            { QStringLiteral("backdrop_loot"), { 400, 220 } } };
+        for (const char *vocation : vocations) {
+            const QString name = QString::fromLatin1(vocation);
+            pictures.push_back({ QStringLiteral("hint_vocationchange_") + name, { 320, 200 } });
+            pictures.push_back({ QStringLiteral("hint_arrival_") + name, { 400, 240 } });
+            pictures.push_back({ QStringLiteral("banner_") + name, { 200, 40 } });
+            pictures.push_back({ QStringLiteral("backdrop_") + name, { 200, 120 } });
+        }
+        return pictures;
+    }();
 
     QFile collection(output.filePath(QStringLiteral("graphics.qrc")));
     if (!collection.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
     QTextStream listing(&collection);
     listing << "<RCC>\n    <qresource prefix=\"/\">\n";
-    for (const ImageRow &row : rows) {
-        const QString path = QString::fromLatin1(row.path);
-        QImage image(row.size, QImage::Format_ARGB32_Premultiplied);
+    const auto write = [&](const QString &path, const QSize &size,
+                           const std::function<void(QPainter &, const QSize &)> &draw) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        row.draw(painter, row.size);
+        draw(painter, size);
         painter.end();
         output.mkpath(QFileInfo(path).path());
-        if (!image.save(output.filePath(path)))
-            return 1;
         listing << "        <file>" << path << "</file>\n";
+        return image.save(output.filePath(path));
+    };
+    for (const ImageRow &row : rows)
+        if (!write(QString::fromLatin1(row.path), row.size, row.draw))
+            return 1;
+    int hue = 0;
+    for (const auto &[name, size] : tutorialPictures) {
+        if (!write(QStringLiteral("images/tutorial/%1.png").arg(name), size, tutorialPicture(hue)))
+            return 1;
+        hue = (hue + 23) % 360;
     }
     listing << "    </qresource>\n</RCC>\n";
     return 0;

@@ -47,4 +47,9 @@ void TEventFilterModes::setGestureFilterInstalled(QObject *pFilter, bool install
     m_pEventFilterManager->setGestureFilterInstalled(pFilter, installed);
 }
 
+void TEventFilterModes::setTutorialModeActive(bool active)
+{
+    m_pEventFilterManager->setTutorialModeEnabled(active);
+}
+
 } // namespace dravo::client

@@ -21,6 +21,7 @@ public:
     void setGameScreenInputActive(bool active) override;
     void setDiscardUnhandledMouseButtons(bool discard) override;
     void setGestureFilterInstalled(QObject *pFilter, bool installed) override;
+    void setTutorialModeActive(bool active) override;
 
 private:
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;

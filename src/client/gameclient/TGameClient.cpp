@@ -248,6 +248,7 @@ void TGameClient::initializeUserInterface()
     connectClientWindow();
     createMapWindowController();
     createTutorialOverlayController();
+    createTutorialHintDialog();
     createLoginControllers();
     createDisconnectReactions();
     createMessageDialogs();
@@ -351,6 +352,7 @@ void TGameClient::createTutorialOverlayController()
         return;
     m_pTutorialOverlayController =
         std::make_shared<gamewindow::TTutorialOverlayController>(pGameWindow, pLayer);
+    m_pTutorialOverlayController->setEventFilterModes(m_pEventFilterModes);
     connect(m_pGameActionRouter->getInternalRouter().get(),
         &game::TInternalGameActionRouter::publishGameActionInternal, m_pTutorialOverlayController.get(),
         &gamewindow::TTutorialOverlayController::handleGameAction);

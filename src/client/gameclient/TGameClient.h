@@ -75,6 +75,7 @@ class TDialogStackController;
 class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class TMapWindowController;
+class TTutorialHintDialogController;
 class TTutorialOverlayController;
 class TMessageDialogController;
 class TConfirmMoveObjectToStashDialogController;
@@ -284,6 +285,8 @@ private:
     void connectClientWindow();
     void createMapWindowController();
     void createTutorialOverlayController();
+    // In TGameClientTutorial.cpp.
+    void createTutorialHintDialog();
     void createCrashReportDialog();
     // The dialog stack, the cursor and the context menu, before any dialog.
     void createFrameControllers();
@@ -339,6 +342,7 @@ private:
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
     std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;
     std::shared_ptr<gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
+    std::shared_ptr<gamewindow::TTutorialHintDialogController> m_pTutorialHintDialogController;
     std::shared_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<news::TNewsStorage> m_pNewsStorage;

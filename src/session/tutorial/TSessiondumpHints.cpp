@@ -8,10 +8,16 @@
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapGameActionContext.h"
+#include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactioncontexts/TObjectCreatureGameActionContext.h"
+#include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
+#include "input/gameactions/ObjectGameActions.h"
+#include "input/gameactions/TGameActionActionButtonTriggered.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TutorialGameActions.h"
+#include "input/movement/TGameActionPlayerMovementIntent.h"
 #include "shared/json/TJsonValueValidator.h"
 
 #include <QJsonArray>
@@ -36,25 +42,6 @@ constexpr int HighestColourIndex = 133;
 constexpr int InterfaceX = 65535;
 constexpr int HighestInventorySlot = 63;
 constexpr int FirstContainerY = 64;
-
-struct TConditionType {
-    const char *name;
-    int expectedActionType;
-    // The condition names the creature the action is for.
-    bool onCreature;
-};
-
-const TConditionType ConditionTypes[] = {
-    { "AUTOWALK", 42, false },
-    { "MOVE", 40, false },
-    { "ATTACK", 34, true },
-    { "GREET", 71, true },
-    { "USE", 3, false },
-    { "OPEN_IN_NEW_WINDOW", 28, false },
-    { "TALK", 200, false },
-    { "USE_WITH", 4, false },
-    { "ACTION_BUTTON_TRIGGERED", 231, false },
-};
 
 bool isInt(const QJsonValue &value)
 {
@@ -122,17 +109,18 @@ TContextPointer readPlace(
 // Collects a condition's presentation in the order the player sees it.
 class TPresentation {
 public:
-    explicit TPresentation(TSessiondumpHintCondition &condition, const QJsonObject &data)
-        : m_Condition(condition)
-        , m_Data(data)
+    explicit TPresentation(const QJsonObject &data)
+        : m_Data(data)
     {
     }
+
+    const std::vector<TActionPointer> &getGameActions() const { return m_GameActions; }
 
     input::TTutorialMarkerID addMarker(TContextPointer pLocation, TContextPointer pObject = {})
     {
         const auto pMarker = std::make_shared<input::TGameActionAddGUITutorialMarker>(
             std::move(pLocation), std::move(pObject));
-        m_Condition.addGameAction(pMarker);
+        m_GameActions.push_back(pMarker);
         return pMarker->getMarkerID();
     }
 
@@ -156,24 +144,63 @@ public:
 
     void addHint(const input::TTutorialHintAtMarker &hint)
     {
-        m_Condition.addGameAction(std::make_shared<input::TGameActionAddHintAtTutorialMarker>(hint));
+        m_GameActions.push_back(std::make_shared<input::TGameActionAddHintAtTutorialMarker>(hint));
     }
 
     void addMouseTrail(
         input::TTutorialMarkerID source, input::TTutorialMarkerID destination, std::int32_t type)
     {
-        m_Condition.addGameAction(std::make_shared<input::TGameActionAddMouseTrailHintAtTutorialMarker>(
+        m_GameActions.push_back(std::make_shared<input::TGameActionAddMouseTrailHintAtTutorialMarker>(
             input::TTutorialMouseTrailHint { source, destination, type }));
     }
 
 private:
-    TSessiondumpHintCondition &m_Condition;
     const QJsonObject &m_Data;
+    std::vector<TActionPointer> m_GameActions;
 };
 
-// Marks the creature on the map and in the battle list.
-void presentCreature(TPresentation &presentation, std::uint32_t creatureID)
+// The object type under `key`; type ids are 16 bits wide.
+TContextPointer readObjectType(const QJsonObject &data, const char *key)
 {
+    return std::make_shared<input::TObjectApperanceTypeGameActionContext>(
+        static_cast<std::uint16_t>(requireInt(data, key, InvalidHint).toInt() & 0xffff));
+}
+
+// Each builder reads a condition's data, adds its presentation and returns
+// the action that fulfils it.
+using TConditionBuilder = TActionPointer (*)(TPresentation &, const QJsonObject &);
+
+TActionPointer buildWalk(TPresentation &presentation, const QJsonObject &data)
+{
+    const TContextPointer pPlace = readPlace(data, "coordinate");
+    const auto *pField = dynamic_cast<const input::TLocationWorldMapCoordinateContext *>(pPlace.get());
+    if (!pField)
+        throw std::invalid_argument(InvalidHint);
+    presentation.addTextHint("texthint", presentation.addMarker(pPlace));
+    // The tutorial may lead the player onto a field the minimap marks impassable.
+    return input::makePlayerMovementIntentToCoordinate(pField->getCoordinate(), true);
+}
+
+TActionPointer buildMove(TPresentation &presentation, const QJsonObject &data)
+{
+    const TContextPointer pObject = readObjectType(data, "objecttypeid");
+    const auto amount = static_cast<std::uint8_t>(requireInt(data, "amount", InvalidHint).toInt() & 0xff);
+    // Into a container means into the container as a whole, not onto one of its slots.
+    const TContextPointer pDestination =
+        readPlace(data, "destination", input::TLocationContainerWithSlotGameActionContext::NoSlot);
+    const TContextPointer pSource = readPlace(data, "source");
+    const auto source = presentation.addMarker(pSource);
+    const auto destination = presentation.addMarker(pDestination);
+    presentation.addMouseTrail(source, destination, input::TTutorialMouseTrailHint::DragAndDrop);
+    presentation.addTextHint("texthint", source);
+    presentation.addTextHint("destinationtexthint", destination);
+    return std::make_shared<input::TGameActionMoveObject>(pSource, pObject, amount, pDestination);
+}
+
+// Marks the creature on the map and in the battle list.
+std::uint32_t presentCreature(TPresentation &presentation, const QJsonObject &data)
+{
+    const auto creatureID = static_cast<std::uint32_t>(requireInt(data, "creatureid", InvalidHint).toInt());
     const auto pCreature = std::make_shared<input::TObjectCreatureGameActionContext>(creatureID);
     const auto onMap =
         presentation.addMarker(std::make_shared<input::TLocationWorldMapGameActionContext>(), pCreature);
@@ -184,58 +211,86 @@ void presentCreature(TPresentation &presentation, std::uint32_t creatureID)
     presentation.addHint(frame);
     presentation.addTextHint("texthint", onMap);
     presentation.addTextHint("destinationtexthint", inBattleList);
+    return creatureID;
 }
 
-void present(const TConditionType &type, TSessiondumpHintCondition &condition, const QJsonObject &data)
+TActionPointer buildAttack(TPresentation &presentation, const QJsonObject &data)
 {
-    TPresentation presentation(condition, data);
-    const QString name = QLatin1String(type.name);
-    if (name == QLatin1String("AUTOWALK")) {
-        const TContextPointer pPlace = readPlace(data, "coordinate");
-        if (pPlace->getKind() != input::TLocationWorldMapCoordinateContext::Kind)
-            throw std::invalid_argument(InvalidHint);
-        presentation.addTextHint("texthint", presentation.addMarker(pPlace));
-    } else if (name == QLatin1String("MOVE")) {
-        requireInt(data, "objecttypeid", InvalidHint);
-        requireInt(data, "amount", InvalidHint);
-        const TContextPointer pDestination =
-            readPlace(data, "destination", input::TLocationContainerWithSlotGameActionContext::NoSlot);
-        const auto source = presentation.addMarker(readPlace(data, "source"));
-        const auto destination = presentation.addMarker(pDestination);
-        presentation.addMouseTrail(source, destination, input::TTutorialMouseTrailHint::DragAndDrop);
-        presentation.addTextHint("texthint", source);
-        presentation.addTextHint("destinationtexthint", destination);
-    } else if (type.onCreature) {
-        presentCreature(
-            presentation, static_cast<std::uint32_t>(requireInt(data, "creatureid", InvalidHint).toInt()));
-    } else if (name == QLatin1String("USE") || name == QLatin1String("OPEN_IN_NEW_WINDOW")) {
-        requireInt(data, "usetypeid", InvalidHint);
-        presentation.addTextHint("texthint", presentation.addMarker(readPlace(data, "coordinate")));
-    } else if (name == QLatin1String("TALK")) {
-        const QJsonValue text = data.value(QLatin1String("text"));
-        if (!text.isString())
-            throw std::invalid_argument(InvalidHint);
-        presentation.addTextHint("texthint",
-            presentation.addMarker(
-                std::make_shared<input::TLocationNPCChatKeywordGameActionContext>(text.toString())));
-    } else if (name == QLatin1String("USE_WITH")) {
-        requireInt(data, "objecttypeid", InvalidHint);
-        requireInt(data, "targettypeid", InvalidHint);
-        const TContextPointer pTarget = readPlace(data, "multiusetarget");
-        const auto source = presentation.addMarker(readPlace(data, "coordinate"));
-        const auto target = presentation.addMarker(pTarget);
-        presentation.addTextHint("texthint", source);
-        presentation.addMouseTrail(source, target, input::TTutorialMouseTrailHint::MultiUse);
-    } else if (name == QLatin1String("ACTION_BUTTON_TRIGGERED")) {
-        const QJsonValue bar = data.value(QLatin1String("actionbarid"));
-        const QJsonValue button = data.value(QLatin1String("actionbuttonid"));
-        if (!bar.isDouble() || !button.isDouble())
-            throw std::invalid_argument(InvalidHint);
-        presentation.addTextHint("texthint",
-            presentation.addMarker(std::make_shared<input::TLocationActionButtonGameActionContext>(
-                static_cast<std::uint8_t>(bar.toInt() & 0xff), button.toInt())));
-    }
+    return std::make_shared<input::TGameActionCreature>(
+        input::GAME_ACTION_ATTACK, presentCreature(presentation, data));
 }
+
+TActionPointer buildGreet(TPresentation &presentation, const QJsonObject &data)
+{
+    return std::make_shared<input::TGameActionStartTalkingToNPC>(presentCreature(presentation, data));
+}
+
+// A use or an open-in-new-window of the object type at a place.
+template<class TAction>
+TActionPointer buildUse(TPresentation &presentation, const QJsonObject &data)
+{
+    const TContextPointer pObject = readObjectType(data, "usetypeid");
+    const TContextPointer pPlace = readPlace(data, "coordinate");
+    presentation.addTextHint("texthint", presentation.addMarker(pPlace));
+    return std::make_shared<TAction>(pPlace, pObject);
+}
+
+TActionPointer buildTalk(TPresentation &presentation, const QJsonObject &data)
+{
+    const QJsonValue text = data.value(QLatin1String("text"));
+    if (!text.isString())
+        throw std::invalid_argument(InvalidHint);
+    presentation.addTextHint("texthint",
+        presentation.addMarker(
+            std::make_shared<input::TLocationNPCChatKeywordGameActionContext>(text.toString())));
+    return std::make_shared<input::TGameActionSendChatMessageToNpc>(text.toString(), QString());
+}
+
+TActionPointer buildUseWith(TPresentation &presentation, const QJsonObject &data)
+{
+    const TContextPointer pObject = readObjectType(data, "objecttypeid");
+    const TContextPointer pTargetObject = readObjectType(data, "targettypeid");
+    const TContextPointer pTarget = readPlace(data, "multiusetarget");
+    const TContextPointer pSource = readPlace(data, "coordinate");
+    const auto source = presentation.addMarker(pSource);
+    const auto target = presentation.addMarker(pTarget);
+    presentation.addTextHint("texthint", source);
+    presentation.addMouseTrail(source, target, input::TTutorialMouseTrailHint::MultiUse);
+    const auto pUseWith = std::make_shared<input::TGameActionUseWith>(pSource, pObject);
+    pUseWith->setTarget(pTarget, pTargetObject);
+    return pUseWith;
+}
+
+TActionPointer buildActionButton(TPresentation &presentation, const QJsonObject &data)
+{
+    const QJsonValue bar = data.value(QLatin1String("actionbarid"));
+    const QJsonValue button = data.value(QLatin1String("actionbuttonid"));
+    if (!bar.isDouble() || !button.isDouble())
+        throw std::invalid_argument(InvalidHint);
+    const auto actionBar = static_cast<std::uint8_t>(bar.toInt() & 0xff);
+    const auto actionButton = static_cast<std::uint32_t>(button.toInt());
+    presentation.addTextHint("texthint",
+        presentation.addMarker(
+            std::make_shared<input::TLocationActionButtonGameActionContext>(actionBar, actionButton)));
+    return std::make_shared<input::TGameActionActionButtonTriggered>(actionBar, actionButton);
+}
+
+struct TConditionType {
+    const char *name;
+    TConditionBuilder build;
+};
+
+const TConditionType ConditionTypes[] = {
+    { "AUTOWALK", buildWalk },
+    { "MOVE", buildMove },
+    { "ATTACK", buildAttack },
+    { "GREET", buildGreet },
+    { "USE", buildUse<input::TGameActionUse> },
+    { "OPEN_IN_NEW_WINDOW", buildUse<input::TGameActionOpenInNewWindow> },
+    { "TALK", buildTalk },
+    { "USE_WITH", buildUseWith },
+    { "ACTION_BUTTON_TRIGGERED", buildActionButton },
+};
 
 std::shared_ptr<TSessiondumpHintBase> readCondition(const QJsonObject &hint)
 {
@@ -249,11 +304,11 @@ std::shared_ptr<TSessiondumpHintBase> readCondition(const QJsonObject &hint)
     if (condition == std::end(ConditionTypes))
         return nullptr;
     const QJsonObject conditionData = data.toObject();
-    std::uint32_t creatureID = 0;
-    if (condition->onCreature)
-        creatureID = static_cast<std::uint32_t>(requireInt(conditionData, "creatureid", InvalidHint).toInt());
-    auto pCondition = std::make_shared<TSessiondumpHintCondition>(condition->expectedActionType, creatureID);
-    present(*condition, *pCondition, conditionData);
+    TPresentation presentation(conditionData);
+    auto pCondition =
+        std::make_shared<TSessiondumpHintCondition>(condition->build(presentation, conditionData));
+    for (const auto &pGameAction : presentation.getGameActions())
+        pCondition->addGameAction(pGameAction);
     return pCondition;
 }
 
@@ -304,9 +359,8 @@ TSessiondumpHintTutorialProgress::TSessiondumpHintTutorialProgress(const QString
     addGameAction(std::make_shared<input::TGameActionTutorialProgress>(progress));
 }
 
-TSessiondumpHintCondition::TSessiondumpHintCondition(int expectedActionType, std::uint32_t expectedCreatureID)
-    : m_ExpectedActionType(expectedActionType)
-    , m_ExpectedCreatureID(expectedCreatureID)
+TSessiondumpHintCondition::TSessiondumpHintCondition(std::shared_ptr<input::IGameAction> pExpectedGameAction)
+    : m_pExpectedGameAction(std::move(pExpectedGameAction))
 {
 }
 
@@ -325,19 +379,10 @@ std::vector<std::shared_ptr<input::IGameAction>> TSessiondumpHintCondition::take
     return { std::make_shared<input::TGameActionRemoveAllTutorialMarkers>() };
 }
 
-bool TSessiondumpHintCondition::handleGameAction(const input::IGameAction &gameAction)
+bool TSessiondumpHintCondition::handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction)
 {
-    if (m_State != EState::WAITING || gameAction.getActionType() != m_ExpectedActionType)
+    if (m_State != EState::WAITING || !isMatchingGameAction(m_pExpectedGameAction, pGameAction))
         return false;
-    if (m_ExpectedCreatureID != 0) {
-        std::uint32_t creatureID = 0;
-        if (const auto *pCreature = dynamic_cast<const input::TGameActionCreature *>(&gameAction))
-            creatureID = pCreature->getCreatureID();
-        else if (const auto *pGreet = dynamic_cast<const input::TGameActionStartTalkingToNPC *>(&gameAction))
-            creatureID = pGreet->getValue();
-        if (creatureID != m_ExpectedCreatureID)
-            return false;
-    }
     m_State = EState::FULFILLED;
     return true;
 }

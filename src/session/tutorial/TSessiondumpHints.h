@@ -51,15 +51,15 @@ public:
     explicit TSessiondumpHintTutorialProgress(const QString &progress);
 };
 
-// Waits until the player does what the hint asks: an action of the expected
-// type, on the expected creature where the hint names one. Its game actions
-// are the presentation that guides the player there: tutorial markers, text
-// hints and mouse trails.
+// Waits until the player does what the hint asks: the expected action, in
+// the place, on the object or creature it names. Its game actions are the
+// presentation that guides the player there: tutorial markers, text hints
+// and mouse trails.
 class TSessiondumpHintCondition : public TSessiondumpHintBase {
 public:
     enum class EState { INACTIVE, WAITING, FULFILLED };
 
-    TSessiondumpHintCondition(int expectedActionType, std::uint32_t expectedCreatureID);
+    explicit TSessiondumpHintCondition(std::shared_ptr<input::IGameAction> pExpectedGameAction);
 
     // The presentation when the condition becomes due, nothing while it
     // waits, and the removal of all markers once it is fulfilled, which
@@ -67,12 +67,18 @@ public:
     std::vector<std::shared_ptr<input::IGameAction>> takeGameActionsToPublish() override;
     // True when the action fulfils the waiting condition. An action that
     // comes before the presentation does not count.
-    virtual bool handleGameAction(const input::IGameAction &gameAction);
+    virtual bool handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction);
+    const std::shared_ptr<input::IGameAction> &getExpectedGameAction() const { return m_pExpectedGameAction; }
     EState getState() const { return m_State; }
 
+    // Whether the player's action is the expected one: same type, and the
+    // fields that make it the same deed (target field, source and
+    // destination, object, creature, text, button).
+    static bool isMatchingGameAction(const std::shared_ptr<input::IGameAction> &pExpected,
+        const std::shared_ptr<input::IGameAction> &pActual);
+
 private:
-    int m_ExpectedActionType;
-    std::uint32_t m_ExpectedCreatureID;
+    std::shared_ptr<input::IGameAction> m_pExpectedGameAction;
     EState m_State = EState::INACTIVE;
 };
 

@@ -53,7 +53,7 @@ void TSessiondumpHintsProcessor::handleGameAction(std::shared_ptr<input::IGameAc
     }
     // A fulfilled condition stays current until its closing action is taken.
     if (auto *pCondition = dynamic_cast<TSessiondumpHintCondition *>(m_pCurrentHint.get()))
-        pCondition->handleGameAction(*pGameAction);
+        pCondition->handleGameAction(pGameAction);
 }
 
 } // namespace dravo::tutorial

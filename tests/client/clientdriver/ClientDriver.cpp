@@ -16,6 +16,8 @@
 // line; each is carried out once, in order, and answered with
 // "DRIVER done <n> <command>: <result>", n counting from 1. The commands are
 // in the table of TDriverCommands below.
+// DRAVO_DRIVER_RESOURCES: a binary resource file registered at start, so that
+// the client finds resources of the test (a tutorial catalogue) among its own.
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -27,6 +29,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QResource>
 #include <QScreen>
 #include <QTest>
 #include <QTextDocument>
@@ -503,6 +506,9 @@ private:
 
 void startClientDriver()
 {
+    if (qEnvironmentVariableIsSet("DRAVO_DRIVER_RESOURCES") &&
+        !QResource::registerResource(qEnvironmentVariable("DRAVO_DRIVER_RESOURCES")))
+        report(QStringLiteral("resources not registered"));
     new TClientDriver;
 }
 
