@@ -203,6 +203,14 @@
         <source>actionbar_lenshelp</source>
         <translation>Action bars hold spells, objects, texts and passive abilities. Click a button or press its hotkey to use what it holds; right-click it to assign something else or a hotkey. Drag spells, objects and other buttons onto a button while the bars are unlocked.</translation>
     </message>
+    <message id="actionbar_tooltip_object_name_dummy">
+        <source>actionbar_tooltip_object_name_dummy</source>
+        <translation>object</translation>
+    </message>
+    <message id="actionbar_tooltip_object_name_with_tier">
+        <source>actionbar_tooltip_object_name_with_tier</source>
+        <translation>%1 (Tier %2)</translation>
+    </message>
     <message id="apply">
         <source>apply</source>
         <translation>Apply</translation>

@@ -18,6 +18,7 @@
 #include "qmlcomponents/services/TTutorialHelperQmlService.h"
 #include "support/Eventually.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -288,7 +289,8 @@ TEST_F(ActionBarViewTest, TheScrollButtonsMoveTheStripByWholeSlotsWithinItsEnds)
 
 // A held button is used again every half second, but not while its cooldown
 // runs; the moment the cooldown ends it is used at once. Letting go of a
-// button that repeated is no further click.
+// button that repeated is no further click. A held text is sent again only
+// every two and a half seconds.
 TEST_F(ActionBarViewTest, AHeldButtonRepeatsOutsideItsCooldown)
 {
     firstButton().setSpell(Spell, QString());
@@ -318,6 +320,19 @@ TEST_F(ActionBarViewTest, AHeldButtonRepeatsOutsideItsCooldown)
     triggered.clear();
     QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, slotCentre(0));
     EXPECT_EQ(triggered.count(), 1);
+
+    firstButton().setText(QStringLiteral("hello"), true);
+    triggered.clear();
+    QTest::mousePress(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, slotCentre(0));
+    EXPECT_EVENTUALLY(triggered.count() == 1);
+    QElapsedTimer sinceFirstRepeat;
+    sinceFirstRepeat.start();
+    EXPECT_EVENTUALLY(triggered.count() == 2);
+    // Qt's coarse timers may fire up to a twentieth early, hence the margin;
+    // at the half-second pace it would have come four times by now.
+    EXPECT_GE(sinceFirstRepeat.elapsed(), 2250);
+    QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, slotCentre(0));
+    EXPECT_EQ(triggered.count(), 2);
 }
 
 // The tutorial's marker stands over the button it names and goes with the

@@ -20,6 +20,9 @@ TEST(SpellInfoStorageTest, AppliesTheModificationsOfASpellInOrder)
     EXPECT_EQ(applied.count(), 1);
     EXPECT_EQ(storage.spellInfo(1).manaCost, 35u);
     EXPECT_EQ(storage.spellInfo(1).cooldown, 500);
+    // The cooldown alone, as the action bars read it every frame.
+    EXPECT_EQ(storage.spellCooldown(1), 500);
+    EXPECT_EQ(storage.spellCooldown(24), storage.spellInfo(24).cooldown);
     EXPECT_EQ(storage.spellInfo(24).cooldownSecondaryGroup, 41000);
     EXPECT_EQ(storage.spellInfo(24).cooldownPrimaryGroup, 4000);
     EXPECT_EQ(storage.spellInfo(24).manaCost, 1100u);
@@ -50,6 +53,7 @@ TEST(SpellInfoStorageTest, UnknownSpellsThrowOnlyFromTheStrictLookup)
 {
     TSpellInfoStorage storage;
     EXPECT_THROW(storage.spellInfo(34), std::out_of_range);
+    EXPECT_THROW(storage.spellCooldown(34), std::out_of_range);
     EXPECT_FALSE(storage.findSpellInfo(34));
     EXPECT_EQ(storage.composeSpellText(34, "x"), QString());
 }

@@ -137,14 +137,26 @@ TEST_F(ActionButtonControllerTest, SignalsFireOnlyOnChange)
 TEST_F(ActionButtonControllerTest, ACounterAbilityShowsWhatIsLeft)
 {
     m_button.setPassiveAbility(CounterAbility, TActionButtonController::COUNTER_COOLDOWN);
-    m_cooldowns.counter = { 1, 3 };
-    m_button.updateCooldown(m_cooldowns, 1000);
-    EXPECT_EQ(m_button.getCooldownRemainingPercent(), 65u);
-    EXPECT_EQ(m_button.getCooldownText(), QStringLiteral("2"));
-    m_cooldowns.counter = { 3, 3 };
-    m_button.updateCooldown(m_cooldowns, 1000);
-    EXPECT_EQ(m_button.getCooldownRemainingPercent(), 0u);
-    EXPECT_EQ(m_button.getCooldownText(), QString());
+    struct TRow {
+        dravo::game::TPassiveAbilityCounter counter;
+        uint percent;
+        const char *text;
+    };
+    // The server's counts are not checked against each other: more uses than
+    // the maximum, or fewer than none, keep the overlay within its frames.
+    const TRow rows[] = {
+        { { 1, 3 }, 65, "2" },
+        { { 3, 3 }, 0, "" },
+        { { 5, 3 }, 0, "" },
+        { { -2, 3 }, 100, "5" },
+    };
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.counter.currentValue);
+        m_cooldowns.counter = row.counter;
+        m_button.updateCooldown(m_cooldowns, 1000);
+        EXPECT_EQ(m_button.getCooldownRemainingPercent(), row.percent);
+        EXPECT_EQ(m_button.getCooldownText(), QString::fromLatin1(row.text));
+    }
 }
 
 TEST_F(ActionButtonControllerTest, AnAnchoredCooldownRunsOnlyWhileRunning)

@@ -236,6 +236,40 @@ INSTANTIATE_TEST_SUITE_P(CooldownTimes, TextFormattingTest,
         FormatCase { "Zero", [] { return formatCooldownRemainingTime(0); }, "0.0" }),
     formatCaseName);
 
+// A button keeps its cooldown text while the remaining time stays at or above
+// the start of the text's span; one millisecond less must show another text.
+TEST(CooldownTextStartTest, MarksWhereTheCooldownTextChanges)
+{
+    struct TRow {
+        qint64 remaining;
+        qint64 start;
+    };
+    const TRow rows[] = {
+        { 0, 0 },
+        { 99, 0 },
+        { 9050, 9000 },
+        { 10999, 10900 },
+        { 11000, 11000 },
+        { 59999, 59000 },
+        { 60000, 60000 },
+        { 659999, 659000 },
+        { 660000, 660000 },
+        { 3599999, 3540000 },
+        { 3659999, 3600000 },
+        { 3660000, 3660000 },
+        { 35999999, 35940000 },
+        { 36000000, 36000000 },
+        { 39599999, 36000000 },
+    };
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.remaining);
+        EXPECT_EQ(cooldownRemainingTimeTextStart(row.remaining), row.start);
+        EXPECT_EQ(formatCooldownRemainingTime(row.start), formatCooldownRemainingTime(row.remaining));
+        if (row.start > 0)
+            EXPECT_NE(formatCooldownRemainingTime(row.start - 1), formatCooldownRemainingTime(row.remaining));
+    }
+}
+
 // 2024-07-01 10:00:00 UTC is noon in summer time in Berlin, 2024-01-01 12:00 UTC 13:00 in winter time.
 constexpr quint32 summerNoonBerlin = 1719828000;
 constexpr quint32 winterOnePmBerlin = 1704110400;

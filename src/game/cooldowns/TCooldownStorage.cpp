@@ -259,7 +259,7 @@ TMilliseconds TCooldownStorage::getSpellCooldownDuration(std::uint16_t spellId) 
             return rune.cooldown;
     }
     if (m_pSpellInfoStorage)
-        return m_pSpellInfoStorage->spellInfo(spellId).cooldown;
+        return m_pSpellInfoStorage->spellCooldown(spellId);
     return getSpellInfoTable().at(spellId).cooldown;
 }
 

@@ -49,6 +49,19 @@ std::optional<TSpellInfo> TSpellInfoStorage::findSpellInfo(std::uint16_t spellId
     return info;
 }
 
+std::int64_t TSpellInfoStorage::spellCooldown(std::uint16_t spellId) const
+{
+    std::int64_t cooldown = getSpellInfoTable().at(spellId).cooldown;
+    const auto found = m_Modifications.find(spellId);
+    if (found == m_Modifications.end())
+        return cooldown;
+    for (const auto &[kind, value] : found->second) {
+        if (kind == ModifyCooldown)
+            cooldown += value;
+    }
+    return cooldown;
+}
+
 std::size_t TSpellInfoStorage::spellCount() const
 {
     return getSpellInfoTable().size();

@@ -39,6 +39,10 @@ public:
     // Throws std::out_of_range for an id the table lacks.
     virtual TSpellInfo spellInfo(std::uint16_t spellId) const;
     virtual std::optional<TSpellInfo> findSpellInfo(std::uint16_t spellId) const;
+    // The spell's cooldown with the modifications, without copying its
+    // record: the action bars read it every frame. Throws std::out_of_range
+    // for an id the table lacks.
+    virtual std::int64_t spellCooldown(std::uint16_t spellId) const;
     virtual std::size_t spellCount() const;
     virtual TSpellIterator begin() const;
     virtual TSpellIterator end() const;

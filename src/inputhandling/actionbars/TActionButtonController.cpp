@@ -42,6 +42,11 @@ uint roundDownToStep(double percent)
     return whole - whole % 5;
 }
 
+QString counterText(qint64 left)
+{
+    return left < 1 ? QString() : QString::number(left);
+}
+
 } // namespace
 
 TActionButtonController::TActionButtonController(game::TSpellInfoStorage *pSpellInfoStorage,
@@ -116,6 +121,7 @@ void TActionButtonController::resetContent()
     m_counterUsed = 0;
     m_counterMaximum = 0;
     setCooldownRemainingPercent(0);
+    m_shownCooldownValue.reset();
     setCooldownText(QString());
 }
 
@@ -279,12 +285,10 @@ void TActionButtonController::refreshCooldownData(
 {
     switch (m_type) {
     case PASSIVEABILITY: {
-        if (m_pPassiveAbilityInfoStorage == nullptr)
-            return;
-        const auto pInfo = m_pPassiveAbilityInfoStorage->findPassiveAbilityInfo(m_passiveAbility);
-        if (!pInfo)
-            return;
-        if (pInfo->usesCounter) {
+        // The progress type was taken from the ability's information when the
+        // button was set; looking the information up again would copy it
+        // every frame.
+        if (m_progressType == COUNTER_COOLDOWN) {
             const game::TPassiveAbilityCounter counter =
                 cooldownStorage.getPassiveAbilityCounter(m_passiveAbility);
             if (counter.currentValue == m_counterUsed && counter.maximumValue == m_counterMaximum)
@@ -344,7 +348,8 @@ void TActionButtonController::updateCooldownDisplay(TMilliseconds now)
                                                       : roundDownToStep(static_cast<double>(remaining) * 100 /
                                                             static_cast<double>(m_cooldownDuration));
         setCooldownRemainingPercent(percent);
-        setCooldownText(dravo::shared::formatCooldownRemainingTime(remaining));
+        showCooldownText(dravo::shared::cooldownRemainingTimeTextStart(remaining),
+            &dravo::shared::formatCooldownRemainingTime);
         return;
     }
     case ANCHORED_COOLDOWN: {
@@ -358,17 +363,20 @@ void TActionButtonController::updateCooldownDisplay(TMilliseconds now)
             percent = ratio < 0 ? 0 : ratio > 1 ? 100 : roundDownToStep(ratio * 100);
         }
         setCooldownRemainingPercent(percent);
-        setCooldownText(dravo::shared::formatCooldownRemainingTime(remaining));
+        showCooldownText(dravo::shared::cooldownRemainingTimeTextStart(remaining),
+            &dravo::shared::formatCooldownRemainingTime);
         return;
     }
     case COUNTER_COOLDOWN: {
         const std::int64_t left = std::int64_t { m_counterMaximum } - m_counterUsed;
         uint percent = 0;
+        // The server may report more uses than the maximum, or a negative
+        // count; the overlay has no frame below 0 or above 100 percent.
         if (m_counterMaximum != 0)
-            percent =
-                roundDownToStep(static_cast<double>(left) * 100 / static_cast<double>(m_counterMaximum));
+            percent = roundDownToStep(std::clamp(
+                static_cast<double>(left) * 100 / static_cast<double>(m_counterMaximum), 0.0, 100.0));
         setCooldownRemainingPercent(percent);
-        setCooldownText(left < 1 ? QString() : QString::number(left));
+        showCooldownText(std::max<std::int64_t>(left, 0), &counterText);
         return;
     }
     }
@@ -380,6 +388,14 @@ void TActionButtonController::setCooldownRemainingPercent(uint percent)
         return;
     m_cooldownRemainingPercent = percent;
     emit cooldownRemainingPercentChanged();
+}
+
+void TActionButtonController::showCooldownText(std::int64_t shownValue, QString (*format)(qint64))
+{
+    if (m_shownCooldownValue == shownValue)
+        return;
+    m_shownCooldownValue = shownValue;
+    setCooldownText(format(shownValue));
 }
 
 void TActionButtonController::setCooldownText(const QString &text)

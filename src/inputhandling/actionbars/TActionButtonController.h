@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dravo::game {
@@ -145,6 +146,9 @@ private:
     void storeCooldownRecord(::shared::TMilliseconds duration, ::shared::TMilliseconds end);
     void updateCooldownDisplay(::shared::TMilliseconds now);
     void setCooldownRemainingPercent(uint percent);
+    // Formats the text only when the value it shows changes, so that the
+    // frames in between allocate nothing.
+    void showCooldownText(std::int64_t shownValue, QString (*format)(qint64));
     void setCooldownText(const QString &text);
     void resetContent();
     QString objectTooltipRow() const;
@@ -178,6 +182,8 @@ private:
     std::int32_t m_counterMaximum = 0;
     uint m_cooldownRemainingPercent = 0;
     QString m_cooldownText;
+    // The value behind m_cooldownText: a cooldown's text start or a counter's uses left.
+    std::optional<std::int64_t> m_shownCooldownValue;
     int m_tutorialMarkerID = 0;
 };
 

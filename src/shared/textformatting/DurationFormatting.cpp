@@ -14,6 +14,9 @@ constexpr qint64 secondsPerHour = 3600;
 constexpr qint64 secondsPerDay = 86400;
 constexpr qint64 minutesPerHour = 60;
 constexpr qint64 minutesPerDay = 1440;
+constexpr qint64 msPerSecond = 1000;
+constexpr qint64 msPerMinute = 60 * msPerSecond;
+constexpr qint64 msPerHour = 60 * msPerMinute;
 
 QString twoDigits(qint64 value)
 {
@@ -106,9 +109,6 @@ QString formatCompactDuration(qint64 seconds)
 
 QString formatCooldownRemainingTime(qint64 milliseconds)
 {
-    constexpr qint64 msPerSecond = 1000;
-    constexpr qint64 msPerMinute = 60 * msPerSecond;
-    constexpr qint64 msPerHour = 60 * msPerMinute;
     const qint64 seconds = milliseconds / msPerSecond;
     const qint64 minutes = milliseconds / msPerMinute;
     const qint64 hours = milliseconds / msPerHour;
@@ -127,6 +127,20 @@ QString formatCooldownRemainingTime(qint64 milliseconds)
         return QString::number(seconds);
     return QStringLiteral("%1.%2").arg(
         QString::number(seconds), QString::number(milliseconds / 100 - 10 * seconds));
+}
+
+qint64 cooldownRemainingTimeTextStart(qint64 milliseconds)
+{
+    // The step of the last figure that formatCooldownRemainingTime shows in
+    // each of its ranges; every range begins on a multiple of its step.
+    qint64 step = msPerHour;
+    if (milliseconds < 11 * msPerSecond)
+        step = 100;
+    else if (milliseconds < 11 * msPerMinute)
+        step = msPerSecond;
+    else if (milliseconds < 10 * msPerHour)
+        step = msPerMinute;
+    return milliseconds - milliseconds % step;
 }
 
 } // namespace dravo::shared

@@ -23,5 +23,8 @@ QString formatCompactDuration(qint64 seconds);
 // A running cooldown over an action button, at most about five characters:
 // "10h", "1h5", "60m", "10:59", "11", then tenths of a second below 11 seconds.
 QString formatCooldownRemainingTime(qint64 milliseconds);
+// The least remaining time that formats to the same cooldown text as the given
+// one, so that a text formatted once serves until the time falls below it.
+qint64 cooldownRemainingTimeTextStart(qint64 milliseconds);
 
 } // namespace dravo::shared
