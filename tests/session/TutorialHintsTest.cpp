@@ -1,7 +1,19 @@
+#include "input/gameactioncontexts/TLiquidObjectApperanceTypeGameActionContext.h"
 #include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
+#include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
+#include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
+#include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
+#include "input/gameactioncontexts/TObjectCreatureGameActionContext.h"
+#include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
+#include "input/gameactions/ObjectGameActions.h"
+#include "input/gameactions/TGameActionActionButtonTriggered.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TutorialGameActions.h"
+#include "input/movement/TGameActionPlayerMovementIntent.h"
+#include "input/movement/TPlayerMovementIntent.h"
 #include "proto/MiscellaneousMessages.pb.h"
 #include "session/tutorial/TSessiondumpHints.h"
 #include "session/tutorial/TSessiondumpHintsProcessor.h"
@@ -300,6 +312,184 @@ TEST(TutorialHintsTest, AConditionShowsMarkersWithTheirTextHintsAndMouseTrails)
 
 // The server's tutorial hints: ten fixed ones, the mainland's with the
 // built-in minimap tiles first.
+namespace {
+
+using TActionPointer = std::shared_ptr<dravo::input::IGameAction>;
+using TContextPointer = dravo::input::TGameActionContextPointer;
+
+TContextPointer field(int x, int y, int z)
+{
+    return std::make_shared<dravo::input::TLocationWorldMapCoordinateContext>(
+        dravo::worldmap::TWorldMapCoordinate(x, y, z));
+}
+
+TContextPointer fieldAt(int x, int y, int z, std::uint8_t stackPosition)
+{
+    return std::make_shared<dravo::input::TLocationWorldMapCoordinateWithStackPositionContext>(
+        dravo::worldmap::TWorldMapCoordinate(x, y, z), stackPosition);
+}
+
+TContextPointer inventory(int slot)
+{
+    return std::make_shared<dravo::input::TLocationInventoryGameActionContext>(slot);
+}
+
+TContextPointer containerSlot(int slot)
+{
+    return std::make_shared<dravo::input::TLocationContainerWithSlotGameActionContext>(0, slot);
+}
+
+TContextPointer objectType(std::uint16_t typeID)
+{
+    return std::make_shared<dravo::input::TObjectApperanceTypeGameActionContext>(typeID);
+}
+
+TActionPointer walk(int x, int y, int z, bool ontoBlocked = true)
+{
+    return dravo::input::makePlayerMovementIntentToCoordinate(
+        dravo::worldmap::TWorldMapCoordinate(x, y, z), ontoBlocked);
+}
+
+TActionPointer move(
+    TContextPointer pSource, TContextPointer pObject, std::uint8_t amount, TContextPointer pDestination)
+{
+    return std::make_shared<dravo::input::TGameActionMoveObject>(pSource, pObject, amount, pDestination);
+}
+
+TActionPointer useWith(TContextPointer pSource, TContextPointer pObject, TContextPointer pTarget = {},
+    TContextPointer pTargetObject = {})
+{
+    auto pUseWith = std::make_shared<dravo::input::TGameActionUseWith>(pSource, pObject);
+    if (pTarget)
+        pUseWith->setTarget(pTarget, pTargetObject);
+    return pUseWith;
+}
+
+TActionPointer creature(int actionType, std::uint32_t creatureID)
+{
+    return std::make_shared<dravo::input::TGameActionCreature>(actionType, creatureID);
+}
+
+TActionPointer talk(const char *text)
+{
+    return std::make_shared<dravo::input::TGameActionSendChatMessageToNpc>(
+        QString::fromUtf8(text), QString());
+}
+
+TActionPointer button(std::uint8_t bar, std::uint32_t buttonID)
+{
+    return std::make_shared<dravo::input::TGameActionActionButtonTriggered>(bar, buttonID);
+}
+
+} // namespace
+
+TEST(TutorialHintsTest, AConditionIsFulfilledOnlyByTheDeedItAsksFor)
+{
+    using dravo::input::TGameActionOpenInNewWindow;
+    using dravo::input::TGameActionUse;
+    using dravo::tutorial::TSessiondumpHintCondition;
+    using TMisses = std::vector<std::pair<const char *, TActionPointer>>;
+    struct TCase {
+        const char *name;
+        QJsonObject hint;
+        TActionPointer match;
+        TMisses misses;
+    };
+    const TCase cases[] = {
+        { "walk", condition("AUTOWALK", { { "coordinate", place(100, 200, 7) } }), walk(100, 200, 7),
+            TMisses { { "a walk that may not step onto blocked fields", walk(100, 200, 7, false) },
+                { "another floor", walk(100, 200, 6) }, { "another field", walk(101, 200, 7) },
+                { "a step",
+                    std::make_shared<dravo::input::TGameActionPlayerMovementIntent>(
+                        std::make_shared<dravo::input::TMovementIntentDirection>(1)) } } },
+        { "move from a field, whatever the stack position, into a container",
+            condition("MOVE",
+                { { "objecttypeid", 3031 }, { "amount", 5 }, { "destination", place(65535, 64, 3) },
+                    { "source", place(100, 200, 7) } }),
+            move(fieldAt(100, 200, 7, 2), objectType(3031), 5, containerSlot(255)),
+            TMisses {
+                { "another amount", move(fieldAt(100, 200, 7, 2), objectType(3031), 4, containerSlot(255)) },
+                { "onto a slot of the container",
+                    move(fieldAt(100, 200, 7, 2), objectType(3031), 5, containerSlot(3)) },
+                { "another object", move(fieldAt(100, 200, 7, 2), objectType(3032), 5, containerSlot(255)) },
+                { "a creature instead of an object",
+                    move(fieldAt(100, 200, 7, 2),
+                        std::make_shared<dravo::input::TObjectCreatureGameActionContext>(3031), 5,
+                        containerSlot(255)) },
+                { "from another field",
+                    move(field(101, 200, 7), objectType(3031), 5, containerSlot(255)) } } },
+        { "type ids beyond 16 bits name the type of their low 16 bits",
+            condition("MOVE",
+                { { "objecttypeid", 65536 + 3031 }, { "amount", 256 + 5 },
+                    { "destination", place(100, 201, 7) }, { "source", place(65535, 3, 0) } }),
+            move(inventory(3), objectType(3031), 5, field(100, 201, 7)),
+            TMisses {
+                { "another inventory slot", move(inventory(4), objectType(3031), 5, field(100, 201, 7)) } } },
+        { "attack", condition("ATTACK", { { "creatureid", 77 } }),
+            creature(dravo::input::GAME_ACTION_ATTACK, 77),
+            TMisses { { "another creature", creature(dravo::input::GAME_ACTION_ATTACK, 78) },
+                { "follow instead", creature(dravo::input::GAME_ACTION_FOLLOW, 77) } } },
+        { "greet", condition("GREET", { { "creatureid", 5 } }),
+            std::make_shared<dravo::input::TGameActionStartTalkingToNPC>(5),
+            TMisses { { "another creature", std::make_shared<dravo::input::TGameActionStartTalkingToNPC>(6) },
+                { "attack instead", creature(dravo::input::GAME_ACTION_ATTACK, 5) } } },
+        { "use at an exact stack position",
+            condition("USE", { { "usetypeid", 3031 }, { "coordinate", place(100, 200, 7, 1) } }),
+            std::make_shared<TGameActionUse>(fieldAt(100, 200, 7, 1), objectType(3031)),
+            TMisses { { "another stack position",
+                          std::make_shared<TGameActionUse>(fieldAt(100, 200, 7, 2), objectType(3031)) },
+                { "another object",
+                    std::make_shared<TGameActionUse>(fieldAt(100, 200, 7, 1), objectType(3032)) },
+                { "opened instead",
+                    std::make_shared<TGameActionOpenInNewWindow>(fieldAt(100, 200, 7, 1), objectType(3031)) },
+                { "looked at instead",
+                    std::make_shared<dravo::input::TGameActionLook>(
+                        fieldAt(100, 200, 7, 1), objectType(3031)) } } },
+        { "open in a new window",
+            condition("OPEN_IN_NEW_WINDOW", { { "usetypeid", 2854 }, { "coordinate", place(65535, 3, 0) } }),
+            std::make_shared<TGameActionOpenInNewWindow>(inventory(3), objectType(2854)),
+            TMisses { { "used instead", std::make_shared<TGameActionUse>(inventory(3), objectType(2854)) },
+                { "another slot",
+                    std::make_shared<TGameActionOpenInNewWindow>(inventory(4), objectType(2854)) } } },
+        { "say a word", condition("TALK", { { "text", "hi" } }), talk("hi"),
+            TMisses { { "with a capital", talk("Hi") }, { "more words", talk("hi there") } } },
+        { "use one thing with another on a field, whatever its stack position",
+            condition("USE_WITH",
+                { { "objecttypeid", 3003 }, { "targettypeid", 3004 },
+                    { "multiusetarget", place(101, 200, 7) }, { "coordinate", place(65535, 3, 0) } }),
+            useWith(inventory(3), objectType(3003), fieldAt(101, 200, 7, 1), objectType(3004)),
+            TMisses { { "no target yet", useWith(inventory(3), objectType(3003)) },
+                { "another target object",
+                    useWith(inventory(3), objectType(3003), fieldAt(101, 200, 7, 1), objectType(3005)) },
+                { "another target field",
+                    useWith(inventory(3), objectType(3003), fieldAt(102, 200, 7, 1), objectType(3004)) },
+                { "another object used",
+                    useWith(inventory(3), objectType(3002), fieldAt(101, 200, 7, 1), objectType(3004)) },
+                { "a liquid of the object used",
+                    useWith(inventory(3),
+                        std::make_shared<dravo::input::TLiquidObjectApperanceTypeGameActionContext>(3003, 1),
+                        fieldAt(101, 200, 7, 1), objectType(3004)) } } },
+        { "press an action button; bars are 8 bits",
+            condition("ACTION_BUTTON_TRIGGERED", { { "actionbarid", 256 + 1 }, { "actionbuttonid", 4 } }),
+            button(1, 4), TMisses { { "another button", button(1, 5) }, { "another bar", button(2, 4) } } },
+    };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        const TSessiondumpHints hints(document({ { "7", QJsonArray { row.hint } } }));
+        ASSERT_EQ(hints.getHints().size(), 1u);
+        auto pCondition = std::dynamic_pointer_cast<TSessiondumpHintCondition>(hints.getHints().front());
+        ASSERT_NE(pCondition, nullptr);
+        pCondition->takeGameActionsToPublish();
+        for (const auto &[miss, pAction] : row.misses) {
+            EXPECT_FALSE(pCondition->handleGameAction(pAction)) << miss;
+            EXPECT_EQ(pCondition->getState(), TSessiondumpHintCondition::EState::WAITING) << miss;
+        }
+        EXPECT_FALSE(pCondition->handleGameAction(nullptr));
+        EXPECT_TRUE(pCondition->handleGameAction(row.match));
+        EXPECT_EQ(pCondition->getState(), TSessiondumpHintCondition::EState::FULFILLED);
+    }
+}
+
 TEST(TutorialProtocolMessageHandlerTest, KnownHintsBecomeShowHintActions)
 {
     struct TCase {

@@ -33,8 +33,8 @@ bool equivalent(const TGameActionContextPointer &pA, const TGameActionContextPoi
     return pA && pB && input::isEquivalentGameActionContext(*pA, *pB);
 }
 
-// The object-type context itself, not a liquid, tier or decoration variant of it.
-const TObjectApperanceTypeGameActionContext *plainObjectType(const TGameActionContextPointer &pContext)
+// The object type an action is about, of any variant; null for a creature or no object.
+const TObjectApperanceTypeGameActionContext *objectType(const TGameActionContextPointer &pContext)
 {
     if (!pContext || pContext->getKind() != TObjectApperanceTypeGameActionContext::Kind)
         return nullptr;
@@ -49,8 +49,8 @@ bool sameWalkTarget(const input::TGameActionPlayerMovementIntent &expected,
 
 bool sameMove(const input::TGameActionMoveObject &expected, const input::TGameActionMoveObject &actual)
 {
-    const auto *pExpectedObject = plainObjectType(expected.getObject());
-    const auto *pActualObject = plainObjectType(actual.getObject());
+    const auto *pExpectedObject = objectType(expected.getObject());
+    const auto *pActualObject = objectType(actual.getObject());
     return equivalent(expected.getLocation(), actual.getLocation()) &&
         equivalent(expected.getDestination(), actual.getDestination()) && pExpectedObject && pActualObject &&
         pExpectedObject->getAppearanceTypeID() == pActualObject->getAppearanceTypeID() &&
@@ -85,10 +85,8 @@ bool sameUseWith(const input::TGameActionUseWith &expected, const input::TGameAc
     // Without a target the player has only picked the object, not used it yet.
     if (!actual.hasTarget() || !expected.hasTarget())
         return false;
-    const auto *pExpectedObject =
-        dynamic_cast<const TObjectApperanceTypeGameActionContext *>(expected.getObject().get());
-    const auto *pActualObject =
-        dynamic_cast<const TObjectApperanceTypeGameActionContext *>(actual.getObject().get());
+    const auto *pExpectedObject = objectType(expected.getObject());
+    const auto *pActualObject = objectType(actual.getObject());
     return equivalent(expected.getLocation(), actual.getLocation()) &&
         equivalent(expected.getTargetLocation(), actual.getTargetLocation()) && pExpectedObject &&
         pActualObject && input::isEqualObjectAppearanceTypeContext(*pExpectedObject, *pActualObject) &&
