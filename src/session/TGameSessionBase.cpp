@@ -760,6 +760,8 @@ void TGameSessionBase::connectServerMessagesToHandlers()
     connectServerMessageHandler(&Queue::receivedBosscodexHighlightMessage,
         m_pBossBestiaryProtocolMessageHandler,
         &bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosscodexHighlightMessage);
+    connectServerMessageHandler(&Queue::receivedRequestPurchaseDataMessage, m_pStoreProtocolMessageHandler,
+        &store::TStoreProtocolMessageHandler::handleRequestPurchaseDataMessage);
 }
 
 // Only the player's movement goes back to the queue from here; every other
