@@ -65,6 +65,14 @@ public:
     void moveCreature(quint32 creatureID, int dx, int dy);
     // A monster's words where it stands, as the client hears them from the world.
     void creatureSays(quint32 creatureID, const QString &text);
+    // The store's purchase-data requests after a bought service: the target
+    // world of a transfer (offer WorldTransferOfferID; Aldora open to all,
+    // Brenmoor locked for transfers) and the new main character (offer
+    // MainCharacterOfferID; the player and Tomas).
+    static constexpr quint32 WorldTransferOfferID = 4711;
+    static constexpr quint32 MainCharacterOfferID = 4712;
+    void askForTransferWorld();
+    void askForMainCharacter();
 
     // The server's answer to one client message of a logged-in connection.
     QByteArray answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message);

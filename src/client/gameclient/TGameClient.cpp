@@ -256,6 +256,7 @@ void TGameClient::initializeUserInterface()
     createActionBars();
     createAccountCreationDialog();
     createIndicatorAndTextDialogs();
+    createStoreDialogs();
     showStartupNotices();
     requestAccountCreationStatusOnFirstStart();
 }
