@@ -14,7 +14,7 @@ packages=(
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtqml-models2
     qml-module-qtquick-controls qml-module-qtquick-controls2
     qml-module-qtquick-layouts qml-module-qtgraphicaleffects
-    qml-module-qtwebengine qml-module-qtwebview
+    qml-module-qtwebchannel qml-module-qtwebengine qml-module-qtwebview
     qttools5-dev-tools
     # Serialisation, crypto and compression
     libprotobuf-dev protobuf-compiler

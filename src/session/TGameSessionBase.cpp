@@ -771,6 +771,8 @@ void TGameSessionBase::connectServerMessagesToHandlers()
         &bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosscodexHighlightMessage);
     connectServerMessageHandler(&Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler,
         &tutorial::TTutorialProtocolMessageHandler::handleTutorialHintMessage);
+    connectServerMessageHandler(&Queue::receivedRequestPurchaseDataMessage, m_pStoreProtocolMessageHandler,
+        &store::TStoreProtocolMessageHandler::handleRequestPurchaseDataMessage);
 }
 
 // Only the player's movement goes back to the queue from here; every other

@@ -341,6 +341,27 @@ void TScriptedWorld::reportVip(const TServerMessageWriter::TBuddy &buddy)
     m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
 }
 
+void TScriptedWorld::askForTransferWorld()
+{
+    if (!m_pServer)
+        return;
+    TServerMessageWriter writer;
+    writer.worldTransferPurchaseData(WorldTransferOfferID, false,
+        { { QStringLiteral("Aldora"), false, false, 0 }, { QStringLiteral("Brenmoor"), true, true, 1 } }, {});
+    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+}
+
+void TScriptedWorld::askForMainCharacter()
+{
+    if (!m_pServer)
+        return;
+    TServerMessageWriter writer;
+    writer.mainCharacterPurchaseData(MainCharacterOfferID,
+        { { creature(PlayerID).name, QStringLiteral("Aurelia"), QStringLiteral("Knight"), 48 },
+            { QStringLiteral("Tomas"), QStringLiteral("Aurelia"), QStringLiteral("Druid"), 12 } });
+    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+}
+
 QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message)
 {
     if (message.isEmpty())

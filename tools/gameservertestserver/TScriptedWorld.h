@@ -72,6 +72,14 @@ public:
     // A server message of a mode that carries only its text (status line,
     // messages in and beneath the middle of the map).
     void serverMessage(quint8 mode, const QString &text);
+    // The store's purchase-data requests after a bought service: the target
+    // world of a transfer (offer WorldTransferOfferID; Aldora open to all,
+    // Brenmoor locked for transfers) and the new main character (offer
+    // MainCharacterOfferID; the player and Tomas).
+    static constexpr quint32 WorldTransferOfferID = 4711;
+    static constexpr quint32 MainCharacterOfferID = 4712;
+    void askForTransferWorld();
+    void askForMainCharacter();
 
     // The server's answer to one client message of a logged-in connection.
     QByteArray answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message);

@@ -23,6 +23,7 @@ enum EServerOpcode : quint8 {
     SnapBack = 181,
     BuddyData = 210,
     BuddyGroupData = 212,
+    RequestPurchaseData = 225,
     ResourceBalance = 238,
 };
 
@@ -501,6 +502,41 @@ void TServerMessageWriter::buddyGroupData(const std::vector<TBuddyGroup> &groups
         u8(group.flag ? 1 : 0);
     }
     u8(value);
+}
+
+void TServerMessageWriter::worldTransferPurchaseData(quint32 offerID, bool express,
+    const std::vector<TTransferWorld> &worlds, const std::array<bool, 5> &hindrances)
+{
+    constexpr quint8 CharacterWorldTransfer = 2;
+    u8(RequestPurchaseData);
+    u32(offerID);
+    u8(CharacterWorldTransfer);
+    u8(express);
+    u8(static_cast<quint8>(worlds.size()));
+    for (const TTransferWorld &world : worlds) {
+        string16(world.name);
+        u8(world.premiumOnly);
+        u8(world.lockedForTransfer);
+        u8(world.pvpType);
+    }
+    for (const bool hindrance : hindrances)
+        u8(hindrance);
+}
+
+void TServerMessageWriter::mainCharacterPurchaseData(
+    quint32 offerID, const std::vector<TMainCharacterCandidate> &candidates)
+{
+    constexpr quint8 MainCharacterChange = 4;
+    u8(RequestPurchaseData);
+    u32(offerID);
+    u8(MainCharacterChange);
+    u8(static_cast<quint8>(candidates.size()));
+    for (const TMainCharacterCandidate &candidate : candidates) {
+        string16(candidate.name);
+        string16(candidate.world);
+        string16(candidate.vocation);
+        u16(candidate.level);
+    }
 }
 
 } // namespace dravo::testserver

@@ -184,6 +184,23 @@ public:
         bool flag = false;
     };
     void buddyGroupData(const std::vector<TBuddyGroup> &groups, quint8 value);
+    // The store asks for the target world of a bought world transfer. The
+    // hindrances are red skull, black skull, guild leadership, house and
+    // open coin offers, in this order.
+    struct TTransferWorld {
+        QString name;
+        bool premiumOnly = false;
+        bool lockedForTransfer = false;
+        quint8 pvpType = 0;
+    };
+    void worldTransferPurchaseData(quint32 offerID, bool express, const std::vector<TTransferWorld> &worlds,
+        const std::array<bool, 5> &hindrances);
+    // The store asks which character becomes the account's main character.
+    struct TMainCharacterCandidate {
+        QString name, world, vocation;
+        quint16 level = 0;
+    };
+    void mainCharacterPurchaseData(quint32 offerID, const std::vector<TMainCharacterCandidate> &candidates);
 
     void u8(quint8 value);
     void u16(quint16 value);

@@ -258,6 +258,7 @@ void TGameClient::initializeUserInterface()
     createActionBars();
     createAccountCreationDialog();
     createIndicatorAndTextDialogs();
+    createStoreDialogs();
     showStartupNotices();
     requestAccountCreationStatusOnFirstStart();
 }

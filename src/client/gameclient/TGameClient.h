@@ -68,6 +68,7 @@ class TCreateAccountDialogController;
 class TEditTextController;
 class TFPSLatencyIndicatorController;
 class TLinkCopyWarningDialogController;
+class TStoreDialogController;
 class IEventFilterModes;
 class TContextMenuController;
 class TCrashReportDialogController;
@@ -188,6 +189,10 @@ public:
     gamewindow::TMessageDialogController *getConfigurationInvalidDialog() const
     {
         return m_pConfigurationInvalidDialog.get();
+    }
+    std::shared_ptr<gamewindow::TStoreDialogController> getStoreDialogController() const
+    {
+        return m_pStoreDialogController;
     }
     std::shared_ptr<gamewindow::TCreateAccountDialogController> getCreateAccountDialogController() const
     {
@@ -331,6 +336,8 @@ private:
     // The frame-rate indicator and the dialogs for texts: editing one, and
     // the warning before a copied link.
     void createIndicatorAndTextDialogs();
+    // The store's dialogs that configure a bought service.
+    void createStoreDialogs();
 
     QQuickItem *m_pPlaceholderItem;
     QQuickItem *m_pDialogPlaceholderItem = nullptr;
@@ -411,6 +418,7 @@ private:
     std::shared_ptr<gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
     std::shared_ptr<gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
+    std::shared_ptr<gamewindow::TStoreDialogController> m_pStoreDialogController;
 };
 
 } // namespace dravo::client

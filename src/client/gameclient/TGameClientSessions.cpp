@@ -16,6 +16,7 @@
 #include "gamewindow/disconnect/TGameSessionDisconnectReactionController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
+#include "gamewindow/storedialogs/TStoreDialogController.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "minimap/tiles/TMinimapTileStorage.h"
 #include "screenshot/TScreenshotManager.h"
@@ -244,6 +245,8 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
         attachGameSession(m_pCurrentGameSession);
     handSidebarsGameSession();
     handActionBarsGameSession();
+    if (m_pStoreDialogController)
+        m_pStoreDialogController->setGameSession(m_pCurrentGameSession);
     // Screenshots kept back in the last session are written on in this one.
     m_pScreenshotManager->setGameSession(m_pCurrentGameSession);
     m_pScreenshotManager->startQueueTimerIfPending();

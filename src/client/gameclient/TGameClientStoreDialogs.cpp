@@ -1,0 +1,13 @@
+// The store's dialogs that configure a bought service before its purchase.
+#include "client/gameclient/TGameClient.h"
+#include "gamewindow/storedialogs/TStoreDialogController.h"
+
+namespace dravo::client {
+
+void TGameClient::createStoreDialogs()
+{
+    m_pStoreDialogController =
+        std::make_shared<gamewindow::TStoreDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+}
+
+} // namespace dravo::client
