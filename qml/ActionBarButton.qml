@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.veltrak.qmlcomponents 1.0
 
 // One action button: what it holds, its hotkey and its cooldown overlay, as
 // the bar's display options say. A left click triggers it, a right click asks
@@ -15,7 +16,23 @@ Item {
     readonly property bool isObject: root.button !== null && root.button.objectID > 0
     readonly property bool cooldownRunning: root.button !== null && root.button.cooldownRemainingPercent > 0
     readonly property bool canBeDragged: root.button !== null && root.button.type !== 0 && root.bar !== null
-                                         && !root.bar.locked
+                                         && !root.bar.locked && !root.repeating
+    // Set once a held button has triggered again; its release is then no click.
+    property bool repeating: false
+    // Equip buttons look pressed while the object is worn, and for a moment
+    // after a press, until the server has equipped it.
+    readonly property bool looksPressed: mouseArea.pressed || (root.button !== null && root.button.isEquipeAction
+                                         && (root.button.objectIsEquiped || equipBridge.running))
+
+    onCooldownRunningChanged: {
+        if (!root.cooldownRunning && holdRepeat.running)
+            root.triggerAgain()
+    }
+
+    function triggerAgain() {
+        root.repeating = true
+        root.button.onTriggered()
+    }
 
     function shows(option) {
         return root.displayOptions === null || root.displayOptions[option]
@@ -23,14 +40,24 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#202830"
-        border.color: "#506070"
+        color: root.looksPressed ? "#303c48" : "#202830"
+        border.color: root.looksPressed ? "#a0b0c0" : "#506070"
     }
     Image {
         anchors.fill: parent
         anchors.margins: 1
         source: root.button ? (root.button.spellIconUrl || root.button.passiveAbilityIconUrl) : ""
         visible: source !== ""
+    }
+    SingleObjecAppearanceInstanceRenderer {
+        objectName: "buttonObject"
+        anchors.fill: parent
+        anchors.margins: 1
+        visible: root.isObject
+        animated: true
+        typeid: root.button ? root.button.objectID : 0
+        cumulativeCount: root.button ? root.button.objectCount : 0
+        liquidType: root.button ? root.button.liquidType : 0
     }
     Text {
         anchors.fill: parent
@@ -39,6 +66,8 @@ Item {
         text: root.button ? root.button.text : ""
         textFormat: Text.StyledText
         wrapMode: Text.WrapAnywhere
+        // A text of several lines leaves its first line to the hotkey.
+        topPadding: lineCount > 1 && hotkey.visible && hotkey.text !== "" ? font.pixelSize : 0
         verticalAlignment: Text.AlignVCenter
         font.pixelSize: 9
         color: "white"
@@ -76,12 +105,15 @@ Item {
         smooth: false
     }
     Text {
+        objectName: "cooldownText"
         anchors.centerIn: parent
         text: root.button ? root.button.cooldownText : ""
         visible: root.cooldownRunning && root.shows("showCooldownNumber") && text !== "0.0"
         color: "white"
     }
     Text {
+        id: hotkey
+
         anchors.top: parent.top
         anchors.right: parent.right
         visible: root.shows("showHotkey")
@@ -129,22 +161,57 @@ Item {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         drag.target: root.canBeDragged ? carried : null
         drag.threshold: 4
+        onPressed: {
+            root.repeating = false
+            if (mouse.button !== Qt.LeftButton)
+                return
+            holdRepeat.interval = 500
+            holdRepeat.restart()
+            if (root.button.isEquipeAction)
+                equipBridge.restart()
+        }
         onReleased: {
+            holdRepeat.stop()
             if (carried.Drag.active)
                 carried.Drag.drop()
             carried.x = 0
             carried.y = 0
         }
+        onCanceled: holdRepeat.stop()
         onClicked: {
             if (mouse.button === Qt.RightButton)
                 root.button.contextMenuRequested()
-            else
+            else if (!root.repeating)
                 root.button.onTriggered()
         }
-        ToolTip.visible: containsMouse && !pressed && root.shows("allowTooltip") && root.button !== null
+        ToolTip.visible: containsMouse && root.button !== null && root.shows("allowTooltip") && !carried.Drag.active
+                         && (!pressed || (root.button.isEquipeAction && root.button.objectIsEquiped))
         // Made only while the pointer rests on the button.
         ToolTip.text: containsMouse && root.button ? root.button.tooltip : ""
         ToolTip.delay: 500
+    }
+    // Holding the button uses it again and again; texts are sent less often.
+    Timer {
+        id: holdRepeat
+
+        repeat: true
+        onTriggered: {
+            holdRepeat.interval = root.button.type === ActionButton.TEXT ? 2500 : 500
+            if (carried.Drag.active)
+                holdRepeat.stop()
+            else if (!root.cooldownRunning)
+                root.triggerAgain()
+        }
+    }
+    Timer {
+        id: equipBridge
+
+        interval: 500
+    }
+    DravoTutorialMarker {
+        anchors.fill: parent
+        visible: root.button !== null && root.button.tutorialMarkerID !== 0
+        markerID: root.button ? root.button.tutorialMarkerID : 0
     }
     DropArea {
         anchors.fill: parent

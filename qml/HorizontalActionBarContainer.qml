@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 
 // The action bars of the bottom edge, one above the other in the order of
 // their ids; the edge takes no room while it shows no bar.
@@ -29,5 +30,14 @@ Item {
         anchors.right: root.right
         anchors.top: root.top
         controller: root.controller
+    }
+
+    // Explains the bars while the lens help is on; otherwise it is hidden and
+    // takes no input.
+    Lenshelp {
+        objectName: "actionBarLenshelp"
+        anchors.fill: root
+        caption: qsTrId("actionbar_lenshelp_caption")
+        content: qsTrId("actionbar_lenshelp")
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 
 // The action bars of the left or right edge, side by side in the order of
 // their ids, the left edge's counted from the map outwards; the edge takes
@@ -41,5 +42,14 @@ Item {
         flow: GridLayout.TopToBottom
         columnSpacing: 2
         layoutDirection: root.leftActionBars ? Qt.RightToLeft : Qt.LeftToRight
+    }
+
+    // Explains the bars while the lens help is on; otherwise it is hidden and
+    // takes no input.
+    Lenshelp {
+        objectName: "actionBarLenshelp"
+        anchors.fill: root
+        caption: qsTrId("actionbar_lenshelp_caption")
+        content: qsTrId("actionbar_lenshelp")
     }
 }

@@ -47,6 +47,8 @@ Item {
         width: visible ? implicitWidth : 0
         shown: root.inGame
         leftActionBars: true
+        // A scroll forced while the window is not in the game is not the player's.
+        firstVisibleButtonIdCanBeSaved: root.inGame
     }
 
     VerticalActionBarContainer {
@@ -59,6 +61,8 @@ Item {
         width: visible ? implicitWidth : 0
         shown: root.inGame
         leftActionBars: false
+        // A scroll forced while the window is not in the game is not the player's.
+        firstVisibleButtonIdCanBeSaved: root.inGame
     }
 
     HorizontalActionBarContainer {

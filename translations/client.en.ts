@@ -175,6 +175,34 @@
         <source>actionbar_button_identifier</source>
         <translation>Action Bar %1, Button %2</translation>
     </message>
+    <message id="actionbar_button_no_scroll">
+        <source>actionbar_button_no_scroll</source>
+        <translation>The action bar cannot be scrolled further in this direction</translation>
+    </message>
+    <message id="actionbar_button_left_tooltip">
+        <source>actionbar_button_left_tooltip</source>
+        <translation>Scroll the action bar back by one button</translation>
+    </message>
+    <message id="actionbar_button_begin_tooltip">
+        <source>actionbar_button_begin_tooltip</source>
+        <translation>Scroll to the beginning of the action bar</translation>
+    </message>
+    <message id="actionbar_button_right_tooltip">
+        <source>actionbar_button_right_tooltip</source>
+        <translation>Scroll the action bar forward by one button</translation>
+    </message>
+    <message id="actionbar_button_end_tooltip">
+        <source>actionbar_button_end_tooltip</source>
+        <translation>Scroll to the end of the action bar</translation>
+    </message>
+    <message id="actionbar_lenshelp_caption">
+        <source>actionbar_lenshelp_caption</source>
+        <translation>Action Bars</translation>
+    </message>
+    <message id="actionbar_lenshelp">
+        <source>actionbar_lenshelp</source>
+        <translation>Action bars hold spells, objects, texts and passive abilities. Click a button or press its hotkey to use what it holds; right-click it to assign something else or a hotkey. Drag spells, objects and other buttons onto a button while the bars are unlocked.</translation>
+    </message>
     <message id="apply">
         <source>apply</source>
         <translation>Apply</translation>

@@ -7,16 +7,23 @@
 #include "game/cooldowns/TCooldownStorage.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
+#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "input/gameactioncontexts/TLocationActionButtonGameActionContext.h"
+#include "input/gameactions/TutorialGameActions.h"
 #include "inputhandling/actionbars/TActionBarController.h"
 #include "inputhandling/actionbars/TActionBarManager.h"
 #include "inputhandling/keyboard/TChatModeManager.h"
 #include "network/ManualClock.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "qmlcomponents/services/TTutorialHelperQmlService.h"
 #include "support/Eventually.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -53,8 +60,17 @@ protected:
     void SetUp() override
     {
         dravo::client::initializeClientResources();
+        static const bool registered =
+            (dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes),
+                dravo::qmlcomponents::registerQmlTypes(), true);
+        Q_UNUSED(registered)
         // The backend must be chosen before the first window is made.
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+        // The strips the image providers cut, among them the cooldown pies,
+        // come from the graphics file beside the program.
+        static const bool graphics =
+            QResource::registerResource(QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/graphics_resources.rcc"));
+        ASSERT_TRUE(graphics);
         dravo::client::registerImageProviders(&m_engine);
         m_pWindow = std::make_unique<QQuickWindow>();
         m_pWindow->resize(600, 100);
@@ -86,18 +102,67 @@ protected:
         return found == bars.end() ? nullptr : *found;
     }
 
+    // The strip of slots between the scroll buttons.
+    QQuickItem *strip() const { return bar()->findChild<QQuickItem *>(QStringLiteral("actionButtonList")); }
+    QQuickItem *barChild(const char *name) const
+    {
+        return bar()->findChild<QQuickItem *>(QLatin1String(name));
+    }
+    QPoint slotCentre(int slot) const { return strip()->mapToScene(QPointF(17 + 36 * slot, 17)).toPoint(); }
+    // Where the strip stands when its first visible slot is this one: the
+    // last slots end flush with the strip.
+    double scrolledTo(int firstSlot) const
+    {
+        return std::min(36.0 * firstSlot, strip()->property("contentWidth").toDouble() - strip()->width());
+    }
+    double scrolled() const
+    {
+        return strip()->property("contentX").toDouble() - strip()->property("originX").toDouble();
+    }
+    // The drawn items under the strip; the list's delegates are no QObject
+    // children of it.
+    static void collectItems(QQuickItem *pItem, QList<QQuickItem *> &items)
+    {
+        for (QQuickItem *pChild : pItem->childItems()) {
+            items.append(pChild);
+            collectItems(pChild, items);
+        }
+    }
+    // The item of that name in the first slot.
+    QQuickItem *firstSlotChild(const char *name) const
+    {
+        const QRectF firstSlot(strip()->mapToScene(QPointF(0, 0)), QSizeF(34, 34));
+        QList<QQuickItem *> items;
+        collectItems(strip(), items);
+        for (QQuickItem *pItem : items) {
+            if (pItem->objectName() == QLatin1String(name) &&
+                firstSlot.contains(pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2))))
+                return pItem;
+        }
+        return nullptr;
+    }
+    void click(QQuickItem *pItem)
+    {
+        QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier,
+            pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    }
+
     // The first slot's pixel at a point of the 32 x 32 overlay, which stands
     // 1 px inside the slot.
     QColor overlayPixel(const QImage &window, QPoint point) const
     {
-        return window.pixelColor(bar()->mapToScene(QPointF(1, 1) + point).toPoint());
+        return window.pixelColor(strip()->mapToScene(QPointF(1, 1) + point).toPoint());
     }
 
+    // The screen's copy of the window: a software-drawn window keeps no
+    // other, and grabbing the window itself gives an empty image.
     QImage drawn()
     {
         m_pWindow->update();
         QTest::qWait(50);
-        return m_pWindow->grabWindow();
+        const QImage image = m_pWindow->screen()->grabWindow(m_pWindow->winId()).toImage();
+        EXPECT_FALSE(image.isNull()) << "nothing shown";
+        return image;
     }
 
     std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
@@ -174,8 +239,8 @@ TEST_F(ActionBarViewTest, AButtonDraggedOntoAnotherSwapsTheirAssignments)
     m_pOptions->setHotkeyOptions(hotkeys);
     ASSERT_EQ(firstButton().getType(), TActionButtonController::TEXT);
 
-    const QPoint from = bar()->mapToScene(QPointF(17, 17)).toPoint();
-    const QPoint to = bar()->mapToScene(QPointF(17 + 36, 17)).toPoint();
+    const QPoint from = slotCentre(0);
+    const QPoint to = slotCentre(1);
     QTest::mousePress(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, from);
     for (int step = 1; step <= 8; ++step)
         QTest::mouseMove(m_pWindow.get(), from + (to - from) * step / 8);
@@ -187,6 +252,143 @@ TEST_F(ActionBarViewTest, AButtonDraggedOntoAnotherSwapsTheirAssignments)
     EXPECT_EQ(mappings.at(2).chatText, QStringLiteral("hi"));
     EXPECT_EQ(mappings.count(1), 0u);
     EXPECT_EQ(firstButton().getType(), TActionButtonController::EMPTY);
+}
+
+// The strip shows as many whole slots as fit; the scroll buttons move it by
+// one or to either end, never past the last slot, and tell the bar.
+TEST_F(ActionBarViewTest, TheScrollButtonsMoveTheStripByWholeSlotsWithinItsEnds)
+{
+    dravo::input::TActionBarController &controller = *m_pManager->getActionBars().front();
+    const int visibleSlots = static_cast<int>((strip()->width() + 2) / 36);
+    ASSERT_GT(visibleSlots, 0);
+    ASSERT_LT(visibleSlots, 50);
+    const int lastFirst = 50 - visibleSlots;
+
+    struct TStep {
+        const char *button;
+        int expected;
+    };
+    const TStep steps[] = { { "scrollBackButton", 0 }, { "scrollForwardButton", 1 },
+        { "scrollForwardButton", 2 }, { "scrollToEndButton", lastFirst },
+        { "scrollForwardButton", lastFirst }, { "scrollBackButton", lastFirst - 1 },
+        { "scrollToBeginButton", 0 } };
+    for (const TStep &step : steps) {
+        SCOPED_TRACE(step.button);
+        click(barChild(step.button));
+        EXPECT_EQ(controller.getFirstVisibleButtonId(), step.expected);
+        EXPECT_EVENTUALLY_EQ(scrolled(), scrolledTo(step.expected));
+    }
+
+    // A stored position beyond the end is clamped and the clamped one told back.
+    controller.setFirstVisibleButtonId(49);
+    EXPECT_EVENTUALLY_EQ(controller.getFirstVisibleButtonId(), lastFirst);
+    controller.setFirstVisibleButtonId(5);
+    EXPECT_EVENTUALLY_EQ(scrolled(), scrolledTo(5));
+}
+
+// A held button is used again every half second, but not while its cooldown
+// runs; the moment the cooldown ends it is used at once. Letting go of a
+// button that repeated is no further click.
+TEST_F(ActionBarViewTest, AHeldButtonRepeatsOutsideItsCooldown)
+{
+    firstButton().setSpell(Spell, QString());
+    qRegisterMetaType<std::shared_ptr<dravo::input::IGameAction>>();
+    QSignalSpy triggered(&firstButton(), &TActionButtonController::publishGameAction);
+    QTest::mousePress(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, slotCentre(0));
+    EXPECT_EVENTUALLY(triggered.count() >= 2);
+    QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, slotCentre(0));
+    const int held = triggered.count();
+    QTest::qWait(600);
+    EXPECT_EQ(triggered.count(), held);
+
+    TOneSpellCooldown cooldowns;
+    cooldowns.cooldown = dravo::game::TCooldownInfo { 0, 4000, 10000 };
+    firstButton().updateCooldown(cooldowns, 9000);
+    triggered.clear();
+    QTest::mousePress(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, slotCentre(0));
+    QTest::qWait(1200);
+    EXPECT_EQ(triggered.count(), 0);
+    cooldowns.cooldown = dravo::game::TCooldownInfo {};
+    firstButton().updateCooldown(cooldowns, 10001);
+    EXPECT_EQ(triggered.count(), 1);
+    QTest::mouseRelease(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, slotCentre(0));
+    EXPECT_EQ(triggered.count(), 1);
+
+    // A short click is one use.
+    triggered.clear();
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, slotCentre(0));
+    EXPECT_EQ(triggered.count(), 1);
+}
+
+// The tutorial's marker stands over the button it names and goes with the
+// remove-all action.
+TEST_F(ActionBarViewTest, ATutorialMarkerStandsOverItsButton)
+{
+    using dravo::qmlcomponents::TTutorialMarkerQuickItem;
+    const auto markerOf = [this]() -> TTutorialMarkerQuickItem * {
+        QList<QQuickItem *> items;
+        collectItems(strip(), items);
+        for (QQuickItem *pItem : items) {
+            auto *pMarker = qobject_cast<TTutorialMarkerQuickItem *>(pItem);
+            if (pMarker != nullptr && pMarker->isVisible())
+                return pMarker;
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(markerOf(), nullptr);
+    const auto pAdd = std::make_shared<dravo::input::TGameActionAddGUITutorialMarker>(
+        std::make_shared<dravo::input::TLocationActionButtonGameActionContext>(1, 2), nullptr);
+    m_pManager->handleGameAction(pAdd);
+    TTutorialMarkerQuickItem *pMarker = markerOf();
+    ASSERT_NE(pMarker, nullptr);
+    EXPECT_EQ(pMarker->markerID(), pAdd->getMarkerID());
+    EXPECT_EQ(pMarker->mapToScene(QPointF(17, 17)).toPoint(), slotCentre(1));
+
+    m_pManager->handleGameAction(std::make_shared<dravo::input::TGameActionRemoveAllTutorialMarkers>());
+    EXPECT_EQ(markerOf(), nullptr);
+}
+
+// The remaining time stands in the slot's centre while a cooldown runs, but
+// not its last tenth of a second, "0.0".
+TEST_F(ActionBarViewTest, TheCooldownNumberShowsWhileItSaysSomething)
+{
+    firstButton().setSpell(Spell, QString());
+    QQuickItem *pNumber = firstSlotChild("cooldownText");
+    QQuickItem *pPie = firstSlotChild("cooldownOverlay");
+    ASSERT_NE(pNumber, nullptr);
+    ASSERT_NE(pPie, nullptr);
+
+    struct TRow {
+        TMilliseconds duration;
+        TMilliseconds remaining;
+        const char *text;
+        bool pieShown;
+        bool numberShown;
+    };
+    const TRow rows[] = {
+        { 4000, 1000, "1.0", true, true },
+        { 1000, 50, "0.0", true, false },
+        { 4000, 0, "0.0", false, false },
+    };
+    TOneSpellCooldown cooldowns;
+    TMilliseconds now = 20000;
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.remaining);
+        now += 1;
+        cooldowns.cooldown = dravo::game::TCooldownInfo { 0, row.duration, now + row.remaining };
+        firstButton().updateCooldown(cooldowns, now);
+        EXPECT_EQ(firstButton().getCooldownText(), QLatin1String(row.text));
+        EXPECT_EQ(pNumber->property("text").toString(), QLatin1String(row.text));
+        EXPECT_EQ(pPie->isVisible(), row.pieShown);
+        EXPECT_EQ(pNumber->isVisible(), row.numberShown);
+    }
+
+    cooldowns.cooldown = dravo::game::TCooldownInfo { 0, 4000, now + 1000 + 2000 };
+    firstButton().updateCooldown(cooldowns, now + 1000);
+    ASSERT_TRUE(pNumber->isVisible());
+    m_pOptions->setBoolOption(EClientOption::actionButtonShowCooldownNumbers, false);
+    EXPECT_EVENTUALLY(!pNumber->isVisible());
+    EXPECT_TRUE(pPie->isVisible());
 }
 
 } // namespace

@@ -103,8 +103,9 @@ TEST_F(ClientWorldActionBarTest, TextsOnAButtonAndOnAHotkeyAreSaidInTheWorld)
     ASSERT_TRUE(waitUntil([this] { return saidInTheWorld("hello world") == 1; }))
         << m_output.toStdString() << worldsView();
 
-    // The button itself, clicked in the middle of its slot.
-    EXPECT_EQ(runDriverCommand(QStringLiteral("click actionBar1 17 17")), QStringLiteral("ok"));
+    // The button itself, clicked in the middle of its slot, the first of the
+    // strip between the scroll buttons.
+    EXPECT_EQ(runDriverCommand(QStringLiteral("click actionButtonList 17 17")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return saidInTheWorld("exura") == 2; }))
         << m_output.toStdString() << worldsView();
     EXPECT_EQ(framesWithOpcode(TalkOpcode), 3) << "one talk per press";

@@ -88,4 +88,53 @@ TEST(ActionBarsOptionsPageTest, WritingAnUnchangedPageSignalsNothing)
     EXPECT_EQ(optionChanged.count(), 0);
 }
 
+// Each clear request belongs to one bar, toggles with each click, is never an
+// option and is withdrawn by the next reading of the options.
+TEST(ActionBarsOptionsPageTest, ClearRequestsToggleByBarAndAreDroppedByTheNextRead)
+{
+    struct TRequest {
+        const char *slot;
+        const char *property;
+        std::uint8_t actionBarId;
+    };
+    const TRequest requests[] {
+        { "onClearBottomActionBar1Clicked", "clearBottomActionBar1", 1 },
+        { "onClearBottomActionBar2Clicked", "clearBottomActionBar2", 2 },
+        { "onClearBottomActionBar3Clicked", "clearBottomActionBar3", 3 },
+        { "onClearLeftActionBar1Clicked", "clearLeftActionBar1", 4 },
+        { "onClearLeftActionBar2Clicked", "clearLeftActionBar2", 5 },
+        { "onClearLeftActionBar3Clicked", "clearLeftActionBar3", 6 },
+        { "onClearRightActionBar1Clicked", "clearRightActionBar1", 7 },
+        { "onClearRightActionBar2Clicked", "clearRightActionBar2", 8 },
+        { "onClearRightActionBar3Clicked", "clearRightActionBar3", 9 },
+    };
+    TClientOptions options;
+    TActionBarsQMLOptionsPage page;
+    for (const TRequest &request : requests) {
+        SCOPED_TRACE(request.slot);
+        QSignalSpy changed(&page, &TActionBarsQMLOptionsPage::changed);
+        ASSERT_TRUE(QMetaObject::invokeMethod(&page, request.slot));
+        EXPECT_EQ(changed.count(), 1);
+        for (const TRequest &other : requests) {
+            EXPECT_EQ(page.property(other.property).toBool(), &other == &request) << other.property;
+            EXPECT_EQ(page.isClearRequested(other.actionBarId), &other == &request) << other.property;
+        }
+        EXPECT_FALSE(page.setProperty(request.property, false)) << "only the slot changes it";
+        QMetaObject::invokeMethod(&page, request.slot);
+        EXPECT_FALSE(page.property(request.property).toBool());
+    }
+
+    page.onClearLeftActionBar2Clicked();
+    page.onClearRightActionBar3Clicked();
+    QSignalSpy optionChanged(&options, &TClientOptions::optionChanged);
+    page.writeOptions(options);
+    EXPECT_EQ(optionChanged.count(), 0);
+    EXPECT_TRUE(page.isClearRequested(5));
+    page.readOptions(options);
+    EXPECT_FALSE(page.isClearRequested(5));
+    EXPECT_FALSE(page.isClearRequested(9));
+    EXPECT_FALSE(page.isClearRequested(0));
+    EXPECT_FALSE(page.isClearRequested(10));
+}
+
 } // namespace

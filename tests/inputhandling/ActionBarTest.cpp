@@ -1,4 +1,7 @@
+#include "config/actionbars/TActionBarOptions.h"
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "game/cooldowns/TCooldownStorage.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "input/gameactions/HotkeyGameActionTable.h"
@@ -8,12 +11,17 @@
 #include "inputhandling/actionbars/TActionBarManager.h"
 #include "inputhandling/keyboard/TChatModeManager.h"
 #include "network/ManualClock.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/TMockGameSession.h"
 
+#include <QDir>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -154,6 +162,82 @@ TEST_F(ActionBarTest, ButtonsShowTheHotkeysOfTheCurrentChatMode)
     EXPECT_TRUE(pBar->findActionButton(3)->getHotkeys().empty());
 }
 
+// A session whose character remembers how far each bar is scrolled.
+class ActionBarScrollPositionTest : public ActionBarTest {
+protected:
+    ActionBarScrollPositionTest()
+    {
+        m_pConfiguration->registerPart(m_pScrollPositions);
+        ON_CALL(*m_pSession, getCharacterConfigurationManager())
+            .WillByDefault(testing::Return(m_pConfiguration));
+        ON_CALL(*m_pSession, getCooldownStorage()).WillByDefault(testing::Return(m_pCooldowns));
+    }
+
+    QTemporaryDir m_directory;
+    std::shared_ptr<dravo::config::TCharacterConfigurationManager> m_pConfiguration =
+        std::make_shared<dravo::config::TCharacterConfigurationManager>(
+            std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+                QDir(m_directory.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    std::shared_ptr<dravo::config::TActionBarOptions> m_pScrollPositions =
+        std::make_shared<dravo::config::TActionBarOptions>();
+    std::shared_ptr<dravo::game::TCooldownStorage> m_pCooldowns =
+        std::make_shared<dravo::game::TCooldownStorage>(
+            &m_spells, &m_abilities, std::make_shared<TManualClock>());
+    std::shared_ptr<testing::NiceMock<dravo::test::TMockGameSession>> m_pSession =
+        std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>();
+};
+
+// The stored position is taken over on the frame after the session arrives
+// or the character's settings are read, not at once.
+TEST_F(ActionBarScrollPositionTest, TheCharactersPositionArrivesWithTheNextFrame)
+{
+    m_pScrollPositions->setFirstVisibleButton(2, 7);
+    const auto pBar = makeBar(2);
+    QSignalSpy changed(pBar.get(), &TActionBarController::firstVisibleButtonIdChanged);
+    pBar->connectToGameSession(m_pSession);
+    EXPECT_EQ(pBar->getFirstVisibleButtonId(), 0);
+
+    pBar->updateWithTimestamp(1000);
+    EXPECT_EQ(pBar->getFirstVisibleButtonId(), 7);
+    pBar->updateWithTimestamp(1016);
+    EXPECT_EQ(changed.count(), 1);
+
+    // Another character's settings are read.
+    m_pScrollPositions->loadConfiguration(
+        QJsonObject { { "firstVisibleButtons", QJsonObject { { "2", 12 } } } });
+    emit m_pConfiguration->configurationLoadedForCharacter();
+    EXPECT_EQ(pBar->getFirstVisibleButtonId(), 7);
+    pBar->updateWithTimestamp(1032);
+    EXPECT_EQ(pBar->getFirstVisibleButtonId(), 12);
+
+    // Without a session the bar starts at its first button again.
+    pBar->connectToGameSession(nullptr);
+    pBar->updateWithTimestamp(1048);
+    EXPECT_EQ(pBar->getFirstVisibleButtonId(), 12) << "no frame update without a session";
+    pBar->onActionBarCharacterOptionsChangedAsync();
+    EXPECT_EQ(pBar->getFirstVisibleButtonId(), 0);
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST_F(ActionBarScrollPositionTest, ScrollingIsRememberedOnlyWhileTheWindowAllowsIt)
+{
+    const auto pBar = makeBar(4);
+    pBar->connectToGameSession(m_pSession);
+    pBar->updateWithTimestamp(1000);
+    QSignalSpy changed(pBar.get(), &TActionBarController::firstVisibleButtonIdChanged);
+
+    pBar->setFirstVisibleButtonId(3);
+    EXPECT_EQ(m_pScrollPositions->getFirstVisibleButton(4), 3);
+
+    pBar->setFirstVisibleButtonIdCanBeSaved(false);
+    pBar->setFirstVisibleButtonId(0);
+    pBar->setFirstVisibleButtonId(0);
+    EXPECT_EQ(pBar->getFirstVisibleButtonId(), 0);
+    EXPECT_EQ(m_pScrollPositions->getFirstVisibleButton(4), 3);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(m_pScrollPositions->getFirstVisibleButton(5), 0) << "other bars keep theirs";
+}
+
 TEST_F(ActionBarTest, TheButtonsAreDrawnAsTheOptionsSayOnceTheOptionsChange)
 {
     const auto pBar = makeBar(1);
@@ -199,9 +283,11 @@ public:
         const dravo::appearances::TObjectAppearanceInstanceTypeID &type,
         dravo::config::EHotkeyUseObjectType useType, bool) override
     {
-        calls.append(QStringLiteral("object %1 %2 %3")
+        calls.append(QStringLiteral("object %1 %2 kind %3 liquid %4 use %5")
                          .arg(buttonId)
                          .arg(type.m_TypeID)
+                         .arg(type.m_Kind)
+                         .arg(static_cast<int>(type.m_LiquidType))
                          .arg(static_cast<int>(useType)));
     }
     void startObjectTargetSelection(TActionButtonID buttonId) override
@@ -320,6 +406,43 @@ TEST_F(ActionBarDialogsTest, AssignedObjectsReplaceTextsAndKeepTheirVariant)
     EXPECT_EQ(m_pDialogs->calls, QStringList({ "smooth 0", "object 8 pick" }));
     m_pBar->handleGameAction(std::make_shared<dravo::input::gameactions::TGameActionSimple>(80));
     EXPECT_EQ(m_pDialogs->calls.last(), QStringLiteral("action 80"));
+}
+
+// In a session a stored object shows with its liquid or tier, which the
+// object dialog gets back when the button is edited.
+TEST_F(ActionBarDialogsTest, ObjectButtonsShowTheirLiquidOrTierInASession)
+{
+    THotkeyActionSetting vial;
+    vial.useObject = 2874;
+    vial.hasLiquidType = true;
+    vial.liquidType = 7;
+    vial.useType = dravo::config::EHotkeyUseObjectType::UseOnYourself;
+    THotkeyActionSetting sword;
+    sword.useObject = 3264;
+    sword.hasUpgradeTier = true;
+    sword.upgradeTier = 3;
+    assign(1, 1, vial);
+    assign(1, 2, sword);
+    m_pBar->connectToGameSession(std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>());
+
+    const auto pVial = m_pBar->findActionButton(1);
+    ASSERT_EQ(pVial->getType(), Button::OBJECT);
+    EXPECT_EQ(pVial->getLiquidType(), 7);
+    EXPECT_EQ(pVial->getObjectUpgradeTier(), 0u);
+    const auto pSword = m_pBar->findActionButton(2);
+    EXPECT_EQ(pSword->getObjectUpgradeTier(), 3u);
+    EXPECT_EQ(pSword->getLiquidType(), 0);
+
+    // The same object with another liquid is another button content.
+    QSignalSpy appearance(pVial.get(), &Button::appearanceChanged);
+    vial.liquidType = 2;
+    assign(1, 1, vial);
+    EXPECT_EQ(pVial->getLiquidType(), 2);
+    EXPECT_EQ(appearance.count(), 1);
+
+    m_pDialogs->calls.clear();
+    m_pBar->onOpenAssignObjectActionDialog(1);
+    EXPECT_EQ(m_pDialogs->calls, QStringList({ "smooth 0", "object 1 2874 kind 1 liquid 2 use 1" }));
 }
 
 TEST_F(ActionBarDialogsTest, DroppedSpellIconsAskForParametersOnlyWhenTheSpellTakesThem)

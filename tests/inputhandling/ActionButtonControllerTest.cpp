@@ -196,6 +196,7 @@ public:
             { "actionbar_button_identifier", "Button %1.%2" },
             { "actionbar_tooltip_use_object", "Use %1" },
             { "actionbar_tooltip_text_action", "Say %1" },
+            { "actionbar_tooltip_object_name_with_tier", "%1 (tier %2)" },
         };
         return patterns.value(QString::fromLatin1(sourceText));
     }
@@ -205,7 +206,9 @@ TEST_F(ActionButtonControllerTest, TooltipsShowServerAndPlayerTextsAsPlainText)
 {
     TTooltipTranslator translator;
     QCoreApplication::installTranslator(&translator);
-    m_button.setObject(3031, dravo::config::EHotkeyUseObjectType::Use, false);
+    dravo::appearances::TObjectAppearanceInstanceTypeID gold;
+    gold.m_TypeID = 3031;
+    m_button.setObject(gold, dravo::config::EHotkeyUseObjectType::Use, false);
     m_button.setObjectName(QStringLiteral("<img src=x>gold"));
     m_button.setHotkeys({ QKeySequence(Qt::ControlModifier + Qt::Key_F1) });
     const QString objectTooltip = m_button.tooltip();
@@ -214,6 +217,16 @@ TEST_F(ActionButtonControllerTest, TooltipsShowServerAndPlayerTextsAsPlainText)
     EXPECT_TRUE(objectTooltip.contains(QStringLiteral("Ctrl+F1")));
     EXPECT_TRUE(objectTooltip.startsWith(
         qtTrId("actionbar_button_identifier").arg(QStringLiteral("3"), QStringLiteral("07"))));
+
+    // An upgraded object names its tier after the plain name.
+    dravo::appearances::TObjectAppearanceInstanceTypeID sword;
+    sword.m_TypeID = 3264;
+    sword.m_Kind = dravo::appearances::TObjectAppearanceInstanceTypeID::KIND_UPGRADEABLE;
+    sword.m_Tier = 2;
+    m_button.setObject(sword, dravo::config::EHotkeyUseObjectType::Use, false);
+    m_button.setObjectName(QStringLiteral("<i>sword</i>"));
+    EXPECT_TRUE(m_button.tooltip().contains(QStringLiteral("Use &lt;i&gt;sword&lt;/i&gt; (tier 2)")));
+    EXPECT_EQ(m_button.getObjectUpgradeTier(), 2u);
 
     m_button.setText(QStringLiteral("<b>hi</b>"), true);
     EXPECT_TRUE(m_button.tooltip().contains(QStringLiteral("&lt;b&gt;hi&lt;/b&gt;")));

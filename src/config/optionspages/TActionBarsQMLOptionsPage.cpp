@@ -40,6 +40,7 @@ void TActionBarsQMLOptionsPage::readOptions(const TClientOptions &options)
 {
     for (const TOptionMember &entry : OptionMembers)
         this->*entry.member = options.getBoolOption(entry.option);
+    m_clearRequests.fill(false);
     emit changed();
 }
 
@@ -47,6 +48,17 @@ void TActionBarsQMLOptionsPage::writeOptions(TClientOptions &options) const
 {
     for (const TOptionMember &entry : OptionMembers)
         options.setBoolOption(entry.option, this->*entry.member);
+}
+
+bool TActionBarsQMLOptionsPage::isClearRequested(std::uint8_t actionBarId) const
+{
+    return actionBarId >= 1 && actionBarId <= m_clearRequests.size() && m_clearRequests[actionBarId - 1];
+}
+
+void TActionBarsQMLOptionsPage::toggleClearRequest(std::uint8_t actionBarId)
+{
+    m_clearRequests[actionBarId - 1] = !m_clearRequests[actionBarId - 1];
+    emit changed();
 }
 
 } // namespace dravo::config

@@ -1,5 +1,7 @@
 #include "inputhandling/actionbars/TActionBarController.h"
 
+#include "config/actionbars/TActionBarOptions.h"
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "game/cooldowns/TCooldownStorage.h"
@@ -34,6 +36,22 @@ config::THotkeyActionSetting triggerSettingOf(std::uint8_t actionBarId, TActionB
     config::THotkeyActionSetting setting;
     setting.action = actionButtonTriggerName(actionBarId, buttonId);
     return setting;
+}
+
+// The stored object with its liquid or upgrade tier, as the button shows it.
+appearances::TObjectAppearanceInstanceTypeID objectTypeOf(const config::THotkeyActionSetting &setting)
+{
+    using TTypeID = appearances::TObjectAppearanceInstanceTypeID;
+    TTypeID type;
+    type.m_TypeID = setting.useObject;
+    if (setting.hasLiquidType) {
+        type.m_Kind = TTypeID::KIND_LIQUID;
+        type.m_LiquidType = static_cast<appearances::ELiquidType>(setting.liquidType);
+    } else if (setting.hasUpgradeTier) {
+        type.m_Kind = TTypeID::KIND_UPGRADEABLE;
+        type.m_Tier = setting.upgradeTier;
+    }
+    return type;
 }
 
 bool hasPlayerState(const game::TPlayerData &playerData, std::int32_t state)
@@ -181,7 +199,7 @@ void TActionBarController::applySetting(
         return;
     }
     if (pSetting->useObject != 0 && m_pGameSession) {
-        button.setObject(pSetting->useObject, pSetting->useType, pSetting->equipSmartMode);
+        button.setObject(objectTypeOf(*pSetting), pSetting->useType, pSetting->equipSmartMode);
         return;
     }
     if (!pSetting->action.isEmpty()) {
@@ -252,15 +270,59 @@ void TActionBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
         disconnect(connection);
     m_sessionConnections.clear();
     m_pGameSession = std::move(pGameSession);
+    m_pActionBarOptions.reset();
     for (const auto &pButton : m_actionButtons)
         pButton->clear();
     if (m_pGameSession && m_pGameSession->getPlayerData())
         m_sessionConnections.append(connect(m_pGameSession->getPlayerData().get(),
             &game::TPlayerData::playerDataChanged, this, &TActionBarController::onEnableConditionsChanged));
+    if (m_pGameSession)
+        connectCharacterOptions(m_pGameSession->getCharacterConfigurationManager());
     if (m_pDialogs)
         m_pDialogs->connectToGameSession(m_pGameSession);
     onActionBarOptionsChanged();
+    m_characterOptionsPending = true;
     onHotkeyOptionsChanged();
+}
+
+void TActionBarController::connectCharacterOptions(
+    const std::shared_ptr<config::TCharacterConfigurationManager> &pConfiguration)
+{
+    if (!pConfiguration)
+        return;
+    m_pActionBarOptions = pConfiguration->getActionBarOptions();
+    m_sessionConnections.append(connect(pConfiguration.get(),
+        &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+        &TActionBarController::onActionBarCharacterOptionsChanged));
+    if (m_pActionBarOptions)
+        m_sessionConnections.append(
+            connect(m_pActionBarOptions.get(), &config::TActionBarOptions::configurationChangedFromUserInput,
+                this, &TActionBarController::onActionBarCharacterOptionsChanged));
+}
+
+void TActionBarController::setFirstVisibleButtonId(int firstVisibleButtonId)
+{
+    if (m_firstVisibleButtonId == firstVisibleButtonId)
+        return;
+    m_firstVisibleButtonId = firstVisibleButtonId;
+    if (m_pActionBarOptions && m_firstVisibleButtonIdCanBeSaved)
+        m_pActionBarOptions->setFirstVisibleButton(m_actionBarId, m_firstVisibleButtonId);
+    emit firstVisibleButtonIdChanged();
+}
+
+void TActionBarController::onActionBarCharacterOptionsChanged()
+{
+    m_characterOptionsPending = true;
+}
+
+void TActionBarController::onActionBarCharacterOptionsChangedAsync()
+{
+    m_characterOptionsPending = false;
+    const int stored = m_pActionBarOptions ? m_pActionBarOptions->getFirstVisibleButton(m_actionBarId) : 0;
+    if (stored == m_firstVisibleButtonId)
+        return;
+    m_firstVisibleButtonId = stored;
+    emit firstVisibleButtonIdChanged();
 }
 
 void TActionBarController::setDialogs(std::unique_ptr<IActionBarDialogs> pDialogs)
@@ -285,6 +347,8 @@ void TActionBarController::updateWithTimestamp(::shared::TMilliseconds now)
         return;
     for (const auto &pButton : m_actionButtons)
         pButton->updateCooldown(*pCooldowns, now);
+    if (m_characterOptionsPending)
+        onActionBarCharacterOptionsChangedAsync();
 }
 
 template<typename TEdit>
@@ -459,10 +523,8 @@ void TActionBarController::onOpenAssignObjectActionDialog(TActionButtonID Button
         m_pDialogs->startObjectTargetSelection(ButtonId);
         return;
     }
-    appearances::TObjectAppearanceInstanceTypeID objectType;
-    objectType.m_TypeID = static_cast<std::uint16_t>(pButton->getObjectID());
     m_pDialogs->showObjectDialog(
-        ButtonId, objectType, pButton->getUseType(), pButton->getUseEquipSmartMode());
+        ButtonId, pButton->getObjectType(), pButton->getUseType(), pButton->getUseEquipSmartMode());
 }
 
 void TActionBarController::onSpellIconDropped(uint ButtonId, uint SpellEnumId)

@@ -17,8 +17,10 @@ class QQmlEngine;
 class QQuickItem;
 
 namespace dravo::config {
+class TActionBarOptions;
+class TCharacterConfigurationManager;
 class TClientOptions;
-}
+} // namespace dravo::config
 
 namespace dravo::chat {
 class TChatModeManager;
@@ -42,6 +44,8 @@ class TActionBarController : public QObject {
     Q_PROPERTY(bool vertical READ isVertical CONSTANT)
     Q_PROPERTY(QList<QObject *> actionButtonModel READ getActionButtonModel CONSTANT)
     Q_PROPERTY(QQuickItem *gameWindowQuickItem READ getGameWindowQuickItem CONSTANT)
+    Q_PROPERTY(int firstVisibleButtonId READ getFirstVisibleButtonId WRITE setFirstVisibleButtonId NOTIFY
+            firstVisibleButtonIdChanged)
     Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged)
     Q_PROPERTY(
         QObject *buttonsDisplayOptions READ getButtonsDisplayOptions NOTIFY buttonsDisplayOptionsChanged)
@@ -65,6 +69,10 @@ public:
     QQuickItem *getGameWindowQuickItem() const { return m_pGameWindowItem; }
     QQuickItem *getBarItem() const { return m_pBarItem; }
     bool isLocked() const;
+    int getFirstVisibleButtonId() const { return m_firstVisibleButtonId; }
+    // Scrolling by the player; remembered for the character while the game
+    // window allows it.
+    void setFirstVisibleButtonId(int firstVisibleButtonId);
     // How the buttons are drawn: hotkeys, amounts, cooldowns, tooltips.
     QObject *getButtonsDisplayOptions() { return &m_buttonsDisplayOptions; }
     std::shared_ptr<TActionButtonController> findActionButton(TActionButtonID buttonId) const;
@@ -83,6 +91,10 @@ public slots:
     void onActionBarOptionsChanged();
     void onHotkeyOptionsChanged();
     void onEnableConditionsChanged();
+    // The character's stored scroll position is taken over on the next frame,
+    // so that a load and the writes it causes settle first.
+    void onActionBarCharacterOptionsChanged();
+    void onActionBarCharacterOptionsChangedAsync();
     void onClearAction(dravo::input::TActionButtonID ButtonId);
     void onSwapActions(
         uint SourceActionBarId, uint SourceButtonId, uint DestinationActionBarId, uint DestinationButtonId);
@@ -109,6 +121,7 @@ public slots:
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void firstVisibleButtonIdChanged();
     void lockedChanged();
     void buttonsDisplayOptionsChanged();
 
@@ -119,6 +132,8 @@ private:
     template<typename TEdit>
     void editActionBarMappings(TEdit edit);
     config::TChatMode currentChatMode() const;
+    void connectCharacterOptions(
+        const std::shared_ptr<config::TCharacterConfigurationManager> &pConfiguration);
     void createBarItem(QQmlEngine *pEngine, QQuickItem *pBarContainer);
 
     std::uint8_t m_actionBarId;
@@ -135,7 +150,10 @@ private:
     std::vector<std::shared_ptr<TActionButtonController>> m_actionButtons;
     QList<QObject *> m_actionButtonModel;
     bool m_firstVisibleButtonIdCanBeSaved = true;
+    int m_firstVisibleButtonId = 0;
+    bool m_characterOptionsPending = false;
     std::shared_ptr<game::IGameSession> m_pGameSession;
+    std::shared_ptr<config::TActionBarOptions> m_pActionBarOptions;
     QList<QMetaObject::Connection> m_sessionConnections;
     std::unique_ptr<IActionBarDialogs> m_pDialogs;
     TActionButtonID m_buttonIdToRecord = 0;

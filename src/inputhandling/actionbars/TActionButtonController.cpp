@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace dravo::input {
@@ -99,7 +100,7 @@ void TActionButtonController::resetContent()
     m_spellID = 0;
     m_passiveAbility = 0;
     m_text.clear();
-    m_objectTypeID = 0;
+    m_objectType = appearances::TObjectAppearanceInstanceTypeID();
     m_useType = config::EHotkeyUseObjectType::SelectUseTarget;
     m_objectCount = 0;
     m_sendAutomatically = false;
@@ -159,19 +160,36 @@ void TActionButtonController::setPassiveAbility(
     emit changed();
 }
 
-void TActionButtonController::setObject(
-    std::uint16_t objectTypeID, config::EHotkeyUseObjectType useType, bool smartMode)
+void TActionButtonController::setObject(const appearances::TObjectAppearanceInstanceTypeID &objectType,
+    config::EHotkeyUseObjectType useType, bool smartMode)
 {
-    if (m_type == OBJECT && m_objectTypeID == objectTypeID && m_useType == useType &&
+    const auto shown = [](const appearances::TObjectAppearanceInstanceTypeID &type) {
+        return std::make_tuple(type.m_TypeID, type.m_Kind, type.m_LiquidType, type.m_Tier);
+    };
+    if (m_type == OBJECT && shown(m_objectType) == shown(objectType) && m_useType == useType &&
         m_useEquipSmartMode == smartMode)
         return;
     resetContent();
     m_type = OBJECT;
-    m_objectTypeID = objectTypeID;
+    m_objectType = objectType;
     m_useType = useType;
     m_useEquipSmartMode = smartMode;
     emit changed();
     emit appearanceChanged();
+}
+
+uint TActionButtonController::getObjectUpgradeTier() const
+{
+    return m_objectType.m_Kind == appearances::TObjectAppearanceInstanceTypeID::KIND_UPGRADEABLE
+        ? m_objectType.m_Tier
+        : 0;
+}
+
+int TActionButtonController::getLiquidType() const
+{
+    return m_objectType.m_Kind == appearances::TObjectAppearanceInstanceTypeID::KIND_LIQUID
+        ? static_cast<int>(m_objectType.m_LiquidType)
+        : 0;
 }
 
 void TActionButtonController::setObjectName(const QString &name)
@@ -300,9 +318,9 @@ void TActionButtonController::refreshCooldownData(
     case OBJECT: {
         if (m_useType == config::EHotkeyUseObjectType::Equip)
             return;
-        if (game::getRuneInfoTable().count(m_objectTypeID) == 0)
+        if (game::getRuneInfoTable().count(m_objectType.m_TypeID) == 0)
             return;
-        const game::TCooldownInfo record = cooldownStorage.getRuneCooldown(m_objectTypeID, now);
+        const game::TCooldownInfo record = cooldownStorage.getRuneCooldown(m_objectType.m_TypeID, now);
         if (record.endTime >= now)
             storeCooldownRecord(record.totalTime, record.endTime);
         return;
@@ -415,8 +433,10 @@ QString TActionButtonController::objectTooltipRow() const
         break;
     }
     // Object names come from the server: they are shown as plain text.
-    const QString name =
-        m_text.isEmpty() ? qtTrId("actionbar_tooltip_object_name_dummy") : m_text.toHtmlEscaped();
+    QString name = m_text.isEmpty() ? qtTrId("actionbar_tooltip_object_name_dummy") : m_text.toHtmlEscaped();
+    if (!m_text.isEmpty() && getObjectUpgradeTier() > 0)
+        name = qtTrId("actionbar_tooltip_object_name_with_tier")
+                   .arg(name, QString::number(getObjectUpgradeTier()));
     const QString action = actionId != nullptr ? qtTrId(actionId).arg(name) : QString();
     return translatedRow("actionbar_tooltip_label_action", action) +
         translatedRow("actionbar_tooltip_label_amount", QString::number(m_objectCount));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearances/factory/TObjectAppearanceInstanceTypeID.h"
 #include "config/hotkeys/THotkeyActionSetting.h"
 #include "shared/valuetypes/TimeTypes.h"
 
@@ -56,6 +57,9 @@ public:
     Q_PROPERTY(QString text READ getText NOTIFY changed)
     Q_PROPERTY(uint objectID READ getObjectID NOTIFY appearanceChanged)
     Q_PROPERTY(uint objectCount READ getObjectCount NOTIFY appearanceChanged)
+    Q_PROPERTY(uint objectUpgradeTier READ getObjectUpgradeTier NOTIFY appearanceChanged)
+    // The liquid type's number, which the object renderer takes for its own enum.
+    Q_PROPERTY(int liquidType READ getLiquidType NOTIFY appearanceChanged)
     Q_PROPERTY(bool objectIsEquiped READ isObjectEquiped NOTIFY changed)
     Q_PROPERTY(bool isEquipeAction READ isEquipeAction NOTIFY changed)
     Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY changed)
@@ -83,8 +87,11 @@ public:
     // The unescaped text: spell parameters, chat text, object name or action.
     const QString &getRawText() const { return m_text; }
     bool getSendAutomatically() const { return m_sendAutomatically; }
-    uint getObjectID() const { return m_objectTypeID; }
+    uint getObjectID() const { return m_objectType.m_TypeID; }
+    const appearances::TObjectAppearanceInstanceTypeID &getObjectType() const { return m_objectType; }
     uint getObjectCount() const { return m_objectCount; }
+    uint getObjectUpgradeTier() const;
+    int getLiquidType() const;
     config::EHotkeyUseObjectType getUseType() const { return m_useType; }
     bool getUseEquipSmartMode() const { return m_useEquipSmartMode; }
     bool isObjectEquiped() const { return m_objectIsEquiped; }
@@ -102,9 +109,10 @@ public:
     void setSpell(std::uint16_t spellID, const QString &parameters);
     void setText(const QString &text, bool sendAutomatically);
     void setPassiveAbility(std::uint8_t passiveAbility, EQmlActionButtonProgressType progressType);
-    // An object named by its type id; the name arrives later from the object
-    // information and is shown as plain text.
-    void setObject(std::uint16_t objectTypeID, config::EHotkeyUseObjectType useType, bool smartMode);
+    // An object named by its type id and variant (liquid or tier); the name
+    // arrives later from the object information and is shown as plain text.
+    void setObject(const appearances::TObjectAppearanceInstanceTypeID &objectType,
+        config::EHotkeyUseObjectType useType, bool smartMode);
     void setObjectName(const QString &name);
     void setObjectCount(std::uint16_t count);
     void setObjectIsEquiped(bool equiped);
@@ -151,7 +159,7 @@ private:
     std::uint16_t m_spellID = 0;
     std::uint8_t m_passiveAbility = 0;
     QString m_text;
-    std::uint16_t m_objectTypeID = 0;
+    appearances::TObjectAppearanceInstanceTypeID m_objectType;
     config::EHotkeyUseObjectType m_useType = config::EHotkeyUseObjectType::SelectUseTarget;
     std::uint16_t m_objectCount = 0;
     bool m_sendAutomatically = false;
