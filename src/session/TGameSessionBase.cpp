@@ -608,6 +608,10 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connect(m_pPlayerTradeProtocolMessageHandler.get(),
         &trade::TPlayerTradeProtocolMessageHandler::sendLookTrade, m_pProtocolMessageQueue.get(),
         &protocol::TProtocolMessageQueue::sendLookTrade);
+    // The action bars ask for the names of their objects through the handler.
+    connect(m_pContainerProtocolMessageHandler.get(),
+        &container::TContainerProtocolMessageHandler::sendGetObjectInfo, m_pProtocolMessageQueue.get(),
+        &protocol::TProtocolMessageQueue::sendGetObjectInfo);
 }
 
 // A message with several receivers reaches them in the order of these lines;
@@ -760,6 +764,10 @@ void TGameSessionBase::connectServerMessagesToHandlers()
     connectServerMessageHandler(&Queue::receivedBosscodexHighlightMessage,
         m_pBossBestiaryProtocolMessageHandler,
         &bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosscodexHighlightMessage);
+    connectServerMessageHandler(&Queue::receivedObjectInfoMessage, m_pContainerProtocolMessageHandler,
+        &container::TContainerProtocolMessageHandler::onObjectInfoMessage);
+    connectServerMessageHandler(&Queue::receivedPlayerInventoryMessage, m_pContainerProtocolMessageHandler,
+        &container::TContainerProtocolMessageHandler::onPlayerInventoryMessage);
 }
 
 // Only the player's movement goes back to the queue from here; every other
