@@ -749,5 +749,30 @@ TEST_F(ActionBarObjectInformationTest, MissingNamesAreRequestedOnlyAfterTheLogin
     EXPECT_EQ(m_pInformation->requests.size(), 1u);
 }
 
+// The manager asks the client's factory once per session and hands the
+// result to every bar it shows.
+TEST_F(ActionBarObjectInformationTest, TheManagerHandsEachSessionsInformationToItsBars)
+{
+    TActionBarManager manager(
+        nullptr, nullptr, nullptr, m_pOptions, m_pChatMode, nullptr, &m_spells, &m_abilities, 0);
+    std::vector<dravo::game::IGameSession *> asked;
+    manager.setObjectInformationFactory(
+        [this, &asked](const std::shared_ptr<dravo::game::IGameSession> &pSession) {
+            asked.push_back(pSession.get());
+            return m_pInformation;
+        });
+    manager.onActionBarsOptionsChanged();
+    ASSERT_EQ(manager.getActionBarCount(), 1u);
+
+    manager.connectToGameSession(m_pSession);
+    EXPECT_EQ(asked, std::vector<dravo::game::IGameSession *> { m_pSession.get() });
+    const auto pVial = manager.getActionBars().front()->findActionButton(1);
+    EXPECT_EQ(pVial->getObjectCount(), 3u);
+
+    manager.connectToGameSession(nullptr);
+    EXPECT_EQ(asked.size(), 1u) << "no information without a session";
+    EXPECT_EQ(pVial->getType(), Button::EMPTY);
+}
+
 } // namespace
 } // namespace inputhandling
