@@ -615,6 +615,10 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connect(m_pPlayerTradeProtocolMessageHandler.get(),
         &trade::TPlayerTradeProtocolMessageHandler::sendLookTrade, m_pProtocolMessageQueue.get(),
         &protocol::TProtocolMessageQueue::sendLookTrade);
+    // The action bars ask for the names of their objects through the handler.
+    connect(m_pContainerProtocolMessageHandler.get(),
+        &container::TContainerProtocolMessageHandler::sendGetObjectInfo, m_pProtocolMessageQueue.get(),
+        &protocol::TProtocolMessageQueue::sendGetObjectInfo);
 }
 
 // A message with several receivers reaches them in the order of these lines;
@@ -773,6 +777,10 @@ void TGameSessionBase::connectServerMessagesToHandlers()
         &tutorial::TTutorialProtocolMessageHandler::handleTutorialHintMessage);
     connectServerMessageHandler(&Queue::receivedRequestPurchaseDataMessage, m_pStoreProtocolMessageHandler,
         &store::TStoreProtocolMessageHandler::handleRequestPurchaseDataMessage);
+    connectServerMessageHandler(&Queue::receivedObjectInfoMessage, m_pContainerProtocolMessageHandler,
+        &container::TContainerProtocolMessageHandler::onObjectInfoMessage);
+    connectServerMessageHandler(&Queue::receivedPlayerInventoryMessage, m_pContainerProtocolMessageHandler,
+        &container::TContainerProtocolMessageHandler::onPlayerInventoryMessage);
 }
 
 // Only the player's movement goes back to the queue from here; every other

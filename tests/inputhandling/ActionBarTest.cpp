@@ -2,6 +2,7 @@
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "game/cooldowns/TCooldownStorage.h"
+#include "game/player/TPlayerData.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "input/gameactions/HotkeyGameActionTable.h"
@@ -15,6 +16,7 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/TMockGameSession.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonObject>
 #include <QQmlEngine>
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <map>
 #include <stdexcept>
 
 namespace inputhandling {
@@ -620,6 +623,155 @@ TEST_F(ActionBarManagerTest, ABarWhoseQmlFailsIsSkipped)
     manager.onActionBarsOptionsChanged();
     EXPECT_EQ(manager.getActionBarCount(), 0u);
     EXPECT_EQ(container.property("controller").value<QObject *>(), &manager);
+}
+
+// Stands in for what a session's containers tell the bars about objects.
+class TFakeObjectInformation : public IActionBarObjectInformation {
+public:
+    std::uint16_t getOwnedAmount(
+        const dravo::appearances::TObjectAppearanceInstanceTypeID &type) const override
+    {
+        const auto found = amounts.find(type);
+        return found == amounts.end() ? 0 : found->second;
+    }
+    QString getObjectName(const dravo::appearances::TObjectAppearanceInstanceTypeID &type) const override
+    {
+        const auto found = names.find(type);
+        return found == names.end() ? QString() : found->second;
+    }
+    void requestObjectInformation(const TObjectTypeSet &types) override { requests.push_back(types); }
+
+    std::map<dravo::appearances::TObjectAppearanceInstanceTypeID, std::uint16_t,
+        dravo::appearances::TObjectAppearanceInstanceTypeID::TCompareWithoutCount>
+        amounts;
+    std::map<dravo::appearances::TObjectAppearanceInstanceTypeID, QString,
+        dravo::appearances::TObjectAppearanceInstanceTypeID::TCompareWithoutCount>
+        names;
+    std::vector<TObjectTypeSet> requests;
+};
+
+class ActionBarObjectInformationTest : public ActionBarTest {
+protected:
+    ActionBarObjectInformationTest()
+    {
+        ON_CALL(*m_pSession, getPlayerData()).WillByDefault(testing::Return(m_pPlayerData));
+        THotkeyActionSetting vial;
+        vial.useObject = 2874;
+        vial.hasLiquidType = true;
+        vial.liquidType = 7;
+        THotkeyActionSetting coins;
+        coins.useObject = 3031;
+        assign(1, 1, vial);
+        assign(1, 2, coins);
+        m_pInformation->amounts[type(2874, 7)] = 3;
+        m_pInformation->names[type(3031, 0)] = QStringLiteral("gold <b>coin</b>");
+    }
+
+    static dravo::appearances::TObjectAppearanceInstanceTypeID type(std::uint16_t typeId, int liquid)
+    {
+        dravo::appearances::TObjectAppearanceInstanceTypeID type;
+        type.m_TypeID = typeId;
+        if (liquid != 0) {
+            type.m_Kind = dravo::appearances::TObjectAppearanceInstanceTypeID::KIND_LIQUID;
+            type.m_LiquidType = static_cast<dravo::appearances::ELiquidType>(liquid);
+        }
+        return type;
+    }
+
+    std::unique_ptr<TActionBarController> connectedBar()
+    {
+        auto pBar = makeBar(1);
+        pBar->setObjectInformation(m_pInformation);
+        pBar->connectToGameSession(m_pSession);
+        return pBar;
+    }
+
+    std::shared_ptr<TFakeObjectInformation> m_pInformation = std::make_shared<TFakeObjectInformation>();
+    std::shared_ptr<dravo::game::TPlayerData> m_pPlayerData = std::make_shared<dravo::game::TPlayerData>();
+    std::shared_ptr<testing::NiceMock<dravo::test::TMockGameSession>> m_pSession =
+        std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>();
+};
+
+// Object buttons show the amount owned and the name as sent; a button with
+// nothing owned cannot be used.
+TEST_F(ActionBarObjectInformationTest, ObjectButtonsShowTheAmountOwnedAndTheName)
+{
+    const auto pBar = connectedBar();
+    const auto pVial = pBar->findActionButton(1);
+    const auto pCoins = pBar->findActionButton(2);
+    EXPECT_EQ(pVial->getObjectCount(), 3u);
+    EXPECT_TRUE(pVial->isEnabled());
+    EXPECT_EQ(pCoins->getObjectCount(), 0u);
+    EXPECT_FALSE(pCoins->isEnabled());
+    EXPECT_EQ(pCoins->getRawText(), QStringLiteral("gold <b>coin</b>"));
+    EXPECT_TRUE(pVial->getRawText().isEmpty());
+
+    // News from the server reach the buttons.
+    m_pInformation->amounts[type(3031, 0)] = 250;
+    m_pInformation->amounts.erase(type(2874, 7));
+    m_pInformation->names[type(2874, 7)] = QStringLiteral("vial");
+    emit m_pInformation->objectInfosChanged();
+    EXPECT_EQ(pCoins->getObjectCount(), 250u);
+    EXPECT_TRUE(pCoins->isEnabled());
+    EXPECT_EQ(pVial->getObjectCount(), 0u);
+    EXPECT_FALSE(pVial->isEnabled());
+    EXPECT_EQ(pVial->getRawText(), QStringLiteral("vial"));
+}
+
+// Names still missing are asked for once logged in, on the next turn of the
+// event loop, and only for the objects without a name.
+TEST_F(ActionBarObjectInformationTest, MissingNamesAreRequestedOnlyAfterTheLogin)
+{
+    const auto pBar = connectedBar();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_pInformation->requests.empty()) << "not logged in yet";
+
+    emit m_pSession->gameLoginSuccessful();
+    EXPECT_TRUE(m_pInformation->requests.empty()) << "waits for the event loop";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(m_pInformation->requests.size(), 1u);
+    const auto &requested = m_pInformation->requests.front();
+    ASSERT_EQ(requested.size(), 1u);
+    EXPECT_EQ(requested.begin()->m_TypeID, 2874);
+    EXPECT_EQ(requested.begin()->m_LiquidType, 7);
+
+    // Once every name is known, a new application of the assignments asks nothing.
+    m_pInformation->names[type(2874, 7)] = QStringLiteral("vial");
+    pBar->onActionBarOptionsChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pInformation->requests.size(), 1u);
+
+    // A new session starts logged out.
+    pBar->connectToGameSession(std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>());
+    m_pInformation->names.clear();
+    pBar->onActionBarOptionsChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pInformation->requests.size(), 1u);
+}
+
+// The manager asks the client's factory once per session and hands the
+// result to every bar it shows.
+TEST_F(ActionBarObjectInformationTest, TheManagerHandsEachSessionsInformationToItsBars)
+{
+    TActionBarManager manager(
+        nullptr, nullptr, nullptr, m_pOptions, m_pChatMode, nullptr, &m_spells, &m_abilities, 0);
+    std::vector<dravo::game::IGameSession *> asked;
+    manager.setObjectInformationFactory(
+        [this, &asked](const std::shared_ptr<dravo::game::IGameSession> &pSession) {
+            asked.push_back(pSession.get());
+            return m_pInformation;
+        });
+    manager.onActionBarsOptionsChanged();
+    ASSERT_EQ(manager.getActionBarCount(), 1u);
+
+    manager.connectToGameSession(m_pSession);
+    EXPECT_EQ(asked, std::vector<dravo::game::IGameSession *> { m_pSession.get() });
+    const auto pVial = manager.getActionBars().front()->findActionButton(1);
+    EXPECT_EQ(pVial->getObjectCount(), 3u);
+
+    manager.connectToGameSession(nullptr);
+    EXPECT_EQ(asked.size(), 1u) << "no information without a session";
+    EXPECT_EQ(pVial->getType(), Button::EMPTY);
 }
 
 } // namespace

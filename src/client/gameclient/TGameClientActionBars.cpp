@@ -3,6 +3,7 @@
 #include "chat/talk/TChatTextSender.h"
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
+#include "container/actionbars/TActionBarObjectInformation.h"
 #include "gamewindow/actionbars/TActionBarDialogs.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "inputhandling/actionbars/TActionBarManager.h"
@@ -38,6 +39,7 @@ void TGameClient::createActionBars()
             m_pClientOptions, m_pChatModeManager, m_pEventFilterManager, m_pSpellInfoStorage,
             m_pPassiveAbilityInfoStorage, position);
         pManager->setDialogsFactory(dialogs);
+        pManager->setObjectInformationFactory(&container::TActionBarObjectInformation::forSession);
         connectBothWays(pRouter, pManager.get());
         m_actionBarManagers[static_cast<std::size_t>(position)] = std::move(pManager);
     }

@@ -1,8 +1,17 @@
 #pragma once
 
+#include "appearances/factory/TObjectAppearanceInstanceTypeID.h"
+
 #include <QObject>
 
 #include <memory>
+#include <set>
+
+namespace dravo::protobuf::protocol {
+class GameclientMessageGetObjectInfo;
+class GameserverMessageObjectInfo;
+class GameserverMessagePlayerInventory;
+} // namespace dravo::protobuf::protocol
 
 namespace dravo::appearances {
 class TAppearanceInstanceFactory;
@@ -25,6 +34,9 @@ class TContainerProtocolMessageHandler : public QObject {
     Q_OBJECT
 
 public:
+    using TObjectTypeSet = std::set<appearances::TObjectAppearanceInstanceTypeID,
+        appearances::TObjectAppearanceInstanceTypeID::TCompareWithoutCount>;
+
     TContainerProtocolMessageHandler(std::shared_ptr<TContainerStorage> pContainerStorage,
         std::shared_ptr<TStashStorage> pStashStorage,
         std::shared_ptr<TObjectCountStorage> pObjectCountStorage,
@@ -41,6 +53,18 @@ public:
         , m_pClockService(std::move(pClockService))
     {
     }
+
+    // Asks the server for the names and owned amounts of all these kinds of
+    // object; a request names at most 255 kinds, so a longer list goes out in
+    // several requests.
+    void requestGetObjectsInfo(const TObjectTypeSet &objectTypes);
+
+public slots:
+    void onObjectInfoMessage(const dravo::protobuf::protocol::GameserverMessageObjectInfo &message);
+    void onPlayerInventoryMessage(const dravo::protobuf::protocol::GameserverMessagePlayerInventory &message);
+
+signals:
+    void sendGetObjectInfo(const dravo::protobuf::protocol::GameclientMessageGetObjectInfo &message);
 
 private:
     std::shared_ptr<TContainerStorage> m_pContainerStorage;

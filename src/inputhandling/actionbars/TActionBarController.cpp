@@ -90,6 +90,12 @@ TActionBarController::TActionBarController(std::uint8_t actionBarId, bool vertic
         m_actionButtonModel.append(pButton.get());
         m_actionButtons.push_back(std::move(pButton));
     }
+    // The requests wait for the end of the current turn of the event loop, so
+    // that several changes in one turn ask the server once.
+    m_objectInfoRequestTimer.setSingleShot(true);
+    m_objectInfoRequestTimer.setInterval(0);
+    connect(
+        &m_objectInfoRequestTimer, &QTimer::timeout, this, &TActionBarController::onRequestGetObjectInfos);
     connect(m_pClientOptions.get(), &config::TClientOptions::actionBarsOptionsChanged, this,
         &TActionBarController::lockedChanged);
     connect(m_pClientOptions.get(), &config::TClientOptions::actionBarsOptionsChanged, this,
@@ -163,6 +169,7 @@ void TActionBarController::onActionBarOptionsChanged()
 {
     const config::THotkeyOptions &options = m_pClientOptions->getHotkeyOptions();
     const auto set = options.getHotkeySets().find(options.getCurrentHotkeySetName());
+    m_pendingObjectInfoRequests.clear();
     const config::TActionBarButtonMappings *pBar = nullptr;
     if (set != options.getHotkeySets().end()) {
         const auto bar = set->second.actionBarMappings.find(m_actionBarId);
@@ -178,7 +185,10 @@ void TActionBarController::onActionBarOptionsChanged()
         }
         applySetting(*pButton, pSetting);
     }
+    onObjectInfosChanged();
     onEnableConditionsChanged();
+    if (!m_pendingObjectInfoRequests.empty())
+        m_objectInfoRequestTimer.start();
 }
 
 void TActionBarController::applySetting(
@@ -199,7 +209,13 @@ void TActionBarController::applySetting(
         return;
     }
     if (pSetting->useObject != 0 && m_pGameSession) {
-        button.setObject(objectTypeOf(*pSetting), pSetting->useType, pSetting->equipSmartMode);
+        const appearances::TObjectAppearanceInstanceTypeID objectType = objectTypeOf(*pSetting);
+        button.setObject(objectType, pSetting->useType, pSetting->equipSmartMode);
+        if (m_pObjectInformation) {
+            button.setObjectCount(m_pObjectInformation->getOwnedAmount(objectType));
+            if (m_pObjectInformation->getObjectName(objectType).isEmpty())
+                m_pendingObjectInfoRequests.insert(objectType);
+        }
         return;
     }
     if (!pSetting->action.isEmpty()) {
@@ -259,8 +275,11 @@ void TActionBarController::onEnableConditionsChanged()
 {
     if (!m_pGameSession || !m_pGameSession->getPlayerData())
         return;
-    for (const auto &pButton : m_actionButtons)
+    for (const auto &pButton : m_actionButtons) {
+        if (m_pObjectInformation && pButton->getType() == TActionButtonController::OBJECT)
+            pButton->setObjectCount(m_pObjectInformation->getOwnedAmount(pButton->getObjectType()));
         pButton->setEnabled(isUsable(*pButton));
+    }
 }
 
 void TActionBarController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
@@ -271,6 +290,7 @@ void TActionBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
     m_sessionConnections.clear();
     m_pGameSession = std::move(pGameSession);
     m_pActionBarOptions.reset();
+    m_loggedIn = false;
     for (const auto &pButton : m_actionButtons)
         pButton->clear();
     if (m_pGameSession && m_pGameSession->getPlayerData())
@@ -278,11 +298,43 @@ void TActionBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
             &game::TPlayerData::playerDataChanged, this, &TActionBarController::onEnableConditionsChanged));
     if (m_pGameSession)
         connectCharacterOptions(m_pGameSession->getCharacterConfigurationManager());
+    if (m_pGameSession && m_pObjectInformation) {
+        m_sessionConnections.append(
+            connect(m_pObjectInformation.get(), &IActionBarObjectInformation::objectInfosChanged, this,
+                &TActionBarController::onObjectInfosChanged));
+        m_sessionConnections.append(
+            connect(m_pObjectInformation.get(), &IActionBarObjectInformation::objectInfosChanged, this,
+                &TActionBarController::onEnableConditionsChanged));
+    }
+    if (m_pGameSession)
+        m_sessionConnections.append(connect(m_pGameSession.get(), &game::IGameSession::gameLoginSuccessful,
+            this, &TActionBarController::onGameLoginSuccessful));
     if (m_pDialogs)
         m_pDialogs->connectToGameSession(m_pGameSession);
     onActionBarOptionsChanged();
     m_characterOptionsPending = true;
     onHotkeyOptionsChanged();
+}
+
+void TActionBarController::onObjectInfosChanged()
+{
+    if (!m_pObjectInformation)
+        return;
+    for (const auto &pButton : m_actionButtons)
+        if (pButton->getType() == TActionButtonController::OBJECT)
+            pButton->setObjectName(m_pObjectInformation->getObjectName(pButton->getObjectType()));
+}
+
+void TActionBarController::onRequestGetObjectInfos()
+{
+    if (m_pGameSession && m_pObjectInformation && m_loggedIn && !m_pendingObjectInfoRequests.empty())
+        m_pObjectInformation->requestObjectInformation(m_pendingObjectInfoRequests);
+}
+
+void TActionBarController::onGameLoginSuccessful()
+{
+    m_loggedIn = true;
+    m_objectInfoRequestTimer.start();
 }
 
 void TActionBarController::connectCharacterOptions(

@@ -4,11 +4,13 @@
 #include "config/hotkeys/THotkeyOptions.h"
 #include "config/optionspages/TActionBarsQMLOptionsPage.h"
 #include "inputhandling/actionbars/IActionBarDialogs.h"
+#include "inputhandling/actionbars/IActionBarObjectInformation.h"
 #include "inputhandling/actionbars/TActionButtonController.h"
 #include "shared/valuetypes/TimeTypes.h"
 
 #include <QList>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -77,6 +79,12 @@ public:
     QObject *getButtonsDisplayOptions() { return &m_buttonsDisplayOptions; }
     std::shared_ptr<TActionButtonController> findActionButton(TActionButtonID buttonId) const;
 
+    // What the next session tells about the objects on the buttons; set
+    // before the session is connected.
+    void setObjectInformation(std::shared_ptr<IActionBarObjectInformation> pObjectInformation)
+    {
+        m_pObjectInformation = std::move(pObjectInformation);
+    }
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     void updateWithTimestamp(::shared::TMilliseconds now);
     void setFirstVisibleButtonIdCanBeSaved(bool canBeSaved) { m_firstVisibleButtonIdCanBeSaved = canBeSaved; }
@@ -118,6 +126,10 @@ public slots:
     void onDropped(uint ButtonId);
     void onRequestContextMenu(dravo::input::TActionButtonID ButtonId);
     void closeAllDialogs();
+    void onObjectInfosChanged();
+    // Asks once logged in for the names of the objects that have none yet.
+    void onRequestGetObjectInfos();
+    void onGameLoginSuccessful();
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
@@ -157,6 +169,12 @@ private:
     QList<QMetaObject::Connection> m_sessionConnections;
     std::unique_ptr<IActionBarDialogs> m_pDialogs;
     TActionButtonID m_buttonIdToRecord = 0;
+    std::shared_ptr<IActionBarObjectInformation> m_pObjectInformation;
+    // Object types whose name is not known yet; rebuilt with every
+    // application of the assignments.
+    IActionBarObjectInformation::TObjectTypeSet m_pendingObjectInfoRequests;
+    QTimer m_objectInfoRequestTimer;
+    bool m_loggedIn = false;
 };
 
 } // namespace dravo::input

@@ -2,6 +2,7 @@
 
 #include "config/clientoptions/TClientOptions.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "inputhandling/actionbars/IActionBarObjectInformation.h"
 #include "inputhandling/actionbars/TActionBarController.h"
 
 #include <QDebug>
@@ -159,6 +160,7 @@ void TActionBarManager::onActionBarsOptionsChanged()
             pBar->setFirstVisibleButtonIdCanBeSaved(m_firstVisibleButtonIdCanBeSaved);
             if (m_dialogsFactory)
                 pBar->setDialogs(m_dialogsFactory(*pBar));
+            pBar->setObjectInformation(m_pObjectInformation);
             pBar->connectToGameSession(m_pGameSession);
             m_actionBars.push_back(std::move(pBar));
             emit numberOfActionBarsChanged();
@@ -212,8 +214,12 @@ void TActionBarManager::handleGameAction(std::shared_ptr<IGameAction> pGameActio
 void TActionBarManager::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
-    for (const auto &pBar : m_actionBars)
+    m_pObjectInformation =
+        m_pGameSession && m_objectInformationFactory ? m_objectInformationFactory(m_pGameSession) : nullptr;
+    for (const auto &pBar : m_actionBars) {
+        pBar->setObjectInformation(m_pObjectInformation);
         pBar->connectToGameSession(m_pGameSession);
+    }
 }
 
 void TActionBarManager::updateWithTimestamp(::shared::TMilliseconds now)

@@ -31,6 +31,7 @@ class TSpellInfoStorage;
 namespace dravo::input {
 
 class IActionBarDialogs;
+class IActionBarObjectInformation;
 class IGameAction;
 class TActionBarController;
 class TEventFilterManager;
@@ -63,6 +64,14 @@ public:
     // holds the dialog base, registers it.
     using TDialogsFactory = std::function<std::unique_ptr<IActionBarDialogs>(TActionBarController &)>;
     void setDialogsFactory(TDialogsFactory factory) { m_dialogsFactory = std::move(factory); }
+    // Makes what a session tells the bars about their objects; the client,
+    // which knows the session's containers, registers it.
+    using TObjectInformationFactory = std::function<std::shared_ptr<IActionBarObjectInformation>(
+        const std::shared_ptr<game::IGameSession> &)>;
+    void setObjectInformationFactory(TObjectInformationFactory factory)
+    {
+        m_objectInformationFactory = std::move(factory);
+    }
 
 public slots:
     void restoreLastAktionBarConfiguration();
@@ -93,6 +102,8 @@ private:
     std::vector<std::shared_ptr<TActionBarController>> m_actionBars;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     TDialogsFactory m_dialogsFactory;
+    TObjectInformationFactory m_objectInformationFactory;
+    std::shared_ptr<IActionBarObjectInformation> m_pObjectInformation;
 };
 
 // The bar that one of the nine show-bar options shows; another option throws

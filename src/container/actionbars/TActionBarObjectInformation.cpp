@@ -1,0 +1,49 @@
+#include "container/actionbars/TActionBarObjectInformation.h"
+
+#include "container/handlers/TContainerProtocolMessageHandler.h"
+#include "container/storage/TObjectAppearanceInstanceInfoStorage.h"
+#include "game/IGameSession.h"
+
+namespace dravo::container {
+
+TActionBarObjectInformation::TActionBarObjectInformation(
+    std::shared_ptr<TObjectAppearanceInstanceInfoStorage> pInfoStorage,
+    std::shared_ptr<TContainerProtocolMessageHandler> pProtocolMessageHandler)
+    : m_pInfoStorage(std::move(pInfoStorage))
+    , m_pProtocolMessageHandler(std::move(pProtocolMessageHandler))
+{
+    connect(m_pInfoStorage.get(), &TObjectAppearanceInstanceInfoStorage::objectInfosChanged, this,
+        &IActionBarObjectInformation::objectInfosChanged);
+}
+
+std::shared_ptr<input::IActionBarObjectInformation> TActionBarObjectInformation::forSession(
+    const std::shared_ptr<game::IGameSession> &pGameSession)
+{
+    if (!pGameSession)
+        return nullptr;
+    auto pInfoStorage = pGameSession->getObjectAppearanceInstanceInfoStorage();
+    auto pProtocolMessageHandler = pGameSession->getContainerProtocolMessageHandler();
+    if (!pInfoStorage || !pProtocolMessageHandler)
+        return nullptr;
+    return std::make_shared<TActionBarObjectInformation>(
+        std::move(pInfoStorage), std::move(pProtocolMessageHandler));
+}
+
+std::uint16_t TActionBarObjectInformation::getOwnedAmount(
+    const appearances::TObjectAppearanceInstanceTypeID &objectType) const
+{
+    return m_pInfoStorage->getOwnedAmount(objectType);
+}
+
+QString TActionBarObjectInformation::getObjectName(
+    const appearances::TObjectAppearanceInstanceTypeID &objectType) const
+{
+    return m_pInfoStorage->getName(objectType);
+}
+
+void TActionBarObjectInformation::requestObjectInformation(const TObjectTypeSet &objectTypes)
+{
+    m_pProtocolMessageHandler->requestGetObjectsInfo(objectTypes);
+}
+
+} // namespace dravo::container
