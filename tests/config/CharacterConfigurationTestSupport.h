@@ -59,7 +59,7 @@ struct TCharacterConfigurationParts {
     }
 
     std::shared_ptr<config::TCharacterConfigurationManager> makeManager(
-        std::shared_ptr<::shared::TDravoFileSystemHelper> pHelper) const
+        std::shared_ptr<shared::TDravoFileSystemHelper> pHelper) const
     {
         auto pManager = std::make_shared<config::TCharacterConfigurationManager>(std::move(pHelper));
         pManager->registerPart(pItemPrices);
