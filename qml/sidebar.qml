@@ -10,7 +10,10 @@ Rectangle {
     property QtObject controller: null
     property bool triggerCheckBoundsEnabled: true
     property bool checkBoundsEnabled: true
-    readonly property int remainingHeight: Math.max(0, fillArea.height)
+    // The height less what the panes need: the fill area's own height is only
+    // a part of that room, as the layout gives the rest to the upper pane,
+    // which as a layout stretches by default and, empty, without limit.
+    readonly property int remainingHeight: Math.max(0, height - upperPane.implicitHeight - lowerPane.implicitHeight)
 
     function onApplyWindowBounds() {
         boundsTimer.restart()

@@ -18,10 +18,13 @@ cmake --build "$build_dir" --parallel "$(nproc)" --target dravo_tsanqt "${module
 
 annotations=$(realpath "$build_dir/lib/libdravo_tsanqt.so")
 suppressions=$(realpath tools/tsanannotations/tsan-suppressions.txt)
-# The forked crash children die in the sanitizer's own handling of the fatal
-# signal before the crash handler writes anything; the crash path's thread
-# safety is CrashDuringChangesTest, which runs here.
-filter="${1:-*}:-Crashes/CrashChildTest.*"
+filter="${1:-*}"
+# The sanitizer writes its reports into files of their own, one per process:
+# a death test's child (the crash handler's tests) reports there as well,
+# where its output to the terminal would only be shown if the test failed.
+report_dir=$(realpath "$build_dir")/tsan-reports
+rm -rf "$report_dir"
+mkdir -p "$report_dir"
 reports=0
 for module in "${modules[@]}"; do
     log="$build_dir/tsan-$module.log"
@@ -29,12 +32,12 @@ for module in "${modules[@]}"; do
     # tests fork; the thread-safe style re-runs the program for them.
     (cd "$build_dir/tests/$module" &&
         QT_QPA_PLATFORM=offscreen LD_PRELOAD="$annotations" \
-            TSAN_OPTIONS="halt_on_error=0 second_deadlock_stack=1 suppressions=$suppressions ${TSAN_OPTIONS:-}" \
+            TSAN_OPTIONS="halt_on_error=0 second_deadlock_stack=1 suppressions=$suppressions log_path=$report_dir/$module ${TSAN_OPTIONS:-}" \
             "./test_$module" --gtest_death_test_style=threadsafe --gtest_filter="$filter") > "$log" 2>&1 ||
         true
-    found=$(grep -c "^WARNING: ThreadSanitizer:" "$log" || true)
+    found=$(cat "$report_dir/$module".* 2>/dev/null | grep -c "^WARNING: ThreadSanitizer:" || true)
     failed=$(grep -c "^\[  FAILED  \]" "$log" || true)
-    echo "test_$module: $found ThreadSanitizer reports, $failed failed test lines ($log)"
+    echo "test_$module: $found ThreadSanitizer reports ($report_dir/$module.*), $failed failed test lines ($log)"
     reports=$((reports + found + failed))
 done
 [ "$reports" -eq 0 ]

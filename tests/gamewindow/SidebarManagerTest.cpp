@@ -96,8 +96,9 @@ TEST_F(SidebarManagerTest, WidgetsGoWhereThereIsRoomElseToTheSidebarNearestTheMa
     m_pManager->addWidgetToSidebar(0, pFull.get());
     auto pHalf = makeWidget(600 - 19 - 200);
     m_pManager->addWidgetToSidebar(1, pHalf.get());
-    // Too little room left in sidebar 0 for a widget of the smallest height.
-    EXPECT_EVENTUALLY(sidebar(0)->remainingHeight() < 38 + 19);
+    // All the room the widgets leave counts, too little in sidebar 0 for a
+    // widget of the smallest height.
+    EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 30);
     EXPECT_EVENTUALLY_EQ(sidebar(1)->remainingHeight(), 200);
 
     auto pSmall = makeWidget();
@@ -116,7 +117,7 @@ TEST_F(SidebarManagerTest, WidgetsGoWhereThereIsRoomElseToTheSidebarNearestTheMa
         m_pManager->addWidgetToSidebar(id, pFiller.get());
         pFiller.release();
     }
-    EXPECT_EVENTUALLY(sidebar(101)->remainingHeight() < 38 + 19);
+    EXPECT_EVENTUALLY_EQ(sidebar(101)->remainingHeight(), 10);
     m_pManager->addWidgetToSidebarWithRoom(pTall.get());
     EXPECT_EQ(pTall->parentSidebarId(), 101);
 }

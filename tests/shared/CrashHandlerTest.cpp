@@ -76,8 +76,12 @@ void crashWithHandler(const QString &directory, const CrashCase &c)
     handler.setAnnotation("Character", "Sir \"Quote\"\nTimestamp");
     handler.addLogMessage("first message");
     handler.addLogMessage("second message");
-    if (c.withSession)
+    if (c.withSession) {
+        // The provider runs inside the signal handler, where nothing may be
+        // allocated: its bytes are made before.
+        sessionBytes();
         handler.setSessionDataProvider([] { return sessionBytes(); });
+    }
     handler.setStartupPending(c.startupPending);
 
     if (c.crash == ECrash::Abort)
@@ -88,19 +92,29 @@ void crashWithHandler(const QString &directory, const CrashCase &c)
     *nowhere = 1;
 }
 
+// A child in the thread-safe death-test style (the one the sanitizer runs use)
+// runs the program again and the test from its start: it is handed the
+// directory its parent looks into, not one of its own.
+constexpr char CrashDirectoryVariable[] = "DRAVO_TEST_CRASH_DIRECTORY";
+
 class CrashChildTest : public ::testing::TestWithParam<CrashCase> { };
 
 TEST_P(CrashChildTest, LeavesDumpWithSideFiles)
 {
     const CrashCase &c = GetParam();
-    QTemporaryDir directory;
-    ASSERT_TRUE(directory.isValid());
+    QTemporaryDir ownDirectory;
+    ASSERT_TRUE(ownDirectory.isValid());
+    const QString directory = qEnvironmentVariableIsSet(CrashDirectoryVariable)
+        ? qEnvironmentVariable(CrashDirectoryVariable)
+        : ownDirectory.path();
     const qint64 before = QDateTime::currentSecsSinceEpoch();
 
-    EXPECT_EXIT(crashWithHandler(directory.path(), c), c.expectedExit, "");
+    qputenv(CrashDirectoryVariable, directory.toLocal8Bit());
+    EXPECT_EXIT(crashWithHandler(directory, c), c.expectedExit, "");
+    qunsetenv(CrashDirectoryVariable);
 
     const qint64 after = QDateTime::currentSecsSinceEpoch();
-    const QStringList files = QDir(directory.path()).entryList(QDir::Files, QDir::Name);
+    const QStringList files = QDir(directory).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(files.size(), c.withSession ? 3 : 2) << files.join(' ').toStdString();
     const QString dumpName = files.at(0);
     EXPECT_TRUE(QRegularExpression("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{8}-[0-9a-f]{8}\\.dmp$")
@@ -109,14 +123,14 @@ TEST_P(CrashChildTest, LeavesDumpWithSideFiles)
         << dumpName.toStdString();
     EXPECT_EQ(files.at(1), dumpName + ".json");
 
-    QFile dump(directory.filePath(dumpName));
+    QFile dump(QDir(directory).filePath(dumpName));
     ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
     const QByteArray dumpText = dump.readAll();
     EXPECT_TRUE(dumpText.startsWith("Dravo crash dump 1\nsignal " +
         QByteArray::number(c.crash == ECrash::Abort ? SIGABRT : SIGSEGV) + "\n"));
     EXPECT_TRUE(dumpText.contains("\nbacktrace\n"));
 
-    QFile annotationFile(directory.filePath(dumpName + ".json"));
+    QFile annotationFile(QDir(directory).filePath(dumpName + ".json"));
     ASSERT_TRUE(annotationFile.open(QIODevice::ReadOnly));
     const QByteArray annotationText = annotationFile.readAll();
     const QJsonDocument annotations = QJsonDocument::fromJson(annotationText);
@@ -139,7 +153,7 @@ TEST_P(CrashChildTest, LeavesDumpWithSideFiles)
 
     if (c.withSession) {
         EXPECT_EQ(files.at(2), dumpName + ".session");
-        QFile session(directory.filePath(dumpName + ".session"));
+        QFile session(QDir(directory).filePath(dumpName + ".session"));
         ASSERT_TRUE(session.open(QIODevice::ReadOnly));
         EXPECT_EQ(session.readAll(), sessionBytes());
     }
