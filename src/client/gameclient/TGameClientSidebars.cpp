@@ -34,6 +34,7 @@ void TGameClient::createSidebars()
     m_pSidebarWidgetsManager = std::make_shared<TSidebarWidgetsManager>(m_pSidebarManager,
         m_pContainerStorageController, m_pEventFilterManager, m_pClientOptions, m_pDialogPlaceholderItem);
     m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pSidebarWidgetsManager->setMouseMapper(m_pMouseInputToGameActionMapper);
     m_pSidebarPanelsManager = std::make_shared<TSidebarPanelsManager>(
         m_pSidebarManager, m_pClientOptions, m_pDialogPlaceholderItem, m_pQmlEngine);
     TButtonBarController &buttonBar = m_pSidebarPanelsManager->buttonBar();
