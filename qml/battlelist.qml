@@ -31,11 +31,62 @@ DravoSidebarWidget {
            : qsTrId(partyView ? "battlelist_party_caption" : "battlelist_caption")
     titleTextFormat: Text.StyledText
     initialContentHeight: 200
-    minContentHeight: filterRowsHeight + 38
+    minContentHeight: filterRowsHeight + 14 + 38
 
     Connections {
         target: root.widgetController
         function onOptionsChanged() { root.optionsRevision++ }
+    }
+
+    // Open a further list, the configuration menu, the filter buttons.
+    Row {
+        id: tools
+
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: 14
+        spacing: 2
+
+        Repeater {
+            model: [
+                { name: "battleListOpenSecondary", image: "icon-additionalwidget", shown: !root.partyView },
+                { name: "battleListConfigure", image: "icon-configure", shown: true },
+                { name: "battleListFilterToggle", image: "icon-filter", shown: true }]
+
+            Rectangle {
+                required property var modelData
+                required property int index
+                readonly property bool checked: index === 2 && root.widgetController
+                                                && root.widgetController.filterButtonsVisible
+
+                objectName: modelData.name
+                visible: modelData.shown
+                enabled: index !== 2 || root.maximized
+                width: 14
+                height: 14
+                color: checked ? "#5a6272" : "#3c4350"
+                border.color: index === 0 && root.widgetController && !root.widgetController.hasPremiumStatus
+                              ? "blue" : "#6d7480"
+
+                Image {
+                    anchors.centerIn: parent
+                    source: "/images/skin/classic/" + parent.modelData.image + ".png"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        if (!root.widgetController)
+                            return
+                        if (parent.index === 0)
+                            root.widgetController.requestOpenSecondaryBattleList()
+                        else if (parent.index === 1)
+                            root.widgetController.onShowConfigurationMenu()
+                        else
+                            root.widgetController.onFilterButtonsVisibleClicked()
+                    }
+                }
+            }
+        }
     }
 
     Column {
@@ -44,7 +95,7 @@ DravoSidebarWidget {
         objectName: "battleListFilterRows"
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: parent.top
+        anchors.top: tools.bottom
         height: root.filterRowsHeight
         visible: height > 0
 

@@ -3,6 +3,74 @@
 <TS version="2.1" language="en_GB">
 <context>
     <name></name>
+    <message id="battlelist_can_not_open_more">
+        <source>battlelist_can_not_open_more</source>
+        <translation>You cannot open any more battle lists.</translation>
+    </message>
+    <message id="battlelist_caption">
+        <source>battlelist_caption</source>
+        <translation>Battle List</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_ascending">
+        <source>battlelist_configure_menuentry_sortby_age_ascending</source>
+        <translation>Sort by Display Time Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_descending">
+        <source>battlelist_configure_menuentry_sortby_age_descending</source>
+        <translation>Sort by Display Time Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_ascending">
+        <source>battlelist_configure_menuentry_sortby_distance_ascending</source>
+        <translation>Sort by Distance Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_descending">
+        <source>battlelist_configure_menuentry_sortby_distance_descending</source>
+        <translation>Sort by Distance Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_ascending">
+        <source>battlelist_configure_menuentry_sortby_hitpoints_ascending</source>
+        <translation>Sort by Hit Points Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_descending">
+        <source>battlelist_configure_menuentry_sortby_hitpoints_descending</source>
+        <translation>Sort by Hit Points Descending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_ascending">
+        <source>battlelist_configure_menuentry_sortby_name_ascending</source>
+        <translation>Sort by Name Ascending</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_descending">
+        <source>battlelist_configure_menuentry_sortby_name_descending</source>
+        <translation>Sort by Name Descending</translation>
+    </message>
+    <message id="battlelist_make_primary">
+        <source>battlelist_make_primary</source>
+        <translation>Make Primary Battle List</translation>
+    </message>
+    <message id="battlelist_open_secondary">
+        <source>battlelist_open_secondary</source>
+        <translation>Open Secondary Battle List</translation>
+    </message>
+    <message id="battlelist_party_can_not_open_more">
+        <source>battlelist_party_can_not_open_more</source>
+        <translation>You cannot open another party list.</translation>
+    </message>
+    <message id="battlelist_party_caption">
+        <source>battlelist_party_caption</source>
+        <translation>Party List</translation>
+    </message>
+    <message id="battlelist_rename">
+        <source>battlelist_rename</source>
+        <translation>Rename Battle List</translation>
+    </message>
+    <message id="battlelist_rename_text">
+        <source>battlelist_rename_text</source>
+        <translation>Enter a name for this battle list:</translation>
+    </message>
+    <message id="context_premium_feature">
+        <source>context_premium_feature</source>
+        <translation>(Premium)</translation>
+    </message>
     <message id="startscreen_client_title_regular">
         <source>startscreen_client_title_regular</source>
         <translation>Dravo</translation>

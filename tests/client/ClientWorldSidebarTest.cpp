@@ -102,8 +102,8 @@ protected:
 TEST_F(ClientWorldSidebar, TheBattleListAndTheInventoryStandInTheSidebarBesideTheMap)
 {
     enterTheGameScreen();
-    // A new character starts with the primary battle list.
-    const QString battleList = QStringLiteral("battleListWidget254");
+    // A new character starts with the primary battle list, the first list.
+    const QString battleList = QStringLiteral("battleListWidget0");
     ASSERT_TRUE(waitForWidget(battleList, true)) << m_output.toStdString();
 
     const QRectF map = rectOf(QStringLiteral("mapWindowPane"));
@@ -137,7 +137,7 @@ TEST_F(ClientWorldSidebar, TheBattleListAndTheInventoryStandInTheSidebarBesideTh
 TEST_F(ClientWorldSidebar, TheArrangementOfOneRunComesBackInTheNext)
 {
     enterTheGameScreen();
-    ASSERT_TRUE(waitForWidget(QStringLiteral("battleListWidget254"), true)) << m_output.toStdString();
+    ASSERT_TRUE(waitForWidget(QStringLiteral("battleListWidget0"), true)) << m_output.toStdString();
     showButtons();
     // The skills widget opens below the battle list.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton0 5 5")), QStringLiteral("ok"));
@@ -154,15 +154,15 @@ TEST_F(ClientWorldSidebar, TheArrangementOfOneRunComesBackInTheNext)
 
     enterTheGameScreen(false);
     EXPECT_TRUE(waitForWidget(QStringLiteral("sidebarWidget0"), true)) << m_output.toStdString();
-    EXPECT_TRUE(waitForWidget(QStringLiteral("battleListWidget254"), true));
+    EXPECT_TRUE(waitForWidget(QStringLiteral("battleListWidget0"), true));
     EXPECT_GT(
-        rectOf(QStringLiteral("sidebarWidget0")).top(), rectOf(QStringLiteral("battleListWidget254")).top());
+        rectOf(QStringLiteral("sidebarWidget0")).top(), rectOf(QStringLiteral("battleListWidget0")).top());
 }
 
 TEST_F(ClientWorldSidebar, AWidgetDraggedByItsTitleMovesToTheOtherSidebarAndIsStoredThere)
 {
     enterTheGameScreen();
-    const QString battleList = QStringLiteral("battleListWidget254");
+    const QString battleList = QStringLiteral("battleListWidget0");
     ASSERT_TRUE(waitForWidget(battleList, true)) << m_output.toStdString();
     // A wide window leaves the map room for a sidebar on its left.
     ASSERT_EQ(runDriverCommand(QStringLiteral("resize 1700 800")), QStringLiteral("ok"));

@@ -43,6 +43,18 @@ public:
     QDateTime getCurrentDateTime() override { return QDateTime::fromSecsSinceEpoch(0); }
 };
 
+// Delegates of repeaters are found through the visual tree only.
+QQuickItem *findItem(QQuickItem *pItem, const QString &name)
+{
+    if (pItem->objectName() == name)
+        return pItem;
+    for (QQuickItem *pChild : pItem->childItems()) {
+        if (QQuickItem *pFound = findItem(pChild, name))
+            return pFound;
+    }
+    return nullptr;
+}
+
 class BattleListStorageTest : public testing::Test {
 protected:
     BattleListStorageTest()
@@ -223,6 +235,26 @@ TEST_F(BattleListStorageTest, AFilterToggledTwiceIsAsBeforeAndSavedEachTime)
     EXPECT_FALSE(pList->isFilterActive(key));
     EXPECT_TRUE(stored().at(0).battleListFilters.empty());
     EXPECT_EQ(saved.count(), 2);
+}
+
+TEST_F(BattleListStorageTest, TheFilterToggleShowsTheFilterButtonsAndTheyHideWhatTheyName)
+{
+    toggle(widgettype::BattleList);
+    TBattleListController *pList = m_Storage.primaryList();
+    ASSERT_NE(pList, nullptr);
+    QQuickItem *pRows = findItem(pList->widgetQuickItem(), QStringLiteral("battleListFilterRows"));
+    ASSERT_NE(pRows, nullptr);
+    EXPECT_FALSE(pRows->isVisible());
+    pList->onFilterButtonsVisibleClicked();
+    EXPECT_TRUE(pList->filterButtonsVisible());
+    EXPECT_TRUE(stored().at(0).showFilters);
+    EXPECT_TRUE(pRows->isVisible());
+    EXPECT_EQ(pRows->height(), 48);
+    QQuickItem *pMonsters = findItem(pList->widgetQuickItem(), QStringLiteral("battleListFiltermonster"));
+    ASSERT_NE(pMonsters, nullptr);
+    EXPECT_TRUE(pMonsters->property("shown").toBool());
+    pList->toggleFilter(TBattleListController::EBattleListWidgetFilterKey::HIDE_MONSTERS);
+    EXPECT_FALSE(pMonsters->property("shown").toBool());
 }
 
 TEST_F(BattleListStorageTest, ClosingEverythingDropsTheListsAndReportsTheSpecialOnes)

@@ -16,14 +16,29 @@
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "inputhandling/providers/TBattleListGameActionProvider.h"
 
+#include <QLoggingCategory>
 #include <QQuickItem>
 
 #include <algorithm>
 #include <array>
+#include <exception>
 
 namespace dravo::gamewindow {
 
 namespace {
+
+Q_LOGGING_CATEGORY(battleListInputLog, "dravo.gamewindow.battlelist.input")
+
+// What the player does on a row never takes the event loop down with it.
+template<typename TAction>
+void handleRowInput(const char *what, TAction &&action)
+{
+    try {
+        action();
+    } catch (const std::exception &error) {
+        qCWarning(battleListInputLog) << what << "failed:" << error.what();
+    }
+}
 
 constexpr std::uint32_t MaxNameLength = 30;
 constexpr std::uint8_t AnySidebarOrId = 255;
@@ -271,29 +286,34 @@ void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)
     m_HoveredCreatureID = static_cast<std::uint32_t>(CreatureID);
     if (!m_pGameSession)
         return;
-    const std::uint32_t target = m_ContextMenuCreatureID != 0 ? m_ContextMenuCreatureID : m_HoveredCreatureID;
-    // The creatures' handler marks the hovered creature on the map and in every list.
-    if (auto pHighlight = creatures::findCreatureGameActionOfType38(creatureGameActions(target)))
-        emit publishGameAction(pHighlight);
+    handleRowInput("Hovering a battle-list row", [this] {
+        const std::uint32_t target =
+            m_ContextMenuCreatureID != 0 ? m_ContextMenuCreatureID : m_HoveredCreatureID;
+        // The creatures' handler marks the hovered creature on the map and in every list.
+        if (auto pHighlight = creatures::findCreatureGameActionOfType38(creatureGameActions(target)))
+            emit publishGameAction(pHighlight);
+    });
 }
 
 void TBattleListController::onCreatureClicked(int CreatureID, int MouseButtonRaw, int KeyboardModifiersRaw)
 {
     if (!m_pGameSession || !m_pMouseMapper)
         return;
-    const input::TGameActionList actions = creatureGameActions(static_cast<std::uint32_t>(CreatureID));
-    const std::shared_ptr<input::IGameAction> pAction = m_pMouseMapper->getDefaultMouseGameAction(
-        mouseContext(), MouseButtonRaw, KeyboardModifiersRaw, actions);
-    if (!pAction)
-        return;
-    if (pAction->getActionType() != input::TGameActionContextMenu::ActionType) {
-        emit publishGameAction(pAction);
-        return;
-    }
-    m_ContextMenuCreatureID = static_cast<std::uint32_t>(CreatureID);
-    // The creature stays marked while its menu is open.
-    onCurrentlyHoveredCreatureChanged(static_cast<int>(m_HoveredCreatureID));
-    showCreatureContextMenu(actions);
+    handleRowInput("A click on a battle-list row", [&] {
+        const input::TGameActionList actions = creatureGameActions(static_cast<std::uint32_t>(CreatureID));
+        const std::shared_ptr<input::IGameAction> pAction = m_pMouseMapper->getDefaultMouseGameAction(
+            mouseContext(), MouseButtonRaw, KeyboardModifiersRaw, actions);
+        if (!pAction)
+            return;
+        if (pAction->getActionType() != input::TGameActionContextMenu::ActionType) {
+            emit publishGameAction(pAction);
+            return;
+        }
+        m_ContextMenuCreatureID = static_cast<std::uint32_t>(CreatureID);
+        // The creature stays marked while its menu is open.
+        onCurrentlyHoveredCreatureChanged(static_cast<int>(m_HoveredCreatureID));
+        showCreatureContextMenu(actions);
+    });
 }
 
 void TBattleListController::showCreatureContextMenu(const input::TGameActionList &actions)
@@ -324,9 +344,11 @@ void TBattleListController::onContextMenuControllerMenuClosed()
 
 void TBattleListController::onCreatureTargetSelected(int CreatureIDRaw)
 {
-    if (auto pTarget = input::findGameActionTargetSelected(
-            creatureGameActions(static_cast<std::uint32_t>(CreatureIDRaw))))
-        emit publishGameAction(pTarget);
+    handleRowInput("Picking a battle-list row as target", [&] {
+        if (auto pTarget = input::findGameActionTargetSelected(
+                creatureGameActions(static_cast<std::uint32_t>(CreatureIDRaw))))
+            emit publishGameAction(pTarget);
+    });
 }
 
 } // namespace dravo::gamewindow

@@ -11,11 +11,16 @@
 #include "input/gameactions/TGameActionToggleWidget.h"
 #include "input/gameactions/TGameActionValue.h"
 
+#include <QLoggingCategory>
 #include <QQuickItem>
+
+#include <exception>
 
 namespace dravo::gamewindow {
 
 namespace {
+
+Q_LOGGING_CATEGORY(battleListLog, "dravo.gamewindow.battlelist")
 
 const QColor NeedPremiumColor(24, 114, 195);
 
@@ -89,9 +94,20 @@ void TBattleListControllerStorage::handleGameAction(std::shared_ptr<input::IGame
 {
     if (!pGameAction)
         return;
-    switch (pGameAction->getActionType()) {
+    // A list whose item cannot be made stays closed; the game goes on.
+    try {
+        applyGameAction(*pGameAction);
+    } catch (const std::exception &error) {
+        qCWarning(battleListLog) << "The battle-list action" << pGameAction->getActionType()
+                                 << "failed:" << error.what();
+    }
+}
+
+void TBattleListControllerStorage::applyGameAction(const input::IGameAction &gameAction)
+{
+    switch (gameAction.getActionType()) {
     case input::TGameActionToggleWidget::ActionType: {
-        const auto &toggle = static_cast<const input::TGameActionToggleWidget &>(*pGameAction);
+        const auto &toggle = static_cast<const input::TGameActionToggleWidget &>(gameAction);
         if (toggle.getWidgetType() == widgettype::BattleList)
             toggleSpecialList(m_pPrimaryList, toggle.getSidebar(), false);
         else if (toggle.getWidgetType() == widgettype::PartyList)
@@ -100,13 +116,13 @@ void TBattleListControllerStorage::handleGameAction(std::shared_ptr<input::IGame
     }
     case input::TGameActionOpenSecondaryBattleListInSpecificSidebar::ActionType: {
         const auto &open =
-            static_cast<const input::TGameActionOpenSecondaryBattleListInSpecificSidebar &>(*pGameAction);
+            static_cast<const input::TGameActionOpenSecondaryBattleListInSpecificSidebar &>(gameAction);
         createBattleList(open.getSidebar(), open.getBattleListId(), false, false);
         break;
     }
     case input::TGameActionMakeBattleListPrimary::ActionType:
         makeBattleListPrimary(
-            static_cast<const input::TGameActionMakeBattleListPrimary &>(*pGameAction).getValue());
+            static_cast<const input::TGameActionMakeBattleListPrimary &>(gameAction).getValue());
         break;
     default:
         break;

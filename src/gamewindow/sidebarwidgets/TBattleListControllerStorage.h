@@ -74,6 +74,7 @@ public slots:
     void onBattleListClosed(dravo::creatures::TBattleListID BattleListID);
 
 private:
+    void applyGameAction(const input::IGameAction &gameAction);
     std::optional<creatures::TBattleListID> chooseBattleListID(creatures::TBattleListID requestedID) const;
     void toggleSpecialList(std::shared_ptr<TBattleListController> &pOpen, TSidebarID sidebarID, bool party);
     void makeBattleListPrimary(creatures::TBattleListID battleListID);
