@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -17,6 +18,10 @@ public:
     explicit TSidebarTestWindow(int height = 600)
         : m_window(softwareBackend())
     {
+        // Sidebar widgets such as the battle list use the client's own QML
+        // types, which the client registers before it shows any window.
+        static const bool qmlTypesRegistered = (dravo::qmlcomponents::registerQmlTypes(), true);
+        Q_UNUSED(qmlTypesRegistered)
         m_window.resize(1000, height);
         QQmlComponent component(&m_engine);
         component.setData(R"(
