@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr quint8 AttackOpcode = 161;
+using clienttest::AttackOpcode;
 
 class ClientWorldBattleListTest : public clienttest::ClientWorldMapWindowFixture {
 protected:

@@ -8,6 +8,7 @@
 
 namespace {
 
+using clienttest::AttackOpcode;
 using dravo::assetgenerator::colorForSpriteID;
 
 constexpr quint8 GoPathOpcode = 100;
@@ -15,7 +16,6 @@ constexpr quint8 GoNorthWestOpcode = 109;
 constexpr quint8 MoveObjectOpcode = 120;
 constexpr quint8 UseOnCreatureOpcode = 132;
 constexpr quint8 LookOpcode = 140;
-constexpr quint8 AttackOpcode = 161;
 
 // The generated appearances draw on the sprites from id 1 on: grass is the
 // first sprite, stone floor the 118th. Every sprite is one solid colour.

@@ -11,6 +11,9 @@
 
 namespace clienttest {
 
+// The client's attack message, which several world tests wait for.
+constexpr quint8 AttackOpcode = 161;
+
 class ClientWorldMapWindowFixture : public ClientWorldFixture {
 protected:
     // The map window shows 15 x 11 fields with the player on the centre one:
