@@ -1974,5 +1974,97 @@
         <source>startscreen_welcome_login</source>
         <translation>I already have an account</translation>
     </message>
+    <message id="actionbar_tooltip_label_action">
+        <source>actionbar_tooltip_label_action</source>
+        <translation>Action</translation>
+    </message>
+    <message id="actionbar_tooltip_label_amount">
+        <source>actionbar_tooltip_label_amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="actionbar_tooltip_label_formula">
+        <source>actionbar_tooltip_label_formula</source>
+        <translation>Formula</translation>
+    </message>
+    <message id="actionbar_tooltip_label_hotkeys">
+        <source>actionbar_tooltip_label_hotkeys</source>
+        <translation>Hotkeys</translation>
+    </message>
+    <message id="actionbar_tooltip_label_passiveability">
+        <source>actionbar_tooltip_label_passiveability</source>
+        <translation>Passive ability</translation>
+    </message>
+    <message id="actionbar_tooltip_label_sendautomatically">
+        <source>actionbar_tooltip_label_sendautomatically</source>
+        <translation>Send automatically</translation>
+    </message>
+    <message id="actionbar_tooltip_spell_action">
+        <source>actionbar_tooltip_spell_action</source>
+        <translation>Cast %1</translation>
+    </message>
+    <message id="actionbar_tooltip_text_action">
+        <source>actionbar_tooltip_text_action</source>
+        <translation>Say "%1"</translation>
+    </message>
+    <message id="actionbar_tooltip_mana_variable">
+        <source>actionbar_tooltip_mana_variable</source>
+        <translation>variable</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object">
+        <source>actionbar_tooltip_use_object</source>
+        <translation>Use %1</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_on_yourself">
+        <source>actionbar_tooltip_use_object_on_yourself</source>
+        <translation>Use %1 on yourself</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_on_target">
+        <source>actionbar_tooltip_use_object_on_target</source>
+        <translation>Use %1 on your target</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_with_crosshair">
+        <source>actionbar_tooltip_use_object_with_crosshair</source>
+        <translation>Use %1 with a crosshair</translation>
+    </message>
+    <message id="actionbar_tooltip_equip_object">
+        <source>actionbar_tooltip_equip_object</source>
+        <translation>Equip %1</translation>
+    </message>
+    <message id="actionbar_tooltip_unequip_object">
+        <source>actionbar_tooltip_unequip_object</source>
+        <translation>Unequip %1</translation>
+    </message>
+    <message id="all">
+        <source>all</source>
+        <translation>All</translation>
+    </message>
+    <message id="cooldown">
+        <source>cooldown</source>
+        <translation>Cooldown</translation>
+    </message>
+    <message id="mana">
+        <source>mana</source>
+        <translation>Mana</translation>
+    </message>
+    <message id="soul_points">
+        <source>soul_points</source>
+        <translation>Soul points</translation>
+    </message>
+    <message id="hotkey_preset_switched">
+        <source>hotkey_preset_switched</source>
+        <translation>Switched to the hotkey set "%1".</translation>
+    </message>
+    <message id="spelllist_label_damage_type_none">
+        <source>spelllist_label_damage_type_none</source>
+        <translation>none</translation>
+    </message>
+    <message id="spelllist_spell_type_instant">
+        <source>spelllist_spell_type_instant</source>
+        <translation>Instant</translation>
+    </message>
+    <message id="spelllist_spell_type_rune">
+        <source>spelllist_spell_type_rune</source>
+        <translation>Rune</translation>
+    </message>
 </context>
 </TS>
