@@ -7,6 +7,7 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
+#include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/InterfaceGameActions.h"
@@ -93,10 +94,7 @@ void TBattleListController::initializeWidget(std::shared_ptr<game::IGameSession>
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = std::move(pGameSession);
-    if (m_pGameSession) {
-        if (auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
-            m_pSidebarOptions = pConfiguration->getSidebarOptions();
-    }
+    m_pSidebarOptions = sidebarOptionsOf(m_pGameSession.get());
     if (m_pSidebarOptions) {
         m_SessionConnections.add(
             connect(m_pSidebarOptions.get(), &config::TSidebarOptions::battleListWidgetOptionsChanged, this,

@@ -6,6 +6,7 @@
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
@@ -309,8 +310,7 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession)
         return;
-    if (auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
-        m_pSidebarOptions = pConfiguration->getSidebarOptions();
+    m_pSidebarOptions = sidebarOptionsOf(m_pGameSession.get());
     if (!m_pSidebarOptions)
         return;
     m_SessionConnections.add(

@@ -7,6 +7,7 @@
 #include "game/blessings/TQmlBlessingDialogData.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/playerpanels/TStateQMLInfo.h"
+#include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSetTactics.h"
 #include "input/gameactions/TGameActionSimple.h"
@@ -114,8 +115,7 @@ void TPlayerInventoryAndStatusController::connectToGameSession(
         emit gamesessionDisconnected();
         return;
     }
-    if (auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
-        m_pSidebarOptions = pConfiguration->getSidebarOptions();
+    m_pSidebarOptions = sidebarOptionsOf(m_pGameSession.get());
     if (auto pPlayerData = m_pGameSession->getPlayerData()) {
         m_SessionConnections.add(connect(pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
             &TPlayerInventoryAndStatusController::onPlayerDataChanged));

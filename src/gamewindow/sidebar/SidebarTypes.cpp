@@ -1,5 +1,8 @@
 #include "gamewindow/sidebar/SidebarTypes.h"
 
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "game/IGameSession.h"
+
 #include <QMetaType>
 
 #include <cstddef>
@@ -14,6 +17,14 @@ void registerSidebarMetaTypes()
     qRegisterMetaType<TSidebarID>("TSidebarID");
     qRegisterMetaType<EWidgetType>("dravo::gamewindow::EWidgetType");
     qRegisterMetaType<EWidgetType>("EWidgetType");
+}
+
+std::shared_ptr<config::TSidebarOptions> sidebarOptionsOf(const game::IGameSession *pGameSession)
+{
+    if (pGameSession == nullptr)
+        return nullptr;
+    const auto pConfiguration = pGameSession->getCharacterConfigurationManager();
+    return pConfiguration ? pConfiguration->getSidebarOptions() : nullptr;
 }
 
 } // namespace dravo::gamewindow

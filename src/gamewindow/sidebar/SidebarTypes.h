@@ -1,6 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+namespace dravo::config {
+class TSidebarOptions;
+}
+
+namespace dravo::game {
+class IGameSession;
+}
 
 namespace dravo::gamewindow {
 
@@ -41,5 +50,9 @@ constexpr EWidgetType ImbuementTracker = 23;
 // Lets queued connections and signal spies carry the sidebar types; run by
 // the sidebar and widgets managers.
 void registerSidebarMetaTypes();
+
+// The sidebar options of the session's character: none without a session or
+// before the character's configuration is there.
+std::shared_ptr<config::TSidebarOptions> sidebarOptionsOf(const game::IGameSession *pGameSession);
 
 } // namespace dravo::gamewindow

@@ -7,6 +7,7 @@
 #include "gamewindow/dialogs/QuickItemFactory.h"
 #include "gamewindow/playerpanels/THitpointManabarController.h"
 #include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
+#include "gamewindow/sidebar/SidebarTypes.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebarwidgets/TPremiumPanelController.h"
 #include "gamewindow/sidebarwidgets/TStandInPanelController.h"
@@ -130,10 +131,7 @@ void TSidebarPanelsManager::connectToGameSession(std::shared_ptr<game::IGameSess
     m_Connections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = std::move(pGameSession);
-    if (m_pGameSession) {
-        if (auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
-            m_pSidebarOptions = pConfiguration->getSidebarOptions();
-    }
+    m_pSidebarOptions = sidebarOptionsOf(m_pGameSession.get());
     if (m_pSidebarOptions) {
         m_Connections.add(
             connect(m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsManagerOptionsChanged,

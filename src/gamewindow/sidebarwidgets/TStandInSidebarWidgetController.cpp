@@ -3,6 +3,7 @@
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/sidebar/TSidebarOptions.h"
 #include "game/IGameSession.h"
+#include "gamewindow/sidebar/SidebarTypes.h"
 
 #include <QQuickItem>
 
@@ -24,8 +25,7 @@ void TStandInSidebarWidgetController::initializeWidget(std::shared_ptr<game::IGa
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession)
         return;
-    if (auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
-        m_pSidebarOptions = pConfiguration->getSidebarOptions();
+    m_pSidebarOptions = sidebarOptionsOf(m_pGameSession.get());
     onWidgetOptionsChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "creatures/vip/TVipStorage.h"
 #include "game/IGameSession.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/chatidentifiers/TMessageToChatChannelIdentifier.h"
 #include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/GameActionType.h"
@@ -109,8 +110,7 @@ void TVipWidgetController::initializeWidget(std::shared_ptr<game::IGameSession> 
         m_Model.setVipStorage(nullptr);
         return;
     }
-    if (auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
-        m_pSidebarOptions = pConfiguration->getSidebarOptions();
+    m_pSidebarOptions = sidebarOptionsOf(m_pGameSession.get());
     if (m_pSidebarOptions) {
         m_SessionConnections.add(
             connect(m_pSidebarOptions.get(), &config::TSidebarOptions::vipWidgetOptionsChanged, this,
