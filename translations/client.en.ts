@@ -2066,5 +2066,105 @@
         <source>spelllist_spell_type_rune</source>
         <translation>Rune</translation>
     </message>
+    <message id="%1 %2">
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message id="time_days_hours_and_minutes_short">
+        <source>time_days_hours_and_minutes_short</source>
+        <translation>%1d %2h %3min</translation>
+    </message>
+    <message id="time_hours_and_minutes">
+        <source>time_hours_and_minutes</source>
+        <translation>%1 hours %2 minutes</translation>
+    </message>
+    <message id="time_hours_and_minutes_short">
+        <source>time_hours_and_minutes_short</source>
+        <translation>%1h %2min</translation>
+    </message>
+    <message id="time_minutes">
+        <source>time_minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message id="time_minutes_short">
+        <source>time_minutes_short</source>
+        <translation>%1min</translation>
+    </message>
+    <message id="time_minutes_and_seconds_short">
+        <source>time_minutes_and_seconds_short</source>
+        <translation>%1min %2s</translation>
+    </message>
+    <message id="time_second">
+        <source>time_second</source>
+        <translation>%1 second</translation>
+    </message>
+    <message id="time_second_short">
+        <source>time_second_short</source>
+        <translation>%1s</translation>
+    </message>
+    <message id="time_seconds_plural">
+        <source>time_seconds_plural</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message id="time_less_than_one_minute">
+        <source>time_less_than_one_minute</source>
+        <translation>less than one minute</translation>
+    </message>
+    <message id="chat_channel_name_help">
+        <source>chat_channel_name_help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="chat_channel_name_local_chat">
+        <source>chat_channel_name_local_chat</source>
+        <translation>Local Chat</translation>
+    </message>
+    <message id="chat_channel_name_loot">
+        <source>chat_channel_name_loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="chat_channel_name_npcs">
+        <source>chat_channel_name_npcs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="chat_channel_name_server_log">
+        <source>chat_channel_name_server_log</source>
+        <translation>Server Log</translation>
+    </message>
+    <message id="blessing_adventurers_blessing">
+        <source>blessing_adventurers_blessing</source>
+        <translation>Adventurer's Blessing</translation>
+    </message>
+    <message id="blessing_twist_of_fate">
+        <source>blessing_twist_of_fate</source>
+        <translation>Twist of Fate</translation>
+    </message>
+    <message id="blessing_wisdom_of_solitude">
+        <source>blessing_wisdom_of_solitude</source>
+        <translation>The Wisdom of Solitude</translation>
+    </message>
+    <message id="blessing_spark_of_the_phoenix">
+        <source>blessing_spark_of_the_phoenix</source>
+        <translation>The Spark of the Phoenix</translation>
+    </message>
+    <message id="blessing_fire_of_the_suns">
+        <source>blessing_fire_of_the_suns</source>
+        <translation>The Fire of the Suns</translation>
+    </message>
+    <message id="blessing_spritual_shielding">
+        <source>blessing_spritual_shielding</source>
+        <translation>The Spiritual Shielding</translation>
+    </message>
+    <message id="blessing_embrace_of_dravo">
+        <source>blessing_embrace_of_dravo</source>
+        <translation>The Embrace of Dravo</translation>
+    </message>
+    <message id="blessing_heart_of_the_mountain">
+        <source>blessing_heart_of_the_mountain</source>
+        <translation>Heart of the Mountain</translation>
+    </message>
+    <message id="blessing_blood_of_the_mountain">
+        <source>blessing_blood_of_the_mountain</source>
+        <translation>Blood of the Mountain</translation>
+    </message>
 </context>
 </TS>

@@ -20,11 +20,12 @@ namespace {
 using dravo::test::text;
 
 // Folders and files, below the source tree, whose texts a player sees on the
-// way into the game and on the game window's bars; the display names give the
-// character list its vocations and kinds of world.
+// way into the game and in the game window: views, controllers, bars, panels,
+// durations, channel names and the display names of vocations and worlds.
 const QStringList ScannedPaths { QStringLiteral("qml"), QStringLiteral("src/authentication"),
     QStringLiteral("src/gamewindow"), QStringLiteral("src/client"), QStringLiteral("src/game/premium"),
-    QStringLiteral("src/inputhandling"), QStringLiteral("src/shared/textformatting/DisplayNames.cpp") };
+    QStringLiteral("src/inputhandling"), QStringLiteral("src/qmlcomponents"),
+    QStringLiteral("src/shared/textformatting"), QStringLiteral("src/input/chatidentifiers") };
 
 struct TUse {
     QString file;
