@@ -1,7 +1,12 @@
+#include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "appearances/manager/TAppearancesManager.h"
+#include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
+#include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "config/actionbars/TActionBarOptions.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "game/cooldowns/TCooldownStorage.h"
+#include "game/player/PlayerValueTypes.h"
 #include "game/player/TPlayerData.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
@@ -716,6 +721,169 @@ TEST_F(ActionBarObjectInformationTest, ObjectButtonsShowTheAmountOwnedAndTheName
     EXPECT_EQ(pVial->getObjectCount(), 0u);
     EXPECT_FALSE(pVial->isEnabled());
     EXPECT_EQ(pVial->getRawText(), QStringLiteral("vial"));
+}
+
+// The session's appearances tell which objects pile up, carry a tier or
+// have a worn and a carried form.
+class ActionBarObjectAmountTest : public ActionBarObjectInformationTest {
+protected:
+    using TTypeID = dravo::appearances::TObjectAppearanceInstanceTypeID;
+
+    ActionBarObjectAmountTest()
+    {
+        for (const std::uint16_t pile : { 3031, 3035, 3301 })
+            addType(pile, [](auto &type) { type.m_IsCumulative = true; });
+        for (const std::uint16_t tiered : { 3264, 3265 })
+            addType(tiered, [](auto &type) { type.m_UpgradeClassification = 2; });
+        addType(2874, [](auto &type) { type.m_IsLiquidContainer = true; });
+        for (const std::uint16_t form : { 3050, 3052, 3054 }) {
+            const std::uint16_t other = form + 1;
+            addType(form, [other](auto &type) { type.m_ExpireCounterpartID = other; });
+            addType(other, [form](auto &type) { type.m_ExpireCounterpartID = form; });
+        }
+        ON_CALL(*m_pSession, getAppearanceInstanceFactory()).WillByDefault(testing::Return(m_pFactory));
+    }
+
+    template<typename TSetFlags>
+    void addType(std::uint16_t typeId, TSetFlags setFlags)
+    {
+        dravo::appearances::TAppearanceType type;
+        type.m_ID = typeId;
+        setFlags(type);
+        m_pAppearances->insertAppearanceType(dravo::appearances::APPEARANCE_CATEGORY_OBJECT, typeId, type);
+    }
+
+    static TTypeID tiered(std::uint16_t typeId, std::uint8_t tier)
+    {
+        TTypeID type;
+        type.m_TypeID = typeId;
+        type.m_Kind = TTypeID::KIND_UPGRADEABLE;
+        type.m_Tier = tier;
+        return type;
+    }
+
+    std::shared_ptr<dravo::sprites::TAppearanceTypeSpritesheetMapping> m_pMapping =
+        std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>();
+    std::shared_ptr<dravo::appearances::TAppearancesManager> m_pAppearances =
+        std::make_shared<dravo::appearances::TAppearancesManager>(m_pMapping);
+    std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> m_pFactory =
+        std::make_shared<dravo::appearances::TAppearanceInstanceFactory>(m_pAppearances,
+            std::make_shared<dravo::appearances::TAppearanceInstanceTracker>(m_pMapping), 150);
+};
+
+// The amount counts both forms of an object, a pile is drawn with the amount
+// up to one byte, and the kind follows the appearance type.
+TEST_F(ActionBarObjectAmountTest, TheAmountAddsTheOtherFormAndAPileCountsUpToOneByte)
+{
+    struct TCase {
+        const char *what;
+        std::uint16_t typeId;
+        bool withTier;
+        std::vector<std::pair<TTypeID, std::uint16_t>> owned;
+        std::uint32_t amount;
+        std::int32_t kind;
+        std::uint8_t countByte;
+    };
+    const TCase cases[] = {
+        { "a large pile", 3031, false, { { type(3031, 0), 300 } }, 300, TTypeID::KIND_CUMULATIVE, 255 },
+        { "a small pile", 3035, false, { { type(3035, 0), 7 } }, 7, TTypeID::KIND_CUMULATIVE, 7 },
+        { "no pile at all", 3301, false, {}, 0, TTypeID::KIND_CUMULATIVE, 0 },
+        { "both forms owned", 3050, false, { { type(3050, 0), 2 }, { type(3051, 0), 5 } }, 7,
+            TTypeID::KIND_PLAIN, 0 },
+        { "only the other form owned", 3053, false, { { type(3052, 0), 4 } }, 4, TTypeID::KIND_PLAIN, 0 },
+        { "both forms beyond 16 bits", 3054, false, { { type(3054, 0), 65535 }, { type(3055, 0), 1 } }, 65535,
+            TTypeID::KIND_PLAIN, 0 },
+        { "the stored tier only", 3264, true, { { tiered(3264, 2), 4 }, { tiered(3264, 0), 9 } }, 4,
+            TTypeID::KIND_UPGRADEABLE, 0 },
+        { "a tiered object stored without tier", 3265, false, { { tiered(3265, 0), 1 } }, 1,
+            TTypeID::KIND_UPGRADEABLE, 0 },
+        { "an object the appearances lack", 3300, false, { { type(3300, 0), 1 } }, 1, TTypeID::KIND_PLAIN,
+            0 },
+    };
+    TActionButtonID button = 3;
+    for (const TCase &row : cases) {
+        THotkeyActionSetting setting;
+        setting.useObject = row.typeId;
+        setting.hasUpgradeTier = row.withTier;
+        setting.upgradeTier = row.withTier ? 2 : 0;
+        assign(1, button++, setting);
+        for (const auto &[owned, amount] : row.owned)
+            m_pInformation->amounts[owned] = amount;
+    }
+    const auto pBar = connectedBar();
+
+    button = 3;
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.what);
+        const auto pButton = pBar->findActionButton(button++);
+        ASSERT_EQ(pButton->getType(), Button::OBJECT);
+        EXPECT_EQ(pButton->getObjectCount(), row.amount);
+        EXPECT_EQ(pButton->getObjectType().m_Kind, row.kind);
+        EXPECT_EQ(pButton->getObjectType().m_Count, row.countByte);
+        EXPECT_EQ(pButton->isEnabled(), row.amount != 0);
+    }
+    const auto pVial = pBar->findActionButton(1);
+    EXPECT_EQ(pVial->getObjectType().m_Kind, TTypeID::KIND_LIQUID) << "a stored liquid stays a liquid";
+    EXPECT_EQ(pVial->getObjectCount(), 3u);
+
+    // The pile follows news of the amount, and so does its drawing.
+    const auto pPile = pBar->findActionButton(3);
+    QSignalSpy appearance(pPile.get(), &Button::appearanceChanged);
+    m_pInformation->amounts[type(3031, 0)] = 12;
+    emit m_pInformation->objectInfosChanged();
+    EXPECT_EQ(pPile->getObjectCount(), 12u);
+    EXPECT_EQ(pPile->getObjectType().m_Count, 12);
+    EXPECT_EQ(appearance.count(), 1);
+}
+
+// A rune needs, beside an amount, what the rune asks of the character; other
+// objects need only the amount.
+TEST_F(ActionBarObjectInformationTest, RunesAskForManaLevelMagicLevelVocationAndPeace)
+{
+    // 3165 asks a druid of level 54 with magic level 18 for 1400 mana and is
+    // aggressive; 3148 asks any vocation for level 17 and magic level 3.
+    constexpr std::uint16_t DruidRune = 3165;
+    constexpr std::uint16_t PeacefulRune = 3148;
+    constexpr std::uint16_t NoRune = 3300;
+    constexpr std::int32_t Powerless = 28;
+    struct TCase {
+        const char *what;
+        std::uint16_t typeId;
+        std::uint16_t amount;
+        std::int32_t mana;
+        std::uint16_t level;
+        double magicLevel;
+        std::uint8_t vocation;
+        bool powerless;
+        bool enabled;
+    };
+    const TCase cases[] = {
+        { "everything the rune asks", DruidRune, 5, 1400, 54, 18.0, 4, false, true },
+        { "no rune left", DruidRune, 0, 1400, 54, 18.0, 4, false, false },
+        { "too little mana", DruidRune, 5, 1399, 54, 18.0, 4, false, false },
+        { "too low a level", DruidRune, 5, 1400, 53, 18.0, 4, false, false },
+        { "too low a magic level", DruidRune, 5, 1400, 54, 17.9, 4, false, false },
+        { "another vocation", DruidRune, 5, 1400, 54, 18.0, 1, false, false },
+        { "aggressive while powerless", DruidRune, 5, 1400, 54, 18.0, 4, true, false },
+        { "peaceful while powerless", PeacefulRune, 1, 0, 17, 3.0, 1, true, true },
+        { "no rune needs nothing but the amount", NoRune, 1, 0, 1, 0.0, 0, true, true },
+    };
+    const auto pBar = connectedBar();
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.what);
+        m_pInformation->amounts[type(row.typeId, 0)] = row.amount;
+        m_pPlayerData->setCurrentMana(row.mana);
+        m_pPlayerData->setLevel(row.level);
+        m_pPlayerData->setSkill(dravo::game::SKILL_MAGIC_LEVEL, row.magicLevel, row.magicLevel, 0.0, 0.0);
+        m_pPlayerData->setVocation(row.vocation);
+        m_pPlayerData->setPlayerStates(
+            row.powerless ? std::vector<std::int32_t> { Powerless } : std::vector<std::int32_t> {});
+        THotkeyActionSetting rune;
+        rune.useObject = row.typeId;
+        assign(1, 3, rune);
+        pBar->onEnableConditionsChanged();
+        EXPECT_EQ(pBar->findActionButton(3)->isEnabled(), row.enabled);
+    }
 }
 
 // Names still missing are asked for once logged in, on the next turn of the

@@ -1,5 +1,6 @@
 #include "inputhandling/actionbars/TActionBarController.h"
 
+#include "appearances/types/TAppearanceType.h"
 #include "config/actionbars/TActionBarOptions.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
@@ -11,6 +12,7 @@
 #include "input/gameactioncontexts/TLocationActionButtonGameActionContext.h"
 #include "input/gameactions/HotkeyGameActionTable.h"
 #include "input/gameactions/TutorialGameActions.h"
+#include "inputhandling/actionbars/ActionButtonRequirements.h"
 #include "inputhandling/keyboard/TChatModeManager.h"
 
 #include <QQmlComponent>
@@ -25,7 +27,6 @@
 namespace dravo::input {
 namespace {
 
-constexpr std::int32_t PowerlessPlayerState = 28;
 // The antialiasing mode that scales smoothly.
 constexpr int AntialiasingSmooth = 1;
 // Spell icons dragged from the spell list carry ids of the spell table only.
@@ -38,8 +39,11 @@ config::THotkeyActionSetting triggerSettingOf(std::uint8_t actionBarId, TActionB
     return setting;
 }
 
-// The stored object with its liquid or upgrade tier, as the button shows it.
-appearances::TObjectAppearanceInstanceTypeID objectTypeOf(const config::THotkeyActionSetting &setting)
+// The stored object with its liquid or upgrade tier, as the button shows it;
+// a pile gets its count with the amount. Without the object's appearance
+// type the stored variant alone decides.
+appearances::TObjectAppearanceInstanceTypeID objectTypeOf(
+    const config::THotkeyActionSetting &setting, const appearances::TAppearanceType *pType)
 {
     using TTypeID = appearances::TObjectAppearanceInstanceTypeID;
     TTypeID type;
@@ -47,17 +51,13 @@ appearances::TObjectAppearanceInstanceTypeID objectTypeOf(const config::THotkeyA
     if (setting.hasLiquidType) {
         type.m_Kind = TTypeID::KIND_LIQUID;
         type.m_LiquidType = static_cast<appearances::ELiquidType>(setting.liquidType);
-    } else if (setting.hasUpgradeTier) {
+    } else if (pType != nullptr ? pType->m_UpgradeClassification.has_value() : setting.hasUpgradeTier) {
         type.m_Kind = TTypeID::KIND_UPGRADEABLE;
         type.m_Tier = setting.upgradeTier;
+    } else if (pType != nullptr && pType->m_IsCumulative) {
+        type.m_Kind = TTypeID::KIND_CUMULATIVE;
     }
     return type;
-}
-
-bool hasPlayerState(const game::TPlayerData &playerData, std::int32_t state)
-{
-    const std::vector<std::int32_t> states = playerData.getPlayerStates();
-    return std::find(states.begin(), states.end(), state) != states.end();
 }
 
 } // namespace
@@ -209,10 +209,12 @@ void TActionBarController::applySetting(
         return;
     }
     if (pSetting->useObject != 0 && m_pGameSession) {
-        const appearances::TObjectAppearanceInstanceTypeID objectType = objectTypeOf(*pSetting);
+        const appearances::TAppearanceType *pType =
+            findObjectAppearanceType(m_pGameSession.get(), pSetting->useObject);
+        const appearances::TObjectAppearanceInstanceTypeID objectType = objectTypeOf(*pSetting, pType);
         button.setObject(objectType, pSetting->useType, pSetting->equipSmartMode);
         if (m_pObjectInformation) {
-            button.setObjectCount(m_pObjectInformation->getOwnedAmount(objectType));
+            button.setObjectCount(ownedObjectAmount(*m_pObjectInformation, objectType, pType));
             if (m_pObjectInformation->getObjectName(objectType).isEmpty())
                 m_pendingObjectInfoRequests.insert(objectType);
         }
@@ -249,11 +251,8 @@ bool TActionBarController::isUsable(const TActionButtonController &button) const
         const auto pInfo = m_pSpellInfoStorage->findSpellInfo(button.getSpellID());
         if (!pInfo)
             return false;
-        return pPlayerData->getCurrentMana() >= static_cast<std::int64_t>(pInfo->manaCost) &&
-            pPlayerData->getKnownSpells().count(button.getSpellID()) != 0 &&
-            pPlayerData->getLevel() >= pInfo->minimumCasterLevel &&
-            pInfo->allowedVocations.count(pPlayerData->getVocation()) != 0 &&
-            !(pInfo->blockedWhenPowerless && hasPlayerState(*pPlayerData, PowerlessPlayerState));
+        return pPlayerData->getKnownSpells().count(button.getSpellID()) != 0 &&
+            meetsCastRequirements(*pInfo, *pPlayerData);
     }
     case TActionButtonController::PASSIVEABILITY: {
         const std::shared_ptr<game::TCooldownStorage> pCooldowns = m_pGameSession->getCooldownStorage();
@@ -265,7 +264,7 @@ bool TActionBarController::isUsable(const TActionButtonController &button) const
             : pCooldowns->getPassiveAbilityCooldown(button.getPassiveAbility()).totalTime != 0;
     }
     case TActionButtonController::OBJECT:
-        return button.getObjectCount() != 0;
+        return canUseObject(button.getObjectID(), button.getObjectCount(), *pPlayerData);
     default:
         return button.isEnabled();
     }
@@ -277,7 +276,8 @@ void TActionBarController::onEnableConditionsChanged()
         return;
     for (const auto &pButton : m_actionButtons) {
         if (m_pObjectInformation && pButton->getType() == TActionButtonController::OBJECT)
-            pButton->setObjectCount(m_pObjectInformation->getOwnedAmount(pButton->getObjectType()));
+            pButton->setObjectCount(ownedObjectAmount(*m_pObjectInformation, pButton->getObjectType(),
+                findObjectAppearanceType(m_pGameSession.get(), pButton->getObjectType().m_TypeID)));
         pButton->setEnabled(isUsable(*pButton));
     }
 }

@@ -211,6 +211,9 @@ void TActionButtonController::setObjectCount(std::uint16_t count)
     if (m_objectCount == count)
         return;
     m_objectCount = count;
+    // A pile is drawn by its count, which one byte holds.
+    if (m_objectType.m_Kind == appearances::TObjectAppearanceInstanceTypeID::KIND_CUMULATIVE)
+        m_objectType.m_Count = static_cast<std::uint8_t>(std::min<std::uint16_t>(count, 0xFF));
     emit changed();
     emit appearanceChanged();
 }

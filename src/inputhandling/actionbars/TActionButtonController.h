@@ -115,6 +115,7 @@ public:
     void setObject(const appearances::TObjectAppearanceInstanceTypeID &objectType,
         config::EHotkeyUseObjectType useType, bool smartMode);
     void setObjectName(const QString &name);
+    // The amount owned; a pile's count follows it, at most 255.
     void setObjectCount(std::uint16_t count);
     void setObjectIsEquiped(bool equiped);
     void setEnabled(bool enabled);
