@@ -1,5 +1,7 @@
 #include "gameservertestserver/TScriptedWorld.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -23,6 +25,7 @@ enum EClientOpcode : quint8 {
     GoNorthWest = 109,
     RotateNorth = 111,
     RotateWest = 114,
+    GetObjectInfo = 243,
 };
 
 struct TStep {
@@ -362,6 +365,40 @@ void TScriptedWorld::askForMainCharacter()
     m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
 }
 
+void TScriptedWorld::nameObject(const TServerMessageWriter::TObjectKind &kind, const QString &name)
+{
+    m_ObjectNames[{ kind.typeID, kind.data }] = name;
+}
+
+void TScriptedWorld::reportInventory(
+    const std::vector<std::pair<TServerMessageWriter::TObjectKind, quint16>> &amounts)
+{
+    if (!m_pServer)
+        return;
+    TServerMessageWriter writer;
+    writer.playerInventory(amounts);
+    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+}
+
+QByteArray TScriptedWorld::objectNames(const QByteArray &request) const
+{
+    // Opcode, count, then three bytes per kind: type id and variant.
+    constexpr int KindSize = 3;
+    const int count = request.size() > 1 ? static_cast<quint8>(request.at(1)) : 0;
+    std::vector<std::pair<TServerMessageWriter::TObjectKind, QString>> names;
+    for (int i = 0; i < count && 2 + (i + 1) * KindSize <= request.size(); ++i) {
+        const char *pKind = request.constData() + 2 + i * KindSize;
+        const TServerMessageWriter::TObjectKind kind { qFromLittleEndian<quint16>(pKind),
+            static_cast<quint8>(pKind[2]) };
+        const auto name = m_ObjectNames.find({ kind.typeID, kind.data });
+        if (name != m_ObjectNames.end())
+            names.emplace_back(kind, name->second);
+    }
+    TServerMessageWriter writer;
+    writer.objectInfo(names);
+    return writer.takeBytes();
+}
+
 QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message)
 {
     if (message.isEmpty())
@@ -412,6 +449,8 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
         m_PendingPath.clear();
         m_PathTimer.stop();
         return {};
+    case GetObjectInfo:
+        return objectNames(message);
     default:
         break;
     }

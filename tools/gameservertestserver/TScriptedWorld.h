@@ -81,6 +81,12 @@ public:
     void askForTransferWorld();
     void askForMainCharacter();
 
+    // The world knows this name for a kind of object and gives it when the
+    // client asks for the names of objects.
+    void nameObject(const TServerMessageWriter::TObjectKind &kind, const QString &name);
+    // What the player carries, as the server reports it after every change.
+    void reportInventory(const std::vector<std::pair<TServerMessageWriter::TObjectKind, quint16>> &amounts);
+
     // The server's answer to one client message of a logged-in connection.
     QByteArray answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message);
 
@@ -94,6 +100,8 @@ private:
     QByteArray loginMessages();
     QByteArray stepPlayer(int dx, int dy);
     QByteArray turnPlayer(quint8 direction);
+    // The names the world knows of the kinds in a request for object names.
+    QByteArray objectNames(const QByteArray &request) const;
     void walkNextPathStep();
     // Every thing of a field in the order the client stacks them; creatures
     // the client has not seen yet are marked as new (and known from then on).
@@ -108,6 +116,7 @@ private:
     std::map<quint32, TCreatureDescription> m_Creatures;
     std::map<quint32, TWorldPosition> m_CreaturePositions;
     std::vector<std::pair<TWorldPosition, quint16>> m_PlacedObjects;
+    std::map<std::pair<quint16, quint8>, QString> m_ObjectNames;
     std::set<quint32> m_KnownToClient;
     std::deque<std::pair<int, int>> m_PendingPath;
     QTimer m_PathTimer;

@@ -25,6 +25,8 @@ enum EServerOpcode : quint8 {
     BuddyGroupData = 212,
     RequestPurchaseData = 225,
     ResourceBalance = 238,
+    ObjectInfo = 244,
+    PlayerInventory = 245,
 };
 
 enum class EField { U8, U16, U32, Text, Position };
@@ -536,6 +538,28 @@ void TServerMessageWriter::mainCharacterPurchaseData(
         string16(candidate.world);
         string16(candidate.vocation);
         u16(candidate.level);
+    }
+}
+
+void TServerMessageWriter::objectInfo(const std::vector<std::pair<TObjectKind, QString>> &names)
+{
+    u8(ObjectInfo);
+    u8(static_cast<quint8>(names.size()));
+    for (const auto &[kind, name] : names) {
+        u16(kind.typeID);
+        u8(kind.data);
+        string16(name);
+    }
+}
+
+void TServerMessageWriter::playerInventory(const std::vector<std::pair<TObjectKind, quint16>> &amounts)
+{
+    u8(PlayerInventory);
+    u16(static_cast<quint16>(amounts.size()));
+    for (const auto &[kind, amount] : amounts) {
+        u16(kind.typeID);
+        u8(kind.data);
+        u16(amount);
     }
 }
 

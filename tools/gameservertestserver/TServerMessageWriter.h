@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -201,6 +202,15 @@ public:
         quint16 level = 0;
     };
     void mainCharacterPurchaseData(quint32 offerID, const std::vector<TMainCharacterCandidate> &candidates);
+    // A kind of object: its type id and the byte of its variant (liquid or tier).
+    struct TObjectKind {
+        quint16 typeID = 0;
+        quint8 data = 0;
+    };
+    // The names of kinds of object the client asked for.
+    void objectInfo(const std::vector<std::pair<TObjectKind, QString>> &names);
+    // How many of each kind of object the player carries.
+    void playerInventory(const std::vector<std::pair<TObjectKind, quint16>> &amounts);
 
     void u8(quint8 value);
     void u16(quint16 value);
