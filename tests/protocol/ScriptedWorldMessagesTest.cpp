@@ -271,4 +271,30 @@ TEST_F(ScriptedWorldMessagesTest, TurningSendsTheTurnOfThePlayer)
     EXPECT_EQ(static_cast<int>(change.thing().GetExtension(pp::creature_data).direction()), 1);
 }
 
+// A request names kinds of object by type id and variant byte; the world
+// answers with the names it knows, and reads no further than the request goes.
+TEST_F(ScriptedWorldMessagesTest, AskedObjectNamesAreAnsweredWithTheNamesTheWorldKnows)
+{
+    constexpr quint8 GetObjectInfo = 243;
+    m_World.nameObject({ 3031, 0 }, QStringLiteral("gold coin"));
+    m_World.nameObject({ 2874, 7 }, QStringLiteral("vial"));
+    enterWorld();
+
+    // The coin, the vial with another liquid, the vial with its own.
+    auto messages = send(GetObjectInfo, QByteArray::fromHex("03d70b003a0b013a0b07"));
+    ASSERT_EQ(messages.size(), 1u);
+    auto names = messages[0].GetExtension(pp::gameserver_object_info);
+    ASSERT_EQ(names.infos_size(), 2);
+    EXPECT_EQ(names.infos(0).name(), "gold coin");
+    EXPECT_EQ(names.infos(1).object().type_id(), 2874u);
+    EXPECT_EQ(names.infos(1).object().data(), 7u);
+
+    // Five kinds announced, one sent.
+    messages = send(GetObjectInfo, QByteArray::fromHex("05d70b00"));
+    ASSERT_EQ(messages.size(), 1u);
+    names = messages[0].GetExtension(pp::gameserver_object_info);
+    ASSERT_EQ(names.infos_size(), 1);
+    EXPECT_EQ(names.infos(0).name(), "gold coin");
+}
+
 } // namespace

@@ -260,6 +260,21 @@ TEST(ServerMessageWriterTest, TheVariableMessagesReadBackWhole)
     ASSERT_EQ(groups.groups_size(), 1);
     EXPECT_EQ(groups.groups(0).name(), "Friends");
     EXPECT_EQ(groups.group_value_2(), 5u);
+
+    writer.objectInfo(
+        { { { 3031, 0 }, QStringLiteral("gold coin") }, { { 2874, 7 }, QStringLiteral("vial") } });
+    const auto names = readOne(writer.takeBytes()).GetExtension(pp::gameserver_object_info);
+    ASSERT_EQ(names.infos_size(), 2);
+    EXPECT_EQ(names.infos(1).object().type_id(), 2874u);
+    EXPECT_EQ(names.infos(1).object().data(), 7u);
+    EXPECT_EQ(names.infos(1).name(), "vial");
+
+    writer.playerInventory({ { { 3031, 0 }, 300 }, { { 3264, 2 }, 1 } });
+    const auto carried = readOne(writer.takeBytes()).GetExtension(pp::gameserver_player_inventory);
+    ASSERT_EQ(carried.items_size(), 2);
+    EXPECT_EQ(carried.items(0).count(), 300u);
+    EXPECT_EQ(carried.items(1).object().type_id(), 3264u);
+    EXPECT_EQ(carried.items(1).object().data(), 2u);
 }
 
 // The floors that come into view depend on where the map stood, so the
