@@ -12,9 +12,96 @@ DravoSidebarPanel {
 
     implicitHeight: minimized ? 42 : 142
 
+    // The panel's slot entries, by slot id (set by the controller).
+    property var inventoryContainerSlotsModel: []
+
+    signal slotClicked(int SlotID, int MouseButton, int KeyboardModifier)
+    signal slotEntered(int SlotID)
+    signal slotExited(int SlotID)
+    signal slotStartDrag(int SlotID, QtObject Source)
+    signal slotDragDropped(int SlotID)
+    signal slotTargetSelected(int SlotID)
+
+    component InventorySlot: ContainerSlot {
+        required property int inventorySlotID
+        readonly property QtObject info: root.inventoryContainerSlotsModel.length > inventorySlotID
+                                         ? root.inventoryContainerSlotsModel[inventorySlotID] : null
+
+        objectName: "inventorySlot" + inventorySlotID
+        width: 32
+        height: 32
+        slotID: inventorySlotID
+        slotText: info ? info.text : ""
+        slotBackgroundImageSource: info ? info.backgroundImage : ""
+        showGoldenBorder: root.panelController ? root.panelController.adventurersBlessing : false
+        tutorialMarkerID: info ? info.tutorialMarkerID : 0
+        objectAppearanceInstanceTypeId: info ? info.objectID : 0
+        objectAppearanceInstanceUpgradeTier: info ? info.upgradeTier : 0
+        objectAppearanceInstanceCumulativeCount: info ? info.objectCount : 0
+        objectAppearanceInstanceLiquidType: info ? info.liquidType : 0
+        objectAppearanceInstanceHookDirection: info ? info.hookDirection : 0
+        acceptsDrop: info ? info.acceptsDrop : false
+        isUpdatable: info ? info.isUpdatable : true
+        onClicked: root.slotClicked(SlotID, MouseButton, KeyboardModifier)
+        onEntered: root.slotEntered(SlotID)
+        onExited: root.slotExited(SlotID)
+        onStartDrag: root.slotStartDrag(SlotID, Source)
+        onDragDropped: root.slotDragDropped(SlotID)
+        onTargetSelected: root.slotTargetSelected(SlotID)
+    }
+
+    // The worn objects in three columns; slot 11, the store inbox, opens
+    // from its button instead.
+    Row {
+        id: slotColumns
+
+        objectName: "inventorySlots"
+        visible: !root.minimized
+        x: 4
+        y: 4
+        spacing: 2
+
+        Repeater {
+            model: [[2, 6, 9], [1, 4, 7, 8], [3, 5, 10]]
+            Column {
+                required property var modelData
+                spacing: 2
+                Repeater {
+                    model: parent.modelData
+                    InventorySlot {
+                        required property var modelData
+                        inventorySlotID: modelData
+                    }
+                }
+            }
+        }
+    }
+    Button {
+        objectName: "storeInboxButton"
+        visible: !root.minimized
+        x: slotColumns.x
+        y: slotColumns.y + 3 * 34
+        width: 32
+        height: 18
+        font.pixelSize: 8
+        text: "\u2709"
+        onClicked: root.panelController.onStoreInboxButtonClicked()
+    }
+    // Folded, a drop anywhere on the panel goes to whichever slot fits.
+    DropArea {
+        anchors.fill: parent
+        enabled: root.minimized
+        keys: ["application/x-move-dravo-object"]
+        onDropped: {
+            drop.accept()
+            root.slotDragDropped(0)
+        }
+    }
+
     RowLayout {
         anchors.fill: parent
         anchors.margins: 5
+        anchors.leftMargin: root.minimized ? 5 : slotColumns.x + slotColumns.width + 4
         spacing: 3
 
         ColumnLayout {

@@ -7,6 +7,7 @@
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
+#include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
@@ -40,6 +41,7 @@ void TGameClient::createSidebars()
     TButtonBarController &buttonBar = m_pSidebarPanelsManager->buttonBar();
     buttonBar.connectToPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pSidebarPanelsManager->premiumPanel().setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pSidebarPanelsManager->inventoryPanel().setMouseMapper(m_pMouseInputToGameActionMapper);
     connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged,
         &m_pSidebarPanelsManager->premiumPanel(), &TPremiumPanelController::onPremiumTimeChanged);
 

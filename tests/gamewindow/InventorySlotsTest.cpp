@@ -1,0 +1,189 @@
+#include "AppearancesWriter.h"
+#include "SidebarTestWindow.h"
+#include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "container/providers/TContainerGameActionProvider.h"
+#include "container/qml/TContainerSlotQmlInformation.h"
+#include "container/storage/TContainerStorage.h"
+#include "container/storage/TInventoryContainer.h"
+#include "creatures/storage/TCreatureStorage.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/contextmenu/TContextMenuEntryItem.h"
+#include "gamewindow/frame/IEventFilterModes.h"
+#include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
+#include "input/gameactions/IGameAction.h"
+#include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
+#include "inputhandling/providers/TGenericObjectGameActionProvider.h"
+#include "support/GeneratedAppearances.h"
+#include "support/TMockGameSession.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace ids = dravo::assetgenerator::generatedappearances;
+using dravo::container::TContainerSlotQmlInformation;
+using dravo::gamewindow::TPlayerInventoryAndStatusController;
+using dravo::input::IGameAction;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+class TInventorySlotsEventFilterModes : public dravo::gamewindow::IEventFilterModes {
+public:
+    void setContextMenuOpen(bool, std::function<void()>) override { }
+    void setDialogFocus(bool) override { }
+    void setGameScreenInputActive(bool) override { }
+    void setDiscardUnhandledMouseButtons(bool) override { }
+    void setGestureFilterInstalled(QObject *, bool) override { }
+};
+
+class InventorySlotsTest : public ::testing::Test {
+protected:
+    InventorySlotsTest()
+    {
+        qRegisterMetaType<std::shared_ptr<IGameAction>>();
+        m_pMapper->setSchemeMappings(dravo::input::ControlSchemeClassic,
+            dravo::input::TMouseInputToGameActionMapper::classicMappings());
+        m_pMapper->applyControlAndLootScheme(dravo::input::ControlSchemeClassic, 0);
+        ON_CALL(*m_pSession, getContainerStorage()).WillByDefault(Return(m_pStorage));
+        ON_CALL(*m_pSession, getContainerGameActionProvider()).WillByDefault(Return(m_pProvider));
+        m_Panel.setMouseMapper(m_pMapper);
+        m_Panel.attachPanelQuickItem(m_pItem);
+        m_Panel.connectToGameSession(m_pSession);
+    }
+
+    void put(std::int32_t slot, std::uint16_t typeID)
+    {
+        dravo::appearances::TObjectAppearanceInstanceTypeID type;
+        type.m_TypeID = typeID;
+        inventory().setObject(slot,
+            m_Generated.pFactory->createObjectInstanceFromTypeID(
+                type, dravo::appearances::TAnimationInfo {}));
+    }
+    dravo::container::TInventoryContainer &inventory() { return *m_pStorage->getInventoryContainer(); }
+    // The action types the panel published, oldest first.
+    std::vector<int> published() const
+    {
+        std::vector<int> types;
+        for (const QList<QVariant> &arguments : m_Published)
+            types.push_back(arguments.at(0).value<std::shared_ptr<IGameAction>>()->getActionType());
+        return types;
+    }
+
+    TGeneratedAppearances m_Generated = makeGeneratedAppearances();
+    std::shared_ptr<dravo::container::TContainerStorage> m_pStorage =
+        std::make_shared<dravo::container::TContainerStorage>();
+    std::shared_ptr<dravo::container::TContainerGameActionProvider> m_pProvider =
+        std::make_shared<dravo::container::TContainerGameActionProvider>(nullptr, m_pStorage, nullptr,
+            nullptr,
+            std::make_shared<dravo::input::TGenericObjectGameActionProvider>(
+                std::make_shared<dravo::creatures::TCreatureStorage>(), nullptr, nullptr, nullptr, nullptr),
+            m_Generated.pManager);
+    std::shared_ptr<dravo::input::TMouseInputToGameActionMapper> m_pMapper =
+        std::make_shared<dravo::input::TMouseInputToGameActionMapper>();
+    std::shared_ptr<NiceMock<dravo::test::TMockGameSession>> m_pSession =
+        std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
+    std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
+        std::make_shared<dravo::config::TClientOptions>();
+    // The panel owns its item from the attachment on.
+    QQuickItem *m_pItem = new QQuickItem;
+    TPlayerInventoryAndStatusController m_Panel { m_pOptions };
+    QSignalSpy m_Published { &m_Panel, &TPlayerInventoryAndStatusController::publishGameAction };
+};
+
+TEST_F(InventorySlotsTest, TheItemGetsOneEntryPerSlotWithTheEmptySlotsPicture)
+{
+    const QList<QObject *> model =
+        m_pItem->property("inventoryContainerSlotsModel").value<QList<QObject *>>();
+    ASSERT_EQ(model.size(), 12);
+    const auto background = [&model](int slot) {
+        return qobject_cast<TContainerSlotQmlInformation *>(model.at(slot))->backgroundImage();
+    };
+    EXPECT_EQ(background(0), "");
+    EXPECT_EQ(background(1), "/images/inventory-head.png");
+    EXPECT_EQ(background(10), "/images/inventory-hip.png");
+    EXPECT_EQ(background(11), "/images/inventory-store-inbox.png");
+    EXPECT_EQ(m_pItem->property("panelController").value<QObject *>(), &m_Panel);
+}
+
+TEST_F(InventorySlotsTest, EntriesFollowTheInventoryAndOnlyTheTouchedOneAnnounces)
+{
+    TContainerSlotQmlInformation &neck = *m_Panel.slotInfos().at(2);
+    TContainerSlotQmlInformation &back = *m_Panel.slotInfos().at(3);
+    QSignalSpy neckChanged(&neck, &TContainerSlotQmlInformation::appearanceChanged);
+    QSignalSpy backChanged(&back, &TContainerSlotQmlInformation::appearanceChanged);
+    put(3, ids::Bag);
+    EXPECT_EQ(back.objectID(), ids::Bag);
+    EXPECT_EQ(backChanged.count(), 1);
+    EXPECT_EQ(neckChanged.count(), 0);
+    EXPECT_EQ(back.slotID(), 3u);
+
+    inventory().setObject(3, nullptr);
+    EXPECT_EQ(back.objectID(), 0u);
+    EXPECT_EQ(backChanged.count(), 2);
+
+    // A later session's inventory replaces the shown one.
+    put(3, ids::Bag);
+    const auto pLaterSession = std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
+    const auto pLaterStorage = std::make_shared<dravo::container::TContainerStorage>();
+    ON_CALL(*pLaterSession, getContainerStorage()).WillByDefault(Return(pLaterStorage));
+    m_Panel.connectToGameSession(pLaterSession);
+    EXPECT_EQ(back.objectID(), 0u);
+    put(3, ids::Rope);
+    EXPECT_EQ(back.objectID(), 0u) << "the old session's inventory is no longer followed";
+}
+
+TEST_F(InventorySlotsTest, ClicksRunTheMouseMappingsActionForTheSlot)
+{
+    put(6, ids::Sword);
+    put(11, ids::Bag);
+    struct Case {
+        const char *name;
+        int slot;
+        int button;
+        int modifiers;
+        std::vector<int> published;
+    };
+    const Case cases[] = {
+        { "right click uses", 6, Qt::RightButton, Qt::NoModifier, { 3 } },
+        { "shift click looks", 6, Qt::LeftButton, Qt::ShiftModifier, { 9 } },
+        { "a container opens", 11, Qt::RightButton, Qt::NoModifier, { 27 } },
+        { "an empty slot offers nothing", 5, Qt::RightButton, Qt::NoModifier, {} },
+        { "no mapping, no action", 6, Qt::LeftButton, Qt::NoModifier, {} },
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        m_Published.clear();
+        m_Panel.onSlotClicked(test.slot, test.button, test.modifiers);
+        EXPECT_EQ(published(), test.published);
+    }
+
+    m_Published.clear();
+    m_Panel.onStoreInboxButtonClicked();
+    EXPECT_EQ(published(), std::vector<int> { 28 });
+    m_Published.clear();
+    m_Panel.onSlotTargetSelected(6);
+    EXPECT_EQ(published(), std::vector<int> { 79 });
+}
+
+TEST_F(InventorySlotsTest, TheContextMenuListsTheSlotsActionsInItsOrder)
+{
+    TSidebarTestWindow window;
+    dravo::gamewindow::TContextMenuController menu(
+        window.engine(), window.rootItem(), std::make_shared<TInventorySlotsEventFilterModes>());
+    put(11, ids::Bag);
+    m_Panel.onSlotClicked(11, Qt::LeftButton, Qt::ControlModifier);
+    QStringList entries;
+    for (const auto *pEntry : menu.entryItems())
+        entries << pEntry->text();
+    // Look and open in a new window, a separator, the loot containers; the
+    // open in place, the move and the target pick are not menu entries.
+    ASSERT_EQ(entries.size(), 4) << entries.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(menu.entryItems()[2]->isSeparator());
+    EXPECT_TRUE(published().empty());
+}
+
+} // namespace
