@@ -76,16 +76,54 @@ DravoSidebarPanel {
             }
         }
     }
-    Button {
-        objectName: "storeInboxButton"
+    // Under the left column the store inbox and the soul points, under the
+    // right column the capacity.
+    Column {
         visible: !root.minimized
         x: slotColumns.x
         y: slotColumns.y + 3 * 34
         width: 32
-        height: 18
-        font.pixelSize: 8
-        text: "\u2709"
-        onClicked: root.panelController.onStoreInboxButtonClicked()
+        spacing: 1
+
+        Button {
+            objectName: "storeInboxButton"
+            width: 32
+            height: 11
+            padding: 0
+            font.pixelSize: 8
+            text: "\u2709"
+            onClicked: root.panelController.onStoreInboxButtonClicked()
+        }
+        Text {
+            text: qsTrId("inventory_soulpoints")
+            color: "#a0a0a0"
+            font.pixelSize: 8
+        }
+        Text {
+            objectName: "soulpointsValue"
+            text: root.panelController ? root.panelController.soulpoints : 0
+            color: "#e0e0e0"
+            font.pixelSize: 9
+        }
+    }
+    Column {
+        visible: !root.minimized
+        x: slotColumns.x + 2 * 34
+        y: slotColumns.y + 3 * 34 + 12
+        width: 32
+
+        Text {
+            text: qsTrId("inventory_capacity")
+            color: "#a0a0a0"
+            font.pixelSize: 8
+        }
+        Text {
+            objectName: "capacityValue"
+            text: root.panelController ? root.panelController.capacity : 0
+            color: root.panelController && root.panelController.hasZeroCapacity ? "#f86060"
+                 : root.panelController && root.panelController.hasCapacityBoost ? "#60f860" : "#e0e0e0"
+            font.pixelSize: 9
+        }
     }
     // Folded, a drop anywhere on the panel goes to whichever slot fits.
     DropArea {
@@ -107,10 +145,15 @@ DravoSidebarPanel {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
+            // Beside the slots the column takes what the combat controls leave.
+            Layout.minimumWidth: 0
+            clip: true
             spacing: 2
 
             Text {
                 objectName: "soulpointsText"
+                // Beside the slots the soul points stand under the left column.
+                visible: root.minimized
                 text: qsTrId("inventory_soulpoints") + " " + (root.panelController ? root.panelController.soulpoints : 0)
                 color: "#e0e0e0"
                 font.pixelSize: 10
@@ -119,6 +162,7 @@ DravoSidebarPanel {
                 id: capacityText
 
                 objectName: "capacityText"
+                visible: root.minimized
                 text: qsTrId("inventory_capacity") + " " + (root.panelController ? root.panelController.capacity : 0)
                 color: root.panelController && root.panelController.hasZeroCapacity ? "#f86060"
                      : root.panelController && root.panelController.hasCapacityBoost ? "#60f860" : "#e0e0e0"
