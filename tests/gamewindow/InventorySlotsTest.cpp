@@ -9,11 +9,13 @@
 #include "creatures/storage/TCreatureStorage.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
 #include "input/gameactions/IGameAction.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "inputhandling/providers/TGenericObjectGameActionProvider.h"
+#include "shared/clock/TClockService.h"
 #include "support/GeneratedAppearances.h"
 #include "support/TMockGameSession.h"
 
@@ -184,6 +186,33 @@ TEST_F(InventorySlotsTest, TheContextMenuListsTheSlotsActionsInItsOrder)
     ASSERT_EQ(entries.size(), 4) << entries.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(menu.entryItems()[2]->isSeparator());
     EXPECT_TRUE(published().empty());
+}
+
+// The cursor over a slot tells what a left click would do there, and it
+// follows the slot's content while the pointer stays.
+TEST_F(InventorySlotsTest, HoveringASlotShowsTheCursorOfItsLeftClick)
+{
+    using dravo::gamewindow::TMouseCursorController;
+    TMouseCursorController cursor(m_pOptions, std::make_shared<::shared::TClockService>(0));
+    m_pMapper->setSchemeMappings(dravo::input::ControlSchemeLeftSmartClick,
+        dravo::input::TMouseInputToGameActionMapper::leftSmartClickMappings());
+    m_pMapper->applyControlAndLootScheme(dravo::input::ControlSchemeLeftSmartClick, 0);
+    put(5, ids::Rope);
+
+    // A smart click on an object that is not usable looks at it.
+    m_Panel.onSlotEntered(5);
+    EXPECT_EQ(cursor.chooseCursorID(), TMouseCursorController::CURSOR_LOOK);
+    inventory().setObject(5, nullptr);
+    EXPECT_EQ(cursor.chooseCursorID(), TMouseCursorController::CURSOR_DEFAULT);
+    put(5, ids::Rope);
+    EXPECT_EQ(cursor.chooseCursorID(), TMouseCursorController::CURSOR_LOOK);
+
+    // Leaving another slot keeps the hovered one; leaving it ends the region.
+    m_Panel.onSlotExited(4);
+    m_Panel.onSlotExited(5);
+    cursor.setCursorForRegion(TMouseCursorController::REGION_CONTAINER, TMouseCursorController::CURSOR_USE);
+    inventory().setObject(5, nullptr);
+    EXPECT_EQ(cursor.chooseCursorID(), TMouseCursorController::CURSOR_DEFAULT) << "no region entered";
 }
 
 } // namespace
