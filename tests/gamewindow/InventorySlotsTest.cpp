@@ -10,15 +10,21 @@
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
+#include "gamewindow/draganddrop/TDragAndDropController.h"
 #include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
+#include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
 #include "input/gameactions/IGameAction.h"
+#include "input/gameactions/ObjectGameActions.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "inputhandling/providers/TGenericObjectGameActionProvider.h"
+#include "proto/SharedStructures.pb.h"
 #include "shared/clock/TClockService.h"
 #include "support/GeneratedAppearances.h"
 #include "support/TMockGameSession.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -186,6 +192,57 @@ TEST_F(InventorySlotsTest, TheContextMenuListsTheSlotsActionsInItsOrder)
     ASSERT_EQ(entries.size(), 4) << entries.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(menu.entryItems()[2]->isSeparator());
     EXPECT_TRUE(published().empty());
+}
+
+// A pile dragged from one slot to another moves whole unless the option
+// asks for the amount; the drop names the slot it landed on.
+TEST_F(InventorySlotsTest, ADropOnASlotMovesTheDraggedObjectThere)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nItem {}", QUrl());
+    m_Panel.detachPanelQuickItem();
+    m_Panel.attachPanelQuickItem(qobject_cast<QQuickItem *>(component.create()));
+    dravo::gamewindow::TDragAndDropController dragAndDrop(nullptr, nullptr);
+    dragAndDrop.publishTo(&engine);
+    inventory().setObject(10,
+        m_Generated.pFactory->createObjectInstanceFromProtocol(
+            [] {
+                dravo::protobuf::protocol::AppearanceInstance coins;
+                coins.set_type_id(ids::GoldCoin);
+                coins.MutableExtension(dravo::protobuf::protocol::cumulative_object)->set_count(57);
+                return coins;
+            }(),
+            dravo::worldmap::TWorldMapCoordinate(0, 0, 0), {}));
+
+    for (const bool moveAllByDefault : { true, false }) {
+        SCOPED_TRACE(moveAllByDefault);
+        m_pOptions->setBoolOption(
+            dravo::config::EClientOption::dragAndDropDefaultActionIsMoveAll, moveAllByDefault);
+        m_Published.clear();
+        m_Panel.onSlotStartDrag(10, nullptr);
+        m_Panel.onSlotDragDropped(2);
+        ASSERT_EQ(m_Published.size(), 1);
+        const auto pAction = m_Published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
+        if (!moveAllByDefault) {
+            EXPECT_NE(pAction->getActionType(), dravo::input::TGameActionMoveObject::ActionType)
+                << "the amount is asked for";
+            continue;
+        }
+        const auto pMove = std::dynamic_pointer_cast<dravo::input::TGameActionMoveObject>(pAction);
+        ASSERT_TRUE(pMove);
+        EXPECT_EQ(pMove->getAmount(), 57);
+        const auto *pFrom = dynamic_cast<const dravo::input::TLocationInventoryGameActionContext *>(
+            pMove->getLocation().get());
+        const auto *pTo = dynamic_cast<const dravo::input::TLocationInventoryGameActionContext *>(
+            pMove->getDestination().get());
+        ASSERT_TRUE(pFrom && pTo);
+        EXPECT_EQ(pFrom->getSlot(), 10);
+        EXPECT_EQ(pTo->getSlot(), 2);
+    }
+    m_Published.clear();
+    m_Panel.onSlotDragDropped(2);
+    EXPECT_TRUE(m_Published.isEmpty()) << "a drop takes the dragged object once";
 }
 
 // The cursor over a slot tells what a left click would do there, and it
