@@ -1,6 +1,7 @@
 #include "AppearancesWriter.h"
 #include "SidebarTestWindow.h"
 #include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TExpireObjectAppearanceInstance.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "container/providers/TContainerGameActionProvider.h"
 #include "container/qml/TContainerSlotQmlInformation.h"
@@ -20,6 +21,7 @@
 #include "inputhandling/providers/TGenericObjectGameActionProvider.h"
 #include "proto/SharedStructures.pb.h"
 #include "shared/clock/TClockService.h"
+#include "support/Eventually.h"
 #include "support/GeneratedAppearances.h"
 #include "support/TMockGameSession.h"
 
@@ -243,6 +245,23 @@ TEST_F(InventorySlotsTest, ADropOnASlotMovesTheDraggedObjectThere)
     m_Published.clear();
     m_Panel.onSlotDragDropped(2);
     EXPECT_TRUE(m_Published.isEmpty()) << "a drop takes the dragged object once";
+}
+
+// The remaining time of an expiring object shows while the option asks for
+// it, also after the panel got a new item.
+TEST_F(InventorySlotsTest, ExpiryTextsFollowTheOption)
+{
+    inventory().setObject(
+        9, m_Generated.pFactory->createExpireObjectInstance(ids::BurningTorch, 90 * 1000, false, false, {}));
+    const TContainerSlotQmlInformation &finger = *m_Panel.slotInfos().at(9);
+    EXPECT_FALSE(finger.text().isEmpty()) << "the option is on by default";
+
+    m_Panel.detachPanelQuickItem();
+    m_Panel.attachPanelQuickItem(new QQuickItem);
+    m_pOptions->setBoolOption(dravo::config::EClientOption::showExpireInInventory, false);
+    EXPECT_EVENTUALLY(finger.text().isEmpty());
+    m_pOptions->setBoolOption(dravo::config::EClientOption::showExpireInInventory, true);
+    EXPECT_EVENTUALLY(!finger.text().isEmpty());
 }
 
 // The cursor over a slot tells what a left click would do there, and it

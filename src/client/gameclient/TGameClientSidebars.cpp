@@ -80,6 +80,11 @@ void TGameClient::createSidebars()
             m_pSidebarWidgetsManager->updateWithTimestamp(m_pClockService->getCurrentTimeMilliseconds());
         });
     }
+    // Keys pressed or let go while the pointer rests on a slot change what a click there does.
+    if (m_pMainWindow != nullptr) {
+        connect(m_pMainWindow, &QQuickWindow::afterAnimating, &m_pSidebarPanelsManager->inventoryPanel(),
+            &TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot);
+    }
     createGameActionDialogs();
     handSidebarsGameSession();
 }

@@ -78,10 +78,10 @@ void TPlayerInventoryAndStatusController::attachPanelQuickItem(QQuickItem *pItem
             pInfo->setBackgroundImage(container::TInventoryContainer::slotImageUrl(slot));
             m_SlotInfos.append(pInfo);
         }
-        m_ItemConnections.add(
-            connect(m_pClientOptions.get(), &config::TClientOptions::containerStorageControllerOptionsChanged,
-                this, &TPlayerInventoryAndStatusController::onInventoryOptionsChanged));
     }
+    m_ItemConnections.add(
+        connect(m_pClientOptions.get(), &config::TClientOptions::containerStorageControllerOptionsChanged,
+            this, &TPlayerInventoryAndStatusController::onInventoryOptionsChanged));
     onInventoryOptionsChanged();
     QList<QObject *> model;
     for (container::TContainerSlotQmlInformation *pInfo : std::as_const(m_SlotInfos))
