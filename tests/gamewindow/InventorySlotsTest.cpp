@@ -1,6 +1,7 @@
 #include "AppearancesWriter.h"
 #include "SidebarTestWindow.h"
 #include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TExpireObjectAppearanceInstance.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "container/providers/TContainerGameActionProvider.h"
@@ -248,11 +249,12 @@ TEST_F(InventorySlotsTest, ADropOnASlotMovesTheDraggedObjectThere)
 }
 
 // The remaining time of an expiring object shows while the option asks for
-// it, also after the panel got a new item.
+// it, also after the panel got a new item; other slot texts stay.
 TEST_F(InventorySlotsTest, ExpiryTextsFollowTheOption)
 {
     inventory().setObject(
         9, m_Generated.pFactory->createExpireObjectInstance(ids::BurningTorch, 90 * 1000, false, false, {}));
+    inventory().setObject(10, m_Generated.pFactory->createCumulativeObjectInstance(ids::GoldCoin, 57, {}));
     const TContainerSlotQmlInformation &finger = *m_Panel.slotInfos().at(9);
     EXPECT_FALSE(finger.text().isEmpty()) << "the option is on by default";
 
@@ -260,6 +262,7 @@ TEST_F(InventorySlotsTest, ExpiryTextsFollowTheOption)
     m_Panel.attachPanelQuickItem(new QQuickItem);
     m_pOptions->setBoolOption(dravo::config::EClientOption::showExpireInInventory, false);
     EXPECT_EVENTUALLY(finger.text().isEmpty());
+    EXPECT_EQ(m_Panel.slotInfos().at(10)->text(), "57") << "a pile's count is no expiry";
     m_pOptions->setBoolOption(dravo::config::EClientOption::showExpireInInventory, true);
     EXPECT_EVENTUALLY(!finger.text().isEmpty());
 }
