@@ -12,18 +12,148 @@ DravoSidebarPanel {
 
     implicitHeight: minimized ? 42 : 142
 
+    // The panel's slot entries, by slot id (set by the controller).
+    property var inventoryContainerSlotsModel: []
+
+    signal slotClicked(int SlotID, int MouseButton, int KeyboardModifier)
+    signal slotEntered(int SlotID)
+    signal slotExited(int SlotID)
+    signal slotStartDrag(int SlotID, QtObject Source)
+    signal slotDragDropped(int SlotID)
+    signal slotTargetSelected(int SlotID)
+
+    component InventorySlot: ContainerSlot {
+        required property int inventorySlotID
+        readonly property QtObject info: root.inventoryContainerSlotsModel.length > inventorySlotID
+                                         ? root.inventoryContainerSlotsModel[inventorySlotID] : null
+
+        objectName: "inventorySlot" + inventorySlotID
+        width: 32
+        height: 32
+        slotID: inventorySlotID
+        slotText: info ? info.text : ""
+        slotBackgroundImageSource: info ? info.backgroundImage : ""
+        showGoldenBorder: root.panelController ? root.panelController.adventurersBlessing : false
+        tutorialMarkerID: info ? info.tutorialMarkerID : 0
+        objectAppearanceInstanceTypeId: info ? info.objectID : 0
+        objectAppearanceInstanceUpgradeTier: info ? info.upgradeTier : 0
+        objectAppearanceInstanceCumulativeCount: info ? info.objectCount : 0
+        objectAppearanceInstanceLiquidType: info ? info.liquidType : 0
+        objectAppearanceInstanceHookDirection: info ? info.hookDirection : 0
+        acceptsDrop: info ? info.acceptsDrop : false
+        isUpdatable: info ? info.isUpdatable : true
+        onClicked: root.slotClicked(SlotID, MouseButton, KeyboardModifier)
+        onEntered: root.slotEntered(SlotID)
+        onExited: root.slotExited(SlotID)
+        onStartDrag: root.slotStartDrag(SlotID, Source)
+        onDragDropped: root.slotDragDropped(SlotID)
+        onTargetSelected: root.slotTargetSelected(SlotID)
+    }
+
+    // The worn objects in three columns; slot 11, the store inbox, opens
+    // from its button instead.
+    Row {
+        id: slotColumns
+
+        objectName: "inventorySlots"
+        visible: !root.minimized
+        x: 4
+        y: 4
+        spacing: 2
+
+        Repeater {
+            model: [[2, 6, 9], [1, 4, 7, 8], [3, 5, 10]]
+            Column {
+                required property var modelData
+                spacing: 2
+                Repeater {
+                    model: parent.modelData
+                    InventorySlot {
+                        required property var modelData
+                        inventorySlotID: modelData
+                    }
+                }
+            }
+        }
+    }
+    // Under the left column the store inbox and the soul points, under the
+    // right column the capacity.
+    Column {
+        visible: !root.minimized
+        x: slotColumns.x
+        y: slotColumns.y + 3 * 34
+        width: 32
+        spacing: 1
+
+        Button {
+            objectName: "storeInboxButton"
+            width: 32
+            height: 11
+            padding: 0
+            font.pixelSize: 8
+            text: "\u2709"
+            onClicked: root.panelController.onStoreInboxButtonClicked()
+        }
+        Text {
+            text: qsTrId("inventory_soulpoints")
+            color: "#a0a0a0"
+            font.pixelSize: 8
+        }
+        Text {
+            objectName: "soulpointsValue"
+            text: root.panelController ? root.panelController.soulpoints : 0
+            color: "#e0e0e0"
+            font.pixelSize: 9
+        }
+    }
+    Column {
+        visible: !root.minimized
+        x: slotColumns.x + 2 * 34
+        y: slotColumns.y + 3 * 34 + 12
+        width: 32
+
+        Text {
+            text: qsTrId("inventory_capacity")
+            color: "#a0a0a0"
+            font.pixelSize: 8
+        }
+        Text {
+            objectName: "capacityValue"
+            text: root.panelController ? root.panelController.capacity : 0
+            color: root.panelController && root.panelController.hasZeroCapacity ? "#f86060"
+                 : root.panelController && root.panelController.hasCapacityBoost ? "#60f860" : "#e0e0e0"
+            font.pixelSize: 9
+        }
+    }
+    // Folded, a drop anywhere on the panel goes to whichever slot fits.
+    DropArea {
+        anchors.fill: parent
+        enabled: root.minimized
+        keys: ["application/x-move-dravo-object"]
+        onDropped: {
+            drop.accept()
+            root.slotDragDropped(0)
+        }
+    }
+
     RowLayout {
         anchors.fill: parent
         anchors.margins: 5
+        anchors.leftMargin: root.minimized ? 5 : slotColumns.x + slotColumns.width + 4
         spacing: 3
 
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
+            // Beside the slots the column takes what the combat controls leave.
+            Layout.minimumWidth: 0
+            clip: true
             spacing: 2
 
             Text {
                 objectName: "soulpointsText"
+                // Beside the slots the soul points stand under the left column.
+                visible: root.minimized
                 text: qsTrId("inventory_soulpoints") + " " + (root.panelController ? root.panelController.soulpoints : 0)
                 color: "#e0e0e0"
                 font.pixelSize: 10
@@ -32,6 +162,7 @@ DravoSidebarPanel {
                 id: capacityText
 
                 objectName: "capacityText"
+                visible: root.minimized
                 text: qsTrId("inventory_capacity") + " " + (root.panelController ? root.panelController.capacity : 0)
                 color: root.panelController && root.panelController.hasZeroCapacity ? "#f86060"
                      : root.panelController && root.panelController.hasCapacityBoost ? "#60f860" : "#e0e0e0"

@@ -781,6 +781,10 @@ void TGameSessionBase::connectServerMessagesToHandlers()
         &container::TContainerProtocolMessageHandler::onObjectInfoMessage);
     connectServerMessageHandler(&Queue::receivedPlayerInventoryMessage, m_pContainerProtocolMessageHandler,
         &container::TContainerProtocolMessageHandler::onPlayerInventoryMessage);
+    connectServerMessageHandler(&Queue::receivedSetInventoryMessage, m_pContainerProtocolMessageHandler,
+        &container::TContainerProtocolMessageHandler::handleSetInventoryMessage);
+    connectServerMessageHandler(&Queue::receivedDeleteInventoryMessage, m_pContainerProtocolMessageHandler,
+        &container::TContainerProtocolMessageHandler::handleDeleteInventoryMessage);
 }
 
 // Only the player's movement goes back to the queue from here; every other

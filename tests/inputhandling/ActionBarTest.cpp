@@ -19,6 +19,7 @@
 #include "network/ManualClock.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/GeneratedAppearances.h"
 #include "support/TMockGameSession.h"
 
 #include <QCoreApplication>
@@ -645,6 +646,10 @@ public:
         return found == names.end() ? QString() : found->second;
     }
     void requestObjectInformation(const TObjectTypeSet &types) override { requests.push_back(types); }
+    bool isEquipped(const dravo::appearances::TObjectAppearanceInstanceTypeID &type) const override
+    {
+        return worn.count(type) != 0;
+    }
 
     std::map<dravo::appearances::TObjectAppearanceInstanceTypeID, std::uint16_t,
         dravo::appearances::TObjectAppearanceInstanceTypeID::TCompareWithoutCount>
@@ -653,6 +658,7 @@ public:
         dravo::appearances::TObjectAppearanceInstanceTypeID::TCompareWithoutCount>
         names;
     std::vector<TObjectTypeSet> requests;
+    TObjectTypeSet worn;
 };
 
 class ActionBarObjectInformationTest : public ActionBarTest {
@@ -940,6 +946,74 @@ TEST_F(ActionBarObjectInformationTest, TheManagerHandsEachSessionsInformationToI
     manager.connectToGameSession(nullptr);
     EXPECT_EQ(asked.size(), 1u) << "no information without a session";
     EXPECT_EQ(pVial->getType(), Button::EMPTY);
+}
+
+// Equip buttons follow what the character wears; in smart mode a button
+// counts the other form of its object (a torch and the burning torch it
+// becomes) and shows the form that is worn.
+TEST_F(ActionBarObjectInformationTest, EquipButtonsFollowTheWornObjects)
+{
+    namespace ids = dravo::assetgenerator::generatedappearances;
+    using dravo::appearances::TObjectAppearanceInstanceTypeID;
+    ON_CALL(*m_pSession, getAppearanceInstanceFactory())
+        .WillByDefault(testing::Return(makeGeneratedAppearanceFactory()));
+    const auto key = [](std::uint32_t typeID, int tier) {
+        TObjectAppearanceInstanceTypeID type;
+        type.m_TypeID = static_cast<std::uint16_t>(typeID);
+        if (tier != 0) {
+            type.m_Kind = TObjectAppearanceInstanceTypeID::KIND_UPGRADEABLE;
+            type.m_Tier = static_cast<std::uint8_t>(tier);
+        }
+        return type;
+    };
+    struct Case {
+        const char *name;
+        std::uint16_t object;
+        int tier;
+        bool smartMode;
+        std::vector<TObjectAppearanceInstanceTypeID> worn;
+        bool equipped;
+        std::uint16_t shown;
+    };
+    const Case cases[] = {
+        { "equipped", ids::Sword, 1, false, { key(ids::Sword, 1) }, true, ids::Sword },
+        { "not equipped", ids::Sword, 1, false, {}, false, ids::Sword },
+        { "tier mismatch", ids::Sword, 1, false, { key(ids::Sword, 2) }, false, ids::Sword },
+        { "smart mode, partner worn", ids::Torch, 0, true, { key(ids::BurningTorch, 0) }, true,
+            ids::BurningTorch },
+        { "smart mode, object itself worn", ids::Torch, 0, true, { key(ids::Torch, 0) }, true, ids::Torch },
+        { "smart mode, neither worn", ids::Torch, 0, true, {}, false, ids::Torch },
+        { "partner worn without smart mode", ids::Torch, 0, false, { key(ids::BurningTorch, 0) }, false,
+            ids::Torch },
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        THotkeyActionSetting equip;
+        equip.useObject = test.object;
+        equip.useType = dravo::config::EHotkeyUseObjectType::Equip;
+        equip.hasUpgradeTier = test.tier != 0;
+        equip.upgradeTier = static_cast<std::uint8_t>(test.tier);
+        equip.equipSmartMode = test.smartMode;
+        assign(1, 3, equip);
+        m_pInformation->worn.clear();
+        const auto pBar = connectedBar();
+        const auto pButton = pBar->findActionButton(3);
+        EXPECT_FALSE(pButton->isObjectEquiped()) << "nothing worn at the connection";
+
+        QSignalSpy changed(pButton.get(), &Button::changed);
+        m_pInformation->worn.insert(test.worn.begin(), test.worn.end());
+        emit m_pInformation->inventoryChanged();
+        EXPECT_EQ(pButton->isObjectEquiped(), test.equipped);
+        EXPECT_EQ(pButton->getObjectID(), test.shown);
+        EXPECT_EQ(pButton->getObjectUpgradeTier(), static_cast<uint>(test.tier));
+        EXPECT_EQ(changed.isEmpty(), !test.equipped);
+
+        // Taking everything off leaves the worn form on the button.
+        m_pInformation->worn.clear();
+        emit m_pInformation->inventoryChanged();
+        EXPECT_FALSE(pButton->isObjectEquiped());
+        EXPECT_EQ(pButton->getObjectID(), test.shown);
+    }
 }
 
 } // namespace

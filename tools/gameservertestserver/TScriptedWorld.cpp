@@ -163,6 +163,11 @@ void TScriptedWorld::placeObject(const TWorldPosition &position, quint16 objectT
     m_PlacedObjects.emplace_back(position, objectType);
 }
 
+void TScriptedWorld::placeInInventory(quint8 slot, quint16 objectType, const QByteArray &details)
+{
+    m_Inventory.push_back({ slot, objectType, details });
+}
+
 bool TScriptedWorld::isWalkable(const TWorldPosition &position) const
 {
     const std::vector<quint16> objects = objectsAt(position);
@@ -232,6 +237,8 @@ QByteArray TScriptedWorld::enterWorldMessages()
     values.soulpoints = 100;
     writer.playerDataCurrent(values);
     writer.playerSkills(playerSkills());
+    for (const TInventoryObject &object : m_Inventory)
+        writer.setInventory(object.slot, object.objectType, object.details);
     return writer.takeBytes();
 }
 

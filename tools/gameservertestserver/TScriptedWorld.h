@@ -60,6 +60,9 @@ public:
 
     // An object lies on a field from the start, above the field's own objects.
     void placeObject(const TWorldPosition &position, quint16 objectType);
+    // The character carries an object in an inventory slot from the start;
+    // entering the world sends it. `details` as TServerMessageWriter::setInventory.
+    void placeInInventory(quint8 slot, quint16 objectType, const QByteArray &details = {});
 
     // Moves a creature one field and tells the client, as a walking monster.
     void moveCreature(quint32 creatureID, int dx, int dy);
@@ -117,6 +120,12 @@ private:
     std::map<quint32, TWorldPosition> m_CreaturePositions;
     std::vector<std::pair<TWorldPosition, quint16>> m_PlacedObjects;
     std::map<std::pair<quint16, quint8>, QString> m_ObjectNames;
+    struct TInventoryObject {
+        quint8 slot;
+        quint16 objectType;
+        QByteArray details;
+    };
+    std::vector<TInventoryObject> m_Inventory;
     std::set<quint32> m_KnownToClient;
     std::deque<std::pair<int, int>> m_PendingPath;
     QTimer m_PathTimer;

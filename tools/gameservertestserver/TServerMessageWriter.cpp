@@ -27,6 +27,7 @@ enum EServerOpcode : quint8 {
     ResourceBalance = 238,
     ObjectInfo = 244,
     PlayerInventory = 245,
+    SetInventory = 120,
 };
 
 enum class EField { U8, U16, U32, Text, Position };
@@ -445,6 +446,14 @@ void TServerMessageWriter::premiumTrigger(const std::vector<quint8> &triggers)
     u8(static_cast<quint8>(triggers.size()));
     for (const quint8 trigger : triggers)
         u8(trigger);
+}
+
+void TServerMessageWriter::setInventory(quint8 slot, quint16 objectTypeID, const QByteArray &details)
+{
+    u8(SetInventory);
+    u8(slot);
+    u16(objectTypeID);
+    append(details);
 }
 
 void TServerMessageWriter::graphicalEffect(const TWorldPosition &where, quint16 effectType)

@@ -165,6 +165,11 @@ public:
     void premiumTrigger(const std::vector<quint8> &triggers);
     // One graphical effect on a field, without delay.
     void graphicalEffect(const TWorldPosition &position, quint16 effectType);
+    // An object in one of the character's inventory slots. `details` are the
+    // bytes the object's kind carries after its type id, as the client reads
+    // them by the appearance's flags: a pile's count, a tier, a container's
+    // flags and so on.
+    void setInventory(quint8 slot, quint16 objectTypeID, const QByteArray &details = {});
     // The floor that comes into view above or below after the player went up
     // or down; the position given is the new one.
     void topFloor(const TWorldPosition &newPosition, const TFieldSource &fields);

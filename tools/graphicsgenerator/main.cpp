@@ -157,6 +157,24 @@ std::function<void(QPainter &, const QSize &)> tutorialPicture(int hue)
     };
 }
 
+// The frame of an object slot: a one-pixel border around a dark inside.
+std::function<void(QPainter &, const QSize &)> slotFrame(QColor border)
+{
+    return [border](QPainter &painter, const QSize &size) {
+        painter.fillRect(QRect(QPoint(), size), border);
+        painter.fillRect(QRect(QPoint(1, 1), size - QSize(2, 2)), QColor(0x20, 0x22, 0x26));
+    };
+}
+
+// The picture of an empty inventory slot: a plain square in the slot's own
+// hue, so that each empty slot can be told from the others and from an object.
+std::function<void(QPainter &, const QSize &)> emptySlotPicture(int hue)
+{
+    return [hue](QPainter &painter, const QSize &size) {
+        painter.fillRect(QRect(QPoint(4, 4), size - QSize(8, 8)), QColor::fromHsv(hue, 90, 110));
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -232,6 +250,19 @@ int main(int argc, char **argv)
         if (!write(QStringLiteral("images/tutorial/%1.png").arg(name), size, tutorialPicture(hue)))
             return 1;
         hue = (hue + 23) % 360;
+    }
+    if (!write(QStringLiteral("images/containerslot.png"), { 34, 34 }, slotFrame(QColor(0x50, 0x54, 0x5c))) ||
+        !write(QStringLiteral("images/containerslot-goldenborder.png"), { 34, 34 },
+            slotFrame(QColor(0xd8, 0xb0, 0x50))))
+        return 1;
+    const char *const inventorySlots[] = { "head", "neck", "back", "torso", "right-hand", "left-hand", "legs",
+        "feet", "finger", "hip", "store-inbox" };
+    int slotHue = 0;
+    for (const char *slot : inventorySlots) {
+        if (!write(QStringLiteral("images/inventory-%1.png").arg(QLatin1String(slot)), { 32, 32 },
+                emptySlotPicture(slotHue)))
+            return 1;
+        slotHue += 360 / 11;
     }
     listing << "    </qresource>\n</RCC>\n";
     return 0;

@@ -7,6 +7,7 @@
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
+#include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
@@ -40,6 +41,7 @@ void TGameClient::createSidebars()
     TButtonBarController &buttonBar = m_pSidebarPanelsManager->buttonBar();
     buttonBar.connectToPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pSidebarPanelsManager->premiumPanel().setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pSidebarPanelsManager->inventoryPanel().setMouseMapper(m_pMouseInputToGameActionMapper);
     connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged,
         &m_pSidebarPanelsManager->premiumPanel(), &TPremiumPanelController::onPremiumTimeChanged);
 
@@ -77,6 +79,11 @@ void TGameClient::createSidebars()
         connect(m_pMainWindow, &QQuickWindow::afterAnimating, m_pSidebarWidgetsManager.get(), [this] {
             m_pSidebarWidgetsManager->updateWithTimestamp(m_pClockService->getCurrentTimeMilliseconds());
         });
+    }
+    // Keys pressed or let go while the pointer rests on a slot change what a click there does.
+    if (m_pMainWindow != nullptr) {
+        connect(m_pMainWindow, &QQuickWindow::afterAnimating, &m_pSidebarPanelsManager->inventoryPanel(),
+            &TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot);
     }
     createGameActionDialogs();
     handSidebarsGameSession();

@@ -1,6 +1,8 @@
 #include "container/actionbars/TActionBarObjectInformation.h"
 
 #include "container/handlers/TContainerProtocolMessageHandler.h"
+#include "container/storage/TContainerStorage.h"
+#include "container/storage/TInventoryContainer.h"
 #include "container/storage/TObjectAppearanceInstanceInfoStorage.h"
 #include "game/IGameSession.h"
 
@@ -8,12 +10,17 @@ namespace dravo::container {
 
 TActionBarObjectInformation::TActionBarObjectInformation(
     std::shared_ptr<TObjectAppearanceInstanceInfoStorage> pInfoStorage,
-    std::shared_ptr<TContainerProtocolMessageHandler> pProtocolMessageHandler)
+    std::shared_ptr<TContainerProtocolMessageHandler> pProtocolMessageHandler,
+    std::shared_ptr<TInventoryContainer> pInventory)
     : m_pInfoStorage(std::move(pInfoStorage))
     , m_pProtocolMessageHandler(std::move(pProtocolMessageHandler))
+    , m_pInventory(std::move(pInventory))
 {
     connect(m_pInfoStorage.get(), &TObjectAppearanceInstanceInfoStorage::objectInfosChanged, this,
         &IActionBarObjectInformation::objectInfosChanged);
+    if (m_pInventory)
+        connect(m_pInventory.get(), &TInventoryContainer::inventoryChanged, this,
+            &IActionBarObjectInformation::inventoryChanged);
 }
 
 std::shared_ptr<input::IActionBarObjectInformation> TActionBarObjectInformation::forSession(
@@ -25,8 +32,10 @@ std::shared_ptr<input::IActionBarObjectInformation> TActionBarObjectInformation:
     auto pProtocolMessageHandler = pGameSession->getContainerProtocolMessageHandler();
     if (!pInfoStorage || !pProtocolMessageHandler)
         return nullptr;
-    return std::make_shared<TActionBarObjectInformation>(
-        std::move(pInfoStorage), std::move(pProtocolMessageHandler));
+    const auto pContainerStorage = pGameSession->getContainerStorage();
+    return std::make_shared<TActionBarObjectInformation>(std::move(pInfoStorage),
+        std::move(pProtocolMessageHandler),
+        pContainerStorage ? pContainerStorage->getInventoryContainer() : nullptr);
 }
 
 std::uint16_t TActionBarObjectInformation::getOwnedAmount(
@@ -39,6 +48,12 @@ QString TActionBarObjectInformation::getObjectName(
     const appearances::TObjectAppearanceInstanceTypeID &objectType) const
 {
     return m_pInfoStorage->getName(objectType);
+}
+
+bool TActionBarObjectInformation::isEquipped(
+    const appearances::TObjectAppearanceInstanceTypeID &objectType) const
+{
+    return m_pInventory && m_pInventory->isEquipped(objectType);
 }
 
 void TActionBarObjectInformation::requestObjectInformation(const TObjectTypeSet &objectTypes)

@@ -1,11 +1,16 @@
 #include "container/handlers/TContainerProtocolMessageHandler.h"
 
+#include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "container/storage/TContainerStorage.h"
 #include "container/storage/TObjectAppearanceInstanceInfoStorage.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/ClientSessionMessages.pb.h"
 #include "proto/ContainerMessages.pb.h"
+#include "shared/clock/IClockService.h"
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace dravo::container {
 
@@ -27,7 +32,34 @@ bool toObjectKey(const pp::ObjectIdentifier &object, TObjectAppearanceInstanceIn
     return true;
 }
 
+// The server numbers the inventory slots 1 to 13; the client keeps 1 to 11.
+void checkInventorySlot(std::int32_t slot)
+{
+    if (slot < 1 || slot > 13)
+        throw std::runtime_error("unhandled enum value");
+}
+
 } // namespace
+
+void TContainerProtocolMessageHandler::handleSetInventoryMessage(
+    const pp::GameserverMessageSetInventory &message)
+{
+    std::shared_ptr<appearances::TAppearanceInstance> pObject;
+    if (message.has_thing()) {
+        pObject = m_pAppearanceInstanceFactory->createObjectInstanceFromProtocol(message.thing(),
+            worldmap::TWorldMapCoordinate(0, 0, 0),
+            appearances::TAnimationInfo { m_pClockService->getCurrentTimeMilliseconds() });
+    }
+    checkInventorySlot(message.inventory_slot());
+    m_pContainerStorage->getInventoryContainer()->setObject(message.inventory_slot(), std::move(pObject));
+}
+
+void TContainerProtocolMessageHandler::handleDeleteInventoryMessage(
+    const pp::GameserverMessageDeleteInventory &message)
+{
+    checkInventorySlot(message.inventory_slot());
+    m_pContainerStorage->getInventoryContainer()->setObject(message.inventory_slot(), nullptr);
+}
 
 void TContainerProtocolMessageHandler::requestGetObjectsInfo(const TObjectTypeSet &objectTypes)
 {

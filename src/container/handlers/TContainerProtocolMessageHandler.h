@@ -9,8 +9,10 @@
 
 namespace dravo::protobuf::protocol {
 class GameclientMessageGetObjectInfo;
+class GameserverMessageDeleteInventory;
 class GameserverMessageObjectInfo;
 class GameserverMessagePlayerInventory;
+class GameserverMessageSetInventory;
 } // namespace dravo::protobuf::protocol
 
 namespace dravo::appearances {
@@ -60,6 +62,11 @@ public:
     void requestGetObjectsInfo(const TObjectTypeSet &objectTypes);
 
 public slots:
+    // A slot number the inventory messages cannot carry (outside 1 to 13)
+    // throws std::runtime_error and leaves the inventory as it was.
+    void handleSetInventoryMessage(const dravo::protobuf::protocol::GameserverMessageSetInventory &message);
+    void handleDeleteInventoryMessage(
+        const dravo::protobuf::protocol::GameserverMessageDeleteInventory &message);
     void onObjectInfoMessage(const dravo::protobuf::protocol::GameserverMessageObjectInfo &message);
     void onPlayerInventoryMessage(const dravo::protobuf::protocol::GameserverMessagePlayerInventory &message);
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "input/gameactions/IGameAction.h"
+
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 
 namespace dravo::appearances {
@@ -41,6 +44,10 @@ public:
         , m_pAppearancesManager(std::move(pAppearancesManager))
     {
     }
+
+    // The context-menu action first, then the object's actions in the
+    // inventory's order; nothing for an empty slot.
+    input::TGameActionList getInventorySlotGameActions(std::int32_t slot) const;
 
 private:
     std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> m_pQuickLootBlackWhitelistStorage;

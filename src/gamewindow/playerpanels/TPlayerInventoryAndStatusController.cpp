@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/sidebar/TSidebarOptions.h"
+#include "container/storage/TContainerStorage.h"
 #include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"
 #include "game/blessings/TQmlBlessingDialogData.h"
@@ -123,6 +124,11 @@ void TPlayerInventoryAndStatusController::connectToGameSession(
     m_SessionConnections.add(
         connect(m_pGameSession.get(), &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
             &TPlayerInventoryAndStatusController::onPlayerCreatureAdded));
+    if (const auto pContainerStorage = m_pGameSession->getContainerStorage()) {
+        m_SessionConnections.add(connect(pContainerStorage->getInventoryContainer().get(),
+            &container::TInventoryContainer::inventoryChanged, this,
+            &TPlayerInventoryAndStatusController::onInventoryChanged));
+    }
     if (m_pSidebarOptions) {
         m_SessionConnections.add(
             connect(m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged, this,
@@ -130,6 +136,7 @@ void TPlayerInventoryAndStatusController::connectToGameSession(
     }
     applyPlayerTacticsAndInventorySizeFromOptions();
     onPlayerDataChanged();
+    onInventoryChanged();
     onRestingAreaStateChanged(false, false, QString());
 }
 

@@ -17,12 +17,20 @@ class TClientOptions;
 class TSidebarOptions;
 } // namespace dravo::config
 
+namespace dravo::container {
+class TContainerSlotQmlInformation;
+}
+
 namespace dravo::creatures {
 class TCreature;
 }
 
 namespace dravo::game {
 class IGameSession;
+}
+
+namespace dravo::input {
+class TMouseInputToGameActionMapper;
 }
 
 namespace dravo::gamewindow {
@@ -101,6 +109,15 @@ public:
     Q_INVOKABLE void onPvPModeWhiteHandRequested() { requestPvpMode(1); }
     Q_INVOKABLE void onPvPModeYellowHandRequested() { requestPvpMode(2); }
     Q_INVOKABLE void onPvPModeRedFistRequested() { requestPvpMode(3); }
+    Q_INVOKABLE void onStoreInboxButtonClicked();
+
+    // The inventory slots: one entry per slot id 0 to 11, made when the item
+    // is attached; the slots take clicks, drags, drops and target picks.
+    void attachPanelQuickItem(QQuickItem *pItem) override;
+    // Clicks on a slot pick their action with the player's mouse mapping;
+    // without one they do nothing.
+    void setMouseMapper(std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper);
+    const QList<container::TContainerSlotQmlInformation *> &slotInfos() const { return m_SlotInfos; }
 
 signals:
     void inventoryMinimizedChanged();
@@ -123,6 +140,15 @@ public slots:
     void onPlayerDataChanged();
     void onStopButtonClicked();
     void onRestingAreaStateChanged(bool InRestingArea, bool HasBonus, QString BonusText);
+    void updateMouseCursorForCurrentSlot();
+    void onInventoryChanged();
+    void onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int KeyboardModifiersRaw);
+    void onSlotEntered(int SlotIDRaw);
+    void onSlotExited(int SlotIDRaw);
+    void onSlotStartDrag(int SlotIDRaw, QObject *pSource);
+    void onSlotDragDropped(int SlotIDRaw);
+    void onSlotTargetSelected(int SlotIDRaw);
+    void onInventoryOptionsChanged();
 
 private:
     void requestCombatMode(std::int32_t mode);
@@ -132,6 +158,8 @@ private:
     void publishTactics();
     void announceCapacityWarning();
     void updatePlayerStates();
+    input::TGameActionList slotGameActions(int slot) const;
+    void showSlotContextMenu(const input::TGameActionList &actions);
 
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
@@ -157,6 +185,10 @@ private:
     std::vector<std::unique_ptr<TStateQMLInfo>> m_PlayerStates;
     // Monotonic, so a clock change neither repeats nor swallows a warning.
     QElapsedTimer m_CapacityWarningShown;
+    QList<container::TContainerSlotQmlInformation *> m_SlotInfos;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
+    int m_HoveredSlot = -1;
+    ::shared::TQtConnectionManager m_ItemConnections;
 };
 
 } // namespace dravo::gamewindow

@@ -49,6 +49,7 @@ public:
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     TButtonBarController &buttonBar() const { return *m_pButtonBar; }
     TPremiumPanelController &premiumPanel() const { return *m_pPremium; }
+    TPlayerInventoryAndStatusController &inventoryPanel() const { return *m_pInventory; }
     TSidebarPanelControllerBase &panel(EPanelKind kind) const;
 
 signals:

@@ -1,5 +1,7 @@
 #include "inputhandling/actionbars/TActionBarController.h"
 
+#include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "appearances/types/EAppearanceCategory.h"
 #include "appearances/types/TAppearanceType.h"
 #include "config/actionbars/TActionBarOptions.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
@@ -187,6 +189,7 @@ void TActionBarController::onActionBarOptionsChanged()
     }
     onObjectInfosChanged();
     onEnableConditionsChanged();
+    onInventoryChanged();
     if (!m_pendingObjectInfoRequests.empty())
         m_objectInfoRequestTimer.start();
 }
@@ -305,6 +308,8 @@ void TActionBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
         m_sessionConnections.append(
             connect(m_pObjectInformation.get(), &IActionBarObjectInformation::objectInfosChanged, this,
                 &TActionBarController::onEnableConditionsChanged));
+        m_sessionConnections.append(connect(m_pObjectInformation.get(),
+            &IActionBarObjectInformation::inventoryChanged, this, &TActionBarController::onInventoryChanged));
     }
     if (m_pGameSession)
         m_sessionConnections.append(connect(m_pGameSession.get(), &game::IGameSession::gameLoginSuccessful,
@@ -323,6 +328,41 @@ void TActionBarController::onObjectInfosChanged()
     for (const auto &pButton : m_actionButtons)
         if (pButton->getType() == TActionButtonController::OBJECT)
             pButton->setObjectName(m_pObjectInformation->getObjectName(pButton->getObjectType()));
+}
+
+void TActionBarController::onInventoryChanged()
+{
+    if (!m_pGameSession || !m_pObjectInformation)
+        return;
+    const auto pFactory = m_pGameSession->getAppearanceInstanceFactory();
+    bool formChanged = false;
+    for (const auto &pButton : m_actionButtons) {
+        if (pButton->getType() != TActionButtonController::OBJECT ||
+            pButton->getUseType() != config::EHotkeyUseObjectType::Equip)
+            continue;
+        const appearances::TObjectAppearanceInstanceTypeID shown = pButton->getObjectType();
+        bool equipped = m_pObjectInformation->isEquipped(shown);
+        if (!equipped && pButton->getUseEquipSmartMode() && pFactory) {
+            const appearances::TAppearanceType &type =
+                pFactory->getAppearanceTypeOrDefault(appearances::APPEARANCE_CATEGORY_OBJECT, shown.m_TypeID);
+            // While neither form is worn the button keeps the form it shows.
+            if (type.m_ExpireCounterpartID) {
+                appearances::TObjectAppearanceInstanceTypeID partner = shown;
+                partner.m_TypeID = *type.m_ExpireCounterpartID;
+                equipped = m_pObjectInformation->isEquipped(partner);
+                if (equipped) {
+                    pButton->setObject(partner, config::EHotkeyUseObjectType::Equip, true);
+                    formChanged = true;
+                }
+            }
+        }
+        pButton->setObjectIsEquiped(equipped);
+    }
+    // The other form has its own name and amount.
+    if (formChanged) {
+        onObjectInfosChanged();
+        onEnableConditionsChanged();
+    }
 }
 
 void TActionBarController::onRequestGetObjectInfos()

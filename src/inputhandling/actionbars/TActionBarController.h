@@ -127,6 +127,9 @@ public slots:
     void onRequestContextMenu(dravo::input::TActionButtonID ButtonId);
     void closeAllDialogs();
     void onObjectInfosChanged();
+    // Equip buttons look pressed while the character wears their object; in
+    // smart mode they show whichever of the object's two forms is worn.
+    void onInventoryChanged();
     // Asks once logged in for the names of the objects that have none yet.
     void onRequestGetObjectInfos();
     void onGameLoginSuccessful();
