@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QWebChannel>
 
 #include <algorithm>
 
@@ -49,6 +50,10 @@ new QWebChannel(qt.webChannelTransport, function(channel) {
 TScriptedReply webChannelScript()
 {
     // The script that comes with Qt's web channel, as a page would bring it.
+    // It is a resource of the web channel's library, which a program loads
+    // only when it uses one of the library's classes.
+    const QWebChannel channel;
+    Q_UNUSED(channel)
     QFile script(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
     if (!script.open(QIODevice::ReadOnly))
         return TScriptedReply::bytes("not found", "text/plain", 404);
