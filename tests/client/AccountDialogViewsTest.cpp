@@ -113,6 +113,26 @@ TEST_F(AccountDialogViewsTest, TheChallengePagesHandTheirTokensBackAndTheAccount
     EXPECT_TRUE(
         QTest::qWaitFor([pDialog] { return pDialog->property("recaptchaV3ViewAvailable").toBool(); }, 30000))
         << "the invisible challenge page never loaded";
+    // The page's own frame stays on the page: its navigation is refused,
+    // what it fetches meanwhile still comes.
+    QObject *pInvisiblePage = nullptr;
+    for (QObject *pChild : pDialog->findChildren<QObject *>()) {
+        if (pChild->inherits("QQuickWebEngineView"))
+            pInvisiblePage = pChild;
+    }
+    ASSERT_NE(pInvisiblePage, nullptr);
+    const auto askedFor = [&service](const char *path, int milliseconds) {
+        return QTest::qWaitFor(
+            [&service, path] { return service.http().requestedPaths().contains(QLatin1String(path)); },
+            milliseconds);
+    };
+    QMetaObject::invokeMethod(pInvisiblePage, "runJavaScript",
+        Q_ARG(QString,
+            QStringLiteral(
+                "window.location.href = '/clientservices/elsewhere'; fetch('/clientservices/fetched');")));
+    EXPECT_TRUE(askedFor("/clientservices/fetched", 10000));
+    EXPECT_FALSE(askedFor("/clientservices/elsewhere", 2000));
+
     controller.setProperty("accountEmail", QStringLiteral("new@example.org"));
     controller.setProperty("eMailDataValid", true);
     controller.setAccountPassword(QStringLiteral("Secret4Dravo"));
