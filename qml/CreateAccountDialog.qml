@@ -637,8 +637,9 @@ DravoDialog {
             active: root.controller !== null && !root.controller.recaptchaDisabled && visible
             source: "qrc:/qml/CreateAccountChallengePage.qml"
             onLoaded: {
-                item.url = root.controller.recaptchaV2ContentUrl
+                item.pageUrl = root.controller.recaptchaV2ContentUrl
                 item.loaded.connect(function() { root.recaptchaV2ViewAvailable = true })
+                item.solved.connect(function(token) { root.controller.startPlaying(token, "") })
             }
         }
     }
@@ -692,7 +693,7 @@ DravoDialog {
         active: root.controller !== null && !root.controller.recaptchaDisabled
         source: "qrc:/qml/CreateAccountChallengePage.qml"
         onLoaded: {
-            item.url = root.controller.recaptchaV3ContentUrl
+            item.pageUrl = root.controller.recaptchaV3ContentUrl
             item.loaded.connect(function() { root.recaptchaV3ViewAvailable = true })
             item.failed.connect(function(status) { console.log("RecaptchaV3View loading failed. Status:", status) })
         }

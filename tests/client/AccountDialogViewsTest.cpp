@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,84 @@ TEST_F(AccountDialogViewsTest, CreateAccountOpensOnTheFormAndItsWorldPageGoesBac
     // Escape on the form closes and clears the dialog.
     call(pDialog, "cancel");
     EXPECT_EQ(controller.dialogItem(), nullptr);
+}
+
+// The challenge pages run in Qt WebEngine, offscreen with the software scene
+// graph; as root its processes need Chromium's sandbox switched off.
+TEST_F(AccountDialogViewsTest, TheChallengePagesHandTheirTokensBackAndTheAccountIsMade)
+{
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    TLoginServiceTestServer service;
+    ASSERT_TRUE(service.start());
+    TLoginServiceTestServer::TAccountCreation creation;
+    creation.worlds = { TLoginServiceTestServer::creationWorld(
+        QStringLiteral("Aurelia"), QStringLiteral("Europe"), QStringLiteral("Open PvP")) };
+    creation.recommendedWorld = QStringLiteral("Aurelia");
+    creation.captchaDeactivated = false;
+    creation.interactiveChallenge = true;
+    service.setAccountCreation(creation);
+    TCreateAccountDialogController controller(&m_engine, &m_dialogParent, service.accountCreationUrl(),
+        service.challengePageUrl(2), service.challengePageUrl(3));
+    QSignalSpy created(&controller, &TCreateAccountDialogController::accountCreated);
+
+    controller.showDialog();
+    EXPECT_EVENTUALLY(controller.dialogItem() != nullptr && !controller.asyncOperationInProgress());
+    QQuickItem *pDialog = controller.dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    // The start button waits for the invisible page.
+    EXPECT_TRUE(
+        QTest::qWaitFor([pDialog] { return pDialog->property("recaptchaV3ViewAvailable").toBool(); }, 30000))
+        << "the invisible challenge page never loaded";
+    // The page's own frame stays on the page: its navigation is refused,
+    // what it fetches meanwhile still comes.
+    QObject *pInvisiblePage = nullptr;
+    for (QObject *pChild : pDialog->findChildren<QObject *>()) {
+        if (pChild->inherits("QQuickWebEngineView"))
+            pInvisiblePage = pChild;
+    }
+    ASSERT_NE(pInvisiblePage, nullptr);
+    const auto askedFor = [&service](const char *path, int milliseconds) {
+        return QTest::qWaitFor(
+            [&service, path] { return service.http().requestedPaths().contains(QLatin1String(path)); },
+            milliseconds);
+    };
+    QMetaObject::invokeMethod(pInvisiblePage, "runJavaScript",
+        Q_ARG(QString,
+            QStringLiteral(
+                "window.location.href = '/clientservices/elsewhere'; fetch('/clientservices/fetched');")));
+    EXPECT_TRUE(askedFor("/clientservices/fetched", 10000));
+    EXPECT_FALSE(askedFor("/clientservices/elsewhere", 2000));
+
+    controller.setProperty("accountEmail", QStringLiteral("new@example.org"));
+    controller.setProperty("eMailDataValid", true);
+    controller.setAccountPassword(QStringLiteral("Secret4Dravo"));
+    controller.setAccountPasswordRepeat(QStringLiteral("Secret4Dravo"));
+    controller.setProperty("passwordValid", true);
+    controller.setTermsAndServicesAccepted(true);
+    ASSERT_TRUE(child(pDialog, "createAccountStartButton")->property("enabled").toBool());
+
+    // The service asks for the interactive challenge; its page hands the
+    // solved token back through the web channel, which creates the account.
+    call(pDialog, "startPlaying");
+    EXPECT_TRUE(QTest::qWaitFor([&created] { return created.count() == 1; }, 30000))
+        << "no account was made; asked: "
+        << service.http().requestedPaths().join(QLatin1Char(' ')).toStdString() << " display "
+        << pDialog->property("currentDisplay").toString().toStdString() << " v2 loaded "
+        << pDialog->property("recaptchaV2ViewAvailable").toBool();
+    QStringList tokens;
+    for (const QJsonObject &request : service.accountCreationRequests()) {
+        if (request.value("Type").toString() == QLatin1String("CreateAccountAndCharacter"))
+            tokens.append(request.value("ReCaptcha2Token").toString() + QStringLiteral("|") +
+                request.value("ReCaptcha3Token").toString());
+    }
+    EXPECT_EQ(tokens,
+        (QStringList { QStringLiteral("|") + QLatin1String(TLoginServiceTestServer::InvisibleChallengeToken),
+            QLatin1String(TLoginServiceTestServer::SolvedChallengeToken) + QStringLiteral("|") }));
+    ASSERT_EQ(created.count(), 1);
+    EXPECT_EQ(text(created.at(0).at(0).toString()), "new@example.org");
+    EXPECT_EQ(controller.dialogItem(), nullptr) << "the made account closes the dialog";
 }
 
 TEST_F(AccountDialogViewsTest, WorldTransferGoesThroughBothPagesToTheConfirmation)

@@ -162,6 +162,57 @@ TEST_F(ClientAccountCreationTest, ANewAccountIsMadeThroughTheDialogAndLogsIn)
             << "the password reached the log: " << line.toStdString();
 }
 
+// The service asks for both challenges: the invisible page's token goes with
+// the first try, the interactive page's solved token with the second.
+TEST_F(ClientAccountCreationTest, TheChallengePagesOfTheServiceLetTheAccountBeMade)
+{
+    QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
+    config.setValue(QStringLiteral("URLS/accountCreationClientServicesRecaptchaV2Content"),
+        m_service.challengePageUrl(2));
+    config.setValue(QStringLiteral("URLS/accountCreationClientServicesRecaptchaV3Content"),
+        m_service.challengePageUrl(3));
+    config.sync();
+    TLoginServiceTestServer::TAccountCreation creation;
+    creation.worlds = { TLoginServiceTestServer::creationWorld(
+        QStringLiteral("Aurelia"), QStringLiteral("Europe"), QStringLiteral("Open PvP")) };
+    creation.recommendedWorld = QStringLiteral("Aurelia");
+    creation.captchaDeactivated = false;
+    creation.interactiveChallenge = true;
+    m_service.setAccountCreation(creation);
+    // Chromium's sandbox cannot start as root, as tests here run.
+    startClient({}, {},
+        { { QStringLiteral("LD_PRELOAD"), QStringLiteral(DRAVO_CLIENT_DRIVER) },
+            { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() },
+            { QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--no-sandbox --disable-gpu") } });
+    ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER login form shown"))) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click createAccountButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("createAccountSelectedWorld"), QStringLiteral("text"),
+        QStringLiteral("Aurelia (Europe)")))
+        << m_output.toStdString();
+    for (const QString &command : { QStringLiteral("type createAccountEmailField new@example.org"),
+             QStringLiteral("type createAccountPasswordField Secret4Dravo"),
+             QStringLiteral("type createAccountPasswordRepeatField Secret4Dravo"),
+             QStringLiteral("click createAccountTermsCheckBox 10 10") })
+        EXPECT_EQ(runDriverCommand(command), QStringLiteral("ok")) << command.toStdString();
+    // Enabled once the invisible page has loaded.
+    ASSERT_TRUE(waitForProperty(
+        QStringLiteral("createAccountStartButton"), QStringLiteral("enabled"), QStringLiteral("true")))
+        << accountCreationRequestsText() << m_output.toStdString();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("click createAccountStartButton 5 5")), QStringLiteral("ok"));
+
+    EXPECT_TRUE(waitForOutput(QStringLiteral("DRIVER characters: Brave Tarin\n")))
+        << accountCreationRequestsText() << m_output.toStdString();
+    QStringList tokens;
+    for (const QJsonObject &request : m_service.accountCreationRequests()) {
+        if (request.value("Type").toString() == QLatin1String("CreateAccountAndCharacter"))
+            tokens.append(request.value("ReCaptcha2Token").toString() + QStringLiteral("|") +
+                request.value("ReCaptcha3Token").toString());
+    }
+    EXPECT_EQ(tokens,
+        (QStringList { QStringLiteral("|") + QLatin1String(TLoginServiceTestServer::InvisibleChallengeToken),
+            QLatin1String(TLoginServiceTestServer::SolvedChallengeToken) + QStringLiteral("|") }));
+}
+
 TEST_F(ClientAccountCreationTest, TheFirstStartAsksWhetherAccountsCanBeMade)
 {
     // Without options the client draws with OpenGL, which needs a display.

@@ -7,6 +7,7 @@
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "game/modeswitcher/TClientOptionsModeSwitcher.h"
 #include "gamewindow/accountcreation/TCreateAccountDialogController.h"
 #include "gamewindow/authentication/TAuthenticationProcessController.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
@@ -20,14 +21,19 @@
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/indicator/TFPSLatencyIndicatorController.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "gamewindow/textcopy/TLinkCopyWarningDialogController.h"
+#include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
+#include "input/gameactions/TGameActionSwitchClientOptions.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "inputhandling/actionbars/TActionBarController.h"
 #include "inputhandling/actionbars/TActionBarManager.h"
 #include "inputhandling/eventfilters/TEventFilterManager.h"
 #include "loginservicetestserver/TLoginServiceTestServer.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/crashhandler/TCrashReportData.h"
@@ -38,8 +44,10 @@
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QQmlComponent>
@@ -52,6 +60,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <any>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -64,8 +74,12 @@ public:
     using TGameClient::TGameClient;
 
     void onUpdateWithTimestamp(const shared::TMilliseconds &) override { ++m_frames; }
+    // The warning of an operating system the client warns about.
+    void setOperatingSystemWarning(QString warning) { m_operatingSystemWarning = std::move(warning); }
+    QString operatingSystemWarning() const override { return m_operatingSystemWarning; }
 
     int m_frames = 0;
+    QString m_operatingSystemWarning;
 };
 
 using Identifier = dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier;
@@ -113,7 +127,10 @@ protected:
                 std::make_shared<::shared::QNetworkAccessManagerWrapper>(
                     std::make_shared<QNetworkAccessManager>())));
         m_pClient->setFirstStart(m_firstStart);
+        m_pClient->setOperatingSystemWarning(m_operatingSystemWarning);
         m_pClient->initialize();
+        if (m_beforeInterface)
+            m_beforeInterface();
         // The interface is built once the appearances are in.
         m_pClient->onAssetFinishedLoading(
             dravo::assets::TAsset(dravo::assets::APPEARANCES, QStringLiteral("a")), nullptr);
@@ -136,6 +153,9 @@ protected:
     std::unique_ptr<QQuickWindow> m_pWindow;
     std::unique_ptr<TFrameCountingClient> m_pClient;
     bool m_firstStart = false;
+    QString m_operatingSystemWarning;
+    // Runs once the managers exist, before the interface is built.
+    std::function<void()> m_beforeInterface;
 };
 
 TEST_F(UserInterfaceConstructionTest, GameWindowFillsThePlaceholderAndOwnsTheWindow)
@@ -468,6 +488,129 @@ TEST_F(UserInterfaceConstructionTest, StartScreenShowsAHintFromTheConfiguredDocu
     EXPECT_TRUE(pController->hintAreaRichText().endsWith(QStringLiteral("Use <b>runes</b>")));
 }
 
+// What the client's router passes on, from the moment a test starts to listen.
+class RoutedActions {
+public:
+    explicit RoutedActions(const dravo::client::TGameClient &client)
+    {
+        QObject::connect(client.getGameActionRouter()->getInternalRouter().get(),
+            &dravo::game::TInternalGameActionRouter::publishGameActionInternal, &m_receiver,
+            [this](std::shared_ptr<dravo::input::IGameAction> pAction) { m_actions.push_back(pAction); });
+    }
+
+    int count(int actionType) const
+    {
+        return static_cast<int>(std::count_if(m_actions.begin(), m_actions.end(),
+            [actionType](const auto &pAction) { return pAction->getActionType() == actionType; }));
+    }
+
+    std::vector<bool> soundTriggerFlags() const
+    {
+        std::vector<bool> flags;
+        for (const auto &pAction : m_actions) {
+            if (auto pSound = std::dynamic_pointer_cast<dravo::input::TGameActionSoundTrigger>(pAction)) {
+                if (const bool *pFlag = std::any_cast<bool>(&pSound->getValue()))
+                    flags.push_back(*pFlag);
+            }
+        }
+        return flags;
+    }
+
+private:
+    QObject m_receiver;
+    std::vector<std::shared_ptr<dravo::input::IGameAction>> m_actions;
+};
+
+TEST_F(UserInterfaceConstructionTest, TheBuildEndsWithTheStartScreensSoundAndNoWarningOnThisSystem)
+{
+    std::unique_ptr<RoutedActions> pRouted;
+    m_beforeInterface = [this, &pRouted] { pRouted = std::make_unique<RoutedActions>(*m_pClient); };
+    buildUserInterface();
+    ASSERT_NE(pRouted, nullptr);
+    EXPECT_EQ(pRouted->soundTriggerFlags(), std::vector<bool> { true });
+    EXPECT_EQ(m_pClient->getOperatingSystemWarningDialog()->dialogItem(), nullptr);
+    EXPECT_EQ(m_pClient->getReturnToCharacterSelectionDialog()->dialogItem(), nullptr) << "only offered";
+}
+
+struct OperatingSystemWarningCase {
+    const char *name;
+    bool firstStart;
+    bool shown;
+};
+
+class OperatingSystemWarningTest : public UserInterfaceConstructionTest,
+                                   public ::testing::WithParamInterface<OperatingSystemWarningCase> { };
+
+TEST_P(OperatingSystemWarningTest, IsShownAsRichTextOnlyWhenNoNewAccountIsOffered)
+{
+    m_firstStart = GetParam().firstStart;
+    m_operatingSystemWarning = QStringLiteral("This system is <b>too old</b>");
+    buildUserInterface();
+    dravo::gamewindow::TMessageDialogController &warning = *m_pClient->getOperatingSystemWarningDialog();
+    ASSERT_EQ(warning.dialogItem() != nullptr, GetParam().shown);
+    if (!GetParam().shown)
+        return;
+    EXPECT_EQ(warning.caption(), qtTrId("warning"));
+    EXPECT_EQ(warning.message(), m_operatingSystemWarning);
+    EXPECT_EQ(warning.messageDialogTextFormat(), dravo::gamewindow::TMessageDialogController::RICH_TEXT);
+    EXPECT_EQ(buttonsOf(warning), std::vector<Identifier> { Identifier::OK });
+    warning.onDialogButtonClicked(QVariant(static_cast<int>(Identifier::OK)), false);
+    EXPECT_EQ(warning.dialogItem(), nullptr) << "any button closes it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, OperatingSystemWarningTest,
+    ::testing::Values(OperatingSystemWarningCase { "LaterStart", false, true },
+        OperatingSystemWarningCase { "FirstStart", true, false }),
+    [](const ::testing::TestParamInfo<OperatingSystemWarningCase> &info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(UserInterfaceConstructionTest, InterfaceSoundsAndCopiedTextsTakeTheClientsRouter)
+{
+    buildUserInterface();
+    RoutedActions routed(*m_pClient);
+    dravo::qmlcomponents::TSoundHelperService::instance()->playSound(
+        dravo::qmlcomponents::TSoundHelperService::BUTTON_PRESS);
+    EXPECT_EQ(routed.count(dravo::input::TGameActionSoundTrigger::ActionType), 1);
+
+    // A text field's copy goes through the published controller to the
+    // clipboard; a text with a link waits for the player's word.
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick 2.15\nTextInput { text: \"hello there\" }\n", QUrl());
+    std::unique_ptr<QObject> pField(component.create());
+    ASSERT_NE(pField, nullptr) << component.errorString().toStdString();
+    QObject *pCopier =
+        m_engine.rootContext()->contextProperty(QStringLiteral("dravoTextCopyController")).value<QObject *>();
+    ASSERT_NE(pCopier, nullptr);
+    const auto copy = [&] {
+        QMetaObject::invokeMethod(pField.get(), "selectAll");
+        QMetaObject::invokeMethod(
+            pCopier, "copyFromTextInputQmlItemIfPossible", Q_ARG(QObject *, pField.get()));
+    };
+    copy();
+    EXPECT_EQ(routed.count(dravo::input::TGameActionCopyTextToClipboard::CopyActionType), 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("hello there"));
+
+    pField->setProperty("text", QStringLiteral("visit www.example.org"));
+    copy();
+    dravo::gamewindow::TMessageDialogController &warning =
+        m_pClient->getLinkCopyWarningDialogController()->messageDialog();
+    ASSERT_NE(warning.dialogItem(), nullptr);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("hello there")) << "not yet";
+    warning.onDialogButtonClicked(QVariant(static_cast<int>(Identifier::YES)), false);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("visit www.example.org"));
+}
+
+TEST_F(UserInterfaceConstructionTest, TheTutorialsOptionsComeAndGoWithItsActions)
+{
+    buildUserInterface();
+    ASSERT_EQ(m_pOptions->getClientOptionsMode(), 0);
+    emit m_pClient->publishGameAction(std::make_shared<dravo::input::TGameActionSwitchClientOptions>(1));
+    EXPECT_EQ(m_pOptions->getClientOptionsMode(), 1);
+    emit m_pClient->publishGameAction(std::make_shared<dravo::input::TGameActionSwitchClientOptions>(0));
+    EXPECT_EQ(m_pOptions->getClientOptionsMode(), 0);
+}
+
 // The disconnect reactions decide where a lost session leads; the client
 // only lets the session go.
 class SessionLossTest : public UserInterfaceConstructionTest {
@@ -652,6 +795,30 @@ TEST_F(AccountCreationConstructionTest, AFirstStartWithoutTheServiceOffersNoNewA
         statusRequests() == 1 && !m_pClient->getCreateAccountDialogController()->asyncOperationInProgress());
     EXPECT_FALSE(m_pClient->getGameWindowController()->showCreateAccountOption());
     EXPECT_FALSE(findItem("welcomePanel")->isVisible());
+}
+
+TEST_F(AccountCreationConstructionTest, TheOfferToReturnToTheCharacterSelectionLeadsThereOnceLoggedIn)
+{
+    buildUserInterface();
+    const auto pLogin = m_pClient->getAuthenticationProcessController();
+    QSignalSpy returns(pLogin.get(),
+        &dravo::authentication::TAuthenticationProcessController::
+            advanceStateMachineDirectlyToCharacterSelection);
+    dravo::gamewindow::TMessageDialogController &offer = *m_pClient->getReturnToCharacterSelectionDialog();
+    const auto accept = [&offer] {
+        offer.setupMessageDialog(
+            QStringLiteral("caption"), QStringLiteral("text"), dravo::gamewindow::makeOkButton());
+        ASSERT_NE(offer.dialogItem(), nullptr);
+        offer.onDialogButtonClicked(QVariant(static_cast<int>(Identifier::OK)), false);
+        EXPECT_EQ(offer.dialogItem(), nullptr) << "any button closes it";
+    };
+    accept();
+    EXPECT_EQ(returns.count(), 0) << "nobody is logged in";
+
+    m_pClient->onRequestLoginWithCredentials(m_service.account().eMailAddress, m_service.account().password);
+    EXPECT_EVENTUALLY(pLogin->isAuthenticated());
+    accept();
+    EXPECT_EQ(returns.count(), 1);
 }
 
 TEST_F(UserInterfaceConstructionTest, TheIndicatorAndTheTextDialogsAreMadeWithTheInterface)

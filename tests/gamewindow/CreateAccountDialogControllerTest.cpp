@@ -182,6 +182,26 @@ TEST_F(CreateAccountDialogControllerTest, AnAddressThatIsNotHttpsGetsNoRequest)
     EXPECT_TRUE(m_service.accountCreationRequests().isEmpty());
 }
 
+// The challenge pages talk back to the controller through a web channel, so
+// they come only from where the service itself may be asked.
+TEST(CreateAccountChallengePageTest, OnlyHttpsOrLoopbackPagesAreShown)
+{
+    const struct {
+        const char *address;
+        bool shown;
+    } rows[] = { { "https://accounts.example.org/challenge", true },
+        { "http://127.0.0.1:8080/challenge", true }, { "http://localhost/challenge", true },
+        { "http://accounts.example.org/challenge", false }, { "file:///tmp/challenge.html", false },
+        { "javascript:alert(1)", false }, { "ftp://127.0.0.1/challenge", false } };
+    for (const auto &row : rows) {
+        const QUrl address(QString::fromLatin1(row.address));
+        TCreateAccountDialogController controller(nullptr, nullptr, QUrl(), address, address);
+        const QUrl expected = row.shown ? address : QUrl();
+        EXPECT_EQ(controller.property("recaptchaV2ContentUrl").toUrl(), expected) << row.address;
+        EXPECT_EQ(controller.property("recaptchaV3ContentUrl").toUrl(), expected) << row.address;
+    }
+}
+
 TEST_F(CreateAccountDialogControllerTest, EmptyFieldsAreNotSentAndLoseTheirValidityAtOnce)
 {
     m_pController->setProperty("eMailDataValid", true);

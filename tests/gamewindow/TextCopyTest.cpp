@@ -4,7 +4,11 @@
 #include "gamewindow/textcopy/TTextCopyController.h"
 #include "input/gameactions/ClipboardGameActions.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -58,9 +62,30 @@ TEST_F(TextCopyTest, CutAndCopyFollowTheFieldsKind)
         EXPECT_EQ(m_copies.size(), c.cuts ? 1u : 0u) << "case " << i;
         EXPECT_EQ(field.calls, (c.cuts ? QStringList { "remove 2 10", "deselect" } : QStringList()))
             << "case " << i;
-        if (c.cuts)
+        if (c.cuts) {
             EXPECT_EQ(m_copies.front(), std::make_pair(142, QStringLiteral("platinum")));
+        }
     }
+}
+
+// Qt Quick's text inputs say what is selected only by their selected text.
+TEST_F(TextCopyTest, QtQuickTextInputsAreCopiedAndCutByTheirSelection)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick 2.15\nTextInput { text: \"silver and gold\" }\n", QUrl());
+    std::unique_ptr<QObject> pField(component.create());
+    ASSERT_NE(pField, nullptr) << component.errorString().toStdString();
+
+    m_controller.copyFromTextInputQmlItemIfPossible(pField.get());
+    EXPECT_TRUE(m_copies.empty()) << "nothing is selected";
+    QMetaObject::invokeMethod(pField.get(), "select", Q_ARG(int, 0), Q_ARG(int, 6));
+    m_controller.copyFromTextInputQmlItemIfPossible(pField.get());
+    m_controller.cutFromTextInputQmlItemIfPossible(pField.get());
+    EXPECT_EQ(m_copies,
+        (std::vector<std::pair<int, QString>> {
+            { 142, QStringLiteral("silver") }, { 142, QStringLiteral("silver") } }));
+    EXPECT_EQ(pField->property("text").toString(), QStringLiteral(" and gold"));
 }
 
 class LinkCopyWarningTest : public ::testing::Test {

@@ -2,7 +2,9 @@
 
 #include "httptestserver/TTestCertificateAuthority.h"
 
+#include <QFile>
 #include <QJsonDocument>
+#include <QWebChannel>
 
 #include <algorithm>
 
@@ -10,6 +12,55 @@ namespace logintest {
 
 using httptest::TRecordedRequest;
 using httptest::TScriptedReply;
+
+namespace {
+
+// The invisible challenge: the client reads the token and calls the page's
+// function when the player starts to play.
+const char *const InvisibleChallengePage = R"(<!DOCTYPE html>
+<html><head><title>Stand-in challenge</title></head><body>
+<script>
+window.v3Token = "%1";
+function execCreateAccount() { window.v3Executed = true; }
+</script>
+</body></html>
+)";
+
+// The interactive challenge, solved a moment after it has loaded, as a
+// player's click would: the token goes back through the client's channel.
+const char *const InteractiveChallengePage = R"(<!DOCTYPE html>
+<html><head><title>Stand-in challenge</title>
+<script src="%1"></script>
+</head><body>
+<p>I am not a robot.</p>
+<script>
+new QWebChannel(qt.webChannelTransport, function(channel) {
+    var solve = function() {
+        setTimeout(function() { channel.objects.callbackObject.imnotarobotCallback("%2"); }, 300);
+    };
+    if (document.readyState === "complete")
+        solve();
+    else
+        window.addEventListener("load", solve);
+});
+</script>
+</body></html>
+)";
+
+TScriptedReply webChannelScript()
+{
+    // The script that comes with Qt's web channel, as a page would bring it.
+    // It is a resource of the web channel's library, which a program loads
+    // only when it uses one of the library's classes.
+    const QWebChannel channel;
+    Q_UNUSED(channel)
+    QFile script(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    if (!script.open(QIODevice::ReadOnly))
+        return TScriptedReply::bytes("not found", "text/plain", 404);
+    return TScriptedReply::bytes(script.readAll(), "application/javascript");
+}
+
+} // namespace
 
 TLoginServiceTestServer::TLoginServiceTestServer(bool https)
 {
@@ -24,6 +75,17 @@ TLoginServiceTestServer::TLoginServiceTestServer(bool https)
         QLatin1String(Path), [this](const TRecordedRequest &request) { return respond(request); });
     m_pServer->setResponder(QLatin1String(AccountCreationPath),
         [this](const TRecordedRequest &request) { return respondToAccountCreation(request); });
+    m_pServer->setResponder(QLatin1String(InvisibleChallengePath), [](const TRecordedRequest &) {
+        return TScriptedReply::html(
+            QString::fromLatin1(InvisibleChallengePage).arg(QLatin1String(InvisibleChallengeToken)));
+    });
+    m_pServer->setResponder(QLatin1String(InteractiveChallengePath), [](const TRecordedRequest &) {
+        return TScriptedReply::html(
+            QString::fromLatin1(InteractiveChallengePage)
+                .arg(QLatin1String(WebChannelScriptPath), QLatin1String(SolvedChallengeToken)));
+    });
+    m_pServer->setResponder(
+        QLatin1String(WebChannelScriptPath), [](const TRecordedRequest &) { return webChannelScript(); });
 }
 
 TLoginServiceTestServer::~TLoginServiceTestServer() = default;
@@ -41,6 +103,11 @@ QUrl TLoginServiceTestServer::url() const
 QUrl TLoginServiceTestServer::accountCreationUrl() const
 {
     return m_pServer->url(QLatin1String(AccountCreationPath));
+}
+
+QUrl TLoginServiceTestServer::challengePageUrl(int version) const
+{
+    return m_pServer->url(QLatin1String(version == 2 ? InteractiveChallengePath : InvisibleChallengePath));
 }
 
 QList<QJsonObject> TLoginServiceTestServer::accountCreationRequests() const
@@ -221,6 +288,10 @@ TScriptedReply TLoginServiceTestServer::answerAccountCreation(const QJsonObject 
     const QString address = request.value(QLatin1String("EMail")).toString();
     if (m_accountCreation.takenEMailAddresses.contains(address, Qt::CaseInsensitive))
         return error(2, QStringLiteral("This e-mail address is already in use."), { { "Success", false } });
+    if (m_accountCreation.interactiveChallenge &&
+        request.value(QLatin1String("ReCaptcha2Token")).toString() != QLatin1String(SolvedChallengeToken))
+        return TScriptedReply::json(
+            QJsonDocument(QJsonObject { { "Success", false }, { "IsRecaptcha2Requested", true } }));
     const QString characterName = request.value(QLatin1String("CharacterName")).toString();
     if (m_accountCreation.takenCharacterNames.contains(characterName, Qt::CaseInsensitive))
         return error(2, QStringLiteral("The character name is already taken."), { { "Success", false } });

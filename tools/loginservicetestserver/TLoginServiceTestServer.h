@@ -22,6 +22,9 @@ class TLoginServiceTestServer {
 public:
     static constexpr const char *Path = "/login";
     static constexpr const char *AccountCreationPath = "/clientservices/accountcreation";
+    static constexpr const char *InteractiveChallengePath = "/clientservices/challenge-v2";
+    static constexpr const char *InvisibleChallengePath = "/clientservices/challenge-v3";
+    static constexpr const char *WebChannelScriptPath = "/clientservices/qwebchannel.js";
 
     enum EErrorCode : int {
         WrongCredentials = 3,
@@ -51,7 +54,14 @@ public:
         QStringList generatedNames { QStringLiteral("Brave Tarin") };
         QStringList takenCharacterNames;
         QStringList takenEMailAddresses;
+        // A creation is asked to pass the interactive challenge first, until
+        // it brings the token the stand-in challenge page hands out.
+        bool interactiveChallenge = false;
     };
+    // What the stand-in challenge pages hand out: the invisible page as its
+    // window.v3Token, the interactive one through the client's web channel.
+    static constexpr const char *InvisibleChallengeToken = "stand-in-invisible-challenge";
+    static constexpr const char *SolvedChallengeToken = "stand-in-solved-challenge";
 
     explicit TLoginServiceTestServer(bool https = false);
     ~TLoginServiceTestServer();
@@ -59,6 +69,8 @@ public:
     bool start();
     QUrl url() const;
     QUrl accountCreationUrl() const;
+    // The challenge pages, version 2 (interactive) or 3 (invisible).
+    QUrl challengePageUrl(int version) const;
     httptest::THttpTestServer &http() { return *m_pServer; }
 
     void setAccount(const TAccount &account) { m_account = account; }

@@ -139,6 +139,7 @@ void TGameClient::createInputHandlers()
     m_pNextFrameTimestampPredictor =
         std::make_shared<worldmap::TNextFrameTimestampPredictor>(m_pClockService);
     createKeyboardAndMouseHandlers();
+    createTextCopyHandlers();
 }
 
 void TGameClient::createKeyboardAndMouseHandlers()
@@ -252,6 +253,7 @@ void TGameClient::initializeUserInterface()
     createLoginControllers();
     createDisconnectReactions();
     createMessageDialogs();
+    createReturnAndWarningDialogs();
     createCrashReportDialog();
     connectGameActions();
     createSidebars();
@@ -259,8 +261,12 @@ void TGameClient::initializeUserInterface()
     createAccountCreationDialog();
     createIndicatorAndTextDialogs();
     createStoreDialogs();
+    createClientOptionsModeSwitcher();
+    connectClientLevelGameActions();
     showStartupNotices();
+    publishStartSoundTrigger();
     requestAccountCreationStatusOnFirstStart();
+    showOperatingSystemWarningOnLaterStarts();
 }
 
 void TGameClient::connectClientWindow()

@@ -114,6 +114,19 @@ class TPlayerMovementInputInterpreter;
 class TRecordKeyboardShortcutHandler;
 } // namespace dravo::input
 
+namespace dravo::config {
+class TClientOptionsModeSwitcher;
+}
+
+namespace dravo::gamewindow {
+class TTextCopyController;
+}
+
+namespace dravo::input {
+class TClipboardGameActionHandler;
+class TOpenWebsiteGameActionHandler;
+} // namespace dravo::input
+
 namespace dravo::client {
 
 // The one game client: the managers of its base, the current game session,
@@ -211,6 +224,15 @@ public:
         return m_pLinkCopyWarningDialogController;
     }
 
+    gamewindow::TMessageDialogController *getReturnToCharacterSelectionDialog() const
+    {
+        return m_pReturnToCharacterSelectionDialog.get();
+    }
+    gamewindow::TMessageDialogController *getOperatingSystemWarningDialog() const
+    {
+        return m_pOperatingSystemWarningDialog.get();
+    }
+
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void clientReadyToClose();
@@ -281,6 +303,8 @@ public slots:
 
 protected:
     void createInputHandlers() override;
+    // Empty unless the operating system is one the client warns about.
+    virtual QString operatingSystemWarning() const;
 
 private:
     void createKeyboardAndMouseHandlers();
@@ -338,6 +362,21 @@ private:
     void createIndicatorAndTextDialogs();
     // The store's dialogs that configure a bought service.
     void createStoreDialogs();
+    // Copied texts go to the clipboard through the game actions, links only
+    // after the player's confirmation; configured web pages open in the browser.
+    void createTextCopyHandlers();
+    // The offer to return to the character selection and the warning about
+    // the operating system.
+    void createReturnAndWarningDialogs();
+    // Swaps the player's options for the tutorial's and back, and lays the
+    // sidebars out again from the options in force.
+    void createClientOptionsModeSwitcher();
+    // The client-level producers and handlers of game actions made outside
+    // the feature steps: the login, the clipboard chain, the interface sounds.
+    void connectClientLevelGameActions();
+    void publishStartSoundTrigger();
+    // Not on a first start, which offers a new account instead.
+    void showOperatingSystemWarningOnLaterStarts();
 
     QQuickItem *m_pPlaceholderItem;
     QQuickItem *m_pDialogPlaceholderItem = nullptr;
@@ -419,6 +458,12 @@ private:
     std::shared_ptr<gamewindow::TEditTextController> m_pEditTextController;
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<gamewindow::TStoreDialogController> m_pStoreDialogController;
+    std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
+    std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
+    std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pOperatingSystemWarningDialog;
+    std::shared_ptr<config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;
 };
 
 } // namespace dravo::client

@@ -247,6 +247,8 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     handActionBarsGameSession();
     if (m_pStoreDialogController)
         m_pStoreDialogController->setGameSession(m_pCurrentGameSession);
+    if (m_pClientOptionsModeSwitcher)
+        m_pClientOptionsModeSwitcher->connectToGameSession(m_pCurrentGameSession);
     // Screenshots kept back in the last session are written on in this one.
     m_pScreenshotManager->setGameSession(m_pCurrentGameSession);
     m_pScreenshotManager->startQueueTimerIfPending();

@@ -1,5 +1,6 @@
 #include "gamewindow/accountcreation/TCreateAccountDialogController.h"
 
+#include "authentication/login/ServiceUrlPolicy.h"
 #include "gamewindow/accountcreation/AccountCreationService.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,17 @@ QJsonArray passwordCriteria(const QJsonObject &requirements)
     return criteria;
 }
 
+// A challenge page runs script with a channel into this controller: it is
+// shown only from the same kind of address the service itself is asked at.
+QUrl challengePageUrl(QUrl url)
+{
+    if (url.isEmpty() || authentication::isAcceptableServiceUrl(url))
+        return url;
+    qWarning().noquote() << "The account-creation challenge page" << url.toDisplayString()
+                         << "is not https: it is not shown";
+    return QUrl();
+}
+
 } // namespace
 
 TCreateAccountDialogController::TCreateAccountDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
@@ -44,8 +56,8 @@ TCreateAccountDialogController::TCreateAccountDialogController(QQmlEngine *pEngi
     , m_errorDialog(pEngine, pParentItem)
     , m_pWorldModel(new TWorldSelectionSortProxyModel)
     , m_serviceUrl(std::move(serviceUrl))
-    , m_recaptchaV2ContentUrl(std::move(recaptchaV2ContentUrl))
-    , m_recaptchaV3ContentUrl(std::move(recaptchaV3ContentUrl))
+    , m_recaptchaV2ContentUrl(challengePageUrl(std::move(recaptchaV2ContentUrl)))
+    , m_recaptchaV3ContentUrl(challengePageUrl(std::move(recaptchaV3ContentUrl)))
 {
     // Any key release ends the caps-lock warning.
     QCoreApplication::instance()->installEventFilter(this);

@@ -9,7 +9,12 @@ namespace {
 
 bool hasSelection(const QObject *pTextInput)
 {
-    return pTextInput->property("hasSelection").toBool();
+    // Qt Quick's own TextInput and TextField have no such property: their
+    // selection is the selected text.
+    const QVariant selection = pTextInput->property("hasSelection");
+    if (selection.isValid())
+        return selection.toBool();
+    return !pTextInput->property("selectedText").toString().isEmpty();
 }
 
 bool hasNormalEcho(const QObject *pTextInput)
