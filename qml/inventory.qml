@@ -78,7 +78,20 @@ DravoSidebarPanel {
                         width: 9
                         height: 9
                         source: modelData.imageSource
-                        ToolTip.text: modelData.tooltip
+
+                        HoverHandler {
+                            id: stateHover
+                        }
+                        // The resting area's text comes from the server: plain text.
+                        ToolTip {
+                            visible: stateHover.hovered && modelData.tooltip !== ""
+                            delay: 500
+                            contentItem: Text {
+                                text: modelData.tooltip
+                                textFormat: Text.PlainText
+                                color: "white"
+                            }
+                        }
                     }
                 }
             }

@@ -781,6 +781,8 @@ void TGameSessionBase::connectServerMessagesToHandlers()
         &container::TContainerProtocolMessageHandler::onObjectInfoMessage);
     connectServerMessageHandler(&Queue::receivedPlayerInventoryMessage, m_pContainerProtocolMessageHandler,
         &container::TContainerProtocolMessageHandler::onPlayerInventoryMessage);
+    connectServerMessageHandler(&Queue::receivedRestingAreaStateMessage, m_pDailyRewardProtocolMessageHandler,
+        &dailyreward::TDailyRewardProtocolMessageHandler::handleRestingAreaStateMessage);
 }
 
 // Only the player's movement goes back to the queue from here; every other

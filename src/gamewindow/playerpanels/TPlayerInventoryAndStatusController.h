@@ -131,6 +131,7 @@ private:
     void savePlayerTacticsToOptions();
     void publishTactics();
     void announceCapacityWarning();
+    void stopChasingWhenWalkingByHand();
     void updatePlayerStates();
 
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
@@ -143,6 +144,7 @@ private:
     bool m_GuildWarFlag = false;
     std::set<std::int32_t> m_Blessings;
     QString m_BlessingButtonColor = QStringLiteral("grey");
+    bool m_IsHungry = false;
     bool m_InRestingArea = false;
     bool m_RestingAreaHasBonus = false;
     QString m_RestingAreaBonusText;
