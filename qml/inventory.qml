@@ -41,6 +41,7 @@ DravoSidebarPanel {
                     id: capacityWarning
 
                     property int step: 0
+                    objectName: "capacityWarning"
                     y: capacityText.height
                     contentItem: Text {
                         text: capacityWarning.step === 0 ? qsTrId("inventory_capacity_warning1")
@@ -57,6 +58,15 @@ DravoSidebarPanel {
                                 capacityWarning.close()
                         }
                     }
+                }
+                // The controller says when to warn; a lost session takes the warning away.
+                Connections {
+                    target: root.panelController
+                    function onShowCapacityWarning() {
+                        capacityWarning.step = 0
+                        capacityWarning.open()
+                    }
+                    function onGamesessionDisconnected() { capacityWarning.close() }
                 }
             }
             Button {

@@ -406,6 +406,23 @@ TEST_F(PlayerInventoryAndStatusTest, TheCapacityWarningComesOnceInTwoMinutesAndA
     EXPECT_EQ(warnings.count(), 2);
 }
 
+TEST_F(PlayerInventoryAndStatusTest, TheCapacityWarningShowsInThePanelUntilTheSessionEnds)
+{
+    TSidebarTestWindow window;
+    QQmlComponent component(window.engine(), QUrl(QStringLiteral("qrc:/qml/inventory.qml")));
+    std::unique_ptr<QQuickItem> pItem(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_NE(pItem, nullptr) << component.errorString().toStdString();
+    pItem->setParentItem(window.rootItem());
+    pItem->setProperty("panelController", QVariant::fromValue<QObject *>(&m_Panel));
+    QObject *pWarning = pItem->findChild<QObject *>(QStringLiteral("capacityWarning"));
+    ASSERT_NE(pWarning, nullptr);
+    EXPECT_FALSE(pWarning->property("visible").toBool());
+    act(311);
+    EXPECT_EVENTUALLY(pWarning->property("visible").toBool());
+    m_Panel.connectToGameSession(nullptr);
+    EXPECT_EVENTUALLY(!pWarning->property("visible").toBool());
+}
+
 TEST_F(PlayerInventoryAndStatusTest, TheStopButtonAndTheMinimisedStateGoThroughTheOptions)
 {
     m_Panel.onStopButtonClicked();
