@@ -439,7 +439,9 @@ void TPlayerInventoryAndStatusController::handleGameAction(std::shared_ptr<input
         break;
     }
     case in::TGameActionSetChaseMode::ActionType:
-        onChaseModeChangeRequested(static_cast<const in::TGameActionSetChaseMode &>(*pGameAction).getValue());
+        // Nothing in the client makes these two yet: an action of another class is ignored.
+        if (const auto pChase = std::dynamic_pointer_cast<const in::TGameActionSetChaseMode>(pGameAction))
+            onChaseModeChangeRequested(pChase->getValue());
         break;
     case ToggleChaseModeActionType:
         onToggleChaseMode();
@@ -448,8 +450,8 @@ void TPlayerInventoryAndStatusController::handleGameAction(std::shared_ptr<input
         toggleSecureMode();
         break;
     case in::TGameActionSetSecureMode::ActionType:
-        onSecureModeEnabledRequested(
-            static_cast<const in::TGameActionSetSecureMode &>(*pGameAction).getValue());
+        if (const auto pSecure = std::dynamic_pointer_cast<const in::TGameActionSetSecureMode>(pGameAction))
+            onSecureModeEnabledRequested(pSecure->getValue());
         break;
     case in::GAME_ACTION_PLAYER_MOVED_BY_HAND:
         stopChasingWhenWalkingByHand();
