@@ -1,4 +1,6 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.veltrak.qmlcomponents 1.0
 
 // One creature of a battle list: its frames, name, status icons and bars.
 Item {
@@ -17,7 +19,17 @@ Item {
     required property bool isInViewport
     required property bool isInSharedXPDistance
     required property bool isFiendishMonster
+    required property int creatureOutfitId
+    required property bool creatureOutfitIsObject
+    required property color creatureHeadColor
+    required property color creatureTorsoColor
+    required property color creatureLegsColor
+    required property color creatureDetailColor
+    required property bool creatureFirstAddOn
+    required property bool creatureSecondAddOn
     property bool partyView: false
+    // The list tells the row that the pointer rests on it.
+    property bool hovered: false
     readonly property bool greyBars: partyView && !isInSharedXPDistance
 
     objectName: "battleListEntry" + creatureID
@@ -33,6 +45,33 @@ Item {
         Rectangle {
             anchors.fill: parent
             color: "#1e2126"
+        }
+        // The creature as it looks, standing still; an object outfit shows its object.
+        AppearanceInstanceRenderer {
+            objectName: "battleListEntryOutfit"
+            anchors.fill: parent
+            anchors.margins: 1
+            visible: root.creatureOutfitId !== 0
+            animated: false
+            center: true
+            shrinkToFit: true
+            appearanceInstances: [root.creatureOutfitIsObject ? objectOutfit : creatureOutfit]
+        }
+        OutfitAppearanceInstance {
+            id: creatureOutfit
+
+            typeid: root.creatureOutfitIsObject ? 0 : root.creatureOutfitId
+            headColor: root.creatureHeadColor
+            torsoColor: root.creatureTorsoColor
+            legsColor: root.creatureLegsColor
+            detailColor: root.creatureDetailColor
+            firstAddOn: root.creatureFirstAddOn
+            secondAddOn: root.creatureSecondAddOn
+        }
+        ObjectAppearanceInstance {
+            id: objectOutfit
+
+            typeid: root.creatureOutfitIsObject ? root.creatureOutfitId : 0
         }
         // One frame per mark, the outermost first, each a pixel further in.
         Repeater {
@@ -66,6 +105,19 @@ Item {
         color: root.isTemporarySelected ? "#F7F7F7" : (root.isInViewport ? "#C0C0C0" : "#808080")
         style: root.isFiendishMonster ? Text.Outline : Text.Normal
         styleColor: "#a02020"
+
+        // A name cut short shows in full after a moment, as plain text.
+        ToolTip {
+            objectName: "battleListEntryNameTooltip"
+            visible: root.hovered && nameText.truncated
+            delay: 500
+            contentItem: Text {
+                text: root.creatureName
+                textFormat: Text.PlainText
+                color: "#f0f0f0"
+                font.pixelSize: 11
+            }
+        }
     }
 
     Row {

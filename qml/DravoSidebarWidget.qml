@@ -10,6 +10,9 @@ Rectangle {
     property QtObject widgetController: null
     property string title
     property int titleTextFormat: Text.AutoText
+    // A small picture before the title, and the title's colour.
+    property url iconSource
+    property color titleColor: "#d0d4da"
     property int identifier: 0
     property int minContentHeight: 38
     property int maxContentHeight: 100000
@@ -86,13 +89,23 @@ Rectangle {
         height: 15
         color: "#3c4350"
 
-        Text {
+        Image {
+            id: titleIcon
+
+            objectName: "sidebarWidgetIcon"
             anchors.left: parent.left
-            anchors.leftMargin: 4
+            anchors.leftMargin: 2
+            anchors.verticalCenter: parent.verticalCenter
+            source: root.iconSource
+            visible: root.iconSource.toString() !== ""
+        }
+        Text {
+            anchors.left: titleIcon.visible ? titleIcon.right : parent.left
+            anchors.leftMargin: titleIcon.visible ? 2 : 4
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             textFormat: root.titleTextFormat
-            color: "#d0d4da"
+            color: root.titleColor
             font.pixelSize: 10
         }
 

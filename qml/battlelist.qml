@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -9,15 +10,25 @@ DravoSidebarWidget {
 
     readonly property bool partyView: widgetController ? widgetController.isPartyView : false
     readonly property int rowHeight: partyView ? 26 : 22
-    // The filter buttons, by row: key and image postfix.
+    // The filter buttons, by row: key, image postfix and what the filter hides.
     readonly property var firstFilterRow: [
-        [BattleListController.HIDE_PLAYERS, "players"], [BattleListController.HIDE_KNIGHTS, "knight"],
-        [BattleListController.HIDE_PALADINS, "paladin"], [BattleListController.HIDE_DRUIDS, "druid"],
-        [BattleListController.HIDE_SORCERERS, "sorcerer"], [BattleListController.HIDE_PLAYER_SUMMONS, "summon"]]
+        [BattleListController.HIDE_PLAYERS, "players", qsTrId("battlelist_configure_menuentry_players")],
+        [BattleListController.HIDE_KNIGHTS, "knight", qsTrId("battlelist_configure_menuentry_knights")],
+        [BattleListController.HIDE_PALADINS, "paladin", qsTrId("battlelist_configure_menuentry_paladins")],
+        [BattleListController.HIDE_DRUIDS, "druid", qsTrId("battlelist_configure_menuentry_druids")],
+        [BattleListController.HIDE_SORCERERS, "sorcerer", qsTrId("battlelist_configure_menuentry_sorcerers")],
+        [BattleListController.HIDE_PLAYER_SUMMONS, "summon",
+         qsTrId("battlelist_configure_menuentry_player_summons")]]
     readonly property var secondFilterRow: [
-        [BattleListController.HIDE_NPCS, "npc"], [BattleListController.HIDE_MONSTERS, "monster"],
-        [BattleListController.HIDE_NON_SKULLED_PLAYERS, "skull"], [BattleListController.HIDE_PARTY_MEMBERS, "party"],
-        [BattleListController.HIDE_MEMBERS_OF_OWN_GUILD, "own-guild"]]
+        [BattleListController.HIDE_NPCS, "npc", qsTrId("battlelist_configure_menuentry_npcs")],
+        [BattleListController.HIDE_MONSTERS, "monster", qsTrId("battlelist_configure_menuentry_monsters")],
+        [BattleListController.HIDE_NON_SKULLED_PLAYERS, "skull",
+         qsTrId("battlelist_configure_menuentry_non_skulled_players")],
+        [BattleListController.HIDE_PARTY_MEMBERS, "party", qsTrId("battlelist_configure_menuentry_party_members")],
+        [BattleListController.HIDE_MEMBERS_OF_OWN_GUILD, "own-guild",
+         qsTrId("battlelist_configure_menuentry_own_guild")]]
+    readonly property bool isPrimary: widgetController ? widgetController.isPrimary : false
+    readonly property bool hasPremium: widgetController ? widgetController.hasPremiumStatus : false
     readonly property int filterRowsHeight: widgetController && widgetController.filterButtonsVisible
                                             ? (partyView ? 24 : 48) : 0
     // Bumped on every options change, so the buttons read their state again.
@@ -30,6 +41,10 @@ DravoSidebarWidget {
     title: widgetController && widgetController.name !== "" ? widgetController.name
            : qsTrId(partyView ? "battlelist_party_caption" : "battlelist_caption")
     titleTextFormat: Text.StyledText
+    titleColor: isPrimary ? "#f0d890" : "#d0d4da"
+    iconSource: isPrimary ? "/images/skin/classic/icon-battlelist.png"
+                : (partyView ? "/images/skin/classic/icon-battlelist-party-widget.png"
+                             : "/images/skin/classic/icon-battlelist-secondary-widget.png")
     initialContentHeight: 200
     minContentHeight: filterRowsHeight + 14 + 38
 
@@ -58,6 +73,10 @@ DravoSidebarWidget {
                 required property int index
                 readonly property bool checked: index === 2 && root.widgetController
                                                 && root.widgetController.filterButtonsVisible
+                readonly property string tip: index === 0
+                    ? (root.hasPremium ? qsTrId("battlelist_open_secondary")
+                                       : qsTrId("battlelist_open_secondary") + " " + qsTrId("context_premium_feature"))
+                    : (index === 1 ? qsTrId("battlelist_configure_tooltip") : "")
 
                 objectName: modelData.name
                 visible: modelData.shown
@@ -65,15 +84,20 @@ DravoSidebarWidget {
                 width: 14
                 height: 14
                 color: checked ? "#5a6272" : "#3c4350"
-                border.color: index === 0 && root.widgetController && !root.widgetController.hasPremiumStatus
-                              ? "blue" : "#6d7480"
+                border.color: index === 0 ? (root.hasPremium ? "#404040" : "blue") : "#6d7480"
+                ToolTip.visible: toolArea.containsMouse && tip !== ""
+                ToolTip.delay: 500
+                ToolTip.text: tip
 
                 Image {
                     anchors.centerIn: parent
                     source: "/images/skin/classic/" + parent.modelData.image + ".png"
                 }
                 MouseArea {
+                    id: toolArea
+
                     anchors.fill: parent
+                    hoverEnabled: true
                     onClicked: {
                         if (!root.widgetController)
                             return
@@ -121,13 +145,23 @@ DravoSidebarWidget {
                         height: 22
                         color: shown ? "#4a5260" : "#23262c"
                         border.color: "#6d7480"
+                        // Says what a click does: hide what is shown, or show it again.
+                        readonly property string tip: (shown ? qsTrId("battlelist_configure_menuentry_prefix_hide")
+                                                             : qsTrId("battlelist_configure_menuentry_prefix_show"))
+                                                      .arg(modelData[2])
+                        ToolTip.visible: filterArea.containsMouse
+                        ToolTip.delay: 500
+                        ToolTip.text: tip
 
                         Image {
                             anchors.centerIn: parent
                             source: "/images/skin/classic/icon-battlelist-" + parent.modelData[1] + ".png"
                         }
                         MouseArea {
+                            id: filterArea
+
                             anchors.fill: parent
+                            hoverEnabled: true
                             onClicked: root.widgetController.toggleFilter(parent.modelData[0])
                         }
                     }
@@ -153,6 +187,7 @@ DravoSidebarWidget {
             width: rows.width
             height: root.rowHeight
             partyView: root.partyView
+            hovered: rows.hoveredCreatureID === creatureID
         }
 
         function creatureAt(x, y) {

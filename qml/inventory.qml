@@ -172,6 +172,7 @@ DravoSidebarPanel {
                     id: capacityWarning
 
                     property int step: 0
+                    objectName: "capacityWarning"
                     y: capacityText.height
                     contentItem: Text {
                         text: capacityWarning.step === 0 ? qsTrId("inventory_capacity_warning1")
@@ -188,6 +189,15 @@ DravoSidebarPanel {
                                 capacityWarning.close()
                         }
                     }
+                }
+                // The controller says when to warn; a lost session takes the warning away.
+                Connections {
+                    target: root.panelController
+                    function onShowCapacityWarning() {
+                        capacityWarning.step = 0
+                        capacityWarning.open()
+                    }
+                    function onGamesessionDisconnected() { capacityWarning.close() }
                 }
             }
             Button {
@@ -209,7 +219,20 @@ DravoSidebarPanel {
                         width: 9
                         height: 9
                         source: modelData.imageSource
-                        ToolTip.text: modelData.tooltip
+
+                        HoverHandler {
+                            id: stateHover
+                        }
+                        // The resting area's text comes from the server: plain text.
+                        ToolTip {
+                            visible: stateHover.hovered && modelData.tooltip !== ""
+                            delay: 500
+                            contentItem: Text {
+                                text: modelData.tooltip
+                                textFormat: Text.PlainText
+                                color: "white"
+                            }
+                        }
                     }
                 }
             }

@@ -11,6 +11,58 @@
         <source>battlelist_caption</source>
         <translation>Battle List</translation>
     </message>
+    <message id="battlelist_configure_menuentry_druids">
+        <source>battlelist_configure_menuentry_druids</source>
+        <translation>Druids</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_knights">
+        <source>battlelist_configure_menuentry_knights</source>
+        <translation>Knights</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_monsters">
+        <source>battlelist_configure_menuentry_monsters</source>
+        <translation>Monsters</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_non_skulled_players">
+        <source>battlelist_configure_menuentry_non_skulled_players</source>
+        <translation>Non-Skulled Players</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_npcs">
+        <source>battlelist_configure_menuentry_npcs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_own_guild">
+        <source>battlelist_configure_menuentry_own_guild</source>
+        <translation>Members of Own Guild</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_paladins">
+        <source>battlelist_configure_menuentry_paladins</source>
+        <translation>Paladins</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_party_members">
+        <source>battlelist_configure_menuentry_party_members</source>
+        <translation>Party Members</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_player_summons">
+        <source>battlelist_configure_menuentry_player_summons</source>
+        <translation>Player Summons</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_players">
+        <source>battlelist_configure_menuentry_players</source>
+        <translation>Players</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_prefix_hide">
+        <source>battlelist_configure_menuentry_prefix_hide</source>
+        <translation>Hide %1</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_prefix_show">
+        <source>battlelist_configure_menuentry_prefix_show</source>
+        <translation>Show %1</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sorcerers">
+        <source>battlelist_configure_menuentry_sorcerers</source>
+        <translation>Sorcerers</translation>
+    </message>
     <message id="battlelist_configure_menuentry_sortby_age_ascending">
         <source>battlelist_configure_menuentry_sortby_age_ascending</source>
         <translation>Sort by Display Time Ascending</translation>
@@ -42,6 +94,10 @@
     <message id="battlelist_configure_menuentry_sortby_name_descending">
         <source>battlelist_configure_menuentry_sortby_name_descending</source>
         <translation>Sort by Name Descending</translation>
+    </message>
+    <message id="battlelist_configure_tooltip">
+        <source>battlelist_configure_tooltip</source>
+        <translation>Configure this battle list</translation>
     </message>
     <message id="battlelist_make_primary">
         <source>battlelist_make_primary</source>

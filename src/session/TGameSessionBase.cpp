@@ -785,6 +785,8 @@ void TGameSessionBase::connectServerMessagesToHandlers()
         &container::TContainerProtocolMessageHandler::handleSetInventoryMessage);
     connectServerMessageHandler(&Queue::receivedDeleteInventoryMessage, m_pContainerProtocolMessageHandler,
         &container::TContainerProtocolMessageHandler::handleDeleteInventoryMessage);
+    connectServerMessageHandler(&Queue::receivedRestingAreaStateMessage, m_pDailyRewardProtocolMessageHandler,
+        &dailyreward::TDailyRewardProtocolMessageHandler::handleRestingAreaStateMessage);
 }
 
 // Only the player's movement goes back to the queue from here; every other

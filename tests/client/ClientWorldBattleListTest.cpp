@@ -32,4 +32,27 @@ TEST_F(ClientWorldBattleListTest, TheRatInViewIsListedAndAClickOnItsRowAttacksIt
         << "the rat is attacked: " << receivedOpcodes();
 }
 
+TEST_F(ClientWorldBattleListTest, TheRatsRowShowsItsOutfit)
+{
+    enterTheWorld();
+    const QString ratRow = QStringLiteral("battleListEntry%1").arg(TScriptedWorld::MonsterID);
+    QStringList rect;
+    ASSERT_TRUE(waitUntil([&] {
+        rect = runDriverCommand(QStringLiteral("rect ") + ratRow).split(QLatin1Char(' '));
+        return rect.size() == 4;
+    })) << rect.join(QLatin1Char(' ')).toStdString();
+    // The outfit box stands a pixel inside the row's left end, as high as the row less two.
+    const double box = rect.at(3).toDouble() - 2;
+    const QPoint middle(
+        qRound(rect.at(0).toDouble() + 1 + box / 2), qRound(rect.at(1).toDouble() + 1 + box / 2));
+    const QColor emptyBox(0x1e, 0x21, 0x26);
+    QColor shown;
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage grab = grabWindow();
+        shown = grab.isNull() ? emptyBox : grab.pixelColor(middle);
+        return shown != emptyBox;
+    })) << "the outfit box stays empty: "
+        << shown.name().toStdString();
+}
+
 } // namespace

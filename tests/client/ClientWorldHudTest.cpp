@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include <cmath>
+
 namespace {
 
 // The rat stands on (103, 100, 7).
@@ -113,6 +115,59 @@ TEST_F(ClientWorldHudTest, TheRatsNameAndHealthBarFollowItsStep)
     })) << (grab.isNull() ? -1 : hudPixelsOver(grab, RatX + 1, RatY))
         << " over the new field, " << (grab.isNull() ? -1 : hudPixelsOver(grab, RatX, RatY))
         << " over the old one";
+}
+
+// The player's hit-point arc stands left of it, a little below its field's
+// top, wider apart the larger the map is drawn; its green at 90 % health is
+// what the pixels of that band show.
+class ClientWorldArcsTest : public clienttest::ClientWorldMapWindowFixture {
+protected:
+    void showArcs()
+    {
+        QJsonObject options = readOptions();
+        QJsonObject values = options.value(QStringLiteral("options")).toObject();
+        values.insert(QStringLiteral("playerHudShowArcs"), true);
+        options.insert(QStringLiteral("options"), values);
+        writeOptions(options);
+    }
+
+    // Health-green pixels in the band where the hit-point arc stands.
+    int arcPixelsLeftOfThePlayer(const QImage &grab) const
+    {
+        const QPointF fieldTop =
+            m_mapWindow.topLeft() + fieldCentre(m_playerX, m_playerY) - QPointF(0, 16 * m_scale);
+        const double centreY = fieldTop.y() + std::ceil(10 * m_scale);
+        int count = 0;
+        for (int py = qRound(centreY - 60 * m_scale); py <= qRound(centreY + 60 * m_scale); ++py) {
+            for (int px = qRound(fieldTop.x() - 88 * m_scale); px <= qRound(fieldTop.x() - 48 * m_scale);
+                 ++px)
+                count += grab.valid(px, py) && isRatHudColour(grab.pixelColor(px, py));
+        }
+        return count;
+    }
+};
+
+TEST_F(ClientWorldArcsTest, TheHitPointArcStandsBesideThePlayerWhenSwitchedOn)
+{
+    showArcs();
+    enterTheWorld();
+    QImage grab;
+    EXPECT_TRUE(waitUntil([&] {
+        grab = grabWindow();
+        return !grab.isNull() && arcPixelsLeftOfThePlayer(grab) > 100;
+    })) << (grab.isNull() ? -1 : arcPixelsLeftOfThePlayer(grab));
+}
+
+TEST_F(ClientWorldArcsTest, WithoutTheArcsNothingStandsThere)
+{
+    enterTheWorld();
+    // Once the creatures around are listed, the map shows them too.
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property battleListRows count")) == QLatin1String("2");
+    }));
+    const QImage grab = grabWindow();
+    ASSERT_FALSE(grab.isNull());
+    EXPECT_EQ(arcPixelsLeftOfThePlayer(grab), 0);
 }
 
 TEST_F(ClientWorldHudTest, ServerMessagesAndACharactersWordsShowAsPlainText)

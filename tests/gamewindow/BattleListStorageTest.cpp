@@ -1,16 +1,25 @@
 #include "SidebarTestWindow.h"
+#include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "config/clientoptions/TClientOptions.h"
 #include "config/sidebar/TSidebarOptions.h"
+#include "creatures/OutfitTypes.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/battlelist/TBattleListController.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebarwidgets/TBattleListControllerStorage.h"
+#include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
+#include "inputhandling/providers/TBattleListGameActionProvider.h"
+#include "qmlcomponents/items/TAppearanceInstanceRenderer.h"
+#include "qmlcomponents/valuetypes/TAppearanceInstanceInfoQmlType.h"
 #include "shared/clock/IClockService.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
@@ -42,6 +51,37 @@ public:
     std::int64_t getCurrentTimeMicroseconds() override { return 0; }
     QDateTime getCurrentDateTime() override { return QDateTime::fromSecsSinceEpoch(0); }
 };
+
+// Every creature can be attacked and marked, as in the battle list of a real session.
+class TAttackAndMarkActions : public dravo::creatures::TBattleListGameActionProvider {
+public:
+    TAttackAndMarkActions()
+        : TBattleListGameActionProvider(nullptr)
+    {
+    }
+
+    dravo::input::TGameActionList getGameActions(std::uint32_t creatureID) const override
+    {
+        return { std::make_shared<dravo::input::TGameActionCreature>(34, creatureID),
+            std::make_shared<dravo::input::TGameActionCreature>(38, creatureID) };
+    }
+};
+
+// A customizable outfit of type 128 with a red head and a first add-on.
+std::shared_ptr<dravo::appearances::TOutfitAppearanceInstance> redHeadedOutfit()
+{
+    // Instances keep a reference to their type.
+    static const dravo::appearances::TAppearanceType type = [] {
+        dravo::appearances::TAppearanceType citizen = outfitAppearanceType(1, 0);
+        citizen.m_ID = 128;
+        return citizen;
+    }();
+    dravo::appearances::TOutfitConfiguration configuration;
+    configuration.m_HeadColor = 94;
+    configuration.m_HasFirstAddOn = 1;
+    return std::make_shared<dravo::appearances::TCustomizableOutfitAppearanceInstance>(
+        type, 2, configuration, dravo::appearances::TAnimationInfo {});
+}
 
 // Delegates of repeaters are found through the visual tree only.
 QQuickItem *findItem(QQuickItem *pItem, const QString &name)
@@ -255,6 +295,107 @@ TEST_F(BattleListStorageTest, TheFilterToggleShowsTheFilterButtonsAndTheyHideWha
     EXPECT_TRUE(pMonsters->property("shown").toBool());
     pList->toggleFilter(TBattleListController::EBattleListWidgetFilterKey::HIDE_MONSTERS);
     EXPECT_FALSE(pMonsters->property("shown").toBool());
+}
+
+TEST_F(BattleListStorageTest, TheTitleShowsTheKindOfListAndTheButtonsSayWhatTheyDo)
+{
+    toggle(widgettype::BattleList);
+    TBattleListController *pPrimary = m_Storage.primaryList();
+    ASSERT_NE(pPrimary, nullptr);
+    const auto iconOf = [](TBattleListController *pList) {
+        return findItem(pList->widgetQuickItem(), QStringLiteral("sidebarWidgetIcon"))
+            ->property("source")
+            .toUrl()
+            .path();
+    };
+    EXPECT_EQ(iconOf(pPrimary), QStringLiteral("/images/skin/classic/icon-battlelist.png"));
+    QQuickItem *pSecondary = findItem(pPrimary->widgetQuickItem(), QStringLiteral("battleListOpenSecondary"));
+    ASSERT_NE(pSecondary, nullptr);
+    EXPECT_EQ(pSecondary->property("tip").toString(),
+        qtTrId("battlelist_open_secondary") + QLatin1Char(' ') + qtTrId("context_premium_feature"));
+    setPremium(true);
+    EXPECT_EQ(pSecondary->property("tip").toString(), qtTrId("battlelist_open_secondary"));
+    toggle(widgettype::PartyList);
+    ASSERT_NE(m_Storage.partyList(), nullptr);
+    EXPECT_EQ(iconOf(m_Storage.partyList()),
+        QStringLiteral("/images/skin/classic/icon-battlelist-party-widget.png"));
+
+    pPrimary->onFilterButtonsVisibleClicked();
+    QQuickItem *pDruids = findItem(pPrimary->widgetQuickItem(), QStringLiteral("battleListFilterdruid"));
+    ASSERT_NE(pDruids, nullptr);
+    const QString druids = qtTrId("battlelist_configure_menuentry_druids");
+    EXPECT_EQ(pDruids->property("tip").toString(),
+        qtTrId("battlelist_configure_menuentry_prefix_hide").arg(druids));
+    pPrimary->toggleFilter(TBattleListController::EBattleListWidgetFilterKey::HIDE_DRUIDS);
+    EXPECT_EQ(pDruids->property("tip").toString(),
+        qtTrId("battlelist_configure_menuentry_prefix_show").arg(druids));
+}
+
+TEST_F(BattleListStorageTest, ARowShowsTheCreaturesOutfitAndItsFullNameWhenCutShort)
+{
+    toggle(widgettype::BattleList);
+    TBattleListController *pList = m_Storage.primaryList();
+    ASSERT_NE(pList, nullptr);
+    dravo::creatures::TBattleListDrawCommand rat;
+    rat.creatureID = 7;
+    rat.creatureName = QStringLiteral("A <b>rat</b> with a name far too long for the narrow list");
+    rat.isInViewport = true;
+    rat.pOutfit = redHeadedOutfit();
+    m_Storage.dataModel().setItems({ rat });
+
+    QQuickItem *pRow = nullptr;
+    EXPECT_EVENTUALLY(
+        (pRow = findItem(pList->widgetQuickItem(), QStringLiteral("battleListEntry7"))) != nullptr);
+    ASSERT_NE(pRow, nullptr);
+    auto *pPicture = qobject_cast<dravo::qmlcomponents::TAppearanceInstanceRenderer *>(
+        findItem(pRow, QStringLiteral("battleListEntryOutfit")));
+    ASSERT_NE(pPicture, nullptr);
+    EXPECT_TRUE(pPicture->isVisible());
+    EXPECT_FALSE(pPicture->animated());
+    const auto infos = pPicture->appearanceInstanceInfos();
+    ASSERT_EQ(infos.size(), 1U);
+    auto *pOutfit = qobject_cast<dravo::qmlcomponents::TOutfitAppearanceInstanceQmlType *>(infos.front());
+    ASSERT_NE(pOutfit, nullptr);
+    EXPECT_EQ(pOutfit->typeID(), 128);
+    EXPECT_EQ(pOutfit->headColorIndex(), 94);
+    EXPECT_TRUE(pOutfit->firstAddOn());
+    EXPECT_FALSE(pOutfit->secondAddOn());
+
+    // The name tooltip waits for the pointer to rest on the row.
+    QObject *pTooltip = pRow->findChild<QObject *>(QStringLiteral("battleListEntryNameTooltip"));
+    ASSERT_NE(pTooltip, nullptr);
+    EXPECT_FALSE(pTooltip->property("visible").toBool());
+    pRow->setProperty("hovered", true);
+    EXPECT_EVENTUALLY(pTooltip->property("visible").toBool());
+}
+
+TEST_F(BattleListStorageTest, HoveringARowShowsWhatALeftClickDoesAndMarksTheCreature)
+{
+    dravo::gamewindow::TMouseCursorController cursor { std::make_shared<dravo::config::TClientOptions>(),
+        std::make_shared<TZeroClock>() };
+    auto pMapper = std::make_shared<dravo::input::TMouseInputToGameActionMapper>();
+    pMapper->setSchemeMappings(
+        dravo::input::ControlSchemeClassic, dravo::input::TMouseInputToGameActionMapper::classicMappings());
+    pMapper->applyControlAndLootScheme(
+        dravo::input::ControlSchemeClassic, dravo::input::LootSchemeRightClick);
+    m_Storage.setMouseMapper(pMapper);
+    ON_CALL(*m_pSession, getBattleListGameActionProvider())
+        .WillByDefault(Return(std::make_shared<TAttackAndMarkActions>()));
+    toggle(widgettype::BattleList);
+    TBattleListController *pList = m_Storage.primaryList();
+    ASSERT_NE(pList, nullptr);
+    QSignalSpy published(&m_Storage, &TBattleListControllerStorage::publishGameAction);
+
+    pList->onCurrentlyHoveredCreatureChanged(7);
+    EXPECT_EQ(cursor.chooseCursorID(), dravo::gamewindow::TMouseCursorController::CURSOR_ATTACK);
+    ASSERT_EQ(published.count(), 1);
+    const auto pMark = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
+    EXPECT_EQ(pMark->getActionType(), 38);
+    EXPECT_EQ(std::static_pointer_cast<dravo::input::TGameActionCreature>(pMark)->getCreatureID(), 7U);
+
+    pList->onCurrentlyHoveredCreatureChanged(0);
+    EXPECT_EQ(cursor.chooseCursorID(), dravo::gamewindow::TMouseCursorController::CURSOR_DEFAULT)
+        << "leaving the rows gives the cursor back";
 }
 
 TEST_F(BattleListStorageTest, ClosingEverythingDropsTheListsAndReportsTheSpecialOnes)

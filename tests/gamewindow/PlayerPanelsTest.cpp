@@ -3,6 +3,8 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "config/sidebar/TSidebarOptions.h"
 #include "creatures/creature/TCreature.h"
+#include "creatures/storage/TCreatureStorage.h"
+#include "dailyreward/handlers/TDailyRewardProtocolMessageHandler.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
@@ -13,6 +15,7 @@
 #include "input/gameactions/TGameActionSetTactics.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "proto/RewardMessages.pb.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/Eventually.h"
@@ -131,6 +134,10 @@ protected:
         m_pConfiguration->registerPart(std::make_shared<dravo::config::TSidebarOptions>());
         ON_CALL(*m_pSession, getPlayerData()).WillByDefault(Return(m_pPlayer));
         ON_CALL(*m_pSession, getCharacterConfigurationManager()).WillByDefault(Return(m_pConfiguration));
+        ON_CALL(*m_pSession, getCreatureStorage()).WillByDefault(Return(m_pCreatures));
+        ON_CALL(*m_pSession, getDailyRewardProtocolMessageHandler()).WillByDefault(Return(m_pDailyRewards));
+        // A fed character, so that only the tests about hunger see its icon.
+        m_pPlayer->setRegenerationTime(600);
         m_Panel.connectToGameSession(m_pSession);
     }
 
@@ -171,7 +178,13 @@ protected:
     std::shared_ptr<dravo::game::TPlayerData> m_pPlayer = std::make_shared<dravo::game::TPlayerData>();
     std::shared_ptr<NiceMock<dravo::test::TMockGameSession>> m_pSession =
         std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
-    Panel m_Panel { std::make_shared<dravo::config::TClientOptions>() };
+    std::shared_ptr<dravo::creatures::TCreatureStorage> m_pCreatures =
+        std::make_shared<dravo::creatures::TCreatureStorage>();
+    std::shared_ptr<dravo::dailyreward::TDailyRewardProtocolMessageHandler> m_pDailyRewards =
+        std::make_shared<dravo::dailyreward::TDailyRewardProtocolMessageHandler>(nullptr, nullptr, nullptr);
+    std::shared_ptr<dravo::config::TClientOptions> m_pClientOptions =
+        std::make_shared<dravo::config::TClientOptions>();
+    Panel m_Panel { m_pClientOptions };
     QSignalSpy m_Published { &m_Panel, &Panel::publishGameAction };
 };
 
@@ -258,6 +271,86 @@ TEST_F(PlayerInventoryAndStatusTest, TheStatesBarOrdersTheIcons)
     }
 }
 
+TEST_F(PlayerInventoryAndStatusTest, AnEmptyFoodTimerShowsHungerAfterTheConditions)
+{
+    m_pPlayer->setPlayerStates({ 14 });
+    m_pPlayer->setRegenerationTime(0);
+    settle();
+    EXPECT_EQ(states(),
+        QStringList({ "image://playerstate-flags/14|playerstatus_pz",
+            "image://playerstate-flags/31|playerstatus_hungry" }));
+    m_pPlayer->setRegenerationTime(1);
+    settle();
+    EXPECT_EQ(states(), QStringList({ "image://playerstate-flags/14|playerstatus_pz" }));
+}
+
+TEST_F(PlayerInventoryAndStatusTest, TheServersRestingAreaStateReachesTheStatesBarUntilTheNextSession)
+{
+    dravo::protobuf::protocol::GameserverMessageRestingAreaState message;
+    message.set_in_resting_area(true);
+    message.set_has_bonus(true);
+    message.set_bonus_text(u8"Ruhe \u2013 <b>bonus</b>");
+    m_pDailyRewards->handleRestingAreaStateMessage(message);
+    EXPECT_EQ(states(),
+        QStringList({ QStringLiteral("image://playerstate-flags/30|") +
+            QString::fromUtf8(u8"Ruhe \u2013 <b>bonus</b>") }))
+        << "the bonus flag, and the text as sent";
+
+    QSignalSpy changed(&m_Panel, &Panel::playerStatesChanged);
+    m_pDailyRewards->handleRestingAreaStateMessage(message);
+    EXPECT_EQ(changed.count(), 0) << "the same state again changes nothing";
+
+    m_Panel.connectToGameSession(m_pSession);
+    EXPECT_TRUE(states().isEmpty()) << "a new session starts outside";
+}
+
+// Chase and secure mode by value, and walking by hand, which stops chasing an
+// attacked creature unless the options chase anyway.
+TEST_F(PlayerInventoryAndStatusTest, ModeActionsSetTheirValueAndWalkingByHandStopsTheChase)
+{
+    struct Case {
+        const char *what;
+        std::shared_ptr<IGameAction> action;
+        bool chaseBefore;
+        bool autoChase;
+        std::uint32_t attackTarget;
+        bool chaseAfter;
+        bool secureAfter;
+        std::size_t published;
+    };
+    const auto walked = std::make_shared<dravo::input::gameactions::TGameActionSimple>(147);
+    const std::vector<Case> cases {
+        { "chase on", std::make_shared<dravo::input::TGameActionSetChaseMode>(true), false, false, 0, true,
+            true, 1 },
+        { "chase already off", std::make_shared<dravo::input::TGameActionSetChaseMode>(false), false, false,
+            0, false, true, 0 },
+        { "secure off", std::make_shared<dravo::input::TGameActionSetSecureMode>(false), false, false, 0,
+            false, false, 1 },
+        { "secure already on", std::make_shared<dravo::input::TGameActionSetSecureMode>(true), false, false,
+            0, false, true, 0 },
+        { "chase by an action of another class",
+            std::make_shared<dravo::input::gameactions::TGameActionSimple>(119), false, false, 0, false, true,
+            0 },
+        { "walking away from the attacked creature", walked, true, false, 9, false, true, 1 },
+        { "walking while standing still", walked, false, false, 9, false, true, 0 },
+        { "walking with auto-chase", walked, true, true, 9, true, true, 0 },
+        { "walking without an attack target", walked, true, false, 0, true, true, 0 },
+    };
+    m_pCreatures->createCreature(9);
+    for (const Case &row : cases) {
+        SCOPED_TRACE(row.what);
+        m_Panel.onChaseModeChangeRequested(row.chaseBefore);
+        m_Panel.onSecureModeEnabledRequested(true);
+        m_pClientOptions->setBoolOption(EClientOption::autoChaseEnabled, row.autoChase);
+        m_pCreatures->setAttackTarget(row.attackTarget);
+        m_Published.clear();
+        act(row.action);
+        EXPECT_EQ(m_Panel.chaseEnabled(), row.chaseAfter);
+        EXPECT_EQ(m_Panel.secureModeEnabled(), row.secureAfter);
+        EXPECT_EQ(tactics().size(), row.published);
+    }
+}
+
 TEST_F(PlayerInventoryAndStatusTest, ThePlayersMarkAndGuildWarFollowItsCreatureWhileItLives)
 {
     auto pPlayer = std::make_shared<dravo::creatures::TCreature>();
@@ -303,6 +396,10 @@ TEST_F(PlayerInventoryAndStatusTest, BlessingsAndCapacityAsThePanelShowsThem)
 TEST_F(PlayerInventoryAndStatusTest, TheCapacityWarningComesOnceInTwoMinutesAndAgainAfterALogOut)
 {
     QSignalSpy warnings(&m_Panel, &Panel::showCapacityWarning);
+    m_pPlayer->setSuppressesCapacityWarning(true);
+    act(311);
+    EXPECT_EQ(warnings.count(), 0) << "the player data keeps the warning back";
+    m_pPlayer->setSuppressesCapacityWarning(false);
     act(311);
     act(311);
     EXPECT_EQ(warnings.count(), 1);
@@ -310,6 +407,23 @@ TEST_F(PlayerInventoryAndStatusTest, TheCapacityWarningComesOnceInTwoMinutesAndA
     m_Panel.connectToGameSession(m_pSession);
     act(311);
     EXPECT_EQ(warnings.count(), 2);
+}
+
+TEST_F(PlayerInventoryAndStatusTest, TheCapacityWarningShowsInThePanelUntilTheSessionEnds)
+{
+    TSidebarTestWindow window;
+    QQmlComponent component(window.engine(), QUrl(QStringLiteral("qrc:/qml/inventory.qml")));
+    std::unique_ptr<QQuickItem> pItem(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_NE(pItem, nullptr) << component.errorString().toStdString();
+    pItem->setParentItem(window.rootItem());
+    pItem->setProperty("panelController", QVariant::fromValue<QObject *>(&m_Panel));
+    QObject *pWarning = pItem->findChild<QObject *>(QStringLiteral("capacityWarning"));
+    ASSERT_NE(pWarning, nullptr);
+    EXPECT_FALSE(pWarning->property("visible").toBool());
+    act(311);
+    EXPECT_EVENTUALLY(pWarning->property("visible").toBool());
+    m_Panel.connectToGameSession(nullptr);
+    EXPECT_EVENTUALLY(!pWarning->property("visible").toBool());
 }
 
 TEST_F(PlayerInventoryAndStatusTest, TheStopButtonAndTheMinimisedStateGoThroughTheOptions)

@@ -161,6 +161,9 @@ std::map<int, TMake> producers()
         { 116, make<TGameActionSetSharedExperience>(true) },
         { 117, make<TGameActionSetCombatMode>(1) },
         { 118, make<TGameActionSetPvPMode>(0) },
+        // Chase and secure mode by value: classes the panel reads, though nothing makes them yet.
+        { 119, make<TGameActionSetChaseMode>(true) },
+        { 122, make<TGameActionSetSecureMode>(false) },
         { 123, make<TGameActionOpenAddVipDialog>() },
         { 124, make<TGameActionAddNewVip>(QStringLiteral("Ana")) },
         { 125, make<TGameActionRemoveVip>(QStringLiteral("Ana")) },
@@ -344,7 +347,7 @@ TEST(GameActionCatalogueTest, EveryTypeHasItsClassProducerAndHandler)
 {
     const auto makers = producers();
     const std::set<int> withoutProducer { 72, 119, 122, 165, 208, 209, 210, 221, 224 };
-    const std::set<int> withoutClass { 72, 119, 122, 165, 209, 210, 221 };
+    const std::set<int> withoutClass { 72, 165, 209, 210, 221 };
     for (const auto &entry : getGameActionCatalogue()) {
         SCOPED_TRACE(entry.type);
         EXPECT_STRNE(entry.handledBy, "");

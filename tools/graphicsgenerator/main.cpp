@@ -175,6 +175,23 @@ std::function<void(QPainter &, const QSize &)> emptySlotPicture(int hue)
     };
 }
 
+// A small badge with one letter: the battle list's title and button icons.
+std::function<void(QPainter &, const QSize &)> letterBadge(QColor colour, QChar letter)
+{
+    return [colour, letter](QPainter &painter, const QSize &size) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colour.darker(170), 1));
+        painter.setBrush(colour);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0), 2, 2);
+        QFont font = painter.font();
+        font.setPixelSize(size.height() * 3 / 4);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(QPoint(), size), Qt::AlignCenter, QString(letter));
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -226,6 +243,23 @@ int main(int argc, char **argv)
         return pictures;
     }();
 
+    // The battle list's title icons, its buttons and one picture per filter.
+    const std::vector<std::pair<QString, std::function<void(QPainter &, const QSize &)>>> battleListIcons {
+        { QStringLiteral("icon-battlelist"), letterBadge(QColor(0xb0, 0x30, 0x30), QLatin1Char('B')) },
+        { QStringLiteral("icon-battlelist-party-widget"),
+            letterBadge(QColor(0x30, 0x90, 0x40), QLatin1Char('P')) },
+        { QStringLiteral("icon-battlelist-secondary-widget"),
+            letterBadge(QColor(0x70, 0x78, 0x80), QLatin1Char('B')) },
+        { QStringLiteral("icon-additionalwidget"), letterBadge(QColor(0x30, 0x50, 0xa0), QLatin1Char('+')) },
+        { QStringLiteral("icon-configure"), letterBadge(QColor(0x60, 0x60, 0x70), QLatin1Char('*')) },
+        { QStringLiteral("icon-filter"), letterBadge(QColor(0x60, 0x60, 0x70), QLatin1Char('F')) },
+    };
+    const std::vector<std::pair<const char *, QChar>> battleListFilters { { "players", QLatin1Char('P') },
+        { "knight", QLatin1Char('K') }, { "paladin", QLatin1Char('A') }, { "druid", QLatin1Char('D') },
+        { "sorcerer", QLatin1Char('S') }, { "summon", QLatin1Char('U') }, { "npc", QLatin1Char('N') },
+        { "monster", QLatin1Char('M') }, { "skull", QLatin1Char('X') }, { "party", QLatin1Char('Y') },
+        { "own-guild", QLatin1Char('G') } };
+
     QFile collection(output.filePath(QStringLiteral("graphics.qrc")));
     if (!collection.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
@@ -263,6 +297,16 @@ int main(int argc, char **argv)
                 emptySlotPicture(slotHue)))
             return 1;
         slotHue += 360 / 11;
+    }
+    for (const auto &[name, draw] : battleListIcons)
+        if (!write(QStringLiteral("images/skin/classic/%1.png").arg(name), { 12, 12 }, draw))
+            return 1;
+    int filterHue = 0;
+    for (const auto &[postfix, letter] : battleListFilters) {
+        if (!write(QStringLiteral("images/skin/classic/icon-battlelist-%1.png").arg(QLatin1String(postfix)),
+                { 18, 18 }, letterBadge(QColor::fromHsv(filterHue, 120, 150), letter)))
+            return 1;
+        filterHue = (filterHue + 31) % 360;
     }
     listing << "    </qresource>\n</RCC>\n";
     return 0;

@@ -3,6 +3,7 @@
 #include "input/gameactions/IGameAction.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -14,11 +15,16 @@ namespace dravo::container {
 class TObjectAppearanceInstanceInfoStorage;
 }
 
+namespace dravo::protobuf::protocol {
+class GameserverMessageRestingAreaState;
+}
+
 namespace dravo::dailyreward {
 
 class TDailyRewardStorage;
 
-// Turns the server's daily reward messages into the storage.
+// Turns the server's daily reward messages into the storage, and tells the
+// status panel whether the character rests in a resting area.
 class TDailyRewardProtocolMessageHandler : public QObject {
     Q_OBJECT
 
@@ -32,7 +38,11 @@ public:
     {
     }
 
+    void handleRestingAreaStateMessage(
+        const dravo::protobuf::protocol::GameserverMessageRestingAreaState &message);
+
 signals:
+    void restingAreaStateChanged(bool InRestingArea, bool HasBonus, QString BonusText);
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 private:

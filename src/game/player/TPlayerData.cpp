@@ -393,6 +393,16 @@ void TPlayerData::setRewardWallAndPreyAccessible(bool accessible)
     storeAndNotify(m_RewardWallAndPreyAccessible, accessible);
 }
 
+bool TPlayerData::suppressesCapacityWarning() const
+{
+    return m_SuppressesCapacityWarning;
+}
+
+void TPlayerData::setSuppressesCapacityWarning(bool suppresses)
+{
+    storeAndNotify(m_SuppressesCapacityWarning, suppresses);
+}
+
 const std::unordered_set<std::uint16_t> &TPlayerData::getKnownSpells() const
 {
     return m_KnownSpells;

@@ -105,6 +105,9 @@ public:
     virtual bool hasGuildBankGoldBalance() const;
     virtual bool isRewardWallAndPreyAccessible() const;
     virtual void setRewardWallAndPreyAccessible(bool accessible);
+    // While set, the inventory panel keeps the server's capacity warning to itself.
+    virtual bool suppressesCapacityWarning() const;
+    virtual void setSuppressesCapacityWarning(bool suppresses);
     virtual const std::unordered_set<std::uint16_t> &getKnownSpells() const;
     // Both always notify, also when the set does not change.
     virtual void clearKnownSpells();
@@ -181,6 +184,7 @@ private:
     std::int64_t m_GuildBankGoldBalance = 0;
     bool m_HasGuildBankGoldBalance = false;
     bool m_RewardWallAndPreyAccessible = false;
+    bool m_SuppressesCapacityWarning = false;
     std::uint8_t m_PreviousHitpointsPercent = 0;
     std::int32_t m_CurrentManaShield = 0;
     std::int32_t m_MaxManaShield = 0;

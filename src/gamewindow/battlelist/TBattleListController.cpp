@@ -7,6 +7,8 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
+#include "gamewindow/cursor/GameActionCursor.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/gameactions/CreatureGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
@@ -17,6 +19,7 @@
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "inputhandling/providers/TBattleListGameActionProvider.h"
 
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQuickItem>
 
@@ -287,10 +290,30 @@ void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)
     handleRowInput("Hovering a battle-list row", [this] {
         const std::uint32_t target =
             m_ContextMenuCreatureID != 0 ? m_ContextMenuCreatureID : m_HoveredCreatureID;
+        const input::TGameActionList actions = creatureGameActions(target);
+        updateRowCursor(actions);
         // The creatures' handler marks the hovered creature on the map and in every list.
-        if (auto pHighlight = creatures::findCreatureGameActionOfType38(creatureGameActions(target)))
+        if (auto pHighlight = creatures::findCreatureGameActionOfType38(actions))
             emit publishGameAction(pHighlight);
     });
+}
+
+void TBattleListController::updateRowCursor(const input::TGameActionList &actions) const
+{
+    TMouseCursorController *pCursor = TMouseCursorController::instance();
+    if (!pCursor)
+        return;
+    // The cursor over a row tells what a left click with the keys held now would do.
+    if (const auto pLeftClick = m_pMouseMapper
+            ? m_pMouseMapper->getDefaultMouseGameAction(mouseContext(), Qt::LeftButton,
+                  static_cast<int>(QGuiApplication::queryKeyboardModifiers()), actions)
+            : nullptr)
+        pCursor->setCursorForRegion(
+            TMouseCursorController::REGION_BATTLE_LIST, getMouseCursorForGameAction(pLeftClick));
+    if (m_HoveredCreatureID != 0)
+        pCursor->onEnterRegion(TMouseCursorController::REGION_BATTLE_LIST);
+    else
+        pCursor->onExitRegion(TMouseCursorController::REGION_BATTLE_LIST);
 }
 
 void TBattleListController::onCreatureClicked(int CreatureID, int MouseButtonRaw, int KeyboardModifiersRaw)

@@ -106,6 +106,7 @@ protected slots:
 private:
     input::TGameActionList creatureGameActions(std::uint32_t creatureID) const;
     int mouseContext() const;
+    void updateRowCursor(const input::TGameActionList &actions) const;
     void showCreatureContextMenu(const input::TGameActionList &actions);
     void removeOwnOptions();
 

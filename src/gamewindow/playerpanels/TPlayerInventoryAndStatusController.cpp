@@ -1,9 +1,12 @@
 #include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
 
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "config/clientoptions/TClientOptions.h"
 #include "config/sidebar/TSidebarOptions.h"
 #include "container/storage/TContainerStorage.h"
 #include "creatures/creature/TCreature.h"
+#include "creatures/storage/TCreatureStorage.h"
+#include "dailyreward/handlers/TDailyRewardProtocolMessageHandler.h"
 #include "game/IGameSession.h"
 #include "game/blessings/TQmlBlessingDialogData.h"
 #include "game/player/TPlayerData.h"
@@ -27,6 +30,7 @@ namespace in = dravo::input;
 constexpr int ToggleChaseModeActionType = 120;
 constexpr int ToggleSecureModeActionType = 121;
 constexpr int CapacityWarningActionType = 311;
+constexpr int HungryCondition = 102;
 constexpr int RestingAreaOrder = 31;
 constexpr int PlayerKillerOrder = 100;
 constexpr int GuildWarOrder = 101;
@@ -133,6 +137,11 @@ void TPlayerInventoryAndStatusController::connectToGameSession(
         m_SessionConnections.add(
             connect(m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged, this,
                 &TPlayerInventoryAndStatusController::applyPlayerTacticsAndInventorySizeFromOptions));
+    }
+    if (auto pDailyRewards = m_pGameSession->getDailyRewardProtocolMessageHandler()) {
+        m_SessionConnections.add(connect(pDailyRewards.get(),
+            &dailyreward::TDailyRewardProtocolMessageHandler::restingAreaStateChanged, this,
+            &TPlayerInventoryAndStatusController::onRestingAreaStateChanged));
     }
     applyPlayerTacticsAndInventorySizeFromOptions();
     onPlayerDataChanged();
@@ -241,6 +250,12 @@ void TPlayerInventoryAndStatusController::onPlayerDataChanged()
         emit exportModeButtonEnableChanged();
     }
 
+    // The food timer the player data keeps runs out when the character is hungry.
+    if (const bool hungry = pPlayerData->getRegenerationTime() == 0; hungry != m_IsHungry) {
+        m_IsHungry = hungry;
+        statesChanged = true;
+    }
+
     if (const auto pCreature = m_pPlayerCreature.lock()) {
         if (const std::uint8_t mark = pCreature->getPlayerKillerMark(); mark != m_PlayerKillerMark) {
             m_PlayerKillerMark = mark;
@@ -293,6 +308,10 @@ void TPlayerInventoryAndStatusController::updatePlayerStates()
         states.push_back(
             std::make_unique<TStateQMLInfo>(QStringLiteral("image://playerstate-guildwar-flag/0"),
                 qtTrId("playerstatus_guildwar"), GuildWarOrder));
+    }
+    if (m_IsHungry) {
+        states.push_back(std::make_unique<TStateQMLInfo>(playerStateFlagImage(HungryCondition),
+            conditionTooltip(HungryCondition), conditionOrder(HungryCondition)));
     }
     std::stable_sort(states.begin(), states.end(),
         [](const auto &left, const auto &right) { return left->order() < right->order(); });
@@ -393,6 +412,17 @@ void TPlayerInventoryAndStatusController::announceCapacityWarning()
     emit showCapacityWarning();
 }
 
+void TPlayerInventoryAndStatusController::stopChasingWhenWalkingByHand()
+{
+    // Walking away from an attacked creature means the player no longer
+    // wants to chase it, unless the options chase anyway.
+    if (m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::autoChaseEnabled))
+        return;
+    const auto pCreatures = m_pGameSession->getCreatureStorage();
+    if (pCreatures && pCreatures->getAttackTarget() != 0)
+        onChaseModeChangeRequested(false);
+}
+
 void TPlayerInventoryAndStatusController::onStopButtonClicked()
 {
     emit publishGameAction(std::make_shared<in::gameactions::TGameActionSimple>(in::GAME_ACTION_STOP_ALL));
@@ -415,14 +445,28 @@ void TPlayerInventoryAndStatusController::handleGameAction(std::shared_ptr<input
             requestPvpMode(mode);
         break;
     }
+    case in::TGameActionSetChaseMode::ActionType:
+        // Nothing in the client makes these two yet: an action of another class is ignored.
+        if (const auto pChase = std::dynamic_pointer_cast<const in::TGameActionSetChaseMode>(pGameAction))
+            onChaseModeChangeRequested(pChase->getValue());
+        break;
     case ToggleChaseModeActionType:
         onToggleChaseMode();
         break;
     case ToggleSecureModeActionType:
         toggleSecureMode();
         break;
+    case in::TGameActionSetSecureMode::ActionType:
+        if (const auto pSecure = std::dynamic_pointer_cast<const in::TGameActionSetSecureMode>(pGameAction))
+            onSecureModeEnabledRequested(pSecure->getValue());
+        break;
+    case in::GAME_ACTION_PLAYER_MOVED_BY_HAND:
+        stopChasingWhenWalkingByHand();
+        break;
     case CapacityWarningActionType:
-        announceCapacityWarning();
+        if (const auto pPlayerData = m_pGameSession->getPlayerData();
+            !pPlayerData || !pPlayerData->suppressesCapacityWarning())
+            announceCapacityWarning();
         break;
     default:
         break;

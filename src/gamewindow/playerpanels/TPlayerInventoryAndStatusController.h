@@ -157,6 +157,7 @@ private:
     void savePlayerTacticsToOptions();
     void publishTactics();
     void announceCapacityWarning();
+    void stopChasingWhenWalkingByHand();
     void updatePlayerStates();
     input::TGameActionList slotGameActions(int slot) const;
     void showSlotContextMenu(const input::TGameActionList &actions);
@@ -171,6 +172,7 @@ private:
     bool m_GuildWarFlag = false;
     std::set<std::int32_t> m_Blessings;
     QString m_BlessingButtonColor = QStringLiteral("grey");
+    bool m_IsHungry = false;
     bool m_InRestingArea = false;
     bool m_RestingAreaHasBonus = false;
     QString m_RestingAreaBonusText;

@@ -62,6 +62,10 @@ using TGameActionSetSharedExperience = TGameActionValue<116, bool>;
 using TGameActionSetCombatMode = TGameActionValue<117, std::int32_t>;
 // 0 dove, 1 white hand, 2 yellow hand, 3 red fist.
 using TGameActionSetPvPMode = TGameActionValue<118, std::int32_t>;
+// Chase the attacked creature (true) or stand still; nothing in the client makes it yet.
+using TGameActionSetChaseMode = TGameActionValue<119, bool>;
+// Secure mode on or off; nothing in the client makes it yet.
+using TGameActionSetSecureMode = TGameActionValue<122, bool>;
 using TGameActionIgnoreName = TGameActionValue<161, QString>;
 using TGameActionUnignoreName = TGameActionValue<162, QString>;
 // Shows what was recently traded with the named speaker of a chat message.

@@ -23,6 +23,11 @@ Item {
     readonly property bool showManaShieldBar: creatureHUDInfo ? creatureHUDInfo.showManaShieldBar : false
     readonly property bool showBars: creatureHUDInfo ? creatureHUDInfo.showBars : false
     readonly property bool isFiendishMonster: creatureHUDInfo ? creatureHUDInfo.isFiendishMonster : false
+    readonly property bool showArcs: creatureHUDInfo ? creatureHUDInfo.showArcs : false
+    readonly property real arcBarsOpacity: creatureHUDInfo ? creatureHUDInfo.arcOpacity : 0.5
+    readonly property real horizontalArcDistancePercent: creatureHUDInfo ? creatureHUDInfo.arcDistance : 1.0
+    readonly property real arcBarsHeightPercentage: creatureHUDInfo ? creatureHUDInfo.arcHeight : 1.0
+    readonly property real arcBaseWidth: creatureHUDInfo ? creatureHUDInfo.arcWidth : 10
     readonly property var horizontalCreatureIconsDataModel: creatureHUDInfo ? creatureHUDInfo.horizontalCreatureIcons : []
     readonly property var verticalCreatureIconsDataModel: creatureHUDInfo ? creatureHUDInfo.verticalCreatureIcons : []
     readonly property var creatureOtherIconsModel: creatureHUDInfo ? creatureHUDInfo.creatureOtherIcons : null
@@ -53,6 +58,38 @@ Item {
         else if (top + h > mapHeight)
             dy = mapHeight - h - top
         return Qt.point(dx, dy)
+    }
+
+    // The character's arcs, behind its name, centred a little below the anchor;
+    // eleven fields of 32 pixels make the map's unscaled height.
+    Loader {
+        id: arcs
+
+        objectName: "creatureHUDArcs"
+        readonly property real wantedX: 16 - width / 2
+        readonly property real wantedY: Math.ceil(10 * root.scaleFactor) - height / 2
+        readonly property point shift: root.shiftInside(wantedX, wantedY, width, height)
+        x: wantedX + shift.x
+        y: wantedY + shift.y
+        z: -1
+        active: root.showArcs
+        source: "qrc:/qml/HitpointsManaArcHud.qml"
+        onLoaded: {
+            item.height = Qt.binding(function() {
+                return Math.max(60, Math.ceil(root.arcBarsHeightPercentage * root.scaleFactor * 352))
+            })
+            item.fillRateHitpoints = Qt.binding(function() { return root.healthPercent })
+            item.hitpointsBaseColor = Qt.binding(function() { return root.healthColor })
+            item.hitpointsHudVisible = Qt.binding(function() { return root.showHealthBar })
+            item.fillRateMana = Qt.binding(function() { return root.manaPercent })
+            item.manaHudVisible = Qt.binding(function() { return root.showManaBar })
+            item.fillRateManaShield = Qt.binding(function() { return root.manaShieldPercent })
+            item.manaShieldVisible = Qt.binding(function() { return root.showManaShieldBar })
+            item.opacity = Qt.binding(function() { return root.arcBarsOpacity })
+            item.scaleFactor = Qt.binding(function() { return root.scaleFactor })
+            item.arcBaseWidth = Qt.binding(function() { return root.arcBaseWidth })
+            item.horizontalArcDistancePercent = Qt.binding(function() { return root.horizontalArcDistancePercent })
+        }
     }
 
     Item {
