@@ -20,8 +20,8 @@
 namespace {
 
 // Fill colours at alpha 0.75 and the empty part's black at 0.25, over white.
-const QColor HitpointsFill(64, 160, 64);
-const QColor ManaFill(64, 64, 255);
+const QColor ArcHitpointsFill(64, 160, 64);
+const QColor ArcManaFill(64, 64, 255);
 const QColor ManaShieldFill(178, 64, 208);
 const QColor EmptyBand(191, 191, 191);
 const QColor Background(Qt::white);
@@ -103,15 +103,15 @@ TEST_F(HitpointsManaArcViewTest, EachBandFillsFromItsLowerEndByItsShare)
     EXPECT_DOUBLE_EQ(pArcs->implicitWidth(), 480.0);
 
     // One band of width 10 for the hit points; mana outside, the shield inside, 5 each.
-    EXPECT_EVENTUALLY(isNear(pixelOnArc(pHitpoints, 5, 0.25), HitpointsFill));
+    EXPECT_EVENTUALLY(isNear(pixelOnArc(pHitpoints, 5, 0.25), ArcHitpointsFill));
     EXPECT_TRUE(isNear(pixelOnArc(pHitpoints, 5, 0.75), EmptyBand)) << "half filled";
-    EXPECT_TRUE(isNear(pixelOnArc(pMana, 2.5, 0.9), ManaFill));
+    EXPECT_TRUE(isNear(pixelOnArc(pMana, 2.5, 0.9), ArcManaFill));
     EXPECT_TRUE(isNear(pixelOnArc(pMana, 7.5, 0.25), ManaShieldFill));
     EXPECT_TRUE(isNear(pixelOnArc(pMana, 7.5, 0.75), EmptyBand));
 
     // Without a shield left the mana takes the whole width.
     pArcs->setProperty("fillRateManaShield", 0.0);
-    EXPECT_EVENTUALLY(isNear(pixelOnArc(pMana, 7.5, 0.75), ManaFill));
+    EXPECT_EVENTUALLY(isNear(pixelOnArc(pMana, 7.5, 0.75), ArcManaFill));
 
     // Hidden arcs keep their room and draw nothing.
     pArcs->setProperty("hitpointsHudVisible", false);
