@@ -426,6 +426,56 @@ TEST_F(PlayerInventoryAndStatusTest, TheCapacityWarningShowsInThePanelUntilTheSe
     EXPECT_EVENTUALLY(!pWarning->property("visible").toBool());
 }
 
+// More states than the bar holds: it shows as many icons as fit inside its
+// 1-pixel border, in either form of the panel, and leaves the rest out.
+TEST_F(PlayerInventoryAndStatusTest, TheStatesBarShowsOnlyTheIconsThatFitInsideItsBorder)
+{
+    std::vector<std::int32_t> conditions;
+    for (std::int32_t condition = 0; condition <= 28; ++condition)
+        conditions.push_back(condition);
+    for (std::int32_t stage = 103; stage <= 111; ++stage)
+        conditions.push_back(stage);
+    m_pPlayer->setPlayerStates(std::move(conditions));
+    m_pPlayer->setRegenerationTime(0);
+    settle();
+    const int stateCount = m_Panel.playerStates().size();
+
+    TSidebarTestWindow window;
+    QQmlComponent component(window.engine(), QUrl(QStringLiteral("qrc:/qml/inventory.qml")));
+    std::unique_ptr<QQuickItem> pItem(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_NE(pItem, nullptr) << component.errorString().toStdString();
+    pItem->setParentItem(window.rootItem());
+    pItem->setProperty("panelController", QVariant::fromValue<QObject *>(&m_Panel));
+    auto *pBar = pItem->findChild<QQuickItem *>(QStringLiteral("playerStatesBar"));
+    ASSERT_NE(pBar, nullptr);
+    // The icons shown, each of them wholly inside the border.
+    const auto iconsInside = [pBar](int &outside) {
+        const QRectF inside = QRectF(0, 0, pBar->width(), pBar->height()).adjusted(1, 1, -1, -1);
+        int shown = 0;
+        outside = 0;
+        for (QQuickItem *pIcon : pBar->findChildren<QQuickItem *>()) {
+            if (!pIcon->inherits("QQuickImage") || !pIcon->isVisible())
+                continue;
+            ++shown;
+            if (!inside.contains(pIcon->mapRectToItem(pBar, QRectF(0, 0, pIcon->width(), pIcon->height()))))
+                ++outside;
+        }
+        return shown;
+    };
+    for (const bool minimised : { false, true }) {
+        SCOPED_TRACE(minimised);
+        m_Panel.setInventoryMinimized(minimised);
+        EXPECT_EVENTUALLY_EQ(pItem->property("minimized").toBool(), minimised);
+        const int fit =
+            static_cast<int>((pBar->width() - 1) / 10) * static_cast<int>((pBar->height() - 1) / 10);
+        EXPECT_GE(fit, 6) << "a usable bar";
+        ASSERT_LT(fit, stateCount);
+        int outside = 0;
+        EXPECT_EVENTUALLY_EQ(iconsInside(outside), fit);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
 TEST_F(PlayerInventoryAndStatusTest, TheStopButtonAndTheMinimisedStateGoThroughTheOptions)
 {
     m_Panel.onStopButtonClicked();
