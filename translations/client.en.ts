@@ -1454,6 +1454,10 @@
         <translation>Your blessings:
 %1</translation>
     </message>
+    <message id="inventory_expert_button_tooltip">
+        <source>inventory_expert_button_tooltip</source>
+        <translation>Expert mode: shows the PvP modes</translation>
+    </message>
     <message id="playerstatus_pkflag_attacker">
         <source>playerstatus_pkflag_attacker</source>
         <translation>You have attacked an unmarked player.</translation>

@@ -38,15 +38,19 @@ protected:
         m_world.placeInInventory(10, ids::GoldCoin, QByteArray(1, '\x39'));
     }
 
+    // An item's place in the window.
+    QRectF itemRect(const QString &name)
+    {
+        const QStringList rect = runDriverCommand(QStringLiteral("rect ") + name).split(QLatin1Char(' '));
+        if (rect.size() != 4)
+            return {};
+        return { rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble() };
+    }
     // The middle of a slot in window coordinates.
     QPoint slotCentre(int slot)
     {
-        const QStringList rect =
-            runDriverCommand(QStringLiteral("rect inventorySlot%1").arg(slot)).split(QLatin1Char(' '));
-        if (rect.size() != 4)
-            return {};
-        return QPoint(qRound(rect.at(0).toDouble() + rect.at(2).toDouble() / 2),
-            qRound(rect.at(1).toDouble() + rect.at(3).toDouble() / 2));
+        const QRectF rect = itemRect(QStringLiteral("inventorySlot%1").arg(slot));
+        return rect.isNull() ? QPoint() : rect.center().toPoint();
     }
     QString slotText(int slot)
     {
@@ -81,6 +85,29 @@ TEST_F(ClientWorldInventoryTest, TheSlotsShowTheWornObjectsAndTheEmptySlotsTheir
         EXPECT_EQ(grab.pixelColor(slotCentre(sample.slot)).name(), sample.colour.name())
             << "slot " << sample.slot;
     }
+
+    // Left neck, left hand, finger and the soul points; in the middle head,
+    // torso, legs and feet; right back, right hand, hip and the capacity.
+    // Each column top to bottom, none overlapping the next; the store inbox
+    // has no slot of its own.
+    const std::vector<std::vector<const char *>> columns { { "inventorySlot2", "inventorySlot6",
+                                                               "inventorySlot9", "soulpointsBox" },
+        { "inventorySlot1", "inventorySlot4", "inventorySlot7", "inventorySlot8" },
+        { "inventorySlot3", "inventorySlot5", "inventorySlot10", "capacityBox" } };
+    double previousColumnRight = 0;
+    for (const std::vector<const char *> &column : columns) {
+        const QRectF top = itemRect(QString::fromLatin1(column.front()));
+        EXPECT_GE(top.left(), previousColumnRight) << column.front();
+        double previousBottom = 0;
+        for (const char *name : column) {
+            const QRectF rect = itemRect(QString::fromLatin1(name));
+            EXPECT_EQ(rect.left(), top.left()) << name;
+            EXPECT_GE(rect.top(), previousBottom) << name;
+            previousBottom = rect.bottom();
+        }
+        previousColumnRight = top.right();
+    }
+    EXPECT_EQ(runDriverCommand(QStringLiteral("rect inventorySlot11")), QStringLiteral("error: no item"));
 }
 
 TEST_F(ClientWorldInventoryTest, ClicksOnASlotUseAndLookAtItsObject)

@@ -22,6 +22,18 @@ QRectF parsePanelRect(const QString &answer)
     return { parts.at(0).toDouble(), parts.at(1).toDouble(), parts.at(2).toDouble(), parts.at(3).toDouble() };
 }
 
+// A control of the inventory panel and the least size at which its text or
+// picture still shows.
+struct PanelControl {
+    const char *name;
+    double minWidth;
+    double minHeight;
+};
+// The idle grey blessings button's face (the graphics generator's picture).
+const QColor GreyBlessingsFace(0x80, 0x88, 0x90);
+// The hunger flag, frame 31 of the generated state-flag strip.
+const QColor HungryFlag = QColor::fromHsv(31 * 37 % 360, 200, 220);
+
 class ClientWorldPanelsTest : public clienttest::ClientWorldFixture {
 protected:
     void enableStatusPanel()
@@ -35,6 +47,48 @@ protected:
     QString property(const QString &objectAndName)
     {
         return runDriverCommand(QStringLiteral("property ") + objectAndName);
+    }
+    // Every control lies inside the panel, is at least as big as given, and
+    // covers no other; a button's text or picture fits inside it.
+    void expectUsableControls(const QRectF &panel, const std::vector<PanelControl> &controls)
+    {
+        std::vector<QRectF> placed;
+        for (const PanelControl &control : controls) {
+            const QString name = QString::fromLatin1(control.name);
+            SCOPED_TRACE(control.name);
+            EXPECT_EQ(property(name + QStringLiteral(" visible")), QStringLiteral("true"));
+            const QRectF rect = parsePanelRect(runDriverCommand(QStringLiteral("rect ") + name));
+            EXPECT_TRUE(panel.contains(rect)) << rectText(rect) << " in " << rectText(panel);
+            EXPECT_GE(rect.width(), control.minWidth);
+            EXPECT_GE(rect.height(), control.minHeight);
+            for (std::size_t other = 0; other < placed.size(); ++other)
+                EXPECT_FALSE(placed[other].intersects(rect)) << "covers " << controls[other].name;
+            placed.push_back(rect);
+            const QString contentWidth = property(name + QStringLiteral(" implicitContentWidth"));
+            if (!contentWidth.startsWith(QLatin1String("error"))) {
+                EXPECT_LE(
+                    contentWidth.toDouble(), property(name + QStringLiteral(" availableWidth")).toDouble());
+                EXPECT_LE(property(name + QStringLiteral(" implicitContentHeight")).toDouble(),
+                    property(name + QStringLiteral(" availableHeight")).toDouble());
+            }
+        }
+    }
+    // A text shows its whole number, not cut short by its box.
+    void expectTextFits(const QString &name)
+    {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_GT(property(name + QStringLiteral(" contentWidth")).toDouble(), 0);
+        EXPECT_LE(property(name + QStringLiteral(" contentWidth")).toDouble(),
+            parsePanelRect(runDriverCommand(QStringLiteral("rect ") + name)).width());
+    }
+    static std::string rectText(const QRectF &rect)
+    {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height())
+            .toStdString();
     }
     // The colour at a share of a bar's own width, on its middle line.
     QColor barColourAt(const QImage &grab, const QRectF &bar, double share) const
@@ -67,16 +121,58 @@ TEST_F(ClientWorldPanelsTest, TheBarsShowThePlayersHitPointsAndMana)
     EXPECT_EQ(barColourAt(grab, mana, 0.85), EmptyBar) << "70 percent filled";
 }
 
-TEST_F(ClientWorldPanelsTest, TheInventoryPanelMinimisesToItsCompactForm)
+TEST_F(ClientWorldPanelsTest, TheInventoryPanelShowsEveryControlAtAUsableSizeInBothForms)
 {
     enterTheGameScreen();
     ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("inventoryPanel visible")) == "true"; }));
-    EXPECT_EQ(parsePanelRect(runDriverCommand(QStringLiteral("rect inventoryPanel"))).height(), 142);
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click minimizeInventoryButton 3 3")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("capacityValue text")) == "470"; }))
+        << property(QStringLiteral("capacityValue text")).toStdString();
+    const QRectF maximised = parsePanelRect(runDriverCommand(QStringLiteral("rect inventoryPanel")));
+    EXPECT_EQ(maximised.size(), QSizeF(176, 142));
+    const std::vector<PanelControl> maximisedControls { { "minimizeInventoryButton", 12, 12 },
+        { "blessingsButton", 16, 12 }, { "storeInboxButton", 16, 12 }, { "inventorySlot1", 32, 32 },
+        { "inventorySlot2", 32, 32 }, { "inventorySlot3", 32, 32 }, { "inventorySlot4", 32, 32 },
+        { "inventorySlot5", 32, 32 }, { "inventorySlot6", 32, 32 }, { "inventorySlot7", 32, 32 },
+        { "inventorySlot8", 32, 32 }, { "inventorySlot9", 32, 32 }, { "inventorySlot10", 32, 32 },
+        { "soulpointsValue", 20, 9 }, { "capacityValue", 20, 9 }, { "offensiveButton", 16, 14 },
+        { "balancedButton", 16, 14 }, { "defensiveButton", 16, 14 }, { "standStillButton", 16, 14 },
+        { "chaseButton", 16, 14 }, { "expertButton", 16, 14 }, { "secureModeButton", 30, 14 },
+        { "playerStatesBar", 61, 21 }, { "stopButton", 30, 14 } };
+    expectUsableControls(maximised, maximisedControls);
+    EXPECT_EQ(property(QStringLiteral("soulpointsValue text")), QStringLiteral("100"));
+    expectTextFits(QStringLiteral("capacityValue"));
+    expectTextFits(QStringLiteral("soulpointsValue"));
+
+    // The blessings button shows its grey picture, the states bar the
+    // picture of the first state in its first cell.
+    const QRectF blessings = parsePanelRect(runDriverCommand(QStringLiteral("rect blessingsButton")));
+    const QRectF states = parsePanelRect(runDriverCommand(QStringLiteral("rect playerStatesBar")));
+    const QImage grab = grabWindow();
+    ASSERT_FALSE(grab.isNull());
+    EXPECT_EQ(grab.pixelColor(blessings.topLeft().toPoint() + QPoint(2, 2)).name(), GreyBlessingsFace.name());
+    EXPECT_EQ(grab.pixelColor(states.topLeft().toPoint() + QPoint(2, 2)).name(), HungryFlag.name())
+        << "the world's character has not eaten";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click minimizeInventoryButton 6 7")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([this] {
         return parsePanelRect(runDriverCommand(QStringLiteral("rect inventoryPanel"))).height() == 42;
     })) << runDriverCommand(QStringLiteral("rect inventoryPanel")).toStdString();
     EXPECT_EQ(property(QStringLiteral("inventoryPanel minimized")), QStringLiteral("true"));
+    const QRectF minimised = parsePanelRect(runDriverCommand(QStringLiteral("rect inventoryPanel")));
+    const std::vector<PanelControl> minimisedControls { { "maximizeInventoryButton", 12, 12 },
+        { "minimizedExpertButton", 12, 12 }, { "capacityText", 15, 9 }, { "soulpointsText", 15, 9 },
+        { "blessingsButton", 16, 12 }, { "playerStatesBar", 61, 21 }, { "stopButton", 30, 14 },
+        { "offensiveButton", 16, 14 }, { "balancedButton", 16, 14 }, { "defensiveButton", 16, 14 },
+        { "standStillButton", 16, 14 }, { "chaseButton", 16, 14 }, { "secureModeButton", 16, 14 } };
+    expectUsableControls(minimised, minimisedControls);
+    EXPECT_EQ(property(QStringLiteral("capacityText text")), QStringLiteral("470"));
+    expectTextFits(QStringLiteral("capacityText"));
+    EXPECT_EQ(property(QStringLiteral("expertButton visible")), QStringLiteral("false"));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click maximizeInventoryButton 7 7")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] {
+        return parsePanelRect(runDriverCommand(QStringLiteral("rect inventoryPanel"))).height() == 142;
+    })) << runDriverCommand(QStringLiteral("rect inventoryPanel")).toStdString();
 }
 
 TEST_F(ClientWorldPanelsTest, TheVipWidgetListsAVipTheWorldReports)

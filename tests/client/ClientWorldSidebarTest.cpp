@@ -118,7 +118,8 @@ TEST_F(ClientWorldSidebar, TheBattleListAndTheInventoryStandInTheSidebarBesideTh
     ASSERT_FALSE(shown.isNull());
     EXPECT_EQ(shown.pixelColor(QPoint(int(list.left()) + 1, int(list.center().y()))), WidgetBorder);
     EXPECT_EQ(shown.pixelColor(QPoint(int(list.right()) - 20, int(list.top()) + 7)), WidgetHeader);
-    EXPECT_EQ(shown.pixelColor(QPoint(int(inventory.left()) + 3, int(inventory.top()) + 3)), PanelFace);
+    // The panel's face shows between the slot columns and the combat controls.
+    EXPECT_EQ(shown.pixelColor(QPoint(int(inventory.left()) + 105, int(inventory.top()) + 3)), PanelFace);
 
     // The button bar's battle-list button closes the list and opens it again.
     showButtons();

@@ -426,6 +426,111 @@ TEST_F(PlayerInventoryAndStatusTest, TheCapacityWarningShowsInThePanelUntilTheSe
     EXPECT_EVENTUALLY(!pWarning->property("visible").toBool());
 }
 
+// More states than the bar holds: it shows as many icons as fit inside its
+// 1-pixel border, in either form of the panel, and leaves the rest out.
+TEST_F(PlayerInventoryAndStatusTest, TheStatesBarShowsOnlyTheIconsThatFitInsideItsBorder)
+{
+    std::vector<std::int32_t> conditions;
+    for (std::int32_t condition = 0; condition <= 28; ++condition)
+        conditions.push_back(condition);
+    for (std::int32_t stage = 103; stage <= 111; ++stage)
+        conditions.push_back(stage);
+    m_pPlayer->setPlayerStates(std::move(conditions));
+    m_pPlayer->setRegenerationTime(0);
+    settle();
+    const int stateCount = m_Panel.playerStates().size();
+
+    TSidebarTestWindow window;
+    QQmlComponent component(window.engine(), QUrl(QStringLiteral("qrc:/qml/inventory.qml")));
+    std::unique_ptr<QQuickItem> pItem(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_NE(pItem, nullptr) << component.errorString().toStdString();
+    pItem->setParentItem(window.rootItem());
+    pItem->setProperty("panelController", QVariant::fromValue<QObject *>(&m_Panel));
+    auto *pBar = pItem->findChild<QQuickItem *>(QStringLiteral("playerStatesBar"));
+    ASSERT_NE(pBar, nullptr);
+    // The icons shown, each of them wholly inside the border.
+    const auto iconsInside = [pBar](int &outside) {
+        const QRectF inside = QRectF(0, 0, pBar->width(), pBar->height()).adjusted(1, 1, -1, -1);
+        int shown = 0;
+        outside = 0;
+        // The icons are the bar's grid's items; the repeater's delegates are
+        // not the bar's QObject children.
+        for (QQuickItem *pIcon : pBar->childItems().value(0)->childItems()) {
+            if (!pIcon->inherits("QQuickImage") || !pIcon->isVisible())
+                continue;
+            ++shown;
+            if (!inside.contains(pIcon->mapRectToItem(pBar, QRectF(0, 0, pIcon->width(), pIcon->height()))))
+                ++outside;
+        }
+        return shown;
+    };
+    for (const bool minimised : { false, true }) {
+        SCOPED_TRACE(minimised);
+        m_Panel.setInventoryMinimized(minimised);
+        EXPECT_EVENTUALLY_EQ(pItem->property("minimized").toBool(), minimised);
+        const int fit =
+            static_cast<int>((pBar->width() - 1) / 10) * static_cast<int>((pBar->height() - 1) / 10);
+        EXPECT_GE(fit, 6) << "a usable bar";
+        ASSERT_LT(fit, stateCount);
+        // The grid places the icons on the next frame.
+        int shown = 0;
+        int outside = 0;
+        EXPECT_EVENTUALLY((shown = iconsInside(outside)) == fit && outside == 0)
+            << shown << " shown, " << outside << " of them outside";
+    }
+}
+
+// Expert mode adds the four PvP modes; in either form of the panel they stand
+// inside it beside the other controls, the states bar keeps a row, and the
+// folded panel's own expert button switches them.
+TEST_F(PlayerInventoryAndStatusTest, ExpertModeFitsThePvpModesIntoEitherFormOfThePanel)
+{
+    m_pPlayer->setExportModeButtonEnable(1);
+    settle();
+    TSidebarTestWindow window;
+    QQmlComponent component(window.engine(), QUrl(QStringLiteral("qrc:/qml/inventory.qml")));
+    std::unique_ptr<QQuickItem> pItem(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_NE(pItem, nullptr) << component.errorString().toStdString();
+    pItem->setParentItem(window.rootItem());
+    pItem->setProperty("panelController", QVariant::fromValue<QObject *>(&m_Panel));
+    QObject *pCombat = pItem->findChild<QObject *>(QStringLiteral("combatControls"));
+    QObject *pFoldedExpert = pItem->findChild<QObject *>(QStringLiteral("minimizedExpertButton"));
+    ASSERT_NE(pCombat, nullptr);
+    ASSERT_NE(pFoldedExpert, nullptr);
+
+    const char *const names[] = { "offensiveButton", "balancedButton", "defensiveButton", "standStillButton",
+        "chaseButton", "secureModeButton", "doveModeButton", "yellowHandModeButton", "whiteHandModeButton",
+        "redFistModeButton", "playerStatesBar", "stopButton" };
+    // Switched on folded, expert mode stays on beside the slots.
+    for (const bool minimised : { true, false }) {
+        SCOPED_TRACE(minimised);
+        m_Panel.setInventoryMinimized(minimised);
+        EXPECT_EVENTUALLY_EQ(pItem->property("minimized").toBool(), minimised);
+        if (minimised)
+            QMetaObject::invokeMethod(pFoldedExpert, "clicked");
+        EXPECT_TRUE(pCombat->property("expertMode").toBool());
+        const QRectF panel(0, 0, pItem->width(), pItem->height());
+        EXPECT_GT(panel.height(), minimised ? 42 : 141) << "folded, the panel grows by a row";
+        std::vector<QRectF> placed;
+        for (const char *name : names) {
+            auto *pControl = pItem->findChild<QQuickItem *>(QString::fromLatin1(name));
+            ASSERT_NE(pControl, nullptr) << name;
+            EXPECT_TRUE(pControl->isVisible()) << name;
+            const QRectF rect =
+                pControl->mapRectToItem(pItem.get(), QRectF(0, 0, pControl->width(), pControl->height()));
+            EXPECT_TRUE(panel.contains(rect)) << name;
+            EXPECT_GE(rect.height(), 11) << name;
+            for (const QRectF &other : placed)
+                EXPECT_FALSE(other.intersects(rect)) << name;
+            placed.push_back(rect);
+        }
+    }
+    m_Panel.setInventoryMinimized(true);
+    QMetaObject::invokeMethod(pFoldedExpert, "clicked");
+    EXPECT_FALSE(pCombat->property("expertMode").toBool());
+    EXPECT_EVENTUALLY_EQ(pItem->height(), 42.0);
+}
+
 TEST_F(PlayerInventoryAndStatusTest, TheStopButtonAndTheMinimisedStateGoThroughTheOptions)
 {
     m_Panel.onStopButtonClicked();

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -192,6 +193,38 @@ std::function<void(QPainter &, const QSize &)> letterBadge(QColor colour, QChar 
     };
 }
 
+// A strip of player-state flags, one square frame each, told apart by hue:
+// a dark rim around a filled square with a light centre.
+std::function<void(QPainter &, const QSize &)> stateFlagStrip(int hueStep)
+{
+    return [hueStep](QPainter &painter, const QSize &size) {
+        const int side = size.height();
+        for (int flag = 0; flag < size.width() / side; ++flag) {
+            const QRect frame(flag * side, 0, side, side);
+            painter.fillRect(frame, QColor(0x10, 0x10, 0x10));
+            painter.fillRect(frame.adjusted(1, 1, -1, -1), QColor::fromHsv(flag * hueStep % 360, 200, 220));
+            painter.fillRect(
+                QRect(frame.center() - QPoint(side / 6, side / 6), QSize(side / 3 + 1, side / 3 + 1)),
+                QColor(0xf0, 0xf0, 0xf0));
+        }
+    };
+}
+
+// The blessings button in one of its colours: a framed face with a cross;
+// pressed, it is darker and the cross sits one pixel lower.
+std::function<void(QPainter &, const QSize &)> blessingsButton(QColor colour, bool pressed)
+{
+    return [colour, pressed](QPainter &painter, const QSize &size) {
+        const QColor face = pressed ? colour.darker(140) : colour;
+        painter.fillRect(QRect(QPoint(), size), face.darker(200));
+        painter.fillRect(QRect(QPoint(1, 1), size - QSize(2, 2)), face);
+        const int shift = pressed ? 1 : 0;
+        const QPoint centre(size.width() / 2, size.height() / 2 + shift);
+        painter.fillRect(QRect(centre.x() - 1, centre.y() - 4, 2, 8), Qt::white);
+        painter.fillRect(QRect(centre.x() - 3, centre.y() - 2, 6, 2), Qt::white);
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -307,6 +340,27 @@ int main(int argc, char **argv)
                 { 18, 18 }, letterBadge(QColor::fromHsv(filterHue, 120, 150), letter)))
             return 1;
         filterHue = (filterHue + 31) % 360;
+    }
+    // Player states: 29 conditions, the resting area without and with its
+    // bonus, hunger and the nine stages of rotten blood; the six player-killer
+    // marks; the guild-war flag.
+    const std::vector<std::tuple<const char *, int, int>> stateFlagStrips { { "player-state-flags", 41, 37 },
+        { "player-state-playerkiller-flags", 6, 60 }, { "player-state-guildwar-flag", 1, 0 } };
+    for (const auto &[name, count, hueStep] : stateFlagStrips) {
+        if (!write(QStringLiteral("images/creatures/%1.png").arg(QLatin1String(name)), { 9 * count, 9 },
+                stateFlagStrip(hueStep)))
+            return 1;
+    }
+    const std::vector<std::pair<const char *, QColor>> blessingColours { { "grey", QColor(0x80, 0x88, 0x90) },
+        { "gold", QColor(0xd8, 0xb0, 0x50) }, { "green", QColor(0x40, 0xa8, 0x50) } };
+    for (const auto &[name, colour] : blessingColours) {
+        for (const bool pressed : { false, true }) {
+            if (!write(QStringLiteral("images/blessings/button-blessings-%1-%2.png")
+                           .arg(QLatin1String(name),
+                               pressed ? QStringLiteral("pressed") : QStringLiteral("idle")),
+                    { 18, 14 }, blessingsButton(colour, pressed)))
+                return 1;
+        }
     }
     listing << "    </qresource>\n</RCC>\n";
     return 0;
