@@ -178,8 +178,9 @@ TEST_F(ClientWorldPanelsTest, TheInventoryPanelShowsEveryControlAtAUsableSizeInB
 TEST_F(ClientWorldPanelsTest, TheVipWidgetListsAVipTheWorldReports)
 {
     enterTheGameScreen();
-    if (property(QStringLiteral("buttonBarButton3 visible")) != QLatin1String("true"))
+    if (property(QStringLiteral("buttonBarButton3 visible")) != QLatin1String("true")) {
         ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")), QStringLiteral("ok"));
+    }
     ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("buttonBarButton3 visible")) == "true"; }));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton3 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("sidebarWidget3 visible")) == "true"; }))
