@@ -11,6 +11,7 @@
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/clock/IClockService.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
@@ -59,7 +60,8 @@ class BattleListStorageTest : public testing::Test {
 protected:
     BattleListStorageTest()
     {
-        dravo::gamewindow::registerGameWindowQmlTypes();
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+        dravo::qmlcomponents::registerQmlTypes();
         m_pConfiguration->registerPart(std::make_shared<dravo::config::TSidebarOptions>());
         ON_CALL(*m_pSession, getCharacterConfigurationManager()).WillByDefault(Return(m_pConfiguration));
         ON_CALL(*m_pSession, getCreatureStorage()).WillByDefault(Return(m_pCreatures));
