@@ -52,16 +52,44 @@ bool sameVolume(const wm::TWorldMapCuboid &a, const wm::TWorldMapCuboid &b)
     return a.origin() == b.origin() && a.end() == b.end();
 }
 
+QString brokenFieldInvariant(const TWorldMapMessageApplication::TFields &fields)
+{
+    std::map<std::uint32_t, wm::TWorldMapCoordinate> fieldOfCreature;
+    for (const auto &[coordinate, pField] : fields) {
+        if (pField->appearanceInstances().size() > 10)
+            return QStringLiteral("%1 things on %2")
+                .arg(pField->appearanceInstances().size())
+                .arg(text(coordinate));
+        for (const auto &pCreature : pField->creatures()) {
+            if (!pCreature)
+                continue;
+            const auto [found, inserted] = fieldOfCreature.emplace(pCreature->getID(), coordinate);
+            if (!inserted) {
+                return QStringLiteral("creature %1 on %2 and %3")
+                    .arg(pCreature->getID())
+                    .arg(text(found->second), text(coordinate));
+            }
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 namespace {
 
+// Knowing no type, the factory keeps nothing of a map but the counts of live
+// instances, which go back to zero with the map: one serves every map of the
+// process, and the fuzz target does not build it again for every input.
 std::shared_ptr<dravo::appearances::TAppearanceInstanceFactory> factoryWithoutTypes()
 {
-    auto pMapping = std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>();
-    return std::make_shared<dravo::appearances::TAppearanceInstanceFactory>(
-        std::make_shared<dravo::appearances::TAppearancesManager>(pMapping),
-        std::make_shared<dravo::appearances::TAppearanceInstanceTracker>(pMapping), 150);
+    static const auto pFactory = [] {
+        auto pMapping = std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>();
+        return std::make_shared<dravo::appearances::TAppearanceInstanceFactory>(
+            std::make_shared<dravo::appearances::TAppearancesManager>(pMapping),
+            std::make_shared<dravo::appearances::TAppearanceInstanceTracker>(pMapping), 150);
+    }();
+    return pFactory;
 }
 
 } // namespace
@@ -136,24 +164,12 @@ QString TWorldMapMessageApplication::brokenInvariant() const
         !sameVolume(stored, wm::streamedMapVolumeAround(pHandler->mapPosition())))
         return QStringLiteral("stored volume is not the one around %1").arg(text(pHandler->mapPosition()));
 
-    std::map<std::uint32_t, wm::TWorldMapCoordinate> fieldOfCreature;
-    for (const auto &[coordinate, pField] : pWorldMapStorage->fieldsInVolume(stored)) {
-        if (pField->appearanceInstances().size() > 10)
-            return QStringLiteral("%1 things on %2")
-                .arg(pField->appearanceInstances().size())
-                .arg(text(coordinate));
-        for (const auto &pCreature : pField->creatures()) {
-            if (!pCreature)
-                continue;
-            const auto [found, inserted] = fieldOfCreature.emplace(pCreature->getID(), coordinate);
-            if (!inserted) {
-                return QStringLiteral("creature %1 on %2 and %3")
-                    .arg(pCreature->getID())
-                    .arg(text(found->second), text(coordinate));
-            }
-        }
-    }
-    return QString();
+    pWorldMapStorage->fieldsInVolume(stored, m_CheckedFields);
+    const QString broken = brokenFieldInvariant(m_CheckedFields);
+    // The list keeps its room but not the fields: a field the map drops has
+    // to go at once, as it does in play.
+    m_CheckedFields.clear();
+    return broken;
 }
 
 std::vector<std::shared_ptr<pp::GameserverMessage>> TWorldMapMessageApplication::translate(

@@ -57,9 +57,12 @@ ASAN_OPTIONS=detect_leaks=0 cmake --build "$build_dir" --parallel "$(nproc)" \
 suffix=""
 [ "$target" != server ] && suffix="-$target"
 # A full map description with a few things per field runs to several
-# kilobytes; shorter inputs would only cut the seeds.
+# kilobytes; shorter inputs would only cut the seeds. The largest world-map
+# seeds (a full map and floor changes) are under 6 KB; 8 KB leaves room to
+# grow them, where more would only let inputs turn into chains of full maps
+# that each cost as much as a seed and reach nothing new.
 max_len=4096
-[ "$target" = worldmap ] && max_len=32768
+[ "$target" = worldmap ] && max_len=8192
 corpus="$build_dir/fuzz/corpus$suffix"
 seeds="$build_dir/fuzz/seeds$suffix"
 "$build_dir/fuzz/fuzz_corpus_generator" "$seeds" "$target"

@@ -61,10 +61,8 @@ protected:
     void SetUp() override
     {
         dravo::client::initializeClientResources();
-        static const bool registered =
-            (dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes),
-                dravo::qmlcomponents::registerQmlTypes(), true);
-        Q_UNUSED(registered)
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+        dravo::qmlcomponents::registerQmlTypes();
         // The backend must be chosen before the first window is made.
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
         // The strips the image providers cut, among them the cooldown pies,

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,12 +61,25 @@ struct RendererParams {
 
 class RendererSelectionTest : public ::testing::TestWithParam<RendererParams> { };
 
+// Qt takes a back-end only until the first window starts the scene graph,
+// and other tests of this program show windows: the choice is made in a
+// fresh run of the program, which reports what it got on failure.
 TEST_P(RendererSelectionTest, OptionChoosesTheSceneGraphBackEnd)
 {
-    QQuickWindow::setSceneGraphBackend(QStringLiteral("unchanged"));
-    EXPECT_EQ(dravo::client::applyRendererChoice(GetParam().option), GetParam().active);
-    EXPECT_EQ(QQuickWindow::sceneGraphBackend(), GetParam().backend);
-    QQuickWindow::setSceneGraphBackend(QString());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const RendererParams params = GetParam();
+    EXPECT_EXIT(
+        {
+            QQuickWindow::setSceneGraphBackend(QStringLiteral("unchanged"));
+            const int active = dravo::client::applyRendererChoice(params.option);
+            const QString backend = QQuickWindow::sceneGraphBackend();
+            if (active != params.active || backend != params.backend) {
+                std::fprintf(stderr, "active %d, back-end \"%s\"\n", active, qPrintable(backend));
+                std::exit(1);
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, RendererSelectionTest,

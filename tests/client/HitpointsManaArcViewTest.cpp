@@ -37,8 +37,7 @@ protected:
     void SetUp() override
     {
         dravo::client::initializeClientResources();
-        static const bool registered = (dravo::qmlcomponents::registerQmlTypes(), true);
-        Q_UNUSED(registered)
+        dravo::qmlcomponents::registerQmlTypes();
         // The backend must be chosen before the first window is made.
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
         m_pWindow = std::make_unique<QQuickWindow>();

@@ -51,8 +51,7 @@ protected:
     {
         dravo::client::initializeClientResources();
         // The game window's map pane is made of the module's types.
-        static const bool registered = (dravo::qmlcomponents::registerQmlTypes(), true);
-        Q_UNUSED(registered)
+        dravo::qmlcomponents::registerQmlTypes();
         m_client.initialize();
     }
 

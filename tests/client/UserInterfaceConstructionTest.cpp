@@ -107,8 +107,7 @@ protected:
         , m_pOptions(std::make_shared<dravo::config::TClientOptions>())
     {
         dravo::client::initializeClientResources();
-        static const bool registered = (registerAllQmlTypes(), true);
-        Q_UNUSED(registered)
+        registerAllQmlTypes();
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     }
 

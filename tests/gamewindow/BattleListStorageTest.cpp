@@ -20,6 +20,7 @@
 #include "inputhandling/providers/TBattleListGameActionProvider.h"
 #include "qmlcomponents/items/TAppearanceInstanceRenderer.h"
 #include "qmlcomponents/valuetypes/TAppearanceInstanceInfoQmlType.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/clock/IClockService.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
@@ -99,7 +100,8 @@ class BattleListStorageTest : public testing::Test {
 protected:
     BattleListStorageTest()
     {
-        dravo::gamewindow::registerGameWindowQmlTypes();
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+        dravo::qmlcomponents::registerQmlTypes();
         m_pConfiguration->registerPart(std::make_shared<dravo::config::TSidebarOptions>());
         ON_CALL(*m_pSession, getCharacterConfigurationManager()).WillByDefault(Return(m_pConfiguration));
         ON_CALL(*m_pSession, getCreatureStorage()).WillByDefault(Return(m_pCreatures));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
+
 #include <QByteArray>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -17,6 +19,9 @@ public:
     explicit TFrameTestWindow(const QByteArray &gameWindowQml)
         : m_window(softwareBackend())
     {
+        // The inline QML may name the client's own types, which the client
+        // registers before it shows any window.
+        dravo::qmlcomponents::registerQmlTypes();
         m_window.resize(400, 300);
         QQmlComponent component(&m_engine);
         component.setData(gameWindowQml, QUrl(QStringLiteral("qrc:/test/GameWindow.qml")));

@@ -20,8 +20,7 @@ public:
     {
         // Sidebar widgets such as the battle list use the client's own QML
         // types, which the client registers before it shows any window.
-        static const bool qmlTypesRegistered = (dravo::qmlcomponents::registerQmlTypes(), true);
-        Q_UNUSED(qmlTypesRegistered)
+        dravo::qmlcomponents::registerQmlTypes();
         m_window.resize(1000, height);
         QQmlComponent component(&m_engine);
         component.setData(R"(

@@ -1,6 +1,7 @@
 // Every name of the module loads in QML the way its kind allows.
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 
+#include "qmlcomponents/registration/QmlTypeStandIns.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 
 #include <QQmlComponent>
@@ -14,13 +15,19 @@ namespace {
 
 using dravo::qmlcomponents::TSoundHelperService;
 
+int lateRegistrarRuns = 0;
+
+void registerLateType()
+{
+    ++lateRegistrarRuns;
+    qmlRegisterUncreatableType<dravo::qmlcomponents::TQmlObjectStandIn>(dravo::qmlcomponents::QmlModuleUri,
+        dravo::qmlcomponents::QmlModuleMajorVersion, dravo::qmlcomponents::QmlModuleMinorVersion,
+        "LateRegisteredType", QStringLiteral("registered late"));
+}
+
 class QmlTypeRegistrationTest : public ::testing::Test {
 protected:
-    QmlTypeRegistrationTest()
-    {
-        static const bool registered = (dravo::qmlcomponents::registerQmlTypes(), true);
-        Q_UNUSED(registered)
-    }
+    QmlTypeRegistrationTest() { dravo::qmlcomponents::registerQmlTypes(); }
 
     // The object a snippet makes, or null with the engine's error in `error`.
     std::unique_ptr<QObject> load(QQmlEngine &engine, const QString &body, QString &error)
@@ -123,6 +130,26 @@ TEST_F(QmlTypeRegistrationTest, SoundHelperIsTheProcessWideServiceAndOutlivesThe
         EXPECT_EQ(pSecond->property("helper").value<QObject *>(), pService.data());
     }
     EXPECT_FALSE(pService.isNull());
+}
+
+TEST_F(QmlTypeRegistrationTest, ARegistrarAddedAfterTheFirstRegistrationRunsOnceAtTheNextOne)
+{
+    dravo::qmlcomponents::addQmlTypeRegistrar(&registerLateType);
+    dravo::qmlcomponents::addQmlTypeRegistrar(&registerLateType);
+    EXPECT_EQ(lateRegistrarRuns, 0);
+    dravo::qmlcomponents::registerQmlTypes();
+    dravo::qmlcomponents::registerQmlTypes();
+    EXPECT_EQ(lateRegistrarRuns, 1);
+
+    QString error;
+    EXPECT_EQ(load(m_engine, QStringLiteral("LateRegisteredType {}"), error), nullptr);
+    EXPECT_TRUE(error.contains(QLatin1String("registered late"))) << error.toStdString();
+    // The module's own names stay usable after the repeated registration.
+    const auto pObject = load(m_engine,
+        QStringLiteral("Item { property int corner: DravoEnums.TopRight; property var made: Tooltip {} }"),
+        error);
+    ASSERT_NE(pObject, nullptr) << error.toStdString();
+    EXPECT_EQ(pObject->property("corner").toInt(), 1);
 }
 
 } // namespace

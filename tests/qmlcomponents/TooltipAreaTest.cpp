@@ -23,8 +23,7 @@ class TooltipAreaTest : public ::testing::Test {
 protected:
     TooltipAreaTest()
     {
-        static const bool registered = (dravo::qmlcomponents::registerQmlTypes(), true);
-        Q_UNUSED(registered)
+        dravo::qmlcomponents::registerQmlTypes();
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
     }
 

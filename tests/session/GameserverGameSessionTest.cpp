@@ -346,9 +346,12 @@ const TBrokenStreamCase BrokenStreamCases[] = {
         } },
     { "a packet that does not decipher",
         [](TGameserverTestServer &server) {
+            // A payload that is not made of whole cipher blocks. Garbled bytes
+            // of whole blocks would not do: they decipher into random bytes
+            // that now and then read as well-formed messages.
             QByteArray frame = server.buildFrame(server.takeReplySequence(), QByteArray::fromHex("1d"), true);
-            frame[frame.size() - 1] = static_cast<char>(frame.at(frame.size() - 1) ^ 0x5a);
-            frame[frame.size() - 3] = static_cast<char>(frame.at(frame.size() - 3) ^ 0x5a);
+            frame.chop(1);
+            qToLittleEndian<quint16>(static_cast<quint16>(frame.size() - 2), frame.data());
             server.sendFrame(TGameserverTestServer::Protected, frame);
         } },
     { "a frame larger than any packet",

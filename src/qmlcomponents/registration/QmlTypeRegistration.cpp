@@ -29,6 +29,8 @@
 #include <QtQml>
 
 #include <algorithm>
+#include <cstddef>
+#include <mutex>
 #include <vector>
 
 // Q_INIT_RESOURCE has to be used outside of any namespace.
@@ -58,9 +60,16 @@ constexpr const char *ControllerStandInNames[] = { "ButtonBar", "OutfitDialogCon
     "SkillWheelPresetManagmentDialogController", "HighscoresDialogController",
     "CreatureTrackerWidgetController" };
 
-std::vector<TQmlTypeRegistrar> &upperModuleRegistrars()
+// The registrars in the order they were added; the first ranRegistrars of
+// them have run.
+struct TUpperModuleRegistrars {
+    std::vector<TQmlTypeRegistrar> added;
+    std::size_t ranRegistrars = 0;
+};
+
+TUpperModuleRegistrars &upperModuleRegistrars()
 {
-    static std::vector<TQmlTypeRegistrar> registrars;
+    static TUpperModuleRegistrars registrars;
     return registrars;
 }
 
@@ -144,16 +153,7 @@ void registerStandIns()
         registerUncreatable<TQmlObjectStandIn>(name, EnumValuesOnly);
 }
 
-} // namespace
-
-void addQmlTypeRegistrar(TQmlTypeRegistrar registrar)
-{
-    auto &registrars = upperModuleRegistrars();
-    if (std::find(registrars.begin(), registrars.end(), registrar) == registrars.end())
-        registrars.push_back(registrar);
-}
-
-void registerQmlTypes()
+void registerModuleTypes()
 {
     registerQmlComponentResources();
     registerStandIns();
@@ -168,8 +168,26 @@ void registerQmlTypes()
     registerCreatable<TTooltipAreaQuickItem>("TooltipArea");
     registerCreatable<TTooltipQuickItem>("Tooltip");
     registerCreatable<game::TSkillsWidgetEntryData>("SkillsWidgetEntryData");
-    for (const auto registrar : upperModuleRegistrars())
-        registrar();
+}
+
+} // namespace
+
+void addQmlTypeRegistrar(TQmlTypeRegistrar registrar)
+{
+    auto &added = upperModuleRegistrars().added;
+    if (std::find(added.begin(), added.end(), registrar) == added.end())
+        added.push_back(registrar);
+}
+
+void registerQmlTypes()
+{
+    // Registering a type again makes a second registration under the same
+    // name, so the module's own types are registered once per process.
+    static std::once_flag moduleTypesRegistered;
+    std::call_once(moduleTypesRegistered, registerModuleTypes);
+    auto &registrars = upperModuleRegistrars();
+    while (registrars.ranRegistrars < registrars.added.size())
+        registrars.added[registrars.ranRegistrars++]();
 }
 
 } // namespace dravo::qmlcomponents

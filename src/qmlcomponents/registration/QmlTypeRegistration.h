@@ -15,7 +15,9 @@ using TQmlTypeRegistrar = void (*)();
 void addQmlTypeRegistrar(TQmlTypeRegistrar registrar);
 
 // Registers every native type QML can name, then runs the added registrars;
-// called once before the first QML file is loaded.
+// called before the first QML file is loaded. Safe to call again: the types
+// are registered once, and each registrar runs once, at the first call after
+// it was added.
 void registerQmlTypes();
 
 } // namespace dravo::qmlcomponents

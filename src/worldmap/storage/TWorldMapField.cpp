@@ -89,7 +89,10 @@ bool anyEntry(const TWorldMapField::TEntries &entries, TPredicate predicate)
 TWorldMapField::TWorldMapField(const TWorldMapCoordinate &coordinate)
     : m_Coordinate(coordinate)
 {
-    qRegisterMetaType<const TWorldMapField *>("const TWorldMapField*");
+    // Once: the registration normalises the name and looks it up under a
+    // lock, which every field of every map description would pay again.
+    static const int metaTypeId = qRegisterMetaType<const TWorldMapField *>("const TWorldMapField*");
+    Q_UNUSED(metaTypeId)
     // Room for a full stack and the entry it pushes off, so that filling a
     // new field grows neither list.
     m_AppearanceInstances.reserve(m_MaximumStackSize + 1);

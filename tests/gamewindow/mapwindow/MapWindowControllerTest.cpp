@@ -17,7 +17,6 @@
 #include "input/gameactions/TutorialGameActions.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/items/TLenshelpManager.h"
-#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "renderer/GraphicsBackend.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/picker/TWorldMapGameActionProvider.h"
@@ -185,14 +184,13 @@ protected:
 
     // Before the pane is made from QML. The test windows draw with the
     // software scene graph, and the client is told so at its start.
-    static bool registerQmlTypesOnce()
+    static bool useSoftwareSceneGraph()
     {
         renderer::graphicsBackendValue = renderer::GRAPHICS_BACKEND_SOFTWARE_SCENEGRAPH;
-        static const bool registered = (qmlcomponents::registerQmlTypes(), true);
-        return registered;
+        return true;
     }
 
-    bool m_QmlTypesRegistered = registerQmlTypesOnce();
+    bool m_SoftwareSceneGraph = useSoftwareSceneGraph();
     TFrameTestWindow m_window { PaneQml };
     TContextMenuController m_menu { m_window.engine(), m_window.window()->contentItem(),
         std::make_shared<TNoEventFilterModes>() };

@@ -4,7 +4,6 @@
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactions/TutorialGameActions.h"
-#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
@@ -32,13 +31,6 @@ protected:
         m_overlay.setSession(m_pViewport, m_pCamera);
     }
 
-    static bool registerQmlTypesOnce()
-    {
-        static const bool registered = (qmlcomponents::registerQmlTypes(), true);
-        return registered;
-    }
-
-    bool m_QmlTypesRegistered = registerQmlTypesOnce();
     TFrameTestWindow m_window {
         "import QtQuick 2.15\nItem { Item { objectName: \"tutorialMarkerOverlay\" } }"
     };

@@ -4,7 +4,6 @@
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TutorialGameActions.h"
-#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "qmlcomponents/services/TTutorialHelperQmlService.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +32,6 @@ public:
 
 class TutorialOverlayTest : public ::testing::Test {
 protected:
-    static bool registerQmlTypesOnce()
-    {
-        static const bool registered = (qmlcomponents::registerQmlTypes(), true);
-        return registered;
-    }
-
     // A marked element of the window, as the interface's QML would make it.
     TTutorialMarkerQuickItem *mark(int markerID, const QRectF &rect)
     {
@@ -62,7 +55,6 @@ protected:
                 markerID, QString::fromLatin1(text), QString::fromLatin1(anchor), border }));
     }
 
-    bool m_QmlTypesRegistered = registerQmlTypesOnce();
     // The panel sits 10 px into the window, so markers are mapped into the overlay.
     TFrameTestWindow m_window { "import QtQuick 2.15\n"
                                 "Item {\n"
