@@ -1,10 +1,10 @@
 #include "FrameTestWindow.h"
 #include "TFakeTextInput.h"
+#include "TIgnoredEventFilterModes.h"
 #include "gamewindow/contextmenu/ContextMenuEntryTexts.h"
 #include "gamewindow/contextmenu/ContextMenuPlacement.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
-#include "gamewindow/frame/IEventFilterModes.h"
 #include "input/gameactioncontexts/TLocationUnknownContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactions/ClipboardGameActions.h"
@@ -27,7 +27,7 @@ using dravo::input::IGameAction;
 using dravo::input::TGameActionList;
 
 // Records what the menu asks of the event filters.
-class TFakeEventFilterModes : public dravo::gamewindow::IEventFilterModes {
+class TFakeEventFilterModes : public TIgnoredEventFilterModes {
 public:
     void setContextMenuOpen(bool open, std::function<void()> onEscape) override
     {
@@ -35,9 +35,6 @@ public:
         escape = std::move(onEscape);
     }
     void setDialogFocus(bool hasFocus) override { dialogFocus = hasFocus; }
-    void setGameScreenInputActive(bool) override { }
-    void setDiscardUnhandledMouseButtons(bool) override { }
-    void setGestureFilterInstalled(QObject *, bool) override { }
 
     bool contextMenuOpen = false;
     bool dialogFocus = false;

@@ -1,8 +1,8 @@
+#include "TIgnoredEventFilterModes.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/dialogs/QuickItemFactory.h"
 #include "gamewindow/dialogs/TDialogControllerBase.h"
 #include "gamewindow/dialogs/TDialogStackController.h"
-#include "gamewindow/frame/IEventFilterModes.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -16,13 +16,10 @@ namespace {
 using dravo::gamewindow::TDialogControllerBase;
 using dravo::gamewindow::TDialogStackController;
 
-class TFocusRecorder : public dravo::gamewindow::IEventFilterModes {
+class TFocusRecorder : public TIgnoredEventFilterModes {
 public:
     void setContextMenuOpen(bool open, std::function<void()>) override { contextMenuOpen = open; }
     void setDialogFocus(bool hasFocus) override { focus.push_back(hasFocus); }
-    void setGameScreenInputActive(bool) override { }
-    void setDiscardUnhandledMouseButtons(bool) override { }
-    void setGestureFilterInstalled(QObject *, bool) override { }
 
     bool contextMenuOpen = false;
     std::vector<bool> focus;

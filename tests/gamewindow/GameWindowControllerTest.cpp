@@ -1,6 +1,6 @@
+#include "TIgnoredEventFilterModes.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
-#include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/statusbar/TStatusBarController.h"
 #include "input/gameactions/FeatureGameActions.h"
@@ -186,13 +186,10 @@ TEST_F(GameWindowControllerTest, AKeyReleaseOnTheStartScreenClearsTheCapsLockWar
 }
 
 // Records the input modes the screens ask for.
-class TScreenInputModes : public dravo::gamewindow::IEventFilterModes {
+class TScreenInputModes : public TIgnoredEventFilterModes {
 public:
-    void setContextMenuOpen(bool, std::function<void()>) override { }
-    void setDialogFocus(bool) override { }
     void setGameScreenInputActive(bool active) override { gameKeys.push_back(active); }
     void setDiscardUnhandledMouseButtons(bool discard) override { discardButtons = discard; }
-    void setGestureFilterInstalled(QObject *, bool) override { }
 
     std::vector<bool> gameKeys;
     bool discardButtons = false;

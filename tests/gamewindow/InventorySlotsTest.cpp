@@ -1,5 +1,6 @@
 #include "AppearancesWriter.h"
 #include "SidebarTestWindow.h"
+#include "TIgnoredEventFilterModes.h"
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TExpireObjectAppearanceInstance.h"
@@ -13,7 +14,6 @@
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/draganddrop/TDragAndDropController.h"
-#include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
 #include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
 #include "input/gameactions/IGameAction.h"
@@ -41,15 +41,6 @@ using dravo::gamewindow::TPlayerInventoryAndStatusController;
 using dravo::input::IGameAction;
 using ::testing::NiceMock;
 using ::testing::Return;
-
-class TInventorySlotsEventFilterModes : public dravo::gamewindow::IEventFilterModes {
-public:
-    void setContextMenuOpen(bool, std::function<void()>) override { }
-    void setDialogFocus(bool) override { }
-    void setGameScreenInputActive(bool) override { }
-    void setDiscardUnhandledMouseButtons(bool) override { }
-    void setGestureFilterInstalled(QObject *, bool) override { }
-};
 
 class InventorySlotsTest : public ::testing::Test {
 protected:
@@ -184,7 +175,7 @@ TEST_F(InventorySlotsTest, TheContextMenuListsTheSlotsActionsInItsOrder)
 {
     TSidebarTestWindow window;
     dravo::gamewindow::TContextMenuController menu(
-        window.engine(), window.rootItem(), std::make_shared<TInventorySlotsEventFilterModes>());
+        window.engine(), window.rootItem(), std::make_shared<TIgnoredEventFilterModes>());
     put(11, ids::Bag);
     m_Panel.onSlotClicked(11, Qt::LeftButton, Qt::ControlModifier);
     QStringList entries;

@@ -1,4 +1,5 @@
 #include "SidebarTestWindow.h"
+#include "TIgnoredEventFilterModes.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/sidebar/TSidebarOptions.h"
@@ -8,7 +9,6 @@
 #include "game/player/TPlayerData.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
-#include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/playerpanels/THitpointManabarController.h"
 #include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/playerpanels/TStateQMLInfo.h"
@@ -33,15 +33,6 @@ using dravo::config::EClientOption;
 using dravo::gamewindow::THitpointManabarController;
 using ::testing::NiceMock;
 using ::testing::Return;
-
-class TPlayerPanelsTestEventFilterModes : public dravo::gamewindow::IEventFilterModes {
-public:
-    void setContextMenuOpen(bool, std::function<void()>) override { }
-    void setDialogFocus(bool) override { }
-    void setGameScreenInputActive(bool) override { }
-    void setDiscardUnhandledMouseButtons(bool) override { }
-    void setGestureFilterInstalled(QObject *, bool) override { }
-};
 
 class HitpointManabarTest : public ::testing::Test {
 protected:
@@ -100,7 +91,7 @@ TEST_F(HitpointManabarTest, VisibilityFollowsTheStatusPanelOptionWhichTheMenuSwi
 
     TSidebarTestWindow window;
     dravo::gamewindow::TContextMenuController menu(
-        window.engine(), window.rootItem(), std::make_shared<TPlayerPanelsTestEventFilterModes>());
+        window.engine(), window.rootItem(), std::make_shared<TIgnoredEventFilterModes>());
     m_Panel.requestContextMenu();
     EXPECT_TRUE(menu.entryItems().empty()) << "only within a session";
 

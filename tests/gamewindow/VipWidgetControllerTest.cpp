@@ -1,11 +1,11 @@
 #include "SidebarTestWindow.h"
+#include "TIgnoredEventFilterModes.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/sidebar/TSidebarOptions.h"
 #include "creaturehandlers/providers/TVipWidgetGameActionProvider.h"
 #include "creatures/vip/TVipStorage.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
-#include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/vip/TVipWidgetController.h"
 #include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/GameActionType.h"
@@ -32,15 +32,6 @@ using dravo::input::IGameAction;
 using ::testing::NiceMock;
 using ::testing::Return;
 namespace in = dravo::input;
-
-class TVipWidgetTestEventFilterModes : public dravo::gamewindow::IEventFilterModes {
-public:
-    void setContextMenuOpen(bool, std::function<void()>) override { }
-    void setDialogFocus(bool) override { }
-    void setGameScreenInputActive(bool) override { }
-    void setDiscardUnhandledMouseButtons(bool) override { }
-    void setGestureFilterInstalled(QObject *, bool) override { }
-};
 
 std::shared_ptr<dravo::config::TCharacterConfigurationManager> makeVipConfiguration(
     const QTemporaryDir &directory)
@@ -229,7 +220,7 @@ TEST_F(VipWidgetControllerTest, ADoubleClickOpensTheConversationAndARightClickTh
     EXPECT_EQ(m_Published.count(), 1) << "a left click means nothing here";
 
     dravo::gamewindow::TContextMenuController menu(
-        m_window.engine(), m_window.rootItem(), std::make_shared<TVipWidgetTestEventFilterModes>());
+        m_window.engine(), m_window.rootItem(), std::make_shared<TIgnoredEventFilterModes>());
     m_Widget.onVipOrGroupClicked(QStringLiteral("Zed"), QString(), Qt::RightButton, Qt::NoModifier);
     std::vector<bool> separators;
     for (const dravo::gamewindow::TContextMenuEntryItem *pEntry : menu.entryItems())

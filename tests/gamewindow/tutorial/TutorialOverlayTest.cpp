@@ -1,6 +1,6 @@
 #include "gamewindow/FrameTestWindow.h"
+#include "gamewindow/TIgnoredEventFilterModes.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
-#include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TutorialGameActions.h"
@@ -18,13 +18,8 @@ using gamewindow::TTutorialOverlayController;
 using qmlcomponents::TTutorialMarkerQuickItem;
 
 // Remembers the tutorial mode the overlay asked the input filters for.
-class TTutorialModeRecorder : public gamewindow::IEventFilterModes {
+class TTutorialModeRecorder : public TIgnoredEventFilterModes {
 public:
-    void setContextMenuOpen(bool, std::function<void()>) override { }
-    void setDialogFocus(bool) override { }
-    void setGameScreenInputActive(bool) override { }
-    void setDiscardUnhandledMouseButtons(bool) override { }
-    void setGestureFilterInstalled(QObject *, bool) override { }
     void setTutorialModeActive(bool active) override { modes.push_back(active); }
 
     std::vector<bool> modes;
