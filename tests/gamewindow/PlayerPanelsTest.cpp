@@ -148,6 +148,19 @@ protected:
         }
         return sent;
     }
+    // The panel's view in a shown sidebar window, fed by the panel under test.
+    std::unique_ptr<QQuickItem> createPanelView(TSidebarTestWindow &window)
+    {
+        QQmlComponent component(window.engine(), QUrl(QStringLiteral("qrc:/qml/inventory.qml")));
+        std::unique_ptr<QQuickItem> pItem(qobject_cast<QQuickItem *>(component.create()));
+        if (!pItem) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        pItem->setParentItem(window.rootItem());
+        pItem->setProperty("panelController", QVariant::fromValue<QObject *>(&m_Panel));
+        return pItem;
+    }
     void act(const std::shared_ptr<IGameAction> &pAction) { m_Panel.handleGameAction(pAction); }
     void act(int type) { act(std::make_shared<dravo::input::gameactions::TGameActionSimple>(type)); }
     // "image|tooltip" per icon of the states bar.
@@ -403,11 +416,8 @@ TEST_F(PlayerInventoryAndStatusTest, TheCapacityWarningComesOnceInTwoMinutesAndA
 TEST_F(PlayerInventoryAndStatusTest, TheCapacityWarningShowsInThePanelUntilTheSessionEnds)
 {
     TSidebarTestWindow window;
-    QQmlComponent component(window.engine(), QUrl(QStringLiteral("qrc:/qml/inventory.qml")));
-    std::unique_ptr<QQuickItem> pItem(qobject_cast<QQuickItem *>(component.create()));
-    ASSERT_NE(pItem, nullptr) << component.errorString().toStdString();
-    pItem->setParentItem(window.rootItem());
-    pItem->setProperty("panelController", QVariant::fromValue<QObject *>(&m_Panel));
+    const std::unique_ptr<QQuickItem> pItem = createPanelView(window);
+    ASSERT_NE(pItem, nullptr);
     QObject *pWarning = pItem->findChild<QObject *>(QStringLiteral("capacityWarning"));
     ASSERT_NE(pWarning, nullptr);
     EXPECT_FALSE(pWarning->property("visible").toBool());
@@ -432,11 +442,8 @@ TEST_F(PlayerInventoryAndStatusTest, TheStatesBarShowsOnlyTheIconsThatFitInsideI
     const int stateCount = m_Panel.playerStates().size();
 
     TSidebarTestWindow window;
-    QQmlComponent component(window.engine(), QUrl(QStringLiteral("qrc:/qml/inventory.qml")));
-    std::unique_ptr<QQuickItem> pItem(qobject_cast<QQuickItem *>(component.create()));
-    ASSERT_NE(pItem, nullptr) << component.errorString().toStdString();
-    pItem->setParentItem(window.rootItem());
-    pItem->setProperty("panelController", QVariant::fromValue<QObject *>(&m_Panel));
+    const std::unique_ptr<QQuickItem> pItem = createPanelView(window);
+    ASSERT_NE(pItem, nullptr);
     auto *pBar = pItem->findChild<QQuickItem *>(QStringLiteral("playerStatesBar"));
     ASSERT_NE(pBar, nullptr);
     // The icons shown, each of them wholly inside the border.
@@ -479,11 +486,8 @@ TEST_F(PlayerInventoryAndStatusTest, ExpertModeFitsThePvpModesIntoEitherFormOfTh
     m_pPlayer->setExportModeButtonEnable(1);
     settle();
     TSidebarTestWindow window;
-    QQmlComponent component(window.engine(), QUrl(QStringLiteral("qrc:/qml/inventory.qml")));
-    std::unique_ptr<QQuickItem> pItem(qobject_cast<QQuickItem *>(component.create()));
-    ASSERT_NE(pItem, nullptr) << component.errorString().toStdString();
-    pItem->setParentItem(window.rootItem());
-    pItem->setProperty("panelController", QVariant::fromValue<QObject *>(&m_Panel));
+    const std::unique_ptr<QQuickItem> pItem = createPanelView(window);
+    ASSERT_NE(pItem, nullptr);
     QObject *pCombat = pItem->findChild<QObject *>(QStringLiteral("combatControls"));
     QObject *pFoldedExpert = pItem->findChild<QObject *>(QStringLiteral("minimizedExpertButton"));
     ASSERT_NE(pCombat, nullptr);
