@@ -149,13 +149,7 @@ TEST_F(AccountDialogViewsTest, TheChallengePagesHandTheirTokensBackAndTheAccount
         << service.http().requestedPaths().join(QLatin1Char(' ')).toStdString() << " display "
         << pDialog->property("currentDisplay").toString().toStdString() << " v2 loaded "
         << pDialog->property("recaptchaV2ViewAvailable").toBool();
-    QStringList tokens;
-    for (const QJsonObject &request : service.accountCreationRequests()) {
-        if (request.value("Type").toString() == QLatin1String("CreateAccountAndCharacter"))
-            tokens.append(request.value("ReCaptcha2Token").toString() + QStringLiteral("|") +
-                request.value("ReCaptcha3Token").toString());
-    }
-    EXPECT_EQ(tokens,
+    EXPECT_EQ(service.createAccountChallengeTokens(),
         (QStringList { QStringLiteral("|") + QLatin1String(TLoginServiceTestServer::InvisibleChallengeToken),
             QLatin1String(TLoginServiceTestServer::SolvedChallengeToken) + QStringLiteral("|") }));
     ASSERT_EQ(created.count(), 1);

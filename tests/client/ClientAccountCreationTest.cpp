@@ -56,6 +56,16 @@ protected:
         return waitUntil([&] { return runDriverCommand(command) == value; });
     }
 
+    // The new account's e-mail address and password, and the terms accepted.
+    void fillInTheForm()
+    {
+        for (const QString &command : { QStringLiteral("type createAccountEmailField new@example.org"),
+                 QStringLiteral("type createAccountPasswordField Secret4Dravo"),
+                 QStringLiteral("type createAccountPasswordRepeatField Secret4Dravo"),
+                 QStringLiteral("click createAccountTermsCheckBox 10 10") })
+            EXPECT_EQ(runDriverCommand(command), QStringLiteral("ok")) << command.toStdString();
+    }
+
     // The rows of the world table from top to bottom.
     QStringList shownWorlds()
     {
@@ -121,11 +131,7 @@ TEST_F(ClientAccountCreationTest, ANewAccountIsMadeThroughTheDialogAndLogsIn)
     EXPECT_TRUE(waitForProperty(QStringLiteral("createAccountSelectedWorld"), QStringLiteral("text"),
         QStringLiteral("Borvik (America)")));
 
-    for (const QString &command : { QStringLiteral("type createAccountEmailField new@example.org"),
-             QStringLiteral("type createAccountPasswordField Secret4Dravo"),
-             QStringLiteral("type createAccountPasswordRepeatField Secret4Dravo"),
-             QStringLiteral("click createAccountTermsCheckBox 10 10") })
-        EXPECT_EQ(runDriverCommand(command), QStringLiteral("ok")) << command.toStdString();
+    fillInTheForm();
     ASSERT_TRUE(waitForProperty(
         QStringLiteral("createAccountStartButton"), QStringLiteral("enabled"), QStringLiteral("true")))
         << accountCreationRequestsText();
@@ -189,11 +195,7 @@ TEST_F(ClientAccountCreationTest, TheChallengePagesOfTheServiceLetTheAccountBeMa
     ASSERT_TRUE(waitForProperty(QStringLiteral("createAccountSelectedWorld"), QStringLiteral("text"),
         QStringLiteral("Aurelia (Europe)")))
         << m_output.toStdString();
-    for (const QString &command : { QStringLiteral("type createAccountEmailField new@example.org"),
-             QStringLiteral("type createAccountPasswordField Secret4Dravo"),
-             QStringLiteral("type createAccountPasswordRepeatField Secret4Dravo"),
-             QStringLiteral("click createAccountTermsCheckBox 10 10") })
-        EXPECT_EQ(runDriverCommand(command), QStringLiteral("ok")) << command.toStdString();
+    fillInTheForm();
     // Enabled once the invisible page has loaded.
     ASSERT_TRUE(waitForProperty(
         QStringLiteral("createAccountStartButton"), QStringLiteral("enabled"), QStringLiteral("true")))
@@ -202,13 +204,7 @@ TEST_F(ClientAccountCreationTest, TheChallengePagesOfTheServiceLetTheAccountBeMa
 
     EXPECT_TRUE(waitForOutput(QStringLiteral("DRIVER characters: Brave Tarin\n")))
         << accountCreationRequestsText() << m_output.toStdString();
-    QStringList tokens;
-    for (const QJsonObject &request : m_service.accountCreationRequests()) {
-        if (request.value("Type").toString() == QLatin1String("CreateAccountAndCharacter"))
-            tokens.append(request.value("ReCaptcha2Token").toString() + QStringLiteral("|") +
-                request.value("ReCaptcha3Token").toString());
-    }
-    EXPECT_EQ(tokens,
+    EXPECT_EQ(m_service.createAccountChallengeTokens(),
         (QStringList { QStringLiteral("|") + QLatin1String(TLoginServiceTestServer::InvisibleChallengeToken),
             QLatin1String(TLoginServiceTestServer::SolvedChallengeToken) + QStringLiteral("|") }));
 }

@@ -120,6 +120,17 @@ QList<QJsonObject> TLoginServiceTestServer::accountCreationRequests() const
     return bodies;
 }
 
+QStringList TLoginServiceTestServer::createAccountChallengeTokens() const
+{
+    QStringList tokens;
+    for (const QJsonObject &request : accountCreationRequests()) {
+        if (request.value("Type").toString() == QLatin1String("CreateAccountAndCharacter"))
+            tokens.append(request.value("ReCaptcha2Token").toString() + QLatin1Char('|') +
+                request.value("ReCaptcha3Token").toString());
+    }
+    return tokens;
+}
+
 void TLoginServiceTestServer::scriptNextAccountCreationReply(const TScriptedReply &reply)
 {
     m_scriptedAccountCreation.append(reply);

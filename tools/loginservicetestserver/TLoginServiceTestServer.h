@@ -81,6 +81,9 @@ public:
     void setAccountCreation(const TAccountCreation &accountCreation) { m_accountCreation = accountCreation; }
     // The bodies of the account-creation requests, in the order they came.
     QList<QJsonObject> accountCreationRequests() const;
+    // The challenge tokens of each request to make an account, as
+    // "interactive|invisible" (an empty side for a token not sent).
+    QStringList createAccountChallengeTokens() const;
 
     // The next request gets this reply instead of the account's answer.
     void scriptNextReply(const httptest::TScriptedReply &reply);
