@@ -1,4 +1,5 @@
 #include "game/cooldowns/TCooldownStorage.h"
+#include "game/spells/RuneInfo.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "input/gameactions/TGameActionActionButtonTriggered.h"
@@ -108,6 +109,40 @@ TEST_F(ActionButtonControllerTest, ASpellCooldownShowsItsPercentInStepsOfFive)
         m_button.updateCooldown(m_cooldowns, frame.now);
         EXPECT_EQ(m_button.getCooldownRemainingPercent(), frame.percent);
         EXPECT_EQ(m_button.getCooldownText(), QString::fromLatin1(frame.text));
+    }
+}
+
+// An object button shows the rune's cooldown for a rune, the shared
+// multi-use cooldown for another multi-use object, and none for an object
+// that is worn or used on its own.
+TEST_F(ActionButtonControllerTest, AnObjectButtonShowsTheCooldownItsKindShares)
+{
+    using dravo::config::EHotkeyUseObjectType;
+    const std::uint16_t rune = dravo::game::getRuneInfoTable().begin()->first;
+    constexpr std::uint16_t Plain = 3031;
+    struct TCase {
+        const char *name;
+        std::uint16_t typeId;
+        bool multiUse;
+        EHotkeyUseObjectType useType;
+        uint percent;
+    };
+    const TCase cases[] = {
+        { "a multi-use object", Plain, true, EHotkeyUseObjectType::UseOnTarget, 50 },
+        { "a rune", rune, false, EHotkeyUseObjectType::UseOnTarget, 50 },
+        { "an object used alone", Plain, false, EHotkeyUseObjectType::Use, 0 },
+        { "a worn multi-use object", Plain, true, EHotkeyUseObjectType::Equip, 0 },
+    };
+    m_cooldowns.setMultiUseCooldown(6000, 10000);
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.name);
+        TActionButtonController button { &m_spells, &m_abilities, 3, 8 };
+        dravo::appearances::TObjectAppearanceInstanceTypeID objectType;
+        objectType.m_TypeID = row.typeId;
+        button.setObject(objectType, row.useType, false);
+        button.setObjectIsMultiUse(row.multiUse);
+        button.updateCooldown(m_cooldowns, 8000);
+        EXPECT_EQ(button.getCooldownRemainingPercent(), row.percent);
     }
 }
 

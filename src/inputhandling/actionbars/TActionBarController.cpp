@@ -216,6 +216,7 @@ void TActionBarController::applySetting(
             findObjectAppearanceType(m_pGameSession.get(), pSetting->useObject);
         const appearances::TObjectAppearanceInstanceTypeID objectType = objectTypeOf(*pSetting, pType);
         button.setObject(objectType, pSetting->useType, pSetting->equipSmartMode);
+        button.setObjectIsMultiUse(pType != nullptr && pType->m_IsMultiUse);
         if (m_pObjectInformation) {
             button.setObjectCount(ownedObjectAmount(*m_pObjectInformation, objectType, pType));
             if (m_pObjectInformation->getObjectName(objectType).isEmpty())

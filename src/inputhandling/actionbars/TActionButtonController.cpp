@@ -110,6 +110,7 @@ void TActionButtonController::resetContent()
     m_objectCount = 0;
     m_sendAutomatically = false;
     m_objectIsEquiped = false;
+    m_objectIsMultiUse = false;
     m_useEquipSmartMode = false;
     m_isEnabled = true;
     m_cooldownEndTimestamp = 0;
@@ -325,9 +326,13 @@ void TActionButtonController::refreshCooldownData(
     case OBJECT: {
         if (m_useType == config::EHotkeyUseObjectType::Equip)
             return;
-        if (game::getRuneInfoTable().count(m_objectType.m_TypeID) == 0)
+        game::TCooldownInfo record;
+        if (game::getRuneInfoTable().count(m_objectType.m_TypeID) != 0)
+            record = cooldownStorage.getRuneCooldown(m_objectType.m_TypeID, now);
+        else if (m_objectIsMultiUse)
+            record = cooldownStorage.getMultiUseCooldown(now);
+        else
             return;
-        const game::TCooldownInfo record = cooldownStorage.getRuneCooldown(m_objectType.m_TypeID, now);
         if (record.endTime >= now)
             storeCooldownRecord(record.totalTime, record.endTime);
         return;

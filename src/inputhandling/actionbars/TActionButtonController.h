@@ -118,6 +118,8 @@ public:
     // The amount owned; a pile's count follows it, at most 255.
     void setObjectCount(std::uint16_t count);
     void setObjectIsEquiped(bool equiped);
+    // Whether the object's kind shares the cooldown of every multi-use object.
+    void setObjectIsMultiUse(bool multiUse) { m_objectIsMultiUse = multiUse; }
     void setEnabled(bool enabled);
     void setHotkeys(std::vector<QKeySequence> hotkeys);
     void setTutorialMarkerID(int markerID);
@@ -169,6 +171,7 @@ private:
     std::uint16_t m_objectCount = 0;
     bool m_sendAutomatically = false;
     bool m_objectIsEquiped = false;
+    bool m_objectIsMultiUse = false;
     bool m_useEquipSmartMode = false;
     bool m_isEnabled = true;
     std::vector<QKeySequence> m_hotkeys;
