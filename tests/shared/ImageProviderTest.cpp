@@ -1,3 +1,4 @@
+#include "shared/imageprovider/PlayerStateFlagImage.h"
 #include "shared/imageprovider/TImagestripImageProvider.h"
 #include "shared/imageprovider/TOptimized1PixelBorderImageProvider.h"
 
@@ -6,12 +7,32 @@
 #include <QResource>
 #include <QTemporaryDir>
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
 
 using dravo::shared::TImagestripImageProvider;
 using dravo::shared::TOptimized1PixelBorderImageProvider;
+
+struct FlagUrlCase {
+    int flag;
+    const char *url;
+};
+
+class PlayerStateFlagUrlTest : public ::testing::TestWithParam<FlagUrlCase> { };
+
+TEST_P(PlayerStateFlagUrlTest, AddressesTheFrameOfTheFlag)
+{
+    EXPECT_EQ(dravo::shared::getPlayerStateFlagImageUrl(GetParam().flag), GetParam().url);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, PlayerStateFlagUrlTest,
+    ::testing::Values(FlagUrlCase { 5, "image://playerstate-flags/5" },
+        FlagUrlCase { 99, "image://playerstate-flags/99" },
+        FlagUrlCase { 100, "image://playerstate-flags/29" },
+        // Negative flags count as large unsigned ones, without overflow.
+        FlagUrlCase { INT_MIN, "image://playerstate-flags/-2147483719" }));
 
 // Every pixel of a generated source differs, so a wrong source pixel shows.
 QImage coordinateImage(int width, int height)

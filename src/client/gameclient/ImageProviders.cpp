@@ -1,5 +1,6 @@
 #include "client/gameclient/ImageProviders.h"
 
+#include "shared/imageprovider/PlayerStateFlagImage.h"
 #include "shared/imageprovider/TImagestripImageProvider.h"
 #include "shared/imageprovider/TOptimized1PixelBorderImageProvider.h"
 
@@ -34,7 +35,8 @@ constexpr TImageProviderRow ImageProviderRows[] = {
     { "creaturestateflags-otherplayericons", ":/images/creatures/hud/flags/quests.png", SquareFrames },
     { "creaturestateflags-othercreatureicons", ":/images/creatures/hud/flags/modifications.png",
         SquareFrames },
-    { "playerstate-flags", ":/images/creatures/player-state-flags.png", SquareFrames },
+    { dravo::shared::PlayerStateFlagsProviderName, ":/images/creatures/player-state-flags.png",
+        SquareFrames },
     { "playerstate-playerkiller-flags", ":/images/creatures/player-state-playerkiller-flags.png",
         SquareFrames },
     { "playerstate-guildwar-flag", ":/images/creatures/player-state-guildwar-flag.png", SquareFrames },
@@ -103,12 +105,6 @@ void registerImageProviders(QQmlEngine *pEngine)
         if (name == QLatin1String(SpellIcon20Name))
             spellIcon20FrameCount = frameWidth == 0 ? 0 : strip.width() / frameWidth;
     }
-}
-
-QString getPlayerStateFlagImageUrl(int flag)
-{
-    const qint64 frame = static_cast<unsigned int>(flag) > 99U ? qint64 { flag } - 71 : qint64 { flag };
-    return QStringLiteral("image://%1/%2").arg(QStringLiteral("playerstate-flags")).arg(frame);
 }
 
 } // namespace dravo::client

@@ -13,7 +13,4 @@ extern int spellIcon20FrameCount;
 // the engine owns them. A strip that cannot be loaded serves no frame.
 void registerImageProviders(QQmlEngine *pEngine);
 
-// "image://playerstate-flags/<n>"; flags above 99 sit 71 frames earlier in the strip.
-QString getPlayerStateFlagImageUrl(int flag);
-
 } // namespace dravo::client

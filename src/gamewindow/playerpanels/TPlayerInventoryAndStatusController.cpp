@@ -16,6 +16,7 @@
 #include "input/gameactions/TGameActionSetTactics.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "shared/imageprovider/PlayerStateFlagImage.h"
 
 #include <QStringList>
 
@@ -68,12 +69,6 @@ QString conditionTooltip(std::int32_t condition)
     else if (condition >= 103 && condition <= 111)
         pName = "rottenblood";
     return pName ? qtTrId(QByteArray("playerstatus_").append(pName).constData()) : QString();
-}
-
-// The state-flag strip keeps the flags above 99 71 frames earlier.
-QString playerStateFlagImage(std::int32_t flag)
-{
-    return QStringLiteral("image://playerstate-flags/%1").arg(flag > 99 ? flag - 71 : flag);
 }
 
 QString playerKillerTooltip(std::uint8_t mark)
@@ -286,9 +281,9 @@ void TPlayerInventoryAndStatusController::updatePlayerStates()
 {
     std::vector<std::unique_ptr<TStateQMLInfo>> states;
     if (m_InRestingArea) {
-        states.push_back(
-            std::make_unique<TStateQMLInfo>(playerStateFlagImage(m_RestingAreaHasBonus ? 101 : 100),
-                m_RestingAreaBonusText, RestingAreaOrder));
+        states.push_back(std::make_unique<TStateQMLInfo>(
+            dravo::shared::getPlayerStateFlagImageUrl(m_RestingAreaHasBonus ? 101 : 100),
+            m_RestingAreaBonusText, RestingAreaOrder));
     }
     const bool protectionZoneBlock = std::find(m_Conditions.begin(), m_Conditions.end(),
                                          ProtectionZoneBlockCondition) != m_Conditions.end();
@@ -296,8 +291,8 @@ void TPlayerInventoryAndStatusController::updatePlayerStates()
         // The block says more than the fight it comes from.
         if (condition == FightingCondition && protectionZoneBlock)
             continue;
-        states.push_back(std::make_unique<TStateQMLInfo>(
-            playerStateFlagImage(condition), conditionTooltip(condition), conditionOrder(condition)));
+        states.push_back(std::make_unique<TStateQMLInfo>(dravo::shared::getPlayerStateFlagImageUrl(condition),
+            conditionTooltip(condition), conditionOrder(condition)));
     }
     if (m_PlayerKillerMark != 0) {
         states.push_back(std::make_unique<TStateQMLInfo>(
@@ -310,8 +305,9 @@ void TPlayerInventoryAndStatusController::updatePlayerStates()
                 qtTrId("playerstatus_guildwar"), GuildWarOrder));
     }
     if (m_IsHungry) {
-        states.push_back(std::make_unique<TStateQMLInfo>(playerStateFlagImage(HungryCondition),
-            conditionTooltip(HungryCondition), conditionOrder(HungryCondition)));
+        states.push_back(
+            std::make_unique<TStateQMLInfo>(dravo::shared::getPlayerStateFlagImageUrl(HungryCondition),
+                conditionTooltip(HungryCondition), conditionOrder(HungryCondition)));
     }
     std::stable_sort(states.begin(), states.end(),
         [](const auto &left, const auto &right) { return left->order() < right->order(); });
