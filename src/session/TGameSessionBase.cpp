@@ -785,6 +785,8 @@ void TGameSessionBase::connectServerMessagesToHandlers()
         &container::TContainerProtocolMessageHandler::handleSetInventoryMessage);
     connectServerMessageHandler(&Queue::receivedDeleteInventoryMessage, m_pContainerProtocolMessageHandler,
         &container::TContainerProtocolMessageHandler::handleDeleteInventoryMessage);
+    connectServerMessageHandler(&Queue::receivedShowMessageDialogMessage, m_pContainerProtocolMessageHandler,
+        &container::TContainerProtocolMessageHandler::handleShowMessageDialogMessage);
     connectServerMessageHandler(&Queue::receivedRestingAreaStateMessage, m_pDailyRewardProtocolMessageHandler,
         &dailyreward::TDailyRewardProtocolMessageHandler::handleRestingAreaStateMessage);
 }
@@ -859,6 +861,7 @@ void TGameSessionBase::connectGameActionRouting()
     connectGameActionPublisher(m_pPlayerGameActionHandler);
     connectGameActionPublisher(m_pCreaturesGameActionHandler);
     connectGameActionPublisher(m_pBattleListGameActionHandler);
+    connectGameActionPublisher(m_pContainerProtocolMessageHandler);
     connectGameActionPublisher(m_pVipStorage);
     connectGameActionPublisher(m_pPlayerTradeGameActionHandler);
     connectGameActionPublisher(m_pPlayerProtocolMessageHandler);

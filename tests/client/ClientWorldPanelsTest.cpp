@@ -175,6 +175,18 @@ TEST_F(ClientWorldPanelsTest, TheInventoryPanelShowsEveryControlAtAUsableSizeInB
     })) << runDriverCommand(QStringLiteral("rect inventoryPanel")).toStdString();
 }
 
+// The server's warning that the player carries too much opens the panel's
+// warning under the capacity.
+TEST_F(ClientWorldPanelsTest, TheServersCapacityWarningShowsUnderTheCapacity)
+{
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("inventoryPanel visible")) == "true"; }));
+    EXPECT_EQ(property(QStringLiteral("capacityWarning visible")), QStringLiteral("false"));
+    m_world.warnOfCapacity();
+    EXPECT_TRUE(waitUntil([this] { return property(QStringLiteral("capacityWarning visible")) == "true"; }))
+        << m_output.toStdString();
+}
+
 TEST_F(ClientWorldPanelsTest, TheVipWidgetListsAVipTheWorldReports)
 {
     enterTheGameScreen();

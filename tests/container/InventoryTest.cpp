@@ -5,7 +5,9 @@
 #include "container/qml/TContainerSlotQmlInformation.h"
 #include "container/storage/TContainerStorage.h"
 #include "container/storage/TInventoryContainer.h"
+#include "input/gameactions/IGameAction.h"
 #include "proto/ContainerMessages.pb.h"
+#include "proto/DialogMessages.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "shared/clock/TClockService.h"
 
@@ -248,6 +250,31 @@ TEST_F(InventoryTest, EmptySlotsShowTheirPicture)
     EXPECT_EQ(TInventoryContainer::slotImageUrl(11), "/images/inventory-store-inbox.png");
     EXPECT_EQ(TInventoryContainer::slotImageUrl(0), "");
     EXPECT_EQ(TInventoryContainer::slotImageUrl(12), "");
+}
+
+// The server's capacity warning (dialog kind 70) is the one message dialog
+// the inventory turns into a game action: the status panel's warning (311).
+TEST_F(InventoryTest, OnlyTheServersCapacityWarningBecomesThePanelsWarning)
+{
+    struct TCase {
+        std::int32_t dialogKind;
+        std::vector<int> actions;
+    };
+    const TCase cases[] = { { 70, { 311 } }, { 30, {} }, { 0, {} }, { 71, {} } };
+    for (const TCase &row : cases) {
+        SCOPED_TRACE(row.dialogKind);
+        TInventoryUnderTest inventory(m_Generated.pFactory);
+        std::vector<int> published;
+        QObject::connect(&inventory.handler, &TContainerProtocolMessageHandler::publishGameAction,
+            [&published](const std::shared_ptr<dravo::input::IGameAction> &pAction) {
+                published.push_back(pAction->getActionType());
+            });
+        pp::GameserverMessageShowMessageDialog dialog;
+        dialog.set_dialog_kind(row.dialogKind);
+        dialog.set_text("You are carrying too much.");
+        inventory.handler.handleShowMessageDialogMessage(dialog);
+        EXPECT_EQ(published, row.actions);
+    }
 }
 
 } // namespace

@@ -351,6 +351,15 @@ void TScriptedWorld::reportVip(const TServerMessageWriter::TBuddy &buddy)
     m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
 }
 
+void TScriptedWorld::warnOfCapacity()
+{
+    if (!m_pServer)
+        return;
+    TServerMessageWriter writer;
+    writer.showMessageDialog(70, QStringLiteral("You are carrying too much."));
+    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+}
+
 void TScriptedWorld::askForTransferWorld()
 {
     if (!m_pServer)

@@ -70,6 +70,8 @@ public:
     void creatureSays(quint32 creatureID, const QString &text);
     // An entry of the player's VIP list, as the server reports it.
     void reportVip(const TServerMessageWriter::TBuddy &buddy);
+    // The server's warning that the player carries more than they can.
+    void warnOfCapacity();
     // A creature's words where it stands, in a talk mode that carries a position.
     void creatureTalks(quint32 creatureID, quint8 mode, const QString &text);
     // A server message of a mode that carries only its text (status line,

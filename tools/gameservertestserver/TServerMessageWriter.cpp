@@ -22,6 +22,7 @@ enum EServerOpcode : quint8 {
     Talk = 170,
     SnapBack = 181,
     BuddyData = 210,
+    ShowMessageDialog = 237,
     BuddyGroupData = 212,
     RequestPurchaseData = 225,
     ResourceBalance = 238,
@@ -501,6 +502,13 @@ void TServerMessageWriter::buddyData(const TBuddy &buddy)
     u8(static_cast<quint8>(buddy.groups.size()));
     for (const quint8 group : buddy.groups)
         u8(group);
+}
+
+void TServerMessageWriter::showMessageDialog(quint8 kind, const QString &text)
+{
+    u8(ShowMessageDialog);
+    u8(kind);
+    string16(text);
 }
 
 void TServerMessageWriter::buddyGroupData(const std::vector<TBuddyGroup> &groups, quint8 value)

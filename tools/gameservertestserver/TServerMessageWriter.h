@@ -184,6 +184,8 @@ public:
         std::vector<quint8> groups;
     };
     void buddyData(const TBuddy &buddy);
+    // A message dialog of the given kind (70: the player carries too much).
+    void showMessageDialog(quint8 kind, const QString &text);
     struct TBuddyGroup {
         quint8 id = 0;
         QString name;

@@ -3,9 +3,11 @@
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "container/storage/TContainerStorage.h"
 #include "container/storage/TObjectAppearanceInstanceInfoStorage.h"
+#include "input/gameactions/TGameActionSimple.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/ClientSessionMessages.pb.h"
 #include "proto/ContainerMessages.pb.h"
+#include "proto/DialogMessages.pb.h"
 #include "shared/clock/IClockService.h"
 
 #include <algorithm>
@@ -17,6 +19,11 @@ namespace dravo::container {
 namespace pp = dravo::protobuf::protocol;
 
 namespace {
+
+// The server's message-dialog kind that warns of the carried weight, and the
+// game action the status panel shows it by.
+constexpr int CapacityWarningDialogKind = 70;
+constexpr int CapacityWarningActionType = 311;
 
 // The request's count field is one byte.
 constexpr int MaximumObjectsPerRequest = 0xFF;
@@ -103,6 +110,14 @@ void TContainerProtocolMessageHandler::onPlayerInventoryMessage(
             std::min<std::uint32_t>(total, std::numeric_limits<std::uint16_t>::max()));
     }
     m_pObjectAppearanceInstanceInfoStorage->setOwnedAmounts(std::move(amounts));
+}
+
+void TContainerProtocolMessageHandler::handleShowMessageDialogMessage(
+    const pp::GameserverMessageShowMessageDialog &message)
+{
+    if (message.dialog_kind() == CapacityWarningDialogKind)
+        emit publishGameAction(
+            std::make_shared<input::gameactions::TGameActionSimple>(CapacityWarningActionType));
 }
 
 } // namespace dravo::container

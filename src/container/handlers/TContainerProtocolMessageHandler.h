@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearances/factory/TObjectAppearanceInstanceTypeID.h"
+#include "input/gameactions/IGameAction.h"
 
 #include <QObject>
 
@@ -13,6 +14,7 @@ class GameserverMessageDeleteInventory;
 class GameserverMessageObjectInfo;
 class GameserverMessagePlayerInventory;
 class GameserverMessageSetInventory;
+class GameserverMessageShowMessageDialog;
 } // namespace dravo::protobuf::protocol
 
 namespace dravo::appearances {
@@ -69,9 +71,15 @@ public slots:
         const dravo::protobuf::protocol::GameserverMessageDeleteInventory &message);
     void onObjectInfoMessage(const dravo::protobuf::protocol::GameserverMessageObjectInfo &message);
     void onPlayerInventoryMessage(const dravo::protobuf::protocol::GameserverMessagePlayerInventory &message);
+    // The server's capacity warning (dialog kind 70) becomes the game action
+    // the status panel shows as its warning; other kinds are not the
+    // inventory's.
+    void handleShowMessageDialogMessage(
+        const dravo::protobuf::protocol::GameserverMessageShowMessageDialog &message);
 
 signals:
     void sendGetObjectInfo(const dravo::protobuf::protocol::GameclientMessageGetObjectInfo &message);
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 private:
     std::shared_ptr<TContainerStorage> m_pContainerStorage;

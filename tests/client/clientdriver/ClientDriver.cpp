@@ -79,12 +79,26 @@ QQuickItem *findSceneItem(QQuickItem *pItem, const QString &name, bool shownOnly
     return nullptr;
 }
 
+// A non-visual object (a popup, say) declared in an item of the scene.
+QObject *findSceneObject(QQuickItem *pItem, const QString &name)
+{
+    if (QObject *pObject = pItem->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return pObject;
+    for (QQuickItem *pChild : pItem->childItems()) {
+        if (QObject *pFound = findSceneObject(pChild, name))
+            return pFound;
+    }
+    return nullptr;
+}
+
 QObject *findObject(QQuickWindow *pWindow, const QString &name)
 {
     if (QObject *pObject = pWindow->findChild<QObject *>(name))
         return pObject;
     if (QQuickItem *pItem = findSceneItem(pWindow->contentItem(), name))
         return pItem;
+    if (QObject *pObject = findSceneObject(pWindow->contentItem(), name))
+        return pObject;
     return QCoreApplication::instance()->findChild<QObject *>(name);
 }
 
