@@ -3,7 +3,7 @@
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 
-#include <QtWebView>
+#include <QtWebEngine>
 
 #include <cstdio>
 #include <exception>
@@ -12,7 +12,7 @@ int main(int argc, char **argv)
 {
     dravo::client::initializeClientResources();
     // The embedded web pages need it before any application object exists.
-    QtWebView::initialize();
+    QtWebEngine::initialize();
     try {
         dravo::client::TGameApplication application(argc, argv);
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);

@@ -1,6 +1,6 @@
 # Every library comes from the system (scripts/install-deps.sh installs them).
 
-find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Concurrent Qml Quick Test WebChannel WebView)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets Network Concurrent Qml Quick Test WebChannel WebEngine)
 find_package(PkgConfig REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(LibLZMA REQUIRED)

@@ -10,11 +10,11 @@ packages=(
     qtbase5-dev qtbase5-dev-tools qtbase5-private-dev
     qtdeclarative5-dev qtdeclarative5-private-dev
     qtquickcontrols2-5-dev libqt5opengl5-dev libqt5svg5-dev
-    qtwebengine5-dev libqt5webchannel5-dev libqt5webview5-dev
+    qtwebengine5-dev libqt5webchannel5-dev
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtqml-models2
     qml-module-qtquick-controls qml-module-qtquick-controls2
     qml-module-qtquick-layouts qml-module-qtgraphicaleffects
-    qml-module-qtwebchannel qml-module-qtwebengine qml-module-qtwebview
+    qml-module-qtwebchannel qml-module-qtwebengine
     qttools5-dev-tools
     # Serialisation, crypto and compression
     libprotobuf-dev protobuf-compiler
