@@ -8,7 +8,7 @@
 namespace {
 
 constexpr quint8 LookMessageOpcode = 140;
-constexpr quint8 AttackMessageOpcode = 161;
+using clienttest::AttackOpcode;
 
 // The rat of the scripted world stands two fields east of the player.
 constexpr int RatFieldX = 103;
@@ -73,9 +73,9 @@ TEST_P(ClientWorldMenuTest, AClickOnTheRatOpensItsMenuAndTheChosenEntryReachesTh
 
 INSTANTIATE_TEST_SUITE_P(Schemes, ClientWorldMenuTest,
     testing::Values(TMenuCase { "LeftSmartClickRightClickAttack", 2, "click mapWindow %1 right",
-                        "context_attack", AttackMessageOpcode, LookMessageOpcode },
+                        "context_attack", AttackOpcode, LookMessageOpcode },
         TMenuCase { "ClassicCtrlRightClickLook", 0, "modclick mapWindow %1 right ctrl", "context_look",
-            LookMessageOpcode, AttackMessageOpcode }),
+            LookMessageOpcode, AttackOpcode }),
     [](const testing::TestParamInfo<TMenuCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -18,10 +18,10 @@
 #include "input/gameactions/TGameActionValue.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "inputhandling/providers/TBattleListGameActionProvider.h"
+#include "network/ManualClock.h"
 #include "qmlcomponents/items/TAppearanceInstanceRenderer.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "qmlcomponents/valuetypes/TAppearanceInstanceInfoQmlType.h"
-#include "shared/clock/IClockService.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/Eventually.h"
@@ -44,14 +44,6 @@ using dravo::input::IGameAction;
 using ::testing::NiceMock;
 using ::testing::Return;
 namespace widgettype = dravo::gamewindow::widgettype;
-
-class TZeroClock : public ::shared::IClockService {
-public:
-    ::shared::TMilliseconds getCurrentTimeMilliseconds() override { return 0; }
-    std::int64_t getCurrentTime() override { return 0; }
-    std::int64_t getCurrentTimeMicroseconds() override { return 0; }
-    QDateTime getCurrentDateTime() override { return QDateTime::fromSecsSinceEpoch(0); }
-};
 
 // Every creature can be attacked and marked, as in the battle list of a real session.
 class TAttackAndMarkActions : public dravo::creatures::TBattleListGameActionProvider {
@@ -145,7 +137,7 @@ protected:
     std::shared_ptr<NiceMock<dravo::test::TMockGameSession>> m_pSession =
         std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
     std::shared_ptr<dravo::game::TPremiumTimeStorage> m_pPremium =
-        std::make_shared<dravo::game::TPremiumTimeStorage>(std::make_shared<TZeroClock>());
+        std::make_shared<dravo::game::TPremiumTimeStorage>(std::make_shared<TManualClock>());
     std::shared_ptr<dravo::gamewindow::TSidebarManager> m_pSidebars =
         std::make_shared<dravo::gamewindow::TSidebarManager>(m_window.engine(), m_window.rootItem());
     TBattleListControllerStorage m_Storage { m_pSidebars, m_window.rootItem() };
@@ -374,7 +366,7 @@ TEST_F(BattleListStorageTest, ARowShowsTheCreaturesOutfitAndItsFullNameWhenCutSh
 TEST_F(BattleListStorageTest, HoveringARowShowsWhatALeftClickDoesAndMarksTheCreature)
 {
     dravo::gamewindow::TMouseCursorController cursor { std::make_shared<dravo::config::TClientOptions>(),
-        std::make_shared<TZeroClock>() };
+        std::make_shared<TManualClock>() };
     auto pMapper = std::make_shared<dravo::input::TMouseInputToGameActionMapper>();
     pMapper->setSchemeMappings(
         dravo::input::ControlSchemeClassic, dravo::input::TMouseInputToGameActionMapper::classicMappings());

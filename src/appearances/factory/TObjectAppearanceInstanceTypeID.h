@@ -5,6 +5,7 @@
 #include <QMetaType>
 
 #include <cstdint>
+#include <set>
 
 namespace dravo::appearances {
 
@@ -33,6 +34,10 @@ struct TObjectAppearanceInstanceTypeID {
             const TObjectAppearanceInstanceTypeID &left, const TObjectAppearanceInstanceTypeID &right) const;
     };
 };
+
+// Kinds of object, each once whatever its count.
+using TObjectAppearanceInstanceTypeSet =
+    std::set<TObjectAppearanceInstanceTypeID, TObjectAppearanceInstanceTypeID::TCompareWithoutCount>;
 
 } // namespace dravo::appearances
 

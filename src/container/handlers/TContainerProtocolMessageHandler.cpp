@@ -3,6 +3,7 @@
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "container/storage/TContainerStorage.h"
 #include "container/storage/TObjectAppearanceInstanceInfoStorage.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/ClientSessionMessages.pb.h"
@@ -20,10 +21,8 @@ namespace pp = dravo::protobuf::protocol;
 
 namespace {
 
-// The server's message-dialog kind that warns of the carried weight, and the
-// game action the status panel shows it by.
+// The server's message-dialog kind that warns of the carried weight.
 constexpr int CapacityWarningDialogKind = 70;
-constexpr int CapacityWarningActionType = 311;
 
 // The request's count field is one byte.
 constexpr int MaximumObjectsPerRequest = 0xFF;
@@ -117,7 +116,7 @@ void TContainerProtocolMessageHandler::handleShowMessageDialogMessage(
 {
     if (message.dialog_kind() == CapacityWarningDialogKind)
         emit publishGameAction(
-            std::make_shared<input::gameactions::TGameActionSimple>(CapacityWarningActionType));
+            std::make_shared<input::gameactions::TGameActionSimple>(input::GAME_ACTION_CAPACITY_WARNING));
 }
 
 } // namespace dravo::container

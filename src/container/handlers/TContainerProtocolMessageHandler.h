@@ -38,8 +38,7 @@ class TContainerProtocolMessageHandler : public QObject {
     Q_OBJECT
 
 public:
-    using TObjectTypeSet = std::set<appearances::TObjectAppearanceInstanceTypeID,
-        appearances::TObjectAppearanceInstanceTypeID::TCompareWithoutCount>;
+    using TObjectTypeSet = appearances::TObjectAppearanceInstanceTypeSet;
 
     TContainerProtocolMessageHandler(std::shared_ptr<TContainerStorage> pContainerStorage,
         std::shared_ptr<TStashStorage> pStashStorage,

@@ -50,18 +50,6 @@ void TBattleListGameActionHandler::handleGameAction(std::shared_ptr<in::IGameAct
     }
 }
 
-void TBattleListGameActionHandler::handleAttackNextTargetGameAction(
-    std::shared_ptr<in::TGameActionAttackNextTarget>)
-{
-    attackNextOrPreviousTarget(false);
-}
-
-void TBattleListGameActionHandler::handleAttackPreviousTargetGameAction(
-    std::shared_ptr<in::TGameActionAttackPreviousTarget>)
-{
-    attackNextOrPreviousTarget(true);
-}
-
 void TBattleListGameActionHandler::attackNextOrPreviousTarget(bool Previous)
 {
     if (!m_pSidebarOptions)

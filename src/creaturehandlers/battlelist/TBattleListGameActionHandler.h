@@ -39,8 +39,6 @@ signals:
 
 public slots:
     void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
-    void handleAttackNextTargetGameAction(std::shared_ptr<dravo::input::TGameActionAttackNextTarget>);
-    void handleAttackPreviousTargetGameAction(std::shared_ptr<dravo::input::TGameActionAttackPreviousTarget>);
     // Without a primary battle list nothing is attacked.
     void attackNextOrPreviousTarget(bool Previous);
     void handleAddGUITutorialMarkerAction(

@@ -28,9 +28,6 @@ namespace {
 
 namespace in = dravo::input;
 
-constexpr int ToggleChaseModeActionType = 120;
-constexpr int ToggleSecureModeActionType = 121;
-constexpr int CapacityWarningActionType = 311;
 constexpr int HungryCondition = 102;
 constexpr int RestingAreaOrder = 31;
 constexpr int PlayerKillerOrder = 100;
@@ -446,10 +443,10 @@ void TPlayerInventoryAndStatusController::handleGameAction(std::shared_ptr<input
         if (const auto pChase = std::dynamic_pointer_cast<const in::TGameActionSetChaseMode>(pGameAction))
             onChaseModeChangeRequested(pChase->getValue());
         break;
-    case ToggleChaseModeActionType:
+    case in::GAME_ACTION_TOGGLE_CHASE_MODE:
         onToggleChaseMode();
         break;
-    case ToggleSecureModeActionType:
+    case in::GAME_ACTION_TOGGLE_SECURE_MODE:
         toggleSecureMode();
         break;
     case in::TGameActionSetSecureMode::ActionType:
@@ -459,7 +456,7 @@ void TPlayerInventoryAndStatusController::handleGameAction(std::shared_ptr<input
     case in::GAME_ACTION_PLAYER_MOVED_BY_HAND:
         stopChasingWhenWalkingByHand();
         break;
-    case CapacityWarningActionType:
+    case in::GAME_ACTION_CAPACITY_WARNING:
         if (const auto pPlayerData = m_pGameSession->getPlayerData();
             !pPlayerData || !pPlayerData->suppressesCapacityWarning())
             announceCapacityWarning();

@@ -18,8 +18,7 @@ class IActionBarObjectInformation : public QObject {
     Q_OBJECT
 
 public:
-    using TObjectTypeSet = std::set<appearances::TObjectAppearanceInstanceTypeID,
-        appearances::TObjectAppearanceInstanceTypeID::TCompareWithoutCount>;
+    using TObjectTypeSet = appearances::TObjectAppearanceInstanceTypeSet;
 
     // 0 while the server has not told.
     virtual std::uint16_t getOwnedAmount(

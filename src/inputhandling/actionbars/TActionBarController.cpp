@@ -335,7 +335,6 @@ void TActionBarController::onInventoryChanged()
 {
     if (!m_pGameSession || !m_pObjectInformation)
         return;
-    const auto pFactory = m_pGameSession->getAppearanceInstanceFactory();
     bool formChanged = false;
     for (const auto &pButton : m_actionButtons) {
         if (pButton->getType() != TActionButtonController::OBJECT ||
@@ -343,18 +342,17 @@ void TActionBarController::onInventoryChanged()
             continue;
         const appearances::TObjectAppearanceInstanceTypeID shown = pButton->getObjectType();
         bool equipped = m_pObjectInformation->isEquipped(shown);
-        if (!equipped && pButton->getUseEquipSmartMode() && pFactory) {
-            const appearances::TAppearanceType &type =
-                pFactory->getAppearanceTypeOrDefault(appearances::APPEARANCE_CATEGORY_OBJECT, shown.m_TypeID);
-            // While neither form is worn the button keeps the form it shows.
-            if (type.m_ExpireCounterpartID) {
-                appearances::TObjectAppearanceInstanceTypeID partner = shown;
-                partner.m_TypeID = *type.m_ExpireCounterpartID;
-                equipped = m_pObjectInformation->isEquipped(partner);
-                if (equipped) {
-                    pButton->setObject(partner, config::EHotkeyUseObjectType::Equip, true);
-                    formChanged = true;
-                }
+        const appearances::TAppearanceType *pType = !equipped && pButton->getUseEquipSmartMode()
+            ? findObjectAppearanceType(m_pGameSession.get(), shown.m_TypeID)
+            : nullptr;
+        // While neither form is worn the button keeps the form it shows.
+        if (pType != nullptr && pType->m_ExpireCounterpartID) {
+            appearances::TObjectAppearanceInstanceTypeID partner = shown;
+            partner.m_TypeID = *pType->m_ExpireCounterpartID;
+            equipped = m_pObjectInformation->isEquipped(partner);
+            if (equipped) {
+                pButton->setObject(partner, config::EHotkeyUseObjectType::Equip, true);
+                formChanged = true;
             }
         }
         pButton->setObjectIsEquiped(equipped);

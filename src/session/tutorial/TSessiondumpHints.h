@@ -68,7 +68,6 @@ public:
     // True when the action fulfils the waiting condition. An action that
     // comes before the presentation does not count.
     virtual bool handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction);
-    const std::shared_ptr<input::IGameAction> &getExpectedGameAction() const { return m_pExpectedGameAction; }
     EState getState() const { return m_State; }
 
     // Whether the player's action is the expected one: same type, and the

@@ -1,9 +1,9 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "gamewindow/FrameTestWindow.h"
+#include "gamewindow/TIgnoredEventFilterModes.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/draganddrop/TDragAndDropController.h"
-#include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
 #include "gamewindow/mapwindow/TWorldMapTutorialMarkerOverlayController.h"
 #include "gamewindow/targetselection/TTargetSelectionController.h"
@@ -105,12 +105,8 @@ public:
     std::optional<TWorldMapCoordinate> m_Highlighted;
 };
 
-class TNoEventFilterModes : public gamewindow::IEventFilterModes {
+class TNoEventFilterModes : public TIgnoredEventFilterModes {
 public:
-    void setContextMenuOpen(bool, std::function<void()>) override { }
-    void setDialogFocus(bool) override { }
-    void setGameScreenInputActive(bool) override { }
-    void setDiscardUnhandledMouseButtons(bool) override { }
     // The drag and drop gestures still need their filters.
     void setGestureFilterInstalled(QObject *pFilter, bool installed) override
     {
