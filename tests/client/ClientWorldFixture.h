@@ -13,7 +13,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRectF>
 #include <QSettings>
+#include <QStringList>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -146,6 +148,15 @@ protected:
             return QStringLiteral("error: no answer");
         const int start = m_output.indexOf(done) + done.size();
         return m_output.mid(start, m_output.indexOf(QLatin1Char('\n'), start) - start);
+    }
+
+    // An item's place in the window; empty when the driver cannot find it.
+    QRectF itemRect(const QString &name)
+    {
+        const QStringList rect = runDriverCommand(QStringLiteral("rect ") + name).split(QLatin1Char(' '));
+        if (rect.size() != 4)
+            return {};
+        return { rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble() };
     }
 
     // The window as the player sees it now.

@@ -38,14 +38,6 @@ protected:
         m_world.placeInInventory(10, ids::GoldCoin, QByteArray(1, '\x39'));
     }
 
-    // An item's place in the window.
-    QRectF itemRect(const QString &name)
-    {
-        const QStringList rect = runDriverCommand(QStringLiteral("rect ") + name).split(QLatin1Char(' '));
-        if (rect.size() != 4)
-            return {};
-        return { rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble() };
-    }
     // The middle of a slot in window coordinates.
     QPoint slotCentre(int slot)
     {

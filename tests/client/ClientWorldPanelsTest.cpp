@@ -14,14 +14,6 @@ const QColor EmptyBar(0x10, 0x10, 0x10);
 // The value column right of each bar and the gap before it.
 constexpr double ValueColumn = 46;
 
-QRectF parsePanelRect(const QString &answer)
-{
-    const QStringList parts = answer.split(QLatin1Char(' '));
-    if (parts.size() != 4)
-        return {};
-    return { parts.at(0).toDouble(), parts.at(1).toDouble(), parts.at(2).toDouble(), parts.at(3).toDouble() };
-}
-
 // A control of the inventory panel and the least size at which its text or
 // picture still shows.
 struct PanelControl {
@@ -57,7 +49,7 @@ protected:
             const QString name = QString::fromLatin1(control.name);
             SCOPED_TRACE(control.name);
             EXPECT_EQ(property(name + QStringLiteral(" visible")), QStringLiteral("true"));
-            const QRectF rect = parsePanelRect(runDriverCommand(QStringLiteral("rect ") + name));
+            const QRectF rect = itemRect(name);
             EXPECT_TRUE(panel.contains(rect)) << rectText(rect) << " in " << rectText(panel);
             EXPECT_GE(rect.width(), control.minWidth);
             EXPECT_GE(rect.height(), control.minHeight);
@@ -78,8 +70,7 @@ protected:
     {
         SCOPED_TRACE(name.toStdString());
         EXPECT_GT(property(name + QStringLiteral(" contentWidth")).toDouble(), 0);
-        EXPECT_LE(property(name + QStringLiteral(" contentWidth")).toDouble(),
-            parsePanelRect(runDriverCommand(QStringLiteral("rect ") + name)).width());
+        EXPECT_LE(property(name + QStringLiteral(" contentWidth")).toDouble(), itemRect(name).width());
     }
     static std::string rectText(const QRectF &rect)
     {
@@ -108,8 +99,8 @@ TEST_F(ClientWorldPanelsTest, TheBarsShowThePlayersHitPointsAndMana)
     })) << runDriverCommand(QStringLiteral("texts hitpointManabarPanel")).toStdString()
         << m_output.toStdString();
 
-    const QRectF hitpoints = parsePanelRect(runDriverCommand(QStringLiteral("rect hitpointsBar")));
-    const QRectF mana = parsePanelRect(runDriverCommand(QStringLiteral("rect manaBar")));
+    const QRectF hitpoints = itemRect(QStringLiteral("hitpointsBar"));
+    const QRectF mana = itemRect(QStringLiteral("manaBar"));
     ASSERT_GT(hitpoints.width(), ValueColumn + 20);
     ASSERT_GT(mana.width(), ValueColumn + 20);
     const QImage grab = grabWindow();
@@ -127,7 +118,7 @@ TEST_F(ClientWorldPanelsTest, TheInventoryPanelShowsEveryControlAtAUsableSizeInB
     ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("inventoryPanel visible")) == "true"; }));
     ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("capacityValue text")) == "470"; }))
         << property(QStringLiteral("capacityValue text")).toStdString();
-    const QRectF maximised = parsePanelRect(runDriverCommand(QStringLiteral("rect inventoryPanel")));
+    const QRectF maximised = itemRect(QStringLiteral("inventoryPanel"));
     EXPECT_EQ(maximised.size(), QSizeF(176, 142));
     const std::vector<PanelControl> maximisedControls { { "minimizeInventoryButton", 12, 12 },
         { "blessingsButton", 16, 12 }, { "storeInboxButton", 16, 12 }, { "inventorySlot1", 32, 32 },
@@ -145,8 +136,8 @@ TEST_F(ClientWorldPanelsTest, TheInventoryPanelShowsEveryControlAtAUsableSizeInB
 
     // The blessings button shows its grey picture, the states bar the
     // picture of the first state in its first cell.
-    const QRectF blessings = parsePanelRect(runDriverCommand(QStringLiteral("rect blessingsButton")));
-    const QRectF states = parsePanelRect(runDriverCommand(QStringLiteral("rect playerStatesBar")));
+    const QRectF blessings = itemRect(QStringLiteral("blessingsButton"));
+    const QRectF states = itemRect(QStringLiteral("playerStatesBar"));
     const QImage grab = grabWindow();
     ASSERT_FALSE(grab.isNull());
     EXPECT_EQ(grab.pixelColor(blessings.topLeft().toPoint() + QPoint(2, 2)).name(), GreyBlessingsFace.name());
@@ -154,11 +145,10 @@ TEST_F(ClientWorldPanelsTest, TheInventoryPanelShowsEveryControlAtAUsableSizeInB
         << "the world's character has not eaten";
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click minimizeInventoryButton 6 7")), QStringLiteral("ok"));
-    EXPECT_TRUE(waitUntil([this] {
-        return parsePanelRect(runDriverCommand(QStringLiteral("rect inventoryPanel"))).height() == 42;
-    })) << runDriverCommand(QStringLiteral("rect inventoryPanel")).toStdString();
+    EXPECT_TRUE(waitUntil([this] { return itemRect(QStringLiteral("inventoryPanel")).height() == 42; }))
+        << runDriverCommand(QStringLiteral("rect inventoryPanel")).toStdString();
     EXPECT_EQ(property(QStringLiteral("inventoryPanel minimized")), QStringLiteral("true"));
-    const QRectF minimised = parsePanelRect(runDriverCommand(QStringLiteral("rect inventoryPanel")));
+    const QRectF minimised = itemRect(QStringLiteral("inventoryPanel"));
     const std::vector<PanelControl> minimisedControls { { "maximizeInventoryButton", 12, 12 },
         { "minimizedExpertButton", 12, 12 }, { "capacityText", 15, 9 }, { "soulpointsText", 15, 9 },
         { "blessingsButton", 16, 12 }, { "playerStatesBar", 61, 21 }, { "stopButton", 30, 14 },
@@ -170,9 +160,8 @@ TEST_F(ClientWorldPanelsTest, TheInventoryPanelShowsEveryControlAtAUsableSizeInB
     EXPECT_EQ(property(QStringLiteral("expertButton visible")), QStringLiteral("false"));
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click maximizeInventoryButton 7 7")), QStringLiteral("ok"));
-    EXPECT_TRUE(waitUntil([this] {
-        return parsePanelRect(runDriverCommand(QStringLiteral("rect inventoryPanel"))).height() == 142;
-    })) << runDriverCommand(QStringLiteral("rect inventoryPanel")).toStdString();
+    EXPECT_TRUE(waitUntil([this] { return itemRect(QStringLiteral("inventoryPanel")).height() == 142; }))
+        << runDriverCommand(QStringLiteral("rect inventoryPanel")).toStdString();
 }
 
 // The server's warning that the player carries too much opens the panel's

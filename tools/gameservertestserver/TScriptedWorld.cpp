@@ -326,59 +326,46 @@ void TScriptedWorld::creatureSays(quint32 creatureID, const QString &text)
 
 void TScriptedWorld::creatureTalks(quint32 creatureID, quint8 mode, const QString &text)
 {
-    if (!m_pServer)
-        return;
-    TServerMessageWriter writer;
-    writer.talk(creature(creatureID).name, mode, creaturePosition(creatureID), text);
-    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+    sendToClient([&](TServerMessageWriter &writer) {
+        writer.talk(creature(creatureID).name, mode, creaturePosition(creatureID), text);
+    });
 }
 
 void TScriptedWorld::serverMessage(quint8 mode, const QString &text)
 {
-    if (!m_pServer)
-        return;
-    TServerMessageWriter writer;
-    writer.flat(EFlatMessage::TextMessage, { quint64 { mode }, text });
-    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+    sendToClient([&](TServerMessageWriter &writer) {
+        writer.flat(EFlatMessage::TextMessage, { quint64 { mode }, text });
+    });
 }
 
 void TScriptedWorld::reportVip(const TServerMessageWriter::TBuddy &buddy)
 {
-    if (!m_pServer)
-        return;
-    TServerMessageWriter writer;
-    writer.buddyData(buddy);
-    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+    sendToClient([&](TServerMessageWriter &writer) { writer.buddyData(buddy); });
 }
 
 void TScriptedWorld::warnOfCapacity()
 {
-    if (!m_pServer)
-        return;
-    TServerMessageWriter writer;
-    writer.showMessageDialog(70, QStringLiteral("You are carrying too much."));
-    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+    sendToClient([&](TServerMessageWriter &writer) {
+        writer.showMessageDialog(70, QStringLiteral("You are carrying too much."));
+    });
 }
 
 void TScriptedWorld::askForTransferWorld()
 {
-    if (!m_pServer)
-        return;
-    TServerMessageWriter writer;
-    writer.worldTransferPurchaseData(WorldTransferOfferID, false,
-        { { QStringLiteral("Aldora"), false, false, 0 }, { QStringLiteral("Brenmoor"), true, true, 1 } }, {});
-    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+    sendToClient([&](TServerMessageWriter &writer) {
+        writer.worldTransferPurchaseData(WorldTransferOfferID, false,
+            { { QStringLiteral("Aldora"), false, false, 0 }, { QStringLiteral("Brenmoor"), true, true, 1 } },
+            {});
+    });
 }
 
 void TScriptedWorld::askForMainCharacter()
 {
-    if (!m_pServer)
-        return;
-    TServerMessageWriter writer;
-    writer.mainCharacterPurchaseData(MainCharacterOfferID,
-        { { creature(PlayerID).name, QStringLiteral("Aurelia"), QStringLiteral("Knight"), 48 },
-            { QStringLiteral("Tomas"), QStringLiteral("Aurelia"), QStringLiteral("Druid"), 12 } });
-    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+    sendToClient([&](TServerMessageWriter &writer) {
+        writer.mainCharacterPurchaseData(MainCharacterOfferID,
+            { { creature(PlayerID).name, QStringLiteral("Aurelia"), QStringLiteral("Knight"), 48 },
+                { QStringLiteral("Tomas"), QStringLiteral("Aurelia"), QStringLiteral("Druid"), 12 } });
+    });
 }
 
 void TScriptedWorld::nameObject(const TServerMessageWriter::TObjectKind &kind, const QString &name)
@@ -389,11 +376,7 @@ void TScriptedWorld::nameObject(const TServerMessageWriter::TObjectKind &kind, c
 void TScriptedWorld::reportInventory(
     const std::vector<std::pair<TServerMessageWriter::TObjectKind, quint16>> &amounts)
 {
-    if (!m_pServer)
-        return;
-    TServerMessageWriter writer;
-    writer.playerInventory(amounts);
-    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+    sendToClient([&](TServerMessageWriter &writer) { writer.playerInventory(amounts); });
 }
 
 QByteArray TScriptedWorld::objectNames(const QByteArray &request) const

@@ -102,6 +102,18 @@ signals:
     void clientQuit();
 
 private:
+    // Writes messages with the given function and sends them to the game
+    // connection, when there is one.
+    template<typename TWrite>
+    void sendToClient(TWrite write)
+    {
+        if (!m_pServer)
+            return;
+        TServerMessageWriter writer;
+        write(writer);
+        m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+    }
+
     QByteArray loginMessages();
     QByteArray stepPlayer(int dx, int dy);
     QByteArray turnPlayer(quint8 direction);
