@@ -349,11 +349,8 @@ void TBattleListController::showCreatureContextMenu(const input::TGameActionList
     disconnect(m_MenuClosedConnection);
     m_MenuClosedConnection = connect(pMenu, &TContextMenuController::contextMenuClosed, this,
         &TBattleListController::onContextMenuControllerMenuClosed);
-    const std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper = m_pMouseMapper;
     pMenu->showContextMenuForGameActions(
-        entries, input::MouseContextBattleList, [pMapper](int contextKind, Qt::KeyboardModifier modifier) {
-            return pMapper->findMouseActionTypeList(contextKind, Qt::LeftButton, modifier);
-        });
+        entries, input::MouseContextBattleList, TContextMenuController::leftClickActionTypes(m_pMouseMapper));
 }
 
 void TBattleListController::onContextMenuControllerMenuClosed()

@@ -9,6 +9,7 @@
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 
 #include <QCursor>
 #include <QQmlContext>
@@ -133,6 +134,14 @@ void TContextMenuController::requestShow()
         return;
     emit entriesChanged();
     m_ShowTimer.start();
+}
+
+TContextMenuController::TModifierActionTypes TContextMenuController::leftClickActionTypes(
+    std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper)
+{
+    return [pMapper = std::move(pMapper)](int contextKind, Qt::KeyboardModifier modifier) {
+        return pMapper->findMouseActionTypeList(contextKind, Qt::LeftButton, modifier);
+    };
 }
 
 void TContextMenuController::showContextMenuForGameActions(const input::TGameActionList &gameActions,

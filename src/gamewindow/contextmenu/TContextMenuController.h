@@ -14,6 +14,10 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace dravo::input {
+class TMouseInputToGameActionMapper;
+}
+
 namespace dravo::gamewindow {
 
 class IEventFilterModes;
@@ -55,6 +59,10 @@ public:
 
     void showContextMenuForGameActions(const input::TGameActionList &gameActions, int contextKind,
         const TModifierActionTypes &modifierActionTypes);
+    // The action types a left click with each held key runs, as the player's
+    // mouse mapping says; the menu names them beside its entries.
+    static TModifierActionTypes leftClickActionTypes(
+        std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper);
     void setEntriesFromGameActions(const input::TGameActionList &gameActions,
         const std::vector<int> &shiftTypes, const std::vector<int> &ctrlTypes,
         const std::vector<int> &altTypes);

@@ -349,11 +349,8 @@ void TMapWindowController::showContextMenu(const QPoint &point)
     TContextMenuController *pMenu = TContextMenuController::instance();
     if (entries.empty() || !pMenu)
         return;
-    const std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper = m_pMouseMapper;
     pMenu->showContextMenuForGameActions(
-        entries, input::MouseContextWorldMap, [pMapper](int contextKind, Qt::KeyboardModifier modifier) {
-            return pMapper->findMouseActionTypeList(contextKind, Qt::LeftButton, modifier);
-        });
+        entries, input::MouseContextWorldMap, TContextMenuController::leftClickActionTypes(m_pMouseMapper));
 }
 
 void TMapWindowController::onMapWindowStartDrag(int ScaledMouseX, int ScaledMouseY, QObject *pSource)

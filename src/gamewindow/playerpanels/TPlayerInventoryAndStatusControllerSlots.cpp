@@ -188,11 +188,8 @@ void TPlayerInventoryAndStatusController::showSlotContextMenu(const input::TGame
         input::arrangeContextMenuGameActions(actions, slotContextMenuLayout());
     if (!pMenu || entries.empty())
         return;
-    const std::shared_ptr<input::TMouseInputToGameActionMapper> pMapper = m_pMouseMapper;
     pMenu->showContextMenuForGameActions(
-        entries, input::MouseContextObjectSlot, [pMapper](int contextKind, Qt::KeyboardModifier modifier) {
-            return pMapper->findMouseActionTypeList(contextKind, Qt::LeftButton, modifier);
-        });
+        entries, input::MouseContextObjectSlot, TContextMenuController::leftClickActionTypes(m_pMouseMapper));
 }
 
 void TPlayerInventoryAndStatusController::onSlotStartDrag(int SlotIDRaw, QObject *pSource)

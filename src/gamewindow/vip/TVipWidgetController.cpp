@@ -334,11 +334,8 @@ void TVipWidgetController::onVipOrGroupClicked(
     TContextMenuController *pMenu = TContextMenuController::instance();
     if (entries.empty() || !pMenu)
         return;
-    const std::shared_ptr<in::TMouseInputToGameActionMapper> pMapper = m_pMouseMapper;
     pMenu->showContextMenuForGameActions(
-        entries, in::MouseContextVipList, [pMapper](int contextKind, Qt::KeyboardModifier modifier) {
-            return pMapper->findMouseActionTypeList(contextKind, Qt::LeftButton, modifier);
-        });
+        entries, in::MouseContextVipList, TContextMenuController::leftClickActionTypes(m_pMouseMapper));
 }
 
 } // namespace dravo::gamewindow
