@@ -1,4 +1,5 @@
 #include "SidebarTestWindow.h"
+#include "TIgnoredEventFilterModes.h"
 #include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
@@ -7,11 +8,14 @@
 #include "creatures/storage/TCreatureStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/battlelist/TBattleListController.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebarwidgets/TBattleListControllerStorage.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
@@ -390,6 +394,56 @@ TEST_F(BattleListStorageTest, HoveringARowShowsWhatALeftClickDoesAndMarksTheCrea
     pList->onCurrentlyHoveredCreatureChanged(0);
     EXPECT_EQ(cursor.chooseCursorID(), dravo::gamewindow::TMouseCursorController::CURSOR_DEFAULT)
         << "leaving the rows gives the cursor back";
+}
+
+// The menu names the modifier clicks of the list it was opened from: the
+// party list has its own mouse context.
+TEST_F(BattleListStorageTest, TheRowMenuNamesTheModifierClicksOfItsOwnList)
+{
+    class TMenuFollowAndAttackActions : public dravo::creatures::TBattleListGameActionProvider {
+    public:
+        TMenuFollowAndAttackActions()
+            : TBattleListGameActionProvider(nullptr)
+        {
+        }
+        dravo::input::TGameActionList getGameActions(std::uint32_t creatureID) const override
+        {
+            return { std::make_shared<dravo::input::TGameActionContextMenu>(),
+                std::make_shared<dravo::input::TGameActionCreature>(34, creatureID),
+                std::make_shared<dravo::input::TGameActionCreature>(35, creatureID) };
+        }
+    };
+    using dravo::input::MouseContextBattleList;
+    using dravo::input::MouseContextPartyBattleList;
+    auto pMapper = std::make_shared<dravo::input::TMouseInputToGameActionMapper>();
+    pMapper->setSchemeMappings(dravo::input::ControlSchemeClassic,
+        { { MouseContextBattleList, Qt::RightButton, Qt::NoModifier, { 2 } },
+            { MouseContextPartyBattleList, Qt::RightButton, Qt::NoModifier, { 2 } },
+            { MouseContextBattleList, Qt::LeftButton, Qt::ShiftModifier, { 34 } },
+            { MouseContextPartyBattleList, Qt::LeftButton, Qt::ShiftModifier, { 35 } } });
+    pMapper->applyControlAndLootScheme(
+        dravo::input::ControlSchemeClassic, dravo::input::LootSchemeRightClick);
+    m_Storage.setMouseMapper(pMapper);
+    ON_CALL(*m_pSession, getBattleListGameActionProvider())
+        .WillByDefault(Return(std::make_shared<TMenuFollowAndAttackActions>()));
+    dravo::gamewindow::TContextMenuController menu(
+        m_window.engine(), m_window.rootItem(), std::make_shared<TIgnoredEventFilterModes>());
+    const auto shortcutsOfMenuFrom = [&menu](TBattleListController *pList) {
+        pList->onCreatureClicked(7, Qt::RightButton, Qt::NoModifier);
+        QStringList shortcuts;
+        for (const dravo::gamewindow::TContextMenuEntryItem *pEntry : menu.entryItems())
+            shortcuts << pEntry->shortcutString();
+        return shortcuts.join(QLatin1Char('|')).toStdString();
+    };
+    setPremium(true);
+    toggle(widgettype::BattleList);
+    toggle(widgettype::PartyList);
+    ASSERT_NE(m_Storage.primaryList(), nullptr);
+    ASSERT_NE(m_Storage.partyList(), nullptr);
+
+    // Attack, then follow.
+    EXPECT_EQ(shortcutsOfMenuFrom(m_Storage.primaryList()), "context_keymodifier_shift|");
+    EXPECT_EQ(shortcutsOfMenuFrom(m_Storage.partyList()), "|context_keymodifier_shift");
 }
 
 TEST_F(BattleListStorageTest, ClosingEverythingDropsTheListsAndReportsTheSpecialOnes)

@@ -350,7 +350,7 @@ void TBattleListController::showCreatureContextMenu(const input::TGameActionList
     m_MenuClosedConnection = connect(pMenu, &TContextMenuController::contextMenuClosed, this,
         &TBattleListController::onContextMenuControllerMenuClosed);
     pMenu->showContextMenuForGameActions(
-        entries, input::MouseContextBattleList, TContextMenuController::leftClickActionTypes(m_pMouseMapper));
+        entries, mouseContext(), TContextMenuController::leftClickActionTypes(m_pMouseMapper));
 }
 
 void TBattleListController::onContextMenuControllerMenuClosed()
