@@ -18,6 +18,7 @@
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "inputhandling/providers/TBattleListGameActionProvider.h"
+#include "shared/exception/MessageHandlingBoundary.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -25,24 +26,12 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 
 namespace dravo::gamewindow {
 
 namespace {
 
 Q_LOGGING_CATEGORY(battleListInputLog, "dravo.gamewindow.battlelist.input")
-
-// What the player does on a row never takes the event loop down with it.
-template<typename TAction>
-void handleRowInput(const char *what, TAction &&action)
-{
-    try {
-        action();
-    } catch (const std::exception &error) {
-        qCWarning(battleListInputLog) << what << "failed:" << error.what();
-    }
-}
 
 constexpr std::uint32_t MaxNameLength = 30;
 constexpr std::uint8_t AnySidebarOrId = 255;
@@ -287,7 +276,7 @@ void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)
     m_HoveredCreatureID = static_cast<std::uint32_t>(CreatureID);
     if (!m_pGameSession)
         return;
-    handleRowInput("Hovering a battle-list row", [this] {
+    shared::handleCatchingExceptions(battleListInputLog(), "Hovering a battle-list row", [this] {
         const std::uint32_t target =
             m_ContextMenuCreatureID != 0 ? m_ContextMenuCreatureID : m_HoveredCreatureID;
         const input::TGameActionList actions = creatureGameActions(target);
@@ -320,7 +309,7 @@ void TBattleListController::onCreatureClicked(int CreatureID, int MouseButtonRaw
 {
     if (!m_pGameSession || !m_pMouseMapper)
         return;
-    handleRowInput("A click on a battle-list row", [&] {
+    shared::handleCatchingExceptions(battleListInputLog(), "A click on a battle-list row", [&] {
         const input::TGameActionList actions = creatureGameActions(static_cast<std::uint32_t>(CreatureID));
         const std::shared_ptr<input::IGameAction> pAction = m_pMouseMapper->getDefaultMouseGameAction(
             mouseContext(), MouseButtonRaw, KeyboardModifiersRaw, actions);
@@ -362,7 +351,7 @@ void TBattleListController::onContextMenuControllerMenuClosed()
 
 void TBattleListController::onCreatureTargetSelected(int CreatureIDRaw)
 {
-    handleRowInput("Picking a battle-list row as target", [&] {
+    shared::handleCatchingExceptions(battleListInputLog(), "Picking a battle-list row as target", [&] {
         if (auto pTarget = input::findGameActionTargetSelected(
                 creatureGameActions(static_cast<std::uint32_t>(CreatureIDRaw))))
             emit publishGameAction(pTarget);

@@ -293,13 +293,15 @@ void TPlayerInventoryAndStatusController::updatePlayerStates()
     }
     if (m_PlayerKillerMark != 0) {
         states.push_back(std::make_unique<TStateQMLInfo>(
-            QStringLiteral("image://playerstate-playerkiller-flags/%1").arg(m_PlayerKillerMark - 1),
+            QStringLiteral("image://%1/%2")
+                .arg(QLatin1String(dravo::shared::PlayerKillerFlagsProviderName))
+                .arg(m_PlayerKillerMark - 1),
             playerKillerTooltip(m_PlayerKillerMark), PlayerKillerOrder));
     }
     if (m_GuildWarFlag) {
-        states.push_back(
-            std::make_unique<TStateQMLInfo>(QStringLiteral("image://playerstate-guildwar-flag/0"),
-                qtTrId("playerstatus_guildwar"), GuildWarOrder));
+        states.push_back(std::make_unique<TStateQMLInfo>(
+            QStringLiteral("image://%1/0").arg(QLatin1String(dravo::shared::GuildWarFlagProviderName)),
+            qtTrId("playerstatus_guildwar"), GuildWarOrder));
     }
     if (m_IsHungry) {
         states.push_back(

@@ -16,13 +16,13 @@
 #include "input/gameactions/InterfaceGameActions.h"
 #include "inputhandling/gameactions/GameActionMakers.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
+#include "shared/exception/MessageHandlingBoundary.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickItem>
 
-#include <exception>
 #include <utility>
 #include <vector>
 
@@ -36,17 +36,6 @@ Q_LOGGING_CATEGORY(inventorySlotLog, "dravo.gamewindow.inventory.slots")
 constexpr int SlotCount = 12;
 constexpr int StoreInboxSlot = 11;
 constexpr int OpenInNewWindowActionType = 28;
-
-// What the player does on a slot never takes the event loop down with it.
-template<typename TAction>
-void handleSlotInput(const char *what, TAction &&action)
-{
-    try {
-        action();
-    } catch (const std::exception &error) {
-        qCWarning(inventorySlotLog) << what << "failed:" << error.what();
-    }
-}
 
 // A slot's context menu by action type; 1 stands for a separator.
 const std::vector<int> &slotContextMenuLayout()
@@ -136,7 +125,7 @@ void TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot()
     TMouseCursorController *pCursor = TMouseCursorController::instance();
     if (!pCursor)
         return;
-    handleSlotInput("Updating the cursor over an inventory slot", [&] {
+    shared::handleCatchingExceptions(inventorySlotLog(), "Updating the cursor over an inventory slot", [&] {
         std::shared_ptr<input::IGameAction> pAction;
         if (m_pMouseMapper) {
             pAction = m_pMouseMapper->getDefaultMouseGameAction(input::MouseContextObjectSlot, Qt::LeftButton,
@@ -168,7 +157,7 @@ void TPlayerInventoryAndStatusController::onSlotClicked(
 {
     if (!m_pGameSession || !m_pMouseMapper)
         return;
-    handleSlotInput("A click on an inventory slot", [&] {
+    shared::handleCatchingExceptions(inventorySlotLog(), "A click on an inventory slot", [&] {
         const input::TGameActionList actions = slotGameActions(SlotIDRaw);
         const std::shared_ptr<input::IGameAction> pAction = m_pMouseMapper->getDefaultMouseGameAction(
             input::MouseContextObjectSlot, MouseButtonRaw, KeyboardModifiersRaw, actions);
@@ -198,7 +187,7 @@ void TPlayerInventoryAndStatusController::onSlotStartDrag(int SlotIDRaw, QObject
     auto *pDragAndDrop = pItem ? TDragAndDropController::fromEngine(qmlEngine(pItem)) : nullptr;
     if (!pDragAndDrop || !m_pGameSession)
         return;
-    handleSlotInput("Dragging from an inventory slot", [&] {
+    shared::handleCatchingExceptions(inventorySlotLog(), "Dragging from an inventory slot", [&] {
         if (auto pMove = input::findGameActionMoveObject(slotGameActions(SlotIDRaw)))
             pDragAndDrop->startDrag(pMove, pSource);
     });
@@ -228,7 +217,7 @@ void TPlayerInventoryAndStatusController::onSlotTargetSelected(int SlotIDRaw)
 {
     if (!m_pGameSession)
         return;
-    handleSlotInput("Picking an inventory slot as target", [&] {
+    shared::handleCatchingExceptions(inventorySlotLog(), "Picking an inventory slot as target", [&] {
         if (auto pTarget = input::findGameActionTargetSelected(slotGameActions(SlotIDRaw)))
             emit publishGameAction(pTarget);
     });
@@ -238,7 +227,7 @@ void TPlayerInventoryAndStatusController::onStoreInboxButtonClicked()
 {
     if (!m_pGameSession)
         return;
-    handleSlotInput("Opening the store inbox", [&] {
+    shared::handleCatchingExceptions(inventorySlotLog(), "Opening the store inbox", [&] {
         if (auto pOpen =
                 input::findGameActionOfType(slotGameActions(StoreInboxSlot), OpenInNewWindowActionType))
             emit publishGameAction(pOpen);
