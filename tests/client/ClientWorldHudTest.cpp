@@ -1,7 +1,8 @@
 // The texts over the real client's map window in the scripted world: what a
 // creature says hangs over it, as the characters typed, until it runs out;
-// a creature's name and health bar follow it when it walks; the server's
-// messages and a character's words show as plain text.
+// a creature's name and health bar follow it when it walks; a player-killer
+// mark stands beside the name; the server's messages and a character's words
+// show as plain text.
 #include "ClientWorldMapWindowFixture.h"
 
 #include <QColor>
@@ -29,6 +30,14 @@ bool isMonsterTalkColour(const QColor &colour)
     return colour.red() >= 200 && colour.green() >= 70 && colour.green() <= 150 && colour.blue() <= 70;
 }
 
+// Player-killer mark 4 is the fourth frame of its flag strip, cyan in the
+// generated pictures; outfits and the ground have none of it.
+bool isFourthPlayerKillerFlagColour(const QColor &colour)
+{
+    return colour.red() < 100 && colour.green() >= 160 && colour.blue() >= 160 &&
+        std::abs(colour.green() - colour.blue()) < 40;
+}
+
 class ClientWorldHudTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
     // Talk-coloured pixels in the band over a field where its texts hang,
@@ -47,6 +56,20 @@ protected:
             }
         }
         return { count, count > 0 ? sumX / count : 0.0 };
+    }
+
+    // Pixels of the player-killer flag where the creature's flags stand:
+    // right of the top centre of its field.
+    int playerKillerFlagPixelsOver(const QImage &grab, int x, int y) const
+    {
+        const QPointF topCentre = m_mapWindow.topLeft() + fieldCentre(x, y) - QPointF(0, 16 * m_scale);
+        int count = 0;
+        for (int py = qRound(topCentre.y() - 4 * m_scale); py <= qRound(topCentre.y() + 16 * m_scale); ++py) {
+            for (int px = qRound(topCentre.x() - 2 * m_scale); px <= qRound(topCentre.x() + 16 * m_scale);
+                 ++px)
+                count += grab.valid(px, py) && isFourthPlayerKillerFlagColour(grab.pixelColor(px, py));
+        }
+        return count;
     }
 
     QString shownTexts() { return runDriverCommand(QStringLiteral("texts speechBubbleOvelay")); }
@@ -115,6 +138,19 @@ TEST_F(ClientWorldHudTest, TheRatsNameAndHealthBarFollowItsStep)
     })) << (grab.isNull() ? -1 : hudPixelsOver(grab, RatX + 1, RatY))
         << " over the new field, " << (grab.isNull() ? -1 : hudPixelsOver(grab, RatX, RatY))
         << " over the old one";
+}
+
+TEST_F(ClientWorldHudTest, ThePlayersKillerMarkStandsBesideItsName)
+{
+    m_world.setPlayerKillerMark(TScriptedWorld::PlayerID, 4);
+    enterTheWorld();
+    const auto player = m_world.playerPosition();
+    QImage grab;
+    ASSERT_TRUE(waitUntil([&] {
+        grab = grabWindow();
+        return !grab.isNull() && playerKillerFlagPixelsOver(grab, player.x, player.y) > 20;
+    })) << (grab.isNull() ? -1 : playerKillerFlagPixelsOver(grab, player.x, player.y));
+    EXPECT_EQ(playerKillerFlagPixelsOver(grab, RatX, RatY), 0) << "monsters show no such mark";
 }
 
 // The player's hit-point arc stands left of it, a little below its field's

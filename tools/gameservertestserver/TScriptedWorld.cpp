@@ -134,6 +134,11 @@ TWorldPosition TScriptedWorld::creaturePosition(quint32 creatureID) const
     return m_CreaturePositions.at(creatureID);
 }
 
+void TScriptedWorld::setPlayerKillerMark(quint32 creatureID, quint8 mark)
+{
+    m_Creatures.at(creatureID).playerKillerMark = mark;
+}
+
 const TCreatureDescription &TScriptedWorld::creature(quint32 creatureID) const
 {
     return m_Creatures.at(creatureID);

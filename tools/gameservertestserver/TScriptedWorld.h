@@ -45,6 +45,8 @@ public:
     void setSilent(bool silent);
     // Time between the steps of a path; a single step is answered at once.
     void setStepInterval(int milliseconds);
+    // Shown from the next map that describes the creature.
+    void setPlayerKillerMark(quint32 creatureID, quint8 mark);
 
     TWorldPosition playerPosition() const;
     TWorldPosition creaturePosition(quint32 creatureID) const;

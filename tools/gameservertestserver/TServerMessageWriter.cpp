@@ -132,6 +132,7 @@ mg::TNewCreature mapCreature(const TCreatureDescription &described)
     creature.legs = described.legs;
     creature.feet = described.feet;
     creature.speed = described.speed;
+    creature.playerKillerMark = described.playerKillerMark;
     return creature;
 }
 

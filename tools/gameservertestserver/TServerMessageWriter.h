@@ -42,6 +42,8 @@ struct TCreatureDescription {
     quint8 head = 0, body = 0, legs = 0, feet = 0;
     quint16 speed = 220;
     bool unpassable = true;
+    // 0 none, 1 to 6 the player-killer marks.
+    quint8 playerKillerMark = 0;
 };
 
 // One thing on a map field: an object by its type id, or a creature.

@@ -351,6 +351,18 @@ int main(int argc, char **argv)
                 stateFlagStrip(hueStep)))
             return 1;
     }
+    // The flags over creatures and in the battle-list rows, one 11-pixel frame
+    // per value the server can send: non-player categories, summons of the
+    // character and of others, player-killer marks, party and guild flags,
+    // and the two sets of other icons.
+    const std::vector<std::tuple<const char *, int, int>> creatureFlagStrips { { "speech", 7, 45 },
+        { "summon", 2, 90 }, { "playerkiller", 6, 60 }, { "party", 11, 30 }, { "guild", 5, 70 },
+        { "quests", 7, 50 }, { "modifications", 7, 40 } };
+    for (const auto &[name, count, hueStep] : creatureFlagStrips) {
+        if (!write(QStringLiteral("images/creatures/hud/flags/%1.png").arg(QLatin1String(name)),
+                { 11 * count, 11 }, stateFlagStrip(hueStep)))
+            return 1;
+    }
     const std::vector<std::pair<const char *, QColor>> blessingColours { { "grey", QColor(0x80, 0x88, 0x90) },
         { "gold", QColor(0xd8, 0xb0, 0x50) }, { "green", QColor(0x40, 0xa8, 0x50) } };
     for (const auto &[name, colour] : blessingColours) {

@@ -301,7 +301,7 @@ void TMapMessageWriter::creature(const TNewCreature &creature, bool known)
     u8(0); // light colour
     u16(creature.speed);
     u8(0); // no icons
-    u8(0); // skull
+    u8(creature.playerKillerMark);
     u8(0); // party
     if (!known)
         u8(0); // new-creature marker

@@ -34,6 +34,8 @@ struct TNewCreature {
     std::uint16_t lookType = 0;
     std::uint8_t head = 0, body = 0, legs = 0, feet = 0;
     std::uint16_t speed = 220;
+    // 0 none, 1 to 6 the player-killer marks.
+    std::uint8_t playerKillerMark = 0;
 };
 
 // A creature the client knows, described again in full: all of a new one but
