@@ -14,7 +14,6 @@
 
 #include <cmath>
 #include <functional>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -193,9 +192,9 @@ std::function<void(QPainter &, const QSize &)> letterBadge(QColor colour, QChar 
     };
 }
 
-// A strip of player-state flags, one square frame each, told apart by hue:
-// a dark rim around a filled square with a light centre.
-std::function<void(QPainter &, const QSize &)> stateFlagStrip(int hueStep)
+// A strip of flags, one square frame each, told apart by hue: a dark rim
+// around a filled square with a light centre.
+std::function<void(QPainter &, const QSize &)> flagStrip(int hueStep)
 {
     return [hueStep](QPainter &painter, const QSize &size) {
         const int side = size.height();
@@ -341,26 +340,29 @@ int main(int argc, char **argv)
             return 1;
         filterHue = (filterHue + 31) % 360;
     }
-    // Player states: 29 conditions, the resting area without and with its
-    // bonus, hunger and the nine stages of rotten blood; the six player-killer
-    // marks; the guild-war flag.
-    const std::vector<std::tuple<const char *, int, int>> stateFlagStrips { { "player-state-flags", 41, 37 },
-        { "player-state-playerkiller-flags", 6, 60 }, { "player-state-guildwar-flag", 1, 0 } };
-    for (const auto &[name, count, hueStep] : stateFlagStrips) {
-        if (!write(QStringLiteral("images/creatures/%1.png").arg(QLatin1String(name)), { 9 * count, 9 },
-                stateFlagStrip(hueStep)))
-            return 1;
-    }
-    // The flags over creatures and in the battle-list rows, one 11-pixel frame
-    // per value the server can send: non-player categories, summons of the
-    // character and of others, player-killer marks, party and guild flags,
-    // and the two sets of other icons.
-    const std::vector<std::tuple<const char *, int, int>> creatureFlagStrips { { "speech", 7, 45 },
-        { "summon", 2, 90 }, { "playerkiller", 6, 60 }, { "party", 11, 30 }, { "guild", 5, 70 },
-        { "quests", 7, 50 }, { "modifications", 7, 40 } };
-    for (const auto &[name, count, hueStep] : creatureFlagStrips) {
-        if (!write(QStringLiteral("images/creatures/hud/flags/%1.png").arg(QLatin1String(name)),
-                { 11 * count, 11 }, stateFlagStrip(hueStep)))
+    // Flag strips told apart by hue, one square frame per value. The status
+    // panel's 9-pixel ones: 29 conditions, the resting area without and with
+    // its bonus, hunger and the nine stages of rotten blood; the six
+    // player-killer marks; the guild-war flag. The 11-pixel ones over
+    // creatures and in the battle-list rows, one per value the server can
+    // send: non-player categories, summons of the character and of others,
+    // player-killer marks, party and guild flags, and the two sets of other
+    // icons.
+    struct TFlagStrip {
+        const char *path;
+        int count;
+        int side;
+        int hueStep;
+    };
+    const TFlagStrip flagStrips[] = { { "creatures/player-state-flags", 41, 9, 37 },
+        { "creatures/player-state-playerkiller-flags", 6, 9, 60 },
+        { "creatures/player-state-guildwar-flag", 1, 9, 0 }, { "creatures/hud/flags/speech", 7, 11, 45 },
+        { "creatures/hud/flags/summon", 2, 11, 90 }, { "creatures/hud/flags/playerkiller", 6, 11, 60 },
+        { "creatures/hud/flags/party", 11, 11, 30 }, { "creatures/hud/flags/guild", 5, 11, 70 },
+        { "creatures/hud/flags/quests", 7, 11, 50 }, { "creatures/hud/flags/modifications", 7, 11, 40 } };
+    for (const TFlagStrip &strip : flagStrips) {
+        if (!write(QStringLiteral("images/%1.png").arg(QLatin1String(strip.path)),
+                { strip.side * strip.count, strip.side }, flagStrip(strip.hueStep)))
             return 1;
     }
     const std::vector<std::pair<const char *, QColor>> blessingColours { { "grey", QColor(0x80, 0x88, 0x90) },

@@ -1,5 +1,7 @@
 #include "creatures/battlelist/BattleListRows.h"
 
+#include "appearances/imageaddresses/InterfaceImageAddresses.h"
+
 #include <array>
 
 namespace dravo::creatures {
@@ -21,11 +23,6 @@ constexpr std::array<THealthBand, 5> HealthBands { {
 } };
 constexpr QRgb FullHealthColor = qRgb(0, 192, 0);
 
-QString iconAddress(const char *provider, std::uint8_t oneBasedNumber)
-{
-    return QStringLiteral("image://%1/%2").arg(QLatin1String(provider)).arg(oneBasedNumber - 1);
-}
-
 } // namespace
 
 QColor battleListHealthColor(float healthRatio)
@@ -43,7 +40,8 @@ QStringList battleListStatusIcons(const std::vector<TCreatureIcon> &icons, std::
     QStringList addresses;
     for (const TCreatureIcon &icon : icons) {
         if (icon.group != 0 && icon.icon != 0)
-            addresses.append(iconAddress("creaturestateflags-othercreatureicons", icon.icon));
+            addresses.append(
+                appearances::getResourceImageUrl(icon.icon, "creaturestateflags-othercreatureicons"));
     }
     const std::array<std::pair<const char *, std::uint8_t>, 4> flags { {
         { "creaturestateflags-summon", summonType },
@@ -53,7 +51,7 @@ QStringList battleListStatusIcons(const std::vector<TCreatureIcon> &icons, std::
     } };
     for (const auto &[provider, value] : flags) {
         if (value != 0)
-            addresses.append(iconAddress(provider, value));
+            addresses.append(appearances::getResourceImageUrl(value, provider));
     }
     return addresses;
 }

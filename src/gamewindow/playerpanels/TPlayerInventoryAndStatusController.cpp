@@ -1,5 +1,6 @@
 #include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
 
+#include "appearances/imageaddresses/InterfaceImageAddresses.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/sidebar/TSidebarOptions.h"
@@ -292,15 +293,13 @@ void TPlayerInventoryAndStatusController::updatePlayerStates()
             conditionTooltip(condition), conditionOrder(condition)));
     }
     if (m_PlayerKillerMark != 0) {
-        states.push_back(std::make_unique<TStateQMLInfo>(
-            QStringLiteral("image://%1/%2")
-                .arg(QLatin1String(dravo::shared::PlayerKillerFlagsProviderName))
-                .arg(m_PlayerKillerMark - 1),
+        states.push_back(std::make_unique<TStateQMLInfo>(appearances::getResourceImageUrl(m_PlayerKillerMark,
+                                                             dravo::shared::PlayerKillerFlagsProviderName),
             playerKillerTooltip(m_PlayerKillerMark), PlayerKillerOrder));
     }
     if (m_GuildWarFlag) {
         states.push_back(std::make_unique<TStateQMLInfo>(
-            QStringLiteral("image://%1/0").arg(QLatin1String(dravo::shared::GuildWarFlagProviderName)),
+            appearances::getResourceImageUrl(1, dravo::shared::GuildWarFlagProviderName),
             qtTrId("playerstatus_guildwar"), GuildWarOrder));
     }
     if (m_IsHungry) {

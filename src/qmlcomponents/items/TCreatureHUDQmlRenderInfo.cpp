@@ -1,5 +1,6 @@
 #include "qmlcomponents/items/TCreatureHUDQmlRenderInfo.h"
 
+#include "appearances/imageaddresses/InterfaceImageAddresses.h"
 #include "creatures/hud/TCreatureOtherIconModel.h"
 
 namespace dravo::worldmap {
@@ -58,13 +59,6 @@ TCreatureHUDQmlRenderInfo::TCreatureHUDQmlRenderInfo()
 
 TCreatureHUDQmlRenderInfo::~TCreatureHUDQmlRenderInfo() = default;
 
-QString TCreatureHUDQmlRenderInfo::iconUrl(const char *provider, std::uint8_t iconNumber)
-{
-    if (iconNumber == 0)
-        return QString();
-    return QStringLiteral("image://%1/%2").arg(QLatin1String(provider)).arg(iconNumber - 1);
-}
-
 QColor TCreatureHUDQmlRenderInfo::healthColor() const
 {
     return creatureHUDHealthColor(m_Info);
@@ -74,7 +68,7 @@ QStringList TCreatureHUDQmlRenderInfo::horizontalCreatureIcons() const
 {
     const TCreatureHUDMarks &marks = m_Info.marks;
     if (marks.speech != 0)
-        return { iconUrl(creaturehudinfo::SpeechIcons, marks.speech) };
+        return { appearances::getResourceImageUrl(marks.speech, creaturehudinfo::SpeechIcons) };
     QStringList icons;
     const std::pair<const char *, std::uint8_t> row[] = {
         { creaturehudinfo::PartyIcons, marks.party },
@@ -83,7 +77,7 @@ QStringList TCreatureHUDQmlRenderInfo::horizontalCreatureIcons() const
     };
     for (const auto &[provider, icon] : row) {
         if (icon != 0)
-            icons.append(iconUrl(provider, icon));
+            icons.append(appearances::getResourceImageUrl(icon, provider));
     }
     return icons;
 }
@@ -92,7 +86,7 @@ QStringList TCreatureHUDQmlRenderInfo::verticalCreatureIcons() const
 {
     if (m_Info.marks.guild == 0)
         return {};
-    return { iconUrl(creaturehudinfo::GuildIcons, m_Info.marks.guild) };
+    return { appearances::getResourceImageUrl(m_Info.marks.guild, creaturehudinfo::GuildIcons) };
 }
 
 QObject *TCreatureHUDQmlRenderInfo::creatureOtherIcons() const
@@ -157,8 +151,8 @@ void TCreatureHUDQmlRenderInfo::applyIcons()
             continue;
         const bool playerIcon = icon.kind == 0;
         rows.push_back(
-            { iconUrl(playerIcon ? creaturehudinfo::OtherPlayerIcons : creaturehudinfo::OtherCreatureIcons,
-                  icon.icon),
+            { appearances::getResourceImageUrl(icon.icon,
+                  playerIcon ? creaturehudinfo::OtherPlayerIcons : creaturehudinfo::OtherCreatureIcons),
                 icon.value, icon.value != 0 || playerIcon });
     }
     if (m_pOtherIcons->differsFrom(rows))

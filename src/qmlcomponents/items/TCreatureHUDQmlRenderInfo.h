@@ -69,9 +69,6 @@ public:
     creatures::TCreatureOtherIconModel &otherIconModel() const { return *m_pOtherIcons; }
     bool isFiendishMonster() const;
 
-    // "image://<provider>/<number - 1>"; empty for icon 0.
-    static QString iconUrl(const char *provider, std::uint8_t iconNumber);
-
 signals:
     void nameChanged();
     void healthPercentChanged();
