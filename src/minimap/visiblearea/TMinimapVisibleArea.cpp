@@ -1,4 +1,4 @@
-#include "minimap/view/TMinimapVisibleArea.h"
+#include "minimap/visiblearea/TMinimapVisibleArea.h"
 
 #include <cmath>
 
