@@ -4,6 +4,12 @@
 # one implements and registers. A new module gets its place here before it is
 # added; modules named here that do not exist yet have their place kept.
 #
+# A feature's interface (its controllers, models for QML, dialogs, widgets and
+# QML files) is a module of its own beside the feature: src/<feature>/view,
+# named "<feature>/view" here and built as the library dravo_<feature>_view.
+# It stands in the interface layer, above the session and the game-window
+# frame, while the feature's storages and handlers stay below them.
+#
 # Used by dravo_add_module (a DEPENDS on a later module stops the configure
 # step), by the configure-time check of every module's link libraries, and by
 # the layering test, which reads the #include lines of src/.
@@ -21,8 +27,12 @@ set(DRAVO_MODULE_LAYERS
     prey imbuing exaltation dailyreward locateoptions screenshot reporting
     # 5 session: the game sessions, their build steps and routers
     session
-    # 6 interface: QML types, controllers and dialogs
+    # 6 interface: QML types, the game-window frame every view shares, then
+    # each feature's views
     qmlcomponents gamewindow
+    appearances/view game/view creatures/view inputhandling/view container/view chat/view minimap/view
+    tutorial/view cyclopedia/view bossbestiary/view store/view market/view trade/view
+    authentication/view systemsurvey/view news/view
     # 7 application
     client)
 
@@ -36,6 +46,29 @@ function(dravo_layer_rank module outVar)
     set(${outVar} ${rank} PARENT_SCOPE)
 endfunction()
 
+# dravo_module_target(<module> <out-var>): the library a module is built as
+# ("chat" -> dravo_chat, "chat/view" -> dravo_chat_view).
+function(dravo_module_target module outVar)
+    string(REPLACE "/" "_" name "${module}")
+    set(${outVar} "dravo_${name}" PARENT_SCOPE)
+endfunction()
+
+# dravo_library_module(<library> <out-var>): the module a library of ours is
+# built from, or the empty string for any other library.
+function(dravo_library_module library outVar)
+    set(module "")
+    if(library MATCHES "^dravo_(.+)$")
+        set(module "${CMAKE_MATCH_1}")
+        if(module MATCHES "^(.+)_view$")
+            list(FIND DRAVO_MODULE_LAYERS "${CMAKE_MATCH_1}/view" viewRank)
+            if(NOT viewRank EQUAL -1)
+                set(module "${CMAKE_MATCH_1}/view")
+            endif()
+        endif()
+    endif()
+    set(${outVar} "${module}" PARENT_SCOPE)
+endfunction()
+
 # dravo_check_layer_dependencies(<module> <libraries...>): stops with an error
 # when the module is not in the order, or when one of the libraries is a module
 # at or after the module's own place. Libraries that are not ours pass.
@@ -47,10 +80,10 @@ function(dravo_check_layer_dependencies module)
     endif()
     foreach(library IN LISTS ARGN)
         list(FIND DRAVO_SCHEMA_LIBRARIES "${library}" schemaIndex)
-        if(NOT library MATCHES "^dravo_(.+)$" OR NOT schemaIndex EQUAL -1)
+        dravo_library_module("${library}" used)
+        if(NOT used OR NOT schemaIndex EQUAL -1)
             continue()
         endif()
-        set(used "${CMAKE_MATCH_1}")
         dravo_layer_rank("${used}" usedRank)
         if(usedRank EQUAL -1)
             message(FATAL_ERROR "The module '${module}' links ${library}, which has no place in the module "
@@ -68,11 +101,12 @@ endfunction()
 # it came through dravo_add_module or a later target_link_libraries.
 function(dravo_check_module_links)
     foreach(module IN LISTS DRAVO_MODULE_LAYERS)
-        if(NOT TARGET dravo_${module})
+        dravo_module_target("${module}" target)
+        if(NOT TARGET ${target})
             continue()
         endif()
-        get_target_property(linked dravo_${module} LINK_LIBRARIES)
-        get_target_property(interfaceLinked dravo_${module} INTERFACE_LINK_LIBRARIES)
+        get_target_property(linked ${target} LINK_LIBRARIES)
+        get_target_property(interfaceLinked ${target} INTERFACE_LINK_LIBRARIES)
         set(libraries)
         foreach(library IN LISTS linked interfaceLinked)
             if(library AND NOT library MATCHES "-NOTFOUND$")

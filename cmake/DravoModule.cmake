@@ -81,14 +81,15 @@ function(dravo_apply_unity_policy target)
 endfunction()
 
 # dravo_add_module(<name> SOURCES <files...> [DEPENDS <targets...>])
-# Builds src/<name> as the static library dravo_<name>. Headers are included
-# relative to src/, e.g. "shared/json/TJsonObjectValidator.h". DEPENDS names
-# what the module itself uses; a module standing at or after this one in the
-# module order (DravoLayers.cmake) stops the configure step.
+# Builds src/<name> as the static library dravo_<name> (a feature's views,
+# "<feature>/view", as dravo_<feature>_view). Headers are included relative to
+# src/, e.g. "shared/json/TJsonObjectValidator.h". DEPENDS names what the
+# module itself uses; a module standing at or after this one in the module
+# order (DravoLayers.cmake) stops the configure step.
 function(dravo_add_module name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     dravo_check_layer_dependencies(${name} ${ARG_DEPENDS})
-    set(target dravo_${name})
+    dravo_module_target(${name} target)
     add_library(${target} STATIC ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC "${DRAVO_SOURCE_ROOT}")
     target_link_libraries(${target} PUBLIC ${DRAVO_QT_LIBRARIES} ${ARG_DEPENDS})

@@ -47,7 +47,13 @@ function(make_clean_tree root)
         "#pragma once\n#include \"shared/clock/IClockService.h\"\n#include \"proto/Options.pb.h\"\n")
     file(WRITE "${root}/src/input/IGameAction.h" "#pragma once\n#include <memory>\n")
     file(WRITE "${root}/src/client/TGameClient.cpp"
-        "#include \"config/TClientOptions.h\"\n#include \"input/IGameAction.h\"\n#include <gtest/gtest.h>\n")
+        "#include \"config/TClientOptions.h\"\n#include \"input/IGameAction.h\"\n#include <gtest/gtest.h>\n"
+        "#include \"chat/view/TChatController.h\"\n")
+    # A feature with its views: the views stand above the frame, the feature below it.
+    file(WRITE "${root}/src/chat/storage/TChatChannel.h" "#pragma once\n#include \"config/TClientOptions.h\"\n")
+    file(WRITE "${root}/src/chat/view/TChatController.h"
+        "#pragma once\n#include \"chat/storage/TChatChannel.h\"\n#include \"gamewindow/dialogs/TDialog.h\"\n")
+    file(WRITE "${root}/src/gamewindow/dialogs/TDialog.h" "#pragma once\n#include \"chat/storage/TChatChannel.h\"\n")
 endfunction()
 
 make_clean_tree("${WORK_DIR}/clean")
@@ -59,7 +65,10 @@ set(rows
     "angleBracketsInASource|src/config/TClientOptions.cpp|#include <client/TGameClient.h>|'config' includes 'client'"
     "laterModuleOfTheSameLayer|src/input/IGameAction.h|#include \"config/TClientOptions.h\"|'input' includes 'config'"
     "indentedDirective|src/shared/valuetypes/TimeTypes.h|  #  include \"input/IGameAction.h\"|'shared' includes 'input'"
-    "moduleNotCreatedYet|src/config/deep/folder/TPart.h|#include \"session/TGameSession.h\"|'config' includes 'session'")
+    "moduleNotCreatedYet|src/config/deep/folder/TPart.h|#include \"session/TGameSession.h\"|'config' includes 'session'"
+    "featureIncludesItsViews|src/chat/storage/TChatChannel.h|#include \"chat/view/TChatController.h\"|'chat' includes 'chat/view'"
+    "frameIncludesAView|src/gamewindow/dialogs/TDialog.h|#include \"chat/view/TChatController.h\"|'gamewindow' includes 'chat/view'"
+    "viewIncludesTheClient|src/chat/view/TChatController.h|#include \"client/TGameClient.h\"|'chat/view' includes 'client'")
 foreach(row IN LISTS rows)
     string(REPLACE "|" ";" fields "${row}")
     list(GET fields 0 caseName)
@@ -79,6 +88,12 @@ expect(unknownModule FAIL ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR}/unknownModul
     -P "${CMAKE_MODULES_DIR}/DravoCheckIncludes.cmake"
     EXPECTING "src/newfeature: the module has no place in the module order")
 
+make_clean_tree("${WORK_DIR}/unknownViews")
+file(WRITE "${WORK_DIR}/unknownViews/src/config/view/TOptionsDialog.h" "#pragma once\n")
+expect(unknownViews FAIL ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR}/unknownViews
+    -P "${CMAKE_MODULES_DIR}/DravoCheckIncludes.cmake"
+    EXPECTING "src/config/view: the module has no place in the module order")
+
 # The link check that dravo_add_module and the configure step run.
 function(expect_links caseName outcome module)
     cmake_parse_arguments(ARG "" "" "LIBRARIES;EXPECTING" ${ARGN})
@@ -95,6 +110,11 @@ expect_links(sharedLinksConfig FAIL shared LIBRARIES Qt5::Core dravo_config
     EXPECTING "The module 'shared' links dravo_config, but 'config' does not stand before 'shared'")
 expect_links(laterModuleOfTheSameLayerLinked FAIL input LIBRARIES dravo_network
     EXPECTING "'network' does not stand before 'input'")
+expect_links(viewsLinkTheirFeatureAndTheFrame PASS chat/view LIBRARIES dravo_chat dravo_gamewindow dravo_session)
+expect_links(featureLinksItsViews FAIL chat LIBRARIES dravo_chat_view
+    EXPECTING "The module 'chat' links dravo_chat_view, but 'chat/view' does not stand before 'chat'")
+expect_links(frameLinksAView FAIL gamewindow LIBRARIES dravo_chat_view
+    EXPECTING "'chat/view' does not stand before 'gamewindow'")
 expect_links(moduleWithoutAPlace FAIL newfeature LIBRARIES dravo_shared
     EXPECTING "The module 'newfeature' has no place in the module order")
 expect_links(libraryWithoutAPlace FAIL game LIBRARIES dravo_assetgenerator
