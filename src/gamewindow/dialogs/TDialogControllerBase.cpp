@@ -1,8 +1,8 @@
 #include "gamewindow/dialogs/TDialogControllerBase.h"
 
 #include "gamewindow/contextmenu/TContextMenuController.h"
-#include "gamewindow/dialogs/QuickItemFactory.h"
 #include "gamewindow/dialogs/TDialogStackController.h"
+#include "gamewindow/frame/QuickItemFactory.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

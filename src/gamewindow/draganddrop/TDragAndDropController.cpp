@@ -4,10 +4,10 @@
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/types/TAppearanceType.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
-#include "gamewindow/dialogs/QuickItemFactory.h"
 #include "gamewindow/draganddrop/DragIconDescription.h"
 #include "gamewindow/draganddrop/TDragAndDropControllerEventFilter.h"
 #include "gamewindow/frame/IEventFilterModes.h"
+#include "gamewindow/frame/QuickItemFactory.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactions/ObjectGameActions.h"
 

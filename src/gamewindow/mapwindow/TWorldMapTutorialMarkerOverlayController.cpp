@@ -1,6 +1,6 @@
 #include "gamewindow/mapwindow/TWorldMapTutorialMarkerOverlayController.h"
 
-#include "gamewindow/dialogs/QuickItemFactory.h"
+#include "gamewindow/frame/QuickItemFactory.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactions/TutorialGameActions.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/sidebar/TSidebarController.h"
 
-#include "gamewindow/dialogs/QuickItemFactory.h"
+#include "gamewindow/frame/QuickItemFactory.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
 
 #include <QQmlComponent>

@@ -1,6 +1,6 @@
 #include "gamewindow/sidebar/TSidebarManager.h"
 
-#include "gamewindow/dialogs/QuickItemFactory.h"
+#include "gamewindow/frame/QuickItemFactory.h"
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"

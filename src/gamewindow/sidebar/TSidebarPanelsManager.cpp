@@ -4,7 +4,7 @@
 #include "config/sidebar/TSidebarOptions.h"
 #include "game/IGameSession.h"
 #include "gamewindow/buttonbar/TButtonBarController.h"
-#include "gamewindow/dialogs/QuickItemFactory.h"
+#include "gamewindow/frame/QuickItemFactory.h"
 #include "gamewindow/playerpanels/THitpointManabarController.h"
 #include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/sidebar/SidebarTypes.h"

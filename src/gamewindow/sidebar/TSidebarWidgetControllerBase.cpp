@@ -1,7 +1,7 @@
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
 
 #include "gamewindow/cursor/TMouseCursorController.h"
-#include "gamewindow/dialogs/QuickItemFactory.h"
+#include "gamewindow/frame/QuickItemFactory.h"
 
 #include <QMetaObject>
 #include <QQuickItem>

@@ -1,6 +1,6 @@
 #include "gamewindow/textcopy/TTextCopyController.h"
 
-#include "gamewindow/textcopy/TextInputSelection.h"
+#include "gamewindow/frame/TextInputSelection.h"
 #include "input/gameactions/ClipboardGameActions.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 
 #include "gamewindow/cursor/TMouseCursorController.h"
-#include "gamewindow/dialogs/QuickItemFactory.h"
 #include "gamewindow/frame/IEventFilterModes.h"
+#include "gamewindow/frame/QuickItemFactory.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TutorialGameActions.h"
 #include "qmlcomponents/services/TTutorialHelperQmlService.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/textcopy/TextInputSelection.h"
+#include "gamewindow/frame/TextInputSelection.h"
 
 #include <QObject>
 #include <QVariant>

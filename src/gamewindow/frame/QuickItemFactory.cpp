@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/QuickItemFactory.h"
+#include "gamewindow/frame/QuickItemFactory.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
