@@ -21,6 +21,7 @@
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/indicator/TFPSLatencyIndicatorController.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "gamewindow/startscreen/TStartScreenController.h"
 #include "gamewindow/textcopy/TLinkCopyWarningDialogController.h"
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
@@ -482,9 +483,10 @@ TEST_F(UserInterfaceConstructionTest, StartScreenShowsAHintFromTheConfiguredDocu
         .setValue(QStringLiteral("URLS/hintsUrl"), QUrl::fromLocalFile(hints.fileName()).toString());
 
     buildUserInterface();
-    const auto pController = m_pClient->getGameWindowController();
-    EXPECT_EVENTUALLY_EQ(pController->hintAreaTitle(), QStringLiteral("Runes"));
-    EXPECT_TRUE(pController->hintAreaRichText().endsWith(QStringLiteral("Use <b>runes</b>")));
+    const dravo::gamewindow::TStartScreenController &startScreen =
+        m_pClient->getGameWindowController()->startScreen();
+    EXPECT_EVENTUALLY_EQ(startScreen.hintAreaTitle(), QStringLiteral("Runes"));
+    EXPECT_TRUE(startScreen.hintAreaRichText().endsWith(QStringLiteral("Use <b>runes</b>")));
 }
 
 // What the client's router passes on, from the moment a test starts to listen.

@@ -2,6 +2,7 @@
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/liveinformation/TLiveInformationRequestUploader.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
+#include "gamewindow/startscreen/TStartScreenController.h"
 #include "httptestserver/THttpTestServer.h"
 #include "shared/clock/IClockService.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using dravo::gamewindow::TGameWindowController;
+using dravo::gamewindow::TStartScreenController;
 
 class TStandingClock : public ::shared::IClockService {
 public:
@@ -59,15 +61,16 @@ TEST(StartScreenLiveInformationTest, TheStartScreenShowsTheLiveNumbersAndTheBoos
     server.setResponder(QStringLiteral("/clientservices"), answer);
     QTemporaryDir base;
     QQuickItem container;
-    TGameWindowController controller(nullptr, std::make_shared<dravo::config::TClientOptions>(), &container);
+    TGameWindowController window(nullptr, std::make_shared<dravo::config::TClientOptions>(), &container);
+    TStartScreenController &controller = window.startScreen();
     controller.setLiveInformationServices(
         std::make_shared<dravo::shared::TDravoFileSystemHelper>(
             QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()),
         std::make_shared<TStandingClock>(), server.url(QStringLiteral("/clientservices")));
-    QSignalSpy live(&controller, &TGameWindowController::liveInformationChanged);
-    QSignalSpy boosted(&controller, &TGameWindowController::boostedCreatureRaceChanged);
+    QSignalSpy live(&controller, &TStartScreenController::liveInformationChanged);
+    QSignalSpy boosted(&controller, &TStartScreenController::boostedCreatureRaceChanged);
 
-    controller.showStartScreen();
+    window.showStartScreen();
     ASSERT_TRUE(QTest::qWaitFor([&] { return live.count() == 1 && boosted.count() == 1; }, 10000));
     EXPECT_EQ(server.requests().size(), 2);
     EXPECT_EQ(controller.property("onlinePlayerCount").toInt(), 1200);
@@ -83,7 +86,7 @@ TEST(StartScreenLiveInformationTest, TheStartScreenShowsTheLiveNumbersAndTheBoos
     EXPECT_EQ(controller.liveInformationRequest()->getRefreshTimer().interval(), 600000);
 
     // Shown again at once, both answers come from their caches.
-    controller.showStartScreen();
+    window.showStartScreen();
     EXPECT_EQ(live.count(), 2);
     EXPECT_EQ(boosted.count(), 2);
     EXPECT_EQ(server.requests().size(), 2);

@@ -1,7 +1,7 @@
 #include "config/clientoptions/TClientOptions.h"
-#include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/startscreen/EventSchedulePreview.h"
 #include "gamewindow/startscreen/StartScreenHints.h"
+#include "gamewindow/startscreen/TStartScreenController.h"
 #include "news/events/TEventQMLEntry.h"
 #include "shared/clock/IClockService.h"
 
@@ -160,7 +160,7 @@ protected:
     StartScreenControllerTest()
     {
         m_pClock->now = berlin(17, 9, 59, 56);
-        m_controller.setStartScreenServices(
+        m_controller.setHintServices(
             QUrl(QStringLiteral("https://hints.invalid/hints.json")), nullptr, m_pClock);
     }
 
@@ -172,10 +172,8 @@ protected:
         return result;
     }
 
-    QQuickItem m_container;
     std::shared_ptr<TStartScreenClock> m_pClock = std::make_shared<TStartScreenClock>();
-    dravo::gamewindow::TGameWindowController m_controller { nullptr,
-        std::make_shared<dravo::config::TClientOptions>(), &m_container };
+    dravo::gamewindow::TStartScreenController m_controller;
 };
 
 TEST_F(StartScreenControllerTest, ThePreviewRecomputesOnceWhenTheServerSavePasses)
@@ -184,7 +182,7 @@ TEST_F(StartScreenControllerTest, ThePreviewRecomputesOnceWhenTheServerSavePasse
     EXPECT_EQ(titles(m_controller.eventsScheduleUpcoming()), QStringList { "Starts today" });
     QPointer<QObject> pOldEntry = m_controller.eventsScheduleUpcoming().front();
 
-    QSignalSpy changes(&m_controller, &dravo::gamewindow::TGameWindowController::eventScheduleChanged);
+    QSignalSpy changes(&m_controller, &dravo::gamewindow::TStartScreenController::eventScheduleChanged);
     m_controller.onEventsSchedulePreviewUpdateTimerTimeout();
     EXPECT_EQ(changes.count(), 0) << "still before the server save";
     m_pClock->now = berlin(17, 10, 0, 2);

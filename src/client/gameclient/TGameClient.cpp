@@ -22,6 +22,7 @@
 #include "gamewindow/frame/QuickItemFactory.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
+#include "gamewindow/startscreen/TStartScreenController.h"
 #include "gamewindow/targetselection/TTargetSelectionController.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "input/gameactions/GameActionType.h"
@@ -235,7 +236,7 @@ void TGameClient::initializeUserInterface()
     m_pGameWindowController = std::make_shared<gamewindow::TGameWindowController>(
         m_pQmlEngine, m_pClientOptions, m_pPlaceholderItem);
     if (m_pConfig && m_pDravoFileSystemHelper)
-        m_pGameWindowController->setLiveInformationServices(
+        m_pGameWindowController->startScreen().setLiveInformationServices(
             m_pDravoFileSystemHelper, m_pClockService, m_pConfig->getClientWebServiceUrl());
     m_pGameWindowController->setEventFilterModes(m_pEventFilterModes);
     m_pGameWindowController->setAppearanceInstanceFactory(m_pAppearanceInstanceFactory);
@@ -314,10 +315,11 @@ void TGameClient::createFrameControllers()
 void TGameClient::connectStartScreenServices()
 {
     // The controller picks the hints document out of the application's downloads by its address.
-    m_pGameWindowController->setStartScreenServices(
+    gamewindow::TStartScreenController &startScreen = m_pGameWindowController->startScreen();
+    startScreen.setHintServices(
         m_pConfig->getUrl(QStringLiteral("hintsUrl"), QUrl()), m_pDownloadPool, m_pClockService);
-    // The controller showed the start screen before it knew where hints come from.
-    m_pGameWindowController->updateHint();
+    // The start screen was shown before it knew where hints come from.
+    startScreen.updateHint();
 }
 
 void TGameClient::createDisconnectReactions()

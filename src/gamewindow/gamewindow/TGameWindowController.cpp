@@ -1,25 +1,17 @@
 #include "gamewindow/gamewindow/TGameWindowController.h"
 
 #include "config/clientoptions/TClientOptions.h"
-#include "cyclopedia/staticdata/StaticDataTables.h"
-#include "game/boostedcreature/TBoostedCreatureRequestUploader.h"
-#include "game/liveinformation/TLiveInformationRequestUploader.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/draganddrop/TDragAndDropController.h"
 #include "gamewindow/frame/IEventFilterModes.h"
-#include "gamewindow/startscreen/EventSchedulePreview.h"
+#include "gamewindow/startscreen/TStartScreenController.h"
 #include "gamewindow/statusbar/TStatusBarController.h"
 #include "gamewindow/targetselection/TTargetSelectionController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
-#include "news/events/TEventQMLEntry.h"
-#include "shared/clock/IClockService.h"
-#include "shared/network/TDownloadPool.h"
-#include "shared/textformatting/DisplayNames.h"
-#include "shared/webservice/TJsonDocumentHttpPostSender.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -31,7 +23,6 @@
 #include <QQuickWindow>
 #include <QSysInfo>
 
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -43,26 +34,6 @@ const QColor StartScreenColor(QStringLiteral("#041020"));
 // Bit 0 of the antialiasing mode: smooth scaling.
 constexpr int AntialiasingModeAntialiasing = 1;
 const QString DragonLogoSource = QStringLiteral("/images/skin/classic/client-dragon-logo-regular.png");
-// Hints are fetched again after an hour on the start screen.
-constexpr std::uint32_t HintCacheSeconds = 3599;
-constexpr int EventPreviewIntervalMs = 6000;
-
-// Race ids of the web service are not bounded like those of the static data.
-QString raceName(int raceID)
-{
-    if (raceID <= 0 || raceID > std::numeric_limits<std::uint16_t>::max())
-        return {};
-    return dravo::shared::capitalizeWords(
-        cyclopedia::findMonsterRaceById(static_cast<std::uint16_t>(raceID)).m_Name);
-}
-
-QList<QObject *> makeEventEntries(const news::EventList &events)
-{
-    QList<QObject *> entries;
-    for (const news::TEventInformation &event : events)
-        entries.append(new news::TEventQMLEntry(event));
-    return entries;
-}
 
 } // namespace
 
@@ -73,14 +44,9 @@ TGameWindowController::TGameWindowController(
     : m_pEngine(pEngine)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pContainerItem(pContainerItem)
+    , m_pStartScreen(std::make_unique<TStartScreenController>())
     , m_pStatusBarController(std::make_unique<TStatusBarController>(m_pClientOptions))
 {
-    qRegisterMetaType<QList<QObject *>>();
-    qRegisterMetaType<QNetworkReply::NetworkError>();
-    m_PreviewTimer.setInterval(EventPreviewIntervalMs);
-    connect(&m_PreviewTimer, &QTimer::timeout, this,
-        &TGameWindowController::onEventsSchedulePreviewUpdateTimerTimeout);
-    m_PreviewTimer.start();
     connect(m_pStatusBarController.get(), &TStatusBarController::publishGameAction, this,
         &TGameWindowController::publishGameAction);
     if (m_pClientOptions) {
@@ -101,7 +67,6 @@ TGameWindowController::~TGameWindowController()
         m_pEventFilterModes->setDiscardUnhandledMouseButtons(false);
     if (m_pRendererConfirmationDialog)
         m_pRendererConfirmationDialog->deleteLater();
-    clearEventSchedule();
 }
 
 void TGameWindowController::initialize()
@@ -271,84 +236,9 @@ void TGameWindowController::setEventFilterModes(std::shared_ptr<IEventFilterMode
     m_pEventFilterModes = std::move(pEventFilterModes);
 }
 
-void TGameWindowController::setStartScreenServices(const QUrl &hintsUrl,
-    std::shared_ptr<::shared::TDownloadPool> pHintDownloadPool,
-    std::shared_ptr<::shared::IClockService> pClock)
+QObject *TGameWindowController::startScreenController() const
 {
-    if (m_pHintDownloadPool)
-        disconnect(m_pHintDownloadPool.get(), nullptr, this, nullptr);
-    m_HintsUrl = hintsUrl;
-    m_pHintDownloadPool = std::move(pHintDownloadPool);
-    m_pClock = std::move(pClock);
-    if (m_pHintDownloadPool) {
-        connect(m_pHintDownloadPool.get(), &::shared::TDownloadPool::success, this,
-            &TGameWindowController::onHintDownloadSuccess);
-        connect(m_pHintDownloadPool.get(), &::shared::TDownloadPool::failed, this,
-            &TGameWindowController::onHintDownloadFailed);
-    }
-}
-
-void TGameWindowController::setLiveInformationServices(
-    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pFileSystemHelper,
-    std::shared_ptr<::shared::IClockService> pClock, const QUrl &clientWebServiceUrl)
-{
-    // Each request has a sender of its own: a sender reports to every uploader on it.
-    m_pLiveInformationRequest = std::make_shared<game::TLiveInformationRequestUploader>(
-        std::make_shared<::shared::TJsonDocumentHttpPostSender>(), pFileSystemHelper, pClock,
-        clientWebServiceUrl);
-    m_pBoostedCreatureRequest = std::make_shared<game::TBoostedCreatureRequestUploader>(
-        std::make_shared<::shared::TJsonDocumentHttpPostSender>(), pFileSystemHelper, pClock,
-        clientWebServiceUrl);
-    connect(m_pLiveInformationRequest.get(),
-        &game::TLiveInformationRequestUploader::newLiveInformationReceived, this,
-        &TGameWindowController::liveInformationChanged);
-    connect(m_pBoostedCreatureRequest.get(), &game::TBoostedCreatureRequestUploader::boostedCreatureReceived,
-        this, &TGameWindowController::boostedCreatureRaceChanged);
-}
-
-int TGameWindowController::onlinePlayerCount() const
-{
-    return m_pLiveInformationRequest ? m_pLiveInformationRequest->getPlayersOnline() : 0;
-}
-
-int TGameWindowController::twitchStreamCount() const
-{
-    return m_pLiveInformationRequest ? m_pLiveInformationRequest->getTwitchStreams() : 0;
-}
-
-int TGameWindowController::twitchViewerCount() const
-{
-    return m_pLiveInformationRequest ? m_pLiveInformationRequest->getTwitchViewers() : 0;
-}
-
-int TGameWindowController::youTubeStreamCount() const
-{
-    return m_pLiveInformationRequest ? m_pLiveInformationRequest->getGamingYoutubeStreams() : 0;
-}
-
-int TGameWindowController::youTubeViewerCount() const
-{
-    return m_pLiveInformationRequest ? m_pLiveInformationRequest->getGamingYoutubeViewers() : 0;
-}
-
-int TGameWindowController::boostedCreatureRace() const
-{
-    return m_pBoostedCreatureRequest ? m_pBoostedCreatureRequest->getBoostedCreatureRaceId() : 0;
-}
-
-int TGameWindowController::boostedBossRace() const
-{
-    return m_pBoostedCreatureRequest ? m_pBoostedCreatureRequest->getBoostedBossRaceId() : 0;
-}
-
-QString TGameWindowController::boostedCreatureName() const
-{
-    return raceName(boostedCreatureRace());
-}
-
-QString TGameWindowController::boostedBossName() const
-{
-    return raceName(boostedBossRace());
+    return m_pStartScreen.get();
 }
 
 QObject *TGameWindowController::statusBarController() const
@@ -386,17 +276,10 @@ void TGameWindowController::setGameWindowState(
 
 void TGameWindowController::showStartScreen()
 {
-    updateHint();
+    m_pStartScreen->onStartScreenShown();
     setGameWindowState(QString(), true, StartScreenColor);
     setCapsLockActive(false);
     QCoreApplication::instance()->installEventFilter(this);
-    if (m_pLiveInformationRequest) {
-        m_pLiveInformationRequest->requestUpdate();
-        m_pLiveInformationRequest->getRefreshTimer().start(
-            game::TLiveInformationRequestUploader::RefreshIntervalMilliseconds);
-    }
-    if (m_pBoostedCreatureRequest)
-        m_pBoostedCreatureRequest->requestUpdate();
     publishScreenSoundTrigger(true);
     emit startScreenNowDisplayed();
 }
@@ -413,100 +296,6 @@ void TGameWindowController::showGameScreen()
 void TGameWindowController::publishScreenSoundTrigger(bool startScreen)
 {
     emit publishGameAction(std::make_shared<input::TGameActionSoundTrigger>(std::any(startScreen)));
-}
-
-std::int64_t TGameWindowController::currentSeconds() const
-{
-    return m_pClock ? m_pClock->getCurrentTimeMilliseconds() / 1000 : QDateTime::currentSecsSinceEpoch();
-}
-
-QDateTime TGameWindowController::currentServerTime() const
-{
-    return toServerTime(m_pClock ? m_pClock->getCurrentDateTime() : QDateTime::currentDateTimeUtc());
-}
-
-void TGameWindowController::updateHint()
-{
-    const auto sinceDownload = static_cast<std::uint32_t>(currentSeconds() - m_LastHintDownloadTime);
-    if (sinceDownload > HintCacheSeconds && m_pHintDownloadPool)
-        m_pHintDownloadPool->requestDownload(m_HintsUrl);
-    else
-        selectRandomHintFromCache();
-}
-
-void TGameWindowController::selectRandomHintFromCache()
-{
-    const QDateTime now = m_pClock ? m_pClock->getCurrentDateTime().toUTC() : QDateTime::currentDateTimeUtc();
-    const std::optional<::shared::THint> hint = selectHint(m_HintCache, now);
-    if (!hint)
-        return;
-    setHintTexts(hint->title.isEmpty() ? qtTrId("hint_area_title") : hint->title,
-        hint->richText.isEmpty() ? qtTrId("default_hint") : hint->richText);
-}
-
-void TGameWindowController::onHintDownloadSuccess(const QUrl &Url, const QByteArray &Data)
-{
-    if (Url != m_HintsUrl)
-        return;
-    m_HintCache = parseHints(Data);
-    selectRandomHintFromCache();
-    m_LastHintDownloadTime = static_cast<std::int32_t>(currentSeconds());
-}
-
-void TGameWindowController::onHintDownloadFailed(
-    const QUrl &Url, QNetworkReply::NetworkError Code, const QString &ErrorString)
-{
-    Q_UNUSED(Code)
-    Q_UNUSED(ErrorString)
-    if (Url != m_HintsUrl)
-        return;
-    setHintTexts(qtTrId("hint_area_title"), qtTrId("default_hint"));
-}
-
-void TGameWindowController::setHintTexts(const QString &title, const QString &richText)
-{
-    if (title != m_HintAreaTitle) {
-        m_HintAreaTitle = title;
-        emit hintAreaTitleChanged();
-    }
-    if (richText != m_HintAreaRichText) {
-        m_HintAreaRichText = richText;
-        emit hintAreaRichTextChanged();
-    }
-}
-
-void TGameWindowController::clearEventSchedule()
-{
-    const QList<QObject *> oldCurrent = std::exchange(m_CurrentEvents, {});
-    const QList<QObject *> oldUpcoming = std::exchange(m_UpcomingEvents, {});
-    m_CurrentSeasonalTooltip.clear();
-    m_UpcomingSeasonalTooltip.clear();
-    emit eventScheduleChanged();
-    qDeleteAll(oldCurrent);
-    qDeleteAll(oldUpcoming);
-}
-
-void TGameWindowController::onEventScheduleUpdated(const news::EventList &EventList)
-{
-    clearEventSchedule();
-    m_Events = EventList;
-    const TEventSchedulePreview preview = computeEventSchedulePreview(m_Events, currentServerTime());
-    m_NewEventToday = preview.newEventToday;
-    m_CurrentEvents = makeEventEntries(preview.current);
-    m_UpcomingEvents = makeEventEntries(preview.upcoming);
-    m_CurrentSeasonalTooltip = preview.currentSeasonalTooltip;
-    m_UpcomingSeasonalTooltip = preview.upcomingSeasonalTooltip;
-    m_CurrentTooltip = preview.currentTooltip;
-    m_UpcomingTooltip = preview.upcomingTooltip;
-    emit eventScheduleChanged();
-}
-
-void TGameWindowController::onEventsSchedulePreviewUpdateTimerTimeout()
-{
-    const bool beforeSave = currentServerTime().time() < serverSaveTime();
-    if (m_BeforeServerSave && !beforeSave)
-        onEventScheduleUpdated(m_Events);
-    m_BeforeServerSave = beforeSave;
 }
 
 void TGameWindowController::setCapsLockActive(bool active)

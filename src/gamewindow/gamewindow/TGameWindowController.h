@@ -1,16 +1,10 @@
 #pragma once
 
 #include "config/clientoptions/EClientOption.h"
-#include "gamewindow/startscreen/StartScreenHints.h"
-#include "news/events/TEventInformation.h"
 
-#include <QList>
-#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
-#include <QUrl>
 
 #include <cstdint>
 #include <memory>
@@ -21,20 +15,6 @@ class QQuickItem;
 namespace dravo::config {
 class TClientOptions;
 }
-
-namespace shared {
-class IClockService;
-class TDownloadPool;
-} // namespace shared
-
-namespace dravo::shared {
-class TDravoFileSystemHelper;
-}
-
-namespace dravo::game {
-class TBoostedCreatureRequestUploader;
-class TLiveInformationRequestUploader;
-} // namespace dravo::game
 
 namespace dravo::appearances {
 class TAppearanceInstanceFactory;
@@ -49,13 +29,15 @@ namespace dravo::gamewindow {
 class IEventFilterModes;
 class TDragAndDropController;
 class TMessageDialogController;
+class TStartScreenController;
 class TStatusBarController;
 class TTargetSelectionController;
 
 // The controller of the game window item that fills the client window. The
 // item shows the start screen with the login form, or the game screen; the
 // controller switches between them and turns the start screen's buttons into
-// requests for the game client.
+// requests for the game client. What the start screen shows beside the login
+// form has a controller of its own.
 class TGameWindowController : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString gameWindowState READ gameWindowState NOTIFY gameWindowStateChanged)
@@ -68,29 +50,7 @@ class TGameWindowController : public QObject {
     Q_PROPERTY(
         bool showCreateAccountOption READ showCreateAccountOption NOTIFY showCreateAccountOptionChanged)
     Q_PROPERTY(bool isCapsLockActive READ isCapsLockActive NOTIFY isCapsLockActiveChanged)
-    Q_PROPERTY(QString hintAreaTitle READ hintAreaTitle NOTIFY hintAreaTitleChanged)
-    Q_PROPERTY(QString hintAreaRichText READ hintAreaRichText NOTIFY hintAreaRichTextChanged)
-    Q_PROPERTY(QList<QObject *> eventsScheduleCurrent READ eventsScheduleCurrent NOTIFY eventScheduleChanged)
-    Q_PROPERTY(
-        QList<QObject *> eventsScheduleUpcoming READ eventsScheduleUpcoming NOTIFY eventScheduleChanged)
-    Q_PROPERTY(bool newEventToday READ newEventToday NOTIFY eventScheduleChanged)
-    Q_PROPERTY(QString eventsScheduleCurrentSeasonalTooltip READ eventsScheduleCurrentSeasonalTooltip NOTIFY
-            eventScheduleChanged)
-    Q_PROPERTY(QString eventsScheduleUpcomingSeasonalTooltip READ eventsScheduleUpcomingSeasonalTooltip NOTIFY
-            eventScheduleChanged)
-    Q_PROPERTY(
-        QString eventsScheduleCurrentTooltip READ eventsScheduleCurrentTooltip NOTIFY eventScheduleChanged)
-    Q_PROPERTY(
-        QString eventsScheduleUpcomingTooltip READ eventsScheduleUpcomingTooltip NOTIFY eventScheduleChanged)
-    Q_PROPERTY(int onlinePlayerCount READ onlinePlayerCount NOTIFY liveInformationChanged)
-    Q_PROPERTY(int twitchStreamCount READ twitchStreamCount NOTIFY liveInformationChanged)
-    Q_PROPERTY(int twitchViewerCount READ twitchViewerCount NOTIFY liveInformationChanged)
-    Q_PROPERTY(int youTubeStreamCount READ youTubeStreamCount NOTIFY liveInformationChanged)
-    Q_PROPERTY(int youTubeViewerCount READ youTubeViewerCount NOTIFY liveInformationChanged)
-    Q_PROPERTY(int boostedCreatureRace READ boostedCreatureRace NOTIFY boostedCreatureRaceChanged)
-    Q_PROPERTY(int boostedBossRace READ boostedBossRace NOTIFY boostedCreatureRaceChanged)
-    Q_PROPERTY(QString boostedCreatureName READ boostedCreatureName NOTIFY boostedCreatureRaceChanged)
-    Q_PROPERTY(QString boostedBossName READ boostedBossName NOTIFY boostedCreatureRaceChanged)
+    Q_PROPERTY(QObject *startScreenController READ startScreenController CONSTANT)
     Q_PROPERTY(QObject *statusBarController READ statusBarController CONSTANT)
     Q_PROPERTY(QString dragonLogoSource READ dragonLogoSource CONSTANT)
     Q_PROPERTY(bool statusBarVisible READ statusBarVisible NOTIFY statusBarVisibilityChanged)
@@ -113,33 +73,9 @@ public:
     // the filters, and drag icons are built with the factory.
     void setEventFilterModes(std::shared_ptr<IEventFilterModes> pEventFilterModes);
     void setAppearanceInstanceFactory(std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory);
-    // Where the start screen's hints come from, and the clock that decides
-    // when they are fetched again, which one shows and when the server day
-    // turns. Without a pool no hints are fetched.
-    void setStartScreenServices(const QUrl &hintsUrl,
-        std::shared_ptr<::shared::TDownloadPool> pHintDownloadPool,
-        std::shared_ptr<::shared::IClockService> pClock);
-
-    // Where the start screen's live numbers and boosted creature come from;
-    // they are asked for whenever the start screen is shown, the live
-    // numbers every ten minutes after.
-    void setLiveInformationServices(std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pFileSystemHelper,
-        std::shared_ptr<::shared::IClockService> pClock, const QUrl &clientWebServiceUrl);
-    std::shared_ptr<game::TLiveInformationRequestUploader> liveInformationRequest() const
-    {
-        return m_pLiveInformationRequest;
-    }
-    int onlinePlayerCount() const;
-    int twitchStreamCount() const;
-    int twitchViewerCount() const;
-    int youTubeStreamCount() const;
-    int youTubeViewerCount() const;
-    int boostedCreatureRace() const;
-    int boostedBossRace() const;
-    // The races' names from the static data, every word capitalised; empty
-    // for a race the data does not know.
-    QString boostedCreatureName() const;
-    QString boostedBossName() const;
+    // Asked again for its hint and live information whenever the start screen is shown.
+    TStartScreenController &startScreen() const { return *m_pStartScreen; }
+    QObject *startScreenController() const;
     QObject *statusBarController() const;
 
     // Builds the game window item below the container item, with the drag and
@@ -184,17 +120,6 @@ public:
     void setResizingMode(int mode);
     QString operatingSystemWarningMessage() const;
 
-    QString hintAreaTitle() const { return m_HintAreaTitle; }
-    QString hintAreaRichText() const { return m_HintAreaRichText; }
-    QList<QObject *> eventsScheduleCurrent() const { return m_CurrentEvents; }
-    QList<QObject *> eventsScheduleUpcoming() const { return m_UpcomingEvents; }
-    bool newEventToday() const { return m_NewEventToday; }
-    QString eventsScheduleCurrentSeasonalTooltip() const { return m_CurrentSeasonalTooltip; }
-    QString eventsScheduleUpcomingSeasonalTooltip() const { return m_UpcomingSeasonalTooltip; }
-    QString eventsScheduleCurrentTooltip() const { return m_CurrentTooltip; }
-    QString eventsScheduleUpcomingTooltip() const { return m_UpcomingTooltip; }
-    void clearEventSchedule();
-
     // Installed on the application while the start screen is shown; never consumes.
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
     // Switched on after the account service offered account creation on a first start.
@@ -229,8 +154,6 @@ public:
 signals:
     void gameWindowClosed();
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
-    void liveInformationChanged();
-    void boostedCreatureRaceChanged();
     void bindFocusToChatInput();
     void releaseFocusFromChatInput();
     void gameWindowStateChanged();
@@ -247,9 +170,6 @@ signals:
     void gameScreenNowDisplayed();
     void showCreateAccountOptionChanged();
     void isCapsLockActiveChanged();
-    void hintAreaTitleChanged();
-    void hintAreaRichTextChanged();
-    void eventScheduleChanged();
     void statusBarVisibilityChanged();
     void anthemEnabledChanged();
     void layoutChanged();
@@ -259,24 +179,15 @@ public slots:
     void onRequestBindFocusToChatInput();
     void onRequestReleaseFocusFromChatInput();
     void onAuthenticatedChanged(bool HasAuthenticated);
-    void updateHint();
-    void selectRandomHintFromCache();
-    void onHintDownloadFailed(const QUrl &Url, QNetworkReply::NetworkError Code, const QString &ErrorString);
-    void onHintDownloadSuccess(const QUrl &Url, const QByteArray &Data);
-    void onEventScheduleUpdated(const dravo::news::EventList &EventList);
-    void onEventsSchedulePreviewUpdateTimerTimeout();
     void onOptionChanged(dravo::config::EClientOption ClientOption);
     void onStatusBarVisibilityChanged();
     // Background smoothing and the cooldown bar follow the options once the game window exists.
     void onClientOptionsChangedAfterShowGameWindows();
 
 private:
-    void setHintTexts(const QString &title, const QString &richText);
     void publishScreenSoundTrigger(bool startScreen);
     void publishSimpleAction(int actionType);
     void setLayoutOption(config::EClientOption option, int value);
-    std::int64_t currentSeconds() const;
-    QDateTime currentServerTime() const;
     void setGameWindowState(const QString &state, bool backgroundImageVisible, const QColor &windowColor);
 
     QQmlEngine *m_pEngine;
@@ -286,6 +197,7 @@ private:
     QPointer<TMessageDialogController> m_pRendererConfirmationDialog;
     bool m_IsAuthenticated = false;
     bool m_StatusBarVisible = false;
+    std::unique_ptr<TStartScreenController> m_pStartScreen;
     std::unique_ptr<TStatusBarController> m_pStatusBarController;
     QQuickItem *m_pGameWindowItem = nullptr;
     bool m_ShowCreateAccountOption = false;
@@ -294,25 +206,6 @@ private:
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     QPointer<TDragAndDropController> m_pDragAndDropController;
     QPointer<TTargetSelectionController> m_pTargetSelectionController;
-    QString m_HintAreaTitle;
-    QString m_HintAreaRichText;
-    QUrl m_HintsUrl;
-    std::shared_ptr<::shared::TDownloadPool> m_pHintDownloadPool;
-    QList<::shared::THint> m_HintCache;
-    std::int32_t m_LastHintDownloadTime = 0;
-    std::shared_ptr<::shared::IClockService> m_pClock;
-    news::EventList m_Events;
-    QList<QObject *> m_CurrentEvents;
-    QList<QObject *> m_UpcomingEvents;
-    bool m_NewEventToday = false;
-    QString m_CurrentSeasonalTooltip;
-    QString m_UpcomingSeasonalTooltip;
-    QString m_CurrentTooltip;
-    QString m_UpcomingTooltip;
-    QTimer m_PreviewTimer;
-    bool m_BeforeServerSave = true;
-    std::shared_ptr<game::TLiveInformationRequestUploader> m_pLiveInformationRequest;
-    std::shared_ptr<game::TBoostedCreatureRequestUploader> m_pBoostedCreatureRequest;
 };
 
 } // namespace dravo::gamewindow
