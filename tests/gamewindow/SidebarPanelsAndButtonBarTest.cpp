@@ -4,9 +4,12 @@
 #include "config/sidebar/TSidebarOptions.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/buttonbar/TButtonBarController.h"
+#include "gamewindow/playerpanels/THitpointManabarController.h"
+#include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebarwidgets/TPremiumPanelController.h"
+#include "gamewindow/sidebarwidgets/TStandInPanelController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
@@ -39,6 +42,21 @@ protected:
     {
         m_pConfiguration->registerPart(std::make_shared<dravo::config::TSidebarOptions>());
         ON_CALL(*m_pSession, getCharacterConfigurationManager()).WillByDefault(Return(m_pConfiguration));
+        // The panels of the first right sidebar, as the client adds them.
+        using namespace dravo::gamewindow;
+        m_pPanels->addPanel(TSidebarPanelsManager::Minimap, std::make_unique<TStandInPanelController>(),
+            { TStandInPanelController::QmlFile, "minimapPanel", "sidebar_panel_minimap" });
+        m_pPanels->addPanel(TSidebarPanelsManager::InventoryStatus,
+            std::make_unique<TPlayerInventoryAndStatusController>(m_pOptions),
+            { TPlayerInventoryAndStatusController::QmlFile, "inventoryPanel" });
+        m_pPanels->addPanel(TSidebarPanelsManager::HitpointManabar,
+            std::make_unique<THitpointManabarController>(m_pOptions),
+            { THitpointManabarController::QmlFile, "hitpointManabarPanel" });
+        m_pPanels->addPanel(TSidebarPanelsManager::Buttons,
+            std::make_unique<TButtonBarController>(m_pOptions, nullptr, m_window.engine()),
+            { TButtonBarController::QmlFile, "buttonBarPanel" });
+        m_pPremium = &m_pPanels->addPanel(std::nullopt, std::make_unique<TPremiumPanelController>(),
+            { TPremiumPanelController::QmlFile, "premiumPanel" });
     }
 
     dravo::config::TSidebarOptions &options() const { return *m_pConfiguration->getSidebarOptions(); }
@@ -53,7 +71,7 @@ protected:
                                   .toInt(),
                 kind);
         }
-        rows.emplace_back(m_pPanels->premiumPanel().panelQuickItem()->property("identifier").toInt(), 4);
+        rows.emplace_back(m_pPremium->panelQuickItem()->property("identifier").toInt(), 4);
         std::sort(rows.begin(), rows.end());
         std::vector<int> kinds;
         for (const auto &row : rows)
@@ -71,14 +89,17 @@ protected:
         std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
     std::shared_ptr<TSidebarManager> m_pSidebars =
         std::make_shared<TSidebarManager>(m_window.engine(), m_window.rootItem());
-    std::unique_ptr<TSidebarPanelsManager> m_pPanels = std::make_unique<TSidebarPanelsManager>(
-        m_pSidebars, std::make_shared<dravo::config::TClientOptions>(), nullptr, m_window.engine());
+    std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
+        std::make_shared<dravo::config::TClientOptions>();
+    std::unique_ptr<TSidebarPanelsManager> m_pPanels =
+        std::make_unique<TSidebarPanelsManager>(m_pSidebars, m_pOptions, m_window.engine());
+    dravo::gamewindow::TPremiumPanelController *m_pPremium = nullptr;
 };
 
 TEST_F(SidebarPanelsManagerTest, PanelsStandInTheStoredOrderWithThePremiumPanelLast)
 {
     EXPECT_EQ(order(), (std::vector<int> { 0, 1, 2, 3, 4 }));
-    EXPECT_FALSE(m_pPanels->premiumPanel().isPanelShown()) << "not offered outside a session";
+    EXPECT_FALSE(m_pPremium->isPanelShown()) << "not offered outside a session";
 
     struct TCase {
         std::vector<std::int32_t> stored;

@@ -6,6 +6,8 @@
 #include "gamewindow/sidebar/TSidebarController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "gamewindow/sidebarwidgets/ContainerSidebarWidgets.h"
+#include "gamewindow/sidebarwidgets/CreatureSidebarWidgets.h"
 #include "gamewindow/sidebarwidgets/TBattleListControllerStorage.h"
 #include "gamewindow/sidebarwidgets/TContainerStorageController.h"
 #include "gamewindow/sidebarwidgets/TStandInSidebarWidgetController.h"
@@ -60,6 +62,9 @@ protected:
             &TSidebarWidgetsManager::handleGameAction);
         ON_CALL(*m_pSession, getCharacterConfigurationManager()).WillByDefault(Return(m_pConfiguration));
         ON_CALL(*m_pSession, isLoginRampUpFinished()).WillByDefault(Return(true));
+        // The widgets of the features, as the client hands them in.
+        addCreatureSidebarWidgets(*m_pWidgets, m_pBattleLists);
+        addContainerSidebarWidgets(*m_pWidgets, m_pContainers);
     }
 
     dravo::config::TSidebarOptions &options() const { return *m_pConfiguration->getSidebarOptions(); }
@@ -80,9 +85,11 @@ protected:
     std::shared_ptr<TSidebarManager> m_pSidebars =
         std::make_shared<TSidebarManager>(m_window.engine(), m_window.rootItem());
     std::shared_ptr<dravo::gamewindow::TContainerStorageController> m_pContainers =
-        std::make_shared<dravo::gamewindow::TContainerStorageController>();
-    std::unique_ptr<TSidebarWidgetsManager> m_pWidgets = std::make_unique<TSidebarWidgetsManager>(
-        m_pSidebars, m_pContainers, nullptr, nullptr, m_window.rootItem());
+        std::make_shared<dravo::gamewindow::TContainerStorageController>(m_pSidebars);
+    std::shared_ptr<dravo::gamewindow::TBattleListControllerStorage> m_pBattleLists =
+        std::make_shared<dravo::gamewindow::TBattleListControllerStorage>(m_pSidebars, m_window.rootItem());
+    std::unique_ptr<TSidebarWidgetsManager> m_pWidgets =
+        std::make_unique<TSidebarWidgetsManager>(m_pSidebars, nullptr, nullptr, m_window.rootItem());
 };
 
 TEST_F(SidebarWidgetsManagerTest, AToggleOpensAWidgetAndTheNextClosesItWithItsOptionsSaved)
@@ -124,7 +131,7 @@ TEST_F(SidebarWidgetsManagerTest, TogglesWithoutAWidgetOfTheirOwnChangeNoWidget)
     toggle(widgettype::BattleList);
     ASSERT_EQ(visible.count(), 1);
     EXPECT_EQ(visible.at(0).at(0).value<EWidgetType>(), widgettype::BattleList);
-    EXPECT_EQ(m_pWidgets->battleListStorage().battleLists().size(), 1u);
+    EXPECT_EQ(m_pBattleLists->battleLists().size(), 1u);
     EXPECT_EQ(m_pWidgets->openWidget(widgettype::BattleList), nullptr);
 }
 
@@ -151,7 +158,7 @@ TEST_F(SidebarWidgetsManagerTest, ASessionSwitchClosesEverythingAndKeepsTheStore
     EXPECT_EQ(kinds.count(widgettype::BattleList), 1u);
     for (const EWidgetType type : { widgettype::VipList, widgettype::Prey })
         EXPECT_EQ(m_pWidgets->openWidget(type), nullptr);
-    EXPECT_TRUE(m_pWidgets->battleListStorage().battleLists().empty());
+    EXPECT_TRUE(m_pBattleLists->battleLists().empty());
     EXPECT_EQ(m_pSidebars->sidebars().size(), 1u);
     EXPECT_EQ(options().sidebarWidgetsManagerOptions(), stored);
 }
@@ -169,6 +176,7 @@ TEST_F(SidebarWidgetsManagerTest, TheLayoutIsStoredPerSidebarFromTopToBottom)
         std::make_shared<dravo::game::TPremiumTimeStorage>(std::make_shared<::shared::TClockService>(0));
     pPremium->setPremiumData(true, 0);
     m_pWidgets->setPremiumTimeStorage(pPremium);
+    m_pBattleLists->setPremiumTimeStorage(pPremium);
     m_pWidgets->handleGameAction(
         std::make_shared<dravo::input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(100, 3));
 
@@ -230,7 +238,7 @@ TEST_P(SidebarLayoutRestoreTest, RestoresSidebarsAndWidgetsInStoredOrder)
     TSidebarID previousSidebar = NoSidebar;
     for (const auto &[type, sidebar] : restore.open) {
         const bool battleList = type == widgettype::BattleList;
-        const auto lists = m_pWidgets->battleListStorage().battleLists();
+        const auto lists = m_pBattleLists->battleLists();
         dravo::gamewindow::TSidebarWidgetControllerBase *pWidget = m_pWidgets->openWidget(type);
         if (battleList)
             pWidget = lists.empty() ? nullptr : lists.begin()->second;

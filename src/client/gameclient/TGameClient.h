@@ -63,8 +63,10 @@ class TLenshelpManager;
 }
 
 namespace dravo::gamewindow {
+class TButtonBarController;
 class TContainerStorageController;
 class TCreateAccountDialogController;
+class TPlayerInventoryAndStatusController;
 class TEditTextController;
 class TFPSLatencyIndicatorController;
 class TLinkCopyWarningDialogController;
@@ -343,6 +345,7 @@ private:
     // The sidebars left and right of the map with their widgets and panels;
     // with a session (or none) they take the new one.
     void createSidebars();
+    void createSidebarPanels();
     // The dialogs that complete an action asking for an amount or a
     // confirmation, and the server's own dialogs.
     void createGameActionDialogs();
@@ -445,6 +448,9 @@ private:
     std::shared_ptr<gamewindow::TContainerStorageController> m_pContainerStorageController;
     std::shared_ptr<gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
     std::shared_ptr<gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
+    // Panels the panels manager owns.
+    gamewindow::TPlayerInventoryAndStatusController *m_pInventoryPanel = nullptr;
+    gamewindow::TButtonBarController *m_pButtonBar = nullptr;
     std::shared_ptr<gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialog;
     std::shared_ptr<gamewindow::TConfirmMoveObjectToStashDialogController> m_pConfirmMoveObjectToStashDialog;
     std::shared_ptr<gamewindow::TServerModalDialogController> m_pServerModalDialog;

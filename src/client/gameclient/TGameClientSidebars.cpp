@@ -7,12 +7,17 @@
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
+#include "gamewindow/playerpanels/THitpointManabarController.h"
 #include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+#include "gamewindow/sidebarwidgets/ContainerSidebarWidgets.h"
+#include "gamewindow/sidebarwidgets/CreatureSidebarWidgets.h"
+#include "gamewindow/sidebarwidgets/TBattleListControllerStorage.h"
 #include "gamewindow/sidebarwidgets/TContainerStorageController.h"
 #include "gamewindow/sidebarwidgets/TPremiumPanelController.h"
+#include "gamewindow/sidebarwidgets/TStandInPanelController.h"
 #include "gamewindow/smalldialogs/TConfirmMoveObjectToStashDialogController.h"
 #include "gamewindow/smalldialogs/TSelectObjectAmountDialogController.h"
 #include "gamewindow/smalldialogs/TServerModalDialogController.h"
@@ -31,23 +36,22 @@ void TGameClient::createSidebars()
     using namespace gamewindow;
     QQuickItem *pGameWindowItem = m_pGameWindowController->getGameWindowItem();
     m_pSidebarManager = std::make_shared<TSidebarManager>(m_pQmlEngine, pGameWindowItem);
-    m_pContainerStorageController = std::make_shared<TContainerStorageController>();
-    m_pSidebarWidgetsManager = std::make_shared<TSidebarWidgetsManager>(m_pSidebarManager,
-        m_pContainerStorageController, m_pEventFilterManager, m_pClientOptions, m_pDialogPlaceholderItem);
+    m_pSidebarWidgetsManager = std::make_shared<TSidebarWidgetsManager>(
+        m_pSidebarManager, m_pEventFilterManager, m_pClientOptions, m_pDialogPlaceholderItem);
     m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pSidebarWidgetsManager->setMouseMapper(m_pMouseInputToGameActionMapper);
-    m_pSidebarPanelsManager = std::make_shared<TSidebarPanelsManager>(
-        m_pSidebarManager, m_pClientOptions, m_pDialogPlaceholderItem, m_pQmlEngine);
-    TButtonBarController &buttonBar = m_pSidebarPanelsManager->buttonBar();
-    buttonBar.connectToPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pSidebarPanelsManager->premiumPanel().setPremiumTimeStorage(m_pPremiumTimeStorage);
-    m_pSidebarPanelsManager->inventoryPanel().setMouseMapper(m_pMouseInputToGameActionMapper);
-    connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged,
-        &m_pSidebarPanelsManager->premiumPanel(), &TPremiumPanelController::onPremiumTimeChanged);
+    auto pBattleLists =
+        std::make_shared<TBattleListControllerStorage>(m_pSidebarManager, m_pDialogPlaceholderItem);
+    pBattleLists->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    pBattleLists->setMouseMapper(m_pMouseInputToGameActionMapper);
+    addCreatureSidebarWidgets(*m_pSidebarWidgetsManager, std::move(pBattleLists));
+    m_pContainerStorageController = std::make_shared<TContainerStorageController>(m_pSidebarManager);
+    addContainerSidebarWidgets(*m_pSidebarWidgetsManager, m_pContainerStorageController);
+    createSidebarPanels();
 
-    connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetVisible, &buttonBar,
+    connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetVisible, m_pButtonBar,
         &TButtonBarController::onWidgetVisible);
-    connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetHidden, &buttonBar,
+    connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetHidden, m_pButtonBar,
         &TButtonBarController::onWidgetHidden);
     connect(m_pSidebarManager.get(), &TSidebarManager::numberOfSidebarsChanged, this,
         &TGameClient::numberOfSidebarsChanged);
@@ -82,11 +86,40 @@ void TGameClient::createSidebars()
     }
     // Keys pressed or let go while the pointer rests on a slot change what a click there does.
     if (m_pMainWindow != nullptr) {
-        connect(m_pMainWindow, &QQuickWindow::afterAnimating, &m_pSidebarPanelsManager->inventoryPanel(),
+        connect(m_pMainWindow, &QQuickWindow::afterAnimating, m_pInventoryPanel,
             &TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot);
     }
     createGameActionDialogs();
     handSidebarsGameSession();
+}
+
+void TGameClient::createSidebarPanels()
+{
+    using namespace gamewindow;
+    m_pSidebarPanelsManager =
+        std::make_shared<TSidebarPanelsManager>(m_pSidebarManager, m_pClientOptions, m_pQmlEngine);
+    TSidebarPanelsManager &panels = *m_pSidebarPanelsManager;
+    panels.addPanel(TSidebarPanelsManager::Minimap, std::make_unique<TStandInPanelController>(),
+        { TStandInPanelController::QmlFile, "minimapPanel", "sidebar_panel_minimap" });
+    m_pInventoryPanel = &panels.addPanel(TSidebarPanelsManager::InventoryStatus,
+        std::make_unique<TPlayerInventoryAndStatusController>(m_pClientOptions),
+        { TPlayerInventoryAndStatusController::QmlFile, "inventoryPanel" });
+    panels.addPanel(TSidebarPanelsManager::HitpointManabar,
+        std::make_unique<THitpointManabarController>(m_pClientOptions),
+        { THitpointManabarController::QmlFile, "hitpointManabarPanel" });
+    m_pButtonBar = &panels.addPanel(TSidebarPanelsManager::Buttons,
+        std::make_unique<TButtonBarController>(m_pClientOptions, m_pDialogPlaceholderItem, m_pQmlEngine),
+        { TButtonBarController::QmlFile, "buttonBarPanel" });
+    auto &premium = panels.addPanel(std::nullopt, std::make_unique<TPremiumPanelController>(),
+        { TPremiumPanelController::QmlFile, "premiumPanel" });
+    connect(&premium, &TPremiumPanelController::isVisibleChanged, &panels,
+        &TSidebarPanelsManager::premiumPanelIsVisibleChanged);
+
+    m_pButtonBar->connectToPremiumTimeStorage(m_pPremiumTimeStorage);
+    premium.setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_pInventoryPanel->setMouseMapper(m_pMouseInputToGameActionMapper);
+    connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, &premium,
+        &TPremiumPanelController::onPremiumTimeChanged);
 }
 
 void TGameClient::createGameActionDialogs()

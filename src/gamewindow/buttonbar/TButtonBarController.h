@@ -99,7 +99,7 @@ public:
     TBosscodexButtonController *bosscodexButtonController() { return &m_BosscodexButton; }
 
     void connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
-    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
 
 signals:
     void buttonDownChanged();
@@ -116,7 +116,7 @@ public slots:
     void onConfigureButtonsClicked();
     void onWidgetVisible(dravo::gamewindow::EWidgetType WidgetType);
     void onWidgetHidden(dravo::gamewindow::EWidgetType WidgetType);
-    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction) override;
 
 private slots:
     void onButtonOptionsChanged();

@@ -34,7 +34,7 @@ public:
     ~THitpointManabarController() override;
 
     // Null keeps the values shown last.
-    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
 
     int currentHitpoints() const { return m_CurrentHitpoints; }
     int maxHitpoints() const { return m_MaxHitpoints; }

@@ -76,7 +76,7 @@ public:
     ~TPlayerInventoryAndStatusController() override;
 
     // Null keeps the values shown last.
-    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
 
     bool isInventoryMinimized() const;
     void setInventoryMinimized(bool minimized);
@@ -134,7 +134,7 @@ signals:
     void gamesessionDisconnected();
 
 public slots:
-    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction) override;
     void applyPlayerTacticsAndInventorySizeFromOptions();
     void onPlayerCreatureAdded(std::weak_ptr<dravo::creatures::TCreature> pPlayer);
     void onPlayerDataChanged();

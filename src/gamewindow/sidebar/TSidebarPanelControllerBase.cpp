@@ -57,4 +57,8 @@ void TSidebarPanelControllerBase::onPanelQuickItemDestroyed()
     m_pPanelItem = nullptr;
 }
 
+void TSidebarPanelControllerBase::connectToGameSession(std::shared_ptr<game::IGameSession>) { }
+
+void TSidebarPanelControllerBase::handleGameAction(std::shared_ptr<input::IGameAction>) { }
+
 } // namespace dravo::gamewindow

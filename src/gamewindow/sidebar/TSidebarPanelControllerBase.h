@@ -9,6 +9,10 @@
 
 class QQuickItem;
 
+namespace dravo::game {
+class IGameSession;
+}
+
 namespace dravo::gamewindow {
 
 // The base of the fixed panels of the first right sidebar (minimap,
@@ -26,6 +30,10 @@ public:
     virtual void attachPanelQuickItem(QQuickItem *pItem);
     virtual void detachPanelQuickItem();
     QQuickItem *panelQuickItem() const { return m_pPanelItem; }
+    // The panels manager hands every panel the game session and the game
+    // actions; a panel that needs neither leaves them.
+    virtual void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    virtual void handleGameAction(std::shared_ptr<input::IGameAction> pGameAction);
 
 signals:
     void requestClose();

@@ -3,91 +3,68 @@
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/sidebar/TSidebarOptions.h"
 #include "game/IGameSession.h"
-#include "gamewindow/buttonbar/TButtonBarController.h"
 #include "gamewindow/frame/QuickItemFactory.h"
-#include "gamewindow/playerpanels/THitpointManabarController.h"
-#include "gamewindow/playerpanels/TPlayerInventoryAndStatusController.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
-#include "gamewindow/sidebarwidgets/TPremiumPanelController.h"
-#include "gamewindow/sidebarwidgets/TStandInPanelController.h"
+#include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
 
 #include <QQuickItem>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
-#include <vector>
 
 namespace dravo::gamewindow {
 
 TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
-    std::shared_ptr<config::TClientOptions> pClientOptions, QQuickItem *pDialogPlaceholder,
-    QQmlEngine *pEngine)
+    std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine *pEngine)
     : m_pClientOptions(std::move(pClientOptions))
     , m_pSidebarManager(std::move(pSidebarManager))
     , m_pEngine(pEngine)
-    , m_pMinimap(std::make_unique<TStandInPanelController>())
-    , m_pInventory(std::make_unique<TPlayerInventoryAndStatusController>(m_pClientOptions))
-    , m_pHitpointManabar(std::make_unique<THitpointManabarController>(m_pClientOptions))
-    , m_pButtonBar(std::make_unique<TButtonBarController>(m_pClientOptions, pDialogPlaceholder, pEngine))
-    , m_pPremium(std::make_unique<TPremiumPanelController>())
 {
-    attach(*m_pMinimap, TStandInPanelController::QmlFile, "minimapPanel", "sidebar_panel_minimap");
-    attach(*m_pInventory, TPlayerInventoryAndStatusController::QmlFile, "inventoryPanel", nullptr);
-    attach(*m_pHitpointManabar, THitpointManabarController::QmlFile, "hitpointManabarPanel", nullptr);
-    attach(*m_pButtonBar, TButtonBarController::QmlFile, "buttonBarPanel", nullptr);
-    attach(*m_pPremium, TPremiumPanelController::QmlFile, "premiumPanel", nullptr);
-    connect(m_pPremium.get(), &TPremiumPanelController::isVisibleChanged, this,
-        &TSidebarPanelsManager::premiumPanelIsVisibleChanged);
-    // Outside a session the premium panel is not offered.
-    m_pPremium->connectToGameSession(nullptr);
-    if (!m_pSidebarManager)
-        return;
-    connect(m_pSidebarManager.get(), &TSidebarManager::panelConfigurationChanged, this,
-        &TSidebarPanelsManager::saveCurrentOpenPanels);
-    for (TSidebarPanelControllerBase *pPanel : { static_cast<TSidebarPanelControllerBase *>(m_pMinimap.get()),
-             static_cast<TSidebarPanelControllerBase *>(m_pInventory.get()),
-             static_cast<TSidebarPanelControllerBase *>(m_pHitpointManabar.get()),
-             static_cast<TSidebarPanelControllerBase *>(m_pButtonBar.get()),
-             static_cast<TSidebarPanelControllerBase *>(m_pPremium.get()) })
-        m_pSidebarManager->addPanel(pPanel);
+    if (m_pSidebarManager) {
+        connect(m_pSidebarManager.get(), &TSidebarManager::panelConfigurationChanged, this,
+            &TSidebarPanelsManager::saveCurrentOpenPanels);
+    }
 }
 
 TSidebarPanelsManager::~TSidebarPanelsManager()
 {
     m_Connections.disconnectAll();
-    m_pPremium.reset();
-    m_pButtonBar.reset();
-    m_pHitpointManabar.reset();
-    m_pInventory.reset();
-    m_pMinimap.reset();
+    while (!m_Panels.empty())
+        m_Panels.pop_back();
 }
 
-void TSidebarPanelsManager::attach(
-    TSidebarPanelControllerBase &panel, const char *qmlFile, const char *objectName, const char *titleId)
+void TSidebarPanelsManager::addPanelController(std::optional<EPanelKind> kind,
+    std::unique_ptr<TSidebarPanelControllerBase> pPanel, const TPanelItem &item)
 {
-    QQuickItem *pItem = createQuickItem(QUrl(QString::fromLatin1(qmlFile)), m_pEngine, nullptr, nullptr);
-    pItem->setObjectName(QString::fromLatin1(objectName));
-    if (titleId)
-        pItem->setProperty("title", qtTrId(titleId));
-    panel.attachPanelQuickItem(pItem);
-    connect(&panel, &TSidebarPanelControllerBase::publishGameAction, this,
+    QQuickItem *pItem = createQuickItem(QUrl(QString::fromLatin1(item.qmlFile)), m_pEngine, nullptr, nullptr);
+    pItem->setObjectName(QString::fromLatin1(item.objectName));
+    if (item.titleId)
+        pItem->setProperty("title", qtTrId(item.titleId));
+    pPanel->attachPanelQuickItem(pItem);
+    connect(pPanel.get(), &TSidebarPanelControllerBase::publishGameAction, this,
         &TSidebarPanelsManager::publishGameAction);
+    // Outside a session a panel shows what it offers without one.
+    pPanel->connectToGameSession(m_pGameSession);
+    if (m_pSidebarManager)
+        m_pSidebarManager->addPanel(pPanel.get());
+    m_Panels.push_back({ kind, std::move(pPanel) });
+}
+
+const TSidebarPanelsManager::TPanelEntry *TSidebarPanelsManager::findPanel(EPanelKind kind) const
+{
+    const auto found = std::find_if(
+        m_Panels.begin(), m_Panels.end(), [kind](const TPanelEntry &entry) { return entry.kind == kind; });
+    return found != m_Panels.end() ? &*found : nullptr;
 }
 
 TSidebarPanelControllerBase &TSidebarPanelsManager::panel(EPanelKind kind) const
 {
-    switch (kind) {
-    case Minimap:
-        return *m_pMinimap;
-    case InventoryStatus:
-        return *m_pInventory;
-    case HitpointManabar:
-        return *m_pHitpointManabar;
-    case Buttons:
-        break;
-    }
-    return *m_pButtonBar;
+    const TPanelEntry *pEntry = findPanel(kind);
+    if (!pEntry)
+        throw std::logic_error("No panel of kind " + std::to_string(kind) + " was added");
+    return *pEntry->pPanel;
 }
 
 void TSidebarPanelsManager::saveCurrentOpenPanels()
@@ -95,9 +72,11 @@ void TSidebarPanelsManager::saveCurrentOpenPanels()
     if (!m_pSidebarOptions)
         return;
     std::vector<std::pair<int, std::int32_t>> placed;
-    for (const EPanelKind kind : { Minimap, InventoryStatus, HitpointManabar, Buttons }) {
-        QQuickItem *pItem = panel(kind).panelQuickItem();
-        placed.emplace_back(pItem ? pItem->property("identifier").toInt() : 0, kind);
+    for (const TPanelEntry &entry : m_Panels) {
+        if (!entry.kind)
+            continue;
+        QQuickItem *pItem = entry.pPanel->panelQuickItem();
+        placed.emplace_back(pItem ? pItem->property("identifier").toInt() : 0, *entry.kind);
     }
     std::sort(placed.begin(), placed.end());
     std::vector<std::int32_t> order;
@@ -121,9 +100,13 @@ void TSidebarPanelsManager::reorderPanelsFromOptions()
         if (kind < Minimap || kind > Buttons || std::find(seen.begin(), seen.end(), kind) != seen.end())
             continue;
         seen.push_back(kind);
-        m_pSidebarManager->renumberPanel(&panel(static_cast<EPanelKind>(kind)));
+        if (const TPanelEntry *pEntry = findPanel(static_cast<EPanelKind>(kind)))
+            m_pSidebarManager->renumberPanel(pEntry->pPanel.get());
     }
-    m_pSidebarManager->renumberPanel(m_pPremium.get());
+    for (const TPanelEntry &entry : m_Panels) {
+        if (!entry.kind)
+            m_pSidebarManager->renumberPanel(entry.pPanel.get());
+    }
 }
 
 void TSidebarPanelsManager::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
@@ -138,19 +121,14 @@ void TSidebarPanelsManager::connectToGameSession(std::shared_ptr<game::IGameSess
                 this, &TSidebarPanelsManager::reorderPanelsFromOptions));
         reorderPanelsFromOptions();
     }
-    m_pMinimap->connectToGameSession(m_pGameSession);
-    m_pInventory->connectToGameSession(m_pGameSession);
-    m_pHitpointManabar->connectToGameSession(m_pGameSession);
-    m_pPremium->connectToGameSession(m_pGameSession);
-    m_pButtonBar->connectToGameSession(m_pGameSession);
+    for (const TPanelEntry &entry : m_Panels)
+        entry.pPanel->connectToGameSession(m_pGameSession);
 }
 
 void TSidebarPanelsManager::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
 {
-    m_pMinimap->handleGameAction(pGameAction);
-    m_pInventory->handleGameAction(pGameAction);
-    m_pPremium->handleGameAction(pGameAction);
-    m_pButtonBar->handleGameAction(pGameAction);
+    for (const TPanelEntry &entry : m_Panels)
+        entry.pPanel->handleGameAction(pGameAction);
 }
 
 } // namespace dravo::gamewindow

@@ -6,9 +6,10 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QQmlEngine;
-class QQuickItem;
 
 namespace dravo::config {
 class TClientOptions;
@@ -21,18 +22,14 @@ class IGameSession;
 
 namespace dravo::gamewindow {
 
-class TButtonBarController;
-class THitpointManabarController;
-class TPlayerInventoryAndStatusController;
-class TPremiumPanelController;
 class TSidebarManager;
 class TSidebarPanelControllerBase;
-class TStandInPanelController;
 
-// Makes the five fixed panels of the first right sidebar (minimap, inventory
-// and status, hit points and mana, button bar, premium), hands them game
-// actions and the game session, and keeps the order the player dragged them
-// into in the character's sidebar options. The premium panel stands last.
+// Keeps the fixed panels of the first right sidebar (minimap, inventory and
+// status, hit points and mana, button bar, premium), hands them game actions
+// and the game session, and keeps the order the player dragged them into in
+// the character's sidebar options. The features make the panels and add them;
+// a panel without a kind of the stored order (the premium panel) stays last.
 class TSidebarPanelsManager : public QObject {
     Q_OBJECT
 
@@ -40,16 +37,31 @@ public:
     // The kinds as the panel order stores them.
     enum EPanelKind { Minimap = 0, InventoryStatus = 1, HitpointManabar = 2, Buttons = 3 };
 
-    // Throws std::runtime_error when a panel's QML cannot be made.
+    // How a panel's item is made: its QML file, its object name and the
+    // translation id of its title, when it has one.
+    struct TPanelItem {
+        const char *qmlFile;
+        const char *objectName;
+        const char *titleId = nullptr;
+    };
+
     TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
-        std::shared_ptr<config::TClientOptions> pClientOptions, QQuickItem *pDialogPlaceholder,
-        QQmlEngine *pEngine);
+        std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine *pEngine);
     ~TSidebarPanelsManager() override;
 
+    // Makes the panel's item, puts the panel under those added before and
+    // keeps it for the manager's life. Throws std::runtime_error when the
+    // item's QML cannot be made.
+    template<typename TPanel>
+    TPanel &addPanel(std::optional<EPanelKind> kind, std::unique_ptr<TPanel> pPanel, const TPanelItem &item)
+    {
+        TPanel &panel = *pPanel;
+        addPanelController(kind, std::move(pPanel), item);
+        return panel;
+    }
+
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
-    TButtonBarController &buttonBar() const { return *m_pButtonBar; }
-    TPremiumPanelController &premiumPanel() const { return *m_pPremium; }
-    TPlayerInventoryAndStatusController &inventoryPanel() const { return *m_pInventory; }
+    // Throws std::logic_error when no panel of the kind was added.
     TSidebarPanelControllerBase &panel(EPanelKind kind) const;
 
 signals:
@@ -62,8 +74,14 @@ public slots:
     void saveCurrentOpenPanels();
 
 private:
-    void attach(
-        TSidebarPanelControllerBase &panel, const char *qmlFile, const char *objectName, const char *titleId);
+    struct TPanelEntry {
+        std::optional<EPanelKind> kind;
+        std::unique_ptr<TSidebarPanelControllerBase> pPanel;
+    };
+
+    void addPanelController(std::optional<EPanelKind> kind,
+        std::unique_ptr<TSidebarPanelControllerBase> pPanel, const TPanelItem &item);
+    const TPanelEntry *findPanel(EPanelKind kind) const;
 
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
@@ -71,11 +89,8 @@ private:
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     QQmlEngine *m_pEngine;
-    std::unique_ptr<TStandInPanelController> m_pMinimap;
-    std::unique_ptr<TPlayerInventoryAndStatusController> m_pInventory;
-    std::unique_ptr<THitpointManabarController> m_pHitpointManabar;
-    std::unique_ptr<TButtonBarController> m_pButtonBar;
-    std::unique_ptr<TPremiumPanelController> m_pPremium;
+    // In the order they were added.
+    std::vector<TPanelEntry> m_Panels;
 };
 
 } // namespace dravo::gamewindow

@@ -153,6 +153,8 @@ bool TSidebarWidgetControllerBase::isMaximized() const
     return m_pWidgetItem ? itemProperty("maximized").toBool() : true;
 }
 
+void TSidebarWidgetControllerBase::handleGameAction(std::shared_ptr<input::IGameAction>) { }
+
 void TSidebarWidgetControllerBase::onCloseClicked()
 {
     onRequestClose();

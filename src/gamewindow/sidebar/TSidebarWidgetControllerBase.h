@@ -56,6 +56,9 @@ public:
     virtual int neededHeight() const;
     virtual int maximizedContentHeight() const;
     virtual bool isMaximized() const;
+    // The widgets manager hands every open widget the game actions; a widget
+    // that reacts to none leaves them.
+    virtual void handleGameAction(std::shared_ptr<input::IGameAction> pGameAction);
 
     QQuickItem *gameWindowQuickItem() const { return m_pGameWindowQuickItem; }
     uint parentSidebarIdProperty() const { return m_ParentSidebarId; }

@@ -4,12 +4,10 @@
 #include "config/sidebar/TSidebarOptions.h"
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
+#include "gamewindow/sidebar/ISidebarWidgetCollection.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebarwidgets/SidebarWidgetKinds.h"
-#include "gamewindow/sidebarwidgets/TBattleListControllerStorage.h"
-#include "gamewindow/sidebarwidgets/TContainerStorageController.h"
 #include "gamewindow/sidebarwidgets/TStandInSidebarWidgetController.h"
-#include "gamewindow/vip/TVipWidgetController.h"
 #include "input/gameactions/TGameActionSetStatusLine.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
 
@@ -50,49 +48,44 @@ constexpr EWidgetType HighestWidgetType = ImbuementTracker;
 } // namespace
 
 TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
-    std::shared_ptr<TContainerStorageController> pContainerStorage,
     std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
     std::shared_ptr<config::TClientOptions> pClientOptions, QQuickItem *pGameWindowQuickItem)
     : m_pSidebarManager(std::move(pSidebarManager))
-    , m_pContainerStorage(std::move(pContainerStorage))
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pClientOptions(std::move(pClientOptions))
     , m_pGameWindowQuickItem(pGameWindowQuickItem)
-    , m_pBattleListStorage(
-          std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, pGameWindowQuickItem))
 {
     if (m_pSidebarManager) {
         m_LifetimeConnections.add(
             connect(m_pSidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
                 &TSidebarWidgetsManager::saveCurrentOpenWidgets));
     }
-    if (m_pContainerStorage) {
-        m_LifetimeConnections.add(
-            connect(m_pContainerStorage.get(), &TContainerStorageController::containerRemovedFromStorage,
-                this, &TSidebarWidgetsManager::saveCurrentOpenWidgets));
-    }
-    TBattleListControllerStorage *pBattleLists = m_pBattleListStorage.get();
-    m_LifetimeConnections.add(connect(pBattleLists, &TBattleListControllerStorage::publishGameAction, this,
-        &TSidebarWidgetsManager::publishGameAction));
-    m_LifetimeConnections.add(connect(pBattleLists, &TBattleListControllerStorage::widgetVisible, this,
-        &TSidebarWidgetsManager::widgetVisible));
-    m_LifetimeConnections.add(connect(pBattleLists, &TBattleListControllerStorage::widgetHidden, this,
-        &TSidebarWidgetsManager::widgetHidden));
-    m_LifetimeConnections.add(
-        connect(pBattleLists, &TBattleListControllerStorage::battleListRemovedFromStorage, this,
-            &TSidebarWidgetsManager::saveCurrentOpenWidgets));
     m_KeyedWidgets[VipList];
     m_KeyedWidgets[ImbuementTracker];
+}
+
+void TSidebarWidgetsManager::registerWidget(EWidgetType type, TWidgetFactory factory)
+{
+    m_Factories[type] = std::move(factory);
+}
+
+void TSidebarWidgetsManager::addWidgetCollection(std::shared_ptr<ISidebarWidgetCollection> pCollection)
+{
+    m_Collections.push_back(std::move(pCollection));
 }
 
 TSidebarWidgetsManager::~TSidebarWidgetsManager()
 {
     // Nothing is saved and nothing is announced while the manager goes.
     m_LifetimeConnections.disconnectAll();
+    for (const auto &pCollection : m_Collections) {
+        if (auto *pObject = dynamic_cast<QObject *>(pCollection.get()))
+            pObject->disconnect(this);
+    }
     m_SessionConnections.disconnectAll();
     disconnect(m_PremiumConnection);
     m_FixedWidgets.clear();
-    m_pBattleListStorage.reset();
+    m_Collections.clear();
     m_KeyedWidgets.clear();
 }
 
@@ -113,7 +106,6 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(
 {
     disconnect(m_PremiumConnection);
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
-    m_pBattleListStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
     if (m_pPremiumTimeStorage) {
         m_PremiumConnection =
             connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
@@ -125,8 +117,7 @@ void TSidebarWidgetsManager::setPremiumTimeStorage(
 void TSidebarWidgetsManager::setMouseMapper(
     std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
 {
-    m_pMouseMapper = pMouseMapper;
-    m_pBattleListStorage->setMouseMapper(std::move(pMouseMapper));
+    m_pMouseMapper = std::move(pMouseMapper);
 }
 
 bool TSidebarWidgetsManager::hasPremium() const
@@ -167,16 +158,14 @@ void TSidebarWidgetsManager::setGameSession(std::shared_ptr<game::IGameSession> 
             connect(m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged,
                 this, &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
     }
-    m_pBattleListStorage->setGameSession(m_pGameSession, m_pSidebarOptions);
-    if (m_pGameSession) {
-        m_SessionConnections.add(connect(m_pGameSession.get(), &game::IGameSession::loginRampUpFinished,
-            m_pBattleListStorage.get(), &TBattleListControllerStorage::onLoginRampUpFinished));
-    }
+    for (const auto &pCollection : m_Collections)
+        pCollection->setGameSession(m_pGameSession, m_pSidebarOptions);
 }
 
 void TSidebarWidgetsManager::closeEverything()
 {
-    m_pBattleListStorage->closeAllBattleLists(false);
+    for (const auto &pCollection : m_Collections)
+        pCollection->closeAllWidgets();
     for (const EWidgetType type : FixedKindsCloseOrder)
         onWidgetClosed(type, false);
     // Every keyed entry is reported hidden, open or not.
@@ -199,9 +188,14 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<input::IGameAction
         else if (type < 0 || type > HighestWidgetType)
             qCWarning(widgetsManagerLog) << "A toggle of the unknown widget type" << type << "is skipped";
     }
-    m_pBattleListStorage->handleGameAction(pGameAction);
-    if (auto *pVipWidget = static_cast<TVipWidgetController *>(openWidget(VipList)))
-        pVipWidget->handleGameAction(pGameAction);
+    for (const auto &pCollection : m_Collections)
+        pCollection->handleGameAction(pGameAction);
+    for (const TWidgetMap *pWidgets : { &m_KeyedWidgets, &m_FixedWidgets }) {
+        for (const auto &entry : *pWidgets) {
+            if (entry.second)
+                entry.second->handleGameAction(pGameAction);
+        }
+    }
 }
 
 void TSidebarWidgetsManager::toggleWidget(EWidgetType WidgetType, TSidebarID TargetSidebarId)
@@ -251,10 +245,8 @@ void TSidebarWidgetsManager::openWidget(EWidgetType type, TSidebarID targetSideb
 
 std::unique_ptr<TSidebarWidgetControllerBase> TSidebarWidgetsManager::makeWidget(EWidgetType type) const
 {
-    if (type == VipList) {
-        return std::make_unique<TVipWidgetController>(
-            m_pGameWindowQuickItem, m_pSidebarManager->qmlEngine(), m_pMouseMapper);
-    }
+    if (const auto factory = m_Factories.find(type); factory != m_Factories.end())
+        return factory->second({ m_pGameWindowQuickItem, m_pSidebarManager->qmlEngine(), m_pMouseMapper });
     const TSidebarWidgetKind &kind = *findSidebarWidgetKind(type);
     return std::make_unique<TStandInSidebarWidgetController>(
         type, qtTrId(kind.titleId), kind.size, m_pGameWindowQuickItem, m_pSidebarManager->qmlEngine());
@@ -284,9 +276,10 @@ void TSidebarWidgetsManager::onWidgetClosed(EWidgetType Type, bool SaveWidgetOpt
     emit widgetHidden(Type);
 }
 
-void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds)
+void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds CurrentTimestamp)
 {
-    m_pBattleListStorage->triggerUpdate();
+    for (const auto &pCollection : m_Collections)
+        pCollection->updateWithTimestamp(CurrentTimestamp);
     // The trackers with a per-second refresh are looked up every frame.
     m_KeyedWidgets[BosscodexTracker];
     m_KeyedWidgets[ImbuementTracker];

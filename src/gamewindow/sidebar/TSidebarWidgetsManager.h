@@ -8,10 +8,12 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+class QQmlEngine;
 class QQuickItem;
 
 namespace dravo::config {
@@ -33,8 +35,7 @@ class TMouseInputToGameActionMapper;
 
 namespace dravo::gamewindow {
 
-class TBattleListControllerStorage;
-class TContainerStorageController;
+class ISidebarWidgetCollection;
 class TSidebarManager;
 class TSidebarWidgetControllerBase;
 
@@ -43,21 +44,38 @@ class TSidebarWidgetControllerBase;
 // the next, and keeps the character's arrangement of open widgets: written
 // after every change, brought back by replaying it as game actions when the
 // character's configuration has been loaded.
+//
+// It knows no widget of a feature: the features register how their widgets
+// are made, and a kind without a registration opens as a titled stand-in.
 class TSidebarWidgetsManager : public QObject {
     Q_OBJECT
 
 public:
+    // What a widget's controller is made with.
+    struct TWidgetEnvironment {
+        QQuickItem *pGameWindowQuickItem;
+        QQmlEngine *pEngine;
+        std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper;
+    };
+    using TWidgetFactory =
+        std::function<std::unique_ptr<TSidebarWidgetControllerBase>(const TWidgetEnvironment &environment)>;
+
     TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
-        std::shared_ptr<TContainerStorageController> pContainerStorage,
         std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
         std::shared_ptr<config::TClientOptions> pClientOptions, QQuickItem *pGameWindowQuickItem);
     ~TSidebarWidgetsManager() override;
 
+    // How the widget of a kind is made from now on.
+    void registerWidget(EWidgetType type, TWidgetFactory factory);
+    // The owner of a kind that stands open many times over; the caller
+    // connects its changes to saveCurrentOpenWidgets and its actions to
+    // publishGameAction.
+    void addWidgetCollection(std::shared_ptr<ISidebarWidgetCollection> pCollection);
+
     void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
-    // Battle-list rows and the widgets opened afterwards map their clicks with it.
+    // The widgets opened afterwards map their clicks with it.
     void setMouseMapper(std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper);
-    TBattleListControllerStorage &battleListStorage() { return *m_pBattleListStorage; }
     // The open widget of a kind this manager owns; null when it is closed.
     TSidebarWidgetControllerBase *openWidget(EWidgetType type) const;
     bool isRestoring() const { return m_Restoring; }
@@ -92,11 +110,10 @@ private:
     bool hasPremium() const;
     void closeEverything();
     config::TSidebarWidgetsManagerOptions collectOpenWidgetsLayout() const;
-    static void appendRestoreActions(std::vector<std::shared_ptr<input::IGameAction>> &actions,
-        TSidebarID targetSidebarId, const std::vector<config::TSidebarWidgetEntry> &stored);
+    void appendRestoreActions(std::vector<std::shared_ptr<input::IGameAction>> &actions,
+        TSidebarID targetSidebarId, const std::vector<config::TSidebarWidgetEntry> &stored) const;
 
     std::shared_ptr<TSidebarManager> m_pSidebarManager;
-    std::shared_ptr<TContainerStorageController> m_pContainerStorage;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     QQuickItem *m_pGameWindowQuickItem;
@@ -114,7 +131,8 @@ private:
     // replaced since does not close its successor.
     std::map<EWidgetType, std::uint64_t> m_OpenSerials;
     std::uint64_t m_NextSerial = 1;
-    std::unique_ptr<TBattleListControllerStorage> m_pBattleListStorage;
+    std::map<EWidgetType, TWidgetFactory> m_Factories;
+    std::vector<std::shared_ptr<ISidebarWidgetCollection>> m_Collections;
     ::shared::TQtConnectionManager m_LifetimeConnections;
     ::shared::TQtConnectionManager m_SessionConnections;
     QMetaObject::Connection m_PremiumConnection;

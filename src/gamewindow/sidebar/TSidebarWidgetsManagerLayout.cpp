@@ -1,13 +1,9 @@
 // Saving the arrangement of open widgets and bringing it back.
 #include "config/sidebar/TSidebarOptions.h"
-#include "gamewindow/battlelist/TBattleListController.h"
+#include "gamewindow/sidebar/ISidebarWidgetCollection.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
+#include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
-#include "gamewindow/sidebarwidgets/TBattleListControllerStorage.h"
-#include "gamewindow/sidebarwidgets/TContainerStorageController.h"
-#include "gamewindow/sidebarwidgets/TStandInSidebarWidgetController.h"
-#include "input/gameactions/InterfaceGameActions.h"
-#include "input/gameactions/TGameActionOpenSecondaryBattleListInSpecificSidebar.h"
 #include "input/gameactions/TGameActionToggleWidget.h"
 
 #include <QQuickItem>
@@ -36,7 +32,7 @@ constexpr EWidgetType FixedKindsCollectOrder[] { widgettype::Skills, widgettype:
 config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::collectOpenWidgetsLayout() const
 {
     config::TSidebarWidgetsManagerOptions result;
-    if (m_Restoring || !m_pContainerStorage || !m_pSidebarOptions || !m_pSidebarManager)
+    if (m_Restoring || !m_pSidebarOptions || !m_pSidebarManager)
         return result;
     std::map<TSidebarID, std::vector<layout::TPlacedWidget>> placed;
     for (const auto &entry : m_pSidebarManager->sidebars())
@@ -49,8 +45,10 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::collectOpenWidgets
         if (found != placed.end())
             found->second.push_back({ { type, instance }, widget.widgetIdentifier() });
     };
-    for (const auto &[id, pList] : m_pBattleListStorage->battleLists())
-        add(*pList, widgettype::BattleList, id);
+    for (const auto &pCollection : m_Collections) {
+        for (const auto &[instance, pWidget] : pCollection->openWidgets())
+            add(*pWidget, pCollection->widgetType(), instance);
+    }
     for (const EWidgetType type : layout::FixedKindsCollectOrder) {
         if (const TSidebarWidgetControllerBase *pWidget = openWidget(type))
             add(*pWidget, type, 0);
@@ -59,8 +57,6 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::collectOpenWidgets
         if (pWidget)
             add(*pWidget, type, 0);
     }
-    for (const auto &[id, pContainer] : m_pContainerStorage->containers())
-        add(*pContainer, widgettype::Container, id);
     for (auto &[id, widgets] : placed) {
         std::stable_sort(widgets.begin(), widgets.end(),
             [](const layout::TPlacedWidget &a, const layout::TPlacedWidget &b) { return a.row < b.row; });
@@ -78,25 +74,22 @@ config::TSidebarWidgetsManagerOptions TSidebarWidgetsManager::collectOpenWidgets
 
 void TSidebarWidgetsManager::saveCurrentOpenWidgets()
 {
-    if (m_Restoring || !m_pSidebarOptions || !m_pContainerStorage)
+    if (m_Restoring || !m_pSidebarOptions)
         return;
     m_pSidebarOptions->setSidebarWidgetsManagerOptions(collectOpenWidgetsLayout());
 }
 
 void TSidebarWidgetsManager::appendRestoreActions(std::vector<std::shared_ptr<input::IGameAction>> &actions,
-    TSidebarID targetSidebarId, const std::vector<config::TSidebarWidgetEntry> &stored)
+    TSidebarID targetSidebarId, const std::vector<config::TSidebarWidgetEntry> &stored) const
 {
     for (const config::TSidebarWidgetEntry &entry : stored) {
         const auto instance = static_cast<std::uint8_t>(entry.instance & 0xff);
-        if (entry.kind == widgettype::BattleList) {
-            actions.push_back(std::make_shared<input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(
-                targetSidebarId, instance));
-        } else if (entry.kind == widgettype::Container) {
-            actions.push_back(std::make_shared<input::TGameActionOpenContainerInSpecificSidebar>(
-                input::TContainerPlaceInSidebar { targetSidebarId, instance }));
-        } else {
+        const auto collection = std::find_if(m_Collections.begin(), m_Collections.end(),
+            [&entry](const auto &pCollection) { return pCollection->widgetType() == entry.kind; });
+        if (collection != m_Collections.end())
+            actions.push_back((*collection)->makeReopenAction(targetSidebarId, instance));
+        else
             actions.push_back(std::make_shared<input::TGameActionToggleWidget>(entry.kind, targetSidebarId));
-        }
     }
 }
 
@@ -115,11 +108,8 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     } guard { m_Restoring };
 
     closeEverything();
-    if (m_pContainerStorage) {
-        m_pContainerStorage->setAutomaticPlacementEnabled(false);
-        for (const auto &entry : m_pContainerStorage->containers())
-            m_pSidebarManager->removeWidget(entry.second);
-    }
+    for (const auto &pCollection : m_Collections)
+        pCollection->beginLayoutRestore();
 
     const int storedCount = static_cast<int>(stored.sidebars.size());
     int total = storedCount <= 1 ? 1 : storedCount;
@@ -149,13 +139,8 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     for (const auto &pAction : actions)
         emit publishGameAction(pAction);
 
-    if (m_pContainerStorage) {
-        m_pContainerStorage->setAutomaticPlacementEnabled(true);
-        for (const auto &[id, pContainer] : m_pContainerStorage->containers()) {
-            if (pContainer->parentSidebarId() == NoSidebar)
-                m_pContainerStorage->queueForAutomaticPlacement(id);
-        }
-    }
+    for (const auto &pCollection : m_Collections)
+        pCollection->finishLayoutRestore();
 }
 
 } // namespace dravo::gamewindow

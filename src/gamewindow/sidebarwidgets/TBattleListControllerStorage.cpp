@@ -35,6 +35,7 @@ TBattleListControllerStorage::TBattleListControllerStorage(
 
 TBattleListControllerStorage::~TBattleListControllerStorage()
 {
+    m_SessionConnections.disconnectAll();
     m_Connections.disconnectAll();
     m_BattleLists.clear();
     m_pPartyList.reset();
@@ -44,8 +45,13 @@ TBattleListControllerStorage::~TBattleListControllerStorage()
 void TBattleListControllerStorage::setGameSession(std::shared_ptr<game::IGameSession> pGameSession,
     std::shared_ptr<config::TSidebarOptions> pSidebarOptions)
 {
+    m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
     m_pSidebarOptions = m_pGameSession ? std::move(pSidebarOptions) : nullptr;
+    if (m_pGameSession) {
+        m_SessionConnections.add(connect(m_pGameSession.get(), &game::IGameSession::loginRampUpFinished, this,
+            &TBattleListControllerStorage::onLoginRampUpFinished));
+    }
 }
 
 void TBattleListControllerStorage::setPremiumTimeStorage(
@@ -68,6 +74,20 @@ std::map<creatures::TBattleListID, TBattleListController *> TBattleListControlle
     for (const auto &[id, pController] : m_BattleLists)
         lists.emplace(id, pController.get());
     return lists;
+}
+
+std::map<std::int32_t, TSidebarWidgetControllerBase *> TBattleListControllerStorage::openWidgets() const
+{
+    std::map<std::int32_t, TSidebarWidgetControllerBase *> widgets;
+    for (const auto &[id, pController] : m_BattleLists)
+        widgets.emplace(id, pController.get());
+    return widgets;
+}
+
+std::shared_ptr<input::IGameAction> TBattleListControllerStorage::makeReopenAction(
+    TSidebarID sidebarId, std::uint8_t instance) const
+{
+    return std::make_shared<input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(sidebarId, instance);
 }
 
 bool TBattleListControllerStorage::hasPremium() const

@@ -2,6 +2,7 @@
 
 #include "config/sidebar/TBattleListID.h"
 #include "gamewindow/battlelist/TBattleListDataModel.h"
+#include "gamewindow/sidebar/ISidebarWidgetCollection.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/gameactions/IGameAction.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
@@ -36,7 +37,7 @@ class TSidebarManager;
 // widget kind 1), the party list (kind 2) and further lists, which need
 // premium. It keeps the rows of every creature in view in one model, merged
 // frame by frame, that each list filters and sorts on its own.
-class TBattleListControllerStorage : public QObject {
+class TBattleListControllerStorage : public QObject, public ISidebarWidgetCollection {
     Q_OBJECT
 
 public:
@@ -47,8 +48,17 @@ public:
         std::shared_ptr<TSidebarManager> pSidebarManager, QQuickItem *pGameWindowQuickItem);
     ~TBattleListControllerStorage() override;
 
+    EWidgetType widgetType() const override { return widgettype::BattleList; }
+    std::map<std::int32_t, TSidebarWidgetControllerBase *> openWidgets() const override;
+    std::shared_ptr<input::IGameAction> makeReopenAction(
+        TSidebarID sidebarId, std::uint8_t instance) const override;
     void setGameSession(std::shared_ptr<game::IGameSession> pGameSession,
-        std::shared_ptr<config::TSidebarOptions> pSidebarOptions);
+        std::shared_ptr<config::TSidebarOptions> pSidebarOptions) override;
+    void closeAllWidgets() override { closeAllBattleLists(false); }
+    void beginLayoutRestore() override { }
+    void finishLayoutRestore() override { }
+    void updateWithTimestamp(::shared::TMilliseconds) override { triggerUpdate(); }
+
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
     void setMouseMapper(std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper);
     void createBattleList(
@@ -67,7 +77,7 @@ signals:
     void widgetHidden(dravo::gamewindow::EWidgetType WidgetType);
 
 public slots:
-    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction) override;
     void triggerUpdate();
     // Forgets the options of further lists that were not opened again.
     void onLoginRampUpFinished();
@@ -82,6 +92,7 @@ private:
     bool hasPremium() const;
 
     ::shared::TQtConnectionManager m_Connections;
+    ::shared::TQtConnectionManager m_SessionConnections;
     TBattleListDataModel m_DataModel;
     std::shared_ptr<TSidebarManager> m_pSidebarManager;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;

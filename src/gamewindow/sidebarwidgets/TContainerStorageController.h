@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamewindow/sidebar/ISidebarWidgetCollection.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
 
 #include <QObject>
@@ -7,19 +8,23 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 
 namespace dravo::gamewindow {
 
+class TSidebarManager;
 class TSidebarWidgetControllerBase;
 
 // The container widgets as the sidebar layout sees them: which are open,
 // whether newly opened ones are placed automatically, and the queue of those
 // waiting for a place. The container widgets themselves come with the
 // container subsystem's window; until then no container is ever open.
-class TContainerStorageController : public QObject {
+class TContainerStorageController : public QObject, public ISidebarWidgetCollection {
     Q_OBJECT
 
 public:
+    explicit TContainerStorageController(std::shared_ptr<TSidebarManager> pSidebarManager = nullptr);
+
     // The open container widgets by container id, in ascending id order.
     const std::map<std::uint8_t, TSidebarWidgetControllerBase *> &containers() const { return m_Containers; }
     bool isAutomaticPlacementEnabled() const { return m_AutomaticPlacement; }
@@ -27,10 +32,28 @@ public:
     void queueForAutomaticPlacement(std::uint8_t containerId);
     const std::deque<std::uint8_t> &placementQueue() const { return m_PlacementQueue; }
 
+    EWidgetType widgetType() const override { return widgettype::Container; }
+    std::map<std::int32_t, TSidebarWidgetControllerBase *> openWidgets() const override;
+    std::shared_ptr<input::IGameAction> makeReopenAction(
+        TSidebarID sidebarId, std::uint8_t instance) const override;
+    void setGameSession(
+        std::shared_ptr<game::IGameSession>, std::shared_ptr<config::TSidebarOptions>) override
+    {
+    }
+    // Containers stay open when the sessions switch: the server closes them.
+    void closeAllWidgets() override { }
+    // Open containers leave the sidebars while a stored layout comes back;
+    // those it does not place are placed automatically after.
+    void beginLayoutRestore() override;
+    void finishLayoutRestore() override;
+    void handleGameAction(std::shared_ptr<input::IGameAction>) override { }
+    void updateWithTimestamp(::shared::TMilliseconds) override { }
+
 signals:
     void containerRemovedFromStorage();
 
 private:
+    std::shared_ptr<TSidebarManager> m_pSidebarManager;
     std::map<std::uint8_t, TSidebarWidgetControllerBase *> m_Containers;
     std::deque<std::uint8_t> m_PlacementQueue;
     bool m_AutomaticPlacement = true;

@@ -27,7 +27,7 @@ public:
     static bool computePanelVisibility(const game::TPremiumTimeStorage *pPremiumTimeStorage);
 
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
-    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
     bool isMaximized() const { return m_IsMaximized; }
     bool isPanelShown() const { return m_Shown; }
 
@@ -36,7 +36,6 @@ signals:
     void isVisibleChanged(bool Visible);
 
 public slots:
-    void handleGameAction(std::shared_ptr<dravo::input::IGameAction>) { }
     void onPremiumTimeChanged();
 
 private:

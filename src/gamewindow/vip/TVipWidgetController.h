@@ -58,7 +58,7 @@ public slots:
         QString VipName, QString GroupName, int MouseButtonRaw, int KeyboardModifiersRaw);
     void onWidgetClicked(int MouseButtonRaw, int KeyboardModifiersRaw);
     void onPlayerNameToAddToVipListReceived(QString PlayerName);
-    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction) override;
     void onVipDataEdited(dravo::creatures::TVipData VipData);
     void saveWidgetOptions() override;
     void onGroupNameToAddToVipListReceived(QString GroupName);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "gamewindow/sidebar/SidebarTypes.h"
+#include "shared/valuetypes/TimeTypes.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace dravo::config {
+class TSidebarOptions;
+}
+
+namespace dravo::game {
+class IGameSession;
+}
+
+namespace dravo::input {
+class IGameAction;
+}
+
+namespace dravo::gamewindow {
+
+class TSidebarWidgetControllerBase;
+
+// The owner of a kind of widget that stands open many times over, each under
+// a number of its own (the battle lists, the containers). The widgets manager
+// keeps where they stand in the character's layout and hands them the game
+// session and the game actions; the owner makes, places and closes them.
+class ISidebarWidgetCollection {
+public:
+    virtual ~ISidebarWidgetCollection() = default;
+
+    // The kind the stored layout keeps them under.
+    virtual EWidgetType widgetType() const = 0;
+    // The open widgets by number, in ascending order.
+    virtual std::map<std::int32_t, TSidebarWidgetControllerBase *> openWidgets() const = 0;
+    // The action that opens a stored widget again in the given sidebar.
+    virtual std::shared_ptr<input::IGameAction> makeReopenAction(
+        TSidebarID sidebarId, std::uint8_t instance) const = 0;
+
+    virtual void setGameSession(std::shared_ptr<game::IGameSession> pGameSession,
+        std::shared_ptr<config::TSidebarOptions> pSidebarOptions) = 0;
+    // When the sessions switch and before a stored layout is brought back;
+    // the widgets' options are not saved.
+    virtual void closeAllWidgets() = 0;
+    // Around bringing back a stored layout: what stays open is taken out of
+    // the sidebars first and placed again after.
+    virtual void beginLayoutRestore() = 0;
+    virtual void finishLayoutRestore() = 0;
+    virtual void handleGameAction(std::shared_ptr<input::IGameAction> pGameAction) = 0;
+    virtual void updateWithTimestamp(::shared::TMilliseconds currentTimestamp) = 0;
+};
+
+} // namespace dravo::gamewindow
