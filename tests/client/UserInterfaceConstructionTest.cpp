@@ -22,6 +22,7 @@
 #include "gamewindow/indicator/TFPSLatencyIndicatorController.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "gamewindow/startscreen/TStartScreenController.h"
+#include "gamewindow/statusbar/TStatusBarController.h"
 #include "gamewindow/textcopy/TLinkCopyWarningDialogController.h"
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
@@ -600,6 +601,18 @@ TEST_F(UserInterfaceConstructionTest, InterfaceSoundsAndCopiedTextsTakeTheClient
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("hello there")) << "not yet";
     warning.onDialogButtonClicked(QVariant(static_cast<int>(Identifier::YES)), false);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("visit www.example.org"));
+}
+
+TEST_F(UserInterfaceConstructionTest, TheGameWindowShowsTheClientsStatusBarWhoseActionsTakeTheRouter)
+{
+    buildUserInterface();
+    auto *pStatusBar = qobject_cast<dravo::gamewindow::TStatusBarController *>(
+        m_pClient->getGameWindowController()->property("statusBarController").value<QObject *>());
+    ASSERT_NE(pStatusBar, nullptr);
+    RoutedActions routed(*m_pClient);
+    emit pStatusBar->publishGameAction(
+        std::make_shared<dravo::input::TGameActionSoundTrigger>(std::any(true)));
+    EXPECT_EQ(routed.count(dravo::input::TGameActionSoundTrigger::ActionType), 1);
 }
 
 TEST_F(UserInterfaceConstructionTest, TheTutorialsOptionsComeAndGoWithItsActions)

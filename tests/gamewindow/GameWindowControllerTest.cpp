@@ -2,7 +2,6 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
-#include "gamewindow/statusbar/TStatusBarController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/IGameAction.h"
 
@@ -98,20 +97,6 @@ TEST_F(GameWindowControllerTest, StartScreenLinksBecomeGameActions)
     m_controller.youTubeLogoPressed();
     m_controller.requestOpenCalendar();
     EXPECT_EQ(types, (std::vector<int> { 82, 181, 175, 185, 176, 177, 174, 183, 184, 86 }));
-}
-
-TEST_F(GameWindowControllerTest, StatusBarActionsLeaveThroughTheGameWindow)
-{
-    auto *pStatusBar = qobject_cast<dravo::gamewindow::TStatusBarController *>(
-        m_controller.property("statusBarController").value<QObject *>());
-    ASSERT_NE(pStatusBar, nullptr);
-    std::vector<std::shared_ptr<dravo::input::IGameAction>> published;
-    QObject::connect(&m_controller, &TGameWindowController::publishGameAction, &m_controller,
-        [&published](std::shared_ptr<dravo::input::IGameAction> pAction) { published.push_back(pAction); });
-    const auto pAction = std::make_shared<dravo::input::TGameActionSoundTrigger>(std::any(true));
-    emit pStatusBar->publishGameAction(pAction);
-    ASSERT_EQ(published.size(), 1U);
-    EXPECT_EQ(published.front(), pAction);
 }
 
 TEST_F(GameWindowControllerTest, EveryScreenSwitchTellsTheSoundWhichScreenShows)

@@ -23,6 +23,7 @@
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
 #include "gamewindow/startscreen/TStartScreenController.h"
+#include "gamewindow/statusbar/TStatusBarController.h"
 #include "gamewindow/targetselection/TTargetSelectionController.h"
 #include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "input/gameactions/GameActionType.h"
@@ -240,6 +241,8 @@ void TGameClient::initializeUserInterface()
             m_pDravoFileSystemHelper, m_pClockService, m_pConfig->getClientWebServiceUrl());
     m_pGameWindowController->setEventFilterModes(m_pEventFilterModes);
     m_pGameWindowController->setAppearanceInstanceFactory(m_pAppearanceInstanceFactory);
+    m_pStatusBarController = std::make_shared<gamewindow::TStatusBarController>(m_pClientOptions);
+    m_pGameWindowController->setStatusBarController(m_pStatusBarController.get());
     connectStartScreenServices();
     m_pGameWindowController->initialize();
     if (m_StartMode != 0)
@@ -421,6 +424,8 @@ void TGameClient::connectGameActions()
 {
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pStatusBarController.get(), &gamewindow::TStatusBarController::publishGameAction, pRouter,
         &game::TInternalGameActionRouter::handleGameActionInternal);
     connectBothWays(pRouter, this);
     // A use with that still lacks its target asks for a target selection.

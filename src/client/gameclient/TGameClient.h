@@ -67,6 +67,7 @@ class TButtonBarController;
 class TContainerStorageController;
 class TCreateAccountDialogController;
 class TPlayerInventoryAndStatusController;
+class TStatusBarController;
 class TEditTextController;
 class TFPSLatencyIndicatorController;
 class TLinkCopyWarningDialogController;
@@ -444,6 +445,7 @@ private:
     static constexpr ::shared::TMilliseconds LateNetworkTickMilliseconds = 5000;
     ::shared::TMilliseconds m_LastNetworkTick = 0;
     QTimer m_UserInterfaceTimer;
+    std::shared_ptr<gamewindow::TStatusBarController> m_pStatusBarController;
     std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<gamewindow::TContainerStorageController> m_pContainerStorageController;
     std::shared_ptr<gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;

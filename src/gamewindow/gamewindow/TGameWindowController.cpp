@@ -6,7 +6,6 @@
 #include "gamewindow/draganddrop/TDragAndDropController.h"
 #include "gamewindow/frame/IEventFilterModes.h"
 #include "gamewindow/startscreen/TStartScreenController.h"
-#include "gamewindow/statusbar/TStatusBarController.h"
 #include "gamewindow/targetselection/TTargetSelectionController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
@@ -45,10 +44,7 @@ TGameWindowController::TGameWindowController(
     , m_pClientOptions(std::move(pClientOptions))
     , m_pContainerItem(pContainerItem)
     , m_pStartScreen(std::make_unique<TStartScreenController>())
-    , m_pStatusBarController(std::make_unique<TStatusBarController>(m_pClientOptions))
 {
-    connect(m_pStatusBarController.get(), &TStatusBarController::publishGameAction, this,
-        &TGameWindowController::publishGameAction);
     if (m_pClientOptions) {
         connect(m_pClientOptions.get(), &config::TClientOptions::statusBarEnabledChanged, this,
             &TGameWindowController::statusBarVisibilityChanged);
@@ -241,9 +237,14 @@ QObject *TGameWindowController::startScreenController() const
     return m_pStartScreen.get();
 }
 
+void TGameWindowController::setStatusBarController(QObject *pStatusBarController)
+{
+    m_pStatusBarController = pStatusBarController;
+}
+
 QObject *TGameWindowController::statusBarController() const
 {
-    return m_pStatusBarController.get();
+    return m_pStatusBarController;
 }
 
 void TGameWindowController::setAppearanceInstanceFactory(

@@ -30,7 +30,6 @@ class IEventFilterModes;
 class TDragAndDropController;
 class TMessageDialogController;
 class TStartScreenController;
-class TStatusBarController;
 class TTargetSelectionController;
 
 // The controller of the game window item that fills the client window. The
@@ -73,6 +72,9 @@ public:
     // the filters, and drag icons are built with the factory.
     void setEventFilterModes(std::shared_ptr<IEventFilterModes> pEventFilterModes);
     void setAppearanceInstanceFactory(std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory);
+    // The status bar under the map, which the game window's QML places; read
+    // by initialize, and owned by the caller.
+    void setStatusBarController(QObject *pStatusBarController);
     // Asked again for its hint and live information whenever the start screen is shown.
     TStartScreenController &startScreen() const { return *m_pStartScreen; }
     QObject *startScreenController() const;
@@ -198,7 +200,7 @@ private:
     bool m_IsAuthenticated = false;
     bool m_StatusBarVisible = false;
     std::unique_ptr<TStartScreenController> m_pStartScreen;
-    std::unique_ptr<TStatusBarController> m_pStatusBarController;
+    QPointer<QObject> m_pStatusBarController;
     QQuickItem *m_pGameWindowItem = nullptr;
     bool m_ShowCreateAccountOption = false;
     bool m_IsCapsLockActive = false;
