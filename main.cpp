@@ -1,6 +1,5 @@
 #include "client/ClientResources.h"
 #include "client/application/TGameApplication.h"
-#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 
 #include <QtWebEngine>
@@ -15,7 +14,6 @@ int main(int argc, char **argv)
     QtWebEngine::initialize();
     try {
         dravo::client::TGameApplication application(argc, argv);
-        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
         dravo::qmlcomponents::registerQmlTypes();
         application.start();
         // The client closes itself by its own road; how the loop ended does not matter.

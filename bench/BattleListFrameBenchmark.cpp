@@ -3,8 +3,8 @@
 #include "creaturehandlers/battlelist/TBattleListRenderProvider.h"
 #include "creatures/creature/ECreatureType.h"
 #include "creatures/storage/TCreatureStorage.h"
-#include "gamewindow/battlelist/TBattleListDataModel.h"
-#include "gamewindow/battlelist/TBattleListDataModelSortFilterProxy.h"
+#include "creatures/view/battlelist/TBattleListDataModel.h"
+#include "creatures/view/battlelist/TBattleListDataModelSortFilterProxy.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,23 @@
 #include "client/ClientResources.h"
 
+#include "authentication/view/AuthenticationViewQmlTypeRegistration.h"
+#include "container/view/ContainerViewQmlTypeRegistration.h"
+#include "creatures/view/CreaturesViewQmlTypeRegistration.h"
+#include "game/view/GameViewQmlTypeRegistration.h"
+#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "inputhandling/view/InputHandlingViewQmlTypeRegistration.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "store/view/StoreViewQmlTypeRegistration.h"
+#include "systemsurvey/view/SystemSurveyViewQmlTypeRegistration.h"
+#include "trade/view/TradeViewQmlTypeRegistration.h"
+#include "tutorial/view/TutorialViewQmlTypeRegistration.h"
+
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE has to be used outside of any namespace.
 static void registerQmlResources()
 {
-    Q_INIT_RESOURCE(qml);
+    Q_INIT_RESOURCE(client_qml);
 }
 
 namespace dravo::client {
@@ -14,6 +26,13 @@ void initializeClientResources()
 {
     static const bool registered = (registerQmlResources(), true);
     Q_UNUSED(registered)
+    using namespace gamewindow;
+    for (const qmlcomponents::TQmlTypeRegistrar registrar :
+        { &registerGameWindowQmlTypes, &registerGameViewQmlTypes, &registerCreaturesViewQmlTypes,
+            &registerInputHandlingViewQmlTypes, &registerContainerViewQmlTypes, &registerTutorialViewQmlTypes,
+            &registerStoreViewQmlTypes, &registerTradeViewQmlTypes, &registerSystemSurveyViewQmlTypes,
+            &registerAuthenticationViewQmlTypes })
+        qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 
 } // namespace dravo::client

@@ -1,10 +1,10 @@
 // The views of the account-creation dialog and of the two store dialogs that
 // confirm a choice, loaded with their controllers.
+#include "authentication/view/accountcreation/TCreateAccountDialogController.h"
 #include "client/ClientResources.h"
-#include "gamewindow/accountcreation/TCreateAccountDialogController.h"
-#include "gamewindow/storedialogs/TCharacterWorldTransferDialogController.h"
-#include "gamewindow/storedialogs/TMainCharacterChangeDialogController.h"
 #include "loginservicetestserver/TLoginServiceTestServer.h"
+#include "store/view/TCharacterWorldTransferDialogController.h"
+#include "store/view/TMainCharacterChangeDialogController.h"
 #include "support/Eventually.h"
 #include "support/TestText.h"
 

@@ -1,6 +1,6 @@
+#include "authentication/view/characterselection/TCharacterSelectionController.h"
 #include "client/ClientResources.h"
 #include "config/clientoptions/TClientOptions.h"
-#include "gamewindow/characterselection/TCharacterSelectionController.h"
 #include "support/Eventually.h"
 
 #include <QKeyEvent>

@@ -5,6 +5,7 @@
 // as it is written.
 #include "support/TestText.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -21,11 +22,12 @@ using dravo::test::text;
 
 // Folders and files, below the source tree, whose texts a player sees on the
 // way into the game and in the game window: views, controllers, bars, panels,
-// durations, channel names and the display names of vocations and worlds.
-const QStringList ScannedPaths { QStringLiteral("qml"), QStringLiteral("src/authentication"),
-    QStringLiteral("src/gamewindow"), QStringLiteral("src/client"), QStringLiteral("src/game/premium"),
-    QStringLiteral("src/inputhandling"), QStringLiteral("src/qmlcomponents"),
-    QStringLiteral("src/shared/textformatting"), QStringLiteral("src/input/chatidentifiers") };
+// durations, channel names and the display names of vocations and worlds;
+// every feature's views (src/<feature>/view) come with them.
+const QStringList ScannedPaths { QStringLiteral("src/authentication"), QStringLiteral("src/gamewindow"),
+    QStringLiteral("src/client"), QStringLiteral("src/game/premium"), QStringLiteral("src/inputhandling"),
+    QStringLiteral("src/qmlcomponents"), QStringLiteral("src/shared/textformatting"),
+    QStringLiteral("src/input/chatidentifiers") };
 
 struct TUse {
     QString file;
@@ -43,10 +45,21 @@ QString sourcePath(const QString &relativePath)
     return QStringLiteral(DRAVO_SOURCE_DIR "/") + relativePath;
 }
 
+QStringList scannedPaths()
+{
+    QStringList paths = ScannedPaths;
+    const QDir sources(sourcePath(QStringLiteral("src")));
+    for (const QString &module : sources.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (sources.exists(module + QStringLiteral("/view")))
+            paths.append(QStringLiteral("src/") + module + QStringLiteral("/view"));
+    }
+    return paths;
+}
+
 QStringList scannedFiles()
 {
     QStringList files;
-    for (const QString &path : ScannedPaths) {
+    for (const QString &path : scannedPaths()) {
         if (QFileInfo(sourcePath(path)).isFile()) {
             files.append(sourcePath(path));
             continue;

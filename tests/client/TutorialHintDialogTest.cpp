@@ -2,9 +2,9 @@
 // view each hint id brings, and how the island's welcome popup takes the
 // hint dialog's place and gives it back.
 #include "client/ClientResources.h"
-#include "gamewindow/tutorial/TTutorialHintDialogController.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TutorialGameActions.h"
+#include "tutorial/view/TTutorialHintDialogController.h"
 
 #include <QPointer>
 #include <QQmlEngine>

@@ -1,5 +1,5 @@
+#include "authentication/view/twofactor/TTwoFactorEMailCodeEnterTextDialogController.h"
 #include "client/ClientResources.h"
-#include "gamewindow/twofactor/TTwoFactorEMailCodeEnterTextDialogController.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

@@ -1,8 +1,8 @@
 // How replies of the account-creation service are read and how its requests
 // are written, and the world list with its filters and order.
-#include "gamewindow/accountcreation/AccountCreationService.h"
+#include "authentication/view/accountcreation/AccountCreationService.h"
 
-#include "gamewindow/accountcreation/TWorldSelectionSortProxyModel.h"
+#include "authentication/view/accountcreation/TWorldSelectionSortProxyModel.h"
 #include "support/TestText.h"
 
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #include "appearances/outfit/OutfitColorPalette.h"
-#include "gamewindow/account/TAccountBadgesModel.h"
-#include "gamewindow/account/TAccountCharacterListData.h"
-#include "gamewindow/account/TAccountCharactersModel.h"
-#include "gamewindow/account/TAccountInfoQmlData.h"
+#include "authentication/view/account/TAccountBadgesModel.h"
+#include "authentication/view/account/TAccountCharacterListData.h"
+#include "authentication/view/account/TAccountCharactersModel.h"
+#include "authentication/view/account/TAccountInfoQmlData.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "config/clientoptions/TClientOptions.h"
-#include "gamewindow/smalldialogs/TConfirmMoveObjectToStashDialogController.h"
-#include "gamewindow/smalldialogs/TSelectObjectAmountDialogController.h"
+#include "container/view/dialogs/TConfirmMoveObjectToStashDialogController.h"
+#include "container/view/dialogs/TSelectObjectAmountDialogController.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactions/ContainerGameActions.h"
 

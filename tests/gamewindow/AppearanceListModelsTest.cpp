@@ -4,14 +4,14 @@
 #include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
 #include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
 #include "appearances/types/TAppearanceType.h"
+#include "appearances/view/lists/TAppearanceInstanceListModel.h"
+#include "appearances/view/lists/TAppearanceTypeFilter.h"
+#include "appearances/view/lists/TAppearanceTypeListModel.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "container/storage/TObjectCountStorage.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "cyclopedia/itemtracking/TItemTrackingStorage.h"
 #include "game/player/TPlayerData.h"
-#include "gamewindow/appearancelists/TAppearanceInstanceListModel.h"
-#include "gamewindow/appearancelists/TAppearanceTypeFilter.h"
-#include "gamewindow/appearancelists/TAppearanceTypeListModel.h"
 #include "sprites/spritesheet/TSpriteFromSpritesheetInfo.h"
 
 #include <QAbstractItemModelTester>

@@ -1,8 +1,8 @@
 #include "creatures/battlelist/EBattleListWidgetFilterKey.h"
 #include "creatures/creature/ECreatureType.h"
 #include "creatures/storage/TCreatureStorage.h"
-#include "gamewindow/battlelist/TBattleListDataModel.h"
-#include "gamewindow/battlelist/TBattleListDataModelSortFilterProxy.h"
+#include "creatures/view/battlelist/TBattleListDataModel.h"
+#include "creatures/view/battlelist/TBattleListDataModelSortFilterProxy.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "gamewindow/helpers/ControllerSortOrders.h"
+#include "cyclopedia/view/ControllerSortOrders.h"
 
 #include "cyclopedia/storage/TAchievementEntry.h"
-#include "gamewindow/cyclopedia/CyclopediaQmlData.h"
+#include "cyclopedia/view/CyclopediaQmlData.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The account-creation dialog's controller against the stand-in account-
 // creation service on 127.0.0.1: opening, the field checks while the player
 // types, the world filters and the creation with its outcomes.
-#include "gamewindow/accountcreation/TCreateAccountDialogController.h"
+#include "authentication/view/accountcreation/TCreateAccountDialogController.h"
 #include "loginservicetestserver/TLoginServiceTestServer.h"
 #include "support/Eventually.h"
 #include "support/LogCapture.h"

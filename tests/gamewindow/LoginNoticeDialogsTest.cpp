@@ -1,13 +1,13 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "gamewindow/dialogs/TAboutDialogController.h"
 #include "gamewindow/dialogs/TEmergencyDialogController.h"
-#include "gamewindow/dialogs/TSurveyInvitationDialogController.h"
 #include "gamewindow/edittext/TEditTextController.h"
 #include "gamewindow/edittext/TEditTextUIData.h"
-#include "gamewindow/trade/TCharacterTradeDuePaymentDialogController.h"
 #include "input/gameactions/TGameActionOpenSurveyUrl.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "systemsurvey/view/TSurveyInvitationDialogController.h"
+#include "trade/view/TCharacterTradeDuePaymentDialogController.h"
 
 #include <QDateTime>
 #include <QJsonObject>

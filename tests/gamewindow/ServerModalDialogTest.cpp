@@ -1,5 +1,5 @@
 #include "game/modaldialog/TServerModalDialogProtocolMessageHandler.h"
-#include "gamewindow/smalldialogs/TServerModalDialogController.h"
+#include "game/view/modaldialog/TServerModalDialogController.h"
 #include "support/TMockGameSession.h"
 
 #include <array>

@@ -2,11 +2,11 @@
 // server's purchase-data request opens the matching dialog, and a confirmed
 // choice waits as the pending purchase.
 #include "creatures/creature/TCreature.h"
-#include "gamewindow/storedialogs/TCharacterWorldTransferDialogController.h"
-#include "gamewindow/storedialogs/TMainCharacterChangeDialogController.h"
-#include "gamewindow/storedialogs/TStoreDialogController.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 #include "store/storage/TStoreStorage.h"
+#include "store/view/TCharacterWorldTransferDialogController.h"
+#include "store/view/TMainCharacterChangeDialogController.h"
+#include "store/view/TStoreDialogController.h"
 #include "support/TMockGameSession.h"
 
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // The dialogs of two store products: the character world transfer and the
 // change of the main character. Both only confirm a choice; the store goes on.
-#include "gamewindow/storedialogs/TCharacterWorldTransferDialogController.h"
-#include "gamewindow/storedialogs/TMainCharacterChangeDialogController.h"
+#include "store/view/TCharacterWorldTransferDialogController.h"
+#include "store/view/TMainCharacterChangeDialogController.h"
 #include "support/TestText.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "gamewindow/twofactor/TTwoFactorEMailCodeEnterTextDialogController.h"
+#include "authentication/view/twofactor/TTwoFactorEMailCodeEnterTextDialogController.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
+#include "creatures/view/vip/TEditVipDialogController.h"
+#include "creatures/view/vip/TVipGroupInfo.h"
+#include "creatures/view/vip/TVipWidgetDataModel.h"
+#include "creatures/view/vip/TVipWidgetDataModelSortFilterProxy.h"
 #include "creatures/vip/TVipStorage.h"
-#include "gamewindow/vip/TEditVipDialogController.h"
-#include "gamewindow/vip/TVipGroupInfo.h"
-#include "gamewindow/vip/TVipWidgetDataModel.h"
-#include "gamewindow/vip/TVipWidgetDataModelSortFilterProxy.h"
 #include "support/Eventually.h"
 
 #include <QAbstractItemModelTester>

@@ -1,8 +1,8 @@
 // The account-creation dialog of the start screen and the first start's
 // question whether the service makes accounts at all.
+#include "authentication/view/accountcreation/TCreateAccountDialogController.h"
 #include "client/gameclient/TGameClient.h"
 #include "config/dravoconfig/TDravoConfig.h"
-#include "gamewindow/accountcreation/TCreateAccountDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 
 #include <QtDebug>

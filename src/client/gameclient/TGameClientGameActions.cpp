@@ -1,9 +1,9 @@
 // Client-level producers and handlers of game actions that no feature step
 // makes: the clipboard chain of copied texts, the browser for configured web
 // pages, the login process and the interface sounds.
+#include "authentication/view/login/TAuthenticationProcessController.h"
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
-#include "gamewindow/authentication/TAuthenticationProcessController.h"
 #include "gamewindow/textcopy/TTextCopyController.h"
 #include "inputhandling/clipboard/TClipboardGameActionHandler.h"
 #include "inputhandling/website/TOpenWebsiteGameActionHandler.h"

@@ -1,6 +1,6 @@
 // The store's dialogs that configure a bought service before its purchase.
 #include "client/gameclient/TGameClient.h"
-#include "gamewindow/storedialogs/TStoreDialogController.h"
+#include "store/view/TStoreDialogController.h"
 
 namespace dravo::client {
 

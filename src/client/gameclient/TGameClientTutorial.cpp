@@ -2,9 +2,9 @@
 
 #include "client/gameclient/TGameClient.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
-#include "gamewindow/tutorial/TTutorialHintDialogController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
+#include "tutorial/view/TTutorialHintDialogController.h"
 
 namespace dravo::client {
 

@@ -10,6 +10,9 @@
 #include "shared/textformatting/DisplayNames.h"
 #include "shared/webservice/TJsonDocumentHttpPostSender.h"
 
+// Declares QList<QObject *> as a meta-type; it must come before the type is used as one.
+#include <QQmlContext>
+
 #include <limits>
 #include <utility>
 

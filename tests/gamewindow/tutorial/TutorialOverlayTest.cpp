@@ -1,10 +1,10 @@
 #include "gamewindow/FrameTestWindow.h"
 #include "gamewindow/TIgnoredEventFilterModes.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
-#include "gamewindow/tutorial/TTutorialOverlayController.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TutorialGameActions.h"
 #include "qmlcomponents/services/TTutorialHelperQmlService.h"
+#include "tutorial/view/TTutorialOverlayController.h"
 
 #include <gtest/gtest.h>
 #include <memory>

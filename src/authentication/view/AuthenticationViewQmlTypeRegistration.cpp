@@ -1,0 +1,26 @@
+#include "authentication/view/AuthenticationViewQmlTypeRegistration.h"
+
+#include "authentication/view/account/TAccountCharacterListData.h"
+#include "authentication/view/account/TAccountInfoQmlData.h"
+#include "authentication/view/characterselection/TCharacterInformationModelData.h"
+#include "authentication/view/characterselection/TCharacterSelectionController.h"
+#include "gamewindow/qmltypes/ControllerTypeRegistration.h"
+
+// Q_INIT_RESOURCE has to be used outside of any namespace.
+static void registerAuthenticationViewQmlFiles()
+{
+    Q_INIT_RESOURCE(authentication_view_qml);
+}
+
+namespace dravo::gamewindow {
+
+void registerAuthenticationViewQmlTypes()
+{
+    registerAuthenticationViewQmlFiles();
+    registerControllerType<TCharacterSelectionController>("CharacterSelectionController");
+    registerControllerType<TAccountInfoQmlData>("AccountInfo");
+    registerControllerType<TAccountCharacterListData>("AccountCharacterList");
+    registerControllerType<TCharacterInformationModelData>("CharacterInformationModelData");
+}
+
+} // namespace dravo::gamewindow

@@ -1,0 +1,16 @@
+#include "container/view/ContainerSidebarWidgets.h"
+
+#include "container/view/TContainerStorageController.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+
+namespace dravo::gamewindow {
+
+void addContainerSidebarWidgets(
+    TSidebarWidgetsManager &widgetsManager, std::shared_ptr<TContainerStorageController> pContainers)
+{
+    QObject::connect(pContainers.get(), &TContainerStorageController::containerRemovedFromStorage,
+        &widgetsManager, &TSidebarWidgetsManager::saveCurrentOpenWidgets);
+    widgetsManager.addWidgetCollection(std::move(pContainers));
+}
+
+} // namespace dravo::gamewindow

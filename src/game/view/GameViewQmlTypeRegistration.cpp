@@ -1,0 +1,20 @@
+#include "game/view/GameViewQmlTypeRegistration.h"
+
+#include "game/view/statusbar/TStatusBarController.h"
+#include "gamewindow/qmltypes/ControllerTypeRegistration.h"
+
+// Q_INIT_RESOURCE has to be used outside of any namespace.
+static void registerGameViewQmlFiles()
+{
+    Q_INIT_RESOURCE(game_view_qml);
+}
+
+namespace dravo::gamewindow {
+
+void registerGameViewQmlTypes()
+{
+    registerGameViewQmlFiles();
+    registerControllerType<TStatusBarController>("StatusBarController");
+}
+
+} // namespace dravo::gamewindow

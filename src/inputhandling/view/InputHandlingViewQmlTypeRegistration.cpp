@@ -1,0 +1,24 @@
+#include "inputhandling/view/InputHandlingViewQmlTypeRegistration.h"
+
+#include "gamewindow/qmltypes/ControllerTypeRegistration.h"
+#include "inputhandling/actionbars/TActionBarController.h"
+#include "inputhandling/actionbars/TActionBarManager.h"
+#include "inputhandling/actionbars/TActionButtonController.h"
+
+// Q_INIT_RESOURCE has to be used outside of any namespace.
+static void registerInputHandlingViewQmlFiles()
+{
+    Q_INIT_RESOURCE(inputhandling_view_qml);
+}
+
+namespace dravo::gamewindow {
+
+void registerInputHandlingViewQmlTypes()
+{
+    registerInputHandlingViewQmlFiles();
+    registerControllerType<input::TActionButtonController>("ActionButton");
+    registerControllerType<input::TActionBarController>("ActionBarController");
+    registerControllerType<input::TActionBarManager>("ActionBarManager");
+}
+
+} // namespace dravo::gamewindow

@@ -1,0 +1,18 @@
+#include "systemsurvey/view/SystemSurveyViewQmlTypeRegistration.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE has to be used outside of any namespace.
+static void registerSystemSurveyViewQmlFiles()
+{
+    Q_INIT_RESOURCE(systemsurvey_view_qml);
+}
+
+namespace dravo::gamewindow {
+
+void registerSystemSurveyViewQmlTypes()
+{
+    registerSystemSurveyViewQmlFiles();
+}
+
+} // namespace dravo::gamewindow

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gamewindow/dialogs/TDialogControllerBase.h"
+#include "trade/view/TDuePaymentInformationModel.h"
+
+#include <QAbstractItemModel>
+
+#include <memory>
+
+namespace dravo::config {
+class TClientOptions;
+}
+
+namespace dravo::gamewindow {
+
+// Reminds the player, after a login, of character-trade payments that are
+// due. The player may put the reminder off for a day.
+class TCharacterTradeDuePaymentDialogController : public TDialogControllerBase {
+    Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel *duePayments READ duePayments CONSTANT)
+
+public:
+    static constexpr qint64 RemindAgainDelaySeconds = 24 * 60 * 60;
+
+    TCharacterTradeDuePaymentDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
+        std::shared_ptr<config::TClientOptions> pClientOptions);
+
+    void createDialog() override;
+
+    QAbstractItemModel *duePayments() { return &m_DuePayments; }
+    TDuePaymentInformationModel &duePaymentModel() { return m_DuePayments; }
+
+public slots:
+    // `RemindLater` puts the reminder off for a day.
+    void onCloseClicked(bool RemindLater);
+
+private:
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    TDuePaymentInformationModel m_DuePayments;
+};
+
+} // namespace dravo::gamewindow

@@ -1,0 +1,294 @@
+#include "tutorial/view/TTutorialOverlayController.h"
+
+#include "gamewindow/cursor/TMouseCursorController.h"
+#include "gamewindow/frame/IEventFilterModes.h"
+#include "gamewindow/frame/QuickItemFactory.h"
+#include "input/gameactions/TGameActionValue.h"
+#include "input/gameactions/TutorialGameActions.h"
+#include "qmlcomponents/services/TTutorialHelperQmlService.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtDebug>
+
+#include <cmath>
+#include <set>
+
+namespace dravo::gamewindow {
+
+const char *const TTutorialOverlayController::OverlayItemUrl =
+    "qrc:/qmlcomponents/TutorialOverlayTemplate.qml";
+const char *const TTutorialOverlayController::MouseFilterUrl =
+    "qrc:/qmlcomponents/TutorialOverlayMouseFilterTemplate.qml";
+const char *const TTutorialOverlayController::MouseTrailUrl =
+    "qrc:/qmlcomponents/TutorialOverlayMouseTrailAnimation.qml";
+
+namespace {
+
+QString animationName(int type)
+{
+    switch (type) {
+    case input::TTutorialMouseTrailHint::DragAndDrop:
+        return QStringLiteral("draganddrop");
+    case input::TTutorialMouseTrailHint::MultiUse:
+        return QStringLiteral("multiuse");
+    default:
+        return QStringLiteral("none");
+    }
+}
+
+void place(QQuickItem *pItem, const QRect &rect)
+{
+    pItem->setSize(QSizeF(rect.width(), rect.height()));
+    pItem->setPosition(QPointF(rect.x(), rect.y()));
+}
+
+QPointF centre(const QQuickItem *pItem)
+{
+    return QPointF(pItem->x() + pItem->width() / 2, pItem->y() + pItem->height() / 2);
+}
+
+} // namespace
+
+TTutorialOverlayItemController::TTutorialOverlayItemController(QQuickItem *pItem)
+    : m_pItem(pItem)
+{
+}
+
+TTutorialOverlayItemController::~TTutorialOverlayItemController()
+{
+    if (m_pItem) {
+        m_pItem->setParentItem(nullptr);
+        m_pItem->deleteLater();
+    }
+}
+
+TTutorialOverlayController::TTutorialOverlayController(QQuickItem *pRootItem, QQuickItem *pOverlayLayer)
+    : m_pRootItem(pRootItem)
+    , m_pOverlayLayer(pOverlayLayer)
+{
+    if (TMouseCursorController *pCursor = TMouseCursorController::instance())
+        pCursor->setCursorForRegion(
+            TMouseCursorController::REGION_TUTORIAL_OVERLAY, TMouseCursorController::CURSOR_DEFAULT_REJECT);
+}
+
+TTutorialOverlayController::~TTutorialOverlayController() = default;
+
+void TTutorialOverlayController::setEventFilterModes(std::shared_ptr<IEventFilterModes> pEventFilterModes)
+{
+    m_pEventFilterModes = std::move(pEventFilterModes);
+}
+
+void TTutorialOverlayController::onMouseFilterAreaEntered()
+{
+    if (TMouseCursorController *pCursor = TMouseCursorController::instance())
+        pCursor->onEnterRegion(TMouseCursorController::REGION_TUTORIAL_OVERLAY);
+}
+
+void TTutorialOverlayController::onMouseFilterAreaExited()
+{
+    if (TMouseCursorController *pCursor = TMouseCursorController::instance())
+        pCursor->onExitRegion(TMouseCursorController::REGION_TUTORIAL_OVERLAY);
+}
+
+QQuickItem *TTutorialOverlayController::overlayItem(int markerID) const
+{
+    const auto found = m_OverlayItems.find(markerID);
+    return found == m_OverlayItems.end() ? nullptr : found->second->item();
+}
+
+std::vector<QRect> TTutorialOverlayController::mouseFilterRects() const
+{
+    std::vector<QRect> rects;
+    for (const auto &pFilter : m_MouseFilters)
+        if (QQuickItem *pItem = pFilter->item())
+            rects.emplace_back(static_cast<int>(pItem->x()), static_cast<int>(pItem->y()),
+                static_cast<int>(pItem->width()), static_cast<int>(pItem->height()));
+    return rects;
+}
+
+void TTutorialOverlayController::cutOut(std::vector<QRect> &rects, const QRect &cut)
+{
+    std::vector<QRect> pieces;
+    for (const QRect &free : rects) {
+        const QRect overlap = free.intersected(cut);
+        if (overlap.width() <= 0 || overlap.height() <= 0) {
+            pieces.push_back(free);
+            continue;
+        }
+        const QRect candidates[] = {
+            QRect(free.x(), free.y(), overlap.x() - free.x(), free.height()),
+            QRect(overlap.x() + overlap.width(), free.y(),
+                free.x() + free.width() - (overlap.x() + overlap.width()), free.height()),
+            QRect(overlap.x(), free.y(), overlap.width(), overlap.y() - free.y()),
+            QRect(overlap.x(), overlap.y() + overlap.height(), overlap.width(),
+                free.y() + free.height() - (overlap.y() + overlap.height())),
+        };
+        for (const QRect &piece : candidates)
+            if (piece.width() > 0 && piece.height() > 0)
+                pieces.push_back(piece);
+    }
+    rects = std::move(pieces);
+}
+
+void TTutorialOverlayController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
+{
+    if (!pGameAction)
+        return;
+    switch (pGameAction->getActionType()) {
+    case input::TGameActionRemoveAllTutorialMarkers::ActionType:
+        m_Hints.clear();
+        m_TrailSourceMarker = 0;
+        m_TrailDestinationMarker = 0;
+        m_TrailAnimationType = 0;
+        updateOverlayItems();
+        break;
+    case input::TGameActionAddHintAtTutorialMarker::ActionType:
+        if (const auto *pHint =
+                dynamic_cast<const input::TGameActionAddHintAtTutorialMarker *>(pGameAction.get())) {
+            const input::TTutorialHintAtMarker &hint = pHint->getValue();
+            m_Hints[hint.markerID] = THint { hint.text, hint.textAnchor, hint.border };
+            updateOverlayItems();
+        }
+        break;
+    case input::TGameActionAddMouseTrailHintAtTutorialMarker::ActionType:
+        if (const auto *pTrail = dynamic_cast<const input::TGameActionAddMouseTrailHintAtTutorialMarker *>(
+                pGameAction.get())) {
+            const input::TTutorialMouseTrailHint &trail = pTrail->getValue();
+            m_TrailSourceMarker = trail.sourceMarkerID;
+            m_TrailDestinationMarker = trail.destinationMarkerID;
+            m_TrailAnimationType = trail.animationType;
+            updateOverlayItems();
+        }
+        break;
+    case input::TGameActionChangeTutorialModeEnabled::ActionType:
+        if (const auto *pMode =
+                dynamic_cast<const input::TGameActionChangeTutorialModeEnabled *>(pGameAction.get()))
+            setTutorialMode(pMode->getValue());
+        break;
+    default:
+        break;
+    }
+}
+
+void TTutorialOverlayController::setTutorialMode(bool enabled)
+{
+    if (enabled == m_TutorialMode)
+        return;
+    m_TutorialMode = enabled;
+    if (enabled) {
+        m_pMouseTrail = createItem(MouseTrailUrl);
+        if (m_pEventFilterModes)
+            m_pEventFilterModes->setTutorialModeActive(true);
+        return;
+    }
+    // The hints and the trail stay for the next time the mode goes on.
+    m_pMouseTrail.reset();
+    m_MouseFilters.clear();
+    m_OverlayItems.clear();
+    if (m_pEventFilterModes)
+        m_pEventFilterModes->setTutorialModeActive(false);
+    // The filter under the pointer went without telling that it was left.
+    onMouseFilterAreaExited();
+}
+
+std::shared_ptr<TTutorialOverlayItemController> TTutorialOverlayController::createItem(const char *url)
+{
+    if (!m_pOverlayLayer)
+        return nullptr;
+    try {
+        return std::make_shared<TTutorialOverlayItemController>(createQuickItem(
+            QUrl(QString::fromLatin1(url)), qmlEngine(m_pOverlayLayer), m_pOverlayLayer, nullptr));
+    } catch (const std::exception &exception) {
+        // An overlay part that cannot be made is left out; the tutorial goes on.
+        qCritical() << "The tutorial overlay lacks" << url << exception.what();
+        return nullptr;
+    }
+}
+
+void TTutorialOverlayController::updateOverlayItems()
+{
+    if (!m_TutorialMode || !m_pRootItem || !m_pOverlayLayer)
+        return;
+    std::set<int> stale;
+    for (const auto &entry : m_OverlayItems)
+        stale.insert(entry.first);
+    std::vector<QRect> freeRects { QRect(static_cast<int>(m_pRootItem->x()),
+        static_cast<int>(m_pRootItem->y()), static_cast<int>(m_pRootItem->width()),
+        static_cast<int>(m_pRootItem->height())) };
+
+    // A copy: items made here may register themselves as markers.
+    const auto markers = qmlcomponents::TTutorialMarkerQuickItem::registeredItems();
+    for (qmlcomponents::TTutorialMarkerQuickItem *pMarker : markers) {
+        const int markerID = pMarker->markerID();
+        auto &pOverlay = m_OverlayItems[markerID];
+        stale.erase(markerID);
+        if (!pOverlay)
+            pOverlay = createItem(OverlayItemUrl);
+        if (!pOverlay || !pOverlay->item()) {
+            m_OverlayItems.erase(markerID);
+            continue;
+        }
+        const QPointF topLeft = pMarker->mapToItem(m_pOverlayLayer, QPointF(0, 0));
+        const QRect rect(static_cast<int>(std::floor(topLeft.x())), static_cast<int>(std::floor(topLeft.y())),
+            static_cast<int>(std::floor(pMarker->width())), static_cast<int>(std::floor(pMarker->height())));
+        // Markers of one id share one overlay item, placed over the last of them.
+        place(pOverlay->item(), rect);
+        cutOut(freeRects, rect);
+    }
+    for (const int markerID : stale)
+        m_OverlayItems.erase(markerID);
+
+    updateMouseFilters(freeRects);
+
+    QQuickItem *pSource = nullptr;
+    QQuickItem *pDestination = nullptr;
+    for (const auto &[markerID, pOverlay] : m_OverlayItems) {
+        QQuickItem *pItem = pOverlay->item();
+        const auto hint = m_Hints.find(markerID);
+        const THint shown = hint == m_Hints.end() ? THint {} : hint->second;
+        // The texts come with the downloaded hints: shown as they are written,
+        // never read as markup.
+        pItem->setProperty("htmlText", shown.text.toHtmlEscaped());
+        pItem->setProperty("caption", qtTrId("tutorial_hint_caption"));
+        pItem->setProperty("showBorder", shown.border);
+        pItem->setProperty("textAnchor", shown.textAnchor);
+        if (markerID == m_TrailSourceMarker)
+            pSource = pItem;
+        if (markerID == m_TrailDestinationMarker)
+            pDestination = pItem;
+    }
+    updateMouseTrail(pSource, pDestination);
+}
+
+void TTutorialOverlayController::updateMouseFilters(const std::vector<QRect> &freeRects)
+{
+    if (m_MouseFilters.size() > freeRects.size())
+        m_MouseFilters.resize(freeRects.size());
+    for (std::size_t index = 0; index < freeRects.size(); ++index) {
+        if (index == m_MouseFilters.size()) {
+            auto pFilter = createItem(MouseFilterUrl);
+            if (!pFilter)
+                return;
+            connect(pFilter->item(), SIGNAL(entered()), this, SLOT(onMouseFilterAreaEntered()));
+            connect(pFilter->item(), SIGNAL(exited()), this, SLOT(onMouseFilterAreaExited()));
+            m_MouseFilters.push_back(std::move(pFilter));
+        }
+        if (QQuickItem *pItem = m_MouseFilters[index]->item())
+            place(pItem, freeRects[index]);
+    }
+}
+
+void TTutorialOverlayController::updateMouseTrail(QQuickItem *pSource, QQuickItem *pDestination)
+{
+    QQuickItem *pTrail = mouseTrailItem();
+    if (pTrail == nullptr)
+        return;
+    if (pSource)
+        pTrail->setProperty("sourcePoint", centre(pSource));
+    if (pDestination)
+        pTrail->setProperty("destinationPoint", centre(pDestination));
+    pTrail->setProperty("animationType", animationName(m_TrailAnimationType));
+}
+
+} // namespace dravo::gamewindow
