@@ -31,8 +31,8 @@ set(DRAVO_MODULE_LAYERS
     # each feature's views
     qmlcomponents gamewindow
     appearances/view game/view creatures/view inputhandling/view container/view chat/view minimap/view
-    tutorial/view cyclopedia/view bossbestiary/view store/view market/view trade/view systemsurvey/view news/view
-    authentication/view
+    tutorial/view cyclopedia/view bossbestiary/view friends/view store/view market/view trade/view
+    systemsurvey/view news/view reporting/view authentication/view
     # 7 application
     client)
 

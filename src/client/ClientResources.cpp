@@ -7,6 +7,7 @@
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "inputhandling/view/InputHandlingViewQmlTypeRegistration.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "reporting/view/ReportingViewQmlTypeRegistration.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
 #include "systemsurvey/view/SystemSurveyViewQmlTypeRegistration.h"
 #include "trade/view/TradeViewQmlTypeRegistration.h"

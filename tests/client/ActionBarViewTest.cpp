@@ -7,7 +7,6 @@
 #include "game/cooldowns/TCooldownStorage.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
-#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactioncontexts/TLocationActionButtonGameActionContext.h"
 #include "input/gameactions/TutorialGameActions.h"
 #include "inputhandling/actionbars/TActionBarController.h"
@@ -61,7 +60,6 @@ protected:
     void SetUp() override
     {
         dravo::client::initializeClientResources();
-        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
         dravo::qmlcomponents::registerQmlTypes();
         // The backend must be chosen before the first window is made.
         QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));

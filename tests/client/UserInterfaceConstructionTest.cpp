@@ -11,18 +11,14 @@
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
 #include "game/modeswitcher/TClientOptionsModeSwitcher.h"
+#include "game/view/edittext/TEditTextController.h"
 #include "game/view/statusbar/TStatusBarController.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
-#include "gamewindow/crashreport/TCrashReportDialogController.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/dialogs/TWaitDialogController.h"
-#include "gamewindow/edittext/TEditTextController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
-#include "gamewindow/indicator/TFPSLatencyIndicatorController.h"
-#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
-#include "gamewindow/startscreen/TStartScreenController.h"
 #include "gamewindow/textcopy/TLinkCopyWarningDialogController.h"
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
@@ -34,8 +30,10 @@
 #include "inputhandling/actionbars/TActionBarManager.h"
 #include "inputhandling/eventfilters/TEventFilterManager.h"
 #include "loginservicetestserver/TLoginServiceTestServer.h"
+#include "news/view/startscreen/TStartScreenController.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
+#include "reporting/view/TCrashReportDialogController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/crashhandler/TCrashReportData.h"
@@ -45,6 +43,7 @@
 #include "shared/network/TDownloadPool.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
+#include "systemsurvey/view/indicator/TFPSLatencyIndicatorController.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -96,7 +95,6 @@ std::vector<Identifier> buttonsOf(const dravo::gamewindow::TMessageDialogControl
 
 void registerAllQmlTypes()
 {
-    dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
     dravo::qmlcomponents::registerQmlTypes();
 }
 
@@ -484,8 +482,9 @@ TEST_F(UserInterfaceConstructionTest, StartScreenShowsAHintFromTheConfiguredDocu
         .setValue(QStringLiteral("URLS/hintsUrl"), QUrl::fromLocalFile(hints.fileName()).toString());
 
     buildUserInterface();
-    const dravo::gamewindow::TStartScreenController &startScreen =
-        m_pClient->getGameWindowController()->startScreen();
+    const dravo::gamewindow::TStartScreenController &startScreen = *m_pClient->getStartScreenController();
+    EXPECT_EQ(m_pClient->getGameWindowController()->startScreenController(), &startScreen)
+        << "the game window's QML reads it";
     EXPECT_EVENTUALLY_EQ(startScreen.hintAreaTitle(), QStringLiteral("Runes"));
     EXPECT_TRUE(startScreen.hintAreaRichText().endsWith(QStringLiteral("Use <b>runes</b>")));
 }

@@ -6,6 +6,7 @@
 #include "config/sidebar/TSidebarOptions.h"
 #include "creatures/OutfitTypes.h"
 #include "creatures/storage/TCreatureStorage.h"
+#include "creatures/view/CreaturesViewQmlTypeRegistration.h"
 #include "creatures/view/battlelist/TBattleListController.h"
 #include "creatures/view/battlelist/TBattleListControllerStorage.h"
 #include "game/premium/TPremiumTimeStorage.h"
@@ -97,6 +98,7 @@ protected:
     BattleListStorageTest()
     {
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerCreaturesViewQmlTypes);
         dravo::qmlcomponents::registerQmlTypes();
         m_pConfiguration->registerPart(std::make_shared<dravo::config::TSidebarOptions>());
         ON_CALL(*m_pSession, getCharacterConfigurationManager()).WillByDefault(Return(m_pConfiguration));

@@ -1,10 +1,13 @@
 // The social, cyclopedia and bosscodex buttons of the button bar: what lights
 // them, what a click opens, and that a new session puts them out.
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
+#include "bossbestiary/view/TBosscodexButtonController.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/storage/TCyclopediaMapStorage.h"
+#include "cyclopedia/view/TCyclopediaButtonController.h"
 #include "friends/handlers/TFriendsProtocolMessageHandler.h"
+#include "friends/view/TSocialButtonController.h"
 #include "gamewindow/buttonbar/TButtonBarController.h"
 #include "gamewindow/dialogs/TDialogControllerBase.h"
 #include "input/gameactions/InterfaceGameActions.h"
@@ -233,6 +236,12 @@ TEST(BosscodexButton, OpensTheBosscodexWithTheBossTheServerPointedAt)
 TEST(ButtonBarHighlights, TheBarPassesItsButtonsClicksAndSessionsOn)
 {
     TButtonBarController bar(std::make_shared<dravo::config::TClientOptions>(), nullptr, nullptr);
+    bar.setHighlightButton(
+        TButtonBarController::SOCIAL_DIALOG, std::make_unique<TSocialButtonController>(nullptr));
+    bar.setHighlightButton(
+        TButtonBarController::CYCLOPEDIA_DIALOG, std::make_unique<TCyclopediaButtonController>());
+    bar.setHighlightButton(
+        TButtonBarController::BOSSCODEX_DIALOG, std::make_unique<TBosscodexButtonController>());
     auto pBosses =
         std::make_shared<dravo::bossbestiary::TBossBestiaryProtocolMessageHandler>(nullptr, nullptr, nullptr);
     bar.connectToGameSession(sessionWith(nullptr, nullptr, nullptr, nullptr, pBosses));

@@ -1,7 +1,7 @@
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/types/TAppearanceType.h"
-#include "gamewindow/edittext/TEditTextController.h"
-#include "gamewindow/edittext/TEditTextUIData.h"
+#include "game/view/edittext/TEditTextController.h"
+#include "game/view/edittext/TEditTextUIData.h"
 #include "input/gameactions/ReportGameActions.h"
 
 #include <QSignalSpy>

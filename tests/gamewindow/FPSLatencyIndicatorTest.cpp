@@ -1,5 +1,5 @@
 #include "config/clientoptions/TClientOptions.h"
-#include "gamewindow/indicator/TFPSLatencyIndicatorController.h"
+#include "systemsurvey/view/indicator/TFPSLatencyIndicatorController.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -1,11 +1,6 @@
+#include "authentication/view/login/TEmergencyDialogController.h"
 #include "config/clientoptions/TClientOptions.h"
-#include "gamewindow/dialogs/TAboutDialogController.h"
-#include "gamewindow/dialogs/TEmergencyDialogController.h"
-#include "gamewindow/edittext/TEditTextController.h"
-#include "gamewindow/edittext/TEditTextUIData.h"
 #include "input/gameactions/TGameActionOpenSurveyUrl.h"
-#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
-#include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "systemsurvey/view/TSurveyInvitationDialogController.h"
 #include "trade/view/TCharacterTradeDuePaymentDialogController.h"
 
@@ -112,55 +107,6 @@ TEST(CharacterTradeDuePaymentDialog, RemindLaterPutsTheReminderOffForADay)
     EXPECT_LE(remindAt,
         static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch() +
             TCharacterTradeDuePaymentDialogController::RemindAgainDelaySeconds));
-}
-
-} // namespace
-
-namespace {
-
-using dravo::gamewindow::TAboutDialogController;
-
-// Licence texts as a test sets them, without an installation's licence files.
-class TLicenceFiles : public dravo::shared::TDravoFileSystemHelper {
-public:
-    TLicenceFiles()
-        : TDravoFileSystemHelper(QDir(QDir::tempPath()), std::make_shared<::shared::TFileSystemHelper>())
-    {
-    }
-    QString getAllLicenseTexts() const override { return QStringLiteral("Library A\n\nLibrary B"); }
-};
-
-TEST(AboutDialog, NamesItsVersionWithTheBuildAndTheOperatingSystemsItKnows)
-{
-    EXPECT_EQ(
-        TAboutDialogController(nullptr, nullptr, nullptr, QStringLiteral("13.40"), QStringLiteral("a1b2c3"))
-            .dravoVersion(),
-        QStringLiteral("13.40.a1b2c3"));
-    TAboutDialogController about(nullptr, nullptr, nullptr, QStringLiteral("13.40"), QString());
-    EXPECT_EQ(about.dravoVersion(), QStringLiteral("13.40"));
-    EXPECT_EQ(about.copyrightPeriod(), QStringLiteral("2024-2026"));
-
-    const std::pair<int, QString> systems[] { { 1, qtTrId("aboutdialog_windows") },
-        { 2, qtTrId("aboutdialog_macosx") }, { 3, qtTrId("aboutdialog_linux") }, { 0, QString() },
-        { 4, QString() } };
-    for (const auto &[kind, name] : systems)
-        EXPECT_EQ(TAboutDialogController::operatingSystemNameOfKind(kind), name) << kind;
-    EXPECT_EQ(about.operatingSystemName(), qtTrId("aboutdialog_linux"));
-}
-
-TEST(AboutDialog, OpensTheWebPageAndShowsTheLicencesReadOnly)
-{
-    TAboutDialogController about(
-        nullptr, nullptr, std::make_shared<TLicenceFiles>(), QStringLiteral("13.40"), QString());
-    QSignalSpy published(&about, &TAboutDialogController::publishGameAction);
-    about.requestOpenWebsite();
-    ASSERT_EQ(published.size(), 1);
-    EXPECT_EQ(
-        published.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>()->getActionType(), 174);
-
-    about.requestShowLicensesDialog();
-    EXPECT_EQ(about.licensesDialog().data().editText(), QStringLiteral("Library A\n\nLibrary B"));
-    EXPECT_FALSE(about.licensesDialog().data().showReportButton());
 }
 
 } // namespace

@@ -1,16 +1,13 @@
-#include "config/clientoptions/TClientOptions.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/liveinformation/TLiveInformationRequestUploader.h"
-#include "gamewindow/gamewindow/TGameWindowController.h"
-#include "gamewindow/startscreen/TStartScreenController.h"
 #include "httptestserver/THttpTestServer.h"
+#include "news/view/startscreen/TStartScreenController.h"
 #include "shared/clock/IClockService.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
 #include <QDateTime>
 #include <QJsonObject>
-#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,7 +16,6 @@
 
 namespace {
 
-using dravo::gamewindow::TGameWindowController;
 using dravo::gamewindow::TStartScreenController;
 
 class TStandingClock : public ::shared::IClockService {
@@ -60,9 +56,7 @@ TEST(StartScreenLiveInformationTest, TheStartScreenShowsTheLiveNumbersAndTheBoos
     ASSERT_TRUE(server.start());
     server.setResponder(QStringLiteral("/clientservices"), answer);
     QTemporaryDir base;
-    QQuickItem container;
-    TGameWindowController window(nullptr, std::make_shared<dravo::config::TClientOptions>(), &container);
-    TStartScreenController &controller = window.startScreen();
+    TStartScreenController controller;
     controller.setLiveInformationServices(
         std::make_shared<dravo::shared::TDravoFileSystemHelper>(
             QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()),
@@ -70,7 +64,7 @@ TEST(StartScreenLiveInformationTest, TheStartScreenShowsTheLiveNumbersAndTheBoos
     QSignalSpy live(&controller, &TStartScreenController::liveInformationChanged);
     QSignalSpy boosted(&controller, &TStartScreenController::boostedCreatureRaceChanged);
 
-    window.showStartScreen();
+    controller.onStartScreenShown();
     ASSERT_TRUE(QTest::qWaitFor([&] { return live.count() == 1 && boosted.count() == 1; }, 10000));
     EXPECT_EQ(server.requests().size(), 2);
     EXPECT_EQ(controller.property("onlinePlayerCount").toInt(), 1200);
@@ -86,7 +80,7 @@ TEST(StartScreenLiveInformationTest, TheStartScreenShowsTheLiveNumbersAndTheBoos
     EXPECT_EQ(controller.liveInformationRequest()->getRefreshTimer().interval(), 600000);
 
     // Shown again at once, both answers come from their caches.
-    window.showStartScreen();
+    controller.onStartScreenShown();
     EXPECT_EQ(live.count(), 2);
     EXPECT_EQ(boosted.count(), 2);
     EXPECT_EQ(server.requests().size(), 2);

@@ -1,8 +1,8 @@
 #include "config/clientoptions/TClientOptions.h"
-#include "gamewindow/startscreen/EventSchedulePreview.h"
-#include "gamewindow/startscreen/StartScreenHints.h"
-#include "gamewindow/startscreen/TStartScreenController.h"
 #include "news/events/TEventQMLEntry.h"
+#include "news/view/startscreen/EventSchedulePreview.h"
+#include "news/view/startscreen/StartScreenHints.h"
+#include "news/view/startscreen/TStartScreenController.h"
 #include "shared/clock/IClockService.h"
 
 #include <QDateTime>

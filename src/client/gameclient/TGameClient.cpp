@@ -16,14 +16,12 @@
 #include "game/spells/TSpellInfoStorage.h"
 #include "game/view/statusbar/TStatusBarController.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
-#include "gamewindow/crashreport/TCrashReportDialogController.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/frame/QuickItemFactory.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "gamewindow/mapwindow/TMapWindowController.h"
-#include "gamewindow/startscreen/TStartScreenController.h"
 #include "gamewindow/targetselection/TTargetSelectionController.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/IGameAction.h"
@@ -42,7 +40,9 @@
 #include "inputhandling/keyboard/TPlayerMovementInputInterpreter.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "news/storage/TNewsStorage.h"
+#include "news/view/startscreen/TStartScreenController.h"
 #include "qmlcomponents/services/TAppearanceTypeHelperQmlService.h"
+#include "reporting/view/TCrashReportDialogController.h"
 #include "screenshot/TScreenshotManager.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
@@ -236,14 +236,11 @@ void TGameClient::initializeUserInterface()
     createFrameControllers();
     m_pGameWindowController = std::make_shared<gamewindow::TGameWindowController>(
         m_pQmlEngine, m_pClientOptions, m_pPlaceholderItem);
-    if (m_pConfig && m_pDravoFileSystemHelper)
-        m_pGameWindowController->startScreen().setLiveInformationServices(
-            m_pDravoFileSystemHelper, m_pClockService, m_pConfig->getClientWebServiceUrl());
+    createStartScreenController();
     m_pGameWindowController->setEventFilterModes(m_pEventFilterModes);
     m_pGameWindowController->setAppearanceInstanceFactory(m_pAppearanceInstanceFactory);
     m_pStatusBarController = std::make_shared<gamewindow::TStatusBarController>(m_pClientOptions);
     m_pGameWindowController->setStatusBarController(m_pStatusBarController.get());
-    connectStartScreenServices();
     m_pGameWindowController->initialize();
     if (m_StartMode != 0)
         throw std::logic_error("can't happen");
@@ -315,13 +312,21 @@ void TGameClient::createFrameControllers()
     connectBothWays(pRouter, m_pContextMenuController.get());
 }
 
-void TGameClient::connectStartScreenServices()
+void TGameClient::createStartScreenController()
 {
+    using gamewindow::TStartScreenController;
+    m_pStartScreenController = std::make_shared<TStartScreenController>();
+    TStartScreenController &startScreen = *m_pStartScreenController;
+    if (m_pConfig && m_pDravoFileSystemHelper)
+        startScreen.setLiveInformationServices(
+            m_pDravoFileSystemHelper, m_pClockService, m_pConfig->getClientWebServiceUrl());
     // The controller picks the hints document out of the application's downloads by its address.
-    gamewindow::TStartScreenController &startScreen = m_pGameWindowController->startScreen();
     startScreen.setHintServices(
         m_pConfig->getUrl(QStringLiteral("hintsUrl"), QUrl()), m_pDownloadPool, m_pClockService);
-    // The start screen was shown before it knew where hints come from.
+    connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::startScreenNowDisplayed,
+        &startScreen, &TStartScreenController::onStartScreenShown);
+    m_pGameWindowController->setStartScreenController(&startScreen);
+    // The game window showed the start screen before it had one.
     startScreen.updateHint();
 }
 

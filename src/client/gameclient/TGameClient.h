@@ -67,6 +67,7 @@ class TButtonBarController;
 class TContainerStorageController;
 class TCreateAccountDialogController;
 class TPlayerInventoryAndStatusController;
+class TStartScreenController;
 class TStatusBarController;
 class TEditTextController;
 class TFPSLatencyIndicatorController;
@@ -169,6 +170,10 @@ public:
     std::shared_ptr<gamewindow::TGameWindowController> getGameWindowController() const
     {
         return m_pGameWindowController;
+    }
+    std::shared_ptr<gamewindow::TStartScreenController> getStartScreenController() const
+    {
+        return m_pStartScreenController;
     }
     std::shared_ptr<gamewindow::TMapWindowController> getMapWindowController() const
     {
@@ -324,7 +329,7 @@ private:
     void createFrameControllers();
     void createDisconnectReactions();
     // The hints of the start screen, fetched from the configured address.
-    void connectStartScreenServices();
+    void createStartScreenController();
     void createLoginControllers();
     void createMessageDialogs();
     void showConfigurationNotice();
@@ -445,6 +450,7 @@ private:
     static constexpr ::shared::TMilliseconds LateNetworkTickMilliseconds = 5000;
     ::shared::TMilliseconds m_LastNetworkTick = 0;
     QTimer m_UserInterfaceTimer;
+    std::shared_ptr<gamewindow::TStartScreenController> m_pStartScreenController;
     std::shared_ptr<gamewindow::TStatusBarController> m_pStatusBarController;
     std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<gamewindow::TContainerStorageController> m_pContainerStorageController;

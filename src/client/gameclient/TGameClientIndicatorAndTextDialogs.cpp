@@ -4,13 +4,13 @@
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
 #include "config/clientoptions/TClientOptions.h"
-#include "gamewindow/edittext/TEditTextController.h"
+#include "game/view/edittext/TEditTextController.h"
 #include "gamewindow/frame/QuickItemFactory.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
-#include "gamewindow/indicator/TFPSLatencyIndicatorController.h"
 #include "gamewindow/textcopy/TLinkCopyWarningDialogController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
+#include "systemsurvey/view/indicator/TFPSLatencyIndicatorController.h"
 
 #include <QQuickItem>
 

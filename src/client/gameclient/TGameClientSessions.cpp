@@ -12,6 +12,7 @@
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "game/IGameSession.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
+#include "game/modeswitcher/TClientOptionsModeSwitcher.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
@@ -33,6 +34,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
 #include <QSettings>
 #include <QTimer>
 #include <QUuid>

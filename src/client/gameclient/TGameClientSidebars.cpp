@@ -1,5 +1,6 @@
 // The sidebars of the game window: made once with the interface, handed every
 // game session.
+#include "bossbestiary/view/TBosscodexButtonController.h"
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
 #include "container/view/ContainerSidebarWidgets.h"
@@ -9,6 +10,8 @@
 #include "container/view/inventory/TPlayerInventoryAndStatusController.h"
 #include "creatures/view/CreatureSidebarWidgets.h"
 #include "creatures/view/battlelist/TBattleListControllerStorage.h"
+#include "cyclopedia/view/TCyclopediaButtonController.h"
+#include "friends/view/TSocialButtonController.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/view/modaldialog/TServerModalDialogController.h"
 #include "game/view/playerpanels/THitpointManabarController.h"
@@ -107,8 +110,16 @@ void TGameClient::createSidebarPanels()
     panels.addPanel(TSidebarPanelsManager::HitpointManabar,
         std::make_unique<THitpointManabarController>(m_pClientOptions),
         { THitpointManabarController::QmlFile, "hitpointManabarPanel" });
-    m_pButtonBar = &panels.addPanel(TSidebarPanelsManager::Buttons,
-        std::make_unique<TButtonBarController>(m_pClientOptions, m_pDialogPlaceholderItem, m_pQmlEngine),
+    auto pButtonBar =
+        std::make_unique<TButtonBarController>(m_pClientOptions, m_pDialogPlaceholderItem, m_pQmlEngine);
+    // No social dialog exists yet to keep the social button dark while it is open.
+    pButtonBar->setHighlightButton(
+        TButtonBarController::SOCIAL_DIALOG, std::make_unique<TSocialButtonController>(nullptr));
+    pButtonBar->setHighlightButton(
+        TButtonBarController::CYCLOPEDIA_DIALOG, std::make_unique<TCyclopediaButtonController>());
+    pButtonBar->setHighlightButton(
+        TButtonBarController::BOSSCODEX_DIALOG, std::make_unique<TBosscodexButtonController>());
+    m_pButtonBar = &panels.addPanel(TSidebarPanelsManager::Buttons, std::move(pButtonBar),
         { TButtonBarController::QmlFile, "buttonBarPanel" });
     auto &premium = panels.addPanel(std::nullopt, std::make_unique<TPremiumPanelController>(),
         { TPremiumPanelController::QmlFile, "premiumPanel" });

@@ -5,6 +5,7 @@
 #include "config/sidebar/TSidebarOptions.h"
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
+#include "gamewindow/buttonbar/TButtonBarHighlightButton.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/gameactions/FeatureGameActions.h"
@@ -104,18 +105,11 @@ std::shared_ptr<input::IGameAction> dialogAction(int button)
 } // namespace
 
 TButtonBarController::TButtonBarController(std::shared_ptr<config::TClientOptions> pClientOptions,
-    QQuickItem *pDialogPlaceholder, QQmlEngine *pEngine, std::shared_ptr<TDialogControllerBase> pSocialDialog)
+    QQuickItem *pDialogPlaceholder, QQmlEngine *pEngine)
     : m_pClientOptions(std::move(pClientOptions))
     , m_pLogoutConfirmation(std::make_unique<TMessageDialogController>(pEngine, pDialogPlaceholder))
     , m_pButtonModel(std::make_unique<TButtonBarModel>())
-    , m_SocialButton(std::move(pSocialDialog))
 {
-    connect(&m_SocialButton, &TSocialButtonController::publishGameAction, this,
-        &TButtonBarController::publishGameAction);
-    connect(&m_CyclopediaButton, &TCyclopediaButtonController::publishGameAction, this,
-        &TButtonBarController::publishGameAction);
-    connect(&m_BosscodexButton, &TBosscodexButtonController::publishGameAction, this,
-        &TButtonBarController::publishGameAction);
     if (m_pClientOptions) {
         connect(m_pClientOptions.get(), &config::TClientOptions::buttonBarOptionsChanged, this,
             &TButtonBarController::onButtonOptionsChanged);
@@ -131,6 +125,36 @@ TButtonBarController::~TButtonBarController()
     disconnect(m_PremiumConnection);
     m_pButtonModel.reset();
     m_pLogoutConfirmation.reset();
+}
+
+void TButtonBarController::setHighlightButton(
+    EButtons button, std::unique_ptr<TButtonBarHighlightButton> pHighlightButton)
+{
+    connect(pHighlightButton.get(), &TButtonBarHighlightButton::publishGameAction, this,
+        &TButtonBarController::publishGameAction);
+    pHighlightButton->connectToGameSession(m_pGameSession);
+    m_HighlightButtons[button] = std::move(pHighlightButton);
+}
+
+TButtonBarHighlightButton *TButtonBarController::highlightButton(int button) const
+{
+    const auto found = m_HighlightButtons.find(button);
+    return found != m_HighlightButtons.end() ? found->second.get() : nullptr;
+}
+
+QObject *TButtonBarController::socialButtonController() const
+{
+    return highlightButton(SOCIAL_DIALOG);
+}
+
+QObject *TButtonBarController::cyclopediaButtonController() const
+{
+    return highlightButton(CYCLOPEDIA_DIALOG);
+}
+
+QObject *TButtonBarController::bosscodexButtonController() const
+{
+    return highlightButton(BOSSCODEX_DIALOG);
 }
 
 QObject *TButtonBarController::buttonsModel() const
@@ -178,19 +202,10 @@ void TButtonBarController::onButtonClicked(int Button)
         emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
         return;
     }
-    // These three know what news waits behind them and open the page that shows it.
-    switch (Button) {
-    case SOCIAL_DIALOG:
-        m_SocialButton.onSocialButtonClicked();
+    // These know what news waits behind them and open the page that shows it.
+    if (TButtonBarHighlightButton *pHighlightButton = highlightButton(Button)) {
+        pHighlightButton->onClicked();
         return;
-    case CYCLOPEDIA_DIALOG:
-        m_CyclopediaButton.onCyclopediaButtonClicked();
-        return;
-    case BOSSCODEX_DIALOG:
-        m_BosscodexButton.onOpenBosscodexButtonClicked();
-        return;
-    default:
-        break;
     }
     if (const std::optional<EWidgetType> widget = toggledWidget(Button)) {
         emit publishGameAction(std::make_shared<input::TGameActionToggleWidget>(*widget, NoSidebar));
@@ -304,9 +319,8 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
     m_pLogoutConfirmation->closeDialog();
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
-    m_SocialButton.connectToGameSession(pGameSession);
-    m_CyclopediaButton.connectToGameSession(pGameSession);
-    m_BosscodexButton.connectToGameSession(pGameSession);
+    for (const auto &entry : m_HighlightButtons)
+        entry.second->connectToGameSession(pGameSession);
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession)
         return;

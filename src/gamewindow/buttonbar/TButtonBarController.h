@@ -1,8 +1,5 @@
 #pragma once
 
-#include "gamewindow/buttonbar/TBosscodexButtonController.h"
-#include "gamewindow/buttonbar/TCyclopediaButtonController.h"
-#include "gamewindow/buttonbar/TSocialButtonController.h"
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
@@ -11,6 +8,7 @@
 #include <QVariantList>
 
 #include <array>
+#include <map>
 #include <memory>
 
 class QQmlEngine;
@@ -28,8 +26,9 @@ class TPremiumTimeStorage;
 
 namespace dravo::gamewindow {
 
-class TMessageDialogController;
+class TButtonBarHighlightButton;
 class TButtonBarModel;
+class TMessageDialogController;
 
 // The button bar panel: the player's configurable buttons, each toggling a
 // sidebar widget (checked while it is open) or opening a dialog, the drop-down
@@ -80,10 +79,8 @@ public:
 
     static constexpr const char *QmlFile = "qrc:/qml/ButtonBarPanel.qml";
 
-    // The social dialog, when there is one, keeps the social button dark while it is open.
     TButtonBarController(std::shared_ptr<config::TClientOptions> pClientOptions,
-        QQuickItem *pDialogPlaceholder, QQmlEngine *pEngine,
-        std::shared_ptr<TDialogControllerBase> pSocialDialog = nullptr);
+        QQuickItem *pDialogPlaceholder, QQmlEngine *pEngine);
     ~TButtonBarController() override;
 
     QObject *buttonsModel() const;
@@ -94,9 +91,15 @@ public:
     void setControlButtonsVisible(bool visible);
     bool highlightRewardWallButton() const { return m_HighlightRewardWall; }
     TMessageDialogController *logoutConfirmation() const { return m_pLogoutConfirmation.get(); }
-    TSocialButtonController *socialButtonController() { return &m_SocialButton; }
-    TCyclopediaButtonController *cyclopediaButtonController() { return &m_CyclopediaButton; }
-    TBosscodexButtonController *bosscodexButtonController() { return &m_BosscodexButton; }
+    // The button that opens the page showing its news when clicked (the
+    // social, cyclopedia and bosscodex buttons); set before the panel's item
+    // is made, which reads them once.
+    void setHighlightButton(EButtons button, std::unique_ptr<TButtonBarHighlightButton> pHighlightButton);
+    // Null for a button without news of its own.
+    TButtonBarHighlightButton *highlightButton(int button) const;
+    QObject *socialButtonController() const;
+    QObject *cyclopediaButtonController() const;
+    QObject *bosscodexButtonController() const;
 
     void connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
@@ -140,9 +143,7 @@ private:
     std::array<bool, 24> m_WidgetVisible {};
     bool m_ControlButtonsVisible = false;
     bool m_HighlightRewardWall = false;
-    TSocialButtonController m_SocialButton;
-    TCyclopediaButtonController m_CyclopediaButton;
-    TBosscodexButtonController m_BosscodexButton;
+    std::map<int, std::unique_ptr<TButtonBarHighlightButton>> m_HighlightButtons;
 };
 
 using EButtonBarAction = TButtonBarController::EButtons;

@@ -5,7 +5,6 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/draganddrop/TDragAndDropController.h"
 #include "gamewindow/frame/IEventFilterModes.h"
-#include "gamewindow/startscreen/TStartScreenController.h"
 #include "gamewindow/targetselection/TTargetSelectionController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/GameActionType.h"
@@ -43,7 +42,6 @@ TGameWindowController::TGameWindowController(
     : m_pEngine(pEngine)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pContainerItem(pContainerItem)
-    , m_pStartScreen(std::make_unique<TStartScreenController>())
 {
     if (m_pClientOptions) {
         connect(m_pClientOptions.get(), &config::TClientOptions::statusBarEnabledChanged, this,
@@ -232,9 +230,14 @@ void TGameWindowController::setEventFilterModes(std::shared_ptr<IEventFilterMode
     m_pEventFilterModes = std::move(pEventFilterModes);
 }
 
+void TGameWindowController::setStartScreenController(QObject *pStartScreenController)
+{
+    m_pStartScreenController = pStartScreenController;
+}
+
 QObject *TGameWindowController::startScreenController() const
 {
-    return m_pStartScreen.get();
+    return m_pStartScreenController;
 }
 
 void TGameWindowController::setStatusBarController(QObject *pStatusBarController)
@@ -277,7 +280,6 @@ void TGameWindowController::setGameWindowState(
 
 void TGameWindowController::showStartScreen()
 {
-    m_pStartScreen->onStartScreenShown();
     setGameWindowState(QString(), true, StartScreenColor);
     setCapsLockActive(false);
     QCoreApplication::instance()->installEventFilter(this);

@@ -29,14 +29,12 @@ namespace dravo::gamewindow {
 class IEventFilterModes;
 class TDragAndDropController;
 class TMessageDialogController;
-class TStartScreenController;
 class TTargetSelectionController;
 
 // The controller of the game window item that fills the client window. The
 // item shows the start screen with the login form, or the game screen; the
 // controller switches between them and turns the start screen's buttons into
-// requests for the game client. What the start screen shows beside the login
-// form has a controller of its own.
+// requests for the game client.
 class TGameWindowController : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString gameWindowState READ gameWindowState NOTIFY gameWindowStateChanged)
@@ -72,11 +70,11 @@ public:
     // the filters, and drag icons are built with the factory.
     void setEventFilterModes(std::shared_ptr<IEventFilterModes> pEventFilterModes);
     void setAppearanceInstanceFactory(std::shared_ptr<appearances::TAppearanceInstanceFactory> pFactory);
-    // The status bar under the map, which the game window's QML places; read
-    // by initialize, and owned by the caller.
     void setStatusBarController(QObject *pStatusBarController);
-    // Asked again for its hint and live information whenever the start screen is shown.
-    TStartScreenController &startScreen() const { return *m_pStartScreen; }
+    // What the start screen shows beside the login form, and the status bar
+    // under the map: both are placed by the game window's QML, read by
+    // initialize, and owned by the caller.
+    void setStartScreenController(QObject *pStartScreenController);
     QObject *startScreenController() const;
     QObject *statusBarController() const;
 
@@ -199,7 +197,7 @@ private:
     QPointer<TMessageDialogController> m_pRendererConfirmationDialog;
     bool m_IsAuthenticated = false;
     bool m_StatusBarVisible = false;
-    std::unique_ptr<TStartScreenController> m_pStartScreen;
+    QPointer<QObject> m_pStartScreenController;
     QPointer<QObject> m_pStatusBarController;
     QQuickItem *m_pGameWindowItem = nullptr;
     bool m_ShowCreateAccountOption = false;

@@ -1,6 +1,5 @@
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 
-#include "gamewindow/crashreport/TCrashReportDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
@@ -18,7 +17,6 @@ void registerGameWindowQmlTypes()
 {
     registerGameWindowQmlFiles();
     registerControllerType<TGameWindowController>("GameWindowController");
-    registerControllerType<TCrashReportDialogController>("CrashReportDialogController");
     registerControllerType<TMessageDialogController>("MessageDialogController");
     registerControllerType<TMessageDialogButton>("MessageDialogButton");
 }

@@ -3,9 +3,9 @@
 #include "authentication/login/TCharacterLoginData.h"
 #include "authentication/login/TLoginCredentials.h"
 #include "authentication/view/disconnect/ILoginFlow.h"
-#include "gamewindow/dialogs/TEmergencyDialogController.h"
+#include "authentication/view/login/TEmergencyDialogController.h"
+#include "authentication/view/login/TReturnerRewardDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
-#include "gamewindow/dialogs/TReturnerRewardDialogController.h"
 #include "systemsurvey/view/TSurveyInvitationDialogController.h"
 #include "trade/view/TCharacterTradeDuePaymentDialogController.h"
 

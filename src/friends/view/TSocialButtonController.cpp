@@ -1,4 +1,4 @@
-#include "gamewindow/buttonbar/TSocialButtonController.h"
+#include "friends/view/TSocialButtonController.h"
 
 #include "friends/handlers/TFriendsProtocolMessageHandler.h"
 #include "game/IGameSession.h"

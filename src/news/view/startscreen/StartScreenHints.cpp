@@ -1,4 +1,4 @@
-#include "gamewindow/startscreen/StartScreenHints.h"
+#include "news/view/startscreen/StartScreenHints.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

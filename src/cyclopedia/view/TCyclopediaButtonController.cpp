@@ -1,4 +1,4 @@
-#include "gamewindow/buttonbar/TCyclopediaButtonController.h"
+#include "cyclopedia/view/TCyclopediaButtonController.h"
 
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "game/IGameSession.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/startscreen/EventSchedulePreview.h"
+#include "news/view/startscreen/EventSchedulePreview.h"
 
 #include <QTimeZone>
 

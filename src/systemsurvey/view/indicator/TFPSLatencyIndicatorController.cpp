@@ -1,4 +1,4 @@
-#include "gamewindow/indicator/TFPSLatencyIndicatorController.h"
+#include "systemsurvey/view/indicator/TFPSLatencyIndicatorController.h"
 
 #include "config/clientoptions/TClientOptions.h"
 

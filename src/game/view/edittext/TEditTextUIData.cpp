@@ -1,4 +1,4 @@
-#include "gamewindow/edittext/TEditTextUIData.h"
+#include "game/view/edittext/TEditTextUIData.h"
 
 #include "appearances/instances/TObjectAppearanceInstance.h"
 

@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/TReturnerRewardDialogController.h"
+#include "authentication/view/login/TReturnerRewardDialogController.h"
 
 #include <QUrl>
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "input/gameactions/IGameAction.h"
+#include "gamewindow/buttonbar/TButtonBarHighlightButton.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
-
-#include <QObject>
 
 #include <memory>
 
@@ -18,9 +16,8 @@ class TDialogControllerBase;
 // The button bar's social button: lit while a friend invitation, a new
 // friendship or team-finder news waits, and opening the social dialog at the
 // page that shows it.
-class TSocialButtonController : public QObject {
+class TSocialButtonController : public TButtonBarHighlightButton {
     Q_OBJECT
-    Q_PROPERTY(bool highlighted READ highlighted NOTIFY changed)
 
 public:
     // Why the button is lit.
@@ -35,18 +32,15 @@ public:
     // The social dialog may be missing; then news always lights the button.
     explicit TSocialButtonController(std::shared_ptr<TDialogControllerBase> pSocialDialog);
 
-    bool highlighted() const { return m_HighlightReason != NoReason; }
+    bool highlighted() const override { return m_HighlightReason != NoReason; }
     int highlightReason() const { return m_HighlightReason; }
     // While the social dialog is open the player sees the news there, so the reason stays.
     void setHighlightReason(int Reason);
-    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
-
-signals:
-    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
-    void changed();
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
 
 public slots:
     void onSocialButtonClicked();
+    void onClicked() override { onSocialButtonClicked(); }
     void onFriendsInviteReceived();
     void onFriendshipEstablishedReceived();
     void onOwnTeamUpdateAvailable();

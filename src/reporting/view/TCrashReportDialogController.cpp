@@ -1,4 +1,4 @@
-#include "gamewindow/crashreport/TCrashReportDialogController.h"
+#include "reporting/view/TCrashReportDialogController.h"
 
 #include "shared/crashhandler/TCrashReportData.h"
 

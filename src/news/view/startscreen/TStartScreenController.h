@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindow/startscreen/StartScreenHints.h"
 #include "news/events/TEventInformation.h"
+#include "news/view/startscreen/StartScreenHints.h"
 
 #include <QList>
 #include <QNetworkReply>

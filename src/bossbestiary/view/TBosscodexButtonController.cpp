@@ -1,4 +1,4 @@
-#include "gamewindow/buttonbar/TBosscodexButtonController.h"
+#include "bossbestiary/view/TBosscodexButtonController.h"
 
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
 #include "game/IGameSession.h"

@@ -1,7 +1,7 @@
-#include "gamewindow/dialogs/TAboutDialogController.h"
+#include "client/about/TAboutDialogController.h"
 
-#include "gamewindow/edittext/TEditTextController.h"
-#include "gamewindow/edittext/TEditTextUIData.h"
+#include "game/view/edittext/TEditTextController.h"
+#include "game/view/edittext/TEditTextUIData.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"

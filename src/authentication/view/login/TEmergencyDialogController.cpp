@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/TEmergencyDialogController.h"
+#include "authentication/view/login/TEmergencyDialogController.h"
 
 #include "authentication/login/TLoginRequestUploader.h"
 #include "config/clientoptions/TClientOptions.h"

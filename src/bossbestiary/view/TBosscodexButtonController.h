@@ -1,10 +1,8 @@
 #pragma once
 
 #include "cyclopedia/staticdata/TMonsterRaceID.h"
-#include "input/gameactions/IGameAction.h"
+#include "gamewindow/buttonbar/TButtonBarHighlightButton.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
-
-#include <QObject>
 
 #include <memory>
 
@@ -16,23 +14,19 @@ namespace dravo::gamewindow {
 
 // The button bar's bosscodex button: lit while the server points at a boss,
 // and opening the bosscodex with that boss selected.
-class TBosscodexButtonController : public QObject {
+class TBosscodexButtonController : public TButtonBarHighlightButton {
     Q_OBJECT
-    Q_PROPERTY(bool highlighted READ highlighted NOTIFY changed)
 
 public:
     TBosscodexButtonController() = default;
 
-    bool highlighted() const { return m_BossRaceID != 0; }
+    bool highlighted() const override { return m_BossRaceID != 0; }
     cyclopedia::TMonsterRaceID bossRaceId() const { return m_BossRaceID; }
-
-signals:
-    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
-    void changed();
 
 public slots:
     void onOpenBosscodexButtonClicked();
-    void connectToGameSession(std::shared_ptr<dravo::game::IGameSession> pGameSession);
+    void onClicked() override { onOpenBosscodexButtonClicked(); }
+    void connectToGameSession(std::shared_ptr<dravo::game::IGameSession> pGameSession) override;
 
 private slots:
     void onHighlightRequested(dravo::cyclopedia::TMonsterRaceID BossRaceID);

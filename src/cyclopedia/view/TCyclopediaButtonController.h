@@ -2,12 +2,10 @@
 
 #include "cyclopedia/staticdata/TMonsterRaceID.h"
 #include "cyclopedia/storage/TCyclopediaMapStorage.h"
-#include "input/gameactions/IGameAction.h"
+#include "gamewindow/buttonbar/TButtonBarHighlightButton.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/highlighttimer/THighlightTimer.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
-
-#include <QObject>
 
 #include <memory>
 #include <variant>
@@ -20,9 +18,8 @@ namespace dravo::gamewindow {
 
 // The button bar's cyclopedia button: lit for ten minutes after new bestiary
 // details or a raid, and opening the cyclopedia where the news is.
-class TCyclopediaButtonController : public QObject {
+class TCyclopediaButtonController : public TButtonBarHighlightButton {
     Q_OBJECT
-    Q_PROPERTY(bool highlighted READ highlighted NOTIFY changed)
 
 public:
     static constexpr int HighlightMilliseconds = 600000;
@@ -37,16 +34,13 @@ public:
 
     explicit TCyclopediaButtonController(int highlightMilliseconds = HighlightMilliseconds);
 
-    bool highlighted() const { return m_HighlightTimer.isHighlighted(); }
+    bool highlighted() const override { return m_HighlightTimer.isHighlighted(); }
     const THighlightReason &highlightReason() const { return m_HighlightReason; }
-
-signals:
-    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
-    void changed();
 
 public slots:
     void onCyclopediaButtonClicked();
-    void connectToGameSession(std::shared_ptr<dravo::game::IGameSession> pGameSession);
+    void onClicked() override { onCyclopediaButtonClicked(); }
+    void connectToGameSession(std::shared_ptr<dravo::game::IGameSession> pGameSession) override;
     void onMonsterCyclopediaNewDetailsMessage(dravo::cyclopedia::TMonsterRaceID NewDetailsMonsterRaceID);
     void onCyclopediaMapActiveRaidAdded(dravo::worldmap::TWorldMapCoordinate WorldMapCoordinate);
     void onCyclopediaMapImminentRaidsChanged(dravo::worldmap::TWorldMapCoordinate WorldMapCoordinate,

@@ -1,10 +1,10 @@
-#include "gamewindow/startscreen/TStartScreenController.h"
+#include "news/view/startscreen/TStartScreenController.h"
 
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/boostedcreature/TBoostedCreatureRequestUploader.h"
 #include "game/liveinformation/TLiveInformationRequestUploader.h"
-#include "gamewindow/startscreen/EventSchedulePreview.h"
 #include "news/events/TEventQMLEntry.h"
+#include "news/view/startscreen/EventSchedulePreview.h"
 #include "shared/clock/IClockService.h"
 #include "shared/network/TDownloadPool.h"
 #include "shared/textformatting/DisplayNames.h"

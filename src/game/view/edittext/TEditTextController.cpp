@@ -1,7 +1,7 @@
-#include "gamewindow/edittext/TEditTextController.h"
+#include "game/view/edittext/TEditTextController.h"
 
 #include "appearances/instances/TObjectAppearanceInstance.h"
-#include "gamewindow/edittext/TEditTextUIData.h"
+#include "game/view/edittext/TEditTextUIData.h"
 #include "input/gameactions/ReportGameActions.h"
 
 namespace dravo::gamewindow {

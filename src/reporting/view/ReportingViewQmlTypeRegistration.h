@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dravo::gamewindow {
+
+// The QML types and files of the crash-report dialog; the client adds it as a
+// registrar of the QML module before the module is registered.
+void registerReportingViewQmlTypes();
+
+} // namespace dravo::gamewindow
