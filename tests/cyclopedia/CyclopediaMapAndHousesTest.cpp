@@ -1,5 +1,7 @@
 #include "CyclopediaHandlerFixture.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TStaticMapIndexes.h"
+#include "cyclopedia/storage/TCyclopediaMapIndexes.h"
 #include "support/Eventually.h"
 
 #include <QSignalSpy>
@@ -46,12 +48,12 @@ TEST_F(CyclopediaMapMessagesTest, RaidsStartAndEndAtTheirPlaces)
     m_Rig.deliver(MapData + "02" + Field + "00");
     m_Rig.deliver(MapData + "02" + Field + "00");
     EXPECT_EQ(added.count(), 2) << "a raid that runs already is announced again";
-    EXPECT_EQ(pMap->getActiveRaidIndex().size(), 1U);
+    EXPECT_EQ(pMap->getIndexes().activeRaids.size(), 1U);
     m_Rig.deliver(MapData + "02" + NextField + "01");
     EXPECT_EQ(raids.count(), 2) << "ending a raid that does not run changes nothing";
     m_Rig.deliver(MapData + "02" + Field + "01");
     EXPECT_TRUE(pMap->getActiveRaids().empty());
-    EXPECT_EQ(pMap->getActiveRaidIndex().size(), 0U);
+    EXPECT_EQ(pMap->getIndexes().activeRaids.size(), 0U);
     EXPECT_EQ(raids.count(), 3);
 }
 
@@ -83,7 +85,7 @@ TEST_F(CyclopediaMapMessagesTest, AViewpointListIsAnnouncedOnce)
     EXPECT_EQ(pMap->getViewpointSubAreaId(), 7);
     EXPECT_EQ(pMap->getViewpointCount(), 3);
     EXPECT_EQ(pMap->getViewpoints().at(TWorldMapCoordinate(1000, 1000, 7)), 1);
-    EXPECT_EQ(pMap->getViewpointIndex().size(), 2U);
+    EXPECT_EQ(pMap->getIndexes().viewpoints.size(), 2U);
     // A bad state leaves the list as it was.
     EXPECT_EQ(m_Rig.refusal(MapData + "05 0700 03 01" + Field + "02"), "unhandled enum value");
     EXPECT_EQ(pMap->getViewpoints().size(), 2U);
@@ -99,7 +101,7 @@ TEST_F(CyclopediaMapMessagesTest, APassageSentAgainReplacesItsEntry)
     m_Rig.deliver(MapData + "06" + Field + "01 0900");
     EXPECT_EQ(passages.count(), 2);
     EXPECT_EQ(pMap->getPassages().at(TWorldMapCoordinate(1000, 1000, 7)), (std::vector<std::uint16_t> { 9 }));
-    const auto entries = dravo::worldmap::collectAllAreas(pMap->getPassageIndex());
+    const auto entries = dravo::worldmap::collectAllAreas(pMap->getIndexes().passages);
     ASSERT_EQ(entries.size(), 1U);
     EXPECT_EQ(boost::get<dravo::worldmap::TPassageMapAreaData>(entries[0].second).subAreaIds,
         (std::vector<std::uint16_t> { 9 }));
@@ -241,12 +243,12 @@ TEST_F(HousesMessagesTest, HouseMarkersFollowTheHouseData)
     area.m_Extent = dravo::worldmap::TWorldMapExtent(20, 20, 3);
     dravo::cyclopedia::installHouseMapAreas({ area });
     m_Rig.deliver("c6 00000000 00 00 00 00 00 00 00 0000");
-    EXPECT_TRUE(dravo::worldmap::collectAllAreas(pStaticData->getHouseMarkerIndex()).empty())
+    EXPECT_TRUE(dravo::worldmap::collectAllAreas(pStaticData->getIndexes().houseMarkers).empty())
         << "without the static data storage only the houses change";
     handler.setStaticDataStorage(pStaticData);
     m_Rig.deliver("c6 00000000 00 00 00 00 00 00 01 0a000000 0000");
     std::set<TWorldMapCoordinate> markers;
-    for (const auto &entry : dravo::worldmap::collectAllAreas(pStaticData->getHouseMarkerIndex())) {
+    for (const auto &entry : dravo::worldmap::collectAllAreas(pStaticData->getIndexes().houseMarkers)) {
         markers.insert(entry.first.origin());
         EXPECT_EQ(boost::get<dravo::worldmap::THouseMarkerWorldMapAreaData>(entry.second).mapStatus, 0);
     }

@@ -3,6 +3,7 @@
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/map/TCyclopediaMapGameActionProvider.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/TStaticMapIndexes.h"
 #include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/MinimapMarkerGameActions.h"
 #include "input/gameactions/TGameActionResolveSprite.h"
@@ -46,12 +47,12 @@ protected:
 TEST_F(CyclopediaMapLayersTest, TilesLabelsAndTheMinimapGridAreIndexed)
 {
     m_Storage.loadStaticMapData(serialize(makeMap()));
-    const auto &tiles = m_Storage.getMapTileIndexes();
+    const auto &tiles = m_Storage.getIndexes().mapTiles;
     // The satellite tile of 40 x 30 fields at half scale.
     const auto satellite = dravo::worldmap::collectAllAreas(tiles.at(dravo::cyclopedia::SatelliteTileLayer));
     ASSERT_EQ(satellite.size(), 1U);
     EXPECT_EQ(boost::get<dravo::worldmap::TMapTileMapAreaData>(satellite[0].second).pixelSize, QSize(20, 15));
-    EXPECT_EQ(m_Storage.getMapTileScaleFactors().at(dravo::cyclopedia::SatelliteTileLayer),
+    EXPECT_EQ(m_Storage.getIndexes().mapTileScaleFactors.at(dravo::cyclopedia::SatelliteTileLayer),
         (std::set<float> { 0.5F }));
     // Bounds from (31999, 31999) to (32300, 32100): blocks from 31744 on, three by two, on every floor.
     const auto grid = dravo::worldmap::collectAllAreas(tiles.at(dravo::cyclopedia::MinimapTileLayer));
@@ -61,16 +62,16 @@ TEST_F(CyclopediaMapLayersTest, TilesLabelsAndTheMinimapGridAreIndexed)
         columns.insert(tile.first.origin().x);
     EXPECT_EQ(columns, (std::set<int> { 31744, 32000, 32256 }));
     // Each area twice (volume and label), each sub-area once (its label).
-    EXPECT_EQ(m_Storage.getAreaAndLabelIndex().size(), 2U * 2U + 3U);
+    EXPECT_EQ(m_Storage.getIndexes().areasAndLabels.size(), 2U * 2U + 3U);
 }
 
 TEST_F(CyclopediaMapLayersTest, ALoadAgainReplacesTheMap)
 {
     m_Storage.loadStaticMapData(serialize(makeMap()));
     m_Storage.loadStaticMapData(serialize(makeMap()));
-    EXPECT_EQ(m_Storage.getNpcMarkerIndex().size(), 2U);
-    EXPECT_EQ(m_Storage.getSubAreaIndex().size(), 3U);
-    EXPECT_EQ(dravo::worldmap::collectAllAreas(m_Storage.getMapTileIndexes().at(0)).size(), 1U);
+    EXPECT_EQ(m_Storage.getIndexes().npcMarkers.size(), 2U);
+    EXPECT_EQ(m_Storage.getIndexes().subAreas.size(), 3U);
+    EXPECT_EQ(dravo::worldmap::collectAllAreas(m_Storage.getIndexes().mapTiles.at(0)).size(), 1U);
 }
 
 TEST_F(CyclopediaMapLayersTest, MasksAreAskedForOnceTheWindowStandsAndWhateverArrivesFirst)

@@ -1,5 +1,6 @@
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 
+#include "cyclopedia/map/TStaticMapIndexes.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "cyclopedia/storage/THousesStorage.h"
 #include "input/gameactions/TGameActionResolveSprite.h"
@@ -93,20 +94,10 @@ constexpr float MaskScale = 0.03125F;
 
 } // namespace
 
-struct TCyclopediaMapStaticDataStorage::TAreaIndexes {
-    worldmap::TWorldMapAreaIndex npcMarkers;
-    worldmap::TWorldMapAreaIndex minimapMarkers;
-    worldmap::TWorldMapAreaIndex houseMarkers;
-    worldmap::TWorldMapAreaIndex areasAndLabels;
-    worldmap::TWorldMapAreaIndex subAreas;
-    std::map<std::int32_t, worldmap::TWorldMapAreaIndex> mapTiles;
-    std::map<std::int32_t, std::set<float>> mapTileScaleFactors;
-};
-
 TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage(
     std::shared_ptr<minimap::TMinimapMarkerStorage> pMinimapMarkerStorage)
     : m_pMinimapMarkerStorage(std::move(pMinimapMarkerStorage))
-    , m_pIndexes(std::make_unique<TAreaIndexes>())
+    , m_pIndexes(std::make_unique<TStaticMapIndexes>())
     , m_MapBounds(emptyVolume())
 {
     if (m_pMinimapMarkerStorage) {
@@ -129,7 +120,7 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
     // A map loaded again replaces the old one instead of adding to it.
     const worldmap::TWorldMapAreaIndex minimapMarkers = std::move(m_pIndexes->minimapMarkers);
     const worldmap::TWorldMapAreaIndex houseMarkers = std::move(m_pIndexes->houseMarkers);
-    m_pIndexes = std::make_unique<TAreaIndexes>();
+    m_pIndexes = std::make_unique<TStaticMapIndexes>();
     m_pIndexes->minimapMarkers = minimapMarkers;
     m_pIndexes->houseMarkers = houseMarkers;
     m_Areas.clear();
@@ -358,42 +349,6 @@ void TCyclopediaMapStaticDataStorage::updateHouseMarkerAreas(
                         static_cast<std::uint32_t>(house.houseId), house.mapStatus } });
         }
     }
-}
-
-const worldmap::TWorldMapAreaIndex &TCyclopediaMapStaticDataStorage::getNpcMarkerIndex() const
-{
-    return m_pIndexes->npcMarkers;
-}
-
-const worldmap::TWorldMapAreaIndex &TCyclopediaMapStaticDataStorage::getMinimapMarkerIndex() const
-{
-    return m_pIndexes->minimapMarkers;
-}
-
-const worldmap::TWorldMapAreaIndex &TCyclopediaMapStaticDataStorage::getHouseMarkerIndex() const
-{
-    return m_pIndexes->houseMarkers;
-}
-
-const worldmap::TWorldMapAreaIndex &TCyclopediaMapStaticDataStorage::getAreaAndLabelIndex() const
-{
-    return m_pIndexes->areasAndLabels;
-}
-
-const worldmap::TWorldMapAreaIndex &TCyclopediaMapStaticDataStorage::getSubAreaIndex() const
-{
-    return m_pIndexes->subAreas;
-}
-
-const std::map<std::int32_t, worldmap::TWorldMapAreaIndex> &
-TCyclopediaMapStaticDataStorage::getMapTileIndexes() const
-{
-    return m_pIndexes->mapTiles;
-}
-
-const std::map<std::int32_t, std::set<float>> &TCyclopediaMapStaticDataStorage::getMapTileScaleFactors() const
-{
-    return m_pIndexes->mapTileScaleFactors;
 }
 
 void TCyclopediaMapStaticDataStorage::updateMinimapMarkerAreas()

@@ -4,7 +4,7 @@
 #include "assets/consumers/IMapDataConsumer.h"
 #include "cyclopedia/map/TStaticMapAreaRecord.h"
 #include "cyclopedia/map/TStaticMapSubAreaRecord.h"
-#include "cyclopedia/map/WorldMapAreaIndex.h"
+#include "cyclopedia/map/WorldMapAreaData.h"
 #include "input/gameactions/IGameAction.h"
 #include "mapcoordinates/TWorldMapCuboid.h"
 
@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace dravo::minimap {
@@ -28,6 +27,7 @@ class Map;
 namespace dravo::cyclopedia {
 
 class THousesStorage;
+struct TStaticMapIndexes;
 
 // The image layers of the map: the satellite and minimap images of the map
 // asset, and the grid of the client's own minimap tiles.
@@ -73,13 +73,8 @@ public:
     std::vector<worldmap::TWorldMapAreaEntry> getMarkerAreasInRect(
         const worldmap::TWorldMapCuboid &volume) const;
 
-    const worldmap::TWorldMapAreaIndex &getNpcMarkerIndex() const;
-    const worldmap::TWorldMapAreaIndex &getMinimapMarkerIndex() const;
-    const worldmap::TWorldMapAreaIndex &getHouseMarkerIndex() const;
-    const worldmap::TWorldMapAreaIndex &getAreaAndLabelIndex() const;
-    const worldmap::TWorldMapAreaIndex &getSubAreaIndex() const;
-    const std::map<std::int32_t, worldmap::TWorldMapAreaIndex> &getMapTileIndexes() const;
-    const std::map<std::int32_t, std::set<float>> &getMapTileScaleFactors() const;
+    // The spatial indexes, declared in TStaticMapIndexes.h.
+    const TStaticMapIndexes &getIndexes() const { return *m_pIndexes; }
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
@@ -96,8 +91,6 @@ public slots:
     void updateMinimapMarkerAreas();
 
 private:
-    struct TAreaIndexes;
-
     void readResourceFiles(const protobuf::map::Map &map);
     void placeAreasAndLabels();
     void indexSubAreasAndNPCs();
@@ -105,7 +98,7 @@ private:
     void requestSubAreaMasks();
 
     std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
-    std::unique_ptr<TAreaIndexes> m_pIndexes;
+    std::unique_ptr<TStaticMapIndexes> m_pIndexes;
     std::map<std::uint16_t, TStaticMapAreaRecord> m_Areas;
     std::map<std::uint16_t, TStaticMapSubAreaRecord> m_SubAreas;
     worldmap::TWorldMapCuboid m_MapBounds;

@@ -2,6 +2,7 @@
 
 #include "cyclopedia/handlers/ProtocolValues.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/storage/TCyclopediaMapIndexes.h"
 #include "proto/CyclopediaMessages.pb.h"
 #include "protocol/reader/CoordinateConversion.h"
 
@@ -27,10 +28,13 @@ worldmap::TWorldMapAreaEntry fieldEntry(
 } // namespace
 
 TCyclopediaMapStorage::TCyclopediaMapStorage()
-    : m_playerPositionArea(worldmap::TWorldMapCuboid({}, worldmap::TWorldMapExtent(0, 0, 1)),
+    : m_pIndexes(std::make_unique<TCyclopediaMapIndexes>())
+    , m_playerPositionArea(worldmap::TWorldMapCuboid({}, worldmap::TWorldMapExtent(0, 0, 1)),
           worldmap::TPlayerPositionMapAreaData())
 {
 }
+
+TCyclopediaMapStorage::~TCyclopediaMapStorage() = default;
 
 void TCyclopediaMapStorage::setStaticDataStorage(
     std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticDataStorage)
@@ -133,11 +137,11 @@ void TCyclopediaMapStorage::applyViewpoints(const TPart &viewpoints)
     m_viewpointSubAreaId = static_cast<std::uint16_t>(viewpoints.viewpoints_value_1());
     m_viewpointCount = static_cast<std::uint8_t>(viewpoints.viewpoints_value_2());
     m_viewpoints.clear();
-    m_viewpointIndex.clear();
+    m_pIndexes->viewpoints.clear();
     for (const auto &viewpoint : viewpoints.found_viewpoints()) {
         const worldmap::TWorldMapCoordinate position = worldMapCoordinateOf(viewpoint.position());
         m_viewpoints[position] = viewpoint.found_state();
-        worldmap::insertArea(m_viewpointIndex,
+        worldmap::insertArea(m_pIndexes->viewpoints,
             fieldEntry(
                 position, worldmap::TViewpointMapAreaData { viewpoint.found_state() == ViewpointFound }));
     }
@@ -158,10 +162,10 @@ void TCyclopediaMapStorage::applyPassages(const TParts &passages)
         m_passages[worldMapCoordinateOf(passage.position())] = std::move(ids);
     }
     // A passage sent again replaces its entry instead of adding a second one.
-    m_passageIndex.clear();
+    m_pIndexes->passages.clear();
     for (const auto &[position, ids] : m_passages)
-        worldmap::insertArea(
-            m_passageIndex, fieldEntry(position, worldmap::TPassageMapAreaData { false, ids, position }));
+        worldmap::insertArea(m_pIndexes->passages,
+            fieldEntry(position, worldmap::TPassageMapAreaData { false, ids, position }));
     for (int i = 0; i < passages.size(); ++i)
         emit passagesChanged();
 }
@@ -200,13 +204,14 @@ void TCyclopediaMapStorage::applyAreaDonations(const TPart &donations)
 
 void TCyclopediaMapStorage::rebuildActiveRaidIndex()
 {
-    m_activeRaidIndex.clear();
+    m_pIndexes->activeRaids.clear();
     if (m_activeRaids.empty()) {
         emit activeRaidsChanged();
         return;
     }
     for (const worldmap::TWorldMapCoordinate &position : m_activeRaids) {
-        worldmap::insertArea(m_activeRaidIndex, fieldEntry(position, worldmap::TActiveRaidMapAreaData()));
+        worldmap::insertArea(
+            m_pIndexes->activeRaids, fieldEntry(position, worldmap::TActiveRaidMapAreaData()));
         emit activeRaidsChanged();
     }
 }

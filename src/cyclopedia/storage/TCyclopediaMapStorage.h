@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cyclopedia/map/WorldMapAreaIndex.h"
+#include "cyclopedia/map/WorldMapAreaData.h"
 #include "cyclopedia/staticdata/TMonsterRaceID.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 
@@ -19,6 +19,7 @@ class GameserverMessageCyclopediaMapData;
 namespace dravo::cyclopedia {
 
 class TCyclopediaMapStaticDataStorage;
+struct TCyclopediaMapIndexes;
 
 // The zoom at which the cyclopedia map shows a place.
 using TMapScaleFactor = float;
@@ -51,6 +52,7 @@ class TCyclopediaMapStorage : public QObject {
 
 public:
     TCyclopediaMapStorage();
+    ~TCyclopediaMapStorage() override;
 
     void setStaticDataStorage(std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticDataStorage);
     const std::shared_ptr<TCyclopediaMapStaticDataStorage> &getStaticDataStorage() const
@@ -97,9 +99,8 @@ public:
     {
         return m_passages;
     }
-    const worldmap::TWorldMapAreaIndex &getPassageIndex() const { return m_passageIndex; }
-    const worldmap::TWorldMapAreaIndex &getViewpointIndex() const { return m_viewpointIndex; }
-    const worldmap::TWorldMapAreaIndex &getActiveRaidIndex() const { return m_activeRaidIndex; }
+    // The spatial indexes, declared in TCyclopediaMapIndexes.h.
+    const TCyclopediaMapIndexes &getIndexes() const { return *m_pIndexes; }
     const worldmap::TWorldMapAreaEntry &getPlayerPositionArea() const { return m_playerPositionArea; }
     const worldmap::TWorldMapCoordinate &getPlayerPosition() const { return m_playerPosition; }
     std::uint16_t getClickedAreaId() const { return m_clickedAreaId; }
@@ -157,9 +158,7 @@ private:
     std::map<std::uint16_t, std::vector<TCyclopediaMapSubAreaMonster>> m_subAreaMonsters;
     std::map<TMonsterRaceID, bool> m_monsterRaceKnowledge;
     std::map<worldmap::TWorldMapCoordinate, std::vector<std::uint16_t>> m_passages;
-    worldmap::TWorldMapAreaIndex m_passageIndex;
-    worldmap::TWorldMapAreaIndex m_viewpointIndex;
-    worldmap::TWorldMapAreaIndex m_activeRaidIndex;
+    std::unique_ptr<TCyclopediaMapIndexes> m_pIndexes;
     worldmap::TWorldMapAreaEntry m_playerPositionArea;
     worldmap::TWorldMapCoordinate m_playerPosition;
     std::uint16_t m_clickedAreaId = 0;
