@@ -1,4 +1,5 @@
 #include "CyclopediaHandlerFixture.h"
+#include "proto/ClientCyclopediaMessages.pb.h"
 #include "support/Eventually.h"
 
 #include <QJsonDocument>
@@ -205,6 +206,57 @@ TEST(ItemPriceSettingsTest, OnlyMarketSourcesAndSetPricesAreKept)
     EXPECT_EQ(prices.getCustomSalePrice(27), 0U);
     EXPECT_EQ(QJsonDocument(prices.saveConfiguration()).toJson(QJsonDocument::Compact),
         QByteArray(R"({"customSalePrices":{"25":120},"primaryLootValueSources":{"17":"market"}})"));
+}
+
+} // namespace
+
+namespace {
+
+// Appearances that trade the given number of object types on the market.
+class TMarketAppearances : public dravo::appearances::TAppearancesManager {
+public:
+    explicit TMarketAppearances(std::uint16_t count)
+        : TAppearancesManager(nullptr)
+        , m_Count(count)
+    {
+    }
+
+    std::vector<dravo::appearances::TAppearanceType> getMarketAppearanceTypes() const override
+    {
+        std::vector<dravo::appearances::TAppearanceType> types(m_Count);
+        for (std::uint16_t index = 0; index < m_Count; ++index)
+            types[index].m_ID = static_cast<std::uint16_t>(100 + index);
+        return types;
+    }
+
+private:
+    std::uint16_t m_Count;
+};
+
+TEST(PartyHuntPricesTest, TheLeadersPricesLeaveInBatchesOf400)
+{
+    struct TRow {
+        int lootType;
+        std::uint16_t marketTypes;
+        // The loot-type flag, then the size of each price message.
+        std::vector<int> sent;
+    };
+    const std::vector<TRow> rows { { 1, 1000, { 1, 400, 400, 200 } }, { 1, 400, { 1, 400 } },
+        { 0, 1000, { 0 } }, { 2, 1000, { 1 } } };
+    for (const TRow &row : rows) {
+        auto pManager = std::make_shared<TMarketAppearances>(row.marketTypes);
+        dravo::cyclopedia::TCyclopediaProtocolMessageHandler handler(nullptr, nullptr, nullptr,
+            std::make_shared<TItemPriceStorage>(pManager), nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pManager);
+        std::vector<int> sent;
+        QObject::connect(&handler,
+            &dravo::cyclopedia::TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser,
+            [&sent](const dravo::protobuf::protocol::GameclientMessagePartyHuntAnalyser &message) {
+                sent.push_back(message.action() == 1 ? message.value_2() : message.prices_size());
+            });
+        handler.requestSetPartyHuntLootType(row.lootType);
+        EXPECT_EQ(sent, row.sent) << row.lootType << " " << row.marketTypes;
+    }
 }
 
 } // namespace

@@ -94,6 +94,10 @@ public:
 
     // The house markers of the map follow the house data once it is set.
     virtual void setStaticDataStorage(std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticDataStorage);
+    const std::shared_ptr<TCyclopediaMapStaticDataStorage> &getStaticDataStorage() const
+    {
+        return m_pStaticDataStorage;
+    }
     virtual void requestInspectObject(std::uint16_t typeId);
     virtual void requestMarketStatistics();
     virtual void requestOpenMonsterCyclopedia();
