@@ -107,7 +107,7 @@ TEST_F(CharacterInfoMessagesTest, CharacterInfoRequests)
     expectSent({ "e5 07000000 01", "e5 07000000 0a", "e5 07000000 03 0a00 0200" });
 }
 
-TEST_F(CharacterInfoMessagesTest, AnUnknownKindWithoutErrorChangesNothing)
+TEST_F(CharacterInfoMessagesTest, TheAccountInformationCountsAsGeneralStatisticsAndOutlivesAClear)
 {
     QSignalSpy updates(pCharacterInfo.get(), &TCharacterInfoStorage::infoUpdated);
     pCharacterInfo->setAccountInfos({});
