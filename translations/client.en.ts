@@ -123,9 +123,33 @@
         <source>battlelist_rename_text</source>
         <translation>Enter a name for this battle list:</translation>
     </message>
+    <message id="charinfo_hireling_job_banker">
+        <source>charinfo_hireling_job_banker</source>
+        <translation>Banker</translation>
+    </message>
+    <message id="charinfo_hireling_job_cook">
+        <source>charinfo_hireling_job_cook</source>
+        <translation>Cook</translation>
+    </message>
+    <message id="charinfo_hireling_job_steward">
+        <source>charinfo_hireling_job_steward</source>
+        <translation>Steward</translation>
+    </message>
+    <message id="charinfo_hireling_job_trader">
+        <source>charinfo_hireling_job_trader</source>
+        <translation>Trader</translation>
+    </message>
     <message id="context_premium_feature">
         <source>context_premium_feature</source>
         <translation>(Premium)</translation>
+    </message>
+    <message id="houses_my_houses_town_name">
+        <source>houses_my_houses_town_name</source>
+        <translation>My Houses</translation>
+    </message>
+    <message id="monsters_unknown_name">
+        <source>monsters_unknown_name</source>
+        <translation>Unknown</translation>
     </message>
     <message id="startscreen_client_title_regular">
         <source>startscreen_client_title_regular</source>

@@ -339,9 +339,18 @@ void TGameSessionBase::createStorages()
         &TGameSessionBase::onPlayerCreatureAddedToCreatureStorage);
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded, m_pTextStorage.get(),
         &chat::TTextStorage::onPlayerCreatureAddedToGameSession);
+    // The cyclopedia map follows only the newest player creature.
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
-        m_pCyclopediaMapStorage.get(),
-        &cyclopedia::TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
+        m_pCyclopediaMapStorage.get(), [this](const std::weak_ptr<creatures::TCreature> &pPlayer) {
+            cyclopedia::TCyclopediaMapStorage *pMap = m_pCyclopediaMapStorage.get();
+            disconnect(m_CyclopediaMapPlayerPositionConnection);
+            if (const auto pCreature = pPlayer.lock()) {
+                m_CyclopediaMapPlayerPositionConnection =
+                    connect(pCreature.get(), &creatures::TCreature::positionWasUpdated, pMap,
+                        &cyclopedia::TCyclopediaMapStorage::onPlayerPositionWasUpdated);
+            }
+            pMap->onPlayerCreatureAddedToGameSession();
+        });
 
     // Spell changes the server sent belong to the session that received them.
     if (m_pSpellInfoStorage)
@@ -441,14 +450,15 @@ void TGameSessionBase::createProtocolMessageHandlers()
             m_pDailyRewardStorage, m_pAppearanceInstanceFactory, m_pObjectAppearanceInstanceInfoStorage);
     const auto &pManager = m_pCharacterConfigurationManager;
     m_pCyclopediaProtocolMessageHandler = make<cyclopedia::TCyclopediaProtocolMessageHandler>(
-        "m_pCyclopediaProtocolMessageHandler", m_pHousesStorage, m_pCharacterInfoStorage,
-        m_pCyclopediaMapStorage, m_pMonsterBonusEffectStorage, m_pMonsterRaceStorage, m_pPartyHuntStorage,
-        m_pAppearancesManager, pManager->getPart<cyclopedia::THuntingSessionStorage>(),
-        pManager->getPart<cyclopedia::TProgressStorage>(),
-        pManager->getPart<cyclopedia::TDamageInputStorage>(), pManager->getPart<cyclopedia::TImpactStorage>(),
-        pManager->getPart<cyclopedia::TGainWasteStorage>(),
+        "m_pCyclopediaProtocolMessageHandler", m_pAppearanceInstanceFactory, getClockService(),
+        pManager->getPart<cyclopedia::TItemTrackingStorage>(),
         pManager->getPart<cyclopedia::TItemPriceStorage>(),
-        pManager->getPart<cyclopedia::TItemTrackingStorage>(), getClockService());
+        pManager->getPart<cyclopedia::TGainWasteStorage>(), pManager->getPart<cyclopedia::TImpactStorage>(),
+        pManager->getPart<cyclopedia::TDamageInputStorage>(),
+        pManager->getPart<cyclopedia::TProgressStorage>(),
+        pManager->getPart<cyclopedia::THuntingSessionStorage>(), m_pPartyHuntStorage, m_pMonsterRaceStorage,
+        m_pMonsterBonusEffectStorage, m_pCyclopediaMapStorage, m_pCharacterInfoStorage, m_pHousesStorage,
+        m_pAppearancesManager);
     m_pBestiaryTrackerProtocolMessageHandler = make<cyclopedia::TBestiaryTrackerProtocolMessageHandler>(
         "m_pBestiaryTrackerProtocolMessageHandler", m_pCreatureTrackerStorage);
     m_pManagedContainersProtocolMessageHandler = make<quickloot::TManagedContainersProtocolMessageHandler>(
@@ -615,10 +625,66 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connect(m_pPlayerTradeProtocolMessageHandler.get(),
         &trade::TPlayerTradeProtocolMessageHandler::sendLookTrade, m_pProtocolMessageQueue.get(),
         &protocol::TProtocolMessageQueue::sendLookTrade);
+    connectCyclopediaHandlers();
     // The action bars ask for the names of their objects through the handler.
     connect(m_pContainerProtocolMessageHandler.get(),
         &container::TContainerProtocolMessageHandler::sendGetObjectInfo, m_pProtocolMessageQueue.get(),
         &protocol::TProtocolMessageQueue::sendGetObjectInfo);
+}
+
+// The cyclopedia's tabs ask the server through the handlers, not by game actions.
+void TGameSessionBase::connectCyclopediaHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Cyclopedia = cyclopedia::TCyclopediaProtocolMessageHandler;
+    using Tracker = cyclopedia::TBestiaryTrackerProtocolMessageHandler;
+    Queue *pQueue = m_pProtocolMessageQueue.get();
+    Cyclopedia *pCyclopedia = m_pCyclopediaProtocolMessageHandler.get();
+    connect(pCyclopedia, &Cyclopedia::sendInspectObject, pQueue, &Queue::sendInspectObject);
+    connect(pCyclopedia, &Cyclopedia::sendMarketStatistics, pQueue, &Queue::sendMarketStatistics);
+    connect(pCyclopedia, &Cyclopedia::sendOpenMonsterCyclopedia, pQueue, &Queue::sendOpenMonsterCyclopedia);
+    connect(pCyclopedia, &Cyclopedia::sendOpenMonsterCyclopediaMonsters, pQueue,
+        &Queue::sendOpenMonsterCyclopediaMonsters);
+    connect(pCyclopedia, &Cyclopedia::sendOpenMonsterCyclopediaRace, pQueue,
+        &Queue::sendOpenMonsterCyclopediaRace);
+    connect(
+        pCyclopedia, &Cyclopedia::sendMonsterBonusEffectAction, pQueue, &Queue::sendMonsterBonusEffectAction);
+    connect(pCyclopedia, &Cyclopedia::sendCyclopediaMapAction, pQueue, &Queue::sendCyclopediaMapAction);
+    connect(pCyclopedia, &Cyclopedia::sendOpenCyclopediaCharacterInfo, pQueue,
+        &Queue::sendOpenCyclopediaCharacterInfo);
+    connect(pCyclopedia, &Cyclopedia::sendCyclopediaHouseAction, pQueue, &Queue::sendCyclopediaHouseAction);
+    connect(pCyclopedia, &Cyclopedia::sendPartyHuntAnalyser, pQueue, &Queue::sendPartyHuntAnalyser);
+    connect(m_pBestiaryTrackerProtocolMessageHandler.get(), &Tracker::sendTrackBestiaryRace, pQueue,
+        &Queue::sendTrackBestiaryRace);
+
+    const auto &pHandler = m_pCyclopediaProtocolMessageHandler;
+    connectServerMessageHandler(
+        &Queue::receivedMarketStatisticsMessage, pHandler, &Cyclopedia::handleMarketStatisticsMessage);
+    connectServerMessageHandler(
+        &Queue::receivedMonsterCyclopediaMessage, pHandler, &Cyclopedia::handleMonsterCyclopediaMessage);
+    connectServerMessageHandler(&Queue::receivedMonsterCyclopediaMonstersMessage, pHandler,
+        &Cyclopedia::handleMonsterCyclopediaMonstersMessage);
+    connectServerMessageHandler(&Queue::receivedMonsterCyclopediaRaceMessage, pHandler,
+        &Cyclopedia::handleMonsterCyclopediaRaceMessage);
+    connectServerMessageHandler(&Queue::receivedMonsterCyclopediaNewDetailsMessage, pHandler,
+        &Cyclopedia::handleMonsterCyclopediaNewDetailsMessage);
+    connectServerMessageHandler(&Queue::receivedMonsterCyclopediaBonusEffectsMessage, pHandler,
+        &Cyclopedia::handleMonsterCyclopediaBonusEffectsMessage);
+    connectServerMessageHandler(
+        &Queue::receivedResourceBalanceMessage, pHandler, &Cyclopedia::handleResourceBalanceMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCyclopediaMapDataMessage, pHandler, &Cyclopedia::handleCyclopediaMapMessage);
+    connectServerMessageHandler(&Queue::receivedCyclopediaCharacterInfoMessage, pHandler,
+        &Cyclopedia::handleCyclopediaCharacterInfoMessage);
+    connectServerMessageHandler(&Queue::receivedDeadMessage, pHandler, &Cyclopedia::handleDeadMessage);
+    connectServerMessageHandler(&Queue::receivedCyclopediaStaticHouseDataMessage, pHandler,
+        &Cyclopedia::handleCyclopediaStaticHouseDataMessage);
+    connectServerMessageHandler(&Queue::receivedCyclopediaCurrentHouseDataMessage, pHandler,
+        &Cyclopedia::handleCyclopediaCurrentHouseDataMessage);
+    connectServerMessageHandler(&Queue::receivedCyclopediaHouseActionResultMessage, pHandler,
+        &Cyclopedia::handleCyclopediaHouseActionResulMessage);
+    connectServerMessageHandler(&Queue::receivedBestiaryTrackerMessage,
+        m_pBestiaryTrackerProtocolMessageHandler, &Tracker::handleBestiaryTrackerMessage);
 }
 
 // A message with several receivers reaches them in the order of these lines;
@@ -894,10 +960,9 @@ void TGameSessionBase::setMinimapServices(
     if (m_pWorldmapProtocolMessageHandler)
         m_pWorldmapProtocolMessageHandler->setMinimapTileStorage(pMinimapTileStorage);
     if (m_pCyclopediaMapStorage)
-        m_pCyclopediaMapStorage->setCyclopediaMapStaticDataStorage(pCyclopediaMapStaticDataStorage);
+        m_pCyclopediaMapStorage->setStaticDataStorage(pCyclopediaMapStaticDataStorage);
     if (m_pCyclopediaProtocolMessageHandler)
-        m_pCyclopediaProtocolMessageHandler->setCyclopediaMapStaticDataStorage(
-            pCyclopediaMapStaticDataStorage);
+        m_pCyclopediaProtocolMessageHandler->setStaticDataStorage(pCyclopediaMapStaticDataStorage);
     if (!pMinimapMarkerStorage) {
         m_pMinimapProtocolMessageHandler.reset();
         return;
@@ -933,6 +998,13 @@ void TGameSessionBase::setCommonService(const std::shared_ptr<TPremiumTimeStorag
         m_pGenericObjectGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
     if (m_pSkillWheelGameActionHandler)
         m_pSkillWheelGameActionHandler->setPremiumTimeStorage(pPremiumTimeStorage);
+    // The player's own sale prices count while the character has premium time.
+    if (m_pItemPriceStorage && pPremiumTimeStorage) {
+        cyclopedia::TItemPriceStorage *pPrices = m_pItemPriceStorage.get();
+        TPremiumTimeStorage *pPremium = pPremiumTimeStorage.get();
+        connect(pPremium, &TPremiumTimeStorage::premiumTimeChanged, this,
+            [pPrices, pPremium] { pPrices->setCustomSalePricesEnabled(pPremium->isPremium()); });
+    }
 }
 
 ::shared::TMilliseconds TGameSessionBase::getCurrentMilliseconds() const

@@ -601,6 +601,7 @@ private:
     void prepareNextFrame(::shared::TMilliseconds NextFramePredictedTimestamp);
     void connectServerMessagesToHandlers();
     void connectMovementMessagesToQueue();
+    void connectCyclopediaHandlers();
     template<typename TPublisher>
     void connectGameActionPublisher(const std::shared_ptr<TPublisher> &pPublisher);
 
@@ -681,6 +682,7 @@ protected:
     std::shared_ptr<cyclopedia::THousesStorage> m_pHousesStorage;
     std::shared_ptr<cyclopedia::TCreatureTrackerStorage> m_pCreatureTrackerStorage;
     std::shared_ptr<cyclopedia::TCyclopediaMapStorage> m_pCyclopediaMapStorage;
+    QMetaObject::Connection m_CyclopediaMapPlayerPositionConnection;
     std::shared_ptr<quickloot::TManagedContainerStorage> m_pManagedContainerStorage;
     std::shared_ptr<locateoptions::TLocateOptionsStorage> m_pLocateOptionsStorage;
     std::shared_ptr<cyclopedia::TPartyHuntStorage> m_pPartyHuntStorage;

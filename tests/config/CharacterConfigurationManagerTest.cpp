@@ -40,6 +40,9 @@ const QStringList AllPartNames = {
     "wheelOfDestiny",
 };
 
+// A player's sale price of 100 gold for object type 7.
+const QByteArray StoredItemPrices = R"({"customSalePrices": {"7": 100}, "primaryLootValueSources": {}})";
+
 std::shared_ptr<IGameAction> actionOf(const QSignalSpy &spy, int index)
 {
     return spy.at(index).at(0).value<std::shared_ptr<IGameAction>>();
@@ -203,7 +206,7 @@ TEST_F(CharacterConfigurationManagerTest, ThePlayerCreatureLoadsItsCharacterOnce
 TEST_F(CharacterConfigurationManagerTest, ACharacterWithoutFilesStartsFromTheDefaultsNotFromThePreviousOne)
 {
     writePartFile(21, "actionbars", R"({"firstVisibleButtons": {"1": 6}})");
-    writePartFile(21, "itemprices", R"({"sword": 100})");
+    writePartFile(21, "itemprices", StoredItemPrices);
     writePartFile(21, "sidebars",
         R"({"preyWidgetOptions": {"contentHeight": 80}, "sidebarPanelsOptions": {"minimizeInventory": true}})");
     writePartFile(22, "sidebars", R"({"sidebarPanelsOptions": {"controlButtonsVisible": false}})");
@@ -228,12 +231,13 @@ TEST_F(CharacterConfigurationManagerTest, ACharacterWithoutFilesStartsFromTheDef
     pManager->saveConfiguration();
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(22, "actionbars")).object(),
         QJsonObject({ { "firstVisibleButtons", QJsonObject { { "2", 3 } } } }));
-    EXPECT_EQ(QJsonDocument::fromJson(readPartFile(22, "itemprices")).object(), QJsonObject());
+    EXPECT_EQ(QJsonDocument::fromJson(readPartFile(22, "itemprices")).object(),
+        defaults.pItemPrices->saveConfiguration());
     EXPECT_EQ(QJsonDocument::fromJson(readPartFile(22, "sidebars")).object().value("preyWidgetOptions"),
         defaults.pSidebars->saveConfiguration().value("preyWidgetOptions"));
     // The first character's files are as they were.
-    EXPECT_EQ(
-        QJsonDocument::fromJson(readPartFile(21, "itemprices")).object(), QJsonObject({ { "sword", 100 } }));
+    EXPECT_EQ(QJsonDocument::fromJson(readPartFile(21, "itemprices")).object(),
+        QJsonDocument::fromJson(StoredItemPrices).object());
 }
 
 TEST_F(CharacterConfigurationManagerTest, CharacterZeroReadsAndWritesNothing)
@@ -263,7 +267,7 @@ TEST_P(UnreadablePartFileTest, ThePartKeepsItsStateAndTheFileIsKeptBeforeItIsRep
 {
     const QString part = QString::fromLatin1(GetParam().part);
     writePartFile(3, part, GetParam().content);
-    writePartFile(3, "itemprices", R"({"sword": 100})");
+    writePartFile(3, "itemprices", StoredItemPrices);
     writePartFile(3, "actionbars", R"({"firstVisibleButtons": {"1": 6}})");
     TCharacterConfigurationParts defaults;
     const auto pPart = m_parts.all().at(AllPartNames.indexOf(part));
@@ -273,7 +277,7 @@ TEST_P(UnreadablePartFileTest, ThePartKeepsItsStateAndTheFileIsKeptBeforeItIsRep
     QSignalSpy actions(pManager.get(), &TCharacterConfigurationManager::publishGameAction);
     pManager->loadConfigurationForCharacter(3);
     EXPECT_EQ(pPart->saveConfiguration(), pDefault->saveConfiguration());
-    EXPECT_EQ(m_parts.pItemPrices->saveConfiguration(), QJsonObject({ { "sword", 100 } }));
+    EXPECT_EQ(m_parts.pItemPrices->saveConfiguration(), QJsonDocument::fromJson(StoredItemPrices).object());
     EXPECT_EQ(m_parts.pActionBars->getFirstVisibleButton(1), 6);
     for (int index = 0; index < actions.count(); ++index)
         EXPECT_NE(

@@ -72,12 +72,13 @@ TEST_F(CyclopediaMapStaticDataStorageTest, ResourceFilesAreAskedForAndMasksPlace
     m_Storage.loadStaticMapData(serialize(makeMap()));
 
     // The mask of an unknown sub-area is not asked for; a missing tile is not worth a report.
-    ASSERT_EQ(m_Requests.count(), 2);
+    ASSERT_EQ(m_Requests.count(), 3);
     const struct {
         const char *file;
         bool reportLoadError;
-    } expected[] = { { MapMaskFileName, true }, { MapSatelliteTileFileName, false } };
-    for (int i = 0; i < 2; ++i) {
+    } expected[] = { { MapMaskFileName, true }, { MapSatelliteTileFileName, false },
+        { MapMinimapTileFileName, false } };
+    for (int i = 0; i < 3; ++i) {
         const TAsset asset = m_Requests.at(i).at(0).value<TAsset>();
         EXPECT_EQ(asset.m_Type, dravo::assets::MAP_RESOURCE);
         EXPECT_EQ(asset.m_FileName, QLatin1String(expected[i].file));

@@ -127,7 +127,9 @@ TEST(AppearanceTypeListModel, LootValuesAndTrackingFollowTheirStorages)
     auto pPrices = std::make_shared<dravo::cyclopedia::TItemPriceStorage>();
     auto pTracking = std::make_shared<dravo::cyclopedia::TItemTrackingStorage>(
         nullptr, nullptr, nullptr, nullptr, nullptr);
-    pPrices->setItemPrice(7, 50000);
+    // The player's own price counts with premium time.
+    pPrices->setCustomSalePricesEnabled(true);
+    pPrices->setCustomSalePrice(7, 50000);
     pOptions->setIntOption(dravo::config::EClientOption::colorizeLootStyle, 1);
     TAppearanceTypeListModelSortFilterProxy proxy(false, true, false, pOptions);
     TAppearanceTypeListModel &model = proxy.typeModel();

@@ -189,7 +189,7 @@ TEST(CyclopediaButton, FollowsTheSessionsBestiaryAndRaidNews)
 {
     auto pHandler = std::make_shared<dravo::cyclopedia::TCyclopediaProtocolMessageHandler>(nullptr, nullptr,
         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-        nullptr, nullptr);
+        nullptr, nullptr, nullptr);
     auto pMap = std::make_shared<dravo::cyclopedia::TCyclopediaMapStorage>();
     TCyclopediaButtonController button;
     button.connectToGameSession(sessionWith(nullptr, nullptr, pHandler, pMap, nullptr));

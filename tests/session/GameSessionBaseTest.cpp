@@ -53,6 +53,7 @@ namespace {
 
 using namespace dravo::game;
 using namespace dravo::test;
+using dravo::worldmap::TWorldMapCoordinate;
 namespace pp = dravo::protobuf::protocol;
 
 // A creature whose movement the test can watch.
@@ -612,10 +613,30 @@ TEST_F(GameSessionBaseTest, ThePlayerReportedByTheCreatureStorageReachesTheSessi
     EXPECT_EQ(textsKnewItFirst, std::vector<bool> { false });
     EXPECT_EQ(pSession->getPlayerCreature().lock(), pPlayer);
     EXPECT_EQ(pSession->getTextStorage()->getPlayerCreature(), pPlayer);
-    EXPECT_EQ(pSession->getCyclopediaMapStorage()->getPlayerCreature().lock(), pPlayer);
     EXPECT_EQ(pSession->getChatChannelStorage()->getPlayerCreature().lock(), pPlayer);
     EXPECT_EQ(pSession->getChatProtocolMessageHandler()->getPlayerCreature().lock(), pPlayer);
     EXPECT_EQ(pSession->getSkillWheelGameActionHandler()->getPlayerCreature().lock(), pPlayer);
+}
+
+// The cyclopedia map shows where the newest player creature stands; an
+// earlier one that still moves does not move the map's player.
+TEST_F(GameSessionBaseTest, TheCyclopediaMapFollowsOnlyTheNewestPlayer)
+{
+    const auto pSession = makeSession();
+    pSession->initialize(replayMetaInfo());
+    const auto pMap = pSession->getCyclopediaMapStorage();
+    const auto pFirst = std::make_shared<dravo::creatures::TCreature>();
+    const auto pSecond = std::make_shared<dravo::creatures::TCreature>();
+    pSession->getCreatureStorage()->notifyPlayerAdded(pFirst);
+    pFirst->setPosition(TWorldMapCoordinate(100, 100, 7));
+    EXPECT_EQ(pMap->getPlayerPosition(), TWorldMapCoordinate(100, 100, 7));
+
+    pSession->getCreatureStorage()->notifyPlayerAdded(pSecond);
+    pFirst->setPosition(TWorldMapCoordinate(101, 100, 7));
+    EXPECT_EQ(pMap->getPlayerPosition(), TWorldMapCoordinate(100, 100, 7));
+    pSecond->setPosition(TWorldMapCoordinate(200, 200, 7));
+    EXPECT_EQ(pMap->getPlayerPosition(), TWorldMapCoordinate(200, 200, 7));
+    EXPECT_EQ(pMap->getPlayerPositionArea().first.origin(), TWorldMapCoordinate(200, 200, 7));
 }
 
 TEST_F(GameSessionBaseTest, TheClientsServicesReachTheirHandlers)
@@ -633,9 +654,8 @@ TEST_F(GameSessionBaseTest, TheClientsServicesReachTheirHandlers)
     EXPECT_EQ(pSession->getChatProtocolMessageHandler()->getWhiteBlacklist(), pWhiteBlacklist);
     EXPECT_EQ(pSession->getTeamFinderProtocolMessageHandler()->getWhiteBlacklist(), pWhiteBlacklist);
     EXPECT_EQ(pSession->getSkillWheelGameActionHandler()->getPremiumTimeStorage(), pPremiumTimeStorage);
-    EXPECT_EQ(pSession->getCyclopediaMapStorage()->getCyclopediaMapStaticDataStorage(), pStaticData);
-    EXPECT_EQ(
-        pSession->getCyclopediaProtocolMessageHandler()->getCyclopediaMapStaticDataStorage(), pStaticData);
+    EXPECT_EQ(pSession->getCyclopediaMapStorage()->getStaticDataStorage(), pStaticData);
+    EXPECT_EQ(pSession->getCyclopediaProtocolMessageHandler()->getStaticDataStorage(), pStaticData);
 
     // Detaching hands on empty services.
     pSession->setChatService(nullptr);

@@ -70,6 +70,7 @@ pb::map::Map makeMap()
     addFile(map, pb::map::MAP_FILE_TYPE_SUBAREA, MapMaskFileName, 12);
     addFile(map, pb::map::MAP_FILE_TYPE_SUBAREA, "map-subarea-77-mask.png", 77);
     addFile(map, pb::map::MAP_FILE_TYPE_SATELLITE, MapSatelliteTileFileName, 0);
+    addFile(map, pb::map::MAP_FILE_TYPE_MINIMAP, MapMinimapTileFileName, 0);
     return map;
 }
 

@@ -5,13 +5,15 @@
 namespace dravo::assetgenerator {
 
 // The names of the map's resource files; the mask is written, the satellite
-// tile is left out, as on an installation that never downloaded it.
+// and minimap tiles are left out, as on an installation that never
+// downloaded them.
 inline constexpr char MapMaskFileName[] = "map-subarea-12-mask.png";
 inline constexpr char MapSatelliteTileFileName[] = "map-satellite-31744-31744-7.png";
+inline constexpr char MapMinimapTileFileName[] = "map-minimap-31744-31744-7.png";
 
 // Two areas, three sub-areas (one listed by no area, one with an id above 16
 // bits), two NPCs, a mask for one sub-area, one for a sub-area the map does
-// not define, and a satellite tile.
+// not define, and a satellite and a minimap tile.
 protobuf::map::Map makeMap();
 
 } // namespace dravo::assetgenerator

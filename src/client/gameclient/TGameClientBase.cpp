@@ -251,6 +251,8 @@ void TGameClientBase::initializeAssets()
     connect(m_pCyclopediaMapStaticDataStorage.get(),
         &cyclopedia::TCyclopediaMapStaticDataStorage::newAssetDataToLoad, m_pAssetHandler.get(),
         &assets::TAssetHandler::newAssetDataToLoad);
+    connect(this, &TGameClientBase::mainWindowInitialized, m_pCyclopediaMapStaticDataStorage.get(),
+        &cyclopedia::TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized);
 
     connect(m_pAssetManager.get(), &assets::TAssetManager::spritesheetMetadataComplete, m_pAssetHandler.get(),
         &assets::TAssetHandler::handleSpritesheetMetadata);
@@ -293,6 +295,8 @@ void TGameClientBase::connectGameActionRouter()
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connectBothWays(pRouter, m_pSpriteResolver.get());
     connectBothWays(pRouter, m_pMinimapTileManager.get());
+    // The sub-area masks are resolved like sprites, once the window stands.
+    connectBothWays(pRouter, m_pCyclopediaMapStaticDataStorage.get());
     if (m_pSpriteTextureProvider) {
         connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
             m_pSpriteTextureProvider.get(), &renderer::TSpriteTextureProvider::handleGameAction);

@@ -162,6 +162,8 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     const game::TGameserverLoginData &loginData = pLiveMetaInfo->getLoginData();
     ::shared::TCrashHandler::instance().setAnnotation(QStringLiteral("Character"), loginData.characterName);
     ::shared::TCrashHandler::instance().setAnnotation(QStringLiteral("Server"), loginData.worldName);
+    // Market prices belong to the world of the session.
+    gameSessionDependencies().pItemPriceStorage->setCurrentWorld(loginData.worldName);
 
     // Each session enciphers with its own key, drawn again at the login.
     auto pXteaHelper = std::make_shared<dravo::shared::TXteaHelper>(QDataStream::LittleEndian);
@@ -200,7 +202,7 @@ void TGameClient::autoconnectNextGameSessionInQueue()
 game::TGameSessionDependencies TGameClient::gameSessionDependencies()
 {
     if (!m_pItemPriceStorage)
-        m_pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>();
+        m_pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>(m_pAppearancesManager);
     game::TGameSessionDependencies dependencies;
     dependencies.pFileSystemHelper = m_pDravoFileSystemHelper;
     dependencies.pAppearancesManager = m_pAppearancesManager;

@@ -1,10 +1,17 @@
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 
-#include "cyclopedia/map/WorldMapAreaIndex.h"
+#include "cyclopedia/map/TStaticMapIndexes.h"
+#include "cyclopedia/staticdata/StaticDataTables.h"
+#include "cyclopedia/storage/THousesStorage.h"
+#include "input/gameactions/TGameActionResolveSprite.h"
+#include "input/gameactions/TGameActionSpriteResolved.h"
 #include "map.pb.h"
 #include "minimap/markers/TMinimapMarkerStorage.h"
+#include "sprites/identifiers/TAssetSpritesheetIdentifier.h"
+#include "sprites/sprite/TSprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace dravo::cyclopedia {
@@ -75,18 +82,22 @@ worldmap::TWorldMapCoordinate centreOf(const worldmap::TWorldMapCuboid &volume)
         volume.origin().y + (volume.end().y - volume.origin().y) / 2, volume.origin().z);
 }
 
-} // namespace
+worldmap::TWorldMapCuboid singleField(const worldmap::TWorldMapCoordinate &position)
+{
+    return worldmap::TWorldMapCuboid(position, worldmap::TWorldMapExtent(1, 1, 1));
+}
 
-struct TCyclopediaMapStaticDataStorage::TAreaIndexes {
-    worldmap::TWorldMapAreaIndex npcMarkers;
-    worldmap::TWorldMapAreaIndex minimapMarkers;
-    worldmap::TWorldMapAreaIndex subAreas;
-};
+// The client's minimap tiles: blocks of 256 fields drawn at 1/32 of a field.
+constexpr int MinimapTileFields = 256;
+constexpr float MinimapTileScale = 0.03125F;
+constexpr float MaskScale = 0.03125F;
+
+} // namespace
 
 TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage(
     std::shared_ptr<minimap::TMinimapMarkerStorage> pMinimapMarkerStorage)
     : m_pMinimapMarkerStorage(std::move(pMinimapMarkerStorage))
-    , m_pIndexes(std::make_unique<TAreaIndexes>())
+    , m_pIndexes(std::make_unique<TStaticMapIndexes>())
     , m_MapBounds(emptyVolume())
 {
     if (m_pMinimapMarkerStorage) {
@@ -105,6 +116,15 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
     // is refused as a whole.
     if (!map.ParseFromArray(fileContents.constData(), fileContents.size()))
         throw std::runtime_error("Invalid map data.");
+
+    // A map loaded again replaces the old one instead of adding to it.
+    const worldmap::TWorldMapAreaIndex minimapMarkers = std::move(m_pIndexes->minimapMarkers);
+    const worldmap::TWorldMapAreaIndex houseMarkers = std::move(m_pIndexes->houseMarkers);
+    m_pIndexes = std::make_unique<TStaticMapIndexes>();
+    m_pIndexes->minimapMarkers = minimapMarkers;
+    m_pIndexes->houseMarkers = houseMarkers;
+    m_Areas.clear();
+    m_SubAreas.clear();
 
     const worldmap::TWorldMapCoordinate topLeft = coordinateOf(map.top_left_tile_coordinate());
     const worldmap::TWorldMapCoordinate bottomRight = coordinateOf(map.bottom_right_tile_coordinate());
@@ -142,21 +162,40 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
                 worldmap::TNPCMarkerWorldMapAreaData { fromUtf8(npc.name()), 0, idOf(npc.subarea_id()) } });
     }
 
+    readResourceFiles(map);
+    placeAreasAndLabels();
+    indexSubAreasAndNPCs();
+    indexMinimapTiles();
+    if (m_MainWindowInitialized)
+        requestSubAreaMasks();
+}
+
+void TCyclopediaMapStaticDataStorage::readResourceFiles(const pb::map::Map &map)
+{
     for (const pb::map::MapFile &file : map.resource_files()) {
         const QString fileName = fromUtf8(file.file_name());
+        const worldmap::TWorldMapCuboid volume(coordinateOf(file.top_left_coordinate()),
+            worldmap::TWorldMapExtent(
+                fieldCountOf(file.fields_width()), fieldCountOf(file.fields_height()), 1));
         assets::TAsset asset(assets::MAP_RESOURCE, fileName);
         if (file.file_type() == pb::map::MAP_FILE_TYPE_SUBAREA) {
             const auto subArea = m_SubAreas.find(idOf(file.area_id()));
             if (subArea == m_SubAreas.end())
                 continue;
-            const int width = fieldCountOf(file.fields_width());
-            const int height = fieldCountOf(file.fields_height());
-            subArea->second.volume =
-                worldmap::TWorldMapCuboid(coordinateOf(file.top_left_coordinate()), { width, height, 1 });
+            subArea->second.volume = volume;
             subArea->second.maskFileName = fileName;
-            subArea->second.maskSize = QSize(width, height);
+            subArea->second.maskSize = QSize(volume.extent().width(), volume.extent().height());
         } else if (file.file_type() == pb::map::MAP_FILE_TYPE_SATELLITE ||
             file.file_type() == pb::map::MAP_FILE_TYPE_MINIMAP) {
+            const std::int32_t layer = file.file_type() == pb::map::MAP_FILE_TYPE_SATELLITE
+                ? SatelliteTileLayer
+                : MinimapImageTileLayer;
+            const auto scale = static_cast<float>(file.scale_factor());
+            m_pIndexes->mapTileScaleFactors[layer].insert(scale);
+            const QSize pixelSize(static_cast<int>(static_cast<float>(volume.extent().width()) * scale),
+                static_cast<int>(static_cast<float>(volume.extent().height()) * scale));
+            worldmap::insertArea(m_pIndexes->mapTiles[layer],
+                { volume, worldmap::TMapTileMapAreaData { fileName, scale, pixelSize } });
             // The map is drawn without the tiles that are missing.
             asset.m_ReportLoadError = false;
         } else {
@@ -164,9 +203,6 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
         }
         emit newAssetDataToLoad(asset, false);
     }
-
-    placeAreasAndLabels();
-    indexSubAreasAndNPCs();
 }
 
 void TCyclopediaMapStaticDataStorage::placeAreasAndLabels()
@@ -186,6 +222,10 @@ void TCyclopediaMapStaticDataStorage::placeAreasAndLabels()
         area.volume = volume;
         if (placeLabel)
             area.labelCoordinate = centreOf(volume);
+        const worldmap::TAreaWorldMapAreaData data { areaId, area.name, area.labelCoordinate, 0, Qt::white,
+            false };
+        worldmap::insertArea(m_pIndexes->areasAndLabels, { area.volume, data });
+        worldmap::insertArea(m_pIndexes->areasAndLabels, { singleField(area.labelCoordinate), data });
     }
     for (auto &[subAreaId, subArea] : m_SubAreas) {
         if (isUnset(subArea.labelCoordinate))
@@ -205,6 +245,7 @@ void TCyclopediaMapStaticDataStorage::indexSubAreasAndNPCs()
         data.maskFileName = subArea.maskFileName;
         data.maskSize = subArea.maskSize;
         worldmap::insertArea(m_pIndexes->subAreas, { subArea.volume, data });
+        worldmap::insertArea(m_pIndexes->areasAndLabels, { singleField(subArea.labelCoordinate), data });
     }
 
     // An NPC belongs to the area of its sub-area, which is known only now.
@@ -216,6 +257,98 @@ void TCyclopediaMapStaticDataStorage::indexSubAreasAndNPCs()
         worldmap::insertArea(npcMarkers, entry);
     }
     m_pIndexes->npcMarkers = std::move(npcMarkers);
+}
+
+void TCyclopediaMapStaticDataStorage::indexMinimapTiles()
+{
+    const worldmap::TWorldMapCoordinate &origin = m_MapBounds.origin();
+    const worldmap::TWorldMapCoordinate &end = m_MapBounds.end();
+    worldmap::TWorldMapAreaIndex &tiles = m_pIndexes->mapTiles[MinimapTileLayer];
+    for (int x = origin.x - origin.x % MinimapTileFields; x < end.x; x += MinimapTileFields) {
+        for (int y = origin.y - origin.y % MinimapTileFields; y < end.y; y += MinimapTileFields) {
+            for (int z = 0; z <= worldmap::HighestFloor; ++z) {
+                const worldmap::TWorldMapCoordinate tileOrigin(x, y, z);
+                worldmap::insertArea(tiles,
+                    { worldmap::TWorldMapCuboid(
+                          tileOrigin, worldmap::TWorldMapExtent(MinimapTileFields, MinimapTileFields, 1)),
+                        worldmap::TMinimapTileMapAreaData {
+                            tileOrigin, MinimapTileScale, QSize(MinimapTileFields, MinimapTileFields), 0 } });
+            }
+        }
+    }
+    m_pIndexes->mapTileScaleFactors[MinimapTileLayer].insert(MinimapTileScale);
+}
+
+void TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized()
+{
+    m_MainWindowInitialized = true;
+    requestSubAreaMasks();
+}
+
+void TCyclopediaMapStaticDataStorage::requestSubAreaMasks()
+{
+    for (const auto &[subAreaId, subArea] : m_SubAreas) {
+        if (!subArea.maskFileName.isEmpty()) {
+            emit publishGameAction(std::make_shared<input::TGameActionResolveSprite>(
+                std::make_shared<sprites::TAssetSpritesheetIdentifier>(subArea.maskFileName, MaskScale)));
+        }
+    }
+}
+
+void TCyclopediaMapStaticDataStorage::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
+{
+    if (!pGameAction || pGameAction->getActionType() != input::TGameActionSpriteResolved::ActionType)
+        return;
+    const auto &resolved = static_cast<const input::TGameActionSpriteResolved &>(*pGameAction);
+    const auto *pIdentifier =
+        dynamic_cast<const sprites::TAssetSpritesheetIdentifier *>(resolved.getIdentifier().get());
+    if (!pIdentifier || !resolved.getSprite())
+        return;
+    for (auto &[subAreaId, subArea] : m_SubAreas) {
+        if (subArea.maskFileName == pIdentifier->getSpritesheetID()) {
+            // Opaque pixels of the image become the white fields of the sub-area.
+            QImage mask = resolved.getSprite()->image().createAlphaMask(Qt::MonoOnly);
+            mask.invertPixels(QImage::InvertRgb);
+            subArea.mask = std::move(mask);
+            return;
+        }
+    }
+}
+
+bool TCyclopediaMapStaticDataStorage::isCoordinateInSubarea(
+    std::uint16_t subAreaId, const worldmap::TWorldMapCoordinate &coordinate) const
+{
+    const auto found = m_SubAreas.find(subAreaId);
+    if (found == m_SubAreas.end())
+        return false;
+    const TStaticMapSubAreaRecord &subArea = found->second;
+    const worldmap::TWorldMapCoordinate &origin = subArea.volume.origin();
+    const worldmap::TWorldMapCoordinate &end = subArea.volume.end();
+    if (coordinate.z != origin.z || coordinate.x < origin.x || coordinate.x > end.x ||
+        coordinate.y < origin.y || coordinate.y > end.y)
+        return false;
+    const QPoint pixel(coordinate.x - origin.x, coordinate.y - origin.y);
+    return subArea.mask.rect().contains(pixel) && QColor(subArea.mask.pixel(pixel)) == QColor(Qt::white);
+}
+
+void TCyclopediaMapStaticDataStorage::updateHouseMarkerAreas(
+    const std::shared_ptr<THousesStorage> &pHousesStorage)
+{
+    m_pIndexes->houseMarkers.clear();
+    if (!pHousesStorage)
+        return;
+    for (const THouseInformation &house : pHousesStorage->getHouses()) {
+        const THouseMapArea area = findHouseMapAreaById(static_cast<std::uint32_t>(house.houseId));
+        const worldmap::TWorldMapCoordinate &entrance = house.entrance;
+        const int endFloor = area.m_TopLeft.z + area.m_Extent.floorCount();
+        for (int z = area.m_TopLeft.z; z < endFloor; ++z) {
+            const int shift = entrance.z - z;
+            worldmap::insertArea(m_pIndexes->houseMarkers,
+                { singleField(worldmap::TWorldMapCoordinate(entrance.x + shift, entrance.y + shift, z)),
+                    worldmap::THouseMarkerWorldMapAreaData {
+                        static_cast<std::uint32_t>(house.houseId), house.mapStatus } });
+        }
+    }
 }
 
 void TCyclopediaMapStaticDataStorage::updateMinimapMarkerAreas()

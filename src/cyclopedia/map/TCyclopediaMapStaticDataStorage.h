@@ -5,6 +5,7 @@
 #include "cyclopedia/map/TStaticMapAreaRecord.h"
 #include "cyclopedia/map/TStaticMapSubAreaRecord.h"
 #include "cyclopedia/map/WorldMapAreaData.h"
+#include "input/gameactions/IGameAction.h"
 #include "mapcoordinates/TWorldMapCuboid.h"
 
 #include <QByteArray>
@@ -19,13 +20,26 @@ namespace dravo::minimap {
 class TMinimapMarkerStorage;
 }
 
+namespace dravo::protobuf::map {
+class Map;
+}
+
 namespace dravo::cyclopedia {
+
+class THousesStorage;
+struct TStaticMapIndexes;
+
+// The image layers of the map: the satellite and minimap images of the map
+// asset, and the grid of the client's own minimap tiles.
+enum EMapTileLayer : std::int32_t { SatelliteTileLayer = 0, MinimapImageTileLayer = 1, MinimapTileLayer = 2 };
 
 // What the client knows about the world map without asking the server: the
 // areas, sub-areas and NPCs of the map asset and the bounds of the map, and
 // the player's minimap markers. Loaded once from the "map" asset; the image
 // files the map names are asked for as further assets. The places are kept in
-// spatial indexes for the maps that draw and hit-test them.
+// spatial indexes for the maps that draw and hit-test them. Sub-area masks
+// arrive one by one as resolved images; house markers follow the houses
+// storage.
 class TCyclopediaMapStaticDataStorage : public QObject, public assets::IMapDataConsumer {
     Q_OBJECT
 
@@ -35,12 +49,19 @@ public:
         std::shared_ptr<minimap::TMinimapMarkerStorage> pMinimapMarkerStorage = nullptr);
     ~TCyclopediaMapStaticDataStorage() override;
 
-    // Throws std::runtime_error when the bytes are no map; nothing is kept then.
+    // Throws std::runtime_error when the bytes are no map; nothing is kept
+    // then. A new map replaces the one loaded before.
     void loadStaticMapData(const QByteArray &fileContents) override;
+    // One marker per house and floor of the house's map area, all at the
+    // same place of the sheared plane.
+    virtual void updateHouseMarkerAreas(const std::shared_ptr<THousesStorage> &pHousesStorage);
 
     // Empty for an unknown id.
     QString getAreaName(std::uint16_t areaId) const;
     QString getSubareaName(std::uint16_t subAreaId) const;
+    // Whether the field is on the sub-area's floor and its mask marks it.
+    bool isCoordinateInSubarea(
+        std::uint16_t subAreaId, const worldmap::TWorldMapCoordinate &coordinate) const;
 
     const std::map<std::uint16_t, TStaticMapAreaRecord> &getAreas() const { return m_Areas; }
     const std::map<std::uint16_t, TStaticMapSubAreaRecord> &getSubAreas() const { return m_SubAreas; }
@@ -52,25 +73,36 @@ public:
     std::vector<worldmap::TWorldMapAreaEntry> getMarkerAreasInRect(
         const worldmap::TWorldMapCuboid &volume) const;
 
+    // The spatial indexes, declared in TStaticMapIndexes.h.
+    const TStaticMapIndexes &getIndexes() const { return *m_pIndexes; }
+
 signals:
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void newAssetDataToLoad(dravo::assets::TAsset AssetToLoad, bool Prioritized);
     void minimapMarkersChanged();
 
 public slots:
+    // Takes the mask images that the sprite resolver answers with.
+    void handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    // From now on the sub-area masks can be resolved: they are asked for now,
+    // or as soon as a map arrives.
+    void onGameClientMainWindowInitialized();
     // Indexes the marker storage's markers anew.
     void updateMinimapMarkerAreas();
 
 private:
-    struct TAreaIndexes;
-
+    void readResourceFiles(const protobuf::map::Map &map);
     void placeAreasAndLabels();
     void indexSubAreasAndNPCs();
+    void indexMinimapTiles();
+    void requestSubAreaMasks();
 
     std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
-    std::unique_ptr<TAreaIndexes> m_pIndexes;
+    std::unique_ptr<TStaticMapIndexes> m_pIndexes;
     std::map<std::uint16_t, TStaticMapAreaRecord> m_Areas;
     std::map<std::uint16_t, TStaticMapSubAreaRecord> m_SubAreas;
     worldmap::TWorldMapCuboid m_MapBounds;
+    bool m_MainWindowInitialized = false;
 };
 
 } // namespace dravo::cyclopedia

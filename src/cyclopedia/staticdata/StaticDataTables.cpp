@@ -1,5 +1,7 @@
 #include "cyclopedia/staticdata/StaticDataTables.h"
 
+#include "shared/textformatting/DisplayNames.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -149,10 +151,22 @@ TStaticMonster findMonsterRaceById(std::uint16_t raceID)
     return unknown;
 }
 
+TStaticMonster getMonsterRaceInfo(std::uint16_t raceID)
+{
+    const TStaticMonster *pMonster = findBy(tables().monsterRaces, &TStaticMonster::m_RaceID, raceID);
+    return pMonster ? *pMonster : TStaticMonster();
+}
+
+TStaticMonster getBossRaceInfo(std::uint16_t raceID)
+{
+    const TStaticBoss *pBoss = findBy(tables().bossRaces, &TStaticBoss::m_RaceID, raceID);
+    return pBoss ? static_cast<const TStaticMonster &>(*pBoss) : TStaticMonster();
+}
+
 QString getRaceName(std::uint16_t raceID)
 {
     const TStaticMonster *pMonster = findMonsterOrBoss(raceID);
-    return pMonster ? pMonster->m_Name : qtTrId("monsters_unknown_name");
+    return pMonster ? shared::capitalizeWords(pMonster->m_Name) : qtTrId("monsters_unknown_name");
 }
 
 } // namespace dravo::cyclopedia

@@ -34,8 +34,12 @@ THouseMapArea findHouseMapAreaById(std::uint32_t houseID);
 // A race among the monsters, then the bosses; one neither holds gives a
 // monster of that id without name or look.
 TStaticMonster findMonsterRaceById(std::uint16_t raceID);
-// The race's name among the monsters, then the bosses, else the translated
-// name of an unknown monster.
+// The race of one table; a default record (id 0, no name, no look) for an
+// id the table does not hold.
+TStaticMonster getMonsterRaceInfo(std::uint16_t raceID);
+TStaticMonster getBossRaceInfo(std::uint16_t raceID);
+// The race's name among the monsters, then the bosses, each word begun with
+// a capital, else the translated name of an unknown monster.
 QString getRaceName(std::uint16_t raceID);
 
 } // namespace dravo::cyclopedia

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cyclopedia/staticdata/TMonsterRaceID.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -8,17 +10,19 @@ namespace dravo::cyclopedia {
 
 // A bonus effect that bestiary points unlock and the player assigns to a race.
 struct TMonsterBonusEffect {
-    std::uint32_t id = 0;
+    // Also chooses its icon.
+    std::uint8_t id = 0;
     QString name;
     QString description;
-    std::int32_t kind = 0;
+    // The category as the server sends it; the dialogs pass it on.
+    std::int32_t kind = 1;
     // Bonus points to unlock it.
     std::uint16_t price = 0;
     bool unlocked = false;
     // 0 while it is assigned to no race.
-    std::uint16_t assignedRace = 0;
-    // Gold to take it off its race again.
-    std::uint32_t unassignCost = 0;
+    TMonsterRaceID assignedRace = 0;
+    // What it costs to take it off its race again; 0 while not assigned.
+    std::int32_t unassignCost = 0;
 };
 
 } // namespace dravo::cyclopedia

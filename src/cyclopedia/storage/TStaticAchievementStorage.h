@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QObject>
+#include "assets/staticdata/TStaticContentInformation.h"
 
-#include <memory>
+#include <cstdint>
+#include <optional>
 
 namespace dravo::cyclopedia {
 
-// The achievements the game knows, from the static data.
-class TStaticAchievementStorage : public QObject {
-    Q_OBJECT
-
+// The achievements the game knows, from the static data tables.
+class TStaticAchievementStorage {
 public:
-    TStaticAchievementStorage() = default;
+    // None for an id the static data do not hold.
+    std::optional<TStaticAchievement> findAchievement(std::uint16_t achievementId) const;
 };
 
 } // namespace dravo::cyclopedia
