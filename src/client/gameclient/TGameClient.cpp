@@ -40,6 +40,10 @@
 #include "inputhandling/keyboard/TKeyboardStatusStorage.h"
 #include "inputhandling/keyboard/TPlayerMovementInputInterpreter.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
+#include "minimap/markers/TMinimapMarkerGameActionHandler.h"
+#include "minimap/quickitem/TMinimapQuickItem.h"
+#include "minimap/tiles/MinimapFlush.h"
+#include "minimap/tiles/TMinimapDiskIOAsync.h"
 #include "news/storage/TNewsStorage.h"
 #include "qmlcomponents/services/TAppearanceTypeHelperQmlService.h"
 #include "screenshot/TScreenshotManager.h"
@@ -115,6 +119,7 @@ TGameClient::~TGameClient() = default;
 void TGameClient::initialize()
 {
     TGameClientBase::initialize();
+    initializeMinimap();
     m_PacingTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_PacingTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
     connect(&m_WatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
@@ -606,7 +611,34 @@ void TGameClient::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pG
         onOpenLauncherRequested();
 }
 
-void TGameClient::flushDiskData() { }
+void TGameClient::initializeMinimap()
+{
+    m_pMinimapMarkerGameActionHandler =
+        std::make_shared<minimap::TMinimapMarkerGameActionHandler>(m_pMinimapMarkerStorage);
+    connect(m_pMinimapTileDiskIO.get(), &minimap::TMinimapDiskIO::minimapMarkerFileDamaged, this,
+        [this](const QString &keptAsideFilePath) {
+            const QString message = qtTrId("minimap_markers_file_damaged").arg(keptAsideFilePath);
+            if (m_pMainWindow != nullptr)
+                emit showErrorAsPopupAndCriticalLog(message);
+            else if (m_PendingStartupError.isEmpty())
+                m_PendingStartupError = message;
+        });
+    m_pMinimapTileDiskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
+    minimap::TMinimapQuickItem::setHoverHandlers(
+        [] {
+            if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
+                pCursor->onEnterRegion(gamewindow::TMouseCursorController::REGION_MINIMAP);
+        },
+        [] {
+            if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
+                pCursor->onExitRegion(gamewindow::TMouseCursorController::REGION_MINIMAP);
+        });
+}
+
+void TGameClient::flushDiskData()
+{
+    minimap::flushMinimapToDisk(*m_pMinimapTileStorage, *m_pMinimapMarkerStorage, *m_pMinimapTileDiskIO);
+}
 
 void TGameClient::onOpenLauncherRequested()
 {
