@@ -5,6 +5,9 @@
 #include "minimap/markers/TMinimapMarkerStorage.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
 #include <stdexcept>
 
 namespace dravo::cyclopedia {
@@ -81,6 +84,9 @@ struct TCyclopediaMapStaticDataStorage::TAreaIndexes {
     worldmap::TWorldMapAreaIndex npcMarkers;
     worldmap::TWorldMapAreaIndex minimapMarkers;
     worldmap::TWorldMapAreaIndex subAreas;
+    // Satellite, then minimap pictures, by EMapPictureType.
+    std::array<worldmap::TWorldMapAreaIndex, 2> pictures;
+    std::array<std::set<float>, 2> pictureScales;
 };
 
 TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage(
@@ -142,6 +148,11 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
                 worldmap::TNPCMarkerWorldMapAreaData { fromUtf8(npc.name()), 0, idOf(npc.subarea_id()) } });
     }
 
+    // A map read again replaces the pictures of the one before.
+    for (std::size_t type = 0; type < m_pIndexes->pictures.size(); ++type) {
+        m_pIndexes->pictures.at(type).clear();
+        m_pIndexes->pictureScales.at(type).clear();
+    }
     for (const pb::map::MapFile &file : map.resource_files()) {
         const QString fileName = fromUtf8(file.file_name());
         assets::TAsset asset(assets::MAP_RESOURCE, fileName);
@@ -157,6 +168,19 @@ void TCyclopediaMapStaticDataStorage::loadStaticMapData(const QByteArray &fileCo
             subArea->second.maskSize = QSize(width, height);
         } else if (file.file_type() == pb::map::MAP_FILE_TYPE_SATELLITE ||
             file.file_type() == pb::map::MAP_FILE_TYPE_MINIMAP) {
+            const auto type = static_cast<std::size_t>(file.file_type() == pb::map::MAP_FILE_TYPE_SATELLITE
+                    ? EMapPictureType::Satellite
+                    : EMapPictureType::Minimap);
+            const auto scale = static_cast<float>(file.scale_factor());
+            // A picture without a usable scale could never be chosen.
+            if (!(scale > 0.0F) || !std::isfinite(scale))
+                continue;
+            const int width = fieldCountOf(file.fields_width());
+            const int height = fieldCountOf(file.fields_height());
+            worldmap::insertArea(m_pIndexes->pictures.at(type),
+                { worldmap::TWorldMapCuboid(coordinateOf(file.top_left_coordinate()), { width, height, 1 }),
+                    worldmap::TMapTileMapAreaData { fileName, scale, QSize(width, height) } });
+            m_pIndexes->pictureScales.at(type).insert(scale);
             // The map is drawn without the tiles that are missing.
             asset.m_ReportLoadError = false;
         } else {
@@ -229,6 +253,19 @@ void TCyclopediaMapStaticDataStorage::updateMinimapMarkerAreas()
         }
     }
     emit minimapMarkersChanged();
+}
+
+std::vector<float> TCyclopediaMapStaticDataStorage::getMapPictureScales(EMapPictureType type) const
+{
+    const std::set<float> &scales = m_pIndexes->pictureScales.at(static_cast<std::size_t>(type));
+    return std::vector<float>(scales.begin(), scales.end());
+}
+
+std::vector<worldmap::TWorldMapAreaEntry> TCyclopediaMapStaticDataStorage::getMapPicturesInVolume(
+    EMapPictureType type, const worldmap::TWorldMapCuboid &volume, int floorCount) const
+{
+    return worldmap::findAreasInVolume(
+        m_pIndexes->pictures.at(static_cast<std::size_t>(type)), volume, floorCount);
 }
 
 std::vector<worldmap::TWorldMapAreaEntry> TCyclopediaMapStaticDataStorage::getAreasInRect(
