@@ -3,8 +3,10 @@
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/storage/TCyclopediaMapStorage.h"
 #include "qmlcomponents/TOnDemandIncubation.h"
 #include "qmlcomponents/TWorldMapItemHarness.h"
+#include "qmlcomponents/items/AreaCaptionColors.h"
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
@@ -264,6 +266,57 @@ TEST_F(MinimapRendererTest, CaptionsGoWithTheSwitchAtTheNextRebuild)
     lookAt(7, 0.5F);
     mapFrame();
     EXPECT_TRUE(m_pMap->areaCaptionControllers().empty());
+}
+
+TEST(AreaCaptionColorsTest, CaptionsAreColouredByHowFarTheCharacterExplored)
+{
+    qmlcomponents::TAreaExploration exploration;
+    exploration.clickedAreaId = 1;
+    exploration.completedAreas = { 1, 2 };
+    exploration.areaExplorationValues = { { 3, 0.5 }, { 4, 1.0 }, { 5, 1.5 }, { 6, -1.0 } };
+    exploration.completedSubAreas = { 10, 11 };
+    exploration.startedSubAreas = { 12, 13 };
+    exploration.viewpointSubArea = 13;
+    struct TCase {
+        bool isArea;
+        std::uint16_t id;
+        const char *color;
+    };
+    const TCase cases[] = {
+        { true, 1, "#ffd015" }, // selected wins over completed
+        { true, 2, "#66ff5e" },
+        { true, 3, "#cc3391" },
+        { true, 4, "#cc3391" },
+        { true, 5, "#8f8f8f" },
+        { true, 6, "#ffffff" },
+        { true, 7, "#ffffff" }, // nothing known
+        { false, 1, "#ffd015" },
+        { false, 10, "#66ff5e" },
+        { false, 13, "#cc3391" }, // the viewpoint's wins over started
+        { false, 12, "#ffffff" },
+        { false, 14, "#8f8f8f" },
+    };
+    for (const TCase &row : cases) {
+        const QColor color = row.isArea ? qmlcomponents::areaCaptionColor(row.id, exploration)
+                                        : qmlcomponents::subAreaCaptionColor(row.id, exploration);
+        EXPECT_EQ(color.name(), QString::fromLatin1(row.color))
+            << (row.isArea ? "area " : "sub-area ") << row.id;
+    }
+}
+
+TEST_F(MinimapRendererTest, WithASessionTheCaptionsTakeTheExplorationColours)
+{
+    loadStaticMap();
+    lookAt(7, 0.25F);
+    auto pSession = dravo::test::makeQuietGameSession();
+    ON_CALL(*pSession, getCyclopediaMapStorage())
+        .WillByDefault(::testing::Return(std::make_shared<cyclopedia::TCyclopediaMapStorage>()));
+    m_pMap->setGameSession(pSession);
+    mapFrame();
+    const auto &captions = m_pMap->areaCaptionControllers();
+    ASSERT_EQ(captions.count(12), 1U);
+    // Nothing of the docks is explored yet.
+    EXPECT_EQ(captions.at(12)->captionColor(), QStringLiteral("#8f8f8f"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/map/WorldMapAreaData.h"
 #include "game/IGameSession.h"
+#include "qmlcomponents/items/AreaCaptionColors.h"
 #include "qmlcomponents/items/TQmlIncubatorWithCallbackOnReady.h"
 #include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
 #include "renderer/camera/TWorldMapCamera.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace dravo::qmlcomponents {
 
@@ -460,6 +462,7 @@ void TMinimapRendererQuickItem::updateAreaCaptions(
             visible.origin().y + z - worldmap::GroundFloor, worldmap::GroundFloor),
         worldmap::TWorldMapExtent(visible.extent().width(), visible.extent().height(), 1));
     const float scale = m_pCamera->scaleFactor();
+    const std::optional<TAreaExploration> exploration = areaExploration();
 
     const float subAreaOpacity = minimaprenderer::subAreaOpacity(scale);
     if (subAreaOpacity > 0) {
@@ -472,7 +475,8 @@ void TMinimapRendererQuickItem::updateAreaCaptions(
             data.m_AreaID = pSubArea->subAreaId;
             data.m_Name = pSubArea->name;
             data.m_NumberOfImminentRaids = pSubArea->imminentRaidLevel;
-            data.m_CaptionColor = pSubArea->colour;
+            data.m_CaptionColor =
+                exploration ? subAreaCaptionColor(data.m_AreaID, *exploration) : pSubArea->colour;
             data.m_bIsImprovedRespawnActive = pSubArea->areaFlag;
             showAreaCaption(
                 minimaprenderer::areaPixelRect(*m_pCamera, entry.first), subAreaOpacity, data, stale);
@@ -487,11 +491,20 @@ void TMinimapRendererQuickItem::updateAreaCaptions(
             data.m_bIsArea = true;
             data.m_AreaID = id;
             data.m_Name = area.name;
-            data.m_CaptionColor = Qt::white;
+            data.m_CaptionColor = exploration ? areaCaptionColor(id, *exploration) : QColor(Qt::white);
             showAreaCaption(
                 minimaprenderer::areaPixelRect(*m_pCamera, area.volume), areaOpacity, data, stale);
         }
     }
+}
+
+std::optional<TAreaExploration> TMinimapRendererQuickItem::areaExploration() const
+{
+    // Only the session's cyclopedia map colours the captions. It records no
+    // exploration yet, so with a session everything reads as not explored.
+    if (!m_pGameSession || !m_pGameSession->getCyclopediaMapStorage())
+        return std::nullopt;
+    return TAreaExploration();
 }
 
 void TMinimapRendererQuickItem::showAreaCaption(const QRect &rect, float opacity,

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class QQmlComponent;
 
@@ -32,6 +33,7 @@ class TResourceSpritesManager;
 namespace dravo::qmlcomponents {
 
 class TWorldMapCameraQmlType;
+struct TAreaExploration;
 
 // The large map of the world in the cyclopedia map and houses dialogs: map
 // state, floors, markers and the names of the areas in view. Its tree is
@@ -140,6 +142,8 @@ private:
     void changeConfiguration(TChange change);
     void setConfigurationFlag(const char *key, bool value);
     void updateAreaCaptions(std::map<unsigned, std::shared_ptr<TAreaCaptionController>> &stale);
+    // How far the character explored the map, when the session tells it.
+    std::optional<TAreaExploration> areaExploration() const;
     void showAreaCaption(const QRect &rect, float opacity, const cyclopedia::TAreaData &data,
         std::map<unsigned, std::shared_ptr<TAreaCaptionController>> &stale);
 
