@@ -1,5 +1,12 @@
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "config/sidebar/TSidebarOptions.h"
 #include "minimap/tiles/TMinimapTile.h"
 #include "minimap/visiblearea/TMinimapVisibleArea.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +115,46 @@ TEST(MinimapVisibleAreaTest, TilesAndMarkersAreVisibleOnTheLayerOnly)
     EXPECT_FALSE(area.isCoordinateVisible(TWorldMapCoordinate(31994, 32000, 7)));
     EXPECT_TRUE(area.isCoordinateVisible(TWorldMapCoordinate(32155, 32105, 7)));
     EXPECT_FALSE(area.isCoordinateVisible(TWorldMapCoordinate(32050, 32050, 8)));
+}
+
+// The zoom is the character's: it is written to the sidebar options at once,
+// follows them when they change and stays when the session goes.
+TEST(MinimapVisibleAreaTest, TheZoomIsKeptInTheCharactersSidebarOptions)
+{
+    QTemporaryDir settings;
+    auto pManager = std::make_shared<dravo::config::TCharacterConfigurationManager>(
+        std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+            QDir(settings.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    auto pOptions = std::make_shared<dravo::config::TSidebarOptions>();
+    pManager->registerPart(pOptions);
+    dravo::config::TSidebarPanelsOptions stored = pOptions->sidebarPanelsOptions();
+    stored.minimapZoomLevel = 1.0F;
+    pOptions->setSidebarPanelsOptions(stored);
+
+    TMinimapVisibleArea area;
+    area.setPixelSize(150, 100);
+    area.connectToCharacterConfiguration(pManager);
+    EXPECT_FLOAT_EQ(area.getZoomLevel(), 1.0F);
+    EXPECT_EQ(area.getVisibleAreaExtent().width(), 75);
+
+    QSignalSpy saved(pOptions.get(), &dravo::config::TSidebarOptions::configurationChangedFromUserInput);
+    area.zoomIn();
+    EXPECT_FLOAT_EQ(pOptions->sidebarPanelsOptions().minimapZoomLevel, 2.0F);
+    EXPECT_EQ(saved.count(), 1);
+    // At the end of the range nothing differs, so nothing is saved.
+    area.zoomIn();
+    EXPECT_EQ(saved.count(), 1);
+
+    stored = pOptions->sidebarPanelsOptions();
+    stored.minimapZoomLevel = -1.0F;
+    pOptions->setSidebarPanelsOptions(stored);
+    EXPECT_FLOAT_EQ(area.getZoomLevel(), -1.0F);
+    EXPECT_EQ(area.getVisibleAreaExtent().width(), 300);
+
+    area.connectToCharacterConfiguration(nullptr);
+    area.zoomIn();
+    EXPECT_FLOAT_EQ(area.getZoomLevel(), 0.0F);
+    EXPECT_FLOAT_EQ(pOptions->sidebarPanelsOptions().minimapZoomLevel, -1.0F);
 }
 
 } // namespace
