@@ -102,6 +102,32 @@ TEST_F(MinimapQuickItemTest, PaintsTheTilesOfTheLayerWhereTheAreaShowsThem)
     EXPECT_EQ(image.pixelColor(red - QPoint(1, 1)), QColor(255, 0, 0));
 }
 
+// Zoomed, a field covers 2^zoom pixels on each axis; the software scene graph
+// draws tiles scaled in advance, the other one scales them in the transform.
+TEST_F(MinimapQuickItemTest, ZoomedTilesCoverTheirFieldsWithEitherRenderer)
+{
+    m_Item.setVisibleArea(m_pArea);
+    m_Item.setRenderProvider(std::make_shared<TMinimapRenderProvider>(m_pTiles, m_pArea));
+    paint(TWorldMapCoordinate(32040, 32030, 7), QColor(255, 0, 0));
+    paint(TWorldMapCoordinate(32041, 32030, 7), QColor(0, 0, 255));
+    for (const bool software : { false, true }) {
+        SCOPED_TRACE(software);
+        m_Item.setSoftwareRenderer(software);
+        for (int step = 0; step < 2; ++step) {
+            m_pArea->zoomIn();
+            m_pArea->setCenterCoordinate(TWorldMapCoordinate(32040, 32030, 7));
+            const QImage image = frame();
+            const int side = static_cast<int>(m_pArea->getScaleFactor());
+            const QPoint red = m_pArea->coordinateToPixel(32040, 32030) - QPoint(side / 2, side / 2);
+            EXPECT_EQ(image.pixelColor(red), QColor(255, 0, 0));
+            EXPECT_EQ(image.pixelColor(red + QPoint(side - 1, side - 1)), QColor(255, 0, 0));
+            EXPECT_EQ(image.pixelColor(red + QPoint(side, 0)), QColor(0, 0, 255));
+        }
+        m_pArea->zoomOut();
+        m_pArea->zoomOut();
+    }
+}
+
 TEST(MinimapRenderProviderTest, HandsOutTheHeldTilesTheAreaShows)
 {
     const auto pTiles = std::make_shared<TMinimapTileStorage>();

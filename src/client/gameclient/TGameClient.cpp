@@ -637,7 +637,9 @@ void TGameClient::initializeMinimap()
 
 void TGameClient::flushDiskData()
 {
-    minimap::flushMinimapToDisk(*m_pMinimapTileStorage, *m_pMinimapMarkerStorage, *m_pMinimapTileDiskIO);
+    // Before initialize() there is nothing of the minimap to keep.
+    if (m_pMinimapTileStorage && m_pMinimapMarkerStorage && m_pMinimapTileDiskIO)
+        minimap::flushMinimapToDisk(*m_pMinimapTileStorage, *m_pMinimapMarkerStorage, *m_pMinimapTileDiskIO);
 }
 
 void TGameClient::onOpenLauncherRequested()

@@ -3,7 +3,7 @@
 #include "shared/valuetypes/ProtocolValues.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace dravo::minimap {
@@ -105,8 +105,8 @@ TMinimapTileID TMinimapTile::getCoordinate() const
 
 QColor TMinimapTile::getColor(const worldmap::TWorldMapCoordinate &field) const
 {
-    const std::uint8_t *pPixel = pixel(m_ColorImage, field);
-    return colorOfIndex(pPixel ? *pPixel : UnseenColorIndex);
+    const std::optional<QPoint> pixel = pixelOf(m_ColorImage, field);
+    return colorOfIndex(pixel ? m_ColorImage.constScanLine(pixel->y())[pixel->x()] : UnseenColorIndex);
 }
 
 void TMinimapTile::setColor(const worldmap::TWorldMapCoordinate &field, const QColor &color)
@@ -141,8 +141,8 @@ QImage TMinimapTile::getUnexploredMaskImage()
 
 std::uint8_t TMinimapTile::getWaypointCost(const worldmap::TWorldMapCoordinate &field) const
 {
-    const std::uint8_t *pPixel = pixel(m_WaypointCostImage, field);
-    return pPixel ? *pPixel : UnknownCost;
+    const std::optional<QPoint> pixel = pixelOf(m_WaypointCostImage, field);
+    return pixel ? m_WaypointCostImage.constScanLine(pixel->y())[pixel->x()] : UnknownCost;
 }
 
 void TMinimapTile::setWaypointCost(
@@ -212,31 +212,22 @@ void TMinimapTile::setChanged(bool changed)
     m_Changed = changed;
 }
 
-std::uint8_t *TMinimapTile::pixel(QImage &image, const worldmap::TWorldMapCoordinate &field)
+std::optional<QPoint> TMinimapTile::pixelOf(
+    const QImage &image, const worldmap::TWorldMapCoordinate &field) const
 {
-    const int x = field.x - m_Origin.x;
-    const int y = field.y - m_Origin.y;
-    if (x < 0 || x >= image.width() || y < 0 || y >= image.height())
-        return nullptr;
-    return image.scanLine(y) + x;
-}
-
-const std::uint8_t *TMinimapTile::pixel(const QImage &image, const worldmap::TWorldMapCoordinate &field) const
-{
-    const int x = field.x - m_Origin.x;
-    const int y = field.y - m_Origin.y;
-    if (x < 0 || x >= image.width() || y < 0 || y >= image.height())
-        return nullptr;
-    return image.constScanLine(y) + x;
+    const QPoint pixel(field.x - m_Origin.x, field.y - m_Origin.y);
+    if (pixel.x() < 0 || pixel.x() >= image.width() || pixel.y() < 0 || pixel.y() >= image.height())
+        return std::nullopt;
+    return pixel;
 }
 
 void TMinimapTile::write(QImage &image, const worldmap::TWorldMapCoordinate &field, std::uint8_t value)
 {
-    const std::uint8_t *pCurrent = pixel(static_cast<const QImage &>(image), field);
-    if (!pCurrent || *pCurrent == value)
+    const std::optional<QPoint> pixel = pixelOf(image, field);
+    if (!pixel || image.constScanLine(pixel->y())[pixel->x()] == value)
         return;
     // Only now detach the image from copies that share it.
-    *pixel(image, field) = value;
+    image.scanLine(pixel->y())[pixel->x()] = value;
     m_UnexploredMaskImage = QImage();
     setChanged(true);
 }

@@ -5,9 +5,11 @@
 #include <QColor>
 #include <QImage>
 #include <QMetaType>
+#include <QPoint>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace dravo::minimap {
 
@@ -79,9 +81,8 @@ public:
     virtual void setChanged(bool changed = true);
 
 private:
-    // The pixel of a field, or null for a field outside the tile.
-    std::uint8_t *pixel(QImage &image, const worldmap::TWorldMapCoordinate &field);
-    const std::uint8_t *pixel(const QImage &image, const worldmap::TWorldMapCoordinate &field) const;
+    // The pixel of a field in one of the tile's 8-bit images; none outside the tile.
+    std::optional<QPoint> pixelOf(const QImage &image, const worldmap::TWorldMapCoordinate &field) const;
     void write(QImage &image, const worldmap::TWorldMapCoordinate &field, std::uint8_t value);
 
     TMinimapTileID m_Origin;
