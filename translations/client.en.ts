@@ -171,6 +171,10 @@
         <source>launcher_start_failed</source>
         <translation>The launcher could not be started. Please start it yourself.</translation>
     </message>
+    <message id="minimap_markers_file_damaged">
+        <source>minimap_markers_file_damaged</source>
+        <translation>Your minimap markers could not all be read. The markers that could be read are kept, and the damaged file was saved as %1.</translation>
+    </message>
     <message id="launcher_start_pointless_due_to_files_uptodate">
         <source>launcher_start_pointless_due_to_files_uptodate</source>
         <translation>Some game files could not be read although the launcher reports them as up to date. Dravo will check them at the next start.</translation>

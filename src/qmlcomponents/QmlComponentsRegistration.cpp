@@ -1,5 +1,6 @@
 #include "qmlcomponents/QmlComponentsRegistration.h"
 
+#include "minimap/quickitem/TMinimapQuickItem.h"
 #include "qmlcomponents/items/TAppearanceInstanceRenderer.h"
 #include "qmlcomponents/items/TDynamicallyLoadedImageQuickItem.h"
 #include "qmlcomponents/items/TLenshelpManager.h"
@@ -33,6 +34,7 @@ void registerSceneGraphItemTypes()
     qmlRegisterType<worldmap::TLightmapPaintedItem>(uri, 1, 0, "LightMap");
     qmlRegisterType<worldmap::TSpeechBubbleOvelayQuickItem>(uri, 1, 0, "SpeechBubbleOvelay");
     qmlRegisterType<TMinimapRendererQuickItem>(uri, 1, 0, "MinimapRenderer");
+    qmlRegisterType<minimap::TMinimapQuickItem>(uri, 1, 0, "Minimap");
     qmlRegisterType<TDynamicallyLoadedImageQuickItem>(uri, 1, 0, "DynamicallyLoadedImage");
     qmlRegisterType<TLenshelpQuickItem>(uri, 1, 0, "Lenshelp");
     qmlRegisterType<TAppearanceInstanceRenderer>(uri, 1, 0, "AppearanceInstanceRenderer");

@@ -49,10 +49,22 @@ std::shared_ptr<TSpriteFromSpritesheetInfo> cell(
 // Remembers the tiles asked for; the test answers in their place.
 class TRecordingMinimapDiskIO : public dravo::minimap::TMinimapDiskIO {
 public:
+    TRecordingMinimapDiskIO()
+        : TMinimapDiskIO(nullptr)
+    {
+    }
+
     void loadTileFromFileSystemIfItExists(const dravo::minimap::TMinimapTileID &origin) override
     {
         requests.push_back(origin);
     }
+    void saveTileToFileSystemIfPossible(std::shared_ptr<dravo::minimap::TMinimapTile>) override { }
+    void loadMinimapMarkerFileContentFromDiskIfPossible() override { }
+    void saveMinimapMarkerFileContentToDiskIfPossible(
+        std::shared_ptr<dravo::protobuf::minimap::MinimapMarkerFileContent>) override
+    {
+    }
+    void waitUntilIdle() override { }
 
     std::vector<dravo::minimap::TMinimapTileID> requests;
 };
@@ -80,7 +92,7 @@ protected:
         m_pManager->storeDecompressedSpritesheet(QStringLiteral("outfit.png"),
             std::make_shared<QImage>(sheet->convertToFormat(QImage::Format_ARGB32_Premultiplied)));
         m_pDiskIO = std::make_shared<TRecordingMinimapDiskIO>();
-        m_pMinimapTileManager = std::make_shared<dravo::minimap::TMinimapTileManager>(m_pDiskIO);
+        m_pMinimapTileManager = std::make_shared<dravo::minimap::TMinimapTileManager>(m_pDiskIO, nullptr);
         m_pResolver = std::make_unique<TSpriteResolver>(m_pManager, m_pMinimapTileManager);
     }
 
@@ -262,14 +274,16 @@ TEST_F(SpriteResolverTest, MinimapTileShowsThePlaceholderUntilItsImagesArrive)
 
     const QImage colorImage = indexedTileImage(1);
     const QImage waypointCostImage = indexedTileImage(3);
-    emit m_pDiskIO->loadingMinimapTileSucceeded(
-        std::make_shared<dravo::minimap::TMinimapTile>(origin, colorImage, waypointCostImage));
+    dravo::minimap::TMinimapTile tile(origin, colorImage, waypointCostImage);
+    emit m_pDiskIO->loadingMinimapTileSucceeded(tile);
+    // The second kind is the mask of the fields not seen yet.
+    const QImage unexploredMask = tile.getUnexploredMaskImage();
 
     struct LayerCase {
         std::int32_t layer;
         QImage expected;
     };
-    for (const LayerCase &row : { LayerCase { 0, colorImage }, LayerCase { 1, waypointCostImage } }) {
+    for (const LayerCase &row : { LayerCase { 0, colorImage }, LayerCase { 1, unexploredMask } }) {
         const std::shared_ptr<TSprite> sprite =
             m_pResolver->resolve(TMinimapTileSpritesheetIdentifier(origin, row.layer, 0.5F));
         ASSERT_TRUE(sprite);

@@ -15,6 +15,10 @@
 #include "game/trader/TTraderStorage.h"
 #include "input/gameactions/TGameActionResolveSprite.h"
 #include "input/gameactions/TGameActionSpriteResolved.h"
+#include "minimap/markers/TMinimapMarkerStorage.h"
+#include "minimap/tiles/TMinimapDiskIOAsync.h"
+#include "minimap/tiles/TMinimapTileStorage.h"
+#include "renderer/minimap/TMinimapManager.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
@@ -119,6 +123,46 @@ TEST_F(GameClientBaseTest, GettersOfStepsThatHaveNotRunThrowNamingTheirMember)
     EXPECT_NE(m_client.getGameActionRouter(), nullptr);
     EXPECT_NE(m_client.getTraderStorage(), nullptr);
     EXPECT_NE(m_client.getCyclopediaMapStaticDataStorage(), nullptr);
+}
+
+TEST_F(GameClientBaseTest, TheMinimapStoragesAreWiredToTheirDiskObject)
+{
+    const auto message = [](const std::function<void()> &get) {
+        try {
+            get();
+        } catch (const std::logic_error &error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(message([this] { m_client.getMinimapTileStorage(); }),
+        "m_pMinimapTileStorage was not initialized yet");
+    EXPECT_EQ(message([this] { m_client.getMinimapMarkerStorage(); }),
+        "m_pMinimapMarkerStorage was not initialized yet");
+    EXPECT_EQ(
+        message([this] { m_client.getMinimapTileDiskIO(); }), "m_pMinimapTileDiskIO was not initialized yet");
+    m_client.initialize();
+
+    auto *pManager = qobject_cast<dravo::minimap::TMinimapManager *>(
+        m_engine.rootContext()->contextProperty(QStringLiteral("MinimapManager")).value<QObject *>());
+    ASSERT_NE(pManager, nullptr);
+    EXPECT_EQ(pManager->getCyclopediaMapStaticDataStorage(), m_client.getCyclopediaMapStaticDataStorage());
+
+    // Changes of one turn of the event loop are written once.
+    const auto pMarkers = m_client.getMinimapMarkerStorage();
+    QSignalSpy writes(
+        pMarkers.get(), &dravo::minimap::TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk);
+    for (int x = 0; x < 3; ++x)
+        pMarkers->setMarker({ dravo::worldmap::TWorldMapCoordinate(x, 0, 7), 1, QStringLiteral("m"), {} });
+    ASSERT_TRUE(writes.wait());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(writes.count(), 1);
+
+    // A tile's read is answered to the storage; without files it may be saved.
+    const auto pTiles = m_client.getMinimapTileStorage();
+    pTiles->requestTile(dravo::worldmap::TWorldMapCoordinate(0, 0, 7));
+    m_client.getMinimapTileDiskIO()->waitUntilIdle();
+    EXPECT_TRUE(pTiles->getTiles().at(dravo::worldmap::TWorldMapCoordinate(0, 0, 7))->isDiskLoadFinished());
 }
 
 TEST_F(GameClientBaseTest, AppearanceSideIsBuiltAndPublishedToQml)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -168,6 +170,110 @@ TEST_F(MinimapTileStorageTest, FieldsTheWorldMapDoesNotHoldAreMarkedAsVoid)
     m_Storage.markVoidFieldsOfStoredVolume();
     EXPECT_EQ(m_Storage.getTiles().size(), tiles);
     EXPECT_EQ(mirror.cost({ 100, 100, 5 }), 254);
+}
+
+// A tile of which every pixel was seen, one value per image.
+dravo::minimap::TMinimapTile diskTile(const TWorldMapCoordinate &origin, int colorIndex, int cost)
+{
+    const auto pEmpty = dravo::minimap::TMinimapTile::createEmpty(origin);
+    QImage color = pEmpty->getColorImage();
+    QImage waypointCost = pEmpty->getWaypointCostImage();
+    color.fill(static_cast<uint>(colorIndex));
+    waypointCost.fill(static_cast<uint>(cost));
+    dravo::minimap::TMinimapTile tile(origin, color, waypointCost);
+    tile.setDiskLoadFinished(true);
+    return tile;
+}
+
+TEST_F(MinimapTileStorageTest, TheFilesFillWhatThisSessionHasNotSeen)
+{
+    m_Storage.setMinimapDataOfField({ 10, 10, 7 }, QColor(0, 0, 255), 90, false, false); // index 5
+    const auto pTile = tile({ 0, 0, 7 });
+    EXPECT_FALSE(pTile->isDiskLoadFinished());
+    QCoreApplication::processEvents();
+    m_Changed.clear();
+
+    m_Storage.loadingMinimapTileSucceeded(diskTile({ 0, 0, 7 }, 7, 120));
+    EXPECT_EQ(pixel(pTile->getColorImage(), 10, 10), 5);
+    EXPECT_EQ(pixel(pTile->getWaypointCostImage(), 10, 10), 90);
+    EXPECT_EQ(pixel(pTile->getColorImage(), 11, 10), 7);
+    EXPECT_EQ(pixel(pTile->getWaypointCostImage(), 11, 10), 120);
+    EXPECT_EQ(m_Storage.getWaypointCostMirror().cost({ 11, 10, 7 }), 120);
+    EXPECT_TRUE(pTile->isDiskLoadFinished());
+    EXPECT_TRUE(pTile->isChanged());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_Changed.count(), 1);
+
+    // The mask shows what is still unseen; it follows new paint.
+    const QImage mask = pTile->getUnexploredMaskImage();
+    EXPECT_EQ(mask.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(qAlpha(mask.pixel(11, 10)), 0);
+
+    // A result for a tile no longer held changes nothing.
+    m_Storage.loadingMinimapTileSucceeded(diskTile({ 256, 0, 7 }, 7, 120));
+    EXPECT_EQ(m_Storage.getTiles().count({ 256, 0, 7 }), 0u);
+}
+
+TEST_F(MinimapTileStorageTest, OnlyTilesAroundTheAreaStayAndEachLeavesThroughASave)
+{
+    QSignalSpy saving(&m_Storage, &TMinimapTileStorage::startSavingMinimapTileToDisk);
+    m_Storage.setCurrentFloor(7);
+    const TWorldMapCoordinate kept(31744, 32000, 7);
+    const TWorldMapCoordinate farWest(31488, 32000, 7);
+    const TWorldMapCoordinate otherFloor(32000, 32000, 6);
+    const TWorldMapCoordinate stillLoading(31232, 32000, 7);
+    for (const TWorldMapCoordinate &origin : { kept, farWest, otherFloor, stillLoading })
+        m_Storage.requestTile(origin);
+    for (const TWorldMapCoordinate &origin : { kept, farWest, otherFloor })
+        m_Storage.loadingMinimapTileFailed(origin);
+
+    m_Storage.requestTilesForArea({ 32000, 32000, 7 }, TWorldMapExtent(150, 100, 1));
+    std::vector<TWorldMapCoordinate> saved;
+    for (const QList<QVariant> &arguments : saving)
+        saved.push_back(
+            arguments.at(0).value<std::shared_ptr<dravo::minimap::TMinimapTile>>()->getCoordinate());
+    EXPECT_EQ(saved, (std::vector<TWorldMapCoordinate> { farWest, otherFloor }));
+    EXPECT_EQ(m_Storage.getTiles().count(kept), 1u);
+    EXPECT_EQ(m_Storage.getTiles().count(stillLoading), 1u);
+    EXPECT_EQ(m_Storage.getTiles().count({ 32000, 32000, 7 }), 1u);
+    EXPECT_EQ(m_Storage.getTiles().size(), 3u);
+
+    // Saving everything passes over the tile that waits for its files.
+    saving.clear();
+    m_Storage.loadingMinimapTileFailed({ 32000, 32000, 7 });
+    m_Storage.saveAllTilesToDisk();
+    EXPECT_EQ(saving.count(), 2);
+    ASSERT_EQ(m_Storage.getTiles().size(), 1u);
+    EXPECT_EQ(m_Storage.getTiles().begin()->first, stillLoading);
+    EXPECT_THROW(m_Storage.copyTileIntoWaypointCostMirror(kept), std::out_of_range);
+}
+
+// Coordinates off the map are rounded down and held to it: a bad area makes
+// few tiles, never tiles without end, and never tiles of the wrong block.
+TEST_F(MinimapTileStorageTest, AreasReachingOffTheMapAskForTheTilesOnTheMapOnly)
+{
+    struct TCase {
+        TWorldMapCoordinate topLeft;
+        TWorldMapExtent extent;
+        std::size_t tileCount;
+        TWorldMapCoordinate firstTile;
+    };
+    const TCase cases[] = {
+        { { -10, -300, 7 }, TWorldMapExtent(20, 310, 1), 1, { 0, 0, 7 } },
+        { { 65500, 65500, 7 }, TWorldMapExtent(1000, 10, 1), 1, { 65280, 65280, 7 } },
+        { { 300, 300, 7 }, TWorldMapExtent(0, 10, 1), 0, {} },
+        // One row from 768 to the last tile, 65280.
+        { { 1000, 1000, 7 }, TWorldMapExtent(2147483600, 1, 1), 253, { 768, 768, 7 } },
+    };
+    for (const TCase &area : cases) {
+        TMinimapTileStorage storage;
+        storage.requestTilesForArea(area.topLeft, area.extent);
+        ASSERT_EQ(storage.getTiles().size(), area.tileCount);
+        if (area.tileCount > 0)
+            EXPECT_EQ(storage.getTiles().begin()->first, area.firstTile);
+    }
+    EXPECT_EQ(
+        dravo::minimap::TMinimapTile::tileOriginOf({ -1, -257, 7 }), TWorldMapCoordinate(-256, -512, 7));
 }
 
 } // namespace

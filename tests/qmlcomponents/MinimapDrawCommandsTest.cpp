@@ -1,11 +1,14 @@
 #include "MapWriter.h"
 #include "StaticDataWriter.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "map.pb.h"
 #include "minimap/markers/TMinimapMarkerStorage.h"
 #include "qmlcomponents/items/TMinimapRendererScenegraphDrawCommandProvider.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/drawcommands/ScenegraphDrawCommands.h"
 #include "renderer/minimap/TMinimapRenderInfoStorage.h"
+#include "sprites/identifiers/TAssetSpritesheetIdentifier.h"
+#include "sprites/identifiers/TEffectWrapperSpritesheetIdentifier.h"
 #include "sprites/resources/TResourceSpritesManager.h"
 
 #include <QImage>
@@ -92,10 +95,15 @@ TEST_F(MinimapDrawCommandsTest, DeeperFloorsFirstAndOnlyTheyAreShaded)
         ASSERT_EQ(static_cast<int>(floors().children().size()), row.floorGroups);
         int shaded = 0;
         for (const auto &pFloor : floors().children()) {
-            for (const auto &pChild : group(*pFloor).children()) {
-                const auto &shade =
-                    dynamic_cast<const renderer::TColoredRectangleScenegraphDrawCommand &>(*pChild);
-                EXPECT_NEAR(shade.color().alphaF(), 0.3, 0.01);
+            // The shade lies over the floor's pictures.
+            const auto &children = group(*pFloor).children();
+            for (std::size_t index = 0; index < children.size(); ++index) {
+                const auto *pShade = dynamic_cast<const renderer::TColoredRectangleScenegraphDrawCommand *>(
+                    children[index].get());
+                if (!pShade)
+                    continue;
+                EXPECT_EQ(index, children.size() - 1);
+                EXPECT_NEAR(pShade->color().alphaF(), 0.3, 0.01);
                 ++shaded;
             }
         }
@@ -138,6 +146,106 @@ TEST_F(MinimapDrawCommandsTest, TheEndMarkerOfTheTileTypesThrowsAndLeavesAnEmpty
             "TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands");
     }
     EXPECT_TRUE(root().children().empty());
+}
+
+// The pictures of the map asset, drawn at one scale per frame: the largest
+// not above the camera's, else the smallest.
+TEST_F(MinimapDrawCommandsTest, MapPicturesAreDrawnAtOneScaleInTheGroupsOfTheirFloors)
+{
+    dravo::protobuf::map::Map map = assetgenerator::makeMap();
+    const auto addPicture = [&map](const char *fileName, int floor, double scale) {
+        auto &file = *map.add_resource_files();
+        file.set_file_type(dravo::protobuf::map::MAP_FILE_TYPE_SATELLITE);
+        file.set_file_name(fileName);
+        file.mutable_top_left_coordinate()->set_x(32000);
+        file.mutable_top_left_coordinate()->set_y(32100);
+        file.mutable_top_left_coordinate()->set_z(static_cast<std::uint32_t>(floor));
+        file.set_fields_width(64);
+        file.set_fields_height(64);
+        file.set_scale_factor(scale);
+    };
+    addPicture("quarter.png", 7, 0.25);
+    addPicture("eighth.png", 7, 0.125);
+    addPicture("floor6-half.png", 6, 0.5);
+    m_pStaticData->loadStaticMapData(QByteArray::fromStdString(map.SerializeAsString()));
+
+    // Every picture drawn, by file name and the floor whose group holds it.
+    const auto drawn = [this]() {
+        std::vector<std::pair<QString, std::size_t>> pictures;
+        for (std::size_t index = 0; index < floors().children().size(); ++index) {
+            for (const auto &pChild : group(*floors().children()[index]).children()) {
+                if (const auto *pSprite =
+                        dynamic_cast<const renderer::TSpriteScenegraphDrawCommand *>(pChild.get()))
+                    pictures.emplace_back(dynamic_cast<const sprites::TAssetSpritesheetIdentifier &>(
+                                              pSprite->spriteIdentifier())
+                                              .getSpritesheetID(),
+                        index);
+            }
+        }
+        return pictures;
+    };
+    struct Row {
+        float cameraScale;
+        int floor;
+        std::vector<std::pair<QString, std::size_t>> pictures;
+    };
+    const Row rows[] = {
+        { 0.3F, 7, { { QStringLiteral("quarter.png"), 0 } } },
+        { 0.1F, 7, { { QStringLiteral("eighth.png"), 0 } } },
+        // From floor 6 the groups are floors 7 and 6; the half scale is the generated picture's.
+        { 0.5F, 6,
+            { { QString::fromLatin1(assetgenerator::MapSatelliteTileFileName), 0 },
+                { QStringLiteral("floor6-half.png"), 1 } } },
+        { 0.5F, 9, {} },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.cameraScale);
+        m_pCamera->setScaleFactor(row.cameraScale);
+        lookAt(row.floor);
+        m_Provider.updateSpriteDrawCommands(EMinimapTileType::Satellite);
+        auto pictures = drawn();
+        std::sort(pictures.begin(), pictures.end(),
+            [](const auto &a, const auto &b) { return a.second < b.second; });
+        EXPECT_EQ(pictures, row.pictures);
+    }
+    // The player's own tiles have no pictures in the map asset.
+    lookAt(7);
+    m_Provider.updateSpriteDrawCommands(EMinimapTileType::LocalMinimap);
+    EXPECT_TRUE(drawn().empty());
+}
+
+TEST_F(MinimapDrawCommandsTest, HighlightedZonesPulseAndAskForTheNextFrame)
+{
+    const auto zones = [this]() -> const renderer::TOpacityScenegraphDrawCommand & {
+        return dynamic_cast<const renderer::TOpacityScenegraphDrawCommand &>(
+            *group(*root().children().at(1)).children().at(1));
+    };
+    m_Provider.setShowZones(true);
+    lookAt(7);
+    m_Provider.updateSpriteDrawCommands(EMinimapTileType::Satellite);
+    EXPECT_TRUE(group(*zones().children().at(0)).children().empty());
+    EXPECT_FALSE(zones().needsRepaint());
+
+    m_pStorage->setHighlightedSubAreas({ 12 });
+    m_Provider.updateSpriteDrawCommands(EMinimapTileType::Satellite);
+    ASSERT_EQ(group(*zones().children().at(0)).children().size(), 1U);
+    EXPECT_TRUE(zones().needsRepaint());
+    const auto &zone = dynamic_cast<const renderer::TSpriteScenegraphDrawCommand &>(
+        *group(*zones().children().at(0)).children()[0]);
+    EXPECT_TRUE(zone.smoothTextureFiltering());
+    const auto &tint =
+        dynamic_cast<const sprites::TEffectWrapperSpritesheetIdentifier &>(zone.spriteIdentifier());
+    EXPECT_EQ(tint.getColor(), QColor(255, 225, 55));
+
+    // Underground nothing pulses; switched off, nothing is drawn.
+    lookAt(8);
+    m_Provider.updateSpriteDrawCommands(EMinimapTileType::Satellite);
+    EXPECT_TRUE(group(*zones().children().at(0)).children().empty());
+    lookAt(7);
+    m_Provider.setShowZones(false);
+    m_Provider.updateSpriteDrawCommands(EMinimapTileType::Satellite);
+    EXPECT_TRUE(group(*zones().children().at(0)).children().empty());
+    EXPECT_FALSE(zones().needsRepaint());
 }
 
 } // namespace

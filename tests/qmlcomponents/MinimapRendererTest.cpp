@@ -1,12 +1,21 @@
 #include "MapWriter.h"
 #include "StaticDataWriter.h"
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/storage/TCyclopediaMapStorage.h"
 #include "qmlcomponents/TOnDemandIncubation.h"
 #include "qmlcomponents/TWorldMapItemHarness.h"
+#include "qmlcomponents/items/AreaCaptionColors.h"
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "renderer/camera/TWorldMapCamera.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/TMockGameSession.h"
 
+#include <QJsonArray>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -67,7 +76,22 @@ protected:
             std::abs(a.blue() - b.blue()) <= 2;
     }
 
+    // Hands the map a session whose character configuration holds the map's part.
+    void connectSession()
+    {
+        auto pManager = std::make_shared<config::TCharacterConfigurationManager>(
+            std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+                QDir(m_SettingsDirectory.path()), std::make_shared<::shared::TFileSystemHelper>()));
+        pManager->registerPart(m_pMapConfiguration);
+        m_pSession = dravo::test::makeQuietGameSession(nullptr, pManager);
+        m_pMap->setGameSession(m_pSession);
+    }
+
     TOnDemandIncubation m_Incubation;
+    QTemporaryDir m_SettingsDirectory;
+    std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> m_pMapConfiguration =
+        std::make_shared<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>();
+    std::shared_ptr<game::IGameSession> m_pSession;
     std::unique_ptr<TMinimapRendererQuickItem> m_pMap;
     std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pStaticData =
         std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>();
@@ -90,6 +114,7 @@ TEST_F(MinimapRendererTest, BackgroundFollowsTheTileTypeAndOtherValuesAreRefused
 
 TEST_F(MinimapRendererTest, FloorsBelowTheViewedOneAreDarkenedByTheLevelSeparator)
 {
+    connectSession();
     m_pMap->setLevelSeparator(50);
     // Viewed from floor 7 nothing lies below.
     EXPECT_EQ(mapFrame().pixelColor(240, 176), SatelliteBlue);
@@ -106,37 +131,78 @@ TEST_F(MinimapRendererTest, FloorsBelowTheViewedOneAreDarkenedByTheLevelSeparato
     EXPECT_EQ(mapFrame().pixelColor(240, 176), SatelliteBlue);
 }
 
-TEST_F(MinimapRendererTest, SettingsAreBoundedAndAnnouncedOncePerChange)
+// The map's settings are the character's: without a session they read as off
+// and writing them leaves no trace; with one they are stored in the cyclopedia
+// map part and announced as the player's change.
+TEST_F(MinimapRendererTest, SettingsAreKeptInTheCharactersConfiguration)
 {
     QSignalSpy changes(m_pMap.get(), &TMinimapRendererQuickItem::propertyChanged);
+    QSignalSpy stored(m_pMapConfiguration.get(),
+        &cyclopedia::TCyclopediaMapCharacterConfigurationStorage::configurationChangedFromUserInput);
+    m_pMap->setLevelSeparator(50);
+    m_pMap->setShowPassages(true);
+    m_pMap->setMinimapMarkersFilter({ true });
+    m_pMap->setUserSelectedTileType(TMinimapRendererQuickItem::Minimap);
+    EXPECT_EQ(m_pMap->levelSeparator(), 0);
+    EXPECT_FALSE(m_pMap->showPassages());
+    EXPECT_EQ(m_pMap->minimapMarkersFilter(), QVector<bool>(20, false).toList());
+    EXPECT_EQ(m_pMap->userSelectedTileType(), TMinimapRendererQuickItem::Satellite);
+    EXPECT_EQ(changes.count(), 0);
+
+    connectSession();
     struct Row {
         int written;
         int read;
+        int stores;
     };
-    const Row rows[] = { { 50, 50 }, { 150, 100 }, { -5, 0 }, { 33, 33 }, { 67, 67 } };
+    // Bounded to percent; an unchanged value stores nothing and no write
+    // announces a property change.
+    const Row rows[] = { { 50, 50, 1 }, { 50, 50, 0 }, { 150, 100, 1 }, { -5, 0, 1 }, { 33, 33, 1 } };
     for (const Row &row : rows) {
+        stored.clear();
         m_pMap->setProperty("levelSeparator", row.written);
         EXPECT_EQ(m_pMap->property("levelSeparator").toInt(), row.read) << row.written;
+        EXPECT_EQ(stored.count(), row.stores) << row.written;
     }
-    EXPECT_EQ(changes.count(), 5);
-    m_pMap->setLevelSeparator(67);
-    EXPECT_EQ(changes.count(), 5);
+    EXPECT_NEAR(m_pMapConfiguration->saveConfiguration().value(QStringLiteral("shadingValue")).toDouble(),
+        0.33, 1e-6);
+    EXPECT_EQ(changes.count(), 0);
 
+    stored.clear();
+    m_pMap->setShowPassages(true);
+    m_pMap->setShowPassages(true);
+    m_pMap->setShowHouses(true);
+    EXPECT_EQ(stored.count(), 2);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_TRUE(m_pMapConfiguration->saveConfiguration().value(QStringLiteral("showPassageMarker")).toBool());
+
+    // Each selected index is stored and announced, even one selected already.
     changes.clear();
+    stored.clear();
     m_pMap->setMinimapMarkersFilter({ true, false, true, false, true });
-    ASSERT_EQ(m_pMap->minimapMarkersFilter().size(), TMinimapRendererQuickItem::MarkerFilterSize);
-    EXPECT_TRUE(m_pMap->minimapMarkersFilter()[4]);
-    EXPECT_FALSE(m_pMap->minimapMarkersFilter()[5]);
-    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(stored.count(), 3);
+    m_pMap->setMinimapMarkersFilter({ true, false, false });
+    EXPECT_EQ(stored.count(), 5);
+    EXPECT_EQ(changes.count(), 2);
+    const QList<bool> filter = m_pMap->minimapMarkersFilter();
+    ASSERT_EQ(filter.size(), TMinimapRendererQuickItem::MarkerFilterSize);
+    EXPECT_TRUE(filter[0]);
+    EXPECT_FALSE(filter[2]);
+    EXPECT_TRUE(filter[4]);
     // Entries past the last marker symbol change nothing.
-    QList<bool> tooLong = QVector<bool>(25, false).toList();
-    tooLong[0] = true;
-    tooLong[2] = true;
-    tooLong[4] = true;
-    tooLong[22] = true;
+    QList<bool> tooLong = filter;
+    tooLong.append(true);
+    stored.clear();
     m_pMap->setMinimapMarkersFilter(tooLong);
-    EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(m_pMap->minimapMarkersFilter().size(), TMinimapRendererQuickItem::MarkerFilterSize);
+    EXPECT_EQ(m_pMap->minimapMarkersFilter(), filter);
+
+    // Choosing the tile type shown already stores nothing.
+    stored.clear();
+    m_pMap->setUserSelectedTileType(TMinimapRendererQuickItem::Satellite);
+    EXPECT_EQ(stored.count(), 0);
+    m_pMap->setUserSelectedTileType(TMinimapRendererQuickItem::Minimap);
+    EXPECT_EQ(stored.count(), 1);
+    EXPECT_EQ(m_pMap->userSelectedTileType(), TMinimapRendererQuickItem::Minimap);
 }
 
 TEST_F(MinimapRendererTest, CaptionsNameSubAreasCloseUpAndAreasFromAfar)
@@ -200,6 +266,57 @@ TEST_F(MinimapRendererTest, CaptionsGoWithTheSwitchAtTheNextRebuild)
     lookAt(7, 0.5F);
     mapFrame();
     EXPECT_TRUE(m_pMap->areaCaptionControllers().empty());
+}
+
+TEST(AreaCaptionColorsTest, CaptionsAreColouredByHowFarTheCharacterExplored)
+{
+    qmlcomponents::TAreaExploration exploration;
+    exploration.clickedAreaId = 1;
+    exploration.completedAreas = { 1, 2 };
+    exploration.areaExplorationValues = { { 3, 0.5 }, { 4, 1.0 }, { 5, 1.5 }, { 6, -1.0 } };
+    exploration.completedSubAreas = { 10, 11 };
+    exploration.startedSubAreas = { 12, 13 };
+    exploration.viewpointSubArea = 13;
+    struct TCase {
+        bool isArea;
+        std::uint16_t id;
+        const char *color;
+    };
+    const TCase cases[] = {
+        { true, 1, "#ffd015" }, // selected wins over completed
+        { true, 2, "#66ff5e" },
+        { true, 3, "#cc3391" },
+        { true, 4, "#cc3391" },
+        { true, 5, "#8f8f8f" },
+        { true, 6, "#ffffff" },
+        { true, 7, "#ffffff" }, // nothing known
+        { false, 1, "#ffd015" },
+        { false, 10, "#66ff5e" },
+        { false, 13, "#cc3391" }, // the viewpoint's wins over started
+        { false, 12, "#ffffff" },
+        { false, 14, "#8f8f8f" },
+    };
+    for (const TCase &row : cases) {
+        const QColor color = row.isArea ? qmlcomponents::areaCaptionColor(row.id, exploration)
+                                        : qmlcomponents::subAreaCaptionColor(row.id, exploration);
+        EXPECT_EQ(color.name(), QString::fromLatin1(row.color))
+            << (row.isArea ? "area " : "sub-area ") << row.id;
+    }
+}
+
+TEST_F(MinimapRendererTest, WithASessionTheCaptionsTakeTheExplorationColours)
+{
+    loadStaticMap();
+    lookAt(7, 0.25F);
+    auto pSession = dravo::test::makeQuietGameSession();
+    ON_CALL(*pSession, getCyclopediaMapStorage())
+        .WillByDefault(::testing::Return(std::make_shared<cyclopedia::TCyclopediaMapStorage>()));
+    m_pMap->setGameSession(pSession);
+    mapFrame();
+    const auto &captions = m_pMap->areaCaptionControllers();
+    ASSERT_EQ(captions.count(12), 1U);
+    // Nothing of the docks is explored yet.
+    EXPECT_EQ(captions.at(12)->captionColor(), QStringLiteral("#8f8f8f"));
 }
 
 } // namespace

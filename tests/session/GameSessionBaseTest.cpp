@@ -21,6 +21,7 @@
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
+#include "minimap/markers/TMinimapMarkerStorage.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
 #include "questlog/questtracking/TQuestLogStorage.h"
@@ -660,6 +661,33 @@ TEST_F(GameSessionBaseTest, TheClientsServicesReachTheirHandlers)
     // Detaching hands on empty services.
     pSession->setChatService(nullptr);
     EXPECT_EQ(pSession->getChatProtocolMessageHandler()->getWhiteBlacklist(), nullptr);
+}
+
+TEST_F(GameSessionBaseTest, TheServersMinimapMarkersReachTheMarkerStorageWhileItIsGiven)
+{
+    const auto pSession = makeSession();
+    pSession->initialize(replayMetaInfo());
+    const auto pMarkers = std::make_shared<dravo::minimap::TMinimapMarkerStorage>();
+    const auto markerMessage = [](std::uint32_t x) {
+        auto message = std::make_shared<pp::GameserverMessage>();
+        auto *pMarker =
+            message->MutableExtension(pp::gameserver_cyclopedia_map_data)->mutable_static_marker();
+        pMarker->mutable_position()->set_x(x);
+        pMarker->mutable_position()->set_y(31744);
+        pMarker->mutable_position()->set_z(7);
+        pMarker->set_symbol(2);
+        pMarker->set_text("Depot");
+        return message;
+    };
+
+    pSession->setMinimapServices(nullptr, pMarkers, nullptr);
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(markerMessage(32000));
+    ASSERT_TRUE(pMarkers->getMarker(dravo::worldmap::TWorldMapCoordinate(32000, 31744, 7)));
+    EXPECT_EQ(pMarkers->getMarker(dravo::worldmap::TWorldMapCoordinate(32000, 31744, 7))->text, "Depot");
+
+    pSession->setMinimapServices(nullptr, nullptr, nullptr);
+    pSession->getProtocolMessageQueue()->enqueueGameserverMessage(markerMessage(32001));
+    EXPECT_EQ(pMarkers->getMarkerCount(), 1u);
 }
 
 TEST_F(GameSessionBaseTest, TheCurrentTimeIsTheSessionClocks)

@@ -170,7 +170,9 @@ void TSpriteResolver::onSpritesheetAvailable()
 
 TSpritesheetPointer TSpriteResolver::spritesheet(const TSpritesheetID &spritesheetID)
 {
-    if (spritesheetID.isEmpty() || spritesheetID == TSpritesheetMetadata::invalid().m_SpritesheetID)
+    // Without a sprite-sheet manager there are no sheets to give.
+    if (!m_pSpritesheetManager || spritesheetID.isEmpty() ||
+        spritesheetID == TSpritesheetMetadata::invalid().m_SpritesheetID)
         return {};
     TSpritesheetPointer sheet = m_pSpritesheetManager->getSpritesheet(spritesheetID);
     if (!sheet)

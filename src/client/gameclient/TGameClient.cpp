@@ -39,6 +39,10 @@
 #include "inputhandling/keyboard/TKeyboardStatusStorage.h"
 #include "inputhandling/keyboard/TPlayerMovementInputInterpreter.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
+#include "minimap/markers/TMinimapMarkerGameActionHandler.h"
+#include "minimap/quickitem/TMinimapQuickItem.h"
+#include "minimap/tiles/MinimapFlush.h"
+#include "minimap/tiles/TMinimapDiskIOAsync.h"
 #include "news/storage/TNewsStorage.h"
 #include "news/view/startscreen/TStartScreenController.h"
 #include "qmlcomponents/services/TAppearanceTypeHelperQmlService.h"
@@ -117,6 +121,7 @@ TGameClient::~TGameClient() = default;
 void TGameClient::initialize()
 {
     TGameClientBase::initialize();
+    initializeMinimap();
     m_PacingTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_PacingTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
     connect(&m_WatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
@@ -618,7 +623,36 @@ void TGameClient::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pG
         onOpenLauncherRequested();
 }
 
-void TGameClient::flushDiskData() { }
+void TGameClient::initializeMinimap()
+{
+    m_pMinimapMarkerGameActionHandler =
+        std::make_shared<minimap::TMinimapMarkerGameActionHandler>(m_pMinimapMarkerStorage);
+    connect(m_pMinimapTileDiskIO.get(), &minimap::TMinimapDiskIO::minimapMarkerFileDamaged, this,
+        [this](const QString &keptAsideFilePath) {
+            const QString message = qtTrId("minimap_markers_file_damaged").arg(keptAsideFilePath);
+            if (m_pMainWindow != nullptr)
+                emit showErrorAsPopupAndCriticalLog(message);
+            else if (m_PendingStartupError.isEmpty())
+                m_PendingStartupError = message;
+        });
+    m_pMinimapTileDiskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
+    minimap::TMinimapQuickItem::setHoverHandlers(
+        [] {
+            if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
+                pCursor->onEnterRegion(gamewindow::TMouseCursorController::REGION_MINIMAP);
+        },
+        [] {
+            if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
+                pCursor->onExitRegion(gamewindow::TMouseCursorController::REGION_MINIMAP);
+        });
+}
+
+void TGameClient::flushDiskData()
+{
+    // Before initialize() there is nothing of the minimap to keep.
+    if (m_pMinimapTileStorage && m_pMinimapMarkerStorage && m_pMinimapTileDiskIO)
+        minimap::flushMinimapToDisk(*m_pMinimapTileStorage, *m_pMinimapMarkerStorage, *m_pMinimapTileDiskIO);
+}
 
 void TGameClient::onOpenLauncherRequested()
 {

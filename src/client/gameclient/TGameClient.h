@@ -50,6 +50,10 @@ namespace dravo::cyclopedia {
 class TItemPriceStorage;
 }
 
+namespace dravo::minimap {
+class TMinimapMarkerGameActionHandler;
+}
+
 namespace dravo::news {
 class TNewsStorage;
 }
@@ -338,6 +342,8 @@ private:
     void showStartupNotices();
     void startUserInterfaceTimers();
     void patchThroughLauncher();
+    // The marker handler, the first read of the markers and the minimap's cursor region.
+    void initializeMinimap();
     void flushDiskData();
     // False when the frame is deferred to the pacing timer.
     bool paceFrame();
@@ -475,6 +481,7 @@ private:
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
+    std::shared_ptr<minimap::TMinimapMarkerGameActionHandler> m_pMinimapMarkerGameActionHandler;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pOperatingSystemWarningDialog;
     std::shared_ptr<config::TClientOptionsModeSwitcher> m_pClientOptionsModeSwitcher;

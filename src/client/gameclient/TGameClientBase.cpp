@@ -19,10 +19,12 @@
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "game/trader/TTraderStorage.h"
+#include "minimap/markers/TMinimapMarkerStorage.h"
 #include "minimap/tiles/TMinimapDiskIOAsync.h"
 #include "minimap/tiles/TMinimapTileManager.h"
 #include "minimap/tiles/TMinimapTileStorage.h"
 #include "renderer/GraphicsBackend.h"
+#include "renderer/minimap/TMinimapManager.h"
 #include "renderer/texture/TSpriteTextureProvider.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
@@ -131,6 +133,21 @@ TGameClientBase::getCyclopediaMapStaticDataStorage() const
     return requireInitialized(m_pCyclopediaMapStaticDataStorage, "m_pCyclopediaMapStaticDataStorage");
 }
 
+std::shared_ptr<minimap::TMinimapTileStorage> TGameClientBase::getMinimapTileStorage() const
+{
+    return requireInitialized(m_pMinimapTileStorage, "m_pMinimapTileStorage");
+}
+
+std::shared_ptr<minimap::TMinimapMarkerStorage> TGameClientBase::getMinimapMarkerStorage() const
+{
+    return requireInitialized(m_pMinimapMarkerStorage, "m_pMinimapMarkerStorage");
+}
+
+std::shared_ptr<minimap::TMinimapDiskIOAsync> TGameClientBase::getMinimapTileDiskIO() const
+{
+    return requireInitialized(m_pMinimapTileDiskIO, "m_pMinimapTileDiskIO");
+}
+
 std::shared_ptr<game::TGameActionRouter> TGameClientBase::getGameActionRouter() const
 {
     return requireInitialized(m_pGameActionRouter, "m_pGameActionRouter");
@@ -190,9 +207,7 @@ void TGameClientBase::createCoreManagers()
     m_pAppearancesManager = std::make_shared<appearances::TAppearancesManager>(
         std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>());
     m_pTraderStorage = std::make_shared<game::TTraderStorage>();
-    m_pMinimapTileStorage = std::make_shared<minimap::TMinimapTileStorage>();
-    m_pMinimapTileManager = std::make_shared<minimap::TMinimapTileManager>(
-        std::make_shared<minimap::TMinimapDiskIOAsync>(m_pDravoFileSystemHelper));
+    createMinimapStorages();
     m_pResourceSpritesManager = std::make_shared<sprites::TResourceSpritesManager>();
     for (const auto &[id, resourcePath] : sprites::TResourceSpritesManager::builtInResources())
         m_pResourceSpritesManager->registerResourceImage(id, resourcePath);
@@ -200,7 +215,49 @@ void TGameClientBase::createCoreManagers()
     registerImageProviders(m_pQmlEngine);
 }
 
-void TGameClientBase::createMinimapDiskIO() { }
+void TGameClientBase::createMinimapStorages()
+{
+    minimap::registerMinimapMetaTypes();
+    m_pMinimapTileStorage = std::make_shared<minimap::TMinimapTileStorage>();
+    m_pMinimapMarkerStorage = std::make_shared<minimap::TMinimapMarkerStorage>();
+    m_pMinimapTileManager = std::make_shared<minimap::TMinimapTileManager>(
+        std::make_shared<minimap::TMinimapDiskIOAsync>(m_pDravoFileSystemHelper), m_pMinimapTileStorage);
+}
+
+void TGameClientBase::createMinimapDiskIO()
+{
+    using minimap::TMinimapDiskIO;
+    using minimap::TMinimapDiskIOAsync;
+    using minimap::TMinimapMarkerStorage;
+    using minimap::TMinimapTileStorage;
+    m_pMinimapTileDiskIO = std::make_shared<TMinimapDiskIOAsync>(m_pDravoFileSystemHelper);
+    m_pMinimapManager = std::make_shared<minimap::TMinimapManager>(m_pCyclopediaMapStaticDataStorage);
+    m_pQmlEngine->rootContext()->setContextProperty(
+        QStringLiteral("MinimapManager"), m_pMinimapManager.get());
+    m_MinimapMarkerDelayedCallbackTimer.setSingleShot(true);
+
+    TMinimapMarkerStorage *pMarkers = m_pMinimapMarkerStorage.get();
+    TMinimapTileStorage *pTiles = m_pMinimapTileStorage.get();
+    TMinimapDiskIOAsync *pDisk = m_pMinimapTileDiskIO.get();
+    connect(pMarkers, &TMinimapMarkerStorage::requestDelayedCallback, &m_MinimapMarkerDelayedCallbackTimer,
+        qOverload<>(&QTimer::start));
+    connect(&m_MinimapMarkerDelayedCallbackTimer, &QTimer::timeout, pMarkers,
+        &TMinimapMarkerStorage::onDelayedCallback);
+    connect(pMarkers, &TMinimapMarkerStorage::startSavingMinimapMarkerFileContentToDisk, pDisk,
+        &TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDiskIfPossible);
+    connect(pTiles, &TMinimapTileStorage::startLoadingMinimapTileFromDisk, pDisk,
+        &TMinimapDiskIOAsync::loadTileFromFileSystemIfItExists);
+    connect(pTiles, &TMinimapTileStorage::startSavingMinimapTileToDisk, pDisk,
+        &TMinimapDiskIOAsync::saveTileToFileSystemIfPossible);
+    connect(pDisk, &TMinimapDiskIO::loadingMinimapTileSucceeded, pTiles,
+        &TMinimapTileStorage::loadingMinimapTileSucceeded, Qt::QueuedConnection);
+    connect(pDisk, &TMinimapDiskIO::loadingMinimapTileFailed, pTiles,
+        &TMinimapTileStorage::loadingMinimapTileFailed);
+    connect(pDisk, &TMinimapDiskIO::loadingMinimapMarkersSucceeded, pMarkers,
+        &TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile);
+    connect(pDisk, &TMinimapDiskIO::savingMinimapMarkersFailed, pMarkers,
+        &TMinimapMarkerStorage::onSavingMinimapMarkersFailed);
+}
 
 void TGameClientBase::createSpriteResolver()
 {
@@ -240,7 +297,8 @@ void TGameClientBase::initializeAssets()
                                                        assets::TAssetAsyncLoader::getNumberOfWorkerThreads()),
             [](assets::TAssetAsyncLoader *pLoader) { pLoader->deleteLater(); });
     m_pAssetManager = std::make_shared<assets::TAssetManager>(assetsHash, m_pAssetAsyncLoader);
-    m_pCyclopediaMapStaticDataStorage = std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>();
+    m_pCyclopediaMapStaticDataStorage =
+        std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(m_pMinimapMarkerStorage);
 
     // The types NPCs trade go to the trader storage once the appearances are
     // loaded; without it the step cannot go on. The client has no audio engine

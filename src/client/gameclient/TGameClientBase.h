@@ -29,6 +29,9 @@ class TAssetManager;
 } // namespace dravo::assets
 
 namespace dravo::minimap {
+class TMinimapDiskIOAsync;
+class TMinimapManager;
+class TMinimapMarkerStorage;
 class TMinimapTileManager;
 class TMinimapTileStorage;
 } // namespace dravo::minimap
@@ -86,6 +89,9 @@ public:
     std::shared_ptr<appearances::TAppearancesManager> getAppearancesManager() const;
     std::shared_ptr<game::TTraderStorage> getTraderStorage() const;
     std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> getCyclopediaMapStaticDataStorage() const;
+    std::shared_ptr<minimap::TMinimapTileStorage> getMinimapTileStorage() const;
+    std::shared_ptr<minimap::TMinimapMarkerStorage> getMinimapMarkerStorage() const;
+    std::shared_ptr<minimap::TMinimapDiskIOAsync> getMinimapTileDiskIO() const;
     std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const;
     std::shared_ptr<sprites::TResourceSpritesManager> getResourceSpritesManager() const;
     std::shared_ptr<sprites::TSpriteResolver> getSpriteResolver() const;
@@ -111,6 +117,7 @@ public slots:
 protected:
     virtual void createInputHandlers();
     virtual void createCoreManagers();
+    void createMinimapStorages();
     virtual void createMinimapDiskIO();
     virtual void createSpriteResolver();
     virtual void createSpriteTextureProvider();
@@ -136,6 +143,11 @@ protected:
     // The fields seen so far with their walking costs; every session records
     // into it, and path planning reads it.
     std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
+    std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMinimapMarkerStorage;
+    // Reads and writes the files of the two storages; the tile manager has a
+    // disk object of its own for the tiles it draws.
+    std::shared_ptr<minimap::TMinimapDiskIOAsync> m_pMinimapTileDiskIO;
+    std::shared_ptr<minimap::TMinimapManager> m_pMinimapManager;
     std::shared_ptr<sprites::TSpriteResolver> m_pSpriteResolver;
     std::shared_ptr<renderer::TSpriteTextureProvider> m_pSpriteTextureProvider;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;

@@ -7,6 +7,7 @@
 #include "gamewindow/textcopy/TTextCopyController.h"
 #include "inputhandling/clipboard/TClipboardGameActionHandler.h"
 #include "inputhandling/website/TOpenWebsiteGameActionHandler.h"
+#include "minimap/markers/TMinimapMarkerGameActionHandler.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
@@ -38,6 +39,8 @@ void TGameClient::connectClientLevelGameActions()
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connectBothWays(pRouter, m_pAuthenticationProcessController.get());
     connectBothWays(pRouter, m_pClipboardGameActionHandler.get());
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pMinimapMarkerGameActionHandler.get(), &minimap::TMinimapMarkerGameActionHandler::handleGameAction);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
         m_pOpenWebsiteGameActionHandler.get(), &input::TOpenWebsiteGameActionHandler::handleGameAction);
     connect(m_pTextCopyController.get(), &gamewindow::TTextCopyController::publishGameAction, pRouter,

@@ -305,7 +305,8 @@ void TGameClient::attachGameSession(const std::shared_ptr<game::IGameSession> &p
     pGameSession->setChatService(m_pWhiteBlacklist);
     // Without the walking costs of the fields seen no path can be planned.
     m_pMinimapTileStorage->setWorldMapStorage(pGameSession->getWorldMapStorage());
-    pGameSession->setMinimapServices(m_pMinimapTileStorage, nullptr, m_pCyclopediaMapStaticDataStorage);
+    pGameSession->setMinimapServices(
+        m_pMinimapTileStorage, m_pMinimapMarkerStorage, m_pCyclopediaMapStaticDataStorage);
     m_GameSessionConnections.add(
         connect(pGameSession.get(), &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
             &TGameClient::onPlayerCreatureAddedToCreatureStorage));

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 namespace dravo::cyclopedia {
@@ -187,10 +188,13 @@ void TCyclopediaMapStaticDataStorage::readResourceFiles(const pb::map::Map &map)
             subArea->second.maskSize = QSize(volume.extent().width(), volume.extent().height());
         } else if (file.file_type() == pb::map::MAP_FILE_TYPE_SATELLITE ||
             file.file_type() == pb::map::MAP_FILE_TYPE_MINIMAP) {
+            const auto scale = static_cast<float>(file.scale_factor());
+            // A picture without a usable scale could never be chosen.
+            if (!(scale > 0.0F) || !std::isfinite(scale))
+                continue;
             const std::int32_t layer = file.file_type() == pb::map::MAP_FILE_TYPE_SATELLITE
                 ? SatelliteTileLayer
                 : MinimapImageTileLayer;
-            const auto scale = static_cast<float>(file.scale_factor());
             m_pIndexes->mapTileScaleFactors[layer].insert(scale);
             const QSize pixelSize(static_cast<int>(static_cast<float>(volume.extent().width()) * scale),
                 static_cast<int>(static_cast<float>(volume.extent().height()) * scale));
@@ -362,6 +366,33 @@ void TCyclopediaMapStaticDataStorage::updateMinimapMarkerAreas()
         }
     }
     emit minimapMarkersChanged();
+}
+
+namespace {
+
+std::int32_t layerOf(TCyclopediaMapStaticDataStorage::EMapPictureType type)
+{
+    return type == TCyclopediaMapStaticDataStorage::EMapPictureType::Satellite ? SatelliteTileLayer
+                                                                              : MinimapImageTileLayer;
+}
+
+} // namespace
+
+std::vector<float> TCyclopediaMapStaticDataStorage::getMapPictureScales(EMapPictureType type) const
+{
+    const auto scales = m_pIndexes->mapTileScaleFactors.find(layerOf(type));
+    if (scales == m_pIndexes->mapTileScaleFactors.end())
+        return {};
+    return std::vector<float>(scales->second.begin(), scales->second.end());
+}
+
+std::vector<worldmap::TWorldMapAreaEntry> TCyclopediaMapStaticDataStorage::getMapPicturesInVolume(
+    EMapPictureType type, const worldmap::TWorldMapCuboid &volume, int floorCount) const
+{
+    const auto pictures = m_pIndexes->mapTiles.find(layerOf(type));
+    if (pictures == m_pIndexes->mapTiles.end())
+        return {};
+    return worldmap::findAreasInVolume(pictures->second, volume, floorCount);
 }
 
 std::vector<worldmap::TWorldMapAreaEntry> TCyclopediaMapStaticDataStorage::getAreasInRect(

@@ -44,6 +44,12 @@ class TCyclopediaMapStaticDataStorage : public QObject, public assets::IMapDataC
     Q_OBJECT
 
 public:
+    // The kinds of picture the map asset has of the world, each at some scales.
+    enum class EMapPictureType {
+        Satellite,
+        Minimap,
+    };
+
     // Without a marker storage there are no minimap markers to find.
     explicit TCyclopediaMapStaticDataStorage(
         std::shared_ptr<minimap::TMinimapMarkerStorage> pMinimapMarkerStorage = nullptr);
@@ -69,6 +75,12 @@ public:
 
     // The sub-areas whose volume touches the one-floor volume, on its floor.
     std::vector<worldmap::TWorldMapAreaEntry> getAreasInRect(const worldmap::TWorldMapCuboid &volume) const;
+    // The scales at which pictures of the kind exist, smallest first.
+    std::vector<float> getMapPictureScales(EMapPictureType type) const;
+    // The pictures of the kind whose fields touch the volume, on its floorCount
+    // floors from its top floor, in no meaningful order.
+    std::vector<worldmap::TWorldMapAreaEntry> getMapPicturesInVolume(
+        EMapPictureType type, const worldmap::TWorldMapCuboid &volume, int floorCount) const;
     // The NPCs, then the minimap markers, that lie in the one-floor volume.
     std::vector<worldmap::TWorldMapAreaEntry> getMarkerAreasInRect(
         const worldmap::TWorldMapCuboid &volume) const;

@@ -2,66 +2,239 @@
 
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QtConcurrent>
 #include <QtDebug>
 
-#include <exception>
+#include <stdexcept>
 
 namespace dravo::minimap {
 
 namespace {
 
 using TTilePointer = std::shared_ptr<TMinimapTile>;
+using TFileContent = dravo::protobuf::minimap::MinimapMarkerFileContent;
+
+QString originText(const TMinimapTileID &origin)
+{
+    return QStringLiteral("%1,%2,%3").arg(origin.x).arg(origin.y).arg(origin.z);
+}
+
+// A file found damaged goes out of the way with the suffix, replacing an
+// older one kept aside; it returns where the file went, or an empty path.
+QString keepAside(const QString &filePath)
+{
+    if (!QFileInfo::exists(filePath))
+        return {};
+    const QString asidePath = filePath + QLatin1String(TMinimapDiskIOAsync::KeptAsideSuffix);
+    QFile::remove(asidePath);
+    if (!QFile::rename(filePath, asidePath)) {
+        qWarning() << "Could not move the damaged minimap file" << filePath << "aside";
+        return {};
+    }
+    qWarning() << "Kept the damaged minimap file" << filePath << "as" << asidePath;
+    return asidePath;
+}
+
+class TDamagedTileFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Null when the file does not exist; throws when it exists but cannot be a tile.
+QImage readTileImage(const QString &filePath, const std::shared_ptr<QImage> &pImage)
+{
+    if (!pImage) {
+        if (!QFileInfo::exists(filePath))
+            return {};
+        throw TDamagedTileFile(QStringLiteral("'%1' cannot be decoded").arg(filePath).toStdString());
+    }
+    if (!TMinimapTile::isTileImage(*pImage)) {
+        throw TDamagedTileFile(
+            QStringLiteral("'%1' is not a 256 x 256 image of 8-bit indices").arg(filePath).toStdString());
+    }
+    return *pImage;
+}
 
 TTilePointer readTile(
-    const std::shared_ptr<shared::TDravoFileSystemHelper> &pFileSystemHelper, const TMinimapTileID &origin)
+    const std::shared_ptr<shared::TDravoFileSystemHelper> &pHelper, const TMinimapTileID &origin)
 {
     // Without an installation there are no minimap files.
-    if (!pFileSystemHelper)
+    if (!pHelper)
         return {};
+    QString colorPath;
+    QString waypointCostPath;
     try {
-        const std::shared_ptr<QImage> pColor = pFileSystemHelper->readMinimapColorTile(origin);
-        const std::shared_ptr<QImage> pWaypointCost = pFileSystemHelper->readMinimapWaypointCostTile(origin);
-        if (!pColor || !pWaypointCost)
+        colorPath = pHelper->getMinimapColorTileFilePath(origin);
+        waypointCostPath = pHelper->getMinimapWaypointCostTileFilePath(origin);
+        const QImage color = readTileImage(colorPath, pHelper->readMinimapColorTile(origin));
+        const QImage waypointCost =
+            readTileImage(waypointCostPath, pHelper->readMinimapWaypointCostTile(origin));
+        if (color.isNull() || waypointCost.isNull())
             return {};
-        return std::make_shared<TMinimapTile>(origin, *pColor, *pWaypointCost);
+        auto pTile = std::make_shared<TMinimapTile>(origin, color, waypointCost);
+        pTile->setDiskLoadFinished(true);
+        return pTile;
     } catch (const std::exception &error) {
         // Anything let through here would come back out of the watcher's
         // result() on the event loop.
-        qWarning() << "Failed to load minimap tile at coordinate"
-                   << QStringLiteral("%1,%2,%3").arg(origin.x).arg(origin.y).arg(origin.z)
+        qWarning() << "Failed to load minimap tile at coordinate" << originText(origin)
                    << "due to:" << error.what();
+        if (dynamic_cast<const TDamagedTileFile *>(&error)) {
+            // The pair goes aside together, so that the healthy one is not
+            // written over by the next save either.
+            keepAside(colorPath);
+            keepAside(waypointCostPath);
+        }
         return {};
+    }
+}
+
+void writeTile(const std::shared_ptr<shared::TDravoFileSystemHelper> &pHelper, const TMinimapTile &tile)
+{
+    if (!pHelper)
+        return;
+    try {
+        // Each file replaces the old one only once it is whole on disk.
+        pHelper->writeMinimapColorTile(tile.getCoordinate(), tile.getColorImage());
+        pHelper->writeMinimapWaypointCostTile(tile.getCoordinate(), tile.getWaypointCostImage());
+    } catch (const std::exception &error) {
+        qWarning() << "Failed to write minimap tile at coordinate" << originText(tile.getCoordinate())
+                   << "to disk due to:" << error.what();
+    }
+}
+
+struct TMarkerFileReading {
+    bool read = false;
+    TFileContent content;
+    QString keptAsidePath;
+};
+
+TMarkerFileReading readMarkerFile(const std::shared_ptr<shared::TDravoFileSystemHelper> &pHelper)
+{
+    TMarkerFileReading reading;
+    if (!pHelper)
+        return reading;
+    try {
+        // A missing file reads as no bytes, and so as no markers.
+        const QByteArray bytes = pHelper->readMinimapMarkers();
+        reading.read = true;
+        if (!reading.content.ParseFromArray(bytes.constData(), bytes.size())) {
+            // What was decoded before the damage is kept.
+            qWarning() << "The minimap marker file is damaged";
+            reading.keptAsidePath = keepAside(pHelper->getMinimapMarkersFilePath());
+        }
+    } catch (const std::exception &error) {
+        qDebug() << "Did not load any minimap markers from disk due to:" << error.what();
+        reading.read = false;
+    }
+    return reading;
+}
+
+// True when the file could not be written.
+bool writeMarkerFileFailed(const std::shared_ptr<shared::TDravoFileSystemHelper> &pHelper,
+    const std::shared_ptr<TFileContent> &pContent)
+{
+    if (!pHelper || !pContent)
+        return false;
+    try {
+        QByteArray bytes(static_cast<int>(pContent->ByteSizeLong()), Qt::Uninitialized);
+        pContent->SerializeToArray(bytes.data(), bytes.size());
+        pHelper->writeMinimapMarkers(bytes);
+        return false;
+    } catch (const std::exception &error) {
+        qWarning() << "Failed to write minimap markers to disk due to:" << error.what();
+        return true;
     }
 }
 
 } // namespace
 
+const char *const TMinimapDiskIOAsync::KeptAsideSuffix = ".damaged";
+
 TMinimapDiskIOAsync::TMinimapDiskIOAsync(std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper)
-    : m_pFileSystemHelper(std::move(pFileSystemHelper))
+    : TMinimapDiskIO(std::move(pFileSystemHelper))
+    , m_pPool(std::make_shared<QThreadPool>())
 {
-    m_Pool.setMaxThreadCount(1);
+    m_pPool->setMaxThreadCount(1);
 }
 
 TMinimapDiskIOAsync::~TMinimapDiskIOAsync()
 {
-    m_Pool.waitForDone();
+    m_pPool->waitForDone();
 }
 
-void TMinimapDiskIOAsync::loadTileFromFileSystemIfItExists(const TMinimapTileID &origin)
+template<typename TResult, typename TTask, typename THandler>
+void TMinimapDiskIOAsync::runTask(TTask task, THandler onResult)
 {
-    auto *pWatcher = new QFutureWatcher<TTilePointer>(this);
-    connect(pWatcher, &QFutureWatcher<TTilePointer>::finished, this, [this, pWatcher, origin]() {
-        const TTilePointer pTile = pWatcher->result();
+    // The watcher exists before the task starts, so that no answer is lost.
+    auto *pWatcher = new QFutureWatcher<TResult>(this);
+    m_PendingWatchers.insert(pWatcher);
+    connect(pWatcher, &QFutureWatcherBase::finished, this, [this, pWatcher, onResult]() {
+        if (m_PendingWatchers.erase(pWatcher) == 0)
+            return;
+        const TResult result = pWatcher->result();
         pWatcher->deleteLater();
-        if (pTile)
-            emit loadingMinimapTileSucceeded(pTile);
-        else
-            emit loadingMinimapTileFailed(origin);
+        onResult(result);
     });
-    pWatcher->setFuture(QtConcurrent::run(
-        &m_Pool, [pHelper = m_pFileSystemHelper, origin]() { return readTile(pHelper, origin); }));
+    pWatcher->setFuture(QtConcurrent::run(m_pPool.get(), std::move(task)));
+}
+
+void TMinimapDiskIOAsync::loadTileFromFileSystemIfItExists(const worldmap::TWorldMapCoordinate &origin)
+{
+    const TMinimapTileID tileID(origin.x, origin.y, origin.z);
+    runTask<TTilePointer>([pHelper = m_pFileSystemHelper, tileID]() { return readTile(pHelper, tileID); },
+        [this, tileID](const TTilePointer &pTile) {
+            if (pTile)
+                emit loadingMinimapTileSucceeded(*pTile);
+            else
+                emit loadingMinimapTileFailed(tileID);
+        });
+}
+
+void TMinimapDiskIOAsync::saveTileToFileSystemIfPossible(std::shared_ptr<TMinimapTile> pMinimapTile)
+{
+    if (!pMinimapTile || !pMinimapTile->isChanged())
+        return;
+    // A copy: its images stay as they are now, whatever is painted meanwhile.
+    m_pPool->start(
+        [pHelper = m_pFileSystemHelper, tile = TMinimapTile(*pMinimapTile)]() { writeTile(pHelper, tile); });
+}
+
+void TMinimapDiskIOAsync::loadMinimapMarkerFileContentFromDiskIfPossible()
+{
+    runTask<TMarkerFileReading>([pHelper = m_pFileSystemHelper]() { return readMarkerFile(pHelper); },
+        [this](const TMarkerFileReading &reading) {
+            if (!reading.read)
+                return;
+            emit loadingMinimapMarkersSucceeded(reading.content);
+            if (!reading.keptAsidePath.isEmpty())
+                emit minimapMarkerFileDamaged(reading.keptAsidePath);
+        });
+}
+
+void TMinimapDiskIOAsync::saveMinimapMarkerFileContentToDiskIfPossible(
+    std::shared_ptr<TFileContent> pFileContent)
+{
+    runTask<bool>([pHelper = m_pFileSystemHelper,
+                      pFileContent]() { return writeMarkerFileFailed(pHelper, pFileContent); },
+        [this](bool failed) {
+            if (failed)
+                emit savingMinimapMarkersFailed();
+        });
+}
+
+void TMinimapDiskIOAsync::waitUntilIdle()
+{
+    m_pPool->waitForDone();
+    // The answers of finished tasks wait as events of their watchers; they
+    // are handed out now, so that a caller about to close sees them.
+    const std::set<QFutureWatcherBase *> pending = m_PendingWatchers;
+    for (QFutureWatcherBase *pWatcher : pending)
+        QCoreApplication::sendPostedEvents(pWatcher, 0);
 }
 
 } // namespace dravo::minimap

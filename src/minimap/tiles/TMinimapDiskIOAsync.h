@@ -5,29 +5,44 @@
 #include <QThreadPool>
 
 #include <memory>
+#include <set>
 
-namespace dravo::shared {
-class TDravoFileSystemHelper;
-}
+class QFutureWatcherBase;
 
 namespace dravo::minimap {
 
-// Reads tiles on a pool of its own with one thread, so that reads run in the
-// order asked; the answers arrive on the thread that owns this object.
+// Does its file work on a pool of its own with one thread, so that the tasks
+// run one at a time in the order queued: a read queued after a write of the
+// same tile reads what was written. The answers arrive on the thread that
+// owns this object. Tile files that cannot be tiles are moved aside, so that
+// they are neither read again nor written over.
 class TMinimapDiskIOAsync : public TMinimapDiskIO {
     Q_OBJECT
 
 public:
+    // The suffix given to a damaged file that is kept aside.
+    static const char *const KeptAsideSuffix;
+
     explicit TMinimapDiskIOAsync(std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper);
-    // Waits for the reads still running.
+    // Waits for the tasks still queued.
     ~TMinimapDiskIOAsync() override;
 
-    // A tile counts as on disk only when both of its images exist and decode.
-    void loadTileFromFileSystemIfItExists(const TMinimapTileID &origin) override;
+    // A tile counts as on disk only when both of its images exist and are
+    // 256 × 256 images of 8-bit indices.
+    void loadTileFromFileSystemIfItExists(const worldmap::TWorldMapCoordinate &origin) override;
+    void saveTileToFileSystemIfPossible(std::shared_ptr<dravo::minimap::TMinimapTile> pMinimapTile) override;
+    void loadMinimapMarkerFileContentFromDiskIfPossible() override;
+    void saveMinimapMarkerFileContentToDiskIfPossible(
+        std::shared_ptr<dravo::protobuf::minimap::MinimapMarkerFileContent> pFileContent) override;
+    void waitUntilIdle() override;
 
 private:
-    std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
-    QThreadPool m_Pool;
+    template<typename TResult, typename TTask, typename THandler>
+    void runTask(TTask task, THandler onResult);
+
+    std::shared_ptr<QThreadPool> m_pPool;
+    // The watchers whose answers have not been handed out yet.
+    std::set<QFutureWatcherBase *> m_PendingWatchers;
 };
 
 } // namespace dravo::minimap

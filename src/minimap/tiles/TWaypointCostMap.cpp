@@ -1,5 +1,7 @@
 #include "minimap/tiles/TWaypointCostMap.h"
 
+#include "minimap/tiles/TMinimapTile.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -10,12 +12,6 @@ namespace dravo::minimap {
 namespace {
 
 constexpr std::size_t TileCellCount = TWaypointCostMap::TileSize * TWaypointCostMap::TileSize;
-
-std::int32_t tileStart(std::int32_t value)
-{
-    // Rounds down, also for negative values.
-    return value & ~(TWaypointCostMap::TileSize - 1);
-}
 
 bool isEightBitImage(const QImage &image)
 {
@@ -28,7 +24,7 @@ TWaypointCostMap::~TWaypointCostMap() = default;
 
 worldmap::TWorldMapCoordinate TWaypointCostMap::tileOriginOf(const worldmap::TWorldMapCoordinate &coordinate)
 {
-    return worldmap::TWorldMapCoordinate(tileStart(coordinate.x), tileStart(coordinate.y), coordinate.z);
+    return TMinimapTile::tileOriginOf(coordinate);
 }
 
 void TWaypointCostMap::setCost(const worldmap::TWorldMapCoordinate &coordinate, std::uint8_t cost)

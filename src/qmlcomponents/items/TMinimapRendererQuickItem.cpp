@@ -1,7 +1,11 @@
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/map/WorldMapAreaData.h"
+#include "game/IGameSession.h"
+#include "qmlcomponents/items/AreaCaptionColors.h"
 #include "qmlcomponents/items/TQmlIncubatorWithCallbackOnReady.h"
 #include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
 #include "renderer/camera/TWorldMapCamera.h"
@@ -9,6 +13,8 @@
 #include "renderer/minimap/TMinimapRenderInfoStorage.h"
 #include "sprites/resources/TResourceSpritesManager.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -17,6 +23,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 namespace dravo::qmlcomponents {
 
@@ -77,17 +84,20 @@ TMinimapRendererQuickItem::TMinimapRendererQuickItem(QQuickItem *pParent)
     , m_pRenderInfoStorage(std::make_shared<minimap::TMinimapRenderInfoStorage>(m_pCamera))
     , m_pDrawCommandProvider(std::make_shared<minimap::TMinimapRendererScenegraphDrawCommandProvider>(
           m_pRenderInfoStorage, m_pCamera))
-    , m_MinimapMarkersFilter(QVector<bool>(MarkerFilterSize, false).toList())
+    , m_AppliedMinimapMarkersFilter(QVector<bool>(MarkerFilterSize, false).toList())
 {
     connect(m_pCamera.get(), &renderer::TWorldMapCamera::cameraViewportChanged, this,
         &TMinimapRendererQuickItem::onCameraViewportChanged);
     connect(m_pRenderInfoStorage.get(), &minimap::TMinimapRenderInfoStorage::renderInfosChanged, this,
         &TMinimapRendererQuickItem::onRenderInfosChanged);
-    applyDisplayOptions();
+    m_pRenderInfoStorage->setMinimapMarkersFilter(m_AppliedMinimapMarkersFilter);
+    applyCharacterConfiguration();
 }
 
 TMinimapRendererQuickItem::~TMinimapRendererQuickItem()
 {
+    m_ConnectionManager.disconnectAll();
+    m_pGameSession.reset();
     m_AreaCaptionControllers.clear();
 }
 
@@ -130,56 +140,94 @@ void TMinimapRendererQuickItem::setShowZones(bool show)
 
 int TMinimapRendererQuickItem::levelSeparator() const
 {
-    return qRound(m_pDrawCommandProvider->levelSeparator() * 100.0F);
+    return static_cast<int>(levelSeparatorFraction() * 100.0F);
+}
+
+float TMinimapRendererQuickItem::levelSeparatorFraction() const
+{
+    const auto pConfiguration = configuration();
+    if (!pConfiguration)
+        return 0.0F;
+    return static_cast<float>(
+        pConfiguration->saveConfiguration().value(QStringLiteral("shadingValue")).toDouble());
 }
 
 void TMinimapRendererQuickItem::setLevelSeparator(int percent)
 {
     const float separator = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0F;
-    if (qFuzzyCompare(separator + 1.0F, m_pDrawCommandProvider->levelSeparator() + 1.0F))
+    if (!configuration() || separator == levelSeparatorFraction())
         return;
-    m_pDrawCommandProvider->setLevelSeparator(separator);
-    emit propertyChanged();
-    markDirty();
+    changeConfiguration([separator](QJsonObject &settings) {
+        settings.insert(QStringLiteral("shadingValue"), static_cast<double>(separator));
+    });
+}
+
+bool TMinimapRendererQuickItem::showNPCMarkers() const
+{
+    return readConfigurationFlag("showNPCMarker");
 }
 
 void TMinimapRendererQuickItem::setShowNPCMarkers(bool show)
 {
-    if (show == m_ShowNPCMarkers)
-        return;
-    m_ShowNPCMarkers = show;
-    emit propertyChanged();
-    applyDisplayOptions();
+    setConfigurationFlag("showNPCMarker", show);
+}
+
+bool TMinimapRendererQuickItem::showPassages() const
+{
+    return readConfigurationFlag("showPassageMarker");
 }
 
 void TMinimapRendererQuickItem::setShowPassages(bool show)
 {
-    if (show == m_ShowPassages)
-        return;
-    m_ShowPassages = show;
-    emit propertyChanged();
-    applyDisplayOptions();
+    setConfigurationFlag("showPassageMarker", show);
+}
+
+bool TMinimapRendererQuickItem::showHouses() const
+{
+    return readConfigurationFlag("showHouseMarker");
 }
 
 void TMinimapRendererQuickItem::setShowHouses(bool show)
 {
-    if (show == m_ShowHouses)
-        return;
-    m_ShowHouses = show;
-    emit propertyChanged();
-    applyDisplayOptions();
+    setConfigurationFlag("showHouseMarker", show);
+}
+
+QList<bool> TMinimapRendererQuickItem::minimapMarkersFilter() const
+{
+    QList<bool> filter = QVector<bool>(MarkerFilterSize, false).toList();
+    if (const auto pConfiguration = configuration()) {
+        for (const QJsonValue &symbol :
+            pConfiguration->saveConfiguration().value(QStringLiteral("selectedMarkers")).toArray()) {
+            const int index = symbol.toInt(-1);
+            if (index >= 0 && index < MarkerFilterSize)
+                filter[index] = true;
+        }
+    }
+    return filter;
 }
 
 void TMinimapRendererQuickItem::setMinimapMarkersFilter(const QList<bool> &filter)
 {
-    QList<bool> changed = m_MinimapMarkersFilter;
-    for (int i = 0; i < std::min(filter.size(), MarkerFilterSize); ++i)
-        changed[i] = filter[i];
-    if (changed == m_MinimapMarkersFilter)
+    if (!configuration())
         return;
-    m_MinimapMarkersFilter = changed;
+    for (int index = 0; index < std::min(filter.size(), MarkerFilterSize); ++index) {
+        const bool selected = minimapMarkersFilter().at(index);
+        // Selecting is announced even when the symbol was selected already.
+        if (!filter.at(index) && !selected)
+            continue;
+        const bool select = filter.at(index);
+        changeConfiguration([index, select](QJsonObject &settings) {
+            QJsonArray symbols;
+            for (const QJsonValue &symbol : settings.value(QStringLiteral("selectedMarkers")).toArray()) {
+                if (symbol.toInt(-1) != index)
+                    symbols.append(symbol);
+            }
+            if (select)
+                symbols.append(index);
+            settings.insert(QStringLiteral("selectedMarkers"), symbols);
+        });
+    }
     emit propertyChanged();
-    applyDisplayOptions();
 }
 
 void TMinimapRendererQuickItem::setTileType(EMinimapTileType tileType)
@@ -195,19 +243,80 @@ void TMinimapRendererQuickItem::setTileType(EMinimapTileType tileType)
     markDirty();
 }
 
+TMinimapRendererQuickItem::EMinimapTileType TMinimapRendererQuickItem::userSelectedTileType() const
+{
+    if (!configuration())
+        return Satellite;
+    return readConfigurationFlag("surfaceView") ? Satellite : Minimap;
+}
+
 void TMinimapRendererQuickItem::setUserSelectedTileType(EMinimapTileType tileType)
 {
-    if (tileType < Satellite || tileType > LocalMinimap) {
-        qWarning() << "The map refuses the tile type" << static_cast<int>(tileType);
+    if (!configuration())
         return;
-    }
     // The dialog picks the tile type from the floor and this choice, which
     // knows only satellite pictures or not.
-    const EMinimapTileType stored = tileType == Satellite ? Satellite : Minimap;
-    if (stored != m_UserSelectedTileType) {
-        m_UserSelectedTileType = stored;
-        emit propertyChanged();
+    if (tileType != m_TileType) {
+        const bool surfaceView = tileType == Satellite;
+        changeConfiguration([surfaceView](QJsonObject &settings) {
+            settings.insert(QStringLiteral("surfaceView"), surfaceView);
+        });
     }
+    emit propertyChanged();
+}
+
+void TMinimapRendererQuickItem::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    m_pGameSession = std::move(pGameSession);
+    m_ConnectionManager.disconnectAll();
+    if (m_pGameSession) {
+        if (const auto pManager = m_pGameSession->getCharacterConfigurationManager()) {
+            m_ConnectionManager.add(connect(pManager.get(),
+                &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+                &TMinimapRendererQuickItem::applyCharacterConfiguration));
+            if (const auto pConfiguration = configuration()) {
+                m_ConnectionManager.add(connect(pConfiguration.get(),
+                    &config::ICharacterConfigurationBase::configurationChangedFromUserInput, this,
+                    &TMinimapRendererQuickItem::applyCharacterConfiguration));
+            }
+        }
+    }
+    applyCharacterConfiguration();
+}
+
+std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>
+TMinimapRendererQuickItem::configuration() const
+{
+    if (!m_pGameSession)
+        return nullptr;
+    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+    return pManager ? pManager->getPart<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>() : nullptr;
+}
+
+bool TMinimapRendererQuickItem::readConfigurationFlag(const char *key) const
+{
+    const auto pConfiguration = configuration();
+    return pConfiguration && pConfiguration->saveConfiguration().value(QLatin1String(key)).toBool();
+}
+
+template<typename TChange>
+void TMinimapRendererQuickItem::changeConfiguration(TChange change)
+{
+    const auto pConfiguration = configuration();
+    if (!pConfiguration)
+        return;
+    QJsonObject settings = pConfiguration->saveConfiguration();
+    change(settings);
+    pConfiguration->loadConfiguration(settings);
+    emit pConfiguration->configurationChangedFromUserInput();
+}
+
+void TMinimapRendererQuickItem::setConfigurationFlag(const char *key, bool value)
+{
+    if (!configuration() || readConfigurationFlag(key) == value)
+        return;
+    changeConfiguration([key, value](QJsonObject &settings) { settings.insert(QLatin1String(key), value); });
+    emit propertyChanged();
 }
 
 void TMinimapRendererQuickItem::setStaticDataStorage(
@@ -292,12 +401,32 @@ void TMinimapRendererQuickItem::markDirty()
     polish();
 }
 
-void TMinimapRendererQuickItem::applyDisplayOptions()
+void TMinimapRendererQuickItem::applyCharacterConfiguration()
 {
-    m_pRenderInfoStorage->setShowPassages(m_ShowPassages);
-    m_pRenderInfoStorage->setShowHouses(m_ShowHouses);
-    m_pRenderInfoStorage->setMinimapMarkersFilter(m_MinimapMarkersFilter);
-    markDirty();
+    bool changed = false;
+    if (showPassages() != m_AppliedShowPassages) {
+        m_AppliedShowPassages = showPassages();
+        m_pRenderInfoStorage->setShowPassages(m_AppliedShowPassages);
+        changed = true;
+    }
+    if (showHouses() != m_AppliedShowHouses) {
+        m_AppliedShowHouses = showHouses();
+        m_pRenderInfoStorage->setShowHouses(m_AppliedShowHouses);
+        changed = true;
+    }
+    const QList<bool> filter = minimapMarkersFilter();
+    if (filter != m_AppliedMinimapMarkersFilter) {
+        m_AppliedMinimapMarkersFilter = filter;
+        m_pRenderInfoStorage->setMinimapMarkersFilter(filter);
+        changed = true;
+    }
+    if (changed)
+        markDirty();
+    const float separator = levelSeparatorFraction();
+    if (separator != m_pDrawCommandProvider->levelSeparator()) {
+        m_pDrawCommandProvider->setLevelSeparator(separator);
+        markDirty();
+    }
 }
 
 void TMinimapRendererQuickItem::updatePolish()
@@ -333,6 +462,7 @@ void TMinimapRendererQuickItem::updateAreaCaptions(
             visible.origin().y + z - worldmap::GroundFloor, worldmap::GroundFloor),
         worldmap::TWorldMapExtent(visible.extent().width(), visible.extent().height(), 1));
     const float scale = m_pCamera->scaleFactor();
+    const std::optional<TAreaExploration> exploration = areaExploration();
 
     const float subAreaOpacity = minimaprenderer::subAreaOpacity(scale);
     if (subAreaOpacity > 0) {
@@ -345,7 +475,8 @@ void TMinimapRendererQuickItem::updateAreaCaptions(
             data.m_AreaID = pSubArea->subAreaId;
             data.m_Name = pSubArea->name;
             data.m_NumberOfImminentRaids = pSubArea->imminentRaidLevel;
-            data.m_CaptionColor = pSubArea->colour;
+            data.m_CaptionColor =
+                exploration ? subAreaCaptionColor(data.m_AreaID, *exploration) : pSubArea->colour;
             data.m_bIsImprovedRespawnActive = pSubArea->areaFlag;
             showAreaCaption(
                 minimaprenderer::areaPixelRect(*m_pCamera, entry.first), subAreaOpacity, data, stale);
@@ -360,11 +491,20 @@ void TMinimapRendererQuickItem::updateAreaCaptions(
             data.m_bIsArea = true;
             data.m_AreaID = id;
             data.m_Name = area.name;
-            data.m_CaptionColor = Qt::white;
+            data.m_CaptionColor = exploration ? areaCaptionColor(id, *exploration) : QColor(Qt::white);
             showAreaCaption(
                 minimaprenderer::areaPixelRect(*m_pCamera, area.volume), areaOpacity, data, stale);
         }
     }
+}
+
+std::optional<TAreaExploration> TMinimapRendererQuickItem::areaExploration() const
+{
+    // Only the session's cyclopedia map colours the captions. It records no
+    // exploration yet, so with a session everything reads as not explored.
+    if (!m_pGameSession || !m_pGameSession->getCyclopediaMapStorage())
+        return std::nullopt;
+    return TAreaExploration();
 }
 
 void TMinimapRendererQuickItem::showAreaCaption(const QRect &rect, float opacity,

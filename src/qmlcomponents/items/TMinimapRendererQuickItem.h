@@ -3,16 +3,23 @@
 #include "qmlcomponents/items/TAreaCaptionController.h"
 #include "qmlcomponents/items/TMinimapRendererScenegraphDrawCommandProvider.h"
 #include "qmlcomponents/items/TScenegraphDrawCommandsRendererQuickItem.h"
+#include "shared/qtconnection/TQtConnectionManager.h"
 
 #include <QList>
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class QQmlComponent;
 
 namespace dravo::cyclopedia {
+class TCyclopediaMapCharacterConfigurationStorage;
 class TCyclopediaMapStaticDataStorage;
+} // namespace dravo::cyclopedia
+
+namespace dravo::game {
+class IGameSession;
 }
 
 namespace dravo::renderer {
@@ -26,10 +33,15 @@ class TResourceSpritesManager;
 namespace dravo::qmlcomponents {
 
 class TWorldMapCameraQmlType;
+struct TAreaExploration;
 
 // The large map of the world in the cyclopedia map and houses dialogs: map
 // state, floors, markers and the names of the areas in view. Its tree is
-// rebuilt in the polish step after anything it shows has changed.
+// rebuilt in the polish step after anything it shows has changed. The level
+// separator, the marker switches, the marker filter and the surface view are
+// the character's settings: they are read from and written to the cyclopedia
+// map part of the session's character configuration, and without a session
+// they read as off and writing them does nothing.
 class TMinimapRendererQuickItem : public TScenegraphDrawCommandsRendererQuickItem {
     Q_OBJECT
     Q_PROPERTY(dravo::qmlcomponents::TWorldMapCameraQmlType *camera READ camera CONSTANT FINAL)
@@ -75,21 +87,26 @@ public:
     // Percent; stored as a fraction, writes are clamped to 0..100.
     int levelSeparator() const;
     void setLevelSeparator(int percent);
-    bool showNPCMarkers() const { return m_ShowNPCMarkers; }
+    // The configuration's fraction, 0 without a session.
+    float levelSeparatorFraction() const;
+    bool showNPCMarkers() const;
     void setShowNPCMarkers(bool show);
-    bool showPassages() const { return m_ShowPassages; }
+    bool showPassages() const;
     void setShowPassages(bool show);
-    bool showHouses() const { return m_ShowHouses; }
+    bool showHouses() const;
     void setShowHouses(bool show);
     // Always 20 entries; a shorter list sets only its own indices, entries
     // from index 20 on are ignored.
-    QList<bool> minimapMarkersFilter() const { return m_MinimapMarkersFilter; }
+    QList<bool> minimapMarkersFilter() const;
     void setMinimapMarkersFilter(const QList<bool> &filter);
     EMinimapTileType tileType() const { return m_TileType; }
     // Values outside Satellite..LocalMinimap are refused and logged.
     void setTileType(EMinimapTileType tileType);
-    EMinimapTileType userSelectedTileType() const { return m_UserSelectedTileType; }
+    EMinimapTileType userSelectedTileType() const;
     void setUserSelectedTileType(EMinimapTileType tileType);
+
+    // The session whose character configuration holds the map's settings; may be empty.
+    virtual void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
 
     // The static map data names the areas; without it nothing is captioned.
     virtual void setStaticDataStorage(std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStorage);
@@ -116,8 +133,17 @@ private slots:
 
 private:
     void markDirty();
-    void applyDisplayOptions();
+    // Brings the storage and the provider in line with the configuration.
+    void applyCharacterConfiguration();
+    std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> configuration() const;
+    bool readConfigurationFlag(const char *key) const;
+    // Changes the configuration's settings and announces it as the player's change.
+    template<typename TChange>
+    void changeConfiguration(TChange change);
+    void setConfigurationFlag(const char *key, bool value);
     void updateAreaCaptions(std::map<unsigned, std::shared_ptr<TAreaCaptionController>> &stale);
+    // How far the character explored the map, when the session tells it.
+    std::optional<TAreaExploration> areaExploration() const;
     void showAreaCaption(const QRect &rect, float opacity, const cyclopedia::TAreaData &data,
         std::map<unsigned, std::shared_ptr<TAreaCaptionController>> &stale);
 
@@ -128,12 +154,13 @@ private:
     std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pStaticDataStorage;
     bool m_bDrawCommandsDirty = true;
     bool m_bShowAreaCaptions = true;
-    bool m_ShowNPCMarkers = false;
-    bool m_ShowPassages = false;
-    bool m_ShowHouses = false;
-    QList<bool> m_MinimapMarkersFilter;
+    // What the storage was last given of the configuration.
+    bool m_AppliedShowPassages = false;
+    bool m_AppliedShowHouses = false;
+    QList<bool> m_AppliedMinimapMarkersFilter;
     EMinimapTileType m_TileType = Satellite;
-    EMinimapTileType m_UserSelectedTileType = Satellite;
+    std::shared_ptr<game::IGameSession> m_pGameSession;
+    ::shared::TQtConnectionManager m_ConnectionManager;
     std::shared_ptr<QQmlComponent> m_pAreaCaptionComponent;
     std::map<unsigned, std::shared_ptr<TAreaCaptionController>> m_AreaCaptionControllers;
 };

@@ -1,15 +1,20 @@
 #include "qmlcomponents/items/TMinimapRendererScenegraphDrawCommandProvider.h"
 
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/map/WorldMapAreaData.h"
 #include "renderer/GraphicsBackend.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/drawcommands/ScenegraphDrawCommands.h"
 #include "renderer/minimap/TMinimapRenderInfoStorage.h"
+#include "sprites/identifiers/TAssetSpritesheetIdentifier.h"
+#include "sprites/identifiers/TEffectWrapperSpritesheetIdentifier.h"
+#include "sprites/identifiers/TMinimapTileSpritesheetIdentifier.h"
 #include "sprites/resources/TResourceSpritesManager.h"
 
 #include <QtDebug>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -82,6 +87,67 @@ struct TMarkerIconOf : boost::static_visitor<std::optional<TMarkerIcon>> {
     }
 };
 
+// Zones pulse in the sub-area's mask, tinted.
+constexpr float ZoneMaskScale = 0.03125F;
+constexpr int ZoneTintEffect = 1;
+const QColor ZoneTint(255, 225, 55);
+
+std::optional<cyclopedia::TCyclopediaMapStaticDataStorage::EMapPictureType> pictureTypeOf(
+    EMinimapTileType tileType)
+{
+    switch (tileType) {
+    case EMinimapTileType::Satellite:
+        return cyclopedia::TCyclopediaMapStaticDataStorage::EMapPictureType::Satellite;
+    case EMinimapTileType::Minimap:
+        return cyclopedia::TCyclopediaMapStaticDataStorage::EMapPictureType::Minimap;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The largest scale not above the camera's, else the smallest; 1 without pictures.
+float pictureScaleFor(const std::vector<float> &scales, float cameraScale)
+{
+    if (scales.empty())
+        return 1.0F;
+    float chosen = scales.front();
+    for (const float scale : scales) {
+        if (scale <= cameraScale)
+            chosen = scale;
+    }
+    return chosen;
+}
+
+// The sprite of a picture at the chosen scale; null for any other entry.
+struct TPictureSpriteOf : boost::static_visitor<std::unique_ptr<sprites::ISpriteIdentifier>> {
+    float scale;
+
+    explicit TPictureSpriteOf(float scale)
+        : scale(scale)
+    {
+    }
+
+    std::unique_ptr<sprites::ISpriteIdentifier> operator()(const worldmap::TMapTileMapAreaData &picture) const
+    {
+        if (picture.scaleFactor != scale)
+            return nullptr;
+        return std::make_unique<sprites::TAssetSpritesheetIdentifier>(picture.fileName, picture.scaleFactor);
+    }
+    std::unique_ptr<sprites::ISpriteIdentifier> operator()(
+        const worldmap::TMinimapTileMapAreaData &tile) const
+    {
+        if (tile.scaleFactor != scale)
+            return nullptr;
+        return std::make_unique<sprites::TMinimapTileSpritesheetIdentifier>(
+            tile.tileOrigin, tile.tileKind, tile.scaleFactor);
+    }
+    template<typename TData>
+    std::unique_ptr<sprites::ISpriteIdentifier> operator()(const TData &) const
+    {
+        return nullptr;
+    }
+};
+
 std::unique_ptr<renderer::IScenegraphDrawCommand> markerCommand(
     const sprites::TResourceSpritesManager &sprites, const TMarkerIcon &icon, const QPoint &centre)
 {
@@ -140,25 +206,27 @@ void TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands(EMi
 
     auto pCameraCommand = std::make_unique<renderer::TCameraScenegraphDrawCommand>(camera.transformation());
     auto pFloors = renderer::makeDrawCommandWithChilds();
-    for (int f = std::min(deepestFloor, 15); f >= std::max(floor, 0); --f) {
+    std::map<int, renderer::TScenegraphDrawCommandWithChilds *> floorGroups;
+    for (int f = std::min(deepestFloor, worldmap::HighestFloor); f >= std::max(floor, 0); --f) {
         auto pFloor = renderer::makeDrawCommandWithChilds();
-        if (m_LevelSeparator > 0 && aboveGround && f > floor) {
-            QColor shade(Qt::black);
-            shade.setAlphaF(static_cast<double>(m_LevelSeparator));
-            const QRect rect = renderer::tilePixelRect(worldmap::TWorldMapCuboid(visible.origin(),
-                worldmap::TWorldMapExtent(visible.extent().width() + minimapdrawing::LowerFloorShiftFields,
-                    visible.extent().height() + minimapdrawing::LowerFloorShiftFields, 1)));
-            pFloor->addChild(std::make_unique<renderer::TColoredRectangleScenegraphDrawCommand>(
-                shade, QRectF(rect.left(), rect.top(), rect.width(), rect.height())));
-        }
+        floorGroups[f] = pFloor.get();
         pFloors->addChild(std::move(pFloor));
     }
+    addMapPictures(tileType, floorGroups);
+    if (m_LevelSeparator > 0 && aboveGround) {
+        QColor shade(Qt::black);
+        shade.setAlphaF(static_cast<double>(m_LevelSeparator));
+        const QRect rect = renderer::tilePixelRect(worldmap::TWorldMapCuboid(visible.origin(),
+            worldmap::TWorldMapExtent(visible.extent().width() + minimapdrawing::LowerFloorShiftFields,
+                visible.extent().height() + minimapdrawing::LowerFloorShiftFields, 1)));
+        for (auto &[f, pFloor] : floorGroups) {
+            if (f > floor)
+                pFloor->addChild(std::make_unique<renderer::TColoredRectangleScenegraphDrawCommand>(
+                    shade, QRectF(rect.left(), rect.top(), rect.width(), rect.height())));
+        }
+    }
     pCameraCommand->addChild(std::move(pFloors));
-    // The zone layer pulses with the highlights; it stays empty until the
-    // session names zones to highlight.
-    auto pZones = std::make_unique<renderer::TOpacityScenegraphDrawCommand>(renderer::highlightPulseOpacity);
-    pZones->addChild(renderer::makeDrawCommandWithChilds());
-    pCameraCommand->addChild(std::move(pZones));
+    pCameraCommand->addChild(makeZonesCommand());
     pRootGroup->addChild(std::move(pCameraCommand));
 
     auto pMarkers = renderer::makeDrawCommandWithChilds();
@@ -187,6 +255,76 @@ void TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands(EMi
         }
     }
     pRootGroup->addChild(std::move(pMarkers));
+}
+
+void TMinimapRendererScenegraphDrawCommandProvider::addMapPictures(
+    EMinimapTileType tileType, const std::map<int, renderer::TScenegraphDrawCommandWithChilds *> &floorGroups)
+{
+    const auto &pStaticData = m_pRenderInfoStorage->getStaticDataStorage();
+    const auto pictureType = minimapdrawing::pictureTypeOf(tileType);
+    if (!pStaticData || !pictureType)
+        return;
+    const worldmap::TWorldMapCuboid visible = m_pCamera->visibleFieldExtent();
+    const int floor = visible.origin().z;
+    const int floorSpan = floor <= worldmap::GroundFloor ? worldmap::GroundFloor + 1 - floor : 2;
+    const float scale = minimapdrawing::pictureScaleFor(
+        pStaticData->getMapPictureScales(*pictureType), m_pCamera->scaleFactor());
+    const worldmap::TWorldMapCuboid volume(
+        visible.origin(), worldmap::TWorldMapExtent(visible.extent().width(), visible.extent().height(), 1));
+    for (const worldmap::TWorldMapAreaEntry &entry :
+        pStaticData->getMapPicturesInVolume(*pictureType, volume, floorSpan)) {
+        const auto group = floorGroups.find(entry.first.origin().z);
+        if (group == floorGroups.end())
+            continue;
+        std::unique_ptr<sprites::ISpriteIdentifier> pSprite =
+            boost::apply_visitor(minimapdrawing::TPictureSpriteOf(scale), entry.second);
+        if (pSprite)
+            group->second->addChild(std::make_unique<renderer::TSpriteScenegraphDrawCommand>(
+                *pSprite, renderer::tilePixelRect(entry.first)));
+    }
+}
+
+std::unique_ptr<renderer::IScenegraphDrawCommand>
+TMinimapRendererScenegraphDrawCommandProvider::makeZonesCommand()
+{
+    // The zone layer pulses with the highlights; it is rebuilt every frame
+    // while a zone is shown, so that the pulse is taken in anew.
+    auto pZones = std::make_unique<renderer::TOpacityScenegraphDrawCommand>(renderer::highlightPulseOpacity);
+    auto pZoneGroup = renderer::makeDrawCommandWithChilds();
+    if (m_ShowZones) {
+        std::vector<worldmap::TWorldMapAreaEntry> &zones = m_pRenderInfoStorage->zones();
+        if (m_pRenderInfoStorage->areZonesDirty()) {
+            m_pRenderInfoStorage->setZonesDirty(false);
+            zones.clear();
+            const worldmap::TWorldMapCuboid visible = m_pCamera->visibleFieldExtent();
+            const auto &pStaticData = m_pRenderInfoStorage->getStaticDataStorage();
+            if (pStaticData && visible.origin().z <= worldmap::GroundFloor) {
+                const worldmap::TWorldMapCuboid groundFloor(
+                    worldmap::shiftCoordinateToFloor(visible.origin(), worldmap::GroundFloor),
+                    worldmap::TWorldMapExtent(visible.extent().width(), visible.extent().height(), 1));
+                for (worldmap::TWorldMapAreaEntry &entry : pStaticData->getAreasInRect(groundFloor)) {
+                    const auto *pSubArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(&entry.second);
+                    if (pSubArea &&
+                        m_pRenderInfoStorage->getHighlightedSubAreas().count(pSubArea->subAreaId) != 0)
+                        zones.push_back(std::move(entry));
+                }
+            }
+        }
+        for (const worldmap::TWorldMapAreaEntry &zone : zones) {
+            const auto &subArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(zone.second);
+            const sprites::TEffectWrapperSpritesheetIdentifier sprite(
+                std::make_unique<sprites::TAssetSpritesheetIdentifier>(
+                    subArea.maskFileName, minimapdrawing::ZoneMaskScale),
+                minimapdrawing::ZoneTintEffect, minimapdrawing::ZoneTint);
+            auto pCommand = std::make_unique<renderer::TSpriteScenegraphDrawCommand>(
+                sprite, renderer::tilePixelRect(zone.first));
+            pCommand->setSmoothTextureFiltering(true);
+            pZoneGroup->addChild(std::move(pCommand));
+        }
+        pZones->setNeedsRepaint(!zones.empty());
+    }
+    pZones->addChild(std::move(pZoneGroup));
+    return pZones;
 }
 
 } // namespace dravo::minimap

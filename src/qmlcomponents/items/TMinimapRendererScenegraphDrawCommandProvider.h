@@ -2,11 +2,13 @@
 
 #include "renderer/drawcommands/IScenegraphDrawCommand.h"
 
+#include <map>
 #include <memory>
 
 namespace dravo::renderer {
+class TScenegraphDrawCommandWithChilds;
 class TWorldMapCamera;
-}
+} // namespace dravo::renderer
 
 namespace dravo::sprites {
 class TResourceSpritesManager;
@@ -50,6 +52,12 @@ public:
     void setLevelSeparator(float separator) { m_LevelSeparator = separator; }
 
 private:
+    // The map asset's pictures of the tile type in view, at the one scale
+    // closest below the camera's, each in the group of its floor.
+    void addMapPictures(EMinimapTileType tileType,
+        const std::map<int, renderer::TScenegraphDrawCommandWithChilds *> &floorGroups);
+    std::unique_ptr<renderer::IScenegraphDrawCommand> makeZonesCommand();
+
     std::shared_ptr<TMinimapRenderInfoStorage> m_pRenderInfoStorage;
     std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
     std::shared_ptr<sprites::TResourceSpritesManager> m_pResourceSpritesManager;

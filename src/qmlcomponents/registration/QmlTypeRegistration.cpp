@@ -47,7 +47,6 @@ const QString EnumValuesOnly = QStringLiteral("Only exported for enum values");
 // Creatable names whose features are not built yet.
 constexpr const char *ObjectStandInNames[] = { "TPlayerInventoryAndStatus", "PreyRenderInfo", "THistoryEntry",
     "TOffer", "TOfferVisualisation", "Outfit" };
-constexpr const char *ItemStandInNames[] = { "Minimap" };
 // Controllers QML reads enumerations of, not built yet.
 constexpr const char *ControllerStandInNames[] = { "ButtonBar", "OutfitDialogController",
     "CyclopediaDialogController", "MonsterDialogController", "CharacterInfoDialogController",
@@ -147,8 +146,6 @@ void registerStandIns()
 {
     for (const char *name : ObjectStandInNames)
         registerCreatable<TQmlObjectStandIn>(name);
-    for (const char *name : ItemStandInNames)
-        registerCreatable<TQuickItemStandIn>(name);
     for (const char *name : ControllerStandInNames)
         registerUncreatable<TQmlObjectStandIn>(name, EnumValuesOnly);
 }

@@ -7,9 +7,4 @@ TQmlObjectStandIn::TQmlObjectStandIn(QObject *pParent)
 {
 }
 
-TQuickItemStandIn::TQuickItemStandIn(QQuickItem *pParent)
-    : QQuickItem(pParent)
-{
-}
-
 } // namespace dravo::qmlcomponents

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QQuickItem>
 
 namespace dravo::qmlcomponents {
 
@@ -12,13 +11,6 @@ class TQmlObjectStandIn : public QObject {
 
 public:
     explicit TQmlObjectStandIn(QObject *pParent = nullptr);
-};
-
-class TQuickItemStandIn : public QQuickItem {
-    Q_OBJECT
-
-public:
-    explicit TQuickItemStandIn(QQuickItem *pParent = nullptr);
 };
 
 } // namespace dravo::qmlcomponents

@@ -146,8 +146,16 @@ void TMinimapRenderInfoStorage::setMinimapMarkersFilter(const QList<bool> &filte
     markStale();
 }
 
+void TMinimapRenderInfoStorage::setHighlightedSubAreas(std::set<std::uint16_t> subAreaIds)
+{
+    m_HighlightedSubAreas = std::move(subAreaIds);
+    m_ZonesDirty = true;
+    emit renderInfosChanged();
+}
+
 void TMinimapRenderInfoStorage::onCameraViewportChanged()
 {
+    m_ZonesDirty = true;
     markStale();
 }
 

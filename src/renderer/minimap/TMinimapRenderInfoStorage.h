@@ -53,6 +53,19 @@ public:
     // Symbol i is shown when entry i is true.
     virtual void setMinimapMarkersFilter(const QList<bool> &filter);
 
+    const std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> &getStaticDataStorage() const
+    {
+        return m_pStaticDataStorage;
+    }
+    // The sub-areas whose zones pulse over the map.
+    virtual void setHighlightedSubAreas(std::set<std::uint16_t> subAreaIds);
+    const std::set<std::uint16_t> &getHighlightedSubAreas() const { return m_HighlightedSubAreas; }
+    // The highlighted sub-areas in view, kept between builds of the map;
+    // marked for rebuilding when the camera moves or the highlights change.
+    bool areZonesDirty() const { return m_ZonesDirty; }
+    void setZonesDirty(bool dirty) { m_ZonesDirty = dirty; }
+    std::vector<worldmap::TWorldMapAreaEntry> &zones() { return m_Zones; }
+
     // The places drawn as icons in the camera's view, filtered by the options.
     virtual std::vector<worldmap::TWorldMapAreaEntry> updateRenderInfos();
     // The places whose drawn rectangle covers the field, the topmost first.
@@ -80,6 +93,9 @@ private:
     std::unique_ptr<THitIndex> m_pHitIndex;
     bool m_HitIndexStale = true;
     TMinimapRenderInfoOptions m_Options;
+    std::set<std::uint16_t> m_HighlightedSubAreas;
+    std::vector<worldmap::TWorldMapAreaEntry> m_Zones;
+    bool m_ZonesDirty = true;
 };
 
 } // namespace dravo::minimap

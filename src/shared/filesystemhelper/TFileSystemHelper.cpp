@@ -243,7 +243,9 @@ void TFileSystemHelper::writeImageFile(const QImage &image, const QString &fileP
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, -1);
+    // An image that cannot be encoded must not replace the file with nothing.
+    if (!image.save(&buffer, format, -1))
+        throwIOError(filePath, QStringLiteral("Could not encode the image."));
     writeFile(filePath, data);
 }
 

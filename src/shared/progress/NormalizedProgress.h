@@ -20,4 +20,4 @@ struct NormalizedProgress {
 
 } // namespace shared
 
-Q_DECLARE_METATYPE(shared::NormalizedProgress)
+Q_DECLARE_METATYPE(::shared::NormalizedProgress)

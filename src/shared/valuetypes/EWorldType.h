@@ -17,4 +17,4 @@ enum EWorldType {
 
 } // namespace shared
 
-Q_DECLARE_METATYPE(shared::EWorldType)
+Q_DECLARE_METATYPE(::shared::EWorldType)
