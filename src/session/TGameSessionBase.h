@@ -600,6 +600,7 @@ private:
     void reportFailure(const QString &what, const char *pReason, EOnFailure onFailure);
     void prepareNextFrame(::shared::TMilliseconds NextFramePredictedTimestamp);
     void connectServerMessagesToHandlers();
+    void connectContainerMessagesToHandlers();
     void connectMovementMessagesToQueue();
     template<typename TPublisher>
     void connectGameActionPublisher(const std::shared_ptr<TPublisher> &pPublisher);
