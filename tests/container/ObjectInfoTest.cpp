@@ -117,13 +117,28 @@ TEST_F(ObjectInfoTest, AmountsAreReplacedAndNamesKept)
 
 TEST_F(ObjectInfoTest, ChangesAreAnnouncedOnceOnTheNextTurnOfTheEventLoop)
 {
+    pp::GameserverMessageObjectInfo names;
+    pp::ObjectInfo *pInfo = names.add_infos();
+    setIdentifier(pInfo->mutable_object(), 3031, 0);
+    pInfo->set_name("gold coin");
+    pp::GameserverMessagePlayerInventory inventory;
+    pp::InventoryItemInfo *pItem = inventory.add_items();
+    setIdentifier(pItem->mutable_object(), 3031, 0);
+    pItem->set_count(12);
+
     QSignalSpy changed(m_pStorage.get(), &TObjectAppearanceInstanceInfoStorage::objectInfosChanged);
-    m_handler.handleObjectInfoMessage(pp::GameserverMessageObjectInfo());
-    m_handler.handlePlayerInventoryMessage(pp::GameserverMessagePlayerInventory());
+    m_handler.handleObjectInfoMessage(names);
+    m_handler.handlePlayerInventoryMessage(inventory);
     EXPECT_EQ(changed.count(), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(changed.count(), 1);
 
+    // The same names again change nothing, so nobody is told.
+    m_handler.handleObjectInfoMessage(names);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 1);
+
+    // Carrying none of it any more is news too: the count must not stay shown.
     m_handler.handlePlayerInventoryMessage(pp::GameserverMessagePlayerInventory());
     QCoreApplication::processEvents();
     EXPECT_EQ(changed.count(), 2);

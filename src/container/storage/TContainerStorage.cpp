@@ -1,5 +1,7 @@
 #include "container/storage/TContainerStorage.h"
 
+#include <QMetaType>
+
 #include <vector>
 
 namespace dravo::container {
@@ -12,6 +14,12 @@ bool ManualSortMode = false;
 constexpr std::uint32_t WholeWindowPosition = 255;
 
 } // namespace
+
+TContainerStorage::TContainerStorage()
+{
+    // Queued connections carry the id as the byte it is.
+    qRegisterMetaType<TContainerID>("dravo::container::TContainerID");
+}
 
 void TContainerStorage::addContainer(std::shared_ptr<TContainer> pContainer)
 {

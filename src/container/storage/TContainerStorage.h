@@ -25,7 +25,7 @@ public:
     // The ids the client proposes for a container opened in a new window.
     static constexpr TContainerID HighestContainerID = 31;
 
-    TContainerStorage() = default;
+    TContainerStorage();
 
     // Valid until the next change of the storage.
     virtual const TContainers &getContainers() const { return m_Containers; }

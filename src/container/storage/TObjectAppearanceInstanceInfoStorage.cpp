@@ -28,6 +28,9 @@ TObjectAppearanceInstanceInfoStorage::TObjectKey TObjectAppearanceInstanceInfoSt
 void TObjectAppearanceInstanceInfoStorage::resetObjectCounts()
 {
     for (auto info = m_ObjectInfos.begin(); info != m_ObjectInfos.end();) {
+        // A kind the player no longer carries must not go on showing its count.
+        if (info->second.count != 0)
+            m_NotificationTimer.start();
         info->second.count = 0;
         if (info->second.name.isEmpty() && info->second.weight == 0)
             info = m_ObjectInfos.erase(info);

@@ -29,7 +29,7 @@ public:
     static TObjectKey keyOf(const appearances::TObjectAppearanceInstanceTypeID &typeId);
 
     // Every count becomes 0; a kind without name and weight is forgotten.
-    // Announces nothing: the counts set next do.
+    // Announced when a count was not 0 already.
     virtual void resetObjectCounts();
     virtual void setObjectCount(const TObjectKey &key, std::uint16_t count);
     virtual void setObjectName(const TObjectKey &key, const QString &name);
