@@ -25,6 +25,8 @@ struct TInventorySlotDescription {
     bool isUpdatable = true;
     std::uint32_t tutorialMarkerID = 0;
     QString managedContainerTooltip;
+
+    bool hasObject() const { return pObject != nullptr; }
 };
 
 // How the slot texts show what wears out or expires: the expiry options of
