@@ -11,6 +11,8 @@
 #include "gameservertestserver/TScriptedWorld.h"
 #include "gameservertestserver/TServerMessageWriter.h"
 #include "httptestserver/THttpTestServer.h"
+#include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
@@ -445,6 +447,31 @@ TEST_F(GameserverGameSessionTest, AMoveOnTheMapReachesTheServer)
             TWorldMapCoordinate(position.x + 1, position.y, position.z))));
 
     EXPECT_TRUE(tickUntil([&] { return messagesReceived(MoveObjectOpcode) == 1; }));
+}
+
+// Dropping an object from the map into a backpack's slot or onto a hand
+// reaches the server once each, through the container handler alone.
+TEST_F(GameserverGameSessionTest, AMoveIntoAContainerOrTheInventoryReachesTheServerOnce)
+{
+    m_world.setEnterWorldAtLogin(true);
+    startSession();
+    QSignalSpy playerData(m_pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage);
+    ASSERT_TRUE(tickUntil([&] { return playerData.count() == 1; }));
+    const dravo::testserver::TWorldPosition position = m_world.playerPosition();
+    const auto moveOntoThePlayer = [&](dravo::input::TGameActionContextPointer pDestination) {
+        m_pSession->getGameActionRouter()->handleGameAction(
+            std::make_shared<dravo::input::TGameActionMoveObject>(
+                std::make_shared<dravo::input::TLocationWorldMapCoordinateWithStackPositionContext>(
+                    dravo::worldmap::TWorldMapCoordinate(position.x, position.y, position.z),
+                    std::uint8_t(1)),
+                std::make_shared<dravo::input::TObjectApperanceTypeGameActionContext>(std::uint16_t(3031)),
+                std::uint8_t(1), std::move(pDestination)));
+    };
+
+    moveOntoThePlayer(std::make_shared<dravo::input::TLocationContainerWithSlotGameActionContext>(0, 2));
+    moveOntoThePlayer(std::make_shared<dravo::input::TLocationInventoryGameActionContext>(6));
+
+    EXPECT_TRUE(tickUntil([&] { return messagesReceived(MoveObjectOpcode) == 2; }));
 }
 
 TEST_F(GameserverGameSessionTest, StopEndsTheTrafficAndDropsLaterClientMessages)
