@@ -503,10 +503,10 @@ void TGameSessionBase::createRenderProviders()
     m_pCreatureHUDRenderProvider->applyClientOptions();
     m_pTextOverlayRenderProvider =
         make<chat::TTextOverlayRenderProvider>("m_pTextOverlayRenderProvider", m_pTextStorage);
-    m_pBattleListRenderProvider = make<creatures::TBattleListRenderProvider>(
-        "m_pBattleListRenderProvider", m_pCreatureStorage, m_pWorldMapViewport, m_pClientOptions);
     m_pContainerRenderProvider = make<container::TContainerRenderProvider>(
         "m_pContainerRenderProvider", m_pContainerStorage, m_pClientOptions);
+    m_pBattleListRenderProvider = make<creatures::TBattleListRenderProvider>(
+        "m_pBattleListRenderProvider", m_pCreatureStorage, m_pWorldMapViewport, m_pClientOptions);
 }
 
 // Without a sound controller nobody plays what these would report.

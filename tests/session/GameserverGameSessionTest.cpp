@@ -1,6 +1,7 @@
 #include "ManualClock.h"
 #include "appearances/GeneratedAppearancesFactoryFixture.h"
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
+#include "container/storage/TContainerStorage.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
@@ -782,6 +783,39 @@ TEST_F(GameserverGameSessionTest, AReplayRefusesALiveDescriptionAndReportsADamag
     pReplay->start();
     ASSERT_TRUE(error.count() == 1 || error.wait(WaitMs));
     EXPECT_EQ(error.front().front().toString(), QStringLiteral("Sessiondump ends within its header"));
+}
+
+namespace {
+
+// The replay's reset, as its player asks for it when the player jumps.
+class TResettableReplay : public dravo::game::TSessiondumpGameSession {
+public:
+    using TSessiondumpGameSession::onRequestResetOfStorages;
+    using TSessiondumpGameSession::TSessiondumpGameSession;
+};
+
+} // namespace
+
+// A jump in a replay closes every container, lowest id first; the recorded
+// messages that follow open those of the new position again.
+TEST_F(GameserverGameSessionTest, AReplaysJumpClosesEveryContainer)
+{
+    const auto pReplay = std::make_shared<TResettableReplay>(sessionDependencies());
+    pReplay->initialize(std::make_shared<dravo::game::TSessiondumpGameSessionMetaInfo>(
+        sessionSettings(), dravo::game::TSessiondumpSource {}));
+    const auto pContainers = pReplay->getContainerStorage();
+    for (const std::uint8_t containerID : { 4, 1 }) {
+        dravo::container::TContainerProperties properties;
+        properties.containerID = containerID;
+        pContainers->addContainer(std::make_shared<dravo::container::TContainer>(
+            properties, dravo::container::TContainer::TObjects {}));
+    }
+    std::vector<int> closed;
+    QObject::connect(pContainers.get(), &dravo::container::TContainerStorage::containerRemoved,
+        [&closed](dravo::container::TContainerID containerID) { closed.push_back(containerID); });
+    pReplay->onRequestResetOfStorages();
+    EXPECT_EQ(closed, (std::vector<int> { 1, 4 }));
+    EXPECT_TRUE(pContainers->getContainers().empty());
 }
 
 namespace {
