@@ -23,7 +23,8 @@ void playerInventoryOf500Kinds(benchmark::State &state)
 {
     TContainerSessionRig session;
     std::int64_t announcements = 0;
-    QObject::connect(session.pInfo.get(), &dravo::container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged,
+    QObject::connect(session.pInfo.get(),
+        &dravo::container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged,
         [&announcements] { ++announcements; });
     std::vector<std::string> messages;
     for (int variant = 0; variant < 2; ++variant) {
@@ -58,7 +59,9 @@ void backpackOf36SlotsUpdated(benchmark::State &state)
     std::vector<std::string> changes;
     for (int slot = 0; slot < 36; ++slot) {
         for (int count = 1; count <= 2; ++count)
-            changes.push_back("71" "00" + uintHex(slot, 2) + uintHex(ids::GoldCoin, 2) + uintHex(count, 1));
+            changes.push_back("71"
+                              "00" +
+                uintHex(slot, 2) + uintHex(ids::GoldCoin, 2) + uintHex(count, 1));
     }
 
     std::uint64_t earlyAllocations = 0;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -227,6 +228,23 @@ TEST_F(ContainerMessagesTest, ADetailListForATierSaysSoInItsLowByte)
     message.mutable_object_type()->set_tier(300);
     EXPECT_THROW(m_Session.handler.handleDepotSearchDetailListMessage(message), std::runtime_error);
     EXPECT_EQ(m_Session.pDetailList->getTier(), 0x0301) << "a tier no byte holds changes nothing";
+}
+
+// What no message of the server can carry, a recorded one still may: a slot
+// count past a byte is held at one, an id past a byte is refused.
+TEST_F(ContainerMessagesTest, AContainerBeyondWhatTheWireCarriesIsBoundedOrRefused)
+{
+    dravo::protobuf::protocol::GameserverMessageContainer message;
+    message.set_container_id(7);
+    message.set_slot_count(4000000000u);
+    message.set_container_flag_d(true);
+    message.set_count_a(10);
+    m_Session.handler.handleContainerMessage(message);
+    EXPECT_EQ(m_Session.pStorage->getContainer(7)->getCapacity(), 255u);
+
+    message.set_container_id(263);
+    EXPECT_THROW(m_Session.handler.handleContainerMessage(message), std::runtime_error);
+    EXPECT_EQ(m_Session.pStorage->getContainers().size(), 1u) << "not opened as container 7";
 }
 
 // The page requests carry the filter the window stored; a container that is

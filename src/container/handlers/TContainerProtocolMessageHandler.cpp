@@ -14,10 +14,13 @@
 #include "proto/DialogMessages.pb.h"
 #include "shared/clock/IClockService.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace dravo::container {
 
@@ -25,12 +28,17 @@ namespace pp = dravo::protobuf::protocol;
 
 namespace {
 
+Q_LOGGING_CATEGORY(containerMessagesCategory, "container.messages", QtInfoMsg)
+
 // The server's message-dialog kinds that concern the containers.
 constexpr int StashMessageDialogKind = 30;
 constexpr int CapacityWarningDialogKind = 70;
 
 // The request's count field is one byte.
 constexpr int MaximumObjectsPerRequest = 0xFF;
+
+// A container's slot count is one byte on the wire.
+constexpr std::uint32_t MaximumCapacity = 0xFF;
 
 // The server numbers the inventory slots 1 to 13; the client keeps 1 to 11.
 void checkInventorySlot(std::int32_t slot)
@@ -153,12 +161,14 @@ void TContainerProtocolMessageHandler::handlePlayerInventoryMessage(
 
 void TContainerProtocolMessageHandler::handleContainerMessage(const pp::GameserverMessageContainer &message)
 {
+    if (message.container_id() > std::numeric_limits<TContainerID>::max())
+        throw std::runtime_error("container id " + std::to_string(message.container_id()) + " out of range");
     TContainerProperties properties;
     properties.containerID = static_cast<TContainerID>(message.container_id());
     if (message.has_container_object())
         properties.pContainerObject = makeObject(message.container_object());
     properties.name = QString::fromStdString(message.name());
-    properties.capacity = message.slot_count();
+    properties.capacity = std::min(message.slot_count(), MaximumCapacity);
     properties.hasParent = message.container_flag_a();
     properties.isDepotSearchAvailable = message.container_flag_b();
     properties.isUpdatable = message.container_flag_c();
@@ -180,15 +190,28 @@ void TContainerProtocolMessageHandler::handleContainerMessage(const pp::Gameserv
         std::make_shared<TContainer>(std::move(properties), std::move(objects)));
 }
 
+bool TContainerProtocolMessageHandler::isOpen(std::uint32_t containerID, const char *pMessage) const
+{
+    if (containerID <= std::numeric_limits<TContainerID>::max() &&
+        m_pContainerStorage->getContainer(static_cast<TContainerID>(containerID)))
+        return true;
+    qCWarning(containerMessagesCategory)
+        << "Dropped a" << pMessage << "message for container" << containerID << "which is not open";
+    return false;
+}
+
 void TContainerProtocolMessageHandler::handleCloseContainerMessage(
     const pp::GameserverMessageCloseContainer &message)
 {
-    m_pContainerStorage->removeContainer(static_cast<TContainerID>(message.container_id()));
+    if (isOpen(message.container_id(), "close"))
+        m_pContainerStorage->removeContainer(static_cast<TContainerID>(message.container_id()));
 }
 
 void TContainerProtocolMessageHandler::handleChangeInContainerMessage(
     const pp::GameserverMessageChangeInContainer &message)
 {
+    if (!isOpen(message.container_id(), "change"))
+        return;
     m_pContainerStorage->changeObjectInContainer(static_cast<TContainerID>(message.container_id()),
         message.slot(), message.has_thing() ? makeObject(message.thing()) : nullptr);
 }
@@ -196,6 +219,8 @@ void TContainerProtocolMessageHandler::handleChangeInContainerMessage(
 void TContainerProtocolMessageHandler::handleDeleteInContainerMessage(
     const pp::GameserverMessageDeleteInContainer &message)
 {
+    if (!isOpen(message.container_id(), "delete"))
+        return;
     m_pContainerStorage->deleteObjectInContainer(static_cast<TContainerID>(message.container_id()),
         message.slot(), message.has_thing() ? makeObject(message.thing()) : nullptr);
 }
@@ -203,6 +228,8 @@ void TContainerProtocolMessageHandler::handleDeleteInContainerMessage(
 void TContainerProtocolMessageHandler::handleCreateInContainerMessage(
     const pp::GameserverMessageCreateInContainer &message)
 {
+    if (!isOpen(message.container_id(), "create"))
+        return;
     m_pContainerStorage->createObjectInContainer(static_cast<TContainerID>(message.container_id()),
         message.slot(), message.has_thing() ? makeObject(message.thing()) : nullptr);
 }

@@ -150,6 +150,8 @@ private:
     std::shared_ptr<appearances::TAppearanceInstance> makeObject(
         const protobuf::protocol::AppearanceInstance &object) const;
     void sendSeekInContainer(TContainerID containerID, std::uint32_t index);
+    // A message about a container that is not open is logged and dropped.
+    bool isOpen(std::uint32_t containerID, const char *pMessage) const;
 
     std::shared_ptr<TContainerStorage> m_pContainerStorage;
     std::shared_ptr<TStashStorage> m_pStashStorage;
