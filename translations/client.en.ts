@@ -123,6 +123,10 @@
         <source>battlelist_rename_text</source>
         <translation>Enter a name for this battle list:</translation>
     </message>
+    <message id="container_not_found">
+        <source>container_not_found</source>
+        <translation>Container not found</translation>
+    </message>
     <message id="charinfo_hireling_job_banker">
         <source>charinfo_hireling_job_banker</source>
         <translation>Banker</translation>
@@ -142,6 +146,146 @@
     <message id="context_premium_feature">
         <source>context_premium_feature</source>
         <translation>(Premium)</translation>
+    </message>
+    <message id="iteminfo_maximum_number_of_blacklisted_items">
+        <source>iteminfo_maximum_number_of_blacklisted_items</source>
+        <translation>You cannot add more than 500 items to the list.</translation>
+    </message>
+    <message id="loot_categories_tooltip_caption">
+        <source>loot_categories_tooltip_caption</source>
+        <translation>Loot container for:&lt;br&gt;</translation>
+    </message>
+    <message id="market_category_all">
+        <source>market_category_all</source>
+        <translation>All</translation>
+    </message>
+    <message id="market_category_all_weapons">
+        <source>market_category_all_weapons</source>
+        <translation>Weapons: All</translation>
+    </message>
+    <message id="market_category_ammo">
+        <source>market_category_ammo</source>
+        <translation>Ammunition</translation>
+    </message>
+    <message id="market_category_amulets">
+        <source>market_category_amulets</source>
+        <translation>Amulets</translation>
+    </message>
+    <message id="market_category_armors">
+        <source>market_category_armors</source>
+        <translation>Armors</translation>
+    </message>
+    <message id="market_category_axes">
+        <source>market_category_axes</source>
+        <translation>Axes</translation>
+    </message>
+    <message id="market_category_boots">
+        <source>market_category_boots</source>
+        <translation>Boots</translation>
+    </message>
+    <message id="market_category_clubs">
+        <source>market_category_clubs</source>
+        <translation>Clubs</translation>
+    </message>
+    <message id="market_category_containers">
+        <source>market_category_containers</source>
+        <translation>Containers</translation>
+    </message>
+    <message id="market_category_creature_products">
+        <source>market_category_creature_products</source>
+        <translation>Creature Products</translation>
+    </message>
+    <message id="market_category_decoration">
+        <source>market_category_decoration</source>
+        <translation>Decoration</translation>
+    </message>
+    <message id="market_category_default">
+        <source>market_category_default</source>
+        <translation>Default</translation>
+    </message>
+    <message id="market_category_distanceweapons">
+        <source>market_category_distanceweapons</source>
+        <translation>Distance Weapons</translation>
+    </message>
+    <message id="market_category_dravocoins">
+        <source>market_category_dravocoins</source>
+        <translation>Dravo Coins</translation>
+    </message>
+    <message id="market_category_food">
+        <source>market_category_food</source>
+        <translation>Food</translation>
+    </message>
+    <message id="market_category_gold">
+        <source>market_category_gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="market_category_helmets">
+        <source>market_category_helmets</source>
+        <translation>Helmets and Hats</translation>
+    </message>
+    <message id="market_category_legs">
+        <source>market_category_legs</source>
+        <translation>Legs</translation>
+    </message>
+    <message id="market_category_others">
+        <source>market_category_others</source>
+        <translation>Others</translation>
+    </message>
+    <message id="market_category_potions">
+        <source>market_category_potions</source>
+        <translation>Potions</translation>
+    </message>
+    <message id="market_category_premiumscrolls">
+        <source>market_category_premiumscrolls</source>
+        <translation>Premium Scrolls</translation>
+    </message>
+    <message id="market_category_quiver">
+        <source>market_category_quiver</source>
+        <translation>Quivers</translation>
+    </message>
+    <message id="market_category_rings">
+        <source>market_category_rings</source>
+        <translation>Rings</translation>
+    </message>
+    <message id="market_category_runes">
+        <source>market_category_runes</source>
+        <translation>Runes</translation>
+    </message>
+    <message id="market_category_shields">
+        <source>market_category_shields</source>
+        <translation>Shields</translation>
+    </message>
+    <message id="market_category_soul_cores">
+        <source>market_category_soul_cores</source>
+        <translation>Soul Cores</translation>
+    </message>
+    <message id="market_category_swords">
+        <source>market_category_swords</source>
+        <translation>Swords</translation>
+    </message>
+    <message id="market_category_tools">
+        <source>market_category_tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message id="market_category_unknown">
+        <source>market_category_unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="market_category_unsorted">
+        <source>market_category_unsorted</source>
+        <translation>Unsorted</translation>
+    </message>
+    <message id="market_category_valuables">
+        <source>market_category_valuables</source>
+        <translation>Valuables</translation>
+    </message>
+    <message id="market_category_wands">
+        <source>market_category_wands</source>
+        <translation>Wands and Rods</translation>
+    </message>
+    <message id="obtain_categories_tooltip_caption">
+        <source>obtain_categories_tooltip_caption</source>
+        <translation>Obtain container for:&lt;br&gt;</translation>
     </message>
     <message id="houses_my_houses_town_name">
         <source>houses_my_houses_town_name</source>

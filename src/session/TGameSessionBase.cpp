@@ -19,6 +19,7 @@
 #include "container/handlers/TContainerGameActionHandler.h"
 #include "container/handlers/TContainerProtocolMessageHandler.h"
 #include "container/providers/TContainerGameActionProvider.h"
+#include "container/providers/TContainerRenderProvider.h"
 #include "container/storage/TContainerStorage.h"
 #include "container/storage/TDepotSearchDetailListStorage.h"
 #include "container/storage/TObjectAppearanceInstanceInfoStorage.h"
@@ -463,8 +464,7 @@ void TGameSessionBase::createProtocolMessageHandlers()
         "m_pBestiaryTrackerProtocolMessageHandler", m_pCreatureTrackerStorage);
     m_pManagedContainersProtocolMessageHandler = make<quickloot::TManagedContainersProtocolMessageHandler>(
         "m_pManagedContainersProtocolMessageHandler", m_pManagedContainerStorage,
-        m_pCharacterConfigurationManager, m_pAppearanceInstanceFactory,
-        std::make_shared<protocol::TGameActionContextHelper>());
+        m_pCharacterConfigurationManager, std::make_shared<protocol::TGameActionContextHelper>());
     m_pLocateOptionsProtocolMessageHandler = make<locateoptions::TLocateOptionsProtocolMessageHandler>(
         "m_pLocateOptionsProtocolMessageHandler", m_pLocateOptionsStorage);
     m_pScreenshotProtocolMessageHandler =
@@ -513,6 +513,8 @@ void TGameSessionBase::createRenderProviders()
     m_pCreatureHUDRenderProvider->applyClientOptions();
     m_pTextOverlayRenderProvider =
         make<chat::TTextOverlayRenderProvider>("m_pTextOverlayRenderProvider", m_pTextStorage);
+    m_pContainerRenderProvider = make<container::TContainerRenderProvider>(
+        "m_pContainerRenderProvider", m_pContainerStorage, m_pClientOptions);
     m_pBattleListRenderProvider = make<creatures::TBattleListRenderProvider>(
         "m_pBattleListRenderProvider", m_pCreatureStorage, m_pWorldMapViewport, m_pClientOptions);
 }
@@ -564,7 +566,8 @@ void TGameSessionBase::createGameActionHandlers()
         make<TPlayerGameActionHandler>("m_pPlayerGameActionHandler", m_pCreatureStorage, m_pPlayerData);
     m_pContainerGameActionHandler =
         make<container::TContainerGameActionHandler>("m_pContainerGameActionHandler", m_pClientOptions,
-            m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage, m_pAppearancesManager);
+            m_pContainerStorage, m_pObjectAppearanceInstanceInfoStorage,
+            std::make_shared<protocol::TGameActionContextHelper>(), m_pAppearancesManager);
     // A move names its object by position; the helper turns that into the message's fields.
     m_pWorldMapGameActionHandler = make<worldmap::TWorldMapGameActionHandler>(
         "m_pWorldMapGameActionHandler", std::make_shared<protocol::TGameActionContextHelper>());
@@ -626,10 +629,17 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         &trade::TPlayerTradeProtocolMessageHandler::sendLookTrade, m_pProtocolMessageQueue.get(),
         &protocol::TProtocolMessageQueue::sendLookTrade);
     connectCyclopediaHandlers();
-    // The action bars ask for the names of their objects through the handler.
-    connect(m_pContainerProtocolMessageHandler.get(),
-        &container::TContainerProtocolMessageHandler::sendGetObjectInfo, m_pProtocolMessageQueue.get(),
-        &protocol::TProtocolMessageQueue::sendGetObjectInfo);
+    // The container windows page and sort, and the action bars ask for the
+    // names of their objects, through the handler.
+    using Queue = protocol::TProtocolMessageQueue;
+    using Containers = container::TContainerProtocolMessageHandler;
+    Queue *pQueue = m_pProtocolMessageQueue.get();
+    Containers *pContainers = m_pContainerProtocolMessageHandler.get();
+    connect(pContainers, &Containers::sendCloseContainerMessage, pQueue, &Queue::sendCloseContainer);
+    connect(pContainers, &Containers::sendUpContainerMessage, pQueue, &Queue::sendUpContainer);
+    connect(pContainers, &Containers::sendSeekInContainerMessage, pQueue, &Queue::sendSeekInContainer);
+    connect(pContainers, &Containers::sendGetObjectInfoMessage, pQueue, &Queue::sendGetObjectInfo);
+    connect(pContainers, &Containers::sendContainerActionMessage, pQueue, &Queue::sendContainerActionMessage);
 }
 
 // The cyclopedia's tabs ask the server through the handlers, not by game actions.
@@ -843,18 +853,49 @@ void TGameSessionBase::connectServerMessagesToHandlers()
         &tutorial::TTutorialProtocolMessageHandler::handleTutorialHintMessage);
     connectServerMessageHandler(&Queue::receivedRequestPurchaseDataMessage, m_pStoreProtocolMessageHandler,
         &store::TStoreProtocolMessageHandler::handleRequestPurchaseDataMessage);
-    connectServerMessageHandler(&Queue::receivedObjectInfoMessage, m_pContainerProtocolMessageHandler,
-        &container::TContainerProtocolMessageHandler::onObjectInfoMessage);
-    connectServerMessageHandler(&Queue::receivedPlayerInventoryMessage, m_pContainerProtocolMessageHandler,
-        &container::TContainerProtocolMessageHandler::onPlayerInventoryMessage);
-    connectServerMessageHandler(&Queue::receivedSetInventoryMessage, m_pContainerProtocolMessageHandler,
-        &container::TContainerProtocolMessageHandler::handleSetInventoryMessage);
-    connectServerMessageHandler(&Queue::receivedDeleteInventoryMessage, m_pContainerProtocolMessageHandler,
-        &container::TContainerProtocolMessageHandler::handleDeleteInventoryMessage);
-    connectServerMessageHandler(&Queue::receivedShowMessageDialogMessage, m_pContainerProtocolMessageHandler,
-        &container::TContainerProtocolMessageHandler::handleShowMessageDialogMessage);
+    connectContainerMessagesToHandlers();
     connectServerMessageHandler(&Queue::receivedRestingAreaStateMessage, m_pDailyRewardProtocolMessageHandler,
         &dailyreward::TDailyRewardProtocolMessageHandler::handleRestingAreaStateMessage);
+}
+
+// The containers' messages, in the order their handler expects them named;
+// the container handler is the first to see a message dialog.
+void TGameSessionBase::connectContainerMessagesToHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Handler = container::TContainerProtocolMessageHandler;
+    const auto &pHandler = m_pContainerProtocolMessageHandler;
+    connectServerMessageHandler(
+        &Queue::receivedSetInventoryMessage, pHandler, &Handler::handleSetInventoryMessage);
+    connectServerMessageHandler(
+        &Queue::receivedDeleteInventoryMessage, pHandler, &Handler::handleDeleteInventoryMessage);
+    connectServerMessageHandler(
+        &Queue::receivedPlayerInventoryMessage, pHandler, &Handler::handlePlayerInventoryMessage);
+    connectServerMessageHandler(&Queue::receivedContainerMessage, pHandler, &Handler::handleContainerMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCloseContainerMessage, pHandler, &Handler::handleCloseContainerMessage);
+    connectServerMessageHandler(
+        &Queue::receivedChangeInContainerMessage, pHandler, &Handler::handleChangeInContainerMessage);
+    connectServerMessageHandler(
+        &Queue::receivedDeleteInContainerMessage, pHandler, &Handler::handleDeleteInContainerMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCreateInContainerMessage, pHandler, &Handler::handleCreateInContainerMessage);
+    connectServerMessageHandler(
+        &Queue::receivedObjectInfoMessage, pHandler, &Handler::handleObjectInfoMessage);
+    connectServerMessageHandler(&Queue::receivedStashMessage, pHandler, &Handler::handleStashMessage);
+    connectServerMessageHandler(
+        &Queue::receivedShowMessageDialogMessage, pHandler, &Handler::handleShowMessageDialogMessage);
+    connectServerMessageHandler(&Queue::receivedSpecialContainersAvailableMessage, pHandler,
+        &Handler::handleSpecialContainersAvailableMessage);
+    connectServerMessageHandler(
+        &Queue::receivedDepotSearchResultMessage, pHandler, &Handler::handleDepotSearchResultMessage);
+    connectServerMessageHandler(
+        &Queue::receivedDepotSearchDetailListMessage, pHandler, &Handler::handleDepotSearchDetailListMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCloseDepotSearchMessage, pHandler, &Handler::handleCloseDepotSearchMessage);
+    connectServerMessageHandler(&Queue::receivedUpdateManagedContainersMessage,
+        m_pManagedContainersProtocolMessageHandler,
+        &quickloot::TManagedContainersProtocolMessageHandler::handleUpdateManagedContainersMessage);
 }
 
 // Only the player's movement goes back to the queue from here; every other

@@ -600,6 +600,7 @@ private:
     void reportFailure(const QString &what, const char *pReason, EOnFailure onFailure);
     void prepareNextFrame(::shared::TMilliseconds NextFramePredictedTimestamp);
     void connectServerMessagesToHandlers();
+    void connectContainerMessagesToHandlers();
     void connectMovementMessagesToQueue();
     void connectCyclopediaHandlers();
     template<typename TPublisher>

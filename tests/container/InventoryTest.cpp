@@ -159,8 +159,8 @@ TEST_F(InventoryTest, CountsAndEquipmentLookAtTheRightSlotsAndTiers)
     session.apply(WornSword);
     const TInventoryContainer &inventory = session.inventory();
 
-    // 300 pieces wrap past 255.
-    EXPECT_EQ(inventory.countObjectsOfType(ids::GoldCoin), 44);
+    // 300 pieces are more than the count shows, not 44.
+    EXPECT_EQ(inventory.countObjectsOfType(ids::GoldCoin), 255);
     EXPECT_EQ(inventory.countObjectsOfType(ids::Rope), 1);
     EXPECT_EQ(inventory.countObjectsOfType(ids::Bag), 0);
 

@@ -44,7 +44,7 @@ protected:
 
     void collectRequests()
     {
-        QObject::connect(&m_handler, &TContainerProtocolMessageHandler::sendGetObjectInfo,
+        QObject::connect(&m_handler, &TContainerProtocolMessageHandler::sendGetObjectInfoMessage,
             [this](const pp::GameclientMessageGetObjectInfo &message) { m_requests.push_back(message); });
     }
 
@@ -63,7 +63,7 @@ TEST_F(ObjectInfoTest, NamesAndAmountsBelongToTheKindTheServerNamed)
     pInfo = names.add_infos();
     setIdentifier(pInfo->mutable_object(), 70000, 0); // no 16-bit type id: dropped
     pInfo->set_name("nothing");
-    m_handler.onObjectInfoMessage(names);
+    m_handler.handleObjectInfoMessage(names);
 
     pp::GameserverMessagePlayerInventory inventory;
     for (const auto &[typeId, data, count] : std::vector<std::tuple<int, int, int>> {
@@ -72,7 +72,7 @@ TEST_F(ObjectInfoTest, NamesAndAmountsBelongToTheKindTheServerNamed)
         setIdentifier(pItem->mutable_object(), typeId, data);
         pItem->set_count(count);
     }
-    m_handler.onPlayerInventoryMessage(inventory);
+    m_handler.handlePlayerInventoryMessage(inventory);
 
     struct Case {
         TObjectAppearanceInstanceTypeID type;
@@ -90,8 +90,8 @@ TEST_F(ObjectInfoTest, NamesAndAmountsBelongToTheKindTheServerNamed)
     };
     for (const Case &expected : cases) {
         SCOPED_TRACE(testing::Message() << expected.type.m_TypeID << "/" << expected.type.m_Kind);
-        EXPECT_EQ(m_pStorage->getName(expected.type), QString(expected.name));
-        EXPECT_EQ(m_pStorage->getOwnedAmount(expected.type), expected.amount);
+        EXPECT_EQ(m_pStorage->getObjectName(expected.type), QString(expected.name));
+        EXPECT_EQ(m_pStorage->getObjectCount(expected.type), expected.amount);
     }
 }
 
@@ -101,30 +101,45 @@ TEST_F(ObjectInfoTest, AmountsAreReplacedAndNamesKept)
     pp::ObjectInfo *pInfo = names.add_infos();
     setIdentifier(pInfo->mutable_object(), 3031, 0);
     pInfo->set_name("gold coin");
-    m_handler.onObjectInfoMessage(names);
+    m_handler.handleObjectInfoMessage(names);
     pp::GameserverMessagePlayerInventory inventory;
     pp::InventoryItemInfo *pItem = inventory.add_items();
     setIdentifier(pItem->mutable_object(), 3031, 0);
     pItem->set_count(12);
-    m_handler.onPlayerInventoryMessage(inventory);
+    m_handler.handlePlayerInventoryMessage(inventory);
 
-    m_handler.onPlayerInventoryMessage(pp::GameserverMessagePlayerInventory());
-    m_handler.onObjectInfoMessage(pp::GameserverMessageObjectInfo());
+    m_handler.handlePlayerInventoryMessage(pp::GameserverMessagePlayerInventory());
+    m_handler.handleObjectInfoMessage(pp::GameserverMessageObjectInfo());
 
-    EXPECT_EQ(m_pStorage->getOwnedAmount(objectType(3031)), 0);
-    EXPECT_EQ(m_pStorage->getName(objectType(3031)), "gold coin");
+    EXPECT_EQ(m_pStorage->getObjectCount(objectType(3031)), 0);
+    EXPECT_EQ(m_pStorage->getObjectName(objectType(3031)), "gold coin");
 }
 
 TEST_F(ObjectInfoTest, ChangesAreAnnouncedOnceOnTheNextTurnOfTheEventLoop)
 {
+    pp::GameserverMessageObjectInfo names;
+    pp::ObjectInfo *pInfo = names.add_infos();
+    setIdentifier(pInfo->mutable_object(), 3031, 0);
+    pInfo->set_name("gold coin");
+    pp::GameserverMessagePlayerInventory inventory;
+    pp::InventoryItemInfo *pItem = inventory.add_items();
+    setIdentifier(pItem->mutable_object(), 3031, 0);
+    pItem->set_count(12);
+
     QSignalSpy changed(m_pStorage.get(), &TObjectAppearanceInstanceInfoStorage::objectInfosChanged);
-    m_handler.onObjectInfoMessage(pp::GameserverMessageObjectInfo());
-    m_handler.onPlayerInventoryMessage(pp::GameserverMessagePlayerInventory());
+    m_handler.handleObjectInfoMessage(names);
+    m_handler.handlePlayerInventoryMessage(inventory);
     EXPECT_EQ(changed.count(), 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(changed.count(), 1);
 
-    m_handler.onPlayerInventoryMessage(pp::GameserverMessagePlayerInventory());
+    // The same names again change nothing, so nobody is told.
+    m_handler.handleObjectInfoMessage(names);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 1);
+
+    // Carrying none of it any more is news too: the count must not stay shown.
+    m_handler.handlePlayerInventoryMessage(pp::GameserverMessagePlayerInventory());
     QCoreApplication::processEvents();
     EXPECT_EQ(changed.count(), 2);
 }

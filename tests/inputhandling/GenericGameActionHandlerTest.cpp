@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace inputhandling {
 namespace {
@@ -34,10 +35,12 @@ using dravo::config::EClientOption;
 using dravo::protocol::TProtocolMessageQueue;
 using dravo::worldmap::TWorldMapCoordinate;
 
-// Containers 0, 1 and 3 are open.
+// Containers 0, 1 and 3 are open, unless every id is taken.
 class FreeContainerIDs : public IFreeContainerIDSource {
 public:
-    std::uint8_t nextFreeContainerId() const override { return 2; }
+    std::optional<std::uint8_t> nextFreeContainerId() const override { return m_free; }
+
+    std::optional<std::uint8_t> m_free = 2;
 };
 
 const TWorldMapCoordinate Field(0x7D00, 0x7918, 7);
@@ -85,7 +88,8 @@ protected:
     std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
         std::make_shared<dravo::config::TClientOptions>();
     dravo::test::TCharacterConfigurationParts m_parts;
-    TGenericGameActionHandler m_handler { std::make_shared<FreeContainerIDs>(),
+    std::shared_ptr<FreeContainerIDs> m_pFreeContainerIDs = std::make_shared<FreeContainerIDs>();
+    TGenericGameActionHandler m_handler { m_pFreeContainerIDs,
         std::make_shared<dravo::protocol::TGameActionContextHelper>(), m_pOptions,
         m_parts.makeManager(m_pFileSystemHelper), m_pFileSystemHelper, QDir(m_userDirectory.path()) };
     std::vector<std::shared_ptr<IGameAction>> m_published;
@@ -154,6 +158,15 @@ INSTANTIATE_TEST_SUITE_P(Places, GenericGameActionMessageTest,
         SentRow { "ResourceBalance84", [] { return std::make_shared<TGameActionRequestResourceBalance>(84); },
             "ed 54" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(GenericGameActionHandlerTest, OpeningInANewWindowWithEveryIdOpenSendsNothing)
+{
+    m_pFreeContainerIDs->m_free = std::nullopt;
+    m_handler.handleGameAction(onObject<TGameActionOpenInNewWindow>(onField)());
+    EXPECT_TRUE(m_sent.empty());
+    m_handler.handleGameAction(onObject<TGameActionOpen>(onField)());
+    EXPECT_EQ(m_sent.size(), 1u) << "opening in the object's own window needs no free id";
+}
 
 TEST_F(GenericGameActionHandlerTest, BrowsingAnythingButAMapFieldSendsNothing)
 {

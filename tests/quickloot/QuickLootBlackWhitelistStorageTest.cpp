@@ -28,7 +28,7 @@ TEST_P(QuickLootListTypeTest, ReadsOnlyTheExactNames)
 {
     TQuickLootBlackWhitelistStorage storage;
     storage.loadConfiguration(json(GetParam().document));
-    EXPECT_EQ(storage.getListType(), GetParam().expected) << GetParam().document;
+    EXPECT_EQ(storage.listType(), GetParam().expected) << GetParam().document;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuickLootListTypeTest,
@@ -54,14 +54,14 @@ TEST(QuickLootBlackWhitelistStorageTest, OnlyTheListInForceAnswers)
     EXPECT_FALSE(membership.isInCurrentList(3031));
 }
 
-TEST(QuickLootBlackWhitelistStorageTest, ValuesOfAWrongKindAreSkippedOrCut)
+TEST(QuickLootBlackWhitelistStorageTest, ValuesThatAreNoObjectTypeIdAreSkipped)
 {
     TQuickLootBlackWhitelistStorage storage;
-    storage.loadConfiguration(
-        json(R"({"blacklistTypes": ["3031", 3031.5, 65537, 70000000000, true, 42], "whitelistTypes": 5})"));
-    // The text and the flag are skipped; a fractional or oversized number
-    // reads as 0; the rest keep their low 16 bits.
-    EXPECT_EQ(storage.getCurrentList(), (std::unordered_set<std::uint16_t> { 0, 1, 42 }));
+    storage.loadConfiguration(json(
+        R"({"blacklistTypes": ["3031", 3031.5, 65537, 70000000000, -1, true, 42, 0, 65535], "whitelistTypes": 5})"));
+    // A text, a flag, a fraction or a number outside the 16-bit ids names no
+    // type the player listed, so it is not turned into one.
+    EXPECT_EQ(storage.currentList(), (std::unordered_set<std::uint16_t> { 42, 0, 65535 }));
 }
 
 TEST(QuickLootBlackWhitelistStorageTest, AListTakesAtMost500Types)
@@ -71,13 +71,15 @@ TEST(QuickLootBlackWhitelistStorageTest, AListTakesAtMost500Types)
         types.append(type);
     TQuickLootBlackWhitelistStorage storage;
     storage.loadConfiguration(QJsonObject { { QStringLiteral("blacklistTypes"), types } });
-    EXPECT_EQ(storage.getCurrentList().size(), 500U);
+    EXPECT_EQ(storage.currentList().size(), 500U);
     EXPECT_TRUE(storage.isInCurrentList(500));
     EXPECT_FALSE(storage.isInCurrentList(501));
 }
 
-// Read again for another character, nothing of the previous one stays.
-TEST(QuickLootBlackWhitelistStorageTest, LoadingReplacesBothListsAndAnnouncesIt)
+// Read again for another character, nothing of the previous one stays. What
+// is read came from the file, so it is neither saved nor sent as the player's
+// change: the half-read list would reach the server and the file.
+TEST(QuickLootBlackWhitelistStorageTest, LoadingReplacesBothListsWithoutAnnouncingAChange)
 {
     TQuickLootBlackWhitelistStorage storage;
     storage.loadConfiguration(json(R"({"blacklistTypes": [7], "whitelistTypes": [8]})"));
@@ -85,10 +87,10 @@ TEST(QuickLootBlackWhitelistStorageTest, LoadingReplacesBothListsAndAnnouncesIt)
 
     storage.loadConfiguration(json(R"({"blacklistTypes": [9]})"));
 
-    EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(storage.getCurrentList(), (std::unordered_set<std::uint16_t> { 9 }));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(storage.currentList(), (std::unordered_set<std::uint16_t> { 9 }));
     storage.loadConfiguration(json(R"({"listType": "whitelist"})"));
-    EXPECT_TRUE(storage.getCurrentList().empty());
+    EXPECT_TRUE(storage.currentList().empty());
 }
 
 std::set<int> typesIn(const QJsonObject &saved, const char *key)
@@ -109,7 +111,7 @@ TEST(QuickLootBlackWhitelistStorageTest, WhatIsSavedReadsBackTheSame)
 
     TQuickLootBlackWhitelistStorage read;
     read.loadConfiguration(saved);
-    EXPECT_EQ(read.getListType(), dravo::quickloot::Whitelist);
+    EXPECT_EQ(read.listType(), dravo::quickloot::Whitelist);
     const QJsonObject savedAgain = read.saveConfiguration();
     // The list not in force is kept as well.
     EXPECT_EQ(typesIn(savedAgain, "blacklistTypes"), (std::set<int> { 1, 2 }));

@@ -256,6 +256,7 @@ const std::vector<std::string> ExpectedBuildOrder {
     "m_pNumericalEffectRenderProvider",
     "m_pCreatureHUDRenderProvider",
     "m_pTextOverlayRenderProvider",
+    "m_pContainerRenderProvider",
     "m_pBattleListRenderProvider",
     // sound providers
     "m_pObjectSoundController",

@@ -7,6 +7,8 @@
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
 #include "chat/channel/TChatChannel.h"
 #include "chat/storage/TChatChannelStorage.h"
+#include "container/providers/TContainerRenderProvider.h"
+#include "container/storage/TContainerStorage.h"
 #include "creaturehandlers/providers/TVipWidgetGameActionProvider.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
@@ -24,6 +26,7 @@
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/reader/TProtocolReader.h"
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
+#include "quickloot/storage/TManagedContainerStorage.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/picker/TWorldMapGameActionProvider.h"
 #include "renderer/picker/TWorldMapPicker.h"
@@ -249,6 +252,48 @@ TEST_F(GameSessionWiringTest, AMessageAHandlerRefusesIsLoggedWithItsTypeAndTheSe
             "couldn't be converted" }));
     EXPECT_EQ(connectionError.count(), 0);
     EXPECT_NE(m_pSession->getCreatureStorage()->getCreature(Knight), nullptr);
+}
+
+// Every container message reaches the container storages; one whose value no
+// message can carry is logged and dropped, and the messages after it apply.
+TEST_F(GameSessionWiringTest, TheContainersMessagesReachTheirStoragesAndARefusedOneIsDropped)
+{
+    g_wiringCriticalLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureWiringCritical);
+    pp::GameserverMessageContainer backpack;
+    backpack.set_container_id(3);
+    backpack.mutable_container_object()->set_type_id(ids::Bag);
+    backpack.set_name("backpack");
+    backpack.set_slot_count(20);
+    backpack.add_objects()->set_type_id(ids::Rope);
+    receive(pp::gameserver_container, backpack);
+    pp::GameserverMessageSetInventory unknownSlot;
+    unknownSlot.set_inventory_slot(14);
+    unknownSlot.mutable_thing()->set_type_id(ids::Rope);
+    receive(pp::gameserver_set_inventory, unknownSlot);
+    pp::GameserverMessageUpdateManagedContainers unknownCategory;
+    unknownCategory.add_containers()->set_category(27);
+    receive(pp::gameserver_update_managed_containers, unknownCategory);
+    pp::GameserverMessageDeleteInContainer taken;
+    taken.set_container_id(3);
+    taken.set_slot(0);
+    receive(pp::gameserver_delete_in_container, taken);
+    pp::GameserverMessageSpecialContainersAvailable stash;
+    stash.set_special_container_a(true);
+    receive(pp::gameserver_special_containers_available, stash);
+    qInstallMessageHandler(previous);
+
+    const auto pContainers = m_pSession->getContainerStorage();
+    ASSERT_NE(pContainers->getContainer(3), nullptr);
+    EXPECT_EQ(pContainers->getContainer(3)->getNumberOfObjects(), 0u);
+    EXPECT_TRUE(pContainers->isStashAvailable());
+    EXPECT_TRUE(m_pSession->getManagedContainerStorage()->managedContainers().empty());
+    EXPECT_EQ(m_pSession->getContainerRenderProvider()->getContainerRenderInfo(3, false).caption, "Backpack");
+    EXPECT_EQ(g_wiringCriticalLines,
+        (QStringList { "Error while handling dravo.protobuf.protocol.GameserverMessageSetInventory: "
+                       "unhandled enum value",
+            "Error while handling dravo.protobuf.protocol.GameserverMessageUpdateManagedContainers: "
+            "EObjectCategory 27 couldn't be converted" }));
 }
 
 // The creature handler learns of the login first, so that the player's id is

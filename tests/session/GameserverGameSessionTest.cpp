@@ -1,6 +1,7 @@
 #include "ManualClock.h"
 #include "appearances/GeneratedAppearancesFactoryFixture.h"
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
+#include "container/storage/TContainerStorage.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
@@ -11,6 +12,8 @@
 #include "gameservertestserver/TScriptedWorld.h"
 #include "gameservertestserver/TServerMessageWriter.h"
 #include "httptestserver/THttpTestServer.h"
+#include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
@@ -447,6 +450,31 @@ TEST_F(GameserverGameSessionTest, AMoveOnTheMapReachesTheServer)
     EXPECT_TRUE(tickUntil([&] { return messagesReceived(MoveObjectOpcode) == 1; }));
 }
 
+// Dropping an object from the map into a backpack's slot or onto a hand
+// reaches the server once each, through the container handler alone.
+TEST_F(GameserverGameSessionTest, AMoveIntoAContainerOrTheInventoryReachesTheServerOnce)
+{
+    m_world.setEnterWorldAtLogin(true);
+    startSession();
+    QSignalSpy playerData(m_pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage);
+    ASSERT_TRUE(tickUntil([&] { return playerData.count() == 1; }));
+    const dravo::testserver::TWorldPosition position = m_world.playerPosition();
+    const auto moveOntoThePlayer = [&](dravo::input::TGameActionContextPointer pDestination) {
+        m_pSession->getGameActionRouter()->handleGameAction(
+            std::make_shared<dravo::input::TGameActionMoveObject>(
+                std::make_shared<dravo::input::TLocationWorldMapCoordinateWithStackPositionContext>(
+                    dravo::worldmap::TWorldMapCoordinate(position.x, position.y, position.z),
+                    std::uint8_t(1)),
+                std::make_shared<dravo::input::TObjectApperanceTypeGameActionContext>(std::uint16_t(3031)),
+                std::uint8_t(1), std::move(pDestination)));
+    };
+
+    moveOntoThePlayer(std::make_shared<dravo::input::TLocationContainerWithSlotGameActionContext>(0, 2));
+    moveOntoThePlayer(std::make_shared<dravo::input::TLocationInventoryGameActionContext>(6));
+
+    EXPECT_TRUE(tickUntil([&] { return messagesReceived(MoveObjectOpcode) == 2; }));
+}
+
 TEST_F(GameserverGameSessionTest, StopEndsTheTrafficAndDropsLaterClientMessages)
 {
     m_world.setEnterWorldAtLogin(true);
@@ -755,6 +783,39 @@ TEST_F(GameserverGameSessionTest, AReplayRefusesALiveDescriptionAndReportsADamag
     pReplay->start();
     ASSERT_TRUE(error.count() == 1 || error.wait(WaitMs));
     EXPECT_EQ(error.front().front().toString(), QStringLiteral("Sessiondump ends within its header"));
+}
+
+namespace {
+
+// The replay's reset, as its player asks for it when the player jumps.
+class TResettableReplay : public dravo::game::TSessiondumpGameSession {
+public:
+    using TSessiondumpGameSession::onRequestResetOfStorages;
+    using TSessiondumpGameSession::TSessiondumpGameSession;
+};
+
+} // namespace
+
+// A jump in a replay closes every container, lowest id first; the recorded
+// messages that follow open those of the new position again.
+TEST_F(GameserverGameSessionTest, AReplaysJumpClosesEveryContainer)
+{
+    const auto pReplay = std::make_shared<TResettableReplay>(sessionDependencies());
+    pReplay->initialize(std::make_shared<dravo::game::TSessiondumpGameSessionMetaInfo>(
+        sessionSettings(), dravo::game::TSessiondumpSource {}));
+    const auto pContainers = pReplay->getContainerStorage();
+    for (const std::uint8_t containerID : { 4, 1 }) {
+        dravo::container::TContainerProperties properties;
+        properties.containerID = containerID;
+        pContainers->addContainer(std::make_shared<dravo::container::TContainer>(
+            properties, dravo::container::TContainer::TObjects {}));
+    }
+    std::vector<int> closed;
+    QObject::connect(pContainers.get(), &dravo::container::TContainerStorage::containerRemoved,
+        [&closed](dravo::container::TContainerID containerID) { closed.push_back(containerID); });
+    pReplay->onRequestResetOfStorages();
+    EXPECT_EQ(closed, (std::vector<int> { 1, 4 }));
+    EXPECT_TRUE(pContainers->getContainers().empty());
 }
 
 namespace {

@@ -41,13 +41,13 @@ std::shared_ptr<input::IActionBarObjectInformation> TActionBarObjectInformation:
 std::uint16_t TActionBarObjectInformation::getOwnedAmount(
     const appearances::TObjectAppearanceInstanceTypeID &objectType) const
 {
-    return m_pInfoStorage->getOwnedAmount(objectType);
+    return m_pInfoStorage->getObjectCount(objectType);
 }
 
 QString TActionBarObjectInformation::getObjectName(
     const appearances::TObjectAppearanceInstanceTypeID &objectType) const
 {
-    return m_pInfoStorage->getName(objectType);
+    return m_pInfoStorage->getObjectName(objectType);
 }
 
 bool TActionBarObjectInformation::isEquipped(

@@ -9,7 +9,9 @@
 #include "appearances/types/TAppearanceType.h"
 #include "shared/textformatting/NumberFormatting.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace dravo::container {
 
@@ -81,15 +83,17 @@ std::shared_ptr<appearances::TAppearanceInstance> TInventoryContainer::getObject
 
 std::uint8_t TInventoryContainer::countObjectsOfType(std::uint16_t typeID) const
 {
-    std::uint8_t count = 0;
+    // Summed wide, so that piles never wrap; the count held at what a byte shows.
+    std::uint32_t count = 0;
     for (const auto &[slot, pObject] : m_Objects) {
         if (!pObject || !isInventorySlot(slot) || pObject->getAppearanceType().m_ID != typeID)
             continue;
         const auto *pPile =
             dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance *>(pObject.get());
-        count = static_cast<std::uint8_t>(count + (pPile ? pPile->getCount() : 1));
+        count += pPile ? pPile->getCount() : 1;
     }
-    return count;
+    return static_cast<std::uint8_t>(
+        std::min<std::uint32_t>(count, std::numeric_limits<std::uint8_t>::max()));
 }
 
 bool TInventoryContainer::isEquipped(const appearances::TObjectAppearanceInstanceTypeID &key) const

@@ -25,6 +25,8 @@ struct TInventorySlotDescription {
     bool isUpdatable = true;
     std::uint32_t tutorialMarkerID = 0;
     QString managedContainerTooltip;
+
+    bool hasObject() const { return pObject != nullptr; }
 };
 
 // How the slot texts show what wears out or expires: the expiry options of
@@ -59,7 +61,7 @@ public:
     virtual void setObject(std::int32_t slot, std::shared_ptr<appearances::TAppearanceInstance> pObject);
     virtual std::shared_ptr<appearances::TAppearanceInstance> getObject(std::int32_t slot) const;
     virtual bool isValidSlot(std::int32_t slot) const { return isInventorySlot(slot); }
-    // A pile counts its pieces, any other object one; the sum wraps past 255.
+    // A pile counts its pieces, any other object one; the sum is held at 255.
     virtual std::uint8_t countObjectsOfType(std::uint16_t typeID) const;
     // The first worn object of the type decides; an upgradeable one must
     // match the key's tier, which the key must then have.

@@ -1,10 +1,16 @@
 #include "container/storage/TObjectAppearanceInstanceInfoStorage.h"
 
-#include <QMetaObject>
-
 namespace dravo::container {
 
 using appearances::TObjectAppearanceInstanceTypeID;
+
+TObjectAppearanceInstanceInfoStorage::TObjectAppearanceInstanceInfoStorage()
+{
+    m_NotificationTimer.setSingleShot(true);
+    m_NotificationTimer.setInterval(0);
+    connect(&m_NotificationTimer, &QTimer::timeout, this,
+        &TObjectAppearanceInstanceInfoStorage::onAsyncEmitObjectInfosChanged);
+}
 
 TObjectAppearanceInstanceInfoStorage::TObjectKey TObjectAppearanceInstanceInfoStorage::keyOf(
     const TObjectAppearanceInstanceTypeID &typeId)
@@ -19,44 +25,74 @@ TObjectAppearanceInstanceInfoStorage::TObjectKey TObjectAppearanceInstanceInfoSt
     }
 }
 
-std::uint16_t TObjectAppearanceInstanceInfoStorage::getOwnedAmount(
-    const TObjectAppearanceInstanceTypeID &typeId) const
+void TObjectAppearanceInstanceInfoStorage::resetObjectCounts()
 {
-    const auto found = m_ownedAmounts.find(keyOf(typeId));
-    return found == m_ownedAmounts.end() ? 0 : found->second;
+    for (auto info = m_ObjectInfos.begin(); info != m_ObjectInfos.end();) {
+        // A kind the player no longer carries must not go on showing its count.
+        if (info->second.count != 0)
+            m_NotificationTimer.start();
+        info->second.count = 0;
+        if (info->second.name.isEmpty() && info->second.weight == 0)
+            info = m_ObjectInfos.erase(info);
+        else
+            ++info;
+    }
 }
 
-QString TObjectAppearanceInstanceInfoStorage::getName(const TObjectAppearanceInstanceTypeID &typeId) const
+template<typename Value>
+void TObjectAppearanceInstanceInfoStorage::setValue(
+    const TObjectKey &key, Value TObjectInfo::*pField, Value value)
 {
-    const auto found = m_names.find(keyOf(typeId));
-    return found == m_names.end() ? QString() : found->second;
-}
-
-void TObjectAppearanceInstanceInfoStorage::addNames(const std::map<TObjectKey, QString> &names)
-{
-    for (const auto &[key, name] : names)
-        m_names[key] = name;
-    announceChange();
-}
-
-void TObjectAppearanceInstanceInfoStorage::setOwnedAmounts(std::map<TObjectKey, std::uint16_t> amounts)
-{
-    m_ownedAmounts = std::move(amounts);
-    announceChange();
-}
-
-void TObjectAppearanceInstanceInfoStorage::announceChange()
-{
-    if (m_changeAnnounced)
+    Value &stored = m_ObjectInfos[key].*pField;
+    if (stored == value)
         return;
-    m_changeAnnounced = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_changeAnnounced = false;
-            emit objectInfosChanged();
-        },
-        Qt::QueuedConnection);
+    stored = std::move(value);
+    m_NotificationTimer.start();
+}
+
+void TObjectAppearanceInstanceInfoStorage::setObjectCount(const TObjectKey &key, std::uint16_t count)
+{
+    setValue(key, &TObjectInfo::count, count);
+}
+
+void TObjectAppearanceInstanceInfoStorage::setObjectName(const TObjectKey &key, const QString &name)
+{
+    setValue(key, &TObjectInfo::name, name);
+}
+
+void TObjectAppearanceInstanceInfoStorage::setObjectWeight(const TObjectKey &key, std::int32_t weight)
+{
+    setValue(key, &TObjectInfo::weight, weight);
+}
+
+const TObjectAppearanceInstanceInfoStorage::TObjectInfo *TObjectAppearanceInstanceInfoStorage::findObjectInfo(
+    const TObjectKey &key) const
+{
+    const auto found = m_ObjectInfos.find(key);
+    return found != m_ObjectInfos.end() ? &found->second : nullptr;
+}
+
+std::uint16_t TObjectAppearanceInstanceInfoStorage::getObjectCount(const TObjectKey &key) const
+{
+    const TObjectInfo *pInfo = findObjectInfo(key);
+    return pInfo ? pInfo->count : 0;
+}
+
+QString TObjectAppearanceInstanceInfoStorage::getObjectName(const TObjectKey &key) const
+{
+    const TObjectInfo *pInfo = findObjectInfo(key);
+    return pInfo ? pInfo->name : QString();
+}
+
+std::int32_t TObjectAppearanceInstanceInfoStorage::getObjectWeight(const TObjectKey &key) const
+{
+    const TObjectInfo *pInfo = findObjectInfo(key);
+    return pInfo ? pInfo->weight : 0;
+}
+
+void TObjectAppearanceInstanceInfoStorage::onAsyncEmitObjectInfosChanged()
+{
+    emit objectInfosChanged();
 }
 
 } // namespace dravo::container

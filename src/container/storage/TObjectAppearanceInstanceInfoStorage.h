@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <map>
@@ -12,9 +13,10 @@
 namespace dravo::container {
 
 // What the server has told about the kinds of object the player deals with:
-// how many of each the player owns and what each is called. A kind is its
-// type id and the byte that tells its variants apart (liquid or tier); a
-// pile's count is not part of it.
+// how many of each the player carries, what each is called and what one
+// weighs. A kind is its type id and the byte that tells its variants apart
+// (liquid or tier); a pile's count is not part of it. Changes are announced
+// once per turn of the event loop, however many values a message changed.
 class TObjectAppearanceInstanceInfoStorage : public QObject {
     Q_OBJECT
 
@@ -22,31 +24,48 @@ public:
     // The type id and variant byte the server names a kind of object by.
     using TObjectKey = std::pair<std::uint16_t, std::uint8_t>;
 
-    TObjectAppearanceInstanceInfoStorage() = default;
+    TObjectAppearanceInstanceInfoStorage();
 
     static TObjectKey keyOf(const appearances::TObjectAppearanceInstanceTypeID &typeId);
 
-    // 0 while the server has not told.
-    std::uint16_t getOwnedAmount(const appearances::TObjectAppearanceInstanceTypeID &typeId) const;
-    // Empty while the server has not told.
-    QString getName(const appearances::TObjectAppearanceInstanceTypeID &typeId) const;
-
-    // Names add to those known; a later name for a kind replaces the earlier one.
-    void addNames(const std::map<TObjectKey, QString> &names);
-    // The server always lists everything the player owns, so the amounts replace all earlier ones.
-    void setOwnedAmounts(std::map<TObjectKey, std::uint16_t> amounts);
+    // Every count becomes 0; a kind without name and weight is forgotten.
+    // Announced when a count was not 0 already.
+    virtual void resetObjectCounts();
+    virtual void setObjectCount(const TObjectKey &key, std::uint16_t count);
+    virtual void setObjectName(const TObjectKey &key, const QString &name);
+    virtual void setObjectWeight(const TObjectKey &key, std::int32_t weight);
+    // 0 or empty while the server has not told.
+    virtual std::uint16_t getObjectCount(const TObjectKey &key) const;
+    virtual QString getObjectName(const TObjectKey &key) const;
+    virtual std::int32_t getObjectWeight(const TObjectKey &key) const;
+    std::uint16_t getObjectCount(const appearances::TObjectAppearanceInstanceTypeID &typeId) const
+    {
+        return getObjectCount(keyOf(typeId));
+    }
+    QString getObjectName(const appearances::TObjectAppearanceInstanceTypeID &typeId) const
+    {
+        return getObjectName(keyOf(typeId));
+    }
 
 signals:
-    // Emitted once on the next turn of the event loop after one or more changes,
-    // so that a listener sees a whole batch of news together.
     void objectInfosChanged();
 
-private:
-    void announceChange();
+private slots:
+    void onAsyncEmitObjectInfosChanged();
 
-    std::map<TObjectKey, QString> m_names;
-    std::map<TObjectKey, std::uint16_t> m_ownedAmounts;
-    bool m_changeAnnounced = false;
+private:
+    struct TObjectInfo {
+        std::uint16_t count = 0;
+        QString name;
+        std::int32_t weight = 0;
+    };
+
+    template<typename Value>
+    void setValue(const TObjectKey &key, Value TObjectInfo::*pField, Value value);
+    const TObjectInfo *findObjectInfo(const TObjectKey &key) const;
+
+    QTimer m_NotificationTimer;
+    std::map<TObjectKey, TObjectInfo> m_ObjectInfos;
 };
 
 } // namespace dravo::container

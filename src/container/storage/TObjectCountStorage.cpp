@@ -5,6 +5,22 @@
 
 namespace dravo::container {
 
+void TObjectCountStorage::setObjectCounts(const TObjectCounts &counts)
+{
+    if (&counts == &m_Counts || counts == m_Counts)
+        return;
+    m_Counts = counts;
+    emit objectCountsChanged();
+}
+
+void TObjectCountStorage::clearObjectCounts()
+{
+    if (m_Counts.empty())
+        return;
+    m_Counts.clear();
+    emit objectCountsChanged();
+}
+
 std::uint32_t TObjectCountStorage::getObjectCount(std::uint16_t typeId) const
 {
     std::uint64_t total = 0;
@@ -19,12 +35,6 @@ std::uint32_t TObjectCountStorage::getObjectCount(std::uint16_t typeId, std::uin
 {
     const auto found = m_Counts.find({ typeId, tier });
     return found == m_Counts.end() ? 0 : found->second;
-}
-
-void TObjectCountStorage::setObjectCounts(std::map<TTypeAndTier, std::uint32_t> counts)
-{
-    m_Counts = std::move(counts);
-    emit objectCountsChanged();
 }
 
 } // namespace dravo::container

@@ -1,17 +1,34 @@
 #pragma once
 
-#include <QObject>
+#include "container/storage/TObjectCountStorage.h"
 
-#include <memory>
+#include <cstdint>
 
 namespace dravo::container {
 
-// The objects in the character's stash.
-class TStashStorage : public QObject {
+// The content of the character's supply stash as the server last sent it, by
+// type (always tier 0), and how many depot stash slots are still free.
+class TStashStorage : public TObjectCountStorage {
     Q_OBJECT
 
 public:
+    // The free-slot count of a stash without a size limit.
+    static constexpr std::uint16_t UnlimitedDepotStashSlots = 0xFFFF;
+
     TStashStorage() = default;
+
+    virtual void setRemainingDepotStashSlots(std::uint16_t freeSlots);
+    virtual std::uint16_t getRemainingDepotStashSlots() const { return m_RemainingDepotStashSlots; }
+    virtual bool hasUnlimitedDepotStashSlots() const
+    {
+        return m_RemainingDepotStashSlots == UnlimitedDepotStashSlots;
+    }
+
+signals:
+    void remainingDepotStashSlotsChanged();
+
+private:
+    std::uint16_t m_RemainingDepotStashSlots = 0;
 };
 
 } // namespace dravo::container

@@ -210,8 +210,13 @@ void TGenericGameActionHandler::handleUseAction(std::shared_ptr<TGameActionUse> 
             message.position().has_container() ? message.position().container().container_id() : 0);
         break;
     case TGameActionOpenInNewWindow::ActionType:
-        message.set_index(m_pContainerStorage->nextFreeContainerId());
-        break;
+        if (const auto containerID = m_pContainerStorage->nextFreeContainerId()) {
+            message.set_index(*containerID);
+            break;
+        }
+        // Every id is open: the server would replace a window the player has.
+        qWarning() << "No container id is free for a new window; the container is not opened";
+        return;
     default:
         message.set_index(PlainUseIndex);
         break;

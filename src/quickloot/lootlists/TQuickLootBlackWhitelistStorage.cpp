@@ -1,6 +1,7 @@
 #include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
 
 #include <QJsonArray>
+#include <QLoggingCategory>
 
 #include <cmath>
 #include <limits>
@@ -9,13 +10,15 @@
 namespace dravo::quickloot {
 namespace {
 
+Q_LOGGING_CATEGORY(lootListCategory, "quickloot.lists", QtInfoMsg)
+
 const QString ListTypeKey = QStringLiteral("listType");
 const QString BlacklistTypesKey = QStringLiteral("blacklistTypes");
 const QString WhitelistTypesKey = QStringLiteral("whitelistTypes");
 const QString BlacklistName = QStringLiteral("blacklist");
 const QString WhitelistName = QStringLiteral("whitelist");
 
-QJsonArray typesToJson(const std::unordered_set<std::uint16_t> &types)
+QJsonArray typesToJson(const TQuickLootBlackWhitelistStorage::TObjectTypes &types)
 {
     QJsonArray array;
     for (const std::uint16_t type : types)
@@ -23,18 +26,24 @@ QJsonArray typesToJson(const std::unordered_set<std::uint16_t> &types)
     return array;
 }
 
-void readTypes(const QJsonValue &value, std::unordered_set<std::uint16_t> &types)
+// Only whole numbers that are object type ids are taken; anything else in the
+// file is no type the player put on the list.
+void readTypes(
+    const QJsonValue &value, const QString &key, TQuickLootBlackWhitelistStorage::TObjectTypes &types)
 {
     if (!value.isArray())
         return;
     for (const QJsonValue element : value.toArray()) {
-        if (!element.isDouble() || types.size() >= TQuickLootBlackWhitelistStorage::MaximumListSize)
+        if (types.size() >= TQuickLootBlackWhitelistStorage::MaximumListSize)
+            return;
+        const double number = element.toDouble(-1.0);
+        if (!element.isDouble() || number < 0 || number > std::numeric_limits<std::uint16_t>::max() ||
+            std::trunc(number) != number) {
+            qCWarning(lootListCategory)
+                << "Skipped an entry of" << key << "that is no object type id:" << element;
             continue;
-        // A fractional number or one beyond int reads as 0; the id is its low 16 bits.
-        const double number = element.toDouble();
-        const bool whole = number >= std::numeric_limits<int>::min() &&
-            number <= std::numeric_limits<int>::max() && std::trunc(number) == number;
-        types.insert(static_cast<std::uint16_t>(whole ? static_cast<int>(number) : 0));
+        }
+        types.insert(static_cast<std::uint16_t>(number));
     }
 }
 
@@ -71,19 +80,49 @@ void TQuickLootBlackWhitelistStorage::loadConfiguration(const QJsonObject &confi
     // nothing of the one before.
     m_Blacklist.clear();
     m_Whitelist.clear();
-    emit configurationChangedFromUserInput();
-    readTypes(configuration.value(BlacklistTypesKey), m_Blacklist);
-    readTypes(configuration.value(WhitelistTypesKey), m_Whitelist);
+    readTypes(configuration.value(BlacklistTypesKey), BlacklistTypesKey, m_Blacklist);
+    readTypes(configuration.value(WhitelistTypesKey), WhitelistTypesKey, m_Whitelist);
 }
 
 bool TQuickLootBlackWhitelistStorage::isInCurrentList(std::uint16_t objectTypeID) const
 {
-    return getCurrentList().count(objectTypeID) != 0;
+    return currentList().count(objectTypeID) != 0;
 }
 
-const std::unordered_set<std::uint16_t> &TQuickLootBlackWhitelistStorage::getCurrentList() const
+void TQuickLootBlackWhitelistStorage::addObjectType(std::uint16_t objectTypeID)
 {
-    return m_ListType == Whitelist ? m_Whitelist : m_Blacklist;
+    activeList().insert(objectTypeID);
+    emit configurationChangedFromUserInput();
+}
+
+void TQuickLootBlackWhitelistStorage::removeObjectType(std::uint16_t objectTypeID)
+{
+    if (activeList().erase(objectTypeID) != 0)
+        emit configurationChangedFromUserInput();
+}
+
+void TQuickLootBlackWhitelistStorage::clearCurrentList()
+{
+    activeList().clear();
+    emit configurationChangedFromUserInput();
+}
+
+void TQuickLootBlackWhitelistStorage::setListType(EQuickLootListType listType)
+{
+    if (listType == m_ListType)
+        return;
+    m_ListType = listType;
+    emit configurationChangedFromUserInput();
+}
+
+const TQuickLootBlackWhitelistStorage::TObjectTypes &TQuickLootBlackWhitelistStorage::currentList() const
+{
+    return m_ListType != Blacklist ? m_Whitelist : m_Blacklist;
+}
+
+TQuickLootBlackWhitelistStorage::TObjectTypes &TQuickLootBlackWhitelistStorage::activeList()
+{
+    return m_ListType != Blacklist ? m_Whitelist : m_Blacklist;
 }
 
 } // namespace dravo::quickloot

@@ -7,6 +7,7 @@
 #include "authentication/gameserverlogin/TLoginProtocolMessageHandler.h"
 #include "chat/handlers/TChatGameActionHandler.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "container/handlers/TContainerGameActionHandler.h"
 #include "creaturehandlers/gameactions/TCreaturesGameActionHandler.h"
 #include "creaturehandlers/gameactions/TVipGameActionHandler.h"
 #include "creatures/creature/TCreature.h"
@@ -38,6 +39,7 @@
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "protocol/writer/TProtobufClientMessageTranslator.h"
 #include "protocol/writer/TProtocolWriter.h"
+#include "quickloot/handlers/TManagedContainersProtocolMessageHandler.h"
 #include "session/recorder/TClientSessiondumpRecorder.h"
 #include "shared/clock/IClockService.h"
 #include "shared/crashhandler/TCrashHandler.h"
@@ -397,6 +399,31 @@ void TGameserverGameSession::connectClientMessageSenders()
         &TProtocolMessageQueue::sendInspectPlayer);
     connectSender(m_pWorldMapGameActionHandler, &worldmap::TWorldMapGameActionHandler::sendMoveObject, pQueue,
         &TProtocolMessageQueue::sendMoveObject);
+    using Containers = container::TContainerGameActionHandler;
+    connectSender(m_pContainerGameActionHandler, &Containers::sendMoveObject, pQueue,
+        &TProtocolMessageQueue::sendMoveObject);
+    connectSender(m_pContainerGameActionHandler, &Containers::sendEquipObject, pQueue,
+        &TProtocolMessageQueue::sendEquipObject);
+    connectSender(m_pContainerGameActionHandler, &Containers::sendStashAction, pQueue,
+        &TProtocolMessageQueue::sendStashAction);
+    connectSender(m_pContainerGameActionHandler, &Containers::sendOpenDepotSearch, pQueue,
+        &TProtocolMessageQueue::sendOpenDepotSearch);
+    connectSender(m_pContainerGameActionHandler, &Containers::sendCloseDepotSearch, pQueue,
+        &TProtocolMessageQueue::sendCloseDepotSearch);
+    connectSender(m_pContainerGameActionHandler, &Containers::sendDepotSearchType, pQueue,
+        &TProtocolMessageQueue::sendDepotSearchType);
+    connectSender(m_pContainerGameActionHandler, &Containers::sendOpenParentContainer, pQueue,
+        &TProtocolMessageQueue::sendOpenParentContainer);
+    connectSender(m_pContainerGameActionHandler, &Containers::sendDepotSearchRetrieve, pQueue,
+        &TProtocolMessageQueue::sendDepotSearchRetrieve);
+    // A replay has no server to ask for loot.
+    using ManagedContainers = quickloot::TManagedContainersProtocolMessageHandler;
+    connectSender(m_pManagedContainersProtocolMessageHandler, &ManagedContainers::sendQuickLoot, pQueue,
+        &TProtocolMessageQueue::sendQuickLoot);
+    connectSender(m_pManagedContainersProtocolMessageHandler, &ManagedContainers::sendManagedContainer,
+        pQueue, &TProtocolMessageQueue::sendManagedContainer);
+    connectSender(m_pManagedContainersProtocolMessageHandler, &ManagedContainers::sendQuickLootBlackWhitelist,
+        pQueue, &TProtocolMessageQueue::sendQuickLootBlackWhitelist);
     connectSender(m_pUseWithGameActionHandler, &input::TUseWithGameActionHandler::sendUseTwoObjects, pQueue,
         &TProtocolMessageQueue::sendUseTwoObjects);
     connectSender(m_pUseWithGameActionHandler, &input::TUseWithGameActionHandler::sendUseOnCreature, pQueue,

@@ -2,6 +2,7 @@
 
 #include "appearances/manager/TAppearancesManager.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "container/storage/TContainerStorage.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
@@ -140,6 +141,9 @@ void TSessiondumpGameSession::onRequestResetOfStorages()
     if (m_pNextFrameUpdater)
         m_pNextFrameUpdater->updateForNextFrame(m_pSessiondumpClockService->getCurrentTimeMilliseconds() +
             sessiondumpsession::ResetLookAheadMilliseconds);
+    // The containers open at the new position are sent again.
+    if (m_pContainerStorage)
+        m_pContainerStorage->removeAllContainers();
 }
 
 void TSessiondumpGameSession::onSessiondumpFinished() { }
