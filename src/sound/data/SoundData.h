@@ -33,14 +33,9 @@ using TPlayableSoundData = std::variant<QFileInfo, QByteArray, sf::SoundBuffer, 
 using TIntermediateSoundData =
     std::optional<std::variant<QFileInfo, QByteArray, TRawSoundSamples, sf::SoundBuffer>>;
 
-// The form of data that is no state; the state alternatives have none.
-template<typename TVariant>
-std::optional<ESoundDataType> soundDataTypeOf(const TVariant &data)
-{
-    if (std::holds_alternative<ESoundDataState>(data))
-        return std::nullopt;
-    return static_cast<ESoundDataType>(data.index());
-}
+// The form of the data; a state has none.
+std::optional<ESoundDataType> soundDataTypeOf(const TSoundData &data);
+std::optional<ESoundDataType> soundDataTypeOf(const TPlayableSoundData &data);
 
 inline bool isSoundDataState(const TPlayableSoundData &data, ESoundDataState state)
 {

@@ -118,17 +118,10 @@ void TSoundPlayer::refreshSource()
     if (!m_WaitingForData && isPlaying())
         soundSource().stop();
     const TPlayableSoundData &data = m_Sound->token.getPlayableData();
-    switch (data.index()) {
-    case SOUND_DATA_TYPE_FILE:
-    case SOUND_DATA_TYPE_BYTES:
+    if (std::holds_alternative<QFileInfo>(data) || std::holds_alternative<QByteArray>(data))
         openStream(data);
-        break;
-    case SOUND_DATA_TYPE_SOUND_BUFFER:
-        sourceOfKind<sf::Sound>().setBuffer(std::get<sf::SoundBuffer>(data));
-        break;
-    default:
-        break;
-    }
+    else if (const auto *pBuffer = std::get_if<sf::SoundBuffer>(&data))
+        sourceOfKind<sf::Sound>().setBuffer(*pBuffer);
     if (!m_WaitingForData || m_Sound->isLoading())
         return;
     soundSource().play();
