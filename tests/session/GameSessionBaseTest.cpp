@@ -258,6 +258,7 @@ const std::vector<std::string> ExpectedBuildOrder {
     // sound providers
     "m_pObjectSoundController",
     "m_pGameSessionSoundProvider",
+    "m_pGameSessionSoundLink",
     // game-action providers and handlers
     "m_pGenericChatGameActionProvider",
     "m_pPartyGameActionProvider",

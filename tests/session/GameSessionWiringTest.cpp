@@ -84,7 +84,7 @@ protected:
         dravo::game::TGameSessionDependencies dependencies = makeGameSessionDependencies(m_pFileSystemHelper,
             m_pManager, m_Generated.pFactory, m_pClock, &m_SpellInfoStorage, &m_PassiveAbilityInfoStorage);
         dependencies.pSoundController =
-            std::make_shared<dravo::sound::TSoundController>(m_pSoundMetadata, 250);
+            dravo::test::makeSoundController(m_pSoundMetadata, m_pFileSystemHelper);
         m_pSession = std::make_shared<TRecordingGameSession>(dependencies);
         m_pSession->initialize(replayMetaInfo());
     }

@@ -1,4 +1,5 @@
 #include "SoundsWriter.h"
+#include "StaticDataWriter.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "sound/controller/TSoundControllerAmbience.h"
 #include "sound/controller/TSoundControllerMusic.h"
@@ -82,6 +83,29 @@ TEST_F(MusicControllerTest, TheStartScreenPlaysTheTitleMusicAtOnce)
     EXPECT_TRUE(runUntil([this] { return playingSound() == soundIdOf(generatedsounds::Music); }, 3000));
     EXPECT_TRUE(m_Music.musicPlayer().isPlaying());
     EXPECT_EQ(m_Music.musicPlayer().getVolume(), 50); // the music option's default
+}
+
+// At start the start screen is shown before the catalogue and the title's
+// file have arrived; the title music plays once they have.
+TEST_F(MusicControllerTest, TheTitleMusicWaitsForTheCatalogueAndItsFile)
+{
+    soundtest::TSoundTestStack stack(dravo::protobuf::sound::Sounds(), shortMusic());
+    TSoundControllerMusic music(
+        stack.m_pMetadata, stack.m_pSoundManager, stack.m_pPlayers, stack.m_pConfiguration);
+    music.setStartScreenShown(true);
+    music.update(1000);
+    EXPECT_FALSE(music.requestedTemplate());
+
+    stack.m_pMetadata->loadSoundMetadata(
+        dravo::assetgenerator::serialize(catalogueWithMusic()), dravo::assets::TAsset());
+    ::shared::TMilliseconds now = 2000;
+    for (; now < 5000; now += 1000)
+        music.update(now);
+    EXPECT_EQ(music.musicPlayer().currentSoundId(), 0);
+    stack.deliverRequestedFiles();
+    music.update(now);
+    music.update(now + 1000);
+    EXPECT_EQ(music.musicPlayer().currentSoundId(), soundIdOf(generatedsounds::Music));
 }
 
 TEST_F(MusicControllerTest, TheAnthemOptionKeepsTheTitleMusicSilent)

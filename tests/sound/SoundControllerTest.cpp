@@ -14,6 +14,7 @@
 #include "support/Eventually.h"
 #include "support/LogCapture.h"
 #include "support/SoundTestStack.h"
+#include "support/TFakeSoundSession.h"
 
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -30,41 +31,7 @@ using soundtest::soundIdOf;
 namespace generatedsounds = dravo::assetgenerator::generatedsounds;
 namespace pb = dravo::protobuf::sound;
 
-// A game session as the sound sees it: its sounds, the player's place and
-// whether the player is in battle.
-class TFakeSoundSession : public ISoundGameSession {
-public:
-    TFakeSoundSession()
-        : m_pStorage(std::make_shared<TSoundStorage>(250))
-        , m_pProvider(std::make_shared<TGameSessionSoundProvider>(m_pStorage))
-    {
-    }
-
-    std::shared_ptr<TGameSessionSoundProvider> getGameSessionSoundProvider() const override
-    {
-        return m_pProvider;
-    }
-    std::shared_ptr<TObjectSoundController> getObjectSoundController() const override { return nullptr; }
-    std::optional<TWorldMapCoordinate> getPlayerPosition() const override { return m_Position; }
-    bool hasBattleState() const override { return m_Battle; }
-    bool isChatChannelMuted(const TChatChannelSoundKey &channel) const override
-    {
-        return channel.channelNumber == m_MutedChannel;
-    }
-
-    void moveTo(const TWorldMapCoordinate &position)
-    {
-        m_Position = position;
-        emit playerPositionChanged(position);
-    }
-    void play(std::vector<TSoundEffectToPlay> sounds) { m_pStorage->setSoundsToPlay(std::move(sounds), 0); }
-
-    std::shared_ptr<TSoundStorage> m_pStorage;
-    std::shared_ptr<TGameSessionSoundProvider> m_pProvider;
-    std::optional<TWorldMapCoordinate> m_Position;
-    bool m_Battle = false;
-    std::uint32_t m_MutedChannel = 0xFFFFFFFF;
-};
+using soundtest::TFakeSoundSession;
 
 TSoundEffectToPlay effectAt(const TWorldMapCoordinate &position, TSoundEffectID effect,
     std::uint32_t source = SOUND_EFFECT_SOURCE_CREATURE)

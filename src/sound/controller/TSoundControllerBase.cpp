@@ -71,6 +71,17 @@ bool battleSoundEnabled(
     }
 }
 
+// The fewest digits that read back as the same float.
+QString shortestText(float value)
+{
+    for (int precision = 1; precision < 9; ++precision) {
+        const QString text = QString::number(static_cast<double>(value), 'g', precision);
+        if (text.toFloat() == value)
+            return text;
+    }
+    return QString::number(static_cast<double>(value), 'g', 9);
+}
+
 // A volume that holds only when its option is on.
 int volumeIf(bool enabled, int volume)
 {
@@ -152,7 +163,7 @@ std::optional<TSoundPlayerToken> TSoundControllerBase::playSingleShot(
                            .arg(m_pSoundMetadataManager->soundDescription(soundID))
                            .arg(pPlayerManager->freeEntryCount());
         if (pitch != 1.0f)
-            line += QStringLiteral(" with pitch of %1").arg(static_cast<double>(pitch), 0, 'g', 9);
+            line += QStringLiteral(" with pitch of %1").arg(shortestText(pitch));
         if (modifiers.distance != 100)
             line += QStringLiteral(" and distance modifier %1").arg(modifiers.distance);
         if (modifiers.random != 100)

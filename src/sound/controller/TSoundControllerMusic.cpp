@@ -64,6 +64,12 @@ TSoundControllerMusic::TSoundControllerMusic(std::shared_ptr<TSoundMetadataManag
 {
     const TSoundSettings &settings = m_pConfiguration->settings();
     m_pMusicPlayer->setFadeSettings(settings.musicFadeDuration, settings.fadeSteps);
+    // The start screen is shown before the catalogue has arrived; its title
+    // music is asked for again once it has.
+    connect(m_pSoundMetadataManager.get(), &TSoundMetadataManager::metadataChanged, this, [this]() {
+        if (isStartScreenShown())
+            requestTitleMusic();
+    });
 }
 
 TSoundControllerMusic::~TSoundControllerMusic() = default;

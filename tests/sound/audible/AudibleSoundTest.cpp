@@ -7,6 +7,7 @@
 #include "sound/storage/TSoundStorage.h"
 #include "support/Eventually.h"
 #include "support/SoundTestStack.h"
+#include "support/TFakeSoundSession.h"
 #include "support/WaveAnalysis.h"
 
 #include <QTemporaryDir>
@@ -158,30 +159,11 @@ TEST_F(AudibleSoundTest, AFadeOfTwoSecondsIsAtHalfVolumeAfterOne)
     EXPECT_NEAR(recording.rms(onset + 2.5, 0.5), recording.rms(onset + 2.9, 0.5), 0.02);
 }
 
-// A session as the world's effects see it: the player's place and the storage.
-class TSoundSession : public ISoundGameSession {
-public:
-    std::shared_ptr<TGameSessionSoundProvider> getGameSessionSoundProvider() const override
-    {
-        return m_pProvider;
-    }
-    std::shared_ptr<TObjectSoundController> getObjectSoundController() const override { return nullptr; }
-    std::optional<TWorldMapCoordinate> getPlayerPosition() const override
-    {
-        return TWorldMapCoordinate(100, 100, 7);
-    }
-    bool hasBattleState() const override { return false; }
-    bool isChatChannelMuted(const TChatChannelSoundKey &) const override { return false; }
-
-    std::shared_ptr<TSoundStorage> m_pStorage = std::make_shared<TSoundStorage>(250);
-    std::shared_ptr<TGameSessionSoundProvider> m_pProvider =
-        std::make_shared<TGameSessionSoundProvider>(m_pStorage);
-};
-
 TEST_F(AudibleSoundTest, TheWorldsEffectsAreQuieterAFloorUpAndSilentTenFieldsAway)
 {
     makeStack({ { 1, Tone, 1500 }, { 2, Reference, 1500 }, { 3, Far, 1500 } });
-    auto pSession = std::make_shared<TSoundSession>();
+    auto pSession = std::make_shared<soundtest::TFakeSoundSession>();
+    pSession->moveTo({ 100, 100, 7 });
     m_pController->connectToGameSession(pSession);
     const auto at = [](TSoundEffectID effect, const TWorldMapCoordinate &position) {
         TSoundEffectToPlay sound;
