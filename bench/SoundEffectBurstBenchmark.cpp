@@ -73,6 +73,8 @@ public:
             effect.mutable_random_pitch()->set_min(0.9f);
             effect.mutable_random_pitch()->set_max(1.1f);
         }
+        QObject::connect(m_pMetadata.get(), &TSoundMetadataManager::metadataChanged, m_pSoundManager.get(),
+            &TSoundManager::onSoundMetadataChanged);
         m_pMetadata->loadSoundMetadata(dravo::assetgenerator::serialize(sounds), dravo::assets::TAsset());
         for (std::uint32_t id = 1; id <= Sounds; ++id) {
             m_pSoundManager->storeSoundFileData(
