@@ -312,7 +312,7 @@ TEST_F(GameSessionBaseTest, WithoutASoundControllerTheSessionHasNoSoundObjects)
 
     std::vector<std::string> expected = ExpectedBuildOrder;
     const std::set<std::string> soundObjects { "m_pSoundProtocolMessageHandler", "m_pObjectSoundController",
-        "m_pGameSessionSoundProvider" };
+        "m_pGameSessionSoundProvider", "m_pGameSessionSoundLink" };
     expected.erase(std::remove_if(expected.begin(), expected.end(),
                        [&soundObjects](const std::string &name) { return soundObjects.count(name) != 0; }),
         expected.end());
@@ -321,6 +321,7 @@ TEST_F(GameSessionBaseTest, WithoutASoundControllerTheSessionHasNoSoundObjects)
     EXPECT_EQ(pSession->m_pSoundStorage->impactDelay(), 100);
     EXPECT_EQ(pSession->getGameSessionSoundProvider(), nullptr);
     EXPECT_EQ(pSession->getObjectSoundController(), nullptr);
+    EXPECT_EQ(pSession->getSoundGameSession(), nullptr);
 }
 
 TEST_F(GameSessionBaseTest, BeforeInitializeOnlyTheConstructorsObjectsExist)

@@ -3,6 +3,7 @@
 #include "mapcoordinates/TWorldMapExtent.h"
 #include "sound/controller/TSoundControllerBase.h"
 #include "sound/metadata/TSoundFileMetadata.h"
+#include "sound/player/TActiveSoundPlayer.h"
 
 #include <cstddef>
 #include <map>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace dravo::sound {
-
-class TActiveSoundPlayer;
 
 // Plays the ambience stream the server names: a loop with fades, and the
 // stream's occasional sounds at random intervals around their delays.
