@@ -126,10 +126,12 @@
 #include "reporting/handlers/TRuleViolationProtocolMessageHandler.h"
 #include "reporting/storage/TReportingStorage.h"
 #include "screenshot/handlers/TScreenshotProtocolMessageHandler.h"
+#include "session/sound/TGameSessionSoundLink.h"
 #include "shared/clock/IClockService.h"
 #include "skillwheel/handlers/TSkillWheelGameActionHandler.h"
 #include "skillwheel/handlers/TSkillWheelProtocolMessageHandler.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
+#include "sound/configuration/TSoundConfiguration.h"
 #include "sound/controller/TSoundController.h"
 #include "sound/handlers/TSoundProtocolMessageHandler.h"
 #include "sound/metadata/TSoundMetadataManager.h"
@@ -331,8 +333,9 @@ void TGameSessionBase::createStorages()
     m_pBosscodexStorage = make<bossbestiary::TBosscodexStorage>("m_pBosscodexStorage");
     m_pExaltationStorage = make<exaltation::TExaltationStorage>("m_pExaltationStorage");
     // Without a sound controller the impact sounds keep the usual delay.
-    m_pSoundStorage = make<sound::TSoundStorage>(
-        "m_pSoundStorage", m_pSoundController ? m_pSoundController->getDistanceAttackImpactDelay() : 100);
+    m_pSoundStorage = make<sound::TSoundStorage>("m_pSoundStorage",
+        m_pSoundController ? m_pSoundController->getConfiguration().settings().distanceAttackImpactDelay
+                           : 100);
     m_pReportingStorage = make<reporting::TReportingStorage>("m_pReportingStorage");
 
     // The session hears of the player first, then the texts and the map.
@@ -529,6 +532,15 @@ void TGameSessionBase::createSoundProviders()
         m_pSoundController->getSoundMetadataManager());
     m_pGameSessionSoundProvider =
         make<sound::TGameSessionSoundProvider>("m_pGameSessionSoundProvider", m_pSoundStorage);
+    m_pGameSessionSoundLink = make<TGameSessionSoundLink>(
+        "m_pGameSessionSoundLink", m_pGameSessionSoundProvider, m_pObjectSoundController, m_pPlayerData);
+    connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
+        m_pGameSessionSoundLink.get(), &TGameSessionSoundLink::onPlayerCreatureAddedToCreatureStorage);
+}
+
+std::shared_ptr<sound::ISoundGameSession> TGameSessionBase::getSoundGameSession() const
+{
+    return m_pGameSessionSoundLink;
 }
 
 void TGameSessionBase::createGameActionHandlers()
@@ -704,6 +716,10 @@ void TGameSessionBase::connectServerMessagesToHandlers()
     using Queue = protocol::TProtocolMessageQueue;
     connectServerMessageHandler(&Queue::receivedGraphicalEffectsMessage, m_pEffectProtocolMessageHandler,
         &effects::TEffectProtocolMessageHandler::handleGraphicalEffectsMessage);
+    if (m_pSoundProtocolMessageHandler) {
+        connectServerMessageHandler(&Queue::receivedSoundTriggerMessage, m_pSoundProtocolMessageHandler,
+            &sound::TSoundProtocolMessageHandler::handleSoundTriggerMessage);
+    }
     connectServerMessageHandler(&Queue::receivedRemoveGraphicalEffectMessage, m_pEffectProtocolMessageHandler,
         &effects::TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage);
     connectServerMessageHandler(&Queue::receivedCreateOnMapMessage, m_pWorldmapProtocolMessageHandler,

@@ -101,6 +101,7 @@ class TDravoUrlTools;
 } // namespace dravo::shared
 
 namespace dravo::sound {
+class ISoundGameSession;
 class TSoundController;
 class TSoundProtocolMessageHandler;
 class TSoundStorage;
@@ -121,6 +122,7 @@ class TWorldmapProtocolMessageHandler;
 
 namespace dravo::game {
 
+class TGameSessionSoundLink;
 class TPassiveAbilityInfoStorage;
 class TPlayerGameActionHandler;
 
@@ -540,6 +542,8 @@ public:
     {
         return m_pObjectSoundController;
     }
+    // Empty without a sound controller.
+    std::shared_ptr<sound::ISoundGameSession> getSoundGameSession() const;
     std::int32_t getFrameCounter() const override { return m_FrameCounter; }
     std::shared_ptr<TGameActionRouter> getGameActionRouter() const override { return m_pGameActionRouter; }
     void updateBeforeRendering() override { }
@@ -755,6 +759,7 @@ protected:
     std::shared_ptr<container::TContainerRenderProvider> m_pContainerRenderProvider;
     std::shared_ptr<creatures::TBattleListRenderProvider> m_pBattleListRenderProvider;
     std::shared_ptr<sound::TGameSessionSoundProvider> m_pGameSessionSoundProvider;
+    std::shared_ptr<TGameSessionSoundLink> m_pGameSessionSoundLink;
     std::shared_ptr<renderer::TNextFrameUpdater> m_pNextFrameUpdater;
 
     std::int32_t m_FrameCounter = 0;

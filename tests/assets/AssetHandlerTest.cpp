@@ -16,6 +16,7 @@
 #include "sprites/spritesheet/TSpritesheetDecompressorSynchronous.h"
 #include "sprites/spritesheet/TSpritesheetManager.h"
 #include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
+#include "support/Eventually.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -52,6 +53,9 @@ public:
 // The handler over a generated asset tree, loaded as the client loads it.
 class AssetHandlerTest : public ::testing::Test {
 protected:
+    // Decoding sound files starts the audio library; it runs on its silent driver here.
+    static void SetUpTestSuite() { qputenv("ALSOFT_DRIVERS", "null"); }
+
     AssetHandlerTest()
         : m_Loading(2)
         , m_pSpritesheets(std::make_shared<TRecordingSpritesheetManager>())
@@ -124,19 +128,27 @@ TEST_F(AssetHandlerTest, EveryGeneratedAssetReachesItsConsumer)
     EXPECT_EQ(m_pMap->getAreaName(1), "Harbour Town");
     EXPECT_EQ(m_pMap->getSubareaName(12), "Docks");
 
-    // Sounds kept in memory arrive as they lie on disk; the one played from disk is only located.
+    // Sounds kept in memory arrive as they lie on disk, or decoded where the
+    // catalogue wants samples; the one played from disk is only located.
     namespace sounds = dravo::assetgenerator::generatedsounds;
-    for (const char *name : { sounds::Music, sounds::Rain, sounds::Thunder, sounds::Sword }) {
-        const auto sound = m_pSoundMetadata->findSoundByFileName(QLatin1String(name));
-        ASSERT_TRUE(sound) << name;
-        EXPECT_EQ(m_pSounds->getStoredSounds().value(sound->soundID).bytes, QByteArray("sound of ") + name);
+    for (const sounds::TGeneratedSoundFile &file : sounds::files()) {
+        const dravo::sound::TSoundCacheEntry *pEntry =
+            m_pSounds->findEntry(static_cast<std::uint16_t>(file.soundID));
+        ASSERT_NE(pEntry, nullptr) << file.fileName;
+        const dravo::sound::TSoundData &stored = pEntry->storedData;
+        if (QLatin1String(file.fileName) == QLatin1String(sounds::Unused)) {
+            ASSERT_TRUE(std::holds_alternative<QFileInfo>(stored));
+            EXPECT_EQ(std::get<QFileInfo>(stored).filePath(),
+                m_Loading.m_Generator.getSoundDirectory().filePath(QLatin1String(sounds::Unused)));
+        } else if (m_pSoundMetadata->findSound(pEntry->soundID)->storedDataType ==
+            dravo::sound::SOUND_DATA_TYPE_RAW_SAMPLES) {
+            EXPECT_EVENTUALLY(std::holds_alternative<dravo::sound::TRawSoundSamples>(pEntry->storedData))
+                << file.fileName;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<QByteArray>(stored)) << file.fileName;
+            EXPECT_EQ(std::get<QByteArray>(stored), dravo::assetgenerator::makeSoundFile(file));
+        }
     }
-    const auto unused = m_pSoundMetadata->findSoundByFileName(QLatin1String(sounds::Unused));
-    ASSERT_TRUE(unused);
-    const auto stored = m_pSounds->getStoredSounds().value(unused->soundID);
-    EXPECT_TRUE(stored.bytes.isEmpty());
-    EXPECT_EQ(
-        stored.filePath, m_Loading.m_Generator.getSoundDirectory().filePath(QLatin1String(sounds::Unused)));
 
     ASSERT_EQ(m_ContentInformation.size(), 1u);
     const pb::staticdata::StaticData written = dravo::assetgenerator::makeStaticData();

@@ -169,3 +169,28 @@ TEST_F(ClientInstallation, DamagedStaticDataIsReportedAndHandsOverToTheLauncher)
 }
 
 } // namespace
+
+// With an audio device (here OpenAL Soft's silent one) the start screen's
+// title music of the generated catalogue starts once its file is in.
+TEST_F(ClientInstallation, TheTitleMusicPlaysAtStart)
+{
+    dravo::assetgenerator::TAssetGenerator(baseDirectory()).writeCompleteAssets(false);
+    startClient({}, {},
+        { { QStringLiteral("ALSOFT_DRIVERS"), QStringLiteral("null") },
+            { QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("sound.music.debug=true") } });
+
+    EXPECT_TRUE(waitForOutput(QStringLiteral("starting \"title music\" \"original-music-title.wav (1)\"")))
+        << m_output.toStdString();
+    EXPECT_FALSE(m_output.contains(QStringLiteral("Sound engine could not not be initialized")));
+}
+
+// Without one the client runs silent, says so once, and loads all the same.
+TEST_F(ClientInstallation, WithoutAnAudioDeviceTheClientRunsSilent)
+{
+    dravo::assetgenerator::TAssetGenerator(baseDirectory()).writeCompleteAssets(false);
+    startClient({}, {}, { { QStringLiteral("ALSOFT_DRIVERS"), QStringLiteral("no-such-driver") } });
+
+    EXPECT_TRUE(waitForOutput(QStringLiteral("Asset loading complete"))) << m_output.toStdString();
+    EXPECT_EQ(m_output.count(QStringLiteral("Sound engine could not not be initialized")), 1);
+    EXPECT_EQ(m_client.state(), QProcess::Running);
+}

@@ -5,6 +5,8 @@
 #include "authentication/view/accountcreation/TCreateAccountDialogController.h"
 #include "authentication/view/disconnect/TGameSessionDisconnectReactionController.h"
 #include "authentication/view/login/TAuthenticationProcessController.h"
+#include "SoundsWriter.h"
+#include "StaticDataWriter.h"
 #include "client/ClientResources.h"
 #include "client/gameclient/TGameClient.h"
 #include "client/launcher/LauncherHelpers.h"
@@ -41,6 +43,10 @@
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
+#include "sound/controller/TSoundController.h"
+#include "sound/manager/TSoundManager.h"
+#include "sound/metadata/TSoundMetadataManager.h"
+#include "sound/player/TSoundPlayer.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 #include "systemsurvey/view/indicator/TFPSLatencyIndicatorController.h"
@@ -531,6 +537,37 @@ TEST_F(UserInterfaceConstructionTest, TheBuildEndsWithTheStartScreensSoundAndNoW
     EXPECT_EQ(pRouted->soundTriggerFlags(), std::vector<bool> { true });
     EXPECT_EQ(m_pClient->getOperatingSystemWarningDialog()->dialogItem(), nullptr);
     EXPECT_EQ(m_pClient->getReturnToCharacterSelectionDialog()->dialogItem(), nullptr) << "only offered";
+}
+
+// An interface sound goes from the sound helper through the client's router
+// to the sound controller, which plays it on a pooled player.
+TEST_F(UserInterfaceConstructionTest, AButtonPressPlaysItsInterfaceSound)
+{
+    // OpenAL Soft's silent driver stands in for the sound card.
+    qputenv("ALSOFT_DRIVERS", "null");
+    buildUserInterface();
+    const std::shared_ptr<dravo::sound::TSoundController> pSound = m_pClient->getSoundController();
+    ASSERT_NE(pSound, nullptr);
+    pSound->getSoundMetadataManager()->loadSoundMetadata(
+        dravo::assetgenerator::serialize(dravo::assetgenerator::makeSounds()), dravo::assets::TAsset());
+    namespace generatedsounds = dravo::assetgenerator::generatedsounds;
+    const auto &files = generatedsounds::files();
+    const auto button = std::find_if(files.begin(), files.end(), [](const auto &file) {
+        return QLatin1String(file.fileName) == QLatin1String(generatedsounds::Button);
+    });
+    ASSERT_NE(button, files.end());
+    // What the asset loading hands over once the catalogue asked for the file.
+    m_pClient->getSoundManager()->storeSoundFileData(
+        dravo::assets::TAsset(dravo::assets::SOUND, QLatin1String(button->fileName)),
+        dravo::assetgenerator::makeSoundFile(*button));
+    EXPECT_EVENTUALLY(std::holds_alternative<dravo::sound::TRawSoundSamples>(
+        m_pClient->getSoundManager()->findEntry(static_cast<std::uint16_t>(button->soundID))->storedData));
+
+    dravo::qmlcomponents::TSoundHelperService::instance()->playSound(
+        dravo::qmlcomponents::TSoundHelperService::BUTTON_PRESS);
+    EXPECT_EVENTUALLY(pSound->singleShotTokens().size() == 1);
+    EXPECT_EQ(pSound->singleShotTokens().front().player().getSound()->metadata.fileName,
+        QLatin1String(generatedsounds::Button));
 }
 
 struct OperatingSystemWarningCase {

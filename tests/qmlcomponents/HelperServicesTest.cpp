@@ -148,9 +148,9 @@ TEST(SoundHelperTest, PlayingASoundPublishesOneTriggerWithItsIdentifier)
     ASSERT_EQ(pAction->getActionType(), 299);
     const auto &data = std::any_cast<const dravo::sound::TSoundTriggerData &>(
         std::static_pointer_cast<dravo::input::TGameActionSoundTrigger>(pAction)->getValue());
-    ASSERT_TRUE(std::holds_alternative<dravo::sound::TSoundReference>(data));
-    EXPECT_EQ(std::get<dravo::sound::TSoundReference>(data).m_SoundID, 2774U);
-    EXPECT_EQ(std::get<dravo::sound::TSoundReference>(data).m_Value, 0);
+    ASSERT_TRUE(std::holds_alternative<dravo::sound::TNumericSound>(data));
+    EXPECT_EQ(std::get<dravo::sound::TNumericSound>(data).numericSoundEffectID, 2774U);
+    EXPECT_EQ(std::get<dravo::sound::TNumericSound>(data).source, 0U);
 }
 
 TEST(TutorialHelperTest, SpellsAreFoundByDisplayNameWhateverTheCaseButNotByTheirWords)

@@ -261,6 +261,7 @@ const std::vector<std::string> ExpectedBuildOrder {
     // sound providers
     "m_pObjectSoundController",
     "m_pGameSessionSoundProvider",
+    "m_pGameSessionSoundLink",
     // game-action providers and handlers
     "m_pGenericChatGameActionProvider",
     "m_pPartyGameActionProvider",
@@ -314,7 +315,7 @@ TEST_F(GameSessionBaseTest, WithoutASoundControllerTheSessionHasNoSoundObjects)
 
     std::vector<std::string> expected = ExpectedBuildOrder;
     const std::set<std::string> soundObjects { "m_pSoundProtocolMessageHandler", "m_pObjectSoundController",
-        "m_pGameSessionSoundProvider" };
+        "m_pGameSessionSoundProvider", "m_pGameSessionSoundLink" };
     expected.erase(std::remove_if(expected.begin(), expected.end(),
                        [&soundObjects](const std::string &name) { return soundObjects.count(name) != 0; }),
         expected.end());
@@ -323,6 +324,7 @@ TEST_F(GameSessionBaseTest, WithoutASoundControllerTheSessionHasNoSoundObjects)
     EXPECT_EQ(pSession->m_pSoundStorage->impactDelay(), 100);
     EXPECT_EQ(pSession->getGameSessionSoundProvider(), nullptr);
     EXPECT_EQ(pSession->getObjectSoundController(), nullptr);
+    EXPECT_EQ(pSession->getSoundGameSession(), nullptr);
 }
 
 TEST_F(GameSessionBaseTest, BeforeInitializeOnlyTheConstructorsObjectsExist)

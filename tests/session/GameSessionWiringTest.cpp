@@ -35,9 +35,12 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/iodevice/TIODeviceReader.h"
+#include "sound/controller/ISoundGameSession.h"
 #include "sound/controller/TSoundController.h"
+#include "sound/controller/TSoundControllerMusic.h"
 #include "sound/metadata/TSoundMetadataManager.h"
 #include "sound/objectsounds/TObjectSoundController.h"
+#include "sound/provider/TGameSessionSoundProvider.h"
 #include "support/Eventually.h"
 #include "support/GameSessionDependencies.h"
 #include "worldmap/storage/TWorldMapField.h"
@@ -86,8 +89,8 @@ protected:
         GeneratedAppearancesFactoryFixture::SetUp();
         dravo::game::TGameSessionDependencies dependencies = makeGameSessionDependencies(m_pFileSystemHelper,
             m_pManager, m_Generated.pFactory, m_pClock, &m_SpellInfoStorage, &m_PassiveAbilityInfoStorage);
-        dependencies.pSoundController =
-            std::make_shared<dravo::sound::TSoundController>(m_pSoundMetadata, 250);
+        m_pSoundController = dravo::test::makeSoundController(m_pSoundMetadata, m_pFileSystemHelper);
+        dependencies.pSoundController = m_pSoundController;
         m_pSession = std::make_shared<TRecordingGameSession>(dependencies);
         m_pSession->initialize(replayMetaInfo());
     }
@@ -135,6 +138,7 @@ protected:
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     std::shared_ptr<dravo::sound::TSoundMetadataManager> m_pSoundMetadata =
         std::make_shared<dravo::sound::TSoundMetadataManager>();
+    std::shared_ptr<dravo::sound::TSoundController> m_pSoundController;
     TSpellInfoStorage m_SpellInfoStorage;
     TPassiveAbilityInfoStorage m_PassiveAbilityInfoStorage;
     std::shared_ptr<TRecordingGameSession> m_pSession;
@@ -182,6 +186,25 @@ TEST_F(GameSessionWiringTest, AMapDescriptionFillsTheMapAndItsCreaturesAndTheVie
     EXPECT_EQ(std::make_pair(renderOrigin.x, renderOrigin.y),
         std::make_pair(pViewport->worldMapVolume().origin().x, pViewport->worldMapVolume().origin().y));
     EXPECT_FALSE(m_pSession->getWorldMapRenderProvider()->drawCommandInfos()->empty());
+}
+
+// The server's sound triggers reach the sound controller through the
+// session's queue, and the session shows the controller its sounds.
+TEST_F(GameSessionWiringTest, TheSessionsSoundsReachTheSoundController)
+{
+    m_pSoundMetadata->loadSoundMetadata(
+        dravo::assetgenerator::serialize(dravo::assetgenerator::makeSounds()), dravo::assets::TAsset());
+    const std::shared_ptr<dravo::sound::ISoundGameSession> pLink = m_pSession->getSoundGameSession();
+    ASSERT_NE(pLink, nullptr);
+    EXPECT_EQ(pLink->getGameSessionSoundProvider(), m_pSession->getGameSessionSoundProvider());
+    EXPECT_EQ(pLink->getObjectSoundController(), m_pSession->getObjectSoundController());
+    EXPECT_FALSE(pLink->getPlayerPosition());
+    m_pSoundController->connectToGameSession(pLink);
+
+    // Music template 300 of the generated catalogue.
+    receive(QByteArray::fromHex("85012c01"));
+    EXPECT_EVENTUALLY(m_pSoundController->music().requestedTemplate().has_value());
+    EXPECT_EQ(m_pSoundController->music().requestedTemplate()->musicTemplateID, 300);
 }
 
 // The map window asks the picker and the map's actions about the frame the

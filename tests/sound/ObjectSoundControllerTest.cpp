@@ -9,6 +9,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -51,6 +52,8 @@ std::vector<TAnnounced> recountOf(TObjectSoundController &controller)
         });
     controller.recountAmbienceObjectSounds();
     QObject::disconnect(connection);
+    // The catalogue keeps its streams in no particular order.
+    std::sort(announced.begin(), announced.end());
     return announced;
 }
 

@@ -76,6 +76,7 @@ TEST_F(SoundMetadataManagerTest, WhoRefersToASoundDecidesHowItIsKept)
         { generatedsounds::Thunder, 3, SOUND_DATA_TYPE_BYTES, SOUND_DATA_TYPE_SOUND_BUFFER },
         { generatedsounds::Sword, 6, SOUND_DATA_TYPE_RAW_SAMPLES, SOUND_DATA_TYPE_SOUND_BUFFER },
         { generatedsounds::Unused, 0, SOUND_DATA_TYPE_FILE, SOUND_DATA_TYPE_FILE },
+        { generatedsounds::Button, 6, SOUND_DATA_TYPE_RAW_SAMPLES, SOUND_DATA_TYPE_SOUND_BUFFER },
     };
     for (const auto &row : expected) {
         const TSoundFileMetadata metadata = sound(row.file);
@@ -88,7 +89,7 @@ TEST_F(SoundMetadataManagerTest, WhoRefersToASoundDecidesHowItIsKept)
     EXPECT_EQ(m_Changed.count(), 1);
     EXPECT_EQ(requestedFiles(),
         (QStringList { generatedsounds::Rain, generatedsounds::Sword, generatedsounds::Thunder,
-            generatedsounds::Music }));
+            generatedsounds::Music, generatedsounds::Button }));
 }
 
 TEST_F(SoundMetadataManagerTest, LaterKindsOfReferenceWin)
@@ -135,8 +136,84 @@ TEST_F(SoundMetadataManagerTest, ASecondAssetReplacesTheFirstAndABrokenOneChange
     EXPECT_EQ(m_Changed.count(), 2);
 }
 
+TEST_F(SoundMetadataManagerTest, EntriesAreReadWithTheirDefaultsAndEdges)
+{
+    pb::Sounds sounds;
+    pb::Sound &file = *sounds.add_sound();
+    file.set_id(1);
+    file.set_filename("one.wav");
+    pb::NumericSoundEffect &plain = *sounds.add_numeric_sound_effect();
+    plain.set_id(10);
+    plain.mutable_simple_sound_effect()->set_sound_id(1);
+    pb::NumericSoundEffect &empty = *sounds.add_numeric_sound_effect();
+    empty.set_id(11);
+    empty.mutable_random_sound_effect()->add_random_sound_id(1);
+    empty.mutable_random_sound_effect()->add_random_sound_id(2);
+    empty.mutable_random_pitch();
+    empty.mutable_random_volume();
+    pb::AmbienceStream &stream = *sounds.add_ambience_stream();
+    stream.set_id(20);
+    pb::DelayedSoundEffect &delayed = *stream.add_delayed_effects();
+    delayed.set_numeric_sound_effect_id(10);
+    delayed.set_delay_seconds(7);
+    pb::AmbienceObjectStream &near = *sounds.add_ambience_object_stream();
+    near.set_id(30);
+    for (const std::uint32_t loop : { 1u, 2u }) {
+        pb::AppearanceTypesCountSoundEffect &effect = *near.add_sound_effects();
+        effect.set_count(3);
+        effect.set_looping_sound_id(loop);
+    }
+    pb::AmbienceObjectStream &silent = *sounds.add_ambience_object_stream();
+    silent.set_id(31);
+    silent.set_max_sound_distance(0);
+    sounds.add_music_template()->set_id(40);
+    load(sounds);
+
+    const TNumericSoundEffectMetadata plainEffect = *m_Manager.findNumericSoundEffect(10);
+    EXPECT_EQ(plainEffect.pitchMin, 1.0f);
+    EXPECT_EQ(plainEffect.volumeMax, 1.0f);
+    // An empty pitch range plays at the sound's own pitch; an empty volume range is silent.
+    const TNumericSoundEffectMetadata emptyEffect = *m_Manager.findNumericSoundEffect(11);
+    EXPECT_EQ(emptyEffect.pitchMin, 1.0f);
+    EXPECT_EQ(emptyEffect.pitchMax, 1.0f);
+    EXPECT_EQ(emptyEffect.volumeMin, 0.0f);
+    EXPECT_EQ(
+        std::get<std::vector<TSoundEffectID>>(emptyEffect.soundIDs), (std::vector<TSoundEffectID> { 1, 2 }));
+    EXPECT_EQ(m_Manager.findAmbienceStream(20)->delayedEffects.front().delayMilliseconds, 14000);
+    EXPECT_EQ(m_Manager.findAmbienceObjectStream(30)->maxSoundDistance, 10u);
+    EXPECT_EQ(m_Manager.findAmbienceObjectStream(30)->loopingSoundByCount,
+        (std::map<std::uint64_t, TSoundEffectID> { { 3, 2 } }));
+    EXPECT_EQ(m_Manager.findAmbienceObjectStream(31)->maxSoundDistance, 0u);
+    EXPECT_FALSE(m_Manager.findTitleMusicTemplate());
+    EXPECT_EQ(m_Manager.soundIdForFileName("two.wav"), 0);
+    EXPECT_EQ(m_Manager.soundIdForFileName("one.wav"), 1);
+    EXPECT_EQ(m_Manager.soundDescription(1), "one.wav (1)");
+    EXPECT_EQ(m_Manager.soundDescription(2), "Unknown");
+    EXPECT_EQ(m_Manager.numericSoundEffectDescription(11),
+        "Numeric sound effect (11, Random Sound Effect(one.wav (1),Unknown))");
+    EXPECT_EQ(m_Manager.numericSoundEffectDescription(12), "Numeric sound effect (12, Unknown)");
+}
+
+// The sound manager builds paths from these names.
+TEST_F(SoundMetadataManagerTest, FileNamesThatLeaveTheSoundsFolderAreRefused)
+{
+    pb::Sounds sounds;
+    const char *names[] = { "../escape.wav", "sub/dir.wav", "back\\slash.wav", "..", "fine.wav" };
+    std::uint32_t id = 1;
+    for (const char *name : names) {
+        pb::Sound &file = *sounds.add_sound();
+        file.set_id(id++);
+        file.set_filename(name);
+        sounds.add_music_template()->set_sound_id(file.id());
+    }
+    load(sounds);
+    EXPECT_EQ(m_Manager.getSoundFiles().size(), 1);
+    EXPECT_TRUE(m_Manager.findSoundByFileName("fine.wav"));
+    EXPECT_EQ(requestedFiles(), QStringList { "fine.wav" });
+}
+
 // The sound manager keeps what the catalogue holds in memory and locates the rest.
-TEST(SoundManagerTest, KeepsTheBytesOfSoundsHeldInMemoryOnly)
+TEST(SoundManagerStorageTest, KeepsTheBytesOfSoundsHeldInMemoryOnly)
 {
     QTemporaryDir base;
     auto pFiles = std::make_shared<dravo::assets::TAssetFileSystemHelper>(
@@ -149,18 +226,18 @@ TEST(SoundManagerTest, KeepsTheBytesOfSoundsHeldInMemoryOnly)
     pMetadata->loadSoundMetadata(
         dravo::assetgenerator::serialize(dravo::assetgenerator::makeSounds()), TAsset());
 
-    for (const char *name : { generatedsounds::Rain, generatedsounds::Unused, "not-in-the-catalogue.ogg" })
+    for (const char *name : { generatedsounds::Rain, generatedsounds::Unused, "not-in-the-catalogue.wav" })
         manager.storeSoundFileData(TAsset(dravo::assets::SOUND, QLatin1String(name)), QByteArray("bytes"));
 
     const auto stored = [&](const char *name) {
-        return manager.getStoredSounds().value(pMetadata->findSoundByFileName(QLatin1String(name))->soundID);
+        return manager.findEntry(pMetadata->findSoundByFileName(QLatin1String(name))->soundID)->storedData;
     };
-    EXPECT_EQ(stored(generatedsounds::Rain).bytes, "bytes");
-    EXPECT_TRUE(stored(generatedsounds::Unused).bytes.isEmpty());
-    EXPECT_EQ(stored(generatedsounds::Unused).filePath,
+    EXPECT_EQ(std::get<QByteArray>(stored(generatedsounds::Rain)), "bytes");
+    ASSERT_TRUE(std::holds_alternative<QFileInfo>(stored(generatedsounds::Unused)));
+    EXPECT_EQ(std::get<QFileInfo>(stored(generatedsounds::Unused)).filePath(),
         QDir(base.path()).filePath(QStringLiteral("sounds/") + generatedsounds::Unused));
-    EXPECT_TRUE(stored(generatedsounds::Music).bytes.isEmpty());
-    EXPECT_EQ(manager.getStoredSounds().size(), 5);
+    EXPECT_TRUE(std::holds_alternative<ESoundDataState>(stored(generatedsounds::Music)));
+    EXPECT_EQ(manager.findEntry(999), nullptr);
 }
 
 } // namespace

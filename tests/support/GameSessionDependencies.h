@@ -1,17 +1,35 @@
 #pragma once
 
+#include "assets/filesystem/TAssetFileSystemHelper.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "inputhandling/keyboard/TChatModeManager.h"
 #include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "session/TGameSessionDependencies.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "sound/configuration/TSoundConfiguration.h"
 #include "sound/controller/TSoundController.h"
+#include "sound/manager/TSoundManager.h"
 #include "sound/metadata/TSoundMetadataManager.h"
+#include "sound/player/TSoundPlayerManager.h"
 
 #include <memory>
 
 namespace dravo::test {
+
+// A sound controller over the catalogue, with a cache and settings of its
+// own and no pool of players: it follows a session and plays nothing.
+inline std::shared_ptr<dravo::sound::TSoundController> makeSoundController(
+    std::shared_ptr<dravo::sound::TSoundMetadataManager> pMetadata,
+    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> pFileSystemHelper = nullptr)
+{
+    auto pSoundManager = std::make_shared<dravo::sound::TSoundManager>(
+        pMetadata, std::make_shared<dravo::assets::TAssetFileSystemHelper>(std::move(pFileSystemHelper)));
+    return std::make_shared<dravo::sound::TSoundController>(pMetadata, pSoundManager,
+        std::weak_ptr<dravo::sound::TSoundPlayerManager>(),
+        std::make_shared<dravo::sound::TSoundConfiguration>(
+            std::make_shared<dravo::config::TClientOptions>()));
+}
 
 // What the game client lends a session, made fresh for a test or benchmark:
 // options, prices, sounds and keyboard shortcuts of their own, over the given
@@ -31,8 +49,8 @@ inline dravo::game::TGameSessionDependencies makeGameSessionDependencies(
     dependencies.pClientOptions = std::make_shared<dravo::config::TClientOptions>();
     dependencies.pClockService = std::move(pClockService);
     dependencies.pItemPriceStorage = std::make_shared<dravo::cyclopedia::TItemPriceStorage>();
-    dependencies.pSoundController = std::make_shared<dravo::sound::TSoundController>(
-        std::make_shared<dravo::sound::TSoundMetadataManager>(), 250);
+    dependencies.pSoundController = makeSoundController(
+        std::make_shared<dravo::sound::TSoundMetadataManager>(), dependencies.pFileSystemHelper);
     dependencies.pKeyboardShortcutHandler = std::make_shared<dravo::input::TKeyboardShortcutHandler>(
         dependencies.pClientOptions, std::make_shared<dravo::chat::TChatModeManager>(),
         dependencies.pClockService, dravo::input::TSpellIDFromText());

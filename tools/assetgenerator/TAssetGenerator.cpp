@@ -156,10 +156,8 @@ void TAssetGenerator::addStaticData()
 
     writeSoundFile(QStringLiteral("sounds.dat"), serialize(makeSounds()));
     m_SoundEntries.append(entry(QStringLiteral("sounds"), QStringLiteral("sounds.dat")));
-    for (const char *name : { generatedsounds::Music, generatedsounds::Rain, generatedsounds::Thunder,
-             generatedsounds::Sword, generatedsounds::Unused }) {
-        writeSoundFile(QLatin1String(name), QByteArray("sound of ") + name);
-    }
+    for (const generatedsounds::TGeneratedSoundFile &file : generatedsounds::files())
+        writeSoundFile(QLatin1String(file.fileName), makeSoundFile(file));
     // The catalogue asks for the sounds it keeps in memory; this one is listed as well.
     m_SoundEntries.append(entry(QStringLiteral("sound"), QLatin1String(generatedsounds::Unused)));
 

@@ -25,10 +25,17 @@
 #include "minimap/tiles/TMinimapTileStorage.h"
 #include "renderer/GraphicsBackend.h"
 #include "renderer/minimap/TMinimapManager.h"
+#include "renderer/provider/TWorldMapRenderProvider.h"
 #include "renderer/texture/TSpriteTextureProvider.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "sound/configuration/TSoundConfiguration.h"
+#include "sound/controller/TSoundController.h"
+#include "sound/engine/SoundEngineProbe.h"
+#include "sound/manager/TSoundManager.h"
+#include "sound/metadata/TSoundMetadataManager.h"
+#include "sound/player/TSoundPlayerManager.h"
 #include "sprites/resources/TResourceSpritesManager.h"
 #include "sprites/spritesheet/TSpritesheetCache.h"
 #include "sprites/spritesheet/TSpritesheetDecompressorThreadpool.h"
@@ -76,6 +83,9 @@ TGameClientBase::TGameClientBase(QQmlEngine *pQmlEngine,
 
 TGameClientBase::~TGameClientBase()
 {
+    // The controllers' tokens must go before the pool they were drawn from.
+    m_pSoundController.reset();
+    m_pSoundPlayerManager.reset();
     delete m_pPassiveAbilityInfoStorage;
     delete m_pSpellInfoStorage;
 }
@@ -190,6 +200,10 @@ void TGameClientBase::onUpdateWithTimestamp(const ::shared::TMilliseconds &Times
     // The pictures outside the map animate on the frame's time too.
     if (m_pAppearanceInstanceGenericStoragesManager)
         m_pAppearanceInstanceGenericStoragesManager->updateAnimations(TimestampMilliseconds);
+    if (m_pSoundController)
+        m_pSoundController->update(TimestampMilliseconds);
+    if (m_pSoundManager)
+        m_pSoundManager->updateWithTimestamp(TimestampMilliseconds);
 }
 
 // The steps that are still empty set up managers the client does not have yet;
@@ -301,16 +315,24 @@ void TGameClientBase::initializeAssets()
         std::make_shared<cyclopedia::TCyclopediaMapStaticDataStorage>(m_pMinimapMarkerStorage);
 
     // The types NPCs trade go to the trader storage once the appearances are
-    // loaded; without it the step cannot go on. The client has no audio engine
-    // yet, so it runs as without a sound device: no sound managers.
+    // loaded; without it the step cannot go on. Without a sound device the
+    // sound managers are missing and the sounds are not read.
     m_pAssetHandler = std::make_shared<assets::TAssetHandler>(m_pSpritesheetManager, m_pAppearancesManager,
-        nullptr, nullptr, getTraderStorage(), &cyclopedia::installStaticDataTables,
+        m_pSoundMetadataManager, m_pSoundManager, getTraderStorage(), &cyclopedia::installStaticDataTables,
         &cyclopedia::installHouseMapAreas, m_pCyclopediaMapStaticDataStorage);
     connect(m_pCyclopediaMapStaticDataStorage.get(),
         &cyclopedia::TCyclopediaMapStaticDataStorage::newAssetDataToLoad, m_pAssetHandler.get(),
         &assets::TAssetHandler::newAssetDataToLoad);
     connect(this, &TGameClientBase::mainWindowInitialized, m_pCyclopediaMapStaticDataStorage.get(),
         &cyclopedia::TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized);
+    if (m_pSoundMetadataManager) {
+        connect(m_pSoundMetadataManager.get(), &sound::TSoundMetadataManager::newAssetDataToLoad,
+            m_pAssetHandler.get(), &assets::TAssetHandler::newAssetDataToLoad);
+    }
+    if (m_pSoundMetadataManager && m_pSoundManager) {
+        connect(m_pSoundMetadataManager.get(), &sound::TSoundMetadataManager::metadataChanged,
+            m_pSoundManager.get(), &sound::TSoundManager::onSoundMetadataChanged);
+    }
 
     connect(m_pAssetManager.get(), &assets::TAssetManager::spritesheetMetadataComplete, m_pAssetHandler.get(),
         &assets::TAssetHandler::handleSpritesheetMetadata);
@@ -346,7 +368,36 @@ void TGameClientBase::createAppearanceInstanceFactory()
         m_pAppearanceInstanceGenericStoragesManager.get());
 }
 
-void TGameClientBase::initializeSound() { }
+void TGameClientBase::initializeSound()
+{
+    m_pSoundConfiguration = std::make_shared<sound::TSoundConfiguration>(m_pClientOptions);
+    const sound::TSoundSettings &settings = m_pSoundConfiguration->settings();
+    // Ambience sources one floor away count as this many fields away.
+    worldmap::TWorldMapRenderProvider::setDistanceFloorWeight(settings.distanceModifierForZ);
+    const bool device = sound::probeSoundEngine();
+    sound::setSoundEngineInitialized(device);
+    if (!device) {
+        qWarning() << "Sound engine could not not be initialized";
+        return;
+    }
+    m_pSoundMetadataManager =
+        std::make_shared<sound::TSoundMetadataManager>(settings.ambienceStreamSingleSoundsDelayMultiplier);
+    m_pSoundManager = std::make_shared<sound::TSoundManager>(
+        m_pSoundMetadataManager, m_pAssetFileSystemHelper, settings.playableSoundDataCachingTimeInSeconds);
+    m_pSoundPlayerManager = std::make_shared<sound::TSoundPlayerManager>();
+    m_pSoundController = std::make_shared<sound::TSoundController>(
+        m_pSoundMetadataManager, m_pSoundManager, m_pSoundPlayerManager, m_pSoundConfiguration);
+    connect(m_pSoundManager.get(), &sound::TSoundManager::playableSoundsChanged, m_pSoundPlayerManager.get(),
+        &sound::TSoundPlayerManager::onSoundManagerPlayableSoundsChanged);
+}
+
+void TGameClientBase::connectSoundToGameSession(const std::shared_ptr<sound::ISoundGameSession> &pSession)
+{
+    if (m_pSoundController)
+        m_pSoundController->connectToGameSession(pSession);
+    else if (m_pSoundConfiguration)
+        m_pSoundConfiguration->setGameSession(pSession);
+}
 
 void TGameClientBase::connectGameActionRouter()
 {
@@ -355,6 +406,10 @@ void TGameClientBase::connectGameActionRouter()
     connectBothWays(pRouter, m_pMinimapTileManager.get());
     // The sub-area masks are resolved like sprites, once the window stands.
     connectBothWays(pRouter, m_pCyclopediaMapStaticDataStorage.get());
+    if (m_pSoundController) {
+        connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+            m_pSoundController.get(), &sound::TSoundController::handleGameAction);
+    }
     if (m_pSpriteTextureProvider) {
         connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
             m_pSpriteTextureProvider.get(), &renderer::TSpriteTextureProvider::handleGameAction);

@@ -55,6 +55,15 @@ class TClientOptions;
 class TDravoConfig;
 } // namespace dravo::config
 
+namespace dravo::sound {
+class ISoundGameSession;
+class TSoundConfiguration;
+class TSoundController;
+class TSoundManager;
+class TSoundMetadataManager;
+class TSoundPlayerManager;
+} // namespace dravo::sound
+
 namespace dravo::game {
 class TGameActionRouter;
 class TPassiveAbilityInfoStorage;
@@ -98,6 +107,17 @@ public:
     std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const;
     std::shared_ptr<appearances::TAppearanceInstanceGenericStoragesManager>
     getAppearanceInstanceGenericStoragesManager() const;
+    // The sound objects but the configuration stay empty without an audio device.
+    std::shared_ptr<sound::TSoundConfiguration> getSoundConfiguration() const
+    {
+        return m_pSoundConfiguration;
+    }
+    std::shared_ptr<sound::TSoundController> getSoundController() const { return m_pSoundController; }
+    std::shared_ptr<sound::TSoundPlayerManager> getSoundPlayerManager() const
+    {
+        return m_pSoundPlayerManager;
+    }
+    std::shared_ptr<sound::TSoundManager> getSoundManager() const { return m_pSoundManager; }
     game::TSpellInfoStorage *getSpellInfoStorage() const { return m_pSpellInfoStorage; }
     game::TPassiveAbilityInfoStorage *getPassiveAbilityInfoStorage() const
     {
@@ -125,6 +145,8 @@ protected:
     virtual void createAppearanceInstanceFactory();
     virtual void initializeSound();
     virtual void connectGameActionRouter();
+    // The sound follows the current session; empty when none is current.
+    void connectSoundToGameSession(const std::shared_ptr<sound::ISoundGameSession> &pSession);
 
     QQmlEngine *m_pQmlEngine;
     QQuickWindow *m_pMainWindow = nullptr;
@@ -157,6 +179,11 @@ protected:
     game::TPassiveAbilityInfoStorage *m_pPassiveAbilityInfoStorage;
     std::shared_ptr<sprites::TSpritesheetManager> m_pSpritesheetManager;
     std::shared_ptr<game::TGameActionRouter> m_pGameActionRouter;
+    std::shared_ptr<sound::TSoundConfiguration> m_pSoundConfiguration;
+    std::shared_ptr<sound::TSoundMetadataManager> m_pSoundMetadataManager;
+    std::shared_ptr<sound::TSoundManager> m_pSoundManager;
+    std::shared_ptr<sound::TSoundPlayerManager> m_pSoundPlayerManager;
+    std::shared_ptr<sound::TSoundController> m_pSoundController;
     QTimer m_MinimapMarkerDelayedCallbackTimer;
 };
 

@@ -5,6 +5,7 @@
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
 #include "gamewindow/textcopy/TTextCopyController.h"
+#include "input/gameactions/UserInterfaceSound.h"
 #include "inputhandling/clipboard/TClipboardGameActionHandler.h"
 #include "inputhandling/website/TOpenWebsiteGameActionHandler.h"
 #include "minimap/markers/TMinimapMarkerGameActionHandler.h"
@@ -50,6 +51,11 @@ void TGameClient::connectClientLevelGameActions()
     connect(qmlcomponents::TSoundHelperService::instance().get(),
         &qmlcomponents::TSoundHelperService::publishGameAction, pRouter,
         &game::TInternalGameActionRouter::handleGameActionInternal);
+    // The game actions below the interface play their sounds through it too.
+    input::setUserInterfaceSoundPlayer([](int soundID) {
+        qmlcomponents::TSoundHelperService::instance()->playSound(
+            static_cast<sound::TSoundEffectID>(soundID));
+    });
 }
 
 } // namespace dravo::client

@@ -213,6 +213,7 @@ game::TGameSessionDependencies TGameClient::gameSessionDependencies()
     dependencies.pKeyboardShortcutHandler = m_pKeyboardShortcutHandler;
     dependencies.pSpellInfoStorage = m_pSpellInfoStorage;
     dependencies.pPassiveAbilityInfoStorage = m_pPassiveAbilityInfoStorage;
+    dependencies.pSoundController = m_pSoundController;
     return dependencies;
 }
 
@@ -247,6 +248,8 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     m_pCurrentGameSession = std::move(pGameSession);
     if (m_pCurrentGameSession)
         attachGameSession(m_pCurrentGameSession);
+    const auto pSessionBase = std::dynamic_pointer_cast<game::TGameSessionBase>(m_pCurrentGameSession);
+    connectSoundToGameSession(pSessionBase ? pSessionBase->getSoundGameSession() : nullptr);
     handSidebarsGameSession();
     handActionBarsGameSession();
     if (m_pStoreDialogController)

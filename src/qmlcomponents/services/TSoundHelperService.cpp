@@ -3,6 +3,7 @@
 #include "input/gameactions/FeatureGameActions.h"
 
 namespace dravo::qmlcomponents {
+
 namespace {
 
 std::shared_ptr<TSoundHelperService> g_pSoundHelperService;
@@ -18,8 +19,12 @@ std::shared_ptr<TSoundHelperService> TSoundHelperService::instance()
 
 void TSoundHelperService::playSound(ESound Sound)
 {
-    playSound(
-        sound::TSoundTriggerData(sound::TSoundReference { static_cast<std::uint32_t>(Sound), nullptr, 0 }));
+    playSound(static_cast<sound::TSoundEffectID>(Sound));
+}
+
+void TSoundHelperService::playSound(sound::TSoundEffectID numericSoundEffectID)
+{
+    playSound(sound::TSoundTriggerData(sound::TNumericSound { numericSoundEffectID, {}, 0 }));
 }
 
 void TSoundHelperService::playSound(const sound::TSoundTriggerData &Sound)

@@ -38,7 +38,9 @@ public:
     // The one service of the process; it lives until the program exits.
     static std::shared_ptr<TSoundHelperService> instance();
 
+    // Plays a numeric sound effect of the catalogue as an interface sound.
     Q_INVOKABLE void playSound(dravo::qmlcomponents::TSoundHelperService::ESound Sound);
+    void playSound(sound::TSoundEffectID numericSoundEffectID);
     void playSound(const sound::TSoundTriggerData &Sound);
 
 signals:

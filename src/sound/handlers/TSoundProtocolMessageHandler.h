@@ -4,19 +4,26 @@
 
 #include <memory>
 
+namespace dravo::protobuf::protocol {
+class GameserverMessageSoundTrigger;
+}
+
 namespace dravo::sound {
 
 class TSoundController;
 
-// Turns the server's sound triggers into sounds to play.
+// Applies the server's sound triggers: ambience streams, music templates and
+// single numeric sound effects.
 class TSoundProtocolMessageHandler : public QObject {
     Q_OBJECT
 
 public:
-    explicit TSoundProtocolMessageHandler(std::shared_ptr<TSoundController> pSoundController)
-        : m_pSoundController(std::move(pSoundController))
-    {
-    }
+    explicit TSoundProtocolMessageHandler(std::shared_ptr<TSoundController> pSoundController);
+    ~TSoundProtocolMessageHandler() override;
+
+public slots:
+    void handleSoundTriggerMessage(
+        const dravo::protobuf::protocol::GameserverMessageSoundTrigger &SoundTriggerMessage);
 
 private:
     std::shared_ptr<TSoundController> m_pSoundController;

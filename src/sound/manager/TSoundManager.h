@@ -1,13 +1,15 @@
 #pragma once
 
 #include "assets/consumers/ISoundFileConsumer.h"
-#include "sound/metadata/TSoundFileMetadata.h"
+#include "shared/valuetypes/TimeTypes.h"
+#include "sound/manager/TPlayableSoundToken.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QObject>
 
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 namespace dravo::assets {
 class TAsset;
@@ -16,37 +18,58 @@ class TAssetFileSystemHelper;
 
 namespace dravo::sound {
 
+class TSoundDecompressorThreadpool;
 class TSoundMetadataManager;
 
-// Keeps the data of every sound file of the catalogue: files that stay on disk
-// by their path, files held in memory by the bytes the asset loading delivers.
+// Keeps the data of every sound file of the catalogue, in the form the
+// catalogue chose for it between uses and in the form players take, hands out
+// tokens of use, and drops playable data nobody has used for a while.
 class TSoundManager : public QObject, public assets::ISoundFileConsumer {
     Q_OBJECT
 
 public:
-    // One sound file's stored data; empty until it is known where it lies.
-    struct TStoredSound {
-        QString filePath;
-        QByteArray bytes;
-    };
-
     TSoundManager(std::shared_ptr<TSoundMetadataManager> pSoundMetadataManager,
-        std::shared_ptr<assets::TAssetFileSystemHelper> pAssetFileSystemHelper);
+        std::shared_ptr<assets::TAssetFileSystemHelper> pAssetFileSystemHelper,
+        std::int64_t cachingTimeSeconds = 60);
     ~TSoundManager() override;
 
+    // A token for the sound's playable data, made at once when that is cheap
+    // and otherwise started on the pool (then the data reads as loading until
+    // playableSoundsChanged). Empty for a sound the catalogue does not know.
+    std::optional<TAcquiredSound> acquirePlayableSound(TSoundEffectID soundID);
     // A loaded sound file; files the catalogue does not list are dropped.
     void storeSoundFileData(const dravo::assets::TAsset &asset, const QByteArray &bytes) override;
 
-    const QHash<TSoundEffectID, TStoredSound> &getStoredSounds() const { return m_StoredSounds; }
+    // Null for a sound without entry.
+    const TSoundCacheEntry *findEntry(TSoundEffectID soundID) const;
+    TSoundDecompressorThreadpool &getDecompressorThreadpool() const { return *m_pDecompressor; }
+
+signals:
+    void playableSoundsChanged();
 
 public slots:
+    void onPreprocessingSoundDataFinished(
+        dravo::sound::TSoundEffectID SoundID, dravo::sound::TSoundData SoundData);
+    void addPlayableSoundData(
+        dravo::sound::TSoundEffectID SoundID, dravo::sound::TPlayableSoundData PlayableSoundData);
+    // Runs at most once per second of the frame clock.
+    void cleanupCache();
     // Adds an entry for every new sound of the catalogue; known ones stay as they are.
     void onSoundMetadataChanged();
+    void updateWithTimestamp(const ::shared::TMilliseconds &TimestampMilliseconds);
 
 private:
+    void producePlayableData(TSoundCacheEntry &entry, const TSoundFileMetadata &sound);
+    void onStoredDataChanged(TSoundCacheEntry &entry);
+
     std::shared_ptr<TSoundMetadataManager> m_pSoundMetadataManager;
     std::shared_ptr<assets::TAssetFileSystemHelper> m_pAssetFileSystemHelper;
-    QHash<TSoundEffectID, TStoredSound> m_StoredSounds;
+    // Node-based: tokens point into the entries.
+    std::unordered_map<TSoundEffectID, TSoundCacheEntry> m_Entries;
+    std::unique_ptr<TSoundDecompressorThreadpool> m_pDecompressor;
+    std::int64_t m_CachingTimeSeconds;
+    ::shared::TMilliseconds m_FrameTimestamp = 0;
+    std::int64_t m_LastCleanupSecond = 0;
 };
 
 } // namespace dravo::sound

@@ -3,18 +3,11 @@
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/valuetypes/TimeTypes.h"
 #include "sound/metadata/TSoundFileMetadata.h"
+#include "sound/trigger/TSoundTriggerData.h"
 
 #include <cstdint>
 
 namespace dravo::sound {
-
-// Whose action made a sound; the sound options set a volume for each.
-enum ESoundEffectSource : std::uint32_t {
-    SOUND_EFFECT_SOURCE_NONE = 0,
-    SOUND_EFFECT_SOURCE_OWN = 1,
-    SOUND_EFFECT_SOURCE_OTHER_PLAYER = 2,
-    SOUND_EFFECT_SOURCE_CREATURE = 3,
-};
 
 // A sound that an effect on the map makes, as the graphical-effects message
 // carries it.

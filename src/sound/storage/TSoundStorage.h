@@ -27,6 +27,8 @@ public:
     virtual void update(::shared::TMilliseconds now);
 
     const std::vector<TSoundEffectToPlay> &soundsToPlay() const { return m_SoundsToPlay; }
+    // The sound controller empties it once it has taken the sounds.
+    void clearSoundsToPlay() { m_SoundsToPlay.clear(); }
     const std::vector<TSoundEffectToPlay> &pendingSounds() const { return m_PendingSounds; }
     ::shared::TMilliseconds lastChangeTime() const { return m_LastChangeTime; }
     ::shared::TMilliseconds impactDelay() const { return m_ImpactDelay; }
