@@ -2,6 +2,9 @@
 
 #include "config/characterconfiguration/TJsonObjectCharacterConfiguration.h"
 
+#include <QColor>
+#include <QString>
+
 #include <cstdint>
 #include <map>
 
@@ -19,6 +22,11 @@ public:
     // 1 to 5 by the price, up to 999, 9999, 99999, 999999 and above; 0 for
     // an item without a price.
     virtual int getLootValueClass(std::uint16_t typeId) const;
+    // The colour of a value class; black for a class that is none.
+    virtual QColor getTierColor(int tier) const;
+    // The text in the colour markup {#rrggbb|text} of the type's value class,
+    // which the chat turns into coloured rich text.
+    virtual QString getColoredText(std::uint16_t typeId, const QString &text) const;
     void setItemPrice(std::uint16_t typeId, std::uint64_t price);
 
 signals:
