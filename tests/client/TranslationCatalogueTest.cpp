@@ -21,11 +21,13 @@ using dravo::test::text;
 
 // Folders and files, below the source tree, whose texts a player sees on the
 // way into the game and in the game window: views, controllers, bars, panels,
-// durations, channel names and the display names of vocations and worlds.
+// durations, channel names and the chat's own lines, and the display names of
+// vocations and worlds.
 const QStringList ScannedPaths { QStringLiteral("qml"), QStringLiteral("src/authentication"),
     QStringLiteral("src/gamewindow"), QStringLiteral("src/client"), QStringLiteral("src/game/premium"),
     QStringLiteral("src/inputhandling"), QStringLiteral("src/qmlcomponents"),
-    QStringLiteral("src/shared/textformatting"), QStringLiteral("src/input/chatidentifiers") };
+    QStringLiteral("src/shared/textformatting"), QStringLiteral("src/input/chatidentifiers"),
+    QStringLiteral("src/chat") };
 
 struct TUse {
     QString file;
