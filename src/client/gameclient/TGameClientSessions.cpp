@@ -28,6 +28,7 @@
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/urltools/TDravoUrlTools.h"
 #include "systemsurvey/TFrameRateTracking.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 
@@ -206,6 +207,7 @@ game::TGameSessionDependencies TGameClient::gameSessionDependencies()
     dependencies.pClientOptions = m_pClientOptions;
     dependencies.pClockService = m_pClockService;
     dependencies.pItemPriceStorage = m_pItemPriceStorage;
+    dependencies.pUrlTools = std::make_shared<shared::TDravoUrlTools>();
     dependencies.pKeyboardShortcutHandler = m_pKeyboardShortcutHandler;
     dependencies.pSpellInfoStorage = m_pSpellInfoStorage;
     dependencies.pPassiveAbilityInfoStorage = m_pPassiveAbilityInfoStorage;
@@ -280,6 +282,7 @@ void TGameClient::detachCurrentGameSession(const std::shared_ptr<game::IGameSess
     if (m_pCurrentGameSession != pNextGameSession)
         m_pCurrentGameSession->stop();
     m_pCurrentGameSession->setChatService(nullptr);
+    m_pWhiteBlacklist->setGameSession(nullptr);
     m_pCurrentGameSession->setCommonService(nullptr);
     m_pCurrentGameSession->setMinimapServices(nullptr, nullptr, nullptr);
     m_pMinimapTileStorage->setWorldMapStorage(nullptr);
@@ -299,6 +302,7 @@ void TGameClient::attachGameSession(const std::shared_ptr<game::IGameSession> &p
     }
     pGameSession->setCommonService(m_pPremiumTimeStorage);
     pGameSession->setChatService(m_pWhiteBlacklist);
+    m_pWhiteBlacklist->setGameSession(pGameSession);
     // Without the walking costs of the fields seen no path can be planned.
     m_pMinimapTileStorage->setWorldMapStorage(pGameSession->getWorldMapStorage());
     pGameSession->setMinimapServices(m_pMinimapTileStorage, nullptr, m_pCyclopediaMapStaticDataStorage);
