@@ -6,6 +6,7 @@
 #include "inputhandling/keyboard/TKeyboardShortcutHandler.h"
 #include "session/TGameSessionDependencies.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/urltools/TDravoUrlTools.h"
 #include "sound/controller/TSoundController.h"
 #include "sound/metadata/TSoundMetadataManager.h"
 
@@ -31,6 +32,7 @@ inline dravo::game::TGameSessionDependencies makeGameSessionDependencies(
     dependencies.pClientOptions = std::make_shared<dravo::config::TClientOptions>();
     dependencies.pClockService = std::move(pClockService);
     dependencies.pItemPriceStorage = std::make_shared<dravo::cyclopedia::TItemPriceStorage>();
+    dependencies.pUrlTools = std::make_shared<dravo::shared::TDravoUrlTools>();
     dependencies.pSoundController = std::make_shared<dravo::sound::TSoundController>(
         std::make_shared<dravo::sound::TSoundMetadataManager>(), 250);
     dependencies.pKeyboardShortcutHandler = std::make_shared<dravo::input::TKeyboardShortcutHandler>(

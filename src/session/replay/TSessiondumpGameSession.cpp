@@ -1,6 +1,7 @@
 #include "session/replay/TSessiondumpGameSession.h"
 
 #include "appearances/manager/TAppearancesManager.h"
+#include "chat/storage/TChatChannelStorage.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "input/gameactions/TGameActionSimple.h"
@@ -140,6 +141,8 @@ void TSessiondumpGameSession::onRequestResetOfStorages()
     if (m_pNextFrameUpdater)
         m_pNextFrameUpdater->updateForNextFrame(m_pSessiondumpClockService->getCurrentTimeMilliseconds() +
             sessiondumpsession::ResetLookAheadMilliseconds);
+    if (m_pChatChannelStorage)
+        m_pChatChannelStorage->clearAllChannels();
 }
 
 void TSessiondumpGameSession::onSessiondumpFinished() { }
