@@ -79,7 +79,7 @@ QString invitingPlayerOf(const QString &text)
     if (invites > 0)
         return text.left(invites);
     const int suffix = text.indexOf(ChannelSuffix);
-    if (text.contains(Excluded) && suffix >= 0)
+    if (text.contains(Excluded) && suffix >= Excluded.size())
         return text.mid(Excluded.size(), suffix - Excluded.size());
     return {};
 }
