@@ -2362,6 +2362,42 @@
         <source>chat_channel_name_server_log</source>
         <translation>Server Log</translation>
     </message>
+    <message id="chat_channel_closed_message">
+        <source>chat_channel_closed_message</source>
+        <translation>The channel has been closed. You need to rejoin it if you are invited again.</translation>
+    </message>
+    <message id="chat_team_finder_channel_closed_message">
+        <source>chat_team_finder_channel_closed_message</source>
+        <translation>The team has been disbanded, and its channel has been closed.</translation>
+    </message>
+    <message id="chat_help_channel_introduction">
+        <source>chat_help_channel_introduction</source>
+        <translation>Welcome to the help channel. Ask your questions here; please keep to the topic.</translation>
+    </message>
+    <message id="chat_advertising_channel_introduction">
+        <source>chat_advertising_channel_introduction</source>
+        <translation>This channel is for offers and requests only. Please do not chat here.</translation>
+    </message>
+    <message id="chat_channel_participants">
+        <source>chat_channel_participants</source>
+        <translation>Participants: %1</translation>
+    </message>
+    <message id="chat_user_entered_channel">
+        <source>chat_user_entered_channel</source>
+        <translation> has entered the channel.</translation>
+    </message>
+    <message id="chat_user_left_channel">
+        <source>chat_user_left_channel</source>
+        <translation> has left the channel.</translation>
+    </message>
+    <message id="ignoring_player_log_message">
+        <source>ignoring_player_log_message</source>
+        <translation>You are now ignoring %1.</translation>
+    </message>
+    <message id="unignoring_player_log_message">
+        <source>unignoring_player_log_message</source>
+        <translation>You are no longer ignoring %1.</translation>
+    </message>
     <message id="blessing_adventurers_blessing">
         <source>blessing_adventurers_blessing</source>
         <translation>Adventurer's Blessing</translation>

@@ -253,8 +253,10 @@ void TGameSessionBase::createStorages()
         make<effects::TEffectStorage>("m_pEffectStorage", pMetaInfo->getMaximumNumberOfEffects());
     m_pTextStorage = make<chat::TTextStorage>("m_pTextStorage", pClock);
     auto pChatEntryFactory = make<chat::TClientChatEntryFactory>("TClientChatEntryFactory", pClock);
-    m_pChatChannelStorage = make<chat::TChatChannelStorage>(
-        "m_pChatChannelStorage", pMetaInfo->getMaxChatBacklogLength(), pChatEntryFactory);
+    m_pChatChannelStorage = make<chat::TChatChannelStorage>("m_pChatChannelStorage",
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(
+            pMetaInfo->getMaxChatBacklogLength(), std::numeric_limits<std::uint32_t>::max())),
+        pChatEntryFactory);
     m_pContainerStorage = make<container::TContainerStorage>("m_pContainerStorage");
     m_pStashStorage = make<container::TStashStorage>("m_pStashStorage");
     m_pObjectCountStorage = make<container::TObjectCountStorage>("m_pObjectCountStorage");
@@ -375,8 +377,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         make<effects::TEffectProtocolMessageHandler>("m_pEffectProtocolMessageHandler", m_pEffectStorage,
             m_pWorldMapStorage, m_pSoundStorage, m_pAppearanceInstanceFactory, getClockService());
     m_pChatProtocolMessageHandler = make<chat::TChatProtocolMessageHandler>("m_pChatProtocolMessageHandler",
-        m_pAppearanceInstanceFactory, m_pEffectStorage, m_pTextStorage, m_pChatChannelStorage,
-        m_pItemPriceStorage, getClockService(), m_pClientOptions, m_pUrlTools, m_pPlayerCreature);
+        m_pEffectStorage, m_pTextStorage, m_pChatChannelStorage, m_pItemPriceStorage, getClockService(),
+        m_pClientOptions, m_pUrlTools, m_pPlayerCreature);
     connect(m_pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
         m_pChatProtocolMessageHandler.get(),
         &chat::TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage);
@@ -722,6 +724,23 @@ void TGameSessionBase::connectServerMessagesToHandlers()
     }
     connectServerMessageHandler(&Queue::receivedRemoveGraphicalEffectMessage, m_pEffectProtocolMessageHandler,
         &effects::TEffectProtocolMessageHandler::handleRemoveGraphicalEffectMessage);
+    using Chat = chat::TChatProtocolMessageHandler;
+    connectServerMessageHandler(
+        &Queue::receivedTalkMessage, m_pChatProtocolMessageHandler, &Chat::handleTalkMessage);
+    connectServerMessageHandler(
+        &Queue::receivedMessageMessage, m_pChatProtocolMessageHandler, &Chat::handleMessageMessage);
+    connectServerMessageHandler(
+        &Queue::receivedOpenChannelMessage, m_pChatProtocolMessageHandler, &Chat::handleOpenChannelMessage);
+    connectServerMessageHandler(&Queue::receivedOpenOwnChannelMessage, m_pChatProtocolMessageHandler,
+        &Chat::handleOpenOwnChannelMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCloseChannelMessage, m_pChatProtocolMessageHandler, &Chat::handleCloseChannelMessage);
+    connectServerMessageHandler(
+        &Queue::receivedChannelsMessage, m_pChatProtocolMessageHandler, &Chat::handleChannelsMessage);
+    connectServerMessageHandler(&Queue::receivedPrivateChannelMessage, m_pChatProtocolMessageHandler,
+        &Chat::handlePrivateChannelMessage);
+    connectServerMessageHandler(
+        &Queue::receivedChannelEventMessage, m_pChatProtocolMessageHandler, &Chat::handleChannelEventMessage);
     connectServerMessageHandler(&Queue::receivedCreateOnMapMessage, m_pWorldmapProtocolMessageHandler,
         &worldmap::TWorldmapProtocolMessageHandler::handleCreateOnMapMessage);
     connectServerMessageHandler(&Queue::receivedChangeOnMapMessage, m_pWorldmapProtocolMessageHandler,
@@ -856,12 +875,6 @@ void TGameSessionBase::connectServerMessagesToHandlers()
         &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage);
     connectServerMessageHandler(&Queue::receivedOutfitMemorialMessage, m_pGameProtocolMessageHandler,
         &TGameProtocolMessageHandler::handleOutfitMemorialMessage);
-    connectServerMessageHandler(&Queue::receivedTalkMessage, m_pChatProtocolMessageHandler,
-        &chat::TChatProtocolMessageHandler::handleTalkMessage);
-    connectServerMessageHandler(&Queue::receivedMessageMessage, m_pChatProtocolMessageHandler,
-        &chat::TChatProtocolMessageHandler::handleMessageMessage);
-    connectServerMessageHandler(&Queue::receivedCloseChannelMessage, m_pChatProtocolMessageHandler,
-        &chat::TChatProtocolMessageHandler::handleCloseChannelMessage);
     connectServerMessageHandler(&Queue::receivedBosscodexHighlightMessage,
         m_pBossBestiaryProtocolMessageHandler,
         &bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosscodexHighlightMessage);

@@ -7,7 +7,7 @@
 #include "input/gameactions/ChatGameActions.h"
 #include "network/ManualClock.h"
 #include "shared/urltools/TDravoUrlTools.h"
-#include "support/LogCapture.h"
+#include "support/TestText.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -20,6 +20,7 @@ using dravo::chat::TChatTextSender;
 using dravo::input::IGameAction;
 using dravo::input::TGameActionSendChatMessageWithSpeechVolume;
 using dravo::input::TGameActionSetCurrentChatChannelInputText;
+using dravo::test::errorOf;
 
 class ChatTalkTest : public ::testing::Test {
 protected:
@@ -89,19 +90,18 @@ TEST_F(ChatTalkTest, EachSpeechVolumeHasItsTalkMode)
     }
 }
 
-TEST_F(ChatTalkTest, AVolumeThatIsNoVolumeSendsNothingAndIsLogged)
+// What cannot be sent throws with the volume in its text; the session's
+// boundary logs it, and nothing goes out.
+TEST_F(ChatTalkTest, AVolumeThatIsNoVolumeSendsNothing)
 {
-    const TLogCapture log;
     for (const std::int32_t volume : { 3, -1 }) {
-        m_handler.handleGameAction(
-            std::make_shared<TGameActionSendChatMessageWithSpeechVolume>(QStringLiteral("hey"), volume));
+        EXPECT_EQ(errorOf([&] {
+            m_handler.handleGameAction(
+                std::make_shared<TGameActionSendChatMessageWithSpeechVolume>(QStringLiteral("hey"), volume));
+        }),
+            "ESpeechVolume " + std::to_string(volume) + " should not be converted to EChatmessageMode!");
     }
-
     EXPECT_TRUE(m_talks.empty());
-    ASSERT_EQ(log.warnings().size(), 2);
-    EXPECT_TRUE(log.warnings().at(0).contains(
-        QStringLiteral("ESpeechVolume 3 should not be converted to EChatmessageMode!")));
-    EXPECT_TRUE(log.warnings().at(1).contains(QStringLiteral("ESpeechVolume -1")));
 }
 
 // The client's own texts over the map, published as actions: the status

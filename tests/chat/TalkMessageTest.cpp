@@ -3,6 +3,8 @@
 // white and black list keeps out, and the records the map's overlay reads.
 #include "chat/handlers/TChatProtocolMessageHandler.h"
 #include "chat/providers/TTextOverlayRenderProvider.h"
+#include "chat/storage/TChatChannelStorage.h"
+#include "chat/storage/TClientChatEntryFactory.h"
 #include "chat/storage/TWhiteBlacklist.h"
 #include "chat/textstorage/TTextStorage.h"
 #include "config/clientoptions/TClientOptions.h"
@@ -21,9 +23,8 @@
 #include <map>
 #include <stdexcept>
 
+namespace dravo {
 namespace {
-
-using namespace dravo;
 using chat::TChatProtocolMessageHandler;
 using config::EClientOption;
 using worldmap::TTextOverlayRecord;
@@ -87,8 +88,10 @@ protected:
     creatures::TCreatureStorage m_Creatures;
     std::shared_ptr<creatures::TCreature> m_pPlayer = m_Creatures.createCreature(1);
     std::shared_ptr<effects::TEffectStorage> m_pEffects = std::make_shared<effects::TEffectStorage>(100);
-    TChatProtocolMessageHandler m_Handler { nullptr, m_pEffects, m_pTexts, nullptr, nullptr, m_pClock,
-        m_pOptions, std::make_shared<dravo::shared::TDravoUrlTools>(), {} };
+    std::shared_ptr<chat::TChatChannelStorage> m_pChannels = std::make_shared<chat::TChatChannelStorage>(
+        1000, std::make_shared<chat::TClientChatEntryFactory>(m_pClock));
+    TChatProtocolMessageHandler m_Handler { m_pEffects, m_pTexts, m_pChannels, nullptr, m_pClock, m_pOptions,
+        std::make_shared<dravo::shared::TDravoUrlTools>(), {} };
     chat::TTextOverlayRenderProvider m_Provider { m_pTexts };
 };
 
@@ -276,13 +279,14 @@ TEST_F(TalkMessageTest, ACharactersWordsHangWhereItSpokeWithKeywordsAndNoMarkup)
     EXPECT_EQ(records[0].color, QColor(0x60, 0xf8, 0xf8));
     EXPECT_EQ(records[0].mapPosition, worldmap::textOverlayPositionOf({ 98, 103, 7 }));
 
-    // The second line follows the first; a character out of sight of the player goes.
-    m_pTexts->update(m_pClock->now + 4000 + 29 * 4000 / 256);
+    // The second line follows the first, which is read as long as its 41
+    // escaped characters take; a character out of sight of the player goes.
+    m_pTexts->update(m_pClock->now + 4000 + 41 * 4000 / 256);
     ASSERT_EQ(m_Provider.positionedTexts().size(), 1U);
     EXPECT_TRUE(m_Provider.positionedTexts()[0].text.endsWith(QStringLiteral("\nNext.")));
     m_pTexts->onPlayerCreatureAddedToGameSession(m_pPlayer);
     m_pPlayer->setPosition({ 98, 99, 7 });
-    m_pTexts->update(m_pClock->now + 4000 + 29 * 4000 / 256 + 1);
+    m_pTexts->update(m_pClock->now + 4000 + 41 * 4000 / 256 + 1);
     EXPECT_TRUE(m_Provider.positionedTexts().empty());
 }
 
@@ -314,3 +318,4 @@ TEST_F(TalkMessageTest, TheWhiteAndBlackListKeepsIgnoredSpeakersOut)
 }
 
 } // namespace
+} // namespace dravo

@@ -55,6 +55,49 @@ TEST(ChatmessageModeTest, OverlayColoursAndSpeechVolumesByMode)
     }
 }
 
+TEST(ChatmessageModeTest, ChannelColoursByMode)
+{
+    struct TRow {
+        int mode;
+        QRgb color;
+    };
+    const TRow rows[] = { { 7, 0xf0f000 }, { 8, 0xf0b400 }, { 4, 0x60f8f8 }, { 5, 0xa0a0ff },
+        { 16, 0xa0a0ff }, { 31, 0x00f000 }, { 14, 0xf86060 }, { 48, 0xf0f0f0 }, { 53, 0xff6600 } };
+    for (const TRow &row : rows) {
+        EXPECT_EQ(getChatChannelColor(static_cast<EChatmessageMode>(row.mode)).rgb(), 0xff000000 | row.color)
+            << row.mode;
+    }
+    for (const int none : { 0, 21, 36, 37, 52, 54, 55 }) {
+        try {
+            getChatChannelColor(static_cast<EChatmessageMode>(none));
+            ADD_FAILURE() << none << " has a channel colour";
+        } catch (const std::runtime_error &error) {
+            EXPECT_EQ(std::string(error.what()),
+                "No chat channel color selected for EChatmessageMode " + std::to_string(none) + "!");
+        }
+    }
+    EXPECT_EQ(getTextOverlayColor(static_cast<EChatmessageMode>(21)).rgb(), 0xfff0f0f0u)
+        << "no channel colour, but an overlay colour";
+}
+
+TEST(ChatmessageModeTest, TheSendingSideConvertsVolumesAndModesBack)
+{
+    EXPECT_EQ(convertSpeechVolumeToChatmessageMode(0), EChatmessageMode::Whisper);
+    EXPECT_EQ(convertSpeechVolumeToChatmessageMode(1), EChatmessageMode::Say);
+    EXPECT_EQ(convertSpeechVolumeToChatmessageMode(2), EChatmessageMode::Yell);
+    for (const std::int32_t volume : { 3, 4, -1 }) {
+        try {
+            convertSpeechVolumeToChatmessageMode(volume);
+            ADD_FAILURE() << volume << " converted";
+        } catch (const std::runtime_error &error) {
+            EXPECT_EQ(std::string(error.what()),
+                "ESpeechVolume " + std::to_string(volume) + " should not be converted to EChatmessageMode!");
+        }
+    }
+    EXPECT_EQ(convertChatmessageModeToTalkMode(EChatmessageMode::GamemasterPrivateTo), 16);
+    EXPECT_THROW(convertChatmessageModeToTalkMode(static_cast<EChatmessageMode>(45)), std::runtime_error);
+}
+
 class TextStorageTest : public testing::Test {
 protected:
     void say(const QString &speaker, const QString &text, const TWorldMapCoordinate &position = Here,
@@ -236,6 +279,25 @@ TEST_F(TextStorageTest, ACharactersLinesShowOneAfterTheOtherWithTheirKeywordsInB
     EXPECT_FALSE(m_Storage.getNpcSpeechBubble(0).isVisible());
     EXPECT_EQ(m_Storage.getNpcSpeechBubble(0).getPosition(), TWorldMapCoordinate(101, 100, 7));
     EXPECT_THROW(m_Storage.getNpcSpeechBubble(2), std::out_of_range);
+}
+
+// A character's words are shown as rich text: every character that markup
+// could read is escaped, and the line is read for as long as the escaped text.
+TEST_F(TextStorageTest, ACharactersLineIsEscapedWholeAndTimedByWhatIsShown)
+{
+    const ::shared::TMilliseconds start = m_pClock->now;
+    m_Storage.startNpcSpeechBubble(QStringLiteral("Alma"), Yellow, Here);
+    m_Storage.addNpcSpeechBubbleText(QStringLiteral("Alma"), QStringLiteral("Tom & \"Jo\" <3 {deal}"));
+    m_Storage.addNpcSpeechBubbleText(QStringLiteral("Alma"), QStringLiteral("next"));
+
+    const TNpcSpeechBubble &alma = m_Storage.getNpcSpeechBubble(0);
+    EXPECT_EQ(alma.getCurrentText(),
+        QStringLiteral("Tom &amp; &quot;Jo&quot; &lt;3 <font color=\"#20a0ff\">deal</font>"));
+    // 37 escaped characters: 4000 + 37 x 4000 / 256 = 4578 ms.
+    m_Storage.update(start + 4577);
+    EXPECT_TRUE(alma.getCurrentText().startsWith(QStringLiteral("Tom")));
+    m_Storage.update(start + 4578);
+    EXPECT_EQ(alma.getCurrentText(), QStringLiteral("next"));
 }
 
 TEST_F(TextStorageTest, ClearingTheOldestMessageTakesTheOneThatStartedFirst)

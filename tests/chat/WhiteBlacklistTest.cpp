@@ -1,8 +1,11 @@
 #include "chat/storage/TWhiteBlacklist.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "creatures/vip/TVipStorage.h"
+#include "support/TMockGameSession.h"
 
 #include <QSignalSpy>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,6 +146,37 @@ TEST(WhiteBlacklistTest, OnlyPermanentNamesAreSavedAndComeBackPermanent)
     EXPECT_EQ(restarted.getWhitelist()[0].name, QStringLiteral("A"));
     EXPECT_TRUE(pOptions->getWhiteBlacklistOptions().blacklistedNames.empty());
     EXPECT_EQ(pOptions->getWhiteBlacklistOptions().whitelistedNames, (std::vector<QString> { "A", "b" }));
+}
+
+// With VIPs allowed, the session's VIP list counts as a white list, also
+// against the private-message filter; the switch of the white list governs both.
+TEST(WhiteBlacklistTest, AllowedVipsOfTheCurrentSessionAreHeard)
+{
+    const auto pVips = std::make_shared<dravo::creatures::TVipStorage>();
+    dravo::creatures::TVipData vip;
+    vip.characterID = 7;
+    vip.name = QStringLiteral("Ann Vale");
+    pVips->setVipData(vip);
+    auto pSession = std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>();
+    ON_CALL(*pSession, getVipStorage()).WillByDefault(testing::Return(pVips));
+    TWhiteBlacklist list;
+    list.setIgnorePrivateMessages(true);
+    const QString ann = QStringLiteral("ANN VALE");
+
+    EXPECT_TRUE(list.isIgnoredPrivateMessage(ann)) << "without a session nobody is a VIP";
+    list.setGameSession(pSession);
+    EXPECT_TRUE(list.isVip(ann));
+    EXPECT_TRUE(list.isIgnoredPrivateMessage(ann)) << "until VIPs are allowed";
+    list.setAllowVips(true);
+    EXPECT_FALSE(list.isIgnoredPrivateMessage(ann));
+    EXPECT_TRUE(list.isIgnoredPrivateMessage(QStringLiteral("Bob")));
+    list.setWhitelistActive(false);
+    EXPECT_TRUE(list.isIgnoredPrivateMessage(ann));
+
+    // The list holds the session weakly: a session that is gone has no VIPs.
+    list.setWhitelistActive(true);
+    pSession.reset();
+    EXPECT_FALSE(list.isVip(ann));
 }
 
 } // namespace

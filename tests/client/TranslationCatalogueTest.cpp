@@ -22,12 +22,13 @@ using dravo::test::text;
 
 // Folders and files, below the source tree, whose texts a player sees on the
 // way into the game and in the game window: views, controllers, bars, panels,
-// durations, channel names and the display names of vocations and worlds;
-// every feature's views (src/<feature>/view) come with them.
+// durations, channel names and the chat's own lines, and the display names of
+// vocations and worlds; every feature's views (src/<feature>/view) come with
+// them.
 const QStringList ScannedPaths { QStringLiteral("src/authentication"), QStringLiteral("src/gamewindow"),
     QStringLiteral("src/client"), QStringLiteral("src/game/premium"), QStringLiteral("src/inputhandling"),
     QStringLiteral("src/qmlcomponents"), QStringLiteral("src/shared/textformatting"),
-    QStringLiteral("src/input/chatidentifiers") };
+    QStringLiteral("src/input/chatidentifiers"), QStringLiteral("src/chat") };
 
 struct TUse {
     QString file;

@@ -18,7 +18,8 @@ class SentMessageSoundTest : public ::testing::Test {
 protected:
     SentMessageSoundTest()
     {
-        setUserInterfaceSoundPlayer([this](int soundID) { m_played.push_back(soundID); });
+        setUserInterfaceSoundPlayer(
+            [this](int soundID, const auto & /*pSource*/) { m_played.push_back(soundID); });
     }
     ~SentMessageSoundTest() override { setUserInterfaceSoundPlayer({}); }
 

@@ -1,5 +1,7 @@
 #include "chat/handlers/TChatProtocolMessageHandler.h"
 #include "chat/providers/TTextOverlayRenderProvider.h"
+#include "chat/storage/TChatChannelStorage.h"
+#include "chat/storage/TClientChatEntryFactory.h"
 #include "chat/textstorage/TTextStorage.h"
 #include "network/ManualClock.h"
 #include "qmlcomponents/QmlComponentsRegistration.h"
@@ -8,6 +10,7 @@
 #include "qmlcomponents/items/TSpeechBubbleOvelayQuickItem.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/textoverlay/TTextOverlayRecord.h"
+#include "shared/urltools/TDravoUrlTools.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -216,8 +219,10 @@ TEST_F(SpeechBubbleOverlayTest, TalkFromTheServerHangsOverEachSpeakerUntilItRuns
 {
     const auto pClock = std::make_shared<TManualClock>();
     const auto pTexts = std::make_shared<chat::TTextStorage>(pClock);
-    chat::TChatProtocolMessageHandler handler(
-        nullptr, nullptr, pTexts, nullptr, nullptr, pClock, nullptr, nullptr, {});
+    chat::TChatProtocolMessageHandler handler(nullptr, pTexts,
+        std::make_shared<chat::TChatChannelStorage>(
+            1000, std::make_shared<chat::TClientChatEntryFactory>(pClock)),
+        nullptr, pClock, nullptr, std::make_shared<dravo::shared::TDravoUrlTools>(), {});
     const auto talk = [&handler](int mode, const char *speaker, const char *text, quint32 x) {
         protobuf::protocol::GameserverMessageTalk message;
         message.set_mode(mode);
@@ -260,8 +265,10 @@ TEST_F(SpeechBubbleOverlayTest, ServerMessagesAndCharactersWordsReachTheirPlaces
 {
     const auto pClock = std::make_shared<TManualClock>();
     const auto pTexts = std::make_shared<chat::TTextStorage>(pClock);
-    chat::TChatProtocolMessageHandler handler(
-        nullptr, nullptr, pTexts, nullptr, nullptr, pClock, nullptr, nullptr, {});
+    chat::TChatProtocolMessageHandler handler(nullptr, pTexts,
+        std::make_shared<chat::TChatChannelStorage>(
+            1000, std::make_shared<chat::TClientChatEntryFactory>(pClock)),
+        nullptr, pClock, nullptr, std::make_shared<dravo::shared::TDravoUrlTools>(), {});
     m_pOverlay->setProviders(std::make_shared<chat::TTextOverlayRenderProvider>(pTexts), m_pCamera);
 
     protobuf::protocol::GameserverMessageMessage status;

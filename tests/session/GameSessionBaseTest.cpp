@@ -1,6 +1,7 @@
 #include "ManualClock.h"
 #include "TRecordingGameSession.h"
 #include "appearances/GeneratedAppearancesFactoryFixture.h"
+#include "chat/channel/TChatChannel.h"
 #include "chat/handlers/TChatGameActionHandler.h"
 #include "chat/handlers/TChatProtocolMessageHandler.h"
 #include "chat/storage/TChatChannelStorage.h"
@@ -398,7 +399,10 @@ TEST_F(GameSessionBaseTest, StoragesTakeTheirLimitsFromTheDescription)
 
     pSession->initialize(std::make_shared<TSessiondumpGameSessionMetaInfo>(settings, TSessiondumpSource {}));
 
-    EXPECT_EQ(pSession->getChatChannelStorage()->getMaxChatBacklogLength(), 7u);
+    const auto pServerLog = pSession->getChatChannelStorage()->getServerLogChannel();
+    for (int line = 0; line < 8; ++line)
+        pSession->getChatChannelStorage()->addSystemMessage({}, Qt::white, QStringLiteral("line"));
+    EXPECT_EQ(pServerLog->getNumberOfEntries(), 7u);
     EXPECT_EQ(pSession->m_pEffectStorage->maximumNumberOfEffects(), 123u);
 }
 
@@ -591,6 +595,7 @@ TEST_F(GameSessionBaseTest, APlayerCreatureReportedBeforeTheActionHandlersReache
     const auto pSession = makeSession();
     QSignalSpy added(pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage);
     const auto pPlayer = std::make_shared<dravo::creatures::TCreature>();
+    pPlayer->setName(QStringLiteral("Mira Stonehand"));
 
     pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);
     pSession->initialize(replayMetaInfo());
@@ -598,7 +603,7 @@ TEST_F(GameSessionBaseTest, APlayerCreatureReportedBeforeTheActionHandlersReache
     EXPECT_EQ(added.count(), 1);
     EXPECT_EQ(pSession->getPlayerCreature().lock(), pPlayer);
     EXPECT_EQ(pSession->getSkillWheelGameActionHandler()->getPlayerCreature().lock(), pPlayer);
-    EXPECT_EQ(pSession->getChatProtocolMessageHandler()->getPlayerCreature().lock(), pPlayer);
+    EXPECT_EQ(pSession->getChatProtocolMessageHandler()->getPlayerName(), QStringLiteral("mira stonehand"));
 }
 
 // The session learns of the player before the texts and the map, so that
@@ -608,6 +613,7 @@ TEST_F(GameSessionBaseTest, ThePlayerReportedByTheCreatureStorageReachesTheSessi
     const auto pSession = makeSession();
     pSession->initialize(replayMetaInfo());
     const auto pPlayer = std::make_shared<dravo::creatures::TCreature>();
+    pPlayer->setName(QStringLiteral("Mira Stonehand"));
     std::vector<bool> textsKnewItFirst;
     QObject::connect(pSession.get(), &IGameSession::playerCreatureAddedToCreatureStorage,
         [&] { textsKnewItFirst.push_back(pSession->getTextStorage()->getPlayerCreature() != nullptr); });
@@ -617,8 +623,8 @@ TEST_F(GameSessionBaseTest, ThePlayerReportedByTheCreatureStorageReachesTheSessi
     EXPECT_EQ(textsKnewItFirst, std::vector<bool> { false });
     EXPECT_EQ(pSession->getPlayerCreature().lock(), pPlayer);
     EXPECT_EQ(pSession->getTextStorage()->getPlayerCreature(), pPlayer);
-    EXPECT_EQ(pSession->getChatChannelStorage()->getPlayerCreature().lock(), pPlayer);
-    EXPECT_EQ(pSession->getChatProtocolMessageHandler()->getPlayerCreature().lock(), pPlayer);
+    EXPECT_EQ(pSession->getChatChannelStorage()->getPlayerName(), QStringLiteral("mira stonehand"));
+    EXPECT_EQ(pSession->getChatProtocolMessageHandler()->getPlayerName(), QStringLiteral("mira stonehand"));
     EXPECT_EQ(pSession->getSkillWheelGameActionHandler()->getPlayerCreature().lock(), pPlayer);
 }
 

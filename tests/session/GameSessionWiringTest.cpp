@@ -6,6 +6,7 @@
 #include "appearances/GeneratedAppearancesFactoryFixture.h"
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
 #include "chat/channel/TChatChannel.h"
+#include "chat/handlers/TChatProtocolMessageHandler.h"
 #include "chat/storage/TChatChannelStorage.h"
 #include "container/providers/TContainerRenderProvider.h"
 #include "container/storage/TContainerStorage.h"
@@ -21,6 +22,8 @@
 #include "game/spells/TPassiveAbilityInfoStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
 #include "gameservertestserver/TServerMessageWriter.h"
+#include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
+#include "input/chatidentifiers/TMessageToChatChannelIdentifier.h"
 #include "input/gameactions/VipGameActions.h"
 #include "locateoptions/storage/TLocateOptionsStorage.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
@@ -508,8 +511,8 @@ TEST_F(GameSessionWiringTest, ThePlayersMovementReachesTheQueue)
 
 TEST_F(GameSessionWiringTest, AClosedChannelAndABossHighlightReachTheirHandlers)
 {
-    const auto pChannel =
-        m_pSession->getChatChannelStorage()->openServerChannel(42, QStringLiteral("Trade"), false);
+    const auto pChannel = m_pSession->getChatChannelStorage()->openChatChannel(
+        std::make_shared<dravo::chat::TChannelIDChatChannelIdentifier>(QStringLiteral("Trade"), 42), true);
     QSignalSpy highlight(m_pSession->getBossBestiaryProtocolMessageHandler().get(),
         &dravo::bossbestiary::TBossBestiaryProtocolMessageHandler::requestBosscodexButtonHighlight);
 
@@ -523,6 +526,47 @@ TEST_F(GameSessionWiringTest, AClosedChannelAndABossHighlightReachTheirHandlers)
     EXPECT_EVENTUALLY(pChannel->isClosed());
     EXPECT_EVENTUALLY_EQ(highlight.count(), 1);
     EXPECT_EQ(highlight.at(0).at(0).value<dravo::cyclopedia::TMonsterRaceID>(), 1234);
+}
+
+// The chat's server messages reach the chat through the session; a message
+// of no mode is dropped at the session's boundary and the next one arrives.
+TEST_F(GameSessionWiringTest, TheChatsMessagesReachTheChatThroughTheSession)
+{
+    const auto pChannels = m_pSession->getChatChannelStorage();
+    QSignalSpy listed(m_pSession->getChatProtocolMessageHandler().get(),
+        &dravo::chat::TChatProtocolMessageHandler::currentlyAvailableChannels);
+    pp::GameserverMessageOpenChannel open;
+    open.set_channel_id(42);
+    open.set_name("Trade");
+    receive(pp::gameserver_open_channel, open);
+    pp::GameserverMessageTalk noMode;
+    noMode.set_mode(41);
+    receive(pp::gameserver_talk, noMode);
+    pp::GameserverMessageTalk offer;
+    offer.set_mode(7);
+    offer.set_channel_id(42);
+    offer.set_speaker_name("Tom");
+    offer.set_speaker_value(20);
+    offer.set_text("selling a sword");
+    receive(pp::gameserver_talk, offer);
+    receive(pp::gameserver_channels, pp::GameserverMessageChannels());
+    pp::GameserverMessagePrivateChannel conversation;
+    conversation.set_name("Ann");
+    receive(pp::gameserver_private_channel, conversation);
+    pp::GameserverMessageChannelEvent entered;
+    entered.set_channel_id(42);
+    entered.set_name("Bob");
+    entered.set_event_kind(0);
+    receive(pp::gameserver_channel_event, entered);
+
+    EXPECT_EVENTUALLY_EQ(listed.count(), 1);
+    const auto pTrade = pChannels->getOpenServerChannel(42);
+    ASSERT_NE(pTrade, nullptr);
+    ASSERT_EQ(pTrade->getNumberOfEntries(), 2u);
+    EXPECT_EQ(pTrade->getEntry(0).text, QStringLiteral("selling a sword"));
+    EXPECT_NE(pChannels->getChatChannel(
+                  std::make_shared<dravo::chat::TMessageToChatChannelIdentifier>(QStringLiteral("Ann"))),
+        nullptr);
 }
 
 TEST_F(GameSessionWiringTest, AnInvitationAnswerReachesTheQueue)

@@ -2,6 +2,8 @@
 #include "appearances/GeneratedAppearancesFactoryFixture.h"
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
 #include "container/storage/TContainerStorage.h"
+#include "chat/channel/TChatChannel.h"
+#include "chat/storage/TChatChannelStorage.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
@@ -14,10 +16,16 @@
 #include "httptestserver/THttpTestServer.h"
 #include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/gameactioncontexts/TLocationInventoryGameActionContext.h"
+#include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
+#include "input/chatidentifiers/TMessageToChatChannelIdentifier.h"
+#include "input/chatidentifiers/TNpcChatChannelIdentifier.h"
+#include "input/chatidentifiers/TOwnPrivateChannelToOpenIdentifier.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateWithStackPositionContext.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
+#include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/CreatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TutorialGameActions.h"
@@ -475,6 +483,42 @@ TEST_F(GameserverGameSessionTest, AMoveIntoAContainerOrTheInventoryReachesTheSer
     EXPECT_TRUE(tickUntil([&] { return messagesReceived(MoveObjectOpcode) == 2; }));
 }
 
+// Every chat request the player makes reaches the world: the channel list,
+// joining, leaving, a conversation, the own channel, the guild message,
+// invitations and talk.
+TEST_F(GameserverGameSessionTest, TheChatsRequestsReachTheServer)
+{
+    m_world.setEnterWorldAtLogin(true);
+    startSession();
+    QSignalSpy playerData(m_pQueue, &TProtocolMessageQueue::receivedPlayerDataCurrentMessage);
+    ASSERT_TRUE(tickUntil([&] { return playerData.count() == 1; }));
+    using namespace dravo::input;
+    const auto publish = [this](std::shared_ptr<IGameAction> pAction) {
+        m_pSession->getGameActionRouter()->handleGameAction(std::move(pAction));
+    };
+    const auto tradeChannel =
+        std::make_shared<dravo::chat::TChannelIDChatChannelIdentifier>(QStringLiteral("Trade"), 5);
+
+    publish(std::make_shared<TGameActionGetChatChannelList>());
+    publish(std::make_shared<TGameActionChatChannel>(GAME_ACTION_OPEN_CHAT_CHANNEL, tradeChannel));
+    publish(std::make_shared<TGameActionChatChannel>(GAME_ACTION_CLOSE_CHAT_CHANNEL, tradeChannel));
+    publish(std::make_shared<TGameActionOpenMessageToChatChannel>(
+        std::make_shared<dravo::chat::TMessageToChatChannelIdentifier>(QStringLiteral("Tom"))));
+    publish(std::make_shared<TGameActionChatChannel>(GAME_ACTION_OPEN_CHAT_CHANNEL,
+        std::make_shared<dravo::chat::TOwnPrivateChannelToOpenIdentifier>(QStringLiteral("Mine"))));
+    publish(std::make_shared<TGameActionChatChannel>(
+        GAME_ACTION_CLOSE_CHAT_CHANNEL, std::make_shared<dravo::chat::TNpcChatChannelIdentifier>()));
+    publish(std::make_shared<TGameActionGetGuildMessage>());
+    publish(std::make_shared<TGameActionInvitePlayerToChatChannel>(300, QStringLiteral("Tom")));
+    publish(std::make_shared<TGameActionExcludePlayerFromChatChannel>(300, QStringLiteral("Tom")));
+    publish(std::make_shared<TGameActionSendChatMessageWithSpeechVolume>(QStringLiteral("hello"), 1));
+
+    // Get channels, join, leave, conversation, guild message, close NPC
+    // channel, talk, own channel, invite, exclude.
+    for (const quint8 opcode : { 151, 152, 153, 154, 155, 158, 150, 170, 171, 172 })
+        EXPECT_TRUE(tickUntil([&] { return messagesReceived(opcode) == 1; })) << int(opcode);
+}
+
 TEST_F(GameserverGameSessionTest, StopEndsTheTrafficAndDropsLaterClientMessages)
 {
     m_world.setEnterWorldAtLogin(true);
@@ -783,6 +827,22 @@ TEST_F(GameserverGameSessionTest, AReplayRefusesALiveDescriptionAndReportsADamag
     pReplay->start();
     ASSERT_TRUE(error.count() == 1 || error.wait(WaitMs));
     EXPECT_EQ(error.front().front().toString(), QStringLiteral("Sessiondump ends within its header"));
+}
+
+// Jumping in a replay empties the channels; the recorded messages that
+// follow fill them again.
+TEST_F(GameserverGameSessionTest, AReplayThatJumpsEmptiesTheChannels)
+{
+    const auto pReplay = makeReplaySession();
+    pReplay->initialize(std::make_shared<dravo::game::TSessiondumpGameSessionMetaInfo>(
+        sessionSettings(), dravo::game::TSessiondumpSource {}));
+    const auto pChannels = pReplay->getChatChannelStorage();
+    pChannels->addSystemMessage({}, Qt::white, QStringLiteral("before the jump"));
+
+    emit pReplay->getSessiondumpPlayer()->requestResetOfStorages();
+
+    EXPECT_EQ(pChannels->getServerLogChannel()->getNumberOfEntries(), 0u);
+    EXPECT_EQ(pChannels->getServerLogChannel()->getAfterLastEntryId(), 1u);
 }
 
 namespace {

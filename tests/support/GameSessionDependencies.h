@@ -8,6 +8,7 @@
 #include "session/TGameSessionDependencies.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "sound/configuration/TSoundConfiguration.h"
+#include "shared/urltools/TDravoUrlTools.h"
 #include "sound/controller/TSoundController.h"
 #include "sound/manager/TSoundManager.h"
 #include "sound/metadata/TSoundMetadataManager.h"
@@ -49,6 +50,7 @@ inline dravo::game::TGameSessionDependencies makeGameSessionDependencies(
     dependencies.pClientOptions = std::make_shared<dravo::config::TClientOptions>();
     dependencies.pClockService = std::move(pClockService);
     dependencies.pItemPriceStorage = std::make_shared<dravo::cyclopedia::TItemPriceStorage>();
+    dependencies.pUrlTools = std::make_shared<dravo::shared::TDravoUrlTools>();
     dependencies.pSoundController = makeSoundController(
         std::make_shared<dravo::sound::TSoundMetadataManager>(), dependencies.pFileSystemHelper);
     dependencies.pKeyboardShortcutHandler = std::make_shared<dravo::input::TKeyboardShortcutHandler>(

@@ -1,82 +1,182 @@
 #include "chat/handlers/TChatProtocolMessageHandler.h"
 
-#include "chat/modes/ChatmessageMode.h"
+#include "chat/modes/THtmlFormattingHelper.h"
 #include "chat/storage/TChatChannelStorage.h"
 #include "chat/storage/TWhiteBlacklist.h"
 #include "chat/textstorage/TTextStorage.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "creatures/creature/TCreature.h"
+#include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "effects/storage/TEffectStorage.h"
 #include "effects/storage/TNumericalEffect.h"
+#include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
+#include "input/chatidentifiers/TLootChannelIdentifier.h"
+#include "input/chatidentifiers/TMessageToChatChannelIdentifier.h"
+#include "input/chatidentifiers/TNpcChatChannelIdentifier.h"
+#include "input/chatidentifiers/TOwnPrivateChannelToOpenIdentifier.h"
+#include "input/gameactions/ChatGameActions.h"
 #include "protocol/reader/CoordinateConversion.h"
 #include "shared/clock/IClockService.h"
 #include "shared/urltools/TDravoUrlTools.h"
 #include "shared/valuetypes/ProtocolValues.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <algorithm>
 #include <initializer_list>
-#include <optional>
+#include <stdexcept>
 
 namespace dravo::chat {
 
-void TChatProtocolMessageHandler::handleTalkMessage(
-    const protobuf::protocol::GameserverMessageTalk &TalkMessage)
-{
-    const EChatmessageMode mode = convertTalkModeToChatmessageMode(TalkMessage.mode());
-    const QString speaker = QString::fromStdString(TalkMessage.speaker_name());
-    const QString rawText = QString::fromStdString(TalkMessage.text());
-    const QString text = m_pUrlTools ? m_pUrlTools->sanitizeUrlsInText(rawText) : rawText;
-    if (isSpeakerIgnored(speaker, mode))
-        return;
+namespace pp = dravo::protobuf::protocol;
 
-    switch (mode) {
-    case EChatmessageMode::Yell:
-        if (m_pWhiteBlacklist && m_pWhiteBlacklist->isIgnoredYell(speaker))
-            break;
-        addSpeechBubble(speaker, mode, text, TalkMessage);
-        break;
-    case EChatmessageMode::Say:
-    case EChatmessageMode::Whisper:
-    case EChatmessageMode::MonsterSay:
-    case EChatmessageMode::MonsterYell:
-    case EChatmessageMode::MonsterSayToLocalChat:
-        addSpeechBubble(speaker, mode, text, TalkMessage);
-        break;
-    case EChatmessageMode::Spell:
-        if (showsSpellOf(speaker))
-            addSpeechBubble(speaker, mode, text, TalkMessage);
-        break;
-    case EChatmessageMode::Potion:
-        if (m_ShowPotionMessages)
-            addSpeechBubble(speaker, mode, text, TalkMessage);
-        break;
-    case EChatmessageMode::PrivateFrom:
-        if (m_pWhiteBlacklist && m_pWhiteBlacklist->isIgnoredPrivateMessage(speaker))
-            break;
-        if (m_ShowMessages && m_ShowPrivateMessages)
-            m_pTextStorage->addPrivateMessage(speaker, text, getTextOverlayColor(mode));
-        break;
-    case EChatmessageMode::NpcFrom:
-        if (m_ShowMessages) {
-            m_pTextStorage->startNpcSpeechBubble(
-                speaker, getTextOverlayColor(mode), protocol::worldMapCoordinateOf(TalkMessage.position()));
-            m_pTextStorage->addNpcSpeechBubbleText(speaker, text);
-        }
-        break;
-    case EChatmessageMode::NpcFromStartBlock:
-        if (m_ShowMessages)
-            m_pTextStorage->addNpcSpeechBubbleText(speaker, text);
-        break;
-    case EChatmessageMode::GamemasterBroadcast:
-    case EChatmessageMode::GamemasterPrivateFrom:
-        if (m_ShowMessages)
-            m_pTextStorage->addSpeakerMessageBeneathMiddleOfWorldMap(
-                speaker, text, getTextOverlayColor(mode));
-        break;
-    default:
-        // Channels are not shown over the map.
-        break;
+namespace {
+
+// The entry of the server's channel list that creates the player's own channel.
+constexpr std::uint16_t OwnPrivateChannelToOpenId = 0xFFFF;
+constexpr int LastChannelEvent = 4;
+constexpr int PlayerEnteredChannel = 0;
+constexpr int PlayerLeftChannel = 1;
+
+const QColor JoinLeaveColor = QColor::fromRgb(240, 240, 240);
+const QColor ColoredLootColor = QColor::fromRgb(240, 240, 240);
+
+bool isOneOf(int mode, std::initializer_list<int> modes)
+{
+    return std::find(modes.begin(), modes.end(), mode) != modes.end();
+}
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QStringList fromUtf8(const google::protobuf::RepeatedPtrField<std::string> &texts)
+{
+    QStringList list;
+    list.reserve(texts.size());
+    for (const std::string &text : texts)
+        list.append(fromUtf8(text));
+    return list;
+}
+
+// The server's channel ids are 16 bits wide, carried in wider fields.
+std::uint16_t channelIdOf(std::uint32_t channelId)
+{
+    return static_cast<std::uint16_t>(channelId);
+}
+
+// The inviting player of an invitation, or the owner of the channel one was
+// excluded from; empty when the text names neither.
+QString invitingPlayerOf(const QString &text)
+{
+    static const QString Invites = QStringLiteral(" invites you to ");
+    static const QString Excluded = QStringLiteral("You have been excluded from the channel ");
+    static const QString ChannelSuffix = QStringLiteral("'s Channel.");
+    const int invites = text.indexOf(Invites);
+    if (invites > 0)
+        return text.left(invites);
+    const int suffix = text.indexOf(ChannelSuffix);
+    if (text.contains(Excluded) && suffix >= Excluded.size())
+        return text.mid(Excluded.size(), suffix - Excluded.size());
+    return {};
+}
+
+enum class EMapPlace { None, StatusLine, Middle, BeneathMiddle, OneNumber, TwoNumbers };
+
+EMapPlace mapPlaceOf(int mode)
+{
+    if (isOneOf(mode, { 17, 21, 30, 54 }))
+        return EMapPlace::StatusLine;
+    if (isOneOf(mode, { 22, 32, 39, 44 }))
+        return EMapPlace::Middle;
+    if (isOneOf(mode, { 18, 19, 20, 34, 38, 49, 50, 51 }))
+        return EMapPlace::BeneathMiddle;
+    if (isOneOf(mode, { 23, 24, 27 }))
+        return EMapPlace::TwoNumbers;
+    if (isOneOf(mode, { 25, 26, 28, 29, 43 }))
+        return EMapPlace::OneNumber;
+    return EMapPlace::None;
+}
+
+} // namespace
+
+TChatProtocolMessageHandler::TChatProtocolMessageHandler(
+    std::shared_ptr<effects::TEffectStorage> pEffectStorage, std::shared_ptr<TTextStorage> pTextStorage,
+    std::shared_ptr<TChatChannelStorage> pChatChannelStorage,
+    std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
+    std::shared_ptr<::shared::IClockService> pClockService,
+    std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<shared::TDravoUrlTools> pUrlTools,
+    std::weak_ptr<creatures::TCreature> pPlayerCreature)
+    : m_pEffectStorage(std::move(pEffectStorage))
+    , m_pTextStorage(std::move(pTextStorage))
+    , m_pChatChannelStorage(std::move(pChatChannelStorage))
+    , m_pItemPriceStorage(std::move(pItemPriceStorage))
+    , m_pClockService(std::move(pClockService))
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pUrlTools(std::move(pUrlTools))
+{
+    onChatProtocolMessageHandlerOptionsChanged();
+    if (m_pClientOptions) {
+        connect(m_pClientOptions.get(), &config::TClientOptions::chatProtocolMessageHandlerOptionsChanged,
+            this, &TChatProtocolMessageHandler::onChatProtocolMessageHandlerOptionsChanged);
     }
+    onPlayerCreatureAddedToCreatureStorage(std::move(pPlayerCreature));
+}
+
+TChatProtocolMessageHandler::~TChatProtocolMessageHandler() = default;
+
+void TChatProtocolMessageHandler::setWhiteBlacklist(std::shared_ptr<TWhiteBlacklist> pWhiteBlacklist)
+{
+    m_pWhiteBlacklist = std::move(pWhiteBlacklist);
+}
+
+QDateTime TChatProtocolMessageHandler::now() const
+{
+    return m_pClockService->getCurrentDateTime();
+}
+
+void TChatProtocolMessageHandler::onChatProtocolMessageHandlerOptionsChanged()
+{
+    if (!m_pClientOptions)
+        return;
+    using config::EClientOption;
+    static constexpr std::pair<bool TDisplayFlags::*, EClientOption> Flags[] = {
+        { &TDisplayFlags::showTextualEffects, EClientOption::gameWindowShowTextualEffects },
+        { &TDisplayFlags::showOwnSpells, EClientOption::gameWindowShowOwnSpells },
+        { &TDisplayFlags::showOthersSpells, EClientOption::gameWindowShowOthersSpells },
+        { &TDisplayFlags::showMessages, EClientOption::gameWindowShowMessages },
+        { &TDisplayFlags::showPrivateMessages, EClientOption::gameWindowShowPrivateMessages },
+        { &TDisplayFlags::showBoostedCreatureMessages, EClientOption::gameWindowShowBoostedCreatureMessages },
+        { &TDisplayFlags::showOfflineTrainingMessages, EClientOption::gameWindowShowOfflineTrainingMessages },
+        { &TDisplayFlags::showStoreMessages, EClientOption::gameWindowShowStoreMessages },
+        { &TDisplayFlags::showPotionMessages, EClientOption::gameWindowShowPotionMessages },
+        { &TDisplayFlags::showHotkeyUsageMessages, EClientOption::gameWindowShowHotkeyUsageMessages },
+        { &TDisplayFlags::showLootMessages, EClientOption::gameWindowShowLootMessages },
+        { &TDisplayFlags::consoleInfoMessages, EClientOption::consoleShowInfoMessages },
+        { &TDisplayFlags::consoleEventMessages, EClientOption::consoleShowEventMessages },
+        { &TDisplayFlags::consoleOwnStatusMessages, EClientOption::consoleShowStatusMessagesOwn },
+        { &TDisplayFlags::consoleOthersStatusMessages, EClientOption::consoleShowStatusMessagesOfOthers },
+        { &TDisplayFlags::openPrivateMessagesInNewTab, EClientOption::openNewPrivateMessagesInNewTab },
+        { &TDisplayFlags::consoleJoinLeaveMessages, EClientOption::consoleShowJoinLeaveMessages },
+    };
+    for (const auto &[pFlag, option] : Flags)
+        m_Flags.*pFlag = m_pClientOptions->getBoolOption(option);
+    m_Flags.lootColorStyle = m_pClientOptions->getIntOption(EClientOption::colorizeLootStyle);
+}
+
+void TChatProtocolMessageHandler::onPlayerCreatureAddedToCreatureStorage(
+    std::weak_ptr<creatures::TCreature> pPlayer)
+{
+    if (const std::shared_ptr<creatures::TCreature> pCreature = pPlayer.lock())
+        m_PlayerName = pCreature->getName().toLower();
+}
+
+bool TChatProtocolMessageHandler::isPlayer(const QString &speaker) const
+{
+    return !m_PlayerName.isEmpty() && speaker.toLower() == m_PlayerName;
 }
 
 bool TChatProtocolMessageHandler::isSpeakerIgnored(const QString &speaker, EChatmessageMode mode) const
@@ -85,151 +185,341 @@ bool TChatProtocolMessageHandler::isSpeakerIgnored(const QString &speaker, EChat
         m_pWhiteBlacklist->isIgnoredByBlacklist(speaker);
 }
 
-namespace {
-
-enum class EMapPlace { StatusLine, Middle, BeneathMiddle };
-
-struct TMapMessageRow {
-    std::initializer_list<int> modes;
-    EMapPlace place;
-};
-
-// Where the server's messages show over the map, by mode.
-std::optional<EMapPlace> mapPlaceOf(int mode)
+bool TChatProtocolMessageHandler::showsSpellOf(const QString &speaker) const
 {
-    static const TMapMessageRow rows[] = {
-        { { 17, 21, 30, 54 }, EMapPlace::StatusLine },
-        { { 22, 32, 39, 44 }, EMapPlace::Middle },
-        { { 18, 19, 20, 34, 38, 49, 50, 51 }, EMapPlace::BeneathMiddle },
-    };
-    for (const TMapMessageRow &row : rows) {
-        if (std::find(row.modes.begin(), row.modes.end(), mode) != row.modes.end())
-            return row.place;
-    }
-    return std::nullopt;
+    const bool own = isPlayer(speaker);
+    if (m_Flags.showOwnSpells)
+        return m_Flags.showOthersSpells || own;
+    return !own && m_Flags.showOthersSpells;
 }
 
-bool isNumberMode(int mode)
+void TChatProtocolMessageHandler::handleTalkMessage(const pp::GameserverMessageTalk &TalkMessage)
 {
-    return (mode >= 23 && mode <= 29) || mode == 43;
-}
-
-bool hasSecondNumber(int mode)
-{
-    return mode == 23 || mode == 24 || mode == 27;
-}
-
-} // namespace
-
-void TChatProtocolMessageHandler::handleMessageMessage(
-    const protobuf::protocol::GameserverMessageMessage &MessageMessage)
-{
-    const EChatmessageMode mode = convertTalkModeToChatmessageMode(MessageMessage.mode());
-    const int number = static_cast<int>(mode);
-    if (isNumberMode(number)) {
-        const worldmap::TWorldMapCoordinate position =
-            protocol::worldMapCoordinateOf(MessageMessage.position());
-        addNumericalEffect(position, MessageMessage.value(), MessageMessage.value_color());
-        if (hasSecondNumber(number))
-            addNumericalEffect(position, MessageMessage.second_value(), MessageMessage.second_value_color());
+    const EChatmessageMode mode = convertTalkModeToChatmessageMode(TalkMessage.mode());
+    const QString speaker = fromUtf8(TalkMessage.speaker_name());
+    const QString text = m_pUrlTools->sanitizeUrlsInText(fromUtf8(TalkMessage.text()));
+    if (isSpeakerIgnored(speaker, mode))
         return;
+    const worldmap::TWorldMapCoordinate position = protocol::worldMapCoordinateOf(TalkMessage.position());
+
+    switch (mode) {
+    case EChatmessageMode::Yell:
+        if (m_pWhiteBlacklist && m_pWhiteBlacklist->isIgnoredYell(speaker))
+            return;
+        [[fallthrough]];
+    case EChatmessageMode::Say:
+    case EChatmessageMode::Whisper:
+        addTalkToLocalChat(mode, text, speaker, TalkMessage);
+        addSpeechBubble(mode, speaker, text, position);
+        break;
+    case EChatmessageMode::Spell:
+        addTalkToLocalChat(mode, text, speaker, TalkMessage);
+        if (showsSpellOf(speaker))
+            addSpeechBubble(mode, speaker, text, position);
+        break;
+    case EChatmessageMode::PrivateFrom:
+        handlePrivateMessage(speaker, text, TalkMessage);
+        break;
+    case EChatmessageMode::Channel:
+    case EChatmessageMode::ChannelHighlight:
+    case EChatmessageMode::GamemasterChannel:
+        m_pChatChannelStorage->addChannelMessage(now(), getChatChannelColor(mode),
+            channelIdOf(TalkMessage.channel_id()), text, speaker,
+            static_cast<std::uint16_t>(TalkMessage.speaker_value()), TalkMessage.statement_flag(),
+            TalkMessage.statement_id());
+        break;
+    case EChatmessageMode::NpcFrom:
+    case EChatmessageMode::NpcFromStartBlock:
+        if (m_Flags.showMessages) {
+            if (mode == EChatmessageMode::NpcFrom)
+                m_pTextStorage->startNpcSpeechBubble(speaker, getTextOverlayColor(mode), position);
+            m_pTextStorage->addNpcSpeechBubbleText(speaker, text);
+        }
+        m_pChatChannelStorage->addNpcMessage(now(), getChatChannelColor(mode), text, speaker);
+        break;
+    case EChatmessageMode::GamemasterBroadcast:
+    case EChatmessageMode::GamemasterPrivateFrom:
+        m_pChatChannelStorage->addServerLogStatement(now(), getChatChannelColor(mode), text, speaker,
+            static_cast<std::uint16_t>(TalkMessage.speaker_value()), TalkMessage.statement_flag(),
+            TalkMessage.statement_id());
+        if (m_Flags.showMessages)
+            m_pTextStorage->addSpeakerMessageBeneathMiddleOfWorldMap(
+                speaker, text, getTextOverlayColor(mode));
+        break;
+    case EChatmessageMode::MonsterSay:
+    case EChatmessageMode::MonsterYell:
+        addSpeechBubble(mode, speaker, text, position);
+        break;
+    case EChatmessageMode::Potion:
+        if (m_Flags.showPotionMessages)
+            addSpeechBubble(mode, speaker, text, position);
+        break;
+    case EChatmessageMode::MonsterSayToLocalChat: {
+        addSpeechBubble(mode, speaker, text, position);
+        TChatEntry entry;
+        entry.time = now();
+        entry.text = text;
+        entry.color = getChatChannelColor(mode);
+        m_pChatChannelStorage->getLocalChatChannel()->addEntry(entry);
+        break;
     }
-    const std::optional<EMapPlace> place = mapPlaceOf(number);
-    if (!place || !showsMapMessage(number))
-        return;
-    const QString rawText = QString::fromStdString(MessageMessage.text());
-    const QString text = m_pUrlTools ? m_pUrlTools->sanitizeUrlsInText(rawText) : rawText;
-    const QColor color = getTextOverlayColor(mode);
-    switch (*place) {
-    case EMapPlace::StatusLine:
-        m_pTextStorage->setStatusLine(text, color, false);
+    case EChatmessageMode::MessageBeneathMiddle:
+        if (m_Flags.showMessages)
+            m_pTextStorage->addMessageBeneathMiddleOfWorldMap(text, getTextOverlayColor(mode));
+        m_pChatChannelStorage->addSystemMessage(now(), getChatChannelColor(mode), text);
         break;
-    case EMapPlace::Middle:
-        m_pTextStorage->setMessageInMiddleOfWorldMap(text, color, false);
-        break;
-    case EMapPlace::BeneathMiddle:
-        m_pTextStorage->addMessageBeneathMiddleOfWorldMap(text, color);
+    default:
+        // Every other mode carries nothing a talk message shows.
         break;
     }
 }
 
-bool TChatProtocolMessageHandler::showsMapMessage(int mode) const
+void TChatProtocolMessageHandler::addTalkToLocalChat(EChatmessageMode mode, const QString &text,
+    const QString &speaker, const pp::GameserverMessageTalk &TalkMessage)
 {
-    if (!m_ShowMessages)
+    const bool yelled = convertChatmessageModeToSpeechVolume(mode) == ESpeechVolume::Yell;
+    m_pChatChannelStorage->addLocalChatEntry(now(), getChatChannelColor(mode), yelled ? text.toUpper() : text,
+        speaker, static_cast<std::uint16_t>(TalkMessage.speaker_value()), TalkMessage.statement_flag(),
+        TalkMessage.statement_id());
+}
+
+void TChatProtocolMessageHandler::addSpeechBubble(EChatmessageMode mode, const QString &speaker,
+    const QString &text, const worldmap::TWorldMapCoordinate &position)
+{
+    if (!m_Flags.showMessages)
+        return;
+    // The text goes in as received: the storage itself upper-cases yelled lines.
+    m_pTextStorage->addSpeechBubbleText(
+        speaker, convertChatmessageModeToSpeechVolume(mode), text, getTextOverlayColor(mode), position);
+}
+
+void TChatProtocolMessageHandler::handlePrivateMessage(
+    const QString &speaker, const QString &text, const pp::GameserverMessageTalk &TalkMessage)
+{
+    if (m_pWhiteBlacklist && m_pWhiteBlacklist->isIgnoredPrivateMessage(speaker))
+        return;
+    const EChatmessageMode mode = EChatmessageMode::PrivateFrom;
+    if (m_Flags.openPrivateMessagesInNewTab && !isPlayer(speaker) &&
+        !m_pChatChannelStorage->getChatChannel(std::make_shared<TMessageToChatChannelIdentifier>(speaker))) {
+        m_pChatChannelStorage->openPrivateConversation(speaker, false);
+        emit publishGameAction(std::make_shared<input::TGameActionOpenMessageToChatChannel>(
+            std::make_shared<TMessageToChatChannelIdentifier>(speaker)));
+    }
+    m_pChatChannelStorage->addPrivateMessageEntry(now(), getChatChannelColor(mode), speaker, text, speaker,
+        static_cast<std::uint16_t>(TalkMessage.speaker_value()), TalkMessage.statement_flag(),
+        TalkMessage.statement_id());
+    if (m_Flags.showMessages && m_Flags.showPrivateMessages)
+        m_pTextStorage->addPrivateMessage(speaker, text, getTextOverlayColor(mode));
+}
+
+bool TChatProtocolMessageHandler::showsOnMap(int mode) const
+{
+    if (!m_Flags.showMessages)
         return false;
     switch (mode) {
     case 39:
-        return m_ShowHotkeyUsageMessages;
+        return m_Flags.showHotkeyUsageMessages;
     case 49:
-        return m_ShowBoostedCreatureMessages;
+        return m_Flags.showBoostedCreatureMessages;
     case 50:
-        return m_ShowOfflineTrainingMessages;
+        return m_Flags.showOfflineTrainingMessages;
     case 51:
-        return m_ShowStoreMessages;
+        return m_Flags.showStoreMessages;
     default:
         return true;
     }
 }
 
+bool TChatProtocolMessageHandler::isLoggedToServerLog(int mode) const
+{
+    if (isOneOf(mode, { 18, 20, 38, 44, 48, 49, 50, 51 }))
+        return true;
+    if (isOneOf(mode, { 17, 19 }))
+        return m_Flags.consoleEventMessages;
+    if (isOneOf(mode, { 23, 24, 25, 26, 30, 43 }))
+        return m_Flags.consoleOwnStatusMessages;
+    if (isOneOf(mode, { 22, 32, 39 }))
+        return m_Flags.consoleInfoMessages;
+    if (isOneOf(mode, { 27, 28, 29 }))
+        return m_Flags.consoleOthersStatusMessages;
+    // The status-line-only modes and the channel texts stay out of the log.
+    return false;
+}
+
+void TChatProtocolMessageHandler::handleMessageMessage(const pp::GameserverMessageMessage &MessageMessage)
+{
+    const EChatmessageMode mode = convertTalkModeToChatmessageMode(MessageMessage.mode());
+    const QString text = m_pUrlTools->sanitizeUrlsInText(fromUtf8(MessageMessage.text()));
+    const int number = static_cast<int>(mode);
+
+    switch (number) {
+    case 6:
+        addInvitationText(mode, text, MessageMessage);
+        return;
+    case 31:
+        handleLootMessageForChannelAndStatusMessage(text);
+        return;
+    case 33:
+    case 34:
+    case 35:
+        m_pChatChannelStorage->addChannelText(
+            now(), getChatChannelColor(mode), channelIdOf(MessageMessage.channel_id()), text);
+        break;
+    default:
+        break;
+    }
+
+    const worldmap::TWorldMapCoordinate position = protocol::worldMapCoordinateOf(MessageMessage.position());
+    switch (mapPlaceOf(number)) {
+    case EMapPlace::StatusLine:
+        if (showsOnMap(number))
+            m_pTextStorage->setStatusLine(text, getTextOverlayColor(mode), false);
+        break;
+    case EMapPlace::Middle:
+        if (showsOnMap(number))
+            m_pTextStorage->setMessageInMiddleOfWorldMap(text, getTextOverlayColor(mode), false);
+        break;
+    case EMapPlace::BeneathMiddle:
+        if (showsOnMap(number))
+            m_pTextStorage->addMessageBeneathMiddleOfWorldMap(text, getTextOverlayColor(mode));
+        break;
+    case EMapPlace::TwoNumbers:
+        addNumericalEffect(position, MessageMessage.value(), MessageMessage.value_color());
+        addNumericalEffect(position, MessageMessage.second_value(), MessageMessage.second_value_color());
+        break;
+    case EMapPlace::OneNumber:
+        addNumericalEffect(position, MessageMessage.value(), MessageMessage.value_color());
+        break;
+    case EMapPlace::None:
+        break;
+    }
+    if (isLoggedToServerLog(number))
+        m_pChatChannelStorage->addSystemMessage(now(), getChatChannelColor(mode), text);
+}
+
+void TChatProtocolMessageHandler::addInvitationText(
+    EChatmessageMode mode, const QString &text, const pp::GameserverMessageMessage &message)
+{
+    if (isSpeakerIgnored(invitingPlayerOf(text), mode))
+        return;
+    m_pChatChannelStorage->addChannelText(
+        now(), getChatChannelColor(mode), channelIdOf(message.channel_id()), text);
+}
+
 void TChatProtocolMessageHandler::addNumericalEffect(
     const worldmap::TWorldMapCoordinate &position, std::int64_t value, std::uint32_t colorIndex)
 {
-    if (!m_ShowTextualEffects || value == 0 || !m_pEffectStorage)
+    if (!m_Flags.showTextualEffects || value == 0 || !m_pEffectStorage)
         return;
-    const ::shared::TMilliseconds now = m_pClockService->getCurrentTimeMilliseconds();
+    // An index beyond a byte is no palette colour; it is drawn black like the
+    // palette's own unused indexes.
+    const auto paletteIndex = static_cast<std::uint8_t>(std::min<std::uint32_t>(colorIndex, 0xFF));
     m_pEffectStorage->addNumericalEffect(std::make_shared<effects::TNumericalEffect>(position, value,
-        ::dravo::shared::colorFromEightBitIndex(static_cast<std::uint8_t>(colorIndex)), now,
+        ::dravo::shared::colorFromEightBitIndex(paletteIndex), m_pClockService->getCurrentTimeMilliseconds(),
         effects::numericalEffectDisplayDuration()));
 }
 
-void TChatProtocolMessageHandler::addSpeechBubble(const QString &speaker, EChatmessageMode mode,
-    const QString &text, const protobuf::protocol::GameserverMessageTalk &TalkMessage)
+QString TChatProtocolMessageHandler::expandObjectLinks(const QString &text) const
 {
-    if (!m_ShowMessages)
-        return;
-    // The text goes in as received: the storage itself upper-cases yelled lines.
-    m_pTextStorage->addSpeechBubbleText(speaker, convertChatmessageModeToSpeechVolume(mode), text,
-        getTextOverlayColor(mode), protocol::worldMapCoordinateOf(TalkMessage.position()));
+    static const QRegularExpression objectLink(QStringLiteral("\\{([0-9]+)\\|([^\\}]*)\\}"));
+    QString expanded = text;
+    int offset = 0;
+    QRegularExpressionMatch match = objectLink.match(expanded, offset);
+    while (match.hasMatch()) {
+        const QString name = match.captured(2);
+        const auto typeId = static_cast<std::uint16_t>(match.captured(1).toULongLong(nullptr, 10));
+        const QString replacement = m_Flags.lootColorStyle != 0 && m_pItemPriceStorage
+            ? m_pItemPriceStorage->getColoredText(typeId, name)
+            : name;
+        expanded.replace(match.capturedStart(), match.capturedLength(), replacement);
+        offset = match.capturedStart() + replacement.size();
+        match = objectLink.match(expanded, offset);
+    }
+    return expanded;
 }
 
-bool TChatProtocolMessageHandler::isOwnName(const QString &speaker) const
+void TChatProtocolMessageHandler::handleLootMessageForChannelAndStatusMessage(const QString &text) const
 {
-    const std::shared_ptr<creatures::TCreature> pPlayer = m_pPlayerCreature.lock();
-    return pPlayer && speaker.toLower() == pPlayer->getName().toLower();
+    const QString expanded = expandObjectLinks(text);
+    const QColor color =
+        m_Flags.lootColorStyle != 0 ? ColoredLootColor : getTextOverlayColor(EChatmessageMode::Loot);
+    if (m_Flags.showLootMessages && m_Flags.showMessages) {
+        // The names come from the server: only the colour markup becomes markup.
+        QString richText = expanded.toHtmlEscaped();
+        THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(richText);
+        m_pTextStorage->setMessageInMiddleOfWorldMap(richText, color, true);
+    }
+    // The console keeps the markup and renders it itself.
+    if (m_pChatChannelStorage->getLootChannel() || m_Flags.consoleInfoMessages)
+        m_pChatChannelStorage->addLootMessage(now(), color, expanded);
 }
 
-bool TChatProtocolMessageHandler::showsSpellOf(const QString &speaker) const
+void TChatProtocolMessageHandler::handleChannelsMessage(const pp::GameserverMessageChannels &ChannelsMessage)
 {
-    const bool own = isOwnName(speaker);
-    if (m_ShowOwnSpells)
-        return m_ShowOthersSpells || own;
-    return !own && m_ShowOthersSpells;
+    TChatChannelIdentifierList channels;
+    channels.reserve(static_cast<std::size_t>(ChannelsMessage.channels_size()) + 2);
+    for (const pp::Channel &channel : ChannelsMessage.channels()) {
+        const QString name = fromUtf8(channel.name());
+        if (channelIdOf(channel.channel_id()) == OwnPrivateChannelToOpenId)
+            channels.push_back(std::make_shared<TOwnPrivateChannelToOpenIdentifier>(name));
+        else
+            channels.push_back(
+                std::make_shared<TChannelIDChatChannelIdentifier>(name, channelIdOf(channel.channel_id())));
+    }
+    channels.push_back(std::make_shared<TNpcChatChannelIdentifier>());
+    channels.push_back(std::make_shared<TLootChannelIdentifier>());
+    emit currentlyAvailableChannels(channels);
 }
 
-void TChatProtocolMessageHandler::onChatProtocolMessageHandlerOptionsChanged()
+template<typename TOpenChannelMessage>
+void TChatProtocolMessageHandler::openServerChannel(const TOpenChannelMessage &message, bool own)
 {
-    if (!m_pClientOptions)
-        return;
-    using config::EClientOption;
-    m_ShowMessages = m_pClientOptions->getBoolOption(EClientOption::gameWindowShowMessages);
-    m_ShowOwnSpells = m_pClientOptions->getBoolOption(EClientOption::gameWindowShowOwnSpells);
-    m_ShowOthersSpells = m_pClientOptions->getBoolOption(EClientOption::gameWindowShowOthersSpells);
-    m_ShowPotionMessages = m_pClientOptions->getBoolOption(EClientOption::gameWindowShowPotionMessages);
-    m_ShowTextualEffects = m_pClientOptions->getBoolOption(EClientOption::gameWindowShowTextualEffects);
-    m_ShowPrivateMessages = m_pClientOptions->getBoolOption(EClientOption::gameWindowShowPrivateMessages);
-    m_ShowBoostedCreatureMessages =
-        m_pClientOptions->getBoolOption(EClientOption::gameWindowShowBoostedCreatureMessages);
-    m_ShowOfflineTrainingMessages =
-        m_pClientOptions->getBoolOption(EClientOption::gameWindowShowOfflineTrainingMessages);
-    m_ShowStoreMessages = m_pClientOptions->getBoolOption(EClientOption::gameWindowShowStoreMessages);
-    m_ShowHotkeyUsageMessages =
-        m_pClientOptions->getBoolOption(EClientOption::gameWindowShowHotkeyUsageMessages);
+    const pp::ChatChannelParticipants &lists = message.participant_lists();
+    m_pChatChannelStorage->openServerChannel(channelIdOf(message.channel_id()), fromUtf8(message.name()), own,
+        fromUtf8(lists.participants()), fromUtf8(lists.other_participants()), now());
+}
+
+void TChatProtocolMessageHandler::handleOpenChannelMessage(
+    const pp::GameserverMessageOpenChannel &OpenChannelMessage)
+{
+    openServerChannel(OpenChannelMessage, false);
+}
+
+void TChatProtocolMessageHandler::handleOpenOwnChannelMessage(
+    const pp::GameserverMessageOpenOwnChannel &OpenChannelMessage)
+{
+    openServerChannel(OpenChannelMessage, true);
 }
 
 void TChatProtocolMessageHandler::handleCloseChannelMessage(
-    const protobuf::protocol::GameserverMessageCloseChannel &CloseChannelMessage)
+    const pp::GameserverMessageCloseChannel &CloseChannelMessage)
 {
-    m_pChatChannelStorage->closeServerChannel(static_cast<std::uint16_t>(CloseChannelMessage.channel_id()));
+    m_pChatChannelStorage->closeServerChannel(channelIdOf(CloseChannelMessage.channel_id()));
+}
+
+void TChatProtocolMessageHandler::handlePrivateChannelMessage(
+    const pp::GameserverMessagePrivateChannel &PrivateChannel)
+{
+    m_pChatChannelStorage->openPrivateConversation(fromUtf8(PrivateChannel.name()), true);
+}
+
+void TChatProtocolMessageHandler::handleChannelEventMessage(
+    const pp::GameserverMessageChannelEvent &ChannelEvent)
+{
+    const std::int32_t event = ChannelEvent.event_kind();
+    // Compared unsigned, so that a negative event is refused as well.
+    if (static_cast<std::uint32_t>(event) > LastChannelEvent) {
+        throw std::runtime_error(
+            QStringLiteral("EChannelEvent %1 couldn't be converted").arg(event).toStdString());
+    }
+    if ((event != PlayerEnteredChannel && event != PlayerLeftChannel) || !m_Flags.consoleJoinLeaveMessages)
+        return;
+    const QString name = fromUtf8(ChannelEvent.name());
+    const QString text = name +
+        (event == PlayerEnteredChannel ? qtTrId("chat_user_entered_channel")
+                                       : qtTrId("chat_user_left_channel"));
+    m_pChatChannelStorage->addChannelTextIfOpen(
+        now(), JoinLeaveColor, channelIdOf(ChannelEvent.channel_id()), text);
 }
 
 } // namespace dravo::chat

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "chat/modes/ChatmessageMode.h"
+#include "input/chatidentifiers/TChatChannelIdentifierBase.h"
 #include "input/gameactions/IGameAction.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "proto/ChatMessages.pb.h"
 
+#include <QDateTime>
 #include <QObject>
+#include <QString>
 
 #include <memory>
-
-namespace dravo::appearances {
-class TAppearanceInstanceFactory;
-}
 
 namespace dravo::config {
 class TClientOptions;
@@ -43,93 +42,110 @@ class TChatChannelStorage;
 class TTextStorage;
 class TWhiteBlacklist;
 
-// Turns the server's chat messages into channel entries and speech texts.
+// Turns the server's chat messages of one session into channel entries, texts
+// and speech bubbles over the map, numbers over fields and the list of
+// channels the player may open. A mode or event that is no mode or event
+// throws std::runtime_error before anything changes; the session's boundary
+// logs it and drops the message. Talk of a speaker the white and black list
+// ignores is dropped.
 class TChatProtocolMessageHandler : public QObject {
     Q_OBJECT
 
 public:
-    TChatProtocolMessageHandler(
-        std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<effects::TEffectStorage> pEffectStorage, std::shared_ptr<TTextStorage> pTextStorage,
-        std::shared_ptr<TChatChannelStorage> pChatChannelStorage,
+    TChatProtocolMessageHandler(std::shared_ptr<effects::TEffectStorage> pEffectStorage,
+        std::shared_ptr<TTextStorage> pTextStorage, std::shared_ptr<TChatChannelStorage> pChatChannelStorage,
         std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
         std::shared_ptr<::shared::IClockService> pClockService,
         std::shared_ptr<config::TClientOptions> pClientOptions,
         std::shared_ptr<shared::TDravoUrlTools> pUrlTools,
-        std::weak_ptr<creatures::TCreature> pPlayerCreature)
-        : m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
-        , m_pEffectStorage(std::move(pEffectStorage))
-        , m_pTextStorage(std::move(pTextStorage))
-        , m_pChatChannelStorage(std::move(pChatChannelStorage))
-        , m_pItemPriceStorage(std::move(pItemPriceStorage))
-        , m_pClockService(std::move(pClockService))
-        , m_pClientOptions(std::move(pClientOptions))
-        , m_pUrlTools(std::move(pUrlTools))
-        , m_pPlayerCreature(std::move(pPlayerCreature))
-    {
-        onChatProtocolMessageHandlerOptionsChanged();
-    }
+        std::weak_ptr<creatures::TCreature> pPlayerCreature);
+    ~TChatProtocolMessageHandler() override;
 
-    std::weak_ptr<creatures::TCreature> getPlayerCreature() const { return m_pPlayerCreature; }
-    void setWhiteBlacklist(std::shared_ptr<TWhiteBlacklist> pWhiteBlacklist)
-    {
-        m_pWhiteBlacklist = std::move(pWhiteBlacklist);
-    }
+    // Until the session hands the list over, nothing is filtered.
+    void setWhiteBlacklist(std::shared_ptr<TWhiteBlacklist> pWhiteBlacklist);
     const std::shared_ptr<TWhiteBlacklist> &getWhiteBlacklist() const { return m_pWhiteBlacklist; }
+    // The player's name in lower case; empty until the player is known.
+    const QString &getPlayerName() const { return m_PlayerName; }
 
 signals:
+    void currentlyAvailableChannels(dravo::chat::TChatChannelIdentifierList ChannelList);
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
 public slots:
-    // Talk of a creature or a non-player character; so far it becomes the
-    // texts over the map. A mode that is no mode throws before anything
-    // changes; talk of an ignored speaker is dropped.
-    virtual void handleTalkMessage(const dravo::protobuf::protocol::GameserverMessageTalk &TalkMessage);
-    // A message of the server; so far its part over the map: the status
-    // line, the messages in and beneath the middle, the numbers over fields.
-    virtual void handleMessageMessage(
-        const dravo::protobuf::protocol::GameserverMessageMessage &MessageMessage);
-    // The server closed a channel; its id is a 16-bit one carried in a wider field.
-    virtual void handleCloseChannelMessage(
+    void handleTalkMessage(const dravo::protobuf::protocol::GameserverMessageTalk &TalkMessage);
+    void handleMessageMessage(const dravo::protobuf::protocol::GameserverMessageMessage &MessageMessage);
+    void handleOpenChannelMessage(
+        const dravo::protobuf::protocol::GameserverMessageOpenChannel &OpenChannelMessage);
+    void handleOpenOwnChannelMessage(
+        const dravo::protobuf::protocol::GameserverMessageOpenOwnChannel &OpenChannelMessage);
+    // The channel id is a 16-bit one carried in a wider field.
+    void handleCloseChannelMessage(
         const dravo::protobuf::protocol::GameserverMessageCloseChannel &CloseChannelMessage);
-    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::creatures::TCreature> pPlayer)
-    {
-        m_pPlayerCreature = std::move(pPlayer);
-    }
+    void handleChannelsMessage(const dravo::protobuf::protocol::GameserverMessageChannels &ChannelsMessage);
+    void handlePrivateChannelMessage(
+        const dravo::protobuf::protocol::GameserverMessagePrivateChannel &PrivateChannel);
+    void handleChannelEventMessage(
+        const dravo::protobuf::protocol::GameserverMessageChannelEvent &ChannelEvent);
     void onChatProtocolMessageHandlerOptionsChanged();
+    void onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<dravo::creatures::TCreature> pPlayer);
 
 private:
+    // The player's options this handler follows, copied as they change.
+    struct TDisplayFlags {
+        bool showTextualEffects = true;
+        bool showOwnSpells = true;
+        bool showOthersSpells = true;
+        bool showMessages = true;
+        bool showPrivateMessages = true;
+        bool showBoostedCreatureMessages = true;
+        bool showOfflineTrainingMessages = true;
+        bool showStoreMessages = true;
+        bool showPotionMessages = true;
+        bool showHotkeyUsageMessages = true;
+        bool showLootMessages = true;
+        bool consoleInfoMessages = true;
+        bool consoleEventMessages = true;
+        bool consoleOwnStatusMessages = true;
+        bool consoleOthersStatusMessages = true;
+        bool openPrivateMessagesInNewTab = false;
+        bool consoleJoinLeaveMessages = true;
+        // 0: loot names plain; otherwise coloured by their value.
+        int lootColorStyle = 1;
+    };
+
     bool isSpeakerIgnored(const QString &speaker, EChatmessageMode mode) const;
-    bool isOwnName(const QString &speaker) const;
-    // The option of the message's kind and the one of all messages allow it.
-    bool showsMapMessage(int mode) const;
+    bool isPlayer(const QString &speaker) const;
     bool showsSpellOf(const QString &speaker) const;
-    void addSpeechBubble(const QString &speaker, EChatmessageMode mode, const QString &text,
+    void addTalkToLocalChat(EChatmessageMode mode, const QString &text, const QString &speaker,
         const dravo::protobuf::protocol::GameserverMessageTalk &TalkMessage);
+    void addSpeechBubble(EChatmessageMode mode, const QString &speaker, const QString &text,
+        const worldmap::TWorldMapCoordinate &position);
+    void handlePrivateMessage(const QString &speaker, const QString &text,
+        const dravo::protobuf::protocol::GameserverMessageTalk &TalkMessage);
+    // Whether the mode's on-map text may show, by its own option and the one of all messages.
+    bool showsOnMap(int mode) const;
+    bool isLoggedToServerLog(int mode) const;
+    void addInvitationText(EChatmessageMode mode, const QString &text,
+        const dravo::protobuf::protocol::GameserverMessageMessage &message);
     void addNumericalEffect(
         const worldmap::TWorldMapCoordinate &position, std::int64_t value, std::uint32_t colorIndex);
+    void handleLootMessageForChannelAndStatusMessage(const QString &text) const;
+    // Both open messages carry the same fields; the own one opens the player's channel.
+    template<typename TOpenChannelMessage>
+    void openServerChannel(const TOpenChannelMessage &message, bool own);
+    QString expandObjectLinks(const QString &text) const;
+    QDateTime now() const;
 
-    std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<effects::TEffectStorage> m_pEffectStorage;
     std::shared_ptr<TTextStorage> m_pTextStorage;
     std::shared_ptr<TChatChannelStorage> m_pChatChannelStorage;
     std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<shared::TDravoUrlTools> m_pUrlTools;
-    std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
+    TDisplayFlags m_Flags;
     std::shared_ptr<TWhiteBlacklist> m_pWhiteBlacklist;
-    // Copies of the player's options, as the options announce their changes.
-    bool m_ShowMessages = true;
-    bool m_ShowOwnSpells = true;
-    bool m_ShowOthersSpells = true;
-    bool m_ShowPotionMessages = true;
-    bool m_ShowTextualEffects = true;
-    bool m_ShowPrivateMessages = true;
-    bool m_ShowBoostedCreatureMessages = true;
-    bool m_ShowOfflineTrainingMessages = true;
-    bool m_ShowStoreMessages = true;
-    bool m_ShowHotkeyUsageMessages = true;
+    std::shared_ptr<shared::TDravoUrlTools> m_pUrlTools;
+    QString m_PlayerName;
 };
 
 } // namespace dravo::chat

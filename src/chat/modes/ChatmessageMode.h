@@ -14,12 +14,20 @@ enum class EChatmessageMode : std::uint8_t {
     Whisper = 2,
     Yell = 3,
     PrivateFrom = 4,
+    PrivateTo = 5,
+    ChannelManagement = 6,
+    Channel = 7,
+    ChannelHighlight = 8,
     Spell = 9,
     NpcFrom = 10,
     NpcFromStartBlock = 11,
+    NpcTo = 12,
     GamemasterBroadcast = 13,
     GamemasterChannel = 14,
     GamemasterPrivateFrom = 15,
+    GamemasterPrivateTo = 16,
+    MessageBeneathMiddle = 19,
+    Loot = 31,
     MonsterSay = 36,
     MonsterYell = 37,
     Potion = 52,
@@ -35,11 +43,19 @@ enum class ESpeechVolume : std::int32_t {
     Cast = 4,
 };
 
-// Throws std::runtime_error for a number that is no mode, negatives included.
+// Each throws std::runtime_error for a number that is no mode or a mode
+// without what is asked for; the texts name the number.
+
+// The talk mode of a server message; negatives included.
 EChatmessageMode convertTalkModeToChatmessageMode(std::int32_t talkMode);
-// The colour of the mode's texts on the map; throws for a mode without one.
+// The talk mode of a client message.
+std::int32_t convertChatmessageModeToTalkMode(EChatmessageMode mode);
+// The colour of the mode's lines in the chat console.
+QColor getChatChannelColor(EChatmessageMode mode);
+// The colour of the mode's texts on the map.
 QColor getTextOverlayColor(EChatmessageMode mode);
-// Throws for a mode that gives no speech bubble.
 ESpeechVolume convertChatmessageModeToSpeechVolume(EChatmessageMode mode);
+// The mode the player talks with at a volume: whisper, say or yell.
+EChatmessageMode convertSpeechVolumeToChatmessageMode(std::int32_t volume);
 
 } // namespace dravo::chat

@@ -1,6 +1,8 @@
 #include "chat/storage/TWhiteBlacklist.h"
 
 #include "config/clientoptions/TClientOptions.h"
+#include "creatures/vip/TVipStorage.h"
+#include "game/IGameSession.h"
 
 #include <algorithm>
 
@@ -66,6 +68,11 @@ TWhiteBlacklist::TWhiteBlacklist(std::shared_ptr<config::TClientOptions> pClient
 }
 
 TWhiteBlacklist::~TWhiteBlacklist() = default;
+
+void TWhiteBlacklist::setGameSession(const std::shared_ptr<game::IGameSession> &pGameSession)
+{
+    m_pGameSession = pGameSession;
+}
 
 void TWhiteBlacklist::addToBlacklist(const QString &name, bool permanent)
 {
@@ -141,7 +148,23 @@ bool TWhiteBlacklist::isBlacklisted(const QString &name) const
 
 bool TWhiteBlacklist::isAllowedByWhitelist(const QString &name) const
 {
-    return m_WhitelistActive && contains(m_Whitelist, name);
+    if (!m_WhitelistActive)
+        return false;
+    return contains(m_Whitelist, name) || (m_AllowVips && isVip(name));
+}
+
+bool TWhiteBlacklist::isVip(const QString &name) const
+{
+    const std::shared_ptr<game::IGameSession> pGameSession = m_pGameSession.lock();
+    if (!pGameSession)
+        return false;
+    const std::shared_ptr<creatures::TVipStorage> pVipStorage = pGameSession->getVipStorage();
+    if (!pVipStorage)
+        return false;
+    const QString lowerName = name.toLower();
+    const std::vector<creatures::TVipData> vips = pVipStorage->getAllVipData();
+    return std::any_of(vips.begin(), vips.end(),
+        [&lowerName](const creatures::TVipData &vip) { return vip.name.toLower() == lowerName; });
 }
 
 bool TWhiteBlacklist::isModeNeverFiltered(EChatmessageMode mode) const

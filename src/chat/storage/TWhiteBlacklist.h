@@ -13,6 +13,10 @@ namespace dravo::config {
 class TClientOptions;
 }
 
+namespace dravo::game {
+class IGameSession;
+}
+
 namespace dravo::chat {
 
 // One name on the list; a permanent entry outlives the run of the client.
@@ -23,7 +27,8 @@ struct TWhiteBlacklistEntry {
 
 // The chat partners whose messages the player keeps out, shared by every
 // session. Names are compared without regard to letter case. The black list
-// switch governs every filter; a name on the active white list passes all.
+// switch governs every filter; a name on the active white list passes all,
+// and so may, when allowed, a name on the VIP list of the current session.
 class TWhiteBlacklist : public QObject, public input::IPlayerNameBlacklist {
     Q_OBJECT
 
@@ -32,6 +37,9 @@ public:
     explicit TWhiteBlacklist(std::shared_ptr<config::TClientOptions> pClientOptions = nullptr);
     ~TWhiteBlacklist() override;
 
+    // The session whose VIP list counts; none before the first session. It
+    // is held weakly: the session's handlers hold this list.
+    virtual void setGameSession(const std::shared_ptr<game::IGameSession> &pGameSession);
     // Replaces an entry of the same name in another letter case, so a name is
     // listed once, spelled as last added; the list stays sorted by name.
     virtual void addToBlacklist(const QString &name, bool permanent);
@@ -55,6 +63,7 @@ public:
     // Whether the name is listed, whatever switches later filters honour.
     bool isBlacklisted(const QString &name) const override;
     virtual bool isAllowedByWhitelist(const QString &name) const;
+    bool isVip(const QString &name) const;
     // Words of non-player characters, server statements and the header-less
     // bubbles always reach the player.
     virtual bool isModeNeverFiltered(EChatmessageMode mode) const;
@@ -67,6 +76,8 @@ public:
     virtual void setIgnoreYelling(bool ignore) { m_IgnoreYelling = ignore; }
     virtual bool isIgnorePrivateMessages() const { return m_IgnorePrivateMessages; }
     virtual void setIgnorePrivateMessages(bool ignore) { m_IgnorePrivateMessages = ignore; }
+    virtual bool isAllowVips() const { return m_AllowVips; }
+    virtual void setAllowVips(bool allow) { m_AllowVips = allow; }
 
 signals:
     void messageFiltered();
@@ -75,12 +86,14 @@ private:
     bool filters(bool switchOn, const QString &name);
 
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::weak_ptr<game::IGameSession> m_pGameSession;
     std::vector<TWhiteBlacklistEntry> m_Blacklist;
     std::vector<TWhiteBlacklistEntry> m_Whitelist;
     bool m_BlacklistActive = true;
     bool m_WhitelistActive = true;
     bool m_IgnoreYelling = false;
     bool m_IgnorePrivateMessages = false;
+    bool m_AllowVips = false;
 };
 
 } // namespace dravo::chat

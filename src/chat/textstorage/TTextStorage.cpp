@@ -1,5 +1,6 @@
 #include "chat/textstorage/TTextStorage.h"
 
+#include "chat/modes/THtmlFormattingHelper.h"
 #include "creatures/creature/TCreature.h"
 #include "shared/clock/IClockService.h"
 
@@ -41,14 +42,14 @@ void show(TTimedText &timed, const QString &text, const QColor &color, bool rich
     timed = { text, now + duration, now, true, color, richText };
 }
 
-// The words of a non-player character become rich text: what could be read
-// as markup is escaped, and its keywords in braces turn blue.
-QString npcLineAsRichText(const QString &text)
+// The escaped words of a non-player character become rich text: their
+// keywords in braces turn blue.
+QString npcLineAsRichText(const QString &escapedText)
 {
-    QString line = text;
-    line.replace(QLatin1Char('<'), QLatin1String("&lt;")).replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    line.replace(QLatin1Char('{'), QStringLiteral("<font color=\"%1\">").arg(NpcKeywordColor.name()));
-    line.replace(QLatin1Char('}'), QLatin1String("</font>"));
+    QString line = escapedText;
+    line.replace(THtmlFormattingHelper::KeywordStart,
+        THtmlFormattingHelper::HtmlFontColorStart.arg(NpcKeywordColor.name()));
+    line.replace(THtmlFormattingHelper::KeywordEnd, THtmlFormattingHelper::HtmlFontColorEnd);
     return line;
 }
 
@@ -195,8 +196,11 @@ void TTextStorage::addNpcSpeechBubbleText(const QString &name, const QString &te
         [&name](const TNpcSpeechBubble &candidate) { return candidate.getName() == name; });
     if (bubble == m_NpcSpeechBubbles.end())
         return;
-    bubble->addText(npcLineAsRichText(text),
-        NpcLineBaseDuration + text.size() * NpcLineDurationPer256Characters / 256, bubble->getColor());
+    // Everything that could be read as markup is escaped; the line is read
+    // for as long as the escaped text is.
+    const QString escapedText = text.toHtmlEscaped();
+    bubble->addText(npcLineAsRichText(escapedText),
+        NpcLineBaseDuration + escapedText.size() * NpcLineDurationPer256Characters / 256, bubble->getColor());
     bubble->update(now());
 }
 

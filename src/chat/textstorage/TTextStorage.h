@@ -79,8 +79,8 @@ public:
     // oldest beyond ten is dropped.
     virtual void startNpcSpeechBubble(
         const QString &name, const QColor &color, const worldmap::TWorldMapCoordinate &position);
-    // A line for a character who has no bubble is dropped. Angle brackets are
-    // escaped and keywords in braces drawn in blue: the bubble shows rich text.
+    // A line for a character who has no bubble is dropped. The line is
+    // escaped and its keywords in braces drawn in blue: the bubble shows rich text.
     virtual void addNpcSpeechBubbleText(const QString &name, const QString &text);
     virtual bool hasVisibleNpcSpeechBubble() const;
     virtual std::size_t getNumberOfNpcSpeechBubbles() const { return m_NpcSpeechBubbles.size(); }

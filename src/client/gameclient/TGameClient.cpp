@@ -164,6 +164,8 @@ void TGameClient::createKeyboardAndMouseHandlers()
     onControlOrLootSchemeOptionsChanged();
 
     m_pChatModeManager = std::make_shared<chat::TChatModeManager>();
+    connect(this, &TGameClient::currentGamesessionDisconnected, m_pChatModeManager.get(),
+        &chat::TChatModeManager::onCurrentGamesessionDisconnected);
     m_pWhiteBlacklist = std::make_shared<chat::TWhiteBlacklist>(m_pClientOptions);
     m_pWhiteBlacklist->loadFromClientOptions();
     m_pKeyboardStatusStorage = std::make_shared<input::TKeyboardStatusStorage>();
@@ -445,6 +447,8 @@ void TGameClient::connectGameActions()
             &gamewindow::TTargetSelectionController::handleGameAction);
     }
     connectBothWays(pRouter, m_pKeyboardShortcutHandler.get());
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pChatModeManager.get(),
+        &chat::TChatModeManager::handleGameAction);
 }
 
 void TGameClient::showStartupNotices()

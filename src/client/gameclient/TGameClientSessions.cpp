@@ -29,6 +29,7 @@
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "store/view/TStoreDialogController.h"
+#include "shared/urltools/TDravoUrlTools.h"
 #include "systemsurvey/TFrameRateTracking.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 
@@ -210,6 +211,7 @@ game::TGameSessionDependencies TGameClient::gameSessionDependencies()
     dependencies.pClientOptions = m_pClientOptions;
     dependencies.pClockService = m_pClockService;
     dependencies.pItemPriceStorage = m_pItemPriceStorage;
+    dependencies.pUrlTools = std::make_shared<shared::TDravoUrlTools>();
     dependencies.pKeyboardShortcutHandler = m_pKeyboardShortcutHandler;
     dependencies.pSpellInfoStorage = m_pSpellInfoStorage;
     dependencies.pPassiveAbilityInfoStorage = m_pPassiveAbilityInfoStorage;
@@ -287,6 +289,7 @@ void TGameClient::detachCurrentGameSession(const std::shared_ptr<game::IGameSess
     if (m_pCurrentGameSession != pNextGameSession)
         m_pCurrentGameSession->stop();
     m_pCurrentGameSession->setChatService(nullptr);
+    m_pWhiteBlacklist->setGameSession(nullptr);
     m_pCurrentGameSession->setCommonService(nullptr);
     m_pCurrentGameSession->setMinimapServices(nullptr, nullptr, nullptr);
     m_pMinimapTileStorage->setWorldMapStorage(nullptr);
@@ -306,6 +309,7 @@ void TGameClient::attachGameSession(const std::shared_ptr<game::IGameSession> &p
     }
     pGameSession->setCommonService(m_pPremiumTimeStorage);
     pGameSession->setChatService(m_pWhiteBlacklist);
+    m_pWhiteBlacklist->setGameSession(pGameSession);
     // Without the walking costs of the fields seen no path can be planned.
     m_pMinimapTileStorage->setWorldMapStorage(pGameSession->getWorldMapStorage());
     pGameSession->setMinimapServices(

@@ -52,10 +52,10 @@ TGameActionSendChatMessageWithSpeechVolume::TGameActionSendChatMessageWithSpeech
 }
 
 TGameActionSendChatMessageWithChannelID::TGameActionSendChatMessageWithChannelID(
-    QString text, std::uint16_t channelID, bool flag)
+    QString text, std::uint16_t channelID, bool alternativeMode)
     : TGameActionSendChatMessage(ActionType, std::move(text))
     , m_channelID(channelID)
-    , m_flag(flag)
+    , m_alternativeMode(alternativeMode)
 {
 }
 
@@ -68,10 +68,10 @@ TGameActionSendChatMessageWithRecipient::TGameActionSendChatMessageWithRecipient
 }
 
 TGameActionSendChatMessageToNpc::TGameActionSendChatMessageToNpc(
-    QString text, QString keyword, std::int32_t value)
+    QString text, QString speakerName, std::uint16_t speakerLevel)
     : TGameActionSendChatMessage(ActionType, std::move(text))
-    , m_keyword(std::move(keyword))
-    , m_value(value)
+    , m_speakerName(std::move(speakerName))
+    , m_speakerLevel(speakerLevel)
 {
 }
 

@@ -24,18 +24,22 @@ public:
         std::shared_ptr<chat::TMessageToChatChannelIdentifier> pIdentifier);
 };
 
-// An action on the channel that the chat shows now; the type says what.
+// An action on the channel that a chat view shows now; the type says what,
+// the flag whether the secondary view is meant.
 class TGameActionVisibleChatChannel : public IGameAction {
 public:
-    explicit TGameActionVisibleChatChannel(int actionType)
+    explicit TGameActionVisibleChatChannel(int actionType, bool secondaryView = false)
         : m_actionType(actionType)
+        , m_secondaryView(secondaryView)
     {
     }
 
     int getActionType() const override { return m_actionType; }
+    bool isSecondaryView() const { return m_secondaryView; }
 
 private:
     int m_actionType;
+    bool m_secondaryView;
 };
 
 // Invites a player into, or excludes one from, a private channel.
@@ -128,27 +132,28 @@ private:
     std::int32_t m_speechVolume;
 };
 
-// The flag is the chat controller's: set for one of its send modes.
+// Talk into a server channel; the alternative mode is the chat controller's
+// second send mode for the channel.
 class TGameActionSendChatMessageWithChannelID : public TGameActionSendChatMessage {
 public:
     static constexpr int ActionType = 198;
 
-    TGameActionSendChatMessageWithChannelID(QString text, std::uint16_t channelID, bool flag);
+    TGameActionSendChatMessageWithChannelID(QString text, std::uint16_t channelID, bool alternativeMode);
 
     std::uint16_t getChannelID() const { return m_channelID; }
-    bool getFlag() const { return m_flag; }
+    bool isAlternativeMode() const { return m_alternativeMode; }
 
 private:
     std::uint16_t m_channelID;
-    bool m_flag;
+    bool m_alternativeMode;
 };
 
-// The details of a private message after its recipient; the chat controller
-// fills and reads them.
+// Who sends a private message, as the chat records it before it goes out.
+// A private kind of 1 says the message is one the local chat shows.
 struct TPrivateMessageDetails {
-    QString text;
-    std::uint16_t shortValue = 0;
-    std::int32_t value = 0;
+    QString speakerName;
+    std::uint16_t speakerLevel = 0;
+    std::int32_t privateKind = 0;
 };
 
 // A private message.
@@ -167,20 +172,20 @@ private:
     TPrivateMessageDetails m_details;
 };
 
-// A text to the non-player characters; the keyword is empty from the chat
-// line and the tutorial.
+// A text to the non-player characters, with the player's name and level,
+// which the chat records as the player's own line; the tutorial leaves them empty.
 class TGameActionSendChatMessageToNpc : public TGameActionSendChatMessage {
 public:
     static constexpr int ActionType = 200;
 
-    TGameActionSendChatMessageToNpc(QString text, QString keyword, std::int32_t value = 0);
+    TGameActionSendChatMessageToNpc(QString text, QString speakerName, std::uint16_t speakerLevel = 0);
 
-    const QString &getKeyword() const { return m_keyword; }
-    std::int32_t getValue() const { return m_value; }
+    const QString &getSpeakerName() const { return m_speakerName; }
+    std::uint16_t getSpeakerLevel() const { return m_speakerLevel; }
 
 private:
-    QString m_keyword;
-    std::int32_t m_value;
+    QString m_speakerName;
+    std::uint16_t m_speakerLevel;
 };
 
 using TGameActionGetChatChannelList = TGameActionOfType<43>;

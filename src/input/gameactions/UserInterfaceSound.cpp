@@ -20,10 +20,10 @@ void setUserInterfaceSoundPlayer(TUserInterfaceSoundPlayer player)
     soundPlayer() = std::move(player);
 }
 
-void playUserInterfaceSound(int soundID)
+void playUserInterfaceSound(int soundID, const std::shared_ptr<chat::TChatChannelIdentifierBase> &pSource)
 {
     if (soundPlayer())
-        soundPlayer()(soundID);
+        soundPlayer()(soundID, pSource);
 }
 
 } // namespace dravo::input

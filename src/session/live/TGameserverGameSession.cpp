@@ -381,8 +381,27 @@ void TGameserverGameSession::connectClientMessageSenders()
         pQueue, &TProtocolMessageQueue::sendJoinAggression);
     connectSender(m_pCreaturesGameActionHandler, &creatures::TCreaturesGameActionHandler::sendGreet, pQueue,
         &TProtocolMessageQueue::sendGreet);
-    connectSender(m_pChatGameActionHandler, &chat::TChatGameActionHandler::sendTalkMessage, pQueue,
-        &TProtocolMessageQueue::sendTalkMessage);
+    using Chat = chat::TChatGameActionHandler;
+    connectSender(m_pChatGameActionHandler, &Chat::sendGetChanneList, pQueue,
+        &TProtocolMessageQueue::sendGetChanneList);
+    connectSender(
+        m_pChatGameActionHandler, &Chat::sendJoinChannel, pQueue, &TProtocolMessageQueue::sendJoinChannel);
+    connectSender(
+        m_pChatGameActionHandler, &Chat::sendOpenChannel, pQueue, &TProtocolMessageQueue::sendOpenChannel);
+    connectSender(m_pChatGameActionHandler, &Chat::sendPrivateChannel, pQueue,
+        &TProtocolMessageQueue::sendPrivateChannel);
+    connectSender(m_pChatGameActionHandler, &Chat::sendCloseNPCChannel, pQueue,
+        &TProtocolMessageQueue::sendCloseNPCChannel);
+    connectSender(
+        m_pChatGameActionHandler, &Chat::sendLeaveChannel, pQueue, &TProtocolMessageQueue::sendLeaveChannel);
+    connectSender(m_pChatGameActionHandler, &Chat::sendInviteToChannel, pQueue,
+        &TProtocolMessageQueue::sendInviteToChannel);
+    connectSender(m_pChatGameActionHandler, &Chat::sendExcludeFromChannel, pQueue,
+        &TProtocolMessageQueue::sendExcludeFromChannel);
+    connectSender(
+        m_pChatGameActionHandler, &Chat::sendGuildMessage, pQueue, &TProtocolMessageQueue::sendGuildMessage);
+    connectSender(
+        m_pChatGameActionHandler, &Chat::sendTalkMessage, pQueue, &TProtocolMessageQueue::sendTalkMessage);
     connectSender(m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendMount, pQueue,
         &TProtocolMessageQueue::sendMount);
     connectSender(m_pPlayerGameActionHandler, &TPlayerGameActionHandler::sendGetOutfit, pQueue,

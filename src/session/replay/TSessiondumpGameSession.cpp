@@ -1,6 +1,7 @@
 #include "session/replay/TSessiondumpGameSession.h"
 
 #include "appearances/manager/TAppearancesManager.h"
+#include "chat/storage/TChatChannelStorage.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "container/storage/TContainerStorage.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
@@ -144,6 +145,8 @@ void TSessiondumpGameSession::onRequestResetOfStorages()
     // The containers open at the new position are sent again.
     if (m_pContainerStorage)
         m_pContainerStorage->removeAllContainers();
+    if (m_pChatChannelStorage)
+        m_pChatChannelStorage->clearAllChannels();
 }
 
 void TSessiondumpGameSession::onSessiondumpFinished() { }

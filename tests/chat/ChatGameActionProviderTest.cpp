@@ -1,0 +1,183 @@
+// The chat's two menus: what a channel's tab and a line of a channel offer.
+#include "chat/channel/TChatChannel.h"
+#include "chat/providers/TChatGameActionProvider.h"
+#include "chat/storage/TChatChannelStorage.h"
+#include "chat/storage/TClientChatEntryFactory.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "creatures/vip/TVipStorage.h"
+#include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
+#include "input/chatidentifiers/TLocalChatChannelIdentifier.h"
+#include "input/chatidentifiers/TMessageToChatChannelIdentifier.h"
+#include "input/chatidentifiers/TServerLogChannelIdentifier.h"
+#include "input/gameactions/ChatGameActions.h"
+#include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/ReportGameActions.h"
+#include "inputhandling/providers/TGenericChatGameActionProvider.h"
+#include "network/ManualClock.h"
+#include "support/TestText.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace dravo {
+namespace {
+using chat::TChatChannelIdentifierBase;
+using chat::TChatEntry;
+using input::TGameActionList;
+
+std::vector<int> typesOf(const TGameActionList &actions)
+{
+    std::vector<int> types;
+    for (const auto &pAction : actions)
+        types.push_back(pAction->getActionType());
+    return types;
+}
+
+class ChatGameActionProviderTest : public testing::Test {
+protected:
+    std::shared_ptr<TChatChannelIdentifierBase> openServerChannel(std::uint16_t channelId, bool own)
+    {
+        m_pChannels->openServerChannel(channelId, QStringLiteral("Channel"), own, {}, {}, {});
+        return std::make_shared<chat::TChannelIDChatChannelIdentifier>(QStringLiteral("Channel"), channelId);
+    }
+    std::vector<int> channelMenu(const std::shared_ptr<TChatChannelIdentifierBase> &pIdentifier) const
+    {
+        return typesOf(m_Provider.getChannelGameActions(pIdentifier));
+    }
+    static TChatEntry entry(chat::EChatEntryKind kind, const QString &speaker, bool traded = false)
+    {
+        TChatEntry line;
+        line.kind = kind;
+        line.text = QStringLiteral("hi & bye");
+        line.speakerName = speaker;
+        line.statementId = 42;
+        line.traded = traded;
+        return line;
+    }
+    TGameActionList entryMenu(const TChatEntry &line, const QString &selection = {}) const
+    {
+        return m_Provider.getChatEntryGameActions(
+            QStringLiteral("<b>12:00</b> Tom: hi &amp; bye"), line, selection, QStringLiteral("Mira"), true);
+    }
+
+    std::shared_ptr<chat::TChatChannelStorage> m_pChannels = std::make_shared<chat::TChatChannelStorage>(
+        1000, std::make_shared<chat::TClientChatEntryFactory>(std::make_shared<TManualClock>()));
+    std::shared_ptr<config::TClientOptions> m_pOptions = std::make_shared<config::TClientOptions>();
+    chat::TChatGameActionProvider m_Provider { m_pChannels,
+        std::make_shared<input::TGenericChatGameActionProvider>(
+            m_pChannels, std::make_shared<creatures::TVipStorage>()),
+        m_pOptions };
+};
+
+TEST_F(ChatGameActionProviderTest, TheFixedChannelsCannotBeClosedAndTheServerLogNotMuted)
+{
+    EXPECT_EQ(channelMenu(std::make_shared<chat::TLocalChatChannelIdentifier>()),
+        (std::vector<int> { 2, 48, 57, 53, 51 }));
+    EXPECT_EQ(channelMenu(std::make_shared<chat::TServerLogChannelIdentifier>()),
+        (std::vector<int> { 2, 48, 57, 53 }));
+}
+
+struct TServerChannelRow {
+    const char *name;
+    std::uint16_t channelId;
+    bool own;
+    bool joinLeaveShown;
+    std::vector<int> menu;
+};
+
+class ServerChannelMenuTest : public ChatGameActionProviderTest,
+                              public testing::WithParamInterface<TServerChannelRow> { };
+
+TEST_P(ServerChannelMenuTest, OffersWhatTheChannelsIdAndOwnerAllow)
+{
+    const TServerChannelRow &row = GetParam();
+    m_pOptions->setBoolOption(config::EClientOption::consoleShowJoinLeaveMessages, row.joinLeaveShown);
+    EXPECT_EQ(channelMenu(openServerChannel(row.channelId, row.own)), row.menu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, ServerChannelMenuTest,
+    testing::Values(TServerChannelRow { "OwnGuildChannel", 15000, true, true,
+                        { 2, 48, 57, 46, 49, 84, 85, 166, 168, 53, 51 } },
+        TServerChannelRow { "OthersGuildChannel", 15000, false, false, { 2, 48, 57, 46, 49, 167, 53, 51 } },
+        TServerChannelRow { "TeamFinderChannel", 25000, false, true, { 2, 48, 57, 46, 49, 168, 53, 51 } },
+        TServerChannelRow { "OwnPrivateChannel", 500, true, true, { 2, 48, 57, 46, 49, 84, 85, 53, 51 } },
+        TServerChannelRow { "PlainChannel", 500, false, true, { 2, 48, 57, 46, 49, 53, 51 } }),
+    [](const testing::TestParamInfo<TServerChannelRow> &info) { return std::string(info.param.name); });
+
+TEST_F(ChatGameActionProviderTest, TheSecondaryViewsChannelNamesItsViewAndAnUnknownChannelOffersLittle)
+{
+    const auto pIdentifier = openServerChannel(300, true);
+    m_pChannels->getChatChannel(pIdentifier)->setShownAsSecondary(true);
+    m_pChannels->getChatChannel(pIdentifier)->setMuted(true);
+    m_pChannels->getChatChannel(pIdentifier)->setServerLogSubscribed(true);
+    const TGameActionList actions = m_Provider.getChannelGameActions(pIdentifier);
+    EXPECT_EQ(typesOf(actions), (std::vector<int> { 2, 48, 57, 46, 50, 84, 85, 55, 52 }));
+    for (const std::size_t index : { 2u, 5u, 6u }) {
+        const auto pVisible = std::dynamic_pointer_cast<input::TGameActionVisibleChatChannel>(actions[index]);
+        ASSERT_NE(pVisible, nullptr) << index;
+        EXPECT_TRUE(pVisible->isSecondaryView()) << index;
+    }
+    const auto pClose = std::dynamic_pointer_cast<input::TGameActionChatChannel>(actions[3]);
+    ASSERT_NE(pClose, nullptr);
+    EXPECT_EQ(pClose->getIdentifier(), pIdentifier);
+
+    const TGameActionList unknown =
+        m_Provider.getChannelGameActions(std::make_shared<chat::TMessageToChatChannelIdentifier>("Nobody"));
+    EXPECT_EQ(typesOf(unknown), (std::vector<int> { 2, 48, 57, 46 }));
+    EXPECT_FALSE(
+        std::dynamic_pointer_cast<input::TGameActionVisibleChatChannel>(unknown[2])->isSecondaryView());
+}
+
+TEST_F(ChatGameActionProviderTest, TheSecondaryViewChoosesAmongAllChannelsByCaption)
+{
+    for (const char *name : { "b", "A", "a" })
+        m_pChannels->openPrivateConversation(QString::fromLatin1(name), true);
+    const TGameActionList actions = m_Provider.getChannelGameActions(nullptr);
+    std::vector<QString> captions;
+    for (std::size_t index = 1; index < actions.size(); ++index) {
+        EXPECT_EQ(actions[index]->getActionType(), 54);
+        captions.push_back(std::dynamic_pointer_cast<input::TGameActionChatChannel>(actions[index])
+                               ->getIdentifier()
+                               ->getDisplayText());
+    }
+    EXPECT_EQ(actions[0]->getActionType(), 2);
+    EXPECT_EQ(captions,
+        (std::vector<QString> {
+            "A", "a", "b", "chat_channel_name_local_chat", "chat_channel_name_server_log" }));
+}
+
+TEST_F(ChatGameActionProviderTest, ALinesMenuDependsOnWhoSpoke)
+{
+    using Kind = chat::EChatEntryKind;
+    EXPECT_EQ(typesOf(entryMenu(entry(Kind::NAMED_WITH_LEVEL, QStringLiteral("Mira"), true))),
+        (std::vector<int> { 2, 58, 59, 60, 163 }))
+        << "the player's own statement";
+    EXPECT_EQ(typesOf(entryMenu(entry(Kind::NAMED_WITH_LEVEL, QStringLiteral("Tom")))),
+        (std::vector<int> { 2, 58, 59, 60, 45, 150, 124, 149 }));
+    EXPECT_EQ(typesOf(entryMenu(entry(Kind::NAMED, QStringLiteral("Alma")))),
+        (std::vector<int> { 2, 58, 59, 60, 171 }));
+    EXPECT_EQ(typesOf(entryMenu(entry(Kind::PLAIN, QString()))), (std::vector<int> { 2, 58, 59, 171 }));
+    EXPECT_EQ(typesOf(entryMenu(entry(Kind::LOOT, QString()), QStringLiteral("cheese"))),
+        (std::vector<int> { 2, 58, 59, 142 }));
+
+    const TGameActionList actions = entryMenu(entry(Kind::NAMED_WITH_LEVEL, QStringLiteral("Tom")));
+    const auto pCopy = std::dynamic_pointer_cast<input::TGameActionCopyTextToClipboard>(actions[2]);
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_EQ(test::text(pCopy->getText()), "12:00 Tom: hi & bye") << "what the row shows";
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<input::TGameActionVisibleChatChannel>(actions[1])->isSecondaryView());
+    const auto pReport = std::dynamic_pointer_cast<input::TGameActionReportStatement>(actions.back());
+    ASSERT_NE(pReport, nullptr);
+    EXPECT_EQ(pReport->getStatementID(), 42);
+    EXPECT_EQ(pReport->getStatement(), QStringLiteral("hi & bye"));
+}
+
+TEST_F(ChatGameActionProviderTest, AnotherPlayersStatementOffersAnInvitationWhileTheOwnChannelIsOpen)
+{
+    openServerChannel(300, true);
+    EXPECT_EQ(typesOf(entryMenu(entry(chat::EChatEntryKind::NAMED_WITH_LEVEL, QStringLiteral("Tom"), true))),
+        (std::vector<int> { 2, 58, 59, 60, 45, 62, 150, 124, 149, 163 }));
+}
+
+} // namespace
+} // namespace dravo
