@@ -79,7 +79,9 @@ protected:
     ChatProtocolHandlerTest()
     {
         m_pPlayer->setName(QStringLiteral("Mira Stonehand"));
-        m_pItemPrices->setItemPrice(123, 50);
+        // The player's own price counts with premium time.
+        m_pItemPrices->setCustomSalePricesEnabled(true);
+        m_pItemPrices->setCustomSalePrice(123, 50);
         m_Handler.onPlayerCreatureAddedToCreatureStorage(m_pPlayer);
         using Queue = TProtocolMessageQueue;
         using Handler = TChatProtocolMessageHandler;

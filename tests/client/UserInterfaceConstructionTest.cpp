@@ -2,11 +2,11 @@
 // game window with the login form, the dialogs, and the frame pacing that
 // follows the window's frames.
 #include "ForcePatchMarkerGuard.h"
+#include "SoundsWriter.h"
+#include "StaticDataWriter.h"
 #include "authentication/view/accountcreation/TCreateAccountDialogController.h"
 #include "authentication/view/disconnect/TGameSessionDisconnectReactionController.h"
 #include "authentication/view/login/TAuthenticationProcessController.h"
-#include "SoundsWriter.h"
-#include "StaticDataWriter.h"
 #include "client/ClientResources.h"
 #include "client/gameclient/TGameClient.h"
 #include "client/launcher/LauncherHelpers.h"
@@ -101,6 +101,7 @@ std::vector<Identifier> buttonsOf(const dravo::gamewindow::TMessageDialogControl
 
 void registerAllQmlTypes()
 {
+    dravo::client::initializeClientResources();
     dravo::qmlcomponents::registerQmlTypes();
 }
 

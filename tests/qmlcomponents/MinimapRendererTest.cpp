@@ -176,13 +176,14 @@ TEST_F(MinimapRendererTest, SettingsAreKeptInTheCharactersConfiguration)
     EXPECT_EQ(changes.count(), 2);
     EXPECT_TRUE(m_pMapConfiguration->saveConfiguration().value(QStringLiteral("showPassageMarker")).toBool());
 
-    // Each selected index is stored and announced, even one selected already.
+    // Each symbol whose selection changes is stored and announced; one
+    // selected already stores nothing.
     changes.clear();
     stored.clear();
     m_pMap->setMinimapMarkersFilter({ true, false, true, false, true });
     EXPECT_EQ(stored.count(), 3);
     m_pMap->setMinimapMarkersFilter({ true, false, false });
-    EXPECT_EQ(stored.count(), 5);
+    EXPECT_EQ(stored.count(), 4);
     EXPECT_EQ(changes.count(), 2);
     const QList<bool> filter = m_pMap->minimapMarkersFilter();
     ASSERT_EQ(filter.size(), TMinimapRendererQuickItem::MarkerFilterSize);

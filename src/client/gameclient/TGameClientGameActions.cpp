@@ -51,11 +51,13 @@ void TGameClient::connectClientLevelGameActions()
     connect(qmlcomponents::TSoundHelperService::instance().get(),
         &qmlcomponents::TSoundHelperService::publishGameAction, pRouter,
         &game::TInternalGameActionRouter::handleGameActionInternal);
-    // The game actions below the interface play their sounds through it too.
-    input::setUserInterfaceSoundPlayer([](int soundID) {
-        qmlcomponents::TSoundHelperService::instance()->playSound(
-            static_cast<sound::TSoundEffectID>(soundID));
-    });
+    // The game actions below the interface play their sounds through it too;
+    // no chat channel can be muted yet, so a chat sound's channel changes nothing.
+    input::setUserInterfaceSoundPlayer(
+        [](int soundID, const std::shared_ptr<chat::TChatChannelIdentifierBase> &) {
+            qmlcomponents::TSoundHelperService::instance()->playSound(
+                static_cast<sound::TSoundEffectID>(soundID));
+        });
 }
 
 } // namespace dravo::client

@@ -28,8 +28,8 @@
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
-#include "store/view/TStoreDialogController.h"
 #include "shared/urltools/TDravoUrlTools.h"
+#include "store/view/TStoreDialogController.h"
 #include "systemsurvey/TFrameRateTracking.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 

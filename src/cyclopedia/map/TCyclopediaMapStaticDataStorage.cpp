@@ -373,7 +373,7 @@ namespace {
 std::int32_t layerOf(TCyclopediaMapStaticDataStorage::EMapPictureType type)
 {
     return type == TCyclopediaMapStaticDataStorage::EMapPictureType::Satellite ? SatelliteTileLayer
-                                                                              : MinimapImageTileLayer;
+                                                                               : MinimapImageTileLayer;
 }
 
 } // namespace

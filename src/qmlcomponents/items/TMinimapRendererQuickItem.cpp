@@ -13,8 +13,6 @@
 #include "renderer/minimap/TMinimapRenderInfoStorage.h"
 #include "sprites/resources/TResourceSpritesManager.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -146,61 +144,57 @@ int TMinimapRendererQuickItem::levelSeparator() const
 float TMinimapRendererQuickItem::levelSeparatorFraction() const
 {
     const auto pConfiguration = configuration();
-    if (!pConfiguration)
-        return 0.0F;
-    return static_cast<float>(
-        pConfiguration->saveConfiguration().value(QStringLiteral("shadingValue")).toDouble());
+    return pConfiguration ? pConfiguration->getShadingValue() : 0.0F;
 }
 
 void TMinimapRendererQuickItem::setLevelSeparator(int percent)
 {
-    const float separator = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0F;
-    if (!configuration() || separator == levelSeparatorFraction())
-        return;
-    changeConfiguration([separator](QJsonObject &settings) {
-        settings.insert(QStringLiteral("shadingValue"), static_cast<double>(separator));
-    });
+    if (const auto pConfiguration = configuration())
+        pConfiguration->setShadingValue(static_cast<float>(std::clamp(percent, 0, 100)) / 100.0F);
 }
 
 bool TMinimapRendererQuickItem::showNPCMarkers() const
 {
-    return readConfigurationFlag("showNPCMarker");
+    const auto pConfiguration = configuration();
+    return pConfiguration && pConfiguration->getShowNPCMarker();
 }
 
 void TMinimapRendererQuickItem::setShowNPCMarkers(bool show)
 {
-    setConfigurationFlag("showNPCMarker", show);
+    setConfigurationFlag(&TMapConfiguration::getShowNPCMarker, &TMapConfiguration::setShowNPCMarker, show);
 }
 
 bool TMinimapRendererQuickItem::showPassages() const
 {
-    return readConfigurationFlag("showPassageMarker");
+    const auto pConfiguration = configuration();
+    return pConfiguration && pConfiguration->getShowPassageMarker();
 }
 
 void TMinimapRendererQuickItem::setShowPassages(bool show)
 {
-    setConfigurationFlag("showPassageMarker", show);
+    setConfigurationFlag(
+        &TMapConfiguration::getShowPassageMarker, &TMapConfiguration::setShowPassageMarker, show);
 }
 
 bool TMinimapRendererQuickItem::showHouses() const
 {
-    return readConfigurationFlag("showHouseMarker");
+    const auto pConfiguration = configuration();
+    return pConfiguration && pConfiguration->getShowHouseMarker();
 }
 
 void TMinimapRendererQuickItem::setShowHouses(bool show)
 {
-    setConfigurationFlag("showHouseMarker", show);
+    setConfigurationFlag(
+        &TMapConfiguration::getShowHouseMarker, &TMapConfiguration::setShowHouseMarker, show);
 }
 
 QList<bool> TMinimapRendererQuickItem::minimapMarkersFilter() const
 {
     QList<bool> filter = QVector<bool>(MarkerFilterSize, false).toList();
     if (const auto pConfiguration = configuration()) {
-        for (const QJsonValue &symbol :
-            pConfiguration->saveConfiguration().value(QStringLiteral("selectedMarkers")).toArray()) {
-            const int index = symbol.toInt(-1);
-            if (index >= 0 && index < MarkerFilterSize)
-                filter[index] = true;
+        for (const std::int32_t symbol : pConfiguration->getSelectedMarkers()) {
+            if (symbol >= 0 && symbol < MarkerFilterSize)
+                filter[symbol] = true;
         }
     }
     return filter;
@@ -208,25 +202,11 @@ QList<bool> TMinimapRendererQuickItem::minimapMarkersFilter() const
 
 void TMinimapRendererQuickItem::setMinimapMarkersFilter(const QList<bool> &filter)
 {
-    if (!configuration())
+    const auto pConfiguration = configuration();
+    if (!pConfiguration)
         return;
-    for (int index = 0; index < std::min(filter.size(), MarkerFilterSize); ++index) {
-        const bool selected = minimapMarkersFilter().at(index);
-        // Selecting is announced even when the symbol was selected already.
-        if (!filter.at(index) && !selected)
-            continue;
-        const bool select = filter.at(index);
-        changeConfiguration([index, select](QJsonObject &settings) {
-            QJsonArray symbols;
-            for (const QJsonValue &symbol : settings.value(QStringLiteral("selectedMarkers")).toArray()) {
-                if (symbol.toInt(-1) != index)
-                    symbols.append(symbol);
-            }
-            if (select)
-                symbols.append(index);
-            settings.insert(QStringLiteral("selectedMarkers"), symbols);
-        });
-    }
+    for (int index = 0; index < std::min(filter.size(), MarkerFilterSize); ++index)
+        pConfiguration->setMarkerSelected(index, filter.at(index));
     emit propertyChanged();
 }
 
@@ -245,23 +225,21 @@ void TMinimapRendererQuickItem::setTileType(EMinimapTileType tileType)
 
 TMinimapRendererQuickItem::EMinimapTileType TMinimapRendererQuickItem::userSelectedTileType() const
 {
-    if (!configuration())
+    const auto pConfiguration = configuration();
+    if (!pConfiguration)
         return Satellite;
-    return readConfigurationFlag("surfaceView") ? Satellite : Minimap;
+    return pConfiguration->getSurfaceView() ? Satellite : Minimap;
 }
 
 void TMinimapRendererQuickItem::setUserSelectedTileType(EMinimapTileType tileType)
 {
-    if (!configuration())
+    const auto pConfiguration = configuration();
+    if (!pConfiguration)
         return;
     // The dialog picks the tile type from the floor and this choice, which
     // knows only satellite pictures or not.
-    if (tileType != m_TileType) {
-        const bool surfaceView = tileType == Satellite;
-        changeConfiguration([surfaceView](QJsonObject &settings) {
-            settings.insert(QStringLiteral("surfaceView"), surfaceView);
-        });
-    }
+    if (tileType != m_TileType)
+        pConfiguration->setSurfaceView(tileType == Satellite);
     emit propertyChanged();
 }
 
@@ -293,29 +271,13 @@ TMinimapRendererQuickItem::configuration() const
     return pManager ? pManager->getPart<cyclopedia::TCyclopediaMapCharacterConfigurationStorage>() : nullptr;
 }
 
-bool TMinimapRendererQuickItem::readConfigurationFlag(const char *key) const
+void TMinimapRendererQuickItem::setConfigurationFlag(
+    bool (TMapConfiguration::*get)() const, void (TMapConfiguration::*set)(bool), bool value)
 {
     const auto pConfiguration = configuration();
-    return pConfiguration && pConfiguration->saveConfiguration().value(QLatin1String(key)).toBool();
-}
-
-template<typename TChange>
-void TMinimapRendererQuickItem::changeConfiguration(TChange change)
-{
-    const auto pConfiguration = configuration();
-    if (!pConfiguration)
+    if (!pConfiguration || ((*pConfiguration).*get)() == value)
         return;
-    QJsonObject settings = pConfiguration->saveConfiguration();
-    change(settings);
-    pConfiguration->loadConfiguration(settings);
-    emit pConfiguration->configurationChangedFromUserInput();
-}
-
-void TMinimapRendererQuickItem::setConfigurationFlag(const char *key, bool value)
-{
-    if (!configuration() || readConfigurationFlag(key) == value)
-        return;
-    changeConfiguration([key, value](QJsonObject &settings) { settings.insert(QLatin1String(key), value); });
+    ((*pConfiguration).*set)(value);
     emit propertyChanged();
 }
 

@@ -135,12 +135,11 @@ private:
     void markDirty();
     // Brings the storage and the provider in line with the configuration.
     void applyCharacterConfiguration();
-    std::shared_ptr<cyclopedia::TCyclopediaMapCharacterConfigurationStorage> configuration() const;
-    bool readConfigurationFlag(const char *key) const;
-    // Changes the configuration's settings and announces it as the player's change.
-    template<typename TChange>
-    void changeConfiguration(TChange change);
-    void setConfigurationFlag(const char *key, bool value);
+    using TMapConfiguration = cyclopedia::TCyclopediaMapCharacterConfigurationStorage;
+    std::shared_ptr<TMapConfiguration> configuration() const;
+    // The configuration announces a real change as the player's.
+    void setConfigurationFlag(
+        bool (TMapConfiguration::*get)() const, void (TMapConfiguration::*set)(bool), bool value);
     void updateAreaCaptions(std::map<unsigned, std::shared_ptr<TAreaCaptionController>> &stale);
     // How far the character explored the map, when the session tells it.
     std::optional<TAreaExploration> areaExploration() const;
