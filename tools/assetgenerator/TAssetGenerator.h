@@ -19,6 +19,10 @@ struct TGeneratedSpritesheet {
     QString m_Fault;
 };
 
+// How the sprites are drawn: each in the colour that encodes its id, which the
+// tests read back from the screen, or as pictures a person can read.
+enum class ESpriteStyle { ColourCoded, Readable };
+
 // A static data, static map data, map or sounds file broken on purpose.
 struct TDamagedStaticData {
     QString m_CatalogName;
@@ -28,10 +32,11 @@ struct TDamagedStaticData {
 };
 
 // Writes a complete asset tree from scratch: "assets" and "sounds" under a base
-// directory, with both catalogs, one sprite sheet of every layout, an
-// appearances file over the first sheet, the static data, the map with its
-// mask file, and the sounds asset with its sound files. Damaged files can be
-// listed as well, each broken in one way a file on a player's disk may be.
+// directory, with both catalogs, one sprite sheet of every layout, the sheets
+// of the world object table, the appearances over them, the static data, the
+// map with its mask file, and the sounds asset with its sound files. Damaged
+// files can be listed as well, each broken in one way a file on a player's
+// disk may be.
 class TAssetGenerator {
 public:
     explicit TAssetGenerator(const QString &baseDirectory);
@@ -40,7 +45,7 @@ public:
     QDir getSoundDirectory() const;
 
     // With the damaged sprite sheets come damaged static data, map and sounds files.
-    void writeCompleteAssets(bool includeDamagedSpritesheets);
+    void writeCompleteAssets(bool includeDamagedSpritesheets, ESpriteStyle style = ESpriteStyle::ColourCoded);
 
     const std::vector<TGeneratedSpritesheet> &getSpritesheets() const { return m_Spritesheets; }
     const std::vector<TDamagedStaticData> &getDamagedStaticData() const { return m_DamagedStaticData; }
