@@ -448,6 +448,27 @@ void paintSign(TCanvas &c)
         line(c, QPointF(7, 7.5 + row * 3), QPointF(7 + 10 + row * 3, 7.5 + row * 3), QColor(80, 56, 34));
 }
 
+void paintWell(TCanvas &c)
+{
+    fillEllipse(c, QRectF(3, 6, 26, 24), QColor(150, 146, 140), QColor(70, 68, 64));
+    for (int stone = 0; stone < 10; ++stone) {
+        const double angle = stone * 0.628;
+        const QPointF at(16 + std::cos(angle) * 11.0, 18 + std::sin(angle) * 10.0);
+        fillEllipse(c, QRectF(at - QPointF(2.5, 2), QSizeF(5, 4)),
+            shifted(QColor(176, 172, 166), stone % 3 * 12 - 12));
+    }
+    QRadialGradient water(QPointF(14, 16), 9);
+    water.setColorAt(0, QColor(60, 110, 170));
+    water.setColorAt(1, QColor(16, 36, 70));
+    c.painter.setBrush(water);
+    c.painter.setPen(QPen(QColor(50, 48, 44), 1.0));
+    c.painter.drawEllipse(QRectF(8, 11, 16, 14));
+    line(c, QPointF(5, 6), QPointF(5, 20), DarkWood, 2.0);
+    line(c, QPointF(27, 6), QPointF(27, 20), DarkWood, 2.0);
+    line(c, QPointF(4, 6), QPointF(28, 6), DarkWood, 2.5);
+    line(c, QPointF(16, 6), QPointF(16, 13), QColor(170, 130, 80), 1.0);
+}
+
 void paintLocker(TCanvas &c)
 {
     fillRect(c, QRectF(4, 2, 24, 28), QColor(88, 100, 124), QColor(44, 50, 66));
@@ -788,14 +809,15 @@ void paintCitizenAddon(TCanvas &c, int addon, bool mask)
 void paintCitizen(TCanvas &c)
 {
     const bool mask = c.role.layer == 1;
+    // The mask's colours must be exact: no smoothing at the edges.
+    if (mask)
+        c.painter.setRenderHint(QPainter::Antialiasing, false);
     if (c.role.patternY > 0) {
         paintCitizenAddon(c, c.role.patternY, mask);
         return;
     }
     const TFigure figure = citizenFigure(c.role.patternX, c.role.moving, c.role.phase);
     if (mask) {
-        // The mask's colours must be exact: no smoothing at the edges.
-        c.painter.setRenderHint(QPainter::Antialiasing, false);
         c.painter.setPen(Qt::NoPen);
         const std::pair<const QPainterPath *, QColor> parts[] = { { &figure.hair, QColor(255, 255, 0) },
             { &figure.torso, QColor(255, 0, 0) }, { &figure.legs, QColor(0, 255, 0) },
@@ -987,6 +1009,7 @@ const TPictureEntry Pictures[] = {
     { P::Bench, paintBench },
     { P::Bookcase, paintBookcase },
     { P::Sign, paintSign },
+    { P::Well, paintWell },
     { P::Locker, paintLocker },
     { P::DepotChest, paintDepotChest },
     { P::MarketBoard, paintMarketBoard },

@@ -104,32 +104,37 @@ void TAssetGenerator::writeSoundCatalog(const QJsonArray &entries) const
     writeSoundFile(QStringLiteral("catalog-sound.json"), QJsonDocument(entries).toJson());
 }
 
-void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets, ESpriteStyle style)
+void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets, EAssetSet set)
 {
     // The sheets are laid out before they are drawn: the appearances name
     // their sprite ids, and the readable pictures follow the appearances.
+    // One sheet of every layout for the tests, then the world object table's.
     struct TSheet {
         int spriteType;
         std::uint32_t first;
     };
+    const bool withWorlds = set != EAssetSet::Tests;
     std::vector<TSheet> sheets;
     // Ids between sheets stay unused.
     constexpr std::uint32_t Gap = 10;
     std::uint32_t next = m_NextSpriteID;
     for (const int spriteType : { 0, 1, 2, 3, 0, 3 }) {
+        if (sheets.size() == 4 && !withWorlds)
+            break;
         sheets.push_back({ spriteType, next });
         next += cellsOf(spriteType) + Gap;
     }
-    // One sheet of every layout for the tests, then the world object table's.
-    const TWorldSpriteSheets world { sheets[4].first, sheets[5].first };
+    std::optional<TWorldSpriteSheets> world;
+    if (withWorlds)
+        world = TWorldSpriteSheets { sheets[4].first, sheets[5].first };
     const auto appearances = buildAppearances(sheets.front().first, EAppearancesFault::None, world);
-    const TSpriteRoles roles = style == ESpriteStyle::Readable ? spriteRolesOf(appearances) : TSpriteRoles {};
+    const bool readable = set == EAssetSet::Readable;
+    const TSpriteRoles roles = readable ? spriteRolesOf(appearances) : TSpriteRoles {};
 
     for (const TSheet &sheet : sheets) {
         const std::uint32_t count = cellsOf(sheet.spriteType);
-        const QImage image = style == ESpriteStyle::Readable
-            ? paintReadableSpritesheet(sheet.spriteType, sheet.first, count, roles)
-            : makeSpritesheetImage(sheet.spriteType, sheet.first, count);
+        const QImage image = readable ? paintReadableSpritesheet(sheet.spriteType, sheet.first, count, roles)
+                                      : makeSpritesheetImage(sheet.spriteType, sheet.first, count);
         const QByteArray packed = packLzmaContainer(encodePng(image));
         const QString name =
             QStringLiteral("sprites-%1-%2.png").arg(sheet.first).arg(sheet.first + count - 1);

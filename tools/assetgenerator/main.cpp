@@ -7,7 +7,8 @@
 #include <exception>
 
 // Writes a complete synthetic asset tree for running the client without the
-// game's own files: colour-coded sprites for the tests, or with --readable
+// game's own files: the tests' colour-coded set, with --worlds the world
+// object table's appearances beside it, with --readable all of them as
 // pictures a person can read.
 int main(int argc, char **argv)
 {
@@ -15,15 +16,18 @@ int main(int argc, char **argv)
     QStringList arguments = application.arguments();
     arguments.removeFirst();
     const bool damaged = arguments.removeAll(QStringLiteral("--damaged")) > 0;
-    const bool readable = arguments.removeAll(QStringLiteral("--readable")) > 0;
+    using dravo::assetgenerator::EAssetSet;
+    EAssetSet set = EAssetSet::Tests;
+    if (arguments.removeAll(QStringLiteral("--worlds")) > 0)
+        set = EAssetSet::TestsWithWorlds;
+    if (arguments.removeAll(QStringLiteral("--readable")) > 0)
+        set = EAssetSet::Readable;
     if (arguments.size() != 1) {
-        std::fprintf(stderr, "usage: assetgenerator [--damaged] [--readable] <base directory>\n");
+        std::fprintf(stderr, "usage: assetgenerator [--damaged] [--worlds | --readable] <base directory>\n");
         return 2;
     }
-    using dravo::assetgenerator::ESpriteStyle;
     try {
-        dravo::assetgenerator::TAssetGenerator(arguments.first())
-            .writeCompleteAssets(damaged, readable ? ESpriteStyle::Readable : ESpriteStyle::ColourCoded);
+        dravo::assetgenerator::TAssetGenerator(arguments.first()).writeCompleteAssets(damaged, set);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "assetgenerator: %s\n", e.what());
         return 1;

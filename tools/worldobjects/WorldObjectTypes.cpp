@@ -138,6 +138,7 @@ std::vector<TObjectType> makeObjectTypes()
         thing(2406, "bench", P::Bench, FurnitureFlags),
         thing(2407, "bookcase", P::Bookcase, FurnitureFlags),
         thing(2408, "sign", P::Sign, FurnitureFlags),
+        thing(2409, "well", P::Well, FurnitureFlags, colourIndex(1, 1, 4)),
 
         container(2590, "locker", P::Locker, FurnitureFlags | Usable, 4),
         container(2591, "depot chest", P::DepotChest, Unmovable, 30),

@@ -43,6 +43,7 @@ enum class EPicture : quint8 {
     Bench,
     Bookcase,
     Sign,
+    Well,
     Locker,
     DepotChest,
     MarketBoard,
