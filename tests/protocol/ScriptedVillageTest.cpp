@@ -733,6 +733,31 @@ TEST_F(ScriptedVillageTest, LookingDescribesThingsAndCreatures)
         EXPECT_EQ(textsOf(send(look.message), Look), std::vector<std::string> { look.text });
 }
 
+// A field stacks grounds and walls, then creatures, then the other objects,
+// as the client does when a creature steps onto it.
+TEST_F(ScriptedVillageTest, ACreatureStandsBelowTheFlowersOfItsField)
+{
+    const TWorldPosition flowers = at(16, 22);
+    ASSERT_EQ(m_World.objectsAt(flowers),
+        (std::vector<quint16> { typeNamed("green grass"), typeNamed("flowers") }));
+    const auto messages = enterAt(flowers);
+    std::vector<quint32> stack;
+    for (const pp::MapField &field :
+        first(messages, 100).GetExtension(pp::gameserver_full_map).area().field_data().fields().fields()) {
+        if (positionOf(field.GetExtension(pp::map_field_extra_data).coordinate()) == flowers) {
+            for (const pp::AppearanceInstance &thing : field.things())
+                stack.push_back(thing.HasExtension(pp::creature_data)
+                        ? thing.GetExtension(pp::creature_data).creature_id()
+                        : thing.type_id());
+        }
+    }
+    EXPECT_EQ(stack,
+        (std::vector<quint32> { typeNamed("green grass"), TScriptedWorld::PlayerID, typeNamed("flowers") }));
+    const auto moved = step(GoWest);
+    EXPECT_EQ(
+        first(moved, MoveCreatureOpcode).GetExtension(pp::gameserver_move_creature).stack_position(), 1u);
+}
+
 // A creature the client sees go out of view leaves its map, and comes back
 // onto it when it walks back in.
 TEST_F(ScriptedVillageTest, AMonsterWalkingOutOfViewAndBackLeavesAndReentersTheMap)

@@ -120,7 +120,13 @@ void TScriptedWorld::load(const TWorldDescription &description)
 void TScriptedWorld::addCreature(const TCreatureDescription &description, const TWorldPosition &position)
 {
     m_Creatures[description.id] = description;
-    m_CreaturePositions[description.id] = position;
+    setCreaturePosition(description.id, position);
+}
+
+void TScriptedWorld::setCreaturePosition(quint32 creatureID, const TWorldPosition &position)
+{
+    m_CreaturePositions[creatureID] = position;
+    m_CreatureArrivals[creatureID] = ++m_Arrivals;
 }
 
 void TScriptedWorld::attach(TGameserverTestServer &server)
@@ -219,7 +225,7 @@ std::vector<quint16> TScriptedWorld::objectsAt(const TWorldPosition &position) c
 
 void TScriptedWorld::placePlayer(const TWorldPosition &position)
 {
-    m_CreaturePositions[PlayerID] = position;
+    setCreaturePosition(PlayerID, position);
 }
 
 void TScriptedWorld::placeObject(const TWorldPosition &position, quint16 objectType)
@@ -263,20 +269,29 @@ std::vector<quint32> TScriptedWorld::creaturesAt(const TWorldPosition &position)
         if (where == position)
             ids.push_back(id);
     }
+    std::sort(ids.begin(), ids.end(),
+        [this](quint32 a, quint32 b) { return m_CreatureArrivals.at(a) < m_CreatureArrivals.at(b); });
     return ids;
 }
 
+// A field stacks its grounds and walls, then its creatures in the order they
+// came, then its other objects: so does the client, which places a creature
+// that steps onto a field by that rule.
 std::vector<TFieldThing> TScriptedWorld::fieldThings(const TWorldPosition &position)
 {
+    const std::vector<TWorldObject> &objects = m_Map.objectsAt(position);
+    const std::size_t below = m_Map.countBelowCreatures(position);
     std::vector<TFieldThing> things;
-    for (const TWorldObject &object : m_Map.objectsAt(position))
-        things.push_back(object.thing());
+    for (std::size_t i = 0; i < below; ++i)
+        things.push_back(objects[i].thing());
     for (const quint32 id : creaturesAt(position)) {
         TFieldThing thing;
         thing.creature = &m_Creatures.at(id);
         thing.creatureKnown = !m_KnownToClient.insert(id).second;
         things.push_back(thing);
     }
+    for (std::size_t i = below; i < objects.size(); ++i)
+        things.push_back(objects[i].thing());
     return things;
 }
 
@@ -285,7 +300,28 @@ quint8 TScriptedWorld::stackPositionOf(quint32 creatureID) const
     const TWorldPosition position = creaturePosition(creatureID);
     const std::vector<quint32> creatures = creaturesAt(position);
     const auto index = std::find(creatures.begin(), creatures.end(), creatureID) - creatures.begin();
-    return static_cast<quint8>(m_Map.objectsAt(position).size() + static_cast<std::size_t>(index));
+    return static_cast<quint8>(m_Map.countBelowCreatures(position) + static_cast<std::size_t>(index));
+}
+
+quint8 TScriptedWorld::stackPositionOfObject(const TWorldPosition &position, std::size_t index) const
+{
+    const bool aboveCreatures = index >= m_Map.countBelowCreatures(position);
+    return static_cast<quint8>(index + (aboveCreatures ? creaturesAt(position).size() : 0));
+}
+
+TScriptedWorld::TStackEntry TScriptedWorld::stackEntry(
+    const TWorldPosition &position, quint8 stackPosition) const
+{
+    const std::size_t below = m_Map.countBelowCreatures(position);
+    const std::vector<quint32> creatures = creaturesAt(position);
+    TStackEntry entry;
+    if (stackPosition < below)
+        entry.objectIndex = stackPosition;
+    else if (stackPosition < below + creatures.size())
+        entry.creatureID = creatures[stackPosition - below];
+    else if (stackPosition - creatures.size() < m_Map.objectsAt(position).size())
+        entry.objectIndex = stackPosition - creatures.size();
+    return entry;
 }
 
 bool TScriptedWorld::isInView(const TWorldPosition &position) const
@@ -380,7 +416,7 @@ void TScriptedWorld::movePlayerTo(const TWorldPosition &to, TWriter &writer)
         writer.moveCreature(from, stackPositionOf(PlayerID), to);
     else
         writer.deleteOnMap(from, stackPositionOf(PlayerID));
-    m_CreaturePositions[PlayerID] = to;
+    setCreaturePosition(PlayerID, to);
     followPlayer(writer);
 }
 
@@ -457,14 +493,14 @@ void TScriptedWorld::moveCreatureTo(quint32 creatureID, const TWorldPosition &to
         writer.moveCreature(from, stackPositionOf(creatureID), to);
     else if (seenBefore)
         writer.deleteOnMap(from, stackPositionOf(creatureID));
-    m_CreaturePositions[creatureID] = to;
+    setCreaturePosition(creatureID, to);
     if (!seenBefore && seenAfter)
         placeCreature(creatureID, to, writer);
 }
 
 void TScriptedWorld::placeCreature(quint32 creatureID, const TWorldPosition &position, TWriter &writer)
 {
-    m_CreaturePositions[creatureID] = position;
+    setCreaturePosition(creatureID, position);
     if (!isInView(position))
         return;
     TFieldThing thing;
@@ -479,6 +515,7 @@ void TScriptedWorld::removeCreature(quint32 creatureID, TWriter &writer)
     if (isInView(position))
         writer.deleteOnMap(position, stackPositionOf(creatureID));
     m_CreaturePositions.erase(creatureID);
+    m_CreatureArrivals.erase(creatureID);
 }
 
 void TScriptedWorld::creatureSays(quint32 creatureID, const QString &text)

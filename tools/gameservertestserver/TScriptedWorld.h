@@ -204,7 +204,18 @@ private:
     // the client has not seen yet are marked as new (and known from then on).
     std::vector<TFieldThing> fieldThings(const TWorldPosition &position);
     quint8 stackPositionOf(quint32 creatureID) const;
+    // The stack position the client gives the object at an index of a field.
+    quint8 stackPositionOfObject(const TWorldPosition &position, std::size_t index) const;
+    // What a stack position of the client names on a field: an object's
+    // index, or a creature.
+    struct TStackEntry {
+        std::optional<std::size_t> objectIndex;
+        quint32 creatureID = 0;
+    };
+    TStackEntry stackEntry(const TWorldPosition &position, quint8 stackPosition) const;
+    // The creatures of a field in the order they came onto it.
     std::vector<quint32> creaturesAt(const TWorldPosition &position) const;
+    void setCreaturePosition(quint32 creatureID, const TWorldPosition &position);
     void addCreature(const TCreatureDescription &description, const TWorldPosition &position);
     // The names the world knows of the kinds in a request for object names.
     void writeObjectNames(TClientMessageReader &reader, TWriter &writer) const;
@@ -287,6 +298,9 @@ private:
     TWorldMap m_Map;
     std::map<quint32, TCreatureDescription> m_Creatures;
     std::map<quint32, TWorldPosition> m_CreaturePositions;
+    // When each creature came onto its field, counted up.
+    std::map<quint32, quint64> m_CreatureArrivals;
+    quint64 m_Arrivals = 0;
     std::map<quint32, TMonster> m_Monsters;
     std::vector<TWorldDescription::TNpc> m_Npcs;
     std::vector<TWorldDescription::TOtherPlayer> m_OtherPlayers;

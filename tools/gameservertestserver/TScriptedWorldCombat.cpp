@@ -141,7 +141,7 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
         const TFieldThing thing = corpse.thing();
         const std::size_t index = m_Map.add(at, std::move(corpse));
         if (isInView(at))
-            writer.createOnMap(at, static_cast<quint8>(index), thing);
+            writer.createOnMap(at, stackPositionOfObject(at, index), thing);
         writer.flat(EFlatMessage::TextMessage,
             { quint64 { LootMode },
                 QStringLiteral("Loot of a %1: %2.")

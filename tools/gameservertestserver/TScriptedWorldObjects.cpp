@@ -58,11 +58,12 @@ std::optional<TScriptedWorld::TFoundObject> TScriptedWorld::findObject(
     found.place = place;
     switch (place.kind) {
     case TObjectPlace::Map: {
-        std::vector<TWorldObject> &objects = m_Map.objectsAt(place.position);
-        if (stackPosition >= objects.size())
+        const TStackEntry entry = stackEntry(place.position, stackPosition);
+        if (!entry.objectIndex)
             return std::nullopt;
-        found.index = stackPosition;
-        found.pObject = &objects[stackPosition];
+        std::vector<TWorldObject> &objects = m_Map.objectsAt(place.position);
+        found.index = *entry.objectIndex;
+        found.pObject = &objects[found.index];
         found.pHolder = &objects;
         return found;
     }
@@ -89,10 +90,9 @@ std::optional<TScriptedWorld::TFoundObject> TScriptedWorld::findObject(
 void TScriptedWorld::look(const TReference &reference, TWriter &writer)
 {
     if (reference.place.kind == TObjectPlace::Map) {
-        const std::size_t objects = m_Map.objectsAt(reference.place.position).size();
-        const std::vector<quint32> creatures = creaturesAt(reference.place.position);
-        if (reference.stackPosition >= objects && reference.stackPosition - objects < creatures.size()) {
-            lookAtCreature(creatures[reference.stackPosition - objects], writer);
+        const TStackEntry entry = stackEntry(reference.place.position, reference.stackPosition);
+        if (entry.creatureID != 0) {
+            lookAtCreature(entry.creatureID, writer);
             return;
         }
     }
@@ -228,14 +228,16 @@ std::optional<TWorldObject> TScriptedWorld::takeObject(
         object.count = static_cast<quint16>(object.count - count);
     }
     switch (found.place.kind) {
-    case TObjectPlace::Map:
-        if (part)
-            writer.changeOnMap(found.place.position, static_cast<quint8>(found.index), object.thing());
-        else
-            writer.deleteOnMap(found.place.position, static_cast<quint8>(found.index));
-        if (!part)
+    case TObjectPlace::Map: {
+        const quint8 stackPosition = stackPositionOfObject(found.place.position, found.index);
+        if (part) {
+            writer.changeOnMap(found.place.position, stackPosition, object.thing());
+        } else {
+            writer.deleteOnMap(found.place.position, stackPosition);
             m_Map.take(found.place.position, found.index);
+        }
         break;
+    }
     case TObjectPlace::Inventory:
         if (part) {
             writer.setInventory(found.place.slot, object.typeID, object.details());
@@ -284,7 +286,7 @@ bool TScriptedWorld::putObject(const TObjectPlace &place, TWorldObject object, T
     case TObjectPlace::Map: {
         const TFieldThing thing = object.thing();
         const std::size_t index = m_Map.add(place.position, std::move(object));
-        writer.createOnMap(place.position, static_cast<quint8>(index), thing);
+        writer.createOnMap(place.position, stackPositionOfObject(place.position, index), thing);
         return true;
     }
     case TObjectPlace::Inventory: {

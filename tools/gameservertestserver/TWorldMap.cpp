@@ -21,11 +21,29 @@ std::vector<TWorldObject> &TWorldMap::objectsAt(const TWorldPosition &position)
     return m_Fields[position];
 }
 
+namespace {
+
+bool standsBelowCreatures(const TWorldObject &object)
+{
+    const wo::TObjectType *pType = object.type();
+    return pType && (pType->isGround() || pType->has(wo::Bottom));
+}
+
+} // namespace
+
+std::size_t TWorldMap::countBelowCreatures(const TWorldPosition &position) const
+{
+    const std::vector<TWorldObject> &objects = objectsAt(position);
+    return static_cast<std::size_t>(std::count_if(objects.begin(), objects.end(), standsBelowCreatures));
+}
+
 std::size_t TWorldMap::add(const TWorldPosition &position, TWorldObject object)
 {
+    // Both kinds go where the one ends and the other begins.
+    const std::size_t index = countBelowCreatures(position);
     std::vector<TWorldObject> &objects = m_Fields[position];
-    objects.push_back(std::move(object));
-    return objects.size() - 1;
+    objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
+    return index;
 }
 
 TWorldObject TWorldMap::take(const TWorldPosition &position, std::size_t index)

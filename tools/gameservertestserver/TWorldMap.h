@@ -7,16 +7,21 @@
 
 namespace dravo::testserver {
 
-// The fields of a scripted world and the objects on them, ground first.
-// Creatures stand aside; the world keeps them.
+// The fields of a scripted world and the objects on them, in the order a
+// field stacks them: grounds and the objects drawn right above them (walls)
+// first, then, after the creatures that the world keeps aside, the other
+// objects, the newest first.
 class TWorldMap {
 public:
     // Empty for a field that holds nothing.
     const std::vector<TWorldObject> &objectsAt(const TWorldPosition &position) const;
     std::vector<TWorldObject> &objectsAt(const TWorldPosition &position);
 
-    // Puts the object on top of the field's objects; returns its index.
+    // Puts the object where the field stacks it: after the grounds and walls,
+    // or on top of the other objects. Returns its index.
     std::size_t add(const TWorldPosition &position, TWorldObject object);
+    // How many objects of the field stand below its creatures.
+    std::size_t countBelowCreatures(const TWorldPosition &position) const;
     // Throws std::out_of_range for an index past the field's objects.
     TWorldObject take(const TWorldPosition &position, std::size_t index);
 
