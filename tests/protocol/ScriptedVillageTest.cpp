@@ -719,7 +719,7 @@ TEST_F(ScriptedVillageTest, LookingDescribesThingsAndCreatures)
             "You see a backpack. It weighs 18.00 oz." },
         { make(pp::gameclient_look,
               [](auto *p) {
-                  setMapObject(p->mutable_position(), at(23, 33), 1);
+                  setMapObject(p->mutable_position(), at(24, 29), 1);
                   p->mutable_object()->set_type_id(99);
               }),
             "You see Tomas Ashdown (Level 20)." },
