@@ -3,14 +3,10 @@
 // translator reads the answer back, so that a byte out of place on either
 // side shows as a field out of place.
 #include "ClientWriterFixture.h"
+#include "ServerMessageStream.h"
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
-#include "proto/GameserverMessageExtensions.pb.h"
-#include "protocol/reader/TProtocolReader.h"
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-#include "shared/iodevice/TIODeviceReader.h"
 
-#include <QBuffer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -114,11 +110,6 @@ class ScriptedVillageTest : public clientwriter::ClientWriterTest {
 protected:
     ScriptedVillageTest()
     {
-        m_pBuffer->open(QIODevice::ReadWrite);
-        m_pReader = std::make_shared<dravo::protocol::TProtobufServerMessageTranslator>(
-            std::make_shared<dravo::protocol::TProtocolReader>(
-                std::make_shared<dravo::shared::TIODeviceReader>(m_pBuffer)),
-            villageSets());
         m_World.setRoamInterval(0);
         m_World.setRespawnDelay(0);
         m_World.setCombatInterval(1);
@@ -126,19 +117,7 @@ protected:
             [this](const QByteArray &messages) { m_Unasked += messages; });
     }
 
-    // Reads whole batches of server messages, keeping the map view position
-    // from one batch to the next as a session's translator does.
-    std::vector<pp::GameserverMessage> read(const QByteArray &bytes)
-    {
-        const qint64 start = m_pBuffer->size();
-        m_pBuffer->seek(start);
-        m_pBuffer->write(bytes);
-        m_pBuffer->seek(start);
-        std::vector<pp::GameserverMessage> messages;
-        while (!m_pBuffer->atEnd())
-            messages.push_back(*m_pReader->readGameserverMessage());
-        return messages;
-    }
+    std::vector<pp::GameserverMessage> read(const QByteArray &bytes) { return m_Stream.read(bytes); }
 
     // What the world answers to the client's message.
     std::vector<pp::GameserverMessage> send(const clientwriter::TMake &message)
@@ -209,8 +188,7 @@ protected:
     }
 
     TScriptedWorld m_World { TScriptedWorld::villageFile() };
-    std::shared_ptr<QBuffer> m_pBuffer = std::make_shared<QBuffer>();
-    std::shared_ptr<dravo::protocol::TProtobufServerMessageTranslator> m_pReader;
+    TServerMessageStream m_Stream { villageSets() };
     QByteArray m_Unasked;
 };
 
@@ -339,7 +317,7 @@ TEST_P(ScriptedVillageStaircaseTest, TheStairsTakeThePlayerAndTheViewAlong)
     EXPECT_TRUE(m_World.playerPosition() == stairs.end)
         << m_World.playerPosition().x << "," << m_World.playerPosition().y << ","
         << m_World.playerPosition().z;
-    const auto view = m_pReader->mapViewPosition();
+    const auto view = m_Stream.pTranslator->mapViewPosition();
     EXPECT_EQ(view.x, stairs.end.x);
     EXPECT_EQ(view.y, stairs.end.y);
     EXPECT_EQ(view.z, stairs.end.z);

@@ -95,7 +95,7 @@ void TScriptedWorld::load(const TWorldDescription &description)
     }
     for (const TWorldDescription::TMonster &monster : description.monsters) {
         addCreature(monster.creature, monster.position);
-        m_Monsters[monster.creature.id] = { monster, monster.hitpoints, true };
+        m_Monsters[monster.creature.id] = { monster, monster.hitpoints };
     }
     for (const TWorldDescription::TOtherPlayer &player : description.otherPlayers) {
         addCreature(player.creature, player.position);

@@ -150,20 +150,12 @@ private:
     struct TMonster {
         TWorldDescription::TMonster spawn;
         int hitpoints = 0;
-        bool alive = true;
     };
-    // A container as one window of the client shows it.
-    struct TOpenContainer {
-        TWorldObject object;
-        // Opened from inside another container.
-        bool hasParent = false;
-    };
-    // An object found by a place of a client message, and what holds it.
+    // An object found by a place of a client message.
     struct TFoundObject {
         TObjectPlace place;
         std::size_t index = 0;
         TWorldObject *pObject = nullptr;
-        std::vector<TWorldObject> *pHolder = nullptr;
     };
     struct TOwnMarketOffer {
         TWorldDescription::TMarketOffer offer;
@@ -278,6 +270,8 @@ private:
     // Into the backpack, piles filled up first.
     bool addCarried(quint16 typeID, quint64 count, TWriter &writer);
     void openTrade(quint32 npcID, TWriter &writer);
+    // The ware of that type of the trader the player trades with; null for none.
+    const TWorldDescription::TWare *tradedWare(quint16 typeID) const;
     void writePlayerGoods(TWriter &writer) const;
     void buyFromNpc(TClientMessageReader &reader, TWriter &writer);
     void sellToNpc(TClientMessageReader &reader, TWriter &writer);
@@ -314,7 +308,8 @@ private:
     // What the client has been told.
     std::set<quint32> m_KnownToClient;
     TWorldPosition m_ViewPosition;
-    std::map<quint8, TOpenContainer> m_OpenContainers;
+    // The containers the client shows, by window: the container objects.
+    std::map<quint8, TWorldObject> m_OpenContainers;
 
     quint32 m_ConversationPartner = 0;
     quint32 m_TradePartner = 0;

@@ -170,7 +170,7 @@ void TScriptedWorld::respawn(const TWorldDescription::TMonster &spawn)
     reborn.creature.id = m_NextCreatureID++;
     reborn.creature.healthPercent = StillPercent;
     m_Creatures[reborn.creature.id] = reborn.creature;
-    m_Monsters[reborn.creature.id] = { reborn, reborn.hitpoints, true };
+    m_Monsters[reborn.creature.id] = { reborn, reborn.hitpoints };
     sendToClient([&](TWriter &writer) {
         placeCreature(reborn.creature.id, reborn.position, writer);
         if (isInView(reborn.position))

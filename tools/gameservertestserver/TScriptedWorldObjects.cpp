@@ -64,7 +64,6 @@ std::optional<TScriptedWorld::TFoundObject> TScriptedWorld::findObject(
         std::vector<TWorldObject> &objects = m_Map.objectsAt(place.position);
         found.index = *entry.objectIndex;
         found.pObject = &objects[found.index];
-        found.pHolder = &objects;
         return found;
     }
     case TObjectPlace::Inventory: {
@@ -76,11 +75,10 @@ std::optional<TScriptedWorld::TFoundObject> TScriptedWorld::findObject(
     }
     case TObjectPlace::Container: {
         const auto window = m_OpenContainers.find(place.containerID);
-        if (window == m_OpenContainers.end() || place.slot >= window->second.object.contents->objects.size())
+        if (window == m_OpenContainers.end() || place.slot >= window->second.contents->objects.size())
             return std::nullopt;
         found.index = place.slot;
-        found.pHolder = &window->second.object.contents->objects;
-        found.pObject = &(*found.pHolder)[place.slot];
+        found.pObject = &window->second.contents->objects[place.slot];
         return found;
     }
     }
@@ -155,7 +153,7 @@ void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWrite
     }
     // Using an open container again closes it.
     for (const auto &[id, window] : m_OpenContainers) {
-        if (window.object.contents == object.contents) {
+        if (window.contents == object.contents) {
             closeContainer(id, writer);
             return;
         }
@@ -172,7 +170,7 @@ void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWrite
 void TScriptedWorld::openContainer(
     quint8 containerID, const TWorldObject &object, const QString &name, bool hasParent, TWriter &writer)
 {
-    m_OpenContainers[containerID] = { object, hasParent };
+    m_OpenContainers[containerID] = object;
     TServerMessageWriter::TContainerView view;
     view.id = containerID;
     view.object = object.thing();
@@ -195,7 +193,7 @@ void TScriptedWorld::showRemoval(
     const std::shared_ptr<TContainerContents> &contents, std::size_t slot, TWriter &writer)
 {
     for (const auto &[id, window] : m_OpenContainers) {
-        if (window.object.contents == contents)
+        if (window.contents == contents)
             writer.deleteInContainer(id, static_cast<quint16>(slot));
     }
 }
@@ -203,7 +201,7 @@ void TScriptedWorld::showRemoval(
 void TScriptedWorld::showInsertion(const std::shared_ptr<TContainerContents> &contents, TWriter &writer)
 {
     for (const auto &[id, window] : m_OpenContainers) {
-        if (window.object.contents == contents)
+        if (window.contents == contents)
             writer.createInContainer(id, 0, contents->objects.front().thing());
     }
 }
@@ -212,7 +210,7 @@ void TScriptedWorld::showChange(
     const std::shared_ptr<TContainerContents> &contents, std::size_t slot, TWriter &writer)
 {
     for (const auto &[id, window] : m_OpenContainers) {
-        if (window.object.contents == contents)
+        if (window.contents == contents)
             writer.changeInContainer(id, static_cast<quint16>(slot), contents->objects.at(slot).thing());
     }
 }
@@ -248,7 +246,7 @@ std::optional<TWorldObject> TScriptedWorld::takeObject(
         break;
     case TObjectPlace::Container: {
         const std::shared_ptr<TContainerContents> contents =
-            m_OpenContainers.at(found.place.containerID).object.contents;
+            m_OpenContainers.at(found.place.containerID).contents;
         if (part) {
             showChange(contents, found.index, writer);
         } else {
@@ -301,8 +299,7 @@ bool TScriptedWorld::putObject(const TObjectPlace &place, TWorldObject object, T
         return false;
     }
     case TObjectPlace::Container: {
-        const std::shared_ptr<TContainerContents> contents =
-            m_OpenContainers.at(place.containerID).object.contents;
+        const std::shared_ptr<TContainerContents> contents = m_OpenContainers.at(place.containerID).contents;
         // Dropped onto a container in the window, it goes inside.
         if (place.slot < contents->objects.size() && contents->objects[place.slot].isContainer())
             return putIntoContainer(contents->objects[place.slot].contents, std::move(object), writer);
@@ -353,10 +350,10 @@ void TScriptedWorld::moveObject(
         const auto window = m_OpenContainers.find(destination.containerID);
         if (window == m_OpenContainers.end())
             break;
-        const TWorldObject &target = destination.slot < window->second.object.contents->objects.size() &&
-                window->second.object.contents->objects[destination.slot].isContainer()
-            ? window->second.object.contents->objects[destination.slot]
-            : window->second.object;
+        const TWorldObject &target = destination.slot < window->second.contents->objects.size() &&
+                window->second.contents->objects[destination.slot].isContainer()
+            ? window->second.contents->objects[destination.slot]
+            : window->second;
         // A container cannot go into itself.
         fits = target.contents != found->pObject->contents &&
             target.contents->objects.size() < target.type()->capacity;

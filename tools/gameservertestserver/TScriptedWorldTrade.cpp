@@ -80,21 +80,27 @@ void TScriptedWorld::writePlayerGoods(TWriter &writer) const
     writer.playerGoods(goods);
 }
 
+const TWorldDescription::TWare *TScriptedWorld::tradedWare(quint16 typeID) const
+{
+    const TWorldDescription::TNpc *pTrader = npc(m_TradePartner);
+    if (!pTrader)
+        return nullptr;
+    const auto ware = std::find_if(pTrader->wares.begin(), pTrader->wares.end(),
+        [typeID](const TWorldDescription::TWare &offered) { return offered.typeID == typeID; });
+    return ware == pTrader->wares.end() ? nullptr : &*ware;
+}
+
 void TScriptedWorld::buyFromNpc(TClientMessageReader &reader, TWriter &writer)
 {
     const quint16 typeID = reader.u16();
     reader.u8(); // variant
     const quint16 count = reader.u16();
-    const TWorldDescription::TNpc *pTrader = npc(m_TradePartner);
-    const auto ware = pTrader ? std::find_if(pTrader->wares.begin(), pTrader->wares.end(),
-                                    [typeID](const auto &offered) { return offered.typeID == typeID; })
-                              : std::vector<TWorldDescription::TWare>::const_iterator {};
-    if (!pTrader || ware == pTrader->wares.end() || ware->buyPrice == 0 || count == 0 ||
-        count > MostBoughtAtOnce) {
+    const TWorldDescription::TWare *pWare = tradedWare(typeID);
+    if (!pWare || pWare->buyPrice == 0 || count == 0 || count > MostBoughtAtOnce) {
         refuse(QStringLiteral("Sorry, not possible."), writer);
         return;
     }
-    const quint64 price = quint64 { ware->buyPrice } * count;
+    const quint64 price = quint64 { pWare->buyPrice } * count;
     if (carriedGold() < price) {
         refuse(QStringLiteral("You do not have enough money."), writer);
         return;
@@ -116,16 +122,12 @@ void TScriptedWorld::sellToNpc(TClientMessageReader &reader, TWriter &writer)
     const quint16 typeID = reader.u16();
     reader.u8(); // variant
     const quint16 count = reader.u16();
-    const TWorldDescription::TNpc *pTrader = npc(m_TradePartner);
-    const auto ware = pTrader ? std::find_if(pTrader->wares.begin(), pTrader->wares.end(),
-                                    [typeID](const auto &offered) { return offered.typeID == typeID; })
-                              : std::vector<TWorldDescription::TWare>::const_iterator {};
-    if (!pTrader || ware == pTrader->wares.end() || ware->sellPrice == 0 || count == 0 ||
-        countCarried(typeID) < count) {
+    const TWorldDescription::TWare *pWare = tradedWare(typeID);
+    if (!pWare || pWare->sellPrice == 0 || count == 0 || countCarried(typeID) < count) {
         refuse(QStringLiteral("Sorry, not possible."), writer);
         return;
     }
-    const quint64 price = quint64 { ware->sellPrice } * count;
+    const quint64 price = quint64 { pWare->sellPrice } * count;
     removeCarried(typeID, count, writer);
     if (!addCarried(GoldCoin, price, writer)) {
         addCarried(typeID, count, writer);
