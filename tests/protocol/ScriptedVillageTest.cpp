@@ -275,6 +275,14 @@ TEST(ScriptedWorldFileTest, AFaultyWorldFileIsRefusedWithItsFault)
             R"({"origin": [0, 0], "player": {"name": "Ann", "at": [0, 0, 7], "outfit": "dragon"}})",
             "outfit \"dragon\"" },
         { "ShortPosition", R"({"origin": [0, 0], "player": {"at": [0, 0]}})", "no list of 3 numbers" },
+        { "LootCountsReversed",
+            R"({"origin": [0, 0], "monsters": [{"name": "Rat", "outfit": "rat", "at": [0, 0, 7], "loot": [{"type": "apple", "count": [5, 2]}]}]})",
+            "Rat's loot count outside 5 to 100" },
+        { "NegativeDamage",
+            R"({"origin": [0, 0], "monsters": [{"name": "Rat", "outfit": "rat", "at": [0, 0, 7], "damage": -3}]})",
+            "Rat's damage outside 0 to 10000" },
+        { "PriceTooHigh", R"({"origin": [0, 0], "market": [{"type": "apple", "price": 1e15}]})",
+            "market price outside 1 to 1000000000" },
     };
     QTemporaryDir directory;
     for (const TCase &c : cases) {
@@ -709,6 +717,23 @@ TEST_F(ScriptedVillageTest, LookingDescribesThingsAndCreatures)
     };
     for (const TLook &look : looks)
         EXPECT_EQ(textsOf(send(look.message), Look), std::vector<std::string> { look.text });
+}
+
+// Only monsters may be attacked: the client stops showing any other attack.
+TEST_F(ScriptedVillageTest, AttackingAnyoneButAMonsterIsRefused)
+{
+    constexpr int StatusLine = 21;
+    enterAt(at(22, 29));
+    const quint32 tomas = m_World.creatureNamed(QStringLiteral("Tomas Ashdown"));
+    const auto messages = send(make(pp::gameclient_attack, [tomas](auto *p) {
+        p->set_creature_id(tomas);
+        p->set_value_2(tomas);
+    }));
+    EXPECT_EQ(typesOf(messages), (std::vector<int> { MessageOpcode, ClearTargetOpcode }));
+    EXPECT_EQ(
+        textsOf(messages, StatusLine), std::vector<std::string> { "You may not attack this creature." });
+    EXPECT_EQ(
+        first(messages, ClearTargetOpcode).GetExtension(pp::gameserver_clear_target).creature_id(), tomas);
 }
 
 // A field stacks grounds and walls, then creatures, then the other objects,

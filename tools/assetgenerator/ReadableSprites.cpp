@@ -226,14 +226,17 @@ void paintStoneWall(TCanvas &c)
 
 void paintWoodenWall(TCanvas &c)
 {
+    // Logs laid one on the other.
     for (int log = 0; log < 4; ++log) {
+        const double y = 8.0 + log * 6.0;
         const QColor wood = shifted(QColor(122, 82, 46), static_cast<int>(c.random(log, 1) * 20.0) - 10);
-        QLinearGradient gradient(log * 8.0, 0, log * 8.0 + 8.0, 0);
-        gradient.setColorAt(0, shifted(wood, 25));
-        gradient.setColorAt(1, shifted(wood, -30));
+        QLinearGradient gradient(0, y, 0, y + 6.0);
+        gradient.setColorAt(0, shifted(wood, 30));
+        gradient.setColorAt(1, shifted(wood, -35));
         c.painter.setPen(Qt::NoPen);
         c.painter.setBrush(gradient);
-        c.painter.drawRect(QRectF(log * 8.0, 8.0, 8.0, 24.0));
+        c.painter.drawRect(QRectF(0, y, 32.0, 6.0));
+        line(c, QPointF(0, y + 5.5), QPointF(32, y + 5.5), QColor(64, 40, 20));
     }
     fillRect(c, QRectF(0, 0, 32, 8), QColor(168, 124, 74));
     line(c, QPointF(0, 8.5), QPointF(32, 8.5), QColor(70, 44, 22));

@@ -690,10 +690,10 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         }
         return;
     case AttackOpcode:
-        attack(reader.u32());
+        attack(reader.u32(), writer);
         return;
     case CancelOpcode:
-        attack(0);
+        attack(0, writer);
         return;
     case LookOpcode:
         look(reader.objectReference(), writer);

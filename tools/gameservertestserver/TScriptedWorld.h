@@ -223,12 +223,16 @@ private:
     const TWorldDescription::TNpc *npc(quint32 creatureID) const;
 
     // Fighting.
-    void attack(quint32 creatureID);
+    // Starts or, with 0, ends the player's attack; a creature that is no
+    // monster is refused.
+    void attack(quint32 creatureID, TWriter &writer);
     void fightRound();
     void hitMonster(quint32 monsterID, TWriter &writer);
     void hitPlayer(quint32 monsterID, TWriter &writer);
     void slay(quint32 monsterID, TWriter &writer);
     void respawn(const TWorldDescription::TMonster &spawn);
+    // A corpse that still lies where it fell is gone.
+    void decay(const TWorldPosition &position, const std::shared_ptr<TContainerContents> &pRemains);
     void roam();
     // One step of a monster towards the player, when it can make one.
     void approachPlayer(quint32 monsterID, TWriter &writer);

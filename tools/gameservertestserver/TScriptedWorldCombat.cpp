@@ -18,6 +18,8 @@ constexpr int ChaseDistance = 8;
 // Palette colours of the numbers on the map.
 constexpr quint8 Red = 180, White = 215;
 constexpr quint8 StillPercent = 100;
+// How long a corpse lies before it is gone.
+constexpr int CorpseDecay = 90000;
 
 int distance(const TWorldPosition &a, const TWorldPosition &b)
 {
@@ -36,8 +38,13 @@ int sign(int value)
 
 } // namespace
 
-void TScriptedWorld::attack(quint32 creatureID)
+void TScriptedWorld::attack(quint32 creatureID, TWriter &writer)
 {
+    if (creatureID != 0 && m_Monsters.count(creatureID) == 0) {
+        // The client stops showing the attack it asked for.
+        refuse(QStringLiteral("You may not attack this creature."), writer);
+        writer.flat(EFlatMessage::ClearTarget, { creatureID });
+    }
     if (creatureID == 0 || m_Monsters.count(creatureID) == 0) {
         m_AttackTarget = 0;
         return;
@@ -139,7 +146,9 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
             found << object.description();
         }
         const TFieldThing thing = corpse.thing();
+        const std::weak_ptr<TContainerContents> remains = corpse.contents;
         const std::size_t index = m_Map.add(at, std::move(corpse));
+        QTimer::singleShot(CorpseDecay, this, [this, at, remains] { decay(at, remains.lock()); });
         if (isInView(at))
             writer.createOnMap(at, stackPositionOfObject(at, index), thing);
         writer.flat(EFlatMessage::TextMessage,
@@ -157,6 +166,30 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
     emit creatureDied(monsterID);
     if (m_RespawnDelay > 0)
         QTimer::singleShot(m_RespawnDelay, this, [this, spawn] { respawn(spawn); });
+}
+
+void TScriptedWorld::decay(
+    const TWorldPosition &position, const std::shared_ptr<TContainerContents> &pRemains)
+{
+    std::vector<TWorldObject> &objects = m_Map.objectsAt(position);
+    const auto corpse = std::find_if(objects.begin(), objects.end(),
+        [&](const TWorldObject &object) { return pRemains && object.contents == pRemains; });
+    if (corpse == objects.end())
+        return;
+    const auto index = static_cast<std::size_t>(corpse - objects.begin());
+    sendToClient([&](TWriter &writer) {
+        for (auto window = m_OpenContainers.begin(); window != m_OpenContainers.end();) {
+            if (window->second.contents == pRemains) {
+                writer.closeContainer(window->first);
+                window = m_OpenContainers.erase(window);
+            } else {
+                ++window;
+            }
+        }
+        if (isInView(position))
+            writer.deleteOnMap(position, stackPositionOfObject(position, index));
+        m_Map.take(position, index);
+    });
 }
 
 void TScriptedWorld::respawn(const TWorldDescription::TMonster &spawn)

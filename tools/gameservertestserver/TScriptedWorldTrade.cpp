@@ -15,6 +15,8 @@ constexpr quint16 GoldCoin = 3031;
 constexpr quint8 BankGoldBalance = 0, InventoryGoldBalance = 1;
 constexpr quint16 MostBoughtAtOnce = 100;
 constexpr std::size_t DepotCapacity = 30;
+// Prices stay low enough that a price times an amount cannot overflow.
+constexpr quint64 MostPiecePrice = 1000000000;
 // When the world's market offers were made; with their counter they name them.
 constexpr quint32 OfferTime = 1718000000;
 constexpr quint16 FirstOwnOfferCounter = 1000;
@@ -237,7 +239,7 @@ void TScriptedWorld::createMarketOffer(TClientMessageReader &reader, TWriter &wr
     const auto answer = [&](const QString &text) {
         writer.flat(EFlatMessage::TextMessage, { quint64 { MarketAnswerMode }, text });
     };
-    if (amount == 0 || piecePrice == 0 || !wo::findObjectType(typeID)) {
+    if (amount == 0 || piecePrice == 0 || piecePrice > MostPiecePrice || !wo::findObjectType(typeID)) {
         answer(QStringLiteral("This offer cannot be made."));
         return;
     }

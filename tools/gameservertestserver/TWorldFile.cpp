@@ -23,6 +23,9 @@ constexpr quint32 FirstMonsterID = 0x40000001;
 constexpr quint8 PlayerType = 0, MonsterType = 1, NpcType = 2;
 // Slots of the inventory, head to ammunition.
 constexpr int FirstSlot = 1, LastSlot = 10;
+constexpr int MostInAPile = 100;
+// Prices stay low enough that a price times an amount cannot overflow.
+constexpr int MostPiecePrice = 1000000000;
 
 class TWorldFileReader {
 public:
@@ -90,6 +93,15 @@ private:
         return { m_Origin.x + relative.x, m_Origin.y + relative.y, relative.z };
     }
 
+    // A whole number of the file, held to the range the world can use.
+    int number(const QJsonValue &value, int fallback, int lowest, int highest, const QString &what) const
+    {
+        const double read = value.isUndefined() ? fallback : value.toDouble(lowest - 1.0);
+        if (!(read >= lowest && read <= highest))
+            fail(QStringLiteral("has a %1 outside %2 to %3").arg(what).arg(lowest).arg(highest));
+        return static_cast<int>(read);
+    }
+
     quint16 objectType(const QString &name, const QString &where) const
     {
         const wo::TObjectType *pType = wo::findObjectType(name);
@@ -107,7 +119,8 @@ private:
         const QJsonObject described = value.toObject();
         TWorldObject object =
             TWorldObject::ofType(objectType(described.value(QStringLiteral("type")).toString(), where),
-                static_cast<quint16>(described.value(QStringLiteral("count")).toInt(1)));
+                static_cast<quint16>(number(described.value(QStringLiteral("count")), 1, 1, MostInAPile,
+                    QStringLiteral("count in %1").arg(where))));
         object.text = described.value(QStringLiteral("text")).toString();
         const QJsonArray contents = described.value(QStringLiteral("contents")).toArray();
         if (!contents.isEmpty() && !object.isContainer())
@@ -230,8 +243,10 @@ private:
             const QJsonObject ware = entry.toObject();
             npc.wares.push_back(
                 { objectType(ware.value(QStringLiteral("type")).toString(), npc.creature.name),
-                    static_cast<quint32>(ware.value(QStringLiteral("buy")).toInt()),
-                    static_cast<quint32>(ware.value(QStringLiteral("sell")).toInt()) });
+                    static_cast<quint32>(number(ware.value(QStringLiteral("buy")), 0, 0, MostPiecePrice,
+                        QStringLiteral("buying price"))),
+                    static_cast<quint32>(number(ware.value(QStringLiteral("sell")), 0, 0, MostPiecePrice,
+                        QStringLiteral("selling price"))) });
         }
         return npc;
     }
@@ -245,20 +260,29 @@ private:
         TDescription::TMonster monster;
         monster.creature = creature(described, MonsterType, m_NextMonsterID);
         monster.position = position(described.value(QStringLiteral("at")), monster.creature.name);
-        monster.roam = described.value(QStringLiteral("roam")).toInt();
-        monster.hitpoints = std::max(1, described.value(QStringLiteral("hitpoints")).toInt(1));
-        monster.damage = described.value(QStringLiteral("damage")).toInt();
-        monster.experience = described.value(QStringLiteral("experience")).toInt();
+        const QString &name = monster.creature.name;
+        monster.roam =
+            number(described.value(QStringLiteral("roam")), 0, 0, 64, name + QStringLiteral("'s roaming"));
+        monster.hitpoints = number(described.value(QStringLiteral("hitpoints")), 1, 1, 100000,
+            name + QStringLiteral("'s hitpoints"));
+        monster.damage = number(
+            described.value(QStringLiteral("damage")), 0, 0, 10000, name + QStringLiteral("'s damage"));
+        monster.experience = number(described.value(QStringLiteral("experience")), 0, 0, 1000000,
+            name + QStringLiteral("'s experience"));
         const QString corpse = described.value(QStringLiteral("corpse")).toString();
         if (!corpse.isEmpty())
             monster.corpseTypeID = objectType(corpse, monster.creature.name);
         for (const QJsonValue &value : described.value(QStringLiteral("loot")).toArray()) {
             const QJsonObject loot = value.toObject();
             const QJsonArray count = loot.value(QStringLiteral("count")).toArray();
-            monster.loot.push_back(
-                { objectType(loot.value(QStringLiteral("type")).toString(), monster.creature.name),
-                    static_cast<int>(loot.value(QStringLiteral("chance")).toDouble(1.0) * 1000.0),
-                    count.isEmpty() ? 1 : count.at(0).toInt(1), count.isEmpty() ? 1 : count.at(1).toInt(1) });
+            const QString what = name + QStringLiteral("'s loot count");
+            const int minimum = number(count.at(0), 1, 1, MostInAPile, what);
+            const int maximum = number(count.at(1), minimum, minimum, MostInAPile, what);
+            const double chance = loot.value(QStringLiteral("chance")).toDouble(1.0);
+            if (!(chance >= 0.0 && chance <= 1.0))
+                fail(QStringLiteral("gives %1 a loot chance outside 0 to 1").arg(name));
+            monster.loot.push_back({ objectType(loot.value(QStringLiteral("type")).toString(), name),
+                static_cast<int>(chance * 1000.0), minimum, maximum });
         }
         return monster;
     }
@@ -281,8 +305,10 @@ private:
         offer.buying = described.value(QStringLiteral("offer")).toString() == QLatin1String("buy");
         offer.typeID =
             objectType(described.value(QStringLiteral("type")).toString(), QStringLiteral("the market"));
-        offer.amount = static_cast<quint16>(described.value(QStringLiteral("amount")).toInt(1));
-        offer.piecePrice = static_cast<quint64>(described.value(QStringLiteral("price")).toDouble());
+        offer.amount = static_cast<quint16>(
+            number(described.value(QStringLiteral("amount")), 1, 1, 0xFFFF, QStringLiteral("market amount")));
+        offer.piecePrice = static_cast<quint64>(number(
+            described.value(QStringLiteral("price")), 0, 1, MostPiecePrice, QStringLiteral("market price")));
         offer.trader = described.value(QStringLiteral("trader")).toString();
         return offer;
     }
