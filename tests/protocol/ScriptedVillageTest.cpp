@@ -276,12 +276,13 @@ TEST(ScriptedWorldFileTest, AFaultyWorldFileIsRefusedWithItsFault)
             "outfit \"dragon\"" },
         { "ShortPosition", R"({"origin": [0, 0], "player": {"at": [0, 0]}})", "no list of 3 numbers" },
         { "LootCountsReversed",
-            R"({"origin": [0, 0], "monsters": [{"name": "Rat", "outfit": "rat", "at": [0, 0, 7], "loot": [{"type": "apple", "count": [5, 2]}]}]})",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7]}, "monsters": [{"name": "Rat", "outfit": "rat", "at": [0, 0, 7], "loot": [{"type": "apple", "count": [5, 2]}]}]})",
             "Rat's loot count outside 5 to 100" },
         { "NegativeDamage",
-            R"({"origin": [0, 0], "monsters": [{"name": "Rat", "outfit": "rat", "at": [0, 0, 7], "damage": -3}]})",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7]}, "monsters": [{"name": "Rat", "outfit": "rat", "at": [0, 0, 7], "damage": -3}]})",
             "Rat's damage outside 0 to 10000" },
-        { "PriceTooHigh", R"({"origin": [0, 0], "market": [{"type": "apple", "price": 1e15}]})",
+        { "PriceTooHigh",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7]}, "market": [{"type": "apple", "price": 1e15}]})",
             "market price outside 1 to 1000000000" },
     };
     QTemporaryDir directory;
