@@ -352,6 +352,35 @@ TEST_P(ScriptedVillageStaircaseTest, TheStairsTakeThePlayerAndTheViewAlong)
         }
     }
     EXPECT_TRUE(arrived);
+
+    // Every field that comes into view holds what the world holds there.
+    for (const pp::GameserverMessage &message : messages) {
+        const pp::MapArea *pArea = message.HasExtension(pp::gameserver_top_floor)
+            ? &message.GetExtension(pp::gameserver_top_floor).area()
+            : message.HasExtension(pp::gameserver_bottom_floor)
+            ? &message.GetExtension(pp::gameserver_bottom_floor).area()
+            : message.HasExtension(pp::gameserver_top_row)
+            ? &message.GetExtension(pp::gameserver_top_row).area()
+            : message.HasExtension(pp::gameserver_bottom_row)
+            ? &message.GetExtension(pp::gameserver_bottom_row).area()
+            : message.HasExtension(pp::gameserver_left_column)
+            ? &message.GetExtension(pp::gameserver_left_column).area()
+            : message.HasExtension(pp::gameserver_right_column)
+            ? &message.GetExtension(pp::gameserver_right_column).area()
+            : nullptr;
+        if (!pArea)
+            continue;
+        for (const pp::MapField &field : pArea->field_data().fields().fields()) {
+            const TWorldPosition where =
+                positionOf(field.GetExtension(pp::map_field_extra_data).coordinate());
+            std::vector<quint16> objects;
+            for (const pp::AppearanceInstance &thing : field.things()) {
+                if (!thing.HasExtension(pp::creature_data))
+                    objects.push_back(static_cast<quint16>(thing.type_id()));
+            }
+            EXPECT_EQ(objects, m_World.objectsAt(where)) << where.x << "," << where.y << "," << where.z;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stairs, ScriptedVillageStaircaseTest,
