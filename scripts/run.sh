@@ -6,9 +6,11 @@
 #
 # With --scripted-world the client plays without an account on a real world:
 # the stand-in login service (e-mail "player@example.org", password "correct
-# horse") and the scripted game world are started on 127.0.0.1, the
-# configuration in build/conf names them (the login service's address and the
-# world's RSA key), and both end with the client. Pick "Mira Stonehand" on the world "Aurelia".
+# horse") and the scripted game world, the village of the world file
+# tools/gameservertestserver/worlds/village.json, are started on 127.0.0.1,
+# the configuration in build/conf names them (the login service's address and
+# the world's RSA key), and both end with the client. Pick "Mira Stonehand" on
+# the world "Aurelia".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,9 +23,11 @@ fi
 scripts/install-deps.sh
 scripts/build.sh -B build
 # build/ is the installation's base directory. Without the game's own asset
-# files there, a synthetic asset set lets the client start.
-if [ ! -f build/assets/catalog-content.json ]; then
-    build/tools/assetgenerator/assetgenerator build
+# files there, a synthetic asset set of pictures a person can read lets the
+# client start; it is written again when the generator has changed since.
+generator=build/tools/assetgenerator/assetgenerator
+if [ ! -f build/assets/catalog-content.json ] || [ "$generator" -nt build/assets/catalog-content.json ]; then
+    "$generator" --readable build
 fi
 if [ "$scripted_world" = false ]; then
     exec build/bin/client "$@"

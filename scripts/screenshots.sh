@@ -2,7 +2,9 @@
 # Starts the client under Xvfb in a temporary installation whose login service
 # is the stand-in service on 127.0.0.1, logs in through the login form and
 # takes PNG screenshots of the login form, the character list, the e-mail code
-# dialog, the error dialog of a wrong password and the scripted world.
+# dialog, the error dialog of a wrong password and the scripted village: the
+# whole window (world.png) and its map window alone in 256 colours
+# (village.png, the README's picture).
 # Usage: scripts/screenshots.sh [build directory] [output directory]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,7 +41,7 @@ screenshot() {
 
 mkdir -p "$work/bin" "$work/conf" "$out"
 cp "$build/bin/client" "$build/bin/graphics_resources.rcc" "$build/bin/client.en.qm" "$work/bin/"
-"$build/tools/assetgenerator/assetgenerator" "$work"
+"$build/tools/assetgenerator/assetgenerator" --readable "$work"
 
 # The software scene graph draws the same on every machine.
 printf '{"clientOptionsVersion": 8, "options": {"rendererIndex": 3}}\n' > "$work/conf/clientoptions.json"
@@ -68,6 +70,7 @@ login() {
         LD_PRELOAD="$build/lib/libdravo_clientdriver.so" \
         DRAVO_DRIVER_EMAIL="player@example.org" DRAVO_DRIVER_PASSWORD="$1" \
         DRAVO_DRIVER_LOGIN_DELAY_MS="$2" \
+        DRAVO_DRIVER_COMMAND_FILE="$work/commands" \
         ${enter_world:+env DRAVO_DRIVER_ENTER_WORLD=1} "$work/bin/client" > "$work/client.log" 2>&1 &
     client=$!
     pids+=($client)
@@ -96,7 +99,7 @@ wait_for "$work/client.log" "Account name or password is not correct"
 screenshot login-error-dialog.png
 logout
 
-# The demonstration account's world "Aurelia" is the scripted world on
+# The demonstration account's world "Aurelia" is the scripted village on
 # 127.0.0.1:7172; the driver picks its character and the map is shown.
 "$build/tools/gameworldserver/gameworldserver" --port 7172 > "$work/world.txt" &
 world=$!
@@ -109,5 +112,13 @@ wait_for "$work/client.log" "DRIVER character chosen"
 # The map arrives with the login; give it a few frames.
 sleep 2
 screenshot world.png
+# The map window alone: the driver names its place in the window.
+echo "rect mapWindow" >> "$work/commands"
+wait_for "$work/client.log" "DRIVER done 1 rect mapWindow: [0-9]"
+read -r left top width height < <(sed -n 's/.*DRIVER done 1 rect mapWindow: //p' "$work/client.log" |
+    awk '{ printf "%d %d %d %d\n", $1, $2, $3, $4 }')
+pngtopnm "$out/world.png" | pamcut -left "$left" -top "$top" -width "$width" -height "$height" |
+    pnmquant 256 2>/dev/null | pnmtopng -compression 9 > "$out/village.png"
+echo "$out/village.png"
 logout
 kill "$world"

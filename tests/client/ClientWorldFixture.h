@@ -27,13 +27,23 @@ protected:
     using TGameserverTestServer = dravo::testserver::TGameserverTestServer;
     using TScriptedWorld = dravo::testserver::TScriptedWorld;
     using TLoginServiceTestServer = logintest::TLoginServiceTestServer;
+    using EAssetSet = dravo::assetgenerator::EAssetSet;
 
     static constexpr quint8 PingOpcode = 29;
+
+    // The tests' meadow and asset set, or a world file with the asset set it
+    // needs.
+    explicit ClientWorldFixture(
+        const QString &worldFile = TScriptedWorld::meadowFile(), EAssetSet assets = EAssetSet::Tests)
+        : m_world(worldFile)
+        , m_assets(assets)
+    {
+    }
 
     void SetUp() override
     {
         ClientInstallation::SetUp();
-        dravo::assetgenerator::TAssetGenerator(baseDirectory()).writeCompleteAssets(false);
+        dravo::assetgenerator::TAssetGenerator(baseDirectory()).writeCompleteAssets(false, m_assets);
         ASSERT_TRUE(m_service.start());
         ASSERT_TRUE(m_server.start());
         // Login challenge: timestamp 0x0d0c0b0a, random number 0x2a.
@@ -170,6 +180,7 @@ protected:
     TLoginServiceTestServer m_service;
     TGameserverTestServer m_server;
     TScriptedWorld m_world;
+    EAssetSet m_assets;
     int m_commandsGiven = 0;
 };
 

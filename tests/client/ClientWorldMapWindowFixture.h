@@ -16,6 +16,8 @@ constexpr quint8 AttackOpcode = 161;
 
 class ClientWorldMapWindowFixture : public ClientWorldFixture {
 protected:
+    using ClientWorldFixture::ClientWorldFixture;
+
     // The map window shows 15 x 11 fields with the player on the centre one:
     // with the player on (100, 100, 7), where it starts, the top-left field is
     // (93, 95, 7).

@@ -1,13 +1,8 @@
 // The scripted world writes its server messages without the client's code;
 // here the client's translator reads them back, so that a fault on either
 // side shows as a field out of place.
+#include "ServerMessageStream.h"
 #include "gameservertestserver/TScriptedWorld.h"
-#include "proto/GameserverMessageExtensions.pb.h"
-#include "protocol/reader/TProtocolReader.h"
-#include "protocol/translator/TProtobufServerMessageTranslator.h"
-#include "shared/iodevice/TIODeviceReader.h"
-
-#include <QBuffer>
 
 #include <gtest/gtest.h>
 #include <map>
@@ -22,31 +17,9 @@ using dravo::testserver::TWorldPosition;
 
 constexpr auto Endpoint = dravo::testserver::TGameserverTestServer::Protected;
 
-// Reads whole batches of server messages, keeping the map view position
-// from one batch to the next as a session's translator does.
 class ScriptedWorldMessagesTest : public ::testing::Test {
 protected:
-    ScriptedWorldMessagesTest()
-    {
-        m_pBuffer->open(QIODevice::ReadWrite);
-        // The world's objects carry no extra bytes on the wire.
-        m_pTranslator = std::make_shared<dravo::protocol::TProtobufServerMessageTranslator>(
-            std::make_shared<dravo::protocol::TProtocolReader>(
-                std::make_shared<dravo::shared::TIODeviceReader>(m_pBuffer)),
-            dravo::protocol::TSpecialAppearancesForProtocolParsing {});
-    }
-
-    std::vector<pp::GameserverMessage> read(const QByteArray &bytes)
-    {
-        const qint64 start = m_pBuffer->size();
-        m_pBuffer->seek(start);
-        m_pBuffer->write(bytes);
-        m_pBuffer->seek(start);
-        std::vector<pp::GameserverMessage> messages;
-        while (!m_pBuffer->atEnd())
-            messages.push_back(*m_pTranslator->readGameserverMessage());
-        return messages;
-    }
+    std::vector<pp::GameserverMessage> read(const QByteArray &bytes) { return m_Stream.read(bytes); }
 
     std::vector<pp::GameserverMessage> send(quint8 opcode, const QByteArray &body = {})
     {
@@ -60,8 +33,9 @@ protected:
     }
 
     TScriptedWorld m_World;
-    std::shared_ptr<QBuffer> m_pBuffer = std::make_shared<QBuffer>();
-    std::shared_ptr<dravo::protocol::TProtobufServerMessageTranslator> m_pTranslator;
+    // The world's objects carry no extra bytes on the wire.
+    TServerMessageStream m_Stream;
+    std::shared_ptr<dravo::protocol::TProtobufServerMessageTranslator> m_pTranslator = m_Stream.pTranslator;
 };
 
 TWorldPosition positionOf(const pp::MapField &field)

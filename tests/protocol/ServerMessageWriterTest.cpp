@@ -169,6 +169,14 @@ std::vector<TFlatRow> flatRows()
                 EXPECT_EQ(effect.type_id(), 12u);
                 EXPECT_EQ(effect.GetExtension(pp::graphical_effect).coordinate().x(), 32100u);
             } },
+        { M::PrivateChannel, { QStringLiteral("Ann") }, "PrivateChannel",
+            [](const pp::GameserverMessage &m) {
+                EXPECT_EQ(m.GetExtension(pp::gameserver_private_channel).name(), "Ann");
+            } },
+        { M::CloseContainer, { 3u }, "CloseContainer", {} },
+        { M::DeleteInventory, { 6u }, "DeleteInventory", {} },
+        { M::CloseNPCTrade, {}, "CloseNPCTrade", {} },
+        { M::MarketLeave, {}, "MarketLeave", {} },
         { M::TextMessage, { 17u, QStringLiteral("You are hungry.") }, "Message",
             [](const pp::GameserverMessage &m) {
                 const auto &message = m.GetExtension(pp::gameserver_message);
@@ -296,6 +304,156 @@ TEST(ServerMessageWriterTest, TheFloorsThatComeIntoViewReadBackWhole)
     EXPECT_EQ(types,
         (std::vector<int> { opcodeOf(QStringLiteral("FullMap")), opcodeOf(QStringLiteral("BottomFloor")),
             opcodeOf(QStringLiteral("TopFloor")) }));
+}
+
+// Talk of every mode carries the place or the channel its mode calls for,
+// and nothing else.
+TEST(ServerMessageWriterTest, StatementsCarryWhatTheirModeCallsFor)
+{
+    struct TCase {
+        quint8 mode;
+        bool placed;
+        bool inChannel;
+    };
+    for (const TCase &c : { TCase { 1, true, false }, TCase { 10, true, false }, TCase { 53, true, false },
+             TCase { 7, false, true }, TCase { 14, false, true }, TCase { 4, false, false },
+             TCase { 11, false, false } }) {
+        SCOPED_TRACE(int { c.mode });
+        TServerMessageWriter writer;
+        writer.talk({ QStringLiteral("Ann"), 20, c.mode, Field, 6, QStringLiteral("hello") });
+        const auto talk = readOne(writer.bytes()).GetExtension(pp::gameserver_talk);
+        EXPECT_EQ(talk.speaker_name(), "Ann");
+        EXPECT_EQ(talk.speaker_value(), 20u);
+        EXPECT_EQ(talk.has_position(), c.placed);
+        EXPECT_EQ(talk.has_channel_id(), c.inChannel);
+        EXPECT_EQ(talk.text(), "hello");
+    }
+}
+
+TEST(ServerMessageWriterTest, ChannelsAndNumbersOnTheMapReadBackWhole)
+{
+    TServerMessageWriter writer;
+    writer.channels({ { 3, QStringLiteral("World Chat") }, { 6, QStringLiteral("Help") } });
+    const auto channels = readOne(writer.takeBytes()).GetExtension(pp::gameserver_channels);
+    ASSERT_EQ(channels.channels_size(), 2);
+    EXPECT_EQ(channels.channels(1).channel_id(), 6u);
+    EXPECT_EQ(channels.channels(1).name(), "Help");
+
+    writer.openChannel({ 6, QStringLiteral("Help") }, { QStringLiteral("Ann"), QStringLiteral("Bo") },
+        { QStringLiteral("Cy") });
+    const auto open = readOne(writer.takeBytes()).GetExtension(pp::gameserver_open_channel);
+    EXPECT_EQ(open.participant_lists().participants_size(), 2);
+    ASSERT_EQ(open.participant_lists().other_participants_size(), 1);
+    EXPECT_EQ(open.participant_lists().other_participants(0), "Cy");
+
+    // Two values, one value, a value of 64 bits.
+    struct TCase {
+        quint8 mode;
+        qint64 value;
+        bool secondValue;
+    };
+    for (const TCase &c :
+        { TCase { 23, -12, true }, TCase { 25, 40, false }, TCase { 26, 5000000000LL, false } }) {
+        SCOPED_TRACE(int { c.mode });
+        writer.valueMessage({ c.mode, Field, c.value, 180, 7, 30, QStringLiteral("numbers") });
+        const auto message = readOne(writer.takeBytes()).GetExtension(pp::gameserver_message);
+        EXPECT_EQ(message.value(), c.value);
+        EXPECT_EQ(message.value_color(), 180u);
+        EXPECT_EQ(message.has_second_value(), c.secondValue);
+        EXPECT_EQ(message.position().x(), 32100u);
+        EXPECT_EQ(message.text(), "numbers");
+    }
+    EXPECT_THROW(
+        writer.valueMessage({ 22, Field, 1, 0, 0, 0, QStringLiteral("no numbers") }), std::invalid_argument);
+    EXPECT_TRUE(writer.bytes().isEmpty());
+}
+
+// The fixture's type 100 is a pile (and a container, which the pile wins),
+// 102 a container, 104 upgradeable: each object carries its extra bytes.
+TEST(ServerMessageWriterTest, ContainersAndTheirObjectsReadBackWhole)
+{
+    const dravo::testserver::TFieldThing bag { 102, nullptr, false, QByteArray(1, '\0') };
+    const dravo::testserver::TFieldThing pile { 100, nullptr, false, QByteArray(1, '\x07') };
+    TServerMessageWriter writer;
+    writer.container({ 4, bag, QStringLiteral("bag"), 8, true, 2, 0, { pile, bag } });
+    const auto container = readOne(writer.takeBytes()).GetExtension(pp::gameserver_container);
+    EXPECT_EQ(container.container_id(), 4u);
+    EXPECT_EQ(container.container_object().type_id(), 102u);
+    EXPECT_EQ(container.name(), "bag");
+    EXPECT_EQ(container.slot_count(), 8u);
+    EXPECT_TRUE(container.container_flag_a());
+    EXPECT_EQ(container.count_a(), 2u);
+    ASSERT_EQ(container.objects_size(), 2);
+    EXPECT_EQ(container.objects(0).GetExtension(pp::cumulative_object).count(), 7u);
+    EXPECT_EQ(container.objects(1).type_id(), 102u);
+
+    writer.createInContainer(4, 0, pile);
+    EXPECT_EQ(
+        readOne(writer.takeBytes()).GetExtension(pp::gameserver_create_in_container).thing().type_id(), 100u);
+    writer.changeInContainer(4, 1, bag);
+    EXPECT_EQ(readOne(writer.takeBytes()).GetExtension(pp::gameserver_change_in_container).slot(), 1u);
+    writer.deleteInContainer(4, 1);
+    EXPECT_FALSE(readOne(writer.takeBytes()).GetExtension(pp::gameserver_delete_in_container).has_thing());
+    writer.deleteInContainer(4, 1, &pile);
+    EXPECT_EQ(
+        readOne(writer.takeBytes()).GetExtension(pp::gameserver_delete_in_container).thing().type_id(), 100u);
+    writer.changeOnMap(Field, 2, pile);
+    const auto changed = readOne(writer.takeBytes()).GetExtension(pp::gameserver_change_on_map);
+    EXPECT_EQ(changed.stack_position(), 2u);
+    EXPECT_EQ(changed.thing().GetExtension(pp::cumulative_object).count(), 7u);
+}
+
+TEST(ServerMessageWriterTest, TradeAndMarketMessagesReadBackWhole)
+{
+    TServerMessageWriter writer;
+    writer.npcOffer(QStringLiteral("Alma"), 3031, { { 100, 5, QStringLiteral("coins"), 10, 3, 1 } });
+    const auto offer = readOne(writer.takeBytes()).GetExtension(pp::gameserver_npc_offer);
+    EXPECT_EQ(offer.text_1(), "Alma");
+    EXPECT_EQ(offer.value_3(), 3031u);
+    ASSERT_EQ(offer.offers_size(), 1);
+    EXPECT_EQ(offer.offers(0).object().GetExtension(pp::cumulative_object).count(), 5u);
+    EXPECT_EQ(offer.offers(0).value_3(), 10u) << "weight";
+    EXPECT_EQ(offer.offers(0).value_5(), 3u) << "buying price";
+    EXPECT_EQ(offer.offers(0).value_4(), 1u) << "selling price";
+
+    writer.playerGoods({ { 100, 4 }, { 200, 1 } });
+    EXPECT_EQ(readOne(writer.takeBytes()).GetExtension(pp::gameserver_player_goods).goods(1).type_id(), 200u);
+
+    writer.marketEnter(1, { { { 104, 2 }, 3 }, { { 200, std::nullopt }, 9 } });
+    const auto enter = readOne(writer.takeBytes()).GetExtension(pp::gameserver_market_enter);
+    ASSERT_EQ(enter.items_size(), 2);
+    EXPECT_EQ(enter.items(0).object().tier(), 2u);
+    EXPECT_EQ(enter.items(1).count(), 9u);
+
+    std::vector<QString> texts(23);
+    texts[15] = QStringLiteral("sixteenth");
+    writer.marketDetail({ 200, std::nullopt }, texts, { { 2, 20, 12, 8 } }, {});
+    const auto detail = readOne(writer.takeBytes()).GetExtension(pp::gameserver_market_detail);
+    EXPECT_EQ(detail.asset_info().text_17(), "sixteenth");
+    ASSERT_EQ(detail.statistics_3_size(), 1);
+    EXPECT_EQ(detail.statistics_3(0).value_b(), 12u);
+    EXPECT_THROW(writer.marketDetail({ 200, std::nullopt }, {}, {}, {}), std::invalid_argument);
+
+    // The player's history carries kind and state, the player's offers the
+    // kind, the offers of one kind the trader's name.
+    const TServerMessageWriter::TMarketOffer offered { 77, 5, { 104, 1 }, 3, 250, 2,
+        QStringLiteral("Tomas") };
+    for (const quint8 kind : { 1, 2, 3 }) {
+        SCOPED_TRACE(int { kind });
+        writer.marketBrowse(kind, { 104, 1 }, { offered }, { offered, offered });
+        const auto browse = readOne(writer.takeBytes()).GetExtension(pp::gameserver_market_browse);
+        ASSERT_EQ(browse.offers_3_size(), 1);
+        EXPECT_EQ(browse.offers_4_size(), 2);
+        const pp::MarketOffer &read = browse.offers_3(0);
+        EXPECT_EQ(read.offer_id().value_1(), 77u);
+        EXPECT_EQ(read.offer_id().value_2(), 5u);
+        EXPECT_EQ(read.type().type_id(), 104u);
+        EXPECT_EQ(read.type().tier(), 1u);
+        EXPECT_EQ(read.value_3(), 3u);
+        EXPECT_EQ(read.value_4(), 250u);
+        EXPECT_EQ(read.has_value_5(), kind == 1);
+        EXPECT_EQ(read.has_text_6(), kind == 3);
+    }
 }
 
 } // namespace

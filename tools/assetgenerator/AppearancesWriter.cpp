@@ -1,12 +1,16 @@
 #include "AppearancesWriter.h"
 
-#include "appearances.pb.h"
+#include "WorldObjectTypes.h"
+#include "sprites/spritesheet/TSpritesheetMetadata.h"
+
+#include <stdexcept>
 
 namespace dravo::assetgenerator {
 
 namespace pb = protobuf::appearances;
 namespace pbshared = protobuf::shared;
 namespace ids = generatedappearances;
+namespace wo = dravo::worldobjects;
 
 namespace {
 
@@ -182,9 +186,128 @@ void breakAppearances(pb::Appearances &appearances, EAppearancesFault fault)
     }
 }
 
+// Hands out the sprite ids of the world sheets, one size after the other.
+class TWorldSpriteCursor {
+public:
+    explicit TWorldSpriteCursor(const TWorldSpriteSheets &sheets)
+        : m_NextSmall(sheets.firstSmallSpriteID)
+        , m_NextLarge(sheets.firstLargeSpriteID)
+        , m_EndSmall(sheets.firstSmallSpriteID + cellsOfType(SmallSpriteType))
+        , m_EndLarge(sheets.firstLargeSpriteID + cellsOfType(LargeSpriteType))
+    {
+    }
+
+    std::uint32_t take(const wo::TSpriteShape &shape, int count)
+    {
+        const bool large = shape.size > 32;
+        std::uint32_t &next = large ? m_NextLarge : m_NextSmall;
+        const std::uint32_t first = next;
+        next += static_cast<std::uint32_t>(count);
+        if (next > (large ? m_EndLarge : m_EndSmall))
+            throw std::logic_error("the world object table outgrew its sprite sheet");
+        return first;
+    }
+
+private:
+    static constexpr int SmallSpriteType = 0;
+    static constexpr int LargeSpriteType = 3;
+
+    static std::uint32_t cellsOfType(int spriteType)
+    {
+        const auto layout = sprites::spriteLayoutForType(spriteType);
+        return static_cast<std::uint32_t>(layout->cellsPerRow * layout->rows);
+    }
+
+    std::uint32_t m_NextSmall;
+    std::uint32_t m_NextLarge;
+    std::uint32_t m_EndSmall;
+    std::uint32_t m_EndLarge;
+};
+
+pb::SpriteInfo *addShapedGroup(pb::Appearance *appearance, pb::FIXED_FRAME_GROUP key,
+    const wo::TSpriteShape &shape, std::uint32_t layers, TWorldSpriteCursor &cursor,
+    pbshared::ANIMATION_LOOP_TYPE loop = pbshared::ANIMATION_LOOP_TYPE_INFINITE)
+{
+    const int count = shape.spriteCount() * static_cast<int>(layers);
+    pb::SpriteInfo *info = addGroup(appearance, key, shape.patternWidth, shape.patternHeight, layers,
+        cursor.take(shape, count), static_cast<std::uint32_t>(count));
+    if (shape.phases > 1)
+        animate(info, shape.phases, shape.phaseDuration, loop);
+    return info;
+}
+
+void setObjectFlags(pb::Appearance *appearance, const wo::TObjectType &type)
+{
+    pb::AppearanceFlags *flags = appearance->mutable_flags();
+    if (type.isGround())
+        flags->mutable_bank()->set_waypoints(type.groundSpeed);
+    const std::pair<wo::TObjectFlags, void (pb::AppearanceFlags::*)(bool)> switches[] = {
+        { wo::Unpassable, &pb::AppearanceFlags::set_unpass },
+        { wo::Unmovable, &pb::AppearanceFlags::set_unmove },
+        { wo::Takeable, &pb::AppearanceFlags::set_take },
+        { wo::Cumulative, &pb::AppearanceFlags::set_cumulative },
+        { wo::Container, &pb::AppearanceFlags::set_container },
+        { wo::Bottom, &pb::AppearanceFlags::set_bottom },
+        { wo::BlocksSight, &pb::AppearanceFlags::set_unsight },
+        { wo::Usable, &pb::AppearanceFlags::set_usable },
+        { wo::Avoid, &pb::AppearanceFlags::set_avoid },
+        { wo::Corpse, &pb::AppearanceFlags::set_corpse },
+    };
+    for (const auto &[flag, set] : switches) {
+        if (type.has(flag))
+            (flags->*set)(true);
+    }
+    if (type.has(wo::Opaque))
+        appearance->mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
+    if (type.automapColour != 0)
+        flags->mutable_automap()->set_color(type.automapColour);
+    if (type.clothesSlot != 0)
+        flags->mutable_clothes()->set_slot(type.clothesSlot);
+    if (type.marketCategory != 0) {
+        flags->mutable_market()->set_category(static_cast<pbshared::ITEM_CATEGORY>(type.marketCategory));
+        flags->mutable_market()->set_trade_as_object_id(type.id);
+    }
+}
+
+void addWorldAppearances(pb::Appearances &appearances, const TWorldSpriteSheets &sheets)
+{
+    TWorldSpriteCursor cursor(sheets);
+    for (const wo::TObjectType &type : wo::objectTypes()) {
+        if (type.writer != wo::EWriter::Worlds)
+            continue;
+        pb::Appearance *object = appearances.add_object();
+        object->set_id(type.id);
+        object->set_name(type.name);
+        addShapedGroup(object, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, type.shape, 1, cursor);
+        setObjectFlags(object, type);
+    }
+    // Creatures of the worlds: four directions, one still phase and two of walking.
+    for (const wo::TOutfitType &type : wo::outfitTypes()) {
+        if (type.writer != wo::EWriter::Worlds)
+            continue;
+        pb::Appearance *outfit = appearances.add_outfit();
+        outfit->set_id(type.id);
+        outfit->set_name(type.name);
+        addShapedGroup(outfit, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, { 32, 4, 1, 1, 0 }, 1, cursor);
+        addShapedGroup(outfit, pb::FIXED_FRAME_GROUP_OUTFIT_MOVING, { 32, 4, 1, 2, 100 }, 1, cursor);
+    }
+    // Effects play once and are gone.
+    for (const wo::TEffectType &type : wo::effectTypes()) {
+        if (type.writer != wo::EWriter::Worlds)
+            continue;
+        pb::Appearance *effect = appearances.add_effect();
+        effect->set_id(type.id);
+        effect->set_name(type.name);
+        pb::SpriteInfo *info = addShapedGroup(effect, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, type.shape, 1,
+            cursor, pbshared::ANIMATION_LOOP_TYPE_COUNTED);
+        info->mutable_animation()->set_loop_count(1);
+    }
+}
+
 } // namespace
 
-QByteArray makeAppearances(std::uint32_t firstSpriteID, EAppearancesFault fault)
+pb::Appearances buildAppearances(
+    std::uint32_t firstSpriteID, EAppearancesFault fault, const std::optional<TWorldSpriteSheets> &world)
 {
     pb::Appearances appearances;
     pb::SpecialMeaningAppearanceIds *special = appearances.mutable_special_meaning_appearance_ids();
@@ -195,8 +318,15 @@ QByteArray makeAppearances(std::uint32_t firstSpriteID, EAppearancesFault fault)
     addOutfits(appearances, firstSpriteID);
     addEffectsAndMissiles(appearances, firstSpriteID);
     breakAppearances(appearances, fault);
+    if (world)
+        addWorldAppearances(appearances, *world);
+    return appearances;
+}
 
-    const std::string bytes = appearances.SerializeAsString();
+QByteArray makeAppearances(
+    std::uint32_t firstSpriteID, EAppearancesFault fault, const std::optional<TWorldSpriteSheets> &world)
+{
+    const std::string bytes = buildAppearances(firstSpriteID, fault, world).SerializeAsString();
     QByteArray result(bytes.data(), static_cast<int>(bytes.size()));
     if (fault == EAppearancesFault::NotAMessage) {
         // A length-delimited field whose length runs far past the end.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "appearances.pb.h"
+
 #include <QByteArray>
 
 #include <cstdint>
+#include <optional>
 
 namespace dravo::assetgenerator {
 
@@ -39,8 +42,20 @@ constexpr std::uint32_t Sparkle = 1;
 constexpr std::uint32_t Arrow = 1;
 } // namespace generatedappearances
 
-// A serialized appearances message drawing on the sprite ids from
-// firstSpriteID on (at least 144 of them, one sheet of 32 x 32 sprites).
-QByteArray makeAppearances(std::uint32_t firstSpriteID, EAppearancesFault fault);
+// Where the sprites of the worlds' appearances lie: a sheet of 32 x 32 and a
+// sheet of 64 x 64 sprites, each taken from its first id on.
+struct TWorldSpriteSheets {
+    std::uint32_t firstSmallSpriteID = 0;
+    std::uint32_t firstLargeSpriteID = 0;
+};
+
+// The appearances the tests rely on, drawing on the sprite ids from
+// firstSpriteID on (at least 144 of them, one sheet of 32 x 32 sprites), and
+// with world sheets also every appearance of the worlds' object table.
+protobuf::appearances::Appearances buildAppearances(std::uint32_t firstSpriteID, EAppearancesFault fault,
+    const std::optional<TWorldSpriteSheets> &world = {});
+// The same, serialized.
+QByteArray makeAppearances(std::uint32_t firstSpriteID, EAppearancesFault fault,
+    const std::optional<TWorldSpriteSheets> &world = {});
 
 } // namespace dravo::assetgenerator

@@ -3,6 +3,7 @@
 #include "AppearancesWriter.h"
 #include "LzmaContainer.h"
 #include "MapWriter.h"
+#include "ReadableSprites.h"
 #include "SoundsWriter.h"
 #include "SpritesheetImage.h"
 #include "StaticDataWriter.h"
@@ -103,29 +104,55 @@ void TAssetGenerator::writeSoundCatalog(const QJsonArray &entries) const
     writeSoundFile(QStringLiteral("catalog-sound.json"), QJsonDocument(entries).toJson());
 }
 
-void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets)
+void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets, EAssetSet set)
 {
-    for (int spriteType = 0; spriteType < 4; ++spriteType) {
-        const std::uint32_t count = cellsOf(spriteType);
-        const QByteArray packed =
-            packLzmaContainer(encodePng(makeSpritesheetImage(spriteType, m_NextSpriteID, count)));
-        const QString name =
-            QStringLiteral("sprites-%1-%2.png").arg(m_NextSpriteID).arg(m_NextSpriteID + count - 1);
-        // The first sheet is listed without its ".lzma" suffix: the client finds it all the same.
-        const QString catalogName = spriteType == 0 ? name : name + QStringLiteral(".lzma");
-        addSpritesheet(catalogName, name + QStringLiteral(".lzma"), packed, spriteType, count, QString());
-        // Leave a gap of unused ids between sheets.
-        m_NextSpriteID += 10;
+    // The sheets are laid out before they are drawn: the appearances name
+    // their sprite ids, and the readable pictures follow the appearances.
+    // One sheet of every layout for the tests, then the world object table's.
+    struct TSheet {
+        int spriteType;
+        std::uint32_t first;
+    };
+    const bool withWorlds = set != EAssetSet::Tests;
+    std::vector<TSheet> sheets;
+    // Ids between sheets stay unused.
+    constexpr std::uint32_t Gap = 10;
+    std::uint32_t next = m_NextSpriteID;
+    for (const int spriteType : { 0, 1, 2, 3, 0, 3 }) {
+        if (sheets.size() == 4 && !withWorlds)
+            break;
+        sheets.push_back({ spriteType, next });
+        next += cellsOf(spriteType) + Gap;
     }
+    std::optional<TWorldSpriteSheets> world;
+    if (withWorlds)
+        world = TWorldSpriteSheets { sheets[4].first, sheets[5].first };
+    const auto appearances = buildAppearances(sheets.front().first, EAppearancesFault::None, world);
+    const bool readable = set == EAssetSet::Readable;
+    const TSpriteRoles roles = readable ? spriteRolesOf(appearances) : TSpriteRoles {};
+
+    for (const TSheet &sheet : sheets) {
+        const std::uint32_t count = cellsOf(sheet.spriteType);
+        const QImage image = readable ? paintReadableSpritesheet(sheet.spriteType, sheet.first, count, roles)
+                                      : makeSpritesheetImage(sheet.spriteType, sheet.first, count);
+        const QByteArray packed = packLzmaContainer(encodePng(image));
+        const QString name =
+            QStringLiteral("sprites-%1-%2.png").arg(sheet.first).arg(sheet.first + count - 1);
+        // The first sheet is listed without its ".lzma" suffix: the client finds it all the same.
+        const QString catalogName = &sheet == &sheets.front() ? name : name + QStringLiteral(".lzma");
+        m_NextSpriteID = sheet.first;
+        addSpritesheet(
+            catalogName, name + QStringLiteral(".lzma"), packed, sheet.spriteType, count, QString());
+    }
+    m_NextSpriteID += Gap;
     addStaticData();
     if (includeDamagedSpritesheets) {
         addDamagedSpritesheets();
         addDamagedStaticData();
     }
 
-    // The appearances draw on the first sheet; they stay the catalog's first entry.
-    writeContentFile(QStringLiteral("appearances.dat"),
-        makeAppearances(m_Spritesheets.front().m_FirstSpriteID, EAppearancesFault::None));
+    // The appearances stay the catalog's first entry.
+    writeContentFile(QStringLiteral("appearances.dat"), serialize(appearances));
     m_ContentEntries.prepend(entry(QStringLiteral("appearances"), QStringLiteral("appearances.dat")));
 
     writeContentCatalog(m_ContentEntries);

@@ -19,6 +19,18 @@ struct TGeneratedSpritesheet {
     QString m_Fault;
 };
 
+// Which appearances a tree holds and how its sprites are drawn.
+enum class EAssetSet {
+    // The tests' own appearances, each sprite in the colour that encodes its
+    // id, which tests read back from the screen.
+    Tests,
+    // The same with the appearances of the world object table beside them,
+    // for tests in a scripted world.
+    TestsWithWorlds,
+    // Both, as pictures a person can read.
+    Readable,
+};
+
 // A static data, static map data, map or sounds file broken on purpose.
 struct TDamagedStaticData {
     QString m_CatalogName;
@@ -28,10 +40,11 @@ struct TDamagedStaticData {
 };
 
 // Writes a complete asset tree from scratch: "assets" and "sounds" under a base
-// directory, with both catalogs, one sprite sheet of every layout, an
-// appearances file over the first sheet, the static data, the map with its
-// mask file, and the sounds asset with its sound files. Damaged files can be
-// listed as well, each broken in one way a file on a player's disk may be.
+// directory, with both catalogs, one sprite sheet of every layout (and the
+// sheets of the world object table, for a set with the worlds), the
+// appearances over them, the static data, the map with its mask file, and the
+// sounds asset with its sound files. Damaged files can be listed as well, each
+// broken in one way a file on a player's disk may be.
 class TAssetGenerator {
 public:
     explicit TAssetGenerator(const QString &baseDirectory);
@@ -40,7 +53,7 @@ public:
     QDir getSoundDirectory() const;
 
     // With the damaged sprite sheets come damaged static data, map and sounds files.
-    void writeCompleteAssets(bool includeDamagedSpritesheets);
+    void writeCompleteAssets(bool includeDamagedSpritesheets, EAssetSet set = EAssetSet::Tests);
 
     const std::vector<TGeneratedSpritesheet> &getSpritesheets() const { return m_Spritesheets; }
     const std::vector<TDamagedStaticData> &getDamagedStaticData() const { return m_DamagedStaticData; }

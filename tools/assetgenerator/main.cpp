@@ -6,19 +6,28 @@
 #include <cstdio>
 #include <exception>
 
-// Writes a complete synthetic asset tree for running the client without the game's own files.
+// Writes a complete synthetic asset tree for running the client without the
+// game's own files: the tests' colour-coded set, with --worlds the world
+// object table's appearances beside it, with --readable all of them as
+// pictures a person can read.
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     QStringList arguments = application.arguments();
     arguments.removeFirst();
     const bool damaged = arguments.removeAll(QStringLiteral("--damaged")) > 0;
+    using dravo::assetgenerator::EAssetSet;
+    EAssetSet set = EAssetSet::Tests;
+    if (arguments.removeAll(QStringLiteral("--worlds")) > 0)
+        set = EAssetSet::TestsWithWorlds;
+    if (arguments.removeAll(QStringLiteral("--readable")) > 0)
+        set = EAssetSet::Readable;
     if (arguments.size() != 1) {
-        std::fprintf(stderr, "usage: assetgenerator [--damaged] <base directory>\n");
+        std::fprintf(stderr, "usage: assetgenerator [--damaged] [--worlds | --readable] <base directory>\n");
         return 2;
     }
     try {
-        dravo::assetgenerator::TAssetGenerator(arguments.first()).writeCompleteAssets(damaged);
+        dravo::assetgenerator::TAssetGenerator(arguments.first()).writeCompleteAssets(damaged, set);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "assetgenerator: %s\n", e.what());
         return 1;

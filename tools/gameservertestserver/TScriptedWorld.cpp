@@ -1,32 +1,21 @@
 #include "gameservertestserver/TScriptedWorld.h"
 
-#include <QtEndian>
+#include "gameservertestserver/ScriptedWorldProtocol.h"
+
+#include <QDebug>
 
 #include <algorithm>
 #include <stdexcept>
 
+// Resources must be initialised outside any namespace.
+static void initialiseWorldFileResources()
+{
+    Q_INIT_RESOURCE(worlds);
+}
+
 namespace dravo::testserver {
 
 namespace {
-enum EClientOpcode : quint8 {
-    Login = 10,
-    EnterWorld = 15,
-    QuitGame = 20,
-    Ping = 29,
-    GoPath = 100,
-    GoNorth = 101,
-    GoEast = 102,
-    GoSouth = 103,
-    GoWest = 104,
-    Stop = 105,
-    GoNorthEast = 106,
-    GoSouthEast = 107,
-    GoSouthWest = 108,
-    GoNorthWest = 109,
-    RotateNorth = 111,
-    RotateWest = 114,
-    GetObjectInfo = 243,
-};
 
 struct TStep {
     int dx;
@@ -44,6 +33,12 @@ constexpr quint16 GroundSpeedParameter = 50;
 constexpr quint8 WorldTypeOpen = 0;
 constexpr quint8 LogoutSessionEnd = 0;
 
+// The streamed volume: 18 by 14 fields around the view's position, which
+// stands on the ninth column and seventh row; all floors above ground, two
+// above and below it underground.
+constexpr int ViewWidth = 18, ViewHeight = 14, ViewColumn = 8, ViewRow = 6;
+constexpr int GroundFloor = 7, DeepestFloor = 15, UndergroundRange = 2;
+
 quint8 lookDirectionOf(int dx, int dy)
 {
     if (dx > 0)
@@ -53,52 +48,85 @@ quint8 lookDirectionOf(int dx, int dy)
     return dy < 0 ? 0 : 2;
 }
 
-bool inside(int value, int first, int last)
-{
-    return value >= first && value <= last;
-}
 } // namespace
 
+QString TScriptedWorld::meadowFile()
+{
+    initialiseWorldFileResources();
+    return QStringLiteral(":/worlds/meadow.json");
+}
+
+QString TScriptedWorld::villageFile()
+{
+    initialiseWorldFileResources();
+    return QStringLiteral(":/worlds/village.json");
+}
+
 TScriptedWorld::TScriptedWorld(QObject *parent)
+    : TScriptedWorld(meadowFile(), parent)
+{
+}
+
+TScriptedWorld::TScriptedWorld(const QString &worldFile, QObject *parent)
     : QObject(parent)
 {
-    TCreatureDescription player;
-    player.id = PlayerID;
-    player.type = 0;
-    player.name = QStringLiteral("Mira Stonehand");
-    player.lookType = 128;
-    player.head = 78;
-    player.body = 69;
-    player.legs = 58;
-    player.feet = 76;
-    addCreature(player, { 100, 100, 7 });
-
-    TCreatureDescription monster;
-    monster.id = MonsterID;
-    monster.type = 1;
-    monster.name = QStringLiteral("Rat");
-    monster.lookType = 128;
-    monster.body = 114;
-    monster.healthPercent = 60;
-    monster.direction = 3;
-    addCreature(monster, { 103, 100, 7 });
-
-    TCreatureDescription trader;
-    trader.id = NonPlayerID;
-    trader.type = 2;
-    trader.name = QStringLiteral("Alma");
-    trader.lookType = 128;
-    trader.body = 10;
-    addCreature(trader, { 98, 103, 7 });
-
+    load(readWorldFile(worldFile));
     m_PathTimer.setInterval(100);
     connect(&m_PathTimer, &QTimer::timeout, this, &TScriptedWorld::walkNextPathStep);
+    m_CombatTimer.setInterval(1000);
+    connect(&m_CombatTimer, &QTimer::timeout, this, &TScriptedWorld::fightRound);
+    m_RoamTimer.setInterval(2000);
+    connect(&m_RoamTimer, &QTimer::timeout, this, &TScriptedWorld::roam);
+    const bool anyRoams = std::any_of(
+        m_Monsters.begin(), m_Monsters.end(), [](const auto &entry) { return entry.second.spawn.roam > 0; });
+    if (anyRoams)
+        m_RoamTimer.start();
+}
+
+TScriptedWorld::~TScriptedWorld() = default;
+
+void TScriptedWorld::load(const TWorldDescription &description)
+{
+    m_Map = description.map;
+    addCreature(description.player, description.playerPosition);
+    for (const TWorldDescription::TNpc &npc : description.npcs) {
+        addCreature(npc.creature, npc.position);
+        m_Npcs.push_back(npc);
+    }
+    for (const TWorldDescription::TMonster &monster : description.monsters) {
+        addCreature(monster.creature, monster.position);
+        m_Monsters[monster.creature.id] = { monster, monster.hitpoints };
+    }
+    for (const TWorldDescription::TOtherPlayer &player : description.otherPlayers) {
+        addCreature(player.creature, player.position);
+        m_OtherPlayers.push_back(player);
+    }
+    m_Inventory = description.inventory;
+    m_pDepot = std::make_shared<TContainerContents>(TContainerContents { description.depot });
+    m_BankGold = description.bankGold;
+    m_Channels = description.channels;
+    m_MarketOffers = description.marketOffers;
+
+    m_PlayerValues.hitpoints = 180;
+    m_PlayerValues.maxHitpoints = 200;
+    m_PlayerValues.capacity = 47000;
+    m_PlayerValues.experience = 4200;
+    m_PlayerValues.level = 8;
+    m_PlayerValues.mana = 35;
+    m_PlayerValues.maxMana = 50;
+    m_PlayerValues.soulpoints = 100;
 }
 
 void TScriptedWorld::addCreature(const TCreatureDescription &description, const TWorldPosition &position)
 {
     m_Creatures[description.id] = description;
-    m_CreaturePositions[description.id] = position;
+    setCreaturePosition(description.id, position);
+}
+
+void TScriptedWorld::setCreaturePosition(quint32 creatureID, const TWorldPosition &position)
+{
+    m_CreaturePositions[creatureID] = position;
+    m_CreatureArrivals[creatureID] = ++m_Arrivals;
 }
 
 void TScriptedWorld::attach(TGameserverTestServer &server)
@@ -107,6 +135,15 @@ void TScriptedWorld::attach(TGameserverTestServer &server)
     server.setResponder([this](TGameserverTestServer::EEndpoint endpoint, const QByteArray &message) {
         return answer(endpoint, message);
     });
+}
+
+void TScriptedWorld::deliver(const QByteArray &messages)
+{
+    if (messages.isEmpty())
+        return;
+    if (m_pServer)
+        m_pServer->sendMessages(m_GameEndpoint, messages);
+    emit sentToClient(messages);
 }
 
 void TScriptedWorld::setEnterWorldAtLogin(bool enterAtLogin)
@@ -122,6 +159,26 @@ void TScriptedWorld::setSilent(bool silent)
 void TScriptedWorld::setStepInterval(int milliseconds)
 {
     m_PathTimer.setInterval(milliseconds);
+}
+
+void TScriptedWorld::setCombatInterval(int milliseconds)
+{
+    m_CombatTimer.setInterval(milliseconds);
+}
+
+void TScriptedWorld::setRoamInterval(int milliseconds)
+{
+    if (milliseconds <= 0) {
+        m_RoamTimer.stop();
+        return;
+    }
+    m_RoamTimer.setInterval(milliseconds);
+    m_RoamTimer.start();
+}
+
+void TScriptedWorld::setRespawnDelay(int milliseconds)
+{
+    m_RespawnDelay = milliseconds;
 }
 
 TWorldPosition TScriptedWorld::playerPosition() const
@@ -144,77 +201,148 @@ const TCreatureDescription &TScriptedWorld::creature(quint32 creatureID) const
     return m_Creatures.at(creatureID);
 }
 
+quint32 TScriptedWorld::creatureNamed(const QString &name) const
+{
+    for (const auto &[id, creature] : m_Creatures) {
+        if (creature.name == name)
+            return id;
+    }
+    return 0;
+}
+
+bool TScriptedWorld::isAlive(quint32 creatureID) const
+{
+    return m_CreaturePositions.count(creatureID) != 0;
+}
+
 std::vector<quint16> TScriptedWorld::objectsAt(const TWorldPosition &position) const
 {
-    // Grass from 85 to 115 on the ground floor with a stone patch east of the
-    // start and a wall west of it; one stone roof tile a floor up.
-    if (position.z == 6 && position.x == 104 && position.y == 104)
-        return { StoneFloor };
-    if (position.z != 7 || !inside(position.x, 85, 115) || !inside(position.y, 85, 115))
-        return {};
-    const bool stone = inside(position.x, 102, 104) && inside(position.y, 96, 98);
-    std::vector<quint16> objects { stone ? StoneFloor : Grass };
-    if (position.x == 97 && inside(position.y, 96, 100))
-        objects.push_back(Wall);
-    for (const auto &[where, objectType] : m_PlacedObjects) {
-        if (where == position)
-            objects.push_back(objectType);
-    }
-    return objects;
+    std::vector<quint16> types;
+    for (const TWorldObject &object : m_Map.objectsAt(position))
+        types.push_back(object.typeID);
+    return types;
+}
+
+void TScriptedWorld::placePlayer(const TWorldPosition &position)
+{
+    setCreaturePosition(PlayerID, position);
 }
 
 void TScriptedWorld::placeObject(const TWorldPosition &position, quint16 objectType)
 {
-    m_PlacedObjects.emplace_back(position, objectType);
+    TWorldObject object;
+    object.typeID = objectType;
+    m_Map.add(position, object);
 }
 
 void TScriptedWorld::placeInInventory(quint8 slot, quint16 objectType, const QByteArray &details)
 {
-    m_Inventory.push_back({ slot, objectType, details });
+    TWorldObject object;
+    object.typeID = objectType;
+    object.fixedDetails = details;
+    m_Inventory[slot] = object;
+}
+
+const TWorldObject *TScriptedWorld::inventoryObject(quint8 slot) const
+{
+    const auto found = m_Inventory.find(slot);
+    return found == m_Inventory.end() ? nullptr : &found->second;
+}
+
+quint32 TScriptedWorld::playerHitpoints() const
+{
+    return m_PlayerValues.hitpoints;
 }
 
 bool TScriptedWorld::isWalkable(const TWorldPosition &position) const
 {
-    const std::vector<quint16> objects = objectsAt(position);
-    if (objects.empty() || std::find(objects.begin(), objects.end(), Wall) != objects.end())
-        return false;
-    for (const auto &[id, where] : m_CreaturePositions) {
-        if (where == position && m_Creatures.at(id).unpassable)
-            return false;
-    }
-    return true;
+    const std::vector<quint32> creatures = creaturesAt(position);
+    return m_Map.isWalkable(position) && std::none_of(creatures.begin(), creatures.end(), [this](quint32 id) {
+        return m_Creatures.at(id).unpassable;
+    });
 }
 
+std::vector<quint32> TScriptedWorld::creaturesAt(const TWorldPosition &position) const
+{
+    std::vector<quint32> ids;
+    for (const auto &[id, where] : m_CreaturePositions) {
+        if (where == position)
+            ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end(),
+        [this](quint32 a, quint32 b) { return m_CreatureArrivals.at(a) < m_CreatureArrivals.at(b); });
+    return ids;
+}
+
+// A field stacks its grounds and walls, then its creatures in the order they
+// came, then its other objects: so does the client, which places a creature
+// that steps onto a field by that rule.
 std::vector<TFieldThing> TScriptedWorld::fieldThings(const TWorldPosition &position)
 {
+    const std::vector<TWorldObject> &objects = m_Map.objectsAt(position);
+    const std::size_t below = m_Map.countBelowCreatures(position);
     std::vector<TFieldThing> things;
-    for (const quint16 object : objectsAt(position))
-        things.push_back({ object, nullptr, false });
-    for (const auto &[id, where] : m_CreaturePositions) {
-        if (!(where == position))
-            continue;
-        const bool known = !m_KnownToClient.insert(id).second;
-        things.push_back({ 0, &m_Creatures.at(id), known });
+    for (std::size_t i = 0; i < below; ++i)
+        things.push_back(objects[i].thing());
+    for (const quint32 id : creaturesAt(position)) {
+        TFieldThing thing;
+        thing.creature = &m_Creatures.at(id);
+        thing.creatureKnown = !m_KnownToClient.insert(id).second;
+        things.push_back(thing);
     }
+    for (std::size_t i = below; i < objects.size(); ++i)
+        things.push_back(objects[i].thing());
     return things;
 }
 
 quint8 TScriptedWorld::stackPositionOf(quint32 creatureID) const
 {
     const TWorldPosition position = creaturePosition(creatureID);
-    auto stack = static_cast<quint8>(objectsAt(position).size());
-    for (const auto &[id, where] : m_CreaturePositions) {
-        if (id == creatureID)
-            break;
-        if (where == position)
-            ++stack;
-    }
-    return stack;
+    const std::vector<quint32> creatures = creaturesAt(position);
+    const auto index = std::find(creatures.begin(), creatures.end(), creatureID) - creatures.begin();
+    return static_cast<quint8>(m_Map.countBelowCreatures(position) + static_cast<std::size_t>(index));
+}
+
+quint8 TScriptedWorld::stackPositionOfObject(const TWorldPosition &position, std::size_t index) const
+{
+    const bool aboveCreatures = index >= m_Map.countBelowCreatures(position);
+    return static_cast<quint8>(index + (aboveCreatures ? creaturesAt(position).size() : 0));
+}
+
+TScriptedWorld::TStackEntry TScriptedWorld::stackEntry(
+    const TWorldPosition &position, quint8 stackPosition) const
+{
+    const std::size_t below = m_Map.countBelowCreatures(position);
+    const std::vector<quint32> creatures = creaturesAt(position);
+    TStackEntry entry;
+    if (stackPosition < below)
+        entry.objectIndex = stackPosition;
+    else if (stackPosition < below + creatures.size())
+        entry.creatureID = creatures[stackPosition - below];
+    else if (stackPosition - creatures.size() < m_Map.objectsAt(position).size())
+        entry.objectIndex = stackPosition - creatures.size();
+    return entry;
+}
+
+bool TScriptedWorld::isInView(const TWorldPosition &position) const
+{
+    const TWorldPosition &view = m_ViewPosition;
+    const bool underground = view.z > GroundFloor;
+    const int first = underground ? view.z - UndergroundRange : 0;
+    const int last = underground ? std::min(view.z + UndergroundRange, DeepestFloor) : GroundFloor;
+    if (position.z < first || position.z > last)
+        return false;
+    // A floor higher up is seen one field further east and south.
+    const int shift = view.z - position.z;
+    const int left = view.x - ViewColumn + shift;
+    const int top = view.y - ViewRow + shift;
+    return position.x >= left && position.x < left + ViewWidth && position.y >= top &&
+        position.y < top + ViewHeight;
 }
 
 QByteArray TScriptedWorld::loginMessages()
 {
-    TServerMessageWriter writer;
+    TWriter writer;
     // Steps of 650 ms on grass at speed 220, in beats of 50 ms.
     writer.loginSuccess(PlayerID, GroundSpeedParameter, 100.0, 10.0, -300.0, WorldTypeOpen);
     writer.pendingStateEntered();
@@ -224,26 +352,18 @@ QByteArray TScriptedWorld::loginMessages()
 QByteArray TScriptedWorld::enterWorldMessages()
 {
     m_KnownToClient.clear();
-    TServerMessageWriter writer;
+    m_OpenContainers.clear();
+    m_ViewPosition = playerPosition();
+    TWriter writer;
     writer.worldEntered();
-    writer.fullMap(
-        playerPosition(), [this](const TWorldPosition &position) { return fieldThings(position); });
+    writer.fullMap(m_ViewPosition, [this](const TWorldPosition &position) { return fieldThings(position); });
     writer.ambientLight(215, 215);
     writer.worldTime(12, 0);
     writer.playerDataBasic(false, 1);
-    TServerMessageWriter::TPlayerValues values;
-    values.hitpoints = 180;
-    values.maxHitpoints = 200;
-    values.capacity = 47000;
-    values.experience = 4200;
-    values.level = 8;
-    values.mana = 35;
-    values.maxMana = 50;
-    values.soulpoints = 100;
-    writer.playerDataCurrent(values);
+    writer.playerDataCurrent(m_PlayerValues);
     writer.playerSkills(playerSkills());
-    for (const TInventoryObject &object : m_Inventory)
-        writer.setInventory(object.slot, object.objectType, object.details);
+    for (const auto &[slot, object] : m_Inventory)
+        writer.setInventory(slot, object.typeID, object.details());
     return writer.takeBytes();
 }
 
@@ -258,43 +378,87 @@ TServerMessageWriter::TPlayerSkills TScriptedWorld::playerSkills()
     return skills;
 }
 
-QByteArray TScriptedWorld::stepPlayer(int dx, int dy)
+void TScriptedWorld::writePlayerValues(TWriter &writer) const
 {
-    TServerMessageWriter writer;
+    writer.playerDataCurrent(m_PlayerValues);
+}
+
+void TScriptedWorld::stepPlayer(int dx, int dy, TWriter &writer)
+{
     const TWorldPosition from = playerPosition();
-    const TWorldPosition to { from.x + dx, from.y + dy, from.z };
+    TWorldPosition to { from.x + dx, from.y + dy, from.z };
     TCreatureDescription &player = m_Creatures.at(PlayerID);
     if (!isWalkable(to)) {
         m_PendingPath.clear();
         writer.snapBack(player.direction);
         emit stepRefused();
-        return writer.takeBytes();
+        return;
     }
-    writer.moveCreature(from, stackPositionOf(PlayerID), to);
-    m_CreaturePositions[PlayerID] = to;
     player.direction = lookDirectionOf(dx, dy);
-    const auto fields = [this](const TWorldPosition &position) { return fieldThings(position); };
-    // The client moves its view one row, then one column, reading each slice
-    // around the position it has reached so far.
-    if (dy < 0)
-        writer.topRow({ from.x, to.y, from.z }, fields);
-    else if (dy > 0)
-        writer.bottomRow({ from.x, to.y, from.z }, fields);
-    if (dx > 0)
-        writer.rightColumn(to, fields);
-    else if (dx < 0)
-        writer.leftColumn(to, fields);
+    // Stairs take the player to the field above or below them; a path ends there.
+    const int floors = m_Map.floorChangeAt(to);
+    const TWorldPosition across { to.x, to.y, to.z + floors };
+    if (floors != 0 && isWalkable(across)) {
+        to = across;
+        m_PendingPath.clear();
+    }
+    movePlayerTo(to, writer);
     emit playerMoved(to);
-    return writer.takeBytes();
 }
 
-QByteArray TScriptedWorld::turnPlayer(quint8 direction)
+void TScriptedWorld::movePlayerTo(const TWorldPosition &to, TWriter &writer)
+{
+    // A field the client does not hold yet (a floor below ground, seen from
+    // above) cannot take the player: it leaves its field and comes with the
+    // floors that come into view.
+    const TWorldPosition from = playerPosition();
+    if (isInView(to))
+        writer.moveCreature(from, stackPositionOf(PlayerID), to);
+    else
+        writer.deleteOnMap(from, stackPositionOf(PlayerID));
+    setCreaturePosition(PlayerID, to);
+    followPlayer(writer);
+}
+
+void TScriptedWorld::followPlayer(TWriter &writer)
+{
+    const TWorldPosition target = playerPosition();
+    TWorldPosition &view = m_ViewPosition;
+    const auto fields = [this](const TWorldPosition &position) { return fieldThings(position); };
+    // Up one floor is one field east and south on the same line of sight.
+    while (view.z > target.z) {
+        view = { view.x + 1, view.y + 1, view.z - 1 };
+        writer.topFloor(view, fields);
+    }
+    while (view.z < target.z) {
+        view = { view.x - 1, view.y - 1, view.z + 1 };
+        writer.bottomFloor(view, fields);
+    }
+    // The client moves its view one row, then one column, reading each slice
+    // around the position it has reached so far.
+    while (view.y > target.y) {
+        --view.y;
+        writer.topRow(view, fields);
+    }
+    while (view.y < target.y) {
+        ++view.y;
+        writer.bottomRow(view, fields);
+    }
+    while (view.x < target.x) {
+        ++view.x;
+        writer.rightColumn(view, fields);
+    }
+    while (view.x > target.x) {
+        --view.x;
+        writer.leftColumn(view, fields);
+    }
+}
+
+void TScriptedWorld::turnPlayer(quint8 direction, TWriter &writer)
 {
     TCreatureDescription &player = m_Creatures.at(PlayerID);
     player.direction = direction;
-    TServerMessageWriter writer;
     writer.turnCreature(player);
-    return writer.takeBytes();
 }
 
 void TScriptedWorld::walkNextPathStep()
@@ -305,7 +469,7 @@ void TScriptedWorld::walkNextPathStep()
     }
     const auto [dx, dy] = m_PendingPath.front();
     m_PendingPath.pop_front();
-    m_pServer->sendMessages(m_GameEndpoint, stepPlayer(dx, dy));
+    sendToClient([&, dx = dx, dy = dy](TWriter &writer) { stepPlayer(dx, dy, writer); });
     if (m_PendingPath.empty())
         m_PathTimer.stop();
 }
@@ -314,50 +478,79 @@ void TScriptedWorld::moveCreature(quint32 creatureID, int dx, int dy)
 {
     const TWorldPosition from = creaturePosition(creatureID);
     const TWorldPosition to { from.x + dx, from.y + dy, from.z };
-    if (!isWalkable(to) || !m_pServer)
+    if (!isWalkable(to))
         return;
-    TServerMessageWriter writer;
-    writer.moveCreature(from, stackPositionOf(creatureID), to);
-    m_CreaturePositions[creatureID] = to;
     m_Creatures.at(creatureID).direction = lookDirectionOf(dx, dy);
-    m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+    sendToClient([&](TWriter &writer) { moveCreatureTo(creatureID, to, writer); });
+}
+
+void TScriptedWorld::moveCreatureTo(quint32 creatureID, const TWorldPosition &to, TWriter &writer)
+{
+    const TWorldPosition from = creaturePosition(creatureID);
+    const bool seenBefore = isInView(from);
+    const bool seenAfter = isInView(to);
+    if (seenBefore && seenAfter)
+        writer.moveCreature(from, stackPositionOf(creatureID), to);
+    else if (seenBefore)
+        writer.deleteOnMap(from, stackPositionOf(creatureID));
+    setCreaturePosition(creatureID, to);
+    if (!seenBefore && seenAfter)
+        placeCreature(creatureID, to, writer);
+}
+
+void TScriptedWorld::placeCreature(quint32 creatureID, const TWorldPosition &position, TWriter &writer)
+{
+    setCreaturePosition(creatureID, position);
+    if (!isInView(position))
+        return;
+    TFieldThing thing;
+    thing.creature = &m_Creatures.at(creatureID);
+    thing.creatureKnown = !m_KnownToClient.insert(creatureID).second;
+    writer.createOnMap(position, stackPositionOf(creatureID), thing);
+}
+
+void TScriptedWorld::removeCreature(quint32 creatureID, TWriter &writer)
+{
+    const TWorldPosition position = creaturePosition(creatureID);
+    if (isInView(position))
+        writer.deleteOnMap(position, stackPositionOf(creatureID));
+    m_CreaturePositions.erase(creatureID);
+    m_CreatureArrivals.erase(creatureID);
 }
 
 void TScriptedWorld::creatureSays(quint32 creatureID, const QString &text)
 {
-    constexpr quint8 MonsterSayMode = 36;
     creatureTalks(creatureID, MonsterSayMode, text);
 }
 
 void TScriptedWorld::creatureTalks(quint32 creatureID, quint8 mode, const QString &text)
 {
-    sendToClient([&](TServerMessageWriter &writer) {
+    sendToClient([&](TWriter &writer) {
         writer.talk(creature(creatureID).name, mode, creaturePosition(creatureID), text);
     });
 }
 
 void TScriptedWorld::serverMessage(quint8 mode, const QString &text)
 {
-    sendToClient([&](TServerMessageWriter &writer) {
+    sendToClient([&](TWriter &writer) {
         writer.flat(EFlatMessage::TextMessage, { quint64 { mode }, text });
     });
 }
 
 void TScriptedWorld::reportVip(const TServerMessageWriter::TBuddy &buddy)
 {
-    sendToClient([&](TServerMessageWriter &writer) { writer.buddyData(buddy); });
+    sendToClient([&](TWriter &writer) { writer.buddyData(buddy); });
 }
 
 void TScriptedWorld::warnOfCapacity()
 {
-    sendToClient([&](TServerMessageWriter &writer) {
-        writer.showMessageDialog(70, QStringLiteral("You are carrying too much."));
-    });
+    sendToClient(
+        [&](TWriter &writer) { writer.showMessageDialog(70, QStringLiteral("You are carrying too much.")); });
 }
 
 void TScriptedWorld::askForTransferWorld()
 {
-    sendToClient([&](TServerMessageWriter &writer) {
+    sendToClient([&](TWriter &writer) {
         writer.worldTransferPurchaseData(WorldTransferOfferID, false,
             { { QStringLiteral("Aldora"), false, false, 0 }, { QStringLiteral("Brenmoor"), true, true, 1 } },
             {});
@@ -366,7 +559,7 @@ void TScriptedWorld::askForTransferWorld()
 
 void TScriptedWorld::askForMainCharacter()
 {
-    sendToClient([&](TServerMessageWriter &writer) {
+    sendToClient([&](TWriter &writer) {
         writer.mainCharacterPurchaseData(MainCharacterOfferID,
             { { creature(PlayerID).name, QStringLiteral("Aurelia"), QStringLiteral("Knight"), 48 },
                 { QStringLiteral("Tomas"), QStringLiteral("Aurelia"), QStringLiteral("Druid"), 12 } });
@@ -381,26 +574,25 @@ void TScriptedWorld::nameObject(const TServerMessageWriter::TObjectKind &kind, c
 void TScriptedWorld::reportInventory(
     const std::vector<std::pair<TServerMessageWriter::TObjectKind, quint16>> &amounts)
 {
-    sendToClient([&](TServerMessageWriter &writer) { writer.playerInventory(amounts); });
+    sendToClient([&](TWriter &writer) { writer.playerInventory(amounts); });
 }
 
-QByteArray TScriptedWorld::objectNames(const QByteArray &request) const
+void TScriptedWorld::writeObjectNames(TClientMessageReader &reader, TWriter &writer) const
 {
-    // Opcode, count, then three bytes per kind: type id and variant.
-    constexpr int KindSize = 3;
-    const int count = request.size() > 1 ? static_cast<quint8>(request.at(1)) : 0;
+    // A count, then type id and variant of each kind; a request cut short is
+    // answered as far as it goes.
+    const int count = reader.u8();
     std::vector<std::pair<TServerMessageWriter::TObjectKind, QString>> names;
-    for (int i = 0; i < count && 2 + (i + 1) * KindSize <= request.size(); ++i) {
-        const char *pKind = request.constData() + 2 + i * KindSize;
-        const TServerMessageWriter::TObjectKind kind { qFromLittleEndian<quint16>(pKind),
-            static_cast<quint8>(pKind[2]) };
-        const auto name = m_ObjectNames.find({ kind.typeID, kind.data });
-        if (name != m_ObjectNames.end())
-            names.emplace_back(kind, name->second);
+    try {
+        for (int i = 0; i < count; ++i) {
+            const TServerMessageWriter::TObjectKind kind { reader.u16(), reader.u8() };
+            const auto name = m_ObjectNames.find({ kind.typeID, kind.data });
+            if (name != m_ObjectNames.end())
+                names.emplace_back(kind, name->second);
+        }
+    } catch (const std::out_of_range &) {
     }
-    TServerMessageWriter writer;
     writer.objectInfo(names);
-    return writer.takeBytes();
 }
 
 QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message)
@@ -409,62 +601,153 @@ QByteArray TScriptedWorld::answer(TGameserverTestServer::EEndpoint endpoint, con
         return {};
     const auto opcode = static_cast<quint8>(message.at(0));
     switch (opcode) {
-    case Login: {
+    case LoginOpcode: {
         m_GameEndpoint = endpoint;
         m_PendingPath.clear();
         m_KnownToClient.clear();
+        m_ConversationPartner = m_TradePartner = m_AttackTarget = 0;
+        m_Aggressors.clear();
+        m_CombatTimer.stop();
         QByteArray messages = loginMessages();
         if (m_EnterWorldAtLogin)
             messages += enterWorldMessages();
         return messages;
     }
-    case EnterWorld:
+    case EnterWorldOpcode:
         return enterWorldMessages();
-    case Ping: {
-        if (m_Silent)
-            return {};
-        TServerMessageWriter writer;
-        writer.pingBack();
-        return writer.takeBytes();
-    }
-    case QuitGame:
+    case QuitGameOpcode:
         emit clientQuit();
         // A world tells why it ends the session before it closes the connection.
         if (m_pServer) {
-            TServerMessageWriter writer;
+            TWriter writer;
             writer.sessionEnd(LogoutSessionEnd);
             m_pServer->sendMessages(endpoint, writer.takeBytes());
             m_pServer->closeConnection(endpoint);
         }
         return {};
-    case GoPath: {
-        m_PendingPath.clear();
-        const int count = message.size() > 1 ? static_cast<quint8>(message.at(1)) : 0;
-        for (int i = 0; i < count && 2 + i < message.size(); ++i) {
-            const auto code = static_cast<quint8>(message.at(2 + i));
-            if (code >= 1 && code <= 8)
-                m_PendingPath.push_back({ StepsByPathCode[code].dx, StepsByPathCode[code].dy });
-        }
-        if (!m_PendingPath.empty())
-            m_PathTimer.start();
-        return {};
-    }
-    case Stop:
-        m_PendingPath.clear();
-        m_PathTimer.stop();
-        return {};
-    case GetObjectInfo:
-        return objectNames(message);
     default:
         break;
     }
-    if (opcode >= GoNorth && opcode <= GoNorthWest && opcode != Stop) {
-        const TStep step = StepsByOpcode[opcode - GoNorth];
-        return stepPlayer(step.dx, step.dy);
+    TWriter writer;
+    try {
+        TClientMessageReader reader(message);
+        dispatch(opcode, reader, writer);
+    } catch (const std::exception &error) {
+        // A message the world cannot read changes nothing it has sent.
+        qWarning() << "The scripted world ignores client message" << opcode << "-" << error.what();
+        return {};
     }
-    if (opcode >= RotateNorth && opcode <= RotateWest)
-        return turnPlayer(static_cast<quint8>(opcode - RotateNorth));
-    return {};
+    return writer.takeBytes();
+}
+
+void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWriter &writer)
+{
+    switch (opcode) {
+    case PingOpcode:
+        if (!m_Silent)
+            writer.pingBack();
+        return;
+    case GoPathOpcode: {
+        m_PendingPath.clear();
+        const int count = reader.u8();
+        try {
+            for (int i = 0; i < count; ++i) {
+                const quint8 code = reader.u8();
+                if (code >= 1 && code <= 8)
+                    m_PendingPath.push_back({ StepsByPathCode[code].dx, StepsByPathCode[code].dy });
+            }
+        } catch (const std::out_of_range &) {
+            // A path cut short is walked as far as it goes.
+        }
+        if (!m_PendingPath.empty())
+            m_PathTimer.start();
+        return;
+    }
+    case StopOpcode:
+        m_PendingPath.clear();
+        m_PathTimer.stop();
+        return;
+    case GetObjectInfoOpcode:
+        writeObjectNames(reader, writer);
+        return;
+    case TalkOpcode:
+        talk(reader, writer);
+        return;
+    case GetChannelsOpcode:
+        writer.channels(m_Channels);
+        return;
+    case JoinChannelOpcode:
+        joinChannel(reader.u16(), writer);
+        return;
+    case PrivateChannelOpcode:
+        writer.flat(EFlatMessage::PrivateChannel, { reader.string() });
+        return;
+    case CloseNpcChannelOpcode:
+        m_ConversationPartner = 0;
+        if (m_TradePartner != 0) {
+            m_TradePartner = 0;
+            writer.closeNpcTrade();
+        }
+        return;
+    case AttackOpcode:
+        attack(reader.u32(), writer);
+        return;
+    case CancelOpcode:
+        attack(0, writer);
+        return;
+    case LookOpcode:
+        look(reader.objectReference(), writer);
+        return;
+    case LookAtCreatureOpcode:
+        lookAtCreature(reader.u32(), writer);
+        return;
+    case UseObjectOpcode: {
+        const TReference reference = reader.objectReference();
+        use(reference, reader.u8(), writer);
+        return;
+    }
+    case MoveObjectOpcode: {
+        const TReference from = reader.objectReference();
+        const TWorldPosition to = reader.position();
+        moveObject(from, to, reader.u8(), writer);
+        return;
+    }
+    case CloseContainerOpcode:
+        closeContainer(reader.u8(), writer);
+        return;
+    case BuyObjectOpcode:
+        buyFromNpc(reader, writer);
+        return;
+    case SellObjectOpcode:
+        sellToNpc(reader, writer);
+        return;
+    case CloseNpcTradeOpcode:
+        m_TradePartner = 0;
+        return;
+    case MarketLeaveOpcode:
+        writer.marketLeave();
+        return;
+    case MarketBrowseOpcode:
+        browseMarket(reader, writer);
+        return;
+    case MarketCreateOpcode:
+        createMarketOffer(reader, writer);
+        return;
+    case MarketCancelOpcode:
+        cancelMarketOffer(reader, writer);
+        return;
+    case MarketAcceptOpcode:
+        acceptMarketOffer(reader, writer);
+        return;
+    default:
+        break;
+    }
+    if (opcode >= GoNorthOpcode && opcode <= GoNorthWestOpcode && opcode != StopOpcode) {
+        const TStep step = StepsByOpcode[opcode - GoNorthOpcode];
+        stepPlayer(step.dx, step.dy, writer);
+    } else if (opcode >= RotateNorthOpcode && opcode <= RotateWestOpcode) {
+        turnPlayer(static_cast<quint8>(opcode - RotateNorthOpcode), writer);
+    }
 }
 
 } // namespace dravo::testserver

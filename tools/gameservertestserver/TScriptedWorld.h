@@ -1,30 +1,40 @@
 #pragma once
 
+#include "gameservertestserver/TClientMessageReader.h"
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "gameservertestserver/TServerMessageWriter.h"
+#include "gameservertestserver/TWorldFile.h"
+#include "gameservertestserver/TWorldMap.h"
 
 #include <QObject>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include <deque>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
 namespace dravo::testserver {
 
-// A small world behind the scripted game server, so that a client can enter
-// it, walk and stay connected without an account on a real world. After the
-// login it answers as a world server does: the login success and the pending
-// state; when the client enters the world, the map around the character with
-// its creatures, the light, the world time and the player's data. It answers
-// pings, moves the player on steps and paths (sending the row or column that
-// comes into view) and turns it; a refused step snaps back.
+// A world behind the scripted game server, so that a client can enter it,
+// play and stay connected without an account on a real world. It is read
+// from a world file: the meadow the tests use by default, or the village a
+// person can walk through. After the login it answers as a world server
+// does: the login success and the pending state; when the client enters the
+// world, the map around the character with its creatures, the light, the
+// world time and the player's data. It answers pings, moves the player on
+// steps and paths (sending what comes into view, floors on stairs included),
+// refuses steps into walls and water with a snap-back, and answers talk,
+// channels, conversations with non-player characters, attacks, looking at
+// and using things, opening and moving objects, trading and the market.
 class TScriptedWorld : public QObject {
     Q_OBJECT
 
 public:
-    // Object types of the world; they match the synthetic appearances.
+    // Object types of the meadow; they match the synthetic appearances.
     static constexpr quint16 Grass = 100;
     static constexpr quint16 StoneFloor = 101;
     static constexpr quint16 Wall = 1100;
@@ -33,7 +43,15 @@ public:
     static constexpr quint32 MonsterID = 0x40000001;
     static constexpr quint32 NonPlayerID = 0x20000001;
 
+    // The world files the server carries: the tests' meadow and the village.
+    static QString meadowFile();
+    static QString villageFile();
+
+    // The meadow.
     explicit TScriptedWorld(QObject *parent = nullptr);
+    // Throws std::runtime_error for a world file that cannot be read.
+    explicit TScriptedWorld(const QString &worldFile, QObject *parent = nullptr);
+    ~TScriptedWorld() override;
 
     // Answers the server's logged-in connections from now on.
     void attach(TGameserverTestServer &server);
@@ -45,21 +63,38 @@ public:
     void setSilent(bool silent);
     // Time between the steps of a path; a single step is answered at once.
     void setStepInterval(int milliseconds);
+    // Time between two rounds of a fight.
+    void setCombatInterval(int milliseconds);
+    // Time between two strolls of the monsters that roam; 0 keeps them still.
+    void setRoamInterval(int milliseconds);
+    // Time until a slain monster appears again; 0 for never.
+    void setRespawnDelay(int milliseconds);
     // Shown from the next map that describes the creature.
     void setPlayerKillerMark(quint32 creatureID, quint8 mark);
 
     TWorldPosition playerPosition() const;
     TWorldPosition creaturePosition(quint32 creatureID) const;
     const TCreatureDescription &creature(quint32 creatureID) const;
+    // The id of the creature of that name; 0 for none.
+    quint32 creatureNamed(const QString &name) const;
+    bool isAlive(quint32 creatureID) const;
     // Ground and other objects at a position, bottom first; creatures aside.
     std::vector<quint16> objectsAt(const TWorldPosition &position) const;
     bool isWalkable(const TWorldPosition &position) const;
+    // What the player wears or carries in a slot; null for an empty slot.
+    const TWorldObject *inventoryObject(quint8 slot) const;
+    // Gold coins the player carries, in all containers.
+    quint64 carriedGold() const;
+    quint32 playerHitpoints() const;
 
     // The messages of entering the world, as sent to the client.
     QByteArray enterWorldMessages();
     // The character's skills and capacity, as entering the world sends them.
     static TServerMessageWriter::TPlayerSkills playerSkills();
 
+    // The player stands there from now on, as a test wants it before the
+    // client enters the world.
+    void placePlayer(const TWorldPosition &position);
     // An object lies on a field from the start, above the field's own objects.
     void placeObject(const TWorldPosition &position, quint16 objectType);
     // The character carries an object in an inventory slot from the start;
@@ -95,6 +130,7 @@ public:
     void reportInventory(const std::vector<std::pair<TServerMessageWriter::TObjectKind, quint16>> &amounts);
 
     // The server's answer to one client message of a logged-in connection.
+    // A message the world cannot read is answered with nothing.
     QByteArray answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message);
 
 signals:
@@ -102,49 +138,201 @@ signals:
     void playerMoved(TWorldPosition position);
     void stepRefused();
     void clientQuit();
+    // Messages the world sent without being asked: fights, walking monsters,
+    // paths, the answers of other players.
+    void sentToClient(const QByteArray &messages);
+    void creatureDied(quint32 creatureID);
 
 private:
+    using TWriter = TServerMessageWriter;
+    using TReference = TClientMessageReader::TObjectReference;
+
+    struct TMonster {
+        TWorldDescription::TMonster spawn;
+        int hitpoints = 0;
+    };
+    // An object found by a place of a client message.
+    struct TFoundObject {
+        TObjectPlace place;
+        std::size_t index = 0;
+        TWorldObject *pObject = nullptr;
+    };
+    struct TOwnMarketOffer {
+        TWorldDescription::TMarketOffer offer;
+        quint32 timestamp = 0;
+        quint16 counter = 0;
+    };
+
+    void load(const TWorldDescription &description);
+
     // Writes messages with the given function and sends them to the game
     // connection, when there is one.
     template<typename TWrite>
     void sendToClient(TWrite write)
     {
-        if (!m_pServer)
-            return;
-        TServerMessageWriter writer;
+        TWriter writer;
         write(writer);
-        m_pServer->sendMessages(m_GameEndpoint, writer.takeBytes());
+        deliver(writer.takeBytes());
     }
+    void deliver(const QByteArray &messages);
 
     QByteArray loginMessages();
-    QByteArray stepPlayer(int dx, int dy);
-    QByteArray turnPlayer(quint8 direction);
-    // The names the world knows of the kinds in a request for object names.
-    QByteArray objectNames(const QByteArray &request) const;
+    void dispatch(quint8 opcode, TClientMessageReader &reader, TWriter &writer);
+
+    // Moving.
+    void stepPlayer(int dx, int dy, TWriter &writer);
+    void movePlayerTo(const TWorldPosition &to, TWriter &writer);
+    // Brings the client's view to the player's position: floors first, then
+    // rows and columns, each slice of what comes into view.
+    void followPlayer(TWriter &writer);
+    void turnPlayer(quint8 direction, TWriter &writer);
     void walkNextPathStep();
+    bool isInView(const TWorldPosition &position) const;
+    // Moves a creature and tells the client as much of it as it sees.
+    void moveCreatureTo(quint32 creatureID, const TWorldPosition &to, TWriter &writer);
+    void removeCreature(quint32 creatureID, TWriter &writer);
+    void placeCreature(quint32 creatureID, const TWorldPosition &position, TWriter &writer);
     // Every thing of a field in the order the client stacks them; creatures
     // the client has not seen yet are marked as new (and known from then on).
     std::vector<TFieldThing> fieldThings(const TWorldPosition &position);
     quint8 stackPositionOf(quint32 creatureID) const;
+    // The stack position the client gives the object at an index of a field.
+    quint8 stackPositionOfObject(const TWorldPosition &position, std::size_t index) const;
+    // What a stack position of the client names on a field: an object's
+    // index, or a creature.
+    struct TStackEntry {
+        std::optional<std::size_t> objectIndex;
+        quint32 creatureID = 0;
+    };
+    TStackEntry stackEntry(const TWorldPosition &position, quint8 stackPosition) const;
+    // The creatures of a field in the order they came onto it.
+    std::vector<quint32> creaturesAt(const TWorldPosition &position) const;
+    void setCreaturePosition(quint32 creatureID, const TWorldPosition &position);
     void addCreature(const TCreatureDescription &description, const TWorldPosition &position);
+    // The names the world knows of the kinds in a request for object names.
+    void writeObjectNames(TClientMessageReader &reader, TWriter &writer) const;
+
+    // Chat.
+    void talk(TClientMessageReader &reader, TWriter &writer);
+    void answerAsNpc(quint32 npcID, const QString &text, TWriter &writer);
+    void answerPrivately(const QString &receiver, TWriter &writer);
+    void talkInChannel(quint16 channelID, const QString &text, TWriter &writer);
+    void joinChannel(quint16 channelID, TWriter &writer);
+    // The non-player character near enough to hear the player; 0 for none.
+    quint32 npcInEarshot() const;
+    const TWorldDescription::TNpc *npc(quint32 creatureID) const;
+
+    // Fighting.
+    // Starts or, with 0, ends the player's attack; a creature that is no
+    // monster is refused.
+    void attack(quint32 creatureID, TWriter &writer);
+    void fightRound();
+    void hitMonster(quint32 monsterID, TWriter &writer);
+    void hitPlayer(quint32 monsterID, TWriter &writer);
+    void slay(quint32 monsterID, TWriter &writer);
+    void respawn(const TWorldDescription::TMonster &spawn);
+    // A corpse that still lies where it fell is gone.
+    void decay(const TWorldPosition &position, const std::shared_ptr<TContainerContents> &pRemains);
+    void roam();
+    // One step of a monster towards the player, when it can make one.
+    void approachPlayer(quint32 monsterID, TWriter &writer);
+    void writePlayerValues(TWriter &writer) const;
+
+    // Objects.
+    std::optional<TFoundObject> findObject(const TObjectPlace &place, quint8 stackPosition);
+    void look(const TReference &reference, TWriter &writer);
+    void lookAtCreature(quint32 creatureID, TWriter &writer);
+    void use(const TReference &reference, quint8 containerID, TWriter &writer);
+    void openContainer(
+        quint8 containerID, const TWorldObject &object, const QString &name, bool hasParent, TWriter &writer);
+    void closeContainer(quint8 containerID, TWriter &writer);
+    void moveObject(const TReference &from, const TWorldPosition &to, quint8 count, TWriter &writer);
+    // Takes count of the object (all of a pile with count 0) from where it is.
+    std::optional<TWorldObject> takeObject(const TFoundObject &found, quint16 count, TWriter &writer);
+    bool putObject(const TObjectPlace &place, TWorldObject object, TWriter &writer);
+    bool putIntoContainer(
+        const std::shared_ptr<TContainerContents> &contents, TWorldObject object, TWriter &writer);
+    // Every open window of these contents shows the change.
+    void showRemoval(const std::shared_ptr<TContainerContents> &contents, std::size_t slot, TWriter &writer);
+    void showInsertion(const std::shared_ptr<TContainerContents> &contents, TWriter &writer);
+    void showChange(const std::shared_ptr<TContainerContents> &contents, std::size_t slot, TWriter &writer);
+    void refuse(const QString &text, TWriter &writer) const;
+    bool isNextToPlayer(const TWorldPosition &position) const;
+
+    // Takes count objects of a type from a tree of contents, telling the windows.
+    void takeOutOf(
+        const std::shared_ptr<TContainerContents> &contents, quint16 typeID, quint64 &count, TWriter &writer);
+    // Puts count objects of a type into contents, piles filled up first;
+    // false, and nothing changed, when they do not fit.
+    bool giveInto(const std::shared_ptr<TContainerContents> &contents, std::size_t capacity, quint16 typeID,
+        quint64 count, TWriter &writer);
+
+    // Gold and trade.
+    quint64 countCarried(quint16 typeID) const;
+    // Removes what the player carries of a type; false when there is too little.
+    bool removeCarried(quint16 typeID, quint64 count, TWriter &writer);
+    // Into the backpack, piles filled up first.
+    bool addCarried(quint16 typeID, quint64 count, TWriter &writer);
+    void openTrade(quint32 npcID, TWriter &writer);
+    // The ware of that type of the trader the player trades with; null for none.
+    const TWorldDescription::TWare *tradedWare(quint16 typeID) const;
+    void writePlayerGoods(TWriter &writer) const;
+    void buyFromNpc(TClientMessageReader &reader, TWriter &writer);
+    void sellToNpc(TClientMessageReader &reader, TWriter &writer);
+    void enterMarket(TWriter &writer);
+    void browseMarket(TClientMessageReader &reader, TWriter &writer);
+    void writeMarketOffers(quint16 typeID, TWriter &writer) const;
+    void writeOwnMarketOffers(TWriter &writer) const;
+    void createMarketOffer(TClientMessageReader &reader, TWriter &writer);
+    void acceptMarketOffer(TClientMessageReader &reader, TWriter &writer);
+    void cancelMarketOffer(TClientMessageReader &reader, TWriter &writer);
+    quint64 depotCount(quint16 typeID) const;
 
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
     bool m_EnterWorldAtLogin = false;
     bool m_Silent = false;
+
+    TWorldMap m_Map;
     std::map<quint32, TCreatureDescription> m_Creatures;
     std::map<quint32, TWorldPosition> m_CreaturePositions;
-    std::vector<std::pair<TWorldPosition, quint16>> m_PlacedObjects;
+    // When each creature came onto its field, counted up.
+    std::map<quint32, quint64> m_CreatureArrivals;
+    quint64 m_Arrivals = 0;
+    std::map<quint32, TMonster> m_Monsters;
+    std::vector<TWorldDescription::TNpc> m_Npcs;
+    std::vector<TWorldDescription::TOtherPlayer> m_OtherPlayers;
+    std::vector<TServerMessageWriter::TChannel> m_Channels;
     std::map<std::pair<quint16, quint8>, QString> m_ObjectNames;
-    struct TInventoryObject {
-        quint8 slot;
-        quint16 objectType;
-        QByteArray details;
-    };
-    std::vector<TInventoryObject> m_Inventory;
+    std::map<quint8, TWorldObject> m_Inventory;
+    std::shared_ptr<TContainerContents> m_pDepot;
+    quint64 m_BankGold = 0;
+    TServerMessageWriter::TPlayerValues m_PlayerValues;
+
+    // What the client has been told.
     std::set<quint32> m_KnownToClient;
+    TWorldPosition m_ViewPosition;
+    // The containers the client shows, by window: the container objects.
+    std::map<quint8, TWorldObject> m_OpenContainers;
+
+    quint32 m_ConversationPartner = 0;
+    quint32 m_TradePartner = 0;
+    std::size_t m_NextReply = 0;
+    quint32 m_AttackTarget = 0;
+    // Monsters the player attacked: they fight back.
+    std::set<quint32> m_Aggressors;
+    quint32 m_NextCreatureID = 0x40001000;
+    std::vector<TWorldDescription::TMarketOffer> m_MarketOffers;
+    std::vector<TOwnMarketOffer> m_OwnMarketOffers;
+    quint16 m_NextOfferCounter = 1;
+    int m_RespawnDelay = 20000;
+
     std::deque<std::pair<int, int>> m_PendingPath;
     QTimer m_PathTimer;
+    QTimer m_CombatTimer;
+    QTimer m_RoamTimer;
+    // Fights and strolls come out the same on every run.
+    QRandomGenerator m_Random { 20240611 };
 };
 
 } // namespace dravo::testserver

@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 namespace dravo::testserver {
@@ -13,6 +14,18 @@ namespace {
 // Server opcodes of the messages written here outside the flat table.
 enum EServerOpcode : quint8 {
     LoginSuccess = 23,
+    Container = 110,
+    CreateInContainer = 112,
+    ChangeInContainer = 113,
+    DeleteInContainer = 114,
+    NpcOffer = 122,
+    PlayerGoods = 123,
+    Channels = 171,
+    OpenChannel = 172,
+    Message = 180,
+    MarketEnter = 246,
+    MarketDetail = 248,
+    MarketBrowse = 249,
     Dead = 40,
     GraphicalEffects = 131,
     PlayerDataBasic = 159,
@@ -76,6 +89,11 @@ const std::vector<TFlatShape> &flatShapes()
         { M::UnjustifiedPoints, 183, { F::U8, F::U8, F::U8, F::U8, F::U8, F::U8, F::U8 } },
         { M::PvpSituations, 184, { F::U8 } },
         { M::CloseChannel, 179, { F::U16 } },
+        { M::PrivateChannel, 173, { F::Text } },
+        { M::CloseContainer, 111, { F::U8 } },
+        { M::DeleteInventory, 121, { F::U8 } },
+        { M::CloseNPCTrade, 124, {} },
+        { M::MarketLeave, 247, {} },
         { M::BuddyStatusChange, 211, { F::U32, F::U8 } },
         { M::EditGuildMessage, 174, { F::Text } },
         { M::RemoveGraphicalEffect, 132, { F::Position, F::U16 } },
@@ -139,7 +157,7 @@ mg::TNewCreature mapCreature(const TCreatureDescription &described)
 mg::TThing mapThing(const TFieldThing &thing)
 {
     if (thing.creature == nullptr)
-        return mg::TObject { thing.objectTypeID };
+        return mg::TObject { thing.objectTypeID, thing.objectDetails };
     if (thing.creatureKnown)
         return mg::TRedescribedCreature { mapCreature(*thing.creature) };
     return mapCreature(*thing.creature);
@@ -299,9 +317,88 @@ void TServerMessageWriter::talk(
     string16(text);
 }
 
+void TServerMessageWriter::talk(const TStatement &statement)
+{
+    // The modes whose words are heard at a place, and those of a channel.
+    static const std::set<quint8> PlacedModes { 1, 2, 3, 9, 10, 36, 37, 52, 53 };
+    static const std::set<quint8> ChannelModes { 7, 8, 14 };
+    u8(Talk);
+    // No statement id, so no reporting flag follows.
+    u32(0);
+    string16(statement.speaker);
+    u16(statement.speakerLevel);
+    u8(statement.mode);
+    if (PlacedModes.count(statement.mode) != 0)
+        position(statement.position);
+    else if (ChannelModes.count(statement.mode) != 0)
+        u16(statement.channelID);
+    string16(statement.text);
+}
+
+void TServerMessageWriter::channels(const std::vector<TChannel> &channels)
+{
+    u8(Channels);
+    u8(static_cast<quint8>(channels.size()));
+    for (const TChannel &channel : channels) {
+        u16(channel.id);
+        string16(channel.name);
+    }
+}
+
+void TServerMessageWriter::openChannel(
+    const TChannel &channel, const std::vector<QString> &participants, const std::vector<QString> &invited)
+{
+    u8(OpenChannel);
+    u16(channel.id);
+    string16(channel.name);
+    for (const std::vector<QString> *pNames : { &participants, &invited }) {
+        u16(static_cast<quint16>(pNames->size()));
+        for (const QString &name : *pNames)
+            string16(name);
+    }
+}
+
+void TServerMessageWriter::valueMessage(const TValueMessage &message)
+{
+    // Modes with two values, and those whose value takes 64 bits.
+    static const std::set<quint8> TwoValues { 23, 24, 27 };
+    static const std::set<quint8> WideValues { 26, 29 };
+    static const std::set<quint8> ValueModes { 23, 24, 25, 26, 27, 28, 29, 43 };
+    if (ValueModes.count(message.mode) == 0)
+        throw std::invalid_argument("a value message needs a mode that shows values on the map");
+    u8(Message);
+    u8(message.mode);
+    position(message.position);
+    if (WideValues.count(message.mode) != 0)
+        u64(static_cast<quint64>(message.value));
+    else
+        u32(static_cast<quint32>(static_cast<qint32>(message.value)));
+    u8(message.valueColour);
+    if (TwoValues.count(message.mode) != 0) {
+        u32(static_cast<quint32>(message.secondValue));
+        u8(message.secondValueColour);
+    }
+    string16(message.text);
+}
+
 void TServerMessageWriter::append(const QByteArray &bytes)
 {
     m_Bytes.append(bytes);
+}
+
+void TServerMessageWriter::thing(const TFieldThing &thing)
+{
+    if (thing.creature != nullptr)
+        throw std::invalid_argument("only objects lie in containers and inventory slots");
+    u16(thing.objectTypeID);
+    append(thing.objectDetails);
+}
+
+void TServerMessageWriter::marketKind(const TMarketKind &kind)
+{
+    u16(kind.typeID);
+    if (kind.tier)
+        u8(*kind.tier);
 }
 
 void TServerMessageWriter::fullMap(const TWorldPosition &newPosition, const TFieldSource &fields)
@@ -348,6 +445,12 @@ void TServerMessageWriter::createOnMap(
     const TWorldPosition &where, quint8 stackPosition, const TFieldThing &what)
 {
     append(mg::TMapMessageWriter().createOnMap(mapPosition(where), stackPosition, mapThing(what)).bytes());
+}
+
+void TServerMessageWriter::changeOnMap(
+    const TWorldPosition &where, quint8 stackPosition, const TFieldThing &what)
+{
+    append(mg::TMapMessageWriter().changeOnMap(mapPosition(where), stackPosition, mapThing(what)).bytes());
 }
 
 void TServerMessageWriter::deleteOnMap(const TWorldPosition &where, quint8 stackPosition)
@@ -448,6 +551,162 @@ void TServerMessageWriter::premiumTrigger(const std::vector<quint8> &triggers)
     u8(static_cast<quint8>(triggers.size()));
     for (const quint8 trigger : triggers)
         u8(trigger);
+}
+
+void TServerMessageWriter::container(const TContainerView &view)
+{
+    u8(Container);
+    u8(view.id);
+    thing(view.object);
+    string16(view.name);
+    u8(view.capacity);
+    u8(view.hasParent ? 1 : 0);
+    u8(0); // not a depot search
+    u8(1); // updated as its contents change
+    u8(0); // one page holds all
+    u16(view.totalObjects);
+    u16(view.firstIndex);
+    u8(static_cast<quint8>(view.objects.size()));
+    for (const TFieldThing &object : view.objects)
+        thing(object);
+    u8(0); // no filter
+    u8(0); // no filter options
+    u8(0); // not sortable
+    u8(0); // no moving of all its contents
+}
+
+void TServerMessageWriter::closeContainer(quint8 containerID)
+{
+    flat(EFlatMessage::CloseContainer, { containerID });
+}
+
+void TServerMessageWriter::createInContainer(quint8 containerID, quint16 slot, const TFieldThing &object)
+{
+    u8(CreateInContainer);
+    u8(containerID);
+    u16(slot);
+    thing(object);
+}
+
+void TServerMessageWriter::changeInContainer(quint8 containerID, quint16 slot, const TFieldThing &object)
+{
+    u8(ChangeInContainer);
+    u8(containerID);
+    u16(slot);
+    thing(object);
+}
+
+void TServerMessageWriter::deleteInContainer(
+    quint8 containerID, quint16 slot, const TFieldThing *pMovedIntoView)
+{
+    u8(DeleteInContainer);
+    u8(containerID);
+    u16(slot);
+    if (pMovedIntoView)
+        thing(*pMovedIntoView);
+    else
+        u16(0);
+}
+
+void TServerMessageWriter::deleteInventory(quint8 slot)
+{
+    flat(EFlatMessage::DeleteInventory, { slot });
+}
+
+void TServerMessageWriter::npcOffer(
+    const QString &trader, quint16 currencyTypeID, const std::vector<TNpcWare> &wares)
+{
+    u8(NpcOffer);
+    string16(trader);
+    u16(currencyTypeID);
+    string16(QString()); // no currency counted in quest flags
+    u16(static_cast<quint16>(wares.size()));
+    for (const TNpcWare &ware : wares) {
+        u16(ware.typeID);
+        u8(ware.data);
+        string16(ware.name);
+        u32(ware.weight);
+        u32(ware.buyPrice);
+        u32(ware.sellPrice);
+    }
+}
+
+void TServerMessageWriter::playerGoods(const std::vector<std::pair<quint16, quint16>> &goods)
+{
+    u8(PlayerGoods);
+    u16(static_cast<quint16>(goods.size()));
+    for (const auto &[typeID, count] : goods) {
+        u16(typeID);
+        u16(count);
+    }
+}
+
+void TServerMessageWriter::closeNpcTrade()
+{
+    flat(EFlatMessage::CloseNPCTrade);
+}
+
+void TServerMessageWriter::marketEnter(
+    quint8 activeOffers, const std::vector<std::pair<TMarketKind, quint16>> &depotObjects)
+{
+    u8(MarketEnter);
+    u8(activeOffers);
+    u16(static_cast<quint16>(depotObjects.size()));
+    for (const auto &[kind, count] : depotObjects) {
+        marketKind(kind);
+        u16(count);
+    }
+}
+
+void TServerMessageWriter::marketDetail(const TMarketKind &kind, const std::vector<QString> &texts,
+    const std::vector<TMarketDay> &buyStatistics, const std::vector<TMarketDay> &sellStatistics)
+{
+    constexpr std::size_t DescriptionTexts = 23;
+    if (texts.size() != DescriptionTexts)
+        throw std::invalid_argument("a market description has 23 texts");
+    u8(MarketDetail);
+    marketKind(kind);
+    for (const QString &text : texts)
+        string16(text);
+    for (const std::vector<TMarketDay> *pDays : { &buyStatistics, &sellStatistics }) {
+        u8(static_cast<quint8>(pDays->size()));
+        for (const TMarketDay &day : *pDays) {
+            u32(day.transactions);
+            u64(day.totalPrice);
+            u64(day.highestPrice);
+            u64(day.lowestPrice);
+        }
+    }
+}
+
+void TServerMessageWriter::marketBrowse(quint8 browseKind, const TMarketKind &kind,
+    const std::vector<TMarketOffer> &buyOffers, const std::vector<TMarketOffer> &sellOffers)
+{
+    constexpr quint8 History = 1, OwnOffers = 2, OneKind = 3;
+    u8(MarketBrowse);
+    u8(browseKind);
+    if (browseKind == OneKind)
+        marketKind(kind);
+    for (const std::vector<TMarketOffer> *pOffers : { &buyOffers, &sellOffers }) {
+        u32(static_cast<quint32>(pOffers->size()));
+        for (const TMarketOffer &offer : *pOffers) {
+            u32(offer.timestamp);
+            u16(offer.counter);
+            if (browseKind == History || browseKind == OwnOffers)
+                marketKind(offer.kind);
+            u16(offer.amount);
+            u64(offer.piecePrice);
+            if (browseKind == History)
+                u8(offer.state);
+            else if (browseKind != OwnOffers)
+                string16(offer.trader);
+        }
+    }
+}
+
+void TServerMessageWriter::marketLeave()
+{
+    flat(EFlatMessage::MarketLeave);
 }
 
 void TServerMessageWriter::setInventory(quint8 slot, quint16 objectTypeID, const QByteArray &details)

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <variant>
@@ -46,13 +47,18 @@ struct TCreatureDescription {
     quint8 playerKillerMark = 0;
 };
 
-// One thing on a map field: an object by its type id, or a creature.
+// One thing on a map field, in a container or an inventory slot: an object by
+// its type id, or a creature.
 struct TFieldThing {
     quint16 objectTypeID = 0;
     // Set for a creature; the object type id is then unused.
     const TCreatureDescription *creature = nullptr;
     // A creature the client knows already is sent in its short form.
     bool creatureKnown = false;
+    // The bytes an object's kind carries after its type id, as the client
+    // reads them by the appearance's flags: a pile's count, a container's
+    // flags, a tier.
+    QByteArray objectDetails {};
 };
 
 // The messages whose body is a fixed row of fields after the opcode. Their
@@ -90,6 +96,11 @@ enum class EFlatMessage {
     UnjustifiedPoints, // seven u8
     PvpSituations, // u8 count
     CloseChannel, // u16 channel
+    PrivateChannel, // text: the name of the conversation partner
+    CloseContainer, // u8 container
+    DeleteInventory, // u8 slot
+    CloseNPCTrade, // none
+    MarketLeave, // none
     BuddyStatusChange, // u32 buddy, u8 status
     EditGuildMessage, // text
     RemoveGraphicalEffect, // position, u16 effect type
@@ -99,8 +110,7 @@ enum class EFlatMessage {
 // Writes server messages of the game protocol, byte for byte as a game server
 // sends them, independently of the client's own readers so that tests check
 // one against the other. The map's messages are the map message writer's.
-// Objects carry no extra bytes: the scripted worlds use only object types
-// outside the protocol's special sets.
+// Objects carry the extra bytes their callers give them.
 class TServerMessageWriter {
 public:
     using TFieldSource = std::function<std::vector<TFieldThing>(const TWorldPosition &)>;
@@ -125,6 +135,38 @@ public:
     // Words spoken at a place, in a mode that carries a position (say,
     // whisper, yell, spells, monster talk).
     void talk(const QString &speaker, quint8 mode, const TWorldPosition &where, const QString &text);
+    // Words of any mode: the mode decides whether the place or the channel
+    // is written.
+    struct TStatement {
+        QString speaker;
+        quint16 speakerLevel = 0;
+        quint8 mode = 0;
+        TWorldPosition position;
+        quint16 channelID = 0;
+        QString text;
+    };
+    void talk(const TStatement &statement);
+    struct TChannel {
+        quint16 id = 0;
+        QString name;
+    };
+    // The channels the player may join.
+    void channels(const std::vector<TChannel> &channels);
+    // A channel the player has joined, with who takes part and who is invited.
+    void openChannel(const TChannel &channel, const std::vector<QString> &participants = {},
+        const std::vector<QString> &invited = {});
+    // A server message that shows numbers on the map at a place: damage or
+    // healing (one or two values, each with a palette colour) or experience.
+    struct TValueMessage {
+        quint8 mode = 0;
+        TWorldPosition position;
+        qint64 value = 0;
+        quint8 valueColour = 0;
+        qint32 secondValue = 0;
+        quint8 secondValueColour = 0;
+        QString text;
+    };
+    void valueMessage(const TValueMessage &message);
     // The whole streamed volume around the new position.
     void fullMap(const TWorldPosition &position, const TFieldSource &fields);
     // The row or column that comes into view after the position moved by one
@@ -136,6 +178,7 @@ public:
     void moveCreature(const TWorldPosition &from, quint8 stackPosition, const TWorldPosition &to);
     void turnCreature(const TCreatureDescription &creature);
     void createOnMap(const TWorldPosition &position, quint8 stackPosition, const TFieldThing &thing);
+    void changeOnMap(const TWorldPosition &position, quint8 stackPosition, const TFieldThing &thing);
     void deleteOnMap(const TWorldPosition &position, quint8 stackPosition);
     void snapBack(quint8 direction);
     void ambientLight(quint8 intensity, quint8 colour);
@@ -221,6 +264,74 @@ public:
     // How many of each kind of object the player carries.
     void playerInventory(const std::vector<std::pair<TObjectKind, quint16>> &amounts);
 
+    // A container the player opened, with the objects of its first page.
+    struct TContainerView {
+        quint8 id = 0;
+        TFieldThing object;
+        QString name;
+        quint8 capacity = 0;
+        bool hasParent = false;
+        quint16 totalObjects = 0;
+        quint16 firstIndex = 0;
+        std::vector<TFieldThing> objects;
+    };
+    void container(const TContainerView &view);
+    void closeContainer(quint8 containerID);
+    void createInContainer(quint8 containerID, quint16 slot, const TFieldThing &thing);
+    void changeInContainer(quint8 containerID, quint16 slot, const TFieldThing &thing);
+    // An object leaves a container; with a page, the object that moves into
+    // view at its end follows.
+    void deleteInContainer(quint8 containerID, quint16 slot, const TFieldThing *pMovedIntoView = nullptr);
+    void deleteInventory(quint8 slot);
+
+    // The wares of a non-player trader; prices in the currency, 0 for a ware
+    // the trader does not buy or sell.
+    struct TNpcWare {
+        quint16 typeID = 0;
+        quint8 data = 0;
+        QString name;
+        quint32 weight = 0;
+        quint32 buyPrice = 0;
+        quint32 sellPrice = 0;
+    };
+    void npcOffer(const QString &trader, quint16 currencyTypeID, const std::vector<TNpcWare> &wares);
+    // What the player carries that a trader might buy.
+    void playerGoods(const std::vector<std::pair<quint16, quint16>> &goods);
+    void closeNpcTrade();
+
+    // A kind of object as the market names it: the tier follows only for a
+    // kind that the client counts as upgradeable.
+    struct TMarketKind {
+        quint16 typeID = 0;
+        std::optional<quint8> tier;
+    };
+    // The market as the player enters it: the offers of the player and what
+    // the depot holds, by kind.
+    void marketEnter(quint8 activeOffers, const std::vector<std::pair<TMarketKind, quint16>> &depotObjects);
+    // A kind's description (23 texts, empty ones included) and the statistics
+    // of buy and sell offers by day.
+    struct TMarketDay {
+        quint32 transactions = 0;
+        quint64 totalPrice = 0, highestPrice = 0, lowestPrice = 0;
+    };
+    void marketDetail(const TMarketKind &kind, const std::vector<QString> &texts,
+        const std::vector<TMarketDay> &buyStatistics, const std::vector<TMarketDay> &sellStatistics);
+    struct TMarketOffer {
+        quint32 timestamp = 0;
+        quint16 counter = 0;
+        TMarketKind kind;
+        quint16 amount = 0;
+        quint64 piecePrice = 0;
+        // Kind 1 only: 1 cancelled, 2 expired, 3 accepted.
+        quint8 state = 0;
+        QString trader;
+    };
+    // Kind 1 the player's history, 2 the player's offers, 3 the offers for
+    // one kind of object (which the offers then do not repeat).
+    void marketBrowse(quint8 browseKind, const TMarketKind &kind, const std::vector<TMarketOffer> &buyOffers,
+        const std::vector<TMarketOffer> &sellOffers);
+    void marketLeave();
+
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);
@@ -231,6 +342,8 @@ public:
 
 private:
     void append(const QByteArray &bytes);
+    void thing(const TFieldThing &thing);
+    void marketKind(const TMarketKind &kind);
 
     QByteArray m_Bytes;
 };

@@ -5,10 +5,13 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <exception>
+#include <memory>
 
-// Hosts the scripted world on 127.0.0.1 for manual runs and the screenshot
+// Hosts a scripted world on 127.0.0.1 for manual runs and the screenshot
 // script, so that the client can enter a world without an account on a real
-// one. Prints the RSA modulus that the client's configuration must name
+// one: the village by default, the tests' meadow or a world file of one's
+// own. Prints the RSA modulus that the client's configuration must name
 // (NETWORK/gameserverPublicKeyModulus), then serves until killed.
 int main(int argc, char **argv)
 {
@@ -23,14 +26,29 @@ int main(int argc, char **argv)
         QStringLiteral("0"));
     const QCommandLineOption enterAtLogin(QStringLiteral("enter-at-login"),
         QStringLiteral("Send the world at the login, without waiting for the client to ask for it."));
-    parser.addOptions({ protectedPort, unprotectedPort, enterAtLogin });
+    const QCommandLineOption worldFile(QStringLiteral("world"),
+        QStringLiteral("The world: \"village\" (the default), \"meadow\" or the path of a world file."),
+        QStringLiteral("world"), QStringLiteral("village"));
+    parser.addOptions({ protectedPort, unprotectedPort, enterAtLogin, worldFile });
     parser.process(application);
 
     using dravo::testserver::TGameserverTestServer;
+    using dravo::testserver::TScriptedWorld;
     TGameserverTestServer server;
     // Login challenge: timestamp 0x0d0c0b0a, random number 0x2a.
     server.setChallenge(QByteArray::fromHex("1f0a0b0c0d2a"));
-    dravo::testserver::TScriptedWorld world;
+    const QString chosen = parser.value(worldFile);
+    const QString path = chosen == QLatin1String("village") ? TScriptedWorld::villageFile()
+        : chosen == QLatin1String("meadow")                 ? TScriptedWorld::meadowFile()
+                                                            : chosen;
+    std::unique_ptr<TScriptedWorld> pWorld;
+    try {
+        pWorld = std::make_unique<TScriptedWorld>(path);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "gameworldserver: %s\n", error.what());
+        return 1;
+    }
+    TScriptedWorld &world = *pWorld;
     world.setEnterWorldAtLogin(parser.isSet(enterAtLogin));
     world.attach(server);
     if (!server.start(static_cast<quint16>(parser.value(protectedPort).toUInt()),

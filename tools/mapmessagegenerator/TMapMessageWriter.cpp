@@ -260,6 +260,7 @@ void TMapMessageWriter::thing(const TThing &entry)
 {
     if (const auto *pObject = std::get_if<TObject>(&entry)) {
         u16(pObject->typeId);
+        m_Bytes.append(pObject->details);
     } else if (const auto *pKnown = std::get_if<TKnownCreature>(&entry)) {
         u16(KnownCreatureMarker);
         u32(pKnown->id);

@@ -18,6 +18,9 @@ struct TPosition {
 
 struct TObject {
     std::uint16_t typeId = 0;
+    // The bytes its kind carries after the type id (a pile's count, a
+    // container's flags); none for a plain object.
+    QByteArray details {};
 };
 
 // A creature the client does not know yet.

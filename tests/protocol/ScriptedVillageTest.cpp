@@ -1,0 +1,842 @@
+// The scripted village answers what a player does there: the client's own
+// writer makes each client message, the world answers, and the client's
+// translator reads the answer back, so that a byte out of place on either
+// side shows as a field out of place.
+#include "ClientWriterFixture.h"
+#include "ServerMessageStream.h"
+#include "WorldObjectTypes.h"
+#include "gameservertestserver/TScriptedWorld.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace scriptedvillage {
+namespace {
+
+namespace pp = dravo::protobuf::protocol;
+namespace wo = dravo::worldobjects;
+using clientwriter::make;
+using dravo::testserver::TScriptedWorld;
+using dravo::testserver::TWorldPosition;
+
+constexpr auto Endpoint = dravo::testserver::TGameserverTestServer::Protected;
+
+// Positions of the village, counted from its origin as its file counts them.
+TWorldPosition at(int x, int y, int z = 7)
+{
+    return { 32000 + x, 32000 + y, z };
+}
+
+quint16 typeNamed(const char *name)
+{
+    return wo::findObjectType(QLatin1String(name))->id;
+}
+
+// The special object types as the client derives them from the appearances
+// of the world object table.
+dravo::protocol::TSpecialAppearancesForProtocolParsing villageSets()
+{
+    dravo::protocol::TSpecialAppearancesForProtocolParsing sets;
+    for (const wo::TObjectType &type : wo::objectTypes()) {
+        const std::pair<wo::EObjectFlag, std::unordered_set<std::uint16_t> *> memberships[] = {
+            { wo::Cumulative, &sets.cumulative }, { wo::Liquid, &sets.liquid },
+            { wo::Container, &sets.container }, { wo::Upgradeable, &sets.upgradeable },
+            { wo::Expiring, &sets.expire }
+        };
+        for (const auto &[flag, pSet] : memberships) {
+            if (type.has(flag))
+                pSet->insert(type.id);
+        }
+    }
+    return sets;
+}
+
+void setMapObject(pp::ObjectPosition *pPosition, const TWorldPosition &where, quint8 stackPosition)
+{
+    clientwriter::setCoordinate(pPosition->mutable_worldmap()->mutable_coordinate(),
+        static_cast<quint32>(where.x), static_cast<quint32>(where.y), static_cast<quint32>(where.z));
+    pPosition->mutable_worldmap()->set_stack_position(stackPosition);
+}
+
+void setContainerSlot(pp::ObjectPosition *pPosition, quint32 containerID, quint32 slot)
+{
+    pPosition->mutable_container()->set_container_id(containerID);
+    pPosition->mutable_container()->set_slot(slot);
+}
+
+std::vector<int> typesOf(const std::vector<pp::GameserverMessage> &messages)
+{
+    std::vector<int> types;
+    for (const pp::GameserverMessage &message : messages)
+        types.push_back(static_cast<int>(message.type()));
+    return types;
+}
+
+// The first message of a type; fails the test when there is none.
+const pp::GameserverMessage &first(const std::vector<pp::GameserverMessage> &messages, int type)
+{
+    for (const pp::GameserverMessage &message : messages) {
+        if (static_cast<int>(message.type()) == type)
+            return message;
+    }
+    ADD_FAILURE() << "no message of type " << type;
+    static const pp::GameserverMessage None;
+    return None;
+}
+
+// The texts of the server messages of a mode.
+std::vector<std::string> textsOf(const std::vector<pp::GameserverMessage> &messages, int mode)
+{
+    std::vector<std::string> texts;
+    for (const pp::GameserverMessage &message : messages) {
+        if (message.HasExtension(pp::gameserver_message) &&
+            static_cast<int>(message.GetExtension(pp::gameserver_message).mode()) == mode)
+            texts.push_back(message.GetExtension(pp::gameserver_message).text());
+    }
+    return texts;
+}
+
+TWorldPosition positionOf(const pp::Coordinate &c)
+{
+    return { static_cast<int>(c.x()), static_cast<int>(c.y()), static_cast<int>(c.z()) };
+}
+
+class ScriptedVillageTest : public clientwriter::ClientWriterTest {
+protected:
+    ScriptedVillageTest()
+    {
+        m_World.setRoamInterval(0);
+        m_World.setRespawnDelay(0);
+        m_World.setCombatInterval(1);
+        QObject::connect(&m_World, &TScriptedWorld::sentToClient,
+            [this](const QByteArray &messages) { m_Unasked += messages; });
+    }
+
+    std::vector<pp::GameserverMessage> read(const QByteArray &bytes) { return m_Stream.read(bytes); }
+
+    // What the world answers to the client's message.
+    std::vector<pp::GameserverMessage> send(const clientwriter::TMake &message)
+    {
+        const auto packet = process(message());
+        EXPECT_TRUE(packet);
+        return packet ? read(m_World.answer(Endpoint, packet->data)) : std::vector<pp::GameserverMessage> {};
+    }
+
+    std::vector<pp::GameserverMessage> step(int opcode)
+    {
+        return read(m_World.answer(Endpoint, QByteArray(1, static_cast<char>(opcode))));
+    }
+
+    std::vector<pp::GameserverMessage> enterAt(const TWorldPosition &position)
+    {
+        m_World.placePlayer(position);
+        read(m_World.answer(Endpoint, QByteArray(1, '\x0a')));
+        return read(m_World.answer(Endpoint, QByteArray(1, '\x0f')));
+    }
+
+    // What the world sent unasked since the last call.
+    std::vector<pp::GameserverMessage> takeUnasked()
+    {
+        QByteArray unasked;
+        unasked.swap(m_Unasked);
+        return read(unasked);
+    }
+
+    std::vector<pp::GameserverMessage> talk(
+        int mode, const std::string &text, const std::string &receiver = {}, int channel = 0)
+    {
+        return send(make(pp::gameclient_talk, [=](auto *p) {
+            p->set_mode(mode);
+            p->set_text(text);
+            if (!receiver.empty())
+                p->set_receiver(receiver);
+            if (channel != 0)
+                p->set_channel_id(channel);
+        }));
+    }
+
+    std::vector<pp::GameserverMessage> use(
+        const std::function<void(pp::ObjectPosition *)> &place, quint16 typeID, quint32 containerID)
+    {
+        return send(make(pp::gameclient_use_object, [=](auto *p) {
+            place(p->mutable_position());
+            p->mutable_object()->set_type_id(typeID);
+            p->set_index(containerID);
+        }));
+    }
+
+    // The player next to the first rat of the fields, which it attacks until
+    // the rat lies dead; what the fight sent.
+    std::vector<pp::GameserverMessage> killTheFieldRat()
+    {
+        enterAt(at(51, 20));
+        const quint32 rat = m_World.creatureNamed(QStringLiteral("Rat"));
+        EXPECT_TRUE(m_World.creaturePosition(rat) == at(52, 20));
+        QSignalSpy died(&m_World, &TScriptedWorld::creatureDied);
+        send(make(pp::gameclient_attack, [rat](auto *p) {
+            p->set_creature_id(rat);
+            p->set_value_2(rat);
+        }));
+        while (died.isEmpty() && died.wait(5000)) { }
+        EXPECT_EQ(died.count(), 1);
+        return takeUnasked();
+    }
+
+    TScriptedWorld m_World { TScriptedWorld::villageFile() };
+    TServerMessageStream m_Stream { villageSets() };
+    QByteArray m_Unasked;
+};
+
+// Server opcodes the tests expect.
+enum : int {
+    ContainerOpcode = 110,
+    CloseContainerOpcode = 111,
+    CreateInContainerOpcode = 112,
+    ChangeInContainerOpcode = 113,
+    DeleteInContainerOpcode = 114,
+    NpcOfferOpcode = 122,
+    PlayerGoodsOpcode = 123,
+    CloseNpcTradeOpcode = 124,
+    CreateOnMapOpcode = 106,
+    DeleteOnMapOpcode = 108,
+    MoveCreatureOpcode = 109,
+    TopRowOpcode = 101,
+    RightColumnOpcode = 102,
+    BottomRowOpcode = 103,
+    LeftColumnOpcode = 104,
+    GraphicalEffectsOpcode = 131,
+    ClearTargetOpcode = 163,
+    TalkOpcode = 170,
+    ChannelsOpcode = 171,
+    OpenChannelOpcode = 172,
+    MessageOpcode = 180,
+    SnapBackOpcode = 181,
+    TopFloorOpcode = 190,
+    BottomFloorOpcode = 191,
+    ResourceBalanceOpcode = 238,
+    MarketEnterOpcode = 246,
+    MarketLeaveOpcode = 247,
+    MarketDetailOpcode = 248,
+    MarketBrowseOpcode = 249,
+};
+
+enum : int { GoNorth = 101, GoEast = 102, GoSouth = 103, GoWest = 104 };
+
+TEST_F(ScriptedVillageTest, TheVillageHoldsWhatItsFileDescribes)
+{
+    // A ground on every field of its 64 x 64, and the places it promises.
+    std::set<std::string> found;
+    for (int z : { 6, 7, 8 }) {
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const std::vector<quint16> objects = m_World.objectsAt(at(x, y, z));
+                if (z == 7) {
+                    ASSERT_FALSE(objects.empty()) << x << "," << y;
+                    EXPECT_TRUE(wo::findObjectType(objects.front())->isGround()) << x << "," << y;
+                }
+                for (const quint16 object : objects)
+                    found.insert(wo::findObjectType(object)->name);
+            }
+        }
+    }
+    for (const char *place : { "water", "bridge", "stone wall", "wooden wall", "doorway", "altar", "locker",
+             "counter", "bed", "tree", "stairs down", "stairs up", "cave floor", "sign" })
+        EXPECT_EQ(found.count(place), 1u) << place;
+    for (const char *name : { "Alma", "Brother Oswin", "Hilde", "Rat", "Wolf", "Tomas Ashdown" })
+        EXPECT_NE(m_World.creatureNamed(QLatin1String(name)), 0u) << name;
+    ASSERT_TRUE(m_World.inventoryObject(3));
+    EXPECT_EQ(m_World.inventoryObject(3)->typeID, typeNamed("backpack"));
+    EXPECT_EQ(m_World.carriedGold(), 80u);
+}
+
+TEST(ScriptedWorldFileTest, AFaultyWorldFileIsRefusedWithItsFault)
+{
+    struct TCase {
+        const char *name;
+        QByteArray contents;
+        const char *fault;
+    };
+    const TCase cases[] = {
+        { "NoJson", "the fields", "is no JSON" },
+        { "UnknownType", R"({"origin": [0, 0], "legend": {".": ["lava"]}})", "\"lava\" in the legend" },
+        { "CharacterWithoutLegend", R"({"origin": [0, 0], "legend": {}, "floors": {"7": ["x"]}})",
+            "character 'x' on floor 7" },
+        { "ContentsOfNoContainer",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7], "inventory": {"3": {"type": "apple", "contents": ["apple"]}}}})",
+            "is no container" },
+        { "NoSuchSlot", R"({"origin": [0, 0], "player": {"at": [0, 0, 7], "inventory": {"11": "apple"}}})",
+            "slot \"11\"" },
+        { "UnknownOutfit",
+            R"({"origin": [0, 0], "player": {"name": "Ann", "at": [0, 0, 7], "outfit": "dragon"}})",
+            "outfit \"dragon\"" },
+        { "ShortPosition", R"({"origin": [0, 0], "player": {"at": [0, 0]}})", "no list of 3 numbers" },
+        { "LootCountsReversed",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7]}, "monsters": [{"name": "Rat", "outfit": "rat", "at": [0, 0, 7], "loot": [{"type": "apple", "count": [5, 2]}]}]})",
+            "Rat's loot count outside 5 to 100" },
+        { "NegativeDamage",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7]}, "monsters": [{"name": "Rat", "outfit": "rat", "at": [0, 0, 7], "damage": -3}]})",
+            "Rat's damage outside 0 to 10000" },
+        { "PriceTooHigh",
+            R"({"origin": [0, 0], "player": {"at": [0, 0, 7]}, "market": [{"type": "apple", "price": 1e15}]})",
+            "market price outside 1 to 1000000000" },
+    };
+    QTemporaryDir directory;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = directory.filePath(QLatin1String(c.name) + QStringLiteral(".json"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.contents);
+        file.close();
+        try {
+            TScriptedWorld world(path);
+            ADD_FAILURE() << "the world was read";
+        } catch (const std::runtime_error &error) {
+            EXPECT_NE(std::string(error.what()).find(path.toStdString()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.fault), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(TScriptedWorld(directory.filePath(QStringLiteral("missing.json"))), std::runtime_error);
+}
+
+struct TStaircase {
+    const char *name;
+    TWorldPosition start;
+    int opcode;
+    TWorldPosition end;
+    std::vector<int> messages;
+};
+
+class ScriptedVillageStaircaseTest : public ScriptedVillageTest,
+                                     public ::testing::WithParamInterface<TStaircase> { };
+
+// Stairs take the player a floor down or up; the client's view follows
+// floor by floor, and then row by row and column by column to the player.
+TEST_P(ScriptedVillageStaircaseTest, TheStairsTakeThePlayerAndTheViewAlong)
+{
+    const TStaircase &stairs = GetParam();
+    enterAt(stairs.start);
+    const auto messages = step(stairs.opcode);
+    EXPECT_EQ(typesOf(messages), stairs.messages);
+    EXPECT_TRUE(m_World.playerPosition() == stairs.end)
+        << m_World.playerPosition().x << "," << m_World.playerPosition().y << ","
+        << m_World.playerPosition().z;
+    const auto view = m_Stream.pTranslator->mapViewPosition();
+    EXPECT_EQ(view.x, stairs.end.x);
+    EXPECT_EQ(view.y, stairs.end.y);
+    EXPECT_EQ(view.z, stairs.end.z);
+
+    // The player arrives on its new field: moved there, or described there
+    // with the floors that come into view.
+    bool arrived = false;
+    for (const pp::GameserverMessage &message : messages) {
+        if (message.HasExtension(pp::gameserver_move_creature)) {
+            arrived =
+                positionOf(message.GetExtension(pp::gameserver_move_creature).to_position()) == stairs.end;
+        } else if (message.HasExtension(pp::gameserver_bottom_floor)) {
+            for (const pp::MapField &field :
+                message.GetExtension(pp::gameserver_bottom_floor).area().field_data().fields().fields()) {
+                for (const pp::AppearanceInstance &thing : field.things()) {
+                    arrived = arrived ||
+                        (thing.HasExtension(pp::creature_data) &&
+                            thing.GetExtension(pp::creature_data).creature_id() == TScriptedWorld::PlayerID &&
+                            positionOf(field.GetExtension(pp::map_field_extra_data).coordinate()) ==
+                                stairs.end);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(arrived);
+
+    // Every field that comes into view holds what the world holds there.
+    for (const pp::GameserverMessage &message : messages) {
+        const pp::MapArea *pArea = message.HasExtension(pp::gameserver_top_floor)
+            ? &message.GetExtension(pp::gameserver_top_floor).area()
+            : message.HasExtension(pp::gameserver_bottom_floor)
+            ? &message.GetExtension(pp::gameserver_bottom_floor).area()
+            : message.HasExtension(pp::gameserver_top_row)
+            ? &message.GetExtension(pp::gameserver_top_row).area()
+            : message.HasExtension(pp::gameserver_bottom_row)
+            ? &message.GetExtension(pp::gameserver_bottom_row).area()
+            : message.HasExtension(pp::gameserver_left_column)
+            ? &message.GetExtension(pp::gameserver_left_column).area()
+            : message.HasExtension(pp::gameserver_right_column)
+            ? &message.GetExtension(pp::gameserver_right_column).area()
+            : nullptr;
+        if (!pArea)
+            continue;
+        for (const pp::MapField &field : pArea->field_data().fields().fields()) {
+            const TWorldPosition where =
+                positionOf(field.GetExtension(pp::map_field_extra_data).coordinate());
+            std::vector<quint16> objects;
+            for (const pp::AppearanceInstance &thing : field.things()) {
+                if (!thing.HasExtension(pp::creature_data))
+                    objects.push_back(static_cast<quint16>(thing.type_id()));
+            }
+            EXPECT_EQ(objects, m_World.objectsAt(where)) << where.x << "," << where.y << "," << where.z;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stairs, ScriptedVillageStaircaseTest,
+    ::testing::Values(
+        // From the ground into the cellar the player's new field is not in
+        // the client's map yet: it leaves its field and comes with the floors.
+        TStaircase { "DownIntoTheCellar", at(29, 39), GoSouth, at(29, 40, 8),
+            { DeleteOnMapOpcode, BottomFloorOpcode, BottomRowOpcode, BottomRowOpcode, RightColumnOpcode } },
+        TStaircase { "UpOutOfTheCellar", at(29, 40, 8), GoSouth, at(29, 41),
+            { MoveCreatureOpcode, TopFloorOpcode, LeftColumnOpcode } },
+        TStaircase { "UpToTheUpperFloor", at(36, 37), GoNorth, at(36, 36, 6),
+            { MoveCreatureOpcode, TopFloorOpcode, TopRowOpcode, TopRowOpcode, LeftColumnOpcode } },
+        TStaircase { "DownFromTheUpperFloor", at(36, 36, 6), GoSouth, at(36, 37),
+            { MoveCreatureOpcode, BottomFloorOpcode, BottomRowOpcode, BottomRowOpcode, RightColumnOpcode } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ScriptedVillageTest, StepsIntoWaterWallsTreesAndTheVoidSnapBack)
+{
+    const std::pair<TWorldPosition, int> refused[] = {
+        { at(43, 20), GoEast }, // the river
+        { at(15, 12), GoWest }, // the temple's wall
+        { at(1, 1), GoWest }, // a tree
+        { at(63, 1), GoEast }, // past the edge of the map
+    };
+    for (const auto &[start, opcode] : refused) {
+        enterAt(start);
+        EXPECT_EQ(typesOf(step(opcode)), std::vector<int> { SnapBackOpcode });
+        EXPECT_TRUE(m_World.playerPosition() == start);
+    }
+}
+
+TEST_F(ScriptedVillageTest, AlmaTalksTradesAndTakesTheGoldFromTheBackpack)
+{
+    constexpr int Say = 1, NpcFrom = 10, NpcTo = 12, StatusLine = 21;
+    enterAt(at(31, 25));
+
+    // The player's own words come back; Alma hears them and answers.
+    auto messages = talk(Say, "hi");
+    ASSERT_EQ(typesOf(messages), (std::vector<int> { TalkOpcode, TalkOpcode }));
+    const auto &echo = messages[0].GetExtension(pp::gameserver_talk);
+    EXPECT_EQ(echo.speaker_name(), "Mira Stonehand");
+    EXPECT_EQ(static_cast<int>(echo.mode()), Say);
+    EXPECT_TRUE(positionOf(echo.position()) == at(31, 25));
+    const auto &greeting = messages[1].GetExtension(pp::gameserver_talk);
+    EXPECT_EQ(greeting.speaker_name(), "Alma");
+    EXPECT_EQ(static_cast<int>(greeting.mode()), NpcFrom);
+    EXPECT_EQ(greeting.text(), "Welcome to my shop, Mira Stonehand! Ask me for a {trade}.");
+
+    messages = talk(NpcTo, "trade");
+    ASSERT_EQ(typesOf(messages),
+        (std::vector<int> {
+            TalkOpcode, NpcOfferOpcode, PlayerGoodsOpcode, ResourceBalanceOpcode, ResourceBalanceOpcode }));
+    const auto &offer = messages[1].GetExtension(pp::gameserver_npc_offer);
+    EXPECT_EQ(offer.text_1(), "Alma");
+    EXPECT_EQ(offer.value_3(), 3031u) << "paid in gold coins";
+    std::map<std::string, std::tuple<quint32, quint32, quint32>> wares;
+    for (const pp::NPCOffer &ware : offer.offers())
+        wares[ware.text_2()] = { ware.value_3(), ware.value_5(), ware.value_4() };
+    EXPECT_EQ(wares["cheese"], std::make_tuple(40u, 5u, 2u)) << "weight, buying and selling price";
+    EXPECT_EQ(wares["wolf paw"], std::make_tuple(50u, 0u, 12u));
+    EXPECT_EQ(messages[4].GetExtension(pp::gameserver_resource_balance).balance(), 80u);
+
+    // Two cheeses for ten of the 80 coins in the backpack.
+    messages = send(make(pp::gameclient_buy_object, [](auto *p) {
+        p->mutable_object()->set_type_id(typeNamed("cheese"));
+        p->set_count(2);
+    }));
+    EXPECT_EQ(textsOf(messages, 22), std::vector<std::string> { "Bought 2x cheese for 10 gold." });
+    const auto &goods = first(messages, PlayerGoodsOpcode).GetExtension(pp::gameserver_player_goods);
+    const auto cheese = std::find_if(goods.goods().begin(), goods.goods().end(),
+        [](const pp::AppearanceTypeAndCount &good) { return good.type_id() == typeNamed("cheese"); });
+    ASSERT_NE(cheese, goods.goods().end());
+    EXPECT_EQ(cheese->count(), 2u);
+    EXPECT_EQ(
+        first(messages, ResourceBalanceOpcode).GetExtension(pp::gameserver_resource_balance).balance(), 70u);
+    EXPECT_EQ(m_World.carriedGold(), 70u);
+
+    messages = send(make(pp::gameclient_sell_object, [](auto *p) {
+        p->mutable_object()->set_type_id(typeNamed("cheese"));
+        p->set_count(2);
+    }));
+    EXPECT_EQ(textsOf(messages, 22), std::vector<std::string> { "Sold 2x cheese for 4 gold." });
+    EXPECT_EQ(m_World.carriedGold(), 74u);
+
+    // Too dear, not for sale, nothing to sell: refused, nothing changes.
+    const std::pair<bool, quint16> refused[] = { { true, typeNamed("short sword") },
+        { true, typeNamed("wolf paw") }, { false, typeNamed("wolf paw") } };
+    for (const auto &[buying, typeID] : refused) {
+        const auto fill = [typeID = typeID](auto *p) {
+            p->mutable_object()->set_type_id(typeID);
+            p->set_count(2);
+        };
+        messages = buying ? send(make(pp::gameclient_buy_object, fill))
+                          : send(make(pp::gameclient_sell_object, fill));
+        EXPECT_EQ(textsOf(messages, StatusLine).size(), 1u) << typeID;
+    }
+    EXPECT_EQ(m_World.carriedGold(), 74u);
+
+    messages = talk(NpcTo, "bye");
+    EXPECT_EQ(typesOf(messages), (std::vector<int> { TalkOpcode, CloseNpcTradeOpcode }));
+}
+
+TEST_F(ScriptedVillageTest, TheTemplesPriestHeals)
+{
+    constexpr int Say = 1, PlayerDataCurrentOpcode = 160;
+    enterAt(at(22, 13));
+    ASSERT_LT(m_World.playerHitpoints(), 200u);
+    talk(Say, "hello");
+    const auto messages = talk(Say, "heal");
+    EXPECT_EQ(first(messages, GraphicalEffectsOpcode)
+                  .GetExtension(pp::gameserver_graphical_effects)
+                  .effects(0)
+                  .type_id(),
+        1u);
+    EXPECT_EQ(
+        first(messages, PlayerDataCurrentOpcode).GetExtension(pp::gameserver_player_data_current).hitpoints(),
+        200u);
+    EXPECT_EQ(m_World.playerHitpoints(), 200u);
+}
+
+TEST_F(ScriptedVillageTest, TomasAnswersPrivateMessagesAndTalksInHisChannels)
+{
+    constexpr int PrivateFrom = 4, PrivateTo = 5, Channel = 7, StatusLine = 21;
+    enterAt(at(20, 23));
+
+    auto messages = talk(PrivateTo, "hello", "Tomas Ashdown");
+    ASSERT_EQ(typesOf(messages), std::vector<int> { TalkOpcode });
+    const auto &reply = messages[0].GetExtension(pp::gameserver_talk);
+    EXPECT_EQ(reply.speaker_name(), "Tomas Ashdown");
+    EXPECT_EQ(static_cast<int>(reply.mode()), PrivateFrom);
+    EXPECT_FALSE(reply.has_position());
+    EXPECT_EQ(reply.text(), "Hello there! The rats across the river are easy prey.");
+    EXPECT_EQ(textsOf(talk(PrivateTo, "hello", "Nobody"), StatusLine),
+        std::vector<std::string> { "A player with this name is not online." });
+
+    messages = send(make(pp::gameclient_get_channels));
+    ASSERT_EQ(typesOf(messages), std::vector<int> { ChannelsOpcode });
+    EXPECT_EQ(messages[0].GetExtension(pp::gameserver_channels).channels_size(), 3);
+
+    messages = send(make(pp::gameclient_join_channel, [](auto *p) { p->set_channel_id(6); }));
+    ASSERT_EQ(typesOf(messages), std::vector<int> { OpenChannelOpcode });
+    const auto &channel = messages[0].GetExtension(pp::gameserver_open_channel);
+    EXPECT_EQ(channel.name(), "Help");
+    ASSERT_EQ(channel.participant_lists().participants_size(), 2);
+    EXPECT_EQ(channel.participant_lists().participants(1), "Tomas Ashdown");
+
+    messages = talk(Channel, "anyone here?", {}, 6);
+    ASSERT_EQ(typesOf(messages), (std::vector<int> { TalkOpcode, TalkOpcode }));
+    for (const pp::GameserverMessage &message : messages) {
+        EXPECT_EQ(message.GetExtension(pp::gameserver_talk).channel_id(), 6u);
+        EXPECT_EQ(static_cast<int>(message.GetExtension(pp::gameserver_talk).mode()), Channel);
+    }
+    EXPECT_EQ(messages[0].GetExtension(pp::gameserver_talk).text(), "anyone here?");
+    EXPECT_EQ(messages[1].GetExtension(pp::gameserver_talk).speaker_name(), "Tomas Ashdown");
+    EXPECT_TRUE(talk(Channel, "nobody listens", {}, 5).size() == 1)
+        << "no one of the world is in the trade channel";
+}
+
+TEST_F(ScriptedVillageTest, AnAttackedRatFightsBackDiesAndLeavesItsLootInACorpse)
+{
+    const quint32 rat = m_World.creatureNamed(QStringLiteral("Rat"));
+    const auto messages = killTheFieldRat();
+    EXPECT_FALSE(m_World.isAlive(rat));
+
+    std::set<TWorldPosition> hitAt;
+    for (const pp::GameserverMessage &message : messages) {
+        if (message.HasExtension(pp::gameserver_graphical_effects)) {
+            for (const pp::AppearanceInstance &effect :
+                message.GetExtension(pp::gameserver_graphical_effects).effects())
+                hitAt.insert(positionOf(effect.GetExtension(pp::graphical_effect).coordinate()));
+        }
+    }
+    EXPECT_EQ(hitAt, (std::set<TWorldPosition> { at(51, 20), at(52, 20) })) << "blows both ways";
+    EXPECT_FALSE(textsOf(messages, 23).empty()) << "the damage the rat took";
+
+    const auto &removed = first(messages, DeleteOnMapOpcode).GetExtension(pp::gameserver_delete_on_map);
+    EXPECT_TRUE(positionOf(removed.object_position().coordinate()) == at(52, 20));
+    EXPECT_EQ(removed.object_position().stack_position(), 1u);
+    const auto &corpse = first(messages, CreateOnMapOpcode).GetExtension(pp::gameserver_create_on_map);
+    EXPECT_TRUE(positionOf(corpse.position()) == at(52, 20));
+    EXPECT_EQ(corpse.stack_position(), 1u);
+    EXPECT_EQ(corpse.thing().type_id(), typeNamed("dead rat"));
+    EXPECT_EQ(
+        first(messages, ClearTargetOpcode).GetExtension(pp::gameserver_clear_target).creature_id(), rat);
+    ASSERT_EQ(textsOf(messages, 31).size(), 1u);
+    EXPECT_EQ(textsOf(messages, 31).front().rfind("Loot of a rat: ", 0), 0u) << textsOf(messages, 31).front();
+    EXPECT_EQ(textsOf(messages, 26), std::vector<std::string> { "You gained 5 experience points." });
+    EXPECT_EQ(m_World.objectsAt(at(52, 20)).back(), typeNamed("dead rat"));
+}
+
+TEST_F(ScriptedVillageTest, ACorpseOpensAndItsLootMovesIntoTheBackpack)
+{
+    killTheFieldRat();
+    auto messages = use([](auto *p) { setMapObject(p, at(52, 20), 1); }, typeNamed("dead rat"), 0);
+    ASSERT_EQ(typesOf(messages), std::vector<int> { ContainerOpcode });
+    const auto &corpse = messages[0].GetExtension(pp::gameserver_container);
+    EXPECT_EQ(corpse.container_id(), 0u);
+    EXPECT_EQ(corpse.name(), "dead rat");
+    EXPECT_EQ(corpse.slot_count(), 5u);
+    EXPECT_EQ(corpse.count_a(), static_cast<quint32>(corpse.objects_size()));
+    ASSERT_GT(corpse.objects_size(), 0) << "a rat always carries coins";
+    const pp::AppearanceInstance loot = corpse.objects(0);
+
+    messages = use([](auto *p) { p->mutable_inventory()->set_slot(3); }, typeNamed("backpack"), 1);
+    ASSERT_EQ(typesOf(messages), std::vector<int> { ContainerOpcode });
+    const auto &backpack = messages[0].GetExtension(pp::gameserver_container);
+    EXPECT_EQ(backpack.name(), "backpack");
+    EXPECT_EQ(backpack.objects(0).type_id(), 3031u);
+    EXPECT_EQ(backpack.objects(0).GetExtension(pp::cumulative_object).count(), 80u);
+
+    const quint64 carried = m_World.carriedGold();
+    const quint32 count =
+        loot.HasExtension(pp::cumulative_object) ? loot.GetExtension(pp::cumulative_object).count() : 1;
+    messages = send(make(pp::gameclient_move_object, [&](auto *p) {
+        setContainerSlot(p->mutable_source(), 0, 0);
+        p->mutable_object()->set_type_id(loot.type_id());
+        setContainerSlot(p->mutable_destination(), 1, 0);
+        p->set_count(count);
+    }));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].GetExtension(pp::gameserver_delete_in_container).container_id(), 0u);
+    EXPECT_EQ(messages[0].GetExtension(pp::gameserver_delete_in_container).slot(), 0u);
+    if (loot.type_id() == 3031u) {
+        // Gold joins the backpack's pile.
+        const auto &pile = messages[1].GetExtension(pp::gameserver_change_in_container);
+        EXPECT_EQ(pile.container_id(), 1u);
+        EXPECT_EQ(pile.thing().GetExtension(pp::cumulative_object).count(), 80u + count);
+        EXPECT_EQ(m_World.carriedGold(), carried + count);
+    } else {
+        const auto &added = messages[1].GetExtension(pp::gameserver_create_in_container);
+        EXPECT_EQ(added.container_id(), 1u);
+        EXPECT_EQ(added.slot(), 0u);
+        EXPECT_EQ(added.thing().type_id(), loot.type_id());
+    }
+
+    EXPECT_EQ(typesOf(send(make(pp::gameclient_close_container, [](auto *p) { p->set_container_id(0); }))),
+        std::vector<int> { CloseContainerOpcode });
+}
+
+TEST_F(ScriptedVillageTest, TheLockerHoldsTheDepotAndTheMarket)
+{
+    constexpr int MarketAnswer = 42;
+    enterAt(at(5, 26));
+    auto messages = use([](auto *p) { setMapObject(p, at(4, 26), 1); }, typeNamed("locker"), 0);
+    ASSERT_EQ(typesOf(messages), std::vector<int> { ContainerOpcode });
+    const auto &locker = messages[0].GetExtension(pp::gameserver_container);
+    ASSERT_EQ(locker.objects_size(), 2);
+    EXPECT_EQ(locker.objects(0).type_id(), typeNamed("depot chest"));
+    EXPECT_EQ(locker.objects(1).type_id(), typeNamed("market"));
+
+    messages = use([](auto *p) { setContainerSlot(p, 0, 0); }, typeNamed("depot chest"), 1);
+    const auto &depot = first(messages, ContainerOpcode).GetExtension(pp::gameserver_container);
+    EXPECT_TRUE(depot.container_flag_a()) << "opened inside the locker";
+    ASSERT_EQ(depot.objects_size(), 3);
+    EXPECT_EQ(depot.objects(0).type_id(), typeNamed("wolf paw"));
+
+    messages = use([](auto *p) { setContainerSlot(p, 0, 1); }, typeNamed("market"), 2);
+    ASSERT_EQ(typesOf(messages), (std::vector<int> { MarketEnterOpcode, ResourceBalanceOpcode }));
+    std::map<quint32, quint32> stored;
+    for (const pp::UpgradeableAppearanceTypeAndCount &item :
+        messages[0].GetExtension(pp::gameserver_market_enter).items())
+        stored[item.object().type_id()] = item.count();
+    EXPECT_EQ(stored,
+        (std::map<quint32, quint32> {
+            { typeNamed("leather helmet"), 1 }, { typeNamed("cheese"), 2 }, { typeNamed("wolf paw"), 4 } }));
+    EXPECT_EQ(messages[1].GetExtension(pp::gameserver_resource_balance).balance(), 1000u);
+
+    const auto browse = [this](quint32 kind) {
+        return send(make(pp::gameclient_market_browse, [kind](auto *p) {
+            p->set_kind(kind);
+            p->mutable_type()->set_type_id(typeNamed("wolf paw"));
+        }));
+    };
+    messages = browse(3);
+    ASSERT_EQ(typesOf(messages), (std::vector<int> { MarketDetailOpcode, MarketBrowseOpcode }));
+    const auto &offers = messages[1].GetExtension(pp::gameserver_market_browse);
+    ASSERT_EQ(offers.offers_3_size(), 1) << "one buyer";
+    EXPECT_EQ(offers.offers_3(0).value_4(), 10u);
+    ASSERT_EQ(offers.offers_4_size(), 1) << "one seller";
+    EXPECT_EQ(offers.offers_4(0).text_6(), "Tomas Ashdown");
+    EXPECT_EQ(offers.offers_4(0).value_3(), 20u);
+    const pp::MarketOfferID tomas = offers.offers_4(0).offer_id();
+
+    // Two paws from Tomas: the bank pays, the depot's pile grows in its window.
+    messages = send(make(pp::gameclient_market_accept, [&](auto *p) {
+        *p->mutable_offer_id() = tomas;
+        p->set_count(2);
+    }));
+    EXPECT_EQ(textsOf(messages, MarketAnswer), std::vector<std::string> { "The offer has been accepted." });
+    const auto &pile =
+        first(messages, ChangeInContainerOpcode).GetExtension(pp::gameserver_change_in_container);
+    EXPECT_EQ(pile.container_id(), 1u);
+    EXPECT_EQ(pile.thing().GetExtension(pp::cumulative_object).count(), 6u);
+    EXPECT_EQ(
+        first(messages, ResourceBalanceOpcode).GetExtension(pp::gameserver_resource_balance).balance(), 972u);
+    EXPECT_EQ(
+        first(messages, MarketBrowseOpcode).GetExtension(pp::gameserver_market_browse).offers_4(0).value_3(),
+        18u);
+
+    // An offer of the player's own takes the paws out of the depot until it is cancelled.
+    messages = send(make(pp::gameclient_market_create, [](auto *p) {
+        p->set_offer_kind(1);
+        p->mutable_type()->set_type_id(typeNamed("wolf paw"));
+        p->set_count(3);
+        p->set_price(15);
+    }));
+    EXPECT_EQ(textsOf(messages, MarketAnswer), std::vector<std::string> { "Your offer has been created." });
+    EXPECT_EQ(first(messages, ChangeInContainerOpcode)
+                  .GetExtension(pp::gameserver_change_in_container)
+                  .thing()
+                  .GetExtension(pp::cumulative_object)
+                  .count(),
+        3u);
+    messages = browse(2);
+    const auto &own = first(messages, MarketBrowseOpcode).GetExtension(pp::gameserver_market_browse);
+    ASSERT_EQ(own.offers_4_size(), 1);
+    EXPECT_EQ(own.offers_4(0).type().type_id(), typeNamed("wolf paw"));
+    EXPECT_EQ(own.offers_4(0).value_4(), 15u);
+
+    messages = send(make(
+        pp::gameclient_market_cancel, [&](auto *p) { *p->mutable_offer_id() = own.offers_4(0).offer_id(); }));
+    EXPECT_EQ(textsOf(messages, MarketAnswer), std::vector<std::string> { "Your offer has been cancelled." });
+    EXPECT_EQ(
+        first(messages, MarketBrowseOpcode).GetExtension(pp::gameserver_market_browse).offers_4_size(), 0);
+
+    EXPECT_EQ(typesOf(send(make(pp::gameclient_market_leave))), std::vector<int> { MarketLeaveOpcode });
+}
+
+TEST_F(ScriptedVillageTest, LookingDescribesThingsAndCreatures)
+{
+    constexpr int Look = 22;
+    enterAt(at(22, 29));
+    const quint32 tomas = m_World.creatureNamed(QStringLiteral("Tomas Ashdown"));
+    struct TLook {
+        clientwriter::TMake message;
+        std::string text;
+    };
+    const TLook looks[] = {
+        { make(pp::gameclient_look,
+              [](auto *p) {
+                  setMapObject(p->mutable_position(), at(22, 28), 1);
+                  p->mutable_object()->set_type_id(typeNamed("sign"));
+              }),
+            "You see a sign. It reads: \"Temple to the north, depot to the west, shop to the east, the "
+            "fields across "
+            "the river.\"" },
+        { make(pp::gameclient_look,
+              [](auto *p) {
+                  p->mutable_position()->mutable_inventory()->set_slot(3);
+                  p->mutable_object()->set_type_id(typeNamed("backpack"));
+              }),
+            "You see a backpack. It weighs 18.00 oz." },
+        { make(pp::gameclient_look,
+              [](auto *p) {
+                  setMapObject(p->mutable_position(), at(24, 29), 1);
+                  p->mutable_object()->set_type_id(99);
+              }),
+            "You see Tomas Ashdown (Level 20)." },
+        { make(pp::gameclient_look_at_creature, [tomas](auto *p) { p->set_creature_id(tomas); }),
+            "You see Tomas Ashdown (Level 20)." },
+        { make(
+              pp::gameclient_look_at_creature, [](auto *p) { p->set_creature_id(TScriptedWorld::PlayerID); }),
+            "You see yourself." },
+    };
+    for (const TLook &look : looks)
+        EXPECT_EQ(textsOf(send(look.message), Look), std::vector<std::string> { look.text });
+}
+
+// Only monsters may be attacked: the client stops showing any other attack.
+TEST_F(ScriptedVillageTest, AttackingAnyoneButAMonsterIsRefused)
+{
+    constexpr int StatusLine = 21;
+    enterAt(at(22, 29));
+    const quint32 tomas = m_World.creatureNamed(QStringLiteral("Tomas Ashdown"));
+    const auto messages = send(make(pp::gameclient_attack, [tomas](auto *p) {
+        p->set_creature_id(tomas);
+        p->set_value_2(tomas);
+    }));
+    EXPECT_EQ(typesOf(messages), (std::vector<int> { MessageOpcode, ClearTargetOpcode }));
+    EXPECT_EQ(
+        textsOf(messages, StatusLine), std::vector<std::string> { "You may not attack this creature." });
+    EXPECT_EQ(
+        first(messages, ClearTargetOpcode).GetExtension(pp::gameserver_clear_target).creature_id(), tomas);
+}
+
+// A field stacks grounds and walls, then creatures, then the other objects,
+// as the client does when a creature steps onto it.
+TEST_F(ScriptedVillageTest, ACreatureStandsBelowTheFlowersOfItsField)
+{
+    const TWorldPosition flowers = at(16, 22);
+    ASSERT_EQ(m_World.objectsAt(flowers),
+        (std::vector<quint16> { typeNamed("green grass"), typeNamed("flowers") }));
+    const auto messages = enterAt(flowers);
+    std::vector<quint32> stack;
+    for (const pp::MapField &field :
+        first(messages, 100).GetExtension(pp::gameserver_full_map).area().field_data().fields().fields()) {
+        if (positionOf(field.GetExtension(pp::map_field_extra_data).coordinate()) == flowers) {
+            for (const pp::AppearanceInstance &thing : field.things())
+                stack.push_back(thing.HasExtension(pp::creature_data)
+                        ? thing.GetExtension(pp::creature_data).creature_id()
+                        : thing.type_id());
+        }
+    }
+    EXPECT_EQ(stack,
+        (std::vector<quint32> { typeNamed("green grass"), TScriptedWorld::PlayerID, typeNamed("flowers") }));
+    const auto moved = step(GoWest);
+    EXPECT_EQ(
+        first(moved, MoveCreatureOpcode).GetExtension(pp::gameserver_move_creature).stack_position(), 1u);
+}
+
+// A creature the client sees go out of view leaves its map, and comes back
+// onto it when it walks back in.
+TEST_F(ScriptedVillageTest, AMonsterWalkingOutOfViewAndBackLeavesAndReentersTheMap)
+{
+    const quint32 rat = m_World.creatureNamed(QStringLiteral("Rat"));
+    // The rat stands on the view's last column.
+    enterAt(at(44 - 1, 20));
+    m_World.moveCreature(rat, 1, 0);
+    auto messages = takeUnasked();
+    ASSERT_EQ(typesOf(messages), std::vector<int> { DeleteOnMapOpcode });
+    EXPECT_TRUE(
+        positionOf(messages[0].GetExtension(pp::gameserver_delete_on_map).object_position().coordinate()) ==
+        at(52, 20));
+
+    m_World.moveCreature(rat, -1, 0);
+    messages = takeUnasked();
+    ASSERT_EQ(typesOf(messages), std::vector<int> { CreateOnMapOpcode });
+    const auto &back = messages[0].GetExtension(pp::gameserver_create_on_map);
+    EXPECT_TRUE(positionOf(back.position()) == at(52, 20));
+    EXPECT_EQ(back.thing().type_id(), 98u) << "a creature the client knows";
+    EXPECT_EQ(back.thing().GetExtension(pp::creature_data).creature_id(), rat);
+}
+
+TEST_F(ScriptedVillageTest, RoamingMonstersKeepNearWhereTheyAppeared)
+{
+    enterAt(at(50, 30));
+    std::map<quint32, TWorldPosition> spawns;
+    for (const char *name : { "Rat", "Wolf" }) {
+        const quint32 id = m_World.creatureNamed(QLatin1String(name));
+        spawns[id] = m_World.creaturePosition(id);
+    }
+    QSignalSpy sent(&m_World, &TScriptedWorld::sentToClient);
+    m_World.setRoamInterval(1);
+    while (sent.count() < 30 && sent.wait(5000)) { }
+    m_World.setRoamInterval(0);
+    ASSERT_GE(sent.count(), 30);
+    // Every stroll reads back, and no monster strays further than it may.
+    EXPECT_NO_THROW(takeUnasked());
+    bool moved = false;
+    for (const auto &[id, spawn] : spawns) {
+        const TWorldPosition now = m_World.creaturePosition(id);
+        moved = moved || !(now == spawn);
+        EXPECT_LE(std::max(std::abs(now.x - spawn.x), std::abs(now.y - spawn.y)), 3);
+    }
+    EXPECT_TRUE(moved);
+}
+
+} // namespace
+} // namespace scriptedvillage

@@ -1,0 +1,249 @@
+// Fights in the scripted world: the player attacks a monster, which fights
+// back, dies into a corpse that holds its loot and comes back after a while;
+// monsters that roam stroll about where they appeared.
+#include "WorldObjectTypes.h"
+#include "gameservertestserver/ScriptedWorldProtocol.h"
+#include "gameservertestserver/TScriptedWorld.h"
+
+namespace dravo::testserver {
+
+namespace {
+
+namespace wo = dravo::worldobjects;
+
+// The most hitpoints one blow of the player takes.
+constexpr int PlayerDamage = 12;
+// Monsters give up on a player this far away, or on another floor.
+constexpr int ChaseDistance = 8;
+// Palette colours of the numbers on the map.
+constexpr quint8 Red = 180, White = 215;
+constexpr quint8 StillPercent = 100;
+// How long a corpse lies before it is gone.
+constexpr int CorpseDecay = 90000;
+
+int distance(const TWorldPosition &a, const TWorldPosition &b)
+{
+    return a.z != b.z ? std::numeric_limits<int>::max() : std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
+
+quint16 effectID(const char *name)
+{
+    return wo::findEffectType(QLatin1String(name))->id;
+}
+
+int sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
+
+} // namespace
+
+void TScriptedWorld::attack(quint32 creatureID, TWriter &writer)
+{
+    if (creatureID != 0 && m_Monsters.count(creatureID) == 0) {
+        // The client stops showing the attack it asked for.
+        refuse(QStringLiteral("You may not attack this creature."), writer);
+        writer.flat(EFlatMessage::ClearTarget, { creatureID });
+    }
+    if (creatureID == 0 || m_Monsters.count(creatureID) == 0) {
+        m_AttackTarget = 0;
+        return;
+    }
+    m_AttackTarget = creatureID;
+    m_Aggressors.insert(creatureID);
+    if (!m_CombatTimer.isActive())
+        m_CombatTimer.start();
+}
+
+void TScriptedWorld::fightRound()
+{
+    sendToClient([this](TWriter &writer) {
+        if (m_AttackTarget != 0 && distance(creaturePosition(m_AttackTarget), playerPosition()) <= 1)
+            hitMonster(m_AttackTarget, writer);
+        const std::set<quint32> aggressors = m_Aggressors;
+        for (const quint32 monsterID : aggressors) {
+            if (!isAlive(monsterID))
+                continue;
+            const int away = distance(creaturePosition(monsterID), playerPosition());
+            if (away > ChaseDistance)
+                m_Aggressors.erase(monsterID);
+            else if (away <= 1)
+                hitPlayer(monsterID, writer);
+            else
+                approachPlayer(monsterID, writer);
+        }
+    });
+    if (m_AttackTarget == 0 && m_Aggressors.empty())
+        m_CombatTimer.stop();
+}
+
+void TScriptedWorld::hitMonster(quint32 monsterID, TWriter &writer)
+{
+    TMonster &monster = m_Monsters.at(monsterID);
+    const TWorldPosition at = creaturePosition(monsterID);
+    const int damage = static_cast<int>(m_Random.bounded(PlayerDamage + 1));
+    if (damage == 0) {
+        writer.graphicalEffect(at, effectID("puff"));
+        return;
+    }
+    monster.hitpoints -= damage;
+    writer.graphicalEffect(at, effectID("blood"));
+    writer.valueMessage({ DamageDealtMode, at, damage, Red, 0, 0,
+        QStringLiteral("A %1 loses %2 hitpoints due to your attack.")
+            .arg(creature(monsterID).name.toLower())
+            .arg(damage) });
+    if (monster.hitpoints <= 0) {
+        slay(monsterID, writer);
+        return;
+    }
+    const auto percent = static_cast<quint8>(monster.hitpoints * 100 / monster.spawn.hitpoints);
+    m_Creatures.at(monsterID).healthPercent = percent;
+    writer.flat(EFlatMessage::CreatureHealth, { monsterID, quint64 { percent } });
+}
+
+void TScriptedWorld::hitPlayer(quint32 monsterID, TWriter &writer)
+{
+    const TWorldPosition at = playerPosition();
+    const int damage = static_cast<int>(m_Random.bounded(m_Monsters.at(monsterID).spawn.damage + 1));
+    if (damage == 0) {
+        writer.graphicalEffect(at, effectID("puff"));
+        return;
+    }
+    // The scripted world lets nobody die: the temple heals.
+    m_PlayerValues.hitpoints = std::max<qint64>(1, qint64 { m_PlayerValues.hitpoints } - damage);
+    writer.graphicalEffect(at, effectID("blood"));
+    writer.valueMessage({ DamageReceivedMode, at, damage, Red, 0, 0,
+        QStringLiteral("You lose %1 hitpoints due to an attack by a %2.")
+            .arg(damage)
+            .arg(creature(monsterID).name.toLower()) });
+    const auto percent = static_cast<quint8>(m_PlayerValues.hitpoints * 100 / m_PlayerValues.maxHitpoints);
+    m_Creatures.at(PlayerID).healthPercent = percent;
+    writer.flat(EFlatMessage::CreatureHealth, { PlayerID, quint64 { percent } });
+    writePlayerValues(writer);
+}
+
+void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
+{
+    const TWorldDescription::TMonster spawn = m_Monsters.at(monsterID).spawn;
+    const TWorldPosition at = creaturePosition(monsterID);
+    removeCreature(monsterID, writer);
+    m_Monsters.erase(monsterID);
+    m_Aggressors.erase(monsterID);
+    if (m_AttackTarget == monsterID) {
+        m_AttackTarget = 0;
+        writer.flat(EFlatMessage::ClearTarget, { monsterID });
+    }
+    if (spawn.corpseTypeID != 0) {
+        TWorldObject corpse = TWorldObject::ofType(spawn.corpseTypeID);
+        QStringList found;
+        for (const TWorldDescription::TLoot &loot : spawn.loot) {
+            if (static_cast<int>(m_Random.bounded(1000)) >= loot.chance)
+                continue;
+            const int count =
+                loot.minimum + static_cast<int>(m_Random.bounded(loot.maximum - loot.minimum + 1));
+            const TWorldObject object = TWorldObject::ofType(loot.typeID, static_cast<quint16>(count));
+            corpse.contents->objects.insert(corpse.contents->objects.begin(), object);
+            found << object.description();
+        }
+        const TFieldThing thing = corpse.thing();
+        const std::weak_ptr<TContainerContents> remains = corpse.contents;
+        const std::size_t index = m_Map.add(at, std::move(corpse));
+        QTimer::singleShot(CorpseDecay, this, [this, at, remains] { decay(at, remains.lock()); });
+        if (isInView(at))
+            writer.createOnMap(at, stackPositionOfObject(at, index), thing);
+        writer.flat(EFlatMessage::TextMessage,
+            { quint64 { LootMode },
+                QStringLiteral("Loot of a %1: %2.")
+                    .arg(spawn.creature.name.toLower(),
+                        found.isEmpty() ? QStringLiteral("nothing") : found.join(QStringLiteral(", "))) });
+    }
+    if (spawn.experience > 0) {
+        m_PlayerValues.experience += static_cast<quint64>(spawn.experience);
+        writer.valueMessage({ ExperienceMode, playerPosition(), spawn.experience, White, 0, 0,
+            QStringLiteral("You gained %1 experience points.").arg(spawn.experience) });
+        writePlayerValues(writer);
+    }
+    emit creatureDied(monsterID);
+    if (m_RespawnDelay > 0)
+        QTimer::singleShot(m_RespawnDelay, this, [this, spawn] { respawn(spawn); });
+}
+
+void TScriptedWorld::decay(
+    const TWorldPosition &position, const std::shared_ptr<TContainerContents> &pRemains)
+{
+    std::vector<TWorldObject> &objects = m_Map.objectsAt(position);
+    const auto corpse = std::find_if(objects.begin(), objects.end(),
+        [&](const TWorldObject &object) { return pRemains && object.contents == pRemains; });
+    if (corpse == objects.end())
+        return;
+    const auto index = static_cast<std::size_t>(corpse - objects.begin());
+    sendToClient([&](TWriter &writer) {
+        for (auto window = m_OpenContainers.begin(); window != m_OpenContainers.end();) {
+            if (window->second.contents == pRemains) {
+                writer.closeContainer(window->first);
+                window = m_OpenContainers.erase(window);
+            } else {
+                ++window;
+            }
+        }
+        if (isInView(position))
+            writer.deleteOnMap(position, stackPositionOfObject(position, index));
+        m_Map.take(position, index);
+    });
+}
+
+void TScriptedWorld::respawn(const TWorldDescription::TMonster &spawn)
+{
+    // Where someone stands, the monster waits for the next chance.
+    if (!isWalkable(spawn.position)) {
+        QTimer::singleShot(m_RespawnDelay, this, [this, spawn] { respawn(spawn); });
+        return;
+    }
+    TWorldDescription::TMonster reborn = spawn;
+    reborn.creature.id = m_NextCreatureID++;
+    reborn.creature.healthPercent = StillPercent;
+    m_Creatures[reborn.creature.id] = reborn.creature;
+    m_Monsters[reborn.creature.id] = { reborn, reborn.hitpoints };
+    sendToClient([&](TWriter &writer) {
+        placeCreature(reborn.creature.id, reborn.position, writer);
+        if (isInView(reborn.position))
+            writer.graphicalEffect(reborn.position, effectID("puff"));
+    });
+}
+
+void TScriptedWorld::roam()
+{
+    static constexpr int Directions[4][2] = { { 0, -1 }, { 1, 0 }, { 0, 1 }, { -1, 0 } };
+    sendToClient([this](TWriter &writer) {
+        for (auto &[id, monster] : m_Monsters) {
+            if (monster.spawn.roam <= 0 || m_Aggressors.count(id) != 0 || m_Random.bounded(2) == 0)
+                continue;
+            const auto &step = Directions[m_Random.bounded(4)];
+            const TWorldPosition from = creaturePosition(id);
+            const TWorldPosition to { from.x + step[0], from.y + step[1], from.z };
+            if (!isWalkable(to) || m_Map.floorChangeAt(to) != 0 ||
+                distance(to, monster.spawn.position) > monster.spawn.roam)
+                continue;
+            m_Creatures.at(id).direction = static_cast<quint8>(&step - Directions);
+            moveCreatureTo(id, to, writer);
+        }
+    });
+}
+
+void TScriptedWorld::approachPlayer(quint32 monsterID, TWriter &writer)
+{
+    const TWorldPosition from = creaturePosition(monsterID);
+    const TWorldPosition player = playerPosition();
+    const int dx = sign(player.x - from.x);
+    const int dy = sign(player.y - from.y);
+    for (const auto &[x, y] : { std::pair { dx, dy }, std::pair { dx, 0 }, std::pair { 0, dy } }) {
+        const TWorldPosition to { from.x + x, from.y + y, from.z };
+        if ((x == 0 && y == 0) || !isWalkable(to) || m_Map.floorChangeAt(to) != 0)
+            continue;
+        m_Creatures.at(monsterID).direction = x > 0 ? 1 : x < 0 ? 3 : y < 0 ? 0 : 2;
+        moveCreatureTo(monsterID, to, writer);
+        return;
+    }
+}
+
+} // namespace dravo::testserver

@@ -1,0 +1,336 @@
+// Trade in the scripted world: buying from and selling to non-player
+// traders for gold coins, and the market with the depot's objects and the
+// bank's gold.
+#include "WorldObjectTypes.h"
+#include "gameservertestserver/ScriptedWorldProtocol.h"
+#include "gameservertestserver/TScriptedWorld.h"
+
+namespace dravo::testserver {
+
+namespace {
+
+namespace wo = dravo::worldobjects;
+
+constexpr quint16 GoldCoin = 3031;
+constexpr quint8 BankGoldBalance = 0, InventoryGoldBalance = 1;
+constexpr quint16 MostBoughtAtOnce = 100;
+constexpr std::size_t DepotCapacity = 30;
+// Prices stay low enough that a price times an amount cannot overflow.
+constexpr quint64 MostPiecePrice = 1000000000;
+// When the world's market offers were made; with their counter they name them.
+constexpr quint32 OfferTime = 1718000000;
+constexpr quint16 FirstOwnOfferCounter = 1000;
+// Browse kinds: the player's offers, and those for one kind of object.
+constexpr quint8 OwnOffers = 2, OneKind = 3;
+// The texts of a market description; the fifth describes, the fifteenth weighs.
+constexpr int MarketTexts = 23, DescriptionText = 4, WeightText = 14;
+
+QString nameOf(quint16 typeID)
+{
+    const wo::TObjectType *pType = wo::findObjectType(typeID);
+    return pType ? QLatin1String(pType->name) : QString();
+}
+
+TServerMessageWriter::TMarketKind marketKindOf(quint16 typeID)
+{
+    const wo::TObjectType *pType = wo::findObjectType(typeID);
+    TServerMessageWriter::TMarketKind kind { typeID, std::nullopt };
+    if (pType && pType->has(wo::Upgradeable))
+        kind.tier = 0;
+    return kind;
+}
+
+// A kind of object as the client names it in market messages.
+quint16 readMarketKind(TClientMessageReader &reader)
+{
+    const quint16 typeID = reader.u16();
+    if (marketKindOf(typeID).tier)
+        reader.u8();
+    return typeID;
+}
+
+} // namespace
+
+void TScriptedWorld::openTrade(quint32 npcID, TWriter &writer)
+{
+    const TWorldDescription::TNpc &trader = *npc(npcID);
+    m_TradePartner = npcID;
+    std::vector<TServerMessageWriter::TNpcWare> wares;
+    for (const TWorldDescription::TWare &ware : trader.wares) {
+        const wo::TObjectType *pType = wo::findObjectType(ware.typeID);
+        wares.push_back({ ware.typeID, 0, nameOf(ware.typeID), pType ? pType->weight : 0, ware.buyPrice,
+            ware.sellPrice });
+    }
+    writer.npcOffer(trader.creature.name, GoldCoin, wares);
+    writePlayerGoods(writer);
+    writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
+    writer.resourceBalance(InventoryGoldBalance, static_cast<qint64>(carriedGold()));
+}
+
+void TScriptedWorld::writePlayerGoods(TWriter &writer) const
+{
+    const TWorldDescription::TNpc *pTrader = npc(m_TradePartner);
+    if (!pTrader)
+        return;
+    std::vector<std::pair<quint16, quint16>> goods;
+    for (const TWorldDescription::TWare &ware : pTrader->wares) {
+        if (ware.sellPrice != 0) {
+            goods.emplace_back(
+                ware.typeID, static_cast<quint16>(std::min<quint64>(countCarried(ware.typeID), 0xFFFF)));
+        }
+    }
+    writer.playerGoods(goods);
+}
+
+const TWorldDescription::TWare *TScriptedWorld::tradedWare(quint16 typeID) const
+{
+    const TWorldDescription::TNpc *pTrader = npc(m_TradePartner);
+    if (!pTrader)
+        return nullptr;
+    const auto ware = std::find_if(pTrader->wares.begin(), pTrader->wares.end(),
+        [typeID](const TWorldDescription::TWare &offered) { return offered.typeID == typeID; });
+    return ware == pTrader->wares.end() ? nullptr : &*ware;
+}
+
+void TScriptedWorld::buyFromNpc(TClientMessageReader &reader, TWriter &writer)
+{
+    const quint16 typeID = reader.u16();
+    reader.u8(); // variant
+    const quint16 count = reader.u16();
+    const TWorldDescription::TWare *pWare = tradedWare(typeID);
+    if (!pWare || pWare->buyPrice == 0 || count == 0 || count > MostBoughtAtOnce) {
+        refuse(QStringLiteral("Sorry, not possible."), writer);
+        return;
+    }
+    const quint64 price = quint64 { pWare->buyPrice } * count;
+    if (carriedGold() < price) {
+        refuse(QStringLiteral("You do not have enough money."), writer);
+        return;
+    }
+    if (!addCarried(typeID, count, writer)) {
+        refuse(QStringLiteral("You do not have enough room."), writer);
+        return;
+    }
+    removeCarried(GoldCoin, price, writer);
+    writer.flat(EFlatMessage::TextMessage,
+        { quint64 { LookMode },
+            QStringLiteral("Bought %1x %2 for %3 gold.").arg(count).arg(nameOf(typeID)).arg(price) });
+    writePlayerGoods(writer);
+    writer.resourceBalance(InventoryGoldBalance, static_cast<qint64>(carriedGold()));
+}
+
+void TScriptedWorld::sellToNpc(TClientMessageReader &reader, TWriter &writer)
+{
+    const quint16 typeID = reader.u16();
+    reader.u8(); // variant
+    const quint16 count = reader.u16();
+    const TWorldDescription::TWare *pWare = tradedWare(typeID);
+    if (!pWare || pWare->sellPrice == 0 || count == 0 || countCarried(typeID) < count) {
+        refuse(QStringLiteral("Sorry, not possible."), writer);
+        return;
+    }
+    const quint64 price = quint64 { pWare->sellPrice } * count;
+    removeCarried(typeID, count, writer);
+    if (!addCarried(GoldCoin, price, writer)) {
+        addCarried(typeID, count, writer);
+        refuse(QStringLiteral("You do not have enough room."), writer);
+        return;
+    }
+    writer.flat(EFlatMessage::TextMessage,
+        { quint64 { LookMode },
+            QStringLiteral("Sold %1x %2 for %3 gold.").arg(count).arg(nameOf(typeID)).arg(price) });
+    writePlayerGoods(writer);
+    writer.resourceBalance(InventoryGoldBalance, static_cast<qint64>(carriedGold()));
+}
+
+quint64 TScriptedWorld::depotCount(quint16 typeID) const
+{
+    quint64 count = 0;
+    std::function<void(const TContainerContents &)> add = [&](const TContainerContents &contents) {
+        for (const TWorldObject &object : contents.objects) {
+            if (object.typeID == typeID)
+                count += object.count;
+            else if (object.contents)
+                add(*object.contents);
+        }
+    };
+    add(*m_pDepot);
+    return count;
+}
+
+void TScriptedWorld::enterMarket(TWriter &writer)
+{
+    std::map<quint16, quint64> stored;
+    std::function<void(const TContainerContents &)> add = [&](const TContainerContents &contents) {
+        for (const TWorldObject &object : contents.objects) {
+            if (object.contents)
+                add(*object.contents);
+            else
+                stored[object.typeID] += object.count;
+        }
+    };
+    add(*m_pDepot);
+    std::vector<std::pair<TServerMessageWriter::TMarketKind, quint16>> depotObjects;
+    for (const auto &[typeID, count] : stored)
+        depotObjects.emplace_back(
+            marketKindOf(typeID), static_cast<quint16>(std::min<quint64>(count, 0xFFFF)));
+    writer.marketEnter(static_cast<quint8>(m_OwnMarketOffers.size()), depotObjects);
+    writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
+}
+
+void TScriptedWorld::browseMarket(TClientMessageReader &reader, TWriter &writer)
+{
+    const quint8 kind = reader.u8();
+    if (kind == OwnOffers) {
+        writeOwnMarketOffers(writer);
+        return;
+    }
+    if (kind != OneKind)
+        return;
+    const quint16 typeID = readMarketKind(reader);
+    const wo::TObjectType *pType = wo::findObjectType(typeID);
+    if (!pType)
+        return;
+    std::vector<QString> texts(MarketTexts);
+    texts[DescriptionText] = QStringLiteral("A %1 from the village.").arg(QLatin1String(pType->name));
+    texts[WeightText] = QStringLiteral("%1 oz").arg(pType->weight / 100.0, 0, 'f', 2);
+    writer.marketDetail(marketKindOf(typeID), texts, {}, {});
+    writeMarketOffers(typeID, writer);
+}
+
+void TScriptedWorld::writeMarketOffers(quint16 typeID, TWriter &writer) const
+{
+    std::vector<TServerMessageWriter::TMarketOffer> buyOffers, sellOffers;
+    for (std::size_t i = 0; i < m_MarketOffers.size(); ++i) {
+        const TWorldDescription::TMarketOffer &offer = m_MarketOffers[i];
+        if (offer.typeID != typeID || offer.amount == 0)
+            continue;
+        (offer.buying ? buyOffers : sellOffers)
+            .push_back({ OfferTime, static_cast<quint16>(i + 1), marketKindOf(typeID), offer.amount,
+                offer.piecePrice, 0, offer.trader });
+    }
+    for (const TOwnMarketOffer &own : m_OwnMarketOffers) {
+        if (own.offer.typeID == typeID) {
+            (own.offer.buying ? buyOffers : sellOffers)
+                .push_back({ own.timestamp, own.counter, marketKindOf(typeID), own.offer.amount,
+                    own.offer.piecePrice, 0, creature(PlayerID).name });
+        }
+    }
+    writer.marketBrowse(OneKind, marketKindOf(typeID), buyOffers, sellOffers);
+}
+
+void TScriptedWorld::writeOwnMarketOffers(TWriter &writer) const
+{
+    std::vector<TServerMessageWriter::TMarketOffer> buyOffers, sellOffers;
+    for (const TOwnMarketOffer &own : m_OwnMarketOffers) {
+        (own.offer.buying ? buyOffers : sellOffers)
+            .push_back({ own.timestamp, own.counter, marketKindOf(own.offer.typeID), own.offer.amount,
+                own.offer.piecePrice, 0, QString() });
+    }
+    writer.marketBrowse(OwnOffers, {}, buyOffers, sellOffers);
+}
+
+void TScriptedWorld::createMarketOffer(TClientMessageReader &reader, TWriter &writer)
+{
+    const bool buying = reader.u8() == 0;
+    const quint16 typeID = readMarketKind(reader);
+    const quint16 amount = reader.u16();
+    const quint64 piecePrice = reader.u64();
+    const auto answer = [&](const QString &text) {
+        writer.flat(EFlatMessage::TextMessage, { quint64 { MarketAnswerMode }, text });
+    };
+    if (amount == 0 || piecePrice == 0 || piecePrice > MostPiecePrice || !wo::findObjectType(typeID)) {
+        answer(QStringLiteral("This offer cannot be made."));
+        return;
+    }
+    if (buying) {
+        if (m_BankGold < piecePrice * amount) {
+            answer(QStringLiteral("You do not have enough gold in the bank."));
+            return;
+        }
+        m_BankGold -= piecePrice * amount;
+    } else {
+        if (depotCount(typeID) < amount) {
+            answer(QStringLiteral("Your depot does not hold enough of these."));
+            return;
+        }
+        quint64 count = amount;
+        takeOutOf(m_pDepot, typeID, count, writer);
+    }
+    m_OwnMarketOffers.push_back({ { buying, typeID, amount, piecePrice, creature(PlayerID).name }, OfferTime,
+        static_cast<quint16>(FirstOwnOfferCounter + m_NextOfferCounter++) });
+    answer(QStringLiteral("Your offer has been created."));
+    writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
+    writeMarketOffers(typeID, writer);
+}
+
+void TScriptedWorld::acceptMarketOffer(TClientMessageReader &reader, TWriter &writer)
+{
+    const quint32 timestamp = reader.u32();
+    const quint16 counter = reader.u16();
+    const quint16 amount = reader.u16();
+    const auto answer = [&](const QString &text) {
+        writer.flat(EFlatMessage::TextMessage, { quint64 { MarketAnswerMode }, text });
+    };
+    if (timestamp != OfferTime || counter == 0 || counter > m_MarketOffers.size()) {
+        answer(QStringLiteral("This offer is gone."));
+        return;
+    }
+    TWorldDescription::TMarketOffer &offer = m_MarketOffers[counter - 1];
+    if (amount == 0 || amount > offer.amount) {
+        answer(QStringLiteral("This offer is gone."));
+        return;
+    }
+    const quint64 price = offer.piecePrice * amount;
+    if (offer.buying) {
+        // Someone buys: the player sells from the depot.
+        if (depotCount(offer.typeID) < amount) {
+            answer(QStringLiteral("Your depot does not hold enough of these."));
+            return;
+        }
+        quint64 count = amount;
+        takeOutOf(m_pDepot, offer.typeID, count, writer);
+        m_BankGold += price;
+    } else {
+        if (m_BankGold < price) {
+            answer(QStringLiteral("You do not have enough gold in the bank."));
+            return;
+        }
+        if (!giveInto(m_pDepot, DepotCapacity, offer.typeID, amount, writer)) {
+            answer(QStringLiteral("Your depot is full."));
+            return;
+        }
+        m_BankGold -= price;
+    }
+    offer.amount = static_cast<quint16>(offer.amount - amount);
+    answer(QStringLiteral("The offer has been accepted."));
+    writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
+    writeMarketOffers(offer.typeID, writer);
+}
+
+void TScriptedWorld::cancelMarketOffer(TClientMessageReader &reader, TWriter &writer)
+{
+    const quint32 timestamp = reader.u32();
+    const quint16 counter = reader.u16();
+    const auto own =
+        std::find_if(m_OwnMarketOffers.begin(), m_OwnMarketOffers.end(), [&](const TOwnMarketOffer &offer) {
+            return offer.timestamp == timestamp && offer.counter == counter;
+        });
+    if (own == m_OwnMarketOffers.end())
+        return;
+    if (!own->offer.buying &&
+        !giveInto(m_pDepot, DepotCapacity, own->offer.typeID, own->offer.amount, writer)) {
+        writer.flat(EFlatMessage::TextMessage,
+            { quint64 { MarketAnswerMode }, QStringLiteral("Your depot is full.") });
+        return;
+    }
+    if (own->offer.buying)
+        m_BankGold += own->offer.piecePrice * own->offer.amount;
+    m_OwnMarketOffers.erase(own);
+    writer.flat(EFlatMessage::TextMessage,
+        { quint64 { MarketAnswerMode }, QStringLiteral("Your offer has been cancelled.") });
+    writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
+    writeOwnMarketOffers(writer);
+}
+
+} // namespace dravo::testserver

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "gameservertestserver/TServerMessageWriter.h"
+#include "gameservertestserver/TWorldMap.h"
+
+#include <QString>
+
+#include <map>
+#include <vector>
+
+namespace dravo::testserver {
+
+// What a world file describes, read into plain values. The file is JSON of
+// our own: a legend of characters for the objects of a field, the floors as
+// rows of those characters, single objects, the creatures and the player.
+// Positions in the file count from its origin on each floor.
+struct TWorldDescription {
+    struct TNpcAnswer {
+        enum EAction { Say, OpenTrade, Heal };
+        QString text;
+        EAction action = Say;
+    };
+    struct TWare {
+        quint16 typeID = 0;
+        // What the player pays and what the trader pays; 0 where there is no deal.
+        quint32 buyPrice = 0;
+        quint32 sellPrice = 0;
+    };
+    struct TNpc {
+        TCreatureDescription creature;
+        TWorldPosition position;
+        QString greeting;
+        QString farewell;
+        // Key words, lower case, in the order they are tried.
+        std::vector<std::pair<QString, TNpcAnswer>> answers;
+        std::vector<TWare> wares;
+    };
+    struct TLoot {
+        quint16 typeID = 0;
+        // In thousandths.
+        int chance = 1000;
+        int minimum = 1;
+        int maximum = 1;
+    };
+    struct TMonster {
+        TCreatureDescription creature;
+        TWorldPosition position;
+        // Fields it strays from where it appears; 0 for a monster that stands.
+        int roam = 0;
+        int hitpoints = 1;
+        int damage = 0;
+        int experience = 0;
+        quint16 corpseTypeID = 0;
+        std::vector<TLoot> loot;
+    };
+    // Another player in the world, who answers private messages and talks
+    // in channels.
+    struct TOtherPlayer {
+        TCreatureDescription creature;
+        TWorldPosition position;
+        std::vector<QString> replies;
+        std::vector<quint16> channels;
+    };
+    struct TMarketOffer {
+        bool buying = false;
+        quint16 typeID = 0;
+        quint16 amount = 0;
+        quint64 piecePrice = 0;
+        QString trader;
+    };
+
+    TWorldMap map;
+    TCreatureDescription player;
+    TWorldPosition playerPosition;
+    std::map<quint8, TWorldObject> inventory;
+    std::vector<TWorldObject> depot;
+    quint64 bankGold = 0;
+    std::vector<TNpc> npcs;
+    std::vector<TMonster> monsters;
+    std::vector<TOtherPlayer> otherPlayers;
+    std::vector<TServerMessageWriter::TChannel> channels;
+    std::vector<TMarketOffer> marketOffers;
+};
+
+// Reads a world file; throws std::runtime_error naming the file and what is
+// wrong with it.
+TWorldDescription readWorldFile(const QString &path);
+
+} // namespace dravo::testserver

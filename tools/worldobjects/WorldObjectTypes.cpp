@@ -1,0 +1,224 @@
+#include "WorldObjectTypes.h"
+
+#include <algorithm>
+
+namespace dravo::worldobjects {
+
+namespace {
+
+using P = EPicture;
+
+constexpr TObjectFlags WallFlags = Unpassable | Unmovable | Bottom | BlocksSight | Avoid | Opaque;
+constexpr TObjectFlags FurnitureFlags = Unpassable | Unmovable | Avoid;
+constexpr TObjectFlags ItemFlags = Takeable;
+
+// Colour indices of the minimap: red * 36 + green * 6 + blue, each 0 to 5.
+constexpr quint8 colourIndex(int red, int green, int blue)
+{
+    return static_cast<quint8>(red * 36 + green * 6 + blue);
+}
+
+TObjectType ground(quint16 id, const char *name, EPicture picture, quint16 speed, quint8 automap,
+    TObjectFlags flags = Opaque, TSpriteShape shape = { 32, 2, 2, 1, 0 })
+{
+    TObjectType type;
+    type.id = id;
+    type.name = name;
+    type.picture = picture;
+    type.flags = flags;
+    type.groundSpeed = speed;
+    type.automapColour = automap;
+    type.shape = shape;
+    return type;
+}
+
+TObjectType thing(quint16 id, const char *name, EPicture picture, TObjectFlags flags, quint8 automap = 0)
+{
+    TObjectType type;
+    type.id = id;
+    type.name = name;
+    type.picture = picture;
+    type.flags = flags;
+    type.automapColour = automap;
+    return type;
+}
+
+TObjectType item(quint16 id, const char *name, EPicture picture, TObjectFlags flags, quint32 weight,
+    quint8 clothesSlot = 0, quint8 marketCategory = 0)
+{
+    TObjectType type = thing(id, name, picture, ItemFlags | flags);
+    type.weight = weight;
+    type.clothesSlot = clothesSlot;
+    type.marketCategory = marketCategory;
+    return type;
+}
+
+TObjectType container(
+    quint16 id, const char *name, EPicture picture, TObjectFlags flags, quint8 capacity, quint32 weight = 0)
+{
+    TObjectType type = thing(id, name, picture, Container | flags);
+    type.capacity = capacity;
+    type.weight = weight;
+    return type;
+}
+
+TObjectType ofTests(TObjectType type, TSpriteShape shape = {})
+{
+    type.writer = EWriter::Tests;
+    type.shape = shape;
+    return type;
+}
+
+TObjectType withFloorChange(TObjectType type, qint8 floors)
+{
+    type.floorChange = floors;
+    return type;
+}
+
+TObjectType withShape(TObjectType type, TSpriteShape shape)
+{
+    type.shape = shape;
+    return type;
+}
+
+// Market categories, as the appearances number them.
+constexpr quint8 Armors = 1, Boots = 3, Food = 6, Helmets = 7, Legs = 8, Shields = 13, Swords = 20,
+                 CreatureProducts = 24;
+
+std::vector<TObjectType> makeObjectTypes()
+{
+    return {
+        // The tests' own appearances, as their writer makes them; the client's
+        // tests rely on their ids, flags and sprites.
+        ofTests(ground(100, "grass", P::Grass, 150, 0)),
+        ofTests(ground(101, "stone floor", P::StoneFloor, 100, 0)),
+        ofTests(thing(1100, "wall", P::StoneWall, WallFlags)),
+        ofTests(item(3031, "gold coin", P::Coins, Cumulative, 10), { 32, 4, 2, 1, 0 }),
+        ofTests(item(3035, "platinum coin", P::Coins, Cumulative, 10), { 32, 4, 2, 1, 0 }),
+        ofTests(item(3043, "crystal coin", P::Coins, Cumulative, 10), { 32, 4, 2, 1, 0 }),
+        ofTests(container(2853, "bag", P::Bag, 0, 8)),
+        ofTests(thing(2874, "vial", P::Vial, Liquid), { 32, 3, 3, 1, 0 }),
+        ofTests(thing(2920, "torch", P::Torch, Expiring)),
+        ofTests(thing(2921, "burning torch", P::BurningTorch, Expiring)),
+        ofTests(thing(3003, "rope", P::Rope, 0)),
+        ofTests(thing(3264, "sword", P::Sword, Upgradeable)),
+        ofTests(thing(2000, "fountain", P::Fountain, 0), { 32, 1, 1, 3, 200 }),
+
+        // Grounds of the worlds: four variants each, chosen by the field.
+        ground(110, "green grass", P::Grass, 150, colourIndex(0, 3, 0)),
+        ground(111, "stone tiles", P::StoneFloor, 100, colourIndex(3, 3, 3)),
+        ground(102, "dirt", P::Dirt, 120, colourIndex(3, 2, 1)),
+        ground(103, "sand", P::Sand, 160, colourIndex(5, 4, 2)),
+        ground(104, "wooden floor", P::WoodenFloor, 100, colourIndex(3, 2, 0)),
+        ground(105, "cave floor", P::CaveFloor, 130, colourIndex(2, 1, 1)),
+        ground(106, "water", P::Water, 100, colourIndex(0, 1, 4), Opaque | Unpassable | Avoid,
+            { 32, 2, 2, 2, 700 }),
+        ground(107, "bridge", P::Bridge, 100, colourIndex(3, 2, 0), Opaque, {}),
+        ground(108, "cobblestone", P::Cobblestone, 100, colourIndex(3, 3, 3)),
+
+        thing(1104, "stone wall", P::StoneWall, WallFlags, colourIndex(2, 2, 2)),
+        thing(1101, "wooden wall", P::WoodenWall, WallFlags, colourIndex(2, 1, 0)),
+        thing(1102, "doorway", P::Doorway, Unmovable | Bottom, colourIndex(3, 2, 0)),
+        thing(1103, "window", P::Window, Unpassable | Unmovable | Bottom | Avoid, colourIndex(2, 2, 2)),
+        withFloorChange(thing(1200, "stairs down", P::StairsDown, Unmovable, colourIndex(5, 5, 0)), 1),
+        withFloorChange(thing(1201, "stairs up", P::StairsUp, Unmovable, colourIndex(5, 5, 0)), -1),
+
+        withShape(thing(2700, "tree", P::Tree, FurnitureFlags | BlocksSight, colourIndex(0, 2, 0)),
+            { 64, 2, 1, 1, 0 }),
+        thing(2701, "bush", P::Bush, FurnitureFlags, colourIndex(0, 2, 0)),
+        withShape(thing(2702, "flowers", P::Flowers, Unmovable), { 32, 2, 2, 1, 0 }),
+        thing(2703, "rock", P::Rock, FurnitureFlags, colourIndex(3, 3, 3)),
+
+        thing(2400, "table", P::Table, FurnitureFlags),
+        thing(2401, "chair", P::Chair, FurnitureFlags),
+        thing(2402, "bed", P::Bed, FurnitureFlags),
+        thing(2403, "counter", P::Counter, FurnitureFlags),
+        thing(2404, "barrel", P::Barrel, FurnitureFlags),
+        thing(2405, "altar", P::Altar, FurnitureFlags),
+        thing(2406, "bench", P::Bench, FurnitureFlags),
+        thing(2407, "bookcase", P::Bookcase, FurnitureFlags),
+        thing(2408, "sign", P::Sign, FurnitureFlags),
+        thing(2409, "well", P::Well, FurnitureFlags, colourIndex(1, 1, 4)),
+
+        container(2590, "locker", P::Locker, FurnitureFlags | Usable, 4),
+        container(2591, "depot chest", P::DepotChest, Unmovable, 30),
+        thing(2592, "market", P::MarketBoard, Unmovable | Usable),
+
+        container(2854, "backpack", P::Backpack, Takeable, 20, 1800),
+        item(3600, "cheese", P::Cheese, Cumulative, 40, 0, Food),
+        item(3601, "ham", P::Ham, Cumulative, 200, 0, Food),
+        item(3602, "apple", P::Apple, Cumulative, 15, 0, Food),
+        item(3603, "wolf paw", P::WolfPaw, Cumulative, 50, 0, CreatureProducts),
+        item(3356, "short sword", P::Sword, 0, 3500, 6, Swords),
+        item(3350, "leather helmet", P::LeatherHelmet, 0, 2200, 1, Helmets),
+        item(3351, "leather armor", P::LeatherArmor, 0, 6000, 4, Armors),
+        item(3352, "leather legs", P::LeatherLegs, 0, 1800, 7, Legs),
+        item(3353, "leather boots", P::LeatherBoots, 0, 900, 8, Boots),
+        item(3354, "wooden shield", P::WoodenShield, 0, 4000, 5, Shields),
+
+        container(4000, "dead rat", P::DeadRat, Corpse, 5),
+        container(4001, "dead wolf", P::DeadWolf, Corpse, 8),
+    };
+}
+
+template<typename T>
+const T *findNamed(const std::vector<T> &types, const QString &name)
+{
+    const auto found = std::find_if(
+        types.begin(), types.end(), [&](const T &type) { return name == QLatin1String(type.name); });
+    return found == types.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+const std::vector<TObjectType> &objectTypes()
+{
+    static const std::vector<TObjectType> types = makeObjectTypes();
+    return types;
+}
+
+const std::vector<TOutfitType> &outfitTypes()
+{
+    static const std::vector<TOutfitType> types {
+        { 128, "citizen", P::Citizen, true, EWriter::Tests },
+        { 21, "rat", P::Rat, false, EWriter::Worlds },
+        { 27, "wolf", P::Wolf, false, EWriter::Worlds },
+    };
+    return types;
+}
+
+const std::vector<TEffectType> &effectTypes()
+{
+    static const std::vector<TEffectType> types {
+        { 1, "sparkle", P::Sparkle, {}, EWriter::Tests },
+        { 13, "outfit template", P::OutfitTemplate, { 32, 1, 1, 4, 100 }, EWriter::Tests },
+        { 2, "blood", P::Blood, { 32, 1, 1, 3, 100 }, EWriter::Worlds },
+        { 3, "puff", P::Puff, { 32, 1, 1, 3, 100 }, EWriter::Worlds },
+    };
+    return types;
+}
+
+const TObjectType *findObjectType(const QString &name)
+{
+    return findNamed(objectTypes(), name);
+}
+
+const TObjectType *findObjectType(quint16 id)
+{
+    const auto &types = objectTypes();
+    const auto found =
+        std::find_if(types.begin(), types.end(), [id](const TObjectType &type) { return type.id == id; });
+    return found == types.end() ? nullptr : &*found;
+}
+
+const TOutfitType *findOutfitType(const QString &name)
+{
+    return findNamed(outfitTypes(), name);
+}
+
+const TEffectType *findEffectType(const QString &name)
+{
+    return findNamed(effectTypes(), name);
+}
+
+} // namespace dravo::worldobjects
