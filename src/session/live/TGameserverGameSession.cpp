@@ -38,7 +38,7 @@
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "protocol/writer/TProtobufClientMessageTranslator.h"
 #include "protocol/writer/TProtocolWriter.h"
-#include "session/recorder/TClientSessiondumpRecorder.h"
+#include "sessiondump/recorder/TClientSessiondumpRecorder.h"
 #include "shared/clock/IClockService.h"
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/crypto/THashHelper.h"

@@ -9,12 +9,12 @@
 #include "input/gameactions/TGameActionValue.h"
 #include "proto/PlayerMessages.pb.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
-#include "session/replay/TSessiondumpPlayer.h"
-#include "session/tutorial/TSessiondumpHints.h"
-#include "session/tutorial/TSessiondumpHintsProcessor.h"
-#include "session/tutorial/TTutorialProgressUploader.h"
-#include "session/tutorial/TTutorialSessiondumpGameActionHandler.h"
+#include "sessiondump/player/TSessiondumpPlayer.h"
 #include "shared/webservice/TJsonDocumentHttpPostSender.h"
+#include "tutorial/handlers/TTutorialSessiondumpGameActionHandler.h"
+#include "tutorial/hints/TSessiondumpHints.h"
+#include "tutorial/hints/TSessiondumpHintsProcessor.h"
+#include "tutorial/upload/TTutorialProgressUploader.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>

@@ -1,4 +1,4 @@
-#include "session/recorder/TClientSessiondumpRecorder.h"
+#include "sessiondump/recorder/TClientSessiondumpRecorder.h"
 
 #include "game/IGameSession.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"

@@ -1,4 +1,4 @@
-#include "session/replay/TSessiondumpFormat.h"
+#include "sessiondump/format/TSessiondumpFormat.h"
 
 #include "proto/GameserverMessage.pb.h"
 

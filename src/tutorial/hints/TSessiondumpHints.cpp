@@ -1,4 +1,4 @@
-#include "session/tutorial/TSessiondumpHints.h"
+#include "tutorial/hints/TSessiondumpHints.h"
 
 #include "input/gameactioncontexts/TLocationActionButtonGameActionContext.h"
 #include "input/gameactioncontexts/TLocationBattleListGameActionContext.h"

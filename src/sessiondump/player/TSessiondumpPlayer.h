@@ -1,7 +1,7 @@
 #pragma once
 
 #include "input/gameactions/IGameAction.h"
-#include "session/replay/TSessiondumpFormat.h"
+#include "sessiondump/format/TSessiondumpFormat.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
 #include <QObject>

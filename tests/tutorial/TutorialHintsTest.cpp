@@ -15,9 +15,9 @@
 #include "input/movement/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TPlayerMovementIntent.h"
 #include "proto/MiscellaneousMessages.pb.h"
-#include "session/tutorial/TSessiondumpHints.h"
-#include "session/tutorial/TSessiondumpHintsProcessor.h"
 #include "tutorial/handlers/TTutorialProtocolMessageHandler.h"
+#include "tutorial/hints/TSessiondumpHints.h"
+#include "tutorial/hints/TSessiondumpHintsProcessor.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

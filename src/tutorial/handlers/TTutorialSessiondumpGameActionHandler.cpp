@@ -1,9 +1,9 @@
-#include "session/tutorial/TTutorialSessiondumpGameActionHandler.h"
+#include "tutorial/handlers/TTutorialSessiondumpGameActionHandler.h"
 
 #include "input/gameactions/TGameActionFinishedTutorialForCharacter.h"
 #include "input/gameactions/TGameActionSwitchClientOptions.h"
 #include "input/gameactions/TGameActionValue.h"
-#include "session/tutorial/TTutorialProgressUploader.h"
+#include "tutorial/upload/TTutorialProgressUploader.h"
 
 namespace dravo::tutorial {
 

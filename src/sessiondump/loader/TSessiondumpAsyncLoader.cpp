@@ -1,4 +1,4 @@
-#include "session/replay/TSessiondumpAsyncLoader.h"
+#include "sessiondump/loader/TSessiondumpAsyncLoader.h"
 
 #include "proto/GameserverMessage.pb.h"
 #include "protocol/reader/TProtocolReader.h"

@@ -1,7 +1,7 @@
-#include "session/tutorial/TSessiondumpHintsProcessor.h"
+#include "tutorial/hints/TSessiondumpHintsProcessor.h"
 
 #include "input/gameactions/TGameActionValue.h"
-#include "session/tutorial/TSessiondumpHints.h"
+#include "tutorial/hints/TSessiondumpHints.h"
 
 namespace dravo::tutorial {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/translator/TSpecialAppearancesForProtocolParsing.h"
-#include "session/replay/TSessiondumpFormat.h"
+#include "sessiondump/format/TSessiondumpFormat.h"
 
 #include <QByteArray>
 #include <QObject>

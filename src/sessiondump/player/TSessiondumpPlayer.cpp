@@ -1,10 +1,10 @@
-#include "session/replay/TSessiondumpPlayer.h"
+#include "sessiondump/player/TSessiondumpPlayer.h"
 
 #include "input/gameactions/TGameActionValue.h"
 #include "proto/GameserverMessage.pb.h"
 #include "proto/GameserverMessageExtensions.pb.h"
-#include "session/replay/TSessiondumpAsyncLoader.h"
-#include "session/replay/TSessiondumpProgressClockService.h"
+#include "sessiondump/loader/TSessiondumpAsyncLoader.h"
+#include "sessiondump/player/TSessiondumpProgressClockService.h"
 #include "shared/clock/TClockService.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/replay/TSessiondumpFormat.h"
+#include "sessiondump/format/TSessiondumpFormat.h"
 
 #include <QByteArray>
 #include <QObject>

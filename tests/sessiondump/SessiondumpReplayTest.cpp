@@ -3,11 +3,11 @@
 #include "input/gameactions/TGameActionValue.h"
 #include "proto/GameserverMessage.pb.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
-#include "session/recorder/TClientSessiondumpRecorder.h"
-#include "session/replay/TSessiondumpAsyncLoader.h"
-#include "session/replay/TSessiondumpFormat.h"
-#include "session/replay/TSessiondumpPlayer.h"
-#include "session/replay/TSessiondumpProgressClockService.h"
+#include "sessiondump/format/TSessiondumpFormat.h"
+#include "sessiondump/loader/TSessiondumpAsyncLoader.h"
+#include "sessiondump/player/TSessiondumpPlayer.h"
+#include "sessiondump/player/TSessiondumpProgressClockService.h"
+#include "sessiondump/recorder/TClientSessiondumpRecorder.h"
 
 #include <QFile>
 #include <QSignalSpy>

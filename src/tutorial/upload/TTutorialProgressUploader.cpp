@@ -1,4 +1,4 @@
-#include "session/tutorial/TTutorialProgressUploader.h"
+#include "tutorial/upload/TTutorialProgressUploader.h"
 
 #include <QJsonObject>
 

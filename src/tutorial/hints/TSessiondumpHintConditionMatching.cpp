@@ -8,7 +8,7 @@
 #include "input/gameactions/TGameActionValue.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TPlayerMovementIntent.h"
-#include "session/tutorial/TSessiondumpHints.h"
+#include "tutorial/hints/TSessiondumpHints.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "session/replay/TSessiondumpProgressClockService.h"
+#include "sessiondump/player/TSessiondumpProgressClockService.h"
 
 namespace dravo::sessiondump {
 
