@@ -122,7 +122,7 @@ protected:
 
         QFile dump(m_root.filePath(QStringLiteral("tutorial.dmp")));
         EXPECT_TRUE(dump.open(QIODevice::WriteOnly));
-        dump.write(pSession->getSessiondumpRecorder()->recording());
+        dump.write(pSession->getSessiondumpRecorder()->sessiondumpFileContent());
         dump.close();
         pSession->stop();
         return dump.fileName();

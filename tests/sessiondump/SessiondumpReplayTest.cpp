@@ -1,4 +1,5 @@
 #include "ManualClock.h"
+#include "TSessiondumpBytes.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "proto/GameserverMessage.pb.h"
@@ -24,7 +25,6 @@ using dravo::sessiondump::TSessiondumpAsyncLoader;
 using dravo::sessiondump::TSessiondumpMetadata;
 using dravo::sessiondump::TSessiondumpPlayer;
 using dravo::sessiondump::TSessiondumpProgressClockService;
-using dravo::sessiondump::TSessiondumpReader;
 
 constexpr int ReplayWaitMs = 10000;
 
@@ -111,14 +111,14 @@ public:
 TEST(SessiondumpFormatTest, TheRecorderWritesPacketsWithTheirTimesBehindAHeaderWithoutCredentials)
 {
     auto pClock = std::make_shared<TManualClock>();
-    dravo::game::TClientSessiondumpRecorder recorder(nullptr, 4096, pClock);
+    dravo::sessiondump::TClientSessiondumpRecorder recorder(nullptr, 4096, pClock);
     dravo::game::TGameserverLoginData data;
     data.characterName = QStringLiteral("Knight Zed");
     data.worldName = QStringLiteral("Dravo World");
     data.sessionKey = QStringLiteral("session-key-of-the-test");
     data.password = QStringLiteral("password-of-the-test");
     dravo::game::TGameSessionSettings settings;
-    recorder.beginRecording(dravo::game::TGameserverGameSessionMetaInfo(settings, data));
+    recorder.startRecording(std::make_shared<dravo::game::TGameserverGameSessionMetaInfo>(settings, data));
 
     // Messages of packets 5, 5 and 6: two packet records.
     for (const auto &[sequence, type, time] : { std::tuple { 5u, 10, 0 }, { 5u, 11, 30 }, { 6u, 12, 40 } }) {
@@ -128,11 +128,11 @@ TEST(SessiondumpFormatTest, TheRecorderWritesPacketsWithTheirTimesBehindAHeaderW
         pMessage->mutable_metadata()->set_sequence_number(sequence);
         recorder.handleAnyMessage(pMessage);
     }
-    const QByteArray dump = recorder.recording();
+    const QByteArray dump = recorder.sessiondumpFileContent();
     EXPECT_FALSE(dump.contains("session-key-of-the-test"));
     EXPECT_FALSE(dump.contains("password-of-the-test"));
 
-    TSessiondumpReader reader;
+    TSessiondumpBytes reader;
     ASSERT_TRUE(reader.readHeader(dump));
     const TSessiondumpMetadata &metadata = reader.metadata();
     EXPECT_TRUE(metadata.valid);
@@ -143,13 +143,12 @@ TEST(SessiondumpFormatTest, TheRecorderWritesPacketsWithTheirTimesBehindAHeaderW
     EXPECT_EQ(metadata.characterName, QStringLiteral("Knight Zed"));
     EXPECT_EQ(metadata.timestamp.toSecsSinceEpoch(), 1000);
 
-    const dravo::sessiondump::TSessiondumpMessageReader messages(metadata.messageEncoding, nullptr);
     using TPackets = std::vector<std::pair<std::int64_t, std::vector<int>>>;
     TPackets packets;
     std::vector<std::uint64_t> messageTimes;
     while (const auto next = reader.readPacket(dump)) {
         std::vector<int> types;
-        for (const auto &pMessage : messages.readMessages(*next)) {
+        for (const auto &pMessage : next->messages) {
             types.push_back(pMessage->type());
             messageTimes.push_back(pMessage->metadata().timestamp());
         }
@@ -199,7 +198,7 @@ TEST(SessiondumpFormatTest, TheHeadIsWrittenByteForByteAndOlderVersionsAreRead)
                                               "0142");
     QByteArray file = QByteArrayLiteral("dmp");
     file.append(static_cast<char>(version4.size())).append('\0').append(version4);
-    TSessiondumpReader reader;
+    TSessiondumpBytes reader;
     ASSERT_TRUE(reader.readHeader(file));
     EXPECT_EQ(reader.metadata().worldName, QStringLiteral("17"));
     EXPECT_EQ(reader.metadata().messageEncoding, 0);

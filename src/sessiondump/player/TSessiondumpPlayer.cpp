@@ -58,6 +58,8 @@ void TSessiondumpPlayer::startSessiondump()
         connect(pLoader, &TSessiondumpAsyncLoader::finished, this, &TSessiondumpPlayer::onSessiondumpLoaded));
     m_Connections.add(connect(pLoader, &TSessiondumpAsyncLoader::gameserverMessageAvailable, this,
         &TSessiondumpPlayer::onGameserverMessageAvailable));
+    m_Connections.add(connect(pLoader, &TSessiondumpAsyncLoader::gameclientMessageAvailable, this,
+        &TSessiondumpPlayer::gameclientMessageAvailable));
     m_Connections.add(connect(pLoader, &TSessiondumpAsyncLoader::preprocessingMessageAvailable, this,
         &TSessiondumpPlayer::preprocessingMessageAvailable));
     m_Connections.add(connect(pLoader, &TSessiondumpAsyncLoader::sessiondumpBuffered, this,
@@ -68,7 +70,7 @@ void TSessiondumpPlayer::startSessiondump()
         &TSessiondumpPlayer::onSessiondumpFinished));
     m_pRealTimeClock = std::make_unique<::shared::TClockService>(0);
     m_pProgressClock->pauseProgress();
-    pLoader->start();
+    pLoader->startLoading();
     emit sessiondumpProcessingChanged();
 }
 
@@ -81,6 +83,7 @@ void TSessiondumpPlayer::onSessiondumpMetadataLoaded()
         m_pProgressClock->setStartDateTime(metadata.timestamp);
     m_pProgressClock->setElapsedTime(0);
     m_pProgressClock->restartProgress();
+    m_pLoader->prepareReplay();
     m_pProgressClock->resume();
     // Jumping back starts the replay afresh from its first packet.
     addSkipMarker(0, m_pLoader->firstPacketPosition());
@@ -194,6 +197,8 @@ void TSessiondumpPlayer::increasePlayspeed()
 
 void TSessiondumpPlayer::setPlayspeed(double speed)
 {
+    if (!(speed >= 0.0))
+        speed = 0.0;
     if (speed == m_pProgressClock->getSpeed())
         return;
     m_pProgressClock->setSpeed(speed);

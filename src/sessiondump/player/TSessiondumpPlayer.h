@@ -14,8 +14,9 @@
 #include <optional>
 
 namespace dravo::protobuf::protocol {
+class GameclientMessage;
 class GameserverMessage;
-}
+} // namespace dravo::protobuf::protocol
 
 namespace shared {
 class TClockService;
@@ -63,6 +64,8 @@ public:
     // Set while the player has paused the replay by its own action; a
     // tutorial then does not resume it.
     virtual bool isHeldByPlayer() const { return m_HeldByPlayer; }
+    // A negative speed would run the replay backwards past what it has
+    // handed on: it is taken as 0.
     virtual void setPlayspeed(double speed);
     // While the replay cannot keep up, the rate it achieves.
     virtual double getCurrentPlayspeed() const;
@@ -87,6 +90,7 @@ signals:
         const dravo::sessiondump::TSessiondumpMessageInfo &MessageInfo,
         const dravo::sessiondump::TMessageRawBytesReaderFunction &RawMessageBytesReaderFunction);
     void gameserverMessageAvailable(std::shared_ptr<dravo::protobuf::protocol::GameserverMessage> pMessage);
+    void gameclientMessageAvailable(std::shared_ptr<dravo::protobuf::protocol::GameclientMessage> pMessage);
     void paused();
     void finished();
     void sessiondumpInfoChanged();
@@ -95,7 +99,7 @@ signals:
     void requestResetOfStorages();
     void sessiondumpProcessingChanged();
     void currentPlayspeedChanged();
-    void sessiondumpLoadingError(QString ErrorMessage);
+    void sessiondumpLoadingError(const QString &ErrorMessage);
     // The whole dump is downloaded.
     void finishedLoadingSessiondump();
 

@@ -4,14 +4,15 @@
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "proto/GameserverMessage.pb.h"
 #include "proto/GameserverMessageExtensions.pb.h"
+#include "sessiondump/recorder/TClientPartialSessiondump.h"
+#include "sessiondump/recorder/TSessiondumpCrashImage.h"
 #include "shared/clock/TClockService.h"
 
 #include <QDateTime>
-#include <QtDebug>
 
 #include <string>
 
-namespace dravo::game {
+namespace dravo::sessiondump {
 
 namespace pp = dravo::protobuf::protocol;
 
@@ -21,102 +22,111 @@ constexpr int LoginSuccessMessageType = 23;
 
 using namespace sessiondumprecorder;
 
-TClientSessiondumpRecorder::TClientSessiondumpRecorder(const std::shared_ptr<IGameSession> &pGameSession,
-    int maximumSize, std::shared_ptr<::shared::IClockService> pClock)
+TClientSessiondumpRecorder::TClientSessiondumpRecorder(
+    const std::shared_ptr<game::IGameSession> &pGameSession, std::int64_t maximumSize,
+    std::shared_ptr<::shared::IClockService> pClock)
     : m_pGameSession(pGameSession)
     , m_MaximumSize(maximumSize)
+    , m_pCrashImage(std::make_shared<TSessiondumpCrashImage>())
     , m_pClock(std::move(pClock))
 {
 }
 
 TClientSessiondumpRecorder::~TClientSessiondumpRecorder() = default;
 
-void TClientSessiondumpRecorder::beginRecording(const TGameSessionMetaInfo &metaInfo)
+std::int64_t TClientSessiondumpRecorder::recordingMilliseconds() const
+{
+    return m_pClock->getCurrentTimeMilliseconds() - m_RecordingStart;
+}
+
+void TClientSessiondumpRecorder::startRecording(const std::shared_ptr<game::TGameSessionMetaInfo> &pMetaInfo)
 {
     // Its own clock tells the time of day too: the header names when the recording began.
     if (!m_pClock)
         m_pClock = std::make_shared<::shared::TClockService>(QDateTime::currentMSecsSinceEpoch());
     m_RecordingStart = m_pClock->getCurrentTimeMilliseconds();
-    m_FinishedPackets.clear();
-    m_FinishedSize = 0;
-    m_HasPendingPacket = false;
-    m_PendingRecords.clear();
+    m_pPartialSessiondump = std::make_shared<TClientPartialSessiondump>(m_pCrashImage);
+    m_pPartialSessiondump->finishPacket();
 
-    m_Metadata = sessiondump::TSessiondumpMetadata();
-    if (const auto *pLive = dynamic_cast<const TGameserverGameSessionMetaInfo *>(&metaInfo)) {
-        const TGameserverLoginData &loginData = pLive->getLoginData();
-        m_Metadata.version = sessiondump::SessiondumpVersion;
-        m_Metadata.clientVersion = sessiondump::SessiondumpClientVersion;
-        m_Metadata.messageEncoding = sessiondump::ProtobufMessageEncoding;
-        m_Metadata.worldName = loginData.worldName;
-        // The client knows its server by the world's name.
-        m_Metadata.serverName = loginData.worldName;
-        m_Metadata.characterName = loginData.characterName;
-        m_Metadata.timestamp = m_pClock->getCurrentDateTime().toUTC();
-    }
-}
-
-QByteArray TClientSessiondumpRecorder::recording() const
-{
-    QByteArray image = sessiondump::writeSessiondumpHead(m_Metadata);
-    image.reserve(image.size() + static_cast<int>(m_FinishedSize) + m_PendingRecords.size() + 10);
-    for (const TFinishedPacket &packet : m_FinishedPackets)
-        image.append(packet.record);
-    if (m_HasPendingPacket)
-        image.append(sessiondump::writeSessiondumpPacketRecord(
-            static_cast<std::uint32_t>(m_PendingPacketStart), m_PendingRecords));
-    return image;
-}
-
-std::int64_t TClientSessiondumpRecorder::elapsedMilliseconds() const
-{
-    return m_pClock ? m_pClock->getCurrentTimeMilliseconds() - m_RecordingStart : 0;
-}
-
-void TClientSessiondumpRecorder::finishPacket()
-{
-    if (!m_HasPendingPacket)
+    const auto *pLive = dynamic_cast<const game::TGameserverGameSessionMetaInfo *>(pMetaInfo.get());
+    if (!pLive)
         return;
-    TFinishedPacket packet { sessiondump::writeSessiondumpPacketRecord(
-        static_cast<std::uint32_t>(m_PendingPacketStart), m_PendingRecords) };
-    m_FinishedSize += packet.record.size();
-    m_FinishedPackets.push_back(std::move(packet));
-    m_HasPendingPacket = false;
-    m_PendingRecords.clear();
+    const game::TGameserverLoginData &loginData = pLive->getLoginData();
+    m_CurrentPeriodMetadata.worldName = loginData.worldName;
+    // The client knows its server by the world's name.
+    m_CurrentPeriodMetadata.serverName = loginData.worldName;
+    m_CurrentPeriodMetadata.characterName = loginData.characterName;
+    m_CurrentPeriodMetadata.version = SessiondumpVersion;
+    m_CurrentPeriodMetadata.clientVersion = SessiondumpClientVersion;
+    m_CurrentPeriodMetadata.messageEncoding = ProtobufMessageEncoding;
+    // Until the first change of period the recording reaches back to its start.
+    if (!m_CurrentPeriodMetadata.timestamp.isValid())
+        m_CurrentPeriodMetadata.timestamp = m_pClock->getCurrentDateTime().toUTC();
+    m_KeptPeriodMetadata = m_CurrentPeriodMetadata;
+    m_pPartialSessiondump->setHeaderMetadata(m_KeptPeriodMetadata);
 }
 
-void TClientSessiondumpRecorder::handleAnyMessage(std::shared_ptr<pp::GameserverMessage> pMessage)
+QByteArray TClientSessiondumpRecorder::sessiondumpFileContent()
 {
-    if (!pMessage)
-        return;
-    if (pMessage->type() == LoginSuccessMessageType && pMessage->HasExtension(pp::gameserver_login_success))
-        m_Metadata.loginSuccessValue = pMessage->GetExtension(pp::gameserver_login_success).first_value();
+    if (!m_pPartialSessiondump)
+        return QByteArray();
+    m_pPartialSessiondump->finishPacket();
+    return m_pPartialSessiondump->fileContent();
+}
 
-    const std::int64_t now = elapsedMilliseconds();
-    // Shared with the handlers after the recorder: they see the recording time too.
-    pMessage->mutable_metadata()->set_timestamp(static_cast<std::uint64_t>(now));
-    const std::string bytes = pMessage->SerializeAsString();
-    const QByteArray record =
-        sessiondump::writeSessiondumpMessageRecord(QByteArray(bytes.data(), static_cast<int>(bytes.size())));
-    if (record.isEmpty() || record.size() > m_MaximumSize) {
-        qWarning() << "A server message of" << bytes.size() << "bytes is too long for the session dump";
+void TClientSessiondumpRecorder::changePeriod(std::int64_t now)
+{
+    m_KeptPeriodStart = m_CurrentPeriodStart;
+    m_KeptPeriodMetadata = m_CurrentPeriodMetadata;
+    m_CurrentPeriodStart = now;
+    m_CurrentPeriodMetadata.timestamp = m_pClock->getCurrentDateTime().toUTC();
+    m_pPartialSessiondump->setHeaderMetadata(m_KeptPeriodMetadata);
+    m_pPartialSessiondump->dropPacketsBefore(m_KeptPeriodStart);
+}
+
+QByteArray TClientSessiondumpRecorder::stampedMessage(
+    const pp::GameserverMessage &message, std::int64_t now) const
+{
+    // A stored message followed by a message holding only metadata reads back
+    // as one message with that metadata merged in: the recording's time is
+    // stamped on the stored bytes, not on the message that the session's
+    // handlers share.
+    pp::GameserverMessage stamp;
+    stamp.mutable_metadata()->set_timestamp(static_cast<std::uint64_t>(now));
+    std::string bytes = message.SerializeAsString();
+    bytes += stamp.SerializeAsString();
+    return QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void TClientSessiondumpRecorder::handleAnyMessage(std::shared_ptr<pp::GameserverMessage> pGameserverMessage)
+{
+    if (!pGameserverMessage || !m_pPartialSessiondump)
         return;
+    const pp::GameserverMessage &message = *pGameserverMessage;
+    if (message.type() == LoginSuccessMessageType && message.HasExtension(pp::gameserver_login_success)) {
+        const std::uint32_t value = message.GetExtension(pp::gameserver_login_success).first_value();
+        m_KeptPeriodMetadata.loginSuccessValue = value;
+        m_CurrentPeriodMetadata.loginSuccessValue = value;
     }
 
-    const std::uint32_t packetValue = pMessage->metadata().sequence_number();
+    const std::int64_t now = recordingMilliseconds();
+    if (m_CurrentPeriodStart + m_PeriodSeconds * 1000 < now)
+        changePeriod(now);
+
+    const std::uint64_t packetValue = message.has_metadata() ? message.metadata().sequence_number() : 0U;
+    // A packet begins when its first message arrives, also one of packet value 0.
+    if (packetValue != m_pPartialSessiondump->pendingPacketValue() ||
+        !m_pPartialSessiondump->hasPendingMessages())
+        m_pPartialSessiondump->startPacket(packetValue, now);
+
+    const QByteArray record = writeSessiondumpMessageRecord(stampedMessage(message, recordingMilliseconds()));
+    if (record.isEmpty() || record.size() > m_MaximumSize)
+        return;
     // A packet that would pass the bound alone goes on in a packet of its own.
-    if (!m_HasPendingPacket || packetValue != m_PendingPacketValue ||
-        m_PendingRecords.size() + record.size() > m_MaximumSize) {
-        finishPacket();
-        m_HasPendingPacket = true;
-        m_PendingPacketValue = packetValue;
-        m_PendingPacketStart = now;
-    }
-    m_PendingRecords.append(record);
-    while (!m_FinishedPackets.empty() && m_FinishedSize + m_PendingRecords.size() > m_MaximumSize) {
-        m_FinishedSize -= m_FinishedPackets.front().record.size();
-        m_FinishedPackets.pop_front();
-    }
+    if (m_pPartialSessiondump->pendingSize() + record.size() > m_MaximumSize)
+        m_pPartialSessiondump->startPacket(packetValue, now);
+    m_pPartialSessiondump->appendMessageRecord(record);
+    m_pPartialSessiondump->dropPacketsBeyond(m_MaximumSize);
 }
 
-} // namespace dravo::game
+} // namespace dravo::sessiondump
