@@ -329,8 +329,10 @@ bool TSessiondumpAsyncLoader::replayUntil(std::int64_t until, std::int64_t budge
     // Only a complete download can end the replay: while it runs, more may come.
     if (!m_Downloaded)
         return true;
-    if (!m_pReplayProcessor->atEnd()) {
-        const TSessiondumpPacketInfo head = m_pReplayProcessor->reader()->packetReader()->packetInfo();
+    // A packet whose head has been read but whose payload is missing is cut
+    // short, even when the head alone reaches the end of the file.
+    const TSessiondumpPacketInfo head = m_pReplayProcessor->reader()->packetReader()->packetInfo();
+    if (head.valid || !m_pReplayProcessor->atEnd()) {
         fail(QStringLiteral("Sessiondump ends in the middle of a packet at position %1")
                  .arg(head.valid ? head.startPosition : m_pReplayBinaryReader->pos()));
     } else if (!std::exchange(m_FinishAnnounced, true)) {
