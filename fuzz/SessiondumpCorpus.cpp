@@ -45,7 +45,7 @@ std::vector<TSessiondumpSeed> sessiondumpSeeds()
         { QStringLiteral("binary-version-4"), inPieces(16, binaryDump()), 3, false },
         { QStringLiteral("encoding-2"),
             inPieces(255, TSessiondumpGenerator::head(2) + sample.mid(TSessiondumpGenerator::head(1).size())),
-            3, true },
+            12, true },
         { QStringLiteral("packet-type-3"), inPieces(255, badType), 0, true },
         { QStringLiteral("header-only"),
             inPieces(3, TSessiondumpGenerator::head(sd::ProtobufMessageEncoding)), 0, false },
