@@ -147,7 +147,7 @@ TEST(TutorialHintsTest, TheProcessorFollowsSkipsAndConditions)
     QList<int> published;
     QObject::connect(&processor, &dravo::tutorial::TSessiondumpHintsProcessor::publishGameAction,
         [&](std::shared_ptr<dravo::input::IGameAction> pAction) { published << pAction->getActionType(); });
-    processor.selectCurrentHint();
+    processor.updateCurrentHint();
     ASSERT_EQ(processor.getCurrentHint(), pHints->getHints()[0]);
 
     // Before the replay has reached it, even the right action does not count.
@@ -165,7 +165,7 @@ TEST(TutorialHintsTest, TheProcessorFollowsSkipsAndConditions)
     processor.publishCurrentHint();
     EXPECT_EQ(published.back(), 213) << "the markers go";
     EXPECT_TRUE(pHints->getHints()[0]->isCompleted());
-    processor.selectCurrentHint();
+    processor.updateCurrentHint();
     EXPECT_EQ(processor.getCurrentHint(), pHints->getHints()[1]);
 
     // A skip completes the hints before its target.
@@ -174,7 +174,7 @@ TEST(TutorialHintsTest, TheProcessorFollowsSkipsAndConditions)
     processor.publishCurrentHint();
     processor.handleGameAction(std::make_shared<dravo::input::TGameActionStartTalkingToNPC>(5));
     processor.publishCurrentHint();
-    processor.selectCurrentHint();
+    processor.updateCurrentHint();
     EXPECT_EQ(processor.getCurrentHint(), nullptr);
 }
 

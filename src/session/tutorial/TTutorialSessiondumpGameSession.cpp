@@ -1,7 +1,5 @@
 #include "session/tutorial/TTutorialSessiondumpGameSession.h"
 
-#include "appearances/factory/TAppearanceInstanceFactory.h"
-#include "appearances/instances/TAnimationInfo.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "effects/handlers/TEffectGameActionHandler.h"
@@ -26,11 +24,6 @@
 #include <stdexcept>
 
 namespace dravo::game {
-
-namespace tutorialsession {
-// The direction a personalised player faces until the replay turns it.
-constexpr std::uint8_t SouthDirection = 2;
-} // namespace tutorialsession
 
 TTutorialSessiondumpGameSession::~TTutorialSessiondumpGameSession()
 {
@@ -98,7 +91,7 @@ void TTutorialSessiondumpGameSession::initialize(
 
     m_pSessiondumpHintsProcessor =
         std::make_shared<tutorial::TSessiondumpHintsProcessor>(m_pSessiondumpHints);
-    m_pSessiondumpHintsProcessor->selectCurrentHint();
+    m_pSessiondumpHintsProcessor->updateCurrentHint();
     connectGameActionHandler(
         m_pSessiondumpHintsProcessor, &tutorial::TSessiondumpHintsProcessor::handleGameAction);
     TInternalGameActionRouter *pRouter = getGameActionRouter()->getInternalRouter().get();
@@ -153,10 +146,8 @@ void TTutorialSessiondumpGameSession::onPlayerDataBasicMessageReceived(
     pPlayer->setName(character.characterName);
     if (!m_pAppearanceInstanceFactory)
         return;
-    const tutorial::TSessiondumpHintOutfit &outfit =
-        character.male ? m_pSessiondumpHints->getMaleOutfit() : m_pSessiondumpHints->getFemaleOutfit();
-    pPlayer->setOutfitAppearanceInstance(m_pAppearanceInstanceFactory->createOutfitInstance(outfit.m_OutfitID,
-        tutorialsession::SouthDirection, outfit.m_Configuration, appearances::TAnimationInfo()));
+    pPlayer->setOutfitAppearanceInstance(
+        m_pSessiondumpHints->createPlayerOutfit(character.male, m_pAppearanceInstanceFactory));
 }
 
 void TTutorialSessiondumpGameSession::onProcessingTimerElapsed()
@@ -173,13 +164,15 @@ void TTutorialSessiondumpGameSession::onProcessingTimerElapsed()
     const std::int64_t position = player.getSessiondumpProgress();
     if (pHint && pHint->getTimestamp() <= position) {
         emit player.paused();
-        m_pSessiondumpHintsProcessor->selectCurrentHint();
+        m_pSessiondumpHintsProcessor->updateCurrentHint();
         pHint = m_pSessiondumpHintsProcessor->getCurrentHint();
         while (pHint && pHint->getTimestamp() <= position) {
             m_pSessiondumpHintsProcessor->publishCurrentHint();
-            if (!pHint->isCompleted())
+            // Read again: a skip among the published actions may have replaced it.
+            pHint = m_pSessiondumpHintsProcessor->getCurrentHint();
+            if (!pHint || !pHint->isCompleted())
                 break;
-            m_pSessiondumpHintsProcessor->selectCurrentHint();
+            m_pSessiondumpHintsProcessor->updateCurrentHint();
             pHint = m_pSessiondumpHintsProcessor->getCurrentHint();
         }
         if (pHint && pHint->getTimestamp() <= position) {

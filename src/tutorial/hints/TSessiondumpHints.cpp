@@ -1,5 +1,9 @@
 #include "tutorial/hints/TSessiondumpHints.h"
 
+#include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TAnimationInfo.h"
+#include "input/chatidentifiers/TLocalChatChannelIdentifier.h"
+#include "input/chatidentifiers/TServerLogChannelIdentifier.h"
 #include "input/gameactioncontexts/TLocationActionButtonGameActionContext.h"
 #include "input/gameactioncontexts/TLocationBattleListGameActionContext.h"
 #include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
@@ -15,6 +19,7 @@
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "input/gameactions/TGameActionActionButtonTriggered.h"
+#include "input/gameactions/TGameActionChatChannel.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TutorialGameActions.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
@@ -62,9 +67,9 @@ std::uint8_t colourIndex(int value)
     return static_cast<std::uint8_t>(index > HighestColourIndex ? 0 : index);
 }
 
-TSessiondumpHintOutfit readOutfit(const QJsonObject &object)
+TTutorialOutfit readOutfit(const QJsonObject &object)
 {
-    TSessiondumpHintOutfit outfit;
+    TTutorialOutfit outfit;
     outfit.m_OutfitID =
         static_cast<std::uint16_t>(requireInt(object, "id", InvalidDocument).toInt() & 0xffff);
     outfit.m_Configuration.m_HeadColor = colourIndex(requireInt(object, "head", InvalidDocument).toInt());
@@ -321,6 +326,9 @@ std::shared_ptr<TSessiondumpHintBase> readHint(const QJsonObject &hint)
     if (typeName == QLatin1String("SKIP_TO"))
         return std::make_shared<TSessiondumpHintSkipTo>(
             requireInt(hint, "skiptotimestamp", InvalidHint).toInt());
+    if (typeName == QLatin1String("SWITCH_CHANNEL"))
+        return std::make_shared<TSessiondumpHintSwitchChannel>(
+            requireInt(hint, "channelid", InvalidHint).toInt());
     if (typeName == QLatin1String("TUTORIAL_PROGRESS")) {
         const QJsonValue progress = hint.value(QLatin1String("tutorialprogress"));
         if (!progress.isString())
@@ -336,32 +344,56 @@ std::shared_ptr<TSessiondumpHintBase> readHint(const QJsonObject &hint)
 
 using namespace sessiondumphints;
 
-TSessiondumpHintBase::~TSessiondumpHintBase() = default;
-
-std::vector<std::shared_ptr<input::IGameAction>> TSessiondumpHintBase::takeGameActionsToPublish()
+TSessiondumpHintBase::TSessiondumpHintBase(ESessiondumpHintType type)
+    : m_Type(type)
 {
-    m_Completed = true;
-    return m_GameActions;
 }
 
-void TSessiondumpHintBase::addGameAction(std::shared_ptr<input::IGameAction> pGameAction)
+TSessiondumpHintBase::~TSessiondumpHintBase() = default;
+
+TSessiondumpHintPublishGameAction::TSessiondumpHintPublishGameAction(
+    ESessiondumpHintType type, std::shared_ptr<input::IGameAction> pGameAction)
+    : TSessiondumpHintBase(type)
+    , m_pGameAction(std::move(pGameAction))
 {
-    m_GameActions.push_back(std::move(pGameAction));
+}
+
+std::vector<std::shared_ptr<input::IGameAction>> TSessiondumpHintPublishGameAction::takeGameActionsToPublish()
+{
+    setCompleted();
+    return { m_pGameAction };
 }
 
 TSessiondumpHintSkipTo::TSessiondumpHintSkipTo(std::int64_t target)
+    : TSessiondumpHintPublishGameAction(
+          ESessiondumpHintType::SKIP_TO, std::make_shared<input::TGameActionSessiondumpSkipTo>(target))
 {
-    addGameAction(std::make_shared<input::TGameActionSessiondumpSkipTo>(target));
+}
+
+TSessiondumpHintSwitchChannel::TSessiondumpHintSwitchChannel(std::int32_t channelID)
+    : TSessiondumpHintPublishGameAction(ESessiondumpHintType::SWITCH_CHANNEL,
+          std::make_shared<input::TGameActionChatChannel>(input::GAME_ACTION_OPEN_CHAT_CHANNEL,
+              channelID == ServerLogChannelID ? std::shared_ptr<chat::TChatChannelIdentifierBase>(
+                                                    std::make_shared<chat::TServerLogChannelIdentifier>())
+                                              : std::make_shared<chat::TLocalChatChannelIdentifier>()))
+{
 }
 
 TSessiondumpHintTutorialProgress::TSessiondumpHintTutorialProgress(const QString &progress)
+    : TSessiondumpHintPublishGameAction(ESessiondumpHintType::TUTORIAL_PROGRESS,
+          std::make_shared<input::TGameActionTutorialProgress>(progress))
 {
-    addGameAction(std::make_shared<input::TGameActionTutorialProgress>(progress));
 }
 
 TSessiondumpHintCondition::TSessiondumpHintCondition(std::shared_ptr<input::IGameAction> pExpectedGameAction)
-    : m_pExpectedGameAction(std::move(pExpectedGameAction))
+    : TSessiondumpHintBase(ESessiondumpHintType::CONDITION)
+    , m_pExpectedGameAction(std::move(pExpectedGameAction))
 {
+}
+
+void TSessiondumpHintCondition::addGameAction(const std::shared_ptr<input::IGameAction> &pGameAction)
+{
+    m_GameActions.push_back(pGameAction);
 }
 
 std::vector<std::shared_ptr<input::IGameAction>> TSessiondumpHintCondition::takeGameActionsToPublish()
@@ -375,7 +407,7 @@ std::vector<std::shared_ptr<input::IGameAction>> TSessiondumpHintCondition::take
     case EState::FULFILLED:
         break;
     }
-    setCompleted(true);
+    setCompleted();
     return { std::make_shared<input::TGameActionRemoveAllTutorialMarkers>() };
 }
 
@@ -419,12 +451,37 @@ TSessiondumpHints::TSessiondumpHints(const QJsonDocument &document)
     }
 }
 
-void TSessiondumpHints::addHint(std::shared_ptr<TSessiondumpHintBase> pHint)
+TSessiondumpHints::~TSessiondumpHints() = default;
+
+std::shared_ptr<appearances::TOutfitAppearanceInstance> TSessiondumpHints::createPlayerOutfit(
+    bool male, const std::shared_ptr<appearances::TAppearanceInstanceFactory> &pFactory) const
+{
+    const TTutorialOutfit &outfit = male ? m_MaleOutfit : m_FemaleOutfit;
+    return pFactory ? pFactory->createOutfitInstance(
+                          outfit.m_OutfitID, 0, outfit.m_Configuration, appearances::TAnimationInfo())
+                    : nullptr;
+}
+
+void TSessiondumpHints::addHint(const std::shared_ptr<TSessiondumpHintBase> &pHint)
 {
     // Ordered by time; hints of one time keep the order they came in.
     const auto position = std::upper_bound(m_Hints.begin(), m_Hints.end(), pHint->getTimestamp(),
         [](std::int64_t timestamp, const auto &pOther) { return timestamp < pOther->getTimestamp(); });
-    m_Hints.insert(position, std::move(pHint));
+    m_Hints.insert(position, pHint);
+}
+
+std::shared_ptr<TSessiondumpHintBase> TSessiondumpHints::findNextOpenHint() const
+{
+    const auto open =
+        std::find_if(m_Hints.begin(), m_Hints.end(), [](const auto &pHint) { return !pHint->isCompleted(); });
+    return open == m_Hints.end() ? nullptr : *open;
+}
+
+void TSessiondumpHints::completeOpenHintsBefore(const std::int64_t &timestamp)
+{
+    for (auto pHint = findNextOpenHint(); pHint && pHint->getTimestamp() < timestamp;
+         pHint = findNextOpenHint())
+        pHint->setCompleted();
 }
 
 } // namespace dravo::tutorial

@@ -15,19 +15,12 @@ TSessiondumpHintsProcessor::~TSessiondumpHintsProcessor() = default;
 void TSessiondumpHintsProcessor::setHints(std::shared_ptr<TSessiondumpHints> pHints)
 {
     m_pHints = std::move(pHints);
-    selectCurrentHint();
+    updateCurrentHint();
 }
 
-void TSessiondumpHintsProcessor::selectCurrentHint()
+void TSessiondumpHintsProcessor::updateCurrentHint()
 {
-    m_pCurrentHint.reset();
-    if (!m_pHints)
-        return;
-    for (const auto &pHint : m_pHints->getHints())
-        if (!pHint->isCompleted()) {
-            m_pCurrentHint = pHint;
-            return;
-        }
+    m_pCurrentHint = m_pHints ? m_pHints->findNextOpenHint() : nullptr;
 }
 
 void TSessiondumpHintsProcessor::publishCurrentHint()
@@ -45,15 +38,14 @@ void TSessiondumpHintsProcessor::handleGameAction(std::shared_ptr<input::IGameAc
     if (!pGameAction || !m_pHints)
         return;
     if (const auto *pSkip = dynamic_cast<const input::TGameActionSessiondumpSkipTo *>(pGameAction.get())) {
-        for (const auto &pHint : m_pHints->getHints())
-            if (pHint->getTimestamp() < pSkip->getValue())
-                pHint->setCompleted(true);
-        selectCurrentHint();
+        // The hints a skip jumps over publish nothing.
+        m_pHints->completeOpenHintsBefore(pSkip->getValue());
+        updateCurrentHint();
         return;
     }
     // A fulfilled condition stays current until its closing action is taken.
-    if (auto *pCondition = dynamic_cast<TSessiondumpHintCondition *>(m_pCurrentHint.get()))
-        pCondition->handleGameAction(pGameAction);
+    if (m_pCurrentHint && m_pCurrentHint->getType() == ESessiondumpHintType::CONDITION)
+        static_cast<TSessiondumpHintCondition &>(*m_pCurrentHint).handleGameAction(pGameAction);
 }
 
 } // namespace dravo::tutorial

@@ -23,7 +23,8 @@ public:
 
     // Follows other hints from now on, those that arrived late for example.
     virtual void setHints(std::shared_ptr<TSessiondumpHints> pHints);
-    virtual void selectCurrentHint();
+    // The current hint becomes the first open one.
+    virtual void updateCurrentHint();
     virtual std::shared_ptr<TSessiondumpHintBase> getCurrentHint() const { return m_pCurrentHint; }
     // Publishes the current hint's actions in their order.
     virtual void publishCurrentHint();
