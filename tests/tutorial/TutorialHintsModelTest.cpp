@@ -3,8 +3,10 @@
 #include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/TGameActionChatChannel.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "shared/webservice/TJsonDocumentHttpPostSender.h"
 #include "tutorial/hints/TSessiondumpHints.h"
 #include "tutorial/hints/TSessiondumpHintsProcessor.h"
+#include "tutorial/upload/TTutorialProgressUploader.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -130,4 +132,25 @@ TEST(TutorialHintsModelTest, TheProcessorSkipsForwardOnlyAndLeavesPublishingHint
     TSessiondumpHintsProcessor empty(std::make_shared<TSessiondumpHints>());
     empty.updateCurrentHint();
     EXPECT_EQ(empty.getCurrentHint(), nullptr);
+}
+
+TEST(TutorialProgressUploaderTest, ProgressGoesOnlyOverHttpsOrToThisMachine)
+{
+    const struct {
+        const char *url;
+        bool refused;
+    } cases[] = {
+        { "http://progress.example.org/report", true },
+        { "ftp://127.0.0.1/report", true },
+        { "http://127.0.0.1:9/report", false },
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.url);
+        dravo::tutorial::TTutorialProgressUploader uploader(
+            std::make_shared<::shared::TJsonDocumentHttpPostSender>(), QUrl(QLatin1String(row.url)),
+            QStringLiteral("session-1"), QStringLiteral("Knight Zed"));
+        QSignalSpy error(&uploader, &dravo::tutorial::TTutorialProgressUploader::onTutorialProgressError);
+        uploader.uploadTutorialProgress(QStringLiteral("TutorialEnd"));
+        EXPECT_EQ(error.count(), row.refused ? 1 : 0) << "refused at once, never sent";
+    }
 }

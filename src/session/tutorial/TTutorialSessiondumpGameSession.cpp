@@ -1,5 +1,6 @@
 #include "session/tutorial/TTutorialSessiondumpGameSession.h"
 
+#include "authentication/login/ServiceUrlPolicy.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "effects/handlers/TEffectGameActionHandler.h"
@@ -8,6 +9,7 @@
 #include "proto/PlayerMessages.pb.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "sessiondump/player/TSessiondumpPlayer.h"
+#include "shared/network/TNetworkReplyGuard.h"
 #include "shared/webservice/TJsonDocumentHttpPostSender.h"
 #include "tutorial/handlers/TTutorialSessiondumpGameActionHandler.h"
 #include "tutorial/hints/TSessiondumpHints.h"
@@ -47,10 +49,21 @@ void TTutorialSessiondumpGameSession::createSessiondumpPlayer(
     m_pSessiondumpHints = std::make_shared<tutorial::TSessiondumpHints>();
     // Fetched beside the replay, not in a nested event loop: the replay waits
     // at its start until the hints are there or the wait has timed out.
+    const QUrl &hintsUrl = pMetaInfo->getSource().hintsUrl;
+    // The hints decide what the client does in the player's name: only from https or this machine.
+    if (!authentication::isAcceptableServiceUrl(hintsUrl)) {
+        qWarning().noquote() << "The tutorial hints are not fetched from" << hintsUrl.toDisplayString()
+                             << "which is neither https nor on this machine";
+        return;
+    }
     m_pHintsNetworkAccessManager = std::make_unique<QNetworkAccessManager>();
-    QNetworkRequest request(pMetaInfo->getSource().hintsUrl);
+    QNetworkRequest request(hintsUrl);
     request.setTransferTimeout(m_HintsTimeoutMilliseconds);
     m_pHintsReply = m_pHintsNetworkAccessManager->get(request);
+    ::shared::TNetworkReplyLimits limits;
+    limits.transferTimeout = std::chrono::milliseconds(m_HintsTimeoutMilliseconds);
+    limits.maximumReplySize = MaximumHintsSize;
+    new ::shared::TNetworkReplyGuard(m_pHintsReply, limits);
     connect(m_pHintsReply, &QNetworkReply::finished, this,
         &TTutorialSessiondumpGameSession::onHintsReplyFinished);
 }
@@ -59,14 +72,15 @@ void TTutorialSessiondumpGameSession::onHintsReplyFinished()
 {
     QNetworkReply *pReply = std::exchange(m_pHintsReply, nullptr);
     pReply->deleteLater();
+    ::shared::TNetworkReplyGuard *pGuard = ::shared::TNetworkReplyGuard::of(pReply);
     // Without hints the tutorial still replays, only without its stops.
-    if (pReply->error() != QNetworkReply::NoError) {
-        qWarning().noquote() << "The tutorial hints could not be fetched:" << pReply->errorString();
+    if (pGuard->error() != QNetworkReply::NoError) {
+        qWarning().noquote() << "The tutorial hints could not be fetched:" << pGuard->errorString();
         return;
     }
     try {
         m_pSessiondumpHints =
-            std::make_shared<tutorial::TSessiondumpHints>(QJsonDocument::fromJson(pReply->readAll()));
+            std::make_shared<tutorial::TSessiondumpHints>(QJsonDocument::fromJson(pGuard->readAll()));
     } catch (const std::invalid_argument &error) {
         qWarning().noquote() << "The tutorial hints are not usable:" << QString::fromUtf8(error.what());
         return;

@@ -1,6 +1,9 @@
 #include "tutorial/upload/TTutorialProgressUploader.h"
 
+#include "authentication/login/ServiceUrlPolicy.h"
+
 #include <QJsonObject>
+#include <QtDebug>
 
 namespace dravo::tutorial {
 
@@ -18,6 +21,13 @@ TTutorialProgressUploader::~TTutorialProgressUploader() = default;
 
 void TTutorialProgressUploader::uploadTutorialProgress(const QString &progress)
 {
+    // The report names the character: it goes only over https or to this machine.
+    if (!authentication::isAcceptableServiceUrl(m_UploadUrl)) {
+        qWarning().noquote() << "The tutorial progress is not sent to" << m_UploadUrl.toDisplayString()
+                             << "which is neither https nor on this machine";
+        emit onTutorialProgressError();
+        return;
+    }
     upload(m_UploadUrl,
         QJsonDocument(QJsonObject { { QStringLiteral("clientsessionid"), m_ClientSessionID },
             { QStringLiteral("charactername"), m_CharacterName },
