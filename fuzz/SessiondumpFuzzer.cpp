@@ -2,30 +2,15 @@
 // dump by the scan and the replay pipeline of the loader. A crash, a
 // sanitizer report or a reader that reports a record outside its packet is a
 // finding; a malformed dump ending in an error is what is expected.
+#include "FatalMessagesOnly.h"
 #include "SessiondumpReading.h"
-
-#include <QtGlobal>
 
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-QtMessageHandler g_previousMessageHandler = nullptr;
-
-// Mutated messages make the translator warn all the time; only a fatal
-// message is passed on.
-void dropAllButFatalMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtFatalMsg && g_previousMessageHandler)
-        g_previousMessageHandler(type, context, text);
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    g_previousMessageHandler = qInstallMessageHandler(dropAllButFatalMessages);
+    installFatalMessagesOnlyHandler();
     return 0;
 }
 
