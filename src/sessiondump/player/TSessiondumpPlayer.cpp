@@ -212,7 +212,7 @@ double TSessiondumpPlayer::getCurrentPlayspeed() const
 
 void TSessiondumpPlayer::skipToTimestamp(std::int64_t target, double speedAfter)
 {
-    m_SkipRequest = TSkipRequest { target, speedAfter };
+    m_SkipRequest = TSessiondumpSkipRequest { target, speedAfter };
     emit skipToMarkerChanged();
 }
 

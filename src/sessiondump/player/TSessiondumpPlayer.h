@@ -115,7 +115,8 @@ protected slots:
     virtual void onSessiondumpFinished();
 
 private:
-    struct TSkipRequest {
+    // A pending skip: where it ends, in progress milliseconds, and the speed set on arrival.
+    struct TSessiondumpSkipRequest {
         std::int64_t target = 0;
         double speedAfter = 1.0;
     };
@@ -133,7 +134,7 @@ private:
     std::int64_t m_ProcessedTimestamp = 0;
     bool m_Behind = false;
     double m_MeasuredRate = 0.0;
-    std::optional<TSkipRequest> m_SkipRequest;
+    std::optional<TSessiondumpSkipRequest> m_SkipRequest;
     ::shared::TQtConnectionManager m_Connections;
     bool m_Processing = false;
     bool m_MetadataLoaded = false;
