@@ -1,8 +1,9 @@
 // Writes the seed corpus of one fuzz target as one binary file per entry into
 // the directory given on the command line:
-//   fuzz_corpus_generator <directory> [server|client|worldmap]   (server by default)
+//   fuzz_corpus_generator <directory> [server|client|worldmap|sessiondump]   (server by default)
 #include "ClientMessageCorpus.h"
 #include "ServerMessageCorpus.h"
+#include "SessiondumpCorpus.h"
 #include "WorldMapMessageCorpus.h"
 
 #include <QByteArray>
@@ -48,19 +49,29 @@ std::vector<TSeed> worldMapSeedFiles()
     return out;
 }
 
+std::vector<TSeed> sessiondumpSeedFiles()
+{
+    std::vector<TSeed> out;
+    for (const TSessiondumpSeed &seed : sessiondumpSeeds())
+        out.push_back({ seed.name, seed.bytes });
+    return out;
+}
+
 std::vector<TSeed> seedsOf(const char *target)
 {
     if (std::strcmp(target, "client") == 0)
         return clientSeeds();
     if (std::strcmp(target, "worldmap") == 0)
         return worldMapSeedFiles();
+    if (std::strcmp(target, "sessiondump") == 0)
+        return sessiondumpSeedFiles();
     return seeds(kServerMessageCorpus);
 }
 
 bool isTarget(const char *name)
 {
     return std::strcmp(name, "server") == 0 || std::strcmp(name, "client") == 0 ||
-        std::strcmp(name, "worldmap") == 0;
+        std::strcmp(name, "worldmap") == 0 || std::strcmp(name, "sessiondump") == 0;
 }
 
 } // namespace
@@ -68,7 +79,7 @@ bool isTarget(const char *name)
 int main(int argc, char **argv)
 {
     if (argc < 2 || argc > 3 || (argc == 3 && !isTarget(argv[2]))) {
-        std::fprintf(stderr, "usage: %s <corpus directory> [server|client|worldmap]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <corpus directory> [server|client|worldmap|sessiondump]\n", argv[0]);
         return 2;
     }
     const QDir directory(QString::fromLocal8Bit(argv[1]));

@@ -3,7 +3,7 @@
 # undefined-behaviour sanitizers, in build-fuzz and runs one of them from its
 # checked-in seed corpus in parallel jobs that share one corpus. Findings
 # (crash-*, leak-*, timeout-*) are written to build-fuzz/fuzz/.
-#   scripts/fuzz.sh [-j jobs] [-n runs] [seconds] [server|client|worldmap]
+#   scripts/fuzz.sh [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump]
 #     -j jobs   fuzzing processes at once (default: the number of cores)
 #     -n runs   stop after this many executions of all jobs together
 #     seconds   stop after this time (default 60; 0 for no time limit)
@@ -11,12 +11,14 @@
 #     client    the client-message writer and the recorded client-message reader
 #     worldmap  translated world-map messages applied to a world map, whose
 #               invariants are checked after each message
+#     sessiondump  a session dump arriving in pieces, read by the loader's scan
+#               and replay pipelines
 # libFuzzer's last status line gives the executions per second of all jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-    echo "usage: $0 [-j jobs] [-n runs] [seconds] [server|client|worldmap]" >&2
+    echo "usage: $0 [-j jobs] [-n runs] [seconds] [server|client|worldmap|sessiondump]" >&2
     exit 2
 }
 
@@ -38,7 +40,7 @@ target=${2:-server}
 # runs at a third of the speed, the server target at a tenth and the world-map
 # target at three quarters.
 case "$target" in
-    server|client|worldmap) schedule=(-entropic=0) ;;
+    server|client|worldmap|sessiondump) schedule=(-entropic=0) ;;
     *) usage ;;
 esac
 

@@ -13,7 +13,7 @@
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/queue/TProtocolMessageQueueConfiguration.h"
 #include "session/live/TGameserverGameSession.h"
-#include "session/recorder/TClientSessiondumpRecorder.h"
+#include "sessiondump/recorder/TClientSessiondumpRecorder.h"
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/GameSessionDependencies.h"
@@ -122,7 +122,7 @@ protected:
 
         QFile dump(m_root.filePath(QStringLiteral("tutorial.dmp")));
         EXPECT_TRUE(dump.open(QIODevice::WriteOnly));
-        dump.write(pSession->getSessiondumpRecorder()->recording());
+        dump.write(pSession->getSessiondumpRecorder()->sessiondumpFileContent());
         dump.close();
         pSession->stop();
         return dump.fileName();

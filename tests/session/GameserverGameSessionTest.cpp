@@ -1,4 +1,5 @@
 #include "ManualClock.h"
+#include "TSessiondumpBytes.h"
 #include "appearances/GeneratedAppearancesFactoryFixture.h"
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
 #include "chat/channel/TChatChannel.h"
@@ -39,16 +40,16 @@
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "session/live/TGameserverGameSession.h"
-#include "session/recorder/TClientSessiondumpRecorder.h"
-#include "session/replay/TSessiondumpFormat.h"
 #include "session/replay/TSessiondumpGameSession.h"
-#include "session/replay/TSessiondumpPlayer.h"
-#include "session/tutorial/TSessiondumpHints.h"
 #include "session/tutorial/TTutorialSessiondumpGameSession.h"
+#include "sessiondump/format/TSessiondumpFormat.h"
+#include "sessiondump/player/TSessiondumpPlayer.h"
+#include "sessiondump/recorder/TClientSessiondumpRecorder.h"
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/GameSessionDependencies.h"
+#include "tutorial/hints/TSessiondumpHints.h"
 #include "worldmap/storage/TWorldMapField.h"
 #include "worldmap/storage/TWorldMapStorage.h"
 
@@ -251,7 +252,7 @@ TEST_F(GameserverGameSessionTest, EntersTheWorldThroughTheProtectedAddressAndRec
     ASSERT_FALSE(m_server.frames().isEmpty());
     EXPECT_TRUE(m_server.frames().front().loginBlock.contains(CharacterName.toLatin1()));
 
-    const QByteArray recording = m_pSession->getSessiondumpRecorder()->recording();
+    const QByteArray recording = m_pSession->getSessiondumpRecorder()->sessiondumpFileContent();
     EXPECT_TRUE(recording.contains(CharacterName.toUtf8()));
     EXPECT_FALSE(recording.contains(SessionKey.toUtf8()));
     EXPECT_FALSE(recording.contains(Password.toUtf8()));
@@ -668,13 +669,13 @@ TEST_F(GameserverGameSessionTest, ThePlayerDataHoldWhatTheWorldSentAfterTheLogin
 
 TEST(ClientSessiondumpRecorderTest, KeepsTheNewestTrafficWithinItsBound)
 {
-    dravo::game::TClientSessiondumpRecorder recorder(nullptr, 400);
+    dravo::sessiondump::TClientSessiondumpRecorder recorder(nullptr, 400);
     TGameserverLoginData data;
     data.characterName = CharacterName;
     data.sessionKey = SessionKey;
     data.password = Password;
-    recorder.beginRecording(TGameserverGameSessionMetaInfo(sessionSettings(), data));
-    const QByteArray header = recorder.recording();
+    recorder.startRecording(std::make_shared<TGameserverGameSessionMetaInfo>(sessionSettings(), data));
+    const QByteArray header = recorder.sessiondumpFileContent();
     EXPECT_TRUE(header.contains(CharacterName.toUtf8()));
     EXPECT_FALSE(header.contains(SessionKey.toUtf8()));
     EXPECT_FALSE(header.contains(Password.toUtf8()));
@@ -685,17 +686,16 @@ TEST(ClientSessiondumpRecorderTest, KeepsTheNewestTrafficWithinItsBound)
         pMessage->set_type(index);
         recorder.handleAnyMessage(pMessage);
     }
-    const QByteArray recording = recorder.recording();
+    const QByteArray recording = recorder.sessiondumpFileContent();
     // The bound holds the packets; the header and one packet head come on top.
     EXPECT_LE(recording.size(), 400 + header.size() + 10);
     EXPECT_TRUE(recording.startsWith(header));
 
-    dravo::sessiondump::TSessiondumpReader reader;
+    TSessiondumpBytes reader;
     ASSERT_TRUE(reader.readHeader(recording));
-    const dravo::sessiondump::TSessiondumpMessageReader messages(reader.metadata().messageEncoding, nullptr);
     std::vector<int> types;
     while (const auto packet = reader.readPacket(recording))
-        for (const auto &pMessage : messages.readMessages(*packet))
+        for (const auto &pMessage : packet->messages)
             types.push_back(pMessage->type());
     ASSERT_FALSE(types.empty());
     EXPECT_GT(types.front(), 1) << "the oldest messages are dropped";
@@ -760,11 +760,11 @@ TEST_F(GameserverGameSessionTest, TheRecordedLiveRunReplaysHeadlessIntoTheSameWo
 
     QFile dump(m_base.filePath(QStringLiteral("live.dmp")));
     ASSERT_TRUE(dump.open(QIODevice::WriteOnly));
-    const QByteArray recording = m_pSession->getSessiondumpRecorder()->recording();
+    const QByteArray recording = m_pSession->getSessiondumpRecorder()->sessiondumpFileContent();
     dump.write(recording);
     dump.close();
     m_pSession->stop();
-    dravo::sessiondump::TSessiondumpReader header;
+    TSessiondumpBytes header;
     ASSERT_TRUE(header.readHeader(recording));
     EXPECT_EQ(header.metadata().characterName, CharacterName);
     EXPECT_GE(header.metadata().timestamp.date().year(), 2024) << "dated by the time of day";
@@ -919,7 +919,7 @@ protected:
         EXPECT_TRUE(tickUntil([&] { return playerData.count() == 1; }));
         QFile dump(m_base.filePath(QStringLiteral("tutorial.dmp")));
         EXPECT_TRUE(dump.open(QIODevice::WriteOnly));
-        dump.write(m_pSession->getSessiondumpRecorder()->recording());
+        dump.write(m_pSession->getSessiondumpRecorder()->sessiondumpFileContent());
         dump.close();
         m_pSession->stop();
         return dump.fileName();

@@ -40,7 +40,8 @@
 #include "protocol/writer/TProtobufClientMessageTranslator.h"
 #include "protocol/writer/TProtocolWriter.h"
 #include "quickloot/handlers/TManagedContainersProtocolMessageHandler.h"
-#include "session/recorder/TClientSessiondumpRecorder.h"
+#include "sessiondump/recorder/TClientSessiondumpRecorder.h"
+#include "sessiondump/recorder/TSessiondumpCrashImage.h"
 #include "shared/clock/IClockService.h"
 #include "shared/crashhandler/TCrashHandler.h"
 #include "shared/crypto/THashHelper.h"
@@ -133,8 +134,9 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
             return pSpellInfoStorage ? pSpellInfoStorage->parseSpellText(text).first : 0;
         });
 
-    m_pClientSessiondumpRecorder = std::make_shared<TClientSessiondumpRecorder>(shared_from_this());
-    m_pClientSessiondumpRecorder->beginRecording(*pMetaInfo);
+    m_pClientSessiondumpRecorder =
+        std::make_shared<sessiondump::TClientSessiondumpRecorder>(shared_from_this());
+    m_pClientSessiondumpRecorder->startRecording(pMetaInfo);
     installCrashCallback();
 
     connectProtocolMessageHandlers();
@@ -228,12 +230,11 @@ void TGameserverGameSession::createLoginAndMovementObjects()
 
 void TGameserverGameSession::installCrashCallback()
 {
-    // Weakly: a crash after the session has gone writes nothing of it.
-    std::weak_ptr<TClientSessiondumpRecorder> pRecorder = m_pClientSessiondumpRecorder;
-    ::shared::TCrashHandler::instance().setSessionDataProvider([pRecorder]() -> QByteArray {
-        const auto pLocked = pRecorder.lock();
-        return pLocked ? pLocked->recording() : QByteArray();
-    });
+    // The crash writes the image the recorder keeps ready; it never reaches
+    // into the recorder or this session, which a crash may find half destroyed.
+    ::shared::TCrashHandler::instance().setSessionDataWriter(
+        [pImage = m_pClientSessiondumpRecorder->crashImage()](
+            int fileDescriptor) { return pImage->writeTo(fileDescriptor); });
 }
 
 void TGameserverGameSession::createProtocolMessageHandlers()
@@ -267,7 +268,7 @@ void TGameserverGameSession::connectProtocolMessageHandlers()
     // Recorded before any handler sees it, so that a crash inside a handler
     // still leaves the message that caused it in the recording.
     connect(pQueue, &TProtocolMessageQueue::receivedMessage, m_pClientSessiondumpRecorder.get(),
-        &TClientSessiondumpRecorder::handleAnyMessage);
+        &sessiondump::TClientSessiondumpRecorder::handleAnyMessage);
 
     TGameSessionBase::connectProtocolMessageHandlers();
 

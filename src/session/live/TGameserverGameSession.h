@@ -29,6 +29,10 @@ class TNetworkQualityProtocolMessageHandler;
 struct TGameserverNetworkPacket;
 } // namespace dravo::network
 
+namespace dravo::sessiondump {
+class TClientSessiondumpRecorder;
+}
+
 namespace dravo::protobuf::protocol {
 class GameclientMessage;
 }
@@ -39,8 +43,6 @@ class TProtocolServerPacketProcessor;
 } // namespace dravo::protocol
 
 namespace dravo::game {
-
-class TClientSessiondumpRecorder;
 
 // What the program gives every live session besides the login values: the
 // servers' public key and the revision the login names.
@@ -88,7 +90,7 @@ public:
     virtual void connectToGameserver();
     virtual void connectPlayerMovementIntentHandler();
 
-    std::shared_ptr<TClientSessiondumpRecorder> getSessiondumpRecorder() const
+    std::shared_ptr<sessiondump::TClientSessiondumpRecorder> getSessiondumpRecorder() const
     {
         return m_pClientSessiondumpRecorder;
     }
@@ -127,7 +129,7 @@ private:
     // and the ciphering and compression of both directions.
     std::shared_ptr<network::TGameserverNetworkStack> m_pNetworkStack;
     std::shared_ptr<input::TActionButtonGameActionHandler> m_pActionButtonGameActionHandler;
-    std::shared_ptr<TClientSessiondumpRecorder> m_pClientSessiondumpRecorder;
+    std::shared_ptr<sessiondump::TClientSessiondumpRecorder> m_pClientSessiondumpRecorder;
     QTimer m_MovementTimer;
     ::shared::TQtConnectionManager m_ConnectionManager;
     // What keeps the pings back, as last reported; empty while they may go.

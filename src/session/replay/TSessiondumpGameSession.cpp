@@ -8,9 +8,9 @@
 #include "input/gameactions/TGameActionSimple.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "renderer/frame/TNextFrameUpdater.h"
-#include "session/replay/TSessiondumpAsyncLoader.h"
-#include "session/replay/TSessiondumpPlayer.h"
-#include "session/replay/TSessiondumpProgressClockService.h"
+#include "sessiondump/loader/TSessiondumpAsyncLoader.h"
+#include "sessiondump/player/TSessiondumpPlayer.h"
+#include "sessiondump/player/TSessiondumpProgressClockService.h"
 
 namespace dravo::game {
 

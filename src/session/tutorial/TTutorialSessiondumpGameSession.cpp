@@ -1,7 +1,6 @@
 #include "session/tutorial/TTutorialSessiondumpGameSession.h"
 
-#include "appearances/factory/TAppearanceInstanceFactory.h"
-#include "appearances/instances/TAnimationInfo.h"
+#include "authentication/login/ServiceUrlPolicy.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "effects/handlers/TEffectGameActionHandler.h"
@@ -9,12 +8,13 @@
 #include "input/gameactions/TGameActionValue.h"
 #include "proto/PlayerMessages.pb.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
-#include "session/replay/TSessiondumpPlayer.h"
-#include "session/tutorial/TSessiondumpHints.h"
-#include "session/tutorial/TSessiondumpHintsProcessor.h"
-#include "session/tutorial/TTutorialProgressUploader.h"
-#include "session/tutorial/TTutorialSessiondumpGameActionHandler.h"
+#include "sessiondump/player/TSessiondumpPlayer.h"
+#include "shared/network/TNetworkReplyGuard.h"
 #include "shared/webservice/TJsonDocumentHttpPostSender.h"
+#include "tutorial/handlers/TTutorialSessiondumpGameActionHandler.h"
+#include "tutorial/hints/TSessiondumpHints.h"
+#include "tutorial/hints/TSessiondumpHintsProcessor.h"
+#include "tutorial/upload/TTutorialProgressUploader.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -26,11 +26,6 @@
 #include <stdexcept>
 
 namespace dravo::game {
-
-namespace tutorialsession {
-// The direction a personalised player faces until the replay turns it.
-constexpr std::uint8_t SouthDirection = 2;
-} // namespace tutorialsession
 
 TTutorialSessiondumpGameSession::~TTutorialSessiondumpGameSession()
 {
@@ -54,10 +49,21 @@ void TTutorialSessiondumpGameSession::createSessiondumpPlayer(
     m_pSessiondumpHints = std::make_shared<tutorial::TSessiondumpHints>();
     // Fetched beside the replay, not in a nested event loop: the replay waits
     // at its start until the hints are there or the wait has timed out.
+    const QUrl &hintsUrl = pMetaInfo->getSource().hintsUrl;
+    // The hints decide what the client does in the player's name: only from https or this machine.
+    if (!authentication::isAcceptableServiceUrl(hintsUrl)) {
+        qWarning().noquote() << "The tutorial hints are not fetched from" << hintsUrl.toDisplayString()
+                             << "which is neither https nor on this machine";
+        return;
+    }
     m_pHintsNetworkAccessManager = std::make_unique<QNetworkAccessManager>();
-    QNetworkRequest request(pMetaInfo->getSource().hintsUrl);
+    QNetworkRequest request(hintsUrl);
     request.setTransferTimeout(m_HintsTimeoutMilliseconds);
     m_pHintsReply = m_pHintsNetworkAccessManager->get(request);
+    ::shared::TNetworkReplyLimits limits;
+    limits.transferTimeout = std::chrono::milliseconds(m_HintsTimeoutMilliseconds);
+    limits.maximumReplySize = MaximumHintsSize;
+    new ::shared::TNetworkReplyGuard(m_pHintsReply, limits);
     connect(m_pHintsReply, &QNetworkReply::finished, this,
         &TTutorialSessiondumpGameSession::onHintsReplyFinished);
 }
@@ -66,14 +72,15 @@ void TTutorialSessiondumpGameSession::onHintsReplyFinished()
 {
     QNetworkReply *pReply = std::exchange(m_pHintsReply, nullptr);
     pReply->deleteLater();
+    ::shared::TNetworkReplyGuard *pGuard = ::shared::TNetworkReplyGuard::of(pReply);
     // Without hints the tutorial still replays, only without its stops.
-    if (pReply->error() != QNetworkReply::NoError) {
-        qWarning().noquote() << "The tutorial hints could not be fetched:" << pReply->errorString();
+    if (pGuard->error() != QNetworkReply::NoError) {
+        qWarning().noquote() << "The tutorial hints could not be fetched:" << pGuard->errorString();
         return;
     }
     try {
         m_pSessiondumpHints =
-            std::make_shared<tutorial::TSessiondumpHints>(QJsonDocument::fromJson(pReply->readAll()));
+            std::make_shared<tutorial::TSessiondumpHints>(QJsonDocument::fromJson(pGuard->readAll()));
     } catch (const std::invalid_argument &error) {
         qWarning().noquote() << "The tutorial hints are not usable:" << QString::fromUtf8(error.what());
         return;
@@ -98,7 +105,7 @@ void TTutorialSessiondumpGameSession::initialize(
 
     m_pSessiondumpHintsProcessor =
         std::make_shared<tutorial::TSessiondumpHintsProcessor>(m_pSessiondumpHints);
-    m_pSessiondumpHintsProcessor->selectCurrentHint();
+    m_pSessiondumpHintsProcessor->updateCurrentHint();
     connectGameActionHandler(
         m_pSessiondumpHintsProcessor, &tutorial::TSessiondumpHintsProcessor::handleGameAction);
     TInternalGameActionRouter *pRouter = getGameActionRouter()->getInternalRouter().get();
@@ -153,10 +160,8 @@ void TTutorialSessiondumpGameSession::onPlayerDataBasicMessageReceived(
     pPlayer->setName(character.characterName);
     if (!m_pAppearanceInstanceFactory)
         return;
-    const tutorial::TSessiondumpHintOutfit &outfit =
-        character.male ? m_pSessiondumpHints->getMaleOutfit() : m_pSessiondumpHints->getFemaleOutfit();
-    pPlayer->setOutfitAppearanceInstance(m_pAppearanceInstanceFactory->createOutfitInstance(outfit.m_OutfitID,
-        tutorialsession::SouthDirection, outfit.m_Configuration, appearances::TAnimationInfo()));
+    pPlayer->setOutfitAppearanceInstance(
+        m_pSessiondumpHints->createPlayerOutfit(character.male, m_pAppearanceInstanceFactory));
 }
 
 void TTutorialSessiondumpGameSession::onProcessingTimerElapsed()
@@ -173,13 +178,15 @@ void TTutorialSessiondumpGameSession::onProcessingTimerElapsed()
     const std::int64_t position = player.getSessiondumpProgress();
     if (pHint && pHint->getTimestamp() <= position) {
         emit player.paused();
-        m_pSessiondumpHintsProcessor->selectCurrentHint();
+        m_pSessiondumpHintsProcessor->updateCurrentHint();
         pHint = m_pSessiondumpHintsProcessor->getCurrentHint();
         while (pHint && pHint->getTimestamp() <= position) {
             m_pSessiondumpHintsProcessor->publishCurrentHint();
-            if (!pHint->isCompleted())
+            // Read again: a skip among the published actions may have replaced it.
+            pHint = m_pSessiondumpHintsProcessor->getCurrentHint();
+            if (!pHint || !pHint->isCompleted())
                 break;
-            m_pSessiondumpHintsProcessor->selectCurrentHint();
+            m_pSessiondumpHintsProcessor->updateCurrentHint();
             pHint = m_pSessiondumpHintsProcessor->getCurrentHint();
         }
         if (pHint && pHint->getTimestamp() <= position) {

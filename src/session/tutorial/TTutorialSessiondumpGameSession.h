@@ -35,6 +35,8 @@ class TTutorialSessiondumpGameSession : public TSessiondumpGameSession {
 
 public:
     static constexpr int DefaultHintsTimeoutMilliseconds = 10000;
+    // A hints document is a few kilobytes of JSON.
+    static constexpr qint64 MaximumHintsSize = 4 * 1024 * 1024;
 
     using TSessiondumpGameSession::TSessiondumpGameSession;
     ~TTutorialSessiondumpGameSession() override;

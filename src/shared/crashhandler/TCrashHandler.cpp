@@ -118,11 +118,23 @@ bool TCrashHandler::isStartupPending() const
     return m_bStartupPending.load();
 }
 
-void TCrashHandler::setSessionDataProvider(std::function<QByteArray()> provider)
+void TCrashHandler::setSessionDataWriter(SessionDataWriter writer)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_sessionDataProvider.publish(
-        [&provider](std::function<QByteArray()> &slot) { slot = std::move(provider); });
+    m_sessionDataWriter.publish([&writer](SessionDataWriter &slot) { slot = std::move(writer); });
+}
+
+void TCrashHandler::setSessionDataProvider(std::function<QByteArray()> provider)
+{
+    if (!provider) {
+        setSessionDataWriter(SessionDataWriter());
+        return;
+    }
+    setSessionDataWriter([provider = std::move(provider)](int fileDescriptor) {
+        const QByteArray session = provider();
+        return signalsafe::writeBytes(
+            fileDescriptor, session.constData(), static_cast<std::size_t>(session.size()));
+    });
 }
 
 void TCrashHandler::publishAnnotationsLocked()
@@ -175,13 +187,12 @@ void TCrashHandler::writeSideFiles(const TMinidumpDescriptor &descriptor) const
         });
     }
     if (concatenate(path, sizeof path, descriptor.path(), ".session")) {
-        m_sessionDataProvider.read([&path](const std::function<QByteArray()> &provider) {
-            if (!provider)
+        m_sessionDataWriter.read([&path](const SessionDataWriter &writer) {
+            if (!writer)
                 return;
-            const QByteArray session = provider();
             const int fd = createFile(path);
             if (fd >= 0)
-                writeBytes(fd, session.constData(), static_cast<std::size_t>(session.size()));
+                writer(fd);
             closeFile(fd);
         });
     }

@@ -49,10 +49,14 @@ public:
     void setStartupPending(bool pending);
     bool isStartupPending() const;
 
-    // Returns the bytes of the running session dump. It is called in the crash
-    // handler, so it must hand out the recorder's buffer without allocating
-    // (an implicitly shared copy). A provider that is replaced may still be
-    // called by a crash that began before.
+    // Writes the running session dump to the open file descriptor. It is
+    // called in the crash handler, so it may only write(2) bytes prepared
+    // ahead: no allocation, no lock, nothing of a session that has ended. A
+    // writer that is replaced may still be called by a crash that began before.
+    using SessionDataWriter = std::function<bool(int fileDescriptor)>;
+    void setSessionDataWriter(SessionDataWriter writer);
+    // A writer of the bytes the provider hands out, which must be a buffer
+    // prepared ahead (an implicitly shared copy, no allocation).
     void setSessionDataProvider(std::function<QByteArray()> provider);
 
     // Writes the annotations and the session dump beside a written dump;
@@ -84,7 +88,7 @@ private:
     // Both are read by the crash handler without locking, while any thread may
     // be changing them; changes are made under m_mutex.
     TSignalSafePublisher<TSerialisedAnnotations> m_publishedAnnotations;
-    TSignalSafePublisher<std::function<QByteArray()>> m_sessionDataProvider;
+    TSignalSafePublisher<SessionDataWriter> m_sessionDataWriter;
 };
 
 // One JSON object holding every key with its value as a string.
