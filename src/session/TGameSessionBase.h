@@ -602,6 +602,7 @@ private:
     void connectServerMessagesToHandlers();
     void connectMovementMessagesToQueue();
     void connectCyclopediaHandlers();
+    void connectAnalytics();
     template<typename TPublisher>
     void connectGameActionPublisher(const std::shared_ptr<TPublisher> &pPublisher);
 
