@@ -23,9 +23,9 @@ using dravo::cyclopedia::TPartyMemberData;
 using dravo::cyclopedia::TProgressStorage;
 
 // A clock reading far from the epoch, as the session's clock gives.
-constexpr ::shared::TMilliseconds Start = 1700000000000;
+constexpr ::shared::TMilliseconds AnalyticsStart = 1700000000000;
 
-int screenshotEventOf(const QSignalSpy &published, int index)
+int impactScreenshotEvent(const QSignalSpy &published, int index)
 {
     const auto pAction = published.at(index).at(0).value<std::shared_ptr<dravo::input::IGameAction>>();
     return std::dynamic_pointer_cast<dravo::input::TGameActionTakeAutomaticScreenshot>(pAction)->getValue();
@@ -35,27 +35,27 @@ TEST(ImpactStorageTest, RatesWeighTheNewestSecondsMost)
 {
     TImpactStorage storage;
     QSignalSpy published(&storage, &TImpactStorage::publishGameAction);
-    storage.addDamageDealt(300, 1, Start);
+    storage.addDamageDealt(300, 1, AnalyticsStart);
     // The session counts at least a second.
     EXPECT_DOUBLE_EQ(storage.getSessionDamagePerSecond(), 300.0);
     EXPECT_DOUBLE_EQ(storage.getCurrentDamagePerSecond(), 300.0 * 15 / 120);
     EXPECT_EQ(storage.getSessionDamageByType()[1], 300U);
     ASSERT_EQ(published.count(), 1) << "a new all-time maximum is photographed";
-    EXPECT_EQ(screenshotEventOf(published, 0), 50);
+    EXPECT_EQ(impactScreenshotEvent(published, 0), 50);
 
-    storage.updateForFrame(Start + 2000);
+    storage.updateForFrame(AnalyticsStart + 2000);
     EXPECT_DOUBLE_EQ(storage.getCurrentDamagePerSecond(), 300.0 * 13 / 120);
     EXPECT_DOUBLE_EQ(storage.getMaxCurrentDamagePerSecond(), 37.5);
     EXPECT_DOUBLE_EQ(storage.getSessionDamagePerSecond(), 150.0);
 
-    storage.addDamageDealt(300, 1, Start + 2100);
+    storage.addDamageDealt(300, 1, AnalyticsStart + 2100);
     EXPECT_EQ(published.count(), 1) << "an equal hit is no new maximum";
-    storage.addHealingDone(80, Start + 2200);
+    storage.addHealingDone(80, AnalyticsStart + 2200);
     EXPECT_EQ(storage.getSessionHealing(), 80U);
     ASSERT_EQ(published.count(), 2);
-    EXPECT_EQ(screenshotEventOf(published, 1), 51);
+    EXPECT_EQ(impactScreenshotEvent(published, 1), 51);
     // Agony has no type of its own and counts in the total only.
-    storage.addDamageDealt(5, 11, Start + 2300);
+    storage.addDamageDealt(5, 11, AnalyticsStart + 2300);
     EXPECT_EQ(storage.getSessionDamage(), 605U);
     EXPECT_EQ(storage.getSessionDamageByType()[1], 600U);
 }
@@ -63,10 +63,10 @@ TEST(ImpactStorageTest, RatesWeighTheNewestSecondsMost)
 TEST(ImpactStorageTest, AGapLongerThanTheHistoryClearsIt)
 {
     TImpactStorage storage;
-    storage.addDamageDealt(1000, 0, Start);
-    storage.updateForFrame(Start + 500);
+    storage.addDamageDealt(1000, 0, AnalyticsStart);
+    storage.updateForFrame(AnalyticsStart + 500);
     EXPECT_EQ(storage.getLastHourDamage(), 1000U);
-    storage.addDamageDealt(7, 0, Start + 76 * 60 * 1000);
+    storage.addDamageDealt(7, 0, AnalyticsStart + 76 * 60 * 1000);
     EXPECT_EQ(storage.getLastHourDamage(), 7U);
     EXPECT_EQ(storage.getSessionDamage(), 1007U) << "the session keeps counting";
 }
@@ -94,8 +94,8 @@ TEST(ImpactStorageTest, ResetKeepsTheAllTimeMaximaAndStartsAfresh)
 TEST(ImpactStorageTest, TheGraphsFollowTheChosenMode)
 {
     TImpactStorage storage;
-    storage.addDamageDealt(1200, 0, Start);
-    storage.updateForFrame(Start + 100);
+    storage.addDamageDealt(1200, 0, AnalyticsStart);
+    storage.updateForFrame(AnalyticsStart + 100);
     EXPECT_DOUBLE_EQ(storage.getDamageGraphValues().back(), 1200.0 * 15 / 120);
     QSignalSpy configuration(&storage, &TImpactStorage::configurationChangedFromUserInput);
     QSignalSpy graphs(&storage, &TImpactStorage::graphValuesChanged);
@@ -103,7 +103,7 @@ TEST(ImpactStorageTest, TheGraphsFollowTheChosenMode)
     EXPECT_EQ(configuration.count(), 1);
     EXPECT_EQ(graphs.count(), 1);
     EXPECT_DOUBLE_EQ(storage.getDamageGraphValues().back(), 0.0) << "emptied until the next frame";
-    storage.updateForFrame(Start + 200);
+    storage.updateForFrame(AnalyticsStart + 200);
     EXPECT_DOUBLE_EQ(storage.getDamageGraphValues().back(), 1200.0 * 2 * 900 / (900.0 * 901));
     storage.setShowSessionValues(true);
     EXPECT_EQ(configuration.count(), 1) << "the same value changes nothing";
@@ -120,7 +120,7 @@ TEST(ImpactStorageTest, StoredSettingsFallBackAndAreClamped)
     EXPECT_EQ(storage.getMaxHealingImpact(), 90U);
     EXPECT_TRUE(storage.getDesiredDpsGraphVisible());
     EXPECT_FALSE(storage.getShowSessionValues());
-    storage.addDamageDealt(5000000000ULL, 0, Start);
+    storage.addDamageDealt(5000000000ULL, 0, AnalyticsStart);
     EXPECT_EQ(storage.saveConfiguration().value("maxDamageImpact").toInt(),
         std::numeric_limits<std::int32_t>::max())
         << "a maximum beyond the stored range is written at the range's end";
@@ -129,16 +129,16 @@ TEST(ImpactStorageTest, StoredSettingsFallBackAndAreClamped)
 TEST(DamageInputStorageTest, HitsOfOneSecondAddUp)
 {
     TDamageInputStorage storage;
-    storage.updateForFrame(Start);
+    storage.updateForFrame(AnalyticsStart);
     for (const std::uint32_t amount : { 10U, 20U, 30U })
-        storage.addDamageTaken(amount, 1, QStringLiteral("rat"), Start + 100);
+        storage.addDamageTaken(amount, 1, QStringLiteral("rat"), AnalyticsStart + 100);
     EXPECT_EQ(storage.getSessionDamageTaken(), 60U);
     EXPECT_EQ(storage.getMaxDamageTakenPerSecond(), 60U);
-    storage.updateForFrame(Start + 3000);
-    storage.addDamageTaken(5, 1, QStringLiteral("rat"), Start + 3100);
+    storage.updateForFrame(AnalyticsStart + 3000);
+    storage.addDamageTaken(5, 1, QStringLiteral("rat"), AnalyticsStart + 3100);
     EXPECT_EQ(storage.getMaxDamageTakenPerSecond(), 60U);
     storage.addDamageTaken(
-        std::numeric_limits<std::uint32_t>::max(), 11, QStringLiteral("wraith"), Start + 3200);
+        std::numeric_limits<std::uint32_t>::max(), 11, QStringLiteral("wraith"), AnalyticsStart + 3200);
     EXPECT_EQ(storage.getSessionDamageTaken(), 65ULL + std::numeric_limits<std::uint32_t>::max())
         << "the session total does not wrap at 32 bits";
     ASSERT_EQ(storage.getSessionDamageTakenByType().size(), 2U);
@@ -148,9 +148,9 @@ TEST(DamageInputStorageTest, HitsOfOneSecondAddUp)
 TEST(DamageInputStorageTest, RecentHitsLastFiveMinutes)
 {
     TDamageInputStorage storage;
-    storage.addDamageTaken(7, 0, QStringLiteral("old"), Start - 1);
-    storage.addDamageTaken(11, 0, QStringLiteral("edge"), Start);
-    storage.updateForFrame(Start + 300000);
+    storage.addDamageTaken(7, 0, QStringLiteral("old"), AnalyticsStart - 1);
+    storage.addDamageTaken(11, 0, QStringLiteral("edge"), AnalyticsStart);
+    storage.updateForFrame(AnalyticsStart + 300000);
     EXPECT_EQ(storage.getRecentDamageTaken(), 11U) << "300,000 ms old still counts, 300,001 ms not";
     ASSERT_EQ(storage.getTopRecentSources().size(), 1U);
     EXPECT_EQ(storage.getTopRecentSources()[0].m_name, QStringLiteral("edge"));
@@ -177,8 +177,8 @@ TEST(DamageInputStorageTest, TheTopSourcesAreOrderedByTotalOnceThereAreMoreThanF
     for (const TRow &row : rows) {
         TDamageInputStorage storage;
         for (const auto &[pName, amount] : row.hits)
-            storage.addDamageTaken(amount, 0, QString::fromLatin1(pName), Start);
-        storage.updateForFrame(Start + 1000);
+            storage.addDamageTaken(amount, 0, QString::fromLatin1(pName), AnalyticsStart);
+        storage.updateForFrame(AnalyticsStart + 1000);
         const auto names = [](const std::vector<dravo::cyclopedia::TDamageTakenSource> &sources) {
             std::vector<std::string> result;
             for (const auto &source : sources)
@@ -197,19 +197,19 @@ TEST(DamageInputStorageTest, TheGraphSwitchesModeAndResetKeepsTheSettings)
 {
     TDamageInputStorage storage;
     QSignalSpy graph(&storage, &TDamageInputStorage::damageTakenGraphChanged);
-    storage.updateForFrame(Start);
+    storage.updateForFrame(AnalyticsStart);
     EXPECT_EQ(graph.count(), 1) << "the first frame publishes an empty graph";
-    storage.addDamageTaken(120000, 0, QStringLiteral("rat"), Start + 10);
-    storage.updateForFrame(Start + 4000);
+    storage.addDamageTaken(120000, 0, QStringLiteral("rat"), AnalyticsStart + 10);
+    storage.updateForFrame(AnalyticsStart + 4000);
     EXPECT_EQ(graph.count(), 1) << "the recent graph waits more than 4 s";
-    storage.updateForFrame(Start + 4001);
+    storage.updateForFrame(AnalyticsStart + 4001);
     EXPECT_EQ(graph.count(), 2);
     // The hit stands 4 seconds back: the last point's window weighs it 11/120.
     EXPECT_EQ(storage.getDamageTakenGraphValues().back(), 11000);
     QSignalSpy configuration(&storage, &TDamageInputStorage::configurationChangedFromUserInput);
     storage.setShowSessionValues(true);
     EXPECT_EQ(storage.getDamageTakenGraphValues().back(), 0);
-    storage.updateForFrame(Start + 4003);
+    storage.updateForFrame(AnalyticsStart + 4003);
     // In the session's 900 seconds it weighs 2 × 896/(900 × 901).
     EXPECT_EQ(storage.getDamageTakenGraphValues().back(), 265);
     storage.setShowDamageSources(false);
@@ -225,15 +225,15 @@ TEST(DamageInputStorageTest, TheGraphSwitchesModeAndResetKeepsTheSettings)
 TEST(ProgressStorageTest, AGainCountsFromTheNextSecondAndFadesOverFifteenMinutes)
 {
     TProgressStorage storage;
-    storage.onExperienceGained(9000, 9010, Start);
+    storage.onExperienceGained(9000, 9010, AnalyticsStart);
     const auto &pActual = storage.getActualExperienceTracker();
     EXPECT_DOUBLE_EQ(pActual->experiencePerHour(), 0.0) << "the current second does not count";
-    storage.updateForFrame(Start + 1000);
+    storage.updateForFrame(AnalyticsStart + 1000);
     EXPECT_NEAR(pActual->experiencePerHour(), 72000.0, 1e-6);
     EXPECT_NEAR(storage.getBaseExperienceTracker()->experiencePerHour(), 3600.0 * 9000 * 2 / 901, 1e-6);
-    storage.updateForFrame(Start + 2000);
+    storage.updateForFrame(AnalyticsStart + 2000);
     EXPECT_NEAR(pActual->experiencePerHour(), 72000.0 - 80.0, 1e-6);
-    storage.updateForFrame(Start + 901000);
+    storage.updateForFrame(AnalyticsStart + 901000);
     EXPECT_NEAR(pActual->experiencePerHour(), 0.0, 1e-6);
     EXPECT_EQ(pActual->getTotalExperience(), 9010);
     QSignalSpy reset(&storage, &TProgressStorage::experienceDataReset);
@@ -253,7 +253,7 @@ TEST(ProgressStorageTest, TheGraphEndsAtTheCurrentRateAndScalesItsAxis)
     const std::vector<TRow> rows { { 0, 5, 1 }, { 0, 0, 0 } };
     for (const TRow &row : rows) {
         TProgressStorage storage;
-        storage.onExperienceGained(0, static_cast<std::int64_t>(row.gain), Start);
+        storage.onExperienceGained(0, static_cast<std::int64_t>(row.gain), AnalyticsStart);
         QVariantList points;
         for (int x = -60; x < 0; ++x)
             points.append(QVector2D(static_cast<float>(x), 0));
@@ -264,8 +264,8 @@ TEST(ProgressStorageTest, TheGraphEndsAtTheCurrentRateAndScalesItsAxis)
         EXPECT_EQ(points.back().value<QVector2D>().x(), -1.0F);
     }
     TProgressStorage storage;
-    storage.onExperienceGained(0, 901000, Start);
-    storage.updateForFrame(Start + 61000);
+    storage.onExperienceGained(0, 901000, AnalyticsStart);
+    storage.updateForFrame(AnalyticsStart + 61000);
     QVariantList points { QVector2D(-2, 0), QVector2D(-1, 0) };
     double axis = 1300;
     storage.getExperienceGraphValues(points, axis);
@@ -306,11 +306,11 @@ TEST(HuntingSessionStorageTest, TicksOnceASecondOfFrameTime)
         int ticks;
         ::shared::TMilliseconds sessionLength;
     };
-    for (const TRow &row :
-        { TRow { Start, 1, 1000 }, TRow { Start + 1000, 1, 1000 }, TRow { Start + 1001, 2, 2001 } }) {
+    for (const TRow &row : { TRow { AnalyticsStart, 1, 1000 }, TRow { AnalyticsStart + 1000, 1, 1000 },
+             TRow { AnalyticsStart + 1001, 2, 2001 } }) {
         storage.updateForFrame(row.frame);
-        EXPECT_EQ(length.count(), row.ticks) << row.frame - Start;
-        EXPECT_EQ(storage.getSessionLength(), row.sessionLength) << row.frame - Start;
+        EXPECT_EQ(length.count(), row.ticks) << row.frame - AnalyticsStart;
+        EXPECT_EQ(storage.getSessionLength(), row.sessionLength) << row.frame - AnalyticsStart;
     }
 }
 
@@ -318,13 +318,13 @@ TEST(HuntingSessionStorageTest, KillsCountByNameUntilTheReset)
 {
     auto pProgress = std::make_shared<TProgressStorage>();
     THuntingSessionStorage storage(pProgress);
-    storage.updateForFrame(Start);
+    storage.updateForFrame(AnalyticsStart);
     for (const char *pName : { "rat", "Cave Bear", "rat" })
         storage.addKilledMonster(QString::fromLatin1(pName));
     const std::map<QString, std::int32_t> expected { { QStringLiteral("Cave Bear"), 1 },
         { QStringLiteral("rat"), 2 } };
     EXPECT_EQ(storage.getKilledMonsters(), expected);
-    pProgress->onExperienceGained(10, 20, Start);
+    pProgress->onExperienceGained(10, 20, AnalyticsStart);
     QSignalSpy progressReset(pProgress.get(), &TProgressStorage::experienceDataReset);
     storage.reset();
     EXPECT_EQ(storage.getSessionLength(), 0);
@@ -337,11 +337,11 @@ TEST(HuntingSessionStorageTest, AResetBeforeTheFirstFrameLetsTheNextFrameBegin)
 {
     THuntingSessionStorage storage(nullptr);
     storage.reset();
-    storage.updateForFrame(Start);
+    storage.updateForFrame(AnalyticsStart);
     EXPECT_EQ(storage.getSessionLength(), 1000);
 }
 
-TPartyMemberData member(std::uint32_t id, std::int64_t gain, std::int64_t waste)
+TPartyMemberData partyMember(std::uint32_t id, std::int64_t gain, std::int64_t waste)
 {
     TPartyMemberData data;
     data.m_characterID = id;
@@ -355,7 +355,8 @@ TEST(PartyHuntStorageTest, BalancesAndNamesOfTheMembers)
 {
     TPartyHuntStorage storage;
     QSignalSpy changed(&storage, &TPartyHuntStorage::partyHuntDataChanged);
-    storage.setPartyMembers({ member(1, 500, 800), member(2, 1000, 100) }, { { 1, QStringLiteral("Ada") } });
+    storage.setPartyMembers(
+        { partyMember(1, 500, 800), partyMember(2, 1000, 100) }, { { 1, QStringLiteral("Ada") } });
     ASSERT_EQ(storage.getPartyMembers().size(), 2U);
     EXPECT_EQ(storage.getPartyMembers()[0].m_balance, -300);
     EXPECT_EQ(storage.getPartyMembers()[0].m_name, QStringLiteral("Ada"));
@@ -363,13 +364,13 @@ TEST(PartyHuntStorageTest, BalancesAndNamesOfTheMembers)
     EXPECT_EQ(storage.getTotalBalance(), 600);
     EXPECT_EQ(storage.getTotalGain(), 1500);
 
-    storage.setPartyMembers({ member(1, 500, 800) }, {});
+    storage.setPartyMembers({ partyMember(1, 500, 800) }, {});
     EXPECT_EQ(storage.getPartyMembers()[0].m_name, QStringLiteral("Ada"))
         << "a message without names keeps them";
     EXPECT_EQ(changed.count(), 2);
     storage.setPartyMembers({}, {});
     EXPECT_TRUE(storage.getPartyMembers().empty());
-    storage.setPartyMembers({ member(1, 0, 0) }, {});
+    storage.setPartyMembers({ partyMember(1, 0, 0) }, {});
     EXPECT_EQ(storage.getPartyMembers()[0].m_name, qtTrId("dummy_unknown"))
         << "an empty member list forgets the names";
     storage.setPartyMembers({}, {});
@@ -383,7 +384,7 @@ TEST(PartyHuntStorageTest, TotalsStopAtTheEndsOfTheirRange)
     constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
     TPartyHuntStorage storage;
     storage.setPartyMembers(
-        { member(1, Largest, 0), member(2, Largest, Largest), member(3, 0, Largest) }, {});
+        { partyMember(1, Largest, 0), partyMember(2, Largest, Largest), partyMember(3, 0, Largest) }, {});
     EXPECT_EQ(storage.getTotalGain(), Largest);
     EXPECT_EQ(storage.getTotalWaste(), Largest);
     EXPECT_EQ(storage.getPartyMembers()[2].m_balance, -Largest);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/characterconfiguration/ICharacterConfigurationBase.h"
 #include "shared/valuetypes/TimeTypes.h"
 
 #include <algorithm>
@@ -115,6 +116,18 @@ TGraph weightedGraph(const std::vector<TSecond> &seconds, const std::vector<doub
     for (std::size_t j = 0; j < GraphPoints; ++j)
         graph[j] = weightedWindow(seconds, weights, (GraphPoints - 1 - j) * step, valueOf);
     return graph;
+}
+
+// Stores a setting of the analysers and, when it really changed, tells the
+// character configuration to save it.
+template<typename TValue>
+bool changeSetting(config::ICharacterConfigurationBase &part, TValue &member, TValue value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    emit part.configurationChangedFromUserInput();
+    return true;
 }
 
 // Scales an axis to the largest value: grown when a value passes it, shrunk

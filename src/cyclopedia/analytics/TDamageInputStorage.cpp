@@ -182,39 +182,29 @@ void TDamageInputStorage::reset()
     emit damageTakenGraphChanged();
 }
 
-void TDamageInputStorage::setSetting(bool &member, bool value)
-{
-    if (member == value)
-        return;
-    member = value;
-    emit configurationChangedFromUserInput();
-}
-
 void TDamageInputStorage::setShowSessionValues(bool show)
 {
-    if (m_showSessionValues == show)
+    if (!analytics::changeSetting(*this, m_showSessionValues, show))
         return;
-    m_showSessionValues = show;
     m_graph = {};
     m_lastGraphUpdate = 0;
-    emit configurationChangedFromUserInput();
     emit damageTakenDataChanged();
     emit damageTakenGraphChanged();
 }
 
 void TDamageInputStorage::setShowDamageGraph(bool show)
 {
-    setSetting(m_showDamageGraph, show);
+    analytics::changeSetting(*this, m_showDamageGraph, show);
 }
 
 void TDamageInputStorage::setShowDamageTypes(bool show)
 {
-    setSetting(m_showDamageTypes, show);
+    analytics::changeSetting(*this, m_showDamageTypes, show);
 }
 
 void TDamageInputStorage::setShowDamageSources(bool show)
 {
-    setSetting(m_showDamageSources, show);
+    analytics::changeSetting(*this, m_showDamageSources, show);
 }
 
 } // namespace dravo::cyclopedia

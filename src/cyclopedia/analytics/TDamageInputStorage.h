@@ -88,7 +88,6 @@ signals:
     void damageTakenGraphChanged();
 
 private:
-    void setSetting(bool &member, bool value);
     void updateRecentValues(::shared::TMilliseconds now);
     void updateGraph();
 

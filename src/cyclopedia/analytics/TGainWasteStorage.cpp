@@ -306,43 +306,34 @@ std::uint64_t TGainWasteStorage::supplyValue(std::uint16_t objectType) const
     return m_pItemPriceStorage ? m_pItemPriceStorage->getSupplyValue(objectType) : 0;
 }
 
-template<typename TValue>
-void TGainWasteStorage::setSetting(TValue &member, TValue value)
-{
-    if (member == value)
-        return;
-    member = value;
-    emit configurationChangedFromUserInput();
-}
-
 void TGainWasteStorage::setGainGaugeTarget(double target)
 {
-    setSetting(m_gainGaugeTarget, target);
+    analytics::changeSetting(*this, m_gainGaugeTarget, target);
 }
 
 void TGainWasteStorage::setWasteGaugeTarget(double target)
 {
-    setSetting(m_wasteGaugeTarget, target);
+    analytics::changeSetting(*this, m_wasteGaugeTarget, target);
 }
 
 void TGainWasteStorage::setGainGaugeVisible(bool visible)
 {
-    setSetting(m_gainGaugeVisible, visible);
+    analytics::changeSetting(*this, m_gainGaugeVisible, visible);
 }
 
 void TGainWasteStorage::setGainGraphVisible(bool visible)
 {
-    setSetting(m_gainGraphVisible, visible);
+    analytics::changeSetting(*this, m_gainGraphVisible, visible);
 }
 
 void TGainWasteStorage::setWasteGaugeVisible(bool visible)
 {
-    setSetting(m_wasteGaugeVisible, visible);
+    analytics::changeSetting(*this, m_wasteGaugeVisible, visible);
 }
 
 void TGainWasteStorage::setWasteGraphVisible(bool visible)
 {
-    setSetting(m_wasteGraphVisible, visible);
+    analytics::changeSetting(*this, m_wasteGraphVisible, visible);
 }
 
 } // namespace dravo::cyclopedia

@@ -122,8 +122,6 @@ public slots:
 private:
     using TEntries = std::map<std::uint16_t, TGainWasteEntry>;
 
-    template<typename TValue>
-    void setSetting(TValue &member, TValue value);
     // True when the type was new.
     static bool addToEntry(TEntries &entries, std::uint16_t objectType, std::uint32_t count);
     void refreshLooted();

@@ -1,5 +1,6 @@
 #include "cyclopedia/analytics/THuntingSessionStorage.h"
 
+#include "cyclopedia/analytics/AnalyticsArithmetic.h"
 #include "cyclopedia/analytics/TProgressStorage.h"
 #include "shared/json/JsonReaders.h"
 
@@ -66,10 +67,7 @@ void THuntingSessionStorage::reset()
 
 void THuntingSessionStorage::setShowBaseXp(bool show)
 {
-    if (m_showBaseXp == show)
-        return;
-    m_showBaseXp = show;
-    emit configurationChangedFromUserInput();
+    analytics::changeSetting(*this, m_showBaseXp, show);
 }
 
 } // namespace dravo::cyclopedia

@@ -235,20 +235,10 @@ analytics::TGraph TImpactStorage::graphOf(const TSeconds &seconds) const
     return std::clamp<::shared::TMilliseconds>(m_lastSecondsUpdate - m_sessionStart, 1000, 15000);
 }
 
-template<typename TValue>
-void TImpactStorage::setSetting(TValue &member, TValue value)
-{
-    if (member == value)
-        return;
-    member = value;
-    emit configurationChangedFromUserInput();
-}
-
 void TImpactStorage::setShowSessionValues(bool show)
 {
-    if (m_showSessionValues == show)
+    if (!analytics::changeSetting(*this, m_showSessionValues, show))
         return;
-    setSetting(m_showSessionValues, show);
     m_damageGraph = {};
     m_healingGraph = {};
     m_lastGraphUpdate = 0;
@@ -258,37 +248,37 @@ void TImpactStorage::setShowSessionValues(bool show)
 
 void TImpactStorage::setDesiredDpsGaugeVisible(bool visible)
 {
-    setSetting(m_desiredDpsGaugeVisible, visible);
+    analytics::changeSetting(*this, m_desiredDpsGaugeVisible, visible);
 }
 
 void TImpactStorage::setDpsGaugeTargetValue(double target)
 {
-    setSetting(m_dpsGaugeTargetValue, target);
+    analytics::changeSetting(*this, m_dpsGaugeTargetValue, target);
 }
 
 void TImpactStorage::setDesiredHpsGaugeVisible(bool visible)
 {
-    setSetting(m_desiredHpsGaugeVisible, visible);
+    analytics::changeSetting(*this, m_desiredHpsGaugeVisible, visible);
 }
 
 void TImpactStorage::setHpsGaugeTargetValue(double target)
 {
-    setSetting(m_hpsGaugeTargetValue, target);
+    analytics::changeSetting(*this, m_hpsGaugeTargetValue, target);
 }
 
 void TImpactStorage::setDesiredDpsGraphVisible(bool visible)
 {
-    setSetting(m_desiredDpsGraphVisible, visible);
+    analytics::changeSetting(*this, m_desiredDpsGraphVisible, visible);
 }
 
 void TImpactStorage::setDesiredHpsGraphVisible(bool visible)
 {
-    setSetting(m_desiredHpsGraphVisible, visible);
+    analytics::changeSetting(*this, m_desiredHpsGraphVisible, visible);
 }
 
 void TImpactStorage::setDesiredDamageTypesVisible(bool visible)
 {
-    setSetting(m_desiredDamageTypesVisible, visible);
+    analytics::changeSetting(*this, m_desiredDamageTypesVisible, visible);
 }
 
 } // namespace dravo::cyclopedia

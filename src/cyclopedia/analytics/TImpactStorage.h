@@ -127,8 +127,6 @@ public slots:
 private:
     using TSeconds = std::vector<TImpactAmounts>;
 
-    template<typename TValue>
-    void setSetting(TValue &member, TValue value);
     void advanceSeconds(::shared::TMilliseconds now);
     void recompute(TImpactData &data, const TSeconds &seconds) const;
     void addImpact(TImpactData &data, TSeconds &seconds, std::uint64_t amount, int damageType,

@@ -72,33 +72,24 @@ void TProgressStorage::onExperienceGained(std::int64_t baseExperiencePoints,
     emit experienceDataChanged();
 }
 
-template<typename TValue>
-void TProgressStorage::setSetting(TValue &member, TValue value)
-{
-    if (member == value)
-        return;
-    member = value;
-    emit configurationChangedFromUserInput();
-}
-
 void TProgressStorage::setDesiredExperienceGaugeVisible(bool visible)
 {
-    setSetting(m_desiredExperienceGaugeVisible, visible);
+    analytics::changeSetting(*this, m_desiredExperienceGaugeVisible, visible);
 }
 
 void TProgressStorage::setExperienceGaugeTargetValue(double target)
 {
-    setSetting(m_experienceGaugeTargetValue, target);
+    analytics::changeSetting(*this, m_experienceGaugeTargetValue, target);
 }
 
 void TProgressStorage::setDesiredXPGraphVisible(bool visible)
 {
-    setSetting(m_desiredXPGraphVisible, visible);
+    analytics::changeSetting(*this, m_desiredXPGraphVisible, visible);
 }
 
 void TProgressStorage::setShowBaseXp(bool show)
 {
-    setSetting(m_showBaseXp, show);
+    analytics::changeSetting(*this, m_showBaseXp, show);
 }
 
 void TProgressStorage::getExperienceGraphValues(QVariantList &points, double &axisMaximum) const

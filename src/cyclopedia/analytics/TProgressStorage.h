@@ -64,9 +64,6 @@ public slots:
         const ::shared::TMilliseconds &now);
 
 private:
-    template<typename TValue>
-    void setSetting(TValue &member, TValue value);
-
     std::shared_ptr<TExperienceChangeTracker> m_pActualExperienceTracker;
     std::shared_ptr<TExperienceChangeTracker> m_pBaseExperienceTracker;
     bool m_desiredExperienceGaugeVisible = true;

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
 #include <utility>
 
 namespace dravo::cyclopedia {
@@ -143,11 +142,9 @@ std::optional<std::shared_ptr<appearances::TAppearanceInstance>> TItemTrackingSt
     // Without a factory the entry has no picture, but counts all the same.
     if (!m_pAppearanceInstanceFactory)
         return std::shared_ptr<appearances::TAppearanceInstance>();
-    try {
-        return m_pAppearanceInstanceFactory->createObjectInstance(objectType, {}, {});
-    } catch (const std::invalid_argument &) {
+    if (!m_pAppearanceInstanceFactory->hasAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECT, objectType))
         return std::nullopt;
-    }
+    return m_pAppearanceInstanceFactory->createObjectInstance(objectType, {}, {});
 }
 
 void TItemTrackingStorage::setPremiumStatusQuery(std::function<bool()> hasPremium)
