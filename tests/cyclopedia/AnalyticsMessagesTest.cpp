@@ -1,6 +1,7 @@
 #include "ManualClock.h"
 #include "ProtocolRig.h"
 #include "cyclopedia/analytics/TDamageInputStorage.h"
+#include "cyclopedia/analytics/TExperienceChangeTracker.h"
 #include "cyclopedia/analytics/TGainWasteStorage.h"
 #include "cyclopedia/analytics/THuntingSessionStorage.h"
 #include "cyclopedia/analytics/TImpactStorage.h"
