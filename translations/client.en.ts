@@ -2434,5 +2434,21 @@
         <source>blessing_blood_of_the_mountain</source>
         <translation>Blood of the Mountain</translation>
     </message>
+    <message id="loottracker_itemdrop_notification">
+        <source>loottracker_itemdrop_notification</source>
+        <translation>Valuable loot: %1 dropped by %2.</translation>
+    </message>
+    <message id="gold_coin">
+        <source>gold_coin</source>
+        <translation>gold coin</translation>
+    </message>
+    <message id="platinum_coin">
+        <source>platinum_coin</source>
+        <translation>platinum coin</translation>
+    </message>
+    <message id="crystal_coin">
+        <source>crystal_coin</source>
+        <translation>crystal coin</translation>
+    </message>
 </context>
 </TS>

@@ -40,10 +40,12 @@
 #include "creatures/unjustifiedpoints/TUnjustifiedPointsStorage.h"
 #include "creatures/vip/TVipProtocolMessageHandler.h"
 #include "creatures/vip/TVipStorage.h"
+#include "cyclopedia/analytics/TAnalyticsStorages.h"
 #include "cyclopedia/analytics/TDamageInputStorage.h"
 #include "cyclopedia/analytics/TGainWasteStorage.h"
 #include "cyclopedia/analytics/THuntingSessionStorage.h"
 #include "cyclopedia/analytics/TImpactStorage.h"
+#include "cyclopedia/analytics/TPartyHuntStorage.h"
 #include "cyclopedia/analytics/TProgressStorage.h"
 #include "cyclopedia/handlers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
@@ -56,7 +58,6 @@
 #include "cyclopedia/storage/THousesStorage.h"
 #include "cyclopedia/storage/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/storage/TMonsterRaceStorage.h"
-#include "cyclopedia/storage/TPartyHuntStorage.h"
 #include "dailyreward/handlers/TDailyRewardGameActionHandler.h"
 #include "dailyreward/handlers/TDailyRewardProtocolMessageHandler.h"
 #include "dailyreward/storage/TDailyRewardStorage.h"
@@ -128,6 +129,7 @@
 #include "screenshot/handlers/TScreenshotProtocolMessageHandler.h"
 #include "session/sound/TGameSessionSoundLink.h"
 #include "shared/clock/IClockService.h"
+#include "shared/textformatting/ColorMarkup.h"
 #include "skillwheel/handlers/TSkillWheelGameActionHandler.h"
 #include "skillwheel/handlers/TSkillWheelProtocolMessageHandler.h"
 #include "skillwheel/storage/TSkillWheelStorage.h"
@@ -282,13 +284,15 @@ void TGameSessionBase::createStorages()
     auto pSidebarOptions = make<config::TSidebarOptions>("TSidebarOptions");
     auto pQuickLootBlackWhitelistStorage =
         make<quickloot::TQuickLootBlackWhitelistStorage>("TQuickLootBlackWhitelistStorage");
-    auto pHuntingSessionStorage = make<cyclopedia::THuntingSessionStorage>("THuntingSessionStorage");
+    auto pHuntingSessionStorage =
+        make<cyclopedia::THuntingSessionStorage>("THuntingSessionStorage", pProgressStorage);
     auto pDamageInputStorage = make<cyclopedia::TDamageInputStorage>("TDamageInputStorage");
     auto pImpactStorage = make<cyclopedia::TImpactStorage>("TImpactStorage");
-    auto pGainWasteStorage = make<cyclopedia::TGainWasteStorage>("TGainWasteStorage");
-    auto pItemTrackingStorage =
-        make<cyclopedia::TItemTrackingStorage>("TItemTrackingStorage", m_pAppearanceInstanceFactory,
-            m_pItemPriceStorage, m_pChatChannelStorage, m_pTextStorage, m_pClientOptions);
+    auto pGainWasteStorage = make<cyclopedia::TGainWasteStorage>("TGainWasteStorage", m_pItemPriceStorage,
+        [pInfo = m_pObjectAppearanceInstanceInfoStorage](
+            const appearances::TObjectAppearanceInstanceTypeID &key) { return pInfo->getName(key); });
+    auto pItemTrackingStorage = make<cyclopedia::TItemTrackingStorage>(
+        "TItemTrackingStorage", m_pAppearanceInstanceFactory, m_pItemPriceStorage, m_pClientOptions);
     // The parts are read and written in this order, each from its own file.
     m_pCharacterConfigurationManager =
         make<config::TCharacterConfigurationManager>("m_pCharacterConfigurationManager", m_pFileSystemHelper);
@@ -498,7 +502,7 @@ void TGameSessionBase::createRenderProviders()
         "m_pRenderVolumeProvider", m_pWorldMapViewport, m_pWorldMapStorage);
     m_pNextFrameUpdater = make<renderer::TNextFrameUpdater>("m_pNextFrameUpdater", m_pWorldMapStorage,
         m_pEffectStorage, m_pTextStorage, m_pCooldownStorage, m_pAmbientLightStorage,
-        m_pCharacterConfigurationManager->getPart<cyclopedia::THuntingSessionStorage>(), m_pSoundStorage);
+        cyclopedia::TAnalyticsStorages::of(*m_pCharacterConfigurationManager), m_pSoundStorage);
     m_pWorldMapRenderProvider = make<worldmap::TWorldMapRenderProvider>("m_pWorldMapRenderProvider",
         m_pRenderVolumeProvider, m_pWorldMapStorage, m_pCreatureStorage, m_pAmbientLightStorage,
         m_pEffectStorage, m_pClientOptions, m_pAppearanceInstanceFactory->getAppearanceInstanceTracker());
@@ -709,6 +713,50 @@ void TGameSessionBase::connectCyclopediaHandlers()
         &Cyclopedia::handleCyclopediaHouseActionResulMessage);
     connectServerMessageHandler(&Queue::receivedBestiaryTrackerMessage,
         m_pBestiaryTrackerProtocolMessageHandler, &Tracker::handleBestiaryTrackerMessage);
+    connectAnalytics();
+}
+
+// The kills, loot, supplies, damage, healing, experience and party figures of
+// the hunt reach the analytics through the cyclopedia handler.
+void TGameSessionBase::connectAnalytics()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Cyclopedia = cyclopedia::TCyclopediaProtocolMessageHandler;
+    const auto &pHandler = m_pCyclopediaProtocolMessageHandler;
+    connectServerMessageHandler(
+        &Queue::receivedKillTrackingMessage, pHandler, &Cyclopedia::handleKillTrackingMessage);
+    connectServerMessageHandler(
+        &Queue::receivedItemLootedMessage, pHandler, &Cyclopedia::handleItemLootedMessage);
+    connectServerMessageHandler(
+        &Queue::receivedItemWastedMessage, pHandler, &Cyclopedia::handleItemWastedMessage);
+    connectServerMessageHandler(
+        &Queue::receivedImpactTrackingMessage, pHandler, &Cyclopedia::handleImpactTrackingMessage);
+    connectServerMessageHandler(
+        &Queue::receivedXpChangedMessage, pHandler, &Cyclopedia::handleXpChangedMessage);
+    connectServerMessageHandler(
+        &Queue::receivedPartyHuntAnalyserMessage, pHandler, &Cyclopedia::handlePartyHuntAnalyserMessage);
+
+    const cyclopedia::TAnalyticsStorages analytics =
+        cyclopedia::TAnalyticsStorages::of(*m_pCharacterConfigurationManager);
+    if (analytics.pGainWaste) {
+        cyclopedia::TGainWasteStorage *pGainWaste = analytics.pGainWaste.get();
+        connect(m_pObjectAppearanceInstanceInfoStorage.get(),
+            &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged, pGainWaste,
+            &cyclopedia::TGainWasteStorage::onObjectInfosChanged);
+        container::TContainerProtocolMessageHandler *pContainers = m_pContainerProtocolMessageHandler.get();
+        connect(pGainWaste, &cyclopedia::TGainWasteStorage::requestGetObjectInfo, pContainers,
+            [pContainers](const appearances::TObjectAppearanceInstanceTypeID &key) {
+                pContainers->requestGetObjectsInfo({ key });
+            });
+    }
+    if (analytics.pItemTracking) {
+        // The server log shows the notification once the chat keeps one.
+        chat::TTextStorage *pTexts = m_pTextStorage.get();
+        connect(analytics.pItemTracking.get(), &cyclopedia::TItemTrackingStorage::lootDropNotification,
+            pTexts, [pTexts](const QString &text, const QDateTime &, const QColor &color) {
+                pTexts->setMessageInMiddleOfWorldMap(dravo::shared::replaceColorMarkup(text), color, true);
+            });
+    }
 }
 
 // A message with several receivers reaches them in the order of these lines;
@@ -1068,6 +1116,13 @@ void TGameSessionBase::setCommonService(const std::shared_ptr<TPremiumTimeStorag
         m_pGenericObjectGameActionProvider->setPremiumStatusProvider(pPremiumTimeStorage);
     if (m_pSkillWheelGameActionHandler)
         m_pSkillWheelGameActionHandler->setPremiumTimeStorage(pPremiumTimeStorage);
+    // The tracked-item limit and the tracking by value follow premium time.
+    if (m_pCharacterConfigurationManager && pPremiumTimeStorage) {
+        if (const auto pTracking =
+                m_pCharacterConfigurationManager->getPart<cyclopedia::TItemTrackingStorage>())
+            pTracking->setPremiumStatusQuery(
+                [pPremiumTimeStorage] { return pPremiumTimeStorage->isPremium(); });
+    }
     // The player's own sale prices count while the character has premium time.
     if (m_pItemPriceStorage && pPremiumTimeStorage) {
         cyclopedia::TItemPriceStorage *pPrices = m_pItemPriceStorage.get();

@@ -27,17 +27,17 @@ struct TCharacterConfigurationParts {
     std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPrices =
         std::make_shared<cyclopedia::TItemPriceStorage>();
     std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTracking =
-        std::make_shared<cyclopedia::TItemTrackingStorage>(nullptr, pItemPrices, nullptr, nullptr, nullptr);
+        std::make_shared<cyclopedia::TItemTrackingStorage>(nullptr, pItemPrices, nullptr);
     std::shared_ptr<questlog::TQuestLogStorage> pQuestLog = std::make_shared<questlog::TQuestLogStorage>();
     std::shared_ptr<cyclopedia::TGainWasteStorage> pGainWaste =
-        std::make_shared<cyclopedia::TGainWasteStorage>();
+        std::make_shared<cyclopedia::TGainWasteStorage>(pItemPrices, nullptr);
     std::shared_ptr<cyclopedia::TImpactStorage> pImpact = std::make_shared<cyclopedia::TImpactStorage>();
     std::shared_ptr<cyclopedia::TDamageInputStorage> pDamageInput =
         std::make_shared<cyclopedia::TDamageInputStorage>();
     std::shared_ptr<cyclopedia::TProgressStorage> pProgress =
         std::make_shared<cyclopedia::TProgressStorage>();
     std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSession =
-        std::make_shared<cyclopedia::THuntingSessionStorage>();
+        std::make_shared<cyclopedia::THuntingSessionStorage>(pProgress);
     std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> pLootLists =
         std::make_shared<quickloot::TQuickLootBlackWhitelistStorage>();
     std::shared_ptr<config::TSidebarOptions> pSidebars = std::make_shared<config::TSidebarOptions>();

@@ -125,8 +125,7 @@ TEST(AppearanceTypeListModel, LootValuesAndTrackingFollowTheirStorages)
 {
     auto pOptions = std::make_shared<dravo::config::TClientOptions>();
     auto pPrices = std::make_shared<dravo::cyclopedia::TItemPriceStorage>();
-    auto pTracking = std::make_shared<dravo::cyclopedia::TItemTrackingStorage>(
-        nullptr, nullptr, nullptr, nullptr, nullptr);
+    auto pTracking = std::make_shared<dravo::cyclopedia::TItemTrackingStorage>(nullptr, nullptr, nullptr);
     // The player's own price counts with premium time.
     pPrices->setCustomSalePricesEnabled(true);
     pPrices->setCustomSalePrice(7, 50000);
@@ -150,9 +149,7 @@ TEST(AppearanceTypeListModel, LootValuesAndTrackingFollowTheirStorages)
         QStringLiteral("image://containerslot-coloredges/2"));
 
     EXPECT_FALSE(roleOf(model, 0, Role::HighlightTextRole).toBool());
-    dravo::cyclopedia::TTrackedItem tracked;
-    tracked.m_objectType = 7;
-    pTracking->setTrackedItems({ tracked });
+    pTracking->trackItem(7, false, true);
     EXPECT_EQ(changed.size(), 2);
     EXPECT_EQ(changed.at(1).at(2).value<QVector<int>>(), QVector<int>({ Role::HighlightTextRole }));
     EXPECT_TRUE(roleOf(model, 0, Role::HighlightTextRole).toBool());

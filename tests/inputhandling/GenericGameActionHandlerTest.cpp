@@ -351,9 +351,13 @@ TEST_F(GenericGameActionHandlerTest, ResettingTheHuntingSessionResetsEveryAnalys
     QSignalSpy session(
         m_parts.pHuntingSession.get(), &dravo::cyclopedia::THuntingSessionStorage::killedMonstersChanged);
     QSignalSpy progress(m_parts.pProgress.get(), &dravo::cyclopedia::TProgressStorage::experienceDataReset);
+    QSignalSpy recentDrops(
+        m_parts.pItemTracking.get(), &dravo::cyclopedia::TItemTrackingStorage::recentLootDropAddedOrRemoved);
     m_handler.handleGameAction(std::make_shared<gameactions::TGameActionSimple>(246));
-    for (const QSignalSpy *pSpy : { &looted, &wasted, &impact, &damage, &session, &progress })
+    for (const QSignalSpy *pSpy : { &looted, &wasted, &impact, &damage, &session, &recentDrops })
         EXPECT_EQ(pSpy->count(), 1);
+    // The hunting session resets the experience it shares, and the experience is reset once more.
+    EXPECT_EQ(progress.count(), 2);
     EXPECT_TRUE(m_sent.empty());
 }
 

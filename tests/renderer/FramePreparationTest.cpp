@@ -67,8 +67,10 @@ TEST_F(RenderVolumeProviderTest, ChangingTheLimitRecomputesOnlyOnAChange)
 
 TEST(NextFrameUpdaterTest, TheHuntingSessionTicksAtMostOnceASecondOfFrameTime)
 {
-    auto pHunting = std::make_shared<cyclopedia::THuntingSessionStorage>();
-    renderer::TNextFrameUpdater updater(nullptr, nullptr, nullptr, nullptr, nullptr, pHunting, nullptr);
+    auto pHunting = std::make_shared<cyclopedia::THuntingSessionStorage>(nullptr);
+    cyclopedia::TAnalyticsStorages analytics;
+    analytics.pHuntingSession = pHunting;
+    renderer::TNextFrameUpdater updater(nullptr, nullptr, nullptr, nullptr, nullptr, analytics, nullptr);
     QSignalSpy length(pHunting.get(), &cyclopedia::THuntingSessionStorage::sessionLengthChanged);
     QSignalSpy experience(pHunting.get(), &cyclopedia::THuntingSessionStorage::experienceChanged);
     std::vector<int> ticks;
@@ -79,7 +81,7 @@ TEST(NextFrameUpdaterTest, TheHuntingSessionTicksAtMostOnceASecondOfFrameTime)
     }
     EXPECT_EQ(ticks, (std::vector<int> { 5000, 6200 }));
     EXPECT_EQ(experience.count(), 2);
-    EXPECT_EQ(pHunting->startTime(), 5000);
+    EXPECT_EQ(pHunting->getSessionLength(), 7200 - 5000) << "the length runs to the next tick";
 }
 
 TEST(NextFrameUpdaterTest, EffectsAndMapAnimationsMoveToTheFrameTime)
@@ -90,7 +92,7 @@ TEST(NextFrameUpdaterTest, EffectsAndMapAnimationsMoveToTheFrameTime)
     world.m_pEffects->addGraphicalEffect(std::make_shared<appearances::TFieldEffectInstance>(
         effectType, world.Player, 0, appearances::TAnimationInfo {}));
     renderer::TNextFrameUpdater updater(
-        world.m_pStorage, world.m_pEffects, nullptr, nullptr, world.m_pAmbientLight, nullptr, nullptr);
+        world.m_pStorage, world.m_pEffects, nullptr, nullptr, world.m_pAmbientLight, {}, nullptr);
     updater.updateForNextFrame(world.m_FrameTime);
     // A one-phase effect is over once it has been shown.
     updater.updateForNextFrame(world.m_FrameTime + 10000);

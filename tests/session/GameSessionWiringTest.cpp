@@ -10,10 +10,19 @@
 #include "chat/storage/TChatChannelStorage.h"
 #include "container/providers/TContainerRenderProvider.h"
 #include "container/storage/TContainerStorage.h"
+#include "chat/textstorage/TTextStorage.h"
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "creaturehandlers/providers/TVipWidgetGameActionProvider.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
 #include "creatures/vip/TVipStorage.h"
+#include "cyclopedia/analytics/TAnalyticsStorages.h"
+#include "cyclopedia/analytics/TExperienceChangeTracker.h"
+#include "cyclopedia/analytics/THuntingSessionStorage.h"
+#include "cyclopedia/analytics/TImpactStorage.h"
+#include "cyclopedia/analytics/TPartyHuntStorage.h"
+#include "cyclopedia/analytics/TProgressStorage.h"
+#include "cyclopedia/itemtracking/TItemTrackingStorage.h"
 #include "effects/storage/TEffectStorage.h"
 #include "friends/handlers/TFriendsProtocolMessageHandler.h"
 #include "game/cooldowns/TCooldownStorage.h"
@@ -26,6 +35,8 @@
 #include "input/chatidentifiers/TMessageToChatChannelIdentifier.h"
 #include "input/gameactions/VipGameActions.h"
 #include "locateoptions/storage/TLocateOptionsStorage.h"
+#include "proto/AnalyserMessages.pb.h"
+#include "proto/PlayerMessages.pb.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
 #include "protocol/reader/TProtocolReader.h"
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
@@ -567,6 +578,47 @@ TEST_F(GameSessionWiringTest, TheChatsMessagesReachTheChatThroughTheSession)
     EXPECT_NE(pChannels->getChatChannel(
                   std::make_shared<dravo::chat::TMessageToChatChannelIdentifier>(QStringLiteral("Ann"))),
         nullptr);
+}
+
+TEST_F(GameSessionWiringTest, AHuntReachesTheAnalyticsAndEachFrameMovesThem)
+{
+    using namespace dravo::cyclopedia;
+    const TAnalyticsStorages analytics =
+        TAnalyticsStorages::of(*m_pSession->getCharacterConfigurationManager());
+    ASSERT_TRUE(
+        analytics.pItemTracking && analytics.pImpact && analytics.pProgress && analytics.pHuntingSession);
+    analytics.pItemTracking->trackItem(ids::Rope, false, true);
+
+    pp::GameserverMessageKillTracking kill;
+    kill.mutable_creature()->set_name("rat");
+    kill.add_loot()->set_type_id(ids::Rope);
+    receive(pp::gameserver_kill_tracking, kill);
+    pp::GameserverMessageImpactTracking hit;
+    hit.set_impact_kind(1);
+    hit.set_amount(300);
+    hit.set_damage_type(1);
+    receive(pp::gameserver_impact_tracking, hit);
+    pp::GameserverMessageXpChanged experience;
+    experience.set_xp_value_1(90);
+    experience.set_xp_value_2(120);
+    receive(pp::gameserver_xp_changed, experience);
+    pp::GameserverMessagePartyHuntAnalyser party;
+    party.set_party_leader_id(Knight);
+    receive(pp::gameserver_party_hunt_analyser, party);
+
+    EXPECT_EVENTUALLY_EQ(m_pSession->getPartyHuntStorage()->getPartyLeaderID(), Knight);
+    EXPECT_EQ(analytics.pHuntingSession->getKilledMonsters().at(QStringLiteral("rat")), 1);
+    EXPECT_EQ(analytics.pItemTracking->getTrackedItems().front().m_dropCount, 1U);
+    EXPECT_EQ(analytics.pImpact->getSessionDamage(), 300U);
+    EXPECT_EQ(analytics.pProgress->getActualExperienceTracker()->getTotalExperience(), 120);
+    const auto &notification = m_pSession->getTextStorage()->getMessageInMiddleOfWorldMap();
+    EXPECT_TRUE(notification.richText) << "the tracked drop is shown on the screen";
+    EXPECT_FALSE(notification.text.isEmpty());
+
+    m_pSession->onPrepareNextFrameToRender(m_pClock->now);
+    EXPECT_EQ(analytics.pHuntingSession->getSessionLength(), 1000)
+        << "the first frame begins the hunting session";
+    EXPECT_TRUE(analytics.pImpact->getDamageGraphValues().back() > 0.0) << "the frame builds the graphs";
 }
 
 TEST_F(GameSessionWiringTest, AnInvitationAnswerReachesTheQueue)

@@ -1,35 +1,57 @@
 #pragma once
 
-#include "config/characterconfiguration/TJsonObjectCharacterConfiguration.h"
+#include "config/characterconfiguration/ICharacterConfigurationBase.h"
 #include "shared/valuetypes/TimeTypes.h"
 
-#include <optional>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
 
 namespace dravo::cyclopedia {
 
-// The settings of the hunting session analyser.
-// Its per-character settings are kept as stored until the feature reads them.
-class THuntingSessionStorage : public dravo::config::TJsonObjectCharacterConfiguration {
+class TProgressStorage;
+
+// The hunting session: when it began, the creatures killed since, and a tick
+// once a second of frame time on which its length and the experience shown
+// with it refresh. Shares the session's experience counts.
+class THuntingSessionStorage : public dravo::config::ICharacterConfigurationBase {
     Q_OBJECT
 
 public:
-    THuntingSessionStorage();
+    explicit THuntingSessionStorage(std::shared_ptr<TProgressStorage> pProgressStorage);
+    ~THuntingSessionStorage() override;
 
-    // Starts a new hunting session.
+    QString getConfigurationName() const override;
+    QJsonObject saveConfiguration() const override;
+    void loadConfiguration(const QJsonObject &configuration) override;
+
+    // The first frame begins the session.
+    virtual void updateForFrame(::shared::TMilliseconds now);
+
+    void addKilledMonster(const QString &name);
+    // Begins the session anew, the experience counts with it.
     void reset();
-    // The session's clock moves with the frames: its length and the
-    // experience rate are announced at most once a second of frame time.
-    void updateForNextFrame(::shared::TMilliseconds timestamp);
-    std::optional<::shared::TMilliseconds> startTime() const { return m_StartTime; }
+    // Runs up to a second ahead of the clock: it ends at the next tick.
+    ::shared::TMilliseconds getSessionLength() const { return m_nextTick - m_sessionStart; }
+    const std::map<QString, std::int32_t> &getKilledMonsters() const { return m_killedMonsters; }
+    const std::shared_ptr<TProgressStorage> &getProgressStorage() const { return m_pProgressStorage; }
+    bool getShowBaseXp() const { return m_showBaseXp; }
+    void setShowBaseXp(bool show);
 
 signals:
-    void experienceChanged();
     void sessionLengthChanged();
+    void experienceChanged();
     void killedMonstersChanged();
 
 private:
-    std::optional<::shared::TMilliseconds> m_StartTime;
-    ::shared::TMilliseconds m_NextTick = 0;
+    std::shared_ptr<TProgressStorage> m_pProgressStorage;
+    // 0 until the first frame.
+    ::shared::TMilliseconds m_sessionStart = 0;
+    ::shared::TMilliseconds m_nextTick = 0;
+    std::map<QString, std::int32_t> m_killedMonsters;
+    bool m_showBaseXp = false;
 };
 
 } // namespace dravo::cyclopedia

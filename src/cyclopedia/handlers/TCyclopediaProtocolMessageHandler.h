@@ -36,13 +36,19 @@ class GameserverMessageCyclopediaHouseActionResult;
 class GameserverMessageCyclopediaMapData;
 class GameserverMessageCyclopediaStaticHouseData;
 class GameserverMessageDead;
+class GameserverMessageImpactTracking;
+class GameserverMessageItemLooted;
+class GameserverMessageItemWasted;
+class GameserverMessageKillTracking;
 class GameserverMessageMarketStatistics;
 class GameserverMessageMonsterCyclopedia;
 class GameserverMessageMonsterCyclopediaBonusEffects;
 class GameserverMessageMonsterCyclopediaMonsters;
 class GameserverMessageMonsterCyclopediaNewDetails;
 class GameserverMessageMonsterCyclopediaRace;
+class GameserverMessagePartyHuntAnalyser;
 class GameserverMessageResourceBalance;
+class GameserverMessageXpChanged;
 } // namespace dravo::protobuf::protocol
 
 namespace shared {
@@ -67,13 +73,15 @@ class TProgressStorage;
 
 // The session's one road between the cyclopedia and the game server: the
 // server's bestiary, charm, map, house, character information and market
-// answers go into their storages, and every request of the cyclopedia leaves
-// as a client message through one of the send signals.
+// answers go into their storages, as do the kills, loot, supplies, damage,
+// healing, experience and party hunt figures of the analytics; every request
+// of the cyclopedia leaves as a client message through one of the send signals.
 class TCyclopediaProtocolMessageHandler : public QObject {
     Q_OBJECT
 
 public:
-    // Only the item price storage may be missing.
+    // The item price storage and the analytics storages may be missing; a
+    // message for a missing storage changes nothing.
     TCyclopediaProtocolMessageHandler(
         std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
         std::shared_ptr<::shared::IClockService> pClockService,
@@ -180,6 +188,16 @@ public slots:
         const dravo::protobuf::protocol::GameserverMessageCyclopediaCurrentHouseData &message);
     void handleCyclopediaHouseActionResulMessage(
         const dravo::protobuf::protocol::GameserverMessageCyclopediaHouseActionResult &message);
+    void handleKillTrackingMessage(const dravo::protobuf::protocol::GameserverMessageKillTracking &message);
+    void handleItemLootedMessage(const dravo::protobuf::protocol::GameserverMessageItemLooted &message);
+    void handleItemWastedMessage(const dravo::protobuf::protocol::GameserverMessageItemWasted &message);
+    // A damage type outside the protocol's throws std::runtime_error before
+    // any storage changes.
+    void handleImpactTrackingMessage(
+        const dravo::protobuf::protocol::GameserverMessageImpactTracking &message);
+    void handleXpChangedMessage(const dravo::protobuf::protocol::GameserverMessageXpChanged &message);
+    void handlePartyHuntAnalyserMessage(
+        const dravo::protobuf::protocol::GameserverMessagePartyHuntAnalyser &message);
 
 private:
     std::shared_ptr<appearances::TAppearanceInstance> createRacePreview(TMonsterRaceID raceId) const;

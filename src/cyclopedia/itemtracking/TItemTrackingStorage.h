@@ -1,59 +1,95 @@
 #pragma once
 
-#include "config/characterconfiguration/TJsonObjectCharacterConfiguration.h"
+#include "config/characterconfiguration/ICharacterConfigurationBase.h"
 #include "cyclopedia/itemtracking/ItemTrackingValues.h"
 #include "input/gameactions/IGameAction.h"
 
+#include <QColor>
+#include <QDateTime>
 #include <QTimer>
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dravo::appearances {
+class TAppearanceInstance;
 class TAppearanceInstanceFactory;
-}
-namespace dravo::chat {
-class TChatChannelStorage;
-class TTextStorage;
-} // namespace dravo::chat
+} // namespace dravo::appearances
 namespace dravo::config {
 class TClientOptions;
-}
-namespace dravo::game {
-class TPremiumTimeStorage;
 }
 
 namespace dravo::cyclopedia {
 
 class TItemPriceStorage;
 
-// The object types the character tracks and their recent drops, announced to
-// the loot tracker and the item information. Its per-character settings are
-// kept as stored until the tracking reads them.
-class TItemTrackingStorage : public dravo::config::TJsonObjectCharacterConfiguration {
+// The display name of a tracked object: the coins by their own names, other
+// objects by their type's name, "unknown" when the type has none.
+QString getTrackedObjectDisplayName(const std::shared_ptr<appearances::TAppearanceInstance> &pInstance);
+
+// The object types the character tracks in the loot tracker: how often each
+// dropped since tracking began and which dropped in the last minute. With
+// premium time it also tracks valuable drops by itself. Every kill that
+// dropped a tracked object is announced with a notification and an automatic
+// screenshot. The tracked list is kept with the character.
+class TItemTrackingStorage : public dravo::config::ICharacterConfigurationBase {
     Q_OBJECT
 
 public:
-    // Takes the session's objects over; any of them may be missing.
+    static constexpr std::size_t PremiumTrackedItemLimit = 50;
+    static constexpr std::size_t FreeTrackedItemLimit = 5;
+
+    // Any of them may be missing: without prices nothing is tracked by value.
     TItemTrackingStorage(std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
         std::shared_ptr<TItemPriceStorage> pItemPriceStorage,
-        std::shared_ptr<chat::TChatChannelStorage> pChatChannelStorage,
-        std::shared_ptr<chat::TTextStorage> pTextStorage,
         std::shared_ptr<config::TClientOptions> pClientOptions);
     ~TItemTrackingStorage() override;
 
-    // The item-tracking option of the client options, as last read.
-    std::int32_t getItemTrackingOption() const;
-    // Whether the character tracks objects of this type.
-    bool isItemTracked(std::uint16_t typeId) const;
-    void setTrackedItems(std::deque<TTrackedItem> trackedItems);
+    QString getConfigurationName() const override;
+    QJsonObject saveConfiguration() const override;
+    void loadConfiguration(const QJsonObject &configuration) override;
+
+    // Lets recent drops expire, and decides the drops that waited too long
+    // for market prices with the prices at hand.
+    virtual void updateForFrame(const ::shared::TMilliseconds &now);
+
+    // Whether the character has premium time now; without an answer it has none.
+    void setPremiumStatusQuery(std::function<bool()> hasPremium);
+    bool hasPremium() const;
+    // 50 with premium time, 5 without; entries behind it stay but count nothing.
+    std::size_t getTrackedItemLimit() const;
+    // The whole list counts, whatever the limit.
+    bool isItemTracked(std::uint16_t objectType) const;
+    // False for a type already tracked, an unknown type or a full list.
+    bool trackItem(std::uint16_t objectType, bool isAutoTracked, bool notifyConfigurationChange);
+    void untrackItem(std::uint16_t objectType);
+    void clearTrackedItems();
+    void clearRecentLootDrops();
+    // 0 switches tracking by value off.
+    void setAutoTrackAboveValue(std::uint32_t value);
+    // The drops of one kill.
+    void processLootDrops(const std::vector<TDroppedLoot> &drops);
+
+    // The entry tracked or dropped most recently first.
+    const std::deque<TTrackedItem> &getTrackedItems() const { return m_trackedItems; }
+    // In arrival order.
+    const std::vector<TDroppedLoot> &getRecentLootDrops() const { return m_recentLootDrops; }
+    std::uint32_t getAutoTrackAboveValue() const { return m_autoTrackAboveValue; }
+    // The client option "colorizeLootStyle" as last read.
+    std::int32_t getColorizeLootStyle() const { return m_colorizeLootStyle; }
 
 signals:
     void itemDropTracked(dravo::cyclopedia::TTrackedItem TrackedItem, dravo::cyclopedia::TDroppedLoot Loot);
     void recentLootDropAddedOrRemoved();
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    // A kill dropped tracked objects: the text (plain text with the chat's
+    // colour groups, which no name can open or close) for the server log and
+    // the screen, at the kill's time.
+    void lootDropNotification(const QString &Text, const QDateTime &Time, const QColor &Color);
 
 public slots:
     void onMarketPricesAvailable();
@@ -61,20 +97,34 @@ public slots:
     void onItemTrackingStorageOptionsChanged();
 
 private:
+    // None for a type the assets do not know.
+    std::optional<std::shared_ptr<appearances::TAppearanceInstance>> objectInstanceOf(
+        std::uint16_t objectType) const;
+    bool isAutoTrackingActive() const;
+    // The entry among the first ones within the limit, or none.
+    std::deque<TTrackedItem>::iterator findCountingEntry(std::uint16_t objectType);
+    bool shouldAutoTrack(std::uint16_t objectType) const;
+    void processDrops(const std::vector<TDroppedLoot> &drops, bool mayWaitForPrices);
+    void processAwaitingDrops(bool mayWaitForPrices);
+    void announce(const QStringList &names, const TDroppedLoot &lastDrop);
+    void removeExpiredEntries(::shared::TMilliseconds now);
+    void startUpdateSignalTimer();
+
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
-    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    std::shared_ptr<chat::TChatChannelStorage> m_pChatChannelStorage;
-    std::shared_ptr<chat::TTextStorage> m_pTextStorage;
+    std::function<bool()> m_hasPremium;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<TItemPriceStorage> m_pItemPriceStorage;
-    std::deque<TTrackedItem> m_TrackedItems;
-    std::vector<TDroppedLoot> m_RecentLootDrops;
-    std::vector<TDroppedLoot> m_LootDropsAwaitingPrices;
-    QTimer m_UpdateSignalTimer;
-    std::uint8_t m_ConfigurationChangePending = 0;
-    std::uint8_t m_RecentLootDropsChangePending = 0;
-    std::uint8_t m_ScreenshotPending = 0;
-    std::int32_t m_ItemTrackingOption = 0;
+    std::uint32_t m_autoTrackAboveValue = 0;
+    std::deque<TTrackedItem> m_trackedItems;
+    // In arrival order, so by expiry time.
+    std::vector<TDroppedLoot> m_recentLootDrops;
+    // Drops that may be tracked by their value, held until the market prices come.
+    std::vector<TDroppedLoot> m_lootDropsAwaitingPrices;
+    QTimer m_updateSignalTimer;
+    bool m_configurationChangePending = false;
+    bool m_recentLootDropsChangePending = false;
+    bool m_screenshotPending = false;
+    std::int32_t m_colorizeLootStyle = 0;
 };
 
 } // namespace dravo::cyclopedia

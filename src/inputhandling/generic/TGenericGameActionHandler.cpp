@@ -2,11 +2,7 @@
 
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
-#include "cyclopedia/analytics/TDamageInputStorage.h"
-#include "cyclopedia/analytics/TGainWasteStorage.h"
-#include "cyclopedia/analytics/THuntingSessionStorage.h"
-#include "cyclopedia/analytics/TImpactStorage.h"
-#include "cyclopedia/analytics/TProgressStorage.h"
+#include "cyclopedia/analytics/TAnalyticsStorages.h"
 #include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
 #include "input/gameactioncontexts/TLocationWorldMapCoordinateContext.h"
 #include "input/gameactions/ContainerGameActions.h"
@@ -309,20 +305,8 @@ void TGenericGameActionHandler::handleTeleportToCoordinateAction(
 
 void TGenericGameActionHandler::handleResetHuntingSessionAction()
 {
-    if (const auto pGainWaste = m_pCharacterConfigurationManager->getPart<cyclopedia::TGainWasteStorage>()) {
-        pGainWaste->clearLootedItems();
-        pGainWaste->clearWastedItems();
-    }
-    if (const auto pImpact = m_pCharacterConfigurationManager->getPart<cyclopedia::TImpactStorage>())
-        pImpact->reset();
-    if (const auto pDamageInput =
-            m_pCharacterConfigurationManager->getPart<cyclopedia::TDamageInputStorage>())
-        pDamageInput->reset();
-    if (const auto pHuntingSession =
-            m_pCharacterConfigurationManager->getPart<cyclopedia::THuntingSessionStorage>())
-        pHuntingSession->reset();
-    if (const auto pProgress = m_pCharacterConfigurationManager->getPart<cyclopedia::TProgressStorage>())
-        pProgress->reset();
+    if (m_pCharacterConfigurationManager)
+        cyclopedia::TAnalyticsStorages::of(*m_pCharacterConfigurationManager).resetHuntingSession();
 }
 
 void TGenericGameActionHandler::handleToggleCreatureHudsVisibleGameAction()

@@ -1,6 +1,5 @@
 #include "renderer/frame/TNextFrameUpdater.h"
 
-#include "cyclopedia/analytics/THuntingSessionStorage.h"
 #include "effects/storage/TEffectStorage.h"
 #include "game/cooldowns/TCooldownStorage.h"
 #include "sound/storage/TSoundStorage.h"
@@ -14,14 +13,13 @@ TNextFrameUpdater::TNextFrameUpdater(std::shared_ptr<worldmap::TWorldMapStorage>
     std::shared_ptr<IFrameUpdatedStorage> pTextStorage,
     std::shared_ptr<game::TCooldownStorage> pCooldownStorage,
     std::shared_ptr<worldmap::TAmbientLightStorage> pAmbientLightStorage,
-    std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSessionStorage,
-    std::shared_ptr<sound::TSoundStorage> pSoundStorage)
+    cyclopedia::TAnalyticsStorages analyticsStorages, std::shared_ptr<sound::TSoundStorage> pSoundStorage)
     : m_pWorldMapStorage(std::move(pWorldMapStorage))
     , m_pEffectStorage(std::move(pEffectStorage))
     , m_pTextStorage(std::move(pTextStorage))
     , m_pCooldownStorage(std::move(pCooldownStorage))
     , m_pAmbientLightStorage(std::move(pAmbientLightStorage))
-    , m_pHuntingSessionStorage(std::move(pHuntingSessionStorage))
+    , m_analyticsStorages(std::move(analyticsStorages))
     , m_pSoundStorage(std::move(pSoundStorage))
 {
 }
@@ -40,8 +38,7 @@ void TNextFrameUpdater::updateForNextFrame(const ::shared::TMilliseconds &timest
         m_pCooldownStorage->removeExpiredCooldowns(timestamp);
     if (m_pAmbientLightStorage)
         m_pAmbientLightStorage->update(timestamp);
-    if (m_pHuntingSessionStorage)
-        m_pHuntingSessionStorage->updateForNextFrame(timestamp);
+    m_analyticsStorages.updateForFrame(timestamp);
     if (m_pSoundStorage)
         m_pSoundStorage->update(timestamp);
 }

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "cyclopedia/analytics/TAnalyticsStorages.h"
 #include "renderer/frame/IFrameUpdatedStorage.h"
 
 #include <memory>
 
-namespace dravo::cyclopedia {
-class THuntingSessionStorage;
-}
 namespace dravo::effects {
 class TEffectStorage;
 }
@@ -33,7 +31,7 @@ public:
         std::shared_ptr<IFrameUpdatedStorage> pTextStorage,
         std::shared_ptr<game::TCooldownStorage> pCooldownStorage,
         std::shared_ptr<worldmap::TAmbientLightStorage> pAmbientLightStorage,
-        std::shared_ptr<cyclopedia::THuntingSessionStorage> pHuntingSessionStorage,
+        cyclopedia::TAnalyticsStorages analyticsStorages,
         std::shared_ptr<sound::TSoundStorage> pSoundStorage);
     virtual ~TNextFrameUpdater();
 
@@ -45,7 +43,7 @@ private:
     std::shared_ptr<IFrameUpdatedStorage> m_pTextStorage;
     std::shared_ptr<game::TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
-    std::shared_ptr<cyclopedia::THuntingSessionStorage> m_pHuntingSessionStorage;
+    cyclopedia::TAnalyticsStorages m_analyticsStorages;
     std::shared_ptr<sound::TSoundStorage> m_pSoundStorage;
 };
 
