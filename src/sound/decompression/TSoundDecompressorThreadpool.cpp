@@ -134,7 +134,13 @@ TSoundDecompressorThreadpool::TSoundDecompressorThreadpool()
     qRegisterMetaType<TPlayableSoundData>("dravo::sound::TPlayableSoundData");
 }
 
-TSoundDecompressorThreadpool::~TSoundDecompressorThreadpool() = default;
+TSoundDecompressorThreadpool::~TSoundDecompressorThreadpool()
+{
+    // A job still running when the program ends would use the audio library
+    // while it is torn down, so none outlives the pool that started it.
+    for (QFutureWatcherBase *pWatcher : findChildren<QFutureWatcherBase *>())
+        pWatcher->waitForFinished();
+}
 
 TIntermediateSoundData TSoundDecompressorThreadpool::convertSoundDataTo(
     TIntermediateSoundData data, ESoundDataType target)
