@@ -42,7 +42,7 @@ public:
             m_Creatures.push_back(pCreature);
         }
         for (int list = 0; list < BattleLists; ++list) {
-            auto pProxy = std::make_unique<gamewindow::TBattleListDataModelSortFilterProxy>();
+            auto pProxy = std::make_unique<creatures::TBattleListDataModelSortFilterProxy>();
             config::TBattleListWidgetOptions options;
             options.battleListSortOrder = { list % 8, 0 };
             if (list % 3 == 0)
@@ -77,8 +77,8 @@ private:
     creatures::TBattleListRenderProvider m_Provider { m_pStorage,
         std::make_shared<worldmap::TWorldMapViewport>(), std::make_shared<config::TClientOptions>() };
     std::vector<std::shared_ptr<creatures::TCreature>> m_Creatures;
-    gamewindow::TBattleListDataModel m_Model;
-    std::vector<std::unique_ptr<gamewindow::TBattleListDataModelSortFilterProxy>> m_Proxies;
+    creatures::TBattleListDataModel m_Model;
+    std::vector<std::unique_ptr<creatures::TBattleListDataModelSortFilterProxy>> m_Proxies;
 };
 
 void battleListFrameWithTwentyLists(benchmark::State &state)

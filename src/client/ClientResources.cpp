@@ -28,11 +28,12 @@ void initializeClientResources()
     static const bool registered = (registerQmlResources(), true);
     Q_UNUSED(registered)
     using namespace gamewindow;
-    for (const qmlcomponents::TQmlTypeRegistrar registrar :
-        { &registerGameWindowQmlTypes, &registerGameViewQmlTypes, &registerCreaturesViewQmlTypes,
-            &registerInputHandlingViewQmlTypes, &registerContainerViewQmlTypes, &registerTutorialViewQmlTypes,
-            &registerStoreViewQmlTypes, &registerTradeViewQmlTypes, &registerSystemSurveyViewQmlTypes,
-            &registerAuthenticationViewQmlTypes })
+    for (const qmlcomponents::TQmlTypeRegistrar registrar : { &registerGameWindowQmlTypes,
+             &game::registerGameViewQmlTypes, &creatures::registerCreaturesViewQmlTypes,
+             &input::registerInputHandlingViewQmlTypes, &container::registerContainerViewQmlTypes,
+             &tutorial::registerTutorialViewQmlTypes, &store::registerStoreViewQmlTypes,
+             &trade::registerTradeViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
+             &authentication::registerAuthenticationViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 

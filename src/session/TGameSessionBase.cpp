@@ -290,7 +290,7 @@ void TGameSessionBase::createStorages()
     auto pImpactStorage = make<cyclopedia::TImpactStorage>("TImpactStorage");
     auto pGainWasteStorage = make<cyclopedia::TGainWasteStorage>("TGainWasteStorage", m_pItemPriceStorage,
         [pInfo = m_pObjectAppearanceInstanceInfoStorage](
-            const appearances::TObjectAppearanceInstanceTypeID &key) { return pInfo->getName(key); });
+            const appearances::TObjectAppearanceInstanceTypeID &key) { return pInfo->getObjectName(key); });
     auto pItemTrackingStorage = make<cyclopedia::TItemTrackingStorage>(
         "TItemTrackingStorage", m_pAppearanceInstanceFactory, m_pItemPriceStorage, m_pClientOptions);
     // The parts are read and written in this order, each from its own file.

@@ -13,7 +13,7 @@
 
 namespace {
 
-using dravo::gamewindow::TAboutDialogController;
+using dravo::client::TAboutDialogController;
 
 // Licence texts as a test sets them, without an installation's licence files.
 class TLicenceFiles : public dravo::shared::TDravoFileSystemHelper {

@@ -18,7 +18,8 @@
 
 namespace {
 
-using namespace dravo::gamewindow;
+using namespace dravo::authentication;
+using namespace dravo::store;
 using dravo::test::text;
 using logintest::TLoginServiceTestServer;
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-using dravo::gamewindow::TCharacterSelectionController;
+using dravo::authentication::TCharacterSelectionController;
 
 // Characters of these names on one world.
 void setCharacters(TCharacterSelectionController &controller, const QStringList &names)

@@ -106,7 +106,7 @@ TEST_F(ClientAccountCreationTest, ANewAccountIsMadeThroughTheDialogAndLogsIn)
     startClientAtTheStartScreen();
     ASSERT_EQ(runDriverCommand(QStringLiteral("click createAccountButton 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(
-        waitForOutput(QStringLiteral("DRIVER dialog dravo::gamewindow::TCreateAccountDialogController: "
+        waitForOutput(QStringLiteral("DRIVER dialog dravo::authentication::TCreateAccountDialogController: "
                                      "Create a New Account")))
         << m_output.toStdString();
     // The recommended world comes selected, with its region's filters.
@@ -235,8 +235,8 @@ TEST_F(ClientAccountCreationTest, TheFirstStartAsksWhetherAccountsCanBeMade)
         waitForProperty(QStringLiteral("welcomePanel"), QStringLiteral("visible"), QStringLiteral("true")))
         << m_output.toStdString();
     EXPECT_EQ(runDriverCommand(QStringLiteral("click welcomeCreateAccountButton 5 5")), QStringLiteral("ok"));
-    EXPECT_TRUE(
-        waitForOutput(QStringLiteral("DRIVER dialog dravo::gamewindow::TCreateAccountDialogController: ")))
+    EXPECT_TRUE(waitForOutput(
+        QStringLiteral("DRIVER dialog dravo::authentication::TCreateAccountDialogController: ")))
         << m_output.toStdString();
     m_client.kill();
     m_client.waitForFinished();

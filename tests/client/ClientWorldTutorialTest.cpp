@@ -192,7 +192,7 @@ TEST_F(ClientWorldTutorialTest, TheTutorialReplaysWithItsHintsAndReportsProgress
 
     // The server's first hint in the recording opens its dialog.
     ASSERT_TRUE(waitForOutput(QStringLiteral(
-        "DRIVER dialog dravo::gamewindow::TTutorialHintDialogController: Alternative Controls: ")))
+        "DRIVER dialog dravo::tutorial::TTutorialHintDialogController: Alternative Controls: ")))
         << m_output.toStdString();
 
     // The progress is reported under a name of this run, never the session key.

@@ -31,6 +31,11 @@
 namespace {
 
 using namespace dravo::gamewindow;
+using namespace dravo::authentication;
+using namespace dravo::client;
+using namespace dravo::reporting;
+using namespace systemsurvey;
+using namespace dravo::trade;
 
 struct ViewCase {
     const char *name;

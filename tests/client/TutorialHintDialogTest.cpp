@@ -16,7 +16,7 @@
 
 namespace {
 
-using dravo::gamewindow::TTutorialHintDialogController;
+using dravo::tutorial::TTutorialHintDialogController;
 
 class TutorialHintDialogTest : public ::testing::Test {
 protected:

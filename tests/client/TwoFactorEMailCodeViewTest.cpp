@@ -8,7 +8,7 @@
 
 namespace {
 
-using dravo::gamewindow::TTwoFactorEMailCodeEnterTextDialogController;
+using dravo::authentication::TTwoFactorEMailCodeEnterTextDialogController;
 
 // Values set before the item exists stay in the controller; of them only the
 // button's visibility reaches the item when it is made.

@@ -416,7 +416,7 @@ TEST_F(UserInterfaceConstructionTest, DumpOfAnEarlierRunIsOfferedAndTheAnswerGoe
         pDialog->annotations().value(QStringLiteral("Version")).toString(), QStringLiteral("<b>13.40</b>"));
 
     QSignalSpy requests(
-        pDialog.get(), &dravo::gamewindow::TCrashReportDialogController::requestSendCrashReport);
+        pDialog.get(), &dravo::reporting::TCrashReportDialogController::requestSendCrashReport);
     pDialog->sendReport(QStringLiteral("it froze"), false);
     ASSERT_EQ(requests.count(), 1);
     EXPECT_FALSE(requests.at(0).at(0).toBool());
@@ -489,7 +489,7 @@ TEST_F(UserInterfaceConstructionTest, StartScreenShowsAHintFromTheConfiguredDocu
         .setValue(QStringLiteral("URLS/hintsUrl"), QUrl::fromLocalFile(hints.fileName()).toString());
 
     buildUserInterface();
-    const dravo::gamewindow::TStartScreenController &startScreen = *m_pClient->getStartScreenController();
+    const dravo::news::TStartScreenController &startScreen = *m_pClient->getStartScreenController();
     EXPECT_EQ(m_pClient->getGameWindowController()->startScreenController(), &startScreen)
         << "the game window's QML reads it";
     EXPECT_EVENTUALLY_EQ(startScreen.hintAreaTitle(), QStringLiteral("Runes"));
@@ -643,7 +643,7 @@ TEST_F(UserInterfaceConstructionTest, InterfaceSoundsAndCopiedTextsTakeTheClient
 TEST_F(UserInterfaceConstructionTest, TheGameWindowShowsTheClientsStatusBarWhoseActionsTakeTheRouter)
 {
     buildUserInterface();
-    auto *pStatusBar = qobject_cast<dravo::gamewindow::TStatusBarController *>(
+    auto *pStatusBar = qobject_cast<dravo::game::TStatusBarController *>(
         m_pClient->getGameWindowController()->property("statusBarController").value<QObject *>());
     ASSERT_NE(pStatusBar, nullptr);
     RoutedActions routed(*m_pClient);
@@ -674,7 +674,7 @@ protected:
         return pSession;
     }
 
-    dravo::gamewindow::TGameSessionDisconnectReactionController &reactions() const
+    dravo::authentication::TGameSessionDisconnectReactionController &reactions() const
     {
         return *m_pClient->getGameSessionDisconnectReactionController();
     }
@@ -881,8 +881,7 @@ TEST_F(UserInterfaceConstructionTest, TheIndicatorAndTheTextDialogsAreMadeWithTh
     ASSERT_NE(m_pClient->getLinkCopyWarningDialogController(), nullptr);
     // The game window has no indicator item yet: the controller works without one.
     EXPECT_EQ(pIndicator->widgetQuickItem(), nullptr);
-    QSignalSpy visibility(
-        pIndicator.get(), &dravo::gamewindow::TFPSLatencyIndicatorController::visibilityChanged);
+    QSignalSpy visibility(pIndicator.get(), &systemsurvey::TFPSLatencyIndicatorController::visibilityChanged);
     emit m_pOptions->fpsLagIndicatorOptionsChanged();
     EXPECT_EQ(visibility.count(), 1);
 }

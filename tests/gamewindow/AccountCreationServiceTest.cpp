@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace dravo::gamewindow;
+using namespace dravo::authentication;
 using dravo::test::text;
 
 struct ReplyCase {

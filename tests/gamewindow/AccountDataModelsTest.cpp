@@ -12,12 +12,12 @@
 
 namespace {
 
+using dravo::authentication::TAccountBadgesModel;
+using dravo::authentication::TAccountCharacterListData;
+using dravo::authentication::TAccountCharactersModel;
+using dravo::authentication::TAccountInfoQmlData;
 using dravo::friends::TAccountBadge;
 using dravo::friends::TAccountCharacterListEntry;
-using dravo::gamewindow::TAccountBadgesModel;
-using dravo::gamewindow::TAccountCharacterListData;
-using dravo::gamewindow::TAccountCharactersModel;
-using dravo::gamewindow::TAccountInfoQmlData;
 
 struct RoleRow {
     int role;

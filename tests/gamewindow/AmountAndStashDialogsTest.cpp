@@ -11,8 +11,8 @@
 namespace {
 
 using dravo::config::EClientOption;
-using dravo::gamewindow::TConfirmMoveObjectToStashDialogController;
-using dravo::gamewindow::TSelectObjectAmountDialogController;
+using dravo::container::TConfirmMoveObjectToStashDialogController;
+using dravo::container::TSelectObjectAmountDialogController;
 using namespace dravo::input;
 
 std::shared_ptr<TGameActionStashStowStack> stow(std::uint8_t amount)

@@ -23,13 +23,13 @@
 
 namespace {
 
+using dravo::appearances::TAppearanceInstanceListModel;
 using dravo::appearances::TAppearanceType;
+using dravo::appearances::TAppearanceTypeFilter;
+using dravo::appearances::TAppearanceTypeFilterSettings;
+using dravo::appearances::TAppearanceTypeListModel;
+using dravo::appearances::TAppearanceTypeListModelSortFilterProxy;
 using dravo::appearances::TUpgradeableAppearanceType;
-using dravo::gamewindow::TAppearanceInstanceListModel;
-using dravo::gamewindow::TAppearanceTypeFilter;
-using dravo::gamewindow::TAppearanceTypeFilterSettings;
-using dravo::gamewindow::TAppearanceTypeListModel;
-using dravo::gamewindow::TAppearanceTypeListModelSortFilterProxy;
 using Role = TAppearanceTypeListModel::ERoles;
 
 TUpgradeableAppearanceType entry(std::uint16_t id, const QString &name, int category = 0,
@@ -355,7 +355,7 @@ TEST(AppearanceInstanceListModel, PadsToItsMinimumWithEmptySlots)
 {
     TAppearanceInstanceListModel model(nullptr, 32, false);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    using Value = dravo::gamewindow::EAppearanceInstanceValue;
+    using Value = dravo::appearances::EAppearanceInstanceValue;
     const auto role = [](Value value) { return Qt::UserRole + 1 + static_cast<int>(value); };
     model.setItems({ stackOf(1, 5), stackOf(2, 7), stackOf(3, 9) });
     EXPECT_EQ(model.rowCount(), 32);

@@ -11,9 +11,9 @@
 
 namespace {
 
+using dravo::creatures::TBattleListDataModel;
+using dravo::creatures::TBattleListDataModelSortFilterProxy;
 using dravo::creatures::TBattleListDrawCommand;
-using dravo::gamewindow::TBattleListDataModel;
-using dravo::gamewindow::TBattleListDataModelSortFilterProxy;
 using M = TBattleListDataModel;
 
 TBattleListDrawCommand row(std::uint32_t id, QString name = QStringLiteral("Rat"), float health = 1.0F,

@@ -41,10 +41,10 @@
 namespace {
 
 using dravo::config::TBattleListWidgetOptions;
+using dravo::creatures::TBattleListController;
+using dravo::creatures::TBattleListControllerStorage;
 using dravo::gamewindow::EWidgetType;
 using dravo::gamewindow::NoSidebar;
-using dravo::gamewindow::TBattleListController;
-using dravo::gamewindow::TBattleListControllerStorage;
 using dravo::input::IGameAction;
 using ::testing::NiceMock;
 using ::testing::Return;
@@ -98,7 +98,7 @@ protected:
     BattleListStorageTest()
     {
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
-        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerCreaturesViewQmlTypes);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::creatures::registerCreaturesViewQmlTypes);
         dravo::qmlcomponents::registerQmlTypes();
         m_pConfiguration->registerPart(std::make_shared<dravo::config::TSidebarOptions>());
         ON_CALL(*m_pSession, getCharacterConfigurationManager()).WillByDefault(Return(m_pConfiguration));

@@ -24,10 +24,10 @@
 
 namespace {
 
-using dravo::gamewindow::TBosscodexButtonController;
+using dravo::bossbestiary::TBosscodexButtonController;
+using dravo::cyclopedia::TCyclopediaButtonController;
+using dravo::friends::TSocialButtonController;
 using dravo::gamewindow::TButtonBarController;
-using dravo::gamewindow::TCyclopediaButtonController;
-using dravo::gamewindow::TSocialButtonController;
 using dravo::input::IGameAction;
 using dravo::input::TCyclopediaPage;
 using dravo::input::TGameActionOpenCyclopedia;

@@ -22,15 +22,15 @@
 
 namespace {
 
+using dravo::authentication::TCharacterInformationModelData;
 using dravo::authentication::TCharacterList;
 using dravo::authentication::TCharacterListEntry;
 using dravo::authentication::TCharacterLoginData;
+using dravo::authentication::TCharacterSelectionController;
 using dravo::authentication::TWorldList;
 using dravo::authentication::TWorldListEntry;
 using dravo::config::EClientOption;
 using dravo::config::TClientOptions;
-using dravo::gamewindow::TCharacterInformationModelData;
-using dravo::gamewindow::TCharacterSelectionController;
 
 enum : std::int32_t { Collected = 0, NotCollected = 1, NotAvailable = 2 };
 

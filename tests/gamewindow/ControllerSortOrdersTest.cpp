@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace dravo::gamewindow;
+using namespace dravo::cyclopedia;
 using dravo::cyclopedia::TAchievementEntry;
 
 // Sorting a list with a comparator and reading back one field of each entry

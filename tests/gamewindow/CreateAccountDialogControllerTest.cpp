@@ -17,7 +17,7 @@
 
 namespace {
 
-using dravo::gamewindow::TCreateAccountDialogController;
+using dravo::authentication::TCreateAccountDialogController;
 using dravo::gamewindow::TMessageDialogController;
 using dravo::test::text;
 using httptest::TScriptedReply;

@@ -17,11 +17,11 @@
 
 namespace {
 
-using dravo::gamewindow::TGameSessionDisconnectReactionController;
+using dravo::authentication::TGameSessionDisconnectReactionController;
 using dravo::gamewindow::TMessageDialogButton;
 using EButton = TMessageDialogButton::EMessageDialogButtonIdentifier;
 
-class TFakeLoginFlow : public dravo::gamewindow::ILoginFlow {
+class TFakeLoginFlow : public dravo::authentication::ILoginFlow {
 public:
     bool isAuthenticated() const override { return authenticated; }
     void goToCharacterSelection() override { ++characterSelections; }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using dravo::gamewindow::TEditTextController;
+using dravo::game::TEditTextController;
 
 TEST(EditTextControllerTest, AbortingSendsNothingAndLetsGoOfTheObject)
 {

@@ -9,7 +9,7 @@
 
 namespace {
 
-using dravo::gamewindow::TFPSLatencyIndicatorController;
+using systemsurvey::TFPSLatencyIndicatorController;
 
 class FPSLatencyIndicatorTest : public ::testing::Test {
 protected:

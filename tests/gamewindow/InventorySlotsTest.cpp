@@ -37,7 +37,7 @@ namespace {
 
 namespace ids = dravo::assetgenerator::generatedappearances;
 using dravo::container::TContainerSlotQmlInformation;
-using dravo::gamewindow::TPlayerInventoryAndStatusController;
+using dravo::container::TPlayerInventoryAndStatusController;
 using dravo::input::IGameAction;
 using ::testing::NiceMock;
 using ::testing::Return;

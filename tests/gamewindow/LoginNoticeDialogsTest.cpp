@@ -12,11 +12,11 @@
 
 namespace {
 
+using dravo::authentication::TEmergencyDialogController;
 using dravo::config::EClientOption;
 using dravo::config::TClientOptions;
-using dravo::gamewindow::TCharacterTradeDuePaymentDialogController;
-using dravo::gamewindow::TEmergencyDialogController;
-using dravo::gamewindow::TSurveyInvitationDialogController;
+using dravo::trade::TCharacterTradeDuePaymentDialogController;
+using systemsurvey::TSurveyInvitationDialogController;
 
 class SurveyInvitationDialogTest : public ::testing::Test {
 protected:

@@ -30,7 +30,7 @@
 namespace {
 
 using dravo::config::EClientOption;
-using dravo::gamewindow::THitpointManabarController;
+using dravo::game::THitpointManabarController;
 using ::testing::NiceMock;
 using ::testing::Return;
 
@@ -111,7 +111,7 @@ TEST_F(HitpointManabarTest, VisibilityFollowsTheStatusPanelOptionWhichTheMenuSwi
     EXPECT_EVENTUALLY(!m_Panel.isVisible());
 }
 
-using dravo::gamewindow::TPlayerInventoryAndStatusController;
+using dravo::container::TPlayerInventoryAndStatusController;
 using dravo::input::IGameAction;
 using dravo::input::TGameActionSetTactics;
 
@@ -168,7 +168,7 @@ protected:
     {
         QStringList shown;
         for (QObject *pState : m_Panel.playerStates()) {
-            const auto *pInfo = qobject_cast<dravo::gamewindow::TStateQMLInfo *>(pState);
+            const auto *pInfo = qobject_cast<dravo::container::TStateQMLInfo *>(pState);
             shown << pInfo->imageSource() + QLatin1Char('|') + pInfo->tooltip();
         }
         return shown;

@@ -7,9 +7,9 @@
 
 namespace {
 
+using dravo::game::TServerModalDialogController;
 using dravo::game::TServerModalDialogData;
 using dravo::game::TServerModalDialogProtocolMessageHandler;
-using dravo::gamewindow::TServerModalDialogController;
 using dravo::protobuf::protocol::GameclientMessageAnswerModalDialog;
 using ::testing::NiceMock;
 using ::testing::Return;

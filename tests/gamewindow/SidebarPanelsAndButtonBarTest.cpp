@@ -44,6 +44,8 @@ protected:
         ON_CALL(*m_pSession, getCharacterConfigurationManager()).WillByDefault(Return(m_pConfiguration));
         // The panels of the first right sidebar, as the client adds them.
         using namespace dravo::gamewindow;
+        using namespace dravo::container;
+        using namespace dravo::game;
         m_pPanels->addPanel(TSidebarPanelsManager::Minimap, std::make_unique<TStandInPanelController>(),
             { TStandInPanelController::QmlFile, "minimapPanel", "sidebar_panel_minimap" });
         m_pPanels->addPanel(TSidebarPanelsManager::InventoryStatus,
@@ -93,7 +95,7 @@ protected:
         std::make_shared<dravo::config::TClientOptions>();
     std::unique_ptr<TSidebarPanelsManager> m_pPanels =
         std::make_unique<TSidebarPanelsManager>(m_pSidebars, m_pOptions, m_window.engine());
-    dravo::gamewindow::TPremiumPanelController *m_pPremium = nullptr;
+    dravo::game::TPremiumPanelController *m_pPremium = nullptr;
 };
 
 TEST_F(SidebarPanelsManagerTest, PanelsStandInTheStoredOrderWithThePremiumPanelLast)
@@ -145,7 +147,7 @@ public:
 
 TEST(PremiumPanelController, IsOfferedWhenPremiumIsMissingOrEndsWithinFourDays)
 {
-    using dravo::gamewindow::TPremiumPanelController;
+    using dravo::game::TPremiumPanelController;
     constexpr std::uint32_t Day = 86400;
     struct TCase {
         bool premium;

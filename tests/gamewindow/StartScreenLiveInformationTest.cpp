@@ -16,7 +16,7 @@
 
 namespace {
 
-using dravo::gamewindow::TStartScreenController;
+using dravo::news::TStartScreenController;
 
 class TStandingClock : public ::shared::IClockService {
 public:

@@ -14,7 +14,7 @@
 
 namespace {
 
-using dravo::gamewindow::computeEventSchedulePreview;
+using dravo::news::computeEventSchedulePreview;
 using dravo::news::TEventInformation;
 
 // A clock that stands at the moment the test sets.
@@ -56,9 +56,9 @@ QStringList names(const dravo::news::EventList &events)
 
 TEST(StartScreenHintsTest, TheDocumentIsReadOrRefusedAsAWhole)
 {
-    EXPECT_TRUE(dravo::gamewindow::parseHints("[{\"title\": \"A\", ").isEmpty());
-    EXPECT_TRUE(dravo::gamewindow::parseHints("{\"title\": \"A\"}").isEmpty()) << "not an array";
-    const auto hints = dravo::gamewindow::parseHints(R"([
+    EXPECT_TRUE(dravo::news::parseHints("[{\"title\": \"A\", ").isEmpty());
+    EXPECT_TRUE(dravo::news::parseHints("{\"title\": \"A\"}").isEmpty()) << "not an array";
+    const auto hints = dravo::news::parseHints(R"([
         {"title": "Runes", "richText": "Use <a href='x'>runes</a>", "displayAfter": "2026-12-01T00:00:00Z"},
         {"title": "Empty", "richText": ""},
         {"richText": "Emergency", "emergency": false}
@@ -102,7 +102,7 @@ TEST(StartScreenHintsTest, WhichHintShows)
         { "nothing to show", {}, "" },
     };
     for (const Case &c : cases) {
-        const auto selected = dravo::gamewindow::selectHint(c.hints, now);
+        const auto selected = dravo::news::selectHint(c.hints, now);
         EXPECT_EQ(selected ? selected->title : QString(), QLatin1String(c.expected)) << c.what;
     }
 
@@ -110,7 +110,7 @@ TEST(StartScreenHintsTest, WhichHintShows)
     const char *byTime[] = { "zero", "one", "two" };
     for (qint64 offset = 0; offset < 3; ++offset) {
         const QDateTime moment = QDateTime::fromMSecsSinceEpoch(now.toMSecsSinceEpoch() + offset, Qt::UTC);
-        EXPECT_EQ(dravo::gamewindow::selectHint(undated, moment)->title,
+        EXPECT_EQ(dravo::news::selectHint(undated, moment)->title,
             QLatin1String(byTime[moment.toMSecsSinceEpoch() % 3]));
     }
 }
@@ -173,7 +173,7 @@ protected:
     }
 
     std::shared_ptr<TStartScreenClock> m_pClock = std::make_shared<TStartScreenClock>();
-    dravo::gamewindow::TStartScreenController m_controller;
+    dravo::news::TStartScreenController m_controller;
 };
 
 TEST_F(StartScreenControllerTest, ThePreviewRecomputesOnceWhenTheServerSavePasses)
@@ -182,7 +182,7 @@ TEST_F(StartScreenControllerTest, ThePreviewRecomputesOnceWhenTheServerSavePasse
     EXPECT_EQ(titles(m_controller.eventsScheduleUpcoming()), QStringList { "Starts today" });
     QPointer<QObject> pOldEntry = m_controller.eventsScheduleUpcoming().front();
 
-    QSignalSpy changes(&m_controller, &dravo::gamewindow::TStartScreenController::eventScheduleChanged);
+    QSignalSpy changes(&m_controller, &dravo::news::TStartScreenController::eventScheduleChanged);
     m_controller.onEventsSchedulePreviewUpdateTimerTimeout();
     EXPECT_EQ(changes.count(), 0) << "still before the server save";
     m_pClock->now = berlin(17, 10, 0, 2);

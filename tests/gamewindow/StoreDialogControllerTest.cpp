@@ -17,8 +17,8 @@
 namespace {
 
 namespace pp = dravo::protobuf::protocol;
-using dravo::gamewindow::TStoreDialogController;
 using dravo::store::TPossibleMainCharacterInformation;
+using dravo::store::TStoreDialogController;
 using dravo::store::TStoreProtocolMessageHandler;
 using dravo::store::TWorldTransferInformation;
 using Kind = TStoreDialogController::EPendingPurchaseType;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace dravo::gamewindow;
+using namespace dravo::store;
 using dravo::store::TPossibleMainCharacterInformation;
 using dravo::store::TWorldTransferInformation;
 using dravo::store::TWorldTransferTargetWorld;

@@ -6,7 +6,7 @@
 
 namespace {
 
-using dravo::gamewindow::TTwoFactorEMailCodeEnterTextDialogController;
+using dravo::authentication::TTwoFactorEMailCodeEnterTextDialogController;
 
 struct AnswerCase {
     const char *name;

@@ -15,13 +15,13 @@
 namespace {
 
 using dravo::creatures::EVipState;
+using dravo::creatures::TEditVipDialogController;
 using dravo::creatures::TVipData;
 using dravo::creatures::TVipGroupData;
+using dravo::creatures::TVipGroupInfo;
 using dravo::creatures::TVipStorage;
-using dravo::gamewindow::TEditVipDialogController;
-using dravo::gamewindow::TVipGroupInfo;
-using dravo::gamewindow::TVipWidgetDataModel;
-using dravo::gamewindow::TVipWidgetDataModelSortFilterProxy;
+using dravo::creatures::TVipWidgetDataModel;
+using dravo::creatures::TVipWidgetDataModelSortFilterProxy;
 using Role = TVipWidgetDataModel::ERole;
 namespace vip = dravo::creatures;
 
@@ -119,11 +119,11 @@ TEST_F(VipListModelTest, SortsByTheMostRecentlyChosenCriterionFirst)
         QStringList rows;
     };
     const std::vector<Step> steps {
-        { dravo::gamewindow::VipSortByName, { 0 }, { "abe", "bob", "Cid", "Zed" } },
-        { dravo::gamewindow::VipSortByState, { 2, 0 }, { "Cid", "Zed", "abe", "bob" } },
-        { dravo::gamewindow::VipSortByName, { 0, 2 }, { "abe", "bob", "Cid", "Zed" } },
-        { dravo::gamewindow::VipSortByType, { 1, 0, 2 }, { "Cid", "bob", "abe", "Zed" } },
-        { dravo::gamewindow::VipSortByType, { 1, 0, 2 }, { "Cid", "bob", "abe", "Zed" } },
+        { dravo::creatures::VipSortByName, { 0 }, { "abe", "bob", "Cid", "Zed" } },
+        { dravo::creatures::VipSortByState, { 2, 0 }, { "Cid", "Zed", "abe", "bob" } },
+        { dravo::creatures::VipSortByName, { 0, 2 }, { "abe", "bob", "Cid", "Zed" } },
+        { dravo::creatures::VipSortByType, { 1, 0, 2 }, { "Cid", "bob", "abe", "Zed" } },
+        { dravo::creatures::VipSortByType, { 1, 0, 2 }, { "Cid", "bob", "abe", "Zed" } },
     };
     for (const Step &step : steps) {
         m_Proxy.prioritizeSortCriterion(step.criterion);

@@ -27,7 +27,7 @@
 namespace {
 
 using dravo::creatures::TVipStorage;
-using dravo::gamewindow::TVipWidgetController;
+using dravo::creatures::TVipWidgetController;
 using dravo::input::IGameAction;
 using ::testing::NiceMock;
 using ::testing::Return;
@@ -121,9 +121,9 @@ TEST_F(VipWidgetControllerTest, SortAndFilterActionsAreSavedOnlyWhenTheyChangeSo
 
     // Options brought from elsewhere are applied and not written back.
     QSignalSpy config(
-        &m_Widget.proxy(), &dravo::gamewindow::TVipWidgetDataModelSortFilterProxy::configChanged);
+        &m_Widget.proxy(), &dravo::creatures::TVipWidgetDataModelSortFilterProxy::configChanged);
     QSignalSpy groups(
-        &m_Widget.proxy(), &dravo::gamewindow::TVipWidgetDataModelSortFilterProxy::showGroupsChanged);
+        &m_Widget.proxy(), &dravo::creatures::TVipWidgetDataModelSortFilterProxy::showGroupsChanged);
     dravo::config::TVipWidgetOptions stored = options().vipWidgetOptions();
     stored.showGrouped = false;
     stored.vipSortOrder = { 0, 1 };

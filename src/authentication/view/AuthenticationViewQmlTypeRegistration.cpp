@@ -12,15 +12,15 @@ static void registerAuthenticationViewQmlFiles()
     Q_INIT_RESOURCE(authentication_view_qml);
 }
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 void registerAuthenticationViewQmlTypes()
 {
     registerAuthenticationViewQmlFiles();
-    registerControllerType<TCharacterSelectionController>("CharacterSelectionController");
-    registerControllerType<TAccountInfoQmlData>("AccountInfo");
-    registerControllerType<TAccountCharacterListData>("AccountCharacterList");
-    registerControllerType<TCharacterInformationModelData>("CharacterInformationModelData");
+    gamewindow::registerControllerType<TCharacterSelectionController>("CharacterSelectionController");
+    gamewindow::registerControllerType<TAccountInfoQmlData>("AccountInfo");
+    gamewindow::registerControllerType<TAccountCharacterListData>("AccountCharacterList");
+    gamewindow::registerControllerType<TCharacterInformationModelData>("CharacterInformationModelData");
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

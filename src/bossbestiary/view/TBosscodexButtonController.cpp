@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::bossbestiary {
 
 namespace {
 constexpr std::int32_t BosscodexPage = 6;
@@ -51,4 +51,4 @@ void TBosscodexButtonController::connectToGameSession(std::shared_ptr<game::IGam
     }
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::bossbestiary

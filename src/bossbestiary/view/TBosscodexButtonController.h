@@ -10,11 +10,11 @@ namespace dravo::game {
 class IGameSession;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::bossbestiary {
 
 // The button bar's bosscodex button: lit while the server points at a boss,
 // and opening the bosscodex with that boss selected.
-class TBosscodexButtonController : public TButtonBarHighlightButton {
+class TBosscodexButtonController : public gamewindow::TButtonBarHighlightButton {
     Q_OBJECT
 
 public:
@@ -39,4 +39,4 @@ private:
     cyclopedia::TMonsterRaceID m_BossRaceID = 0;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::bossbestiary

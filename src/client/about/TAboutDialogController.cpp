@@ -10,7 +10,7 @@
 
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::client {
 
 namespace {
 
@@ -22,9 +22,9 @@ constexpr int OpenDravoWebsiteAction = 174;
 TAboutDialogController::TAboutDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
     std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper, const QString &clientVersion,
     const QString &buildIdentifier)
-    : TDialogControllerBase(pEngine, pDialogParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pDialogParentItem)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
-    , m_pEditTextController(std::make_unique<TEditTextController>(pEngine, pDialogParentItem))
+    , m_pEditTextController(std::make_unique<game::TEditTextController>(pEngine, pDialogParentItem))
     , m_Version(buildIdentifier.isEmpty() ? clientVersion : clientVersion + u'.' + buildIdentifier)
 {
 }
@@ -40,7 +40,7 @@ void TAboutDialogController::showDialog()
 {
     closeDialog();
     createDialog();
-    TDialogControllerBase::showDialog();
+    gamewindow::TDialogControllerBase::showDialog();
 }
 
 QString TAboutDialogController::clientType() const
@@ -91,4 +91,4 @@ void TAboutDialogController::requestShowLicensesDialog()
     m_pEditTextController->showDialog();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::client

@@ -11,13 +11,15 @@ namespace dravo::shared {
 class TDravoFileSystemHelper;
 }
 
-namespace dravo::gamewindow {
-
+namespace dravo::game {
 class TEditTextController;
+}
+
+namespace dravo::client {
 
 // The about box: the client's kind, version and operating system, the
 // product's web page and the licence texts that ship beside the program.
-class TAboutDialogController : public TDialogControllerBase {
+class TAboutDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QString clientType READ clientType CONSTANT)
     Q_PROPERTY(QString operatingSystemName READ operatingSystemName CONSTANT)
@@ -41,7 +43,7 @@ public:
     QString operatingSystemName() const;
     const QString &dravoVersion() const { return m_Version; }
     QString copyrightPeriod() const;
-    TEditTextController &licensesDialog() { return *m_pEditTextController; }
+    game::TEditTextController &licensesDialog() { return *m_pEditTextController; }
 
     // The name of an operating system by its kind: 1 Windows, 2 macOS, 3 Linux; empty for others.
     static QString operatingSystemNameOfKind(int kind);
@@ -59,8 +61,8 @@ public slots:
 
 private:
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
-    std::unique_ptr<TEditTextController> m_pEditTextController;
+    std::unique_ptr<game::TEditTextController> m_pEditTextController;
     QString m_Version;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::client

@@ -246,7 +246,7 @@ void TGameClient::initializeUserInterface()
     createStartScreenController();
     m_pGameWindowController->setEventFilterModes(m_pEventFilterModes);
     m_pGameWindowController->setAppearanceInstanceFactory(m_pAppearanceInstanceFactory);
-    m_pStatusBarController = std::make_shared<gamewindow::TStatusBarController>(m_pClientOptions);
+    m_pStatusBarController = std::make_shared<game::TStatusBarController>(m_pClientOptions);
     m_pGameWindowController->setStatusBarController(m_pStatusBarController.get());
     m_pGameWindowController->initialize();
     if (m_StartMode != 0)
@@ -321,9 +321,9 @@ void TGameClient::createFrameControllers()
 
 void TGameClient::createStartScreenController()
 {
-    using gamewindow::TStartScreenController;
-    m_pStartScreenController = std::make_shared<TStartScreenController>();
-    TStartScreenController &startScreen = *m_pStartScreenController;
+    using news::TStartScreenController;
+    m_pStartScreenController = std::make_shared<news::TStartScreenController>();
+    news::TStartScreenController &startScreen = *m_pStartScreenController;
     if (m_pConfig && m_pDravoFileSystemHelper)
         startScreen.setLiveInformationServices(
             m_pDravoFileSystemHelper, m_pClockService, m_pConfig->getClientWebServiceUrl());
@@ -331,7 +331,7 @@ void TGameClient::createStartScreenController()
     startScreen.setHintServices(
         m_pConfig->getUrl(QStringLiteral("hintsUrl"), QUrl()), m_pDownloadPool, m_pClockService);
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::startScreenNowDisplayed,
-        &startScreen, &TStartScreenController::onStartScreenShown);
+        &startScreen, &news::TStartScreenController::onStartScreenShown);
     m_pGameWindowController->setStartScreenController(&startScreen);
     // The game window showed the start screen before it had one.
     startScreen.updateHint();
@@ -339,14 +339,18 @@ void TGameClient::createStartScreenController()
 
 void TGameClient::createDisconnectReactions()
 {
-    using gamewindow::TGameSessionDisconnectReactionController;
-    m_pGameSessionDisconnectReactionController = std::make_shared<TGameSessionDisconnectReactionController>(
-        m_pAuthenticationProcessController, m_pGameWindowController, m_pQmlEngine, m_pDialogPlaceholderItem);
-    TGameSessionDisconnectReactionController *pReactions = m_pGameSessionDisconnectReactionController.get();
+    using authentication::TGameSessionDisconnectReactionController;
+    m_pGameSessionDisconnectReactionController =
+        std::make_shared<authentication::TGameSessionDisconnectReactionController>(
+            m_pAuthenticationProcessController, m_pGameWindowController, m_pQmlEngine,
+            m_pDialogPlaceholderItem);
+    authentication::TGameSessionDisconnectReactionController *pReactions =
+        m_pGameSessionDisconnectReactionController.get();
     // Queued: the countdown that asks for the attempt must have finished first.
-    connect(pReactions, &TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
+    connect(pReactions,
+        &authentication::TGameSessionDisconnectReactionController::loginAgainAfterLoginWaitElapsed, this,
         &TGameClient::connectClientToGameserverWithExistingCredentials, Qt::QueuedConnection);
-    connect(pReactions, &TGameSessionDisconnectReactionController::quitAndPatchClient, this,
+    connect(pReactions, &authentication::TGameSessionDisconnectReactionController::quitAndPatchClient, this,
         &TGameClient::onTryToPatchClient);
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connectBothWays(pRouter, pReactions);
@@ -375,11 +379,11 @@ void TGameClient::createTutorialOverlayController()
     if (pLayer == nullptr)
         return;
     m_pTutorialOverlayController =
-        std::make_shared<gamewindow::TTutorialOverlayController>(pGameWindow, pLayer);
+        std::make_shared<tutorial::TTutorialOverlayController>(pGameWindow, pLayer);
     m_pTutorialOverlayController->setEventFilterModes(m_pEventFilterModes);
     connect(m_pGameActionRouter->getInternalRouter().get(),
         &game::TInternalGameActionRouter::publishGameActionInternal, m_pTutorialOverlayController.get(),
-        &gamewindow::TTutorialOverlayController::handleGameAction);
+        &tutorial::TTutorialOverlayController::handleGameAction);
 }
 
 void TGameClient::createLoginControllers()
@@ -387,22 +391,23 @@ void TGameClient::createLoginControllers()
     using authentication::TAuthenticationProcessController;
     m_pPremiumTimeStorage = std::make_shared<game::TPremiumTimeStorage>(m_pClockService);
     m_pNewsStorage = std::make_shared<news::TNewsStorage>();
-    m_pAuthenticationProcessController = std::make_shared<TAuthenticationProcessController>(
+    m_pAuthenticationProcessController = std::make_shared<authentication::TAuthenticationProcessController>(
         m_pConfig->getUrl(QStringLiteral("loginWebService"), QUrl()), m_pClientOptions, m_pPremiumTimeStorage,
         m_pNewsStorage, m_pAssetManager, m_pClockService, m_pQmlEngine, m_pDialogPlaceholderItem);
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::loginRequested, this,
         &TGameClient::onRequestLoginWithCredentials);
     connect(m_pAuthenticationProcessController.get(),
-        &TAuthenticationProcessController::requestCharacterGameserverLogin, this,
+        &authentication::TAuthenticationProcessController::requestCharacterGameserverLogin, this,
         &TGameClient::connectClientToGameserverWithExistingCredentials);
     connect(m_pAuthenticationProcessController.get(),
-        &TAuthenticationProcessController::fpsTrackingActiveChanged, this,
+        &authentication::TAuthenticationProcessController::fpsTrackingActiveChanged, this,
         &TGameClient::onFpsTrackingActiveChanged);
     connect(m_pAuthenticationProcessController.get(),
-        &TAuthenticationProcessController::optionsTrackingActiveChanged, this,
+        &authentication::TAuthenticationProcessController::optionsTrackingActiveChanged, this,
         &TGameClient::onOptionsTrackingActiveChanged);
     // The start screen shows its login form only to a player who is not logged in.
-    connect(m_pAuthenticationProcessController.get(), &TAuthenticationProcessController::authenticatedChanged,
+    connect(m_pAuthenticationProcessController.get(),
+        &authentication::TAuthenticationProcessController::authenticatedChanged,
         m_pGameWindowController.get(), &gamewindow::TGameWindowController::onAuthenticatedChanged);
 }
 
@@ -426,9 +431,9 @@ void TGameClient::createMessageDialogs()
 void TGameClient::createCrashReportDialog()
 {
     m_pCrashReportDialogController =
-        std::make_shared<gamewindow::TCrashReportDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+        std::make_shared<reporting::TCrashReportDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
     connect(m_pCrashReportDialogController.get(),
-        &gamewindow::TCrashReportDialogController::requestSendCrashReport, this,
+        &reporting::TCrashReportDialogController::requestSendCrashReport, this,
         &TGameClient::onSendCrashReportRequested);
 }
 
@@ -437,7 +442,7 @@ void TGameClient::connectGameActions()
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::publishGameAction, pRouter,
         &game::TInternalGameActionRouter::handleGameActionInternal);
-    connect(m_pStatusBarController.get(), &gamewindow::TStatusBarController::publishGameAction, pRouter,
+    connect(m_pStatusBarController.get(), &game::TStatusBarController::publishGameAction, pRouter,
         &game::TInternalGameActionRouter::handleGameActionInternal);
     connectBothWays(pRouter, this);
     // A use with that still lacks its target asks for a target selection.

@@ -31,6 +31,7 @@ class TRingBufferStopWatch;
 } // namespace shared
 
 namespace systemsurvey {
+class TFPSLatencyIndicatorController;
 class TFrameRateTracking;
 class TSlidingFPSCounter;
 } // namespace systemsurvey
@@ -66,30 +67,50 @@ namespace dravo::qmlcomponents {
 class TLenshelpManager;
 }
 
-namespace dravo::gamewindow {
-class TButtonBarController;
+namespace dravo::container {
 class TContainerStorageController;
-class TCreateAccountDialogController;
 class TPlayerInventoryAndStatusController;
-class TStartScreenController;
-class TStatusBarController;
-class TEditTextController;
-class TFPSLatencyIndicatorController;
-class TLinkCopyWarningDialogController;
-class TStoreDialogController;
-class IEventFilterModes;
-class TContextMenuController;
-class TCrashReportDialogController;
-class TDialogStackController;
-class TGameSessionDisconnectReactionController;
-class TGameWindowController;
-class TMapWindowController;
-class TTutorialHintDialogController;
-class TTutorialOverlayController;
-class TMessageDialogController;
 class TConfirmMoveObjectToStashDialogController;
 class TSelectObjectAmountDialogController;
+} // namespace dravo::container
+
+namespace dravo::authentication {
+class TCreateAccountDialogController;
+class TGameSessionDisconnectReactionController;
+} // namespace dravo::authentication
+
+namespace dravo::news {
+class TStartScreenController;
+}
+
+namespace dravo::game {
+class TStatusBarController;
+class TEditTextController;
 class TServerModalDialogController;
+} // namespace dravo::game
+
+namespace dravo::store {
+class TStoreDialogController;
+}
+
+namespace dravo::reporting {
+class TCrashReportDialogController;
+}
+
+namespace dravo::tutorial {
+class TTutorialHintDialogController;
+class TTutorialOverlayController;
+} // namespace dravo::tutorial
+
+namespace dravo::gamewindow {
+class TButtonBarController;
+class TLinkCopyWarningDialogController;
+class IEventFilterModes;
+class TContextMenuController;
+class TDialogStackController;
+class TGameWindowController;
+class TMapWindowController;
+class TMessageDialogController;
 class TSidebarManager;
 class TSidebarPanelsManager;
 class TSidebarWidgetsManager;
@@ -175,7 +196,7 @@ public:
     {
         return m_pGameWindowController;
     }
-    std::shared_ptr<gamewindow::TStartScreenController> getStartScreenController() const
+    std::shared_ptr<news::TStartScreenController> getStartScreenController() const
     {
         return m_pStartScreenController;
     }
@@ -183,7 +204,7 @@ public:
     {
         return m_pMapWindowController;
     }
-    std::shared_ptr<gamewindow::TCrashReportDialogController> getCrashReportDialogController() const
+    std::shared_ptr<reporting::TCrashReportDialogController> getCrashReportDialogController() const
     {
         return m_pCrashReportDialogController;
     }
@@ -194,7 +215,7 @@ public:
     }
     gamewindow::TMessageDialogController *getConnectingDialog() const { return m_pConnectingDialog.get(); }
     // The frame's process-wide parts; empty until the user interface is built.
-    std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController>
+    std::shared_ptr<authentication::TGameSessionDisconnectReactionController>
     getGameSessionDisconnectReactionController() const
     {
         return m_pGameSessionDisconnectReactionController;
@@ -215,22 +236,19 @@ public:
     {
         return m_pConfigurationInvalidDialog.get();
     }
-    std::shared_ptr<gamewindow::TStoreDialogController> getStoreDialogController() const
+    std::shared_ptr<store::TStoreDialogController> getStoreDialogController() const
     {
         return m_pStoreDialogController;
     }
-    std::shared_ptr<gamewindow::TCreateAccountDialogController> getCreateAccountDialogController() const
+    std::shared_ptr<authentication::TCreateAccountDialogController> getCreateAccountDialogController() const
     {
         return m_pCreateAccountDialogController;
     }
-    std::shared_ptr<gamewindow::TFPSLatencyIndicatorController> getFPSLatencyIndicatorController() const
+    std::shared_ptr<systemsurvey::TFPSLatencyIndicatorController> getFPSLatencyIndicatorController() const
     {
         return m_pFPSLatencyIndicatorController;
     }
-    std::shared_ptr<gamewindow::TEditTextController> getEditTextController() const
-    {
-        return m_pEditTextController;
-    }
+    std::shared_ptr<game::TEditTextController> getEditTextController() const { return m_pEditTextController; }
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> getLinkCopyWarningDialogController() const
     {
         return m_pLinkCopyWarningDialogController;
@@ -402,14 +420,14 @@ private:
     std::unique_ptr<gamewindow::TContextMenuController> m_pContextMenuController;
     std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
     std::shared_ptr<gamewindow::TMapWindowController> m_pMapWindowController;
-    std::shared_ptr<gamewindow::TTutorialOverlayController> m_pTutorialOverlayController;
-    std::shared_ptr<gamewindow::TTutorialHintDialogController> m_pTutorialHintDialogController;
-    std::shared_ptr<gamewindow::TCrashReportDialogController> m_pCrashReportDialogController;
+    std::shared_ptr<tutorial::TTutorialOverlayController> m_pTutorialOverlayController;
+    std::shared_ptr<tutorial::TTutorialHintDialogController> m_pTutorialHintDialogController;
+    std::shared_ptr<reporting::TCrashReportDialogController> m_pCrashReportDialogController;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<news::TNewsStorage> m_pNewsStorage;
     std::shared_ptr<authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
     // Owns the reconnection back-off and whether a logout reconnects.
-    std::shared_ptr<gamewindow::TGameSessionDisconnectReactionController>
+    std::shared_ptr<authentication::TGameSessionDisconnectReactionController>
         m_pGameSessionDisconnectReactionController;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConnectingDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
@@ -456,28 +474,28 @@ private:
     static constexpr ::shared::TMilliseconds LateNetworkTickMilliseconds = 5000;
     ::shared::TMilliseconds m_LastNetworkTick = 0;
     QTimer m_UserInterfaceTimer;
-    std::shared_ptr<gamewindow::TStartScreenController> m_pStartScreenController;
-    std::shared_ptr<gamewindow::TStatusBarController> m_pStatusBarController;
+    std::shared_ptr<news::TStartScreenController> m_pStartScreenController;
+    std::shared_ptr<game::TStatusBarController> m_pStatusBarController;
     std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
-    std::shared_ptr<gamewindow::TContainerStorageController> m_pContainerStorageController;
+    std::shared_ptr<container::TContainerStorageController> m_pContainerStorageController;
     std::shared_ptr<gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;
     std::shared_ptr<gamewindow::TSidebarPanelsManager> m_pSidebarPanelsManager;
     // Panels the panels manager owns.
-    gamewindow::TPlayerInventoryAndStatusController *m_pInventoryPanel = nullptr;
+    container::TPlayerInventoryAndStatusController *m_pInventoryPanel = nullptr;
     gamewindow::TButtonBarController *m_pButtonBar = nullptr;
-    std::shared_ptr<gamewindow::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialog;
-    std::shared_ptr<gamewindow::TConfirmMoveObjectToStashDialogController> m_pConfirmMoveObjectToStashDialog;
-    std::shared_ptr<gamewindow::TServerModalDialogController> m_pServerModalDialog;
+    std::shared_ptr<container::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialog;
+    std::shared_ptr<container::TConfirmMoveObjectToStashDialogController> m_pConfirmMoveObjectToStashDialog;
+    std::shared_ptr<game::TServerModalDialogController> m_pServerModalDialog;
     // Bottom, left, right.
     std::array<std::shared_ptr<input::TActionBarManager>, 3> m_actionBarManagers;
     std::shared_ptr<chat::TChatTextSender> m_pChatTextSender;
     std::shared_ptr<qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     bool m_FirstStart = false;
-    std::shared_ptr<gamewindow::TCreateAccountDialogController> m_pCreateAccountDialogController;
-    std::shared_ptr<gamewindow::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
-    std::shared_ptr<gamewindow::TEditTextController> m_pEditTextController;
+    std::shared_ptr<authentication::TCreateAccountDialogController> m_pCreateAccountDialogController;
+    std::shared_ptr<systemsurvey::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
+    std::shared_ptr<game::TEditTextController> m_pEditTextController;
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
-    std::shared_ptr<gamewindow::TStoreDialogController> m_pStoreDialogController;
+    std::shared_ptr<store::TStoreDialogController> m_pStoreDialogController;
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;

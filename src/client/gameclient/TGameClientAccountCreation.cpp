@@ -11,7 +11,7 @@ namespace dravo::client {
 
 void TGameClient::createAccountCreationDialog()
 {
-    using gamewindow::TCreateAccountDialogController;
+    using authentication::TCreateAccountDialogController;
     const auto url = [this](const char *key) { return m_pConfig->getUrl(QString::fromLatin1(key), QUrl()); };
     m_pCreateAccountDialogController =
         std::make_shared<TCreateAccountDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem,

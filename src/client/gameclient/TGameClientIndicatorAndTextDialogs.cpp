@@ -19,9 +19,11 @@ namespace dravo::client {
 void TGameClient::createIndicatorAndTextDialogs()
 {
     using namespace gamewindow;
-    m_pFPSLatencyIndicatorController = std::make_shared<TFPSLatencyIndicatorController>(m_pClientOptions);
+    m_pFPSLatencyIndicatorController =
+        std::make_shared<systemsurvey::TFPSLatencyIndicatorController>(m_pClientOptions);
     connect(m_pClientOptions.get(), &config::TClientOptions::fpsLagIndicatorOptionsChanged,
-        m_pFPSLatencyIndicatorController.get(), &TFPSLatencyIndicatorController::visibilityChanged);
+        m_pFPSLatencyIndicatorController.get(),
+        &systemsurvey::TFPSLatencyIndicatorController::visibilityChanged);
     emit m_pFPSLatencyIndicatorController->visibilityChanged();
     // Without its item the indicator keeps its values for none.
     QQuickItem *pGameWindowItem = m_pGameWindowController->getGameWindowItem();
@@ -30,8 +32,9 @@ void TGameClient::createIndicatorAndTextDialogs()
             : nullptr);
 
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
-    m_pEditTextController = std::make_shared<TEditTextController>(m_pQmlEngine, m_pDialogPlaceholderItem);
-    connect(m_pEditTextController.get(), &TEditTextController::publishGameAction, pRouter,
+    m_pEditTextController =
+        std::make_shared<game::TEditTextController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    connect(m_pEditTextController.get(), &game::TEditTextController::publishGameAction, pRouter,
         &game::TInternalGameActionRouter::handleGameActionInternal);
     m_pLinkCopyWarningDialogController =
         std::make_shared<TLinkCopyWarningDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);

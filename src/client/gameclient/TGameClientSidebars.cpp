@@ -43,13 +43,14 @@ void TGameClient::createSidebars()
         m_pSidebarManager, m_pEventFilterManager, m_pClientOptions, m_pDialogPlaceholderItem);
     m_pSidebarWidgetsManager->setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pSidebarWidgetsManager->setMouseMapper(m_pMouseInputToGameActionMapper);
-    auto pBattleLists =
-        std::make_shared<TBattleListControllerStorage>(m_pSidebarManager, m_pDialogPlaceholderItem);
+    auto pBattleLists = std::make_shared<creatures::TBattleListControllerStorage>(
+        m_pSidebarManager, m_pDialogPlaceholderItem);
     pBattleLists->setPremiumTimeStorage(m_pPremiumTimeStorage);
     pBattleLists->setMouseMapper(m_pMouseInputToGameActionMapper);
-    addCreatureSidebarWidgets(*m_pSidebarWidgetsManager, std::move(pBattleLists));
-    m_pContainerStorageController = std::make_shared<TContainerStorageController>(m_pSidebarManager);
-    addContainerSidebarWidgets(*m_pSidebarWidgetsManager, m_pContainerStorageController);
+    creatures::addCreatureSidebarWidgets(*m_pSidebarWidgetsManager, std::move(pBattleLists));
+    m_pContainerStorageController =
+        std::make_shared<container::TContainerStorageController>(m_pSidebarManager);
+    container::addContainerSidebarWidgets(*m_pSidebarWidgetsManager, m_pContainerStorageController);
     createSidebarPanels();
 
     connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetVisible, m_pButtonBar,
@@ -90,7 +91,7 @@ void TGameClient::createSidebars()
     // Keys pressed or let go while the pointer rests on a slot change what a click there does.
     if (m_pMainWindow != nullptr) {
         connect(m_pMainWindow, &QQuickWindow::afterAnimating, m_pInventoryPanel,
-            &TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot);
+            &container::TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot);
     }
     createGameActionDialogs();
     handSidebarsGameSession();
@@ -105,54 +106,56 @@ void TGameClient::createSidebarPanels()
     panels.addPanel(TSidebarPanelsManager::Minimap, std::make_unique<TStandInPanelController>(),
         { TStandInPanelController::QmlFile, "minimapPanel", "sidebar_panel_minimap" });
     m_pInventoryPanel = &panels.addPanel(TSidebarPanelsManager::InventoryStatus,
-        std::make_unique<TPlayerInventoryAndStatusController>(m_pClientOptions),
-        { TPlayerInventoryAndStatusController::QmlFile, "inventoryPanel" });
+        std::make_unique<container::TPlayerInventoryAndStatusController>(m_pClientOptions),
+        { container::TPlayerInventoryAndStatusController::QmlFile, "inventoryPanel" });
     panels.addPanel(TSidebarPanelsManager::HitpointManabar,
-        std::make_unique<THitpointManabarController>(m_pClientOptions),
-        { THitpointManabarController::QmlFile, "hitpointManabarPanel" });
+        std::make_unique<game::THitpointManabarController>(m_pClientOptions),
+        { game::THitpointManabarController::QmlFile, "hitpointManabarPanel" });
     auto pButtonBar =
         std::make_unique<TButtonBarController>(m_pClientOptions, m_pDialogPlaceholderItem, m_pQmlEngine);
     // No social dialog exists yet to keep the social button dark while it is open.
     pButtonBar->setHighlightButton(
-        TButtonBarController::SOCIAL_DIALOG, std::make_unique<TSocialButtonController>(nullptr));
+        TButtonBarController::SOCIAL_DIALOG, std::make_unique<friends::TSocialButtonController>(nullptr));
     pButtonBar->setHighlightButton(
-        TButtonBarController::CYCLOPEDIA_DIALOG, std::make_unique<TCyclopediaButtonController>());
+        TButtonBarController::CYCLOPEDIA_DIALOG, std::make_unique<cyclopedia::TCyclopediaButtonController>());
     pButtonBar->setHighlightButton(
-        TButtonBarController::BOSSCODEX_DIALOG, std::make_unique<TBosscodexButtonController>());
+        TButtonBarController::BOSSCODEX_DIALOG, std::make_unique<bossbestiary::TBosscodexButtonController>());
     m_pButtonBar = &panels.addPanel(TSidebarPanelsManager::Buttons, std::move(pButtonBar),
         { TButtonBarController::QmlFile, "buttonBarPanel" });
-    auto &premium = panels.addPanel(std::nullopt, std::make_unique<TPremiumPanelController>(),
-        { TPremiumPanelController::QmlFile, "premiumPanel" });
-    connect(&premium, &TPremiumPanelController::isVisibleChanged, &panels,
+    auto &premium = panels.addPanel(std::nullopt, std::make_unique<game::TPremiumPanelController>(),
+        { game::TPremiumPanelController::QmlFile, "premiumPanel" });
+    connect(&premium, &game::TPremiumPanelController::isVisibleChanged, &panels,
         &TSidebarPanelsManager::premiumPanelIsVisibleChanged);
 
     m_pButtonBar->connectToPremiumTimeStorage(m_pPremiumTimeStorage);
     premium.setPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pInventoryPanel->setMouseMapper(m_pMouseInputToGameActionMapper);
     connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, &premium,
-        &TPremiumPanelController::onPremiumTimeChanged);
+        &game::TPremiumPanelController::onPremiumTimeChanged);
 }
 
 void TGameClient::createGameActionDialogs()
 {
     using namespace gamewindow;
-    m_pSelectObjectAmountDialog =
-        std::make_shared<TSelectObjectAmountDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
-    m_pConfirmMoveObjectToStashDialog = std::make_shared<TConfirmMoveObjectToStashDialogController>(
-        m_pQmlEngine, m_pDialogPlaceholderItem, m_pClientOptions);
+    m_pSelectObjectAmountDialog = std::make_shared<container::TSelectObjectAmountDialogController>(
+        m_pQmlEngine, m_pDialogPlaceholderItem);
+    m_pConfirmMoveObjectToStashDialog =
+        std::make_shared<container::TConfirmMoveObjectToStashDialogController>(
+            m_pQmlEngine, m_pDialogPlaceholderItem, m_pClientOptions);
     m_pServerModalDialog =
-        std::make_shared<TServerModalDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+        std::make_shared<game::TServerModalDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
-    connect(m_pSelectObjectAmountDialog.get(), &TSelectObjectAmountDialogController::publishGameAction,
-        pRouter, &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(m_pSelectObjectAmountDialog.get(),
+        &container::TSelectObjectAmountDialogController::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
-        m_pSelectObjectAmountDialog.get(), &TSelectObjectAmountDialogController::handleGameAction);
+        m_pSelectObjectAmountDialog.get(), &container::TSelectObjectAmountDialogController::handleGameAction);
     connect(m_pConfirmMoveObjectToStashDialog.get(),
-        &TConfirmMoveObjectToStashDialogController::publishGameAction, pRouter,
+        &container::TConfirmMoveObjectToStashDialogController::publishGameAction, pRouter,
         &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
         m_pConfirmMoveObjectToStashDialog.get(),
-        &TConfirmMoveObjectToStashDialogController::handleGameAction);
+        &container::TConfirmMoveObjectToStashDialogController::handleGameAction);
 }
 
 void TGameClient::handSidebarsGameSession()

@@ -7,7 +7,7 @@ namespace dravo::client {
 void TGameClient::createStoreDialogs()
 {
     m_pStoreDialogController =
-        std::make_shared<gamewindow::TStoreDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+        std::make_shared<store::TStoreDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
 }
 
 } // namespace dravo::client

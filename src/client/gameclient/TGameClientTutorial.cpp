@@ -10,11 +10,11 @@ namespace dravo::client {
 
 void TGameClient::createTutorialHintDialog()
 {
-    m_pTutorialHintDialogController = std::make_shared<gamewindow::TTutorialHintDialogController>(
+    m_pTutorialHintDialogController = std::make_shared<tutorial::TTutorialHintDialogController>(
         m_pQmlEngine, m_pDialogPlaceholderItem, m_pGameWindowController->findMapWindowPaneItem());
     connect(m_pGameActionRouter->getInternalRouter().get(),
         &game::TInternalGameActionRouter::publishGameActionInternal, m_pTutorialHintDialogController.get(),
-        &gamewindow::TTutorialHintDialogController::handleGameAction);
+        &tutorial::TTutorialHintDialogController::handleGameAction);
 }
 
 } // namespace dravo::client

@@ -3,14 +3,14 @@
 #include "container/view/TContainerStorageController.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
-namespace dravo::gamewindow {
+namespace dravo::container {
 
-void addContainerSidebarWidgets(
-    TSidebarWidgetsManager &widgetsManager, std::shared_ptr<TContainerStorageController> pContainers)
+void addContainerSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManager,
+    std::shared_ptr<TContainerStorageController> pContainers)
 {
     QObject::connect(pContainers.get(), &TContainerStorageController::containerRemovedFromStorage,
-        &widgetsManager, &TSidebarWidgetsManager::saveCurrentOpenWidgets);
+        &widgetsManager, &gamewindow::TSidebarWidgetsManager::saveCurrentOpenWidgets);
     widgetsManager.addWidgetCollection(std::move(pContainers));
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::container

@@ -3,13 +3,16 @@
 #include <memory>
 
 namespace dravo::gamewindow {
+class TSidebarWidgetsManager;
+}
+
+namespace dravo::container {
 
 class TContainerStorageController;
-class TSidebarWidgetsManager;
 
 // Hands the widgets manager the container storage as the owner of the
 // container widgets.
-void addContainerSidebarWidgets(
-    TSidebarWidgetsManager &widgetsManager, std::shared_ptr<TContainerStorageController> pContainers);
+void addContainerSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManager,
+    std::shared_ptr<TContainerStorageController> pContainers);
 
-} // namespace dravo::gamewindow
+} // namespace dravo::container

@@ -8,11 +8,11 @@ static void registerContainerViewQmlFiles()
     Q_INIT_RESOURCE(container_view_qml);
 }
 
-namespace dravo::gamewindow {
+namespace dravo::container {
 
 void registerContainerViewQmlTypes()
 {
     registerContainerViewQmlFiles();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::container

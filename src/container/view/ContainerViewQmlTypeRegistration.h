@@ -1,9 +1,9 @@
 #pragma once
 
-namespace dravo::gamewindow {
+namespace dravo::container {
 
 // The QML types and files of the inventory panel and the container dialogs; the client adds it as a
 // registrar of the QML module before the module is registered.
 void registerContainerViewQmlTypes();
 
-} // namespace dravo::gamewindow
+} // namespace dravo::container

@@ -4,9 +4,10 @@
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
 #include "input/gameactions/InterfaceGameActions.h"
 
-namespace dravo::gamewindow {
+namespace dravo::container {
 
-TContainerStorageController::TContainerStorageController(std::shared_ptr<TSidebarManager> pSidebarManager)
+TContainerStorageController::TContainerStorageController(
+    std::shared_ptr<gamewindow::TSidebarManager> pSidebarManager)
     : m_pSidebarManager(std::move(pSidebarManager))
 {
 }
@@ -16,13 +17,14 @@ void TContainerStorageController::queueForAutomaticPlacement(std::uint8_t contai
     m_PlacementQueue.push_back(containerId);
 }
 
-std::map<std::int32_t, TSidebarWidgetControllerBase *> TContainerStorageController::openWidgets() const
+std::map<std::int32_t, gamewindow::TSidebarWidgetControllerBase *>
+TContainerStorageController::openWidgets() const
 {
     return { m_Containers.begin(), m_Containers.end() };
 }
 
 std::shared_ptr<input::IGameAction> TContainerStorageController::makeReopenAction(
-    TSidebarID sidebarId, std::uint8_t instance) const
+    gamewindow::TSidebarID sidebarId, std::uint8_t instance) const
 {
     return std::make_shared<input::TGameActionOpenContainerInSpecificSidebar>(
         input::TContainerPlaceInSidebar { sidebarId, instance });
@@ -41,9 +43,9 @@ void TContainerStorageController::finishLayoutRestore()
 {
     setAutomaticPlacementEnabled(true);
     for (const auto &[id, pContainer] : m_Containers) {
-        if (pContainer->parentSidebarId() == NoSidebar)
+        if (pContainer->parentSidebarId() == gamewindow::NoSidebar)
             queueForAutomaticPlacement(id);
     }
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::container

@@ -11,31 +11,37 @@
 #include <memory>
 
 namespace dravo::gamewindow {
-
 class TSidebarManager;
 class TSidebarWidgetControllerBase;
+} // namespace dravo::gamewindow
+
+namespace dravo::container {
 
 // The container widgets as the sidebar layout sees them: which are open,
 // whether newly opened ones are placed automatically, and the queue of those
 // waiting for a place. The container widgets themselves come with the
 // container subsystem's window; until then no container is ever open.
-class TContainerStorageController : public QObject, public ISidebarWidgetCollection {
+class TContainerStorageController : public QObject, public gamewindow::ISidebarWidgetCollection {
     Q_OBJECT
 
 public:
-    explicit TContainerStorageController(std::shared_ptr<TSidebarManager> pSidebarManager = nullptr);
+    explicit TContainerStorageController(
+        std::shared_ptr<gamewindow::TSidebarManager> pSidebarManager = nullptr);
 
     // The open container widgets by container id, in ascending id order.
-    const std::map<std::uint8_t, TSidebarWidgetControllerBase *> &containers() const { return m_Containers; }
+    const std::map<std::uint8_t, gamewindow::TSidebarWidgetControllerBase *> &containers() const
+    {
+        return m_Containers;
+    }
     bool isAutomaticPlacementEnabled() const { return m_AutomaticPlacement; }
     void setAutomaticPlacementEnabled(bool enabled) { m_AutomaticPlacement = enabled; }
     void queueForAutomaticPlacement(std::uint8_t containerId);
     const std::deque<std::uint8_t> &placementQueue() const { return m_PlacementQueue; }
 
-    EWidgetType widgetType() const override { return widgettype::Container; }
-    std::map<std::int32_t, TSidebarWidgetControllerBase *> openWidgets() const override;
+    gamewindow::EWidgetType widgetType() const override { return gamewindow::widgettype::Container; }
+    std::map<std::int32_t, gamewindow::TSidebarWidgetControllerBase *> openWidgets() const override;
     std::shared_ptr<input::IGameAction> makeReopenAction(
-        TSidebarID sidebarId, std::uint8_t instance) const override;
+        gamewindow::TSidebarID sidebarId, std::uint8_t instance) const override;
     void setGameSession(
         std::shared_ptr<game::IGameSession>, std::shared_ptr<config::TSidebarOptions>) override
     {
@@ -53,10 +59,10 @@ signals:
     void containerRemovedFromStorage();
 
 private:
-    std::shared_ptr<TSidebarManager> m_pSidebarManager;
-    std::map<std::uint8_t, TSidebarWidgetControllerBase *> m_Containers;
+    std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
+    std::map<std::uint8_t, gamewindow::TSidebarWidgetControllerBase *> m_Containers;
     std::deque<std::uint8_t> m_PlacementQueue;
     bool m_AutomaticPlacement = true;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::container

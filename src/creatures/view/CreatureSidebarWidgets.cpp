@@ -4,28 +4,28 @@
 #include "creatures/view/vip/TVipWidgetController.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
-void addCreatureSidebarWidgets(
-    TSidebarWidgetsManager &widgetsManager, std::shared_ptr<TBattleListControllerStorage> pBattleLists)
+void addCreatureSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManager,
+    std::shared_ptr<TBattleListControllerStorage> pBattleLists)
 {
-    TSidebarWidgetsManager *pManager = &widgetsManager;
+    gamewindow::TSidebarWidgetsManager *pManager = &widgetsManager;
     TBattleListControllerStorage *pLists = pBattleLists.get();
     QObject::connect(pLists, &TBattleListControllerStorage::publishGameAction, pManager,
-        &TSidebarWidgetsManager::publishGameAction);
+        &gamewindow::TSidebarWidgetsManager::publishGameAction);
     QObject::connect(pLists, &TBattleListControllerStorage::widgetVisible, pManager,
-        &TSidebarWidgetsManager::widgetVisible);
-    QObject::connect(
-        pLists, &TBattleListControllerStorage::widgetHidden, pManager, &TSidebarWidgetsManager::widgetHidden);
+        &gamewindow::TSidebarWidgetsManager::widgetVisible);
+    QObject::connect(pLists, &TBattleListControllerStorage::widgetHidden, pManager,
+        &gamewindow::TSidebarWidgetsManager::widgetHidden);
     QObject::connect(pLists, &TBattleListControllerStorage::battleListRemovedFromStorage, pManager,
-        &TSidebarWidgetsManager::saveCurrentOpenWidgets);
+        &gamewindow::TSidebarWidgetsManager::saveCurrentOpenWidgets);
     widgetsManager.addWidgetCollection(std::move(pBattleLists));
 
-    widgetsManager.registerWidget(
-        widgettype::VipList, [](const TSidebarWidgetsManager::TWidgetEnvironment &in) {
+    widgetsManager.registerWidget(gamewindow::widgettype::VipList,
+        [](const gamewindow::TSidebarWidgetsManager::TWidgetEnvironment &in) {
             return std::make_unique<TVipWidgetController>(
                 in.pGameWindowQuickItem, in.pEngine, in.pMouseMapper);
         });
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -3,13 +3,16 @@
 #include <memory>
 
 namespace dravo::gamewindow {
+class TSidebarWidgetsManager;
+}
+
+namespace dravo::creatures {
 
 class TBattleListControllerStorage;
-class TSidebarWidgetsManager;
 
 // Hands the widgets manager the creatures' widgets: the battle-list storage as
 // the owner of the battle lists, and how the VIP list is made.
-void addCreatureSidebarWidgets(
-    TSidebarWidgetsManager &widgetsManager, std::shared_ptr<TBattleListControllerStorage> pBattleLists);
+void addCreatureSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManager,
+    std::shared_ptr<TBattleListControllerStorage> pBattleLists);
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -9,12 +9,12 @@ static void registerCreaturesViewQmlFiles()
     Q_INIT_RESOURCE(creatures_view_qml);
 }
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 void registerCreaturesViewQmlTypes()
 {
     registerCreaturesViewQmlFiles();
-    registerControllerType<TBattleListController>("BattleListController");
+    gamewindow::registerControllerType<TBattleListController>("BattleListController");
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -5,7 +5,7 @@
 
 #include <tuple>
 
-namespace dravo::gamewindow {
+namespace dravo::cyclopedia {
 
 bool monsterBonusEffectLess(const TQmlMonsterBonusEffect &a, const TQmlMonsterBonusEffect &b)
 {
@@ -49,4 +49,4 @@ bool compareDamageReductionsByName(const TDamageReductionQmlData &a, const TDama
     return a.damageTypeName() < b.damageTypeName();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::cyclopedia

@@ -8,7 +8,7 @@ namespace dravo::cyclopedia {
 struct TAchievementEntry;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::cyclopedia {
 
 class TDamageReductionQmlData;
 class TQmlMonsterBonusEffect;
@@ -34,4 +34,4 @@ bool compareAchievementsByGrade(
 // By the translated names of the damage types.
 bool compareDamageReductionsByName(const TDamageReductionQmlData &a, const TDamageReductionQmlData &b);
 
-} // namespace dravo::gamewindow
+} // namespace dravo::cyclopedia

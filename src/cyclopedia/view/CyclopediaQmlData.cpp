@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::cyclopedia {
 
 TQmlMonsterBonusEffect::TQmlMonsterBonusEffect(cyclopedia::TMonsterBonusEffect effect)
     : m_Effect(std::move(effect))
@@ -28,4 +28,4 @@ QString TDamageReductionQmlData::damageTypeName() const
     return appearances::getDamageTypeName(m_DamageType);
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::cyclopedia

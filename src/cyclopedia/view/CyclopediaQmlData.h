@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-namespace dravo::gamewindow {
+namespace dravo::cyclopedia {
 
 // A bonus effect as the cyclopedia's bonus-effect page lists it.
 class TQmlMonsterBonusEffect : public QObject {
@@ -68,4 +68,4 @@ private:
     double m_ReductionPercent;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::cyclopedia

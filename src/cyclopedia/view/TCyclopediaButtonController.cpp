@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::cyclopedia {
 
 namespace {
 
@@ -101,4 +101,4 @@ void TCyclopediaButtonController::connectToGameSession(std::shared_ptr<game::IGa
     }
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::cyclopedia

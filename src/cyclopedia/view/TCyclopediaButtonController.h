@@ -14,11 +14,11 @@ namespace dravo::game {
 class IGameSession;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::cyclopedia {
 
 // The button bar's cyclopedia button: lit for ten minutes after new bestiary
 // details or a raid, and opening the cyclopedia where the news is.
-class TCyclopediaButtonController : public TButtonBarHighlightButton {
+class TCyclopediaButtonController : public gamewindow::TButtonBarHighlightButton {
     Q_OBJECT
 
 public:
@@ -56,4 +56,4 @@ private:
     std::shared_ptr<game::IGameSession> m_pGameSession;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::cyclopedia

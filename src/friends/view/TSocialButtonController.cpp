@@ -8,7 +8,7 @@
 
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::friends {
 
 namespace {
 
@@ -30,7 +30,8 @@ std::int32_t socialDialogPage(int reason)
 
 } // namespace
 
-TSocialButtonController::TSocialButtonController(std::shared_ptr<TDialogControllerBase> pSocialDialog)
+TSocialButtonController::TSocialButtonController(
+    std::shared_ptr<gamewindow::TDialogControllerBase> pSocialDialog)
     : m_pSocialDialog(std::move(pSocialDialog))
 {
 }
@@ -98,4 +99,4 @@ void TSocialButtonController::connectToGameSession(std::shared_ptr<game::IGameSe
     }
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::friends

@@ -10,13 +10,15 @@ class IGameSession;
 }
 
 namespace dravo::gamewindow {
-
 class TDialogControllerBase;
+}
+
+namespace dravo::friends {
 
 // The button bar's social button: lit while a friend invitation, a new
 // friendship or team-finder news waits, and opening the social dialog at the
 // page that shows it.
-class TSocialButtonController : public TButtonBarHighlightButton {
+class TSocialButtonController : public gamewindow::TButtonBarHighlightButton {
     Q_OBJECT
 
 public:
@@ -30,7 +32,7 @@ public:
     };
 
     // The social dialog may be missing; then news always lights the button.
-    explicit TSocialButtonController(std::shared_ptr<TDialogControllerBase> pSocialDialog);
+    explicit TSocialButtonController(std::shared_ptr<gamewindow::TDialogControllerBase> pSocialDialog);
 
     bool highlighted() const override { return m_HighlightReason != NoReason; }
     int highlightReason() const { return m_HighlightReason; }
@@ -47,10 +49,10 @@ public slots:
     void onTeamLisUpdateAvailable();
 
 private:
-    std::shared_ptr<TDialogControllerBase> m_pSocialDialog;
+    std::shared_ptr<gamewindow::TDialogControllerBase> m_pSocialDialog;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_Connections;
     int m_HighlightReason = NoReason;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::friends

@@ -9,12 +9,12 @@ static void registerGameViewQmlFiles()
     Q_INIT_RESOURCE(game_view_qml);
 }
 
-namespace dravo::gamewindow {
+namespace dravo::game {
 
 void registerGameViewQmlTypes()
 {
     registerGameViewQmlFiles();
-    registerControllerType<TStatusBarController>("StatusBarController");
+    gamewindow::registerControllerType<TStatusBarController>("StatusBarController");
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::game

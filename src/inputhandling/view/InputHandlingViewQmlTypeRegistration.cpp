@@ -11,14 +11,14 @@ static void registerInputHandlingViewQmlFiles()
     Q_INIT_RESOURCE(inputhandling_view_qml);
 }
 
-namespace dravo::gamewindow {
+namespace dravo::input {
 
 void registerInputHandlingViewQmlTypes()
 {
     registerInputHandlingViewQmlFiles();
-    registerControllerType<input::TActionButtonController>("ActionButton");
-    registerControllerType<input::TActionBarController>("ActionBarController");
-    registerControllerType<input::TActionBarManager>("ActionBarManager");
+    gamewindow::registerControllerType<input::TActionButtonController>("ActionButton");
+    gamewindow::registerControllerType<input::TActionBarController>("ActionBarController");
+    gamewindow::registerControllerType<input::TActionBarManager>("ActionBarManager");
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::input

@@ -9,12 +9,12 @@ static void registerReportingViewQmlFiles()
     Q_INIT_RESOURCE(reporting_view_qml);
 }
 
-namespace dravo::gamewindow {
+namespace dravo::reporting {
 
 void registerReportingViewQmlTypes()
 {
     registerReportingViewQmlFiles();
-    registerControllerType<TCrashReportDialogController>("CrashReportDialogController");
+    gamewindow::registerControllerType<TCrashReportDialogController>("CrashReportDialogController");
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::reporting

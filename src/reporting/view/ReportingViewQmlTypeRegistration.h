@@ -1,9 +1,9 @@
 #pragma once
 
-namespace dravo::gamewindow {
+namespace dravo::reporting {
 
 // The QML types and files of the crash-report dialog; the client adds it as a
 // registrar of the QML module before the module is registered.
 void registerReportingViewQmlTypes();
 
-} // namespace dravo::gamewindow
+} // namespace dravo::reporting

@@ -2,10 +2,10 @@
 
 #include "shared/crashhandler/TCrashReportData.h"
 
-namespace dravo::gamewindow {
+namespace dravo::reporting {
 
 TCrashReportDialogController::TCrashReportDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem)
-    : TDialogControllerBase(pEngine, pDialogParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pDialogParentItem)
 {
 }
 
@@ -21,7 +21,7 @@ void TCrashReportDialogController::showDialog(std::shared_ptr<::shared::TCrashRe
     m_pCrashReportData = std::move(CrashReportData);
     emit annotationsChanged();
     createDialog();
-    TDialogControllerBase::showDialog();
+    gamewindow::TDialogControllerBase::showDialog();
 }
 
 QVariantMap TCrashReportDialogController::annotations() const
@@ -51,4 +51,4 @@ void TCrashReportDialogController::discardReport()
     closeDialog();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::reporting

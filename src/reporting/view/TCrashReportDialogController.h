@@ -10,11 +10,11 @@ namespace shared {
 struct TCrashReportData;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::reporting {
 
 // Offers the report of a crash of an earlier run: shows what it says and
 // asks for the player's comment and how much to send.
-class TCrashReportDialogController : public TDialogControllerBase {
+class TCrashReportDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QVariantMap annotations READ annotations NOTIFY annotationsChanged)
 
@@ -22,7 +22,7 @@ public:
     TCrashReportDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem);
     ~TCrashReportDialogController() override;
 
-    using TDialogControllerBase::showDialog;
+    using gamewindow::TDialogControllerBase::showDialog;
     void createDialog() override;
     void showDialog(std::shared_ptr<::shared::TCrashReportData> CrashReportData);
 
@@ -39,4 +39,4 @@ private:
     std::shared_ptr<::shared::TCrashReportData> m_pCrashReportData;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::reporting

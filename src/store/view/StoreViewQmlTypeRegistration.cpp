@@ -8,11 +8,11 @@ static void registerStoreViewQmlFiles()
     Q_INIT_RESOURCE(store_view_qml);
 }
 
-namespace dravo::gamewindow {
+namespace dravo::store {
 
 void registerStoreViewQmlTypes()
 {
     registerStoreViewQmlFiles();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::store

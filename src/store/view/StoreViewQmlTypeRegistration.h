@@ -1,9 +1,9 @@
 #pragma once
 
-namespace dravo::gamewindow {
+namespace dravo::store {
 
 // The QML types and files of the store's dialogs; the client adds it as a
 // registrar of the QML module before the module is registered.
 void registerStoreViewQmlTypes();
 
-} // namespace dravo::gamewindow
+} // namespace dravo::store

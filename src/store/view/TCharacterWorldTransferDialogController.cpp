@@ -4,7 +4,7 @@
 
 #include <QUrl>
 
-namespace dravo::gamewindow {
+namespace dravo::store {
 
 QString TQmlTargetWorld::detailedWorldName() const
 {
@@ -23,7 +23,7 @@ QString TQmlTargetWorld::detailedWorldName() const
 
 TCharacterWorldTransferDialogController::TCharacterWorldTransferDialogController(
     QQmlEngine *pEngine, QQuickItem *pParentItem)
-    : TDialogControllerBase(pEngine, pParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pParentItem)
 {
     store::registerStoreServiceMetaTypes();
 }
@@ -82,13 +82,13 @@ void TCharacterWorldTransferDialogController::showDialog(dravo::store::TOfferID 
         m_WorldList.append(new TQmlTargetWorld(std::move(world)));
     if (dialogItem() == nullptr) {
         createDialog();
-        TDialogControllerBase::showDialog();
+        gamewindow::TDialogControllerBase::showDialog();
     }
 }
 
 void TCharacterWorldTransferDialogController::closeDialog()
 {
-    TDialogControllerBase::closeDialog();
+    gamewindow::TDialogControllerBase::closeDialog();
     deleteLists();
 }
 
@@ -115,4 +115,4 @@ void TCharacterWorldTransferDialogController::deleteLists()
     }
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::store

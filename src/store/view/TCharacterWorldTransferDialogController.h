@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-namespace dravo::gamewindow {
+namespace dravo::store {
 
 // One condition of a world transfer and whether the character meets it.
 class TQmlWorldTransferCondition : public QObject {
@@ -56,7 +56,7 @@ private:
 // The two pages of a world transfer bought in the store: what stands in the
 // way, the target world, and the consequences to confirm. The store goes on
 // with the purchase once a world is confirmed; nothing is sent from here.
-class TCharacterWorldTransferDialogController : public TDialogControllerBase {
+class TCharacterWorldTransferDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QString characterName READ characterName CONSTANT)
     Q_PROPERTY(bool isExpressWorldTransfer READ isExpressWorldTransfer CONSTANT)
@@ -70,7 +70,7 @@ public:
 
     void createDialog() override;
     // The frame's own show operation stays reachable beside the slot that fills the dialog.
-    using TDialogControllerBase::showDialog;
+    using gamewindow::TDialogControllerBase::showDialog;
 
     const QString &characterName() const { return m_CharacterName; }
     bool isExpressWorldTransfer() const { return m_IsExpressWorldTransfer; }
@@ -103,4 +103,4 @@ private:
     QList<QObject *> m_WorldList;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::store

@@ -2,11 +2,11 @@
 
 #include <QUrl>
 
-namespace dravo::gamewindow {
+namespace dravo::store {
 
 TMainCharacterChangeDialogController::TMainCharacterChangeDialogController(
     QQmlEngine *pEngine, QQuickItem *pParentItem)
-    : TDialogControllerBase(pEngine, pParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pParentItem)
 {
     store::registerStoreServiceMetaTypes();
 }
@@ -33,13 +33,13 @@ void TMainCharacterChangeDialogController::showDialog(dravo::store::TOfferID Off
         m_MainCharInfos.append(new TQmlPossibleMainChar(information));
     if (dialogItem() == nullptr) {
         createDialog();
-        TDialogControllerBase::showDialog();
+        gamewindow::TDialogControllerBase::showDialog();
     }
 }
 
 void TMainCharacterChangeDialogController::closeDialog()
 {
-    TDialogControllerBase::closeDialog();
+    gamewindow::TDialogControllerBase::closeDialog();
     deleteMainCharInfos();
 }
 
@@ -64,4 +64,4 @@ void TMainCharacterChangeDialogController::deleteMainCharInfos()
     m_MainCharInfos.clear();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::store

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace dravo::gamewindow {
+namespace dravo::store {
 
 // A character that may become the account's main character.
 class TQmlPossibleMainChar : public QObject {
@@ -35,7 +35,7 @@ private:
 
 // The choice of a new main character, bought in the store. The store goes on
 // with the purchase once a character is confirmed; nothing is sent from here.
-class TMainCharacterChangeDialogController : public TDialogControllerBase {
+class TMainCharacterChangeDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QList<QObject *> mainCharInfos READ mainCharInfos CONSTANT)
 
@@ -45,7 +45,7 @@ public:
 
     void createDialog() override;
     // The frame's own show operation stays reachable beside the slot that fills the dialog.
-    using TDialogControllerBase::showDialog;
+    using gamewindow::TDialogControllerBase::showDialog;
 
     const QList<QObject *> &mainCharInfos() const { return m_MainCharInfos; }
 
@@ -67,4 +67,4 @@ private:
     QList<QObject *> m_MainCharInfos;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::store

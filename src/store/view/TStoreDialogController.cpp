@@ -8,7 +8,7 @@
 
 #include <QtDebug>
 
-namespace dravo::gamewindow {
+namespace dravo::store {
 
 TStoreDialogController::TStoreDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem)
     : m_pCharacterWorldTransferDialogController(
@@ -95,4 +95,4 @@ void TStoreDialogController::rememberPendingPurchase(TPendingPurchase purchase)
                              .arg(choice);
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::store

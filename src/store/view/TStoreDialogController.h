@@ -16,7 +16,7 @@ namespace dravo::game {
 class IGameSession;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::store {
 
 class TCharacterWorldTransferDialogController;
 class TMainCharacterChangeDialogController;
@@ -75,4 +75,4 @@ private:
     TPendingPurchase m_PendingPurchase;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::store

@@ -8,11 +8,11 @@ static void registerSystemSurveyViewQmlFiles()
     Q_INIT_RESOURCE(systemsurvey_view_qml);
 }
 
-namespace dravo::gamewindow {
+namespace systemsurvey {
 
 void registerSystemSurveyViewQmlTypes()
 {
     registerSystemSurveyViewQmlFiles();
 }
 
-} // namespace dravo::gamewindow
+} // namespace systemsurvey

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace dravo::gamewindow {
+namespace systemsurvey {
 
 // The QML types and files of the survey invitation; the client adds it as a
 // registrar of the QML module before the module is registered.
 void registerSystemSurveyViewQmlTypes();
 
-} // namespace dravo::gamewindow
+} // namespace systemsurvey

@@ -10,11 +10,11 @@
 #include <stdexcept>
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace systemsurvey {
 
 TSurveyInvitationDialogController::TSurveyInvitationDialogController(QQmlEngine *pEngine,
-    QQuickItem *pDialogParentItem, std::shared_ptr<config::TClientOptions> pClientOptions)
-    : TDialogControllerBase(pEngine, pDialogParentItem)
+    QQuickItem *pDialogParentItem, std::shared_ptr<dravo::config::TClientOptions> pClientOptions)
+    : dravo::gamewindow::TDialogControllerBase(pEngine, pDialogParentItem)
     , m_pClientOptions(std::move(pClientOptions))
 {
     if (!m_pClientOptions)
@@ -44,7 +44,7 @@ void TSurveyInvitationDialogController::setShowAskLater(bool showAskLater)
 
 void TSurveyInvitationDialogController::storeInvitationAnswer(std::int32_t answerState)
 {
-    config::TSurveyInvitationOptions options = m_pClientOptions->getSurveyInvitationOptions();
+    dravo::config::TSurveyInvitationOptions options = m_pClientOptions->getSurveyInvitationOptions();
     options.status = answerState;
     m_pClientOptions->setSurveyInvitationOptions(options);
     emit contentChanged();
@@ -59,7 +59,8 @@ QString TSurveyInvitationDialogController::dateString() const
 void TSurveyInvitationDialogController::onYesClicked()
 {
     closeDialog();
-    emit publishGameAction(std::make_shared<input::TGameActionOpenSurveyUrl>(m_SurveyID, m_InvitationToken));
+    emit publishGameAction(
+        std::make_shared<dravo::input::TGameActionOpenSurveyUrl>(m_SurveyID, m_InvitationToken));
     storeInvitationAnswer(Answered);
 }
 
@@ -75,4 +76,4 @@ void TSurveyInvitationDialogController::onAskLaterClicked()
     storeInvitationAnswer(AskAgainLater);
 }
 
-} // namespace dravo::gamewindow
+} // namespace systemsurvey

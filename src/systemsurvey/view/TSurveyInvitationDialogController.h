@@ -14,12 +14,12 @@ namespace dravo::input {
 class IGameAction;
 }
 
-namespace dravo::gamewindow {
+namespace systemsurvey {
 
 // Invites the player to a survey. The answer is kept in the client options so
 // that an answered survey is not offered again and "ask later" is offered
 // only the first time.
-class TSurveyInvitationDialogController : public TDialogControllerBase {
+class TSurveyInvitationDialogController : public dravo::gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QString invitationText READ invitationText NOTIFY contentChanged)
     Q_PROPERTY(QString dateString READ dateString NOTIFY contentChanged)
@@ -34,7 +34,7 @@ public:
     };
 
     TSurveyInvitationDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
-        std::shared_ptr<config::TClientOptions> pClientOptions);
+        std::shared_ptr<dravo::config::TClientOptions> pClientOptions);
 
     void createDialog() override;
 
@@ -58,7 +58,7 @@ public slots:
     void onAskLaterClicked();
 
 private:
-    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<dravo::config::TClientOptions> m_pClientOptions;
     std::uint32_t m_SurveyID = 0;
     QString m_InvitationText;
     QString m_InvitationToken;
@@ -66,4 +66,4 @@ private:
     bool m_ShowAskLater = false;
 };
 
-} // namespace dravo::gamewindow
+} // namespace systemsurvey

@@ -9,11 +9,11 @@
 #include <stdexcept>
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::trade {
 
 TCharacterTradeDuePaymentDialogController::TCharacterTradeDuePaymentDialogController(QQmlEngine *pEngine,
     QQuickItem *pDialogParentItem, std::shared_ptr<config::TClientOptions> pClientOptions)
-    : TDialogControllerBase(pEngine, pDialogParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pDialogParentItem)
     , m_pClientOptions(std::move(pClientOptions))
 {
     if (!m_pClientOptions)
@@ -36,4 +36,4 @@ void TCharacterTradeDuePaymentDialogController::onCloseClicked(bool RemindLater)
         static_cast<int>(static_cast<std::uint32_t>(remindAt)));
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::trade

@@ -11,11 +11,11 @@ namespace dravo::config {
 class TClientOptions;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::trade {
 
 // Reminds the player, after a login, of character-trade payments that are
 // due. The player may put the reminder off for a day.
-class TCharacterTradeDuePaymentDialogController : public TDialogControllerBase {
+class TCharacterTradeDuePaymentDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QAbstractItemModel *duePayments READ duePayments CONSTANT)
 
@@ -39,4 +39,4 @@ private:
     TDuePaymentInformationModel m_DuePayments;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::trade

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-namespace dravo::gamewindow {
+namespace dravo::trade {
 
 TDuePaymentInformationModel::TDuePaymentInformationModel(QObject *parent)
     : TSimpleVectorAbstractListModel(parent)
@@ -34,4 +34,4 @@ QVariant TDuePaymentInformationModel::elementData(
     }
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::trade

@@ -3,7 +3,7 @@
 #include "authentication/login/TDuePaymentInformation.h"
 #include "shared/listmodel/TSimpleVectorAbstractListModel.h"
 
-namespace dravo::gamewindow {
+namespace dravo::trade {
 
 // The character-trade payments the account still owes.
 class TDuePaymentInformationModel
@@ -25,4 +25,4 @@ protected:
     QVariant elementData(const trade::TDuePaymentInformation &payment, int role) const override;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::trade

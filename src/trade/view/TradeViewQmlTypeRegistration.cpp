@@ -8,11 +8,11 @@ static void registerTradeViewQmlFiles()
     Q_INIT_RESOURCE(trade_view_qml);
 }
 
-namespace dravo::gamewindow {
+namespace dravo::trade {
 
 void registerTradeViewQmlTypes()
 {
     registerTradeViewQmlFiles();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::trade

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace dravo::gamewindow {
+namespace dravo::tutorial {
 
 const char *const TTutorialHintDialogController::HintDialogUrl = "qrc:/qml/TutorialHintDialog.qml";
 const char *const TTutorialHintDialogController::WelcomePopupUrl = "qrc:/qml/BrinmoorTutorialPopup.qml";
@@ -36,7 +36,7 @@ constexpr std::array<THint, 10> Hints { {
 
 TTutorialHintDialogController::TTutorialHintDialogController(
     QQmlEngine *pEngine, QQuickItem *pDialogParentItem, QQuickItem *pMapWindowPane)
-    : TDialogControllerBase(pEngine, pDialogParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pDialogParentItem)
     , m_pMapWindowPane(pMapWindowPane)
 {
 }
@@ -95,4 +95,4 @@ void TTutorialHintDialogController::handleGameAction(std::shared_ptr<input::IGam
     showDialog();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::tutorial

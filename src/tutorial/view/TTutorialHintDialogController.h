@@ -9,13 +9,13 @@
 
 #include <memory>
 
-namespace dravo::gamewindow {
+namespace dravo::tutorial {
 
 // Shows one of the ten fixed tutorial hints that the server (or a replayed
 // dump) asks for: a dialog with a translated caption and a picture, or, for
 // the island's welcome, a popup of its own. It lives as long as the client,
 // so hints of every session reach it.
-class TTutorialHintDialogController : public TDialogControllerBase {
+class TTutorialHintDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY displayDataChanged)
     Q_PROPERTY(QString imagePath READ imagePath WRITE setImagePath NOTIFY displayDataChanged)
@@ -52,4 +52,4 @@ private:
     QUrl m_QmlFile;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::tutorial

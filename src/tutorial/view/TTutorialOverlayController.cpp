@@ -14,7 +14,7 @@
 #include <cmath>
 #include <set>
 
-namespace dravo::gamewindow {
+namespace dravo::tutorial {
 
 const char *const TTutorialOverlayController::OverlayItemUrl =
     "qrc:/qmlcomponents/TutorialOverlayTemplate.qml";
@@ -67,28 +67,29 @@ TTutorialOverlayController::TTutorialOverlayController(QQuickItem *pRootItem, QQ
     : m_pRootItem(pRootItem)
     , m_pOverlayLayer(pOverlayLayer)
 {
-    if (TMouseCursorController *pCursor = TMouseCursorController::instance())
-        pCursor->setCursorForRegion(
-            TMouseCursorController::REGION_TUTORIAL_OVERLAY, TMouseCursorController::CURSOR_DEFAULT_REJECT);
+    if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
+        pCursor->setCursorForRegion(gamewindow::TMouseCursorController::REGION_TUTORIAL_OVERLAY,
+            gamewindow::TMouseCursorController::CURSOR_DEFAULT_REJECT);
 }
 
 TTutorialOverlayController::~TTutorialOverlayController() = default;
 
-void TTutorialOverlayController::setEventFilterModes(std::shared_ptr<IEventFilterModes> pEventFilterModes)
+void TTutorialOverlayController::setEventFilterModes(
+    std::shared_ptr<gamewindow::IEventFilterModes> pEventFilterModes)
 {
     m_pEventFilterModes = std::move(pEventFilterModes);
 }
 
 void TTutorialOverlayController::onMouseFilterAreaEntered()
 {
-    if (TMouseCursorController *pCursor = TMouseCursorController::instance())
-        pCursor->onEnterRegion(TMouseCursorController::REGION_TUTORIAL_OVERLAY);
+    if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
+        pCursor->onEnterRegion(gamewindow::TMouseCursorController::REGION_TUTORIAL_OVERLAY);
 }
 
 void TTutorialOverlayController::onMouseFilterAreaExited()
 {
-    if (TMouseCursorController *pCursor = TMouseCursorController::instance())
-        pCursor->onExitRegion(TMouseCursorController::REGION_TUTORIAL_OVERLAY);
+    if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
+        pCursor->onExitRegion(gamewindow::TMouseCursorController::REGION_TUTORIAL_OVERLAY);
 }
 
 QQuickItem *TTutorialOverlayController::overlayItem(int markerID) const
@@ -197,7 +198,7 @@ std::shared_ptr<TTutorialOverlayItemController> TTutorialOverlayController::crea
     if (!m_pOverlayLayer)
         return nullptr;
     try {
-        return std::make_shared<TTutorialOverlayItemController>(createQuickItem(
+        return std::make_shared<TTutorialOverlayItemController>(gamewindow::createQuickItem(
             QUrl(QString::fromLatin1(url)), qmlEngine(m_pOverlayLayer), m_pOverlayLayer, nullptr));
     } catch (const std::exception &exception) {
         // An overlay part that cannot be made is left out; the tutorial goes on.
@@ -291,4 +292,4 @@ void TTutorialOverlayController::updateMouseTrail(QQuickItem *pSource, QQuickIte
     pTrail->setProperty("animationType", animationName(m_TrailAnimationType));
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::tutorial

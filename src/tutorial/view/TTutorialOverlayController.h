@@ -14,8 +14,10 @@
 class QQuickItem;
 
 namespace dravo::gamewindow {
-
 class IEventFilterModes;
+}
+
+namespace dravo::tutorial {
 
 // Owns one QML item of the tutorial overlay; the item goes with it.
 class TTutorialOverlayItemController : public QObject {
@@ -57,7 +59,7 @@ public:
 
     // Told when tutorial mode goes on and off, so the keyboard and the wheel
     // are taken away from the game meanwhile.
-    void setEventFilterModes(std::shared_ptr<IEventFilterModes> pEventFilterModes);
+    void setEventFilterModes(std::shared_ptr<gamewindow::IEventFilterModes> pEventFilterModes);
 
     bool isTutorialModeEnabled() const { return m_TutorialMode; }
     // Null when no marker item carries the id.
@@ -85,7 +87,7 @@ private:
     void updateMouseFilters(const std::vector<QRect> &freeRects);
     void updateMouseTrail(QQuickItem *pSource, QQuickItem *pDestination);
 
-    std::shared_ptr<IEventFilterModes> m_pEventFilterModes;
+    std::shared_ptr<gamewindow::IEventFilterModes> m_pEventFilterModes;
     QPointer<QQuickItem> m_pRootItem;
     QPointer<QQuickItem> m_pOverlayLayer;
     std::map<int, std::shared_ptr<TTutorialOverlayItemController>> m_OverlayItems;
@@ -98,4 +100,4 @@ private:
     bool m_TutorialMode = false;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::tutorial

@@ -8,11 +8,11 @@ static void registerTutorialViewQmlFiles()
     Q_INIT_RESOURCE(tutorial_view_qml);
 }
 
-namespace dravo::gamewindow {
+namespace dravo::tutorial {
 
 void registerTutorialViewQmlTypes()
 {
     registerTutorialViewQmlFiles();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::tutorial

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace dravo::gamewindow {
+namespace dravo::tutorial {
 
 // The QML types and files of the tutorial's dialogs; the client adds it as a
 // registrar of the QML module before the module is registered.
 void registerTutorialViewQmlTypes();
 
-} // namespace dravo::gamewindow
+} // namespace dravo::tutorial

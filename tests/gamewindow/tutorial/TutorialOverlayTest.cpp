@@ -14,8 +14,8 @@ namespace {
 
 using namespace dravo;
 using gamewindow::TMouseCursorController;
-using gamewindow::TTutorialOverlayController;
 using qmlcomponents::TTutorialMarkerQuickItem;
+using tutorial::TTutorialOverlayController;
 
 // Remembers the tutorial mode the overlay asked the input filters for.
 class TTutorialModeRecorder : public TIgnoredEventFilterModes {

@@ -6,7 +6,7 @@
 #include <QAbstractItemModel>
 #include <QLocale>
 
-namespace dravo::gamewindow {
+namespace dravo::appearances {
 
 QString shortCountText(std::uint32_t count)
 {
@@ -48,4 +48,4 @@ void refreshRolesOfAllRows(QAbstractItemModel &model, const QVector<int> &roles)
     emit model.dataChanged(model.index(0, 0), model.index(rows - 1, 0), roles);
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::appearances

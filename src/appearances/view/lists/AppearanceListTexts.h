@@ -16,7 +16,7 @@ namespace dravo::cyclopedia {
 class TItemPriceStorage;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::appearances {
 
 // A count as item slots show it: "65k+" above 64999, thousands as "12k"
 // from 10000, the number itself below.
@@ -31,4 +31,4 @@ std::pair<QString, QString> lootValueImageSources(const config::TClientOptions *
 // Tells the views of a list model that these roles of every row changed; nothing for an empty model.
 void refreshRolesOfAllRows(QAbstractItemModel &model, const QVector<int> &roles);
 
-} // namespace dravo::gamewindow
+} // namespace dravo::appearances

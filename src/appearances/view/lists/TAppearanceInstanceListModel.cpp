@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::appearances {
 
 namespace {
 
@@ -73,7 +73,7 @@ QString alternativeSlotText(const TObjectAppearanceInstance &instance, const con
     const bool showUnused = pOptions->getBoolOption(config::EClientOption::showExpireWhenUnused);
     if (const auto *pWearout =
             dynamic_cast<const appearances::TWearoutObjectAppearanceInstance *>(&instance)) {
-        const QString text = getObjectCountText(*pWearout, showUnused);
+        const QString text = gamewindow::getObjectCountText(*pWearout, showUnused);
         if (!text.isEmpty())
             return text;
     }
@@ -254,4 +254,4 @@ void TAppearanceInstanceListModel::onObjectCountsChanged()
     refreshRolesOfAllRows(*this, { roleOf(EValue::TypeCount), roleOf(EValue::CountString) });
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::appearances

@@ -20,7 +20,7 @@ namespace dravo::cyclopedia {
 class TItemPriceStorage;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::appearances {
 
 // The values an item slot shows of an object, role 257 + kind.
 enum class EAppearanceInstanceValue {
@@ -86,4 +86,4 @@ private:
     std::shared_ptr<container::TObjectCountStorage> m_pObjectCounts;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::appearances

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace dravo::gamewindow {
+namespace dravo::appearances {
 
 namespace {
 
@@ -73,4 +73,4 @@ bool TAppearanceTypeFilter::accepts(const TAppearanceTypeFilterSettings &setting
         passesTier(settings.tier, tierWord) && passesTrader(settings.trader, type);
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::appearances

@@ -8,7 +8,7 @@ namespace dravo::appearances {
 struct TAppearanceType;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::appearances {
 
 // One drop-down choice of an item filter: its mode (0 no filter; the
 // meaning of the others depends on the filter), its value and its text.
@@ -65,4 +65,4 @@ struct TAppearanceTypeFilter {
     }
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::appearances

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::appearances {
 
 namespace {
 
@@ -331,4 +331,4 @@ int displayTypeIdAtRow(const QAbstractItemModel &model, int row)
     return model.index(row, 0).data(TAppearanceTypeListModel::DisplayTypeIdRole).toInt();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::appearances

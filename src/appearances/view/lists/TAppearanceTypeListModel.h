@@ -25,7 +25,7 @@ namespace dravo::game {
 class TPlayerData;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::appearances {
 
 // Entries of one kind and tier stand together; the type id is not part of the key.
 struct TAppearanceTypeListModelIdentifierLess {
@@ -153,4 +153,4 @@ private:
 // The "displayTypeID" of a row of any model with the appearance-list roles.
 int displayTypeIdAtRow(const QAbstractItemModel &model, int row);
 
-} // namespace dravo::gamewindow
+} // namespace dravo::appearances

@@ -2,7 +2,7 @@
 
 #include "appearances/imageaddresses/InterfaceImageAddresses.h"
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 TAccountBadgesModel::TAccountBadgesModel(QObject *parent)
     : TSimpleVectorAbstractListModel(parent)
@@ -33,4 +33,4 @@ QVariant TAccountBadgesModel::elementData(const dravo::friends::TAccountBadge &b
     }
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -1,6 +1,6 @@
 #include "authentication/view/account/TAccountCharacterListData.h"
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 TAccountCharacterListData::TAccountCharacterListData(
     std::vector<dravo::friends::TAccountCharacterListEntry> characters)
@@ -17,4 +17,4 @@ QObject *TAccountCharacterListData::accountCharactersModel()
     return &m_accountCharactersModel;
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 // The characters of the account an account search found; made empty with the
 // social dialog and remade for every new search result.
@@ -25,4 +25,4 @@ private:
     TAccountCharactersModel m_accountCharactersModel;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 TAccountCharactersModel::TAccountCharactersModel(QObject *parent)
     : TSimpleVectorAbstractListModel(parent)
@@ -75,4 +75,4 @@ QVariant TAccountCharactersModel::elementData(
     }
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -3,7 +3,7 @@
 #include "friends/values/TAccountCharacterListEntry.h"
 #include "shared/listmodel/TSimpleVectorAbstractListModel.h"
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 // The characters of another account, as an account search found them.
 class TAccountCharactersModel
@@ -38,4 +38,4 @@ protected:
         const dravo::friends::TAccountCharacterListEntry &character, int role) const override;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

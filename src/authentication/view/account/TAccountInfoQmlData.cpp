@@ -2,7 +2,7 @@
 
 #include "authentication/view/account/TAccountBadgesModel.h"
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 TAccountInfoQmlData::TAccountInfoQmlData(bool canShowAccountInfos, bool isOnline, bool isPremium,
     const QString &loyaltyTitle, std::vector<dravo::friends::TAccountBadge> badges)
@@ -49,4 +49,4 @@ const std::vector<dravo::friends::TAccountBadge> &TAccountInfoQmlData::badges() 
     return m_badges;
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

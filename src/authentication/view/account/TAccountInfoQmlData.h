@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 class TAccountBadgesModel;
 
@@ -43,4 +43,4 @@ private:
     TAccountBadgesModel *m_pBadgesModel = nullptr;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <limits>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 namespace {
 
 // A reply larger than this is no answer of the service; the world list of a
@@ -135,4 +135,4 @@ QJsonDocument createAccountAndCharacterRequest(const TCreateAccountRequestData &
         { QStringLiteral("ClientType"), QStringLiteral("Client") } });
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -10,7 +10,7 @@
 class QJsonValue;
 class QUrl;
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 // What came back for one request to the account-creation service. A request
 // that got no HTTP answer has the status 0.
@@ -55,4 +55,4 @@ struct TCreateAccountRequestData {
 };
 QJsonDocument createAccountAndCharacterRequest(const TCreateAccountRequestData &data);
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 // The one place where the passwords typed into the account-creation form are
 // kept. Its buffers are never shared: values come in and go out as copies of
@@ -55,4 +55,4 @@ private:
     QString m_repetition;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

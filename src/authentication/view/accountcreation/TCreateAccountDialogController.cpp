@@ -14,7 +14,7 @@
 #include <array>
 #include <exception>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 namespace {
 
 // Numbers the requests of every dialog of the process.
@@ -52,7 +52,7 @@ QUrl challengePageUrl(QUrl url)
 
 TCreateAccountDialogController::TCreateAccountDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
     QUrl serviceUrl, QUrl recaptchaV2ContentUrl, QUrl recaptchaV3ContentUrl)
-    : TDialogControllerBase(pEngine, pParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pParentItem)
     , m_errorDialog(pEngine, pParentItem)
     , m_pWorldModel(new TWorldSelectionSortProxyModel)
     , m_serviceUrl(std::move(serviceUrl))
@@ -167,13 +167,13 @@ void TCreateAccountDialogController::showErrorMessage(const QString &text)
 {
     // The service's texts are shown as they are, never read as markup.
     m_errorDialog.setCloseOnButtonClick(true);
-    m_errorDialog.setMessageDialogTextFormat(TMessageDialogController::PLAIN_TEXT);
-    m_errorDialog.setupMessageDialog(qtTrId("error"), text, makeOkButton());
+    m_errorDialog.setMessageDialogTextFormat(gamewindow::TMessageDialogController::PLAIN_TEXT);
+    m_errorDialog.setupMessageDialog(qtTrId("error"), text, gamewindow::makeOkButton());
 }
 
 void TCreateAccountDialogController::showDialog()
 {
-    TDialogControllerBase::closeDialog();
+    gamewindow::TDialogControllerBase::closeDialog();
     postJsonRequest(accountCreationStatusRequest(),
         [this](const TAccountServiceReply &reply) { onAccountCreationStatusReply(reply); });
 }
@@ -192,7 +192,7 @@ void TCreateAccountDialogController::onAccountCreationStatusReply(const TAccount
     try {
         applyAccountCreationStatus(status);
     } catch (const std::exception &error) {
-        TDialogControllerBase::closeDialog();
+        gamewindow::TDialogControllerBase::closeDialog();
         qDebug().noquote() << "Failed to show Account Creation Dialog: " << error.what();
         showErrorMessage(qtTrId("create_account_dialog_error_account_creation_disabled"));
     }
@@ -212,7 +212,7 @@ void TCreateAccountDialogController::applyAccountCreationStatus(const QJsonObjec
     selectWorldAndFilters(m_recommendedWorld);
     suggestCharacterName();
     createDialog();
-    TDialogControllerBase::showDialog();
+    gamewindow::TDialogControllerBase::showDialog();
 }
 
 void TCreateAccountDialogController::updateAccountEmail(const QString &Email)
@@ -396,7 +396,7 @@ void TCreateAccountDialogController::cancel()
     m_characterSexMale = true;
     m_pWorldModel->setWorlds({});
     m_asyncStartPlayingInProgress = false;
-    TDialogControllerBase::closeDialog();
+    gamewindow::TDialogControllerBase::closeDialog();
 }
 
 void TCreateAccountDialogController::setTermsAndServicesAccepted(bool Accepted)
@@ -504,4 +504,4 @@ void TCreateAccountDialogController::resetWorldSelection()
     selectWorldAndFilters(m_recommendedWorld);
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -18,7 +18,7 @@
 #include <set>
 #include <vector>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 struct TAccountServiceReply;
 
@@ -26,7 +26,7 @@ struct TAccountServiceReply;
 // character, judged field by field by the account-creation service while the
 // player types, the choice of the game world, and the request that creates
 // both. On success the new credentials are handed on for the login.
-class TCreateAccountDialogController : public TDialogControllerBase {
+class TCreateAccountDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(bool showRecaptchaV2 MEMBER m_showRecaptchaV2 NOTIFY recaptchaDataChanged)
     Q_PROPERTY(bool recaptchaDisabled MEMBER m_recaptchaDisabled NOTIFY recaptchaDataChanged)
@@ -105,7 +105,7 @@ public:
     QVariantMap worldPvPTypesForRegion() const;
     bool asyncOperationInProgress() const { return !m_pendingRequestIdentifiers.empty(); }
     bool asyncStartPlayingInProgress() const { return m_asyncStartPlayingInProgress; }
-    TMessageDialogController &errorDialog() { return m_errorDialog; }
+    gamewindow::TMessageDialogController &errorDialog() { return m_errorDialog; }
 
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void updateAccountEmail(const QString &Email);
@@ -151,7 +151,7 @@ private:
 
     bool m_showRecaptchaV2 = false;
     bool m_recaptchaDisabled = false;
-    TMessageDialogController m_errorDialog;
+    gamewindow::TMessageDialogController m_errorDialog;
     TWorldCatalogue m_worldCatalogue;
     TWorldSelectionSortProxyModel *m_pWorldModel;
     QString m_accountEmail;
@@ -185,4 +185,4 @@ private:
     QUrl m_recaptchaV3ContentUrl;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <array>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 namespace {
 
 // No game lists more worlds than this; a longer list is cut.
@@ -171,4 +171,4 @@ bool TWorldSelectionSortProxyModel::lessThan(const QModelIndex &left, const QMod
         right.data(WorldSelectionModel::WorldNameRole).toString();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

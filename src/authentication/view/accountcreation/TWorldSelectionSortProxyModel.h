@@ -11,7 +11,7 @@
 
 class QJsonArray;
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 // One world open for new characters, as the account-creation service lists it.
 struct WorldData {
@@ -100,4 +100,4 @@ private:
     QString m_worldPvPTypeFilter;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

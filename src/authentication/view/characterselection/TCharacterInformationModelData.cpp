@@ -1,6 +1,6 @@
 #include "authentication/view/characterselection/TCharacterInformationModelData.h"
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 TCharacterInformationModelData::TCharacterInformationModelData(const TValues &values)
     : m_values(values)
@@ -8,4 +8,4 @@ TCharacterInformationModelData::TCharacterInformationModelData(const TValues &va
 {
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 // One row of the character-selection table.
 class TCharacterInformationModelData : public QObject {
@@ -58,4 +58,4 @@ private:
     TOutfitQMLInformation *m_pOutfit;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

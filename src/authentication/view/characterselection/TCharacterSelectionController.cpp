@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <tuple>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 using authentication::TCharacterListEntry;
 using authentication::TWorldListEntry;
@@ -98,11 +98,11 @@ QByteArray pinnedNameDigest(const QString &name)
 TCharacterSelectionController::TCharacterSelectionController(
     std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine *pEngine,
     QQuickItem *pDialogParentItem, std::shared_ptr<::shared::TRandomNumberGenerator> pRandomNumberGenerator)
-    : TDialogControllerBase(pEngine, pDialogParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pDialogParentItem)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pRandomNumberGenerator(pRandomNumberGenerator ? std::move(pRandomNumberGenerator)
                                                       : std::make_shared<::shared::TRandomNumberGenerator>())
-    , m_pPreventAutoCloseEventFilter(new TPreventAutoCloseEventFilter(this))
+    , m_pPreventAutoCloseEventFilter(new gamewindow::TPreventAutoCloseEventFilter(this))
     , m_LastServerSaveCheck(QDateTime::currentSecsSinceEpoch())
 {
     // Both travel through queued connections to the authentication process.
@@ -118,7 +118,7 @@ TCharacterSelectionController::TCharacterSelectionController(
     if (m_pClientOptions)
         connect(m_pClientOptions.get(), &config::TClientOptions::characterSelectionControllerOptionsChanged,
             this, &TCharacterSelectionController::onOptionsChanged);
-    connect(m_pPreventAutoCloseEventFilter, &TPreventAutoCloseEventFilter::preventAutoClose, this,
+    connect(m_pPreventAutoCloseEventFilter, &gamewindow::TPreventAutoCloseEventFilter::preventAutoClose, this,
         &TCharacterSelectionController::onPreventAutoclose);
     connect(&m_AutoCloseTimer, &QTimer::timeout, this, &TCharacterSelectionController::onAutocloseTimer);
     m_ConnectionManager.add(connect(
@@ -578,4 +578,4 @@ void TCharacterSelectionController::choosePremiumFeatures()
     emit premiumFeaturesChanged();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

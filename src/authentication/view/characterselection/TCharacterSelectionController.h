@@ -27,14 +27,17 @@ class TRandomNumberGenerator;
 }
 
 namespace dravo::gamewindow {
+class TPreventAutoCloseEventFilter;
+}
+
+namespace dravo::authentication {
 
 class TCharacterInformationModelData;
-class TPreventAutoCloseEventFilter;
 
 // The character-selection dialog: the account's characters as a sortable
 // table, the account's premium status, and the login request for the row the
 // player confirms. Table settings live in the client options.
-class TCharacterSelectionController : public TDialogControllerBase {
+class TCharacterSelectionController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QString accountPremiumStatus READ accountPremiumStatus NOTIFY accountPremiumStatusChanged)
     Q_PROPERTY(QList<QObject *> characterList READ characterList NOTIFY characterListChanged)
@@ -132,7 +135,7 @@ private:
     std::uint16_t m_PremiumDays = 0;
     std::int32_t m_PremiumState = 0;
     std::int32_t m_AccountStatus = 0;
-    TPreventAutoCloseEventFilter *m_pPreventAutoCloseEventFilter;
+    gamewindow::TPreventAutoCloseEventFilter *m_pPreventAutoCloseEventFilter;
     game::TPremiumMessage::TPremiumMessageMap m_PremiumMessages;
     authentication::TCharacterList m_Characters;
     QString m_LastSelectedCharacterName;
@@ -148,4 +151,4 @@ private:
     bool m_RecoverySetupComplete = false;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

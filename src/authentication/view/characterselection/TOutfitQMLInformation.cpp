@@ -2,7 +2,7 @@
 
 #include "appearances/outfit/OutfitColorPalette.h"
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 TOutfitQMLInformation::TOutfitQMLInformation(const TValues &values, QObject *pParent)
     : QObject(pParent)
@@ -27,4 +27,4 @@ QColor TOutfitQMLInformation::detailColor() const
     return appearances::outfitColorFromIndex(m_values.detail);
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

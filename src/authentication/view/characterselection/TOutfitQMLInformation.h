@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 // The outfit of one character-selection row, as the outfit renderer reads it.
 class TOutfitQMLInformation : public QObject {
@@ -43,4 +43,4 @@ private:
     TValues m_values;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

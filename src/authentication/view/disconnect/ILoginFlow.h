@@ -1,6 +1,6 @@
 #pragma once
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 // What the reactions to a lost session need of the login flow: whether the
 // account is still logged in, the way back to the character list, and the
@@ -14,4 +14,4 @@ public:
     virtual void resetAuthenticationData() = 0;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

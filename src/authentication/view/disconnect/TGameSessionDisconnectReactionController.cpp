@@ -7,11 +7,11 @@
 #include "gamewindow/gamewindow/TGameWindowController.h"
 #include "input/gameactions/TGameActionValue.h"
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 namespace {
 
-using EButton = TMessageDialogButton::EMessageDialogButtonIdentifier;
+using EButton = gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier;
 
 constexpr ::shared::TMilliseconds PingTimeoutGiveUpMs = 60000;
 
@@ -27,14 +27,17 @@ bool isClientTooOldMessage(const QString &errorMessage)
 } // namespace
 
 TGameSessionDisconnectReactionController::TGameSessionDisconnectReactionController(
-    std::shared_ptr<ILoginFlow> pLoginFlow, std::shared_ptr<TGameWindowController> pGameWindowController,
-    QQmlEngine *pEngine, QQuickItem *pDialogParentItem)
-    : m_pLoginErrorDialog(std::make_shared<TMessageDialogController>(pEngine, pDialogParentItem))
-    , m_pConnectionErrorDialog(std::make_shared<TMessageDialogController>(pEngine, pDialogParentItem))
-    , m_pClientTooOldDialog(std::make_shared<TMessageDialogController>(pEngine, pDialogParentItem))
-    , m_pLoginWaitDialog(std::make_shared<TWaitDialogController>(pEngine, pDialogParentItem))
-    , m_pPingTimeoutDialog(std::make_shared<TWaitDialogController>(pEngine, pDialogParentItem))
-    , m_pReconnectWaitDialog(std::make_shared<TWaitDialogController>(pEngine, pDialogParentItem))
+    std::shared_ptr<ILoginFlow> pLoginFlow,
+    std::shared_ptr<gamewindow::TGameWindowController> pGameWindowController, QQmlEngine *pEngine,
+    QQuickItem *pDialogParentItem)
+    : m_pLoginErrorDialog(std::make_shared<gamewindow::TMessageDialogController>(pEngine, pDialogParentItem))
+    , m_pConnectionErrorDialog(
+          std::make_shared<gamewindow::TMessageDialogController>(pEngine, pDialogParentItem))
+    , m_pClientTooOldDialog(
+          std::make_shared<gamewindow::TMessageDialogController>(pEngine, pDialogParentItem))
+    , m_pLoginWaitDialog(std::make_shared<gamewindow::TWaitDialogController>(pEngine, pDialogParentItem))
+    , m_pPingTimeoutDialog(std::make_shared<gamewindow::TWaitDialogController>(pEngine, pDialogParentItem))
+    , m_pReconnectWaitDialog(std::make_shared<gamewindow::TWaitDialogController>(pEngine, pDialogParentItem))
     , m_pLoginFlow(std::move(pLoginFlow))
     , m_pGameWindowController(std::move(pGameWindowController))
 {
@@ -42,23 +45,23 @@ TGameSessionDisconnectReactionController::TGameSessionDisconnectReactionControll
     m_pConnectionErrorDialog->setCloseOnButtonClick(true);
     m_pClientTooOldDialog->setCloseOnButtonClick(false);
     using Self = TGameSessionDisconnectReactionController;
-    connect(m_pLoginErrorDialog.get(), &TMessageDialogController::buttonClicked, this,
+    connect(m_pLoginErrorDialog.get(), &gamewindow::TMessageDialogController::buttonClicked, this,
         &Self::onDialogResponseShowCharacterSelection);
-    connect(m_pConnectionErrorDialog.get(), &TMessageDialogController::buttonClicked, this,
+    connect(m_pConnectionErrorDialog.get(), &gamewindow::TMessageDialogController::buttonClicked, this,
         &Self::onDialogResponseShowCharacterSelection);
-    connect(m_pClientTooOldDialog.get(), &TMessageDialogController::buttonClicked, this,
+    connect(m_pClientTooOldDialog.get(), &gamewindow::TMessageDialogController::buttonClicked, this,
         &Self::onClientTooOldResponse);
-    connect(m_pLoginWaitDialog.get(), &TWaitDialogController::waitTimeElapsed, this,
+    connect(m_pLoginWaitDialog.get(), &gamewindow::TWaitDialogController::waitTimeElapsed, this,
         &Self::loginAgainAfterLoginWaitElapsed);
-    connect(m_pLoginWaitDialog.get(), &TWaitDialogController::waitAborted, this,
+    connect(m_pLoginWaitDialog.get(), &gamewindow::TWaitDialogController::waitAborted, this,
         &Self::onWaitAbortedShowCharacterSelection);
-    connect(m_pPingTimeoutDialog.get(), &TWaitDialogController::waitTimeElapsed, this,
+    connect(m_pPingTimeoutDialog.get(), &gamewindow::TWaitDialogController::waitTimeElapsed, this,
         &Self::onPingTimeoutWaitTimeElapsed);
-    connect(m_pPingTimeoutDialog.get(), &TWaitDialogController::waitAborted, this,
+    connect(m_pPingTimeoutDialog.get(), &gamewindow::TWaitDialogController::waitAborted, this,
         &Self::onPingTimeoutWaitTimeAborted);
-    connect(m_pReconnectWaitDialog.get(), &TWaitDialogController::waitTimeElapsed, this,
+    connect(m_pReconnectWaitDialog.get(), &gamewindow::TWaitDialogController::waitTimeElapsed, this,
         &Self::loginAgainAfterLoginWaitElapsed);
-    connect(m_pReconnectWaitDialog.get(), &TWaitDialogController::waitAborted, this,
+    connect(m_pReconnectWaitDialog.get(), &gamewindow::TWaitDialogController::waitAborted, this,
         &Self::onFailedConnectionWaitAborted);
 }
 
@@ -218,7 +221,7 @@ void TGameSessionDisconnectReactionController::onConnectionError(const QString &
         const char *messageID =
             m_LoginSuccessful ? "connection_lost_with_reason" : "connection_failed_with_reason";
         m_pConnectionErrorDialog->setupMessageDialog(
-            qtTrId(captionID), qtTrId(messageID).arg(ErrorDescription), makeOkButton());
+            qtTrId(captionID), qtTrId(messageID).arg(ErrorDescription), gamewindow::makeOkButton());
     }
     showStartScreen();
 }
@@ -228,11 +231,14 @@ void TGameSessionDisconnectReactionController::onGameLoginErrorMessage(const QSt
     m_DisconnectExpected = true;
     if (isClientTooOldMessage(ErrorMessage)) {
         m_pClientTooOldDialog->setupMessageDialog(qtTrId("info"), qtTrId("client_too_old"),
-            { TMessageDialogButton(EButton::YES, qtTrId("restart"), TMessageDialogButton::ReturnKeys),
-                TMessageDialogButton(EButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::EscapeKey) });
+            { gamewindow::TMessageDialogButton(
+                  EButton::YES, qtTrId("restart"), gamewindow::TMessageDialogButton::ReturnKeys),
+                gamewindow::TMessageDialogButton(
+                    EButton::CANCEL, qtTrId("cancel"), gamewindow::TMessageDialogButton::EscapeKey) });
         return;
     }
-    m_pLoginErrorDialog->setupMessageDialog(qtTrId("loginerror_caption"), ErrorMessage, makeOkButton());
+    m_pLoginErrorDialog->setupMessageDialog(
+        qtTrId("loginerror_caption"), ErrorMessage, gamewindow::makeOkButton());
     showStartScreen();
 }
 
@@ -306,4 +312,4 @@ void TGameSessionDisconnectReactionController::onFailedConnectionWaitAborted()
         m_pLoginFlow->resetAuthenticationData();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -20,11 +20,14 @@ enum ESessionEndInformation : std::int32_t;
 } // namespace dravo::game
 
 namespace dravo::gamewindow {
-
-class ILoginFlow;
 class TGameWindowController;
 class TMessageDialogController;
 class TWaitDialogController;
+} // namespace dravo::gamewindow
+
+namespace dravo::authentication {
+
+class ILoginFlow;
 
 // Decides what the player sees when a game server cannot be reached, refuses
 // the login, asks to wait, stops answering or ends the session, and where the
@@ -38,7 +41,7 @@ public:
     static constexpr std::int32_t MaximumReconnectAttempts = 9;
 
     TGameSessionDisconnectReactionController(std::shared_ptr<ILoginFlow> pLoginFlow,
-        std::shared_ptr<TGameWindowController> pGameWindowController, QQmlEngine *pEngine,
+        std::shared_ptr<gamewindow::TGameWindowController> pGameWindowController, QQmlEngine *pEngine,
         QQuickItem *pDialogParentItem);
     ~TGameSessionDisconnectReactionController() override;
 
@@ -47,12 +50,12 @@ public:
     // The pause before reconnection attempt n (1 to 9).
     static ::shared::TMilliseconds reconnectDelay(std::int32_t attempt);
 
-    TMessageDialogController &loginErrorDialog() const { return *m_pLoginErrorDialog; }
-    TMessageDialogController &connectionErrorDialog() const { return *m_pConnectionErrorDialog; }
-    TMessageDialogController &clientTooOldDialog() const { return *m_pClientTooOldDialog; }
-    TWaitDialogController &loginWaitDialog() const { return *m_pLoginWaitDialog; }
-    TWaitDialogController &pingTimeoutDialog() const { return *m_pPingTimeoutDialog; }
-    TWaitDialogController &reconnectWaitDialog() const { return *m_pReconnectWaitDialog; }
+    gamewindow::TMessageDialogController &loginErrorDialog() const { return *m_pLoginErrorDialog; }
+    gamewindow::TMessageDialogController &connectionErrorDialog() const { return *m_pConnectionErrorDialog; }
+    gamewindow::TMessageDialogController &clientTooOldDialog() const { return *m_pClientTooOldDialog; }
+    gamewindow::TWaitDialogController &loginWaitDialog() const { return *m_pLoginWaitDialog; }
+    gamewindow::TWaitDialogController &pingTimeoutDialog() const { return *m_pPingTimeoutDialog; }
+    gamewindow::TWaitDialogController &reconnectWaitDialog() const { return *m_pReconnectWaitDialog; }
     std::int32_t reconnectAttempts() const { return m_ReconnectAttempts; }
     bool isDisconnectExpected() const { return m_DisconnectExpected; }
     bool showsCharacterSelectionOnDisconnect() const { return m_ShowCharacterSelectionOnDisconnect; }
@@ -96,17 +99,17 @@ private:
     void showStartScreen();
     void giveUpOnSilentServer();
 
-    std::shared_ptr<TMessageDialogController> m_pLoginErrorDialog;
-    std::shared_ptr<TMessageDialogController> m_pConnectionErrorDialog;
-    std::shared_ptr<TMessageDialogController> m_pClientTooOldDialog;
-    std::shared_ptr<TWaitDialogController> m_pLoginWaitDialog;
-    std::shared_ptr<TWaitDialogController> m_pPingTimeoutDialog;
-    std::shared_ptr<TWaitDialogController> m_pReconnectWaitDialog;
+    std::shared_ptr<gamewindow::TMessageDialogController> m_pLoginErrorDialog;
+    std::shared_ptr<gamewindow::TMessageDialogController> m_pConnectionErrorDialog;
+    std::shared_ptr<gamewindow::TMessageDialogController> m_pClientTooOldDialog;
+    std::shared_ptr<gamewindow::TWaitDialogController> m_pLoginWaitDialog;
+    std::shared_ptr<gamewindow::TWaitDialogController> m_pPingTimeoutDialog;
+    std::shared_ptr<gamewindow::TWaitDialogController> m_pReconnectWaitDialog;
     std::int32_t m_ReconnectAttempts = 0;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<ILoginFlow> m_pLoginFlow;
-    std::shared_ptr<TGameWindowController> m_pGameWindowController;
+    std::shared_ptr<gamewindow::TGameWindowController> m_pGameWindowController;
     bool m_GameServerReached = false;
     bool m_LoginSuccessful = false;
     bool m_DisconnectExpected = false;
@@ -114,4 +117,4 @@ private:
     bool m_QuitRequested = false;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -32,9 +32,9 @@ namespace {
 
 constexpr std::uint32_t TwoFactorTokenMaxLength = 8;
 
-using gamewindow::TCharacterSelectionController;
+using authentication::TCharacterSelectionController;
+using authentication::TTwoFactorEMailCodeEnterTextDialogController;
 using gamewindow::TGenericEnterTextDialogController;
-using gamewindow::TTwoFactorEMailCodeEnterTextDialogController;
 
 template<typename TPointer>
 TPointer required(TPointer pointer, const char *what)
@@ -62,9 +62,9 @@ TAuthenticationProcessController::TAuthenticationProcessController(const QUrl &l
           std::make_shared<::shared::TJsonDocumentHttpPostSender>(), loginServiceUrl,
           std::make_shared<TAuthenticationJsonDocumentHelper>(), m_pClockService, m_pClientOptions))
     , m_pAssetManager(required(std::move(pAssetManager), "the asset manager"))
-    , m_pTwoFactorTokenDialog(
-          std::make_shared<TGenericEnterTextDialogController>(qtTrId("request_two_factor_token_caption"),
-              qtTrId("request_two_factor_token_text"), TwoFactorTokenMaxLength, pEngine, pDialogParentItem))
+    , m_pTwoFactorTokenDialog(std::make_shared<gamewindow::TGenericEnterTextDialogController>(
+          qtTrId("request_two_factor_token_caption"), qtTrId("request_two_factor_token_text"),
+          TwoFactorTokenMaxLength, pEngine, pDialogParentItem))
     , m_pTwoFactorEMailCodeDialog(
           std::make_shared<TTwoFactorEMailCodeEnterTextDialogController>(pEngine, pDialogParentItem,
               qtTrId("request_two_factor_email_code_caption"), qtTrId("request_two_factor_email_code_text"),
@@ -77,7 +77,7 @@ TAuthenticationProcessController::TAuthenticationProcessController(const QUrl &l
 {
     connect(m_pCharacterSelectionController.get(), &TCharacterSelectionController::publishGameAction, this,
         &TAuthenticationProcessController::publishGameAction);
-    connect(&m_SurveyInvitationDialog, &gamewindow::TSurveyInvitationDialogController::publishGameAction,
+    connect(&m_SurveyInvitationDialog, &systemsurvey::TSurveyInvitationDialogController::publishGameAction,
         this, &TAuthenticationProcessController::publishGameAction);
     connect(m_pTwoFactorEMailCodeDialog.get(), &TTwoFactorEMailCodeEnterTextDialogController::buttonClicked,
         this, &TAuthenticationProcessController::onRequestNewEMailCodeClicked);
@@ -140,9 +140,9 @@ void TAuthenticationProcessController::buildStates()
         pMessageDialog, &gamewindow::TMessageDialogController::acceptClicked, pLoginAborted);
 
     pShowTwoFactorTokenInput->addTransition(m_pTwoFactorTokenDialog.get(),
-        &TGenericEnterTextDialogController::textEntered, pShowLoginWaitingDialog);
+        &gamewindow::TGenericEnterTextDialogController::textEntered, pShowLoginWaitingDialog);
     pShowTwoFactorTokenInput->addTransition(
-        m_pTwoFactorTokenDialog.get(), &TGenericEnterTextDialogController::abort, pLoginAborted);
+        m_pTwoFactorTokenDialog.get(), &gamewindow::TGenericEnterTextDialogController::abort, pLoginAborted);
     pShowTwoFactorEMailInput->addTransition(m_pTwoFactorEMailCodeDialog.get(),
         &TTwoFactorEMailCodeEnterTextDialogController::textEntered, pShowLoginWaitingDialog);
     pShowTwoFactorEMailInput->addTransition(m_pTwoFactorEMailCodeDialog.get(),
@@ -412,17 +412,17 @@ void TAuthenticationProcessController::onShowSurveyInvitationStateEntered()
         survey->surveyId, survey->invitationText, survey->invitationToken, survey->endTime);
     config::TSurveyInvitationOptions stored = m_pClientOptions->getSurveyInvitationOptions();
     if (stored.id != survey->surveyId) {
-        stored = { survey->surveyId, gamewindow::TSurveyInvitationDialogController::NotYetShown };
+        stored = { survey->surveyId, systemsurvey::TSurveyInvitationDialogController::NotYetShown };
         m_pClientOptions->setSurveyInvitationOptions(stored);
     }
     m_SurveyInvitationDialog.setShowAskLater(
-        stored.status == gamewindow::TSurveyInvitationDialogController::NotYetShown);
-    if (stored.status == gamewindow::TSurveyInvitationDialogController::Answered) {
+        stored.status == systemsurvey::TSurveyInvitationDialogController::NotYetShown);
+    if (stored.status == systemsurvey::TSurveyInvitationDialogController::Answered) {
         emit advanceStateMachine();
         return;
     }
     m_SurveyInvitationDialog.storeInvitationAnswer(
-        gamewindow::TSurveyInvitationDialogController::AskAgainLater);
+        systemsurvey::TSurveyInvitationDialogController::AskAgainLater);
     m_SurveyInvitationDialog.createDialog();
     m_SurveyInvitationDialog.showDialog();
 }

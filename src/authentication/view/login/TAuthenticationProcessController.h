@@ -39,10 +39,13 @@ namespace dravo::news {
 class TNewsStorage;
 }
 namespace dravo::gamewindow {
-class TCharacterSelectionController;
 class TGenericEnterTextDialogController;
+}
+
+namespace dravo::authentication {
+class TCharacterSelectionController;
 class TTwoFactorEMailCodeEnterTextDialogController;
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication
 
 namespace dravo::authentication {
 
@@ -57,7 +60,7 @@ class TLoginRequestUploader;
 // The password lives in one credentials object and is wiped as soon as the
 // login service has accepted it or the login is given up; the game session
 // then logs in with the session key.
-class TAuthenticationProcessController : public QStateMachine, public gamewindow::ILoginFlow {
+class TAuthenticationProcessController : public QStateMachine, public authentication::ILoginFlow {
     Q_OBJECT
 
 public:
@@ -91,7 +94,7 @@ public:
     const std::vector<TCharacterLoginData> &selectedCharacters() const { return m_SelectedCharacters; }
 
     TLoginRequestUploader &loginRequestUploader() const { return *m_pLoginRequestUploader; }
-    gamewindow::TCharacterSelectionController &characterSelection() const
+    authentication::TCharacterSelectionController &characterSelection() const
     {
         return *m_pCharacterSelectionController;
     }
@@ -99,18 +102,18 @@ public:
     {
         return *m_pTwoFactorTokenDialog;
     }
-    gamewindow::TTwoFactorEMailCodeEnterTextDialogController &twoFactorEMailCodeDialog() const
+    authentication::TTwoFactorEMailCodeEnterTextDialogController &twoFactorEMailCodeDialog() const
     {
         return *m_pTwoFactorEMailCodeDialog;
     }
     gamewindow::TMessageDialogController &messageDialog() { return m_MessageDialog; }
-    gamewindow::TReturnerRewardDialogController &returnerRewardDialog() { return m_ReturnerRewardDialog; }
-    gamewindow::TEmergencyDialogController &emergencyDialog() { return m_EmergencyDialog; }
-    gamewindow::TCharacterTradeDuePaymentDialogController &characterTradeDuePaymentDialog()
+    authentication::TReturnerRewardDialogController &returnerRewardDialog() { return m_ReturnerRewardDialog; }
+    authentication::TEmergencyDialogController &emergencyDialog() { return m_EmergencyDialog; }
+    trade::TCharacterTradeDuePaymentDialogController &characterTradeDuePaymentDialog()
     {
         return m_CharacterTradeDuePaymentDialog;
     }
-    gamewindow::TSurveyInvitationDialogController &surveyInvitationDialog()
+    systemsurvey::TSurveyInvitationDialogController &surveyInvitationDialog()
     {
         return m_SurveyInvitationDialog;
     }
@@ -167,16 +170,16 @@ private:
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<news::TNewsStorage> m_pNewsStorage;
     std::shared_ptr<::shared::IClockService> m_pClockService;
-    std::shared_ptr<gamewindow::TCharacterSelectionController> m_pCharacterSelectionController;
+    std::shared_ptr<authentication::TCharacterSelectionController> m_pCharacterSelectionController;
     std::shared_ptr<TLoginRequestUploader> m_pLoginRequestUploader;
     std::shared_ptr<assets::TAssetManager> m_pAssetManager;
     std::shared_ptr<gamewindow::TGenericEnterTextDialogController> m_pTwoFactorTokenDialog;
-    std::shared_ptr<gamewindow::TTwoFactorEMailCodeEnterTextDialogController> m_pTwoFactorEMailCodeDialog;
+    std::shared_ptr<authentication::TTwoFactorEMailCodeEnterTextDialogController> m_pTwoFactorEMailCodeDialog;
     gamewindow::TMessageDialogController m_MessageDialog;
-    gamewindow::TSurveyInvitationDialogController m_SurveyInvitationDialog;
-    gamewindow::TReturnerRewardDialogController m_ReturnerRewardDialog;
-    gamewindow::TEmergencyDialogController m_EmergencyDialog;
-    gamewindow::TCharacterTradeDuePaymentDialogController m_CharacterTradeDuePaymentDialog;
+    systemsurvey::TSurveyInvitationDialogController m_SurveyInvitationDialog;
+    authentication::TReturnerRewardDialogController m_ReturnerRewardDialog;
+    authentication::TEmergencyDialogController m_EmergencyDialog;
+    trade::TCharacterTradeDuePaymentDialogController m_CharacterTradeDuePaymentDialog;
     TLoginCredentials m_Credentials;
     QString m_SessionKey;
     std::vector<TCharacterLoginData> m_SelectedCharacters;

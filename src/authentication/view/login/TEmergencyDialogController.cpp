@@ -8,11 +8,11 @@
 
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 TEmergencyDialogController::TEmergencyDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem,
     std::shared_ptr<config::TClientOptions> pClientOptions)
-    : TDialogControllerBase(pEngine, pDialogParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pDialogParentItem)
     , m_pClientOptions(std::move(pClientOptions))
 {
     // Read where the login decides whether this notice is due.
@@ -51,4 +51,4 @@ void TEmergencyDialogController::onOKClicked()
         m_pClientOptions->setIntOption(config::EClientOption::emergencyDialogVersion, m_DialogDataID);
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -12,12 +12,12 @@ namespace dravo::config {
 class TClientOptions;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 // Shows the notice about the latest balancing changes that ships with the
 // graphics resources. A player who ticks "don't show again" does not see the
 // same notice at later logins.
-class TEmergencyDialogController : public TDialogControllerBase {
+class TEmergencyDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(bool showAgain READ showAgain WRITE setShowAgain NOTIFY showAgainChanged)
     Q_PROPERTY(QVariant dialogData READ dialogData NOTIFY dialogDataChanged)
@@ -49,4 +49,4 @@ private:
     std::int32_t m_DialogDataID = 0;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -2,11 +2,11 @@
 
 #include <QUrl>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 TReturnerRewardDialogController::TReturnerRewardDialogController(
     QQmlEngine *pEngine, QQuickItem *pDialogParentItem)
-    : TDialogControllerBase(pEngine, pDialogParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pDialogParentItem)
 {
 }
 
@@ -25,4 +25,4 @@ void TReturnerRewardDialogController::onContinueClicked()
     closeDialog();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

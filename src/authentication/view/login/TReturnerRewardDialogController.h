@@ -4,11 +4,11 @@
 
 #include <QString>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 // Welcomes a player who comes back after a long break to the reward waiting
 // for them.
-class TReturnerRewardDialogController : public TDialogControllerBase {
+class TReturnerRewardDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QString dialogText READ dialogText CONSTANT)
 
@@ -22,4 +22,4 @@ public slots:
     void onContinueClicked();
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -5,12 +5,12 @@
 
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 TTwoFactorEMailCodeEnterTextDialogController::TTwoFactorEMailCodeEnterTextDialogController(
     QQmlEngine *pEngine, QQuickItem *pDialogParentItem, QString caption, QString description,
     QString buttonDescription)
-    : TDialogControllerBase(pEngine, pDialogParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pDialogParentItem)
     , m_caption(std::move(caption))
     , m_description(std::move(description))
     , m_buttonDescription(std::move(buttonDescription))
@@ -95,4 +95,4 @@ void TTwoFactorEMailCodeEnterTextDialogController::pushToItem(const char *name, 
         pItem->setProperty(name, value);
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -4,12 +4,12 @@
 
 #include <QString>
 
-namespace dravo::gamewindow {
+namespace dravo::authentication {
 
 // Asks for the login code the login service sent by e-mail, and offers to
 // send a new one. The values are pushed into the QML item, which has no
 // bindings back to the controller.
-class TTwoFactorEMailCodeEnterTextDialogController : public TDialogControllerBase {
+class TTwoFactorEMailCodeEnterTextDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
 
 public:
@@ -53,4 +53,4 @@ private:
     bool m_additionalInfoTextVisible = false;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::authentication

@@ -5,11 +5,11 @@
 
 #include <QUrl>
 
-namespace dravo::gamewindow {
+namespace dravo::container {
 
 TConfirmMoveObjectToStashDialogController::TConfirmMoveObjectToStashDialogController(
     QQmlEngine *pEngine, QQuickItem *pParentItem, std::shared_ptr<config::TClientOptions> pClientOptions)
-    : TDialogControllerBase(pEngine, pParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pParentItem)
     , m_pClientOptions(std::move(pClientOptions))
 {
 }
@@ -41,7 +41,7 @@ void TConfirmMoveObjectToStashDialogController::handleGameAction(
 void TConfirmMoveObjectToStashDialogController::showDialog()
 {
     createDialog();
-    TDialogControllerBase::showDialog();
+    gamewindow::TDialogControllerBase::showDialog();
 }
 
 void TConfirmMoveObjectToStashDialogController::onYesClicked(bool ShowDialogAgain)
@@ -67,4 +67,4 @@ void TConfirmMoveObjectToStashDialogController::closeDialog()
     emit dialogClosed();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::container

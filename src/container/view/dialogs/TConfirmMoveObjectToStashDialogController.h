@@ -9,11 +9,11 @@ namespace dravo::config {
 class TClientOptions;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::container {
 
 // Asks whether an object, or a container's content, is really to go into
 // the stash, with the choice not to be asked again.
-class TConfirmMoveObjectToStashDialogController : public TDialogControllerBase {
+class TConfirmMoveObjectToStashDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(bool showThisDialogAgain READ showThisDialogAgain CONSTANT)
 
@@ -39,4 +39,4 @@ private:
     std::shared_ptr<input::IGameAction> m_pPendingGameAction;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::container

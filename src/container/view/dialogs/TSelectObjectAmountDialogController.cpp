@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace dravo::gamewindow {
+namespace dravo::container {
 namespace {
 
 int objectTypeOf(const input::TGameActionOnObject &action)
@@ -22,7 +22,7 @@ int objectTypeOf(const input::TGameActionOnObject &action)
 
 TSelectObjectAmountDialogController::TSelectObjectAmountDialogController(
     QQmlEngine *pEngine, QQuickItem *pParentItem)
-    : TDialogControllerBase(pEngine, pParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pParentItem)
 {
 }
 
@@ -165,4 +165,4 @@ void TSelectObjectAmountDialogController::connectToGameSession(
     m_pGameSession = std::move(pGameSession);
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::container

@@ -10,11 +10,11 @@ namespace dravo::game {
 class IGameSession;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::container {
 
 // Asks how many pieces of a stack to move, stow into the stash or take out of
 // it, and then publishes that move, stow or retrieve with the amount chosen.
-class TSelectObjectAmountDialogController : public TDialogControllerBase {
+class TSelectObjectAmountDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption CONSTANT)
     Q_PROPERTY(QString message READ message CONSTANT)
@@ -59,4 +59,4 @@ private:
     int m_MaxAmount = 0;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::container

@@ -24,7 +24,7 @@
 #include <algorithm>
 #include <array>
 
-namespace dravo::gamewindow {
+namespace dravo::container {
 namespace {
 
 namespace in = dravo::input;
@@ -113,7 +113,7 @@ void TPlayerInventoryAndStatusController::connectToGameSession(
         emit gamesessionDisconnected();
         return;
     }
-    m_pSidebarOptions = sidebarOptionsOf(m_pGameSession.get());
+    m_pSidebarOptions = gamewindow::sidebarOptionsOf(m_pGameSession.get());
     if (auto pPlayerData = m_pGameSession->getPlayerData()) {
         m_SessionConnections.add(connect(pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
             &TPlayerInventoryAndStatusController::onPlayerDataChanged));
@@ -467,4 +467,4 @@ void TPlayerInventoryAndStatusController::handleGameAction(std::shared_ptr<input
     }
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::container

@@ -33,7 +33,7 @@ namespace dravo::input {
 class TMouseInputToGameActionMapper;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::container {
 
 class TStateQMLInfo;
 
@@ -44,7 +44,7 @@ class TStateQMLInfo;
 // hotkeys request changes, and every requested change leaves as one
 // set-tactics action. Stance and chase mode are kept in the character's
 // sidebar panel options; secure and PvP mode never are.
-class TPlayerInventoryAndStatusController : public TSidebarPanelControllerBase {
+class TPlayerInventoryAndStatusController : public gamewindow::TSidebarPanelControllerBase {
     Q_OBJECT
     Q_PROPERTY(bool inventoryMinimized READ isInventoryMinimized WRITE setInventoryMinimized NOTIFY
             inventoryMinimizedChanged)
@@ -193,4 +193,4 @@ private:
     ::shared::TQtConnectionManager m_ItemConnections;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::container

@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-namespace dravo::gamewindow {
+namespace dravo::container {
 
 namespace {
 
@@ -55,7 +55,7 @@ void TPlayerInventoryAndStatusController::setMouseMapper(
 
 void TPlayerInventoryAndStatusController::attachPanelQuickItem(QQuickItem *pItem)
 {
-    TSidebarPanelControllerBase::attachPanelQuickItem(pItem);
+    gamewindow::TSidebarPanelControllerBase::attachPanelQuickItem(pItem);
     m_ItemConnections.disconnectAll();
     if (!pItem)
         return;
@@ -99,7 +99,7 @@ void TPlayerInventoryAndStatusController::onInventoryChanged()
         m_pClientOptions->getBoolOption(config::EClientOption::showExpireInInventory);
     textOptions.showExpireWhenUnused =
         m_pClientOptions->getBoolOption(config::EClientOption::showExpireWhenUnused);
-    textOptions.wearoutText = &getObjectCountText;
+    textOptions.wearoutText = &gamewindow::getObjectCountText;
     for (const auto &[slot, description] :
         pStorage->getInventoryContainer()->getSlotDescriptions(textOptions))
         m_SlotInfos[slot]->update(description);
@@ -122,7 +122,7 @@ void TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot()
 {
     if (m_HoveredSlot == -1 || !m_pGameSession)
         return;
-    TMouseCursorController *pCursor = TMouseCursorController::instance();
+    gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance();
     if (!pCursor)
         return;
     shared::handleCatchingExceptions(inventorySlotLog(), "Updating the cursor over an inventory slot", [&] {
@@ -131,16 +131,17 @@ void TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot()
             pAction = m_pMouseMapper->getDefaultMouseGameAction(input::MouseContextObjectSlot, Qt::LeftButton,
                 static_cast<int>(QGuiApplication::queryKeyboardModifiers()), slotGameActions(m_HoveredSlot));
         }
-        pCursor->setCursorForRegion(TMouseCursorController::REGION_CONTAINER,
-            pAction ? getMouseCursorForGameAction(pAction) : TMouseCursorController::CURSOR_DEFAULT);
+        pCursor->setCursorForRegion(gamewindow::TMouseCursorController::REGION_CONTAINER,
+            pAction ? gamewindow::getMouseCursorForGameAction(pAction)
+                    : gamewindow::TMouseCursorController::CURSOR_DEFAULT);
     });
 }
 
 void TPlayerInventoryAndStatusController::onSlotEntered(int SlotIDRaw)
 {
     m_HoveredSlot = SlotIDRaw;
-    if (TMouseCursorController *pCursor = TMouseCursorController::instance())
-        pCursor->onEnterRegion(TMouseCursorController::REGION_CONTAINER);
+    if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
+        pCursor->onEnterRegion(gamewindow::TMouseCursorController::REGION_CONTAINER);
     updateMouseCursorForCurrentSlot();
 }
 
@@ -148,8 +149,8 @@ void TPlayerInventoryAndStatusController::onSlotExited(int SlotIDRaw)
 {
     if (m_HoveredSlot == SlotIDRaw)
         m_HoveredSlot = -1;
-    if (TMouseCursorController *pCursor = TMouseCursorController::instance())
-        pCursor->onExitRegion(TMouseCursorController::REGION_CONTAINER);
+    if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
+        pCursor->onExitRegion(gamewindow::TMouseCursorController::REGION_CONTAINER);
 }
 
 void TPlayerInventoryAndStatusController::onSlotClicked(
@@ -172,19 +173,19 @@ void TPlayerInventoryAndStatusController::onSlotClicked(
 
 void TPlayerInventoryAndStatusController::showSlotContextMenu(const input::TGameActionList &actions)
 {
-    TContextMenuController *pMenu = TContextMenuController::instance();
+    gamewindow::TContextMenuController *pMenu = gamewindow::TContextMenuController::instance();
     const input::TGameActionList entries =
         input::arrangeContextMenuGameActions(actions, slotContextMenuLayout());
     if (!pMenu || entries.empty())
         return;
-    pMenu->showContextMenuForGameActions(
-        entries, input::MouseContextObjectSlot, TContextMenuController::leftClickActionTypes(m_pMouseMapper));
+    pMenu->showContextMenuForGameActions(entries, input::MouseContextObjectSlot,
+        gamewindow::TContextMenuController::leftClickActionTypes(m_pMouseMapper));
 }
 
 void TPlayerInventoryAndStatusController::onSlotStartDrag(int SlotIDRaw, QObject *pSource)
 {
     QQuickItem *pItem = panelQuickItem();
-    auto *pDragAndDrop = pItem ? TDragAndDropController::fromEngine(qmlEngine(pItem)) : nullptr;
+    auto *pDragAndDrop = pItem ? gamewindow::TDragAndDropController::fromEngine(qmlEngine(pItem)) : nullptr;
     if (!pDragAndDrop || !m_pGameSession)
         return;
     shared::handleCatchingExceptions(inventorySlotLog(), "Dragging from an inventory slot", [&] {
@@ -196,7 +197,7 @@ void TPlayerInventoryAndStatusController::onSlotStartDrag(int SlotIDRaw, QObject
 void TPlayerInventoryAndStatusController::onSlotDragDropped(int SlotIDRaw)
 {
     QQuickItem *pItem = panelQuickItem();
-    auto *pDragAndDrop = pItem ? TDragAndDropController::fromEngine(qmlEngine(pItem)) : nullptr;
+    auto *pDragAndDrop = pItem ? gamewindow::TDragAndDropController::fromEngine(qmlEngine(pItem)) : nullptr;
     if (!pDragAndDrop || !m_pGameSession)
         return;
     const auto pSource =
@@ -234,4 +235,4 @@ void TPlayerInventoryAndStatusController::onStoreInboxButtonClicked()
     });
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::container

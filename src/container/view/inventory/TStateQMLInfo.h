@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-namespace dravo::gamewindow {
+namespace dravo::container {
 
 // One icon of the player's states bar.
 class TStateQMLInfo : public QObject {
@@ -30,4 +30,4 @@ private:
     int m_Order;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::container

@@ -27,7 +27,7 @@
 #include <algorithm>
 #include <array>
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 namespace {
 
@@ -63,14 +63,14 @@ const std::array<const char *, 8> &sortMenuTextIds()
 TBattleListController::TBattleListController(creatures::TBattleListID battleListID,
     std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper, QQuickItem *pParentItem,
     QQmlEngine *pEngine)
-    : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlFile)), pParentItem, pEngine)
+    : gamewindow::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlFile)), pParentItem, pEngine)
     , m_EditNameDialog(
           qtTrId("battlelist_rename"), qtTrId("battlelist_rename_text"), MaxNameLength, pEngine, pParentItem)
     , m_BattleListID(battleListID)
     , m_pMouseMapper(std::move(pMouseMapper))
 {
     m_EditNameDialog.setAcceptEmptyText(true);
-    connect(&m_EditNameDialog, &TGenericEnterTextDialogController::textEntered, this,
+    connect(&m_EditNameDialog, &gamewindow::TGenericEnterTextDialogController::textEntered, this,
         &TBattleListController::onNewNameEntered);
     m_Proxy.setOptions(m_Options);
 }
@@ -86,7 +86,7 @@ void TBattleListController::initializeWidget(std::shared_ptr<game::IGameSession>
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = std::move(pGameSession);
-    m_pSidebarOptions = sidebarOptionsOf(m_pGameSession.get());
+    m_pSidebarOptions = gamewindow::sidebarOptionsOf(m_pGameSession.get());
     if (m_pSidebarOptions) {
         m_SessionConnections.add(
             connect(m_pSidebarOptions.get(), &config::TSidebarOptions::battleListWidgetOptionsChanged, this,
@@ -228,28 +228,29 @@ void TBattleListController::requestMakePrimary()
 
 void TBattleListController::onShowConfigurationMenu()
 {
-    TContextMenuController *pMenu = TContextMenuController::instance();
+    gamewindow::TContextMenuController *pMenu = gamewindow::TContextMenuController::instance();
     if (!pMenu)
         return;
     pMenu->clearEntries();
-    connect(pMenu->addEntry(qtTrId("battlelist_rename")), &TContextMenuEntryItem::triggered, this,
+    connect(pMenu->addEntry(qtTrId("battlelist_rename")), &gamewindow::TContextMenuEntryItem::triggered, this,
         &TBattleListController::requestEditName);
     if (!m_Options.isPartyView) {
         const QString premium = hasPremiumStatus() ? QString() : qtTrId("context_premium_feature");
         connect(pMenu->addEntry(qtTrId("battlelist_open_secondary"), premium),
-            &TContextMenuEntryItem::triggered, this, &TBattleListController::requestOpenSecondaryBattleList);
+            &gamewindow::TContextMenuEntryItem::triggered, this,
+            &TBattleListController::requestOpenSecondaryBattleList);
     }
     if (!m_Options.isPrimary && !m_Options.isPartyView) {
-        connect(pMenu->addEntry(qtTrId("battlelist_make_primary")), &TContextMenuEntryItem::triggered, this,
-            &TBattleListController::requestMakePrimary);
+        connect(pMenu->addEntry(qtTrId("battlelist_make_primary")),
+            &gamewindow::TContextMenuEntryItem::triggered, this, &TBattleListController::requestMakePrimary);
     }
     pMenu->addSeparator();
     const auto &sortOrder = m_Options.battleListSortOrder;
     for (std::size_t criterion = 0; criterion < sortMenuTextIds().size(); ++criterion) {
-        TContextMenuEntryItem *pEntry = pMenu->addEntry(qtTrId(sortMenuTextIds()[criterion]));
+        gamewindow::TContextMenuEntryItem *pEntry = pMenu->addEntry(qtTrId(sortMenuTextIds()[criterion]));
         pEntry->setCheckable(true);
         pEntry->setChecked(!sortOrder.empty() && sortOrder.front() == static_cast<std::int32_t>(criterion));
-        connect(pEntry, &TContextMenuEntryItem::triggered, this, [this, criterion] {
+        connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this, [this, criterion] {
             // Ties under the chosen order come oldest first.
             m_Options.battleListSortOrder = { static_cast<std::int32_t>(criterion), config::byAgeAscending };
             saveWidgetOptions();
@@ -289,7 +290,7 @@ void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)
 
 void TBattleListController::updateRowCursor(const input::TGameActionList &actions) const
 {
-    TMouseCursorController *pCursor = TMouseCursorController::instance();
+    gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance();
     if (!pCursor)
         return;
     // The cursor over a row tells what a left click with the keys held now would do.
@@ -297,12 +298,12 @@ void TBattleListController::updateRowCursor(const input::TGameActionList &action
             ? m_pMouseMapper->getDefaultMouseGameAction(mouseContext(), Qt::LeftButton,
                   static_cast<int>(QGuiApplication::queryKeyboardModifiers()), actions)
             : nullptr)
-        pCursor->setCursorForRegion(
-            TMouseCursorController::REGION_BATTLE_LIST, getMouseCursorForGameAction(pLeftClick));
+        pCursor->setCursorForRegion(gamewindow::TMouseCursorController::REGION_BATTLE_LIST,
+            gamewindow::getMouseCursorForGameAction(pLeftClick));
     if (m_HoveredCreatureID != 0)
-        pCursor->onEnterRegion(TMouseCursorController::REGION_BATTLE_LIST);
+        pCursor->onEnterRegion(gamewindow::TMouseCursorController::REGION_BATTLE_LIST);
     else
-        pCursor->onExitRegion(TMouseCursorController::REGION_BATTLE_LIST);
+        pCursor->onExitRegion(gamewindow::TMouseCursorController::REGION_BATTLE_LIST);
 }
 
 void TBattleListController::onCreatureClicked(int CreatureID, int MouseButtonRaw, int KeyboardModifiersRaw)
@@ -328,7 +329,7 @@ void TBattleListController::onCreatureClicked(int CreatureID, int MouseButtonRaw
 
 void TBattleListController::showCreatureContextMenu(const input::TGameActionList &actions)
 {
-    TContextMenuController *pMenu = TContextMenuController::instance();
+    gamewindow::TContextMenuController *pMenu = gamewindow::TContextMenuController::instance();
     const input::TGameActionList entries =
         input::arrangeContextMenuGameActions(actions, creatureContextMenuLayout());
     if (!pMenu || entries.empty()) {
@@ -336,10 +337,10 @@ void TBattleListController::showCreatureContextMenu(const input::TGameActionList
         return;
     }
     disconnect(m_MenuClosedConnection);
-    m_MenuClosedConnection = connect(pMenu, &TContextMenuController::contextMenuClosed, this,
+    m_MenuClosedConnection = connect(pMenu, &gamewindow::TContextMenuController::contextMenuClosed, this,
         &TBattleListController::onContextMenuControllerMenuClosed);
     pMenu->showContextMenuForGameActions(
-        entries, mouseContext(), TContextMenuController::leftClickActionTypes(m_pMouseMapper));
+        entries, mouseContext(), gamewindow::TContextMenuController::leftClickActionTypes(m_pMouseMapper));
 }
 
 void TBattleListController::onContextMenuControllerMenuClosed()
@@ -358,4 +359,4 @@ void TBattleListController::onCreatureTargetSelected(int CreatureIDRaw)
     });
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

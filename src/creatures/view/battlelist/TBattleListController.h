@@ -23,12 +23,12 @@ namespace dravo::input {
 class TMouseInputToGameActionMapper;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 // One battle-list widget: its options (sort order, filters, name), its view of
 // the shared rows, its configuration menu, and the game actions that hovering,
 // clicking and picking a row as target stand for.
-class TBattleListController : public TSidebarWidgetControllerBase {
+class TBattleListController : public gamewindow::TSidebarWidgetControllerBase {
     Q_OBJECT
     Q_PROPERTY(bool filterButtonsVisible READ filterButtonsVisible NOTIFY optionsChanged)
     Q_PROPERTY(bool isPartyView READ isPartyView NOTIFY optionsChanged)
@@ -67,7 +67,7 @@ public:
     creatures::TBattleListID battleListID() const { return m_BattleListID; }
     const config::TBattleListWidgetOptions &options() const { return m_Options; }
     TBattleListDataModelSortFilterProxy &proxy() { return m_Proxy; }
-    TGenericEnterTextDialogController &editNameDialog() { return m_EditNameDialog; }
+    gamewindow::TGenericEnterTextDialogController &editNameDialog() { return m_EditNameDialog; }
 
     bool filterButtonsVisible() const { return m_Options.showFilters; }
     bool isPartyView() const { return m_Options.isPartyView; }
@@ -87,8 +87,8 @@ public slots:
     void onRequestClose() override;
     void onFilterButtonsVisibleClicked();
     void saveWidgetOptions() override;
-    bool isFilterActive(dravo::gamewindow::TBattleListController::EBattleListWidgetFilterKey FilterKey) const;
-    void toggleFilter(dravo::gamewindow::TBattleListController::EBattleListWidgetFilterKey FilterKey);
+    bool isFilterActive(dravo::creatures::TBattleListController::EBattleListWidgetFilterKey FilterKey) const;
+    void toggleFilter(dravo::creatures::TBattleListController::EBattleListWidgetFilterKey FilterKey);
     void requestOpenSecondaryBattleList();
     void requestEditName();
     void onNewNameEntered(QString EnteredName);
@@ -110,7 +110,7 @@ private:
     void showCreatureContextMenu(const input::TGameActionList &actions);
     void removeOwnOptions();
 
-    TGenericEnterTextDialogController m_EditNameDialog;
+    gamewindow::TGenericEnterTextDialogController m_EditNameDialog;
     creatures::TBattleListID m_BattleListID;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     TBattleListDataModelSortFilterProxy m_Proxy;
@@ -123,4 +123,4 @@ private:
     QMetaObject::Connection m_MenuClosedConnection;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -16,7 +16,7 @@
 
 #include <exception>
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 namespace {
 
@@ -27,7 +27,7 @@ const QColor NeedPremiumColor(24, 114, 195);
 } // namespace
 
 TBattleListControllerStorage::TBattleListControllerStorage(
-    std::shared_ptr<TSidebarManager> pSidebarManager, QQuickItem *pGameWindowQuickItem)
+    std::shared_ptr<gamewindow::TSidebarManager> pSidebarManager, QQuickItem *pGameWindowQuickItem)
     : m_pSidebarManager(std::move(pSidebarManager))
     , m_pParentItem(pGameWindowQuickItem)
 {
@@ -76,16 +76,17 @@ std::map<creatures::TBattleListID, TBattleListController *> TBattleListControlle
     return lists;
 }
 
-std::map<std::int32_t, TSidebarWidgetControllerBase *> TBattleListControllerStorage::openWidgets() const
+std::map<std::int32_t, gamewindow::TSidebarWidgetControllerBase *>
+TBattleListControllerStorage::openWidgets() const
 {
-    std::map<std::int32_t, TSidebarWidgetControllerBase *> widgets;
+    std::map<std::int32_t, gamewindow::TSidebarWidgetControllerBase *> widgets;
     for (const auto &[id, pController] : m_BattleLists)
         widgets.emplace(id, pController.get());
     return widgets;
 }
 
 std::shared_ptr<input::IGameAction> TBattleListControllerStorage::makeReopenAction(
-    TSidebarID sidebarId, std::uint8_t instance) const
+    gamewindow::TSidebarID sidebarId, std::uint8_t instance) const
 {
     return std::make_shared<input::TGameActionOpenSecondaryBattleListInSpecificSidebar>(sidebarId, instance);
 }
@@ -128,9 +129,9 @@ void TBattleListControllerStorage::applyGameAction(const input::IGameAction &gam
     switch (gameAction.getActionType()) {
     case input::TGameActionToggleWidget::ActionType: {
         const auto &toggle = static_cast<const input::TGameActionToggleWidget &>(gameAction);
-        if (toggle.getWidgetType() == widgettype::BattleList)
+        if (toggle.getWidgetType() == gamewindow::widgettype::BattleList)
             toggleSpecialList(m_pPrimaryList, toggle.getSidebar(), false);
-        else if (toggle.getWidgetType() == widgettype::PartyList)
+        else if (toggle.getWidgetType() == gamewindow::widgettype::PartyList)
             toggleSpecialList(m_pPartyList, toggle.getSidebar(), true);
         break;
     }
@@ -150,7 +151,7 @@ void TBattleListControllerStorage::applyGameAction(const input::IGameAction &gam
 }
 
 void TBattleListControllerStorage::toggleSpecialList(
-    std::shared_ptr<TBattleListController> &pOpen, TSidebarID sidebarID, bool party)
+    std::shared_ptr<TBattleListController> &pOpen, gamewindow::TSidebarID sidebarID, bool party)
 {
     if (pOpen)
         pOpen->onRequestClose();
@@ -173,7 +174,7 @@ std::optional<creatures::TBattleListID> TBattleListControllerStorage::chooseBatt
 }
 
 void TBattleListControllerStorage::createBattleList(
-    TSidebarID sidebarID, creatures::TBattleListID requestedID, bool primary, bool party)
+    gamewindow::TSidebarID sidebarID, creatures::TBattleListID requestedID, bool primary, bool party)
 {
     // A stored layout names the primary list by the key its options wait under.
     if (requestedID == config::PrimaryBattleListID && !primary) {
@@ -205,7 +206,7 @@ void TBattleListControllerStorage::createBattleList(
     // Queued, so the list goes only after its own close handler has returned.
     connect(pRaw, &TBattleListController::battleListClosed, this,
         &TBattleListControllerStorage::onBattleListClosed, Qt::QueuedConnection);
-    connect(pRaw, &TSidebarWidgetControllerBase::publishGameAction, this,
+    connect(pRaw, &gamewindow::TSidebarWidgetControllerBase::publishGameAction, this,
         &TBattleListControllerStorage::publishGameAction);
     pRaw->initializeWidget(m_pGameSession);
     pRaw->setPremiumTimeStorage(m_pPremiumTimeStorage);
@@ -222,11 +223,11 @@ void TBattleListControllerStorage::createBattleList(
     m_BattleLists[*id] = pController;
     if (isPrimary) {
         m_pPrimaryList = pController;
-        emit widgetVisible(widgettype::BattleList);
+        emit widgetVisible(gamewindow::widgettype::BattleList);
     }
     if (pRaw->options().isPartyView) {
         m_pPartyList = pController;
-        emit widgetVisible(widgettype::PartyList);
+        emit widgetVisible(gamewindow::widgettype::PartyList);
     }
 }
 
@@ -236,7 +237,7 @@ void TBattleListControllerStorage::makeBattleListPrimary(creatures::TBattleListI
         return;
     std::shared_ptr<TBattleListController> pFormer = std::move(m_pPrimaryList);
     m_pPrimaryList.reset();
-    emit widgetHidden(widgettype::BattleList);
+    emit widgetHidden(gamewindow::widgettype::BattleList);
     config::TBattleListWidgetOptionsMap lists = m_pSidebarOptions->battleListWidgetOptions();
     for (auto &[id, options] : lists) {
         options.isPrimary = id == battleListID;
@@ -246,13 +247,13 @@ void TBattleListControllerStorage::makeBattleListPrimary(creatures::TBattleListI
         }
     }
     if (m_pPrimaryList) {
-        emit widgetVisible(widgettype::BattleList);
+        emit widgetVisible(gamewindow::widgettype::BattleList);
         m_pSidebarOptions->setBattleListWidgetOptions(lists);
         return;
     }
     m_pPrimaryList = std::move(pFormer);
     if (m_pPrimaryList)
-        emit widgetVisible(widgettype::BattleList);
+        emit widgetVisible(gamewindow::widgettype::BattleList);
 }
 
 void TBattleListControllerStorage::onBattleListClosed(creatures::TBattleListID BattleListID)
@@ -263,11 +264,11 @@ void TBattleListControllerStorage::onBattleListClosed(creatures::TBattleListID B
     const std::shared_ptr<TBattleListController> pController = found->second;
     if (pController == m_pPrimaryList) {
         m_pPrimaryList.reset();
-        emit widgetHidden(widgettype::BattleList);
+        emit widgetHidden(gamewindow::widgettype::BattleList);
     }
     if (pController == m_pPartyList) {
         m_pPartyList.reset();
-        emit widgetHidden(widgettype::PartyList);
+        emit widgetHidden(gamewindow::widgettype::PartyList);
     }
     m_BattleLists.erase(found);
     emit battleListRemovedFromStorage();
@@ -282,11 +283,11 @@ void TBattleListControllerStorage::closeAllBattleLists(bool saveOptions)
     m_BattleLists.clear();
     if (m_pPrimaryList) {
         m_pPrimaryList.reset();
-        emit widgetHidden(widgettype::BattleList);
+        emit widgetHidden(gamewindow::widgettype::BattleList);
     }
     if (m_pPartyList) {
         m_pPartyList.reset();
-        emit widgetHidden(widgettype::PartyList);
+        emit widgetHidden(gamewindow::widgettype::PartyList);
     }
 }
 
@@ -303,4 +304,4 @@ void TBattleListControllerStorage::onLoginRampUpFinished()
     m_pSidebarOptions->setBattleListWidgetOptions(lists);
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -29,15 +29,18 @@ class TMouseInputToGameActionMapper;
 }
 
 namespace dravo::gamewindow {
+class TSidebarManager;
+}
+
+namespace dravo::creatures {
 
 class TBattleListController;
-class TSidebarManager;
 
 // Owns the open battle lists, at most twenty: the primary list (reported as
 // widget kind 1), the party list (kind 2) and further lists, which need
 // premium. It keeps the rows of every creature in view in one model, merged
 // frame by frame, that each list filters and sorts on its own.
-class TBattleListControllerStorage : public QObject, public ISidebarWidgetCollection {
+class TBattleListControllerStorage : public QObject, public gamewindow::ISidebarWidgetCollection {
     Q_OBJECT
 
 public:
@@ -45,13 +48,13 @@ public:
     static constexpr creatures::TBattleListID AnyBattleListID = 255;
 
     TBattleListControllerStorage(
-        std::shared_ptr<TSidebarManager> pSidebarManager, QQuickItem *pGameWindowQuickItem);
+        std::shared_ptr<gamewindow::TSidebarManager> pSidebarManager, QQuickItem *pGameWindowQuickItem);
     ~TBattleListControllerStorage() override;
 
-    EWidgetType widgetType() const override { return widgettype::BattleList; }
-    std::map<std::int32_t, TSidebarWidgetControllerBase *> openWidgets() const override;
+    gamewindow::EWidgetType widgetType() const override { return gamewindow::widgettype::BattleList; }
+    std::map<std::int32_t, gamewindow::TSidebarWidgetControllerBase *> openWidgets() const override;
     std::shared_ptr<input::IGameAction> makeReopenAction(
-        TSidebarID sidebarId, std::uint8_t instance) const override;
+        gamewindow::TSidebarID sidebarId, std::uint8_t instance) const override;
     void setGameSession(std::shared_ptr<game::IGameSession> pGameSession,
         std::shared_ptr<config::TSidebarOptions> pSidebarOptions) override;
     void closeAllWidgets() override { closeAllBattleLists(false); }
@@ -62,7 +65,7 @@ public:
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
     void setMouseMapper(std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper);
     void createBattleList(
-        TSidebarID sidebarID, creatures::TBattleListID requestedID, bool primary, bool party);
+        gamewindow::TSidebarID sidebarID, creatures::TBattleListID requestedID, bool primary, bool party);
     void closeAllBattleLists(bool saveOptions);
     // The open lists by id, in ascending id order.
     std::map<creatures::TBattleListID, TBattleListController *> battleLists() const;
@@ -86,7 +89,8 @@ public slots:
 private:
     void applyGameAction(const input::IGameAction &gameAction);
     std::optional<creatures::TBattleListID> chooseBattleListID(creatures::TBattleListID requestedID) const;
-    void toggleSpecialList(std::shared_ptr<TBattleListController> &pOpen, TSidebarID sidebarID, bool party);
+    void toggleSpecialList(
+        std::shared_ptr<TBattleListController> &pOpen, gamewindow::TSidebarID sidebarID, bool party);
     void makeBattleListPrimary(creatures::TBattleListID battleListID);
     void setStatusLine(const char *textId, const QColor &color);
     bool hasPremium() const;
@@ -94,7 +98,7 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     ::shared::TQtConnectionManager m_SessionConnections;
     TBattleListDataModel m_DataModel;
-    std::shared_ptr<TSidebarManager> m_pSidebarManager;
+    std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
     QQuickItem *m_pParentItem;
     std::shared_ptr<game::IGameSession> m_pGameSession;
@@ -105,4 +109,4 @@ private:
     std::map<creatures::TBattleListID, std::shared_ptr<TBattleListController>> m_BattleLists;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <tuple>
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 namespace {
 
@@ -247,4 +247,4 @@ QVariant TBattleListDataModel::elementData(const TRow &row, int role) const
     }
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

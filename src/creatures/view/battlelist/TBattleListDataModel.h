@@ -5,7 +5,7 @@
 
 #include <QVector>
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 struct TBattleListRowIdLess {
     bool operator()(
@@ -71,4 +71,4 @@ protected:
     void updateRow(std::size_t row, const creatures::TBattleListDrawCommand &item) override;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 namespace {
 
@@ -117,4 +117,4 @@ bool TBattleListDataModelSortFilterProxy::lessThan(const QModelIndex &left, cons
     return left.data(M::CreatureIDRole).toUInt() < right.data(M::CreatureIDRole).toUInt();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -10,7 +10,7 @@ namespace dravo::creatures {
 class TCreatureStorage;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 // One battle-list widget's view of the shared rows: the party list shows the
 // party members, the others the creatures in the viewport, less what the
@@ -36,4 +36,4 @@ private:
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 TEditVipDialogController::TEditVipDialogController(
     QQmlEngine *pEngine, QQuickItem *pParentItem, QObject *pParent)
-    : TDialogControllerBase(pEngine, pParentItem, pParent)
+    : gamewindow::TDialogControllerBase(pEngine, pParentItem, pParent)
 {
 }
 
@@ -103,4 +103,4 @@ void TEditVipDialogController::onControllerFinished()
     destroyDialog();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -8,14 +8,14 @@
 #include <memory>
 #include <vector>
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 class TVipGroupInfo;
 
 // Edits what the client keeps about one VIP: icon, description, notification
 // and groups. OK hands back the whole edited record, and only when something
 // changed.
-class TEditVipDialogController : public TDialogControllerBase {
+class TEditVipDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
 
 public:
@@ -46,4 +46,4 @@ private:
     std::vector<std::unique_ptr<TVipGroupInfo>> m_GroupInfos;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 TVipGroupInfo::TVipGroupInfo(int groupID, QString groupName, bool selected)
     : m_GroupID(groupID)
@@ -19,4 +19,4 @@ void TVipGroupInfo::setSelected(bool selected)
     emit selectedChanged();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 // One group of the edit-VIP dialog's list, ticked when the VIP belongs to it.
 class TVipGroupInfo : public QObject {
@@ -31,4 +31,4 @@ private:
     bool m_Selected;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

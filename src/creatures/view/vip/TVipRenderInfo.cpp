@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 namespace {
 
 bool isOfflineState(creatures::EVipState state)
@@ -65,4 +65,4 @@ void TVipRenderInfo::onHighlightedTimerTimeout()
     emit vipRenderInfoChanged(m_CharacterID);
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

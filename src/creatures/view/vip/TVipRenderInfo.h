@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 // One row of the VIP list: a VIP in one of its groups. A VIP that comes
 // online is highlighted for a second.
@@ -52,4 +52,4 @@ private:
     bool m_FirstRowOfVip;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -16,7 +16,7 @@
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "qmlcomponents/services/TSoundHelperService.h"
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 namespace {
 
 namespace in = dravo::input;
@@ -60,7 +60,8 @@ const std::vector<int> &TVipWidgetController::contextMenuLayout()
 
 TVipWidgetController::TVipWidgetController(QQuickItem *pGameWindowQuickItem, QQmlEngine *pEngine,
     std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
-    : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlFile)), pGameWindowQuickItem, pEngine)
+    : gamewindow::TSidebarWidgetControllerBase(
+          QUrl(QString::fromLatin1(QmlFile)), pGameWindowQuickItem, pEngine)
     , m_pMouseMapper(std::move(pMouseMapper))
     , m_AddVipDialog(qtTrId("add_new_vip_caption"), qtTrId("add_new_vip_text"), MaxNameLength, pEngine,
           pGameWindowQuickItem)
@@ -76,12 +77,14 @@ TVipWidgetController::TVipWidgetController(QQuickItem *pGameWindowQuickItem, QQm
     setItemProperty("vipModel", QVariant::fromValue<QObject *>(&m_Proxy));
     m_OwnConnections.add(connect(&m_Proxy, &TVipWidgetDataModelSortFilterProxy::configChanged, this,
         &TVipWidgetController::saveWidgetOptions));
-    m_OwnConnections.add(connect(&m_AddVipDialog, &TGenericEnterTextDialogController::textEntered, this,
-        &TVipWidgetController::onPlayerNameToAddToVipListReceived));
-    m_OwnConnections.add(connect(&m_AddGroupDialog, &TGenericEnterTextDialogController::textEntered, this,
-        &TVipWidgetController::onGroupNameToAddToVipListReceived));
-    m_OwnConnections.add(connect(&m_EditGroupDialog, &TGenericEnterTextDialogController::textEntered, this,
-        &TVipWidgetController::onGroupNameEditedReceived));
+    m_OwnConnections.add(connect(&m_AddVipDialog, &gamewindow::TGenericEnterTextDialogController::textEntered,
+        this, &TVipWidgetController::onPlayerNameToAddToVipListReceived));
+    m_OwnConnections.add(
+        connect(&m_AddGroupDialog, &gamewindow::TGenericEnterTextDialogController::textEntered, this,
+            &TVipWidgetController::onGroupNameToAddToVipListReceived));
+    m_OwnConnections.add(
+        connect(&m_EditGroupDialog, &gamewindow::TGenericEnterTextDialogController::textEntered, this,
+            &TVipWidgetController::onGroupNameEditedReceived));
     m_OwnConnections.add(connect(&m_EditVipDialog, &TEditVipDialogController::vipDataUpdated, this,
         &TVipWidgetController::onVipDataEdited));
 }
@@ -110,7 +113,7 @@ void TVipWidgetController::initializeWidget(std::shared_ptr<game::IGameSession> 
         m_Model.setVipStorage(nullptr);
         return;
     }
-    m_pSidebarOptions = sidebarOptionsOf(m_pGameSession.get());
+    m_pSidebarOptions = gamewindow::sidebarOptionsOf(m_pGameSession.get());
     if (m_pSidebarOptions) {
         m_SessionConnections.add(
             connect(m_pSidebarOptions.get(), &config::TSidebarOptions::vipWidgetOptionsChanged, this,
@@ -257,7 +260,7 @@ void TVipWidgetController::openAddGroupDialog()
     }
     m_MessageDialog.setCloseOnButtonClick(true);
     m_MessageDialog.setupMessageDialog(qtTrId("no_more_userdefined_groups_caption"),
-        qtTrId("no_more_userdefined_groups_text"), makeOkButton());
+        qtTrId("no_more_userdefined_groups_text"), gamewindow::makeOkButton());
 }
 
 void TVipWidgetController::openEditGroupDialog(const QString &groupName)
@@ -331,11 +334,11 @@ void TVipWidgetController::onVipOrGroupClicked(
         return;
     }
     const in::TGameActionList entries = in::arrangeContextMenuGameActions(available, contextMenuLayout());
-    TContextMenuController *pMenu = TContextMenuController::instance();
+    gamewindow::TContextMenuController *pMenu = gamewindow::TContextMenuController::instance();
     if (entries.empty() || !pMenu)
         return;
-    pMenu->showContextMenuForGameActions(
-        entries, in::MouseContextVipList, TContextMenuController::leftClickActionTypes(m_pMouseMapper));
+    pMenu->showContextMenuForGameActions(entries, in::MouseContextVipList,
+        gamewindow::TContextMenuController::leftClickActionTypes(m_pMouseMapper));
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

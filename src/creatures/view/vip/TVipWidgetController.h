@@ -20,7 +20,7 @@ namespace dravo::input {
 class TMouseInputToGameActionMapper;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 // The sidebar widget of the player's VIPs. It owns the list model, its proxy
 // and the widget's dialogs, turns clicks into menus and game actions, turns
@@ -28,7 +28,7 @@ namespace dravo::gamewindow {
 // keeps the widget's options in the character's sidebar options and plays
 // the log-in and log-out sounds. The VIP data itself is only ever changed
 // through the actions it publishes.
-class TVipWidgetController : public TSidebarWidgetControllerBase {
+class TVipWidgetController : public gamewindow::TSidebarWidgetControllerBase {
     Q_OBJECT
 
 public:
@@ -46,11 +46,11 @@ public:
 
     TVipWidgetDataModel &model() { return m_Model; }
     TVipWidgetDataModelSortFilterProxy &proxy() { return m_Proxy; }
-    TGenericEnterTextDialogController &addVipDialog() { return m_AddVipDialog; }
-    TGenericEnterTextDialogController &addGroupDialog() { return m_AddGroupDialog; }
-    TGenericEnterTextDialogController &editGroupDialog() { return m_EditGroupDialog; }
+    gamewindow::TGenericEnterTextDialogController &addVipDialog() { return m_AddVipDialog; }
+    gamewindow::TGenericEnterTextDialogController &addGroupDialog() { return m_AddGroupDialog; }
+    gamewindow::TGenericEnterTextDialogController &editGroupDialog() { return m_EditGroupDialog; }
     TEditVipDialogController &editVipDialog() { return m_EditVipDialog; }
-    TMessageDialogController &messageDialog() { return m_MessageDialog; }
+    gamewindow::TMessageDialogController &messageDialog() { return m_MessageDialog; }
 
 public slots:
     void onVipDoubleClicked(QString VipName);
@@ -81,12 +81,12 @@ private:
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     TVipWidgetDataModel m_Model;
     TVipWidgetDataModelSortFilterProxy m_Proxy;
-    TGenericEnterTextDialogController m_AddVipDialog;
-    TGenericEnterTextDialogController m_AddGroupDialog;
-    TGenericEnterTextDialogController m_EditGroupDialog;
+    gamewindow::TGenericEnterTextDialogController m_AddVipDialog;
+    gamewindow::TGenericEnterTextDialogController m_AddGroupDialog;
+    gamewindow::TGenericEnterTextDialogController m_EditGroupDialog;
     TEditVipDialogController m_EditVipDialog;
     creatures::TVipGroupData m_EditedGroup;
-    TMessageDialogController m_MessageDialog;
+    gamewindow::TMessageDialogController m_MessageDialog;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

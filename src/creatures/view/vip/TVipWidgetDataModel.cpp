@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 using creatures::TCharacterID;
 
@@ -199,4 +199,4 @@ void TVipWidgetDataModel::onVipRemoved(TCharacterID CharacterID)
     }
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -14,7 +14,7 @@ namespace dravo::creatures {
 class TVipStorage;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 class TVipRenderInfo;
 
@@ -67,4 +67,4 @@ private:
     std::map<std::uint8_t, creatures::TVipGroupData> m_Groups;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

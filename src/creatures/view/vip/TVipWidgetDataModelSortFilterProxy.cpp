@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 namespace {
 
 using VipModel = TVipWidgetDataModel;
@@ -106,4 +106,4 @@ void TVipWidgetDataModelSortFilterProxy::prioritizeSortCriterion(std::int32_t cr
     emit configChanged();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace dravo::gamewindow {
+namespace dravo::creatures {
 
 // How the VIP list may be ordered; the sidebar options keep a list of them,
 // most important first.
@@ -51,4 +51,4 @@ private:
     std::vector<std::int32_t> m_SortOrder;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::creatures

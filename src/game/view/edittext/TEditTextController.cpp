@@ -4,10 +4,10 @@
 #include "game/view/edittext/TEditTextUIData.h"
 #include "input/gameactions/ReportGameActions.h"
 
-namespace dravo::gamewindow {
+namespace dravo::game {
 
 TEditTextController::TEditTextController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem)
-    : TDialogControllerBase(pEngine, pDialogParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pDialogParentItem)
     , m_pModelData(std::make_unique<TEditTextUIData>())
 {
 }
@@ -45,4 +45,4 @@ void TEditTextController::reportText()
         m_TextAuthor, static_cast<std::int32_t>(m_EditIdentifier), m_pModelData->editText()));
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::game

@@ -12,13 +12,13 @@ namespace dravo::appearances {
 class TObjectAppearanceInstance;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::game {
 
 class TEditTextUIData;
 
 // The dialog that shows the text of a letter, book or sign, lets the player
 // edit it, and offers to leave without sending or to report the text.
-class TEditTextController : public TDialogControllerBase {
+class TEditTextController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QObject *modelData READ modelData CONSTANT)
 
@@ -52,4 +52,4 @@ private:
     std::unique_ptr<TEditTextUIData> m_pModelData;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::game

@@ -2,7 +2,7 @@
 
 #include "appearances/instances/TObjectAppearanceInstance.h"
 
-namespace dravo::gamewindow {
+namespace dravo::game {
 
 TEditTextUIData::~TEditTextUIData() = default;
 
@@ -27,4 +27,4 @@ void TEditTextUIData::setAppearanceInstance(std::shared_ptr<appearances::TObject
     m_pAppearanceInstance = std::move(pInstance);
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::game

@@ -9,7 +9,7 @@ namespace dravo::appearances {
 class TObjectAppearanceInstance;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::game {
 
 // What the edit-text dialog shows: the text being edited, whether it may be
 // reported, and the object the text belongs to.
@@ -42,4 +42,4 @@ private:
     std::shared_ptr<appearances::TObjectAppearanceInstance> m_pAppearanceInstance;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::game

@@ -4,7 +4,7 @@
 
 #include <QUrl>
 
-namespace dravo::gamewindow {
+namespace dravo::game {
 namespace {
 
 // The id at a position of the server's list; the answer's "none" outside it.
@@ -26,7 +26,7 @@ QStringList textsOf(const std::vector<std::pair<std::uint32_t, QString>> &entrie
 } // namespace
 
 TServerModalDialogController::TServerModalDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem)
-    : TDialogControllerBase(pEngine, pParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pParentItem)
 {
 }
 
@@ -78,7 +78,7 @@ void TServerModalDialogController::answerButtonClicked(int ButtonIndex, int Sele
 void TServerModalDialogController::closeDialog()
 {
     m_AwaitingAnswer = false;
-    TDialogControllerBase::closeDialog();
+    gamewindow::TDialogControllerBase::closeDialog();
 }
 
 void TServerModalDialogController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
@@ -96,4 +96,4 @@ void TServerModalDialogController::connectToGameSession(std::shared_ptr<game::IG
     }
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::game

@@ -12,11 +12,11 @@ namespace dravo::game {
 class IGameSession;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::game {
 
 // Shows a modal dialog of the game server's design and sends the player's
 // answer back, once per shown dialog.
-class TServerModalDialogController : public TDialogControllerBase {
+class TServerModalDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QString dialogTitle READ dialogTitle CONSTANT)
     Q_PROPERTY(QString dialogText READ dialogText CONSTANT)
@@ -55,4 +55,4 @@ private:
     bool m_AwaitingAnswer = false;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::game

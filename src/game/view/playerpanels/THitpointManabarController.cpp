@@ -8,7 +8,7 @@
 
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::game {
 namespace {
 
 using config::EClientOption;
@@ -83,7 +83,7 @@ void THitpointManabarController::toggleOption(int option)
 
 void THitpointManabarController::requestContextMenu()
 {
-    TContextMenuController *pMenu = TContextMenuController::instance();
+    gamewindow::TContextMenuController *pMenu = gamewindow::TContextMenuController::instance();
     if (!pMenu || !m_pGameSession || !m_pClientOptions)
         return;
     pMenu->clearEntries();
@@ -92,13 +92,13 @@ void THitpointManabarController::requestContextMenu()
         { "optionsmenu_statuspanel_enabled", EClientOption::statusPanelEnabled },
     };
     for (const auto &[textId, option] : entries) {
-        TContextMenuEntryItem *pEntry = pMenu->addEntry(qtTrId(textId));
+        gamewindow::TContextMenuEntryItem *pEntry = pMenu->addEntry(qtTrId(textId));
         pEntry->setCheckable(true);
         pEntry->setChecked(m_pClientOptions->getBoolOption(option));
-        connect(pEntry, &TContextMenuEntryItem::triggered, this,
+        connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this,
             [this, option = static_cast<int>(option)] { toggleOption(option); });
     }
     pMenu->requestShow();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::game

@@ -14,12 +14,12 @@ namespace dravo::game {
 class IGameSession;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::game {
 
 // The sidebar panel of the character's hit points and mana. It is shown while
 // the status-panel option is on; its context menu switches that option and
 // the status bar's.
-class THitpointManabarController : public TSidebarPanelControllerBase {
+class THitpointManabarController : public gamewindow::TSidebarPanelControllerBase {
     Q_OBJECT
     Q_PROPERTY(int currentHitpoints READ currentHitpoints NOTIFY currentHitpointsChanged)
     Q_PROPERTY(int maxHitpoints READ maxHitpoints NOTIFY maxHitpointsChanged)
@@ -68,4 +68,4 @@ private:
     bool m_Visible = true;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::game

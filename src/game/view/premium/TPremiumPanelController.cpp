@@ -2,7 +2,7 @@
 
 #include "game/premium/TPremiumTimeStorage.h"
 
-namespace dravo::gamewindow {
+namespace dravo::game {
 
 bool TPremiumPanelController::computePanelVisibility(const game::TPremiumTimeStorage *pPremiumTimeStorage)
 {
@@ -58,4 +58,4 @@ void TPremiumPanelController::setShown(bool shown)
     emit isVisibleChanged(shown);
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::game

@@ -10,11 +10,11 @@ class IGameSession;
 class TPremiumTimeStorage;
 } // namespace dravo::game
 
-namespace dravo::gamewindow {
+namespace dravo::game {
 
 // The panel that offers premium time to a player without it, or whose
 // premium ends within four days; shown only in a session.
-class TPremiumPanelController : public TSidebarPanelControllerBase {
+class TPremiumPanelController : public gamewindow::TSidebarPanelControllerBase {
     Q_OBJECT
     Q_PROPERTY(bool isMaximized READ isMaximized NOTIFY maximziedChanged)
 
@@ -48,4 +48,4 @@ private:
     bool m_Shown = false;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::game

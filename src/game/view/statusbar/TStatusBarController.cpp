@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::game {
 
 TStatusBarController::TStatusBarController(std::shared_ptr<config::TClientOptions> pClientOptions)
     : m_pClientOptions(std::move(pClientOptions))
@@ -19,4 +19,4 @@ void TStatusBarController::setDialogAnchor(QQuickItem *pAnchor)
     emit dialogAnchorChanged();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::game

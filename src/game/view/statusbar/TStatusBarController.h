@@ -12,7 +12,7 @@ namespace dravo::config {
 class TClientOptions;
 }
 
-namespace dravo::gamewindow {
+namespace dravo::game {
 
 // The status bar under the map window. The game window's QML places it and
 // gives it the item that dialogs opened from it line up with; the actions its
@@ -38,4 +38,4 @@ private:
     QPointer<QQuickItem> m_pDialogAnchor;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::game

@@ -4,7 +4,7 @@ namespace dravo::input {
 
 TAssignActionDialogControllerBase::TAssignActionDialogControllerBase(
     QQmlEngine *pEngine, QQuickItem *pParentItem, std::uint8_t actionBarId)
-    : TDialogControllerBase(pEngine, pParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pParentItem)
     , m_actionBarId(actionBarId)
 {
 }

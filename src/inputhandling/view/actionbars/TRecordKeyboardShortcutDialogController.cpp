@@ -40,7 +40,7 @@ QList<QKeySequence> modifierOnlySequences()
 
 TRecordKeyboardShortcutDialogController::TRecordKeyboardShortcutDialogController(
     std::shared_ptr<TEventFilterManager> pEventFilterManager, QQmlEngine *pEngine, QQuickItem *pParentItem)
-    : TDialogControllerBase(pEngine, pParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pParentItem)
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_hardcodedKeys(recordshortcut::hardcodedKeys())
     , m_modifierOnlySequences(recordshortcut::modifierOnlySequences())
@@ -87,7 +87,7 @@ void TRecordKeyboardShortcutDialogController::showDialog(bool ChatModeOn, bool O
     m_occupiedKeys = std::move(OccupiedKeys);
     createDialog();
     setRecording(true);
-    TDialogControllerBase::showDialog();
+    gamewindow::TDialogControllerBase::showDialog();
 }
 
 void TRecordKeyboardShortcutDialogController::onKeySequenceEntered(QKeySequence NewKeySequence)
@@ -126,7 +126,7 @@ void TRecordKeyboardShortcutDialogController::requestClose()
 void TRecordKeyboardShortcutDialogController::closeDialog()
 {
     setRecording(false);
-    TDialogControllerBase::closeDialog();
+    gamewindow::TDialogControllerBase::closeDialog();
 }
 
 void TRecordKeyboardShortcutDialogController::setRecording(bool recording)

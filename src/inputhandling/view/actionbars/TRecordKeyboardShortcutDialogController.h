@@ -32,7 +32,7 @@ public:
     ~TRecordKeyboardShortcutDialogController() override;
 
     void createDialog() override;
-    using TDialogControllerBase::showDialog;
+    using gamewindow::TDialogControllerBase::showDialog;
     // Closing through the dialog base alone (an owner closing all its dialogs)
     // ends recording as well.
     void closeDialog() override;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace dravo::gamewindow {
+namespace dravo::news {
 
 namespace {
 
@@ -85,4 +85,4 @@ TEventSchedulePreview computeEventSchedulePreview(const news::EventList &events,
     return preview;
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::news

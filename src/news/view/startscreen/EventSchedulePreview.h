@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTime>
 
-namespace dravo::gamewindow {
+namespace dravo::news {
 
 // The start screen's view of the event schedule at one moment of server time.
 // Event days run from one server save to the next.
@@ -31,4 +31,4 @@ QDateTime toServerTime(const QDateTime &moment);
 // descriptions are escaped for the rich-text tooltips.
 TEventSchedulePreview computeEventSchedulePreview(const news::EventList &events, const QDateTime &serverNow);
 
-} // namespace dravo::gamewindow
+} // namespace dravo::news

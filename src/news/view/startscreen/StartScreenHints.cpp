@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <QtDebug>
 
-namespace dravo::gamewindow {
+namespace dravo::news {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::optional<::shared::THint> selectHint(const QList<::shared::THint> &hints, c
     return candidates.at(static_cast<int>(milliseconds % static_cast<quint64>(candidates.size())));
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::news

@@ -21,7 +21,7 @@ struct THint {
 
 } // namespace shared
 
-namespace dravo::gamewindow {
+namespace dravo::news {
 
 // Reads the hints document (a JSON array of hint objects). A document that
 // does not parse gives a warning and no hints; hints without text are dropped.
@@ -32,4 +32,4 @@ QList<::shared::THint> parseHints(const QByteArray &data);
 // ones, picked by the time. None when nothing may be shown.
 std::optional<::shared::THint> selectHint(const QList<::shared::THint> &hints, const QDateTime &now);
 
-} // namespace dravo::gamewindow
+} // namespace dravo::news

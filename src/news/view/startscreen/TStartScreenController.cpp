@@ -16,7 +16,7 @@
 #include <limits>
 #include <utility>
 
-namespace dravo::gamewindow {
+namespace dravo::news {
 namespace {
 
 // Hints are fetched again after an hour on the start screen.
@@ -243,4 +243,4 @@ void TStartScreenController::onEventsSchedulePreviewUpdateTimerTimeout()
     m_BeforeServerSave = beforeSave;
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::news

@@ -27,7 +27,7 @@ class TBoostedCreatureRequestUploader;
 class TLiveInformationRequestUploader;
 } // namespace dravo::game
 
-namespace dravo::gamewindow {
+namespace dravo::news {
 
 // What the start screen shows beside the login form: a hint of the hints
 // document, the event schedule, the live numbers of players and streams, and
@@ -143,4 +143,4 @@ private:
     std::shared_ptr<game::TBoostedCreatureRequestUploader> m_pBoostedCreatureRequest;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::news

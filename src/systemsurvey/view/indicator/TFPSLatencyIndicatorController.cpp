@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace dravo::gamewindow {
+namespace systemsurvey {
 
 namespace {
 
@@ -22,7 +22,7 @@ QString latencyState(std::int32_t latency)
 } // namespace
 
 TFPSLatencyIndicatorController::TFPSLatencyIndicatorController(
-    std::shared_ptr<config::TClientOptions> pClientOptions)
+    std::shared_ptr<dravo::config::TClientOptions> pClientOptions)
     : m_pClientOptions(std::move(pClientOptions))
 {
 }
@@ -88,7 +88,8 @@ QString TFPSLatencyIndicatorController::currentFrameCount() const
 
 bool TFPSLatencyIndicatorController::isVisible() const
 {
-    return m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::showFpsLagIndicator);
+    return m_pClientOptions &&
+        m_pClientOptions->getBoolOption(dravo::config::EClientOption::showFpsLagIndicator);
 }
 
-} // namespace dravo::gamewindow
+} // namespace systemsurvey

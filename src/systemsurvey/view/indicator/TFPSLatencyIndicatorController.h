@@ -13,7 +13,7 @@ namespace dravo::config {
 class TClientOptions;
 }
 
-namespace dravo::gamewindow {
+namespace systemsurvey {
 
 // The values of the small overlay on the map that shows the frame rate and
 // the latency to the game server.
@@ -28,7 +28,7 @@ class TFPSLatencyIndicatorController : public QObject {
             optimizedConnectionStabilityChanged)
 
 public:
-    explicit TFPSLatencyIndicatorController(std::shared_ptr<config::TClientOptions> pClientOptions);
+    explicit TFPSLatencyIndicatorController(std::shared_ptr<dravo::config::TClientOptions> pClientOptions);
     ~TFPSLatencyIndicatorController() override;
 
     // Null keeps the controller detached.
@@ -59,7 +59,7 @@ private slots:
 
 private:
     QPointer<QQuickItem> m_pWidgetQuickItem;
-    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<dravo::config::TClientOptions> m_pClientOptions;
     double m_CurrentFrameRate = 0.0;
     std::int32_t m_CurrentLatency = 0;
     QString m_CurrentLatencyState = QStringLiteral("low");
@@ -67,4 +67,4 @@ private:
     bool m_OptimizedConnectionStability = false;
 };
 
-} // namespace dravo::gamewindow
+} // namespace systemsurvey
