@@ -6,6 +6,7 @@
 // of all frames and, apart, of the frames that recompute the sums (every
 // 401 ms) and of those that rebuild the graphs. The loot benchmark hands 1,000
 // loot, supply and kill messages' worth of figures to the storages.
+#include "QtBenchmarkMain.h"
 #include "cyclopedia/analytics/TAnalyticsStorages.h"
 #include "cyclopedia/analytics/TDamageInputStorage.h"
 #include "cyclopedia/analytics/TGainWasteStorage.h"
@@ -14,8 +15,6 @@
 #include "cyclopedia/analytics/TProgressStorage.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "cyclopedia/itemtracking/TItemTrackingStorage.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -178,12 +177,8 @@ BENCHMARK(lootMessages)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
     // No translations are loaded here; the loot notification's missing places
     // would fill the output.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "QtBenchmarkMain.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/sidebar/SidebarWidgetOptions.h"
 #include "creaturehandlers/battlelist/TBattleListRenderProvider.h"
@@ -6,8 +7,6 @@
 #include "creatures/view/battlelist/TBattleListDataModel.h"
 #include "creatures/view/battlelist/TBattleListDataModelSortFilterProxy.h"
 #include "worldmap/viewport/TWorldMapViewport.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -94,11 +93,5 @@ BENCHMARK(battleListFrameWithTwentyLists)->Arg(100)->Arg(1000)->Unit(benchmark::
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
 }

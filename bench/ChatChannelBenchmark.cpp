@@ -2,6 +2,7 @@
 // bytes by the client's translator, handled into the channel, which drops its
 // oldest line, and fetched by a view that follows the channel's id range.
 #include "AllocationCounter.h"
+#include "QtBenchmarkMain.h"
 #include "chat/channel/TChatChannel.h"
 #include "chat/handlers/TChatProtocolMessageHandler.h"
 #include "chat/storage/TChatChannelStorage.h"
@@ -16,7 +17,6 @@
 #include "shared/urltools/TDravoUrlTools.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDateTime>
 
 #include <benchmark/benchmark.h>
@@ -164,9 +164,5 @@ BENCHMARK(BM_AllocationsStayFlatAtTheCap)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
 }

@@ -6,6 +6,7 @@
 // and late, so that a growing cost shows.
 
 #include "AllocationCounter.h"
+#include "QtBenchmarkMain.h"
 #include "container/ContainerSessionRig.h"
 #include "container/providers/TContainerRenderProvider.h"
 
@@ -87,11 +88,5 @@ BENCHMARK(backpackOf36SlotsUpdated)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
 }

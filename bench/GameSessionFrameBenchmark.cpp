@@ -8,6 +8,7 @@
 
 #include "AllocationCounter.h"
 #include "AppearancesWriter.h"
+#include "QtBenchmarkMain.h"
 #include "TMapMessageWriter.h"
 #include "creatures/creature/TCreature.h"
 #include "creatures/storage/TCreatureStorage.h"
@@ -27,7 +28,6 @@
 #include "support/GeneratedAppearances.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -171,9 +171,5 @@ BENCHMARK(prepareFrame);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
 }

@@ -7,6 +7,7 @@
 // counts the whole road: socket, framing, deciphering, translation, queue and
 // every handler the session wires.
 
+#include "QtBenchmarkMain.h"
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
@@ -144,16 +145,7 @@ BENCHMARK(BM_LiveSessionWorldStream)->Arg(1)->Arg(16)->UseRealTime()->Unit(bench
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
     // Every run connects anew, and the connection logs it.
-    static QtMessageHandler defaultHandler = nullptr;
-    defaultHandler =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (type != QtDebugMsg && type != QtInfoMsg)
-                defaultHandler(type, context, message);
-        });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    dravo::bench::hideDebugAndInfoMessages();
+    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
 }

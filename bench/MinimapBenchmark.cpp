@@ -1,3 +1,4 @@
+#include "QtBenchmarkMain.h"
 #include "minimap/markers/TMinimapMarkerStorage.h"
 #include "minimap/providers/TMinimapMarkerRenderProvider.h"
 #include "minimap/tiles/TMinimapDiskIOAsync.h"
@@ -6,7 +7,6 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -16,20 +16,10 @@ namespace {
 using namespace dravo;
 using worldmap::TWorldMapCoordinate;
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = { name };
-    static QCoreApplication application(argc, argv);
-    minimap::registerMinimapMetaTypes();
-}
-
 // One full map message's worth of fields: 18 x 14 fields on each of eight
 // floors, painted in one turn of the event loop and announced on the next.
 void BM_PaintFields(benchmark::State &state)
 {
-    ensureApplication();
     minimap::TMinimapTileStorage storage;
     int round = 0;
     for (auto _ : state) {
@@ -52,7 +42,6 @@ BENCHMARK(BM_PaintFields);
 // Writes both files of one changed tile and reads them back.
 void BM_SaveAndLoadTile(benchmark::State &state)
 {
-    ensureApplication();
     QTemporaryDir base;
     auto pHelper = std::make_shared<dravo::shared::TDravoFileSystemHelper>(
         QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>());
@@ -79,7 +68,6 @@ BENCHMARK(BM_SaveAndLoadTile)->Unit(benchmark::kMillisecond);
 // the visible area, with 30 of them in view among 300.
 void BM_MarkerOverlay(benchmark::State &state)
 {
-    ensureApplication();
     auto pMarkers = std::make_shared<minimap::TMinimapMarkerStorage>();
     auto pArea = std::make_shared<minimap::TMinimapVisibleArea>();
     pArea->setPixelSize(150, 100);
@@ -105,4 +93,8 @@ BENCHMARK(BM_MarkerOverlay);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    dravo::minimap::registerMinimapMetaTypes();
+    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
+}

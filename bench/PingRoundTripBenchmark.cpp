@@ -5,6 +5,7 @@
 // waits until the answer has been deciphered and handed on in order, so the
 // time per iteration is the latency and the rate the round trips per second.
 
+#include "QtBenchmarkMain.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "network/connection/TUnencryptedRawMessageStream.h"
@@ -159,16 +160,7 @@ BENCHMARK(BM_PingRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
     // Every run of the benchmark connects anew, and the connection logs it.
-    static QtMessageHandler defaultHandler = nullptr;
-    defaultHandler =
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (type != QtDebugMsg && type != QtInfoMsg)
-                defaultHandler(type, context, message);
-        });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    dravo::bench::hideDebugAndInfoMessages();
+    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
 }

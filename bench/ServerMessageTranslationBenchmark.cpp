@@ -2,6 +2,7 @@
 // through the translator alone, through the processor and queue, and for
 // the map-field reader that full-map messages spend most of their time in,
 // and a whole full-map message.
+#include "QtBenchmarkMain.h"
 #include "proto/GameserverMessageExtensions.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "protocol/processor/TProtocolServerMessageProcessor.h"
@@ -12,7 +13,6 @@
 #include "shared/iodevice/TIODeviceReader.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -199,9 +199,5 @@ BENCHMARK(BM_TranslateFullMap);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
 }

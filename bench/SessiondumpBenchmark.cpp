@@ -1,6 +1,7 @@
 // Session dumps: the replay's reading of a 50 MB dump from its file, against
 // plain protobuf parsing of the same messages (the ratio is reported with
 // the reading), and the recorder on 100,000 messages of a live session.
+#include "QtBenchmarkMain.h"
 #include "proto/GameserverMessage.pb.h"
 #include "protocol/processor/TProtocolServerMessageProcessor.h"
 #include "protocol/queue/TProtocolMessageQueue.h"
@@ -14,7 +15,6 @@
 #include "shared/iodevice/TIODeviceReader.h"
 #include "tools/sessiondumpgenerator/TSessiondumpGenerator.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
@@ -165,11 +165,5 @@ BENCHMARK(BM_RecordHundredThousandMessages)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "QtBenchmarkMain.h"
 #include "SoundsWriter.h"
 #include "StaticDataWriter.h"
 #include "assets/catalog/TAsset.h"
@@ -163,11 +164,5 @@ int main(int argc, char **argv)
 {
     // Before any audio object: the silent driver stands in for the sound card.
     qputenv("ALSOFT_DRIVERS", "null");
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
 }

@@ -1,4 +1,5 @@
 #include "LzmaContainer.h"
+#include "QtBenchmarkMain.h"
 #include "SpritesheetImage.h"
 #include "TAssetGenerator.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
@@ -9,7 +10,6 @@
 #include "sprites/spritesheet/TSpritesheetManager.h"
 #include "sprites/spritesheet/TSpritesheetMetadata.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
@@ -268,9 +268,5 @@ BENCHMARK(BM_SpritesheetCacheOverWorkingSet)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
 }

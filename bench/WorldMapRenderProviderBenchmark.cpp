@@ -1,8 +1,7 @@
 #include "AllocationCounter.h"
+#include "QtBenchmarkMain.h"
 #include "appearances/instances/TFieldEffectInstance.h"
 #include "renderer/TRenderProviderWorld.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -18,14 +17,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int EffectCount = 800;
 constexpr int LightCount = 50;
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = { name };
-    static QCoreApplication application(argc, argv);
-}
 
 // A full map around the player: every field of all eight floors of the
 // viewport's volume holds ten things, 800 effects play and 50 things give
@@ -101,7 +92,6 @@ std::size_t baselineFrame(const std::vector<std::pair<std::uint64_t, std::uint32
 
 void BM_RenderProviderUpdateAtFullVolume(benchmark::State &state)
 {
-    ensureApplication();
     TFullWorld world;
     world.m_pOptions->setBoolOption(config::EClientOption::lightEffectsEnabled, state.range(0) != 0);
     for (int warmUp = 0; warmUp < 3; ++warmUp)
@@ -141,4 +131,7 @@ BENCHMARK(BM_RenderProviderUpdateAtFullVolume)->Arg(1)->Arg(0)->Unit(benchmark::
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
+}
