@@ -3,9 +3,13 @@
 // answers, the client's translator reads the answer and the queue hands it
 // to the handler, so that the storages hold what the world keeps.
 #include "CyclopediaHandlerFixture.h"
+#include "MapWriter.h"
 #include "ServerMessageStream.h"
+#include "StaticDataWriter.h"
 #include "WorldObjectTypes.h"
 #include "WorldSpecialObjects.h"
+#include "assets/handler/StaticDataReading.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "game/player/TGeneralPlayerStatisticsProvider.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -22,7 +26,7 @@ using dravo::testserver::TScriptedWorld;
 
 constexpr auto Endpoint = dravo::testserver::TGameserverTestServer::Protected;
 // The village's races, as its world file lists them.
-constexpr dravo::cyclopedia::TMonsterRaceID Rat = 21;
+constexpr dravo::cyclopedia::TMonsterRaceID Rat = 38;
 constexpr dravo::cyclopedia::TMonsterRaceID Wolf = 27;
 constexpr dravo::testserver::TWorldPosition NextToTheFieldRat { 32051, 32020, 7 };
 constexpr dravo::testserver::TWorldPosition OnTheSquare { 32021, 32025, 7 };
@@ -34,21 +38,12 @@ quint16 typeNamed(const char *name)
 
 class VillageCyclopediaTest : public CyclopediaHandlerFixture {
 protected:
-    // The races and houses of the village, as the static data names them.
+    // The races and houses of the village, as the generated assets of the
+    // scripted worlds name them.
     static void SetUpTestSuite()
     {
-        using namespace dravo::cyclopedia;
-        TStaticContentInformation information;
-        TStaticMonster rat;
-        rat.m_RaceID = Rat;
-        rat.m_Name = QStringLiteral("rat");
-        TStaticMonster wolf;
-        wolf.m_RaceID = Wolf;
-        wolf.m_Name = QStringLiteral("wolf");
-        information.m_Monsters = { rat, wolf };
-        information.m_Houses = { house(12, "Cellar House", "Greenhollow"),
-            house(13, "Mill Loft", "Greenhollow") };
-        installStaticDataTables(std::move(information));
+        dravo::cyclopedia::installStaticDataTables(dravo::assets::readStaticContentInformation(
+            dravo::assetgenerator::serialize(dravo::assetgenerator::makeStaticDataWithVillage())));
     }
 
     VillageCyclopediaTest()
@@ -201,6 +196,19 @@ TEST_F(VillageCyclopediaTest, EnteringTellsTheMapWhatThePlayerExplored)
     EXPECT_FLOAT_EQ(pMap->lookupAreaValue(1), 0.4F);
     EXPECT_EQ(pMap->getExploredSubAreas(), (std::set<std::uint16_t> { 12 }));
     EXPECT_EQ(pMap->getExplorableSubAreas(), (std::set<std::uint16_t> { 13 }));
+
+    // The client's own map of the village names them.
+    dravo::cyclopedia::TCyclopediaMapStaticDataStorage village;
+    village.loadStaticMapData(dravo::assetgenerator::serialize(dravo::assetgenerator::makeVillageMap()));
+    EXPECT_EQ(village.getAreaName(pMap->getPlayerAreaId()), QStringLiteral("Greenhollow"));
+    EXPECT_EQ(village.getSubareaName(12), QStringLiteral("Village Square"));
+    EXPECT_EQ(village.getSubareaName(13), QStringLiteral("Eastern Fields"));
+    const auto atAlmasShop = village.getMarkerAreasInRect(
+        dravo::worldmap::TWorldMapCuboid(dravo::worldmap::TWorldMapCoordinate(32030, 32022, 7), 3, 3));
+    ASSERT_EQ(atAlmasShop.size(), 1U);
+    const auto &alma = boost::get<dravo::worldmap::TNPCMarkerWorldMapAreaData>(atAlmasShop.front().second);
+    EXPECT_EQ(alma.name, QStringLiteral("Alma"));
+    EXPECT_EQ(alma.areaId, 1);
 }
 
 TEST_F(VillageCyclopediaTest, TheTownsHousesAreRentedOrEmpty)
@@ -209,10 +217,12 @@ TEST_F(VillageCyclopediaTest, TheTownsHousesAreRentedOrEmpty)
     handler.requestHousesOfTown(QStringLiteral("Greenhollow"));
     answerNextRequest();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return pHouses->getHouseInformation(12).state == dravo::cyclopedia::HouseStateRented; }));
-    EXPECT_EQ(pHouses->getHouseInformation(12).getRentalInfo().renterName, QStringLiteral("Tomas Ashdown"));
-    EXPECT_EQ(pHouses->getHouseInformation(12).getRentalInfo().paidUntil, 1790000000U);
-    EXPECT_EQ(pHouses->getHouseInformation(13).state, dravo::cyclopedia::HouseStateUnoccupied);
+        [&] { return pHouses->getHouseInformation(201).state == dravo::cyclopedia::HouseStateRented; }));
+    EXPECT_EQ(pHouses->getHouseInformation(201).getRentalInfo().renterName, QStringLiteral("Tomas Ashdown"));
+    EXPECT_EQ(pHouses->getHouseInformation(201).getRentalInfo().paidUntil, 1790000000U);
+    EXPECT_EQ(pHouses->getHouseInformation(201).name, QStringLiteral("Cellar House"));
+    EXPECT_EQ(pHouses->getHouseInformation(201).town, QStringLiteral("Greenhollow"));
+    EXPECT_EQ(pHouses->getHouseInformation(202).state, dravo::cyclopedia::HouseStateUnoccupied);
 }
 
 TEST_F(VillageCyclopediaTest, MarketPricesGiveLootWithoutTraderPricesItsValue)
