@@ -432,6 +432,8 @@ private:
     void append(const QByteArray &bytes);
     void thing(const TFieldThing &thing);
     void marketKind(const TMarketKind &kind);
+    // Level, base level, loyalty level and progress in hundredths of a percent.
+    void skill(const TSkill &skill);
 
     QByteArray m_Bytes;
 };

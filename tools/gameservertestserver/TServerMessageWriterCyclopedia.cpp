@@ -158,12 +158,8 @@ void TServerMessageWriter::characterInfoGeneralStatistics(const TCharacterStatis
     u32(statistics.freeCapacity);
     u8(static_cast<quint8>(CharacterInfoSkillIDs.size()));
     for (std::size_t i = 0; i < CharacterInfoSkillIDs.size(); ++i) {
-        const TSkill &skill = statistics.skills.skills.at(i);
         u8(CharacterInfoSkillIDs.at(i));
-        u16(skill.value);
-        u16(skill.baseValue);
-        u16(skill.loyaltyValue);
-        u16(skill.percentHundredths);
+        skill(statistics.skills.skills.at(i));
     }
     // No magic boosts by element.
     u8(0);
