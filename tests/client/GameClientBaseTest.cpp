@@ -165,6 +165,20 @@ TEST_F(GameClientBaseTest, TheMinimapStoragesAreWiredToTheirDiskObject)
     EXPECT_TRUE(pTiles->getTiles().at(dravo::worldmap::TWorldMapCoordinate(0, 0, 7))->isDiskLoadFinished());
 }
 
+TEST_F(GameClientBaseTest, TheStaticMapDataFindsThePlayersMinimapMarkers)
+{
+    m_client.initialize();
+    const dravo::worldmap::TWorldMapCoordinate well(500, 500, 7);
+    m_client.getMinimapMarkerStorage()->setMarker({ well, 4, QStringLiteral("Well"), {} });
+
+    const auto found = m_client.getCyclopediaMapStaticDataStorage()->getMarkerAreasInRect(
+        dravo::worldmap::TWorldMapCuboid(dravo::worldmap::TWorldMapCoordinate(498, 498, 7), 5, 5));
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found.front().first.origin(), well);
+    EXPECT_EQ(boost::get<dravo::worldmap::TMinimapMarkerWorldMapAreaData>(found.front().second).text,
+        QStringLiteral("Well"));
+}
+
 TEST_F(GameClientBaseTest, AppearanceSideIsBuiltAndPublishedToQml)
 {
     EXPECT_THROW(m_client.getAppearanceInstanceFactory(), std::logic_error);

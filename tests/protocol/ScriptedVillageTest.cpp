@@ -5,6 +5,7 @@
 #include "ClientWriterFixture.h"
 #include "ServerMessageStream.h"
 #include "WorldObjectTypes.h"
+#include "WorldSpecialObjects.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <QSignalSpy>
@@ -35,25 +36,6 @@ TWorldPosition at(int x, int y, int z = 7)
 quint16 typeNamed(const char *name)
 {
     return wo::findObjectType(QLatin1String(name))->id;
-}
-
-// The special object types as the client derives them from the appearances
-// of the world object table.
-dravo::protocol::TSpecialAppearancesForProtocolParsing villageSets()
-{
-    dravo::protocol::TSpecialAppearancesForProtocolParsing sets;
-    for (const wo::TObjectType &type : wo::objectTypes()) {
-        const std::pair<wo::EObjectFlag, std::unordered_set<std::uint16_t> *> memberships[] = {
-            { wo::Cumulative, &sets.cumulative }, { wo::Liquid, &sets.liquid },
-            { wo::Container, &sets.container }, { wo::Upgradeable, &sets.upgradeable },
-            { wo::Expiring, &sets.expire }
-        };
-        for (const auto &[flag, pSet] : memberships) {
-            if (type.has(flag))
-                pSet->insert(type.id);
-        }
-    }
-    return sets;
 }
 
 void setMapObject(pp::ObjectPosition *pPosition, const TWorldPosition &where, quint8 stackPosition)
@@ -188,7 +170,7 @@ protected:
     }
 
     TScriptedWorld m_World { TScriptedWorld::villageFile() };
-    TServerMessageStream m_Stream { villageSets() };
+    TServerMessageStream m_Stream { worldSpecialObjects() };
     QByteArray m_Unasked;
 };
 

@@ -74,4 +74,31 @@ pb::map::Map makeMap()
     return map;
 }
 
+pb::map::Map makeVillageMap()
+{
+    pb::map::Map map;
+    setCoordinate(*map.mutable_top_left_tile_coordinate(), 32000, 32000, 7);
+    setCoordinate(*map.mutable_bottom_right_tile_coordinate(), 32080, 32080, 7);
+    pb::map::Area &village = addArea(map, pb::map::AREA_TYPE_AREA, 1, "Greenhollow");
+    village.add_subarea_ids(12);
+    village.add_subarea_ids(13);
+    setCoordinate(*village.mutable_label_coordinate(), 32030, 32030, 7);
+    setCoordinate(*addArea(map, pb::map::AREA_TYPE_SUBAREA, 12, "Village Square").mutable_label_coordinate(),
+        32022, 32026, 7);
+    setCoordinate(*addArea(map, pb::map::AREA_TYPE_SUBAREA, 13, "Eastern Fields").mutable_label_coordinate(),
+        32055, 32035, 7);
+    pb::map::Npc &alma = *map.add_npcs();
+    alma.set_name("Alma");
+    setCoordinate(*alma.mutable_tile_coordinate(), 32031, 32023, 7);
+    alma.set_subarea_id(12);
+    pb::map::MapFile &square = *map.add_resource_files();
+    square.set_file_type(pb::map::MAP_FILE_TYPE_SUBAREA);
+    square.set_file_name(MapMaskFileName);
+    setCoordinate(*square.mutable_top_left_coordinate(), 32010, 32015, 7);
+    square.set_fields_width(30);
+    square.set_fields_height(20);
+    square.set_area_id(12);
+    return map;
+}
+
 } // namespace dravo::assetgenerator

@@ -15,5 +15,9 @@ inline constexpr char MapMinimapTileFileName[] = "map-minimap-31744-31744-7.png"
 // bits), two NPCs, a mask for one sub-area, one for a sub-area the map does
 // not define, and a satellite and a minimap tile.
 protobuf::map::Map makeMap();
+// The scripted village: the area Greenhollow with its square and its eastern
+// fields (the square with a mask), and Alma, the shopkeeper, under the ids
+// the village's world file gives.
+protobuf::map::Map makeVillageMap();
 
 } // namespace dravo::assetgenerator

@@ -1,5 +1,7 @@
 #include "StaticDataWriter.h"
 
+#include "WorldObjectTypes.h"
+
 namespace dravo::assetgenerator {
 
 namespace {
@@ -89,6 +91,39 @@ pb::staticdata::StaticMapData makeStaticMapData()
     setArea(structured, 7, 300, 300, 6, 2, 2);
     structured.mutable_area()->mutable_field_data()->mutable_fields();
     setArea(*data.add_house_map_areas(), 3, 65530, 70000, 20, 100, 1);
+    return data;
+}
+
+pb::staticdata::StaticData makeStaticDataWithVillage()
+{
+    pb::staticdata::StaticData data = makeStaticData();
+    const std::pair<std::uint32_t, const char *> races[] = { { 38, "rat" }, { 27, "wolf" } };
+    for (const auto &[raceID, name] : races) {
+        pb::staticdata::Monster &monster = *data.add_monsters();
+        monster.set_race_id(raceID);
+        monster.set_name(name);
+        const worldobjects::TOutfitType *pOutfit = worldobjects::findOutfitType(QLatin1String(name));
+        setOutfit(*monster.mutable_outfit(), pOutfit ? pOutfit->id : 0, 0, 0);
+    }
+    struct TVillageHouse {
+        std::uint32_t id;
+        const char *name;
+        std::uint32_t x, y, size;
+    };
+    const TVillageHouse houses[] = { { 201, "Cellar House", 32030, 32042, 63 },
+        { 202, "Mill Loft", 32046, 32031, 20 } };
+    for (const TVillageHouse &village : houses) {
+        pb::staticdata::House &house = *data.add_houses();
+        house.set_house_id(village.id);
+        house.set_name(village.name);
+        house.set_rent(400);
+        house.set_beds(2);
+        house.mutable_position()->set_x(village.x);
+        house.mutable_position()->set_y(village.y);
+        house.mutable_position()->set_z(7);
+        house.set_size(village.size);
+        house.set_town("Greenhollow");
+    }
     return data;
 }
 

@@ -145,7 +145,7 @@ void TAssetGenerator::writeCompleteAssets(bool includeDamagedSpritesheets, EAsse
             catalogName, name + QStringLiteral(".lzma"), packed, sheet.spriteType, count, QString());
     }
     m_NextSpriteID += Gap;
-    addStaticData();
+    addStaticData(withWorlds);
     if (includeDamagedSpritesheets) {
         addDamagedSpritesheets();
         addDamagedStaticData();
@@ -173,9 +173,9 @@ void TAssetGenerator::addSpritesheet(const QString &catalogName, const QString &
     m_NextSpriteID = last + 1;
 }
 
-void TAssetGenerator::addStaticData()
+void TAssetGenerator::addStaticData(bool withWorlds)
 {
-    writeContentFile(QStringLiteral("map.dat"), serialize(makeMap()));
+    writeContentFile(QStringLiteral("map.dat"), serialize(withWorlds ? makeVillageMap() : makeMap()));
     m_ContentEntries.append(entry(QStringLiteral("map"), QStringLiteral("map.dat")));
     // The map asks for its resource files itself; they are in no catalog.
     writeContentFile(QLatin1String(MapMaskFileName) + QStringLiteral(".lzma"),
@@ -188,7 +188,8 @@ void TAssetGenerator::addStaticData()
     // The catalogue asks for the sounds it keeps in memory; this one is listed as well.
     m_SoundEntries.append(entry(QStringLiteral("sound"), QLatin1String(generatedsounds::Unused)));
 
-    writeContentFile(QStringLiteral("staticdata.dat"), serialize(makeStaticData()));
+    writeContentFile(QStringLiteral("staticdata.dat"),
+        serialize(withWorlds ? makeStaticDataWithVillage() : makeStaticData()));
     m_ContentEntries.append(entry(QStringLiteral("staticdata"), QStringLiteral("staticdata.dat")));
     // Listed without its suffix, like the first sprite sheet.
     writeContentFile(

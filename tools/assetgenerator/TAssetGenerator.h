@@ -70,7 +70,9 @@ private:
     void addSpritesheet(const QString &catalogName, const QString &storedName, const QByteArray &bytes,
         int spriteType, std::uint32_t count, const QString &fault);
     void addDamagedSpritesheets();
-    void addStaticData();
+    // The scripted worlds bring their own map and what the static data
+    // knows of them.
+    void addStaticData(bool withWorlds);
     void addDamagedStaticData();
 
     QDir m_BaseDirectory;

@@ -96,6 +96,10 @@ void TScriptedWorld::load(const TWorldDescription &description)
     for (const TWorldDescription::TMonster &monster : description.monsters) {
         addCreature(monster.creature, monster.position);
         m_Monsters[monster.creature.id] = { monster, monster.hitpoints };
+        const bool listed = std::any_of(m_BestiaryRaces.begin(), m_BestiaryRaces.end(),
+            [&monster](const TWorldDescription::TMonster &race) { return race.raceID == monster.raceID; });
+        if (monster.raceID != 0 && !listed)
+            m_BestiaryRaces.push_back(monster);
     }
     for (const TWorldDescription::TOtherPlayer &player : description.otherPlayers) {
         addCreature(player.creature, player.position);
@@ -106,6 +110,7 @@ void TScriptedWorld::load(const TWorldDescription &description)
     m_BankGold = description.bankGold;
     m_Channels = description.channels;
     m_MarketOffers = description.marketOffers;
+    m_Cyclopedia = description.cyclopedia;
 
     m_PlayerValues.hitpoints = 180;
     m_PlayerValues.maxHitpoints = 200;
@@ -364,6 +369,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     writer.playerSkills(playerSkills());
     for (const auto &[slot, object] : m_Inventory)
         writer.setInventory(slot, object.typeID, object.details());
+    writeCyclopediaMap(writer);
     return writer.takeBytes();
 }
 
@@ -726,6 +732,24 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case MarketLeaveOpcode:
         writer.marketLeave();
+        return;
+    case MarketStatisticsOpcode:
+        writeMarketStatistics(writer);
+        return;
+    case OpenMonsterCyclopediaOpcode:
+        writeBestiaryClassifications(writer);
+        return;
+    case OpenMonsterCyclopediaMonstersOpcode:
+        writeBestiaryRaces(reader, writer);
+        return;
+    case OpenMonsterCyclopediaRaceOpcode:
+        writeBestiaryRace(reader.u16(), writer);
+        return;
+    case OpenCyclopediaCharacterInfoOpcode:
+        writeCharacterInfo(reader, writer);
+        return;
+    case CyclopediaHouseActionOpcode:
+        writeHouses(reader, writer);
         return;
     case MarketBrowseOpcode:
         browseMarket(reader, writer);

@@ -287,6 +287,19 @@ private:
     void acceptMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void cancelMarketOffer(TClientMessageReader &reader, TWriter &writer);
     quint64 depotCount(quint16 typeID) const;
+    // The cyclopedia.
+    // A kill of a race the bestiary lists; a kill that reveals more of the
+    // race tells the client so.
+    void countBestiaryKill(const TWorldDescription::TMonster &spawn, TWriter &writer);
+    quint8 bestiaryProgress(quint16 raceID) const;
+    TServerMessageWriter::TBestiaryEntry bestiaryEntry(const TWorldDescription::TMonster &race) const;
+    void writeBestiaryClassifications(TWriter &writer) const;
+    void writeBestiaryRaces(TClientMessageReader &reader, TWriter &writer) const;
+    void writeBestiaryRace(quint16 raceID, TWriter &writer) const;
+    void writeCharacterInfo(TClientMessageReader &reader, TWriter &writer) const;
+    void writeMarketStatistics(TWriter &writer) const;
+    void writeCyclopediaMap(TWriter &writer) const;
+    void writeHouses(TClientMessageReader &reader, TWriter &writer) const;
 
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
@@ -324,6 +337,10 @@ private:
     quint32 m_NextCreatureID = 0x40001000;
     std::vector<TWorldDescription::TMarketOffer> m_MarketOffers;
     std::vector<TOwnMarketOffer> m_OwnMarketOffers;
+    // The races of the world's monsters, each once, in the order they appear.
+    std::vector<TWorldDescription::TMonster> m_BestiaryRaces;
+    std::optional<TWorldDescription::TCyclopedia> m_Cyclopedia;
+    std::map<quint16, quint32> m_BestiaryKills;
     quint16 m_NextOfferCounter = 1;
     int m_RespawnDelay = 20000;
 

@@ -143,7 +143,8 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
                 loot.minimum + static_cast<int>(m_Random.bounded(loot.maximum - loot.minimum + 1));
             const TWorldObject object = TWorldObject::ofType(loot.typeID, static_cast<quint16>(count));
             corpse.contents->objects.insert(corpse.contents->objects.begin(), object);
-            found << object.description();
+            // Linked to its kind, so that the client can show what it is worth.
+            found << QStringLiteral("{%1|%2}").arg(loot.typeID).arg(object.description());
         }
         const TFieldThing thing = corpse.thing();
         const std::weak_ptr<TContainerContents> remains = corpse.contents;
@@ -157,6 +158,7 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
                     .arg(spawn.creature.name.toLower(),
                         found.isEmpty() ? QStringLiteral("nothing") : found.join(QStringLiteral(", "))) });
     }
+    countBestiaryKill(spawn, writer);
     if (spawn.experience > 0) {
         m_PlayerValues.experience += static_cast<quint64>(spawn.experience);
         writer.valueMessage({ ExperienceMode, playerPosition(), spawn.experience, White, 0, 0,

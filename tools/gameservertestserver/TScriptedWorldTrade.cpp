@@ -333,4 +333,19 @@ void TScriptedWorld::cancelMarketOffer(TClientMessageReader &reader, TWriter &wr
     writeOwnMarketOffers(writer);
 }
 
+void TScriptedWorld::writeMarketStatistics(TWriter &writer) const
+{
+    // The average piece price of the offers, bought and sold, of each kind.
+    std::map<quint16, std::pair<quint64, quint64>> sums;
+    for (const TWorldDescription::TMarketOffer &offer : m_MarketOffers) {
+        auto &[total, count] = sums[offer.typeID];
+        total += offer.piecePrice;
+        ++count;
+    }
+    std::vector<std::pair<TServerMessageWriter::TMarketKind, quint64>> prices;
+    for (const auto &[typeID, sum] : sums)
+        prices.emplace_back(marketKindOf(typeID), sum.first / sum.second);
+    writer.marketStatistics(prices);
+}
+
 } // namespace dravo::testserver

@@ -508,12 +508,8 @@ void TServerMessageWriter::playerDataCurrent(const TPlayerValues &values)
 void TServerMessageWriter::playerSkills(const TPlayerSkills &skills)
 {
     u8(PlayerSkills);
-    for (const TSkill &skill : skills.skills) {
-        u16(skill.value);
-        u16(skill.baseValue);
-        u16(skill.loyaltyValue);
-        u16(skill.percentHundredths);
-    }
+    for (const TSkill &value : skills.skills)
+        skill(value);
     // Critical hit chance and damage, life and mana leech: none.
     for (int i = 0; i < 4 * 2; ++i)
         u16(0);
@@ -524,6 +520,14 @@ void TServerMessageWriter::playerSkills(const TPlayerSkills &skills)
         u16(0);
     u32(skills.totalCapacity);
     u32(skills.baseCapacity);
+}
+
+void TServerMessageWriter::skill(const TSkill &skill)
+{
+    u16(skill.value);
+    u16(skill.baseValue);
+    u16(skill.loyaltyValue);
+    u16(skill.percentHundredths);
 }
 
 void TServerMessageWriter::resourceBalance(quint8 type, qint64 balance)

@@ -332,6 +332,94 @@ public:
         const std::vector<TMarketOffer> &sellOffers);
     void marketLeave();
 
+    // The average market prices of the world, by kind of object.
+    void marketStatistics(const std::vector<std::pair<TMarketKind, quint64>> &prices);
+
+    // The bestiary: its classifications with how many races the player
+    // knows of each, the races of one classification, one race in as much
+    // detail as the player's kills reveal, and the race whose details just
+    // became known.
+    struct TBestiaryClassification {
+        QString name;
+        quint16 totalRaces = 0;
+        quint16 knownRaces = 0;
+    };
+    void monsterCyclopedia(const std::vector<TBestiaryClassification> &classifications);
+    struct TBestiaryEntry {
+        quint16 raceID = 0;
+        // 0 unknown to 4 complete.
+        quint8 progress = 0;
+        quint8 rarity = 0;
+    };
+    void monsterCyclopediaMonsters(const QString &classification, const std::vector<TBestiaryEntry> &races);
+    struct TBestiaryLoot {
+        quint16 typeID = 0;
+        quint8 lootRarity = 0;
+        QString name;
+        // 0 one at a time, 1 several.
+        quint8 dropCount = 0;
+    };
+    struct TBestiaryRace {
+        quint16 raceID = 0;
+        QString classification;
+        quint8 progress = 0;
+        quint32 kills = 0;
+        std::array<quint16, 3> killsForDetails {};
+        quint8 difficulty = 0;
+        quint8 rarity = 0;
+        std::vector<TBestiaryLoot> loot;
+        quint16 bonusPoints = 0;
+        // 0 melee, 1 ranged, 2 none.
+        quint8 attackType = 0;
+        quint32 hitpoints = 0;
+        quint32 experience = 0;
+        quint16 speed = 0;
+        quint16 armor = 0;
+        std::vector<QString> locations;
+    };
+    // Written as far as the race's progress reveals it.
+    void monsterCyclopediaRace(const TBestiaryRace &race);
+    void monsterCyclopediaNewDetails(quint16 raceID);
+
+    // The general statistics of a character, as the cyclopedia's character
+    // information shows them.
+    struct TCharacterStatistics {
+        TPlayerValues values;
+        quint8 levelPercent = 0;
+        // Base, low-level bonus, store boost and hunting factor, in percent.
+        std::array<quint16, 4> experienceGain { 100, 0, 0, 100 };
+        quint16 staminaMinutes = 0;
+        quint16 speed = 0, baseSpeed = 0;
+        quint32 freeCapacity = 0;
+        TPlayerSkills skills;
+    };
+    void characterInfoGeneralStatistics(const TCharacterStatistics &statistics);
+
+    // The cyclopedia map: the areas the player unlocked with the sub-areas
+    // explored and explorable, and the area the player stands in.
+    struct TUnlockedArea {
+        quint16 areaID = 0;
+        // 0 to 3.
+        quint8 state = 0;
+        quint8 sharePercent = 0;
+    };
+    void cyclopediaMapAreaUnlock(const std::vector<TUnlockedArea> &areas,
+        const std::vector<quint16> &explored, const std::vector<quint16> &explorable);
+    void cyclopediaMapPlayerArea(quint16 areaID);
+
+    // The houses of a town as they stand now: unoccupied, or rented (with
+    // their renter).
+    struct THouseState {
+        quint32 houseID = 0;
+        bool rentable = true;
+        // 1 unoccupied, 2 rented.
+        quint8 state = 1;
+        QString renter;
+        quint32 paidUntil = 0;
+        bool ownHouse = false;
+    };
+    void cyclopediaCurrentHouseData(const std::vector<THouseState> &houses);
+
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);
@@ -344,6 +432,8 @@ private:
     void append(const QByteArray &bytes);
     void thing(const TFieldThing &thing);
     void marketKind(const TMarketKind &kind);
+    // Level, base level, loyalty level and progress in hundredths of a percent.
+    void skill(const TSkill &skill);
 
     QByteArray m_Bytes;
 };

@@ -69,6 +69,8 @@ public:
         }
         for (const QJsonValue &entry : world.value(QStringLiteral("market")).toArray())
             description.marketOffers.push_back(marketOffer(entry.toObject()));
+        if (world.contains(QStringLiteral("cyclopedia")))
+            description.cyclopedia = cyclopedia(world.value(QStringLiteral("cyclopedia")).toObject());
         return description;
     }
 
@@ -284,6 +286,9 @@ private:
             monster.loot.push_back({ objectType(loot.value(QStringLiteral("type")).toString(), name),
                 static_cast<int>(chance * 1000.0), minimum, maximum });
         }
+        monster.raceID = static_cast<quint16>(
+            number(described.value(QStringLiteral("race")), 0, 0, 0xFFFF, name + QStringLiteral("'s race")));
+        monster.classification = described.value(QStringLiteral("classification")).toString();
         return monster;
     }
 
@@ -311,6 +316,43 @@ private:
             described.value(QStringLiteral("price")), 0, 1, MostPiecePrice, QStringLiteral("market price")));
         offer.trader = described.value(QStringLiteral("trader")).toString();
         return offer;
+    }
+
+    TDescription::TCyclopedia cyclopedia(const QJsonObject &described) const
+    {
+        TDescription::TCyclopedia cyclopedia;
+        const auto id = [this](const QJsonValue &value, const QString &what) {
+            return static_cast<quint16>(number(value, 0, 1, 0xFFFF, what));
+        };
+        for (const QJsonValue &entry : described.value(QStringLiteral("areas")).toArray()) {
+            const QJsonObject area = entry.toObject();
+            cyclopedia.areas.push_back({ id(area.value(QStringLiteral("id")), QStringLiteral("an area id")),
+                static_cast<quint8>(
+                    number(area.value(QStringLiteral("state")), 0, 0, 3, QStringLiteral("an area's state"))),
+                static_cast<quint8>(number(
+                    area.value(QStringLiteral("share")), 0, 0, 100, QStringLiteral("an area's share"))) });
+        }
+        for (const auto &[key, pList] :
+            { std::pair { QStringLiteral("explored"), &cyclopedia.exploredSubAreas },
+                std::pair { QStringLiteral("explorable"), &cyclopedia.explorableSubAreas } }) {
+            for (const QJsonValue &subArea : described.value(key).toArray())
+                pList->push_back(id(subArea, QStringLiteral("a sub-area id")));
+        }
+        cyclopedia.playerArea = static_cast<quint16>(number(described.value(QStringLiteral("playerArea")), 0,
+            0, 0xFFFF, QStringLiteral("the player's area")));
+        for (const QJsonValue &entry : described.value(QStringLiteral("houses")).toArray()) {
+            const QJsonObject house = entry.toObject();
+            TServerMessageWriter::THouseState state;
+            state.houseID = static_cast<quint32>(
+                number(house.value(QStringLiteral("id")), 0, 1, 0x7FFFFFFF, QStringLiteral("a house id")));
+            state.renter = house.value(QStringLiteral("renter")).toString();
+            // A house with a renter is rented, any other stands empty.
+            state.state = state.renter.isEmpty() ? 1 : 2;
+            state.paidUntil = static_cast<quint32>(number(house.value(QStringLiteral("paidUntil")), 0, 0,
+                0x7FFFFFFF, QStringLiteral("a house's rent")));
+            cyclopedia.houses.push_back(state);
+        }
+        return cyclopedia;
     }
 
     QString m_Path;

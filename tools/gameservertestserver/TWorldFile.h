@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace dravo::testserver {
@@ -52,6 +53,10 @@ struct TWorldDescription {
         int experience = 0;
         quint16 corpseTypeID = 0;
         std::vector<TLoot> loot;
+        // The bestiary's race and classification; race 0 for a monster the
+        // bestiary does not list.
+        quint16 raceID = 0;
+        QString classification;
     };
     // Another player in the world, who answers private messages and talks
     // in channels.
@@ -80,6 +85,17 @@ struct TWorldDescription {
     std::vector<TOtherPlayer> otherPlayers;
     std::vector<TServerMessageWriter::TChannel> channels;
     std::vector<TMarketOffer> marketOffers;
+    // What the cyclopedia's map knows of the player: the areas unlocked, the
+    // sub-areas explored and still explorable, and the area the player
+    // starts in; and the houses as they stand.
+    struct TCyclopedia {
+        std::vector<TServerMessageWriter::TUnlockedArea> areas;
+        std::vector<quint16> exploredSubAreas;
+        std::vector<quint16> explorableSubAreas;
+        quint16 playerArea = 0;
+        std::vector<TServerMessageWriter::THouseState> houses;
+    };
+    std::optional<TCyclopedia> cyclopedia;
 };
 
 // Reads a world file; throws std::runtime_error naming the file and what is

@@ -1,0 +1,166 @@
+// The cyclopedia of the scripted world: the bestiary of its monsters with
+// what the player's kills revealed, the character's statistics, the
+// cyclopedia map's areas and the houses.
+#include "WorldObjectTypes.h"
+#include "gameservertestserver/TScriptedWorld.h"
+
+#include <algorithm>
+
+namespace dravo::testserver {
+
+namespace {
+
+namespace wo = dravo::worldobjects;
+
+// Kills that reveal the stages of a race's details: its loot, its values,
+// its haunts.
+constexpr std::array<quint16, 3> KillsForDetails { 1, 5, 10 };
+
+enum EMonstersRequest : quint8 { MonstersOfClassification = 0, MonstersByRace = 1 };
+enum ECharacterInfoRequest : quint8 {
+    GeneralStatisticsRequest = 1,
+    RecentDeathsRequest = 3,
+    RecentKillsRequest = 4
+};
+enum EHouseAction : quint8 { ShowTownHouses = 0 };
+
+// What the bestiary lists of a loot: a rare drop is a rarer loot group.
+TServerMessageWriter::TBestiaryLoot bestiaryLoot(const TWorldDescription::TLoot &loot)
+{
+    const wo::TObjectType *pType = wo::findObjectType(loot.typeID);
+    constexpr int Common = 500;
+    return { loot.typeID, static_cast<quint8>(loot.chance >= Common ? 0 : 1),
+        pType ? QLatin1String(pType->name) : QString(), static_cast<quint8>(loot.maximum > 1 ? 1 : 0) };
+}
+
+} // namespace
+
+void TScriptedWorld::countBestiaryKill(const TWorldDescription::TMonster &spawn, TWriter &writer)
+{
+    if (spawn.raceID == 0)
+        return;
+    const quint32 kills = ++m_BestiaryKills[spawn.raceID];
+    if (std::find(KillsForDetails.begin(), KillsForDetails.end(), kills) != KillsForDetails.end())
+        writer.monsterCyclopediaNewDetails(spawn.raceID);
+}
+
+quint8 TScriptedWorld::bestiaryProgress(quint16 raceID) const
+{
+    const auto found = m_BestiaryKills.find(raceID);
+    const quint32 kills = found == m_BestiaryKills.end() ? 0 : found->second;
+    return static_cast<quint8>(std::count_if(
+        KillsForDetails.begin(), KillsForDetails.end(), [kills](quint16 needed) { return kills >= needed; }));
+}
+
+TServerMessageWriter::TBestiaryEntry TScriptedWorld::bestiaryEntry(
+    const TWorldDescription::TMonster &race) const
+{
+    return { race.raceID, bestiaryProgress(race.raceID), 0 };
+}
+
+void TScriptedWorld::writeBestiaryClassifications(TWriter &writer) const
+{
+    std::vector<TServerMessageWriter::TBestiaryClassification> classifications;
+    for (const TWorldDescription::TMonster &race : m_BestiaryRaces) {
+        auto found = std::find_if(classifications.begin(), classifications.end(),
+            [&race](const auto &classification) { return classification.name == race.classification; });
+        if (found == classifications.end())
+            found = classifications.insert(classifications.end(), { race.classification, 0, 0 });
+        ++found->totalRaces;
+        found->knownRaces += bestiaryProgress(race.raceID) > 0 ? 1 : 0;
+    }
+    writer.monsterCyclopedia(classifications);
+}
+
+void TScriptedWorld::writeBestiaryRaces(TClientMessageReader &reader, TWriter &writer) const
+{
+    std::vector<TServerMessageWriter::TBestiaryEntry> entries;
+    QString classification;
+    switch (reader.u8()) {
+    case MonstersOfClassification:
+        classification = reader.string();
+        for (const TWorldDescription::TMonster &race : m_BestiaryRaces) {
+            if (race.classification == classification)
+                entries.push_back(bestiaryEntry(race));
+        }
+        break;
+    case MonstersByRace:
+        for (quint16 count = reader.u16(); count > 0; --count) {
+            const quint16 raceID = reader.u16();
+            for (const TWorldDescription::TMonster &race : m_BestiaryRaces) {
+                if (race.raceID == raceID)
+                    entries.push_back(bestiaryEntry(race));
+            }
+        }
+        break;
+    default:
+        return;
+    }
+    writer.monsterCyclopediaMonsters(classification, entries);
+}
+
+void TScriptedWorld::writeBestiaryRace(quint16 raceID, TWriter &writer) const
+{
+    const auto found = std::find_if(m_BestiaryRaces.begin(), m_BestiaryRaces.end(),
+        [raceID](const TWorldDescription::TMonster &race) { return race.raceID == raceID; });
+    if (found == m_BestiaryRaces.end())
+        return;
+    const auto kills = m_BestiaryKills.find(raceID);
+    TServerMessageWriter::TBestiaryRace race;
+    race.raceID = raceID;
+    race.classification = found->classification;
+    race.progress = bestiaryProgress(raceID);
+    race.kills = kills == m_BestiaryKills.end() ? 0 : kills->second;
+    race.killsForDetails = KillsForDetails;
+    // Trivial for the weakest monsters, easy for the rest.
+    constexpr int TrivialHitpoints = 30;
+    race.difficulty = found->hitpoints < TrivialHitpoints ? 1 : 2;
+    for (const TWorldDescription::TLoot &loot : found->loot)
+        race.loot.push_back(bestiaryLoot(loot));
+    race.hitpoints = static_cast<quint32>(found->hitpoints);
+    race.experience = static_cast<quint32>(found->experience);
+    race.speed = found->creature.speed;
+    writer.monsterCyclopediaRace(race);
+}
+
+void TScriptedWorld::writeCharacterInfo(TClientMessageReader &reader, TWriter &writer) const
+{
+    reader.u32();
+    const quint8 type = reader.u8();
+    if (type == RecentDeathsRequest || type == RecentKillsRequest) {
+        reader.u16();
+        reader.u16();
+    }
+    // The world keeps only the character's own statistics.
+    if (type != GeneralStatisticsRequest)
+        return;
+    TServerMessageWriter::TCharacterStatistics statistics;
+    statistics.values = m_PlayerValues;
+    statistics.staminaMinutes = 2520;
+    const TCreatureDescription &player = creature(PlayerID);
+    statistics.speed = player.speed;
+    statistics.baseSpeed = player.speed;
+    statistics.skills = playerSkills();
+    statistics.freeCapacity = m_PlayerValues.capacity;
+    writer.characterInfoGeneralStatistics(statistics);
+}
+
+void TScriptedWorld::writeCyclopediaMap(TWriter &writer) const
+{
+    if (!m_Cyclopedia)
+        return;
+    writer.cyclopediaMapAreaUnlock(
+        m_Cyclopedia->areas, m_Cyclopedia->exploredSubAreas, m_Cyclopedia->explorableSubAreas);
+    writer.cyclopediaMapPlayerArea(m_Cyclopedia->playerArea);
+}
+
+void TScriptedWorld::writeHouses(TClientMessageReader &reader, TWriter &writer) const
+{
+    // The world has one town: every town's houses are its houses.
+    if (!m_Cyclopedia || reader.u8() != ShowTownHouses)
+        return;
+    reader.string();
+    writer.cyclopediaCurrentHouseData(m_Cyclopedia->houses);
+}
+
+} // namespace dravo::testserver
