@@ -41,6 +41,12 @@ protected:
         enterTheGameScreen();
         if (HasFatalFailure())
             return;
+        measureTheMapWindow();
+    }
+
+    // Where the map window is shown and at what scale.
+    void measureTheMapWindow()
+    {
         const QStringList rect = runDriverCommand(QStringLiteral("rect mapWindow")).split(QLatin1Char(' '));
         ASSERT_EQ(rect.size(), 4) << rect.join(QLatin1Char(' ')).toStdString();
         m_mapWindow = QRectF(

@@ -3,7 +3,7 @@
 // 127.0.0.1 as the tutorial catalogue names it, and the progress goes to
 // another stand-in. The replay holds where the hints ask something of the
 // player and shows what to do.
-#include "ClientWorldFixture.h"
+#include "ClientWorldMapWindowFixture.h"
 #include "authentication/gameserverlogin/TAuthenticationAndEncryptionInfo.h"
 #include "game/metainfo/TGameSessionMetaInfo.h"
 #include "game/spells/TPassiveAbilityInfoStorage.h"
@@ -36,11 +36,11 @@ constexpr std::int64_t WalkLessonTime = 1000;
 constexpr int RecordingLength = 2500;
 const QString LessonText = QStringLiteral("Walk <b>here</b>");
 
-class ClientWorldTutorialTest : public clienttest::ClientWorldFixture {
+class ClientWorldTutorialTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
     void SetUp() override
     {
-        ClientWorldFixture::SetUp();
+        ClientWorldMapWindowFixture::SetUp();
         ASSERT_TRUE(m_http.start());
         QSettings config(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat);
         config.setValue(
@@ -64,6 +64,8 @@ protected:
         server.setChallenge(QByteArray::fromHex("1f0a0b0c0d2a"));
         world.setEnterWorldAtLogin(true);
         world.attach(server);
+        m_playerX = world.playerPosition().x;
+        m_playerY = world.playerPosition().y;
         m_walkTarget = world.playerPosition();
         m_walkTarget.x += 1;
 
@@ -186,13 +188,21 @@ TEST_F(ClientWorldTutorialTest, TheTutorialReplaysWithItsHintsAndReportsProgress
         { QStringLiteral("DRAVO_DRIVER_PASSWORD"), m_service.account().password },
         { QStringLiteral("DRAVO_DRIVER_ENTER_WORLD"), QStringLiteral("1") },
         { QStringLiteral("DRAVO_DRIVER_COMMAND_FILE"), commandFile() },
-        { QStringLiteral("DRAVO_DRIVER_RESOURCES"), resources } };
+        { QStringLiteral("DRAVO_DRIVER_RESOURCES"), resources },
+        // Heard through OpenAL Soft's silent device.
+        { QStringLiteral("ALSOFT_DRIVERS"), QStringLiteral("null") },
+        { QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("sound.debug=true") } };
     // A character still in the tutorial goes there without the character list.
     startClient({}, {}, environment);
 
     // The server's first hint in the recording opens its dialog.
     ASSERT_TRUE(waitForOutput(QStringLiteral(
         "DRIVER dialog dravo::tutorial::TTutorialHintDialogController: Alternative Controls: ")))
+        << m_output.toStdString();
+
+    // Its button is heard when the player presses it.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click tutorialHintOkButton 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForOutput(QStringLiteral("Play single shot effect original-ui-button.wav (6)")))
         << m_output.toStdString();
 
     // The progress is reported under a name of this run, never the session key.
@@ -214,6 +224,41 @@ TEST_F(ClientWorldTutorialTest, TheTutorialReplaysWithItsHintsAndReportsProgress
     EXPECT_EQ(progressReports().size(), 1);
     EXPECT_EQ(m_server.acceptedConnections(TGameserverTestServer::Protected), 0)
         << "the live world waits for the tutorial's end";
+
+    // Everything but the marked field lies under the overlay's mouse filters,
+    // and a click beyond it does not finish the lesson.
+    measureTheMapWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString beyond = at(m_playerX + 3, m_playerY);
+    EXPECT_TRUE(runDriverCommand(QStringLiteral("pick mapWindow ") + beyond)
+                    .startsWith(QLatin1String("TutorialOverlayMouseFilterTemplate")))
+        << runDriverCommand(QStringLiteral("pick mapWindow ") + beyond).toStdString();
+    EXPECT_FALSE(runDriverCommand(QStringLiteral("pick mapWindow ") + at(m_walkTarget.x, m_walkTarget.y))
+                     .startsWith(QLatin1String("TutorialOverlayMouseFilterTemplate")))
+        << "the marked field stays free";
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow ") + beyond), QStringLiteral("ok"));
+    EXPECT_TRUE(runDriverCommand(QStringLiteral("texts tutorialOverlay")).contains(LessonText))
+        << "a click beyond the mark is not the walk";
+
+    // The player walks to the marked field: the lesson is done, its marks go
+    // and the replay runs on to the end of the recording, where the live
+    // world takes over.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1").arg(at(m_walkTarget.x, m_walkTarget.y))),
+        QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] {
+        return !runDriverCommand(QStringLiteral("texts tutorialOverlay")).contains(LessonText);
+    })) << runDriverCommand(QStringLiteral("texts tutorialOverlay")).toStdString()
+        << readText(logPath()).toStdString();
+    EXPECT_TRUE(waitUntil([this] {
+        return m_server.acceptedConnections(TGameserverTestServer::Protected) == 1;
+    })) << "the tutorial ends and the live world follows\n"
+        << m_output.toStdString();
+
+    // The filters go with the tutorial.
+    EXPECT_TRUE(waitUntil([&] {
+        return !runDriverCommand(QStringLiteral("pick mapWindow ") + beyond)
+                    .startsWith(QLatin1String("TutorialOverlayMouseFilterTemplate"));
+    })) << runDriverCommand(QStringLiteral("pick mapWindow ") + beyond).toStdString();
 }
 
 } // namespace

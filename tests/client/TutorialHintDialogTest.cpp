@@ -4,6 +4,7 @@
 #include "client/ClientResources.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/TutorialGameActions.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "tutorial/view/TTutorialHintDialogController.h"
 
 #include <QPointer>
@@ -23,6 +24,8 @@ protected:
     void SetUp() override
     {
         dravo::client::initializeClientResources();
+        // The dialogs' buttons are heard through the module's sound service.
+        dravo::qmlcomponents::registerQmlTypes();
         ASSERT_TRUE(m_Translator.load(QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/client.en.qm")));
         QCoreApplication::installTranslator(&m_Translator);
     }

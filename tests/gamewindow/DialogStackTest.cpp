@@ -3,6 +3,8 @@
 #include "gamewindow/dialogs/TDialogControllerBase.h"
 #include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/frame/QuickItemFactory.h"
+#include "input/gameactions/FeatureGameActions.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -97,10 +99,20 @@ TEST_F(DialogStackTest, ShowingAStackedDialogAgainMovesItToTheTop)
     EXPECT_FALSE(pB->dialogItem()->isVisible());
     EXPECT_TRUE(pB->isOnDialogStack()) << "covered, not removed";
 
+    qRegisterMetaType<std::shared_ptr<dravo::input::IGameAction>>();
+    using dravo::qmlcomponents::TSoundHelperService;
+    QSignalSpy sounds(TSoundHelperService::instance().get(), &TSoundHelperService::publishGameAction);
     pA->showDialog();
     EXPECT_EQ(m_stack.dialogs().size(), 2u);
     EXPECT_EQ(m_visible.count(), 4) << "announced again";
     EXPECT_EQ(pA->topmostCalls, 3);
+    ASSERT_EQ(sounds.count(), 1) << "heard again";
+    const auto pSound = sounds.at(0).at(0).value<std::shared_ptr<dravo::input::IGameAction>>();
+    ASSERT_EQ(pSound->getActionType(), dravo::input::TGameActionSoundTrigger::ActionType);
+    const auto &trigger = std::any_cast<const dravo::sound::TSoundTriggerData &>(
+        std::static_pointer_cast<dravo::input::TGameActionSoundTrigger>(pSound)->getValue());
+    EXPECT_EQ(std::get<dravo::sound::TNumericSound>(trigger).numericSoundEffectID,
+        static_cast<std::uint32_t>(TSoundHelperService::OPEN_DIALOG_OR_WIDGET));
 }
 
 TEST_F(DialogStackTest, ClosingDestroysTheItemsAndANewCreateMakesThemAgain)

@@ -1,5 +1,6 @@
 #include "gameservertestserver/TScriptedWorld.h"
 
+#include "WorldObjectTypes.h"
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 
 #include <QDebug>
@@ -527,6 +528,15 @@ void TScriptedWorld::removeCreature(quint32 creatureID, TWriter &writer)
 void TScriptedWorld::creatureSays(quint32 creatureID, const QString &text)
 {
     creatureTalks(creatureID, MonsterSayMode, text);
+}
+
+void TScriptedWorld::showEffect(const TWorldPosition &position, const QString &effectName,
+    std::optional<TServerMessageWriter::TEffectSound> sound)
+{
+    const worldobjects::TEffectType *pEffect = worldobjects::findEffectType(effectName);
+    if (pEffect == nullptr)
+        throw std::invalid_argument("no effect type " + effectName.toStdString());
+    sendToClient([&](TWriter &writer) { writer.graphicalEffect(position, pEffect->id, sound); });
 }
 
 void TScriptedWorld::creatureTalks(quint32 creatureID, quint8 mode, const QString &text)

@@ -105,6 +105,10 @@ public:
     void moveCreature(quint32 creatureID, int dx, int dy);
     // A monster's words where it stands, as the client hears them from the world.
     void creatureSays(quint32 creatureID, const QString &text);
+    // A graphical effect of the object types' list (e.g. "blood") on a
+    // field, with the sound it makes.
+    void showEffect(const TWorldPosition &position, const QString &effectName,
+        std::optional<TServerMessageWriter::TEffectSound> sound = std::nullopt);
     // An entry of the player's VIP list, as the server reports it.
     void reportVip(const TServerMessageWriter::TBuddy &buddy);
     // The server's warning that the player carries more than they can.

@@ -721,14 +721,20 @@ void TServerMessageWriter::setInventory(quint8 slot, quint16 objectTypeID, const
     append(details);
 }
 
-void TServerMessageWriter::graphicalEffect(const TWorldPosition &where, quint16 effectType)
+void TServerMessageWriter::graphicalEffect(
+    const TWorldPosition &where, quint16 effectType, std::optional<TEffectSound> sound)
 {
     // Records follow the position until the end record 0; record 3 is an
-    // effect on the current field.
+    // effect on the current field, record 6 a sound there.
     u8(GraphicalEffects);
     position(where);
     u8(3);
     u16(effectType);
+    if (sound) {
+        u8(6);
+        u8(sound->source);
+        u16(sound->soundID);
+    }
     u8(0);
 }
 

@@ -208,8 +208,16 @@ public:
     // The death value is sent only with death type 0.
     void dead(quint8 deathType, quint8 deathValue, bool flag);
     void premiumTrigger(const std::vector<quint8> &triggers);
-    // One graphical effect on a field, without delay.
-    void graphicalEffect(const TWorldPosition &position, quint16 effectType);
+    // The sound an effect makes where it shows; the source is the one the
+    // client's sound options sort it by (0 none, 1 own, 2 another player,
+    // 3 a creature).
+    struct TEffectSound {
+        quint8 source = 0;
+        quint16 soundID = 0;
+    };
+    // One graphical effect on a field, without delay, and the sound it makes.
+    void graphicalEffect(
+        const TWorldPosition &position, quint16 effectType, std::optional<TEffectSound> sound = std::nullopt);
     // An object in one of the character's inventory slots. `details` are the
     // bytes the object's kind carries after its type id, as the client reads
     // them by the appearance's flags: a pile's count, a tier, a container's

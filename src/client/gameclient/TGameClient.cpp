@@ -378,12 +378,9 @@ void TGameClient::createTutorialOverlayController()
         : nullptr;
     if (pLayer == nullptr)
         return;
-    m_pTutorialOverlayController =
-        std::make_shared<tutorial::TTutorialOverlayController>(pGameWindow, pLayer);
-    m_pTutorialOverlayController->setEventFilterModes(m_pEventFilterModes);
-    connect(m_pGameActionRouter->getInternalRouter().get(),
-        &game::TInternalGameActionRouter::publishGameActionInternal, m_pTutorialOverlayController.get(),
-        &tutorial::TTutorialOverlayController::handleGameAction);
+    m_pTutorialOverlayController = std::make_shared<tutorial::TTutorialOverlayController>(
+        m_pQmlEngine, pLayer, pGameWindow, m_pEventFilterModes);
+    connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pTutorialOverlayController.get());
 }
 
 void TGameClient::createLoginControllers()

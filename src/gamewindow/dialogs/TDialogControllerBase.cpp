@@ -3,6 +3,7 @@
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/dialogs/TDialogStackController.h"
 #include "gamewindow/frame/QuickItemFactory.h"
+#include "qmlcomponents/services/TSoundHelperService.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -50,6 +51,8 @@ void TDialogControllerBase::showDialog()
             m_pDialogItem->forceActiveFocus();
         }
     }
+    qmlcomponents::TSoundHelperService::instance()->playSound(
+        qmlcomponents::TSoundHelperService::OPEN_DIALOG_OR_WIDGET);
 }
 
 void TDialogControllerBase::hideDialog()

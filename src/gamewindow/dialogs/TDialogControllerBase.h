@@ -46,6 +46,9 @@ signals:
 protected:
     void ensureMouseShield();
     void createMouseShield();
+    // What a controller that makes items of its own besides the dialog needs.
+    QQmlEngine *engine() const { return m_pEngine; }
+    QQuickItem *parentItem() const { return m_pParentItem; }
     // The usual createDialog: the shield, then the item from `url` with this
     // controller as its "controller". Without an engine or parent item (a
     // controller used headless) nothing is made; a component that does not

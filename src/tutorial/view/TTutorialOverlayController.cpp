@@ -50,12 +50,12 @@ QPointF centre(const QQuickItem *pItem)
 
 } // namespace
 
-TTutorialOverlayItemController::TTutorialOverlayItemController(QQuickItem *pItem)
+TTutorialOverlayQuickItemOwner::TTutorialOverlayQuickItemOwner(QQuickItem *pItem)
     : m_pItem(pItem)
 {
 }
 
-TTutorialOverlayItemController::~TTutorialOverlayItemController()
+TTutorialOverlayQuickItemOwner::~TTutorialOverlayQuickItemOwner()
 {
     if (m_pItem) {
         m_pItem->setParentItem(nullptr);
@@ -63,9 +63,20 @@ TTutorialOverlayItemController::~TTutorialOverlayItemController()
     }
 }
 
-TTutorialOverlayController::TTutorialOverlayController(QQuickItem *pRootItem, QQuickItem *pOverlayLayer)
-    : m_pRootItem(pRootItem)
-    , m_pOverlayLayer(pOverlayLayer)
+void TTutorialOverlayMouseTrailAnimationController::setEnds(
+    const std::shared_ptr<TTutorialOverlayItemController> &pSource,
+    const std::shared_ptr<TTutorialOverlayItemController> &pDestination, int animationType)
+{
+    m_pSource = pSource;
+    m_pDestination = pDestination;
+    m_AnimationType = animationType;
+}
+
+TTutorialOverlayController::TTutorialOverlayController(QQmlEngine *pEngine, QQuickItem *pOverlayLayer,
+    QQuickItem *pRootItem, std::shared_ptr<gamewindow::IEventFilterModes> pEventFilterModes)
+    : gamewindow::TDialogControllerBase(pEngine, pOverlayLayer)
+    , m_pRootItem(pRootItem)
+    , m_pEventFilterModes(std::move(pEventFilterModes))
 {
     if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
         pCursor->setCursorForRegion(gamewindow::TMouseCursorController::REGION_TUTORIAL_OVERLAY,
@@ -73,12 +84,6 @@ TTutorialOverlayController::TTutorialOverlayController(QQuickItem *pRootItem, QQ
 }
 
 TTutorialOverlayController::~TTutorialOverlayController() = default;
-
-void TTutorialOverlayController::setEventFilterModes(
-    std::shared_ptr<gamewindow::IEventFilterModes> pEventFilterModes)
-{
-    m_pEventFilterModes = std::move(pEventFilterModes);
-}
 
 void TTutorialOverlayController::onMouseFilterAreaEntered()
 {
@@ -178,7 +183,7 @@ void TTutorialOverlayController::setTutorialMode(bool enabled)
         return;
     m_TutorialMode = enabled;
     if (enabled) {
-        m_pMouseTrail = createItem(MouseTrailUrl);
+        createDialog();
         if (m_pEventFilterModes)
             m_pEventFilterModes->setTutorialModeActive(true);
         return;
@@ -193,13 +198,14 @@ void TTutorialOverlayController::setTutorialMode(bool enabled)
     onMouseFilterAreaExited();
 }
 
-std::shared_ptr<TTutorialOverlayItemController> TTutorialOverlayController::createItem(const char *url)
+template<typename TController>
+std::shared_ptr<TController> TTutorialOverlayController::createItem(const char *url)
 {
-    if (!m_pOverlayLayer)
+    if (!parentItem() || !engine())
         return nullptr;
     try {
-        return std::make_shared<TTutorialOverlayItemController>(gamewindow::createQuickItem(
-            QUrl(QString::fromLatin1(url)), qmlEngine(m_pOverlayLayer), m_pOverlayLayer, nullptr));
+        return std::make_shared<TController>(
+            gamewindow::createQuickItem(QUrl(QString::fromLatin1(url)), engine(), parentItem(), nullptr));
     } catch (const std::exception &exception) {
         // An overlay part that cannot be made is left out; the tutorial goes on.
         qCritical() << "The tutorial overlay lacks" << url << exception.what();
@@ -207,9 +213,15 @@ std::shared_ptr<TTutorialOverlayItemController> TTutorialOverlayController::crea
     }
 }
 
+void TTutorialOverlayController::createDialog()
+{
+    m_pMouseTrail = createItem<TTutorialOverlayMouseTrailAnimationController>(MouseTrailUrl);
+}
+
 void TTutorialOverlayController::updateOverlayItems()
 {
-    if (!m_TutorialMode || !m_pRootItem || !m_pOverlayLayer)
+    QQuickItem *pLayer = parentItem();
+    if (!m_TutorialMode || !m_pRootItem || !pLayer)
         return;
     std::set<int> stale;
     for (const auto &entry : m_OverlayItems)
@@ -225,12 +237,12 @@ void TTutorialOverlayController::updateOverlayItems()
         auto &pOverlay = m_OverlayItems[markerID];
         stale.erase(markerID);
         if (!pOverlay)
-            pOverlay = createItem(OverlayItemUrl);
+            pOverlay = createItem<TTutorialOverlayItemController>(OverlayItemUrl);
         if (!pOverlay || !pOverlay->item()) {
             m_OverlayItems.erase(markerID);
             continue;
         }
-        const QPointF topLeft = pMarker->mapToItem(m_pOverlayLayer, QPointF(0, 0));
+        const QPointF topLeft = pMarker->mapToItem(pLayer, QPointF(0, 0));
         const QRect rect(static_cast<int>(std::floor(topLeft.x())), static_cast<int>(std::floor(topLeft.y())),
             static_cast<int>(std::floor(pMarker->width())), static_cast<int>(std::floor(pMarker->height())));
         // Markers of one id share one overlay item, placed over the last of them.
@@ -242,8 +254,8 @@ void TTutorialOverlayController::updateOverlayItems()
 
     updateMouseFilters(freeRects);
 
-    QQuickItem *pSource = nullptr;
-    QQuickItem *pDestination = nullptr;
+    std::shared_ptr<TTutorialOverlayItemController> pSource;
+    std::shared_ptr<TTutorialOverlayItemController> pDestination;
     for (const auto &[markerID, pOverlay] : m_OverlayItems) {
         QQuickItem *pItem = pOverlay->item();
         const auto hint = m_Hints.find(markerID);
@@ -255,9 +267,9 @@ void TTutorialOverlayController::updateOverlayItems()
         pItem->setProperty("showBorder", shown.border);
         pItem->setProperty("textAnchor", shown.textAnchor);
         if (markerID == m_TrailSourceMarker)
-            pSource = pItem;
+            pSource = pOverlay;
         if (markerID == m_TrailDestinationMarker)
-            pDestination = pItem;
+            pDestination = pOverlay;
     }
     updateMouseTrail(pSource, pDestination);
 }
@@ -268,7 +280,7 @@ void TTutorialOverlayController::updateMouseFilters(const std::vector<QRect> &fr
         m_MouseFilters.resize(freeRects.size());
     for (std::size_t index = 0; index < freeRects.size(); ++index) {
         if (index == m_MouseFilters.size()) {
-            auto pFilter = createItem(MouseFilterUrl);
+            auto pFilter = createItem<TTutorialOverlayMouseFilterController>(MouseFilterUrl);
             if (!pFilter)
                 return;
             connect(pFilter->item(), SIGNAL(entered()), this, SLOT(onMouseFilterAreaEntered()));
@@ -280,15 +292,20 @@ void TTutorialOverlayController::updateMouseFilters(const std::vector<QRect> &fr
     }
 }
 
-void TTutorialOverlayController::updateMouseTrail(QQuickItem *pSource, QQuickItem *pDestination)
+void TTutorialOverlayController::updateMouseTrail(
+    const std::shared_ptr<TTutorialOverlayItemController> &pSource,
+    const std::shared_ptr<TTutorialOverlayItemController> &pDestination)
 {
-    QQuickItem *pTrail = mouseTrailItem();
+    if (!m_pMouseTrail)
+        return;
+    m_pMouseTrail->setEnds(pSource, pDestination, m_TrailAnimationType);
+    QQuickItem *pTrail = m_pMouseTrail->item();
     if (pTrail == nullptr)
         return;
-    if (pSource)
-        pTrail->setProperty("sourcePoint", centre(pSource));
-    if (pDestination)
-        pTrail->setProperty("destinationPoint", centre(pDestination));
+    if (pSource && pSource->item())
+        pTrail->setProperty("sourcePoint", centre(pSource->item()));
+    if (pDestination && pDestination->item())
+        pTrail->setProperty("destinationPoint", centre(pDestination->item()));
     pTrail->setProperty("animationType", animationName(m_TrailAnimationType));
 }
 

@@ -35,6 +35,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -319,6 +320,35 @@ private:
         return shown.join(QLatin1Char('|'));
     }
 
+    // pick <item> <x> <y>: what a mouse press there reaches, the topmost
+    // shown item under the point that takes mouse buttons: its object name,
+    // else its class (a QML file's type starts with the file's name).
+    static QString pick(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QPoint point;
+        if (!windowPoint(pWindow, words, 1, point))
+            return QStringLiteral("error: no item");
+        const std::function<QQuickItem *(QQuickItem *)> topmost = [&](QQuickItem *pItem) -> QQuickItem * {
+            if (!pItem->isVisible() || !pItem->isEnabled())
+                return nullptr;
+            // Children in stacking order, the last drawn first.
+            QList<QQuickItem *> children = pItem->childItems();
+            std::stable_sort(children.begin(), children.end(),
+                [](const QQuickItem *pA, const QQuickItem *pB) { return pA->z() < pB->z(); });
+            for (auto child = children.crbegin(); child != children.crend(); ++child) {
+                if (QQuickItem *pFound = topmost(*child))
+                    return pFound;
+            }
+            const bool under = pItem->contains(pItem->mapFromScene(QPointF(point)));
+            return under && pItem->acceptedMouseButtons() != Qt::NoButton ? pItem : nullptr;
+        };
+        const QQuickItem *pFound = topmost(pWindow->contentItem());
+        if (pFound == nullptr)
+            return QStringLiteral("nothing");
+        return pFound->objectName().isEmpty() ? QString::fromLatin1(pFound->metaObject()->className())
+                                              : pFound->objectName();
+    }
+
     // type <item> <text>: gives the item the keyboard and types the text, as
     // the player would; the text may hold blanks.
     static QString type(QQuickWindow *pWindow, const QStringList &words)
@@ -337,7 +367,7 @@ private:
         { QStringLiteral("rect"), rect }, { QStringLiteral("menu"), menu },
         { QStringLiteral("modclick"), modclick }, { QStringLiteral("choose"), choose },
         { QStringLiteral("resize"), resize }, { QStringLiteral("texts"), texts },
-        { QStringLiteral("type"), type } };
+        { QStringLiteral("pick"), pick }, { QStringLiteral("type"), type } };
 };
 
 class TClientDriver : public QObject {

@@ -59,7 +59,9 @@ protected:
     std::vector<std::unique_ptr<TTutorialMarkerQuickItem>> m_Markers;
     // Made before the overlay, which gives it the cursor of its region.
     TMouseCursorController m_cursor { nullptr, nullptr };
-    TTutorialOverlayController m_overlay { m_window.gameWindowItem(), m_window.item("tutorialOverlay") };
+    std::shared_ptr<TTutorialModeRecorder> m_pModes = std::make_shared<TTutorialModeRecorder>();
+    TTutorialOverlayController m_overlay { m_window.engine(), m_window.item("tutorialOverlay"),
+        m_window.gameWindowItem(), m_pModes };
 };
 
 TEST_F(TutorialOverlayTest, OnlyTheMarkedElementsAreLeftFreeOfMouseFilters)
@@ -137,6 +139,10 @@ TEST_F(TutorialOverlayTest, TextHintsAndTheMouseTrailFollowTheirMarkersUntilTheM
     EXPECT_EQ(pTrail->property("animationType").toString(), QStringLiteral("draganddrop"));
     EXPECT_EQ(pTrail->property("sourcePoint").toPointF(), QPointF(120, 70));
     EXPECT_EQ(pTrail->property("destinationPoint").toPointF(), QPointF(210, 160));
+    ASSERT_TRUE(m_overlay.mouseTrail()->source());
+    ASSERT_TRUE(m_overlay.mouseTrail()->destination());
+    EXPECT_EQ(m_overlay.mouseTrail()->source()->item(), pHinted);
+    EXPECT_EQ(m_overlay.mouseTrail()->destination()->item(), pPlain);
 
     // A trail whose source has no marker item only moves its destination.
     m_overlay.handleGameAction(std::make_shared<input::TGameActionAddMouseTrailHintAtTutorialMarker>(
@@ -144,6 +150,8 @@ TEST_F(TutorialOverlayTest, TextHintsAndTheMouseTrailFollowTheirMarkersUntilTheM
     EXPECT_EQ(pTrail->property("animationType").toString(), QStringLiteral("none"));
     EXPECT_EQ(pTrail->property("sourcePoint").toPointF(), QPointF(120, 70));
     EXPECT_EQ(pTrail->property("destinationPoint").toPointF(), QPointF(120, 70));
+    EXPECT_FALSE(m_overlay.mouseTrail()->source()) << "no marker item, no source";
+    EXPECT_EQ(m_overlay.mouseTrail()->animationType(), 3);
 
     // The condition is met: hints and trail go, the marked elements stay free.
     m_overlay.handleGameAction(std::make_shared<input::TGameActionRemoveAllTutorialMarkers>());
@@ -192,13 +200,11 @@ TEST_F(TutorialOverlayTest, OutsideTutorialModeNothingIsCoveredAndHintsWaitForTh
 // even when the pointer never left the blocked area.
 TEST_F(TutorialOverlayTest, TutorialModeTakesTheInputFiltersAndTheCursorOfBlockedAreas)
 {
-    auto pModes = std::make_shared<TTutorialModeRecorder>();
-    m_overlay.setEventFilterModes(pModes);
     mark(1, QRectF(90, 50, 40, 40));
     setTutorialMode(true);
     setTutorialMode(true);
     m_overlay.updateOverlayItems();
-    EXPECT_EQ(pModes->modes, std::vector<bool> { true }) << "switched on once";
+    EXPECT_EQ(m_pModes->modes, std::vector<bool> { true }) << "switched on once";
 
     QTest::mouseMove(m_window.window(), QPoint(300, 200));
     ASSERT_TRUE(eventually([&] {
@@ -213,7 +219,7 @@ TEST_F(TutorialOverlayTest, TutorialModeTakesTheInputFiltersAndTheCursorOfBlocke
         [&] { return m_cursor.chooseCursorID() == TMouseCursorController::CURSOR_DEFAULT_REJECT; }));
 
     setTutorialMode(false);
-    EXPECT_EQ(pModes->modes, (std::vector<bool> { true, false }));
+    EXPECT_EQ(m_pModes->modes, (std::vector<bool> { true, false }));
     EXPECT_EQ(m_cursor.chooseCursorID(), TMouseCursorController::CURSOR_DEFAULT);
 }
 

@@ -89,7 +89,7 @@ DravoDialog {
         RowLayout {
             Layout.fillWidth: true
 
-            Button {
+            DravoButton {
                 objectName: "brinmoorBackButton"
                 text: qsTrId("back")
                 enabled: root.pageIndex > 0
@@ -98,7 +98,7 @@ DravoDialog {
             Item {
                 Layout.fillWidth: true
             }
-            Button {
+            DravoButton {
                 objectName: "brinmoorNextButton"
                 text: root.pageIndex < pages.count - 1 ? qsTrId("next") : qsTrId("ok")
                 highlighted: true

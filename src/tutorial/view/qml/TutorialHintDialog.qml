@@ -36,7 +36,7 @@ DravoDialog {
             height: 1
             color: "#5a7290"
         }
-        Button {
+        DravoButton {
             id: okButton
             objectName: "tutorialHintOkButton"
 

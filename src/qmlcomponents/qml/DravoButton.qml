@@ -1,0 +1,8 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.veltrak.qmlcomponents 1.0
+
+// The interface's push button: a press is heard.
+Button {
+    onPressed: SoundHelper.playSound(SoundHelper.BUTTON_PRESS)
+}
