@@ -21,6 +21,11 @@ function(dravo_apply_policy target)
         VISIBILITY_INLINES_HIDDEN ON)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough)
+    # CI turns warnings into errors so that none creeps in. The generated
+    # protocol code is built in a target of its own, outside this policy.
+    if(DRAVO_WARNINGS_AS_ERRORS)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
     target_compile_definitions(${target} PRIVATE
         QT_USE_QSTRINGBUILDER
         QT_NO_CAST_FROM_BYTEARRAY

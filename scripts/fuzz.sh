@@ -13,7 +13,8 @@
 #               invariants are checked after each message
 #     sessiondump  a session dump arriving in pieces, read by the loader's scan
 #               and replay pipelines
-# libFuzzer's last status line gives the executions per second of all jobs.
+# The last line gives the executions per second of all jobs together and per
+# job; libFuzzer's own status lines in fork mode give one job's rate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -77,6 +78,23 @@ export ASAN_OPTIONS="quarantine_size_mb=16:max_malloc_fill_size=0${ASAN_OPTIONS:
 
 # Fork mode: the jobs fuzz parts of the corpus and the main process merges
 # what they find; a finding in any job ends the run.
+log="$build_dir/fuzz/${target}.log"
+status=0
 "$build_dir/fuzz/fuzz_${target}_messages" -fork="$jobs" -runs="$runs" -max_total_time="$seconds" \
     -max_len="$max_len" "${schedule[@]}" -artifact_prefix="$build_dir/fuzz/${suffix#-}${suffix:+-}" \
-    "$corpus" "$seeds"
+    "$corpus" "$seeds" 2>&1 | tee "$log" || status=$?
+
+# The fork-mode status lines ("#<runs>: cov: ... time: <seconds>s job: ...")
+# count the executions of all jobs, but their exec/s is the last job's.
+awk -v jobs="$jobs" '
+    /^#[0-9]+: cov:/ {
+        runs = substr($1, 2) + 0
+        for (i = 1; i < NF; ++i)
+            if ($i == "time:") seconds = $(i + 1) + 0
+    }
+    END {
+        if (seconds > 0)
+            printf "all jobs: %d executions in %d s, %d exec/s, %d exec/s per job\n", runs, seconds,
+                runs / seconds, runs / seconds / jobs
+    }' "$log"
+exit "$status"

@@ -2450,5 +2450,25 @@
         <source>crystal_coin</source>
         <translation>crystal coin</translation>
     </message>
+    <message id="unjustified_points_day">
+        <source>unjustified_points_day</source>
+        <translation>Day</translation>
+    </message>
+    <message id="unjustified_points_week">
+        <source>unjustified_points_week</source>
+        <translation>Week</translation>
+    </message>
+    <message id="unjustified_points_month">
+        <source>unjustified_points_month</source>
+        <translation>Month</translation>
+    </message>
+    <message id="unjustified_points_skull_duration">
+        <source>unjustified_points_skull_duration</source>
+        <translation>Skull: %1 days left</translation>
+    </message>
+    <message id="unjustified_points_open_pvp_situations">
+        <source>unjustified_points_open_pvp_situations</source>
+        <translation>Open PvP situations: %1</translation>
+    </message>
 </context>
 </TS>

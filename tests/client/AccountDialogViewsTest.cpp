@@ -107,7 +107,15 @@ TEST_F(AccountDialogViewsTest, TheChallengePagesHandTheirTokensBackAndTheAccount
     QSignalSpy created(&controller, &TCreateAccountDialogController::accountCreated);
 
     controller.showDialog();
-    EXPECT_EVENTUALLY(controller.dialogItem() != nullptr && !controller.asyncOperationInProgress());
+    // The dialog holds the challenge pages, so it comes only once Qt WebEngine
+    // has started its processes, which on a busy machine takes far longer
+    // than the usual wait.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&controller] {
+            return controller.dialogItem() != nullptr && !controller.asyncOperationInProgress();
+        },
+        30000))
+        << "the dialog never showed";
     QQuickItem *pDialog = controller.dialogItem();
     ASSERT_NE(pDialog, nullptr);
     // The start button waits for the invisible page.

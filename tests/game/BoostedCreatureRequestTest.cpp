@@ -120,8 +120,6 @@ shared::TMilliseconds berlinOn(const QDate &date, int hour, int minute)
     return QDateTime(date, QTime(hour, minute), QTimeZone("Europe/Berlin")).toMSecsSinceEpoch();
 }
 
-} // namespace
-
 // The server save is at 10:00 Berlin time on the days the clocks change too,
 // which is 08:00 or 09:00 UTC depending on the side of the change.
 TEST_F(BoostedCreatureRequestTest, TheServerSaveFollowsBerlinTimeOnTheDaysTheClocksChange)
@@ -152,3 +150,5 @@ TEST_F(BoostedCreatureRequestTest, TheServerSaveFollowsBerlinTimeOnTheDaysTheClo
         EXPECT_EQ(m_Server.requests().size(), requestsBefore + 1) << "outdated at 10:00";
     }
 }
+
+} // namespace

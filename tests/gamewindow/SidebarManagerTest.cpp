@@ -3,6 +3,7 @@
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
 #include "support/Eventually.h"
+#include "support/LogCapture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -122,6 +123,40 @@ TEST_F(SidebarManagerTest, WidgetsGoWhereThereIsRoomElseToTheSidebarNearestTheMa
     EXPECT_EQ(pTall->parentSidebarId(), 101);
 }
 
+class TTestPanel : public TSidebarPanelControllerBase { };
+
+// The room left follows the panes as widgets come and go, and working it out
+// lets the layouts settle without the sidebar reporting a binding loop, as it
+// did when the world was entered.
+TEST_F(SidebarManagerTest, TheRoomLeftFollowsTheWidgetsWithoutABindingLoop)
+{
+    const TLogCapture log;
+    EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600);
+    // A panel above the widgets, which grows once it is in place as the
+    // inventory does when the world's items arrive.
+    TTestPanel panel;
+    auto *pPanelItem = new QQuickItem;
+    pPanelItem->setImplicitWidth(176);
+    pPanelItem->setImplicitHeight(40);
+    panel.attachPanelQuickItem(pPanelItem);
+    m_pManager->addPanel(&panel);
+    EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - 40);
+    pPanelItem->setImplicitHeight(60);
+    EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - 60);
+    auto pWidget = makeWidget(100);
+    m_pManager->addWidgetToSidebar(0, pWidget.get());
+    EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - 60 - 19 - 100);
+    auto pSecond = makeWidget(200);
+    m_pManager->addWidgetToSidebar(0, pSecond.get());
+    EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - 60 - 2 * 19 - 300);
+    m_pManager->removeWidget(pWidget.get());
+    EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - 60 - 19 - 200);
+    m_pManager->removeWidget(pSecond.get());
+    EXPECT_EVENTUALLY_EQ(sidebar(0)->remainingHeight(), 600 - 60);
+    for (const QString &message : log.messages())
+        EXPECT_FALSE(message.contains(QLatin1String("Binding loop"))) << message.toStdString();
+}
+
 TEST_F(SidebarManagerTest, AMoveToItsOwnSidebarPutsTheWidgetAtTheBottom)
 {
     auto pFirst = makeWidget();
@@ -193,8 +228,6 @@ TEST_F(SidebarManagerTest, LayoutChangesAreFoldedIntoOneSignal)
     EXPECT_EQ(widgets.count(), 1);
     EXPECT_FALSE(widgets.wait(300));
 }
-
-class TTestPanel : public TSidebarPanelControllerBase { };
 
 TEST_F(SidebarManagerTest, PanelsStandInTheFirstSidebarInTheOrderOfTheirIdentifiers)
 {

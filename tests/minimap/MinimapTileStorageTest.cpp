@@ -269,8 +269,9 @@ TEST_F(MinimapTileStorageTest, AreasReachingOffTheMapAskForTheTilesOnTheMapOnly)
         TMinimapTileStorage storage;
         storage.requestTilesForArea(area.topLeft, area.extent);
         ASSERT_EQ(storage.getTiles().size(), area.tileCount);
-        if (area.tileCount > 0)
+        if (area.tileCount > 0) {
             EXPECT_EQ(storage.getTiles().begin()->first, area.firstTile);
+        }
     }
     EXPECT_EQ(
         dravo::minimap::TMinimapTile::tileOriginOf({ -1, -257, 7 }), TWorldMapCoordinate(-256, -512, 7));

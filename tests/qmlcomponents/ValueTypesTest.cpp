@@ -1,14 +1,20 @@
 // The value objects QML and controllers exchange: coordinates, cuboids,
 // outfit colours and presets, and their JSON forms.
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "qmlcomponents/valuetypes/TOutfitColorQmlType.h"
 #include "qmlcomponents/valuetypes/TOutfitPresetQmlType.h"
+#include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
 #include "qmlcomponents/valuetypes/TWorldMapCoordinateQmlType.h"
 #include "qmlcomponents/valuetypes/TWorldMapCuboidQmlType.h"
+#include "renderer/camera/TWorldMapCamera.h"
 
 #include <QJsonObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -217,6 +223,53 @@ TEST(WorldMapCoordinateTest, DistanceIsOnTheMapPlaneAndSettersSignalOnlyChanges)
     EXPECT_EQ(changes.count(), 2);
     pFrom->setZ(0);
     EXPECT_TRUE(pFrom->equals(pFar.get()));
+}
+
+// A floor change keeps the line of sight: each floor up moves the centre one
+// field down and to the right, and a floor beyond the viewport's range is
+// taken as the nearest floor in it, shift included.
+TEST(WorldMapCameraViewportQmlTypeTest, TranslatingToAFloorKeepsTheLineOfSightWithinTheFloorRange)
+{
+    struct Row {
+        int lowest;
+        int highest;
+        int newLayer;
+        dravo::worldmap::TWorldMapSubfieldCoordinate expected;
+    };
+    const Row rows[] = { { 0, 15, 9, { 3136, 3136, 9 } }, { 0, 15, 5, { 3264, 3264, 5 } },
+        { 0, 15, 7, { 3200, 3200, 7 } }, { 5, 10, 12, { 3104, 3104, 10 } }, { 5, 10, 0, { 3264, 3264, 5 } },
+        { 0, 15, std::numeric_limits<int>::min(), { 3424, 3424, 0 } },
+        { 0, 15, std::numeric_limits<int>::max(), { 2944, 2944, 15 } } };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.newLayer);
+        auto pViewport = std::make_shared<dravo::renderer::TWorldMapCameraViewport>();
+        pViewport->setFloorRange(row.lowest, row.highest);
+        dravo::worldmap::TWorldMapSubfieldCoordinate centre(3200, 3200, 7);
+        pViewport->setCenterSubfieldCoordinate(centre);
+        dravo::qmlcomponents::TWorldMapCameraViewportQmlType viewport;
+        viewport.setViewport(pViewport);
+        viewport.translateToLayer(row.newLayer);
+        EXPECT_EQ(pViewport->centerSubfieldCoordinate(), row.expected);
+    }
+}
+
+// QML makes the object itself and reaches the floor change by name.
+TEST(WorldMapCameraViewportQmlTypeTest, QmlCallsTheFloorChangeOnAViewportItMade)
+{
+    dravo::qmlcomponents::registerQmlTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\n"
+                      "import com.veltrak.qmlcomponents 1.0\n"
+                      "WorldMapCameraViewport { Component.onCompleted: translateToLayer(3) }",
+        QUrl());
+    std::unique_ptr<QObject> pObject(component.create());
+    ASSERT_NE(pObject, nullptr) << component.errorString().toStdString();
+    auto *pViewport = qobject_cast<dravo::qmlcomponents::TWorldMapCameraViewportQmlType *>(pObject.get());
+    ASSERT_NE(pViewport, nullptr);
+    QSignalSpy changed(pViewport, &dravo::qmlcomponents::TWorldMapCameraViewportQmlType::viewportChanged);
+    EXPECT_TRUE(QMetaObject::invokeMethod(pViewport, "translateToLayer", Q_ARG(int, 5)));
+    EXPECT_EQ(changed.count(), 1);
 }
 
 } // namespace

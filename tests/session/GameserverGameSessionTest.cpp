@@ -209,8 +209,6 @@ protected:
     QtMessageHandler m_previousHandler = nullptr;
 };
 
-} // namespace
-
 TEST_F(GameserverGameSessionTest, BuildingTheSessionOpensNoConnectionAndRefusesAReplayDescription)
 {
     const auto pRefusing = makeSession();
@@ -334,8 +332,6 @@ TEST_F(GameserverGameSessionTest, ASilentServerGetsThreePingsAndOneTimeoutUntilI
     ASSERT_TRUE(tickUntil([&] { return recovered.count() == 1; }));
 }
 
-namespace {
-
 // Size (the sequence word and the payload) and the sequence word, as on the wire.
 QByteArray frameHeader(quint16 size, quint32 sequence)
 {
@@ -379,8 +375,6 @@ const TBrokenStreamCase BrokenStreamCases[] = {
             server.closeConnection(TGameserverTestServer::Protected);
         } },
 };
-
-} // namespace
 
 TEST_F(GameserverGameSessionTest, ABrokenStreamAfterTheLoginEndsTheSessionWithoutReachingTheEventLoop)
 {
@@ -704,8 +698,6 @@ TEST(ClientSessiondumpRecorderTest, KeepsTheNewestTrafficWithinItsBound)
         EXPECT_EQ(types[index], types[index - 1] + 1);
 }
 
-namespace {
-
 // What a session shows of the world: every stored field with its things and
 // creatures, the creatures with their names, places and health, and the
 // player's values.
@@ -742,8 +734,6 @@ QStringList describeWorld(const dravo::game::IGameSession &session)
                  .arg(pPlayerData->getCapacity());
     return lines;
 }
-
-} // namespace
 
 TEST_F(GameserverGameSessionTest, TheRecordedLiveRunReplaysHeadlessIntoTheSameWorld)
 {
@@ -845,16 +835,12 @@ TEST_F(GameserverGameSessionTest, AReplayThatJumpsEmptiesTheChannels)
     EXPECT_EQ(pChannels->getServerLogChannel()->getAfterLastEntryId(), 1u);
 }
 
-namespace {
-
 // The replay's reset, as its player asks for it when the player jumps.
 class TResettableReplay : public dravo::game::TSessiondumpGameSession {
 public:
     using TSessiondumpGameSession::onRequestResetOfStorages;
     using TSessiondumpGameSession::TSessiondumpGameSession;
 };
-
-} // namespace
 
 // A jump in a replay closes every container, lowest id first; the recorded
 // messages that follow open those of the new position again.
@@ -877,8 +863,6 @@ TEST_F(GameserverGameSessionTest, AReplaysJumpClosesEveryContainer)
     EXPECT_EQ(closed, (std::vector<int> { 1, 4 }));
     EXPECT_TRUE(pContainers->getContainers().empty());
 }
-
-namespace {
 
 const QString TutorialCharacterName = QStringLiteral("Newcomer Ann");
 const QString TutorialRunIdentifier = QStringLiteral("tutorial-run-7f3a");
@@ -904,8 +888,6 @@ QJsonDocument tutorialHints()
                             QJsonObject { { "creatureid", qint64(TScriptedWorld::MonsterID) } } } } } } } },
     });
 }
-
-} // namespace
 
 class TutorialSessionTest : public GameserverGameSessionTest {
 protected:
@@ -1074,8 +1056,9 @@ TEST_F(TutorialSessionTest, TheReplayWaitsForTheHintsNoLongerThanTheirTimeout)
         m_pClock->now += 1000;
         pTutorial->onPrepareNextFrameToRender(0);
         QCoreApplication::processEvents();
-        if (pTutorial->areHintsPending())
+        if (pTutorial->areHintsPending()) {
             EXPECT_EQ(replayed.count(), 0);
+        }
     }
     // Given up on, the tutorial runs without them.
     ASSERT_TRUE(playUntil(*pTutorial, [&] { return disconnected.count() == 1; }));
@@ -1083,3 +1066,5 @@ TEST_F(TutorialSessionTest, TheReplayWaitsForTheHintsNoLongerThanTheirTimeout)
     EXPECT_TRUE(pTutorial->getSessiondumpHints()->getHints().empty());
     EXPECT_TRUE(progressReports().isEmpty());
 }
+
+} // namespace

@@ -265,8 +265,9 @@ TEST(CooldownTextStartTest, MarksWhereTheCooldownTextChanges)
         SCOPED_TRACE(row.remaining);
         EXPECT_EQ(cooldownRemainingTimeTextStart(row.remaining), row.start);
         EXPECT_EQ(formatCooldownRemainingTime(row.start), formatCooldownRemainingTime(row.remaining));
-        if (row.start > 0)
+        if (row.start > 0) {
             EXPECT_NE(formatCooldownRemainingTime(row.start - 1), formatCooldownRemainingTime(row.remaining));
+        }
     }
 }
 

@@ -63,7 +63,27 @@ TGameserverTestServer::~TGameserverTestServer()
 
 bool TGameserverTestServer::start()
 {
-    return start(0, 0);
+    // A client that reads its clock twice while it sets the first attempts
+    // finds both endpoints due at once and takes them in URL order, that is
+    // by port. The protected endpoint gets the lower port, so that a client
+    // slowed down by a busy machine still tries it first, as a quick one does.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (!start(0, 0))
+            return false;
+        const quint16 protectedPort = port(Protected);
+        const quint16 unprotectedPort = port(Unprotected);
+        if (protectedPort < unprotectedPort)
+            return true;
+        stopListening(Protected);
+        stopListening(Unprotected);
+        // Both ports were free a moment ago; another program may take one in
+        // between, and then a fresh pair is drawn.
+        if (start(unprotectedPort, protectedPort))
+            return true;
+        stopListening(Protected);
+        stopListening(Unprotected);
+    }
+    return false;
 }
 
 bool TGameserverTestServer::start(quint16 protectedPort, quint16 unprotectedPort)

@@ -47,6 +47,7 @@ public:
     explicit TGameserverTestServer(QObject *parent = nullptr);
     ~TGameserverTestServer() override;
 
+    // Listens on two ephemeral ports, the protected endpoint on the lower one.
     bool start();
     // Listens on the given ports instead of ephemeral ones (0 picks one).
     bool start(quint16 protectedPort, quint16 unprotectedPort);

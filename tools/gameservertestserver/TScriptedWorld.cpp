@@ -564,6 +564,17 @@ void TScriptedWorld::warnOfCapacity()
         [&](TWriter &writer) { writer.showMessageDialog(70, QStringLiteral("You are carrying too much.")); });
 }
 
+void TScriptedWorld::reportUnjustifiedPoints(const std::array<quint8, 7> &points, quint8 openPvpSituations)
+{
+    std::vector<TServerMessageWriter::TFlatField> fields;
+    for (const quint8 value : points)
+        fields.emplace_back(quint64 { value });
+    sendToClient([&](TWriter &writer) {
+        writer.flat(EFlatMessage::UnjustifiedPoints, fields);
+        writer.flat(EFlatMessage::PvpSituations, { quint64 { openPvpSituations } });
+    });
+}
+
 void TScriptedWorld::askForTransferWorld()
 {
     sendToClient([&](TWriter &writer) {

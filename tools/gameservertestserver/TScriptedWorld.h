@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -113,6 +114,10 @@ public:
     void reportVip(const TServerMessageWriter::TBuddy &buddy);
     // The server's warning that the player carries more than they can.
     void warnOfCapacity();
+    // The player's unjustified kills as the server reports them: per window
+    // of a day, a week and a month the percent towards the next skull and the
+    // kills left, then the days the skull lasts; and the open PvP situations.
+    void reportUnjustifiedPoints(const std::array<quint8, 7> &points, quint8 openPvpSituations);
     // A creature's words where it stands, in a talk mode that carries a position.
     void creatureTalks(quint32 creatureID, quint8 mode, const QString &text);
     // A server message of a mode that carries only its text (status line,

@@ -11,6 +11,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTextStream>
+#include <QTransform>
 
 #include <cmath>
 #include <functional>
@@ -224,6 +225,116 @@ std::function<void(QPainter &, const QSize &)> blessingsButton(QColor colour, bo
     };
 }
 
+// The mouse cursors, 32 × 32 pixels a frame: an arrow whose tip is the hot
+// spot in the top left corner, with a badge in the colour of the action; the
+// animated ones are strips of frames in which the badge grows and shrinks.
+constexpr int CursorSide = 32;
+
+void drawArrow(QPainter &painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(QPolygonF({ QPointF(0.5, 0.5), QPointF(0.5, 16), QPointF(4.5, 12), QPointF(7.5, 18.5),
+        QPointF(10, 17.5), QPointF(7, 11.5), QPointF(12, 11.5) }));
+}
+
+// A red ring with a bar across, drawn over a cursor whose action is refused.
+void drawRejectMark(QPainter &painter, const QPointF &centre)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xd0, 0x20, 0x20), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, 6, 6);
+    painter.drawLine(centre + QPointF(-4, 4), centre + QPointF(4, -4));
+}
+
+void drawCrosshair(QPainter &painter)
+{
+    // Centred on the hot spot (9, 9).
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 1.5));
+    painter.drawEllipse(QPointF(9.5, 9.5), 6, 6);
+    painter.drawLine(QPointF(9.5, 1), QPointF(9.5, 18));
+    painter.drawLine(QPointF(1, 9.5), QPointF(18, 9.5));
+}
+
+// A double arrow through the hot spot, (9, 4) lying, (4, 9) standing.
+void drawResizeArrow(QPainter &painter, bool vertical)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (vertical)
+        painter.setTransform(QTransform(0, 1, 1, 0, 0, 0), true);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(QPolygonF(
+        { QPointF(0.5, 4.5), QPointF(4.5, 0.5), QPointF(4.5, 3), QPointF(13.5, 3), QPointF(13.5, 0.5),
+            QPointF(18.5, 4.5), QPointF(13.5, 8.5), QPointF(13.5, 6), QPointF(4.5, 6), QPointF(4.5, 8.5) }));
+}
+
+void drawLens(QPainter &painter)
+{
+    // The glass centred on the hot spot (6, 6), the handle to the lower right.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x60, 0x40, 0x20), 3));
+    painter.drawLine(QPointF(10, 10), QPointF(17, 17));
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(QColor(0xc0, 0xe0, 0xff, 0xc0));
+    painter.drawEllipse(QPointF(6.5, 6.5), 5, 5);
+}
+
+std::function<void(QPainter &, int)> arrowWithBadge(QColor badge, int frames)
+{
+    return [badge, frames](QPainter &painter, int frame) {
+        drawArrow(painter);
+        if (!badge.isValid())
+            return;
+        // Over the strip the badge swells by up to three pixels and back.
+        const double swell = frames > 1 ? 3.0 * std::sin(M_PI * frame / frames) : 0.0;
+        painter.setPen(QPen(badge.darker(170), 1));
+        painter.setBrush(badge);
+        painter.drawEllipse(QPointF(20, 20), 5 + swell, 5 + swell);
+    };
+}
+
+struct CursorRow {
+    const char *name;
+    // 1 for a still cursor.
+    int frames;
+    std::function<void(QPainter &, int)> draw;
+};
+
+std::vector<CursorRow> cursorRows()
+{
+    const auto rejected = [](std::function<void(QPainter &, int)> draw, QPointF mark) {
+        return [draw, mark](QPainter &painter, int frame) {
+            draw(painter, frame);
+            drawRejectMark(painter, mark);
+        };
+    };
+    const auto still = [](void (*draw)(QPainter &)) {
+        return [draw](QPainter &painter, int) { draw(painter); };
+    };
+    return {
+        { "attack", 4, arrowWithBadge(QColor(0xd0, 0x30, 0x30), 4) },
+        { "crosshair", 1, still(drawCrosshair) },
+        { "crosshair-reject", 1, rejected(still(drawCrosshair), { 22, 22 }) },
+        { "default", 1, arrowWithBadge(QColor(), 1) },
+        { "default-reject", 1, rejected(arrowWithBadge(QColor(), 1), { 22, 22 }) },
+        { "look", 4, arrowWithBadge(QColor(0x40, 0x90, 0xe0), 4) },
+        { "open", 4, arrowWithBadge(QColor(0xc0, 0x90, 0x40), 4) },
+        { "reject", 1, rejected([](QPainter &, int) {}, { 8, 8 }) },
+        { "resize-horizontal", 1, [](QPainter &painter, int) { drawResizeArrow(painter, false); } },
+        { "resize-vertical", 1, [](QPainter &painter, int) { drawResizeArrow(painter, true); } },
+        { "talk", 4, arrowWithBadge(QColor(0xf0, 0xf0, 0xf0), 4) },
+        { "use", 4, arrowWithBadge(QColor(0x40, 0xb0, 0x50), 4) },
+        { "walk", 4, arrowWithBadge(QColor(0xe0, 0xd0, 0x40), 4) },
+        { "lenshelp", 1, still(drawLens) },
+        { "pointinghand", 1, arrowWithBadge(QColor(0xf0, 0xc0, 0x90), 1) },
+        { "quick-loot", 4, arrowWithBadge(QColor(0xd8, 0xb0, 0x50), 4) },
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -375,6 +486,20 @@ int main(int argc, char **argv)
                     { 18, 14 }, blessingsButton(colour, pressed)))
                 return 1;
         }
+    }
+    for (const CursorRow &cursor : cursorRows()) {
+        const auto drawStrip = [&cursor](QPainter &painter, const QSize &) {
+            for (int frame = 0; frame < cursor.frames; ++frame) {
+                painter.save();
+                painter.translate(frame * CursorSide, 0);
+                painter.setClipRect(0, 0, CursorSide, CursorSide);
+                cursor.draw(painter, frame);
+                painter.restore();
+            }
+        };
+        if (!write(QStringLiteral("cursors/cursor-%1.png").arg(QLatin1String(cursor.name)),
+                { CursorSide * cursor.frames, CursorSide }, drawStrip))
+            return 1;
     }
     listing << "    </qresource>\n</RCC>\n";
     return 0;

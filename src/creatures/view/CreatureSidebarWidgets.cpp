@@ -1,6 +1,7 @@
 #include "creatures/view/CreatureSidebarWidgets.h"
 
 #include "creatures/view/battlelist/TBattleListControllerStorage.h"
+#include "creatures/view/unjustifiedpoints/TUnjustifiedPointsWidgetController.h"
 #include "creatures/view/vip/TVipWidgetController.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
@@ -25,6 +26,10 @@ void addCreatureSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManage
         [](const gamewindow::TSidebarWidgetsManager::TWidgetEnvironment &in) {
             return std::make_unique<TVipWidgetController>(
                 in.pGameWindowQuickItem, in.pEngine, in.pMouseMapper);
+        });
+    widgetsManager.registerWidget(gamewindow::widgettype::UnjustifiedPoints,
+        [](const gamewindow::TSidebarWidgetsManager::TWidgetEnvironment &in) {
+            return std::make_unique<TUnjustifiedPointsWidgetController>(in.pGameWindowQuickItem, in.pEngine);
         });
 }
 

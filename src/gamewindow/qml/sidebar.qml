@@ -13,7 +13,14 @@ Rectangle {
     // The height less what the panes need: the fill area's own height is only
     // a part of that room, as the layout gives the rest to the upper pane,
     // which as a layout stretches by default and, empty, without limit.
-    readonly property int remainingHeight: Math.max(0, height - upperPane.implicitHeight - lowerPane.implicitHeight)
+    // Assigned when a height changes rather than bound: reading a layout's
+    // implicit height lets it lay out its children first, which reports a
+    // new implicit height while the binding is still being evaluated.
+    property int remainingHeight: 0
+
+    function updateRemainingHeight() {
+        remainingHeight = Math.max(0, height - upperPane.implicitHeight - lowerPane.implicitHeight)
+    }
 
     function onApplyWindowBounds() {
         boundsTimer.restart()
@@ -54,6 +61,9 @@ Rectangle {
             enableTimer.restart()
     }
 
+    onHeightChanged: updateRemainingHeight()
+    Component.onCompleted: updateRemainingHeight()
+
     Layout.fillHeight: true
     Layout.preferredWidth: 176
     implicitWidth: 176
@@ -93,7 +103,10 @@ Rectangle {
             Layout.fillWidth: true
             columns: 1
             rowSpacing: 0
-            onImplicitHeightChanged: root.onApplyWindowBounds()
+            onImplicitHeightChanged: {
+                root.updateRemainingHeight()
+                root.onApplyWindowBounds()
+            }
         }
         GridLayout {
             id: lowerPane
@@ -103,7 +116,10 @@ Rectangle {
             Layout.preferredHeight: implicitHeight
             columns: 1
             rowSpacing: 0
-            onImplicitHeightChanged: root.onApplyWindowBounds()
+            onImplicitHeightChanged: {
+                root.updateRemainingHeight()
+                root.onApplyWindowBounds()
+            }
         }
         Item {
             id: fillArea

@@ -74,10 +74,8 @@ void TQSGSpriteNode::updateFromDrawCommand(const renderer::TSpriteScenegraphDraw
 }
 
 TQSGHighlightedSpriteNode::TQSGHighlightedSpriteNode()
-    : m_pHighlightMaterial(
-          new QSGSimpleMaterial<TSpriteDrawCommandHighlightShaderState>(createHighlightShader))
+    : m_pHighlightMaterial(new TSpriteDrawCommandHighlightMaterial())
 {
-    m_pHighlightMaterial->setFlag(QSGMaterial::Blending);
     setOpaqueMaterial(m_pHighlightMaterial);
 }
 
@@ -85,6 +83,11 @@ TQSGHighlightedSpriteNode::~TQSGHighlightedSpriteNode()
 {
     setOpaqueMaterial(nullptr);
     delete m_pHighlightMaterial;
+}
+
+const TSpriteDrawCommandHighlightShaderState &TQSGHighlightedSpriteNode::highlightState() const
+{
+    return *m_pHighlightMaterial->state();
 }
 
 void TQSGHighlightedSpriteNode::prepareForReuse()

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QRect>
 #include <QSGOpacityNode>
-#include <QSGSimpleMaterial>
 #include <QSGSimpleRectNode>
 #include <QSGSimpleTextureNode>
 #include <QSGTransformNode>
@@ -87,6 +86,8 @@ private:
     std::shared_ptr<renderer::TSpriteTexture> m_pTexture;
 };
 
+class TSpriteDrawCommandHighlightMaterial;
+
 struct TSpriteDrawCommandHighlightShaderState {
     QColor highlightColor;
     QRectF positionAndSize;
@@ -106,13 +107,10 @@ public:
     void updateFromDrawCommand(const renderer::TSpriteScenegraphDrawCommand &command,
         const std::shared_ptr<renderer::TSpriteTexture> &pTexture) override;
 
-    const TSpriteDrawCommandHighlightShaderState &highlightState() const
-    {
-        return *m_pHighlightMaterial->state();
-    }
+    const TSpriteDrawCommandHighlightShaderState &highlightState() const;
 
 private:
-    QSGSimpleMaterial<TSpriteDrawCommandHighlightShaderState> *m_pHighlightMaterial;
+    TSpriteDrawCommandHighlightMaterial *m_pHighlightMaterial;
 };
 
 // The colour of a highlight kind; the software scene graph tints only kinds 1 to 3.

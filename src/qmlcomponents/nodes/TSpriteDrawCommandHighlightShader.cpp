@@ -14,15 +14,32 @@ bool fuzzyEqual(qreal a, qreal b)
 
 } // namespace
 
+TSpriteDrawCommandHighlightMaterial::TSpriteDrawCommandHighlightMaterial()
+{
+    setFlag(QSGMaterial::Blending);
+}
+
+QSGMaterialType *TSpriteDrawCommandHighlightMaterial::type() const
+{
+    static QSGMaterialType type;
+    return &type;
+}
+
+QSGMaterialShader *TSpriteDrawCommandHighlightMaterial::createShader() const
+{
+    return new TSpriteDrawCommandHighlightShader();
+}
+
 TSpriteDrawCommandHighlightShader::TSpriteDrawCommandHighlightShader()
 {
     setShaderSourceFile(QOpenGLShader::Vertex, QStringLiteral(":/shaders/worldmap-highlight.vsh"));
     setShaderSourceFile(QOpenGLShader::Fragment, QStringLiteral(":/shaders/worldmap-highlight.fsh"));
 }
 
-QList<QByteArray> TSpriteDrawCommandHighlightShader::attributes() const
+const char *const *TSpriteDrawCommandHighlightShader::attributeNames() const
 {
-    return { QByteArrayLiteral("aVertex"), QByteArrayLiteral("aTexCoord") };
+    static const char *const names[] = { "aVertex", "aTexCoord", nullptr };
+    return names;
 }
 
 bool TSpriteDrawCommandHighlightShader::needsUniformUpload(
@@ -37,9 +54,17 @@ bool TSpriteDrawCommandHighlightShader::needsUniformUpload(
         fuzzyEqual(a.height(), b.height()));
 }
 
-void TSpriteDrawCommandHighlightShader::updateState(const TSpriteDrawCommandHighlightShaderState *pNewState,
-    const TSpriteDrawCommandHighlightShaderState *pOldState)
+void TSpriteDrawCommandHighlightShader::updateState(
+    const RenderState &state, QSGMaterial *pNewMaterial, QSGMaterial *pOldMaterial)
 {
+    if (state.isMatrixDirty())
+        program()->setUniformValue(m_MatrixLocation, state.combinedMatrix());
+    if (state.isOpacityDirty())
+        program()->setUniformValue(m_OpacityLocation, state.opacity());
+    const TSpriteDrawCommandHighlightShaderState *pNewState =
+        static_cast<TSpriteDrawCommandHighlightMaterial *>(pNewMaterial)->state();
+    const TSpriteDrawCommandHighlightShaderState *pOldState =
+        pOldMaterial ? static_cast<TSpriteDrawCommandHighlightMaterial *>(pOldMaterial)->state() : nullptr;
     if (needsUniformUpload(pNewState, pOldState)) {
         const QColor &color = pNewState->highlightColor;
         program()->setUniformValue(m_HighlightColorLocation, static_cast<float>(color.redF()),
@@ -54,15 +79,12 @@ void TSpriteDrawCommandHighlightShader::updateState(const TSpriteDrawCommandHigh
         pNewState->texture->bind();
 }
 
-void TSpriteDrawCommandHighlightShader::resolveUniforms()
+void TSpriteDrawCommandHighlightShader::initialize()
 {
+    m_MatrixLocation = program()->uniformLocation("qt_Matrix");
+    m_OpacityLocation = program()->uniformLocation("qt_Opacity");
     m_HighlightColorLocation = program()->uniformLocation("highlightColor");
     m_PositionAndSizeLocation = program()->uniformLocation("positionAndSize");
-}
-
-QSGMaterialShader *createHighlightShader()
-{
-    return new TSpriteDrawCommandHighlightShader();
 }
 
 } // namespace dravo::qmlcomponents

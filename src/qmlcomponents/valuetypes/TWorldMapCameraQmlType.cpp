@@ -6,6 +6,8 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
+
 namespace dravo::qmlcomponents {
 
 TWorldMapCameraQmlType::TWorldMapCameraQmlType(
@@ -62,6 +64,7 @@ void TWorldMapCameraQmlType::centerAtSubfieldCoordinate(TWorldMapSubfieldCoordin
 TWorldMapCameraViewportQmlType::TWorldMapCameraViewportQmlType(QObject *pParent)
     : QObject(pParent)
 {
+    setViewport(std::make_shared<renderer::TWorldMapCameraViewport>());
 }
 
 void TWorldMapCameraViewportQmlType::setViewport(std::shared_ptr<renderer::TWorldMapCameraViewport> pViewport)
@@ -86,6 +89,20 @@ TWorldMapCuboidQmlType *TWorldMapCameraViewportQmlType::volume() const
     auto *pCuboid = new TWorldMapCuboidQmlType(origin, bottomRight, extent);
     QQmlEngine::setObjectOwnership(pCuboid, QQmlEngine::JavaScriptOwnership);
     return pCuboid;
+}
+
+void TWorldMapCameraViewportQmlType::translateToLayer(int NewLayer)
+{
+    if (!m_pViewport)
+        return;
+    // The floor is limited to the viewport's range before the shift is
+    // worked out, so that the centre stays on the line of sight and no floor
+    // from QML, however far out, overflows the shift.
+    const worldmap::TWorldMapSubfieldCoordinate &centre = m_pViewport->centerSubfieldCoordinate();
+    const int layer = std::clamp(NewLayer, m_pViewport->lowestFloor(), m_pViewport->highestFloor());
+    const int shift = worldmap::SubfieldsPerField * (centre.z - layer);
+    worldmap::TWorldMapSubfieldCoordinate translated(centre.x + shift, centre.y + shift, layer);
+    m_pViewport->setCenterSubfieldCoordinate(translated);
 }
 
 } // namespace dravo::qmlcomponents

@@ -45,7 +45,8 @@ private:
     std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
 };
 
-// The fields a map view shows; "volume" is a new cuboid on every read.
+// The fields a map view shows; "volume" is a new cuboid on every read. Made
+// by QML, it has a viewport of its own until the view hands it another.
 class TWorldMapCameraViewportQmlType : public QObject {
     Q_OBJECT
     Q_PROPERTY(dravo::qmlcomponents::TWorldMapCuboidQmlType *volume READ volume NOTIFY viewportChanged)
@@ -56,6 +57,10 @@ public:
     // The viewport of the view this object describes; none shows no fields.
     void setViewport(std::shared_ptr<renderer::TWorldMapCameraViewport> pViewport);
     TWorldMapCuboidQmlType *volume() const;
+
+    // Moves the centre to another floor on the same line of sight: every
+    // floor up shifts the centre one field down and to the right.
+    Q_INVOKABLE void translateToLayer(int NewLayer);
 
 signals:
     void viewportChanged();

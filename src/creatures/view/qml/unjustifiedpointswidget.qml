@@ -1,0 +1,118 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The character's unjustified kills: per window a bar towards the next mark
+// and the kills still allowed, then how long the current mark lasts and the
+// open PvP situations, beside the current and the next mark.
+DravoSidebarWidget {
+    id: root
+
+    readonly property QtObject unjustified: widgetController
+
+    title: qsTrId("sidebar_widget_unjustified_points")
+    initialContentHeight: 88
+    minContentHeight: 88
+    maxContentHeight: 88
+
+    component WindowRow: RowLayout {
+        id: row
+
+        property string caption
+        property real progress
+        property int kills
+
+        Layout.fillWidth: true
+        spacing: 4
+
+        Text {
+            Layout.preferredWidth: 46
+            text: row.caption
+            color: "#c0c4ca"
+            font.pixelSize: 10
+            elide: Text.ElideRight
+        }
+        Rectangle {
+            objectName: row.objectName + "Bar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 8
+            color: "#101010"
+            border.color: "#505860"
+
+            Rectangle {
+                x: 1
+                y: 1
+                height: parent.height - 2
+                width: Math.max(0, Math.min(1, row.progress)) * (parent.width - 2)
+                color: "#d03030"
+            }
+        }
+        Text {
+            objectName: row.objectName + "Kills"
+            Layout.preferredWidth: 18
+            horizontalAlignment: Text.AlignRight
+            text: row.kills
+            color: "#d0d4da"
+            font.pixelSize: 10
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 4
+        spacing: 4
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 3
+
+            WindowRow {
+                objectName: "unjustifiedDay"
+                caption: qsTrId("unjustified_points_day")
+                progress: root.unjustified ? root.unjustified.progressDay : 0
+                kills: root.unjustified ? root.unjustified.fullKillsToNextSkullDay : 0
+            }
+            WindowRow {
+                objectName: "unjustifiedWeek"
+                caption: qsTrId("unjustified_points_week")
+                progress: root.unjustified ? root.unjustified.progressWeek : 0
+                kills: root.unjustified ? root.unjustified.fullKillsToNextSkullWeek : 0
+            }
+            WindowRow {
+                objectName: "unjustifiedMonth"
+                caption: qsTrId("unjustified_points_month")
+                progress: root.unjustified ? root.unjustified.progressMonth : 0
+                kills: root.unjustified ? root.unjustified.fullKillsToNextSkullMonth : 0
+            }
+            Text {
+                objectName: "unjustifiedSkullDuration"
+                text: qsTrId("unjustified_points_skull_duration").arg(root.unjustified ? root.unjustified.skullDuration : 0)
+                color: "#c0c4ca"
+                font.pixelSize: 10
+            }
+            Text {
+                objectName: "unjustifiedOpenPvpSituations"
+                text: qsTrId("unjustified_points_open_pvp_situations").arg(root.unjustified ? root.unjustified.openPvpSituationCount : 0)
+                color: "#c0c4ca"
+                font.pixelSize: 10
+            }
+        }
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            spacing: 4
+
+            Image {
+                objectName: "unjustifiedCurrentSkull"
+                Layout.preferredWidth: 11
+                Layout.preferredHeight: 11
+                source: root.unjustified ? root.unjustified.currentSkullSource : ""
+            }
+            Image {
+                objectName: "unjustifiedNextSkull"
+                Layout.preferredWidth: 11
+                Layout.preferredHeight: 11
+                source: root.unjustified ? root.unjustified.nextSkullSource : ""
+            }
+        }
+    }
+}
