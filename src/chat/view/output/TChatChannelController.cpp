@@ -50,6 +50,7 @@ TChatChannelController::TChatChannelController(std::shared_ptr<config::TClientOp
     , m_IsSecondary(isSecondary)
     , m_ChatFont(QStringLiteral("Verdana"), 8, QFont::Bold)
 {
+    qRegisterMetaType<std::shared_ptr<TChatChannelIdentifierBase>>();
     onChatChannelControllerOptionsChanged();
     if (m_pClientOptions)
         connect(m_pClientOptions.get(), &config::TClientOptions::chatChannelControllerOptionsChanged, this,
@@ -95,13 +96,6 @@ QHash<int, QByteArray> TChatChannelController::roleNames() const
     names.insert(Qt::SizeHintRole, "sizeHint");
     names.insert(TutorialMarkerRole, "tutorialMarker");
     return names;
-}
-
-Qt::ItemFlags TChatChannelController::flags(const QModelIndex &index) const
-{
-    if (!index.isValid())
-        return Qt::ItemIsEnabled;
-    return QAbstractListModel::flags(index);
 }
 
 bool TChatChannelController::canSubscribeToServerLog() const

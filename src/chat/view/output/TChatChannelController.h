@@ -59,7 +59,6 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     bool canSubscribeToServerLog() const;
     bool isSubscribedToServerLog() const;

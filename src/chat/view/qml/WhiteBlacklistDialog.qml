@@ -137,10 +137,10 @@ DravoDialog {
             Button {
                 text: qsTrId("delete")
                 onClicked: {
-                    const selected = list.selectedRow
+                    var chosenRow = list.selectedRow
                     list.selectedRow = -1
-                    if (selected >= 0)
-                        list.deleteClicked(selected)
+                    if (chosenRow >= 0)
+                        list.deleteClicked(chosenRow)
                 }
             }
         }

@@ -11,6 +11,8 @@ namespace dravo::chat {
 TChatChannelTabController::TChatChannelTabController(QObject *pParent)
     : QAbstractListModel(pParent)
 {
+    // The tabs' signals carry identifiers, also through queued connections.
+    qRegisterMetaType<std::shared_ptr<TChatChannelIdentifierBase>>();
 }
 
 TChatChannelTabController::~TChatChannelTabController() = default;
