@@ -2,6 +2,7 @@
 // the password guard, saving a channel, the saved channels and the secondary
 // output, against a real channel storage.
 #include "chat/channel/TChatChannel.h"
+#include "chat/handlers/TChatGameActionHandler.h"
 #include "chat/view/ChatConsoleFixture.h"
 #include "input/chatidentifiers/TChannelIDChatChannelIdentifier.h"
 #include "input/chatidentifiers/TLootChannelIdentifier.h"
@@ -238,6 +239,33 @@ TEST_F(ChatConsoleTest, AHotkeyTextIsSentAtOnceOrWaitsInTheInputLine)
         std::make_shared<TGameActionSetCurrentChatChannelInputText>(QStringLiteral("hi"), false));
     EXPECT_EQ(chatInput(), QStringLiteral("hi"));
     EXPECT_EQ(m_Published.size(), 1u);
+}
+
+// A hotkey's text typed on the local chat reaches the server as one talk message,
+// trimmed and with its web addresses defused; a text meant to wait in the
+// input line, or one of blanks, sends nothing.
+TEST_F(ChatConsoleTest, AHotkeyTextReachesTheServerAsTalkInTheLocalChat)
+{
+    namespace pp = dravo::protobuf::protocol;
+    dravo::chat::TChatGameActionHandler handler(nullptr, nullptr, nullptr, nullptr);
+    std::vector<pp::GameclientMessageTalk> talks;
+    QObject::connect(&m_Console, &dravo::chat::TChatController::publishGameAction, &handler,
+        &dravo::chat::TChatGameActionHandler::handleGameAction);
+    QObject::connect(&handler, &dravo::chat::TChatGameActionHandler::sendTalkMessage,
+        [&talks](const pp::GameclientMessageTalk &message) { talks.push_back(message); });
+    attachSession();
+    for (const auto &[text, sendAtOnce] : std::vector<std::pair<QString, bool>> { { "  heal me \n", true },
+             { "wait", false }, { " \t ", true }, { QStringLiteral("see p\u0430ypal.com now"), true } })
+        m_Console.handleGameAction(
+            std::make_shared<TGameActionSetCurrentChatChannelInputText>(text, sendAtOnce));
+
+    ASSERT_EQ(talks.size(), 2u);
+    EXPECT_EQ(talks[0].mode(), 1) << "say";
+    EXPECT_EQ(talks[0].text(), "heal me");
+    EXPECT_FALSE(talks[0].has_channel_id());
+    EXPECT_FALSE(talks[0].has_receiver());
+    // A Cyrillic letter that only looks like the Latin one.
+    EXPECT_EQ(QString::fromStdString(talks[1].text()), QStringLiteral("see p?ypal.com now"));
 }
 
 TEST_F(ChatConsoleTest, SelectAllAndCopyPreferTheInputLine)
