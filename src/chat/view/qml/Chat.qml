@@ -89,6 +89,9 @@ Item {
                 delegate: Rectangle {
                     id: tab
 
+                    readonly property int highlight: model.tabHighlight
+
+                    objectName: "chatTab" + index
                     width: root.tabWidth
                     height: tabs.height
                     color: model.tabHighlight === 1 ? "#3c5a7a" : model.tabHighlight === 2 ? "#a07020"
