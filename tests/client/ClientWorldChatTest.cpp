@@ -193,6 +193,15 @@ TEST_F(ClientWorldChatTest, TheServersChannelsAreListedJoinedAndSaved)
     })) << saved.toStdString();
     EXPECT_TRUE(
         saved.contains(QRegularExpression(QStringLiteral("Mira Stonehand \\[\\d+\\]: selling wolf paws\n"))));
+
+    // The world closes the channel: its tab stays with a last line, and a
+    // line typed there goes to the local chat instead.
+    m_world.closeChannel(5);
+    EXPECT_TRUE(consoleShows(QRegularExpression(QStringLiteral("The channel has been closed"))))
+        << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
+    say(QStringLiteral("anyone here?"));
+    ASSERT_TRUE(waitUntil([&] { return talks().size() == 2; })) << worldsView();
+    EXPECT_EQ(talks()[1].mode, 1) << "said in the local chat";
 }
 
 // The rat's words reach the local chat; a yell of a wolf, whose name is on

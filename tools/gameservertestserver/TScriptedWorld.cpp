@@ -523,6 +523,11 @@ void TScriptedWorld::creatureSays(quint32 creatureID, const QString &text)
     creatureTalks(creatureID, MonsterSayMode, text);
 }
 
+void TScriptedWorld::closeChannel(quint16 channelID)
+{
+    sendToClient([&](TWriter &writer) { writer.closeChannel(channelID); });
+}
+
 void TScriptedWorld::creatureTalks(quint32 creatureID, quint8 mode, const QString &text)
 {
     sendToClient([&](TWriter &writer) {

@@ -105,6 +105,8 @@ public:
     void moveCreature(quint32 creatureID, int dx, int dy);
     // A monster's words where it stands, as the client hears them from the world.
     void creatureSays(quint32 creatureID, const QString &text);
+    // The world closes a channel the player has joined.
+    void closeChannel(quint16 channelID);
     // An entry of the player's VIP list, as the server reports it.
     void reportVip(const TServerMessageWriter::TBuddy &buddy);
     // The server's warning that the player carries more than they can.

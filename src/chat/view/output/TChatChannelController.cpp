@@ -338,7 +338,7 @@ void TChatChannelController::formatEntry(TChatEntryRenderInfo &row, const TChatE
     row.text = THtmlFormattingHelper::HtmlParagraphStart.arg(HangingIndentPixels) +
         THtmlFormattingHelper::HtmlFontColorStart.arg(entry.color.name()) + prefix.toHtmlEscaped() + message +
         THtmlFormattingHelper::HtmlFontColorEnd + THtmlFormattingHelper::HtmlParagraphEnd;
-    row.selectionStart = row.selectionEnd = row.selectionFixedEnd = 0;
+    row.selectionStart = row.selectionEnd = 0;
 }
 
 QSize TChatChannelController::layOut(TChatEntryRenderInfo &row) const
@@ -455,16 +455,8 @@ void TChatChannelController::setRowSelection(int index, TSelectionRange range)
 
 void TChatChannelController::applySelection(int first, int last)
 {
-    for (int index = first; index <= last; ++index) {
+    for (int index = first; index <= last; ++index)
         setRowSelection(index, selectionOfRow(index));
-        TChatEntryRenderInfo &entry = row(index);
-        if (index == m_AnchorRow)
-            entry.selectionFixedEnd = m_AnchorPosition;
-        else if (index != m_CursorRow)
-            entry.selectionFixedEnd = 0;
-        else
-            entry.selectionFixedEnd = m_AnchorRow > m_CursorRow ? 0 : entry.plainLength;
-    }
 }
 
 void TChatChannelController::clearSelectedRows()
@@ -484,7 +476,7 @@ void TChatChannelController::startNewSelection(int EntryIndex, int CursorPositio
     m_AnchorRow = m_CursorRow = m_SelectionLowerRow = m_SelectionUpperRow = EntryIndex;
     m_AnchorPosition = m_CursorPosition = CursorPosition;
     TChatEntryRenderInfo &entry = row(EntryIndex);
-    entry.selectionStart = entry.selectionEnd = entry.selectionFixedEnd = CursorPosition;
+    entry.selectionStart = entry.selectionEnd = CursorPosition;
 }
 
 void TChatChannelController::updateSelection(int EntryIndex, int CursorPosition)

@@ -129,10 +129,6 @@ private:
     void shiftSelectionForInsertedRow();
     void clampSelectionToRows();
 
-    int m_AnchorRow = 0;
-    int m_AnchorPosition = 0;
-    int m_CursorPosition = 0;
-
     std::deque<std::unique_ptr<TChatEntryRenderInfo>> m_Rows;
     std::shared_ptr<TChatChannel> m_pChatChannel;
     std::vector<QMetaObject::Connection> m_ChannelConnections;
@@ -146,6 +142,10 @@ private:
     int m_SelectionUpperRow = 0;
     int m_SelectionLowerRow = 0;
     int m_CursorRow = 0;
+    // Where the selection started and where its moving end is now.
+    int m_AnchorRow = 0;
+    int m_AnchorPosition = 0;
+    int m_CursorPosition = 0;
     int m_ChatWidth = 0;
     QFont m_ChatFont;
     bool m_AutoScrollToEnd = true;

@@ -50,8 +50,6 @@ struct TChatEntryRenderInfo {
     QString text;
     int selectionStart = 0;
     int selectionEnd = 0;
-    // The end of the row's selection that stays while the cursor moves.
-    int selectionFixedEnd = 0;
     int plainLength = 0;
     TChatEntryID entryId = 0;
     // (-1, -1) until the view asks for it.
