@@ -10,6 +10,7 @@
 #include "shared/qtconnection/TQtConnectionManager.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -152,7 +153,8 @@ private:
 
     unsigned m_MaxHistory;
     input::TChatInputHistory m_InputHistory;
-    QObject *m_pChatItem;
+    // The item belongs to the game window, which may go first at the end.
+    QPointer<QObject> m_pChatItem;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;

@@ -57,7 +57,10 @@ Item {
             Button {
                 objectName: "chatTabsLeftButton"
                 text: "<"
-                state: root.buttonState(root.chatChannelTabModel ? root.chatChannelTabModel.leftButtonHighlight : 0)
+                readonly property string highlightState: root.buttonState(
+                    root.chatChannelTabModel ? root.chatChannelTabModel.leftButtonHighlight : 0)
+
+                highlighted: highlightState !== "IDLE"
                 Layout.preferredWidth: 18
                 onClicked: tabs.flick(800, 0)
             }
@@ -128,7 +131,10 @@ Item {
             Button {
                 objectName: "chatTabsRightButton"
                 text: ">"
-                state: root.buttonState(root.chatChannelTabModel ? root.chatChannelTabModel.rightButtonHighlight : 0)
+                readonly property string highlightState: root.buttonState(
+                    root.chatChannelTabModel ? root.chatChannelTabModel.rightButtonHighlight : 0)
+
+                highlighted: highlightState !== "IDLE"
                 Layout.preferredWidth: 18
                 onClicked: tabs.flick(-800, 0)
             }
