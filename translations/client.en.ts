@@ -2390,6 +2390,122 @@
         <source>chat_user_left_channel</source>
         <translation> has left the channel.</translation>
     </message>
+    <message id="chat_invite_player_caption">
+        <source>chat_invite_player_caption</source>
+        <translation>Invite Player</translation>
+    </message>
+    <message id="chat_exclude_player_caption">
+        <source>chat_exclude_player_caption</source>
+        <translation>Exclude Player</translation>
+    </message>
+    <message id="chat_enter_character_name">
+        <source>chat_enter_character_name</source>
+        <translation>Enter the name of the character:</translation>
+    </message>
+    <message id="recently_traded_titel">
+        <source>recently_traded_titel</source>
+        <translation>Recently Traded</translation>
+    </message>
+    <message id="recently_traded_text">
+        <source>recently_traded_text</source>
+        <translation>The character %1 has been traded recently.</translation>
+    </message>
+    <message id="chat_save_contents">
+        <source>chat_save_contents</source>
+        <translation>Channel %1 saved at %2</translation>
+    </message>
+    <message id="chat_append_contents">
+        <source>chat_append_contents</source>
+        <translation>Channel %1 appended to '%2'</translation>
+    </message>
+    <message id="chat_append_contents_failed">
+        <source>chat_append_contents_failed</source>
+        <translation>Channel %1 could not be saved.</translation>
+    </message>
+    <message id="chat_account_warning_caption">
+        <source>chat_account_warning_caption</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="chat_account_warning_description">
+        <source>chat_account_warning_description</source>
+        <translation>Your message contains your password. Never tell anyone your password: it was not sent.</translation>
+    </message>
+    <message id="chat_invalid_channel">
+        <source>chat_invalid_channel</source>
+        <translation>This is not a channel you can highlight a message in.</translation>
+    </message>
+    <message id="openchannel_caption">
+        <source>openchannel_caption</source>
+        <translation>Open Channel</translation>
+    </message>
+    <message id="openchannel_description">
+        <source>openchannel_description</source>
+        <translation>Choose a channel:</translation>
+    </message>
+    <message id="openchannel_private_channel_name">
+        <source>openchannel_private_channel_name</source>
+        <translation>Or open a private conversation with:</translation>
+    </message>
+    <message id="openchannel_open_button">
+        <source>openchannel_open_button</source>
+        <translation>Open</translation>
+    </message>
+    <message id="white_black_list_caption">
+        <source>white_black_list_caption</source>
+        <translation>Ignore and Allow List</translation>
+    </message>
+    <message id="activate_blacklist_list">
+        <source>activate_blacklist_list</source>
+        <translation>Activate ignore list</translation>
+    </message>
+    <message id="blacklist_cpation">
+        <source>blacklist_cpation</source>
+        <translation>Ignored players:</translation>
+    </message>
+    <message id="ignore_permanently">
+        <source>ignore_permanently</source>
+        <translation>Ignore permanently</translation>
+    </message>
+    <message id="add">
+        <source>add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="delete">
+        <source>delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="gloabl_blacklisting_settings">
+        <source>gloabl_blacklisting_settings</source>
+        <translation>Global ignore settings:</translation>
+    </message>
+    <message id="ignore_yelling">
+        <source>ignore_yelling</source>
+        <translation>Ignore yelling</translation>
+    </message>
+    <message id="ignore_private_messages">
+        <source>ignore_private_messages</source>
+        <translation>Ignore private messages</translation>
+    </message>
+    <message id="activate_whitelist_list">
+        <source>activate_whitelist_list</source>
+        <translation>Activate allow list</translation>
+    </message>
+    <message id="whitelist_cpation">
+        <source>whitelist_cpation</source>
+        <translation>Allowed players:</translation>
+    </message>
+    <message id="allow_permanently">
+        <source>allow_permanently</source>
+        <translation>Allow permanently</translation>
+    </message>
+    <message id="gloabl_whitelisting_settings">
+        <source>gloabl_whitelisting_settings</source>
+        <translation>Global allow settings:</translation>
+    </message>
+    <message id="allow_vip_messages">
+        <source>allow_vip_messages</source>
+        <translation>Allow messages of VIPs</translation>
+    </message>
     <message id="ignoring_player_log_message">
         <source>ignoring_player_log_message</source>
         <translation>You are now ignoring %1.</translation>

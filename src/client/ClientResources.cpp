@@ -1,6 +1,7 @@
 #include "client/ClientResources.h"
 
 #include "authentication/view/AuthenticationViewQmlTypeRegistration.h"
+#include "chat/view/ChatViewQmlTypeRegistration.h"
 #include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "creatures/view/CreaturesViewQmlTypeRegistration.h"
 #include "game/view/GameViewQmlTypeRegistration.h"
@@ -28,12 +29,13 @@ void initializeClientResources()
     static const bool registered = (registerQmlResources(), true);
     Q_UNUSED(registered)
     using namespace gamewindow;
-    for (const qmlcomponents::TQmlTypeRegistrar registrar : { &registerGameWindowQmlTypes,
-             &game::registerGameViewQmlTypes, &creatures::registerCreaturesViewQmlTypes,
-             &input::registerInputHandlingViewQmlTypes, &container::registerContainerViewQmlTypes,
-             &tutorial::registerTutorialViewQmlTypes, &store::registerStoreViewQmlTypes,
-             &trade::registerTradeViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
-             &authentication::registerAuthenticationViewQmlTypes })
+    for (const qmlcomponents::TQmlTypeRegistrar registrar :
+        { &registerGameWindowQmlTypes, &game::registerGameViewQmlTypes,
+            &creatures::registerCreaturesViewQmlTypes, &chat::registerChatViewQmlTypes,
+            &input::registerInputHandlingViewQmlTypes, &container::registerContainerViewQmlTypes,
+            &tutorial::registerTutorialViewQmlTypes, &store::registerStoreViewQmlTypes,
+            &trade::registerTradeViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
+            &authentication::registerAuthenticationViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 

@@ -1,12 +1,10 @@
-// A chat text sent at once by a hotkey or an action button reaches the
-// server as one talk message in the local chat.
+// The send actions of the chat reach the server as talk messages with the
+// mode of their speech volume.
 #include "chat/handlers/TChatGameActionHandler.h"
-#include "chat/talk/TChatTextSender.h"
 #include "chat/textstorage/TTextStorage.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "input/gameactions/ChatGameActions.h"
 #include "network/ManualClock.h"
-#include "shared/urltools/TDravoUrlTools.h"
 #include "support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -16,62 +14,24 @@ namespace {
 
 namespace pp = dravo::protobuf::protocol;
 using dravo::chat::TChatGameActionHandler;
-using dravo::chat::TChatTextSender;
 using dravo::input::IGameAction;
 using dravo::input::TGameActionSendChatMessageWithSpeechVolume;
-using dravo::input::TGameActionSetCurrentChatChannelInputText;
 using dravo::test::errorOf;
 
 class ChatTalkTest : public ::testing::Test {
 protected:
     ChatTalkTest()
-        : m_sender(std::make_shared<dravo::shared::TDravoUrlTools>())
-        , m_handler(nullptr, nullptr, nullptr, nullptr)
+        : m_handler(nullptr, nullptr, nullptr, nullptr)
     {
-        QObject::connect(&m_sender, &TChatTextSender::publishGameAction, &m_handler,
-            &TChatGameActionHandler::handleGameAction);
         QObject::connect(&m_handler, &TChatGameActionHandler::sendTalkMessage,
             [this](const pp::GameclientMessageTalk &message) { m_talks.push_back(message); });
     }
 
     const pp::GameclientMessageTalk &talk(std::size_t index) const { return m_talks.at(index); }
 
-    TChatTextSender m_sender;
     TChatGameActionHandler m_handler;
     std::vector<pp::GameclientMessageTalk> m_talks;
 };
-
-TEST_F(ChatTalkTest, AHotkeyTextSentAtOnceIsSaidTrimmed)
-{
-    m_sender.handleGameAction(
-        std::make_shared<TGameActionSetCurrentChatChannelInputText>(QStringLiteral("  exura vita \n"), true));
-
-    ASSERT_EQ(m_talks.size(), 1U);
-    EXPECT_EQ(talk(0).mode(), 1) << "say";
-    EXPECT_EQ(talk(0).text(), "exura vita");
-    EXPECT_FALSE(talk(0).has_channel_id());
-    EXPECT_FALSE(talk(0).has_receiver());
-}
-
-TEST_F(ChatTalkTest, TextsThatAreNotToBeSentOrHoldNothingSendNothing)
-{
-    m_sender.handleGameAction(
-        std::make_shared<TGameActionSetCurrentChatChannelInputText>(QStringLiteral("hi"), false));
-    m_sender.handleGameAction(
-        std::make_shared<TGameActionSetCurrentChatChannelInputText>(QStringLiteral(" \t "), true));
-    m_sender.handleGameAction(nullptr);
-
-    EXPECT_TRUE(m_talks.empty());
-}
-
-TEST_F(ChatTalkTest, AnAddressInTheTextIsDefusedBeforeItIsSent)
-{
-    // A Cyrillic "а" that only looks like the Latin letter.
-    m_sender.sendChatText(QStringLiteral("see p\u0430ypal.com now"));
-
-    ASSERT_EQ(m_talks.size(), 1U);
-    EXPECT_EQ(QString::fromStdString(talk(0).text()), QStringLiteral("see p?ypal.com now"));
-}
 
 TEST_F(ChatTalkTest, EachSpeechVolumeHasItsTalkMode)
 {

@@ -177,6 +177,16 @@ TEST_F(FileSystemHelperTest, TextFileIsReplacedThenAppended)
     EXPECT_EQ(contentOf("new.txt"), QByteArray("created"));
 }
 
+// A folder in the way of the file: the text cannot be appended, and the
+// caller hears of it instead of taking the text for saved.
+TEST_F(FileSystemHelperTest, AppendingWhereNoFileCanBeOpenedThrows)
+{
+    ASSERT_TRUE(QDir(m_directory.path()).mkdir(QStringLiteral("folder.txt")));
+    const std::string error =
+        errorOf([&] { m_helper.appendTextFile(path("folder.txt"), QStringLiteral("x")); });
+    EXPECT_EQ(error.rfind("Failed to open file " + path("folder.txt").toStdString(), 0), 0u) << error;
+}
+
 TEST_F(FileSystemHelperTest, RemoveFileDeletesAndThrowsWhenMissing)
 {
     put("gone.bin", "x");

@@ -539,6 +539,11 @@ void TScriptedWorld::showEffect(const TWorldPosition &position, const QString &e
     sendToClient([&](TWriter &writer) { writer.graphicalEffect(position, pEffect->id, sound); });
 }
 
+void TScriptedWorld::closeChannel(quint16 channelID)
+{
+    sendToClient([&](TWriter &writer) { writer.closeChannel(channelID); });
+}
+
 void TScriptedWorld::creatureTalks(quint32 creatureID, quint8 mode, const QString &text)
 {
     sendToClient([&](TWriter &writer) {

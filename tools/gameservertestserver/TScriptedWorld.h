@@ -110,6 +110,8 @@ public:
     // field, with the sound it makes.
     void showEffect(const TWorldPosition &position, const QString &effectName,
         std::optional<TServerMessageWriter::TEffectSound> sound = std::nullopt);
+    // The world closes a channel the player has joined.
+    void closeChannel(quint16 channelID);
     // An entry of the player's VIP list, as the server reports it.
     void reportVip(const TServerMessageWriter::TBuddy &buddy);
     // The server's warning that the player carries more than they can.

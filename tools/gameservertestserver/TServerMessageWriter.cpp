@@ -22,6 +22,7 @@ enum EServerOpcode : quint8 {
     PlayerGoods = 123,
     Channels = 171,
     OpenChannel = 172,
+    CloseChannel = 179,
     Message = 180,
     MarketEnter = 246,
     MarketDetail = 248,
@@ -356,6 +357,12 @@ void TServerMessageWriter::openChannel(
         for (const QString &name : *pNames)
             string16(name);
     }
+}
+
+void TServerMessageWriter::closeChannel(quint16 channelID)
+{
+    u8(CloseChannel);
+    u16(channelID);
 }
 
 void TServerMessageWriter::valueMessage(const TValueMessage &message)

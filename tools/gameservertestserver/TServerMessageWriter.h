@@ -155,6 +155,8 @@ public:
     // A channel the player has joined, with who takes part and who is invited.
     void openChannel(const TChannel &channel, const std::vector<QString> &participants = {},
         const std::vector<QString> &invited = {});
+    // The server ends the player's membership of a channel.
+    void closeChannel(quint16 channelID);
     // A server message that shows numbers on the map at a place: damage or
     // healing (one or two values, each with a palette colour) or experience.
     struct TValueMessage {

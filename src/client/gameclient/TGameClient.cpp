@@ -266,6 +266,7 @@ void TGameClient::initializeUserInterface()
     connectGameActions();
     createSidebars();
     createActionBars();
+    createChatConsole();
     createAccountCreationDialog();
     createIndicatorAndTextDialogs();
     createStoreDialogs();

@@ -126,9 +126,10 @@ class TCreature;
 }
 
 namespace dravo::chat {
+class TChatController;
 class TChatModeManager;
-class TChatTextSender;
 class TWhiteBlacklist;
+class TWhiteBlacklistDialogController;
 } // namespace dravo::chat
 
 namespace dravo::input {
@@ -326,6 +327,12 @@ public slots:
         return m_pKeyboardShortcutHandler;
     }
     std::shared_ptr<chat::TChatModeManager> getChatModeManager() const { return m_pChatModeManager; }
+    // Empty until the user interface is built.
+    std::shared_ptr<chat::TChatController> getChatController() const { return m_pChatController; }
+    std::shared_ptr<chat::TWhiteBlacklistDialogController> getWhiteBlacklistDialogController() const
+    {
+        return m_pWhiteBlacklistDialogController;
+    }
     const std::array<std::shared_ptr<input::TActionBarManager>, 3> &getActionBarManagers() const
     {
         return m_actionBarManagers;
@@ -384,6 +391,9 @@ private:
     // take every session and count their cooldowns down each frame.
     void createActionBars();
     void handActionBarsGameSession();
+    // The chat console below the map and the white and black list dialog, in
+    // TGameClientChat.cpp.
+    void createChatConsole();
     void updateActionBars(::shared::TMilliseconds timestamp);
     void attachGameSession(const std::shared_ptr<game::IGameSession> &pGameSession);
     // The account-creation dialog, opened from the start screen; a new
@@ -488,7 +498,8 @@ private:
     std::shared_ptr<game::TServerModalDialogController> m_pServerModalDialog;
     // Bottom, left, right.
     std::array<std::shared_ptr<input::TActionBarManager>, 3> m_actionBarManagers;
-    std::shared_ptr<chat::TChatTextSender> m_pChatTextSender;
+    std::shared_ptr<chat::TChatController> m_pChatController;
+    std::shared_ptr<chat::TWhiteBlacklistDialogController> m_pWhiteBlacklistDialogController;
     std::shared_ptr<qmlcomponents::TLenshelpManager> m_pLenshelpManager;
     bool m_FirstStart = false;
     std::shared_ptr<authentication::TCreateAccountDialogController> m_pCreateAccountDialogController;

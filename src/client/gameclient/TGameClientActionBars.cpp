@@ -1,6 +1,5 @@
 // The action bars of the game window and what their buttons and the hotkeys
 // say in the chat: made once with the interface, handed every game session.
-#include "chat/talk/TChatTextSender.h"
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
 #include "container/actionbars/TActionBarObjectInformation.h"
@@ -9,7 +8,6 @@
 #include "inputhandling/view/actionbars/TActionBarDialogs.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
-#include "shared/urltools/TDravoUrlTools.h"
 
 #include <QQuickItem>
 #include <QtDebug>
@@ -46,9 +44,6 @@ void TGameClient::createActionBars()
     handActionBarsGameSession();
     for (const auto &pManager : m_actionBarManagers)
         pManager->onActionBarsOptionsChanged();
-
-    m_pChatTextSender = std::make_shared<chat::TChatTextSender>(std::make_shared<shared::TDravoUrlTools>());
-    connectBothWays(pRouter, m_pChatTextSender.get());
 }
 
 void TGameClient::handActionBarsGameSession()

@@ -6,6 +6,7 @@
 #include "authentication/view/disconnect/TGameSessionDisconnectReactionController.h"
 #include "authentication/view/login/TAuthenticationProcessController.h"
 #include "chat/storage/TWhiteBlacklist.h"
+#include "chat/view/console/TChatController.h"
 #include "client/buildidentity/BuildIdentity.h"
 #include "client/gameclient/TGameClient.h"
 #include "config/dravoconfig/TDravoConfig.h"
@@ -254,6 +255,8 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     connectSoundToGameSession(pSessionBase ? pSessionBase->getSoundGameSession() : nullptr);
     handSidebarsGameSession();
     handActionBarsGameSession();
+    if (m_pChatController)
+        m_pChatController->setGameSession(m_pCurrentGameSession);
     if (m_pStoreDialogController)
         m_pStoreDialogController->setGameSession(m_pCurrentGameSession);
     if (m_pClientOptionsModeSwitcher)

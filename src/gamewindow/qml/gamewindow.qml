@@ -31,7 +31,19 @@ Item {
         anchors.left: leftActionBars.right
         anchors.right: rightActionBars.left
         anchors.top: root.top
+        anchors.bottom: consolePane.top
+        visible: root.inGame
+    }
+
+    // The chat console's place below the map; the chat view makes its item in here.
+    Item {
+        id: consolePane
+
+        objectName: "consolePane"
+        anchors.left: leftActionBars.right
+        anchors.right: rightActionBars.left
         anchors.bottom: bottomActionBars.top
+        height: root.inGame && root.controller !== null ? Math.min(root.controller.lowerPaneHeight, root.height / 2) : 0
         visible: root.inGame
     }
 

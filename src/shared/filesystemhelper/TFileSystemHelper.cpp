@@ -105,9 +105,16 @@ void TFileSystemHelper::writeTextFile(const QString &filePath, const QString &te
 void TFileSystemHelper::appendTextFile(const QString &filePath, const QString &text) const
 {
     QFile file(filePath);
-    file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+    // A text that did not reach the file must not be taken for saved.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        throw std::runtime_error(
+            QStringLiteral("Failed to open file %1: %2").arg(filePath, file.errorString()).toStdString());
     QTextStream stream(&file);
     stream << text;
+    stream.flush();
+    if (stream.status() != QTextStream::Ok || !file.flush())
+        throw std::runtime_error(
+            QStringLiteral("Failed to write file %1: %2").arg(filePath, file.errorString()).toStdString());
 }
 
 void TFileSystemHelper::removeFile(const QString &filePath) const

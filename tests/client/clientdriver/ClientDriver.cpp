@@ -301,7 +301,7 @@ private:
             for (QQuickItem *pChild : pParent->childItems()) {
                 if (!pChild->isVisible())
                     continue;
-                if (pChild->inherits("QQuickText")) {
+                if (pChild->inherits("QQuickText") || pChild->inherits("QQuickTextEdit")) {
                     QString text = pChild->property("text").toString();
                     // Text.PlainText is 0; every other format reads markup.
                     if (pChild->property("textFormat").toInt() != 0) {

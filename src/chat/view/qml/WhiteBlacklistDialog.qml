@@ -1,0 +1,227 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The names the player ignores and the names the player lets through, side
+// by side. Rows are edited in place; nothing is kept until OK.
+DravoDialog {
+    id: root
+
+    property QtObject controller
+    property var blacklistSource: []
+    property var whitelistSource: []
+
+    function accept() {
+        // Moves the focus off a row being edited, which stores its text.
+        root.forceActiveFocus()
+        root.controller.onOkClicked()
+    }
+
+    width: 570
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    caption: qsTrId("white_black_list_caption")
+    onReturnPressedFunction: function() { root.accept() }
+    onCancelPressedFunction: function() { root.controller.onCancelClicked() }
+
+    component NameList: ColumnLayout {
+        id: list
+
+        property string activateText
+        property string captionText
+        property string permanentText
+        property string settingsText
+        property var rows: []
+        property bool listActive
+        property color permanentColor
+        property int selectedRow: -1
+        property bool adding: false
+        default property alias settings: settingsColumn.data
+
+        signal activeToggled(bool active)
+        signal addClicked()
+        signal deleteClicked(int row)
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: 4
+
+        CheckBox {
+            text: list.activateText
+            checked: list.listActive
+            palette.windowText: "white"
+            onToggled: list.activeToggled(checked)
+        }
+        Label {
+            text: list.captionText
+            color: "white"
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 115
+            color: "#101820"
+            border.color: "#5a7290"
+
+            ListView {
+                id: names
+
+                anchors.fill: parent
+                anchors.margins: 1
+                clip: true
+                model: list.rows
+                delegate: Rectangle {
+                    id: row
+
+                    readonly property QtObject entry: modelData
+
+                    width: names.width
+                    height: 16
+                    color: index === list.selectedRow ? "#3c5a7a" : "transparent"
+
+                    Text {
+                        anchors.fill: parent
+                        anchors.leftMargin: 4
+                        visible: !row.entry.editmodeEnabled
+                        text: row.entry.name
+                        textFormat: Text.PlainText
+                        color: row.entry.permanently ? list.permanentColor : "white"
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: list.selectedRow = index
+                        onDoubleClicked: row.entry.editmodeEnabled = true
+                    }
+                    TextInput {
+                        anchors.fill: parent
+                        anchors.leftMargin: 4
+                        visible: row.entry.editmodeEnabled
+                        focus: visible
+                        text: row.entry.name
+                        color: "white"
+                        maximumLength: 29
+                        onVisibleChanged: if (visible) forceActiveFocus()
+                        onAccepted: {
+                            row.entry.name = text
+                            row.entry.editmodeEnabled = false
+                        }
+                        Keys.onUpPressed: accepted()
+                        Keys.onDownPressed: accepted()
+                        onActiveFocusChanged: {
+                            if (activeFocus || !row.entry)
+                                return
+                            row.entry.name = text
+                            if (!list.adding)
+                                row.entry.editmodeEnabled = false
+                        }
+                    }
+                }
+            }
+        }
+        CheckBox {
+            text: list.permanentText
+            enabled: list.selectedRow >= 0 && list.selectedRow < list.rows.length
+            checked: enabled && list.rows[list.selectedRow].permanently
+            palette.windowText: "white"
+            onToggled: list.rows[list.selectedRow].permanently = checked
+        }
+        RowLayout {
+            Button {
+                text: qsTrId("add")
+                onClicked: {
+                    list.adding = true
+                    list.addClicked()
+                    list.selectedRow = list.rows.length - 1
+                    list.adding = false
+                }
+            }
+            Button {
+                text: qsTrId("delete")
+                onClicked: {
+                    var chosenRow = list.selectedRow
+                    list.selectedRow = -1
+                    if (chosenRow >= 0)
+                        list.deleteClicked(chosenRow)
+                }
+            }
+        }
+        Label {
+            text: list.settingsText
+            color: "white"
+        }
+        ColumnLayout {
+            id: settingsColumn
+        }
+    }
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 16
+
+            NameList {
+                objectName: "blacklist"
+                activateText: qsTrId("activate_blacklist_list")
+                captionText: qsTrId("blacklist_cpation")
+                permanentText: qsTrId("ignore_permanently")
+                settingsText: qsTrId("gloabl_blacklisting_settings")
+                permanentColor: "#f86060"
+                rows: root.blacklistSource
+                listActive: root.controller ? root.controller.blacklistActive : false
+                onActiveToggled: root.controller.blacklistActive = active
+                onAddClicked: root.controller.addNewBlacklistEntry()
+                onDeleteClicked: root.controller.removeEntryAtIndexFromBlacklist(row)
+
+                CheckBox {
+                    text: qsTrId("ignore_yelling")
+                    checked: root.controller ? root.controller.ignoreYelling : false
+                    palette.windowText: "white"
+                    onToggled: root.controller.ignoreYelling = checked
+                }
+                CheckBox {
+                    text: qsTrId("ignore_private_messages")
+                    checked: root.controller ? root.controller.ignorePrivateMessages : false
+                    palette.windowText: "white"
+                    onToggled: root.controller.ignorePrivateMessages = checked
+                }
+            }
+            NameList {
+                objectName: "whitelist"
+                activateText: qsTrId("activate_whitelist_list")
+                captionText: qsTrId("whitelist_cpation")
+                permanentText: qsTrId("allow_permanently")
+                settingsText: qsTrId("gloabl_whitelisting_settings")
+                permanentColor: "#60f860"
+                rows: root.whitelistSource
+                listActive: root.controller ? root.controller.whitelistActive : false
+                onActiveToggled: root.controller.whitelistActive = active
+                onAddClicked: root.controller.addNewWhitelistEntry()
+                onDeleteClicked: root.controller.removeEntryAtIndexFromWhitelist(row)
+
+                CheckBox {
+                    text: qsTrId("allow_vip_messages")
+                    checked: root.controller ? root.controller.allowVips : false
+                    palette.windowText: "white"
+                    onToggled: root.controller.allowVips = checked
+                }
+            }
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+
+            Button {
+                text: qsTrId("ok")
+                highlighted: true
+                onClicked: root.accept()
+            }
+            Button {
+                text: qsTrId("cancel")
+                onClicked: root.controller.onCancelClicked()
+            }
+        }
+    }
+}

@@ -1,0 +1,248 @@
+// The real client program's chat console in the scripted village: typed
+// lines reach the world with their talk mode, the world's answers show in
+// their tabs, the history brings the lines back, the server's channels can be
+// listed, joined and saved, and the words of monsters and non-player
+// characters arrive where they belong, filtered by the black list.
+#include "ClientWorldFixture.h"
+
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QtEndian>
+
+namespace {
+
+constexpr quint8 ConsoleTalkOpcode = 150;
+constexpr quint8 ConsoleGetChannelsOpcode = 151;
+constexpr quint8 ConsoleJoinChannelOpcode = 152;
+
+// One talk message of the client: its mode, channel or receiver, and text.
+struct TConsoleTalk {
+    quint8 mode = 0;
+    quint16 channel = 0;
+    QString receiver;
+    QString text;
+};
+
+class ClientWorldChatTest : public clienttest::ClientWorldFixture {
+protected:
+    ClientWorldChatTest()
+        : ClientWorldFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
+    {
+    }
+
+    std::vector<TConsoleTalk> talks() const
+    {
+        std::vector<TConsoleTalk> result;
+        for (const auto &frame : m_server.frames()) {
+            const QByteArray &message = frame.message;
+            if (message.isEmpty() || static_cast<quint8>(message.at(0)) != ConsoleTalkOpcode)
+                continue;
+            int at = 1;
+            const auto u16 = [&] {
+                const quint16 value = qFromLittleEndian<quint16>(message.constData() + at);
+                at += 2;
+                return value;
+            };
+            const auto string = [&] {
+                const int length = u16();
+                const QString text = QString::fromUtf8(message.mid(at, length));
+                at += length;
+                return text;
+            };
+            TConsoleTalk talk;
+            talk.mode = static_cast<quint8>(message.at(at++));
+            if (talk.mode == 7 || talk.mode == 14)
+                talk.channel = u16();
+            if (talk.mode == 5 || talk.mode == 16)
+                talk.receiver = string();
+            talk.text = string();
+            result.push_back(talk);
+        }
+        return result;
+    }
+
+    // Types a line into the console and presses Return, as the player does.
+    void say(const QString &line)
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("type chatInput ") + line), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    }
+
+    bool consoleShows(const QRegularExpression &line)
+    {
+        return waitUntil(
+            [&] { return line.match(runDriverCommand(QStringLiteral("texts mainChatOutput"))).hasMatch(); });
+    }
+
+    QString tabs() { return runDriverCommand(QStringLiteral("texts chatTabs")); }
+};
+
+TEST_F(ClientWorldChatTest, TypedLinesReachTheWorldAndItsAnswersTheirTabs)
+{
+    // Answers in private open their own tab.
+    QJsonObject options = readOptions();
+    QJsonObject values = options.value(QStringLiteral("options")).toObject();
+    values.insert(QStringLiteral("openNewPrivateMessagesInNewTab"), true);
+    options.insert(QStringLiteral("options"), values);
+    writeOptions(options);
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); }))
+        << tabs().toStdString() << m_output.toStdString();
+
+    say(QStringLiteral("#y hello village"));
+    ASSERT_TRUE(waitUntil([&] { return talks().size() == 1; })) << m_output.toStdString() << worldsView();
+    EXPECT_EQ(talks()[0].mode, 3) << "yell";
+    EXPECT_EQ(talks()[0].text, QStringLiteral("hello village"));
+    // The world repeats the player's words, yelled in capitals; the local
+    // chat shows them with time, name and level.
+    EXPECT_TRUE(consoleShows(
+        QRegularExpression(QStringLiteral("\\d\\d:\\d\\d Mira Stonehand \\[\\d+\\]: HELLO VILLAGE"))))
+        << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
+
+    // A private message keeps its prefix in the input line; the answer opens
+    // the conversation's tab, which flashes while the local chat is shown.
+    say(QStringLiteral("*Tomas Ashdown* any hunting tips?"));
+    ASSERT_TRUE(waitUntil([&] { return talks().size() == 2; })) << worldsView();
+    EXPECT_EQ(talks()[1].mode, 5);
+    EXPECT_EQ(talks()[1].receiver, QStringLiteral("Tomas Ashdown"));
+    EXPECT_EQ(talks()[1].text, QStringLiteral("any hunting tips?"));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property chatInput text")), QStringLiteral("*Tomas Ashdown* "));
+    ASSERT_TRUE(waitUntil([&] { return tabs().contains(QLatin1String("Tomas Ashdown")); }))
+        << tabs().toStdString();
+    const int conversationTab = tabs().split(QLatin1Char('|')).indexOf(QStringLiteral("Tomas Ashdown"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property chatTab0 highlight")), QStringLiteral("1"));
+    EXPECT_TRUE(waitUntil([&] {
+        const QString highlight =
+            runDriverCommand(QStringLiteral("property chatTab%1 highlight").arg(conversationTab));
+        return highlight == QLatin1String("2") || highlight == QLatin1String("3");
+    })) << "the conversation's tab shows its news";
+
+    // The at sign flags the message for the local chat.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
+    say(QStringLiteral("@Tomas Ashdown@ thanks"));
+    ASSERT_TRUE(waitUntil([&] { return talks().size() == 3; })) << worldsView();
+    EXPECT_EQ(talks()[2].mode, 16);
+    EXPECT_EQ(talks()[2].receiver, QStringLiteral("Tomas Ashdown"));
+
+    // The conversation's tab shows the answer with its speaker.
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click chatTab%1 10 5").arg(conversationTab)), QStringLiteral("ok"));
+    EXPECT_TRUE(consoleShows(
+        QRegularExpression(QStringLiteral("\\d\\d:\\d\\d Tomas Ashdown \\[20\\]: Hello there!"))))
+        << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
+
+    // Shift+Up brings the sent lines back, newest first.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Shift+Up")), QStringLiteral("ok"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property chatInput text")),
+        QStringLiteral("@Tomas Ashdown@ thanks"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Shift+Up")), QStringLiteral("ok"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property chatInput text")),
+        QStringLiteral("*Tomas Ashdown* any hunting tips?"));
+}
+
+TEST_F(ClientWorldChatTest, TheServersChannelsAreListedJoinedAndSaved)
+{
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatOpenChannelButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ConsoleGetChannelsOpcode) == 1; })) << worldsView();
+    QString offered;
+    ASSERT_TRUE(waitUntil([&] {
+        offered = runDriverCommand(QStringLiteral("texts openChannelList"));
+        return offered.contains(QLatin1String("Trade"));
+    })) << offered.toStdString();
+    EXPECT_TRUE(offered.startsWith(QLatin1String("World Chat|Trade|Help"))) << offered.toStdString();
+
+    // The second row, then Open.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click openChannelList 20 24")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click openChannelOpenButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return framesWithOpcode(ConsoleJoinChannelOpcode) == 1; })) << worldsView();
+    ASSERT_TRUE(waitUntil([&] { return tabs().contains(QLatin1String("Trade")); })) << tabs().toStdString();
+    const int tradeTab = tabs().split(QLatin1Char('|')).indexOf(QStringLiteral("Trade"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab%1 10 5").arg(tradeTab)), QStringLiteral("ok"));
+
+    say(QStringLiteral("selling wolf paws"));
+    ASSERT_TRUE(waitUntil([&] { return !talks().empty(); })) << worldsView();
+    EXPECT_EQ(talks()[0].mode, 7);
+    EXPECT_EQ(talks()[0].channel, 5);
+    EXPECT_TRUE(
+        consoleShows(QRegularExpression(QStringLiteral("Mira Stonehand \\[\\d+\\]: selling wolf paws"))));
+
+    // The tab's menu saves the channel into the log folder.
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click chatTab%1 10 5 right").arg(tradeTab)), QStringLiteral("ok"));
+    QString menu;
+    ASSERT_TRUE(waitUntil([&] {
+        menu = runDriverCommand(QStringLiteral("menu"));
+        return !menu.startsWith(QLatin1String("error"));
+    })) << menu.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose context_save_channel")), QStringLiteral("ok"))
+        << menu.toStdString();
+    QString saved;
+    ASSERT_TRUE(waitUntil([&] {
+        QDirIterator files(
+            baseDirectory(), { QStringLiteral("Trade.txt") }, QDir::Files, QDirIterator::Subdirectories);
+        if (!files.hasNext())
+            return false;
+        QFile file(files.next());
+        saved = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return saved.contains(QLatin1String("selling wolf paws"));
+    })) << saved.toStdString();
+    EXPECT_TRUE(
+        saved.contains(QRegularExpression(QStringLiteral("Mira Stonehand \\[\\d+\\]: selling wolf paws\n"))));
+
+    // The world closes the channel: its tab stays with a last line, and a
+    // line typed there goes to the local chat instead.
+    m_world.closeChannel(5);
+    EXPECT_TRUE(consoleShows(QRegularExpression(QStringLiteral("The channel has been closed"))))
+        << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
+    say(QStringLiteral("anyone here?"));
+    ASSERT_TRUE(waitUntil([&] { return talks().size() == 2; })) << worldsView();
+    EXPECT_EQ(talks()[1].mode, 1) << "said in the local chat";
+}
+
+// The rat's words reach the local chat; a yell of a wolf, whose name is on
+// the black list, never does.
+TEST_F(ClientWorldChatTest, MonstersAreHeardInTheLocalChatUnlessBlacklisted)
+{
+    QJsonObject options = readOptions();
+    options.insert(QStringLiteral("whiteBlacklistOptions"),
+        QJsonObject { { QStringLiteral("blacklistedNames"), QJsonArray { QStringLiteral("Wolf") } } });
+    writeOptions(options);
+    m_world.setRoamInterval(0);
+    m_world.placePlayer({ 32054, 32023, 7 });
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
+
+    const quint32 rat = m_world.creatureNamed(QStringLiteral("Rat"));
+    m_world.creatureTalks(m_world.creatureNamed(QStringLiteral("Wolf")), 3, QStringLiteral("AWOOO"));
+    // Words of a monster that the local chat keeps, then a yell of the rat.
+    m_world.creatureTalks(rat, 53, QStringLiteral("Squeak!"));
+    m_world.creatureTalks(rat, 3, QStringLiteral("HEAR ME"));
+    EXPECT_TRUE(consoleShows(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d Squeak!"))))
+        << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
+    EXPECT_TRUE(consoleShows(QRegularExpression(QStringLiteral("Rat.*: HEAR ME"))))
+        << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
+    EXPECT_FALSE(runDriverCommand(QStringLiteral("texts mainChatOutput")).contains(QLatin1String("AWOOO")));
+}
+
+// Greeted, the shopkeeper answers in the conversation with non-player
+// characters, her keyword shown as a link's text.
+TEST_F(ClientWorldChatTest, TheShopkeeperAnswersInHerOwnTab)
+{
+    m_world.placePlayer({ 32030, 32023, 7 });
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
+    say(QStringLiteral("hi"));
+    ASSERT_TRUE(waitUntil([&] { return tabs().split(QLatin1Char('|')).size() == 3; }))
+        << tabs().toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab2 10 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(consoleShows(QRegularExpression(
+        QStringLiteral("\\d\\d:\\d\\d Alma: Welcome to my shop, Mira Stonehand! Ask me for a trade\\."))))
+        << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
+}
+
+} // namespace
