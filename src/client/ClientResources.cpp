@@ -6,6 +6,7 @@
 #include "game/view/GameViewQmlTypeRegistration.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "inputhandling/view/InputHandlingViewQmlTypeRegistration.h"
+#include "minimap/view/MinimapViewQmlTypeRegistration.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "reporting/view/ReportingViewQmlTypeRegistration.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
@@ -28,12 +29,13 @@ void initializeClientResources()
     static const bool registered = (registerQmlResources(), true);
     Q_UNUSED(registered)
     using namespace gamewindow;
-    for (const qmlcomponents::TQmlTypeRegistrar registrar : { &registerGameWindowQmlTypes,
-             &game::registerGameViewQmlTypes, &creatures::registerCreaturesViewQmlTypes,
-             &input::registerInputHandlingViewQmlTypes, &container::registerContainerViewQmlTypes,
-             &tutorial::registerTutorialViewQmlTypes, &store::registerStoreViewQmlTypes,
-             &trade::registerTradeViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
-             &authentication::registerAuthenticationViewQmlTypes })
+    for (const qmlcomponents::TQmlTypeRegistrar registrar :
+        { &registerGameWindowQmlTypes, &game::registerGameViewQmlTypes,
+            &creatures::registerCreaturesViewQmlTypes, &input::registerInputHandlingViewQmlTypes,
+            &container::registerContainerViewQmlTypes, &minimap::registerMinimapViewQmlTypes,
+            &tutorial::registerTutorialViewQmlTypes, &store::registerStoreViewQmlTypes,
+            &trade::registerTradeViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
+            &authentication::registerAuthenticationViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 
