@@ -3,6 +3,7 @@
 #include "gamewindow/frame/QuickItemFactory.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "minimap/markers/TMinimapMarkerStorage.h"
+#include "minimap/tiles/TMinimapTileStorage.h"
 #include "minimap/view/MinimapViewQmlTypeRegistration.h"
 #include "minimap/view/TMinimapController.h"
 #include "minimap/view/markers/TMinimapMarkerController.h"
@@ -54,13 +55,15 @@ void BM_MarkerOverlayRefresh(benchmark::State &state)
         }
         minimap::TMinimapMarkerOverlayController &overlay = *pPanel->markerOverlay();
         // The items are made over a few turns of the event loop.
-        QTest::qWaitFor([&] {
+        const bool made = QTest::qWaitFor([&] {
             for (const auto &entry : overlay.markerItems()) {
                 if (!entry.second->item())
                     return false;
             }
             return true;
         });
+        if (!made)
+            state.SkipWithError("the marker items were not made");
         int step = 0;
         for (auto _ : state) {
             pPanel->visibleArea()->scrollHorizontally((step++ % 2) ? 1 : -1);

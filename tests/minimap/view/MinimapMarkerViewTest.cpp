@@ -10,6 +10,7 @@
 #include "minimap/view/markers/TMinimapMarkerOverlayController.h"
 #include "minimap/view/markers/TMinimapMarkerQmlRenderInfo.h"
 #include "support/Eventually.h"
+#include "support/LogCapture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -130,6 +131,18 @@ TEST_F(MinimapMarkerViewTest, RecentlyChangedMarkersBlinkAndOlderOnesDoNot)
     EXPECT_FALSE(highlight(pOld)->isVisible());
     pOverlay->setProperty("highlightsVisible", false);
     EXPECT_FALSE(highlight(pFresh)->isVisible());
+
+    // A marker whose time is unknown never blinks, and sets no timer of a
+    // time that is not a number.
+    const TWorldMapCoordinate unknown(PlayerStart.x, PlayerStart.y + 3, 7);
+    TLogCapture log;
+    m_rig.m_pMarkers->setMarker(marker(unknown, QStringLiteral("?"), 1, QDateTime()));
+    QQuickItem *pUnknown = quickItemAt(unknown);
+    ASSERT_NE(pUnknown, nullptr);
+    pOverlay->setProperty("highlightsVisible", true);
+    EXPECT_FALSE(highlight(pUnknown)->isVisible());
+    EXPECT_FALSE(log.messages().join(QLatin1Char('\n')).contains(QStringLiteral("negative")))
+        << log.messages().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MinimapMarkerViewTest, MarkerTextsShowAsPlainText)

@@ -54,7 +54,7 @@ public:
         m_pPanel->setMouseMapper(m_pMapper);
         m_pPanel->initializeMinimapStorages(m_pTiles, m_pMarkers);
         m_window.show();
-        QTest::qWaitForWindowExposed(&m_window);
+        m_exposed = QTest::qWaitForWindowExposed(&m_window);
     }
 
     ~TMinimapPanelRig() { m_pPanel.reset(); }
@@ -79,6 +79,7 @@ public:
     }
     QQuickItem *minimapItem() const { return item("minimap"); }
     QQuickWindow &window() { return m_window; }
+    bool isExposed() const { return m_exposed; }
     // What the window last showed: a software-drawn window keeps no other copy.
     QImage shown() { return m_window.screen()->grabWindow(m_window.winId()).toImage(); }
     QQmlEngine &engine() { return m_engine; }
@@ -105,6 +106,7 @@ private:
 
     QQmlEngine m_engine;
     QQuickWindow m_window;
+    bool m_exposed = false;
     std::unique_ptr<dravo::minimap::TMinimapController> m_pPanel =
         std::make_unique<dravo::minimap::TMinimapController>();
 };

@@ -267,6 +267,7 @@ TEST_F(MinimapPanelTest, EndingTheSessionSavesTheTilesAndForgetsThePlayer)
 // one pixel per field at the first zoom level.
 TEST_F(MinimapPanelTest, PaintedFieldsAppearInThePanel)
 {
+    ASSERT_TRUE(m_rig.isExposed());
     m_rig.enterWithPlayerAt(PlayerStart);
     const TWorldMapCoordinate field(PlayerStart.x - 10, PlayerStart.y - 10, 7);
     m_rig.m_pTiles->setMinimapDataOfField(field, QColor(255, 0, 0), 100, false, false);

@@ -21,7 +21,8 @@ Item {
         if (!timestamp || !parent)
             return
         const remaining = timestamp.getTime() + highlightShowDurationMillis - Date.now()
-        if (remaining <= 0)
+        // An unknown time (not a number) never blinks either.
+        if (!(remaining > 0))
             return
         highlight.visible = Qt.binding(function() { return root.parent ? root.parent.highlightsVisible === true : false })
         highlightEnd.interval = remaining
