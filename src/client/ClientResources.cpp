@@ -29,14 +29,14 @@ void initializeClientResources()
     static const bool registered = (registerQmlResources(), true);
     Q_UNUSED(registered)
     using namespace gamewindow;
-    for (const qmlcomponents::TQmlTypeRegistrar registrar :
-        { &registerGameWindowQmlTypes, &game::registerGameViewQmlTypes,
-            &creatures::registerCreaturesViewQmlTypes, &input::registerInputHandlingViewQmlTypes,
-            &container::registerContainerViewQmlTypes, &minimap::registerMinimapViewQmlTypes,
-            &tutorial::registerTutorialViewQmlTypes, &store::registerStoreViewQmlTypes,
-            &trade::registerTradeViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
-            &authentication::registerAuthenticationViewQmlTypes })
+    for (const qmlcomponents::TQmlTypeRegistrar registrar : { &registerGameWindowQmlTypes,
+             &game::registerGameViewQmlTypes, &creatures::registerCreaturesViewQmlTypes,
+             &input::registerInputHandlingViewQmlTypes, &container::registerContainerViewQmlTypes,
+             &tutorial::registerTutorialViewQmlTypes, &store::registerStoreViewQmlTypes,
+             &trade::registerTradeViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
+             &authentication::registerAuthenticationViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
+    qmlcomponents::addQmlTypeRegistrar(&minimap::registerMinimapViewQmlTypes);
 }
 
 } // namespace dravo::client
