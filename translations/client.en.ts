@@ -1445,6 +1445,46 @@
         <source>sidebar_panel_minimap</source>
         <translation>Minimap</translation>
     </message>
+    <message id="minimap_zoom_out_tooltip">
+        <source>minimap_zoom_out_tooltip</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message id="minimap_zoom_in_tooltip">
+        <source>minimap_zoom_in_tooltip</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="minimap_cyclopedia_map_tooltip">
+        <source>minimap_cyclopedia_map_tooltip</source>
+        <translation>Open the map in the cyclopedia</translation>
+    </message>
+    <message id="minimap_change_layer_tooltip">
+        <source>minimap_change_layer_tooltip</source>
+        <translation>Change the floor shown: click above or below the ground floor, drag, or turn the mouse wheel</translation>
+    </message>
+    <message id="minimap_scroll_tooltip">
+        <source>minimap_scroll_tooltip</source>
+        <translation>Click an edge to scroll the minimap, the middle to centre it on your character</translation>
+    </message>
+    <message id="minimap_lenshelp_caption">
+        <source>minimap_lenshelp_caption</source>
+        <translation>Minimap</translation>
+    </message>
+    <message id="minimap_lenshelp">
+        <source>minimap_lenshelp</source>
+        <translation>The minimap shows what your character has seen. Left-click to walk to a place, right-click to set a marker, drag to scroll and turn the mouse wheel to zoom.</translation>
+    </message>
+    <message id="editminimapmark_caption">
+        <source>editminimapmark_caption</source>
+        <translation>Edit Mark</translation>
+    </message>
+    <message id="editminimapmark_description">
+        <source>editminimapmark_description</source>
+        <translation>Enter a text for the mark:</translation>
+    </message>
+    <message id="editminimapmark_select_type">
+        <source>editminimapmark_select_type</source>
+        <translation>Select a symbol:</translation>
+    </message>
     <message id="sidebar_panel_inventory">
         <source>sidebar_panel_inventory</source>
         <translation>Inventory</translation>

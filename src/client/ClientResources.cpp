@@ -7,6 +7,7 @@
 #include "game/view/GameViewQmlTypeRegistration.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "inputhandling/view/InputHandlingViewQmlTypeRegistration.h"
+#include "minimap/view/MinimapViewQmlTypeRegistration.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "reporting/view/ReportingViewQmlTypeRegistration.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
@@ -37,6 +38,7 @@ void initializeClientResources()
             &trade::registerTradeViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
             &authentication::registerAuthenticationViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
+    qmlcomponents::addQmlTypeRegistrar(&minimap::registerMinimapViewQmlTypes);
 }
 
 } // namespace dravo::client

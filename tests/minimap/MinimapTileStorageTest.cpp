@@ -277,4 +277,28 @@ TEST_F(MinimapTileStorageTest, AreasReachingOffTheMapAskForTheTilesOnTheMapOnly)
         dravo::minimap::TMinimapTile::tileOriginOf({ -1, -257, 7 }), TWorldMapCoordinate(-256, -512, 7));
 }
 
+// After the files were replaced on disk, what is held is stale: it is
+// dropped unsaved and the tiles of the view are read again.
+TEST_F(MinimapTileStorageTest, ReloadingDropsTheTilesUnsavedAndReadsTheViewAgain)
+{
+    QSignalSpy saving(&m_Storage, &TMinimapTileStorage::startSavingMinimapTileToDisk);
+    m_Storage.setCurrentFloor(7);
+    const TWorldMapCoordinate painted(32000, 32000, 7);
+    m_Storage.requestTile(painted);
+    m_Storage.loadingMinimapTileFailed(painted);
+    m_Storage.setMinimapDataOfField(painted, QColor(255, 0, 0), 100, false, false);
+    m_Storage.requestTile({ 20000, 20000, 7 });
+    m_Loading.clear();
+
+    m_Storage.reloadTilesForArea({ 32200, 32000, 7 }, TWorldMapExtent(100, 50, 1));
+    EXPECT_EQ(saving.count(), 0);
+    std::vector<TWorldMapCoordinate> read;
+    for (const QList<QVariant> &arguments : m_Loading)
+        read.push_back(arguments.at(0).value<TWorldMapCoordinate>());
+    EXPECT_EQ(read, (std::vector<TWorldMapCoordinate> { { 32000, 32000, 7 }, { 32256, 32000, 7 } }));
+    ASSERT_EQ(m_Storage.getTiles().size(), 2u);
+    EXPECT_FALSE(tile(painted)->isChanged()) << "the painted tile was made anew, empty";
+    EXPECT_EQ(tile(painted)->getColor(painted), dravo::minimap::TMinimapTile::colorOfIndex(0));
+}
+
 } // namespace

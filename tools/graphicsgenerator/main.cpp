@@ -335,6 +335,63 @@ std::vector<CursorRow> cursorRows()
     };
 }
 
+// A ring behind a minimap marker that was changed a moment ago.
+void drawMarkerHighlight(QPainter &painter, const QSize &size)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xff, 0xe0, 0x40), 2));
+    painter.drawEllipse(QRectF(1, 1, size.width() - 2, size.height() - 2));
+}
+
+// The minimap's crosshair over the player: a plus with a contrasting rim.
+std::function<void(QPainter &, const QSize &)> crosshair(QColor colour, QColor rim)
+{
+    return [colour, rim](QPainter &painter, const QSize &size) {
+        const int middle = size.width() / 2;
+        painter.fillRect(middle - 1, 0, 3, size.height(), rim);
+        painter.fillRect(0, middle - 1, size.width(), 3, rim);
+        painter.fillRect(middle, 1, 1, size.height() - 2, colour);
+        painter.fillRect(1, middle, size.width() - 2, 1, colour);
+    };
+}
+
+// The compass rose with one of its eight directions lit, or none for
+// "idle"; its middle stays clear so that the time of day shows through.
+std::function<void(QPainter &, const QSize &)> compassRose(int litX, int litY)
+{
+    return [litX, litY](QPainter &painter, const QSize &size) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF bounds(QPointF(0, 0), QSizeF(size));
+        painter.setPen(QPen(QColor(0x80, 0x88, 0x90), 6));
+        painter.drawEllipse(bounds.adjusted(3, 3, -3, -3));
+        const QPointF centre = bounds.center();
+        const double reach = size.width() / 2.0 - 3;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx == 0 && dy == 0)
+                    continue;
+                const double length = std::sqrt(double(dx * dx + dy * dy));
+                const QPointF tip = centre + QPointF(dx / length, dy / length) * reach;
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(
+                    dx == litX && dy == litY ? QColor(0xf0, 0xd0, 0x60) : QColor(0xb0, 0xb8, 0xc0));
+                painter.drawEllipse(tip, 3.5, 3.5);
+            }
+        }
+    };
+}
+
+// The time of day behind the rose, from noon over midnight to noon: bright
+// at both ends, dark in the middle.
+void drawTimeStrip(QPainter &painter, const QSize &size)
+{
+    QLinearGradient gradient(0, 0, size.width(), 0);
+    gradient.setColorAt(0.0, QColor(0x70, 0xb0, 0xe8));
+    gradient.setColorAt(0.5, QColor(0x08, 0x10, 0x30));
+    gradient.setColorAt(1.0, QColor(0x70, 0xb0, 0xe8));
+    painter.fillRect(QRect(QPoint(), size), gradient);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -348,7 +405,11 @@ int main(int argc, char **argv)
     const std::vector<ImageRow> rows = {
         { "images/startscreen/background.png", { 64, 64 }, drawBackground },
         { "images/startscreen/logo.png", { 160, 160 }, drawLogo },
-        { "images/minimap/markers.png", { 20 * 11, 20 }, drawMarkerStrip },
+        { "images/minimap/markers.png", { 20 * 20, 20 }, drawMarkerStrip },
+        { "images/minimap/background-for-highlighting-markers.png", { 16, 16 }, drawMarkerHighlight },
+        { "images/automap-crosshair-dark.png", { 11, 11 }, crosshair(Qt::black, Qt::white) },
+        { "images/automap-crosshair-light.png", { 11, 11 }, crosshair(Qt::white, Qt::black) },
+        { "images/timedisplay-scroll.png", { 108, 54 }, drawTimeStrip },
         { "images/spells/action-bar-cooldown.png",
             { shared::CooldownPieFrameSize * shared::CooldownPieFrameCount, shared::CooldownPieFrameSize },
             drawCooldown },
@@ -500,6 +561,16 @@ int main(int argc, char **argv)
         if (!write(QStringLiteral("cursors/cursor-%1.png").arg(QLatin1String(cursor.name)),
                 { CursorSide * cursor.frames, CursorSide }, drawStrip))
             return 1;
+    }
+    const char *const roseDirections[3][3] = { { "nw", "n", "ne" }, { "w", "idle", "e" },
+        { "sw", "s", "se" } };
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (!write(QStringLiteral("images/automap-rose-%1.png")
+                           .arg(QLatin1String(roseDirections[dy + 1][dx + 1])),
+                    { 54, 54 }, compassRose(dx, dy)))
+                return 1;
+        }
     }
     listing << "    </qresource>\n</RCC>\n";
     return 0;

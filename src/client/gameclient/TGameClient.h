@@ -52,8 +52,9 @@ class TItemPriceStorage;
 }
 
 namespace dravo::minimap {
+class TEditMinimapMarkerDialogController;
 class TMinimapMarkerGameActionHandler;
-}
+} // namespace dravo::minimap
 
 namespace dravo::news {
 class TNewsStorage;
@@ -494,6 +495,7 @@ private:
     container::TPlayerInventoryAndStatusController *m_pInventoryPanel = nullptr;
     gamewindow::TButtonBarController *m_pButtonBar = nullptr;
     std::shared_ptr<container::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialog;
+    std::shared_ptr<minimap::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialog;
     std::shared_ptr<container::TConfirmMoveObjectToStashDialogController> m_pConfirmMoveObjectToStashDialog;
     std::shared_ptr<game::TServerModalDialogController> m_pServerModalDialog;
     // Bottom, left, right.

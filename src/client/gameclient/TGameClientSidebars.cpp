@@ -23,7 +23,8 @@
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarPanelsManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
-#include "gamewindow/sidebarwidgets/TStandInPanelController.h"
+#include "minimap/view/TMinimapController.h"
+#include "minimap/view/markers/TEditMinimapMarkerDialogController.h"
 #include "qmlcomponents/items/TLenshelpManager.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
@@ -103,8 +104,11 @@ void TGameClient::createSidebarPanels()
     m_pSidebarPanelsManager =
         std::make_shared<TSidebarPanelsManager>(m_pSidebarManager, m_pClientOptions, m_pQmlEngine);
     TSidebarPanelsManager &panels = *m_pSidebarPanelsManager;
-    panels.addPanel(TSidebarPanelsManager::Minimap, std::make_unique<TStandInPanelController>(),
-        { TStandInPanelController::QmlFile, "minimapPanel", "sidebar_panel_minimap" });
+    auto &minimap =
+        panels.addPanel(TSidebarPanelsManager::Minimap, std::make_unique<minimap::TMinimapController>(),
+            { minimap::TMinimapController::QmlFile, "minimapPanel" });
+    minimap.setMouseMapper(m_pMouseInputToGameActionMapper);
+    minimap.initializeMinimapStorages(m_pMinimapTileStorage, m_pMinimapMarkerStorage);
     m_pInventoryPanel = &panels.addPanel(TSidebarPanelsManager::InventoryStatus,
         std::make_unique<container::TPlayerInventoryAndStatusController>(m_pClientOptions),
         { container::TPlayerInventoryAndStatusController::QmlFile, "inventoryPanel" });
@@ -144,6 +148,8 @@ void TGameClient::createGameActionDialogs()
             m_pQmlEngine, m_pDialogPlaceholderItem, m_pClientOptions);
     m_pServerModalDialog =
         std::make_shared<game::TServerModalDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    m_pEditMinimapMarkerDialog = std::make_shared<minimap::TEditMinimapMarkerDialogController>(
+        m_pQmlEngine, m_pDialogPlaceholderItem, m_pMinimapMarkerStorage);
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connect(m_pSelectObjectAmountDialog.get(),
         &container::TSelectObjectAmountDialogController::publishGameAction, pRouter,
@@ -156,6 +162,10 @@ void TGameClient::createGameActionDialogs()
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
         m_pConfirmMoveObjectToStashDialog.get(),
         &container::TConfirmMoveObjectToStashDialogController::handleGameAction);
+    connect(m_pEditMinimapMarkerDialog.get(), &minimap::TEditMinimapMarkerDialogController::publishGameAction,
+        pRouter, &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pEditMinimapMarkerDialog.get(), &minimap::TEditMinimapMarkerDialogController::handleGameAction);
 }
 
 void TGameClient::handSidebarsGameSession()

@@ -165,6 +165,20 @@ void TMinimapTileStorage::requestTilesForArea(
                                grown(std::int64_t { topLeft.y } - KeptMargin), topLeft.z),
         worldmap::TWorldMapExtent(grown(std::int64_t { extent.width() } + 2 * KeptMargin),
             grown(std::int64_t { extent.height() } + 2 * KeptMargin), extent.floorCount()));
+    requestTilesCoveringArea(topLeft, extent);
+}
+
+void TMinimapTileStorage::reloadTilesForArea(
+    const worldmap::TWorldMapCoordinate &topLeft, const worldmap::TWorldMapExtent &extent)
+{
+    m_Tiles.clear();
+    m_ChangedTiles.clear();
+    requestTilesCoveringArea(topLeft, extent);
+}
+
+void TMinimapTileStorage::requestTilesCoveringArea(
+    const worldmap::TWorldMapCoordinate &topLeft, const worldmap::TWorldMapExtent &extent)
+{
     if (extent.width() <= 0 || extent.height() <= 0)
         return;
     const std::int64_t firstX = tileStartWithinMap(topLeft.x);

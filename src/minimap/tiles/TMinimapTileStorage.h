@@ -66,6 +66,10 @@ public:
     // the map, so a far-off or negative area never creates tiles without end.
     virtual void requestTilesForArea(
         const worldmap::TWorldMapCoordinate &topLeft, const worldmap::TWorldMapExtent &extent);
+    // After the files on disk were replaced: forgets every tile without
+    // saving it and reads those that cover the area anew.
+    virtual void reloadTilesForArea(
+        const worldmap::TWorldMapCoordinate &topLeft, const worldmap::TWorldMapExtent &extent);
     virtual void requestTileAt(const worldmap::TWorldMapCoordinate &field);
     virtual void requestTile(const TMinimapTileID &origin);
     virtual void removeTilesFromWaypointCostMirror(const std::vector<TMinimapTileID> &origins);
@@ -93,6 +97,8 @@ public slots:
 
 private:
     void createTile(const TMinimapTileID &origin);
+    void requestTilesCoveringArea(
+        const worldmap::TWorldMapCoordinate &topLeft, const worldmap::TWorldMapExtent &extent);
     void markTileChanged(const TMinimapTileID &origin);
     template<typename TPredicate>
     void saveAndDropTiles(TPredicate isToDrop);

@@ -1,0 +1,36 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A small square button beside the minimap with a tooltip.
+Rectangle {
+    id: root
+
+    property string label
+    property string tooltip
+
+    signal clicked
+
+    width: 22
+    height: 18
+    color: area.pressed ? "#1c2026" : "#363c46"
+    border.color: "#565d68"
+
+    Text {
+        anchors.centerIn: parent
+        text: root.label
+        color: "#c8ccd2"
+        font.pixelSize: 11
+        font.bold: true
+    }
+
+    MouseArea {
+        id: area
+
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: root.clicked()
+    }
+
+    ToolTip.visible: area.containsMouse && root.tooltip !== ""
+    ToolTip.text: root.tooltip
+}
