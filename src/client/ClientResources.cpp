@@ -3,6 +3,7 @@
 #include "authentication/view/AuthenticationViewQmlTypeRegistration.h"
 #include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "creatures/view/CreaturesViewQmlTypeRegistration.h"
+#include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
 #include "game/view/GameViewQmlTypeRegistration.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "inputhandling/view/InputHandlingViewQmlTypeRegistration.h"
@@ -33,7 +34,8 @@ void initializeClientResources()
              &input::registerInputHandlingViewQmlTypes, &container::registerContainerViewQmlTypes,
              &tutorial::registerTutorialViewQmlTypes, &store::registerStoreViewQmlTypes,
              &trade::registerTradeViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
-             &authentication::registerAuthenticationViewQmlTypes })
+             &authentication::registerAuthenticationViewQmlTypes,
+             &cyclopedia::registerCyclopediaViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 
