@@ -2878,5 +2878,89 @@ Total: %3 gold</translation>
         <source>damagetype_agony</source>
         <translation>Agony</translation>
     </message>
+    <message id="damageinput_caption_short">
+        <source>damageinput_caption_short</source>
+        <translation>Damage Input</translation>
+    </message>
+    <message id="damageinput_caption">
+        <source>damageinput_caption</source>
+        <translation>Damage Input Analyser</translation>
+    </message>
+    <message id="damageinput_options_tooltip">
+        <source>damageinput_options_tooltip</source>
+        <translation>Damage input options</translation>
+    </message>
+    <message id="damageinput_lenshelp">
+        <source>damageinput_lenshelp</source>
+        <translation>Shows the damage the character takes, by type and by source.</translation>
+    </message>
+    <message id="damageinput_summary_caption">
+        <source>damageinput_summary_caption</source>
+        <translation>Summary</translation>
+    </message>
+    <message id="damageinput_total">
+        <source>damageinput_total</source>
+        <translation>Total:</translation>
+    </message>
+    <message id="damageinput_maximum">
+        <source>damageinput_maximum</source>
+        <translation>Max DPS:</translation>
+    </message>
+    <message id="damageinput_graph_damage_label">
+        <source>damageinput_graph_damage_label</source>
+        <translation>DPS</translation>
+    </message>
+    <message id="damageinput_damagetype_caption">
+        <source>damageinput_damagetype_caption</source>
+        <translation>Damage Types</translation>
+    </message>
+    <message id="damageinput_damage_with_percentage">
+        <source>damageinput_damage_with_percentage</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message id="damageinput_nodata">
+        <source>damageinput_nodata</source>
+        <translation>No data</translation>
+    </message>
+    <message id="damageinput_damagesource_caption">
+        <source>damageinput_damagesource_caption</source>
+        <translation>Damage Sources</translation>
+    </message>
+    <message id="damageinput_damage_percentage_only">
+        <source>damageinput_damage_percentage_only</source>
+        <translation>%1%</translation>
+    </message>
+    <message id="damageinput_damage_absolute">
+        <source>damageinput_damage_absolute</source>
+        <translation>%1 damage</translation>
+    </message>
+    <message id="damageinput_other_damage_source">
+        <source>damageinput_other_damage_source</source>
+        <translation>Other</translation>
+    </message>
+    <message id="damageinput_reset">
+        <source>damageinput_reset</source>
+        <translation>Reset Damage Input Data</translation>
+    </message>
+    <message id="damageinput_show_recent_values">
+        <source>damageinput_show_recent_values</source>
+        <translation>Show Recent Values</translation>
+    </message>
+    <message id="damageinput_show_session_values">
+        <source>damageinput_show_session_values</source>
+        <translation>Show Session Values</translation>
+    </message>
+    <message id="damageinput_show_graph">
+        <source>damageinput_show_graph</source>
+        <translation>Show Graph</translation>
+    </message>
+    <message id="damageinput_show_types_list">
+        <source>damageinput_show_types_list</source>
+        <translation>Show Damage Types</translation>
+    </message>
+    <message id="damageinput_show_sources_list">
+        <source>damageinput_show_sources_list</source>
+        <translation>Show Damage Sources</translation>
+    </message>
 </context>
 </TS>

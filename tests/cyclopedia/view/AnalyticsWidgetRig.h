@@ -4,6 +4,7 @@
 #include "TIgnoredEventFilterModes.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/sidebar/TSidebarOptions.h"
+#include "cyclopedia/analytics/TDamageInputStorage.h"
 #include "cyclopedia/analytics/TGainWasteStorage.h"
 #include "cyclopedia/analytics/THuntingSessionStorage.h"
 #include "cyclopedia/analytics/TImpactStorage.h"
@@ -41,6 +42,7 @@ public:
             { "huntinganalyser_session_export_file_name", "hunting/session_%1.%2" },
             { "huntinganalyser_session_saved", "saved %1" },
             { "save_file_failed", "failed %1" },
+            { "damageinput_other_damage_source", "something" },
         };
         return patterns.value(QString::fromLatin1(sourceText));
     }
@@ -66,6 +68,7 @@ protected:
         m_pConfiguration->registerPart(m_pPrices);
         m_pConfiguration->registerPart(m_pGainWaste);
         m_pConfiguration->registerPart(m_pImpact);
+        m_pConfiguration->registerPart(m_pDamageInput);
         m_pConfiguration->registerPart(m_pProgress);
         m_pConfiguration->registerPart(m_pHunting);
         m_pConfiguration->registerPart(std::make_shared<dravo::config::TSidebarOptions>());
@@ -121,6 +124,8 @@ protected:
             m_pPrices, [](const auto &) { return QString(); });
     std::shared_ptr<dravo::cyclopedia::TImpactStorage> m_pImpact =
         std::make_shared<dravo::cyclopedia::TImpactStorage>();
+    std::shared_ptr<dravo::cyclopedia::TDamageInputStorage> m_pDamageInput =
+        std::make_shared<dravo::cyclopedia::TDamageInputStorage>();
     std::shared_ptr<dravo::cyclopedia::TProgressStorage> m_pProgress =
         std::make_shared<dravo::cyclopedia::TProgressStorage>();
     std::shared_ptr<dravo::cyclopedia::THuntingSessionStorage> m_pHunting =

@@ -1,5 +1,6 @@
 #include "cyclopedia/view/analytics/AnalyticsSidebarWidgets.h"
 
+#include "cyclopedia/view/analytics/TDamageInputWidgetController.h"
 #include "cyclopedia/view/analytics/THuntingSessionWidgetController.h"
 #include "cyclopedia/view/analytics/TImpactWidgetController.h"
 #include "cyclopedia/view/analytics/TLootAndWasteWidgetController.h"
@@ -32,6 +33,9 @@ void addAnalyticsSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManag
             return withPremium(
                 std::make_unique<TImpactWidgetController>(in.pGameWindowQuickItem, in.pEngine));
         });
+    widgetsManager.registerWidget(gamewindow::widgettype::DamageInputAnalyser, [](const Environment &in) {
+        return std::make_unique<TDamageInputWidgetController>(in.pGameWindowQuickItem, in.pEngine);
+    });
     widgetsManager.registerWidget(gamewindow::widgettype::HuntingSessionAnalyser,
         [withPremium, pFileSystemHelper](const Environment &in) {
             return withPremium(std::make_unique<THuntingSessionWidgetController>(
