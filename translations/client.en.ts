@@ -2606,6 +2606,518 @@
         <source>crystal_coin</source>
         <translation>crystal coin</translation>
     </message>
+    <message id="minutes">
+        <source>minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message id="damage">
+        <source>damage</source>
+        <translation>Damage</translation>
+    </message>
+    <message id="healing">
+        <source>healing</source>
+        <translation>Healing</translation>
+    </message>
+    <message id="copy_to_clipboard">
+        <source>copy_to_clipboard</source>
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message id="subentry_prefix">
+        <source>subentry_prefix</source>
+        <translation>  %1</translation>
+    </message>
+    <message id="name">
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="Count">
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message id="loot_caption">
+        <source>loot_caption</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="loot_options_tooltip">
+        <source>loot_options_tooltip</source>
+        <translation>Loot analyser options</translation>
+    </message>
+    <message id="loot_gold_value">
+        <source>loot_gold_value</source>
+        <translation>Loot:</translation>
+    </message>
+    <message id="loot_per_hour">
+        <source>loot_per_hour</source>
+        <translation>Loot per Hour:</translation>
+    </message>
+    <message id="loot_item_name_and_value">
+        <source>loot_item_name_and_value</source>
+        <translation>%1
+Value: %2 gold
+Total: %3 gold</translation>
+    </message>
+    <message id="loot_target_value">
+        <source>loot_target_value</source>
+        <translation>Target:</translation>
+    </message>
+    <message id="loot_graph_y">
+        <source>loot_graph_y</source>
+        <translation>Gold/h</translation>
+    </message>
+    <message id="loot_lenshelp_caption">
+        <source>loot_lenshelp_caption</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="loot_lenshelp">
+        <source>loot_lenshelp</source>
+        <translation>Shows the value of the loot of the hunting session, the value per hour and the items looted during the last hour.</translation>
+    </message>
+    <message id="loot_gaugetarget_caption">
+        <source>loot_gaugetarget_caption</source>
+        <translation>Loot Target</translation>
+    </message>
+    <message id="loot_gaugetarget_description">
+        <source>loot_gaugetarget_description</source>
+        <translation>Enter the loot value per hour you want to reach:</translation>
+    </message>
+    <message id="loot_reset">
+        <source>loot_reset</source>
+        <translation>Reset Loot Data</translation>
+    </message>
+    <message id="loot_set_gauge_target">
+        <source>loot_set_gauge_target</source>
+        <translation>Set Loot Target</translation>
+    </message>
+    <message id="loot_show_gauge">
+        <source>loot_show_gauge</source>
+        <translation>Show Loot Gauge</translation>
+    </message>
+    <message id="loot_show_graph">
+        <source>loot_show_graph</source>
+        <translation>Show Loot Graph</translation>
+    </message>
+    <message id="waste_caption">
+        <source>waste_caption</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="waste_options_tooltip">
+        <source>waste_options_tooltip</source>
+        <translation>Supply analyser options</translation>
+    </message>
+    <message id="waste_gold_value">
+        <source>waste_gold_value</source>
+        <translation>Supplies:</translation>
+    </message>
+    <message id="waste_per_hour">
+        <source>waste_per_hour</source>
+        <translation>Supplies per Hour:</translation>
+    </message>
+    <message id="waste_item_name_and_value">
+        <source>waste_item_name_and_value</source>
+        <translation>%1
+Value: %2 gold
+Total: %3 gold</translation>
+    </message>
+    <message id="waste_target_value">
+        <source>waste_target_value</source>
+        <translation>Limit:</translation>
+    </message>
+    <message id="waste_graph_y">
+        <source>waste_graph_y</source>
+        <translation>Gold/h</translation>
+    </message>
+    <message id="waste_lenshelp_caption">
+        <source>waste_lenshelp_caption</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="waste_lenshelp">
+        <source>waste_lenshelp</source>
+        <translation>Shows the value of the supplies used up in the hunting session, the value per hour and the supplies used during the last hour.</translation>
+    </message>
+    <message id="waste_gaugetarget_caption">
+        <source>waste_gaugetarget_caption</source>
+        <translation>Supply Limit</translation>
+    </message>
+    <message id="waste_gaugetarget_description">
+        <source>waste_gaugetarget_description</source>
+        <translation>Enter the supply value per hour you want to stay below:</translation>
+    </message>
+    <message id="waste_reset">
+        <source>waste_reset</source>
+        <translation>Reset Supply Data</translation>
+    </message>
+    <message id="waste_set_gauge_target">
+        <source>waste_set_gauge_target</source>
+        <translation>Set Supply Limit</translation>
+    </message>
+    <message id="waste_show_gauge">
+        <source>waste_show_gauge</source>
+        <translation>Show Supply Gauge</translation>
+    </message>
+    <message id="waste_show_graph">
+        <source>waste_show_graph</source>
+        <translation>Show Supply Graph</translation>
+    </message>
+    <message id="impact_caption">
+        <source>impact_caption</source>
+        <translation>Impact Analyser</translation>
+    </message>
+    <message id="impact_options_tooltip">
+        <source>impact_options_tooltip</source>
+        <translation>Impact analyser options</translation>
+    </message>
+    <message id="impact_lenshelp">
+        <source>impact_lenshelp</source>
+        <translation>Shows the damage and the healing the character deals out.</translation>
+    </message>
+    <message id="impact_total_label">
+        <source>impact_total_label</source>
+        <translation>Total</translation>
+    </message>
+    <message id="impact_max_label">
+        <source>impact_max_label</source>
+        <translation>Max</translation>
+    </message>
+    <message id="impact_all_time_max">
+        <source>impact_all_time_max</source>
+        <translation>All-Time High</translation>
+    </message>
+    <message id="impact_target_label">
+        <source>impact_target_label</source>
+        <translation>Target</translation>
+    </message>
+    <message id="impact_dps_abbreviation_label">
+        <source>impact_dps_abbreviation_label</source>
+        <translation>DPS</translation>
+    </message>
+    <message id="impact_hps_abbreviation_label">
+        <source>impact_hps_abbreviation_label</source>
+        <translation>HPS</translation>
+    </message>
+    <message id="impact_typed_damage_caption">
+        <source>impact_typed_damage_caption</source>
+        <translation>Damage Types</translation>
+    </message>
+    <message id="impact_typed_damage">
+        <source>impact_typed_damage</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message id="impact_typed_no_data">
+        <source>impact_typed_no_data</source>
+        <translation>No damage dealt yet.</translation>
+    </message>
+    <message id="impact_dps_target_input_caption">
+        <source>impact_dps_target_input_caption</source>
+        <translation>Damage Target</translation>
+    </message>
+    <message id="impact_dps_target_input_description">
+        <source>impact_dps_target_input_description</source>
+        <translation>Enter the damage per second you want to reach:</translation>
+    </message>
+    <message id="impact_hps_target_input_caption">
+        <source>impact_hps_target_input_caption</source>
+        <translation>Healing Target</translation>
+    </message>
+    <message id="impact_hps_target_input_description">
+        <source>impact_hps_target_input_description</source>
+        <translation>Enter the healing per second you want to reach:</translation>
+    </message>
+    <message id="impact_reset">
+        <source>impact_reset</source>
+        <translation>Reset Impact Data</translation>
+    </message>
+    <message id="impact_reset_all_time">
+        <source>impact_reset_all_time</source>
+        <translation>Reset All-Time Highs</translation>
+    </message>
+    <message id="impact_show_recent_values">
+        <source>impact_show_recent_values</source>
+        <translation>Show Recent Values</translation>
+    </message>
+    <message id="impact_show_session_values">
+        <source>impact_show_session_values</source>
+        <translation>Show Session Values</translation>
+    </message>
+    <message id="impact_set_dps_target">
+        <source>impact_set_dps_target</source>
+        <translation>Set Damage Target</translation>
+    </message>
+    <message id="impact_show_dps_gauge">
+        <source>impact_show_dps_gauge</source>
+        <translation>Show Damage Gauge</translation>
+    </message>
+    <message id="impact_show_dps_graph">
+        <source>impact_show_dps_graph</source>
+        <translation>Show Damage Graph</translation>
+    </message>
+    <message id="impact_show_damage_types">
+        <source>impact_show_damage_types</source>
+        <translation>Show Damage Types</translation>
+    </message>
+    <message id="impact_set_hps_target">
+        <source>impact_set_hps_target</source>
+        <translation>Set Healing Target</translation>
+    </message>
+    <message id="impact_show_hps_gauge">
+        <source>impact_show_hps_gauge</source>
+        <translation>Show Healing Gauge</translation>
+    </message>
+    <message id="impact_show_hps_graph">
+        <source>impact_show_hps_graph</source>
+        <translation>Show Healing Graph</translation>
+    </message>
+    <message id="huntinganalyser_caption">
+        <source>huntinganalyser_caption</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="huntinganalyser_options_tooltip">
+        <source>huntinganalyser_options_tooltip</source>
+        <translation>Hunting session options</translation>
+    </message>
+    <message id="huntinganalyser_lenshelp_caption">
+        <source>huntinganalyser_lenshelp_caption</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="huntinganalyser_lenshelp">
+        <source>huntinganalyser_lenshelp</source>
+        <translation>Sums up the current hunting session.</translation>
+    </message>
+    <message id="huntinganalyser_sessionlength">
+        <source>huntinganalyser_sessionlength</source>
+        <translation>Session</translation>
+    </message>
+    <message id="huntinganalyser_session_length">
+        <source>huntinganalyser_session_length</source>
+        <translation>Session length</translation>
+    </message>
+    <message id="huntinganalyser_base_xpgain">
+        <source>huntinganalyser_base_xpgain</source>
+        <translation>Raw XP Gain</translation>
+    </message>
+    <message id="huntinganalyser_xpgain">
+        <source>huntinganalyser_xpgain</source>
+        <translation>XP Gain</translation>
+    </message>
+    <message id="huntinganalyser_base_xp_per_hour">
+        <source>huntinganalyser_base_xp_per_hour</source>
+        <translation>Raw XP/h</translation>
+    </message>
+    <message id="huntinganalyser_xp_per_hour">
+        <source>huntinganalyser_xp_per_hour</source>
+        <translation>XP/h</translation>
+    </message>
+    <message id="huntinganalyser_gain">
+        <source>huntinganalyser_gain</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="huntinganalyser_waste">
+        <source>huntinganalyser_waste</source>
+        <translation>Supplies</translation>
+    </message>
+    <message id="huntinganalyser_gain_waste_sum">
+        <source>huntinganalyser_gain_waste_sum</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="huntinganalyser_dph">
+        <source>huntinganalyser_dph</source>
+        <translation>Damage/h</translation>
+    </message>
+    <message id="huntinganalyser_hph">
+        <source>huntinganalyser_hph</source>
+        <translation>Healing/h</translation>
+    </message>
+    <message id="huntinganalyser_killed_monsters">
+        <source>huntinganalyser_killed_monsters</source>
+        <translation>Killed Monsters</translation>
+    </message>
+    <message id="huntinganalyser_looted_items">
+        <source>huntinganalyser_looted_items</source>
+        <translation>Looted Items</translation>
+    </message>
+    <message id="huntinganalyser_no_kills">
+        <source>huntinganalyser_no_kills</source>
+        <translation>None</translation>
+    </message>
+    <message id="huntinganalyser_no_loot">
+        <source>huntinganalyser_no_loot</source>
+        <translation>None</translation>
+    </message>
+    <message id="huntinganalyser_item">
+        <source>huntinganalyser_item</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="huntinganalyser_monster">
+        <source>huntinganalyser_monster</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="huntinganalyser_session_time">
+        <source>huntinganalyser_session_time</source>
+        <translation>Session data: From %1 to %2</translation>
+    </message>
+    <message id="huntinganalyser_session_start">
+        <source>huntinganalyser_session_start</source>
+        <translation>Session start</translation>
+    </message>
+    <message id="huntinganalyser_session_end">
+        <source>huntinganalyser_session_end</source>
+        <translation>Session end</translation>
+    </message>
+    <message id="huntinganalyser_reset_session">
+        <source>huntinganalyser_reset_session</source>
+        <translation>Reset Session</translation>
+    </message>
+    <message id="huntinganalyser_show_base_xp">
+        <source>huntinganalyser_show_base_xp</source>
+        <translation>Show Raw XP</translation>
+    </message>
+    <message id="huntinganalyser_save_data_to_file">
+        <source>huntinganalyser_save_data_to_file</source>
+        <translation>Save Session to Text File</translation>
+    </message>
+    <message id="huntinganalyser_save_data_to_json">
+        <source>huntinganalyser_save_data_to_json</source>
+        <translation>Save Session to JSON File</translation>
+    </message>
+    <message id="huntinganalyser_session_export_file_name">
+        <source>huntinganalyser_session_export_file_name</source>
+        <translation>Huntingsession_%1.%2</translation>
+    </message>
+    <message id="huntinganalyser_session_saved">
+        <source>huntinganalyser_session_saved</source>
+        <translation>The hunting session was saved to %1.</translation>
+    </message>
+    <message id="damagetype_physical">
+        <source>damagetype_physical</source>
+        <translation>Physical</translation>
+    </message>
+    <message id="damagetype_fire">
+        <source>damagetype_fire</source>
+        <translation>Fire</translation>
+    </message>
+    <message id="damagetype_earth">
+        <source>damagetype_earth</source>
+        <translation>Earth</translation>
+    </message>
+    <message id="damagetype_energy">
+        <source>damagetype_energy</source>
+        <translation>Energy</translation>
+    </message>
+    <message id="damagetype_ice">
+        <source>damagetype_ice</source>
+        <translation>Ice</translation>
+    </message>
+    <message id="damagetype_holy">
+        <source>damagetype_holy</source>
+        <translation>Holy</translation>
+    </message>
+    <message id="damagetype_death">
+        <source>damagetype_death</source>
+        <translation>Death</translation>
+    </message>
+    <message id="damagetype_healing">
+        <source>damagetype_healing</source>
+        <translation>Healing</translation>
+    </message>
+    <message id="damagetype_drowning">
+        <source>damagetype_drowning</source>
+        <translation>Drowning</translation>
+    </message>
+    <message id="damagetype_lifeleech">
+        <source>damagetype_lifeleech</source>
+        <translation>Life Leech</translation>
+    </message>
+    <message id="damagetype_manadrain">
+        <source>damagetype_manadrain</source>
+        <translation>Mana Drain</translation>
+    </message>
+    <message id="damagetype_agony">
+        <source>damagetype_agony</source>
+        <translation>Agony</translation>
+    </message>
+    <message id="damageinput_caption_short">
+        <source>damageinput_caption_short</source>
+        <translation>Damage Input</translation>
+    </message>
+    <message id="damageinput_caption">
+        <source>damageinput_caption</source>
+        <translation>Damage Input Analyser</translation>
+    </message>
+    <message id="damageinput_options_tooltip">
+        <source>damageinput_options_tooltip</source>
+        <translation>Damage input options</translation>
+    </message>
+    <message id="damageinput_lenshelp">
+        <source>damageinput_lenshelp</source>
+        <translation>Shows the damage the character takes, by type and by source.</translation>
+    </message>
+    <message id="damageinput_summary_caption">
+        <source>damageinput_summary_caption</source>
+        <translation>Summary</translation>
+    </message>
+    <message id="damageinput_total">
+        <source>damageinput_total</source>
+        <translation>Total:</translation>
+    </message>
+    <message id="damageinput_maximum">
+        <source>damageinput_maximum</source>
+        <translation>Max DPS:</translation>
+    </message>
+    <message id="damageinput_graph_damage_label">
+        <source>damageinput_graph_damage_label</source>
+        <translation>DPS</translation>
+    </message>
+    <message id="damageinput_damagetype_caption">
+        <source>damageinput_damagetype_caption</source>
+        <translation>Damage Types</translation>
+    </message>
+    <message id="damageinput_damage_with_percentage">
+        <source>damageinput_damage_with_percentage</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message id="damageinput_nodata">
+        <source>damageinput_nodata</source>
+        <translation>No data</translation>
+    </message>
+    <message id="damageinput_damagesource_caption">
+        <source>damageinput_damagesource_caption</source>
+        <translation>Damage Sources</translation>
+    </message>
+    <message id="damageinput_damage_percentage_only">
+        <source>damageinput_damage_percentage_only</source>
+        <translation>%1%</translation>
+    </message>
+    <message id="damageinput_damage_absolute">
+        <source>damageinput_damage_absolute</source>
+        <translation>%1 damage</translation>
+    </message>
+    <message id="damageinput_other_damage_source">
+        <source>damageinput_other_damage_source</source>
+        <translation>Other</translation>
+    </message>
+    <message id="damageinput_reset">
+        <source>damageinput_reset</source>
+        <translation>Reset Damage Input Data</translation>
+    </message>
+    <message id="damageinput_show_recent_values">
+        <source>damageinput_show_recent_values</source>
+        <translation>Show Recent Values</translation>
+    </message>
+    <message id="damageinput_show_session_values">
+        <source>damageinput_show_session_values</source>
+        <translation>Show Session Values</translation>
+    </message>
+    <message id="damageinput_show_graph">
+        <source>damageinput_show_graph</source>
+        <translation>Show Graph</translation>
+    </message>
+    <message id="damageinput_show_types_list">
+        <source>damageinput_show_types_list</source>
+        <translation>Show Damage Types</translation>
+    </message>
+    <message id="damageinput_show_sources_list">
+        <source>damageinput_show_sources_list</source>
+        <translation>Show Damage Sources</translation>
+    </message>
     <message id="unjustified_points_day">
         <source>unjustified_points_day</source>
         <translation>Day</translation>

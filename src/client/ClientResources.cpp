@@ -4,6 +4,7 @@
 #include "chat/view/ChatViewQmlTypeRegistration.h"
 #include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "creatures/view/CreaturesViewQmlTypeRegistration.h"
+#include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
 #include "game/view/GameViewQmlTypeRegistration.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "inputhandling/view/InputHandlingViewQmlTypeRegistration.h"
@@ -34,11 +35,11 @@ void initializeClientResources()
         { &registerGameWindowQmlTypes, &game::registerGameViewQmlTypes,
             &creatures::registerCreaturesViewQmlTypes, &chat::registerChatViewQmlTypes,
             &input::registerInputHandlingViewQmlTypes, &container::registerContainerViewQmlTypes,
+            &minimap::registerMinimapViewQmlTypes, &cyclopedia::registerCyclopediaViewQmlTypes,
             &tutorial::registerTutorialViewQmlTypes, &store::registerStoreViewQmlTypes,
             &trade::registerTradeViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
             &authentication::registerAuthenticationViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
-    qmlcomponents::addQmlTypeRegistrar(&minimap::registerMinimapViewQmlTypes);
 }
 
 } // namespace dravo::client

@@ -11,6 +11,7 @@
 #include "creatures/view/CreatureSidebarWidgets.h"
 #include "creatures/view/battlelist/TBattleListControllerStorage.h"
 #include "cyclopedia/view/TCyclopediaButtonController.h"
+#include "cyclopedia/view/analytics/AnalyticsSidebarWidgets.h"
 #include "friends/view/TSocialButtonController.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/view/modaldialog/TServerModalDialogController.h"
@@ -52,6 +53,8 @@ void TGameClient::createSidebars()
     m_pContainerStorageController =
         std::make_shared<container::TContainerStorageController>(m_pSidebarManager);
     container::addContainerSidebarWidgets(*m_pSidebarWidgetsManager, m_pContainerStorageController);
+    cyclopedia::addAnalyticsSidebarWidgets(
+        *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper);
     createSidebarPanels();
 
     connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetVisible, m_pButtonBar,

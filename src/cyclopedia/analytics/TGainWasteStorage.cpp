@@ -197,11 +197,20 @@ void TGainWasteStorage::updateForFrame(const ::shared::TMilliseconds &now)
 
 void TGainWasteStorage::reset()
 {
-    m_lootedItems.clear();
-    m_lootedTotalValue = 0;
-    m_lootedValuePerHour = 0.0;
-    emit lootedItemsChanged();
-    emit lootedItemsMetricsChanged();
+    resetSide(EGainWasteSide::Looted);
+    resetSide(EGainWasteSide::Wasted);
+}
+
+void TGainWasteStorage::resetSide(EGainWasteSide side)
+{
+    if (side == EGainWasteSide::Looted) {
+        m_lootedItems.clear();
+        m_lootedTotalValue = 0;
+        m_lootedValuePerHour = 0.0;
+        emit lootedItemsChanged();
+        emit lootedItemsMetricsChanged();
+        return;
+    }
     m_wastedItems.clear();
     m_wastedTotalValue = 0;
     m_wastedValuePerHour = 0.0;

@@ -79,6 +79,8 @@ public:
         std::uint32_t count, std::uint16_t objectType,
         const appearances::TObjectAppearanceInstanceTypeID &key);
     void reset();
+    // Clears one side; the other keeps its items and values.
+    void resetSide(EGainWasteSide side);
 
     // Ascending by type; the pieces of the newest 60 minutes, rows without any left out.
     std::vector<TGainWasteItemRow> getItemRows(EGainWasteSide side) const;

@@ -1,12 +1,12 @@
 #include "qmlcomponents/services/TTextHelperQmlService.h"
 
+#include "shared/textformatting/ColorMarkup.h"
 #include "shared/textformatting/DateTimeFormatting.h"
 #include "shared/textformatting/DisplayNames.h"
 #include "shared/textformatting/DurationFormatting.h"
 #include "shared/textformatting/NumberFormatting.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTimeZone>
 
@@ -50,10 +50,7 @@ QString TTextHelperQmlService::formatNumberWithThousandSeparatorsAndThousandShor
 
 QString TTextHelperQmlService::formatNumberWithThousandShortcutsAsMultiString(qlonglong Number) const
 {
-    return QStringList { formatNumberWithThousandSeparators(Number), QString::number(Number),
-        QString::number(Number / 1000) + QLatin1Char('k'),
-        QString::number(Number / 1000000) + QLatin1String("kk") }
-        .join(MultiStringSeparator);
+    return shared::formatNumberWithThousandShortcutsAsMultiString(static_cast<qint64>(Number));
 }
 
 QString TTextHelperQmlService::formatNumberWithThousandSeparatorsShortestShortcut(qlonglong Number) const
@@ -94,19 +91,7 @@ QString TTextHelperQmlService::capitalizeEachWordInString(const QString &Text) c
 
 QString TTextHelperQmlService::replaceColorCodingsWithHtmlTags(const QString &TextWithColorCodings) const
 {
-    static const QRegularExpression markup(QStringLiteral("\\{(#[0-9a-fA-F]{6})\\|([^\\}]*)\\}"));
-    QString result;
-    int plainStart = 0;
-    auto matches = markup.globalMatch(TextWithColorCodings);
-    while (matches.hasNext()) {
-        const auto match = matches.next();
-        result += TextWithColorCodings.mid(plainStart, match.capturedStart() - plainStart).toHtmlEscaped();
-        result += QStringLiteral("<font color=\"%1\">%2</font>")
-                      .arg(match.captured(1), match.captured(2).toHtmlEscaped());
-        plainStart = match.capturedEnd();
-    }
-    result += TextWithColorCodings.mid(plainStart).toHtmlEscaped();
-    return result;
+    return shared::replaceColorMarkup(TextWithColorCodings);
 }
 
 QString TTextHelperQmlService::formatDateTime(int Timestamp, bool WithSeconds) const

@@ -48,6 +48,14 @@ QString formatNumberWithThousandSeparators(qint32 value)
     return formatNumberWithThousandSeparators(static_cast<qint64>(value));
 }
 
+QString formatNumberWithThousandShortcutsAsMultiString(qint64 value)
+{
+    return QStringList { formatNumberWithThousandSeparators(value), QString::number(value),
+        QString::number(value / 1000) + QLatin1Char('k'),
+        QString::number(value / 1000000) + QLatin1String("kk") }
+        .join(multiStringSeparator());
+}
+
 QString formatFixed(double value, int decimals)
 {
     return englishLocale().toString(value, 'f', value == 0.0 && decimals > 0 ? 0 : decimals);

@@ -25,6 +25,10 @@ QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
 QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
     qint32 value, bool withPlusForPositive);
 
+// A count in four lengths, joined by U+009C: grouped digits, plain digits,
+// thousands with "k" and millions with "kk" (5 gives 5, 5, 0k and 0kk).
+QString formatNumberWithThousandShortcutsAsMultiString(qint64 value);
+
 // A count in at most four characters: "9999", "64k", "65k+".
 QString formatCompactCount(quint32 count);
 

@@ -1,0 +1,46 @@
+#include "cyclopedia/view/analytics/AnalyticsSidebarWidgets.h"
+
+#include "cyclopedia/view/analytics/TDamageInputWidgetController.h"
+#include "cyclopedia/view/analytics/THuntingSessionWidgetController.h"
+#include "cyclopedia/view/analytics/TImpactWidgetController.h"
+#include "cyclopedia/view/analytics/TLootAndWasteWidgetController.h"
+#include "gamewindow/sidebar/TSidebarWidgetsManager.h"
+
+namespace dravo::cyclopedia {
+
+void addAnalyticsSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManager,
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
+    std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper)
+{
+    using Environment = gamewindow::TSidebarWidgetsManager::TWidgetEnvironment;
+    // The manager hands a widget its session after making it; the premium
+    // state comes with it from here.
+    const auto withPremium = [pPremiumTimeStorage](auto pController) {
+        pController->connectToPremiumTimeStorage(pPremiumTimeStorage);
+        return std::unique_ptr<gamewindow::TSidebarWidgetControllerBase>(std::move(pController));
+    };
+    for (const auto mode : { TLootAndWasteWidgetController::Loot, TLootAndWasteWidgetController::Waste }) {
+        widgetsManager.registerWidget(mode == TLootAndWasteWidgetController::Loot
+                ? gamewindow::widgettype::LootAnalyser
+                : gamewindow::widgettype::WasteAnalyser,
+            [withPremium, mode](const Environment &in) {
+                return withPremium(std::make_unique<TLootAndWasteWidgetController>(
+                    mode, in.pGameWindowQuickItem, in.pEngine));
+            });
+    }
+    widgetsManager.registerWidget(
+        gamewindow::widgettype::ImpactAnalyser, [withPremium](const Environment &in) {
+            return withPremium(
+                std::make_unique<TImpactWidgetController>(in.pGameWindowQuickItem, in.pEngine));
+        });
+    widgetsManager.registerWidget(gamewindow::widgettype::DamageInputAnalyser, [](const Environment &in) {
+        return std::make_unique<TDamageInputWidgetController>(in.pGameWindowQuickItem, in.pEngine);
+    });
+    widgetsManager.registerWidget(gamewindow::widgettype::HuntingSessionAnalyser,
+        [withPremium, pFileSystemHelper](const Environment &in) {
+            return withPremium(std::make_unique<THuntingSessionWidgetController>(
+                in.pGameWindowQuickItem, in.pEngine, pFileSystemHelper));
+        });
+}
+
+} // namespace dravo::cyclopedia

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "cyclopedia/view/analytics/TAnalyticsWidgetControllerBase.h"
+
+#include <QJsonObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+namespace dravo::shared {
+class TDravoFileSystemHelper;
+}
+
+namespace dravo::cyclopedia {
+
+class TGainWasteStorage;
+class THuntingSessionStorage;
+class TImpactStorage;
+class TProgressStorage;
+
+// The hunting session in one widget: its length, the experience, gain and
+// waste with their balance, damage and healing, the kills and the loot.
+// Keeps no figures: every value is read from the storages when asked. The
+// session can be copied to the clipboard or saved as text or JSON.
+class THuntingSessionWidgetController : public TAnalyticsWidgetControllerBase {
+    Q_OBJECT
+    Q_PROPERTY(bool showBaseXp READ showBaseXp NOTIFY characterConfigurationChanged FINAL)
+    Q_PROPERTY(QString sessionLengthString READ sessionLengthString NOTIFY sessionLengthChanged FINAL)
+    Q_PROPERTY(QString accumulatedXpString READ accumulatedXpString NOTIFY experienceChanged FINAL)
+    Q_PROPERTY(QString xpPerHourString READ xpPerHourString NOTIFY experienceChanged FINAL)
+    Q_PROPERTY(QString baseAccumulatedXpString READ baseAccumulatedXpString NOTIFY experienceChanged FINAL)
+    Q_PROPERTY(QString baseXpPerHourString READ baseXpPerHourString NOTIFY experienceChanged FINAL)
+    Q_PROPERTY(QString gainString READ gainString NOTIFY gainOrWasteChanged FINAL)
+    Q_PROPERTY(QString wasteString READ wasteString NOTIFY gainOrWasteChanged FINAL)
+    Q_PROPERTY(qlonglong gainWasteSum READ gainWasteSum NOTIFY gainOrWasteChanged FINAL)
+    Q_PROPERTY(QString gainWasteSumString READ gainWasteSumString NOTIFY gainOrWasteChanged FINAL)
+    Q_PROPERTY(QString damageString READ damageString NOTIFY damageOrHealingChanged FINAL)
+    Q_PROPERTY(QString damagePerHourString READ damagePerHourString NOTIFY damageOrHealingChanged FINAL)
+    Q_PROPERTY(QString healingString READ healingString NOTIFY damageOrHealingChanged FINAL)
+    Q_PROPERTY(QString healingPerHourString READ healingPerHourString NOTIFY damageOrHealingChanged FINAL)
+    Q_PROPERTY(QStringList lootedItems READ lootedItems NOTIFY lootedItemsChanged FINAL)
+    Q_PROPERTY(QStringList killedMonsters READ killedMonsters NOTIFY killedMonstersChanged FINAL)
+
+public:
+    static constexpr const char *QmlFile = "qrc:/qml/HuntingSessionWidget.qml";
+    // The looted items are listed anew once the loot has been quiet this long.
+    static constexpr int LootedItemsQuietMilliseconds = 250;
+
+    THuntingSessionWidgetController(QQuickItem *pGameWindowQuickItem, QQmlEngine *pEngine,
+        std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper);
+    ~THuntingSessionWidgetController() override;
+
+    void initializeWidget(std::shared_ptr<game::IGameSession> pGameSession) override;
+
+    bool showBaseXp() const;
+    QString sessionLengthString() const;
+    QString accumulatedXpString() const;
+    QString xpPerHourString() const;
+    QString baseAccumulatedXpString() const;
+    QString baseXpPerHourString() const;
+    QString gainString() const;
+    QString wasteString() const;
+    qlonglong gainWasteSum() const;
+    QString gainWasteSumString() const;
+    QString damageString() const;
+    QString damagePerHourString() const;
+    QString healingString() const;
+    QString healingPerHourString() const;
+    QStringList lootedItems() const;
+    QStringList killedMonsters() const;
+
+    // The session as text, one value a line; empty without a session.
+    QString createSessionText() const;
+    QString getSessionStartString() const;
+    QJsonObject createSessionJson() const;
+    void copySessionToClipboard();
+    // Both write into the log directory and tell the player where the file
+    // went, or that it could not be written.
+    void saveSessionToTextFile();
+    void saveSessionToJsonFile();
+
+    Q_INVOKABLE void requestConfigurationContextMenu();
+
+signals:
+    void gainOrWasteChanged();
+    void lootedItemsChanged();
+    void sessionLengthChanged();
+    void damageOrHealingChanged();
+    void killedMonstersChanged();
+    void experienceChanged();
+    void characterConfigurationChanged();
+
+private:
+    // The storages of the session, each empty without one.
+    struct TStorages {
+        std::shared_ptr<THuntingSessionStorage> pHunting;
+        std::shared_ptr<TProgressStorage> pProgress;
+        std::shared_ptr<TGainWasteStorage> pGainWaste;
+        std::shared_ptr<TImpactStorage> pImpact;
+    };
+
+    TStorages storages() const;
+    std::int64_t experience(bool base) const;
+    std::int64_t experiencePerHour(bool base) const;
+    std::uint64_t totalGain() const;
+    std::uint64_t totalWaste() const;
+    std::uint64_t totalDamage() const;
+    std::uint64_t totalHealing() const;
+    std::uint64_t damagePerHour() const;
+    std::uint64_t healingPerHour() const;
+    // The export's file name: stamped to the second, without path separators.
+    static QString exportFileName(const QString &extension);
+    // A path of the log directory that no file takes yet; throws when the
+    // directory cannot be made.
+    QString newExportFilePath(const QString &fileName) const;
+    // Writes the export and tells the player where it went, or that it failed.
+    void saveExport(const QString &extension, const std::function<void(const QString &)> &write);
+    void toggleShowBaseXp();
+
+    std::shared_ptr<shared::TDravoFileSystemHelper> m_pFileSystemHelper;
+    QTimer m_LootedItemsTimer;
+};
+
+} // namespace dravo::cyclopedia

@@ -1,0 +1,46 @@
+import QtQuick 2.15
+
+// A bar of a current value against a target; the waste side fills from the right.
+Item {
+    id: gauge
+
+    property real value: 0
+    property string valueText: ""
+    property real target: 0
+    property string targetText: ""
+    property bool mirror: false
+    signal rightClicked
+
+    implicitHeight: 14
+
+    function multiStringFirst(text) {
+        return text.split("\u009c")[0]
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#202020"
+        border.color: "#505050"
+
+        Rectangle {
+            objectName: "gaugeFill"
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.margins: 1
+            x: gauge.mirror ? parent.width - width - 1 : 1
+            width: gauge.target > 0 ? Math.min(1, gauge.value / gauge.target) * (parent.width - 2) : 0
+            color: gauge.value >= gauge.target ? "#40a040" : "#a08020"
+        }
+        Text {
+            anchors.centerIn: parent
+            color: "#ffffff"
+            font.pixelSize: 9
+            text: gauge.multiStringFirst(gauge.valueText) + " / " + gauge.multiStringFirst(gauge.targetText)
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: gauge.rightClicked()
+    }
+}

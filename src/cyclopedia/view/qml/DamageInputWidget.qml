@@ -1,0 +1,152 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The damage the character takes. Source names come from the server and are
+// shown as plain text.
+DravoSidebarWidget {
+    id: root
+
+    readonly property QtObject c: widgetController
+
+    title: qsTrId("damageinput_caption_short")
+    iconSource: "/images/skin/classic/icon-defensiveanalyser-widget.png"
+    minContentHeight: 50
+    initialContentHeight: 220
+
+    component TypeRows: Repeater {
+        delegate: RowLayout {
+            Layout.fillWidth: true
+            Image { source: model.typeImage; Layout.preferredWidth: 11; Layout.preferredHeight: 11 }
+            Text {
+                Layout.fillWidth: true
+                color: "#ffffff"
+                font.pixelSize: 10
+                text: qsTrId("damageinput_damage_with_percentage").arg(model.damageValueString)
+                      .arg(model.percentageFromTotalString)
+            }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 3
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        MouseArea {
+            width: parent.width
+            height: column.implicitHeight
+            acceptedButtons: Qt.RightButton
+            onClicked: if (root.c) root.c.onShowContextMenu()
+        }
+
+        ColumnLayout {
+            id: column
+
+            width: parent.width
+            spacing: 2
+
+            Text { text: qsTrId("damageinput_summary_caption"); color: "#f0f0f0"; font.pixelSize: 11; font.bold: true }
+            RowLayout {
+                Layout.fillWidth: true
+                Text { text: qsTrId("damageinput_total"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text {
+                    objectName: "totalDamage"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
+                    color: "#ffffff"
+                    font.pixelSize: 10
+                    text: root.c ? root.c.totalDamageString : qsTrId("dummy_unknown")
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Text { text: qsTrId("damageinput_maximum"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text {
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
+                    color: "#ffffff"
+                    font.pixelSize: 10
+                    text: root.c ? root.c.maxDpsTakenString : qsTrId("dummy_unknown")
+                }
+            }
+            AnalyticsGraph {
+                Layout.fillWidth: true
+                visible: root.c ? root.c.showDamageGraph : false
+                xLabel: qsTrId("minutes")
+                yLabel: qsTrId("damageinput_graph_damage_label")
+                xMin: root.c && root.c.showSessionValues ? -60 : -4
+                yMax: root.c ? root.c.damageTakenGraphMaxY : 1
+                values: root.c ? root.c.damageGraphModel : []
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: root.c ? root.c.showDamageTypeList : false
+                Text { text: qsTrId("damageinput_damagetype_caption"); color: "#c0c0c0"; font.pixelSize: 10 }
+                TypeRows { id: typeRows; model: root.c ? root.c.damageTypesModel : null }
+                Text {
+                    visible: typeRows.count === 0
+                    text: qsTrId("damageinput_nodata")
+                    color: "#808080"
+                    font.pixelSize: 10
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: root.c ? root.c.showDamageSourceList : false
+                Text { text: qsTrId("damageinput_damagesource_caption"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Repeater {
+                    id: sourceRows
+
+                    model: root.c ? root.c.damageSourcesModel : null
+                    delegate: RowLayout {
+                        Layout.fillWidth: true
+                        Text {
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: "#ffffff"
+                            font.pixelSize: 10
+                            text: model.sourceName
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: root.c.onDamageSourceDetailsRequested(model.sourceName)
+                            }
+                        }
+                        Text {
+                            color: "#ffffff"
+                            font.pixelSize: 10
+                            text: qsTrId("damageinput_damage_percentage_only").arg(model.percentageFromTotalString)
+                            ToolTip.visible: sourceHover.containsMouse
+                            ToolTip.text: qsTrId("damageinput_damage_absolute").arg(model.damageValueString)
+                            MouseArea { id: sourceHover; anchors.fill: parent; hoverEnabled: true }
+                        }
+                    }
+                }
+                Text {
+                    visible: sourceRows.count === 0
+                    text: qsTrId("damageinput_nodata")
+                    color: "#808080"
+                    font.pixelSize: 10
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    visible: detailRows.count > 0
+                    Text {
+                        textFormat: Text.PlainText
+                        color: "#f0f0f0"
+                        font.pixelSize: 10
+                        font.bold: true
+                        text: root.c ? root.c.detailedDamageSource : ""
+                        MouseArea { anchors.fill: parent; onClicked: root.c.onDamageSourceDetailsRequested("") }
+                    }
+                    TypeRows { id: detailRows; model: root.c ? root.c.damageTypesFromSourceModel : null }
+                }
+            }
+        }
+    }
+}

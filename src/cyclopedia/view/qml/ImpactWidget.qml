@@ -1,0 +1,79 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The damage and healing the character deals out.
+DravoSidebarWidget {
+    id: root
+
+    title: qsTrId("impact_caption")
+    iconSource: "/images/skin/classic/icon-impactanalyser-widget.png"
+    minContentHeight: 93
+    initialContentHeight: 508
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 3
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        MouseArea {
+            width: parent.width
+            height: column.implicitHeight
+            acceptedButtons: Qt.RightButton
+            onClicked: if (root.widgetController) root.widgetController.onShowContextMenu()
+        }
+
+        ColumnLayout {
+            id: column
+
+            width: parent.width
+            spacing: 4
+
+            ImpactView {
+                objectName: "damageView"
+                Layout.fillWidth: true
+                controller: root.widgetController
+                abbreviation: "dps"
+                caption: qsTrId("damage")
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: root.widgetController ? root.widgetController.isDamageTypesVisible : false
+                Text { text: qsTrId("impact_typed_damage_caption"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Repeater {
+                    id: typedRepeater
+
+                    objectName: "typedDamage"
+                    model: root.widgetController ? root.widgetController.typedDamageModel : null
+                    delegate: RowLayout {
+                        Layout.fillWidth: true
+                        Image { source: model.typeImage; Layout.preferredWidth: 11; Layout.preferredHeight: 11 }
+                        Text {
+                            Layout.fillWidth: true
+                            color: "#ffffff"
+                            font.pixelSize: 10
+                            text: qsTrId("impact_typed_damage").arg(model.valueString)
+                                  .arg(model.percentageFromTotalString)
+                        }
+                    }
+                }
+                Text {
+                    visible: typedRepeater.count === 0
+                    text: qsTrId("impact_typed_no_data")
+                    color: "#808080"
+                    font.pixelSize: 10
+                }
+            }
+            Rectangle { Layout.fillWidth: true; height: 1; color: "#505050" }
+            ImpactView {
+                objectName: "healingView"
+                Layout.fillWidth: true
+                controller: root.widgetController
+                abbreviation: "hps"
+                caption: qsTrId("healing")
+            }
+        }
+    }
+}

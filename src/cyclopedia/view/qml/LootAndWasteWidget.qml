@@ -1,0 +1,159 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The loot or the waste analyser; every text id starts with the controller's prefix.
+DravoSidebarWidget {
+    id: root
+
+    readonly property string prefix: widgetController ? widgetController.translationPrefix : "loot_"
+
+    function firstVariant(text) {
+        return text ? text.split("\u009c")[0] : qsTrId("dummy_unknown")
+    }
+
+    title: qsTrId(prefix + "caption")
+    iconSource: "/images/skin/classic/icon-" + (widgetController ? widgetController.imagePrefix : "loot")
+                + "analyser-widget.png"
+    minContentHeight: 40
+    initialContentHeight: column.implicitHeight + 6
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 3
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        MouseArea {
+            width: parent.width
+            height: column.implicitHeight
+            acceptedButtons: Qt.RightButton
+            onClicked: if (root.widgetController) root.widgetController.requestConfigurationContextMenu()
+        }
+
+        ColumnLayout {
+            id: column
+
+            width: parent.width
+            spacing: 2
+
+            RowLayout {
+                Layout.fillWidth: true
+                Text { text: qsTrId(root.prefix + "gold_value"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text {
+                    objectName: "valueText"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
+                    color: "#ffffff"
+                    font.pixelSize: 10
+                    text: root.widgetController ? root.firstVariant(root.widgetController.gainWasteValueString)
+                                                : qsTrId("dummy_unknown")
+                }
+                Image { source: "/images/icon-goldcoin.png" }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Text { text: qsTrId(root.prefix + "per_hour"); color: "#c0c0c0"; font.pixelSize: 10 }
+                Text {
+                    objectName: "perHourText"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
+                    color: "#ffffff"
+                    font.pixelSize: 10
+                    text: root.widgetController ? root.firstVariant(root.widgetController.gainWastePerHourString)
+                                                : qsTrId("dummy_unknown")
+                }
+                Image { source: "/images/icon-goldcoin.png" }
+            }
+            GridView {
+                id: grid
+
+                objectName: "itemGrid"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 34 * Math.ceil(count / 4)
+                visible: count > 0
+                interactive: false
+                cellWidth: 38
+                cellHeight: 34
+                model: root.widgetController ? root.widgetController.displayedItems : null
+                delegate: Rectangle {
+                    width: 32
+                    height: 32
+                    color: "#303030"
+                    border.color: "#505050"
+                    Text {
+                        anchors.centerIn: parent
+                        color: "#808080"
+                        font.pixelSize: 8
+                        text: model.appearanceId
+                    }
+                    Text {
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.margins: 1
+                        color: "#ffffff"
+                        font.pixelSize: 9
+                        text: model.itemCountString.split("\u009c")[2]
+                    }
+                    MouseArea {
+                        id: hover
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.NoButton
+                    }
+                    // Item names come from the server: shown as plain text.
+                    ToolTip {
+                        visible: hover.containsMouse
+                        delay: 300
+                        contentItem: Text {
+                            textFormat: Text.PlainText
+                            color: "#f0f0f0"
+                            font.pixelSize: 11
+                            text: qsTrId(root.prefix + "item_name_and_value").arg(model.itemName)
+                                  .arg(model.itemValueString).arg(model.itemValueForCountString)
+                        }
+                    }
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                visible: root.widgetController ? root.widgetController.isGaugeVisible : false
+                RowLayout {
+                    Layout.fillWidth: true
+                    Text { text: qsTrId(root.prefix + "target_value"); color: "#c0c0c0"; font.pixelSize: 10 }
+                    Text {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignRight
+                        color: "#ffffff"
+                        font.pixelSize: 10
+                        text: root.widgetController
+                              ? root.firstVariant(root.widgetController.gaugeTargetValueString) : ""
+                    }
+                    Image { source: "/images/icon-goldcoin.png" }
+                }
+                AnalyticsGauge {
+                    objectName: "gauge"
+                    Layout.fillWidth: true
+                    value: root.widgetController ? root.widgetController.gainWastePerHour : 0
+                    valueText: root.widgetController ? root.widgetController.gainWastePerHourString : ""
+                    target: root.widgetController ? root.widgetController.gaugeTargetValue : 0
+                    targetText: root.widgetController ? root.widgetController.gaugeTargetValueString : ""
+                    mirror: root.widgetController ? root.widgetController.isGaugeMirrored : false
+                    onRightClicked: root.widgetController.requestGaugeContextMenu()
+                }
+            }
+            AnalyticsGraph {
+                objectName: "graph"
+                Layout.fillWidth: true
+                visible: root.widgetController ? root.widgetController.isGraphVisible : false
+                xLabel: qsTrId("minutes")
+                yLabel: qsTrId(root.prefix + "graph_y")
+                yMax: root.widgetController ? root.widgetController.gainWasteGraphMaxY : 1
+                values: root.widgetController ? root.widgetController.gainWasteHistory : []
+                onRightClicked: root.widgetController.requestGraphContextMenu()
+            }
+        }
+    }
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "SidebarTestWindow.h"
+#include "TIgnoredEventFilterModes.h"
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "config/sidebar/TSidebarOptions.h"
+#include "cyclopedia/analytics/TDamageInputStorage.h"
+#include "cyclopedia/analytics/TGainWasteStorage.h"
+#include "cyclopedia/analytics/THuntingSessionStorage.h"
+#include "cyclopedia/analytics/TImpactStorage.h"
+#include "cyclopedia/analytics/TProgressStorage.h"
+#include "cyclopedia/itemprices/TItemPriceStorage.h"
+#include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
+#include "game/premium/TPremiumTimeStorage.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/contextmenu/TContextMenuEntryItem.h"
+#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "input/gameactions/IGameAction.h"
+#include "shared/clock/TClockService.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "support/TMockGameSession.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+// The texts with arguments that the analytics widgets put together; every
+// other id stands for itself. The export's file name carries a separator.
+class TAnalyticsTestTranslator : public QTranslator {
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        static const QHash<QString, QString> patterns {
+            { "subentry_prefix", "- %1" },
+            { "huntinganalyser_item", "%1 %2" },
+            { "huntinganalyser_monster", "%1 %2" },
+            { "huntinganalyser_session_time", "Session: %1 - %2" },
+            { "huntinganalyser_session_export_file_name", "hunting/session_%1.%2" },
+            { "huntinganalyser_session_saved", "saved %1" },
+            { "save_file_failed", "failed %1" },
+            { "damageinput_other_damage_source", "something" },
+        };
+        return patterns.value(QString::fromLatin1(sourceText));
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
+// A session whose character configuration holds the analytics storages,
+// a window to show the widgets in, the client's context menu and a premium
+// state that tests switch.
+class TAnalyticsWidgetRig : public testing::Test {
+protected:
+    ~TAnalyticsWidgetRig() override { QCoreApplication::removeTranslator(&m_Translator); }
+
+    TAnalyticsWidgetRig()
+    {
+        qRegisterMetaType<std::shared_ptr<dravo::input::IGameAction>>();
+        QCoreApplication::installTranslator(&m_Translator);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::cyclopedia::registerCyclopediaViewQmlTypes);
+        dravo::qmlcomponents::registerQmlTypes();
+        m_pPrices->setMarketPrices({ { Rope, 100 }, { Sword, 1000 }, { Potion, 50 } });
+        m_pConfiguration->registerPart(m_pPrices);
+        m_pConfiguration->registerPart(m_pGainWaste);
+        m_pConfiguration->registerPart(m_pImpact);
+        m_pConfiguration->registerPart(m_pDamageInput);
+        m_pConfiguration->registerPart(m_pProgress);
+        m_pConfiguration->registerPart(m_pHunting);
+        m_pConfiguration->registerPart(std::make_shared<dravo::config::TSidebarOptions>());
+        m_pConfiguration->loadConfigurationForCharacter(7);
+        ON_CALL(*m_pSession, getCharacterConfigurationManager())
+            .WillByDefault(testing::Return(m_pConfiguration));
+        setPremium(true);
+    }
+
+    void setPremium(bool premium) { m_pPremium->setPremiumData(premium, premium ? 2000000000U : 0U); }
+
+    template<typename TWidget>
+    void watchActions(TWidget &widget)
+    {
+        QObject::connect(&widget, &TWidget::publishGameAction,
+            [this](
+                const std::shared_ptr<dravo::input::IGameAction> &pAction) { m_Actions.push_back(pAction); });
+    }
+
+    std::vector<QString> menuTexts() const
+    {
+        std::vector<QString> texts;
+        for (const dravo::gamewindow::TContextMenuEntryItem *pEntry : m_Menu.entryItems())
+            texts.push_back(pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
+        return texts;
+    }
+
+    dravo::gamewindow::TContextMenuEntryItem *menuEntry(const QString &text) const
+    {
+        for (dravo::gamewindow::TContextMenuEntryItem *pEntry : m_Menu.entryItems()) {
+            if (pEntry->text() == text)
+                return pEntry;
+        }
+        return nullptr;
+    }
+
+    static constexpr std::uint16_t Potion = 266;
+    static constexpr std::uint16_t Rope = 3003;
+    static constexpr std::uint16_t Sword = 3264;
+    static constexpr ::shared::TMilliseconds Start = 1700000000000;
+
+    TAnalyticsTestTranslator m_Translator;
+    QTemporaryDir m_Directory;
+    std::shared_ptr<dravo::shared::TDravoFileSystemHelper> m_pFiles =
+        std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+            QDir(m_Directory.path()), std::make_shared<::shared::TFileSystemHelper>());
+    std::shared_ptr<dravo::config::TCharacterConfigurationManager> m_pConfiguration =
+        std::make_shared<dravo::config::TCharacterConfigurationManager>(m_pFiles);
+    std::shared_ptr<dravo::cyclopedia::TItemPriceStorage> m_pPrices =
+        std::make_shared<dravo::cyclopedia::TItemPriceStorage>();
+    std::shared_ptr<dravo::cyclopedia::TGainWasteStorage> m_pGainWaste =
+        std::make_shared<dravo::cyclopedia::TGainWasteStorage>(
+            m_pPrices, [](const auto &) { return QString(); });
+    std::shared_ptr<dravo::cyclopedia::TImpactStorage> m_pImpact =
+        std::make_shared<dravo::cyclopedia::TImpactStorage>();
+    std::shared_ptr<dravo::cyclopedia::TDamageInputStorage> m_pDamageInput =
+        std::make_shared<dravo::cyclopedia::TDamageInputStorage>();
+    std::shared_ptr<dravo::cyclopedia::TProgressStorage> m_pProgress =
+        std::make_shared<dravo::cyclopedia::TProgressStorage>();
+    std::shared_ptr<dravo::cyclopedia::THuntingSessionStorage> m_pHunting =
+        std::make_shared<dravo::cyclopedia::THuntingSessionStorage>(m_pProgress);
+    std::shared_ptr<dravo::game::TPremiumTimeStorage> m_pPremium =
+        std::make_shared<dravo::game::TPremiumTimeStorage>(std::make_shared<::shared::TClockService>(0));
+    std::shared_ptr<testing::NiceMock<dravo::test::TMockGameSession>> m_pSession =
+        std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>();
+    TSidebarTestWindow m_Window;
+    dravo::gamewindow::TContextMenuController m_Menu { m_Window.engine(), m_Window.rootItem(),
+        std::make_shared<TIgnoredEventFilterModes>() };
+    std::vector<std::shared_ptr<dravo::input::IGameAction>> m_Actions;
+};
