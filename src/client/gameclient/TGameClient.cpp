@@ -256,6 +256,7 @@ void TGameClient::initializeUserInterface()
     m_pDialogPlaceholderItem = pGameWindowItem->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder"));
     connectClientWindow();
     createMapWindowController();
+    createCharacterPanels();
     createTutorialOverlayController();
     createTutorialHintDialog();
     createLoginControllers();
@@ -541,6 +542,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
     m_pNextFrameTimestampPredictor->setAverageFrameDuration(averageFrameDuration);
     const ::shared::TMilliseconds timestamp = m_pNextFrameTimestampPredictor->predict();
     onUpdateWithTimestamp(timestamp);
+    if (m_pCooldownBarController)
+        m_pCooldownBarController->updateWithTimestamp(timestamp);
     if (!m_pCurrentGameSession)
         return;
     m_pCurrentGameSession->onPrepareNextFrameToRender(timestamp);

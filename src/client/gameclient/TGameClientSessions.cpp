@@ -254,6 +254,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     connectSoundToGameSession(pSessionBase ? pSessionBase->getSoundGameSession() : nullptr);
     handSidebarsGameSession();
     handActionBarsGameSession();
+    handCharacterPanelsGameSession();
     if (m_pStoreDialogController)
         m_pStoreDialogController->setGameSession(m_pCurrentGameSession);
     if (m_pClientOptionsModeSwitcher)
