@@ -28,69 +28,11 @@ Item {
         id: mapWindowPane
 
         objectName: "mapWindowPane"
-        anchors.left: leftStatusBar.right
-        anchors.right: rightStatusBar.left
-        anchors.top: topStatusBar.bottom
-        anchors.bottom: bottomStatusBar.top
+        anchors.left: leftActionBars.right
+        anchors.right: rightActionBars.left
+        anchors.top: root.top
+        anchors.bottom: bottomActionBars.top
         visible: root.inGame
-    }
-
-    // The status bar stands at the edge of the map its controller names; a
-    // change of edge or style passes through no edge, which reloads it.
-    readonly property QtObject statusBarController: root.controller ? root.controller.statusBarController : null
-    readonly property int statusBarAnchor: root.inGame && root.controller.statusBarVisible
-                                           && statusBarController !== null ? statusBarController.dialogAnchor : 0
-
-    Loader {
-        id: topStatusBar
-
-        objectName: "topStatusBar"
-        anchors.left: leftActionBars.right
-        anchors.right: rightActionBars.left
-        anchors.top: root.top
-        height: item ? item.implicitHeight : 0
-        active: root.statusBarAnchor === 1
-        source: "qrc:/qmlcomponents/StatusBar.qml"
-        onLoaded: item.statusController = root.statusBarController
-    }
-
-    Loader {
-        id: bottomStatusBar
-
-        objectName: "bottomStatusBar"
-        anchors.left: leftActionBars.right
-        anchors.right: rightActionBars.left
-        anchors.bottom: bottomActionBars.top
-        height: item ? item.implicitHeight : 0
-        active: root.statusBarAnchor === 2
-        source: "qrc:/qmlcomponents/StatusBar.qml"
-        onLoaded: item.statusController = root.statusBarController
-    }
-
-    Loader {
-        id: leftStatusBar
-
-        objectName: "leftStatusBar"
-        anchors.left: leftActionBars.right
-        anchors.top: root.top
-        anchors.bottom: bottomActionBars.top
-        width: item ? item.implicitWidth : 0
-        active: root.statusBarAnchor === 3
-        source: "qrc:/qmlcomponents/StatusBarLeft.qml"
-        onLoaded: item.statusController = root.statusBarController
-    }
-
-    Loader {
-        id: rightStatusBar
-
-        objectName: "rightStatusBar"
-        anchors.right: rightActionBars.left
-        anchors.top: root.top
-        anchors.bottom: bottomActionBars.top
-        width: item ? item.implicitWidth : 0
-        active: root.statusBarAnchor === 4
-        source: "qrc:/qmlcomponents/StatusBarRight.qml"
-        onLoaded: item.statusController = root.statusBarController
     }
 
     // The bar inside (named "cooldownBar") is shown or hidden by the game

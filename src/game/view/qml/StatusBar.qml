@@ -19,6 +19,8 @@ Rectangle {
     implicitWidth: sideStrip ? content.implicitWidth + 6 : 300
     color: "#1a1e24"
     border.color: "#404850"
+    // Nothing of the strip may cover the sidebars beside the map.
+    clip: true
 
     MouseArea {
         anchors.fill: parent
