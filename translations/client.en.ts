@@ -2606,6 +2606,303 @@
         <source>crystal_coin</source>
         <translation>crystal coin</translation>
     </message>
+    <message id="capacity">
+        <source>capacity</source>
+        <translation>Capacity</translation>
+    </message>
+    <message id="hit_points">
+        <source>hit_points</source>
+        <translation>Hit Points</translation>
+    </message>
+    <message id="crit_damage_tooltip">
+        <source>crit_damage_tooltip</source>
+        <translation>Critical hit chance: %1%
+Critical extra damage: %2%</translation>
+    </message>
+    <message id="exp_to_levelup_progress_tooltip">
+        <source>exp_to_levelup_progress_tooltip</source>
+        <translation>%1 XP for next level
+Currently %2 XP per hour
+Next level in %3</translation>
+    </message>
+    <message id="exp_to_levelup_tooltip">
+        <source>exp_to_levelup_tooltip</source>
+        <translation>%1 XP for next level</translation>
+    </message>
+    <message id="food_hungry_tooltip">
+        <source>food_hungry_tooltip</source>
+        <translation>You are hungry.</translation>
+    </message>
+    <message id="food_tooltip">
+        <source>food_tooltip</source>
+        <translation>Regeneration for %1</translation>
+    </message>
+    <message id="time_minutes_and_seconds">
+        <source>time_minutes_and_seconds</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message id="life_leech_tooltip">
+        <source>life_leech_tooltip</source>
+        <translation>You leech %1% of the damage you deal as hit points.</translation>
+    </message>
+    <message id="mana_leech_tooltip">
+        <source>mana_leech_tooltip</source>
+        <translation>You leech %1% of the damage you deal as mana.</translation>
+    </message>
+    <message id="loyalty_bonus">
+        <source>loyalty_bonus</source>
+        <translation> (%1%2 loyalty bonus)%3</translation>
+    </message>
+    <message id="momentum_tooltip">
+        <source>momentum_tooltip</source>
+        <translation>Momentum: %1% chance to reduce your spell cooldowns.</translation>
+    </message>
+    <message id="onslaught_tooltip">
+        <source>onslaught_tooltip</source>
+        <translation>Onslaught: %1% chance for a fatal hit.</translation>
+    </message>
+    <message id="ruse_tooltip">
+        <source>ruse_tooltip</source>
+        <translation>Ruse: %1% chance to dodge an attack.</translation>
+    </message>
+    <message id="transcendence_tooltip">
+        <source>transcendence_tooltip</source>
+        <translation>Transcendence: %1% chance to reach your avatar form.</translation>
+    </message>
+    <message id="no_stamina_left_tooltip">
+        <source>no_stamina_left_tooltip</source>
+        <translation>You have no stamina left.</translation>
+    </message>
+    <message id="offline_training_left_tooltip">
+        <source>offline_training_left_tooltip</source>
+        <translation>%1 of offline training left</translation>
+    </message>
+    <message id="rest_exp_counter">
+        <source>rest_exp_counter</source>
+        <translation>Reset Experience Counter</translation>
+    </message>
+    <message id="right_click_for_more_options_tooltip">
+        <source>right_click_for_more_options_tooltip</source>
+        <translation>Right click for more options</translation>
+    </message>
+    <message id="show_all_skill_bars">
+        <source>show_all_skill_bars</source>
+        <translation>Show All Skill Bars</translation>
+    </message>
+    <message id="skill_progress_tooltip">
+        <source>skill_progress_tooltip</source>
+        <translation>%1% to next level</translation>
+    </message>
+    <message id="skill_progress_tooltip_almost_there">
+        <source>skill_progress_tooltip_almost_there</source>
+        <translation>Almost at the next level</translation>
+    </message>
+    <message id="skills_caption">
+        <source>skills_caption</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="special_magic_skillboost_caption">
+        <source>special_magic_skillboost_caption</source>
+        <translation>Magic level bonus for:</translation>
+    </message>
+    <message id="special_magic_skillboost_element">
+        <source>special_magic_skillboost_element</source>
+        <translation>%1: %2%3</translation>
+    </message>
+    <message id="spell_attack">
+        <source>spell_attack</source>
+        <translation>Attack</translation>
+    </message>
+    <message id="spell_healing">
+        <source>spell_healing</source>
+        <translation>Healing</translation>
+    </message>
+    <message id="spell_support">
+        <source>spell_support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="spellcooldown_individual_spell">
+        <source>spellcooldown_individual_spell</source>
+        <translation>%1 (cooldown %2 s)</translation>
+    </message>
+    <message id="spelllist_all_spell_groups">
+        <source>spelllist_all_spell_groups</source>
+        <translation>All Spell Groups</translation>
+    </message>
+    <message id="spelllist_all_vocations">
+        <source>spelllist_all_vocations</source>
+        <translation>All Vocations</translation>
+    </message>
+    <message id="spelllist_caption">
+        <source>spelllist_caption</source>
+        <translation>Spell List</translation>
+    </message>
+    <message id="spelllist_free_account">
+        <source>spelllist_free_account</source>
+        <translation>Free Account Spells</translation>
+    </message>
+    <message id="spelllist_label_damage_type">
+        <source>spelllist_label_damage_type</source>
+        <translation>Damage type</translation>
+    </message>
+    <message id="spelllist_label_spell_group">
+        <source>spelllist_label_spell_group</source>
+        <translation>Group</translation>
+    </message>
+    <message id="spelllist_label_spell_mana_soulpoints">
+        <source>spelllist_label_spell_mana_soulpoints</source>
+        <translation>Mana / soul</translation>
+    </message>
+    <message id="spelllist_label_spell_min_level">
+        <source>spelllist_label_spell_min_level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="spelllist_label_spell_premium">
+        <source>spelllist_label_spell_premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message id="spelllist_label_spell_price">
+        <source>spelllist_label_spell_price</source>
+        <translation>Price</translation>
+    </message>
+    <message id="spelllist_label_spell_type">
+        <source>spelllist_label_spell_type</source>
+        <translation>Type</translation>
+    </message>
+    <message id="spelllist_only_current_level">
+        <source>spelllist_only_current_level</source>
+        <translation>Only Current Level</translation>
+    </message>
+    <message id="spelllist_only_current_vocation">
+        <source>spelllist_only_current_vocation</source>
+        <translation>Only Current Vocation</translation>
+    </message>
+    <message id="spelllist_premium_only">
+        <source>spelllist_premium_only</source>
+        <translation>Premium Spells</translation>
+    </message>
+    <message id="spelllist_show_only_known_spells">
+        <source>spelllist_show_only_known_spells</source>
+        <translation>Only Known Spells</translation>
+    </message>
+    <message id="stamina_left_malus_tooltip">
+        <source>stamina_left_malus_tooltip</source>
+        <translation>%1 of stamina left. You gain less experience.</translation>
+    </message>
+    <message id="stamina_left_premium_tooltip">
+        <source>stamina_left_premium_tooltip</source>
+        <translation>%1 of stamina left. Premium characters gain bonus experience.</translation>
+    </message>
+    <message id="stamina_left_tooltip">
+        <source>stamina_left_tooltip</source>
+        <translation>%1 of stamina left</translation>
+    </message>
+    <message id="statusbar_position_bottom">
+        <source>statusbar_position_bottom</source>
+        <translation>Move to Bottom</translation>
+    </message>
+    <message id="statusbar_position_left">
+        <source>statusbar_position_left</source>
+        <translation>Move to Left</translation>
+    </message>
+    <message id="statusbar_position_right">
+        <source>statusbar_position_right</source>
+        <translation>Move to Right</translation>
+    </message>
+    <message id="statusbar_position_top">
+        <source>statusbar_position_top</source>
+        <translation>Move to Top</translation>
+    </message>
+    <message id="statusbar_show_axe_fighting">
+        <source>statusbar_show_axe_fighting</source>
+        <translation>Show Axe Fighting</translation>
+    </message>
+    <message id="statusbar_show_club_fighting">
+        <source>statusbar_show_club_fighting</source>
+        <translation>Show Club Fighting</translation>
+    </message>
+    <message id="statusbar_show_distance_fighting">
+        <source>statusbar_show_distance_fighting</source>
+        <translation>Show Distance Fighting</translation>
+    </message>
+    <message id="statusbar_show_fishing">
+        <source>statusbar_show_fishing</source>
+        <translation>Show Fishing</translation>
+    </message>
+    <message id="statusbar_show_fist_fighting">
+        <source>statusbar_show_fist_fighting</source>
+        <translation>Show Fist Fighting</translation>
+    </message>
+    <message id="statusbar_show_level">
+        <source>statusbar_show_level</source>
+        <translation>Show Level</translation>
+    </message>
+    <message id="statusbar_show_magic_level">
+        <source>statusbar_show_magic_level</source>
+        <translation>Show Magic Level</translation>
+    </message>
+    <message id="statusbar_show_shielding">
+        <source>statusbar_show_shielding</source>
+        <translation>Show Shielding</translation>
+    </message>
+    <message id="statusbar_show_sword_fighting">
+        <source>statusbar_show_sword_fighting</source>
+        <translation>Show Sword Fighting</translation>
+    </message>
+    <message id="statusbar_style_compact">
+        <source>statusbar_style_compact</source>
+        <translation>Compact Style</translation>
+    </message>
+    <message id="statusbar_style_default">
+        <source>statusbar_style_default</source>
+        <translation>Default Style</translation>
+    </message>
+    <message id="statusbar_style_large">
+        <source>statusbar_style_large</source>
+        <translation>Large Style</translation>
+    </message>
+    <message id="statusbar_style_parallel">
+        <source>statusbar_style_parallel</source>
+        <translation>Parallel Style</translation>
+    </message>
+    <message id="store_xp_boost_tooltip">
+        <source>store_xp_boost_tooltip</source>
+        <translation>Buy an experience boost in the store</translation>
+    </message>
+    <message id="x_of_y_foos_left_tooltips">
+        <source>x_of_y_foos_left_tooltips</source>
+        <translation>%1 of %2 %3 left</translation>
+    </message>
+    <message id="xp_gain_default_tooltip">
+        <source>xp_gain_default_tooltip</source>
+        <translation>Your experience gain is %1%.
+Base rate: %2%</translation>
+    </message>
+    <message id="xp_gain_hunting_bonus_tooltip">
+        <source>xp_gain_hunting_bonus_tooltip</source>
+        <translation>
+Stamina bonus: x%1 (%2 left)</translation>
+    </message>
+    <message id="xp_gain_hunting_malus_tooltip">
+        <source>xp_gain_hunting_malus_tooltip</source>
+        <translation>
+Stamina malus: x%1</translation>
+    </message>
+    <message id="xp_gain_lowlevel_tooltip">
+        <source>xp_gain_lowlevel_tooltip</source>
+        <translation>
+Low level bonus: +%1%</translation>
+    </message>
+    <message id="xp_gain_storeboost_paused_tooltip">
+        <source>xp_gain_storeboost_paused_tooltip</source>
+        <translation>
+Store boost: +%1% (paused)</translation>
+    </message>
+    <message id="xp_gain_storeboost_running_tooltip">
+        <source>xp_gain_storeboost_running_tooltip</source>
+        <translation>
+Store boost: +%1% (%2 left)</translation>
+    </message>
     <message id="minutes">
         <source>minutes</source>
         <translation>Minutes</translation>

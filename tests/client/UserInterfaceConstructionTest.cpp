@@ -652,6 +652,15 @@ TEST_F(UserInterfaceConstructionTest, TheGameWindowShowsTheClientsStatusBarWhose
     EXPECT_EQ(routed.count(dravo::input::TGameActionSoundTrigger::ActionType), 1);
 }
 
+TEST_F(UserInterfaceConstructionTest, TheCooldownBarStandsInTheGameWindowWithTheNineSpellGroups)
+{
+    buildUserInterface();
+    QQuickItem *pGameWindow = m_pClient->getGameWindowController()->getGameWindowItem();
+    auto *pCooldownBar = pGameWindow->findChild<QQuickItem *>(QStringLiteral("cooldownBar"));
+    ASSERT_NE(pCooldownBar, nullptr) << "the controller would have nothing to fill";
+    EXPECT_EQ(pCooldownBar->property("spellGroupCooldowns").toList().size(), 9);
+}
+
 TEST_F(UserInterfaceConstructionTest, TheTutorialsOptionsComeAndGoWithItsActions)
 {
     buildUserInterface();

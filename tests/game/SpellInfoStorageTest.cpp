@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -47,6 +48,20 @@ TEST(SpellInfoStorageTest, AppliesTheModificationsOfASpellInOrder)
     storage.clearSpellModifications();
     EXPECT_EQ(applied.count(), 3);
     EXPECT_EQ(storage.spellInfo(1).manaCost, 20u);
+}
+
+TEST(SpellInfoStorageTest, AReductionBeyondTheAmountLeavesNothing)
+{
+    TSpellInfoStorage storage;
+    // Spell 1 costs 20 mana and cools down for 1000 ms; a larger reduction
+    // must not wrap the unsigned cost nor leave a negative cooldown.
+    storage.setSpellModifications(TSpellModifications {
+        { 1, { { 0, -50 }, { 1, -4000 } } }, { 24, { { 2, std::numeric_limits<std::int32_t>::min() } } } });
+    EXPECT_EQ(storage.spellInfo(1).manaCost, 0u);
+    EXPECT_EQ(storage.spellInfo(1).cooldown, 0);
+    EXPECT_EQ(storage.spellCooldown(1), 0);
+    EXPECT_EQ(storage.findSpellInfo(1)->manaCost, 0u);
+    EXPECT_EQ(storage.spellInfo(24).cooldownSecondaryGroup, 0);
 }
 
 TEST(SpellInfoStorageTest, UnknownSpellsThrowOnlyFromTheStrictLookup)

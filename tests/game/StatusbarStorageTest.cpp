@@ -28,7 +28,6 @@ TEST(StatusbarStorageTest, AFreshStorageWritesItsDefaults)
 struct ReadCase {
     const char *name;
     QJsonObject configuration;
-    int changeSignals;
     TStatusbarStorage::EStatusbarPosition position;
     TStatusbarStorage::EStatusbarStyle style;
 };
@@ -40,7 +39,7 @@ void PrintTo(const ReadCase &row, std::ostream *out)
 
 class StatusbarStorageReadTest : public ::testing::TestWithParam<ReadCase> { };
 
-TEST_P(StatusbarStorageReadTest, AppliesEachKeyOfItsTypeAndAnnouncesIt)
+TEST_P(StatusbarStorageReadTest, AppliesEachKeyOfItsTypeWithoutCountingItAsTheUsers)
 {
     const ReadCase &row = GetParam();
     TStatusbarStorage storage;
@@ -50,27 +49,28 @@ TEST_P(StatusbarStorageReadTest, AppliesEachKeyOfItsTypeAndAnnouncesIt)
 
     storage.loadConfiguration(row.configuration);
 
-    EXPECT_EQ(changed.count(), row.changeSignals);
+    // A user change would be written back while the file is still read.
+    EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(storage.m_Position, row.position);
     EXPECT_EQ(storage.m_Style, row.style);
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, StatusbarStorageReadTest,
-    ::testing::Values(ReadCase { "Right", { { "position", "right" } }, 1, TStatusbarStorage::RIGHT,
-                          TStatusbarStorage::LARGE },
+    ::testing::Values(
+        ReadCase { "Right", { { "position", "right" } }, TStatusbarStorage::RIGHT, TStatusbarStorage::LARGE },
         ReadCase {
-            "PositionAsNumber", { { "position", 2 } }, 0, TStatusbarStorage::LEFT, TStatusbarStorage::LARGE },
-        ReadCase { "UnknownPosition", { { "position", "middle" } }, 1, TStatusbarStorage::OFF,
+            "PositionAsNumber", { { "position", 2 } }, TStatusbarStorage::LEFT, TStatusbarStorage::LARGE },
+        ReadCase { "UnknownPosition", { { "position", "middle" } }, TStatusbarStorage::OFF,
             TStatusbarStorage::LARGE },
-        ReadCase { "PositionTextIsCaseSensitive", { { "position", "Top" } }, 1, TStatusbarStorage::OFF,
+        ReadCase { "PositionTextIsCaseSensitive", { { "position", "Top" } }, TStatusbarStorage::OFF,
             TStatusbarStorage::LARGE },
         ReadCase {
-            "UnknownStyle", { { "style", "huge" } }, 1, TStatusbarStorage::LEFT, TStatusbarStorage::DEFAULT },
+            "UnknownStyle", { { "style", "huge" } }, TStatusbarStorage::LEFT, TStatusbarStorage::DEFAULT },
         ReadCase {
-            "FlagAsNumber", { { "showFishing", 1 } }, 0, TStatusbarStorage::LEFT, TStatusbarStorage::LARGE },
-        ReadCase { "Empty", {}, 0, TStatusbarStorage::LEFT, TStatusbarStorage::LARGE },
+            "FlagAsNumber", { { "showFishing", 1 } }, TStatusbarStorage::LEFT, TStatusbarStorage::LARGE },
+        ReadCase { "Empty", {}, TStatusbarStorage::LEFT, TStatusbarStorage::LARGE },
         ReadCase {
-            "AllElevenKeys", freshConfiguration(), 11, TStatusbarStorage::OFF, TStatusbarStorage::DEFAULT }));
+            "AllElevenKeys", freshConfiguration(), TStatusbarStorage::OFF, TStatusbarStorage::DEFAULT }));
 
 TEST(StatusbarStorageTest, EveryPositionAndStyleSurvivesWritingAndReading)
 {

@@ -10,10 +10,12 @@
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "container/view/inventory/TPlayerInventoryAndStatusController.h"
 #include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "game/spells/TSpellInfoStorage.h"
+#include "game/view/cooldowns/TCooldownBarController.h"
 #include "game/view/statusbar/TStatusBarController.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
@@ -256,6 +258,7 @@ void TGameClient::initializeUserInterface()
     m_pDialogPlaceholderItem = pGameWindowItem->findChild<QQuickItem *>(QStringLiteral("dialogPlaceholder"));
     connectClientWindow();
     createMapWindowController();
+    createCharacterPanels();
     createTutorialOverlayController();
     createTutorialHintDialog();
     createLoginControllers();
@@ -539,6 +542,8 @@ void TGameClient::onBeforeRenderFrameMainThread()
     m_pNextFrameTimestampPredictor->setAverageFrameDuration(averageFrameDuration);
     const ::shared::TMilliseconds timestamp = m_pNextFrameTimestampPredictor->predict();
     onUpdateWithTimestamp(timestamp);
+    if (m_pCooldownBarController)
+        m_pCooldownBarController->updateWithTimestamp(timestamp);
     if (!m_pCurrentGameSession)
         return;
     m_pCurrentGameSession->onPrepareNextFrameToRender(timestamp);

@@ -85,6 +85,7 @@ class TStartScreenController;
 }
 
 namespace dravo::game {
+class TCooldownBarController;
 class TStatusBarController;
 class TEditTextController;
 class TServerModalDialogController;
@@ -391,6 +392,10 @@ private:
     // The action bars of the three edges of the game window, made once; they
     // take every session and count their cooldowns down each frame.
     void createActionBars();
+    // The status bar's player states and the cooldown bar below the game
+    // view; both follow every session.
+    void createCharacterPanels();
+    void handCharacterPanelsGameSession();
     void handActionBarsGameSession();
     // The chat console below the map and the white and black list dialog, in
     // TGameClientChat.cpp.
@@ -487,6 +492,8 @@ private:
     QTimer m_UserInterfaceTimer;
     std::shared_ptr<news::TStartScreenController> m_pStartScreenController;
     std::shared_ptr<game::TStatusBarController> m_pStatusBarController;
+    std::unique_ptr<container::TPlayerInventoryAndStatusController> m_pStatusBarPlayerStates;
+    std::shared_ptr<game::TCooldownBarController> m_pCooldownBarController;
     std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<container::TContainerStorageController> m_pContainerStorageController;
     std::shared_ptr<gamewindow::TSidebarWidgetsManager> m_pSidebarWidgetsManager;

@@ -257,6 +257,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     handActionBarsGameSession();
     if (m_pChatController)
         m_pChatController->setGameSession(m_pCurrentGameSession);
+    handCharacterPanelsGameSession();
     if (m_pStoreDialogController)
         m_pStoreDialogController->setGameSession(m_pCurrentGameSession);
     if (m_pClientOptionsModeSwitcher)

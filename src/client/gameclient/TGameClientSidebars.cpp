@@ -14,6 +14,7 @@
 #include "cyclopedia/view/analytics/AnalyticsSidebarWidgets.h"
 #include "friends/view/TSocialButtonController.h"
 #include "game/premium/TPremiumTimeStorage.h"
+#include "game/view/GameSidebarWidgets.h"
 #include "game/view/modaldialog/TServerModalDialogController.h"
 #include "game/view/playerpanels/THitpointManabarController.h"
 #include "game/view/premium/TPremiumPanelController.h"
@@ -50,6 +51,7 @@ void TGameClient::createSidebars()
     pBattleLists->setPremiumTimeStorage(m_pPremiumTimeStorage);
     pBattleLists->setMouseMapper(m_pMouseInputToGameActionMapper);
     creatures::addCreatureSidebarWidgets(*m_pSidebarWidgetsManager, std::move(pBattleLists));
+    game::addGameSidebarWidgets(*m_pSidebarWidgetsManager, m_pSpellInfoStorage, m_pPremiumTimeStorage);
     m_pContainerStorageController =
         std::make_shared<container::TContainerStorageController>(m_pSidebarManager);
     container::addContainerSidebarWidgets(*m_pSidebarWidgetsManager, m_pContainerStorageController);

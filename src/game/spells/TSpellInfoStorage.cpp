@@ -1,8 +1,21 @@
 #include "game/spells/TSpellInfoStorage.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace dravo::game {
 
 namespace {
+
+// A reduction larger than the cost or the cooldown leaves nothing, not a
+// wrapped or negative amount that readers would divide by or show.
+std::int64_t reduced(std::int64_t amount, std::int64_t change, std::int64_t maximum)
+{
+    const std::int64_t limited = std::clamp(change, -maximum, maximum);
+    return std::clamp(amount + limited, std::int64_t { 0 }, maximum);
+}
+
+constexpr std::int64_t MaximumCooldown = std::numeric_limits<std::int64_t>::max() / 4;
 
 enum ESpellModificationKind : std::int32_t {
     ModifyManaCost = 0,
@@ -20,13 +33,14 @@ void applySpellModifications(const TSpellModifications &modifications, TSpellInf
     for (const auto &[kind, value] : found->second) {
         switch (kind) {
         case ModifyManaCost:
-            info.manaCost += static_cast<std::uint32_t>(value);
+            info.manaCost = static_cast<std::uint32_t>(
+                reduced(info.manaCost, value, std::numeric_limits<std::uint32_t>::max()));
             break;
         case ModifyCooldown:
-            info.cooldown += value;
+            info.cooldown = reduced(info.cooldown, value, MaximumCooldown);
             break;
         case ModifySecondaryGroupCooldown:
-            info.cooldownSecondaryGroup += value;
+            info.cooldownSecondaryGroup = reduced(info.cooldownSecondaryGroup, value, MaximumCooldown);
             break;
         default:
             break;
@@ -57,7 +71,7 @@ std::int64_t TSpellInfoStorage::spellCooldown(std::uint16_t spellId) const
         return cooldown;
     for (const auto &[kind, value] : found->second) {
         if (kind == ModifyCooldown)
-            cooldown += value;
+            cooldown = reduced(cooldown, value, MaximumCooldown);
     }
     return cooldown;
 }

@@ -65,19 +65,15 @@ void TStatusbarStorage::loadConfiguration(const QJsonObject &configuration)
     const QJsonValue position = configuration.value(QStringLiteral("position"));
     if (position.isString()) {
         m_Position = static_cast<EStatusbarPosition>(valueOf(PositionNames, position.toString()));
-        emit configurationChangedFromUserInput();
     }
     const QJsonValue style = configuration.value(QStringLiteral("style"));
     if (style.isString()) {
         m_Style = static_cast<EStatusbarStyle>(valueOf(StyleNames, style.toString()));
-        emit configurationChangedFromUserInput();
     }
     for (const auto &[key, flag] : flagKeys()) {
         const QJsonValue value = configuration.value(key);
-        if (value.isBool()) {
+        if (value.isBool())
             this->*flag = value.toBool();
-            emit configurationChangedFromUserInput();
-        }
     }
 }
 

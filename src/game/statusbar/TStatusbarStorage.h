@@ -30,8 +30,10 @@ public:
     QString getConfigurationName() const override;
     // Throws std::runtime_error for a position or style outside its range.
     QJsonObject saveConfiguration() const override;
-    // Applies every key that holds a value of its type and announces each one
-    // applied; an unknown position or style text reads as the first value.
+    // Applies every key that holds a value of its type; an unknown position or
+    // style text reads as the first value. Reading is no change of the
+    // player's, so nothing is announced: readers follow the configuration
+    // manager's configurationLoadedForCharacter.
     void loadConfiguration(const QJsonObject &configuration) override;
 
     EStatusbarPosition m_Position = OFF;

@@ -1,5 +1,6 @@
 #include "game/view/GameViewQmlTypeRegistration.h"
 
+#include "game/view/cooldowns/TCooldownProgressDataForQML.h"
 #include "game/view/statusbar/TStatusBarController.h"
 #include "gamewindow/qmltypes/ControllerTypeRegistration.h"
 
@@ -15,6 +16,7 @@ void registerGameViewQmlTypes()
 {
     registerGameViewQmlFiles();
     gamewindow::registerControllerType<TStatusBarController>("StatusBarController");
+    gamewindow::registerControllerType<TCooldownProgressDataForQML>("CooldownProgressData");
 }
 
 } // namespace dravo::game

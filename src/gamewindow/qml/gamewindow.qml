@@ -47,6 +47,19 @@ Item {
         visible: root.inGame
     }
 
+    // The bar inside (named "cooldownBar") is shown or hidden by the game
+    // window controller from the options.
+    Loader {
+        id: cooldownBar
+
+        objectName: "cooldownBarLoader"
+        anchors.left: leftActionBars.right
+        anchors.right: rightActionBars.left
+        anchors.bottom: root.bottom
+        height: item && item.visible && root.inGame ? item.implicitHeight : 0
+        source: "qrc:/qmlcomponents/CooldownBar.qml"
+    }
+
     // The action bars frame the map on three edges; an edge without a bar
     // takes no room.
     VerticalActionBarContainer {
@@ -83,7 +96,7 @@ Item {
         objectName: "bottomActionBars"
         anchors.left: leftActionBars.right
         anchors.right: rightActionBars.left
-        anchors.bottom: root.bottom
+        anchors.bottom: cooldownBar.top
         height: visible ? implicitHeight : 0
         shown: root.inGame
     }

@@ -173,51 +173,70 @@ TSpellListDataModelSortFilterProxy::~TSpellListDataModelSortFilterProxy() = defa
 
 void TSpellListDataModelSortFilterProxy::setOnlyCurrentVocation(bool value)
 {
-    setFilter(m_onlyCurrentVocation, value);
+    setFilter(m_filters.onlyCurrentVocation, value);
 }
 void TSpellListDataModelSortFilterProxy::setOnlyCurrentLevel(bool value)
 {
-    setFilter(m_onlyCurrentLevel, value);
+    setFilter(m_filters.onlyCurrentLevel, value);
 }
 void TSpellListDataModelSortFilterProxy::setShowUnknownSpells(bool value)
 {
-    setFilter(m_showUnknownSpells, value);
+    setFilter(m_filters.showUnknownSpells, value);
 }
 void TSpellListDataModelSortFilterProxy::setShowDruidSpells(bool value)
 {
-    setFilter(m_showDruidSpells, value);
+    setFilter(m_filters.showDruidSpells, value);
 }
 void TSpellListDataModelSortFilterProxy::setShowKnightSpells(bool value)
 {
-    setFilter(m_showKnightSpells, value);
+    setFilter(m_filters.showKnightSpells, value);
 }
 void TSpellListDataModelSortFilterProxy::setShowPaladinSpells(bool value)
 {
-    setFilter(m_showPaladinSpells, value);
+    setFilter(m_filters.showPaladinSpells, value);
 }
 void TSpellListDataModelSortFilterProxy::setShowSorcererSpells(bool value)
 {
-    setFilter(m_showSorcererSpells, value);
+    setFilter(m_filters.showSorcererSpells, value);
 }
 void TSpellListDataModelSortFilterProxy::setShowAttackSpells(bool value)
 {
-    setFilter(m_showAttackSpells, value);
+    setFilter(m_filters.showAttackSpells, value);
 }
 void TSpellListDataModelSortFilterProxy::setShowHealingSpells(bool value)
 {
-    setFilter(m_showHealingSpells, value);
+    setFilter(m_filters.showHealingSpells, value);
 }
 void TSpellListDataModelSortFilterProxy::setShowSupportSpells(bool value)
 {
-    setFilter(m_showSupportSpells, value);
+    setFilter(m_filters.showSupportSpells, value);
 }
 void TSpellListDataModelSortFilterProxy::setShowPremiumSpells(bool value)
 {
-    setFilter(m_showPremiumSpells, value);
+    setFilter(m_filters.showPremiumSpells, value);
 }
 void TSpellListDataModelSortFilterProxy::setShowFreeAccountSpells(bool value)
 {
-    setFilter(m_showFreeAccountSpells, value);
+    setFilter(m_filters.showFreeAccountSpells, value);
+}
+
+void TSpellListDataModelSortFilterProxy::setFilters(const TSpellListFilters &filters)
+{
+    if (filters == m_filters)
+        return;
+    m_filters = filters;
+    invalidate();
+    emit configChanged();
+}
+
+bool TSpellListFilters::operator==(const TSpellListFilters &other) const
+{
+    return onlyCurrentVocation == other.onlyCurrentVocation && onlyCurrentLevel == other.onlyCurrentLevel &&
+        showUnknownSpells == other.showUnknownSpells && showDruidSpells == other.showDruidSpells &&
+        showKnightSpells == other.showKnightSpells && showPaladinSpells == other.showPaladinSpells &&
+        showSorcererSpells == other.showSorcererSpells && showAttackSpells == other.showAttackSpells &&
+        showHealingSpells == other.showHealingSpells && showSupportSpells == other.showSupportSpells &&
+        showPremiumSpells == other.showPremiumSpells && showFreeAccountSpells == other.showFreeAccountSpells;
 }
 
 bool TSpellListDataModelSortFilterProxy::filterAcceptsRow(
@@ -234,15 +253,17 @@ bool TSpellListDataModelSortFilterProxy::filterAcceptsRow(
     const auto inGroup = [&pSpell](std::uint8_t group) {
         return pSpell->groupPrimary == group || pSpell->groupSecondary == group;
     };
-    if ((m_onlyCurrentVocation && !allows(currentVocation())) ||
-        (m_onlyCurrentLevel && currentLevel() < pSpell->minimumCasterLevel) ||
-        (!m_showUnknownSpells && m_knownSpells.count(pSpell->enumId) == 0))
+    if ((m_filters.onlyCurrentVocation && !allows(currentVocation())) ||
+        (m_filters.onlyCurrentLevel && currentLevel() < pSpell->minimumCasterLevel) ||
+        (!m_filters.showUnknownSpells && m_knownSpells.count(pSpell->enumId) == 0))
         return false;
-    const bool vocationChosen = (m_showDruidSpells && allows(4)) || (m_showKnightSpells && allows(1)) ||
-        (m_showPaladinSpells && allows(2)) || (m_showSorcererSpells && allows(3));
-    const bool groupChosen = (m_showAttackSpells && inGroup(1)) || (m_showHealingSpells && inGroup(2)) ||
-        (m_showSupportSpells && inGroup(3));
-    const bool accountChosen = pSpell->premiumOnly ? m_showPremiumSpells : m_showFreeAccountSpells;
+    const bool vocationChosen = (m_filters.showDruidSpells && allows(4)) ||
+        (m_filters.showKnightSpells && allows(1)) || (m_filters.showPaladinSpells && allows(2)) ||
+        (m_filters.showSorcererSpells && allows(3));
+    const bool groupChosen = (m_filters.showAttackSpells && inGroup(1)) ||
+        (m_filters.showHealingSpells && inGroup(2)) || (m_filters.showSupportSpells && inGroup(3));
+    const bool accountChosen =
+        pSpell->premiumOnly ? m_filters.showPremiumSpells : m_filters.showFreeAccountSpells;
     return vocationChosen && groupChosen && accountChosen;
 }
 

@@ -63,6 +63,25 @@ private:
     std::vector<std::uint16_t> m_spellIds;
 };
 
+// The player's choices of which spells a list shows.
+struct TSpellListFilters {
+    bool onlyCurrentVocation = false;
+    bool onlyCurrentLevel = false;
+    bool showUnknownSpells = false;
+    bool showDruidSpells = true;
+    bool showKnightSpells = true;
+    bool showPaladinSpells = true;
+    bool showSorcererSpells = true;
+    bool showAttackSpells = true;
+    bool showHealingSpells = true;
+    bool showSupportSpells = true;
+    bool showPremiumSpells = true;
+    bool showFreeAccountSpells = true;
+
+    bool operator==(const TSpellListFilters &other) const;
+    bool operator!=(const TSpellListFilters &other) const { return !(*this == other); }
+};
+
 // The spells a list shows, by the player's filter choices, sorted by name;
 // knows which of them the character can cast.
 class TSpellListDataModelSortFilterProxy : public TAbilityListProxyBase {
@@ -86,6 +105,9 @@ public:
     void setShowSupportSpells(bool value);
     void setShowPremiumSpells(bool value);
     void setShowFreeAccountSpells(bool value);
+    const TSpellListFilters &filters() const { return m_filters; }
+    // All choices at once: one re-filter and one configChanged when any differs.
+    void setFilters(const TSpellListFilters &filters);
 
     QVariant data(const QModelIndex &index, int role) const override;
 
@@ -95,19 +117,8 @@ protected:
 
 private:
     game::TSpellInfoStorage *m_pSpellInfoStorage;
-    bool m_onlyCurrentVocation = false;
-    bool m_onlyCurrentLevel = false;
-    bool m_showUnknownSpells = false;
+    TSpellListFilters m_filters;
     std::unordered_set<std::uint16_t> m_knownSpells;
-    bool m_showDruidSpells = true;
-    bool m_showKnightSpells = true;
-    bool m_showPaladinSpells = true;
-    bool m_showSorcererSpells = true;
-    bool m_showAttackSpells = true;
-    bool m_showHealingSpells = true;
-    bool m_showSupportSpells = true;
-    bool m_showPremiumSpells = true;
-    bool m_showFreeAccountSpells = true;
     std::shared_ptr<game::IGameSession> m_pGameSession;
 };
 

@@ -1,0 +1,95 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A list of spells to pick from; a row can be dragged onto an action bar.
+ListView {
+    id: root
+
+    property int externalSelectedIndex: -1
+    property bool patternedBackground: false
+    property bool allowDrag: false
+    property Item parentWhileDragging: null
+    property bool showOnlyKnownSpells: false
+
+    signal spellSelected(int enumId)
+
+    function resetSelection() {
+        currentIndex = Math.min(externalSelectedIndex, count - 1)
+    }
+
+    clip: true
+    focus: true
+    boundsBehavior: Flickable.StopAtBounds
+    onCountChanged: resetSelection()
+    onModelChanged: resetSelection()
+    onExternalSelectedIndexChanged: resetSelection()
+    onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
+    Keys.onUpPressed: moveSelection(-1)
+    Keys.onDownPressed: moveSelection(1)
+
+    function moveSelection(step) {
+        const row = currentIndex + step
+        if (row < 0 || row >= count)
+            return
+        currentIndex = row
+        spellSelected(model.getDataWithRoleName(row, "enumId"))
+    }
+
+    delegate: Item {
+        id: row
+
+        width: root.width
+        height: 36
+
+        Rectangle {
+            anchors.fill: parent
+            color: row.ListView.isCurrentItem ? "#40587090" : "transparent"
+        }
+
+        Image {
+            id: spellIcon
+
+            objectName: "spellIcon"
+            property int enumId: model.enumId
+            x: 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: 32
+            height: 32
+            source: model.iconUrl
+            Drag.active: dragArea.drag.active
+            Drag.keys: ["application/x-spell"]
+            Drag.hotSpot.x: width / 2
+            Drag.hotSpot.y: height / 2
+            opacity: model.castPossible ? 1.0 : 0.5
+        }
+
+        Column {
+            anchors.left: spellIcon.right
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+
+            Text {
+                text: model.name
+                color: row.ListView.isCurrentItem ? "#f0f0f0" : "#c0c0c0"
+                font.pixelSize: 11
+            }
+            Text {
+                text: model.formulaRaw
+                color: row.ListView.isCurrentItem ? "#f0f0f0" : "#909090"
+                font.pixelSize: 10
+            }
+        }
+
+        MouseArea {
+            id: dragArea
+
+            anchors.fill: parent
+            drag.target: root.allowDrag ? spellIcon : null
+            onClicked: {
+                root.currentIndex = index
+                root.forceActiveFocus()
+                root.spellSelected(model.enumId)
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick 2.15
+
+StatusBar {
+    sideStrip: true
+    rightSide: true
+}

@@ -1,0 +1,114 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The spells of the spell table as the player filters them, and the details
+// of the one selected.
+DravoSidebarWidget {
+    id: root
+
+    readonly property QtObject spellModel: widgetController ? widgetController.spellListModel : null
+    property int dataRevision: 0
+    readonly property int selectedRow: spellList.currentIndex
+
+    function detail(roleName) {
+        void root.dataRevision
+        if (root.spellModel === null || root.selectedRow < 0 || root.selectedRow >= spellList.count)
+            return ""
+        const value = root.spellModel.getDataWithRoleName(root.selectedRow, roleName)
+        return value === undefined || value === null ? "" : String(value)
+    }
+
+    title: qsTrId("spelllist_caption")
+    iconSource: "/images/skin/classic/icon-spell-list-widget.png"
+    initialContentHeight: 250
+    minContentHeight: 60 + details.implicitHeight
+
+    Connections {
+        target: root.spellModel
+        function onDataChanged() { root.dataRevision++ }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: if (root.widgetController) root.widgetController.onShowContextMenu()
+    }
+
+    SpellList {
+        id: spellList
+
+        objectName: "spellList"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: separator.top
+        model: root.spellModel
+        externalSelectedIndex: root.widgetController ? 0 : -1
+        allowDrag: true
+        parentWhileDragging: root.widgetController ? root.widgetController.gameWindowQuickItem : null
+    }
+
+    Rectangle {
+        id: separator
+
+        anchors.bottom: details.top
+        width: parent.width
+        height: 1
+        color: "#505050"
+    }
+
+    GridLayout {
+        id: details
+
+        objectName: "spellDetails"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 3
+        columns: 2
+        columnSpacing: 4
+        rowSpacing: 1
+
+        Text {
+            objectName: "detailName"
+            Layout.columnSpan: 2
+            Layout.alignment: Qt.AlignHCenter
+            text: root.detail("name")
+            color: "#f0f0f0"
+            font.pixelSize: 11
+        }
+
+        Repeater {
+            model: [
+                { label: "actionbar_tooltip_label_formula", role: "formulaRaw" },
+                { label: "vocation", role: "allowedVocations" },
+                { label: "spelllist_label_spell_group", role: "groups" },
+                { label: "spelllist_label_spell_type", role: "type" },
+                { label: "spelllist_label_damage_type", role: "damagetype" },
+                { label: "cooldown", role: "cooldowns" },
+                { label: "spelllist_label_spell_min_level", role: "minimumCasterLevel" },
+                { label: "spelllist_label_spell_premium", role: "premiumOnly" },
+                { label: "spelllist_label_spell_price", role: "goldPrice" }
+            ]
+
+            delegate: Text {
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                text: qsTrId(modelData.label) + ": " + root.detail(modelData.role)
+                color: "#c0c0c0"
+                font.pixelSize: 10
+                elide: Text.ElideRight
+            }
+        }
+
+        Text {
+            Layout.columnSpan: 2
+            text: qsTrId("spelllist_label_spell_mana_soulpoints") + ": " + root.detail("manaCost") + " / "
+                  + root.detail("soulPointsCost")
+            color: "#c0c0c0"
+            font.pixelSize: 10
+        }
+    }
+}
