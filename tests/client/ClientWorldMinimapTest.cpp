@@ -17,9 +17,9 @@ using dravo::testserver::TWorldPosition;
 // world's grounds carry for the minimap.
 constexpr int VillageX = 32000;
 constexpr int VillageY = 32000;
-const QColor Cobblestone(153, 153, 153);
-const QColor Grass(0, 153, 0);
-const QColor Unexplored(0, 0, 0);
+const QColor MinimapCobblestone(153, 153, 153);
+const QColor MinimapGrass(0, 153, 0);
+const QColor MinimapUnexplored(0, 0, 0);
 // The marker strip's sixth symbol, as the graphics generator draws it.
 constexpr int MarkerSymbol = 5;
 const QRgb MarkerColour = QColor::fromHsv(MarkerSymbol * 360 / 20, 200, 230).rgb();
@@ -107,18 +107,18 @@ TEST_F(ClientWorldMinimapTest, WalkingPaintsTheMinimapAndItsMarkersAndTilesOutli
     enter(true);
     // The player stands on the square, (21, 25); the world shows rows 19 to
     // 32. The samples stand two columns west of the player, off the crosshair.
-    EXPECT_TRUE(showsOnMinimap(19, 31, Cobblestone.rgb()));
-    EXPECT_TRUE(showsOnMinimap(19, 33, Unexplored.rgb()));
+    EXPECT_TRUE(showsOnMinimap(19, 31, MinimapCobblestone.rgb()));
+    EXPECT_TRUE(showsOnMinimap(19, 33, MinimapUnexplored.rgb()));
 
     // A step south brings row 33 into view, and the minimap paints it.
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Down")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return m_world.playerPosition() == TWorldPosition { 32021, 32026, 7 }; }));
-    EXPECT_TRUE(showsOnMinimap(19, 33, Cobblestone.rgb()));
+    EXPECT_TRUE(showsOnMinimap(19, 33, MinimapCobblestone.rgb()));
 
     // Zoomed in, each field is two pixels wide.
     ASSERT_TRUE(click(QStringLiteral("minimapZoomInButton"), 5, 5));
-    EXPECT_TRUE(showsOnMinimap(27, 29, Grass.rgb(), 2));
-    EXPECT_TRUE(showsOnMinimap(19, 31, Cobblestone.rgb(), 2));
+    EXPECT_TRUE(showsOnMinimap(27, 29, MinimapGrass.rgb(), 2));
+    EXPECT_TRUE(showsOnMinimap(19, 31, MinimapCobblestone.rgb(), 2));
 
     // The rose's east edge scrolls six fields at this zoom, twelve pixels.
     const int crosshairX = property(QStringLiteral("minimap crosshairX")).toInt();
@@ -147,7 +147,7 @@ TEST_F(ClientWorldMinimapTest, WalkingPaintsTheMinimapAndItsMarkersAndTilesOutli
 
     // Back to one pixel per field, which the character's options keep.
     ASSERT_TRUE(click(QStringLiteral("minimapZoomOutButton"), 5, 5));
-    EXPECT_TRUE(showsOnMinimap(19, 31, Cobblestone.rgb()));
+    EXPECT_TRUE(showsOnMinimap(19, 31, MinimapCobblestone.rgb()));
 
     // Logging out saves the tiles; the marker file follows its change.
     QFile(logoutFile()).open(QIODevice::WriteOnly);
@@ -185,7 +185,7 @@ TEST_F(ClientWorldMinimapTest, WalkingPaintsTheMinimapAndItsMarkersAndTilesOutli
     const int row = playerRow - 6 > 19 ? 19 : 33;
     ASSERT_TRUE(row == 19 || playerRow + 7 < 33) << "the player stands where both rows are in view";
     // Row 19 is the temple's stone floor, row 33 the square: the same grey.
-    EXPECT_TRUE(showsOnMinimap(19, row, Cobblestone.rgb()));
+    EXPECT_TRUE(showsOnMinimap(19, row, MinimapCobblestone.rgb()));
     EXPECT_TRUE(showsOnMinimap(27, 29, MarkerColour));
 
     EXPECT_TRUE(waitUntil([&] { return QFile::exists(damaged + QStringLiteral(".damaged")); }))
