@@ -72,6 +72,7 @@ class TContainerStorageController;
 class TPlayerInventoryAndStatusController;
 class TConfirmMoveObjectToStashDialogController;
 class TSelectObjectAmountDialogController;
+class TStashDialogController;
 } // namespace dravo::container
 
 namespace dravo::authentication {
@@ -485,6 +486,7 @@ private:
     gamewindow::TButtonBarController *m_pButtonBar = nullptr;
     std::shared_ptr<container::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialog;
     std::shared_ptr<container::TConfirmMoveObjectToStashDialogController> m_pConfirmMoveObjectToStashDialog;
+    std::shared_ptr<container::TStashDialogController> m_pStashDialog;
     std::shared_ptr<game::TServerModalDialogController> m_pServerModalDialog;
     // Bottom, left, right.
     std::array<std::shared_ptr<input::TActionBarManager>, 3> m_actionBarManagers;

@@ -7,6 +7,7 @@
 #include "container/view/TContainerStorageController.h"
 #include "container/view/dialogs/TConfirmMoveObjectToStashDialogController.h"
 #include "container/view/dialogs/TSelectObjectAmountDialogController.h"
+#include "container/view/dialogs/TStashDialogController.h"
 #include "container/view/inventory/TPlayerInventoryAndStatusController.h"
 #include "creatures/view/CreatureSidebarWidgets.h"
 #include "creatures/view/battlelist/TBattleListControllerStorage.h"
@@ -48,8 +49,8 @@ void TGameClient::createSidebars()
     pBattleLists->setPremiumTimeStorage(m_pPremiumTimeStorage);
     pBattleLists->setMouseMapper(m_pMouseInputToGameActionMapper);
     creatures::addCreatureSidebarWidgets(*m_pSidebarWidgetsManager, std::move(pBattleLists));
-    m_pContainerStorageController =
-        std::make_shared<container::TContainerStorageController>(m_pSidebarManager);
+    m_pContainerStorageController = std::make_shared<container::TContainerStorageController>(
+        m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pClientOptions, m_pDialogPlaceholderItem);
     container::addContainerSidebarWidgets(*m_pSidebarWidgetsManager, m_pContainerStorageController);
     createSidebarPanels();
 
@@ -144,6 +145,9 @@ void TGameClient::createGameActionDialogs()
             m_pQmlEngine, m_pDialogPlaceholderItem, m_pClientOptions);
     m_pServerModalDialog =
         std::make_shared<game::TServerModalDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    m_pStashDialog =
+        std::make_shared<container::TStashDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem,
+            m_pMouseInputToGameActionMapper, m_pAppearancesManager, m_pTraderStorage, m_pClientOptions);
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connect(m_pSelectObjectAmountDialog.get(),
         &container::TSelectObjectAmountDialogController::publishGameAction, pRouter,
@@ -156,6 +160,10 @@ void TGameClient::createGameActionDialogs()
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
         m_pConfirmMoveObjectToStashDialog.get(),
         &container::TConfirmMoveObjectToStashDialogController::handleGameAction);
+    connect(m_pStashDialog.get(), &container::TStashDialogController::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pStashDialog.get(),
+        &container::TStashDialogController::handleGameAction);
 }
 
 void TGameClient::handSidebarsGameSession()
@@ -166,6 +174,7 @@ void TGameClient::handSidebarsGameSession()
     m_pSidebarPanelsManager->connectToGameSession(m_pCurrentGameSession);
     m_pSelectObjectAmountDialog->connectToGameSession(m_pCurrentGameSession);
     m_pServerModalDialog->connectToGameSession(m_pCurrentGameSession);
+    m_pStashDialog->connectToGameSession(m_pCurrentGameSession);
 }
 
 } // namespace dravo::client
