@@ -123,9 +123,153 @@
         <source>battlelist_rename_text</source>
         <translation>Enter a name for this battle list:</translation>
     </message>
+    <message id="all_trader">
+        <source>all_trader</source>
+        <translation>All traders</translation>
+    </message>
+    <message id="bought_by">
+        <source>bought_by</source>
+        <translation>Bought by</translation>
+    </message>
+    <message id="clear_search_tooltip">
+        <source>clear_search_tooltip</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message id="managecontainer_caption">
+        <source>managecontainer_caption</source>
+        <translation>Manage Loot Containers</translation>
+    </message>
+    <message id="search">
+        <source>search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="stash_caption">
+        <source>stash_caption</source>
+        <translation>Supply Stash</translation>
+    </message>
+    <message id="stash_free_slots">
+        <source>stash_free_slots</source>
+        <translation>Free slots: %1</translation>
+    </message>
+    <message id="stash_no_trader_filter">
+        <source>stash_no_trader_filter</source>
+        <translation>No trader filter</translation>
+    </message>
+    <message id="type_to_search_placeholder">
+        <source>type_to_search_placeholder</source>
+        <translation>Type to search</translation>
+    </message>
     <message id="container_not_found">
         <source>container_not_found</source>
         <translation>Container not found</translation>
+    </message>
+    <message id="container_caption">
+        <source>container_caption</source>
+        <translation>Container</translation>
+    </message>
+    <message id="container_confirm_move_content_to_managed_containers_recursive">
+        <source>container_confirm_move_content_to_managed_containers_recursive</source>
+        <translation>The content of all containers inside this one will be moved to your managed containers as well. Do you want to continue?</translation>
+    </message>
+    <message id="container_confirm_move_content_to_managed_containers_recursive_caption">
+        <source>container_confirm_move_content_to_managed_containers_recursive_caption</source>
+        <translation>Move Content</translation>
+    </message>
+    <message id="container_confirm_sort_recursive">
+        <source>container_confirm_sort_recursive</source>
+        <translation>All containers inside this one will be sorted as well. Do you want to continue?</translation>
+    </message>
+    <message id="container_confirm_sort_recursive_caption">
+        <source>container_confirm_sort_recursive_caption</source>
+        <translation>Sort Container</translation>
+    </message>
+    <message id="container_depot_search_tooltip">
+        <source>container_depot_search_tooltip</source>
+        <translation>Search your depot</translation>
+    </message>
+    <message id="container_filteroptions_tooltip">
+        <source>container_filteroptions_tooltip</source>
+        <translation>Filter the shown objects</translation>
+    </message>
+    <message id="container_lenshelp">
+        <source>container_lenshelp</source>
+        <translation>Shows the objects of an open container. Drag objects in and out, click them to use or look at them; the header buttons lead to the parent container, the depot search and the container's options.</translation>
+    </message>
+    <message id="container_lenshelp_caption">
+        <source>container_lenshelp_caption</source>
+        <translation>Container</translation>
+    </message>
+    <message id="container_more_pages_tooltip">
+        <source>container_more_pages_tooltip</source>
+        <translation>There may be more than %1 pages.</translation>
+    </message>
+    <message id="container_move_content_to_managed_containers">
+        <source>container_move_content_to_managed_containers</source>
+        <translation>Move Content to Managed Containers</translation>
+    </message>
+    <message id="container_move_content_to_managed_containers_recursive">
+        <source>container_move_content_to_managed_containers_recursive</source>
+        <translation>Include Inner Containers</translation>
+    </message>
+    <message id="container_page_information">
+        <source>container_page_information</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="container_slot_wrappeditem_marker_tooltip">
+        <source>container_slot_wrappeditem_marker_tooltip</source>
+        <translation>Wrapped item</translation>
+    </message>
+    <message id="container_sortoptions_backpacks_first">
+        <source>container_sortoptions_backpacks_first</source>
+        <translation>Backpacks First</translation>
+    </message>
+    <message id="container_sortoptions_by_expiry_ascending">
+        <source>container_sortoptions_by_expiry_ascending</source>
+        <translation>Sort by Expiry (Ascending)</translation>
+    </message>
+    <message id="container_sortoptions_by_expiry_descending">
+        <source>container_sortoptions_by_expiry_descending</source>
+        <translation>Sort by Expiry (Descending)</translation>
+    </message>
+    <message id="container_sortoptions_by_name_ascending">
+        <source>container_sortoptions_by_name_ascending</source>
+        <translation>Sort by Name (Ascending)</translation>
+    </message>
+    <message id="container_sortoptions_by_name_descending">
+        <source>container_sortoptions_by_name_descending</source>
+        <translation>Sort by Name (Descending)</translation>
+    </message>
+    <message id="container_sortoptions_by_stack_size_ascending">
+        <source>container_sortoptions_by_stack_size_ascending</source>
+        <translation>Sort by Stack Size (Ascending)</translation>
+    </message>
+    <message id="container_sortoptions_by_stack_size_descending">
+        <source>container_sortoptions_by_stack_size_descending</source>
+        <translation>Sort by Stack Size (Descending)</translation>
+    </message>
+    <message id="container_sortoptions_by_weight_ascending">
+        <source>container_sortoptions_by_weight_ascending</source>
+        <translation>Sort by Weight (Ascending)</translation>
+    </message>
+    <message id="container_sortoptions_by_weight_descending">
+        <source>container_sortoptions_by_weight_descending</source>
+        <translation>Sort by Weight (Descending)</translation>
+    </message>
+    <message id="container_sortoptions_manual_sort_mode">
+        <source>container_sortoptions_manual_sort_mode</source>
+        <translation>Manual Sort Mode</translation>
+    </message>
+    <message id="container_sortoptions_recursive">
+        <source>container_sortoptions_recursive</source>
+        <translation>Sort Inner Containers</translation>
+    </message>
+    <message id="inventory_store_inbox_filtername_all">
+        <source>inventory_store_inbox_filtername_all</source>
+        <translation>All</translation>
+    </message>
+    <message id="inventory_store_inbox_filtername_others">
+        <source>inventory_store_inbox_filtername_others</source>
+        <translation>Others</translation>
     </message>
     <message id="charinfo_hireling_job_banker">
         <source>charinfo_hireling_job_banker</source>

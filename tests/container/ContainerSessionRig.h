@@ -116,8 +116,8 @@ struct TContainerSessionRig {
 // Hex digits of a container message for a page of plain objects: the
 // container's id, its own object, its name, its slots, the has-parent,
 // depot-search, updatable and paginated flags, the total and the first
-// index, the page's objects, the filter, no filter options, not sortable,
-// content not movable.
+// index, the page's objects, the filter, the filter options, whether it
+// sorts and whether its content moves to managed containers.
 struct TContainerMessageBytes {
     std::uint8_t containerID = 0;
     std::uint16_t containerType = 0;
@@ -130,6 +130,8 @@ struct TContainerMessageBytes {
     std::vector<std::uint16_t> objects;
     std::uint8_t filter = 0;
     std::vector<std::pair<std::uint8_t, std::string>> filterOptions;
+    bool sortable = false;
+    bool contentMovable = false;
 
     std::string hex() const
     {
@@ -141,6 +143,6 @@ struct TContainerMessageBytes {
         bytes += uintHex(filter, 1) + uintHex(filterOptions.size(), 1);
         for (const auto &[id, optionName] : filterOptions)
             bytes += uintHex(id, 1) + textHex(optionName);
-        return bytes + "00" + "00";
+        return bytes + (sortable ? "01" : "00") + (contentMovable ? "01" : "00");
     }
 };

@@ -457,11 +457,24 @@ TEST_F(BattleListStorageTest, ClosingEverythingDropsTheListsAndReportsTheSpecial
     ASSERT_NE(m_Storage.partyList(), nullptr);
     EXPECT_TRUE(m_Storage.partyList()->isPartyView());
     QSignalSpy hidden(&m_Storage, &TBattleListControllerStorage::widgetHidden);
+    // Who hears of a hidden list still finds it in the storage.
+    std::vector<bool> listFoundWhenHidden;
+    QObject::connect(&m_Storage, &TBattleListControllerStorage::widgetHidden, [&](EWidgetType type) {
+        listFoundWhenHidden.push_back(
+            (type == widgettype::BattleList ? m_Storage.primaryList() : m_Storage.partyList()) != nullptr);
+    });
     m_Storage.closeAllBattleLists(true);
     EXPECT_TRUE(m_Storage.battleLists().empty());
     ASSERT_EQ(hidden.count(), 2);
     EXPECT_EQ(hidden.at(0).at(0).value<EWidgetType>(), widgettype::BattleList);
     EXPECT_EQ(hidden.at(1).at(0).value<EWidgetType>(), widgettype::PartyList);
+    EXPECT_EQ(listFoundWhenHidden, (std::vector<bool> { true, true }));
+    EXPECT_EQ(m_Storage.primaryList(), nullptr);
+    EXPECT_EQ(m_Storage.partyList(), nullptr);
+
+    // Nothing is left to report.
+    m_Storage.closeAllBattleLists(true);
+    EXPECT_EQ(hidden.count(), 2);
 }
 
 TEST_F(BattleListStorageTest, WithoutASessionTheSharedRowsEmpty)

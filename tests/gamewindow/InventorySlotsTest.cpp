@@ -6,6 +6,7 @@
 #include "appearances/instances/TExpireObjectAppearanceInstance.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "container/providers/TContainerGameActionProvider.h"
+#include "container/providers/TContainerRenderProvider.h"
 #include "container/qml/TContainerSlotQmlInformation.h"
 #include "container/storage/TContainerStorage.h"
 #include "container/storage/TInventoryContainer.h"
@@ -52,6 +53,7 @@ protected:
         m_pMapper->applyControlAndLootScheme(dravo::input::ControlSchemeClassic, 0);
         ON_CALL(*m_pSession, getContainerStorage()).WillByDefault(Return(m_pStorage));
         ON_CALL(*m_pSession, getContainerGameActionProvider()).WillByDefault(Return(m_pProvider));
+        ON_CALL(*m_pSession, getContainerRenderProvider()).WillByDefault(Return(m_pRenderProvider));
         m_Panel.setMouseMapper(m_pMapper);
         m_Panel.attachPanelQuickItem(m_pItem);
         m_Panel.connectToGameSession(m_pSession);
@@ -90,6 +92,8 @@ protected:
         std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
     std::shared_ptr<dravo::config::TClientOptions> m_pOptions =
         std::make_shared<dravo::config::TClientOptions>();
+    std::shared_ptr<dravo::container::TContainerRenderProvider> m_pRenderProvider =
+        std::make_shared<dravo::container::TContainerRenderProvider>(m_pStorage, m_pOptions);
     // The panel owns its item from the attachment on.
     QQuickItem *m_pItem = new QQuickItem;
     TPlayerInventoryAndStatusController m_Panel { m_pOptions };
@@ -132,6 +136,9 @@ TEST_F(InventorySlotsTest, EntriesFollowTheInventoryAndOnlyTheTouchedOneAnnounce
     const auto pLaterSession = std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
     const auto pLaterStorage = std::make_shared<dravo::container::TContainerStorage>();
     ON_CALL(*pLaterSession, getContainerStorage()).WillByDefault(Return(pLaterStorage));
+    ON_CALL(*pLaterSession, getContainerRenderProvider())
+        .WillByDefault(
+            Return(std::make_shared<dravo::container::TContainerRenderProvider>(pLaterStorage, m_pOptions)));
     m_Panel.connectToGameSession(pLaterSession);
     EXPECT_EQ(back.objectID(), 0u);
     put(3, ids::Rope);

@@ -85,7 +85,8 @@ protected:
     std::shared_ptr<TSidebarManager> m_pSidebars =
         std::make_shared<TSidebarManager>(m_window.engine(), m_window.rootItem());
     std::shared_ptr<dravo::container::TContainerStorageController> m_pContainers =
-        std::make_shared<dravo::container::TContainerStorageController>(m_pSidebars);
+        std::make_shared<dravo::container::TContainerStorageController>(
+            m_pSidebars, nullptr, nullptr, m_window.rootItem());
     std::shared_ptr<dravo::creatures::TBattleListControllerStorage> m_pBattleLists =
         std::make_shared<dravo::creatures::TBattleListControllerStorage>(m_pSidebars, m_window.rootItem());
     std::unique_ptr<TSidebarWidgetsManager> m_pWidgets =

@@ -177,6 +177,25 @@ INSTANTIATE_TEST_SUITE_P(Numbers, TextFormattingTest,
             [] { return formatCompactCount(std::numeric_limits<quint32>::max()); }, "65k+" }),
     formatCaseName);
 
+INSTANTIATE_TEST_SUITE_P(LengthVariants, TextFormattingTest,
+    ::testing::Values(FormatCase { "Zero", [] { return formatLargeNumberWithLengthVariants(0); }, "0" },
+        FormatCase {
+            "BelowThousandHasNoSeparator", [] { return formatLargeNumberWithLengthVariants(999); }, "999" },
+        FormatCase { "Thousand", [] { return formatLargeNumberWithLengthVariants(1000); },
+            alternatives({ "1,000", "1 k", "1k" }) },
+        FormatCase { "RoundsDownNeverUp", [] { return formatLargeNumberWithLengthVariants(999999); },
+            alternatives({ "999,999", "999 k", "999k" }) },
+        FormatCase { "ShortenedKeepGrouping", [] { return formatLargeNumberWithLengthVariants(1999999999); },
+            alternatives(
+                { "1,999,999,999", "1,999,999 k", "1,999,999k", "1,999 kk", "1,999kk", "1 kkk", "1kkk" }) },
+        FormatCase { "LargestHasThirteen",
+            [] { return formatLargeNumberWithLengthVariants(std::numeric_limits<quint64>::max()); },
+            alternatives({ "18,446,744,073,709,551,615", "18,446,744,073,709,551 k",
+                "18,446,744,073,709,551k", "18,446,744,073,709 kk", "18,446,744,073,709kk",
+                "18,446,744,073 kkk", "18,446,744,073kkk", "18,446,744 kkkk", "18,446,744kkkk",
+                "18,446 kkkkk", "18,446kkkkk", "18 kkkkkk", "18kkkkkk" }) }),
+    formatCaseName);
+
 INSTANTIATE_TEST_SUITE_P(Durations, TextFormattingTest,
     ::testing::Values(
         FormatCase { "ClockMinutesNotCapped", [] { return formatMinutesSecondsClock(3725); }, "62:05" },

@@ -73,6 +73,7 @@ class TContainerStorageController;
 class TPlayerInventoryAndStatusController;
 class TConfirmMoveObjectToStashDialogController;
 class TSelectObjectAmountDialogController;
+class TStashDialogController;
 } // namespace dravo::container
 
 namespace dravo::authentication {
@@ -504,6 +505,7 @@ private:
     std::shared_ptr<container::TSelectObjectAmountDialogController> m_pSelectObjectAmountDialog;
     std::shared_ptr<minimap::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialog;
     std::shared_ptr<container::TConfirmMoveObjectToStashDialogController> m_pConfirmMoveObjectToStashDialog;
+    std::shared_ptr<container::TStashDialogController> m_pStashDialog;
     std::shared_ptr<game::TServerModalDialogController> m_pServerModalDialog;
     // Bottom, left, right.
     std::array<std::shared_ptr<input::TActionBarManager>, 3> m_actionBarManagers;

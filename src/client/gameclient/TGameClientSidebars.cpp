@@ -7,6 +7,7 @@
 #include "container/view/TContainerStorageController.h"
 #include "container/view/dialogs/TConfirmMoveObjectToStashDialogController.h"
 #include "container/view/dialogs/TSelectObjectAmountDialogController.h"
+#include "container/view/dialogs/TStashDialogController.h"
 #include "container/view/inventory/TPlayerInventoryAndStatusController.h"
 #include "creatures/view/CreatureSidebarWidgets.h"
 #include "creatures/view/battlelist/TBattleListControllerStorage.h"
@@ -52,8 +53,8 @@ void TGameClient::createSidebars()
     pBattleLists->setMouseMapper(m_pMouseInputToGameActionMapper);
     creatures::addCreatureSidebarWidgets(*m_pSidebarWidgetsManager, std::move(pBattleLists));
     game::addGameSidebarWidgets(*m_pSidebarWidgetsManager, m_pSpellInfoStorage, m_pPremiumTimeStorage);
-    m_pContainerStorageController =
-        std::make_shared<container::TContainerStorageController>(m_pSidebarManager);
+    m_pContainerStorageController = std::make_shared<container::TContainerStorageController>(
+        m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pClientOptions, m_pDialogPlaceholderItem);
     container::addContainerSidebarWidgets(*m_pSidebarWidgetsManager, m_pContainerStorageController);
     cyclopedia::addAnalyticsSidebarWidgets(
         *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper);
@@ -155,6 +156,9 @@ void TGameClient::createGameActionDialogs()
         std::make_shared<game::TServerModalDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
     m_pEditMinimapMarkerDialog = std::make_shared<minimap::TEditMinimapMarkerDialogController>(
         m_pQmlEngine, m_pDialogPlaceholderItem, m_pMinimapMarkerStorage);
+    m_pStashDialog =
+        std::make_shared<container::TStashDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem,
+            m_pMouseInputToGameActionMapper, m_pAppearancesManager, m_pTraderStorage, m_pClientOptions);
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connect(m_pSelectObjectAmountDialog.get(),
         &container::TSelectObjectAmountDialogController::publishGameAction, pRouter,
@@ -171,6 +175,10 @@ void TGameClient::createGameActionDialogs()
         pRouter, &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
         m_pEditMinimapMarkerDialog.get(), &minimap::TEditMinimapMarkerDialogController::handleGameAction);
+    connect(m_pStashDialog.get(), &container::TStashDialogController::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pStashDialog.get(),
+        &container::TStashDialogController::handleGameAction);
 }
 
 void TGameClient::handSidebarsGameSession()
@@ -181,6 +189,7 @@ void TGameClient::handSidebarsGameSession()
     m_pSidebarPanelsManager->connectToGameSession(m_pCurrentGameSession);
     m_pSelectObjectAmountDialog->connectToGameSession(m_pCurrentGameSession);
     m_pServerModalDialog->connectToGameSession(m_pCurrentGameSession);
+    m_pStashDialog->connectToGameSession(m_pCurrentGameSession);
 }
 
 } // namespace dravo::client

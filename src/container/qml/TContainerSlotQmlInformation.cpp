@@ -1,23 +1,12 @@
 #include "container/qml/TContainerSlotQmlInformation.h"
 
 #include "appearances/instances/TAppearanceInstance.h"
-#include "appearances/instances/TCumulativeObjectAppearanceInstance.h"
-#include "appearances/instances/TDecoItemKitAppearanceInstance.h"
-#include "appearances/instances/THangableObjectAppearanceInstance.h"
-#include "appearances/instances/TLiquidObjectAppearanceInstance.h"
-#include "appearances/instances/TUpgradeableObjectAppearanceInstance.h"
-#include "appearances/types/TAppearanceType.h"
+#include "container/qml/ObjectQmlValues.h"
 #include "container/storage/TInventoryContainer.h"
 
 namespace dravo::container {
 
 namespace {
-
-template<typename TInstance>
-const TInstance *objectAs(const std::shared_ptr<appearances::TAppearanceInstance> &pObject)
-{
-    return dynamic_cast<const TInstance *>(pObject.get());
-}
 
 // Stores the value; true when it differs from the one held before.
 template<typename T>
@@ -40,37 +29,32 @@ TContainerSlotQmlInformation::~TContainerSlotQmlInformation() = default;
 
 uint TContainerSlotQmlInformation::objectID() const
 {
-    return m_pObject ? m_pObject->getAppearanceType().m_ID : 0;
+    return objectTypeIdOf(m_pObject.get());
 }
 
 uint TContainerSlotQmlInformation::objectCount() const
 {
-    const auto *pPile = objectAs<appearances::TCumulativeObjectAppearanceInstance>(m_pObject);
-    return pPile ? pPile->getCount() : 1;
+    return objectCountOf(m_pObject.get());
 }
 
 uint TContainerSlotQmlInformation::upgradeTier() const
 {
-    const auto *pUpgradeable = objectAs<appearances::TUpgradeableObjectAppearanceInstance>(m_pObject);
-    return pUpgradeable ? pUpgradeable->getTier() : 0;
+    return upgradeTierOf(m_pObject.get());
 }
 
 uint TContainerSlotQmlInformation::liquidType() const
 {
-    const auto *pLiquid = objectAs<appearances::TLiquidObjectAppearanceInstance>(m_pObject);
-    return pLiquid ? static_cast<uint>(pLiquid->getLiquidType()) : 0;
+    return liquidTypeOf(m_pObject.get());
 }
 
 uint TContainerSlotQmlInformation::hookDirection() const
 {
-    const auto *pHangable = objectAs<appearances::THangableObjectAppearanceInstance>(m_pObject);
-    return pHangable ? pHangable->getHookDirection() : 0;
+    return hookDirectionOf(m_pObject.get());
 }
 
 uint TContainerSlotQmlInformation::decoItemObjectID() const
 {
-    const auto *pKit = objectAs<appearances::TDecoItemKitAppearanceInstance>(m_pObject);
-    return pKit ? pKit->getDecorationObjectID() : 0;
+    return decoItemObjectIdOf(m_pObject.get());
 }
 
 void TContainerSlotQmlInformation::setBackgroundImage(const QString &image)

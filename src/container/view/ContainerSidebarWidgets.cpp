@@ -10,6 +10,8 @@ void addContainerSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManag
 {
     QObject::connect(pContainers.get(), &TContainerStorageController::containerRemovedFromStorage,
         &widgetsManager, &gamewindow::TSidebarWidgetsManager::saveCurrentOpenWidgets);
+    QObject::connect(pContainers.get(), &TContainerStorageController::publishGameAction, &widgetsManager,
+        &gamewindow::TSidebarWidgetsManager::publishGameAction);
     widgetsManager.addWidgetCollection(std::move(pContainers));
 }
 

@@ -56,6 +56,24 @@ QString formatNumberWithThousandShortcutsAsMultiString(qint64 value)
         .join(multiStringSeparator());
 }
 
+QString formatLargeNumberWithLengthVariants(quint64 amount)
+{
+    const QLocale english = englishLocale();
+    QStringList variants { english.toString(amount) };
+    QString shortcut;
+    quint64 power = 1;
+    // 1000^6 is the largest power of a thousand below 2^64.
+    for (int thousands = 1; thousands <= 6; ++thousands) {
+        power *= 1000;
+        if (amount < power)
+            break;
+        shortcut += QLatin1Char('k');
+        const QString scaled = english.toString(amount / power);
+        variants << scaled + QLatin1Char(' ') + shortcut << scaled + shortcut;
+    }
+    return variants.join(multiStringSeparator());
+}
+
 QString formatFixed(double value, int decimals)
 {
     return englishLocale().toString(value, 'f', value == 0.0 && decimals > 0 ? 0 : decimals);

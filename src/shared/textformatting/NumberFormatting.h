@@ -29,6 +29,11 @@ QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
 // thousands with "k" and millions with "kk" (5 gives 5, 5, 0k and 0kk).
 QString formatNumberWithThousandShortcutsAsMultiString(qint64 value);
 
+// An amount in every length down to its millions of millions of millions
+// ("1,234,567", "1,234 k", "1,234k", "1 kk", "1kk"), joined by U+009C; the
+// shortened numbers are rounded down, so 999,999 never reads "1 kk".
+QString formatLargeNumberWithLengthVariants(quint64 amount);
+
 // A count in at most four characters: "9999", "64k", "65k+".
 QString formatCompactCount(quint32 count);
 

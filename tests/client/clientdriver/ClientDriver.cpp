@@ -164,6 +164,19 @@ private:
         return QStringLiteral("ok");
     }
 
+    // chord <item> <x> <y>: both buttons pressed together and let go, left first.
+    static QString chord(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QPoint point;
+        if (!windowPoint(pWindow, words, 1, point))
+            return QStringLiteral("error: no item");
+        QTest::mousePress(pWindow, Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mousePress(pWindow, Qt::RightButton, Qt::NoModifier, point);
+        QTest::mouseRelease(pWindow, Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseRelease(pWindow, Qt::RightButton, Qt::NoModifier, point);
+        return QStringLiteral("ok");
+    }
+
     // drag <item> <x1> <y1> <x2> <y2>: left button, in steps, as a hand would.
     static QString drag(QQuickWindow *pWindow, const QStringList &words)
     {
@@ -362,12 +375,13 @@ private:
     }
 
     const std::map<QString, TCommand> m_commands { { QStringLiteral("key"), key },
-        { QStringLiteral("click"), click }, { QStringLiteral("drag"), drag },
-        { QStringLiteral("grab"), grab }, { QStringLiteral("property"), property },
-        { QStringLiteral("rect"), rect }, { QStringLiteral("menu"), menu },
-        { QStringLiteral("modclick"), modclick }, { QStringLiteral("choose"), choose },
-        { QStringLiteral("resize"), resize }, { QStringLiteral("texts"), texts },
-        { QStringLiteral("pick"), pick }, { QStringLiteral("type"), type } };
+        { QStringLiteral("click"), click }, { QStringLiteral("chord"), chord },
+        { QStringLiteral("drag"), drag }, { QStringLiteral("grab"), grab },
+        { QStringLiteral("property"), property }, { QStringLiteral("rect"), rect },
+        { QStringLiteral("menu"), menu }, { QStringLiteral("modclick"), modclick },
+        { QStringLiteral("choose"), choose }, { QStringLiteral("resize"), resize },
+        { QStringLiteral("texts"), texts }, { QStringLiteral("pick"), pick },
+        { QStringLiteral("type"), type } };
 };
 
 class TClientDriver : public QObject {

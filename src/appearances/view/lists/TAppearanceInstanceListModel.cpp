@@ -219,6 +219,16 @@ void TAppearanceInstanceListModel::setItems(TInstances instances)
         emit dataChanged(index(0), index(commonRows - 1));
 }
 
+void TAppearanceInstanceListModel::setMinimumRowCount(int minimumRowCount)
+{
+    minimumRowCount = std::max(0, minimumRowCount);
+    if (minimumRowCount == m_MinimumRowCount)
+        return;
+    beginResetModel();
+    m_MinimumRowCount = minimumRowCount;
+    endResetModel();
+}
+
 void TAppearanceInstanceListModel::connectToStorages(std::shared_ptr<cyclopedia::TItemPriceStorage> pPrices,
     std::shared_ptr<container::TObjectCountStorage> pCounts)
 {

@@ -65,6 +65,9 @@ public:
     // Nothing happens for the same objects in the same order.
     void setItems(TInstances instances);
     const TInstances &items() const { return m_Instances; }
+    int minimumRowCount() const { return m_MinimumRowCount; }
+    // A new minimum rebuilds every row, as a container of another size does.
+    void setMinimumRowCount(int minimumRowCount);
     void connectToStorages(std::shared_ptr<cyclopedia::TItemPriceStorage> pPrices,
         std::shared_ptr<container::TObjectCountStorage> pCounts);
 

@@ -4,6 +4,7 @@
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/sidebar/TSidebarOptions.h"
+#include "container/providers/TContainerRenderProvider.h"
 #include "container/storage/TContainerStorage.h"
 #include "container/view/inventory/TStateQMLInfo.h"
 #include "creatures/creature/TCreature.h"
@@ -12,6 +13,7 @@
 #include "game/IGameSession.h"
 #include "game/blessings/TQmlBlessingDialogData.h"
 #include "game/player/TPlayerData.h"
+#include "gamewindow/helpers/ControllerTexts.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/gameactions/GameActionType.h"
 #include "input/gameactions/TGameActionSetTactics.h"
@@ -121,6 +123,9 @@ void TPlayerInventoryAndStatusController::connectToGameSession(
     m_SessionConnections.add(
         connect(m_pGameSession.get(), &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
             &TPlayerInventoryAndStatusController::onPlayerCreatureAdded));
+    // The render provider stands below the interface, which formats charges.
+    if (const auto pRenderProvider = m_pGameSession->getContainerRenderProvider())
+        pRenderProvider->setWearoutText(&gamewindow::getObjectCountText);
     if (const auto pContainerStorage = m_pGameSession->getContainerStorage()) {
         m_SessionConnections.add(connect(pContainerStorage->getInventoryContainer().get(),
             &container::TInventoryContainer::inventoryChanged, this,

@@ -2,9 +2,11 @@
 // shows, and what hovering, clicking, dragging onto and picking a slot do.
 #include "config/clientoptions/TClientOptions.h"
 #include "container/providers/TContainerGameActionProvider.h"
+#include "container/providers/TContainerRenderProvider.h"
 #include "container/qml/TContainerSlotQmlInformation.h"
 #include "container/storage/TContainerStorage.h"
 #include "container/storage/TInventoryContainer.h"
+#include "container/view/ObjectSlotMenu.h"
 #include "container/view/inventory/TPlayerInventoryAndStatusController.h"
 #include "game/IGameSession.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
@@ -36,14 +38,6 @@ Q_LOGGING_CATEGORY(inventorySlotLog, "dravo.gamewindow.inventory.slots")
 constexpr int SlotCount = 12;
 constexpr int StoreInboxSlot = 11;
 constexpr int OpenInNewWindowActionType = 28;
-
-// A slot's context menu by action type; 1 stands for a separator.
-const std::vector<int> &slotContextMenuLayout()
-{
-    static const std::vector<int> layout { 9, 11, 243, 3, 4, 28, 1, 145, 17, 1, 247, 256, 257, 1, 268, 266, 1,
-        154 };
-    return layout;
-}
 
 } // namespace
 
@@ -91,18 +85,13 @@ void TPlayerInventoryAndStatusController::onInventoryChanged()
 {
     if (!m_pGameSession || m_SlotInfos.isEmpty())
         return;
-    const auto pStorage = m_pGameSession->getContainerStorage();
-    if (!pStorage)
+    const auto pProvider = m_pGameSession->getContainerRenderProvider();
+    if (!pProvider)
         return;
-    container::TInventorySlotTextOptions textOptions;
-    textOptions.showExpireInInventory =
-        m_pClientOptions->getBoolOption(config::EClientOption::showExpireInInventory);
-    textOptions.showExpireWhenUnused =
-        m_pClientOptions->getBoolOption(config::EClientOption::showExpireWhenUnused);
-    textOptions.wearoutText = &gamewindow::getObjectCountText;
-    for (const auto &[slot, description] :
-        pStorage->getInventoryContainer()->getSlotDescriptions(textOptions))
-        m_SlotInfos[slot]->update(description);
+    for (const auto &[slot, info] : pProvider->getInventorySlotRenderInfos()) {
+        if (slot >= 0 && slot < m_SlotInfos.size())
+            m_SlotInfos[slot]->update(info);
+    }
     updateMouseCursorForCurrentSlot();
 }
 
@@ -175,7 +164,7 @@ void TPlayerInventoryAndStatusController::showSlotContextMenu(const input::TGame
 {
     gamewindow::TContextMenuController *pMenu = gamewindow::TContextMenuController::instance();
     const input::TGameActionList entries =
-        input::arrangeContextMenuGameActions(actions, slotContextMenuLayout());
+        input::arrangeContextMenuGameActions(actions, objectSlotContextMenuLayout());
     if (!pMenu || entries.empty())
         return;
     pMenu->showContextMenuForGameActions(entries, input::MouseContextObjectSlot,

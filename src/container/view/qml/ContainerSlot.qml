@@ -10,19 +10,34 @@ Item {
 
     property int slotID: 0
     property string slotText: ""
+    property string slotTooltip: ""
+    property string managedContainerTooltipText: ""
     property string slotBackgroundImageSource: ""
     property bool showGoldenBorder: false
+    property bool showSelectionBorder: false
+    property bool isInManualSortMode: false
+    property bool slotBackgroundVisible: true
+    property bool mouseAreaEnabled: true
     property int tutorialMarkerID: 0
+    property string lootvalueImageSourceUnderItem: ""
+    property string lootvalueImageSourceOverItem: ""
     property int objectAppearanceInstanceTypeId: 0
     property int objectAppearanceInstanceUpgradeTier: 0
     property int objectAppearanceInstanceCumulativeCount: 0
     property int objectAppearanceInstanceLiquidType: 0
     property int objectAppearanceInstanceHookDirection: 0
+    property int objectAppearanceInstanceDecoItemObjectID: 0
     property bool acceptsDrop: false
     property bool isUpdatable: true
-    readonly property bool containsDrag: dropArea.containsDrag
+    property bool showPointingHandCursor: false
+    property bool forceShowDropMarker: false
+    property bool containsMouse: false
+    readonly property bool containsDrag: dropLoader.item ? dropLoader.item.containsDrag : false
+    // Hovering explains the slot instead while the lens help is on.
+    readonly property bool lenshelpActive: lenshelpProbe.visible
 
     signal clicked(int SlotID, int MouseButton, int KeyboardModifier)
+    signal doubleClicked(int SlotID, int MouseButton, int KeyboardModifier)
     signal entered(int SlotID)
     signal exited(int SlotID)
     signal targetSelected(int SlotID)
@@ -32,15 +47,35 @@ Item {
     implicitWidth: 34
     implicitHeight: 34
 
+    function enterSlot() {
+        if (root.showPointingHandCursor && typeof dravoMouseCursorController !== "undefined"
+                && dravoMouseCursorController) {
+            dravoMouseCursorController.setPointingHand(true)
+            root.containsMouse = true
+        }
+        root.entered(root.slotID)
+    }
+    function exitSlot() {
+        if (root.containsMouse && typeof dravoMouseCursorController !== "undefined"
+                && dravoMouseCursorController) {
+            dravoMouseCursorController.setPointingHand(false)
+            root.containsMouse = false
+        }
+        root.exited(root.slotID)
+    }
+
     BorderImage {
+        id: border
+
         anchors.fill: parent
+        visible: root.slotBackgroundVisible
         source: "/images/containerslot.png"
         border { left: 1; top: 1; right: 1; bottom: 1 }
     }
     BorderImage {
         anchors.fill: parent
         visible: root.showGoldenBorder
-        source: "/images/containerslot-goldenborder.png"
+        source: visible ? "/images/containerslot-goldenborder.png" : ""
         border { left: 1; top: 1; right: 1; bottom: 1 }
         smooth: false
     }
@@ -48,8 +83,13 @@ Item {
         id: inner
 
         anchors.fill: parent
-        anchors.margins: 1
+        anchors.margins: border.visible ? 1 : 0
 
+        Image {
+            anchors.fill: parent
+            visible: source != ""
+            source: root.lootvalueImageSourceUnderItem
+        }
         Image {
             objectName: "slotBackground"
             anchors.fill: parent
@@ -68,6 +108,8 @@ Item {
             hookDirection: root.objectAppearanceInstanceHookDirection
         }
         Text {
+            id: slotText
+
             objectName: "slotText"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -77,7 +119,31 @@ Item {
             style: Text.Outline
             styleColor: "black"
             font.pixelSize: 10
+            // The tight font when the default one does not fit.
+            font.letterSpacing: contentWidth > inner.width ? -1 : 0
             elide: Text.ElideRight
+        }
+        ToolTip.visible: root.slotTooltip !== "" && mouseArea.containsMouse && !root.lenshelpActive
+        ToolTip.text: root.slotTooltip
+        Image {
+            objectName: "lootContainerIcon"
+            anchors.right: parent.right
+            anchors.rightMargin: 1
+            anchors.bottom: root.slotText === "" ? parent.bottom : undefined
+            anchors.bottomMargin: 1
+            anchors.top: root.slotText === "" ? undefined : parent.top
+            anchors.topMargin: 1
+            visible: root.managedContainerTooltipText !== "" || root.objectAppearanceInstanceDecoItemObjectID > 0
+            source: !visible ? "" : (root.objectAppearanceInstanceDecoItemObjectID > 0
+                                     ? "/images/icon-boxed.png" : "/images/icon-loot-container.png")
+            ToolTip.visible: lootIconHover.hovered && root.managedContainerTooltipText !== ""
+            ToolTip.text: root.managedContainerTooltipText
+            HoverHandler { id: lootIconHover }
+        }
+        Image {
+            anchors.fill: parent
+            visible: source != ""
+            source: root.lootvalueImageSourceOverItem
         }
         Image {
             anchors.top: parent.top
@@ -88,16 +154,17 @@ Item {
     }
     // Shown while a drag is over the slot: white where the drop is taken, red where not.
     Rectangle {
+        objectName: "slotHighlight"
         anchors.fill: parent
         color: "transparent"
         border.width: 1
         border.color: root.isUpdatable ? "white" : "red"
-        visible: root.containsDrag
+        visible: root.forceShowDropMarker || root.showSelectionBorder || root.containsDrag
     }
-    DravoTutorialMarker {
+    Loader {
         anchors.fill: parent
-        visible: root.tutorialMarkerID !== 0
-        markerID: root.tutorialMarkerID
+        active: root.tutorialMarkerID !== 0
+        sourceComponent: DravoTutorialMarker { markerID: root.tutorialMarkerID }
     }
     DravoObjectDragArea {
         id: mouseArea
@@ -106,38 +173,59 @@ Item {
 
         objectName: "slotMouseArea"
         anchors.fill: parent
-        hoverEnabled: true
+        enabled: root.mouseAreaEnabled
+        hoverEnabled: !root.lenshelpActive
         onPressedButtonsChanged: {
             if (pressedButtons === (Qt.LeftButton | Qt.RightButton))
                 bothButtonsHeld = true
         }
-        onEntered: root.entered(root.slotID)
-        onExited: root.exited(root.slotID)
+        onEntered: root.enterSlot()
+        onExited: root.exitSlot()
         onObjectClicked: {
+            // A click counts once every button is up.
+            if (mouse.buttons !== Qt.NoButton)
+                return
             if (bothButtonsHeld)
                 root.clicked(root.slotID, Qt.MiddleButton, Qt.NoModifier)
             else
                 root.clicked(root.slotID, mouse.button, mouse.modifiers)
             bothButtonsHeld = false
         }
+        onReleased: {
+            if (mouse.buttons === Qt.NoButton && !containsMouse)
+                bothButtonsHeld = false
+        }
+        onDoubleClicked: root.doubleClicked(root.slotID, mouse.button, mouse.modifiers)
         onObjectDragStarted: root.startDrag(root.slotID, grabbingItem)
     }
-    DropArea {
-        id: dropArea
+    // Only a slot that takes drops has a drop area; it reaches into the gap
+    // before the slot so that no drop falls between two slots.
+    Loader {
+        id: dropLoader
 
         anchors.fill: parent
-        enabled: root.acceptsDrop
-        keys: ["application/x-move-dravo-object"]
-        onEntered: root.entered(root.slotID)
-        onExited: root.exited(root.slotID)
-        onDropped: {
-            drop.accept()
-            if (root.isUpdatable)
-                root.dragDropped(root.slotID)
+        anchors.leftMargin: -3
+        anchors.topMargin: -3
+        active: root.acceptsDrop
+        sourceComponent: DropArea {
+            keys: ["application/x-move-dravo-object"]
+            onEntered: root.enterSlot()
+            onExited: root.exitSlot()
+            onDropped: {
+                drop.accept()
+                if (root.isUpdatable)
+                    root.dragDropped(root.slotID)
+            }
         }
     }
     DravoTargetSelection {
         anchors.fill: parent
         onTargetSelected: root.targetSelected(root.slotID)
+    }
+    Lenshelp {
+        id: lenshelpProbe
+
+        width: 0
+        height: 0
     }
 }

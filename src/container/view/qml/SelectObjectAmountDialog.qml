@@ -7,6 +7,7 @@ import QtQuick.Layouts 1.15
 Rectangle {
     id: root
 
+    objectName: "selectAmountDialog"
     property QtObject controller
     property string typedDigits
 

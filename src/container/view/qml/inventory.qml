@@ -62,6 +62,8 @@ DravoSidebarPanel {
         objectAppearanceInstanceCumulativeCount: info ? info.objectCount : 0
         objectAppearanceInstanceLiquidType: info ? info.liquidType : 0
         objectAppearanceInstanceHookDirection: info ? info.hookDirection : 0
+        objectAppearanceInstanceDecoItemObjectID: info ? info.decoItemObjectID : 0
+        managedContainerTooltipText: info ? info.managedContainerTooltip : ""
         acceptsDrop: info ? info.acceptsDrop : false
         isUpdatable: info ? info.isUpdatable : true
         onClicked: root.slotClicked(SlotID, MouseButton, KeyboardModifier)

@@ -281,13 +281,14 @@ void TBattleListControllerStorage::closeAllBattleLists(bool saveOptions)
             entry.second->saveWidgetOptions();
     }
     m_BattleLists.clear();
+    // Those who hear of the hidden list still find it; it goes right after.
     if (m_pPrimaryList) {
-        m_pPrimaryList.reset();
         emit widgetHidden(gamewindow::widgettype::BattleList);
+        m_pPrimaryList.reset();
     }
     if (m_pPartyList) {
-        m_pPartyList.reset();
         emit widgetHidden(gamewindow::widgettype::PartyList);
+        m_pPartyList.reset();
     }
 }
 

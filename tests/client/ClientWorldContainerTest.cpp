@@ -1,0 +1,177 @@
+// The container windows of the real client in the scripted village: the
+// backpack the character wears opens into a window in a sidebar that draws
+// its objects, clicks and drags on its slots reach the world as the player's
+// look and move, and a stack dragged out asks how many to move.
+#include "ClientWorldMapWindowFixture.h"
+#include "SpritesheetImage.h"
+#include "WorldObjectTypes.h"
+#include "appearances.pb.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+
+#include <set>
+
+namespace {
+
+constexpr quint8 ContainerMoveOpcode = 120;
+constexpr quint8 ContainerUseOpcode = 130;
+constexpr quint8 ContainerLookOpcode = 140;
+
+quint16 typeOf(const char *name)
+{
+    return dravo::worldobjects::findObjectType(QLatin1String(name))->id;
+}
+
+class ClientWorldContainerTest : public clienttest::ClientWorldMapWindowFixture {
+protected:
+    ClientWorldContainerTest()
+        : ClientWorldMapWindowFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
+    {
+    }
+
+    void SetUp() override
+    {
+        ClientWorldMapWindowFixture::SetUp();
+        m_world.setRoamInterval(0);
+    }
+
+    // The colours an object may show: one per sprite of its picture.
+    std::set<QRgb> objectColours(const char *typeName) const
+    {
+        QFile file(QDir(baseDirectory()).filePath(QStringLiteral("assets/appearances.dat")));
+        dravo::protobuf::appearances::Appearances appearances;
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        appearances.ParseFromArray(bytes.constData(), bytes.size());
+        std::set<QRgb> colours;
+        for (const auto &object : appearances.object()) {
+            if (object.id() != typeOf(typeName))
+                continue;
+            for (const auto &group : object.frame_group()) {
+                for (const std::uint32_t sprite : group.sprite_info().sprite_id())
+                    colours.insert(QColor::fromRgb(dravo::assetgenerator::colorForSpriteID(sprite)).rgb());
+            }
+        }
+        return colours;
+    }
+
+    QPoint centreOf(const QString &item)
+    {
+        const QRectF rect = itemRect(item);
+        return rect.isNull() ? QPoint() : rect.center().toPoint();
+    }
+
+    // In the classic scheme a right click uses: the backpack on the back opens.
+    void openTheBackpack()
+    {
+        useControlScheme(0);
+        enterTheWorld();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(waitUntil([this] {
+            return runDriverCommand(
+                       QStringLiteral("property inventorySlot3 objectAppearanceInstanceTypeId")) ==
+                QString::number(typeOf("backpack"));
+        })) << m_output.toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click inventorySlot3 16 16 right")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(ContainerUseOpcode) == 1; })) << worldsView();
+        ASSERT_TRUE(waitUntil([this] {
+            return runDriverCommand(
+                       QStringLiteral("property containerSlot1 objectAppearanceInstanceTypeId")) ==
+                QString::number(typeOf("apple"));
+        })) << "the backpack's window shows its objects\n"
+            << m_output.toStdString();
+    }
+
+    // The count of the last move the world received: after the opcode, the
+    // object (place of five bytes, type, stack position) and the
+    // destination (five bytes). The frame may carry padding behind it.
+    int lastMoveCount() const
+    {
+        constexpr int CountOffset = 1 + 5 + 2 + 1 + 5;
+        for (auto frame = m_server.frames().crbegin(); frame != m_server.frames().crend(); ++frame) {
+            if (frame->message.size() > CountOffset &&
+                static_cast<quint8>(frame->message.at(0)) == ContainerMoveOpcode)
+                return static_cast<quint8>(frame->message.at(CountOffset));
+        }
+        return -1;
+    }
+};
+
+TEST_F(ClientWorldContainerTest, TheBackpackOpensInASidebarWindowThatDrawsItsObjects)
+{
+    openTheBackpack();
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property containerSlot0 objectAppearanceInstanceTypeId")),
+        QString::number(typeOf("gold coin")));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property containerSlot0 slotText")), QStringLiteral("80"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property containerSlot1 slotText")), QStringLiteral("3"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property containerWindow title")), QStringLiteral("Backpack"));
+    // Beside the map, in a sidebar.
+    EXPECT_GE(
+        itemRect(QStringLiteral("containerWindow")).left(), itemRect(QStringLiteral("mapWindow")).right());
+
+    const std::set<QRgb> coin = objectColours("gold coin");
+    const std::set<QRgb> apple = objectColours("apple");
+    bool shown = false;
+    QImage grab;
+    for (int attempt = 0; attempt < 20 && !shown; ++attempt) {
+        grab = grabWindow();
+        shown = !grab.isNull() && coin.count(grab.pixel(centreOf(QStringLiteral("containerSlot0")))) > 0 &&
+            apple.count(grab.pixel(centreOf(QStringLiteral("containerSlot1")))) > 0;
+    }
+    EXPECT_TRUE(shown) << "slot 0 shows "
+                       << QColor(grab.pixel(centreOf(QStringLiteral("containerSlot0")))).name().toStdString();
+}
+
+TEST_F(ClientWorldContainerTest, BothButtonsTogetherLookAsTheMiddleButtonDoes)
+{
+    openTheBackpack();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(runDriverCommand(QStringLiteral("chord containerSlot1 16 16")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] { return framesWithOpcode(ContainerLookOpcode) == 1; })) << worldsView();
+    EXPECT_EQ(framesWithOpcode(ContainerUseOpcode), 1) << "no use besides the backpack's own";
+}
+
+TEST_F(ClientWorldContainerTest, DraggingAStackOutAsksForTheAmountAndMovesThatMany)
+{
+    // Without the move-all default a plain drop asks how many.
+    QJsonObject options = readOptions();
+    QJsonObject values = options.value(QStringLiteral("options")).toObject();
+    values.insert(QStringLiteral("dragAndDropDefaultActionIsMoveAll"), false);
+    options.insert(QStringLiteral("options"), values);
+    writeOptions(options);
+    openTheBackpack();
+    if (HasFatalFailure())
+        return;
+
+    // A move of three pixels is no drag; the drag onto the field east of the
+    // player is.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("drag containerSlot0 10 10 13 10")), QStringLiteral("ok"));
+    const QRectF slot = itemRect(QStringLiteral("containerSlot0"));
+    const QPointF field = m_mapWindow.topLeft() + fieldCentre(m_playerX + 1, m_playerY);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("drag containerSlot0 16 16 %1 %2")
+                                   .arg(field.x() - slot.left())
+                                   .arg(field.y() - slot.top())),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return !runDriverCommand(QStringLiteral("rect selectAmountDialog"))
+                    .startsWith(QStringLiteral("error"));
+    })) << "the amount dialog opens\n"
+        << m_output.toStdString();
+    EXPECT_EQ(framesWithOpcode(ContainerMoveOpcode), 0);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key 2")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key 5")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(ContainerMoveOpcode) == 1; })) << worldsView();
+    EXPECT_EQ(lastMoveCount(), 25);
+    // The world leaves 55 coins in the backpack.
+    EXPECT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property containerSlot0 slotText")) == QStringLiteral("55");
+    })) << m_output.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,346 @@
+#include "ContainerWindowRig.h"
+#include "appearances/view/lists/TAppearanceInstanceListModel.h"
+#include "gamewindow/contextmenu/TContextMenuEntryItem.h"
+#include "gamewindow/dialogs/TGenericConfirmWithDontShowAgainDialogController.h"
+#include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
+#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/ObjectGameActions.h"
+#include "input/gameactions/TGameActionSimple.h"
+#include "inputhandling/gameactions/GameActionMakers.h"
+#include "support/Eventually.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace ids = dravo::assetgenerator::generatedappearances;
+using dravo::container::TContainerController;
+using dravo::container::TContainerStorageController;
+using dravo::gamewindow::NoSidebar;
+
+TContainerMessageBytes bagWith(
+    std::uint8_t id, std::vector<std::uint16_t> objects, std::uint8_t capacity = 20)
+{
+    TContainerMessageBytes bag;
+    bag.containerID = id;
+    bag.containerType = static_cast<std::uint16_t>(ids::Bag);
+    bag.name = "bag";
+    bag.capacity = capacity;
+    bag.total = static_cast<std::uint16_t>(objects.size());
+    bag.objects = std::move(objects);
+    return bag;
+}
+
+std::string closeContainer(std::uint8_t id)
+{
+    return "6f" + uintHex(id, 1);
+}
+
+class ContainerWindowTest : public ::testing::Test {
+protected:
+    void open(const TContainerMessageBytes &container) { m_Rig.containers.rig.deliver(container.hex()); }
+    // The containers in the sidebars, in the order they were placed.
+    std::vector<int> placed() const
+    {
+        std::vector<int> ids;
+        for (const auto &[id, pWindow] : m_Rig.storageController.windows()) {
+            if (pWindow->parentSidebarId() != NoSidebar)
+                ids.push_back(id);
+        }
+        return ids;
+    }
+    TContainerController &window(std::uint8_t id)
+    {
+        TContainerController *pWindow = m_Rig.window(id);
+        if (!pWindow)
+            throw std::runtime_error("no window");
+        return *pWindow;
+    }
+    std::vector<std::string> menuTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const dravo::gamewindow::TContextMenuEntryItem *pEntry : m_Rig.menu.entryItems())
+            texts.push_back(pEntry->isSeparator() ? "-" : pEntry->text().toStdString());
+        return texts;
+    }
+    dravo::gamewindow::TContextMenuEntryItem *menuEntry(const char *text) const
+    {
+        for (dravo::gamewindow::TContextMenuEntryItem *pEntry : m_Rig.menu.entryItems()) {
+            if (pEntry->text() == QString::fromLatin1(text))
+                return pEntry;
+        }
+        throw std::runtime_error(std::string("no menu entry ") + text);
+    }
+
+    TContainerWindowRig m_Rig;
+    std::vector<dravo::protobuf::protocol::GameclientMessageSeekInContainer> m_Seeks;
+    std::vector<dravo::protobuf::protocol::GameclientMessageCloseContainer> m_Closes;
+    std::vector<dravo::protobuf::protocol::GameclientMessageContainerAction> m_ContainerActions;
+
+    ContainerWindowTest()
+    {
+        using Handler = dravo::container::TContainerProtocolMessageHandler;
+        Handler *pHandler = &m_Rig.containers.handler;
+        QObject::connect(pHandler, &Handler::sendSeekInContainerMessage,
+            [this](const auto &message) { m_Seeks.push_back(message); });
+        QObject::connect(pHandler, &Handler::sendCloseContainerMessage,
+            [this](const auto &message) { m_Closes.push_back(message); });
+        QObject::connect(pHandler, &Handler::sendContainerActionMessage,
+            [this](const auto &message) { m_ContainerActions.push_back(message); });
+    }
+};
+
+TEST_F(ContainerWindowTest, WindowsOpenedAfterTheRampUpArePlacedOnePerTurnAndAClosedOneIsSkipped)
+{
+    m_Rig.finishRampUp();
+    open(bagWith(3, { ids::Rope }));
+    open(bagWith(1, { ids::Torch }));
+    open(bagWith(2, {}));
+    open(bagWith(4, {}));
+    m_Rig.containers.rig.deliver(closeContainer(4));
+
+    // Made at once, placed later.
+    EXPECT_EQ(m_Rig.storageController.windows().size(), 3u);
+    EXPECT_TRUE(placed().empty());
+    std::vector<std::vector<int>> turns;
+    while (turns.size() < 3) {
+        QCoreApplication::processEvents();
+        std::vector<int> now = placed();
+        if (turns.empty() ? !now.empty() : now != turns.back())
+            turns.push_back(now);
+    }
+    // 3 first, then 1, then 2: the order of their updates, one per turn.
+    EXPECT_EQ(turns, (std::vector<std::vector<int>> { { 3 }, { 1, 3 }, { 1, 2, 3 } }));
+    // The closed one's turn places nothing.
+    EXPECT_EVENTUALLY(m_Rig.storageController.displayQueue().empty());
+    EXPECT_EQ(placed(), (std::vector<int> { 1, 2, 3 }));
+}
+
+TEST_F(ContainerWindowTest, WindowsOfTheRampUpArePlacedAfterItAndVanishedOnesAreDropped)
+{
+    m_Rig.sidebarOptions().setOptionsForAllContainers({ { 5, { 120, true } }, { 6, { 90, false } } });
+    // The restored layout asks for container 5 before the server opened it.
+    m_Rig.storageController.handleGameAction(
+        std::make_shared<dravo::input::TGameActionOpenContainerInSpecificSidebar>(
+            dravo::input::TContainerPlaceInSidebar { 1, 5 }));
+    open(bagWith(6, { ids::Rope }));
+    open(bagWith(5, {}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(placed(), (std::vector<int> { 5 }));
+    EXPECT_EQ(window(5).parentSidebarId(), 1);
+    EXPECT_TRUE(m_Rig.storageController.displayQueue().empty());
+
+    m_Rig.containers.rig.deliver(closeContainer(5));
+    // A window the layout restores whose container the server never opens.
+    m_Rig.storageController.handleGameAction(
+        std::make_shared<dravo::input::TGameActionOpenContainerInSpecificSidebar>(
+            dravo::input::TContainerPlaceInSidebar { 0, 7 }));
+    m_Rig.finishRampUp();
+
+    EXPECT_EQ(m_Rig.window(7), nullptr);
+    EXPECT_EVENTUALLY(placed() == std::vector<int> { 6 });
+    EXPECT_EQ(m_Rig.sidebarOptions().optionsForAllContainers().count(5), 0u);
+}
+
+TEST_F(ContainerWindowTest, ARemovalWithoutWindowIsSilentAndARemovalDropsTheWindowAndItsOptions)
+{
+    QSignalSpy removed(&m_Rig.storageController, &TContainerStorageController::containerRemovedFromStorage);
+    m_Rig.containers.rig.deliver(closeContainer(9));
+    EXPECT_EQ(removed.count(), 0);
+
+    open(bagWith(9, {}));
+    m_Rig.sidebarOptions().setOptionsForAllContainers({ { 9, { 150, true } } });
+    m_Rig.containers.rig.deliver(closeContainer(9));
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(m_Rig.window(9), nullptr);
+    EXPECT_TRUE(m_Rig.sidebarOptions().optionsForAllContainers().empty());
+}
+
+TEST_F(ContainerWindowTest, AWindowShowsItsContainerAndAnnouncesChangesOncePerTurn)
+{
+    open(bagWith(2, { ids::Rope, ids::Torch }, 8));
+    TContainerController &bag = window(2);
+    EXPECT_EQ(bag.caption(), "Bag");
+    EXPECT_EQ(bag.numberOfContainerSlots(), 8u);
+    EXPECT_EQ(bag.numberOfFilledContainerSlots(), 2u);
+    EXPECT_EQ(bag.objectID(), ids::Bag);
+    ASSERT_EQ(bag.slotModel().rowCount(), 8);
+    EXPECT_EQ(bag.slotModel().data(bag.slotModel().index(1), 257).toUInt(), ids::Torch);
+    EXPECT_EQ(bag.slotModel().data(bag.slotModel().index(2), 257).toUInt(), 0u);
+    EXPECT_EQ(bag.widgetQuickItem()->property("widgetController").value<QObject *>(), &bag);
+
+    QSignalSpy changed(&bag, &TContainerController::containerPropertyChanged);
+    QSignalSpy reset(&bag.slotModel(), &QAbstractItemModel::modelReset);
+    // Another page of another size in one packet: one announcement.
+    open(bagWith(2, { ids::Rope }, 4));
+    open(bagWith(2, { ids::Sword }, 4));
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_TRUE(changed.wait());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(bag.slotModel().rowCount(), 4);
+    EXPECT_EQ(bag.numberOfContainerSlots(), 4u);
+}
+
+TEST_F(ContainerWindowTest, DropsLandOnThePageSlotOrOnTheWholeContainer)
+{
+    open(bagWith(1, { ids::Rope }));
+    open(bagWith(2, { ids::Torch }));
+    QQuickItem *pItem = window(2).widgetQuickItem();
+    struct TCase {
+        int slot;
+        std::int32_t expectedPosition;
+    };
+    // Slot 25 of a 20-slot container is the sixth slot of its page.
+    for (const TCase &row : { TCase { -1, 255 }, TCase { 25, 5 }, TCase { 0, 0 } }) {
+        SCOPED_TRACE(row.slot);
+        m_Rig.published.clear();
+        m_Rig.dragAndDrop.startDrag(
+            dravo::input::findGameActionMoveObject(m_Rig.pActions->getContainerSlotGameActions(1, 0)),
+            nullptr);
+        QMetaObject::invokeMethod(pItem, "slotDragDropped", Q_ARG(int, row.slot));
+        ASSERT_EQ(m_Rig.published.size(), 1u);
+        const auto pMove = std::dynamic_pointer_cast<dravo::input::TGameActionMoveObject>(m_Rig.published[0]);
+        ASSERT_NE(pMove, nullptr);
+        const auto *pTo = dynamic_cast<const dravo::input::TLocationContainerWithSlotGameActionContext *>(
+            pMove->getDestination().get());
+        ASSERT_NE(pTo, nullptr);
+        EXPECT_EQ(pTo->getContainerID(), 2);
+        EXPECT_EQ(pTo->getSlot(), row.expectedPosition);
+    }
+    // Nothing was dragged: nothing is moved.
+    m_Rig.published.clear();
+    QMetaObject::invokeMethod(pItem, "slotDragDropped", Q_ARG(int, 3));
+    EXPECT_TRUE(m_Rig.published.empty());
+}
+
+TEST_F(ContainerWindowTest, PageButtonsAskForThePageAndThePreviousOfTheFirstIsTheFirst)
+{
+    TContainerMessageBytes depot = bagWith(4, { ids::Rope, ids::Torch, ids::Sword, ids::Rope }, 4);
+    depot.paginated = true;
+    depot.total = 10;
+    open(depot);
+    QQuickItem *pItem = window(4).widgetQuickItem();
+    EXPECT_EQ(window(4).numberOfPages(), 3u);
+    EXPECT_EQ(window(4).currentPage(), 1u);
+
+    QMetaObject::invokeMethod(pItem, "previousPageClicked");
+    QMetaObject::invokeMethod(pItem, "nextPageClicked");
+    ASSERT_EQ(m_Seeks.size(), 2u);
+    EXPECT_EQ(m_Seeks[0].container_id(), 4u);
+    EXPECT_EQ(m_Seeks[0].index(), 0u);
+    EXPECT_EQ(m_Seeks[1].index(), 4u);
+}
+
+TEST_F(ContainerWindowTest, HoveringOneSlotAndLeavingAnotherKeepsTheHoveredSlot)
+{
+    open(bagWith(2, { ids::Rope }));
+    QQuickItem *pItem = window(2).widgetQuickItem();
+    QMetaObject::invokeMethod(pItem, "slotEntered", Q_ARG(int, 5));
+    QMetaObject::invokeMethod(pItem, "slotExited", Q_ARG(int, 6));
+    EXPECT_EQ(window(2).hoveredSlot(), 5);
+    QMetaObject::invokeMethod(pItem, "slotExited", Q_ARG(int, 5));
+    EXPECT_EQ(window(2).hoveredSlot(), -1);
+}
+
+TEST_F(ContainerWindowTest, ClosingAsksTheServerEachTimeAndForgetsTheWindowsOptions)
+{
+    open(bagWith(2, {}));
+    QSignalSpy closed(&window(2), &TContainerController::widgetClosed);
+    for (int click = 0; click < 2; ++click) {
+        m_Rig.sidebarOptions().setOptionsForAllContainers({ { 2, { 100, true } }, { 3, { 80, true } } });
+        window(2).onCloseClicked();
+        EXPECT_EQ(m_Rig.sidebarOptions().optionsForAllContainers().count(2), 0u);
+        EXPECT_EQ(m_Rig.sidebarOptions().optionsForAllContainers().count(3), 1u);
+    }
+    ASSERT_EQ(m_Closes.size(), 2u);
+    EXPECT_EQ(m_Closes[1].container_id(), 2u);
+    EXPECT_EQ(closed.count(), 2);
+    EXPECT_FALSE(window(2).widgetQuickItem()->isVisible());
+}
+
+TEST_F(ContainerWindowTest, TheFilterMenuListsAllTheNamedFiltersByNameAndOthersLast)
+{
+    TContainerMessageBytes inbox = bagWith(2, {});
+    inbox.filterOptions = { { 1, "Weapons" }, { 255, "x" }, { 3, "Armor" } };
+    inbox.filter = 3;
+    open(inbox);
+    window(2).onShowConfigurationMenu();
+    EXPECT_EQ(menuTexts(),
+        (std::vector<std::string> { "inventory_store_inbox_filtername_all", "Armor", "Weapons",
+            "inventory_store_inbox_filtername_others" }));
+    EXPECT_TRUE(menuEntry("Armor")->checked());
+    EXPECT_FALSE(menuEntry("Weapons")->checked());
+
+    emit menuEntry("Weapons")->triggered();
+    EXPECT_EQ(m_Rig.containers.pStorage->getContainerFilter(2), 1u);
+    ASSERT_EQ(m_Seeks.size(), 1u);
+    EXPECT_EQ(m_Seeks[0].value_3(), 1u);
+}
+
+TEST_F(ContainerWindowTest, ASortableContainersMenuSortsAtOnceOrAfterTheRecursiveWarning)
+{
+    TContainerMessageBytes backpack = bagWith(2, {});
+    backpack.sortable = true;
+    open(backpack);
+    window(2).onShowConfigurationMenu();
+    const std::vector<std::string> texts = menuTexts();
+    ASSERT_EQ(texts.size(), 12u);
+    EXPECT_EQ(texts[0], "container_sortoptions_by_name_ascending");
+    EXPECT_EQ(texts[7], "container_sortoptions_by_stack_size_descending");
+    EXPECT_EQ(texts[8], "-");
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + 9, texts.end()),
+        (std::vector<std::string> { "container_sortoptions_backpacks_first",
+            "container_sortoptions_recursive", "container_sortoptions_manual_sort_mode" }));
+
+    using dravo::config::EClientOption;
+    m_Rig.containers.pOptions->setBoolOption(EClientOption::containerSortRecursive, true);
+    m_Rig.containers.pOptions->setBoolOption(EClientOption::containerSortRecursiveShowWarningAgain, false);
+    emit menuEntry("container_sortoptions_by_weight_descending")->triggered();
+    ASSERT_EQ(m_ContainerActions.size(), 1u);
+    EXPECT_EQ(m_ContainerActions[0].sort().sort_kind(), 3);
+    EXPECT_EQ(window(2).confirmationDialog(), nullptr);
+
+    m_Rig.containers.pOptions->setBoolOption(EClientOption::containerSortRecursiveShowWarningAgain, true);
+    window(2).onShowConfigurationMenu();
+    emit menuEntry("container_sortoptions_by_name_ascending")->triggered();
+    EXPECT_EQ(m_ContainerActions.size(), 1u);
+    ASSERT_NE(window(2).confirmationDialog(), nullptr);
+    emit window(2).confirmationDialog()->yesClicked(false);
+    ASSERT_EQ(m_ContainerActions.size(), 2u);
+    EXPECT_EQ(m_ContainerActions[1].sort().sort_kind(), 0);
+    EXPECT_FALSE(
+        m_Rig.containers.pOptions->getBoolOption(EClientOption::containerSortRecursiveShowWarningAgain));
+}
+
+TEST_F(ContainerWindowTest, ManualSortModeIsOneFlagForAllWindowsAndEveryWindowHearsOfIt)
+{
+    TContainerMessageBytes backpack = bagWith(2, {});
+    backpack.sortable = true;
+    open(backpack);
+    open(bagWith(3, {}));
+    QSignalSpy first(&window(2), &TContainerController::containerPropertyChanged);
+    QSignalSpy second(&window(3), &TContainerController::containerPropertyChanged);
+    m_Rig.storageController.handleGameAction(
+        std::make_shared<dravo::input::gameactions::TGameActionSimple>(313));
+    EXPECT_TRUE(m_Rig.containers.pStorage->isInManualSortMode());
+    EXPECT_TRUE(window(2).isInManualSortMode());
+    // Only a sortable container sorts by hand.
+    EXPECT_FALSE(window(3).isInManualSortMode());
+    EXPECT_EQ(first.count(), 1);
+    EXPECT_EQ(second.count(), 1);
+}
+
+TEST_F(ContainerWindowTest, ASessionChangeDropsEveryWindow)
+{
+    open(bagWith(2, {}));
+    m_Rig.storageController.setGameSession(nullptr);
+    EXPECT_TRUE(m_Rig.storageController.windows().empty());
+    open(bagWith(3, {}));
+    EXPECT_TRUE(m_Rig.storageController.windows().empty());
+}
+
+} // namespace
