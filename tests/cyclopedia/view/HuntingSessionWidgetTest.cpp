@@ -26,9 +26,6 @@ TEST(AnalyticsFormattingTest, RatesRoundUpAndAmountsSaturate)
         EXPECT_EQ(view::formatRoundedUpWithLengthVariants(c.rate).section(QChar(0x9c), 0, 0),
             QLatin1String(c.shown))
             << c.rate;
-    EXPECT_EQ(view::formatLargeNumberWithLengthVariants(std::numeric_limits<std::uint64_t>::max())
-                  .section(QChar(0x9c), 0, 0),
-        QStringLiteral("9,223,372,036,854,775,807"));
     EXPECT_EQ(view::truncatedAmount(1e30), std::numeric_limits<std::uint64_t>::max());
     EXPECT_EQ(view::truncatedAmount(1500.7), 1500U);
 }

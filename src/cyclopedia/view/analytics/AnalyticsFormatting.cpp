@@ -11,13 +11,6 @@
 
 namespace dravo::cyclopedia::analyticsview {
 
-QString formatLargeNumberWithLengthVariants(std::uint64_t value)
-{
-    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<qint64>::max());
-    return shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
-        static_cast<qint64>(std::min(value, largest)), false);
-}
-
 std::uint32_t roundedUpCount(double value)
 {
     if (!(value > 0.0))
@@ -30,8 +23,7 @@ std::uint32_t roundedUpCount(double value)
 
 QString formatRoundedUpWithLengthVariants(double value)
 {
-    return shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
-        static_cast<qint64>(roundedUpCount(value)), false);
+    return shared::formatLargeNumberWithLengthVariants(roundedUpCount(value));
 }
 
 std::uint64_t truncatedAmount(double value)

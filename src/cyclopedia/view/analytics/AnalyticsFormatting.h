@@ -9,9 +9,6 @@
 // The texts and graph points the analytics widgets share.
 namespace dravo::cyclopedia::analyticsview {
 
-// A 64-bit amount in its length variants; amounts beyond the signed range
-// show the largest signed value rather than a negative one.
-QString formatLargeNumberWithLengthVariants(std::uint64_t value);
 // A rate rounded up to whole units, in its length variants; saturates at
 // the largest 32-bit count and shows 0 for anything not above 0.
 QString formatRoundedUpWithLengthVariants(double value);

@@ -29,7 +29,7 @@
 namespace dravo::cyclopedia {
 namespace {
 
-using analyticsview::formatLargeNumberWithLengthVariants;
+using shared::formatLargeNumberWithLengthVariants;
 
 qint64 clampedToSigned(std::uint64_t value)
 {

@@ -5,13 +5,14 @@
 #include "cyclopedia/analytics/TImpactStorage.h"
 #include "cyclopedia/view/analytics/AnalyticsFormatting.h"
 #include "game/IGameSession.h"
+#include "shared/textformatting/NumberFormatting.h"
 
 #include <algorithm>
 
 namespace dravo::cyclopedia {
 
-using analyticsview::formatLargeNumberWithLengthVariants;
 using analyticsview::formatRoundedUpWithLengthVariants;
+using shared::formatLargeNumberWithLengthVariants;
 
 TImpactWidgetController::TImpactWidgetController(QQuickItem *pGameWindowQuickItem, QQmlEngine *pEngine)
     : TAnalyticsWidgetControllerBase(QUrl(QString::fromLatin1(QmlFile)), pGameWindowQuickItem, pEngine,

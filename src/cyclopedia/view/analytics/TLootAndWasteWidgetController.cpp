@@ -5,6 +5,7 @@
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "cyclopedia/view/analytics/AnalyticsFormatting.h"
 #include "game/IGameSession.h"
+#include "shared/textformatting/NumberFormatting.h"
 
 namespace dravo::cyclopedia {
 namespace {
@@ -113,7 +114,7 @@ QString TLootAndWasteWidgetController::gainWasteValueString() const
     const auto pStorage = storage();
     if (!pStorage)
         return QStringLiteral("0");
-    return analyticsview::formatLargeNumberWithLengthVariants(
+    return shared::formatLargeNumberWithLengthVariants(
         m_Mode == Loot ? pStorage->getLootedTotalValue() : pStorage->getWastedTotalValue());
 }
 
@@ -127,8 +128,7 @@ double TLootAndWasteWidgetController::gainWastePerHour() const
 
 QString TLootAndWasteWidgetController::gainWastePerHourString() const
 {
-    return analyticsview::formatLargeNumberWithLengthVariants(
-        analyticsview::truncatedAmount(gainWastePerHour()));
+    return shared::formatLargeNumberWithLengthVariants(analyticsview::truncatedAmount(gainWastePerHour()));
 }
 
 QString TLootAndWasteWidgetController::translationPrefix() const
@@ -185,8 +185,7 @@ double TLootAndWasteWidgetController::gaugeTargetValue() const
 
 QString TLootAndWasteWidgetController::gaugeTargetValueString() const
 {
-    return analyticsview::formatLargeNumberWithLengthVariants(
-        analyticsview::truncatedAmount(gaugeTargetValue()));
+    return shared::formatLargeNumberWithLengthVariants(analyticsview::truncatedAmount(gaugeTargetValue()));
 }
 
 void TLootAndWasteWidgetController::premiumStatusChanged()
