@@ -180,5 +180,5 @@ int main(int argc, char **argv)
     // No translations are loaded here; the loot notification's missing places
     // would fill the output.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
+    return dravo::bench::runBenchmarksInApplication(argc, argv);
 }

@@ -2,6 +2,7 @@
 // each message loots one of 200 kinds, uses up a supply and kills a
 // creature, and the widgets follow as they would on screen (the grids
 // rebuild at their timer, the hunting session lists its loot once).
+#include "QtBenchmarkMain.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/sidebar/TSidebarOptions.h"
 #include "cyclopedia/analytics/TGainWasteStorage.h"
@@ -96,10 +97,6 @@ BENCHMARK(lootMessagesIntoWidgets)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QGuiApplication application(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv);
 }

@@ -93,5 +93,5 @@ BENCHMARK(battleListFrameWithTwentyLists)->Arg(100)->Arg(1000)->Unit(benchmark::
 
 int main(int argc, char **argv)
 {
-    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
+    return dravo::bench::runBenchmarksInApplication(argc, argv);
 }

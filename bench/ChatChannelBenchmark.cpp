@@ -164,5 +164,5 @@ BENCHMARK(BM_AllocationsStayFlatAtTheCap)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
+    return dravo::bench::runBenchmarksInApplication(argc, argv);
 }

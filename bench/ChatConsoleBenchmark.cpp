@@ -1,6 +1,7 @@
 // The console output over a full channel of 1,000 rows: a width change that
 // lays every row out again, as resizing the console does, and copying the
 // whole channel, as select-all and copy do.
+#include "QtBenchmarkMain.h"
 #include "chat/channel/TChatChannel.h"
 #include "chat/view/output/TChatChannelController.h"
 #include "config/clientoptions/TClientOptions.h"
@@ -71,9 +72,5 @@ BENCHMARK(BM_CopyOfAThousandRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv);
 }

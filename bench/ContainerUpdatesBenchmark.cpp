@@ -88,5 +88,5 @@ BENCHMARK(backpackOf36SlotsUpdated)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
+    return dravo::bench::runBenchmarksInApplication(argc, argv);
 }

@@ -171,5 +171,5 @@ BENCHMARK(prepareFrame);
 
 int main(int argc, char **argv)
 {
-    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
+    return dravo::bench::runBenchmarksInApplication(argc, argv);
 }

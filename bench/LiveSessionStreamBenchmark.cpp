@@ -147,5 +147,5 @@ int main(int argc, char **argv)
 {
     // Every run connects anew, and the connection logs it.
     dravo::bench::hideDebugAndInfoMessages();
-    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
+    return dravo::bench::runBenchmarksInApplication(argc, argv);
 }

@@ -96,5 +96,5 @@ BENCHMARK(BM_MarkerOverlay);
 int main(int argc, char **argv)
 {
     dravo::minimap::registerMinimapMetaTypes();
-    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
+    return dravo::bench::runBenchmarksInApplication(argc, argv);
 }

@@ -1,21 +1,8 @@
 #include "QtBenchmarkMain.h"
 
-#include <QCoreApplication>
-
-#include <benchmark/benchmark.h>
+#include <QtGlobal>
 
 namespace dravo::bench {
-
-int runBenchmarksInCoreApplication(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
 
 void hideDebugAndInfoMessages()
 {

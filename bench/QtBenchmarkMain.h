@@ -1,10 +1,25 @@
 #pragma once
 
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
 namespace dravo::bench {
 
-// Runs the program's benchmarks inside a QCoreApplication, which the classes
-// measured need for their signals, timers and threads. Returns main's result.
-int runBenchmarksInCoreApplication(int argc, char **argv);
+// Runs the program's benchmarks inside a Qt application, which the classes
+// measured need for their signals, timers and threads (a QGuiApplication
+// where they make images or fonts). Returns main's result.
+template<class TApplication = QCoreApplication>
+int runBenchmarksInApplication(int argc, char **argv)
+{
+    TApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
 
 // Keeps warnings and errors but drops the debug and info lines that, for
 // example, every new connection logs on each run.

@@ -199,5 +199,5 @@ BENCHMARK(BM_TranslateFullMap);
 
 int main(int argc, char **argv)
 {
-    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
+    return dravo::bench::runBenchmarksInApplication(argc, argv);
 }

@@ -165,5 +165,5 @@ BENCHMARK(BM_RecordHundredThousandMessages)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
+    return dravo::bench::runBenchmarksInApplication(argc, argv);
 }

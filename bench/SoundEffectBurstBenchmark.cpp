@@ -164,5 +164,5 @@ int main(int argc, char **argv)
 {
     // Before any audio object: the silent driver stands in for the sound card.
     qputenv("ALSOFT_DRIVERS", "null");
-    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
+    return dravo::bench::runBenchmarksInApplication(argc, argv);
 }

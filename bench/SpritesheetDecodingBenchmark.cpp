@@ -268,5 +268,5 @@ BENCHMARK(BM_SpritesheetCacheOverWorkingSet)
 
 int main(int argc, char **argv)
 {
-    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
+    return dravo::bench::runBenchmarksInApplication(argc, argv);
 }

@@ -133,5 +133,5 @@ BENCHMARK(BM_RenderProviderUpdateAtFullVolume)->Arg(1)->Arg(0)->Unit(benchmark::
 
 int main(int argc, char **argv)
 {
-    return dravo::bench::runBenchmarksInCoreApplication(argc, argv);
+    return dravo::bench::runBenchmarksInApplication(argc, argv);
 }
