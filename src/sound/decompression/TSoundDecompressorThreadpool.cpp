@@ -6,9 +6,14 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <SFML/Audio/SoundFileFactory.hpp>
+#include <SFML/Audio/SoundFileReader.hpp>
+#include <SFML/System/Err.hpp>
 #include <SFML/System/MemoryInputStream.hpp>
 #include <exception>
 #include <limits>
+#include <memory>
+#include <mutex>
 
 namespace dravo::sound {
 
@@ -125,10 +130,28 @@ TResult runJob(TSoundEffectID soundID, const TSoundData &data, ESoundDataType ta
     }
 }
 
+// The audio library registers its sound file readers on first use, without
+// a lock: two decoding jobs starting together could both register them and
+// corrupt the list. Asking for a reader of no data once, before any job runs,
+// registers them; the refusal it writes to the library's error stream is
+// expected and kept out of the log.
+void registerSoundFileReadersOnce()
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        std::streambuf *pErrorOutput = sf::err().rdbuf(nullptr);
+        const char none = 0;
+        const std::unique_ptr<sf::SoundFileReader> pNoReader(
+            sf::SoundFileFactory::createReaderFromMemory(&none, 0));
+        sf::err().rdbuf(pErrorOutput);
+    });
+}
+
 } // namespace
 
 TSoundDecompressorThreadpool::TSoundDecompressorThreadpool()
 {
+    registerSoundFileReadersOnce();
     qRegisterMetaType<TSoundEffectID>("dravo::sound::TSoundEffectID");
     qRegisterMetaType<TSoundData>("dravo::sound::TSoundData");
     qRegisterMetaType<TPlayableSoundData>("dravo::sound::TPlayableSoundData");
