@@ -4,6 +4,7 @@
 // repeated; the median and the 99th percentile of the repetitions show what
 // one step costs a frame.
 
+#include "QtBenchmarkMain.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
 #include "appearances/types/TAppearanceMarketProperties.h"
@@ -110,11 +111,5 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv);
 }
