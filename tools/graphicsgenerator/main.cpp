@@ -225,6 +225,26 @@ std::function<void(QPainter &, const QSize &)> blessingsButton(QColor colour, bo
     };
 }
 
+// The chat tab bar's scroll buttons: a framed face with an arrow pointing to
+// the hidden tabs, its colour telling whether one of them has news.
+std::function<void(QPainter &, const QSize &)> consoleScrollButton(bool left, QColor colour, bool pressed)
+{
+    return [left, colour, pressed](QPainter &painter, const QSize &size) {
+        const QColor face = pressed ? colour.darker(140) : colour;
+        painter.fillRect(QRect(QPoint(), size), face.darker(200));
+        painter.fillRect(QRect(QPoint(1, 1), size - QSize(2, 2)), face);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        const qreal shift = pressed ? 1.0 : 0.0;
+        const qreal middle = size.height() / 2.0 + shift;
+        const qreal tip = left ? size.width() * 0.3 : size.width() * 0.7;
+        const qreal back = left ? size.width() * 0.65 : size.width() * 0.35;
+        painter.drawPolygon(QPolygonF({ QPointF(tip + shift, middle), QPointF(back + shift, middle - 4),
+            QPointF(back + shift, middle + 4) }));
+    };
+}
+
 // The mouse cursors, 32 × 32 pixels a frame: an arrow whose tip is the hot
 // spot in the top left corner, with a badge in the colour of the action; the
 // animated ones are strips of frames in which the badge grows and shrinks.
@@ -546,6 +566,21 @@ int main(int argc, char **argv)
                                pressed ? QStringLiteral("pressed") : QStringLiteral("idle")),
                     { 18, 14 }, blessingsButton(colour, pressed)))
                 return 1;
+        }
+    }
+    const std::vector<std::pair<const char *, QColor>> consoleButtonStates { { "idle",
+                                                                                 QColor(0x3a, 0x4c, 0x60) },
+        { "update", QColor(0x8a, 0x64, 0x30) }, { "flash", QColor(0xe0, 0x90, 0x20) } };
+    for (const bool left : { true, false }) {
+        for (const auto &[state, colour] : consoleButtonStates) {
+            for (const bool pressed : { false, true }) {
+                if (!write(QStringLiteral("images/console-button%1-%2-%3.png")
+                               .arg(left ? QStringLiteral("left") : QStringLiteral("right"),
+                                   QLatin1String(state),
+                                   pressed ? QStringLiteral("down") : QStringLiteral("up")),
+                        { 18, 22 }, consoleScrollButton(left, colour, pressed)))
+                    return 1;
+            }
         }
     }
     for (const CursorRow &cursor : cursorRows()) {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // The chat console: the tab bar, the main and the secondary output, the
 // input line with its volume and chat-mode buttons. The controller writes
@@ -18,6 +19,16 @@ Item {
     property string currentSpeechVolumeButtonState: ""
     readonly property string currentChatInputselectedText: input.selectedText
     readonly property int tabWidth: 96
+    // The row of the tab being dragged (-1: none) and the pointer's place.
+    property int draggedTab: -1
+    property point dragPoint
+
+    function overSecondaryDropZone() {
+        if (draggedTab < 0)
+            return false
+        const point = secondaryDropZone.mapFromItem(root, dragPoint.x, dragPoint.y)
+        return secondaryDropZone.contains(point)
+    }
 
     function onSelectAllChatInput() {
         input.selectAll()
@@ -31,8 +42,29 @@ Item {
         secondaryOutput.scrollToEnd()
     }
 
-    function buttonState(highlight) {
-        return highlight === 2 ? "FLASHING" : highlight === 3 ? "UPDATE" : "IDLE"
+    // A scroll button of the tab bar: its picture tells whether a tab hidden
+    // on its side has news.
+    component ConsoleScrollButton: Image {
+        id: scrollButton
+
+        property string side: "left"
+        property int highlight: 0
+        readonly property string highlightState: highlight === 2 ? "FLASHING" : highlight === 3 ? "UPDATE" : "IDLE"
+        readonly property var pictureNames: ({ "FLASHING": "flash", "UPDATE": "update", "IDLE": "idle" })
+
+        signal clicked()
+
+        Layout.preferredWidth: 18
+        Layout.preferredHeight: 22
+        source: "/images/console-button" + side + "-" + pictureNames[highlightState]
+                + (scrollMouse.pressed ? "-down" : "-up") + ".png"
+
+        MouseArea {
+            id: scrollMouse
+
+            anchors.fill: parent
+            onClicked: scrollButton.clicked()
+        }
     }
 
     objectName: "chat"
@@ -51,17 +83,15 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
+            // A layout with a filling child fills too; the tab bar keeps its height.
+            Layout.fillHeight: false
             Layout.preferredHeight: 22
             spacing: 2
 
-            Button {
+            ConsoleScrollButton {
                 objectName: "chatTabsLeftButton"
-                text: "<"
-                readonly property string highlightState: root.buttonState(
-                    root.chatChannelTabModel ? root.chatChannelTabModel.leftButtonHighlight : 0)
-
-                highlighted: highlightState !== "IDLE"
-                Layout.preferredWidth: 18
+                side: "left"
+                highlight: root.chatChannelTabModel ? root.chatChannelTabModel.leftButtonHighlight : 0
                 onClicked: tabs.flick(800, 0)
             }
             ListView {
@@ -89,7 +119,7 @@ Item {
                 onWidthChanged: reportHiddenTabs()
                 onCountChanged: reportHiddenTabs()
 
-                delegate: Rectangle {
+                delegate: DravoTabCaption {
                     id: tab
 
                     readonly property int highlight: model.tabHighlight
@@ -97,45 +127,60 @@ Item {
                     objectName: "chatTab" + index
                     width: root.tabWidth
                     height: tabs.height
-                    color: model.tabHighlight === 1 ? "#3c5a7a" : model.tabHighlight === 2 ? "#a07020"
-                                                     : model.tabHighlight === 3 ? "#6a5030" : "#24323f"
-                    border.color: "#5a7290"
+                    text: model.channelName
+                    captionStyle: !enabled ? "Disabled"
+                                  : highlight === 1 ? "TabCaptionCurrent"
+                                  : highlight === 2 ? "TabCaptionFlash"
+                                  : highlight === 3 ? "TabCaptionNewMessage" : "TabCaptionIdle"
 
-                    Text {
-                        anchors.fill: parent
-                        anchors.margins: 3
-                        text: model.channelName
-                        textFormat: Text.PlainText
-                        color: "white"
-                        elide: Text.ElideRight
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
                     MouseArea {
+                        id: tabMouse
+
+                        // Set once the pointer has left the press point far
+                        // enough: the press became a drag, not a click.
+                        property point pressPoint
+                        property bool dragging: false
+
                         anchors.fill: parent
                         acceptedButtons: Qt.LeftButton | Qt.RightButton
-                        drag.target: null
-                        onPressed: root.chatChannelTabModel.onMakeChannelWithRowIdCurrent(index)
-                        onClicked: {
+                        // The tab bar would take a sideways drag for a flick.
+                        preventStealing: true
+                        onPressed: {
+                            pressPoint = Qt.point(mouse.x, mouse.y)
+                            dragging = false
                             root.chatChannelTabModel.onMakeChannelWithRowIdCurrent(index)
-                            root.chatChannelTabModel.onChannelTabClicked(index, mouse.button, mouse.modifiers)
                         }
-                        onReleased: {
+                        onPositionChanged: {
+                            if (!(mouse.buttons & Qt.LeftButton))
+                                return
+                            if (!dragging && Math.abs(mouse.x - pressPoint.x) + Math.abs(mouse.y - pressPoint.y) < 4)
+                                return
+                            dragging = true
+                            root.draggedTab = index
+                            root.dragPoint = mapToItem(root, mouse.x, mouse.y)
                             const target = tabs.indexAt(mapToItem(tabs, mouse.x, 0).x + tabs.contentX, 1)
                             if (target >= 0 && target !== index)
                                 root.chatChannelTabModel.moveTab(index, target)
                         }
+                        onReleased: {
+                            if (dragging && root.overSecondaryDropZone())
+                                root.chatController.onSelectTabAsSecondaryChannel(index)
+                            root.draggedTab = -1
+                        }
+                        onCanceled: root.draggedTab = -1
+                        onClicked: {
+                            if (dragging)
+                                return
+                            root.chatChannelTabModel.onMakeChannelWithRowIdCurrent(index)
+                            root.chatChannelTabModel.onChannelTabClicked(index, mouse.button, mouse.modifiers)
+                        }
                     }
                 }
             }
-            Button {
+            ConsoleScrollButton {
                 objectName: "chatTabsRightButton"
-                text: ">"
-                readonly property string highlightState: root.buttonState(
-                    root.chatChannelTabModel ? root.chatChannelTabModel.rightButtonHighlight : 0)
-
-                highlighted: highlightState !== "IDLE"
-                Layout.preferredWidth: 18
+                side: "right"
+                highlight: root.chatChannelTabModel ? root.chatChannelTabModel.rightButtonHighlight : 0
                 onClicked: tabs.flick(-800, 0)
             }
             Button {
@@ -168,45 +213,65 @@ Item {
             }
         }
 
-        SplitView {
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            orientation: Qt.Horizontal
 
-            ChatOutput {
-                id: mainOutput
+            SplitView {
+                anchors.fill: parent
+                orientation: Qt.Horizontal
 
-                objectName: "mainChatOutput"
-                SplitView.fillWidth: true
-                channelModel: root.chatChannelModel
-                onLinkClicked: root.chatController.sendKeyword(link)
-            }
-            ColumnLayout {
-                visible: root.secondaryChatChannelModel !== null
-                SplitView.preferredWidth: root.width / 3
-                spacing: 0
-
-                Text {
-                    Layout.fillWidth: true
-                    text: root.secondaryChatChannelModel ? root.secondaryChatChannelModel.channelName : ""
-                    textFormat: Text.PlainText
-                    color: "white"
-
-                    MouseArea {
-                        anchors.fill: parent
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton
-                        onClicked: root.chatController.onSecondaryChannelClicked(mouse.button, mouse.modifiers)
-                    }
-                }
                 ChatOutput {
-                    id: secondaryOutput
+                    id: mainOutput
 
-                    objectName: "secondaryChatOutput"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    channelModel: root.secondaryChatChannelModel
+                    objectName: "mainChatOutput"
+                    SplitView.fillWidth: true
+                    channelModel: root.chatChannelModel
                     onLinkClicked: root.chatController.sendKeyword(link)
                 }
+                ColumnLayout {
+                    visible: root.secondaryChatChannelModel !== null
+                    SplitView.preferredWidth: root.width / 3
+                    spacing: 0
+
+                    Text {
+                        objectName: "secondaryChatCaption"
+                        Layout.fillWidth: true
+                        text: root.secondaryChatChannelModel ? root.secondaryChatChannelModel.channelName : ""
+                        textFormat: Text.PlainText
+                        color: "white"
+
+                        MouseArea {
+                            anchors.fill: parent
+                            acceptedButtons: Qt.LeftButton | Qt.RightButton
+                            onClicked: root.chatController.onSecondaryChannelClicked(mouse.button, mouse.modifiers)
+                        }
+                    }
+                    ChatOutput {
+                        id: secondaryOutput
+
+                        objectName: "secondaryChatOutput"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        channelModel: root.secondaryChatChannelModel
+                        onLinkClicked: root.chatController.sendKeyword(link)
+                    }
+                }
+            }
+
+            // Where a tab dragged out of the tab bar is let go to show its
+            // channel in the secondary output.
+            Rectangle {
+                id: secondaryDropZone
+
+                objectName: "secondaryChatDropZone"
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                width: parent.width / 3
+                visible: root.draggedTab >= 0
+                color: root.overSecondaryDropZone() ? "#403c5a7a" : "#20ffffff"
+                border.color: "#5a7290"
             }
         }
 

@@ -1,0 +1,36 @@
+import QtQuick 2.15
+
+// The caption of one tab in a tab bar. Its look follows captionStyle:
+// "TabCaptionCurrent" for the shown tab, "TabCaptionFlash" while news have
+// just come in, "TabCaptionNewMessage" for news not yet read,
+// "TabCaptionIdle" otherwise, and "Disabled" for a tab that cannot be chosen.
+Rectangle {
+    id: caption
+
+    property alias text: label.text
+    property string captionStyle: "TabCaptionIdle"
+
+    readonly property var looks: ({
+        "TabCaptionCurrent": { "face": "#3c5a7a", "text": "#ffffff" },
+        "TabCaptionFlash": { "face": "#c08020", "text": "#ffffff" },
+        "TabCaptionNewMessage": { "face": "#6a5030", "text": "#f0d8a0" },
+        "TabCaptionIdle": { "face": "#24323f", "text": "#c8d0d8" },
+        "Disabled": { "face": "#1c242c", "text": "#707880" }
+    })
+    readonly property var look: looks[captionStyle] !== undefined ? looks[captionStyle] : looks["TabCaptionIdle"]
+
+    color: look.face
+    border.color: "#5a7290"
+
+    Text {
+        id: label
+
+        anchors.fill: parent
+        anchors.margins: 3
+        textFormat: Text.PlainText
+        color: caption.look.text
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}
