@@ -77,16 +77,21 @@ protected:
     }
 
     QString tabs() { return runDriverCommand(QStringLiteral("texts chatTabs")); }
+
+    // Lets private answers open their own tab.
+    void openPrivateMessagesInTheirOwnTab()
+    {
+        QJsonObject options = readOptions();
+        QJsonObject values = options.value(QStringLiteral("options")).toObject();
+        values.insert(QStringLiteral("openNewPrivateMessagesInNewTab"), true);
+        options.insert(QStringLiteral("options"), values);
+        writeOptions(options);
+    }
 };
 
 TEST_F(ClientWorldChatTest, TypedLinesReachTheWorldAndItsAnswersTheirTabs)
 {
-    // Answers in private open their own tab.
-    QJsonObject options = readOptions();
-    QJsonObject values = options.value(QStringLiteral("options")).toObject();
-    values.insert(QStringLiteral("openNewPrivateMessagesInNewTab"), true);
-    options.insert(QStringLiteral("options"), values);
-    writeOptions(options);
+    openPrivateMessagesInTheirOwnTab();
     enterTheGameScreen();
     ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); }))
         << tabs().toStdString() << m_output.toStdString();
@@ -114,6 +119,13 @@ TEST_F(ClientWorldChatTest, TypedLinesReachTheWorldAndItsAnswersTheirTabs)
         << tabs().toStdString();
     const int conversationTab = tabs().split(QLatin1Char('|')).indexOf(QStringLiteral("Tomas Ashdown"));
     EXPECT_EQ(runDriverCommand(QStringLiteral("property chatTab0 highlight")), QStringLiteral("1"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property chatTab0 captionStyle")),
+        QStringLiteral("TabCaptionCurrent"));
+    // The tab bar's scroll buttons show their pictures from the graphics file.
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property chatTabsLeftButton source")),
+        QStringLiteral("qrc:/images/console-buttonleft-idle-up.png"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property chatTabsRightButton status")), QStringLiteral("1"))
+        << "Image.Ready";
     EXPECT_TRUE(waitUntil([&] {
         const QString highlight =
             runDriverCommand(QStringLiteral("property chatTab%1 highlight").arg(conversationTab));
@@ -243,6 +255,120 @@ TEST_F(ClientWorldChatTest, TheShopkeeperAnswersInHerOwnTab)
     EXPECT_TRUE(consoleShows(QRegularExpression(
         QStringLiteral("\\d\\d:\\d\\d Alma: Welcome to my shop, Mira Stonehand! Ask me for a trade\\."))))
         << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
+}
+
+// A tab dragged out of the bar and let go over the right of the console shows
+// its channel beside the main output; new lines of that channel then show
+// there without marking the tab, and the secondary output's menu hides it.
+TEST_F(ClientWorldChatTest, ATabDraggedOntoTheConsoleShowsItsChannelBesideTheMainOutput)
+{
+    openPrivateMessagesInTheirOwnTab();
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
+    say(QStringLiteral("*Tomas Ashdown* any news?"));
+    ASSERT_TRUE(waitUntil([&] { return tabs().contains(QLatin1String("Tomas Ashdown")); }))
+        << tabs().toStdString();
+    const int conversationTab = tabs().split(QLatin1Char('|')).indexOf(QStringLiteral("Tomas Ashdown"));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property secondaryChatOutput visible")), QStringLiteral("false"));
+
+    const QString tabName = QStringLiteral("chatTab%1").arg(conversationTab);
+    const QRectF tab = itemRect(tabName);
+    const QRectF console = itemRect(QStringLiteral("chat"));
+    ASSERT_FALSE(tab.isEmpty());
+    ASSERT_FALSE(console.isEmpty());
+    const QPointF from(tab.width() / 2, tab.height() / 2);
+    const QPointF to(console.right() - 30 - tab.x(), console.center().y() - tab.y());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("drag %1 %2 %3 %4 %5")
+                                   .arg(tabName)
+                                   .arg(from.x())
+                                   .arg(from.y())
+                                   .arg(to.x())
+                                   .arg(to.y())),
+        QStringLiteral("ok"));
+
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property secondaryChatOutput visible")) == "true";
+    })) << "the secondary output shows";
+    const QRegularExpression answer(QStringLiteral("\\d\\d:\\d\\d Tomas Ashdown \\[20\\]: "));
+    EXPECT_TRUE(waitUntil([&] {
+        return answer.match(runDriverCommand(QStringLiteral("texts secondaryChatOutput"))).hasMatch();
+    })) << runDriverCommand(QStringLiteral("texts secondaryChatOutput")).toStdString();
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("texts secondaryChatDropZone")), QStringLiteral("error: no item"))
+        << "the drop marker is gone with the drag";
+
+    // The local chat is shown; a new answer of Tomas lands beside it and
+    // leaves his tab unmarked.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab0 10 5")), QStringLiteral("ok"));
+    const int tomasTab = tabs().split(QLatin1Char('|')).indexOf(QStringLiteral("Tomas Ashdown"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
+    say(QStringLiteral("*Tomas Ashdown* and the wolves?"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("texts secondaryChatOutput"))
+                   .count(QLatin1String("Tomas Ashdown [20]:")) == 2;
+    })) << runDriverCommand(QStringLiteral("texts secondaryChatOutput")).toStdString();
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property chatTab%1 highlight").arg(tomasTab)), QStringLiteral("0"));
+
+    // The secondary output's caption opens its channel's menu, which hides it.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click secondaryChatCaption 5 5 right")), QStringLiteral("ok"));
+    QString menu;
+    ASSERT_TRUE(waitUntil([&] {
+        menu = runDriverCommand(QStringLiteral("menu"));
+        return !menu.startsWith(QLatin1String("error"));
+    })) << menu.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose context_hide_as_secondary_chat")), QStringLiteral("ok"))
+        << menu.toStdString();
+    EXPECT_TRUE(waitUntil(
+        [&] { return runDriverCommand(QStringLiteral("property secondaryChatOutput visible")) == "false"; }));
+}
+
+// The player puts the wolf on the black list in its dialog, for good: from
+// then on the wolf's yells stay out of the local chat, the rat's still come
+// in, and the dialog shows the name when it opens again.
+TEST_F(ClientWorldChatTest, ANameAddedInTheBlackListDialogIsFilteredFromThenOn)
+{
+    m_world.setRoamInterval(0);
+    m_world.placePlayer({ 32054, 32023, 7 });
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return !tabs().isEmpty(); })) << m_output.toStdString();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatIgnoreListButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return !runDriverCommand(QStringLiteral("rect blacklistAddButton"))
+                    .startsWith(QLatin1String("error"));
+    })) << "the dialog opens";
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click blacklistAddButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property blacklistEditor0 visible")) == QLatin1String("true");
+    }));
+    // The added row's editor holds "new entry"; the player rubs it out.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type blacklistEditor0")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key End")), QStringLiteral("ok"));
+    for (int character = 0; character < 9; ++character)
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Backspace")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type blacklistEditor0 Wolf")), QStringLiteral("ok"));
+    // Choosing "for good" ends the editing, which keeps the name.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click blacklistPermanentBox 5 5")), QStringLiteral("ok"));
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("property blacklistPermanentBox checked")), QStringLiteral("true"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click whiteBlacklistOkButton 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("rect blacklistAddButton")).startsWith(QLatin1String("error"));
+    })) << "the dialog closes";
+
+    m_world.creatureTalks(m_world.creatureNamed(QStringLiteral("Wolf")), 3, QStringLiteral("AWOOO"));
+    m_world.creatureTalks(m_world.creatureNamed(QStringLiteral("Rat")), 3, QStringLiteral("HEAR ME"));
+    EXPECT_TRUE(consoleShows(QRegularExpression(QStringLiteral("Rat.*: HEAR ME"))))
+        << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
+    EXPECT_FALSE(runDriverCommand(QStringLiteral("texts mainChatOutput")).contains(QLatin1String("AWOOO")));
+
+    // Opened again, the dialog shows the name from the list.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatIgnoreListButton 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("texts blacklist")).contains(QLatin1String("|Wolf|"));
+    })) << runDriverCommand(QStringLiteral("texts blacklist")).toStdString();
 }
 
 } // namespace

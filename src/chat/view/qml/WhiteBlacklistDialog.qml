@@ -92,6 +92,7 @@ DravoDialog {
                         onDoubleClicked: row.entry.editmodeEnabled = true
                     }
                     TextInput {
+                        objectName: list.objectName + "Editor" + index
                         anchors.fill: parent
                         anchors.leftMargin: 4
                         visible: row.entry.editmodeEnabled
@@ -118,6 +119,7 @@ DravoDialog {
             }
         }
         CheckBox {
+            objectName: list.objectName + "PermanentBox"
             text: list.permanentText
             enabled: list.selectedRow >= 0 && list.selectedRow < list.rows.length
             checked: enabled && list.rows[list.selectedRow].permanently
@@ -126,6 +128,7 @@ DravoDialog {
         }
         RowLayout {
             Button {
+                objectName: list.objectName + "AddButton"
                 text: qsTrId("add")
                 onClicked: {
                     list.adding = true
@@ -214,6 +217,7 @@ DravoDialog {
             Layout.alignment: Qt.AlignRight
 
             Button {
+                objectName: "whiteBlacklistOkButton"
                 text: qsTrId("ok")
                 highlighted: true
                 onClicked: root.accept()
