@@ -12,6 +12,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -139,6 +140,10 @@ public:
     void nameObject(const TServerMessageWriter::TObjectKind &kind, const QString &name);
     // What the player carries, as the server reports it after every change.
     void reportInventory(const std::vector<std::pair<TServerMessageWriter::TObjectKind, quint16>> &amounts);
+
+    // New current values of the player (hit points, mana, experience ...),
+    // sent as the server sends them after any change.
+    void changePlayerValues(const std::function<void(TServerMessageWriter::TPlayerValues &)> &change);
 
     // The server's answer to one client message of a logged-in connection.
     // A message the world cannot read is answered with nothing.
