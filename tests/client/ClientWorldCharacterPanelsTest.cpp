@@ -2,7 +2,7 @@
 // status bar stands between the map and the console without covering the
 // sidebars, it and the skills widget show what the world sends and follow
 // its changes, the status bar's menu moves and restyles it for good, and the
-// spell list filters and sorts.
+// spell list filters, sorts and says a spell's words.
 #include "ClientWorldFixture.h"
 
 #include <QDir>
@@ -205,7 +205,7 @@ TEST_F(ClientWorldCharacterPanelsTest, TheStatusBarShowsTheWorldsValuesBesideThe
     EXPECT_EQ(storedStatusBar().value(QLatin1String("style")).toString(), QStringLiteral("compact"));
 }
 
-TEST_F(ClientWorldCharacterPanelsTest, TheSkillsWidgetFollowsTheWorldAndTheSpellListFiltersAndSorts)
+TEST_F(ClientWorldCharacterPanelsTest, TheSkillsWidgetFollowsTheWorldAndTheSpellListFiltersSortsAndCasts)
 {
     enterTheGameScreen();
     showButtons();
@@ -236,6 +236,15 @@ TEST_F(ClientWorldCharacterPanelsTest, TheSkillsWidgetFollowsTheWorldAndTheSpell
     for (int row = 2; row + 1 < rows.size(); row += 2)
         EXPECT_LE(rows.at(row - 2).toLower(), rows.at(row).toLower())
             << rows.join(QLatin1Char('|')).toStdString();
+
+    // A double click on the first row says its words.
+    QStringList said;
+    QObject listener;
+    QObject::connect(&m_world, &TScriptedWorld::playerSaid, &listener,
+        [&said](const QString &text) { said.append(text); });
+    ASSERT_EQ(runDriverCommand(QStringLiteral("doubleclick spellList 40 15")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&said] { return !said.isEmpty(); })) << m_output.toStdString() << worldsView();
+    EXPECT_EQ(said, QStringList { rows.at(1) });
 }
 
 } // namespace

@@ -153,6 +153,8 @@ signals:
     // The player stepped, or a step was refused (then the position is unchanged).
     void playerMoved(TWorldPosition position);
     void stepRefused();
+    // The player said something aloud where they stand (spells are said so).
+    void playerSaid(const QString &text);
     void clientQuit();
     // Messages the world sent without being asked: fights, walking monsters,
     // paths, the answers of other players.
