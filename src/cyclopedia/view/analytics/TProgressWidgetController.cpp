@@ -148,27 +148,15 @@ double TProgressWidgetController::xpGaugeValue() const
     return pTracker ? pTracker->experiencePerHour() : 0.0;
 }
 
-QString TProgressWidgetController::accumulatedXpString() const
+QString TProgressWidgetController::gainedText(bool base) const
 {
-    const TExperienceChangeTracker *pTracker = tracker(false);
+    const TExperienceChangeTracker *pTracker = tracker(base);
     return progressLengthVariants(pTracker ? pTracker->getTotalExperience() : 0);
 }
 
-QString TProgressWidgetController::xpPerHourString() const
+QString TProgressWidgetController::perHourText(bool base) const
 {
-    const TExperienceChangeTracker *pTracker = tracker(false);
-    return progressLengthVariants(pTracker ? progressRateCount(pTracker->experiencePerHour()) : 0);
-}
-
-QString TProgressWidgetController::baseAccumulatedXpString() const
-{
-    const TExperienceChangeTracker *pTracker = tracker(true);
-    return progressLengthVariants(pTracker ? pTracker->getTotalExperience() : 0);
-}
-
-QString TProgressWidgetController::baseXpPerHourString() const
-{
-    const TExperienceChangeTracker *pTracker = tracker(true);
+    const TExperienceChangeTracker *pTracker = tracker(base);
     return progressLengthVariants(pTracker ? progressRateCount(pTracker->experiencePerHour()) : 0);
 }
 

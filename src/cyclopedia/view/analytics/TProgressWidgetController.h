@@ -69,10 +69,10 @@ public:
     double xpGaugeValue() const;
     QVariantList xpHistory() const { return m_XpHistory; }
     double xpGraphMaxY() const { return m_XpGraphMaxY; }
-    QString accumulatedXpString() const;
-    QString xpPerHourString() const;
-    QString baseAccumulatedXpString() const;
-    QString baseXpPerHourString() const;
+    QString accumulatedXpString() const { return gainedText(false); }
+    QString xpPerHourString() const { return perHourText(false); }
+    QString baseAccumulatedXpString() const { return gainedText(true); }
+    QString baseXpPerHourString() const { return perHourText(true); }
     QString experiencePointsNeededForNextLevel() const;
     double playerLevelProgress() const;
     QString timeToNextLevel() const;
@@ -111,6 +111,9 @@ private slots:
 private:
     void premiumStatusChanged() override;
     const TExperienceChangeTracker *tracker(bool base) const;
+    // A tracker's gain and rate per hour in their length variants; "0" without one.
+    QString gainedText(bool base) const;
+    QString perHourText(bool base) const;
     // A premium wish is stored; without premium the store opens instead.
     void storeWish(void (TProgressStorage::*setter)(bool), bool visible);
     void toggleShowBaseXp();
