@@ -3559,6 +3559,86 @@ Total: %3 gold</translation>
         <source>damageinput_show_sources_list</source>
         <translation>Show Damage Sources</translation>
     </message>
+    <message id="progress_caption">
+        <source>progress_caption</source>
+        <translation>Progress Analyser</translation>
+    </message>
+    <message id="progress_reset">
+        <source>progress_reset</source>
+        <translation>Reset Experience Counters</translation>
+    </message>
+    <message id="progress_show_base_xp">
+        <source>progress_show_base_xp</source>
+        <translation>Show Base Experience</translation>
+    </message>
+    <message id="progress_set_gauge_target">
+        <source>progress_set_gauge_target</source>
+        <translation>Set Experience Target</translation>
+    </message>
+    <message id="progress_show_gauge">
+        <source>progress_show_gauge</source>
+        <translation>Show Experience Gauge</translation>
+    </message>
+    <message id="progress_show_graph">
+        <source>progress_show_graph</source>
+        <translation>Show Experience Graph</translation>
+    </message>
+    <message id="progress_gaugetarget_caption">
+        <source>progress_gaugetarget_caption</source>
+        <translation>Experience Target</translation>
+    </message>
+    <message id="progress_gaugetarget_description">
+        <source>progress_gaugetarget_description</source>
+        <translation>Enter the experience per hour you aim for:</translation>
+    </message>
+    <message id="progress_base_xp_gain">
+        <source>progress_base_xp_gain</source>
+        <translation>Raw XP Gain:</translation>
+    </message>
+    <message id="progress_xp_gain">
+        <source>progress_xp_gain</source>
+        <translation>XP Gain:</translation>
+    </message>
+    <message id="progress_base_xp_per_hour_short">
+        <source>progress_base_xp_per_hour_short</source>
+        <translation>Raw XP/h:</translation>
+    </message>
+    <message id="progress_xp_per_hour_short">
+        <source>progress_xp_per_hour_short</source>
+        <translation>XP/h:</translation>
+    </message>
+    <message id="progress_base_xp_per_hour_current">
+        <source>progress_base_xp_per_hour_current</source>
+        <translation>Current Raw XP per Hour:</translation>
+    </message>
+    <message id="progress_xp_per_hour_current">
+        <source>progress_xp_per_hour_current</source>
+        <translation>Current XP per Hour:</translation>
+    </message>
+    <message id="progress_xp_per_hour_target">
+        <source>progress_xp_per_hour_target</source>
+        <translation>Target XP per Hour:</translation>
+    </message>
+    <message id="progress_time_to_next_level">
+        <source>progress_time_to_next_level</source>
+        <translation>Next Level:</translation>
+    </message>
+    <message id="progress_xp_needed_for_next_level">
+        <source>progress_xp_needed_for_next_level</source>
+        <translation>%1 XP needed for the next level</translation>
+    </message>
+    <message id="progress_percent_to_next_level">
+        <source>progress_percent_to_next_level</source>
+        <translation>%1% left to the next level</translation>
+    </message>
+    <message id="progress_xp_graph_x">
+        <source>progress_xp_graph_x</source>
+        <translation>Minutes</translation>
+    </message>
+    <message id="progress_xp_graph_y">
+        <source>progress_xp_graph_y</source>
+        <translation>XP/h</translation>
+    </message>
     <message id="unjustified_points_day">
         <source>unjustified_points_day</source>
         <translation>Day</translation>

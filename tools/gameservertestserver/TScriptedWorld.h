@@ -12,6 +12,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -140,6 +141,10 @@ public:
     // What the player carries, as the server reports it after every change.
     void reportInventory(const std::vector<std::pair<TServerMessageWriter::TObjectKind, quint16>> &amounts);
 
+    // New current values of the player (hit points, mana, experience ...),
+    // sent as the server sends them after any change.
+    void changePlayerValues(const std::function<void(TServerMessageWriter::TPlayerValues &)> &change);
+
     // The server's answer to one client message of a logged-in connection.
     // A message the world cannot read is answered with nothing.
     QByteArray answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message);
@@ -148,6 +153,8 @@ signals:
     // The player stepped, or a step was refused (then the position is unchanged).
     void playerMoved(TWorldPosition position);
     void stepRefused();
+    // The player said something aloud where they stand (spells are said so).
+    void playerSaid(const QString &text);
     void clientQuit();
     // Messages the world sent without being asked: fights, walking monsters,
     // paths, the answers of other players.

@@ -67,6 +67,7 @@ void TScriptedWorld::talk(TClientMessageReader &reader, TWriter &writer)
     case SayMode:
     case WhisperMode:
     case YellMode: {
+        emit playerSaid(text);
         // The client shows the player's own words as the world repeats them.
         writer.talk({ creature(PlayerID).name, m_PlayerValues.level, mode, playerPosition(), 0, text });
         if (const quint32 npcID = npcInEarshot())

@@ -23,16 +23,51 @@ Item {
 
     anchors.fill: parent
 
-    // Fills what it is given; the controller sizes the panes around it.
-    MapWindowPane {
-        id: mapWindowPane
+    // The room between the action bars above the console: the map and the
+    // status bar share it, so that the strip never covers the sidebars.
+    Item {
+        id: mapArea
 
-        objectName: "mapWindowPane"
         anchors.left: leftActionBars.right
         anchors.right: rightActionBars.left
         anchors.top: root.top
         anchors.bottom: consolePane.top
-        visible: root.inGame
+
+        // The strip stands at the edge its controller names (1 top, 2 bottom,
+        // 3 left, 4 right; 0 shows none); the map takes the rest.
+        Loader {
+            id: statusBar
+
+            readonly property QtObject statusController: root.controller !== null
+                                                         ? root.controller.statusBarController : null
+            readonly property int edge: active ? statusController.dialogAnchor : 0
+            readonly property bool upright: edge === 3 || edge === 4
+            readonly property int thickness: item === null ? 0 : (upright ? item.implicitWidth : item.implicitHeight)
+
+            objectName: "statusBarLoader"
+            active: root.inGame && statusController !== null && root.controller.statusBarVisible
+                    && statusController.dialogAnchor !== 0
+            source: edge === 3 ? "qrc:/qmlcomponents/StatusBarLeft.qml"
+                               : edge === 4 ? "qrc:/qmlcomponents/StatusBarRight.qml"
+                                            : "qrc:/qmlcomponents/StatusBar.qml"
+            x: edge === 4 ? mapArea.width - width : 0
+            y: edge === 2 ? mapArea.height - height : 0
+            width: upright ? thickness : mapArea.width
+            height: upright ? mapArea.height : thickness
+            onLoaded: item.statusController = Qt.binding(function() { return statusBar.statusController })
+        }
+
+        // Fills what it is given; the controller sizes the panes around it.
+        MapWindowPane {
+            id: mapWindowPane
+
+            objectName: "mapWindowPane"
+            x: statusBar.edge === 3 ? statusBar.thickness : 0
+            y: statusBar.edge === 1 ? statusBar.thickness : 0
+            width: mapArea.width - (statusBar.upright ? statusBar.thickness : 0)
+            height: mapArea.height - (statusBar.edge === 1 || statusBar.edge === 2 ? statusBar.thickness : 0)
+            visible: root.inGame
+        }
     }
 
     // The chat console's place below the map; the chat view makes its item in here.

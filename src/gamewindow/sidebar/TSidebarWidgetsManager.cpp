@@ -40,7 +40,7 @@ bool isKeyedKind(EWidgetType type)
 // The widgets whose actions the widgets themselves do not publish.
 bool publishesGameActions(EWidgetType type)
 {
-    return type != UnjustifiedPoints && type != SpellList;
+    return type != UnjustifiedPoints;
 }
 
 constexpr EWidgetType HighestWidgetType = ImbuementTracker;

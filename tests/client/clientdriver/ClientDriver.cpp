@@ -164,6 +164,16 @@ private:
         return QStringLiteral("ok");
     }
 
+    // doubleclick <item> <x> <y>: a double click of the left button.
+    static QString doubleclick(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QPoint point;
+        if (!windowPoint(pWindow, words, 1, point))
+            return QStringLiteral("error: no item");
+        QTest::mouseDClick(pWindow, Qt::LeftButton, Qt::NoModifier, point);
+        return QStringLiteral("ok");
+    }
+
     // chord <item> <x> <y>: both buttons pressed together and let go, left first.
     static QString chord(QQuickWindow *pWindow, const QStringList &words)
     {
@@ -381,7 +391,7 @@ private:
         { QStringLiteral("menu"), menu }, { QStringLiteral("modclick"), modclick },
         { QStringLiteral("choose"), choose }, { QStringLiteral("resize"), resize },
         { QStringLiteral("texts"), texts }, { QStringLiteral("pick"), pick },
-        { QStringLiteral("type"), type } };
+        { QStringLiteral("type"), type }, { QStringLiteral("doubleclick"), doubleclick } };
 };
 
 class TClientDriver : public QObject {

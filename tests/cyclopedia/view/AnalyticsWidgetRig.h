@@ -43,6 +43,8 @@ public:
             { "huntinganalyser_session_saved", "saved %1" },
             { "save_file_failed", "failed %1" },
             { "damageinput_other_damage_source", "something" },
+            { "time_minutes_short", "%1m" },
+            { "time_hours_and_minutes_short", "%1h %2m" },
         };
         return patterns.value(QString::fromLatin1(sourceText));
     }

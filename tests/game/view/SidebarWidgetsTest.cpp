@@ -9,6 +9,7 @@
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "input/gameactions/ChatGameActions.h"
 #include "input/gameactions/FeatureGameActions.h"
 
 #include <gtest/gtest.h>
@@ -182,6 +183,37 @@ TEST_F(SidebarWidgetsTest, TheSpellListMenuFiltersAndStoresAtOnce)
     const auto options = m_Rig.sidebarOptions().spellListWidgetOptions();
     EXPECT_FALSE(options.showDruidSpells || options.showKnightSpells || options.showPaladinSpells ||
         options.showSorcererSpells);
+}
+
+// Casting from the list says the words in the local chat; a spell that takes a
+// parameter is said without one, and nothing is said without a session.
+TEST_F(SidebarWidgetsTest, CastingFromTheSpellListSaysTheWords)
+{
+    dravo::game::TSpellInfoStorage spells;
+    TSpellListWidgetController widget(m_Window.rootItem(), m_Window.engine(), &spells);
+    std::vector<std::shared_ptr<dravo::input::IGameAction>> said;
+    QObject::connect(&widget, &TSpellListWidgetController::publishGameAction,
+        [&said](const std::shared_ptr<dravo::input::IGameAction> &pAction) { said.push_back(pAction); });
+    widget.castSpell(1);
+    EXPECT_TRUE(said.empty()) << "no session";
+
+    widget.initializeWidget(m_Rig.pSession);
+    for (const int unknown : { 0, -1, 65536 + 1, 9999 })
+        widget.castSpell(unknown);
+    EXPECT_TRUE(said.empty());
+
+    widget.castSpell(1);
+    widget.castSpell(81);
+    ASSERT_EQ(said.size(), 2U);
+    using Talk = dravo::input::TGameActionSendChatMessageWithSpeechVolume;
+    std::vector<QString> words;
+    for (const auto &pAction : said) {
+        ASSERT_EQ(pAction->getActionType(), Talk::ActionType);
+        const auto &talk = static_cast<const Talk &>(*pAction);
+        EXPECT_EQ(talk.getSpeechVolume(), 1) << "said, neither whispered nor yelled";
+        words.push_back(talk.getText());
+    }
+    EXPECT_EQ(words, (std::vector<QString> { QStringLiteral("kalen"), QStringLiteral("kasin fen") }));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "cyclopedia/view/analytics/THuntingSessionWidgetController.h"
 #include "cyclopedia/view/analytics/TImpactWidgetController.h"
 #include "cyclopedia/view/analytics/TLootAndWasteWidgetController.h"
+#include "cyclopedia/view/analytics/TProgressWidgetController.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
 namespace dravo::cyclopedia {
@@ -40,6 +41,11 @@ void addAnalyticsSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManag
         [withPremium, pFileSystemHelper](const Environment &in) {
             return withPremium(std::make_unique<THuntingSessionWidgetController>(
                 in.pGameWindowQuickItem, in.pEngine, pFileSystemHelper));
+        });
+    widgetsManager.registerWidget(
+        gamewindow::widgettype::ProgressAnalyser, [withPremium](const Environment &in) {
+            return withPremium(
+                std::make_unique<TProgressWidgetController>(in.pGameWindowQuickItem, in.pEngine));
         });
 }
 

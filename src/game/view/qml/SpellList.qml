@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A list of spells to pick from; a row can be dragged onto an action bar.
+// A list of spells to pick from; a row can be dragged onto an action bar,
+// and a double click or Return on it asks for the spell to be cast.
 ListView {
     id: root
 
@@ -12,6 +13,7 @@ ListView {
     property bool showOnlyKnownSpells: false
 
     signal spellSelected(int enumId)
+    signal spellActivated(int enumId)
 
     function resetSelection() {
         currentIndex = Math.min(externalSelectedIndex, count - 1)
@@ -26,6 +28,7 @@ ListView {
     onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
     Keys.onUpPressed: moveSelection(-1)
     Keys.onDownPressed: moveSelection(1)
+    Keys.onReturnPressed: if (currentIndex >= 0) spellActivated(model.getDataWithRoleName(currentIndex, "enumId"))
 
     function moveSelection(step) {
         const row = currentIndex + step
@@ -90,6 +93,7 @@ ListView {
                 root.forceActiveFocus()
                 root.spellSelected(model.enumId)
             }
+            onDoubleClicked: root.spellActivated(model.enumId)
         }
     }
 }

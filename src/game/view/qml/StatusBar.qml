@@ -15,6 +15,7 @@ Rectangle {
     readonly property bool parallel: style === StatusBarController.Parallel
     readonly property bool compact: style === StatusBarController.Compact
 
+    objectName: "statusBar"
     implicitHeight: sideStrip ? 300 : content.implicitHeight + 6
     implicitWidth: sideStrip ? content.implicitWidth + 6 : 300
     color: "#1a1e24"

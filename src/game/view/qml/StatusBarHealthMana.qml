@@ -47,7 +47,7 @@ Item {
         spacing: 2
 
         StatusBarBar {
-            objectName: "hitpointsBar"
+            objectName: "statusBarHitpoints"
             width: root.vertical ? root.thickness : (root.parallel ? root.width : (root.width - 2) / 2)
             height: root.vertical ? (root.parallel ? root.height : (root.height - 2) / 2) : root.thickness
             vertical: root.vertical
@@ -61,7 +61,7 @@ Item {
         }
 
         StatusBarBar {
-            objectName: "manaBar"
+            objectName: "statusBarMana"
             width: root.vertical ? root.thickness : (root.parallel ? root.width : (root.width - 2) / 2)
             height: root.vertical ? (root.parallel ? root.height : (root.height - 2) / 2) : root.thickness
             vertical: root.vertical

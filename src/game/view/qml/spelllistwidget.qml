@@ -48,6 +48,7 @@ DravoSidebarWidget {
         externalSelectedIndex: root.widgetController ? 0 : -1
         allowDrag: true
         parentWhileDragging: root.widgetController ? root.widgetController.gameWindowQuickItem : null
+        onSpellActivated: if (root.widgetController) root.widgetController.castSpell(enumId)
     }
 
     Rectangle {

@@ -1,11 +1,15 @@
 #include "game/view/spelllist/TSpellListWidgetController.h"
 
+#include "chat/modes/ChatmessageMode.h"
 #include "config/sidebar/TSidebarOptions.h"
 #include "game/IGameSession.h"
+#include "game/spells/TSpellInfoStorage.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
+#include "input/gameactions/ChatGameActions.h"
 
+#include <limits>
 #include <utility>
 
 namespace dravo::game {
@@ -96,6 +100,7 @@ TSpellListWidgetController::TSpellListWidgetController(
     QQuickItem *pGameWindowQuickItem, QQmlEngine *pEngine, TSpellInfoStorage *pSpellInfoStorage)
     : gamewindow::TSidebarWidgetControllerBase(
           QUrl(QString::fromLatin1(QmlFile)), pGameWindowQuickItem, pEngine)
+    , m_pSpellInfoStorage(pSpellInfoStorage)
     , m_SpellList(pSpellInfoStorage)
 {
     setItemProperty("widgetController", QVariant::fromValue<QObject *>(this));
@@ -187,6 +192,19 @@ void TSpellListWidgetController::onShowContextMenu()
             [this, change = line.change](bool checked) { changeFilters(change, checked); });
     }
     pMenu->requestShow();
+}
+
+void TSpellListWidgetController::castSpell(int enumId)
+{
+    if (!m_pGameSession || m_pSpellInfoStorage == nullptr || enumId <= 0 ||
+        enumId > std::numeric_limits<std::uint16_t>::max())
+        return;
+    const QString words =
+        m_pSpellInfoStorage->composeSpellText(static_cast<std::uint16_t>(enumId), QString()).trimmed();
+    if (words.isEmpty())
+        return;
+    emit publishGameAction(std::make_shared<input::TGameActionSendChatMessageWithSpeechVolume>(
+        words, static_cast<std::int32_t>(chat::ESpeechVolume::Say)));
 }
 
 } // namespace dravo::game

@@ -31,6 +31,9 @@ public:
     void initializeWidget(std::shared_ptr<game::IGameSession> pGameSession) override;
 
     QObject *spellListModel() { return &m_SpellList; }
+    // Says the spell's words, as the player would type them; a spell that
+    // takes a parameter is said without one. Needs a session.
+    Q_INVOKABLE void castSpell(int enumId);
     input::TSpellListDataModelSortFilterProxy &spellList() { return m_SpellList; }
 
 public slots:
@@ -44,6 +47,7 @@ private:
     void changeFilters(void (*change)(input::TSpellListFilters &, bool), bool checked);
 
     ::shared::TQtConnectionManager m_Connections;
+    TSpellInfoStorage *m_pSpellInfoStorage;
     input::TSpellListDataModelSortFilterProxy m_SpellList;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     bool m_ApplyingStoredOptions = false;
