@@ -72,6 +72,8 @@ namespace dravo::container {
 class TContainerStorageController;
 class TPlayerInventoryAndStatusController;
 class TConfirmMoveObjectToStashDialogController;
+class TManageLootContainerDialogController;
+class TDepotSearchWidgetRequests;
 class TSelectObjectAmountDialogController;
 class TStashDialogController;
 } // namespace dravo::container
@@ -506,6 +508,8 @@ private:
     std::shared_ptr<minimap::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialog;
     std::shared_ptr<container::TConfirmMoveObjectToStashDialogController> m_pConfirmMoveObjectToStashDialog;
     std::shared_ptr<container::TStashDialogController> m_pStashDialog;
+    std::shared_ptr<container::TManageLootContainerDialogController> m_pManageLootContainerDialog;
+    std::unique_ptr<container::TDepotSearchWidgetRequests> m_pDepotSearchWidgetRequests;
     std::shared_ptr<game::TServerModalDialogController> m_pServerModalDialog;
     // Bottom, left, right.
     std::array<std::shared_ptr<input::TActionBarManager>, 3> m_actionBarManagers;
