@@ -73,7 +73,6 @@ class TContainerStorageController;
 class TPlayerInventoryAndStatusController;
 class TConfirmMoveObjectToStashDialogController;
 class TManageLootContainerDialogController;
-class TDepotSearchWidgetRequests;
 class TSelectObjectAmountDialogController;
 class TStashDialogController;
 } // namespace dravo::container
@@ -509,7 +508,6 @@ private:
     std::shared_ptr<container::TConfirmMoveObjectToStashDialogController> m_pConfirmMoveObjectToStashDialog;
     std::shared_ptr<container::TStashDialogController> m_pStashDialog;
     std::shared_ptr<container::TManageLootContainerDialogController> m_pManageLootContainerDialog;
-    std::unique_ptr<container::TDepotSearchWidgetRequests> m_pDepotSearchWidgetRequests;
     std::shared_ptr<game::TServerModalDialogController> m_pServerModalDialog;
     // Bottom, left, right.
     std::array<std::shared_ptr<input::TActionBarManager>, 3> m_actionBarManagers;

@@ -57,10 +57,9 @@ void TGameClient::createSidebars()
     m_pContainerStorageController = std::make_shared<container::TContainerStorageController>(
         m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pClientOptions, m_pDialogPlaceholderItem);
     container::addContainerSidebarWidgets(*m_pSidebarWidgetsManager, m_pContainerStorageController);
-    container::addDepotSearchSidebarWidget(
-        *m_pSidebarWidgetsManager, m_pEventFilterManager, m_pClientOptions);
-    m_pDepotSearchWidgetRequests =
-        std::make_unique<container::TDepotSearchWidgetRequests>(*m_pSidebarWidgetsManager);
+    container::addDepotSearchSidebarWidget(*m_pSidebarWidgetsManager,
+        std::make_shared<container::TDepotSearchWidgetCollection>(m_pSidebarManager, m_pDialogPlaceholderItem,
+            m_pEventFilterManager, m_pMouseInputToGameActionMapper, m_pClientOptions));
     cyclopedia::addAnalyticsSidebarWidgets(
         *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper);
     createSidebarPanels();
@@ -205,7 +204,6 @@ void TGameClient::handSidebarsGameSession()
     m_pServerModalDialog->connectToGameSession(m_pCurrentGameSession);
     m_pStashDialog->connectToGameSession(m_pCurrentGameSession);
     m_pManageLootContainerDialog->connectToGameSession(m_pCurrentGameSession);
-    m_pDepotSearchWidgetRequests->connectToGameSession(m_pCurrentGameSession);
 }
 
 } // namespace dravo::client

@@ -31,8 +31,6 @@ constexpr EWidgetType UnjustifiedPoints = 4;
 constexpr EWidgetType Prey = 5;
 constexpr EWidgetType SpellList = 6;
 constexpr EWidgetType Container = 8;
-// Never kept in a stored layout: it opens when the server starts a depot search.
-constexpr EWidgetType DepotSearch = 9;
 constexpr EWidgetType QuestTracker = 10;
 constexpr EWidgetType BestiaryTracker = 11;
 constexpr EWidgetType BosscodexTracker = 12;

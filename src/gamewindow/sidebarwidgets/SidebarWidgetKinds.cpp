@@ -39,8 +39,6 @@ const std::vector<TSidebarWidgetKind> &kinds()
         makeKind(Prey, "sidebar_widget_prey", &O::preyWidgetOptions, &O::setPreyWidgetOptions),
         makeKind(SpellList, "sidebar_widget_spell_list", &O::spellListWidgetOptions,
             &O::setSpellListWidgetOptions),
-        makeKind(DepotSearch, "depot_search_caption", &O::depotSearchWidgetOptions,
-            &O::setDepotSearchWidgetOptions),
         makeKind(QuestTracker, "sidebar_widget_quest_tracker", &O::questTrackerWidgetOptions,
             &O::setQuestTrackerWidgetOptions),
         makeKind(BestiaryTracker, "sidebar_widget_bestiary_tracker", &O::bestiaryTrackerWidgetOptions,

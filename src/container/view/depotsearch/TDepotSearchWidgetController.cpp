@@ -522,9 +522,9 @@ input::TGameActionList TDepotSearchWidgetController::searchedTypeGameActions() c
 input::TGameActionList TDepotSearchWidgetController::storedTypeGameActions() const
 {
     const auto pProvider = m_pGameSession ? m_pGameSession->getContainerGameActionProvider() : nullptr;
-    return pProvider && m_pDetailList
-        ? pProvider->getStoredObjectTypeGameActions(m_pDetailList->getTypeID(), 1)
-        : input::TGameActionList();
+    return pProvider && m_pDetailList ? pProvider->getStoredObjectTypeGameActions(m_pDetailList->getTypeID(),
+                                            input::TGameActionStashRetrieve::DepotSearch)
+                                      : input::TGameActionList();
 }
 
 void TDepotSearchWidgetController::requestRetrieveFromStash(int TypeID)
@@ -535,7 +535,9 @@ void TDepotSearchWidgetController::requestRetrieveFromStash(int TypeID)
     for (const auto &[typeAndTier, count] : m_pDetailList->getStashObjectCounts()) {
         if (typeAndTier.first == typeID) {
             emit publishGameAction(std::make_shared<input::TGameActionStashOpenRetrieveDialog>(
-                std::make_shared<input::TGameActionStashRetrieve>(typeID, count, 1)));
+                std::make_shared<input::TGameActionStashRetrieve>(typeID,
+                    static_cast<std::int32_t>(std::min<std::uint32_t>(count, INT32_MAX)),
+                    input::TGameActionStashRetrieve::DepotSearch)));
             return;
         }
     }

@@ -141,6 +141,7 @@ public slots:
     void onPlayerDataChanged();
     void onStopButtonClicked();
     void onRestingAreaStateChanged(bool InRestingArea, bool HasBonus, QString BonusText);
+    void updateMouseCursorForCurrentSlot();
     void onInventoryChanged();
     void onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int KeyboardModifiersRaw);
     void onSlotEntered(int SlotIDRaw);

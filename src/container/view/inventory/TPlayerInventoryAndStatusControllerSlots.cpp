@@ -98,7 +98,7 @@ void TPlayerInventoryAndStatusController::onInventoryChanged()
         if (slot >= 0 && slot < m_SlotInfos.size())
             m_SlotInfos[slot]->update(info);
     }
-    m_SlotInteraction.updateHoverCursor(inventorySlotKind());
+    updateMouseCursorForCurrentSlot();
 }
 
 void TPlayerInventoryAndStatusController::onInventoryOptionsChanged()
@@ -111,6 +111,11 @@ input::TGameActionList TPlayerInventoryAndStatusController::slotGameActions(int 
 {
     const auto pProvider = m_pGameSession ? m_pGameSession->getContainerGameActionProvider() : nullptr;
     return pProvider ? pProvider->getInventorySlotGameActions(slot) : input::TGameActionList();
+}
+
+void TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot()
+{
+    m_SlotInteraction.updateHoverCursor(inventorySlotKind());
 }
 
 void TPlayerInventoryAndStatusController::onSlotEntered(int SlotIDRaw)
