@@ -208,7 +208,7 @@ TEST_F(ClientWorldContainerTest, MovesIntoTheBackpackAndOntoAnotherSlotAreSentEx
     openTheBackpack();
     if (HasFatalFailure())
         return;
-    const auto typeBytes = [](quint16 type) {
+    const auto typeBytes = [](quint16 type) -> QByteArray {
         return QByteArray::number(type & 0xFF, 16).rightJustified(2, '0') +
             QByteArray::number(type >> 8, 16).rightJustified(2, '0');
     };
@@ -217,9 +217,10 @@ TEST_F(ClientWorldContainerTest, MovesIntoTheBackpackAndOntoAnotherSlotAreSentEx
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(waitUntil([this] { return receivedMoves().size() == 1; })) << worldsView();
-    EXPECT_EQ(
-        receivedMoves()[0].toHex(), "78ffff050000" + typeBytes(typeOf("wooden shield")) + "05ffff4000020100")
-        << "the shield goes from the left hand into the backpack's third slot";
+    const QByteArray shieldMove = "78ffff050000" + typeBytes(typeOf("wooden shield")) + "05ffff4000ff0100";
+    EXPECT_EQ(receivedMoves()[0].toHex(), shieldMove)
+        << "the shield goes from the left hand into the backpack; an empty slot leaves the place to the "
+           "world";
     // The world puts it first; the hand is empty in the inventory panel.
     EXPECT_TRUE(waitUntil([this] {
         return runDriverCommand(QStringLiteral("property containerSlot0 objectAppearanceInstanceTypeId")) ==
@@ -234,8 +235,8 @@ TEST_F(ClientWorldContainerTest, MovesIntoTheBackpackAndOntoAnotherSlotAreSentEx
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(waitUntil([this] { return receivedMoves().size() == 2; })) << worldsView();
-    EXPECT_EQ(receivedMoves()[1].toHex(), "78ffff400002" + typeBytes(typeOf("apple")) + "02ffff0a00000300")
-        << "all three apples go onto the ammunition slot";
+    const QByteArray appleMove = "78ffff400002" + typeBytes(typeOf("apple")) + "02ffff0a00000300";
+    EXPECT_EQ(receivedMoves()[1].toHex(), appleMove) << "all three apples go onto the ammunition slot";
     EXPECT_TRUE(waitUntil([this] {
         return runDriverCommand(QStringLiteral("property inventorySlot10 objectAppearanceInstanceTypeId")) ==
             QString::number(typeOf("apple")) &&
