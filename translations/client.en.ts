@@ -139,6 +139,110 @@
         <source>managecontainer_caption</source>
         <translation>Manage Loot Containers</translation>
     </message>
+    <message id="managecontainer_use_main_backpack_as_fallback">
+        <source>managecontainer_use_main_backpack_as_fallback</source>
+        <translation>Use main backpack as fallback</translation>
+    </message>
+    <message id="managecontainer_use_main_backpack_as_fallback_tooltip">
+        <source>managecontainer_use_main_backpack_as_fallback_tooltip</source>
+        <translation>Loot and obtained objects of a category without a container go into your main backpack.</translation>
+    </message>
+    <message id="managecontainer_group_loot">
+        <source>managecontainer_group_loot</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="managecontainer_group_obtain">
+        <source>managecontainer_group_obtain</source>
+        <translation>Obtain</translation>
+    </message>
+    <message id="managecontainer_only_premium_category_tooltip">
+        <source>managecontainer_only_premium_category_tooltip</source>
+        <translation>Only premium players can set a container for this category.</translation>
+    </message>
+    <message id="managecontainer_clear_button_tooltip">
+        <source>managecontainer_clear_button_tooltip</source>
+        <translation>Clear the container of %1</translation>
+    </message>
+    <message id="managecontainer_select_button_tooltip">
+        <source>managecontainer_select_button_tooltip</source>
+        <translation>Select a container</translation>
+    </message>
+    <message id="managecontainer_blacklist_whitelist_caption">
+        <source>managecontainer_blacklist_whitelist_caption</source>
+        <translation>Quick loot filter</translation>
+    </message>
+    <message id="managecontainer_blacklist">
+        <source>managecontainer_blacklist</source>
+        <translation>Skipped loot</translation>
+    </message>
+    <message id="managecontainer_whitelist">
+        <source>managecontainer_whitelist</source>
+        <translation>Accepted loot</translation>
+    </message>
+    <message id="managecontainer_delete_loot_whitelist">
+        <source>managecontainer_delete_loot_whitelist</source>
+        <translation>Clear accepted loot</translation>
+    </message>
+    <message id="managecontainer_delete_loot_blacklist">
+        <source>managecontainer_delete_loot_blacklist</source>
+        <translation>Clear skipped loot</translation>
+    </message>
+    <message id="managecontainer_add_to_loot_whitelist">
+        <source>managecontainer_add_to_loot_whitelist</source>
+        <translation>Add to accepted loot</translation>
+    </message>
+    <message id="managecontainer_add_to_loot_blacklist">
+        <source>managecontainer_add_to_loot_blacklist</source>
+        <translation>Add to skipped loot</translation>
+    </message>
+    <message id="managecontainer_remove_from_loot_whitelist_button_tooltip">
+        <source>managecontainer_remove_from_loot_whitelist_button_tooltip</source>
+        <translation>Remove from accepted loot</translation>
+    </message>
+    <message id="managecontainer_remove_from_loot_blacklist_button_tooltip">
+        <source>managecontainer_remove_from_loot_blacklist_button_tooltip</source>
+        <translation>Remove from skipped loot</translation>
+    </message>
+    <message id="managecontainer_loot_container_for_premium">
+        <source>managecontainer_loot_container_for_premium</source>
+        <translation>You can set a loot container for every category.</translation>
+    </message>
+    <message id="managecontainer_loot_container_for_free">
+        <source>managecontainer_loot_container_for_free</source>
+        <translation>Free players can set a loot container for the default category only.</translation>
+    </message>
+    <message id="managecontainer_filter_options_for_premium">
+        <source>managecontainer_filter_options_for_premium</source>
+        <translation>You can filter your quick loot by &lt;b&gt;skipped&lt;/b&gt; or &lt;b&gt;accepted&lt;/b&gt; objects.</translation>
+    </message>
+    <message id="managecontainer_filter_options_for_free">
+        <source>managecontainer_filter_options_for_free</source>
+        <translation>Premium players can filter their quick loot by &lt;b&gt;skipped&lt;/b&gt; or &lt;b&gt;accepted&lt;/b&gt; objects.</translation>
+    </message>
+    <message id="managecontainer_invalid_container_caption">
+        <source>managecontainer_invalid_container_caption</source>
+        <translation>Invalid container</translation>
+    </message>
+    <message id="managecontainer_invalid_container_text">
+        <source>managecontainer_invalid_container_text</source>
+        <translation>Choose a container that you carry or that stands in your depot.</translation>
+    </message>
+    <message id="managecontainer_confirm_clear_whitelist_caption">
+        <source>managecontainer_confirm_clear_whitelist_caption</source>
+        <translation>Clear accepted loot</translation>
+    </message>
+    <message id="managecontainer_confirm_clear_whitelist_text">
+        <source>managecontainer_confirm_clear_whitelist_text</source>
+        <translation>Do you want to remove every object from your accepted loot?</translation>
+    </message>
+    <message id="managecontainer_confirm_clear_blacklist_caption">
+        <source>managecontainer_confirm_clear_blacklist_caption</source>
+        <translation>Clear skipped loot</translation>
+    </message>
+    <message id="managecontainer_confirm_clear_blacklist_text">
+        <source>managecontainer_confirm_clear_blacklist_text</source>
+        <translation>Do you want to remove every object from your skipped loot?</translation>
+    </message>
     <message id="search">
         <source>search</source>
         <translation>Search</translation>
@@ -166,6 +270,86 @@
     <message id="container_caption">
         <source>container_caption</source>
         <translation>Container</translation>
+    </message>
+    <message id="depot_search_caption">
+        <source>depot_search_caption</source>
+        <translation>Depot Search</translation>
+    </message>
+    <message id="depot_search_refresh_tooltip">
+        <source>depot_search_refresh_tooltip</source>
+        <translation>Refresh the depot's counts</translation>
+    </message>
+    <message id="depot_search_search_tooltip">
+        <source>depot_search_search_tooltip</source>
+        <translation>Search the depot for the selected object</translation>
+    </message>
+    <message id="depot_search_locker_only">
+        <source>depot_search_locker_only</source>
+        <translation>In depot only</translation>
+    </message>
+    <message id="depot_search_storage_location_tooltip">
+        <source>depot_search_storage_location_tooltip</source>
+        <translation>Show the objects in your %1</translation>
+    </message>
+    <message id="depot_search_storage_location_count_tooltip">
+        <source>depot_search_storage_location_count_tooltip</source>
+        <translation>%1 objects in your %2</translation>
+    </message>
+    <message id="depot_search_storage_location_count_tooltip_singular">
+        <source>depot_search_storage_location_count_tooltip_singular</source>
+        <translation>1 object in your %1</translation>
+    </message>
+    <message id="depot_search_retrieve_displayed">
+        <source>depot_search_retrieve_displayed</source>
+        <translation>Retrieve</translation>
+    </message>
+    <message id="depot_search_no_containers_tooltip">
+        <source>depot_search_no_containers_tooltip</source>
+        <translation>Containers cannot be retrieved.</translation>
+    </message>
+    <message id="all_traders">
+        <source>all_traders</source>
+        <translation>All traders</translation>
+    </message>
+    <message id="depot">
+        <source>depot</source>
+        <translation>depot</translation>
+    </message>
+    <message id="stash">
+        <source>stash</source>
+        <translation>supply stash</translation>
+    </message>
+    <message id="inbox">
+        <source>inbox</source>
+        <translation>inbox</translation>
+    </message>
+    <message id="unknown">
+        <source>unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="market_filter_class_all">
+        <source>market_filter_class_all</source>
+        <translation>All classes</translation>
+    </message>
+    <message id="market_filter_class_none">
+        <source>market_filter_class_none</source>
+        <translation>No class</translation>
+    </message>
+    <message id="market_filter_class">
+        <source>market_filter_class</source>
+        <translation>Class %1</translation>
+    </message>
+    <message id="market_filter_tier">
+        <source>market_filter_tier</source>
+        <translation>Tier %1</translation>
+    </message>
+    <message id="market_filter_level">
+        <source>market_filter_level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="market_filter_vocation">
+        <source>market_filter_vocation</source>
+        <translation>Vocation</translation>
     </message>
     <message id="container_confirm_move_content_to_managed_containers_recursive">
         <source>container_confirm_move_content_to_managed_containers_recursive</source>

@@ -84,6 +84,32 @@ protected:
             << m_output.toStdString();
     }
 
+    // Drags one slot onto another with the left button, as a hand would.
+    void dragSlotOnto(const QString &from, const QString &to)
+    {
+        const QRectF source = itemRect(from);
+        const QPointF target = itemRect(to).center();
+        ASSERT_FALSE(source.isNull() || target.isNull()) << m_output.toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("drag %1 16 16 %2 %3")
+                                       .arg(from)
+                                       .arg(target.x() - source.left())
+                                       .arg(target.y() - source.top())),
+            QStringLiteral("ok"));
+    }
+
+    // The moves the world received, each cut to its sixteen bytes: opcode,
+    // source, type and slot, destination, count and the sorted-drop flag.
+    std::vector<QByteArray> receivedMoves() const
+    {
+        constexpr int MoveLength = 16;
+        std::vector<QByteArray> moves;
+        for (const auto &frame : m_server.frames()) {
+            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == ContainerMoveOpcode)
+                moves.push_back(frame.message.left(MoveLength));
+        }
+        return moves;
+    }
+
     // The count of the last move the world received: after the opcode, the
     // object (place of five bytes, type, stack position) and the
     // destination (five bytes). The frame may carry padding behind it.
@@ -171,6 +197,51 @@ TEST_F(ClientWorldContainerTest, DraggingAStackOutAsksForTheAmountAndMovesThatMa
     // The world leaves 55 coins in the backpack.
     EXPECT_TRUE(waitUntil([this] {
         return runDriverCommand(QStringLiteral("property containerSlot0 slotText")) == QStringLiteral("55");
+    })) << m_output.toStdString();
+}
+
+// Opcode, source (ffff, the inventory slot or 40 + container, the slot),
+// type, the source slot again as the object's data, destination, count and
+// the sorted-drop flag.
+TEST_F(ClientWorldContainerTest, MovesIntoTheBackpackAndOntoAnotherSlotAreSentExactlyAndShownEverywhere)
+{
+    openTheBackpack();
+    if (HasFatalFailure())
+        return;
+    const auto typeBytes = [](quint16 type) -> QByteArray {
+        return QByteArray::number(type & 0xFF, 16).rightJustified(2, '0') +
+            QByteArray::number(type >> 8, 16).rightJustified(2, '0');
+    };
+
+    dragSlotOnto(QStringLiteral("inventorySlot5"), QStringLiteral("containerSlot2"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([this] { return receivedMoves().size() == 1; })) << worldsView();
+    const QByteArray shieldMove = "78ffff050000" + typeBytes(typeOf("wooden shield")) + "05ffff4000ff0100";
+    EXPECT_EQ(receivedMoves()[0].toHex(), shieldMove)
+        << "the shield goes from the left hand into the backpack; an empty slot leaves the place to the "
+           "world";
+    // The world puts it first; the hand is empty in the inventory panel.
+    EXPECT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property containerSlot0 objectAppearanceInstanceTypeId")) ==
+            QString::number(typeOf("wooden shield")) &&
+            runDriverCommand(QStringLiteral("property inventorySlot5 objectAppearanceInstanceTypeId")) ==
+            QStringLiteral("0");
+    })) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("property containerSlot2 objectAppearanceInstanceTypeId")),
+        QString::number(typeOf("apple")));
+
+    dragSlotOnto(QStringLiteral("containerSlot2"), QStringLiteral("inventorySlot10"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([this] { return receivedMoves().size() == 2; })) << worldsView();
+    const QByteArray appleMove = "78ffff400002" + typeBytes(typeOf("apple")) + "02ffff0a00000300";
+    EXPECT_EQ(receivedMoves()[1].toHex(), appleMove) << "all three apples go onto the ammunition slot";
+    EXPECT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property inventorySlot10 objectAppearanceInstanceTypeId")) ==
+            QString::number(typeOf("apple")) &&
+            runDriverCommand(QStringLiteral("property containerSlot2 objectAppearanceInstanceTypeId")) ==
+            QStringLiteral("0");
     })) << m_output.toStdString();
 }
 

@@ -1,4 +1,5 @@
 #include "config/clientoptions/TClientOptions.h"
+#include "container/qml/TQMLItemSlotData.h"
 #include "container/view/dialogs/TConfirmMoveObjectToStashDialogController.h"
 #include "container/view/dialogs/TSelectObjectAmountDialogController.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
@@ -78,7 +79,13 @@ TEST_F(SelectObjectAmountDialogTest, OkPublishesTheSameActionWithTheAmountKeptIn
         EXPECT_EQ(m_dialog.currentAmount(), kept) << typed;
     }
     m_dialog.setCurrentAmount(12);
+    // The dialog's slot shows the object with the amount chosen.
+    const auto *pSlot = qobject_cast<const dravo::container::TQMLItemSlotData *>(m_dialog.slotData());
+    ASSERT_NE(pSlot, nullptr);
+    EXPECT_EQ(pSlot->displayTypeID(), 3031);
+    EXPECT_EQ(pSlot->amount(), 12);
     m_dialog.okButtonClicked();
+    EXPECT_EQ(m_dialog.slotData(), nullptr);
     ASSERT_EQ(published().size(), 1u);
     EXPECT_EQ(published().front(), pStow);
     EXPECT_EQ(pStow->getAmount(), 12);

@@ -10,6 +10,7 @@
 #include "client/launcher/LauncherHelpers.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/dravoconfig/TDravoConfig.h"
+#include "container/view/ContainerSidebarWidgets.h"
 #include "container/view/inventory/TPlayerInventoryAndStatusController.h"
 #include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"

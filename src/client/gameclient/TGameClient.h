@@ -72,6 +72,7 @@ namespace dravo::container {
 class TContainerStorageController;
 class TPlayerInventoryAndStatusController;
 class TConfirmMoveObjectToStashDialogController;
+class TManageLootContainerDialogController;
 class TSelectObjectAmountDialogController;
 class TStashDialogController;
 } // namespace dravo::container
@@ -506,6 +507,7 @@ private:
     std::shared_ptr<minimap::TEditMinimapMarkerDialogController> m_pEditMinimapMarkerDialog;
     std::shared_ptr<container::TConfirmMoveObjectToStashDialogController> m_pConfirmMoveObjectToStashDialog;
     std::shared_ptr<container::TStashDialogController> m_pStashDialog;
+    std::shared_ptr<container::TManageLootContainerDialogController> m_pManageLootContainerDialog;
     std::shared_ptr<game::TServerModalDialogController> m_pServerModalDialog;
     // Bottom, left, right.
     std::array<std::shared_ptr<input::TActionBarManager>, 3> m_actionBarManagers;

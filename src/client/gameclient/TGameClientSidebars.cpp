@@ -6,6 +6,7 @@
 #include "container/view/ContainerSidebarWidgets.h"
 #include "container/view/TContainerStorageController.h"
 #include "container/view/dialogs/TConfirmMoveObjectToStashDialogController.h"
+#include "container/view/dialogs/TManageLootContainerDialogController.h"
 #include "container/view/dialogs/TSelectObjectAmountDialogController.h"
 #include "container/view/dialogs/TStashDialogController.h"
 #include "container/view/inventory/TPlayerInventoryAndStatusController.h"
@@ -56,6 +57,9 @@ void TGameClient::createSidebars()
     m_pContainerStorageController = std::make_shared<container::TContainerStorageController>(
         m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pClientOptions, m_pDialogPlaceholderItem);
     container::addContainerSidebarWidgets(*m_pSidebarWidgetsManager, m_pContainerStorageController);
+    container::addDepotSearchSidebarWidget(*m_pSidebarWidgetsManager,
+        std::make_shared<container::TDepotSearchWidgetCollection>(m_pSidebarManager, m_pDialogPlaceholderItem,
+            m_pEventFilterManager, m_pMouseInputToGameActionMapper, m_pClientOptions));
     cyclopedia::addAnalyticsSidebarWidgets(
         *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper);
     createSidebarPanels();
@@ -179,6 +183,15 @@ void TGameClient::createGameActionDialogs()
         &game::TInternalGameActionRouter::handleGameActionInternal);
     connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal, m_pStashDialog.get(),
         &container::TStashDialogController::handleGameAction);
+    m_pManageLootContainerDialog = std::make_shared<container::TManageLootContainerDialogController>(
+        m_pQmlEngine, m_pDialogPlaceholderItem, m_pClientOptions);
+    m_pManageLootContainerDialog->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    connect(m_pManageLootContainerDialog.get(),
+        &container::TManageLootContainerDialogController::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pRouter, &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pManageLootContainerDialog.get(),
+        &container::TManageLootContainerDialogController::handleGameAction);
 }
 
 void TGameClient::handSidebarsGameSession()
@@ -190,6 +203,7 @@ void TGameClient::handSidebarsGameSession()
     m_pSelectObjectAmountDialog->connectToGameSession(m_pCurrentGameSession);
     m_pServerModalDialog->connectToGameSession(m_pCurrentGameSession);
     m_pStashDialog->connectToGameSession(m_pCurrentGameSession);
+    m_pManageLootContainerDialog->connectToGameSession(m_pCurrentGameSession);
 }
 
 } // namespace dravo::client

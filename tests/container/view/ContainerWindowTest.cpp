@@ -1,5 +1,9 @@
 #include "ContainerWindowRig.h"
+#include "appearances/factory/TAppearanceInstanceFactory.h"
+#include "appearances/instances/TContainerObjectAppearanceInstance.h"
 #include "appearances/view/lists/TAppearanceInstanceListModel.h"
+#include "container/view/ContainerSidebarWidgets.h"
+#include "container/view/depotsearch/TDepotSearchWidgetController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/dialogs/TGenericConfirmWithDontShowAgainDialogController.h"
 #include "input/gameactioncontexts/TLocationContainerWithSlotGameActionContext.h"
@@ -183,6 +187,50 @@ TEST_F(ContainerWindowTest, AWindowShowsItsContainerAndAnnouncesChangesOncePerTu
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(bag.slotModel().rowCount(), 4);
     EXPECT_EQ(bag.numberOfContainerSlots(), 4u);
+}
+
+TEST_F(ContainerWindowTest, AManagedContainerInAWindowSlotTellsWhichCategoriesItTakes)
+{
+    constexpr int ManagedTooltipRole = 266;
+    auto pManaged = m_Rig.containers.generated.pFactory->createContainerObjectInstance(ids::Bag,
+        { dravo::common::EObjectCategory(1) }, { dravo::common::EObjectCategory(30) }, false, 0, false, {});
+    auto pPlain = m_Rig.containers.generated.pFactory->createContainerObjectInstance(
+        ids::Bag, {}, {}, false, 0, false, {});
+    dravo::appearances::TAppearanceInstanceListModel windowSlots(nullptr, 3, false);
+    windowSlots.setItems({ pManaged, pPlain });
+    EXPECT_EQ(windowSlots.data(windowSlots.index(0), ManagedTooltipRole).toString(),
+        qtTrId("loot_categories_tooltip_caption") + qtTrId("market_category_armors") + "<br><br>" +
+            qtTrId("obtain_categories_tooltip_caption") + qtTrId("market_category_gold"));
+    EXPECT_EQ(windowSlots.data(windowSlots.index(1), ManagedTooltipRole).toString(), QString());
+    EXPECT_EQ(windowSlots.data(windowSlots.index(2), ManagedTooltipRole).toString(), QString())
+        << "an empty slot";
+}
+
+TEST_F(ContainerWindowTest, TheServersDepotSearchOpensOneWidgetWhichItsEndOrItsCloseButtonRemoves)
+{
+    dravo::container::TDepotSearchWidgetCollection depotSearch(
+        m_Rig.pSidebars, m_Rig.sidebarWindow.rootItem(), nullptr, m_Rig.pMapper, m_Rig.containers.pOptions);
+    depotSearch.setGameSession(m_Rig.pSession, nullptr);
+    auto &handler = m_Rig.containers.handler;
+    emit handler.requestOpenDepotSearchWidget();
+    dravo::container::TDepotSearchWidgetController *pWidget = depotSearch.widget();
+    ASSERT_NE(pWidget, nullptr);
+    EXPECT_NE(pWidget->parentSidebarId(), NoSidebar) << "placed where there is room";
+    emit handler.requestOpenDepotSearchWidget();
+    EXPECT_EQ(depotSearch.widget(), pWidget) << "a second start keeps the open widget";
+    emit handler.requestCloseDepotSearchWidget();
+    EXPECT_EQ(depotSearch.widget(), nullptr);
+    EXPECT_TRUE(depotSearch.openWidgets().empty());
+
+    emit handler.requestOpenDepotSearchWidget();
+    ASSERT_NE(depotSearch.widget(), nullptr);
+    depotSearch.widget()->onCloseClicked();
+    EXPECT_EVENTUALLY(depotSearch.widget() == nullptr);
+    emit handler.requestOpenDepotSearchWidget();
+    depotSearch.setGameSession(nullptr, nullptr);
+    EXPECT_EQ(depotSearch.widget(), nullptr) << "a session change closes it";
+    emit handler.requestOpenDepotSearchWidget();
+    EXPECT_EQ(depotSearch.widget(), nullptr) << "the old session's start opens nothing";
 }
 
 TEST_F(ContainerWindowTest, DropsLandOnThePageSlotOrOnTheWholeContainer)

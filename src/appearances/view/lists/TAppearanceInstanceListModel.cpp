@@ -10,6 +10,7 @@
 #include "appearances/types/TAppearanceType.h"
 #include "appearances/view/lists/AppearanceListTexts.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "container/providers/TContainerRenderProvider.h"
 #include "container/storage/TObjectCountStorage.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "gamewindow/helpers/ControllerTexts.h"
@@ -116,8 +117,7 @@ QVariant appearanceInstanceRoleData(const TObjectAppearanceInstance &instance, E
     case EValue::LootValueOverItem:
         return lootValueImageSources(pOptions, pPrices, typeId).second;
     case EValue::ManagedContainerTooltip:
-        // Containers carry no managed-container assignments yet.
-        return QString();
+        return container::managedContainerTooltip(instance);
     case EValue::UpgradeTier:
         return tierOf(instance);
     case EValue::DecoItemObjectId: {

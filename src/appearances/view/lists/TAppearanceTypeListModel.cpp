@@ -277,6 +277,15 @@ void TAppearanceTypeListModelSortFilterProxy::setNameFilter(
     }
 }
 
+void TAppearanceTypeListModelSortFilterProxy::setShowLockerOnly(bool showLockerOnly)
+{
+    if (showLockerOnly == m_ShowLockerOnly)
+        return;
+    m_ShowLockerOnly = showLockerOnly;
+    emit showLockerOnlyChanged();
+    invalidate();
+}
+
 bool TAppearanceTypeListModelSortFilterProxy::hasClassifiedObjectInCategory(int category) const
 {
     for (const appearances::TUpgradeableAppearanceType &entry : m_Model.elements()) {

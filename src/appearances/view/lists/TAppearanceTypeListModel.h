@@ -127,6 +127,8 @@ public:
     void setNameFilter(
         const QString &name, const TAppearanceTypeFilterSettings &settings, bool showLockerOnly);
     bool showLockerOnly() const { return m_ShowLockerOnly; }
+    // Keeps the other filters; announced only on a change.
+    void setShowLockerOnly(bool showLockerOnly);
     // Whether a row of the category has an upgrade classification.
     bool hasClassifiedObjectInCategory(int category) const;
 

@@ -1,5 +1,6 @@
 #include "container/view/dialogs/TSelectObjectAmountDialogController.h"
 
+#include "container/qml/TQMLItemSlotData.h"
 #include "game/IGameSession.h"
 #include "input/gameactioncontexts/TObjectApperanceTypeGameActionContext.h"
 #include "input/gameactions/ContainerGameActions.h"
@@ -101,6 +102,10 @@ void TSelectObjectAmountDialogController::showSelectAmountDialog(
     m_ObjectTypeId = typeId;
     m_MaxAmount = std::max(1, maxAmount);
     m_CurrentAmount = m_MaxAmount;
+    const auto typeID = static_cast<std::uint16_t>(typeId);
+    m_pSlotData =
+        std::make_shared<TQMLItemSlotData>(typeID, typeID, m_MaxAmount, QString(), QString(), QString());
+    emit slotDataChanged();
     createDialog();
     showDialog();
 }
@@ -113,7 +118,14 @@ void TSelectObjectAmountDialogController::setCurrentAmount(int NewAmount)
     if (amount == m_CurrentAmount)
         return;
     m_CurrentAmount = amount;
+    if (m_pSlotData)
+        m_pSlotData->setAmount(amount);
     emit currentAmountChanged();
+}
+
+QObject *TSelectObjectAmountDialogController::slotData() const
+{
+    return m_pSlotData.get();
 }
 
 void TSelectObjectAmountDialogController::okButtonClicked()
@@ -141,6 +153,8 @@ void TSelectObjectAmountDialogController::closeDialog()
     destroyDialog();
     emit dialogClosed();
     m_pPendingGameAction.reset();
+    m_pSlotData.reset();
+    emit slotDataChanged();
     m_ObjectTypeId = 0;
     m_CurrentAmount = 0;
     m_MaxAmount = 0;

@@ -12,6 +12,8 @@ class IGameSession;
 
 namespace dravo::container {
 
+class TQMLItemSlotData;
+
 // Asks how many pieces of a stack to move, stow into the stash or take out of
 // it, and then publishes that move, stow or retrieve with the amount chosen.
 class TSelectObjectAmountDialogController : public gamewindow::TDialogControllerBase {
@@ -21,6 +23,7 @@ class TSelectObjectAmountDialogController : public gamewindow::TDialogController
     Q_PROPERTY(int maxAmount READ maxAmount CONSTANT)
     Q_PROPERTY(int objectTypeId READ objectTypeId CONSTANT)
     Q_PROPERTY(int currentAmount READ currentAmount NOTIFY currentAmountChanged)
+    Q_PROPERTY(QObject *slotData READ slotData NOTIFY slotDataChanged)
 
 public:
     TSelectObjectAmountDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem);
@@ -33,10 +36,13 @@ public:
     int maxAmount() const { return m_MaxAmount; }
     int objectTypeId() const { return m_ObjectTypeId; }
     int currentAmount() const { return m_CurrentAmount; }
+    // The object and the chosen amount as the dialog's slot shows them; none while closed.
+    QObject *slotData() const;
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void currentAmountChanged();
+    void slotDataChanged();
 
 public slots:
     void cancelButtonClicked() { closeDialog(); }
@@ -54,6 +60,7 @@ private:
 
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<input::IGameAction> m_pPendingGameAction;
+    std::shared_ptr<TQMLItemSlotData> m_pSlotData;
     int m_ObjectTypeId = 0;
     int m_CurrentAmount = 0;
     int m_MaxAmount = 0;

@@ -96,6 +96,8 @@ QString blessingColorOf(std::int32_t status)
 TPlayerInventoryAndStatusController::TPlayerInventoryAndStatusController(
     std::shared_ptr<config::TClientOptions> pClientOptions)
     : m_pClientOptions(std::move(pClientOptions))
+    , m_SlotInteraction([this](int slot) { return slotGameActions(slot); },
+          [this](std::shared_ptr<input::IGameAction> pAction) { emit publishGameAction(std::move(pAction)); })
 {
 }
 

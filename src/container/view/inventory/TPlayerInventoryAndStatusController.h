@@ -1,5 +1,6 @@
 #pragma once
 
+#include "container/view/TObjectSlotInteraction.h"
 #include "gamewindow/sidebar/TSidebarPanelControllerBase.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
@@ -160,7 +161,6 @@ private:
     void stopChasingWhenWalkingByHand();
     void updatePlayerStates();
     input::TGameActionList slotGameActions(int slot) const;
-    void showSlotContextMenu(const input::TGameActionList &actions);
 
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
@@ -188,8 +188,7 @@ private:
     // Monotonic, so a clock change neither repeats nor swallows a warning.
     QElapsedTimer m_CapacityWarningShown;
     QList<container::TContainerSlotQmlInformation *> m_SlotInfos;
-    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
-    int m_HoveredSlot = -1;
+    TObjectSlotInteraction m_SlotInteraction;
     ::shared::TQtConnectionManager m_ItemConnections;
 };
 

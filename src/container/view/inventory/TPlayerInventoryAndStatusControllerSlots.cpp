@@ -39,12 +39,18 @@ constexpr int SlotCount = 12;
 constexpr int StoreInboxSlot = 11;
 constexpr int OpenInNewWindowActionType = 28;
 
+TObjectSlotInteraction::TSlotKind inventorySlotKind()
+{
+    return { input::MouseContextObjectSlot, gamewindow::TMouseCursorController::REGION_CONTAINER,
+        &objectSlotContextMenuLayout() };
+}
+
 } // namespace
 
 void TPlayerInventoryAndStatusController::setMouseMapper(
     std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
 {
-    m_pMouseMapper = std::move(pMouseMapper);
+    m_SlotInteraction.setMouseMapper(std::move(pMouseMapper));
 }
 
 void TPlayerInventoryAndStatusController::attachPanelQuickItem(QQuickItem *pItem)
@@ -109,108 +115,45 @@ input::TGameActionList TPlayerInventoryAndStatusController::slotGameActions(int 
 
 void TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot()
 {
-    if (m_HoveredSlot == -1 || !m_pGameSession)
-        return;
-    gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance();
-    if (!pCursor)
-        return;
-    shared::handleCatchingExceptions(inventorySlotLog(), "Updating the cursor over an inventory slot", [&] {
-        std::shared_ptr<input::IGameAction> pAction;
-        if (m_pMouseMapper) {
-            pAction = m_pMouseMapper->getDefaultMouseGameAction(input::MouseContextObjectSlot, Qt::LeftButton,
-                static_cast<int>(QGuiApplication::queryKeyboardModifiers()), slotGameActions(m_HoveredSlot));
-        }
-        pCursor->setCursorForRegion(gamewindow::TMouseCursorController::REGION_CONTAINER,
-            pAction ? gamewindow::getMouseCursorForGameAction(pAction)
-                    : gamewindow::TMouseCursorController::CURSOR_DEFAULT);
-    });
+    m_SlotInteraction.updateHoverCursor(inventorySlotKind());
 }
 
 void TPlayerInventoryAndStatusController::onSlotEntered(int SlotIDRaw)
 {
-    m_HoveredSlot = SlotIDRaw;
-    if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
-        pCursor->onEnterRegion(gamewindow::TMouseCursorController::REGION_CONTAINER);
-    updateMouseCursorForCurrentSlot();
+    m_SlotInteraction.enter(SlotIDRaw, inventorySlotKind());
 }
 
 void TPlayerInventoryAndStatusController::onSlotExited(int SlotIDRaw)
 {
-    if (m_HoveredSlot == SlotIDRaw)
-        m_HoveredSlot = -1;
-    if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
-        pCursor->onExitRegion(gamewindow::TMouseCursorController::REGION_CONTAINER);
+    m_SlotInteraction.exit(SlotIDRaw, inventorySlotKind());
 }
 
 void TPlayerInventoryAndStatusController::onSlotClicked(
     int SlotIDRaw, int MouseButtonRaw, int KeyboardModifiersRaw)
 {
-    if (!m_pGameSession || !m_pMouseMapper)
-        return;
-    shared::handleCatchingExceptions(inventorySlotLog(), "A click on an inventory slot", [&] {
-        const input::TGameActionList actions = slotGameActions(SlotIDRaw);
-        const std::shared_ptr<input::IGameAction> pAction = m_pMouseMapper->getDefaultMouseGameAction(
-            input::MouseContextObjectSlot, MouseButtonRaw, KeyboardModifiersRaw, actions);
-        if (!pAction)
-            return;
-        if (pAction->getActionType() == input::TGameActionContextMenu::ActionType)
-            showSlotContextMenu(actions);
-        else
-            emit publishGameAction(pAction);
-    });
-}
-
-void TPlayerInventoryAndStatusController::showSlotContextMenu(const input::TGameActionList &actions)
-{
-    gamewindow::TContextMenuController *pMenu = gamewindow::TContextMenuController::instance();
-    const input::TGameActionList entries =
-        input::arrangeContextMenuGameActions(actions, objectSlotContextMenuLayout());
-    if (!pMenu || entries.empty())
-        return;
-    pMenu->showContextMenuForGameActions(entries, input::MouseContextObjectSlot,
-        gamewindow::TContextMenuController::leftClickActionTypes(m_pMouseMapper));
+    m_SlotInteraction.click(SlotIDRaw, MouseButtonRaw, KeyboardModifiersRaw, inventorySlotKind());
 }
 
 void TPlayerInventoryAndStatusController::onSlotStartDrag(int SlotIDRaw, QObject *pSource)
 {
     QQuickItem *pItem = panelQuickItem();
-    auto *pDragAndDrop = pItem ? gamewindow::TDragAndDropController::fromEngine(qmlEngine(pItem)) : nullptr;
-    if (!pDragAndDrop || !m_pGameSession)
-        return;
-    shared::handleCatchingExceptions(inventorySlotLog(), "Dragging from an inventory slot", [&] {
-        if (auto pMove = input::findGameActionMoveObject(slotGameActions(SlotIDRaw)))
-            pDragAndDrop->startDrag(pMove, pSource);
-    });
+    m_SlotInteraction.startDrag(pItem ? qmlEngine(pItem) : nullptr, SlotIDRaw, pSource);
 }
 
 void TPlayerInventoryAndStatusController::onSlotDragDropped(int SlotIDRaw)
 {
     QQuickItem *pItem = panelQuickItem();
-    auto *pDragAndDrop = pItem ? gamewindow::TDragAndDropController::fromEngine(qmlEngine(pItem)) : nullptr;
-    if (!pDragAndDrop || !m_pGameSession)
+    if (!pItem || !m_pGameSession)
         return;
-    const auto pSource =
-        std::dynamic_pointer_cast<input::TGameActionMoveObject>(pDragAndDrop->takeDragSource());
-    if (!pSource)
-        return;
-    // The dragged action stays as its source made it; the drop is a new move.
-    auto pMove = std::make_shared<input::TGameActionMoveObject>(pSource->getLocation(), pSource->getObject(),
-        pSource->getAmount(), std::make_shared<input::TLocationInventoryGameActionContext>(SlotIDRaw),
-        pSource->isConfirmed());
-    const bool moveAllByDefault =
-        m_pClientOptions->getBoolOption(config::EClientOption::dragAndDropDefaultActionIsMoveAll);
-    emit publishGameAction(
-        input::adjustMoveObjectActionForModifiers(pMove, pDragAndDrop->dropModifiers(), moveAllByDefault));
+    m_SlotInteraction.drop(qmlEngine(pItem),
+        std::make_shared<input::TLocationInventoryGameActionContext>(SlotIDRaw),
+        m_pClientOptions &&
+            m_pClientOptions->getBoolOption(config::EClientOption::dragAndDropDefaultActionIsMoveAll));
 }
 
 void TPlayerInventoryAndStatusController::onSlotTargetSelected(int SlotIDRaw)
 {
-    if (!m_pGameSession)
-        return;
-    shared::handleCatchingExceptions(inventorySlotLog(), "Picking an inventory slot as target", [&] {
-        if (auto pTarget = input::findGameActionTargetSelected(slotGameActions(SlotIDRaw)))
-            emit publishGameAction(pTarget);
-    });
+    m_SlotInteraction.selectTarget(SlotIDRaw);
 }
 
 void TPlayerInventoryAndStatusController::onStoreInboxButtonClicked()

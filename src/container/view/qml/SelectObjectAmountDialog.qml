@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // How many pieces of a stack: a slider from 1 to the largest amount, moved
 // by the arrow keys (Shift ten, Ctrl a hundred) or typed as digits.
@@ -74,6 +75,16 @@ Rectangle {
             color: "white"
         }
         RowLayout {
+            ContainerSlot {
+                readonly property QtObject slotData: root.controller ? root.controller.slotData : null
+
+                objectName: "selectAmountSlot"
+                slotID: 0
+                mouseAreaEnabled: false
+                slotText: slotData ? slotData.countString : "0"
+                objectAppearanceInstanceTypeId: slotData ? slotData.displayTypeID : 0
+                objectAppearanceInstanceCumulativeCount: slotData ? slotData.cumulativeCount : 0
+            }
             Label {
                 objectName: "selectAmountCount"
                 text: root.controller ? String(root.controller.currentAmount) : "0"

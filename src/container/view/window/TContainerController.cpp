@@ -38,8 +38,6 @@ namespace dravo::container {
 
 namespace {
 
-Q_LOGGING_CATEGORY(containerWindowLog, "dravo.gamewindow.container")
-
 constexpr int OpenDepotSearchActionType = 31;
 constexpr std::uint32_t AllFilter = 0;
 constexpr std::uint32_t OthersFilter = 255;
@@ -66,9 +64,11 @@ TContainerController::TContainerController(TContainerID containerID, QQuickItem 
     : gamewindow::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlFile)), pParentItem, pEngine)
     , m_ContainerID(containerID)
     , m_pModel(std::make_unique<appearances::TAppearanceInstanceListModel>(pClientOptions, 0, false))
-    , m_pMouseMapper(std::move(pMouseMapper))
+    , m_SlotInteraction([this](int slot) { return slotGameActions(slot); },
+          [this](std::shared_ptr<input::IGameAction> pAction) { emit publishGameAction(std::move(pAction)); })
     , m_pClientOptions(std::move(pClientOptions))
 {
+    m_SlotInteraction.setMouseMapper(std::move(pMouseMapper));
     m_PropertyChangeTimer.setSingleShot(true);
     m_PropertyChangeTimer.setInterval(0);
     connect(&m_PropertyChangeTimer, &QTimer::timeout, this, &TContainerController::containerPropertyChanged);
@@ -79,8 +79,8 @@ TContainerController::TContainerController(TContainerID containerID, QQuickItem 
 TContainerController::~TContainerController()
 {
     // Leaves the cursor region the pointer is in.
-    if (m_HoveredSlot != -1)
-        onSlotExited(m_HoveredSlot);
+    if (hoveredSlot() != -1)
+        onSlotExited(hoveredSlot());
     // The item outlives this part of the controller by a moment; its
     // bindings must not read a half-destroyed window.
     setItemProperty("widgetController", QVariant::fromValue<QObject *>(nullptr));
@@ -159,8 +159,8 @@ void TContainerController::applyRenderInfo(const TContainerRenderInfo &info)
     assignProperty(m_LevelUpButtonVisible, info.hasParent);
     assignProperty(m_SearchButtonVisible, info.isDepotSearchAvailable);
     assignProperty(m_ConfigButtonVisible, info.hasConfigurationOptions);
-    if (m_IsUpdatable != info.isUpdatable && m_HoveredSlot != -1)
-        onSlotExited(m_HoveredSlot);
+    if (m_IsUpdatable != info.isUpdatable && hoveredSlot() != -1)
+        onSlotExited(hoveredSlot());
     assignProperty(m_IsUpdatable, info.isUpdatable);
     assignProperty(m_HasPossiblyMorePages, info.hasPossiblyMorePages);
     if (m_pContainerObject != info.pContainerObject) {
@@ -178,7 +178,7 @@ void TContainerController::applyRenderInfo(const TContainerRenderInfo &info)
     m_pModel->setItems(std::move(objects));
     if (info.isNew && widgetQuickItem())
         QMetaObject::invokeMethod(widgetQuickItem(), "resetScrollView");
-    updateMouseCursorForHoveredSlot();
+    m_SlotInteraction.updateHoverCursor(slotKind());
 }
 
 std::shared_ptr<TContainerStorage> TContainerController::containerStorage() const
@@ -236,109 +236,49 @@ input::TGameActionList TContainerController::slotGameActions(int slot) const
     return pProvider ? pProvider->getContainerSlotGameActions(m_ContainerID, slot) : input::TGameActionList();
 }
 
-int TContainerController::cursorForGameAction(const std::shared_ptr<input::IGameAction> &pAction)
+TObjectSlotInteraction::TSlotKind TContainerController::slotKind() const
 {
-    return pAction ? gamewindow::getMouseCursorForGameAction(pAction)
-                   : gamewindow::TMouseCursorController::CURSOR_DEFAULT;
+    return { input::MouseContextObjectSlot, cursorRegionFor(m_IsUpdatable), &objectSlotContextMenuLayout() };
 }
 
 void TContainerController::onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int KeyboardModifiersRaw)
 {
-    if (!m_pGameSession || !m_pMouseMapper)
-        return;
-    shared::handleCatchingExceptions(containerWindowLog(), "A click on a container slot", [&] {
-        const input::TGameActionList actions = slotGameActions(SlotIDRaw);
-        const auto pAction = m_pMouseMapper->getDefaultMouseGameAction(
-            input::MouseContextObjectSlot, MouseButtonRaw, KeyboardModifiersRaw, actions);
-        if (!pAction)
-            return;
-        if (pAction->getActionType() != input::TGameActionContextMenu::ActionType) {
-            emit publishGameAction(pAction);
-            return;
-        }
-        gamewindow::TContextMenuController *pMenu = gamewindow::TContextMenuController::instance();
-        const input::TGameActionList entries =
-            input::arrangeContextMenuGameActions(actions, objectSlotContextMenuLayout());
-        if (pMenu && !entries.empty()) {
-            pMenu->showContextMenuForGameActions(entries, input::MouseContextObjectSlot,
-                gamewindow::TContextMenuController::leftClickActionTypes(m_pMouseMapper));
-        }
-    });
+    m_SlotInteraction.click(SlotIDRaw, MouseButtonRaw, KeyboardModifiersRaw, slotKind());
 }
 
 void TContainerController::onSlotEntered(int SlotIDRaw)
 {
-    m_HoveredSlot = SlotIDRaw;
-    if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
-        pCursor->onEnterRegion(cursorRegionFor(m_IsUpdatable));
-    updateMouseCursorForHoveredSlot();
+    m_SlotInteraction.enter(SlotIDRaw, slotKind());
 }
 
 void TContainerController::onSlotExited(int SlotIDRaw)
 {
-    if (m_HoveredSlot == SlotIDRaw)
-        m_HoveredSlot = -1;
-    if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
-        pCursor->onExitRegion(cursorRegionFor(m_IsUpdatable));
-}
-
-void TContainerController::updateMouseCursorForHoveredSlot()
-{
-    gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance();
-    if (m_HoveredSlot == -1 || !pCursor || !m_pGameSession || !m_pMouseMapper)
-        return;
-    shared::handleCatchingExceptions(containerWindowLog(), "Updating the cursor over a container slot", [&] {
-        const auto pAction =
-            m_pMouseMapper->getDefaultMouseGameAction(input::MouseContextObjectSlot, Qt::LeftButton,
-                static_cast<int>(QGuiApplication::queryKeyboardModifiers()), slotGameActions(m_HoveredSlot));
-        pCursor->setCursorForRegion(cursorRegionFor(m_IsUpdatable), cursorForGameAction(pAction));
-    });
+    m_SlotInteraction.exit(SlotIDRaw, slotKind());
 }
 
 void TContainerController::onSlotStartDrag(int SlotIDRaw, QObject *pSource)
 {
-    auto *pDragAndDrop = gamewindow::TDragAndDropController::fromEngine(qmlEngine());
-    if (!pDragAndDrop || !m_pGameSession)
-        return;
-    shared::handleCatchingExceptions(containerWindowLog(), "Dragging from a container slot", [&] {
-        if (auto pMove = input::findGameActionMoveObject(slotGameActions(SlotIDRaw)))
-            pDragAndDrop->startDrag(pMove, pSource);
-    });
+    m_SlotInteraction.startDrag(qmlEngine(), SlotIDRaw, pSource);
 }
 
 void TContainerController::onSlotDragDropped(int SlotIDRaw)
 {
-    auto *pDragAndDrop = gamewindow::TDragAndDropController::fromEngine(qmlEngine());
     const auto pStorage = containerStorage();
-    if (!pDragAndDrop || !pStorage)
-        return;
-    const auto pSource =
-        std::dynamic_pointer_cast<input::TGameActionMoveObject>(pDragAndDrop->takeDragSource());
-    if (!pSource)
+    if (!pStorage)
         return;
     const std::int32_t position = SlotIDRaw < 0 ? input::TLocationContainerWithSlotGameActionContext::NoSlot
                                                 : static_cast<std::int32_t>(pStorage->toPageIndex(
                                                       m_ContainerID, static_cast<std::uint32_t>(SlotIDRaw)));
-    // The dragged action stays as its source made it; the drop is a new move.
-    auto pMove = std::make_shared<input::TGameActionMoveObject>(pSource->getLocation(), pSource->getObject(),
-        pSource->getAmount(),
+    m_SlotInteraction.drop(qmlEngine(),
         std::make_shared<input::TLocationContainerWithSlotGameActionContext>(
             m_ContainerID, position, 0, 0, isInManualSortMode()),
-        pSource->isConfirmed());
-    const bool moveAllByDefault = m_pClientOptions &&
-        m_pClientOptions->getBoolOption(config::EClientOption::dragAndDropDefaultActionIsMoveAll);
-    emit publishGameAction(
-        input::adjustMoveObjectActionForModifiers(pMove, pDragAndDrop->dropModifiers(), moveAllByDefault));
+        m_pClientOptions &&
+            m_pClientOptions->getBoolOption(config::EClientOption::dragAndDropDefaultActionIsMoveAll));
 }
 
 void TContainerController::onSlotTargetSelected(int SlotIDRaw)
 {
-    if (!m_pGameSession)
-        return;
-    shared::handleCatchingExceptions(containerWindowLog(), "Picking a container slot as target", [&] {
-        if (auto pTarget = input::findGameActionTargetSelected(slotGameActions(SlotIDRaw)))
-            emit publishGameAction(pTarget);
-    });
+    m_SlotInteraction.selectTarget(SlotIDRaw);
 }
 
 void TContainerController::onNextPageClicked()

@@ -3,6 +3,7 @@
 #include "config/clientoptions/EClientOption.h"
 #include "container/storage/EContainerSortCriteria.h"
 #include "container/storage/TContainer.h"
+#include "container/view/TObjectSlotInteraction.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerBase.h"
 #include "input/gameactions/IGameAction.h"
 
@@ -79,8 +80,7 @@ public:
     // Takes what the window shows; a changed value announces itself on the
     // next turn of the event loop, once for all.
     void applyRenderInfo(const TContainerRenderInfo &info);
-    void updateMouseCursorForHoveredSlot();
-    int hoveredSlot() const { return m_HoveredSlot; }
+    int hoveredSlot() const { return m_SlotInteraction.hoveredSlot(); }
     appearances::TAppearanceInstanceListModel &slotModel() { return *m_pModel; }
     gamewindow::TGenericConfirmWithDontShowAgainDialogController *confirmationDialog() const
     {
@@ -107,9 +107,6 @@ public:
     uint liquidType() const;
     uint hookDirection() const;
     uint decoItemObjectID() const;
-
-    // The cursor a left click with this action would show.
-    static int cursorForGameAction(const std::shared_ptr<input::IGameAction> &pAction);
 
 signals:
     void containerPropertyChanged();
@@ -144,6 +141,7 @@ private:
     std::shared_ptr<TContainerStorage> containerStorage() const;
     std::shared_ptr<TContainer> container() const;
     input::TGameActionList slotGameActions(int slot) const;
+    TObjectSlotInteraction::TSlotKind slotKind() const;
     void addViewFilterEntries(const TContainer &container);
     void addSortEntries();
     void addManagedContainerEntries();
@@ -169,8 +167,7 @@ private:
     bool m_IsUpdatable = false;
     bool m_HasPossiblyMorePages = false;
     std::shared_ptr<appearances::TAppearanceInstance> m_pContainerObject;
-    int m_HoveredSlot = -1;
-    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
+    TObjectSlotInteraction m_SlotInteraction;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<gamewindow::TGenericConfirmWithDontShowAgainDialogController> m_pConfirmationDialog;
