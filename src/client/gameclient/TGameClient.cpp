@@ -272,6 +272,7 @@ void TGameClient::initializeUserInterface()
     createChatConsole();
     createAccountCreationDialog();
     createIndicatorAndTextDialogs();
+    createServerDialogs();
     createStoreDialogs();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
@@ -544,6 +545,7 @@ void TGameClient::onBeforeRenderFrameMainThread()
     onUpdateWithTimestamp(timestamp);
     if (m_pCooldownBarController)
         m_pCooldownBarController->updateWithTimestamp(timestamp);
+    advanceServerDialogFrames();
     if (!m_pCurrentGameSession)
         return;
     m_pCurrentGameSession->onPrepareNextFrameToRender(timestamp);
