@@ -430,6 +430,34 @@ public:
     };
     void cyclopediaCurrentHouseData(const std::vector<THouseState> &houses);
 
+    // The server's own dialogs: texts to read or edit, a modal dialog with
+    // buttons and choices, death, blessings and inspection lists
+    // (TServerMessageWriterDialogs.cpp).
+    struct TLabelledValue {
+        QString label;
+        quint8 value = 0;
+    };
+    struct TInspectedObject {
+        QString name;
+        TFieldThing object;
+        std::vector<quint16> imbuementIcons;
+        std::vector<std::pair<QString, QString>> details;
+        // Only in a player's list: the equipment slot.
+        quint8 slot = 0;
+    };
+    void editText(quint32 editID, const TFieldThing &object, quint16 maximumLength, const QString &text,
+        const QString &author, bool recentlyTraded, const QString &date);
+    void editList(quint8 listKind, quint32 editID, const QString &text);
+    void modalDialog(quint32 dialogID, const QString &title, const QString &text,
+        const std::vector<TLabelledValue> &buttons, const std::vector<TLabelledValue> &choices,
+        quint8 escapeButton, quint8 enterButton, bool keepOpen);
+    // Kind 0 with the fair-fight value, 1 the adventurer's blessing, 2 no penalty.
+    void dead(quint8 kind, quint8 fairFightValue, bool subsequentBlessing);
+    void blessingsDialog(const std::vector<std::array<quint16, 3>> &blessings, bool promoted);
+    void objectInspection(const std::vector<TInspectedObject> &objects);
+    void playerInspection(const std::vector<TInspectedObject> &equipment, const QString &name,
+        const TCreatureDescription &outfit, const std::vector<std::pair<QString, QString>> &details);
+
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);
