@@ -3625,9 +3625,7 @@ Total: %3 gold</translation>
     </message>
     <message id="death_dialog_adventurers_blessing">
         <source>death_dialog_adventurers_blessing</source>
-        <translation>You are dead.
-The Adventurer's Blessing kept you from losing anything.
-%1</translation>
+        <translation>You are dead.&lt;br&gt;The Adventurer's Blessing kept you from losing anything.&lt;br&gt;%1</translation>
     </message>
     <message id="death_dialog_caption">
         <source>death_dialog_caption</source>
@@ -3635,15 +3633,11 @@ The Adventurer's Blessing kept you from losing anything.
     </message>
     <message id="death_dialog_no_penalty">
         <source>death_dialog_no_penalty</source>
-        <translation>You are dead.
-This death did not cost you anything.
-%1</translation>
+        <translation>You are dead.&lt;br&gt;This death did not cost you anything.&lt;br&gt;%1</translation>
     </message>
     <message id="death_dialog_regular_death">
         <source>death_dialog_regular_death</source>
-        <translation>You are dead.
-You lost experience, skills and possibly items.
-%1</translation>
+        <translation>You are dead.&lt;br&gt;You lost experience, skills and possibly items.&lt;br&gt;%1</translation>
     </message>
     <message id="death_dialog_store_button">
         <source>death_dialog_store_button</source>
@@ -3659,9 +3653,7 @@ You lost experience, skills and possibly items.
     </message>
     <message id="death_dialog_unfair_death">
         <source>death_dialog_unfair_death</source>
-        <translation>You are dead.
-The fight was unfair: you lost only %1% of the usual penalty.
-%2</translation>
+        <translation>You are dead.&lt;br&gt;The fight was unfair: you lost only %1% of the usual penalty.&lt;br&gt;%2</translation>
     </message>
     <message id="edit_phishing_warning">
         <source>edit_phishing_warning</source>

@@ -431,7 +431,7 @@ public:
     void cyclopediaCurrentHouseData(const std::vector<THouseState> &houses);
 
     // The server's own dialogs: texts to read or edit, a modal dialog with
-    // buttons and choices, death, blessings and inspection lists
+    // buttons and choices, blessings and inspection lists
     // (TServerMessageWriterDialogs.cpp).
     struct TLabelledValue {
         QString label;
@@ -451,12 +451,10 @@ public:
     void modalDialog(quint32 dialogID, const QString &title, const QString &text,
         const std::vector<TLabelledValue> &buttons, const std::vector<TLabelledValue> &choices,
         quint8 escapeButton, quint8 enterButton, bool keepOpen);
-    // Kind 0 with the fair-fight value, 1 the adventurer's blessing, 2 no penalty.
-    void dead(quint8 kind, quint8 fairFightValue, bool subsequentBlessing);
     void blessingsDialog(const std::vector<std::array<quint16, 3>> &blessings, bool promoted);
     void objectInspection(const std::vector<TInspectedObject> &objects);
     void playerInspection(const std::vector<TInspectedObject> &equipment, const QString &name,
-        const TCreatureDescription &outfit, const std::vector<std::pair<QString, QString>> &details);
+        const TCreatureDescription &player, const std::vector<std::pair<QString, QString>> &details);
 
     void u8(quint8 value);
     void u16(quint16 value);

@@ -1,12 +1,11 @@
-// The server's dialogs: texts to read or edit, modal dialogs, death,
-// blessings and inspection lists.
+// The server's dialogs: texts to read or edit, modal dialogs, blessings
+// and inspection lists.
 #include "gameservertestserver/TServerMessageWriter.h"
 
 namespace dravo::testserver {
 namespace {
 
 enum EDialogOpcode : quint8 {
-    Dead = 40,
     InspectionList = 118,
     EditText = 150,
     EditList = 151,
@@ -57,15 +56,6 @@ void TServerMessageWriter::modalDialog(quint32 dialogID, const QString &title, c
     u8(keepOpen);
 }
 
-void TServerMessageWriter::dead(quint8 kind, quint8 fairFightValue, bool subsequentBlessing)
-{
-    u8(Dead);
-    u8(kind);
-    if (kind == 0)
-        u8(fairFightValue);
-    u8(subsequentBlessing);
-}
-
 void TServerMessageWriter::blessingsDialog(
     const std::vector<std::array<quint16, 3>> &blessings, bool promoted)
 {
@@ -111,13 +101,13 @@ void TServerMessageWriter::objectInspection(const std::vector<TInspectedObject> 
 }
 
 void TServerMessageWriter::playerInspection(const std::vector<TInspectedObject> &equipment,
-    const QString &name, const TCreatureDescription &outfit,
+    const QString &name, const TCreatureDescription &player,
     const std::vector<std::pair<QString, QString>> &details)
 {
     u8(InspectionList);
     u8(1); // a player
     u8(0);
-    u32(0);
+    u32(player.id);
     u8(static_cast<quint8>(equipment.size()));
     for (const TInspectedObject &object : equipment) {
         u8(object.slot);
@@ -133,8 +123,8 @@ void TServerMessageWriter::playerInspection(const std::vector<TInspectedObject> 
         }
     }
     string16(name);
-    u16(outfit.lookType);
-    for (const quint8 colour : { outfit.head, outfit.body, outfit.legs, outfit.feet })
+    u16(player.lookType);
+    for (const quint8 colour : { player.head, player.body, player.legs, player.feet })
         u8(colour);
     u8(0); // no add-ons
     u8(static_cast<quint8>(details.size()));

@@ -1,5 +1,4 @@
 #include "DialogTestAppearances.h"
-#include "PanelTestTranslator.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "game/protocol/TGameProtocolMessageHandler.h"
@@ -9,7 +8,7 @@
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 
-#include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +29,19 @@ TNpcTradeData trader(const char *name, QStringList places, std::uint32_t sale, s
     data.m_BuyPrice = buy;
     return data;
 }
+
+// Every text is its id followed by four placeholders, as many as a trader's line fills.
+class TItemInfoTestTranslator : public QTranslator {
+public:
+    TItemInfoTestTranslator() { QCoreApplication::installTranslator(this); }
+    ~TItemInfoTestTranslator() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QString::fromLatin1(sourceText) + QStringLiteral("|%1|%2|%3|%4");
+    }
+};
 
 class ItemInfoDialogTest : public ::testing::Test {
 protected:
@@ -64,7 +76,7 @@ protected:
         return pData ? pData->objectInformation() : QStringLiteral("<none>");
     }
 
-    TPanelTestTranslator m_translator;
+    TItemInfoTestTranslator m_translator;
     TDialogTestAppearances m_objects;
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
     std::shared_ptr<dravo::appearances::TAppearancesManager> m_pAppearances =
@@ -91,7 +103,7 @@ TEST_F(ItemInfoDialogTest, AQuickRunOfSelectionsSendsOnePacedRequestForTheLast)
         m_tab.requestItemSelect(100 + selection);
     }
     EXPECT_EQ(m_tab.pendingRequestInterval(), 250) << "500 ms after the last request";
-    ASSERT_TRUE(sent.wait());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_requestedTypes.empty(); }));
     EXPECT_EQ(m_requestedTypes, (std::vector<std::uint32_t> { 104 }));
     EXPECT_EQ(m_tab.pendingRequestInterval(), -1) << "nothing else waits";
 
@@ -123,19 +135,21 @@ TEST_F(ItemInfoDialogTest, TradersAreListedByPriceThenPlaceThenName)
         trader("Dirk", { "Alder" }, 100, 50), tokenTrader, questTrader });
     m_tab.requestItemSelect(ItemInfoSword);
 
-    const QString common = QStringLiteral("iteminfo_npcdata_common_currency|%1|%2|%3");
-    const QString several = QStringLiteral("iteminfo_npc_multiple_locations|%1|%2|%3");
+    const auto line = [](const QString &price, const QString &currency, const QString &name,
+                          const QString &place) {
+        return QStringLiteral("iteminfo_npcdata|%1|%2|%3|%4").arg(price, currency, name, place);
+    };
+    const QString common = QStringLiteral("iteminfo_npcdata_common_currency|%1|%2|%3|%4");
+    const QString several = QStringLiteral("iteminfo_npc_multiple_locations|%1|%2|%3|%4");
     EXPECT_EQ(m_tab.npcBuyData(),
-        (QStringList { "iteminfo_npcdata|1,000|" + common + "|Bertram|" + several,
-            "iteminfo_npcdata|1,000|" + common + "|Alma|Greenhollow",
-            "iteminfo_npcdata|1,000|" + common + "|Cora|Greenhollow",
-            "iteminfo_npcdata|50|" + common + "|Dirk|Alder",
-            "iteminfo_npcdata|20|iteminfo_npcdata_other_currency|%2 marks|%2|%3|Hermit|" + several }));
+        (QStringList { line("1,000", common, "Bertram", several),
+            line("1,000", common, "Alma", "Greenhollow"), line("1,000", common, "Cora", "Greenhollow"),
+            line("50", common, "Dirk", "Alder"),
+            line("20", "iteminfo_npcdata_other_currency|%2 marks|%2|%3|%4", "Hermit", several) }));
     EXPECT_EQ(m_tab.npcSellData(),
         (QStringList {
-            "iteminfo_npcdata|30|iteminfo_npcdata_other_currency|Silver Token|%2|%3|Quartermaster|Fort",
-            "iteminfo_npcdata|100|" + common + "|Dirk|Alder",
-            "iteminfo_npcdata|1,234,567|" + common + "|Alma|Greenhollow" }));
+            line("30", "iteminfo_npcdata_other_currency|Silver Token|%2|%3|%4", "Quartermaster", "Fort"),
+            line("100", common, "Dirk", "Alder"), line("1,234,567", common, "Alma", "Greenhollow") }));
 
     m_tab.requestItemSelect(4711);
     EXPECT_TRUE(m_tab.npcBuyData().isEmpty()) << "an unknown type has no traders";

@@ -85,6 +85,7 @@ DravoDialog {
                                 height: 66
                                 ToolTip.text: modelData.blessingName
                                 ToolTip.visible: tileHover.hovered
+                                ToolTip.delay: 500
 
                                 Image { anchors.fill: parent; source: "/images/backdrop-dark-grey.png" }
                                 Image { anchors.centerIn: parent; source: modelData.blessingImage }
@@ -104,6 +105,7 @@ DravoDialog {
                                 ToolTip.text: qsTrId("blessings_dialog_charges_tooltip").arg(modelData.blessingCharges)
                                                                                      .arg(modelData.blessingChargesFromStore)
                                 ToolTip.visible: chargesHover.hovered
+                                ToolTip.delay: 500
 
                                 HoverHandler { id: chargesHover }
                             }

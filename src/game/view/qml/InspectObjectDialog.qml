@@ -94,6 +94,7 @@ DravoDialog {
                 focusPolicy: Qt.NoFocus
                 ToolTip.text: qsTrId("inspect_copy_information")
                 ToolTip.visible: hovered
+                ToolTip.delay: 500
                 onClicked: root.controller.copyToClipboarClicked()
             }
             Button {

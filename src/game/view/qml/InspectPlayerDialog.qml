@@ -134,6 +134,7 @@ DravoDialog {
                 text: qsTrId("inspect_open_charinfo")
                 ToolTip.text: qsTrId("inspect_open_charinfo_tooltip")
                 ToolTip.visible: hovered
+                ToolTip.delay: 500
                 focusPolicy: Qt.NoFocus
                 onClicked: root.controller.openCharacterInfoClicked()
             }

@@ -43,6 +43,7 @@ DravoSidebarPanel {
                 visible: !root.maximized
                 ToolTip.text: qsTrId("show_premium_features_tooltip")
                 ToolTip.visible: hovered
+                ToolTip.delay: 500
                 contentItem: Image {
                     source: root.highlighted
                             ? (maximizeButton.pressed ? "/images/skin/classic/max-button-small-highlight-down.png"
@@ -61,6 +62,7 @@ DravoSidebarPanel {
                 visible: root.maximized
                 ToolTip.text: qsTrId("hide_premium_features_tooltip")
                 ToolTip.visible: hovered
+                ToolTip.delay: 500
                 contentItem: Image {
                     source: minimizeButton.pressed ? "/images/skin/classic/min-button-small-down.png"
                                                    : "/images/skin/classic/min-button-small-up.png"
