@@ -468,6 +468,8 @@ private:
     void append(const QByteArray &bytes);
     void thing(const TFieldThing &thing);
     void marketKind(const TMarketKind &kind);
+    // Name, object, imbuement icons and details of one inspected object.
+    void inspectedObject(const TInspectedObject &object);
     // Level, base level, loyalty level and progress in hundredths of a percent.
     void skill(const TSkill &skill);
 

@@ -79,6 +79,20 @@ void TServerMessageWriter::blessingsDialog(
     string16(QStringLiteral("Received the Spark of the Phoenix"));
 }
 
+void TServerMessageWriter::inspectedObject(const TInspectedObject &object)
+{
+    string16(object.name);
+    thing(object.object);
+    u8(static_cast<quint8>(object.imbuementIcons.size()));
+    for (const quint16 icon : object.imbuementIcons)
+        u16(icon);
+    u8(static_cast<quint8>(object.details.size()));
+    for (const auto &[key, value] : object.details) {
+        string16(key);
+        string16(value);
+    }
+}
+
 void TServerMessageWriter::objectInspection(const std::vector<TInspectedObject> &objects)
 {
     u8(InspectionList);
@@ -86,18 +100,8 @@ void TServerMessageWriter::objectInspection(const std::vector<TInspectedObject> 
     u8(0);
     u32(0);
     u8(static_cast<quint8>(objects.size()));
-    for (const TInspectedObject &object : objects) {
-        string16(object.name);
-        thing(object.object);
-        u8(static_cast<quint8>(object.imbuementIcons.size()));
-        for (const quint16 icon : object.imbuementIcons)
-            u16(icon);
-        u8(static_cast<quint8>(object.details.size()));
-        for (const auto &[key, value] : object.details) {
-            string16(key);
-            string16(value);
-        }
-    }
+    for (const TInspectedObject &object : objects)
+        inspectedObject(object);
 }
 
 void TServerMessageWriter::playerInspection(const std::vector<TInspectedObject> &equipment,
@@ -111,16 +115,7 @@ void TServerMessageWriter::playerInspection(const std::vector<TInspectedObject> 
     u8(static_cast<quint8>(equipment.size()));
     for (const TInspectedObject &object : equipment) {
         u8(object.slot);
-        string16(object.name);
-        thing(object.object);
-        u8(static_cast<quint8>(object.imbuementIcons.size()));
-        for (const quint16 icon : object.imbuementIcons)
-            u16(icon);
-        u8(static_cast<quint8>(object.details.size()));
-        for (const auto &[key, value] : object.details) {
-            string16(key);
-            string16(value);
-        }
+        inspectedObject(object);
     }
     string16(name);
     u16(player.lookType);
