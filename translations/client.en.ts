@@ -3843,5 +3843,209 @@ Total: %3 gold</translation>
         <source>unjustified_points_open_pvp_situations</source>
         <translation>Open PvP situations: %1</translation>
     </message>
+    <message id="aboutdialog_licenses_caption">
+        <source>aboutdialog_licenses_caption</source>
+        <translation>Licences</translation>
+    </message>
+    <message id="blessings_dialog_caption">
+        <source>blessings_dialog_caption</source>
+        <translation>Blessings</translation>
+    </message>
+    <message id="blessings_dialog_charges_tooltip">
+        <source>blessings_dialog_charges_tooltip</source>
+        <translation>%1 charges, %2 of them from the store</translation>
+    </message>
+    <message id="blessings_dialog_charges_value">
+        <source>blessings_dialog_charges_value</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="blessings_dialog_death_penalty_header">
+        <source>blessings_dialog_death_penalty_header</source>
+        <translation>Death Penalty</translation>
+    </message>
+    <message id="blessings_dialog_history_event_header">
+        <source>blessings_dialog_history_event_header</source>
+        <translation>Event</translation>
+    </message>
+    <message id="blessings_dialog_history_header">
+        <source>blessings_dialog_history_header</source>
+        <translation>History</translation>
+    </message>
+    <message id="blessings_dialog_inventory_header">
+        <source>blessings_dialog_inventory_header</source>
+        <translation>Your Blessings</translation>
+    </message>
+    <message id="blessings_dialog_promotion_header">
+        <source>blessings_dialog_promotion_header</source>
+        <translation>Promotion and Premium</translation>
+    </message>
+    <message id="context_report_text">
+        <source>context_report_text</source>
+        <translation>Report Text</translation>
+    </message>
+    <message id="date_column_header">
+        <source>date_column_header</source>
+        <translation>Date</translation>
+    </message>
+    <message id="death_dialog_adventurers_blessing">
+        <source>death_dialog_adventurers_blessing</source>
+        <translation>You are dead.&lt;br&gt;The Adventurer's Blessing kept you from losing anything.&lt;br&gt;%1</translation>
+    </message>
+    <message id="death_dialog_caption">
+        <source>death_dialog_caption</source>
+        <translation>You are dead</translation>
+    </message>
+    <message id="death_dialog_no_penalty">
+        <source>death_dialog_no_penalty</source>
+        <translation>You are dead.&lt;br&gt;This death did not cost you anything.&lt;br&gt;%1</translation>
+    </message>
+    <message id="death_dialog_regular_death">
+        <source>death_dialog_regular_death</source>
+        <translation>You are dead.&lt;br&gt;You lost experience, skills and possibly items.&lt;br&gt;%1</translation>
+    </message>
+    <message id="death_dialog_store_button">
+        <source>death_dialog_store_button</source>
+        <translation>Blessings from the store lower the losses of your next death.</translation>
+    </message>
+    <message id="death_dialog_store_button_no_loss">
+        <source>death_dialog_store_button_no_loss</source>
+        <translation>Blessings from the store protect you in case you die again.</translation>
+    </message>
+    <message id="death_dialog_store_button_subsequent_blessing">
+        <source>death_dialog_store_button_subsequent_blessing</source>
+        <translation>You can still buy the blessings for this death in the store.</translation>
+    </message>
+    <message id="death_dialog_unfair_death">
+        <source>death_dialog_unfair_death</source>
+        <translation>You are dead.&lt;br&gt;The fight was unfair: you lost only %1% of the usual penalty.&lt;br&gt;%2</translation>
+    </message>
+    <message id="edit_phishing_warning">
+        <source>edit_phishing_warning</source>
+        <translation>Never give your password to anyone. The game's makers never ask for it in a letter.</translation>
+    </message>
+    <message id="edit_recently_traded_warning">
+        <source>edit_recently_traded_warning</source>
+        <translation>This object changed hands recently. Its text may not be from the person you got it from.</translation>
+    </message>
+    <message id="edit_text_caption">
+        <source>edit_text_caption</source>
+        <translation>Edit Text</translation>
+    </message>
+    <message id="edit_text_edit_list">
+        <source>edit_text_edit_list</source>
+        <translation>Edit List</translation>
+    </message>
+    <message id="edit_text_enter_new_text">
+        <source>edit_text_enter_new_text</source>
+        <translation>You can enter new text.</translation>
+    </message>
+    <message id="edit_text_name_only">
+        <source>edit_text_name_only</source>
+        <translation>Last written by %1.</translation>
+    </message>
+    <message id="edit_text_name_plus_date">
+        <source>edit_text_name_plus_date</source>
+        <translation>Last written by %1 on %2.</translation>
+    </message>
+    <message id="edit_text_no_author">
+        <source>edit_text_no_author</source>
+        <translation>You read the following text.</translation>
+    </message>
+    <message id="edit_text_one_per_line">
+        <source>edit_text_one_per_line</source>
+        <translation>Enter one name per line.</translation>
+    </message>
+    <message id="edit_text_show_text">
+        <source>edit_text_show_text</source>
+        <translation>Show Text</translation>
+    </message>
+    <message id="edit_text_unwritable">
+        <source>edit_text_unwritable</source>
+        <translation>It is empty.</translation>
+    </message>
+    <message id="edit_text_writable">
+        <source>edit_text_writable</source>
+        <translation>It is empty.</translation>
+    </message>
+    <message id="hide_premium_features_tooltip">
+        <source>hide_premium_features_tooltip</source>
+        <translation>Hide the premium features</translation>
+    </message>
+    <message id="history">
+        <source>history</source>
+        <translation>History</translation>
+    </message>
+    <message id="inspect_character_skillwheel_tooltip">
+        <source>inspect_character_skillwheel_tooltip</source>
+        <translation>Show the skill wheel</translation>
+    </message>
+    <message id="inspect_copy_information">
+        <source>inspect_copy_information</source>
+        <translation>Copy the information to the clipboard</translation>
+    </message>
+    <message id="inspect_equipment_details_tooltip">
+        <source>inspect_equipment_details_tooltip</source>
+        <translation>Show the equipment</translation>
+    </message>
+    <message id="inspect_inspecting">
+        <source>inspect_inspecting</source>
+        <translation>Inspecting: %1</translation>
+    </message>
+    <message id="inspect_object_caption">
+        <source>inspect_object_caption</source>
+        <translation>Inspect Object</translation>
+    </message>
+    <message id="inspect_open_charinfo">
+        <source>inspect_open_charinfo</source>
+        <translation>Character Info</translation>
+    </message>
+    <message id="inspect_open_charinfo_tooltip">
+        <source>inspect_open_charinfo_tooltip</source>
+        <translation>Open your character information in the cyclopedia</translation>
+    </message>
+    <message id="inspect_player_caption">
+        <source>inspect_player_caption</source>
+        <translation>Inspect</translation>
+    </message>
+    <message id="inspect_player_details_toolitp">
+        <source>inspect_player_details_toolitp</source>
+        <translation>Show the outfit</translation>
+    </message>
+    <message id="iteminfo_loading_second_column">
+        <source>iteminfo_loading_second_column</source>
+        <translation>Loading ...</translation>
+    </message>
+    <message id="iteminfo_npc_multiple_locations">
+        <source>iteminfo_npc_multiple_locations</source>
+        <translation>several places</translation>
+    </message>
+    <message id="iteminfo_npcdata">
+        <source>iteminfo_npcdata</source>
+        <translation>%1 %2: %3 (%4)</translation>
+    </message>
+    <message id="iteminfo_npcdata_common_currency">
+        <source>iteminfo_npcdata_common_currency</source>
+        <translation>gold</translation>
+    </message>
+    <message id="iteminfo_npcdata_other_currency">
+        <source>iteminfo_npcdata_other_currency</source>
+        <translation>%1</translation>
+    </message>
+    <message id="premium_features_caption">
+        <source>premium_features_caption</source>
+        <translation>Premium Features</translation>
+    </message>
+    <message id="show_premium_features_tooltip">
+        <source>show_premium_features_tooltip</source>
+        <translation>Show the premium features</translation>
+    </message>
+    <message id="status">
+        <source>status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="store">
+        <source>store</source>
+        <translation>Store</translation>
+    </message>
 </context>
 </TS>

@@ -188,9 +188,8 @@ TEST_F(BlessingsHandlerTest, TurnsTheMessageIntoTheDialogData)
 
     TQmlBlessingDialogData qml(data, false);
     const auto blessings = qml.getBlessingsWithCharges();
-    ASSERT_EQ(blessings.size(), 2);
-    EXPECT_EQ(blessings[0]->property("blessingName").toString(), "blessing_adventurers_blessing");
-    EXPECT_EQ(blessings[1]->property("blessingImage").toString(), "image://blessings-icons/7");
+    ASSERT_EQ(blessings.size(), 1) << "the adventurer's blessing has no tile";
+    EXPECT_EQ(blessings[0]->property("blessingImage").toString(), "image://blessings-icons/7");
     const auto history = qml.getBlessingHistory();
     ASSERT_EQ(history.size(), 2);
     EXPECT_FALSE(history[0]->property("blessingWasGained").toBool());

@@ -101,7 +101,7 @@ protected:
 TEST_F(SidebarPanelsManagerTest, PanelsStandInTheStoredOrderWithThePremiumPanelLast)
 {
     EXPECT_EQ(order(), (std::vector<int> { 0, 1, 2, 3, 4 }));
-    EXPECT_FALSE(m_pPremium->isPanelShown()) << "not offered outside a session";
+    EXPECT_FALSE(m_pPremium->isPanelVisible()) << "not offered outside a session";
 
     struct TCase {
         std::vector<std::int32_t> stored;

@@ -39,6 +39,7 @@ enum EClientOpcode : quint8 {
     OpenMonsterCyclopediaMonstersOpcode = 226,
     OpenMonsterCyclopediaRaceOpcode = 227,
     OpenCyclopediaCharacterInfoOpcode = 229,
+    InspectObjectOpcode = 205,
     GetObjectInfoOpcode = 243,
     MarketLeaveOpcode = 244,
     MarketBrowseOpcode = 245,

@@ -730,6 +730,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case LookOpcode:
         look(reader.objectReference(), writer);
         return;
+    case InspectObjectOpcode:
+        inspectObject(reader, writer);
+        return;
     case LookAtCreatureOpcode:
         lookAtCreature(reader.u32(), writer);
         return;

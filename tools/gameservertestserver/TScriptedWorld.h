@@ -134,6 +134,23 @@ public:
     static constexpr quint32 MainCharacterOfferID = 4712;
     void askForTransferWorld();
     void askForMainCharacter();
+    // The server's dialogs (TScriptedWorldDialogs.cpp): the sign's text to
+    // read, the list of guests of the house to edit (EditListID), the ferry
+    // question with its buttons and destinations (FerryDialogID), a death of
+    // each kind, the blessings, the premium advertisements, and Tomas's
+    // equipment as an inspection shows it. Inspecting an object answers with
+    // its name and details; the details carry markup that must stay text.
+    static constexpr quint32 EditListID = 4801;
+    static constexpr quint32 FerryDialogID = 4802;
+    static constexpr quint8 FerryYes = 7;
+    static constexpr quint8 FerryNo = 9;
+    void showSignText();
+    void askForGuestList();
+    void askForFerry();
+    void killPlayer(quint8 kind, quint8 fairFightValue, bool subsequentBlessing);
+    void showBlessings();
+    void advertisePremium(const std::vector<quint8> &features);
+    void showTomasInspection();
 
     // The world knows this name for a kind of object and gives it when the
     // client asks for the names of objects.
@@ -229,6 +246,7 @@ private:
     void addCreature(const TCreatureDescription &description, const TWorldPosition &position);
     // The names the world knows of the kinds in a request for object names.
     void writeObjectNames(TClientMessageReader &reader, TWriter &writer) const;
+    void inspectObject(TClientMessageReader &reader, TWriter &writer);
 
     // Chat.
     void talk(TClientMessageReader &reader, TWriter &writer);

@@ -430,6 +430,32 @@ public:
     };
     void cyclopediaCurrentHouseData(const std::vector<THouseState> &houses);
 
+    // The server's own dialogs: texts to read or edit, a modal dialog with
+    // buttons and choices, blessings and inspection lists
+    // (TServerMessageWriterDialogs.cpp).
+    struct TLabelledValue {
+        QString label;
+        quint8 value = 0;
+    };
+    struct TInspectedObject {
+        QString name;
+        TFieldThing object;
+        std::vector<quint16> imbuementIcons;
+        std::vector<std::pair<QString, QString>> details;
+        // Only in a player's list: the equipment slot.
+        quint8 slot = 0;
+    };
+    void editText(quint32 editID, const TFieldThing &object, quint16 maximumLength, const QString &text,
+        const QString &author, bool recentlyTraded, const QString &date);
+    void editList(quint8 listKind, quint32 editID, const QString &text);
+    void modalDialog(quint32 dialogID, const QString &title, const QString &text,
+        const std::vector<TLabelledValue> &buttons, const std::vector<TLabelledValue> &choices,
+        quint8 escapeButton, quint8 enterButton, bool keepOpen);
+    void blessingsDialog(const std::vector<std::array<quint16, 3>> &blessings, bool promoted);
+    void objectInspection(const std::vector<TInspectedObject> &objects);
+    void playerInspection(const std::vector<TInspectedObject> &equipment, const QString &name,
+        const TCreatureDescription &player, const std::vector<std::pair<QString, QString>> &details);
+
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);
@@ -442,6 +468,8 @@ private:
     void append(const QByteArray &bytes);
     void thing(const TFieldThing &thing);
     void marketKind(const TMarketKind &kind);
+    // Name, object, imbuement icons and details of one inspected object.
+    void inspectedObject(const TInspectedObject &object);
     // Level, base level, loyalty level and progress in hundredths of a percent.
     void skill(const TSkill &skill);
 

@@ -86,9 +86,7 @@ void TAboutDialogController::requestShowLicensesDialog()
 {
     const QString licences = m_pFileSystemHelper ? m_pFileSystemHelper->getAllLicenseTexts() : QString();
     // The licences are read, never edited or reported.
-    m_pEditTextController->setEditedText(0, licences, QString(), nullptr);
-    m_pEditTextController->data().setShowReportButton(false);
-    m_pEditTextController->showDialog();
+    m_pEditTextController->showReadOnlyText(qtTrId("aboutdialog_licenses_caption"), licences);
 }
 
 } // namespace dravo::client

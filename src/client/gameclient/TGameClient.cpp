@@ -273,6 +273,7 @@ void TGameClient::initializeUserInterface()
     createChatConsole();
     createAccountCreationDialog();
     createIndicatorAndTextDialogs();
+    createServerDialogs();
     createStoreDialogs();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
@@ -545,6 +546,7 @@ void TGameClient::onBeforeRenderFrameMainThread()
     onUpdateWithTimestamp(timestamp);
     if (m_pCooldownBarController)
         m_pCooldownBarController->updateWithTimestamp(timestamp);
+    advanceServerDialogFrames();
     if (!m_pCurrentGameSession)
         return;
     m_pCurrentGameSession->onPrepareNextFrameToRender(timestamp);

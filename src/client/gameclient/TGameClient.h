@@ -89,7 +89,11 @@ class TStartScreenController;
 namespace dravo::game {
 class TCooldownBarController;
 class TStatusBarController;
+class TBlessingsDialogController;
+class TDeathDialogController;
 class TEditTextController;
+class TInspectObjectDialogController;
+class TInspectPlayerDialogController;
 class TServerModalDialogController;
 } // namespace dravo::game
 
@@ -413,6 +417,12 @@ private:
     void createIndicatorAndTextDialogs();
     // The store's dialogs that configure a bought service.
     void createStoreDialogs();
+    // The server's dialogs about the character (death, blessings, inspection),
+    // in TGameClientServerDialogs.cpp; they and the edit-text dialog take
+    // every session, and the death dialog counts its frames down.
+    void createServerDialogs();
+    void handServerDialogsGameSession();
+    void advanceServerDialogFrames();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -518,6 +528,10 @@ private:
     std::shared_ptr<authentication::TCreateAccountDialogController> m_pCreateAccountDialogController;
     std::shared_ptr<systemsurvey::TFPSLatencyIndicatorController> m_pFPSLatencyIndicatorController;
     std::shared_ptr<game::TEditTextController> m_pEditTextController;
+    std::shared_ptr<game::TDeathDialogController> m_pDeathDialog;
+    std::shared_ptr<game::TBlessingsDialogController> m_pBlessingsDialog;
+    std::shared_ptr<game::TInspectObjectDialogController> m_pInspectObjectDialog;
+    std::shared_ptr<game::TInspectPlayerDialogController> m_pInspectPlayerDialog;
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<store::TStoreDialogController> m_pStoreDialogController;
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;

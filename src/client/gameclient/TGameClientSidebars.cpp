@@ -142,10 +142,8 @@ void TGameClient::createSidebarPanels()
         &TSidebarPanelsManager::premiumPanelIsVisibleChanged);
 
     m_pButtonBar->connectToPremiumTimeStorage(m_pPremiumTimeStorage);
-    premium.setPremiumTimeStorage(m_pPremiumTimeStorage);
+    premium.connectToPremiumTimeStorage(m_pPremiumTimeStorage);
     m_pInventoryPanel->setMouseMapper(m_pMouseInputToGameActionMapper);
-    connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, &premium,
-        &game::TPremiumPanelController::onPremiumTimeChanged);
 }
 
 void TGameClient::createGameActionDialogs()

@@ -114,8 +114,11 @@ TQmlBlessingDialogData::TQmlBlessingDialogData(
     , m_Data(data)
     , m_IsPremium(isPremium)
 {
-    for (const TBlessingCount &count : m_Data.blessings)
-        m_BlessingsWithCharges.append(new TQmlBlessingWithCharges(count));
+    // The adventurer's blessing counts in the death penalties but has no tile.
+    for (const TBlessingCount &count : m_Data.blessings) {
+        if (count.blessing != AdventurersBlessing)
+            m_BlessingsWithCharges.append(new TQmlBlessingWithCharges(count));
+    }
     for (const TBlessingHistoryEntry &entry : m_Data.history)
         m_BlessingHistory.append(new TQmlBlessingHistoryEntry(entry));
 }

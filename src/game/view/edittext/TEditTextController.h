@@ -1,10 +1,13 @@
 #pragma once
 
+#include "game/edittext/TEditTextProtocolMessageHandler.h"
 #include "gamewindow/dialogs/TDialogControllerBase.h"
 #include "input/gameactions/IGameAction.h"
+#include "shared/qtconnection/TQtConnectionManager.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -14,40 +17,64 @@ class TObjectAppearanceInstance;
 
 namespace dravo::game {
 
+class IGameSession;
 class TEditTextUIData;
 
-// The dialog that shows the text of a letter, book or sign, lets the player
-// edit it, and offers to leave without sending or to report the text.
+// The one dialog for every text the server lets the player read or write: the
+// text of a letter, book or sign, a list of names, the guild message; and any
+// text the client shows read-only. It decides from the object's flags what may
+// be changed and sends the new text back under the server's identifier.
 class TEditTextController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
-    Q_PROPERTY(QObject *modelData READ modelData CONSTANT)
+    Q_PROPERTY(QObject *modelData READ modelData CONSTANT FINAL)
 
 public:
-    using TEditIdentifier = std::uint32_t;
+    // What the answer to the shown text is.
+    enum EEditKind : int {
+        ObjectText = 0,
+        List = 1,
+        GuildMessage = 2,
+    };
+    static constexpr std::size_t MaximumListLength = 1999;
+    static constexpr std::size_t MaximumGuildMessageLength = 255;
 
-    TEditTextController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem);
+    TEditTextController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem, QObject *pParent = nullptr);
     ~TEditTextController() override;
 
     void createDialog() override;
-
-    // The text the dialog edits now: the server's identifier, the text, its
-    // author (empty when none) and the object it belongs to.
-    void setEditedText(TEditIdentifier editIdentifier, const QString &text, const QString &textAuthor,
-        std::shared_ptr<appearances::TObjectAppearanceInstance> pAppearanceInstance);
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
 
     QObject *modelData() const;
-    TEditTextUIData &data() const { return *m_pModelData; }
+    const TEditTextUIData &data() const { return *m_pModelData; }
 
+    Q_INVOKABLE void submitNewText(const QString &NewText);
     // Leaves without sending and lets go of the shown object.
     Q_INVOKABLE void abortEditing();
-    // Hands the shown text to the report feature; the dialog stays open.
+    // Reports the text as it came; the dialog stays open.
     Q_INVOKABLE void reportText();
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
 
+public slots:
+    void showEditGuildMessageDialog(QString Text);
+    void showEditTextDialog(dravo::game::TEditIdentifier EditIdentifier, QString Text,
+        std::size_t MaximumTextLength,
+        std::shared_ptr<dravo::appearances::TObjectAppearanceInstance> pAppearanceInstance,
+        QString TextAuthor, bool RecentlyTraded, QString TextDate);
+    void showEditListDialog(
+        dravo::game::TEditIdentifier EditIdentifier, QString Text, dravo::game::EEditListType EditListType);
+    void showReadOnlyText(QString DialogCaption, QString Text);
+
 private:
+    void open(EEditKind kind, TEditIdentifier editIdentifier, std::int32_t listType, QString author);
+    void send(const QString &text) const;
+
+    std::shared_ptr<game::IGameSession> m_pGameSession;
+    ::shared::TQtConnectionManager m_Connections;
+    EEditKind m_EditKind = ObjectText;
     TEditIdentifier m_EditIdentifier = 0;
+    std::int32_t m_ListType = 0;
     QString m_TextAuthor;
     std::unique_ptr<TEditTextUIData> m_pModelData;
 };

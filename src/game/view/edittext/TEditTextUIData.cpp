@@ -2,29 +2,49 @@
 
 #include "appearances/instances/TObjectAppearanceInstance.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace dravo::game {
+
+using TObjectInfo = qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
 
 TEditTextUIData::~TEditTextUIData() = default;
 
-void TEditTextUIData::setEditText(const QString &text)
+void TEditTextUIData::setContent(TEditTextContent content)
 {
-    if (text == m_EditText)
-        return;
-    m_EditText = text;
-    emit editTextChanged();
+    m_Content = std::move(content);
 }
 
-void TEditTextUIData::setShowReportButton(bool show)
+void TEditTextUIData::releaseObject()
 {
-    if (show == m_ShowReportButton)
-        return;
-    m_ShowReportButton = show;
-    emit showReportButtonChanged();
+    m_Content.pObject.reset();
 }
 
-void TEditTextUIData::setAppearanceInstance(std::shared_ptr<appearances::TObjectAppearanceInstance> pInstance)
+int TEditTextUIData::maximumEditTextLength() const
 {
-    m_pAppearanceInstance = std::move(pInstance);
+    return static_cast<int>(std::min<std::size_t>(
+        m_Content.maximumLength, static_cast<std::size_t>(std::numeric_limits<int>::max())));
+}
+
+uint TEditTextUIData::objectID() const
+{
+    return TObjectInfo::getQmlTypeID(m_Content.pObject);
+}
+
+uint TEditTextUIData::objectCount() const
+{
+    return TObjectInfo::getQmlCumulativeCount(m_Content.pObject);
+}
+
+TObjectInfo::ELiquidType TEditTextUIData::liquidType() const
+{
+    return TObjectInfo::getQmlLiquidType(m_Content.pObject);
+}
+
+TObjectInfo::EHookDirection TEditTextUIData::hookDirection() const
+{
+    return TObjectInfo::getQmlHookDirection(m_Content.pObject);
 }
 
 } // namespace dravo::game

@@ -1,8 +1,33 @@
 #include "game/view/premium/TPremiumPanelController.h"
 
+#include "game/IGameSession.h"
+#include "game/premium/TPremiumProtocolMessageHandler.h"
 #include "game/premium/TPremiumTimeStorage.h"
+#include "input/gameactions/TGameActionValue.h"
+
+#include <QQuickItem>
 
 namespace dravo::game {
+namespace {
+
+constexpr int PremiumPanelToggleActionType = 72;
+
+} // namespace
+
+TPremiumPanelController::TPremiumPanelController()
+{
+    TPremiumMessage::createPremiumMessageMap(m_PremiumMessageMap, false);
+    m_PremiumMessageMap[PremiumTimeReminderFeature] = std::make_shared<TPremiumMessageRenewPremium>(false);
+    m_HighlightTimer.setSingleShot(true);
+    m_HighlightTimer.setInterval(DeeplinkHighlightMilliseconds);
+    connect(&m_HighlightTimer, &QTimer::timeout, this, &TPremiumPanelController::stopHighlight);
+}
+
+TPremiumPanelController::~TPremiumPanelController()
+{
+    // The base deletes the item; its visibility must not reach this half-gone panel.
+    disconnect(m_ItemVisibilityConnection);
+}
 
 bool TPremiumPanelController::computePanelVisibility(const game::TPremiumTimeStorage *pPremiumTimeStorage)
 {
@@ -19,43 +44,166 @@ bool TPremiumPanelController::computePanelVisibility(const game::TPremiumTimeSto
     return true;
 }
 
-void TPremiumPanelController::setPremiumTimeStorage(
+void TPremiumPanelController::connectToPremiumTimeStorage(
     std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
+    disconnect(m_PremiumTimeConnection);
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
-    applyVisibility();
+    if (!m_pPremiumTimeStorage)
+        return;
+    onPremiumTimeChanged();
+    m_PremiumTimeConnection = connect(m_pPremiumTimeStorage.get(), &TPremiumTimeStorage::premiumTimeChanged,
+        this, &TPremiumPanelController::onPremiumTimeChanged);
 }
 
 void TPremiumPanelController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
+    m_Connections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
-    if (m_pGameSession && computePanelVisibility(m_pPremiumTimeStorage.get()) && m_IsMaximized) {
-        m_IsMaximized = false;
-        emit maximziedChanged();
+    if (!m_pGameSession) {
+        hidePanel();
+        return;
     }
-    applyVisibility();
+    if (const auto pHandler = m_pGameSession->getPremiumProtocolMessageHandler()) {
+        m_Connections.add(connect(pHandler.get(), &TPremiumProtocolMessageHandler::newPremiumFeatureList,
+            this, &TPremiumPanelController::onNewPremiumFeatureList));
+    }
+    if (computePanelVisibility(m_pPremiumTimeStorage.get()))
+        showMinimized();
+}
+
+void TPremiumPanelController::attachPanelQuickItem(QQuickItem *pItem)
+{
+    gamewindow::TSidebarPanelControllerBase::attachPanelQuickItem(pItem);
+    if (pItem) {
+        m_ItemVisibilityConnection =
+            connect(pItem, &QQuickItem::visibleChanged, this, &TPremiumPanelController::onIsVisibleChanged);
+    }
+    hidePanel();
+}
+
+void TPremiumPanelController::detachPanelQuickItem()
+{
+    disconnect(m_ItemVisibilityConnection);
+    gamewindow::TSidebarPanelControllerBase::detachPanelQuickItem();
+}
+
+bool TPremiumPanelController::isPanelVisible() const
+{
+    return panelQuickItem() != nullptr && panelQuickItem()->isVisible();
+}
+
+void TPremiumPanelController::maximizePanel()
+{
+    if (m_IsMaximized)
+        return;
+    m_IsMaximized = true;
+    emit maximziedChanged();
+    stopHighlight();
+}
+
+void TPremiumPanelController::minimizePanel()
+{
+    if (!m_IsMaximized)
+        return;
+    m_IsMaximized = false;
+    emit maximziedChanged();
+    stopHighlight();
+}
+
+void TPremiumPanelController::showMinimized()
+{
+    minimizePanel();
+    showPanel();
+}
+
+void TPremiumPanelController::stopHighlight()
+{
+    m_HighlightTimer.stop();
+    if (!m_HighlightMaximizeButton)
+        return;
+    m_HighlightMaximizeButton = false;
+    emit highlightMaximizeButtonChanged();
+}
+
+void TPremiumPanelController::startHighlight(int milliseconds)
+{
+    m_HighlightTimer.start(milliseconds);
+    if (m_HighlightMaximizeButton)
+        return;
+    m_HighlightMaximizeButton = true;
+    emit highlightMaximizeButtonChanged();
+}
+
+void TPremiumPanelController::onNewPremiumFeatureList(std::vector<EPremiumFeature> PremiumFeatureList)
+{
+    m_PremiumMessages.clear();
+    for (const EPremiumFeature feature : PremiumFeatureList) {
+        const auto found = m_PremiumMessageMap.find(feature);
+        // A feature the client does not know leaves an empty row.
+        m_PremiumMessages.append(found != m_PremiumMessageMap.end() ? found->second.get() : nullptr);
+    }
+    emit premiumMessagesChanged();
+    if (m_IsMaximized)
+        return;
+    // A longer highlight, from a store deep link, keeps running.
+    if (m_HighlightTimer.isActive() && m_HighlightTimer.remainingTime() >= FeatureListHighlightMilliseconds)
+        return;
+    startHighlight(FeatureListHighlightMilliseconds);
+}
+
+void TPremiumPanelController::onStoreDeeplinkChanged(store::TStoreOpenParameters OpenParameters)
+{
+    if (OpenParameters.openAction == 0 || OpenParameters.categoryType == 1 || m_IsMaximized)
+        return;
+    if (m_HighlightTimer.isActive() && m_HighlightTimer.remainingTime() >= DeeplinkHighlightMilliseconds)
+        return;
+    startHighlight(DeeplinkHighlightMilliseconds);
 }
 
 void TPremiumPanelController::onPremiumTimeChanged()
 {
-    applyVisibility();
-}
-
-void TPremiumPanelController::applyVisibility()
-{
-    setShown(m_pGameSession && computePanelVisibility(m_pPremiumTimeStorage.get()));
-}
-
-void TPremiumPanelController::setShown(bool shown)
-{
-    if (shown)
-        showPanel();
-    else
-        hidePanel();
-    if (shown == m_Shown)
+    if (!m_pPremiumTimeStorage)
         return;
-    m_Shown = shown;
-    emit isVisibleChanged(shown);
+    // The row already shown keeps its text until the list is rebuilt.
+    if (auto *pReminder = dynamic_cast<TPremiumMessageRenewPremium *>(
+            m_PremiumMessageMap[PremiumTimeReminderFeature].get()))
+        pReminder->setRemainingPremiumDays(m_pPremiumTimeStorage->getRemainingPremiumDays());
+}
+
+void TPremiumPanelController::onIsVisibleChanged()
+{
+    emit isVisibleChanged(isPanelVisible());
+}
+
+void TPremiumPanelController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
+{
+    if (!pGameAction)
+        return;
+    switch (pGameAction->getActionType()) {
+    case PremiumPanelToggleActionType:
+        stopHighlight();
+        if (m_pPremiumTimeStorage && !m_pPremiumTimeStorage->isPremium() &&
+            !m_pPremiumTimeStorage->hasPremiumWithoutEndTime() &&
+            !m_pPremiumTimeStorage->hasPremiumOrEndTime())
+            return;
+        if (isPanelVisible())
+            hidePanel();
+        else
+            showMinimized();
+        return;
+    case input::TGameActionChangeTutorialModeEnabled::ActionType: {
+        const auto *pTutorial =
+            static_cast<const input::TGameActionChangeTutorialModeEnabled *>(pGameAction.get());
+        if (pTutorial->getValue())
+            hidePanel();
+        else if (computePanelVisibility(m_pPremiumTimeStorage.get()))
+            showMinimized();
+        return;
+    }
+    default:
+        return;
+    }
 }
 
 } // namespace dravo::game

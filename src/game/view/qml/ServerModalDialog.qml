@@ -1,10 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
 
 // A dialog of the game server's design: its title, text, an optional list to
 // choose from and its buttons. The texts are the server's, shown as written.
-Rectangle {
+// Whenever the list has rows one of them is chosen, so an answer always
+// carries a choice.
+DravoDialog {
     id: root
 
     property QtObject controller
@@ -13,35 +16,22 @@ Rectangle {
         root.controller.answerButtonClicked(buttonIndex, choices.count > 0 ? choices.currentIndex : -1)
     }
 
-    implicitWidth: 245
-    width: implicitWidth
-    height: content.implicitHeight + 32
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
-    color: "#1c2a3c"
-    border.color: "#5a7290"
-    focus: true
-
-    Keys.onReturnPressed: answer(root.controller.defaultEnterButtonIndex)
-    Keys.onEnterPressed: answer(root.controller.defaultEnterButtonIndex)
-    Keys.onEscapePressed: answer(root.controller.defaultEscapeButtonIndex)
+    objectName: "serverModalDialog"
+    width: 245
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    caption: controller ? controller.dialogTitle : qsTrId("dummy_unknown")
+    onReturnPressedFunction: function() { root.answer(root.controller ? root.controller.defaultEnterButtonIndex : 0) }
+    onCancelPressedFunction: function() { root.answer(root.controller ? root.controller.defaultEscapeButtonIndex : 0) }
 
     ColumnLayout {
         id: content
 
         anchors.fill: parent
-        anchors.margins: 16
         spacing: 8
 
         Label {
-            text: root.controller ? root.controller.dialogTitle : ""
-            textFormat: Text.PlainText
-            font.bold: true
-            color: "white"
-        }
-        Label {
             Layout.fillWidth: true
-            text: root.controller ? root.controller.dialogText : ""
+            text: root.controller ? root.controller.dialogText : qsTrId("dummy_unknown")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             color: "white"
@@ -49,12 +39,14 @@ Rectangle {
         ListView {
             id: choices
 
+            objectName: "serverModalDialogChoices"
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(3, Math.min(count, 10)) * 16 + 2
             visible: count > 0
             clip: true
             currentIndex: 0
             model: root.controller ? root.controller.selectionList : []
+            onCountChanged: if (count > 0 && currentIndex < 0) currentIndex = 0
             delegate: Rectangle {
                 width: ListView.view.width
                 height: 16
@@ -80,6 +72,7 @@ Rectangle {
                 model: root.controller ? root.controller.answerButtons : []
 
                 Button {
+                    objectName: "serverModalDialogButton" + index
                     text: modelData
                     focusPolicy: Qt.NoFocus
                     onClicked: root.answer(index)

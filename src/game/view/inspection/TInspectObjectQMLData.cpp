@@ -1,0 +1,143 @@
+#include "game/view/inspection/TInspectObjectQMLData.h"
+
+#include "appearances/imageaddresses/InterfaceImageAddresses.h"
+#include "appearances/instances/TCustomizableOutfitAppearanceInstance.h"
+#include "appearances/outfit/OutfitColorPalette.h"
+
+namespace dravo::game {
+namespace {
+
+using TObjectInfo = qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
+
+const appearances::TOutfitConfiguration *inspectedOutfitOf(
+    const std::shared_ptr<appearances::TAppearanceInstance> &pInstance)
+{
+    const auto *pOutfit =
+        dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance *>(pInstance.get());
+    return pOutfit != nullptr ? &pOutfit->getOutfitConfiguration() : nullptr;
+}
+
+// Not an outfit: no colour at all, so the view leaves the figure alone.
+QColor inspectedOutfitColor(const std::shared_ptr<appearances::TAppearanceInstance> &pInstance,
+    std::uint8_t appearances::TOutfitConfiguration::*pPart)
+{
+    const auto *pConfiguration = inspectedOutfitOf(pInstance);
+    return pConfiguration != nullptr ? appearances::outfitColorFromIndex(pConfiguration->*pPart) : QColor();
+}
+
+bool inspectedOutfitAddOn(const std::shared_ptr<appearances::TAppearanceInstance> &pInstance,
+    std::uint8_t appearances::TOutfitConfiguration::*pPart)
+{
+    const auto *pConfiguration = inspectedOutfitOf(pInstance);
+    return pConfiguration != nullptr && pConfiguration->*pPart != 0;
+}
+
+} // namespace
+
+TInspectObjectQMLData::TInspectObjectQMLData(const gamewindow::TInspectObjectData &data, QObject *pParent)
+    : QObject(pParent)
+{
+    setInspectObjectData(data);
+}
+
+TInspectObjectQMLData::TInspectObjectQMLData(std::int32_t slot, QObject *pParent)
+    : QObject(pParent)
+    , m_Slot(slot)
+{
+}
+
+void TInspectObjectQMLData::setInspectObjectData(const gamewindow::TInspectObjectData &data)
+{
+    m_Name = data.name;
+    m_pAppearanceInstance = data.pAppearanceInstance;
+    m_TextOnSprite = data.countText;
+    m_Slot = data.slot;
+
+    // One arg call per row: a "%2" in a key must not take the value's place.
+    m_ObjectInformation = QStringLiteral("<table width=\"100%\">");
+    bool firstRow = true;
+    for (const auto &[key, value] : data.details) {
+        m_ObjectInformation +=
+            QStringLiteral("<tr>  <td width=\"150\" style=\"text-align:right; padding-right:%3px; "
+                           "padding-top:%4px\">%1:</td>  <td style=\"padding-top:%4px\">%2</td></tr>")
+                .arg(key.toHtmlEscaped(), value.toHtmlEscaped(), QStringLiteral("5"),
+                    firstRow ? QStringLiteral("0") : QStringLiteral("5"));
+        firstRow = false;
+    }
+    m_ObjectInformation += QStringLiteral("</table>");
+
+    m_ClipboardText = qtTrId("inspect_inspecting").arg(m_Name) + QLatin1Char('\n');
+    for (const auto &[key, value] : data.details)
+        m_ClipboardText += QStringLiteral("%1: %2\n").arg(key, value);
+
+    m_ImbuementIcons.clear();
+    for (const std::uint32_t icon : data.imbuementIcons)
+        m_ImbuementIcons.append(QStringLiteral("image://imbuement-icons/%1").arg(icon));
+}
+
+QString TInspectObjectQMLData::backgroundImageUrl() const
+{
+    return appearances::getInventorySlotImageUrl(m_Slot);
+}
+
+uint TInspectObjectQMLData::appearanceID() const
+{
+    return TObjectInfo::getQmlTypeID(m_pAppearanceInstance);
+}
+
+uint TInspectObjectQMLData::objectCount() const
+{
+    return TObjectInfo::getQmlCumulativeCount(m_pAppearanceInstance);
+}
+
+uint TInspectObjectQMLData::objectUpgradeTier() const
+{
+    return TObjectInfo::getQmlUpgradeTier(m_pAppearanceInstance);
+}
+
+uint TInspectObjectQMLData::decoItemObjectID() const
+{
+    return TObjectInfo::getQmlDecoItemObjectID(m_pAppearanceInstance);
+}
+
+TObjectInfo::ELiquidType TInspectObjectQMLData::liquidType() const
+{
+    return TObjectInfo::getQmlLiquidType(m_pAppearanceInstance);
+}
+
+TObjectInfo::EHookDirection TInspectObjectQMLData::hookDirection() const
+{
+    return TObjectInfo::getQmlHookDirection(m_pAppearanceInstance);
+}
+
+QColor TInspectObjectQMLData::headColor() const
+{
+    return inspectedOutfitColor(m_pAppearanceInstance, &appearances::TOutfitConfiguration::m_HeadColor);
+}
+
+QColor TInspectObjectQMLData::torsoColor() const
+{
+    return inspectedOutfitColor(m_pAppearanceInstance, &appearances::TOutfitConfiguration::m_TorsoColor);
+}
+
+QColor TInspectObjectQMLData::legsColor() const
+{
+    return inspectedOutfitColor(m_pAppearanceInstance, &appearances::TOutfitConfiguration::m_LegsColor);
+}
+
+QColor TInspectObjectQMLData::detailColor() const
+{
+    return inspectedOutfitColor(m_pAppearanceInstance, &appearances::TOutfitConfiguration::m_DetailColor);
+}
+
+bool TInspectObjectQMLData::firstAddOn() const
+{
+    return inspectedOutfitAddOn(m_pAppearanceInstance, &appearances::TOutfitConfiguration::m_HasFirstAddOn);
+}
+
+bool TInspectObjectQMLData::secondAddOn() const
+{
+    return inspectedOutfitAddOn(m_pAppearanceInstance, &appearances::TOutfitConfiguration::m_HasSecondAddOn);
+}
+
+} // namespace dravo::game

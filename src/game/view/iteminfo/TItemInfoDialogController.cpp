@@ -1,0 +1,204 @@
+#include "game/view/iteminfo/TItemInfoDialogController.h"
+
+#include "appearances/instances/TAppearanceInstance.h"
+#include "appearances/manager/TAppearancesManager.h"
+#include "appearances/types/TAppearanceType.h"
+#include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "game/IGameSession.h"
+#include "game/protocol/TGameProtocolMessageHandler.h"
+#include "game/view/inspection/TInspectObjectQMLData.h"
+#include "shared/clock/IClockService.h"
+#include "shared/textformatting/DisplayNames.h"
+#include "shared/textformatting/NumberFormatting.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace dravo::game {
+namespace {
+
+using TNpcTrade = appearances::TNpcTradeData;
+
+constexpr int ObjectCategory = 0;
+
+// Equal prices: by the places, then by the name.
+bool itemInfoPlaceAndNameBefore(const TNpcTrade &left, const TNpcTrade &right)
+{
+    if (left.m_Locations != right.m_Locations)
+        return left.m_Locations < right.m_Locations;
+    return left.m_NpcName < right.m_NpcName;
+}
+
+} // namespace
+
+TItemInfoDialogController::TItemInfoDialogController(
+    std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<::shared::IClockService> pClockService, QObject *pParent)
+    : QObject(pParent)
+    , m_pAppearancesManager(std::move(pAppearancesManager))
+    , m_pClockService(std::move(pClockService))
+    , m_LastInspectionRequest(m_pClockService->getCurrentTimeMilliseconds())
+{
+    m_InspectionTimer.setSingleShot(true);
+    connect(&m_InspectionTimer, &QTimer::timeout, this,
+        &TItemInfoDialogController::onInspectRequestTimeoutReached);
+}
+
+TItemInfoDialogController::~TItemInfoDialogController()
+{
+    delete m_pInspectData;
+}
+
+QObject *TItemInfoDialogController::inspectData() const
+{
+    return m_pInspectData;
+}
+
+void TItemInfoDialogController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    hideDialogTab();
+    m_pGameSession = std::move(pGameSession);
+}
+
+void TItemInfoDialogController::showDialogTab()
+{
+    hideDialogTab();
+    if (!m_pGameSession)
+        return;
+    if (const auto pHandler = m_pGameSession->getGameProtocolMessageHandler()) {
+        m_Connections.add(connect(pHandler.get(), &TGameProtocolMessageHandler::inspectObjectDataReceived,
+            this, &TItemInfoDialogController::onInspectObjectDataReceived));
+    }
+}
+
+void TItemInfoDialogController::hideDialogTab()
+{
+    m_Connections.disconnectAll();
+    resetItemDetails();
+    m_InspectionTimer.stop();
+}
+
+void TItemInfoDialogController::requestItemSelect(int AppearanceId)
+{
+    resetItemDetails();
+    setSelectedObjectType(static_cast<std::uint16_t>(AppearanceId));
+    if (m_pGameSession) {
+        const ::shared::TMilliseconds interval = std::max(MinimumRequestDelay,
+            m_LastInspectionRequest + MinimumRequestDistance - m_pClockService->getCurrentTimeMilliseconds());
+        m_InspectionTimer.start(
+            static_cast<int>(std::min<::shared::TMilliseconds>(interval, MinimumRequestDistance)));
+    }
+    fillNpcLists();
+}
+
+void TItemInfoDialogController::onInspectRequestTimeoutReached()
+{
+    if (!m_pGameSession || m_SelectedObjectType == 0)
+        return;
+    const auto pHandler = m_pGameSession->getCyclopediaProtocolMessageHandler();
+    if (!pHandler)
+        return;
+    m_LastInspectionRequest = m_pClockService->getCurrentTimeMilliseconds();
+    pHandler->requestInspectObject(m_SelectedObjectType);
+}
+
+void TItemInfoDialogController::onInspectObjectDataReceived(
+    std::vector<gamewindow::TInspectObjectData> InspectObjectList, EInspectionListWindow ClientWindow)
+{
+    if (ClientWindow != ItemInformationWindow)
+        return;
+    // An answer to an earlier selection would show the wrong item's text.
+    if (!InspectObjectList.empty() && InspectObjectList.front().pAppearanceInstance &&
+        InspectObjectList.front().pAppearanceInstance->getAppearanceType().m_ID != m_SelectedObjectType)
+        return;
+    replaceInspectData(nullptr);
+    if (!InspectObjectList.empty())
+        replaceInspectData(new TInspectObjectQMLData(InspectObjectList.front()));
+}
+
+void TItemInfoDialogController::resetItemDetails()
+{
+    const gamewindow::TInspectObjectData placeholder(QString(), 0,
+        { { qtTrId("status"), qtTrId("iteminfo_loading_second_column") } }, nullptr, QString(), {});
+    replaceInspectData(new TInspectObjectQMLData(placeholder));
+    m_NpcBuyList.clear();
+    m_NpcSellList.clear();
+    emit npcDataChanged();
+    setSelectedObjectType(0);
+    m_InspectionTimer.stop();
+}
+
+void TItemInfoDialogController::setSelectedObjectType(std::uint16_t objectType)
+{
+    if (objectType == m_SelectedObjectType)
+        return;
+    m_SelectedObjectType = objectType;
+    emit itemSelectedChanged();
+}
+
+void TItemInfoDialogController::replaceInspectData(TInspectObjectQMLData *pData)
+{
+    TInspectObjectQMLData *pPrevious = std::exchange(m_pInspectData, pData);
+    emit inspectDataChanged();
+    if (pPrevious)
+        pPrevious->deleteLater();
+}
+
+void TItemInfoDialogController::fillNpcLists()
+{
+    if (!m_pAppearancesManager)
+        return;
+    std::vector<TNpcTrade> traders;
+    try {
+        const appearances::TAppearanceType &type =
+            m_pAppearancesManager->getAppearanceType(ObjectCategory, m_SelectedObjectType);
+        if (!type.m_pNpcTradeData)
+            return;
+        traders = *type.m_pNpcTradeData;
+    } catch (const std::invalid_argument &) {
+        return;
+    }
+    const auto lineOf = [this](const TNpcTrade &trader, std::uint32_t price) {
+        QString currency = qtTrId("iteminfo_npcdata_common_currency");
+        if (trader.m_Currency) {
+            QString currencyName;
+            if (const auto *pTypeID = std::get_if<std::uint16_t>(&*trader.m_Currency)) {
+                try {
+                    currencyName = ::dravo::shared::capitalizeWords(
+                        m_pAppearancesManager->getAppearanceType(ObjectCategory, *pTypeID).m_Name);
+                } catch (const std::invalid_argument &) {
+                    currencyName = QString::number(*pTypeID);
+                }
+            } else {
+                currencyName = std::get<QString>(*trader.m_Currency);
+            }
+            currency = qtTrId("iteminfo_npcdata_other_currency").arg(currencyName);
+        }
+        const QString place = trader.m_Locations.size() == 1 ? trader.m_Locations.front()
+                                                             : qtTrId("iteminfo_npc_multiple_locations");
+        // One arg call: a "%2" in a name must stay as it is.
+        return qtTrId("iteminfo_npcdata")
+            .arg(::dravo::shared::formatNumberWithThousandSeparators(static_cast<qint64>(price)), currency,
+                trader.m_NpcName, place);
+    };
+    std::sort(traders.begin(), traders.end(), [](const TNpcTrade &left, const TNpcTrade &right) {
+        return left.m_BuyPrice != right.m_BuyPrice ? left.m_BuyPrice > right.m_BuyPrice
+                                                   : itemInfoPlaceAndNameBefore(left, right);
+    });
+    for (const TNpcTrade &trader : traders) {
+        if (trader.m_BuyPrice != 0)
+            m_NpcBuyList.append(lineOf(trader, trader.m_BuyPrice));
+    }
+    std::sort(traders.begin(), traders.end(), [](const TNpcTrade &left, const TNpcTrade &right) {
+        return left.m_SalePrice != right.m_SalePrice ? left.m_SalePrice < right.m_SalePrice
+                                                     : itemInfoPlaceAndNameBefore(left, right);
+    });
+    for (const TNpcTrade &trader : traders) {
+        if (trader.m_SalePrice != 0)
+            m_NpcSellList.append(lineOf(trader, trader.m_SalePrice));
+    }
+    emit npcDataChanged();
+}
+
+} // namespace dravo::game

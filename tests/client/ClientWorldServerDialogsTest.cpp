@@ -1,0 +1,211 @@
+// The server's own dialogs in the real client and the scripted village: a
+// text to read, a list to edit, a question with buttons and choices, death of
+// each kind, blessings, premium advertisements and inspections open their
+// dialogs, and each answer reaches the world byte for byte. What the world
+// writes as markup is shown as text.
+#include "ClientWorldFixture.h"
+
+#include <QtEndian>
+
+namespace {
+
+constexpr quint8 ServerDialogsEnterWorldOpcode = 15;
+constexpr quint8 ServerDialogsEditListOpcode = 138;
+constexpr quint8 ServerDialogsEditTextOpcode = 137;
+constexpr quint8 ServerDialogsInspectObjectOpcode = 205;
+constexpr quint8 ServerDialogsAnswerModalDialogOpcode = 249;
+
+// Little-endian fields, as the client writes them.
+QByteArray serverDialogsU32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray serverDialogsText(const QByteArray &text)
+{
+    QByteArray bytes(2, '\0');
+    qToLittleEndian(static_cast<quint16>(text.size()), bytes.data());
+    return bytes + text;
+}
+
+class ClientWorldServerDialogsTest : public clienttest::ClientWorldFixture {
+protected:
+    ClientWorldServerDialogsTest()
+        : ClientWorldFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
+    {
+    }
+
+    QString property(const QString &objectAndName)
+    {
+        return runDriverCommand(QStringLiteral("property ") + objectAndName);
+    }
+
+    bool waitForShown(const QString &objectName)
+    {
+        return waitUntil(
+            [&] { return property(objectName + QStringLiteral(" visible")) == QLatin1String("true"); });
+    }
+
+    bool waitUntilGone(const QString &objectName)
+    {
+        return waitUntil([&] {
+            return property(objectName + QStringLiteral(" visible")).startsWith(QLatin1String("error"));
+        });
+    }
+
+    QString texts(const QString &objectName)
+    {
+        return runDriverCommand(QStringLiteral("texts ") + objectName);
+    }
+
+    void click(const QString &objectName)
+    {
+        EXPECT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(objectName)), QStringLiteral("ok"))
+            << objectName.toStdString();
+    }
+
+    void press(const QString &key)
+    {
+        EXPECT_EQ(runDriverCommand(QStringLiteral("key ") + key), QStringLiteral("ok")) << key.toStdString();
+    }
+
+    // The messages of one kind the world received, in order.
+    QList<QByteArray> received(quint8 opcode) const
+    {
+        QList<QByteArray> messages;
+        for (const auto &frame : m_server.frames()) {
+            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode)
+                messages.append(frame.message);
+        }
+        return messages;
+    }
+
+    bool waitForMessages(quint8 opcode, int count)
+    {
+        return waitUntil([&] { return received(opcode).size() >= count; });
+    }
+
+    QByteArray modalAnswer(quint8 button, quint8 choice) const
+    {
+        return QByteArray(1, static_cast<char>(ServerDialogsAnswerModalDialogOpcode)) +
+            serverDialogsU32(TScriptedWorld::FerryDialogID) + QByteArray(1, static_cast<char>(button)) +
+            QByteArray(1, static_cast<char>(choice));
+    }
+};
+
+TEST_F(ClientWorldServerDialogsTest, TextsListsAndQuestionsOpenTheirDialogsAndTheAnswersReachTheWorld)
+{
+    enterTheGameScreen();
+
+    // A sign's text is read only: its one button closes it and sends nothing.
+    m_world.showSignText();
+    ASSERT_TRUE(waitForShown(QStringLiteral("editTextDialog"))) << m_output.toStdString();
+    EXPECT_TRUE(texts(QStringLiteral("editTextDialog")).contains(QLatin1String("<b>and</b>")))
+        << texts(QStringLiteral("editTextDialog")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("editTextOkButton visible")), QStringLiteral("false"));
+    click(QStringLiteral("editTextCancelButton"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("editTextDialog")));
+
+    // The guest list is edited and sent back under the world's identifier.
+    m_world.askForGuestList();
+    ASSERT_TRUE(waitForShown(QStringLiteral("editTextArea")));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("type editTextArea , Alma")), QStringLiteral("ok"));
+    click(QStringLiteral("editTextOkButton"));
+    ASSERT_TRUE(waitForMessages(ServerDialogsEditListOpcode, 1)) << worldsView();
+    EXPECT_EQ(received(ServerDialogsEditListOpcode).first(),
+        QByteArray(1, static_cast<char>(ServerDialogsEditListOpcode)) + QByteArray(1, '\1') +
+            serverDialogsU32(TScriptedWorld::EditListID) + serverDialogsText("Tomas Ashdown, Alma"));
+    EXPECT_TRUE(waitUntilGone(QStringLiteral("editTextDialog")));
+    EXPECT_TRUE(received(ServerDialogsEditTextOpcode).isEmpty());
+
+    // Escape answers with the world's escape button and the chosen row (the
+    // first, unless the player picks another); a click with its own button.
+    m_world.askForFerry();
+    ASSERT_TRUE(waitForShown(QStringLiteral("serverModalDialog")));
+    EXPECT_TRUE(texts(QStringLiteral("serverModalDialog")).contains(QLatin1String("South shore")));
+    press(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitForMessages(ServerDialogsAnswerModalDialogOpcode, 1)) << worldsView();
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("serverModalDialog")));
+    m_world.askForFerry();
+    ASSERT_TRUE(waitForShown(QStringLiteral("serverModalDialog")));
+    click(QStringLiteral("serverModalDialogButton0"));
+    ASSERT_TRUE(waitForMessages(ServerDialogsAnswerModalDialogOpcode, 2)) << worldsView();
+    EXPECT_EQ(received(ServerDialogsAnswerModalDialogOpcode),
+        (QList<QByteArray> {
+            modalAnswer(TScriptedWorld::FerryNo, 20), modalAnswer(TScriptedWorld::FerryYes, 20) }));
+}
+
+TEST_F(ClientWorldServerDialogsTest, EachDeathOpensItsMessageAndOkEntersTheWorldAgain)
+{
+    enterTheGameScreen();
+    struct TDeath {
+        quint8 kind;
+        quint8 value;
+        const char *shown;
+    };
+    // The texts of the client's English catalogue.
+    const std::vector<TDeath> deaths { { 0, 30, "only 70% of the usual penalty" },
+        { 0, 200, "You lost experience" }, { 1, 0, "Adventurer's Blessing" },
+        { 2, 0, "did not cost you anything" } };
+    int entries = received(ServerDialogsEnterWorldOpcode).size();
+    for (const TDeath &death : deaths) {
+        m_world.killPlayer(death.kind, death.value, false);
+        ASSERT_TRUE(waitUntil([&] {
+            return property(QStringLiteral("messageText text")).contains(QLatin1String(death.shown));
+        })) << death.shown
+            << ": " << property(QStringLiteral("messageText text")).toStdString();
+        EXPECT_EQ(received(ServerDialogsEnterWorldOpcode).size(), entries)
+            << "the world waits for the player";
+        press(QStringLiteral("Return"));
+        ASSERT_TRUE(waitForMessages(ServerDialogsEnterWorldOpcode, ++entries)) << worldsView();
+        EXPECT_EQ(received(ServerDialogsEnterWorldOpcode).last(),
+            QByteArray(1, static_cast<char>(ServerDialogsEnterWorldOpcode)));
+        ASSERT_TRUE(waitUntilGone(QStringLiteral("messageText")));
+    }
+}
+
+TEST_F(ClientWorldServerDialogsTest, BlessingsPremiumAndInspectionsShowTheWorldsLinesAsText)
+{
+    enterTheGameScreen();
+
+    m_world.showBlessings();
+    ASSERT_TRUE(waitForShown(QStringLiteral("blessingsDialog"))) << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("blessingsPremiumButton enabled")), QStringLiteral("true"))
+        << "a free account";
+    EXPECT_EQ(property(QStringLiteral("blessingStoreButton4 visible")), QStringLiteral("true"))
+        << "no charge left";
+    press(QStringLiteral("Escape"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("blessingsDialog")));
+
+    m_world.advertisePremium({ 3, 8 });
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("premiumPanel highlighted")) == QLatin1String("true");
+    })) << property(QStringLiteral("premiumPanel highlighted")).toStdString();
+    // The short sword in the left hand, inspected from its menu.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click inventorySlot6 16 16 right")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("menu")).contains(QLatin1String("context_inspect_object"));
+    })) << runDriverCommand(QStringLiteral("menu")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose context_inspect_object")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitForMessages(ServerDialogsInspectObjectOpcode, 1)) << worldsView();
+    ASSERT_TRUE(waitForShown(QStringLiteral("inspectObjectDialog"))) << worldsView();
+    const QString objectLines = texts(QStringLiteral("inspectObjectDialog"));
+    EXPECT_TRUE(objectLines.contains(QLatin1String("short sword"))) << objectLines.toStdString();
+    EXPECT_TRUE(objectLines.contains(QLatin1String("<b>sharp</b> <img src=\"http://example.org/x.png\">")))
+        << objectLines.toStdString();
+    click(QStringLiteral("inspectObjectCloseButton"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("inspectObjectDialog")));
+
+    m_world.showTomasInspection();
+    ASSERT_TRUE(waitForShown(QStringLiteral("inspectPlayerDialog")));
+    const QString playerLines = texts(QStringLiteral("inspectPlayerDialog"));
+    EXPECT_TRUE(playerLines.contains(QLatin1String("<b>12</b>"))) << playerLines.toStdString();
+    EXPECT_EQ(property(QStringLiteral("inspectPlayerCharacterInfoButton visible")), QStringLiteral("false"))
+        << "Tomas is not the player";
+    press(QStringLiteral("Escape"));
+    EXPECT_TRUE(waitUntilGone(QStringLiteral("inspectPlayerDialog")));
+}
+
+} // namespace

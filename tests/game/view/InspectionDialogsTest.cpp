@@ -1,0 +1,178 @@
+#include "DialogTestAppearances.h"
+#include "PanelTestTranslator.h"
+#include "appearances/imageaddresses/InterfaceImageAddresses.h"
+#include "creatures/creature/TCreature.h"
+#include "game/protocol/TGameProtocolMessageHandler.h"
+#include "game/view/inspection/TInspectObjectDialogController.h"
+#include "game/view/inspection/TInspectObjectQMLData.h"
+#include "game/view/inspection/TInspectPlayerDialogController.h"
+#include "input/gameactions/ClipboardGameActions.h"
+#include "input/gameactions/ObjectGameActions.h"
+#include "support/TMockGameSession.h"
+
+#include <QSignalSpy>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dravo::game::TInspectObjectDialogController;
+using dravo::game::TInspectObjectQMLData;
+using dravo::game::TInspectPlayerDialogController;
+using dravo::gamewindow::TInspectObjectData;
+
+TInspectObjectData inspected(const QString &name, std::int32_t slot,
+    std::vector<std::pair<QString, QString>> details,
+    std::shared_ptr<dravo::appearances::TAppearanceInstance> pInstance = nullptr,
+    std::vector<std::uint32_t> icons = {})
+{
+    return TInspectObjectData(
+        name, slot, std::move(details), std::move(pInstance), QString(), std::move(icons));
+}
+
+const TInspectObjectQMLData &entryAt(const QList<QObject *> &list, int index)
+{
+    return *static_cast<const TInspectObjectQMLData *>(list.at(index));
+}
+
+class InspectionDialogsTest : public ::testing::Test {
+protected:
+    InspectionDialogsTest()
+    {
+        ON_CALL(*m_pSession, getGameProtocolMessageHandler()).WillByDefault(::testing::Return(m_pHandler));
+        ON_CALL(*m_pSession, getPlayerCreature()).WillByDefault([this] { return m_pPlayer; });
+        m_pPlayer->setName(QStringLiteral("Mira Stonehand"));
+        QObject::connect(&m_objectDialog, &TInspectObjectDialogController::publishGameAction,
+            [this](auto pAction) { m_actions.push_back(pAction); });
+        QObject::connect(&m_playerDialog, &TInspectPlayerDialogController::publishGameAction,
+            [this](auto pAction) { m_actions.push_back(pAction); });
+        QObject::connect(m_pHandler.get(), &dravo::game::TGameProtocolMessageHandler::sendInspectObject,
+            [this](const auto &) { ++m_requests; });
+        m_objectDialog.connectToGameSession(m_pSession);
+        m_playerDialog.connectToGameSession(m_pSession);
+    }
+
+    QString copiedText(std::size_t index) const
+    {
+        const auto pCopy = std::dynamic_pointer_cast<dravo::input::TGameActionCopyTrustedTextToClipboard>(
+            m_actions.at(index));
+        return pCopy ? pCopy->getText() : QStringLiteral("<no copy>");
+    }
+
+    void inspectSomething()
+    {
+        m_objectDialog.handleGameAction(std::make_shared<dravo::input::TGameActionInspectObject>(nullptr));
+    }
+
+    TPanelTestTranslator m_translator;
+    TDialogTestAppearances m_appearances;
+    std::shared_ptr<dravo::game::TGameProtocolMessageHandler> m_pHandler =
+        std::make_shared<dravo::game::TGameProtocolMessageHandler>(nullptr, nullptr, nullptr, nullptr);
+    std::shared_ptr<dravo::creatures::TCreature> m_pPlayer = std::make_shared<dravo::creatures::TCreature>();
+    std::shared_ptr<::testing::NiceMock<dravo::test::TMockGameSession>> m_pSession =
+        std::make_shared<::testing::NiceMock<dravo::test::TMockGameSession>>();
+    TInspectObjectDialogController m_objectDialog { nullptr, nullptr, nullptr };
+    TInspectPlayerDialogController m_playerDialog { nullptr, nullptr, nullptr, nullptr };
+    std::vector<std::shared_ptr<dravo::input::IGameAction>> m_actions;
+    int m_requests = 0;
+};
+
+TEST_F(InspectionDialogsTest, DetailsBecomeATableOfEscapedTextAndAPlainClipboardCopy)
+{
+    const TInspectObjectQMLData data(inspected(QStringLiteral("magic sword"), 6,
+        { { QStringLiteral("Attack"), QStringLiteral("%2 <b>45</b>") },
+            { QStringLiteral("Note"), QStringLiteral("<img src=\"http://evil.example/x.png\">") } },
+        nullptr, { 3, 17 }));
+    EXPECT_EQ(data.objectInformation(),
+        QStringLiteral(
+            "<table width=\"100%\">"
+            "<tr>  <td width=\"150\" style=\"text-align:right; padding-right:5px; padding-top:0px\">"
+            "Attack:</td>  <td style=\"padding-top:0px\">%2 &lt;b&gt;45&lt;/b&gt;</td></tr>"
+            "<tr>  <td width=\"150\" style=\"text-align:right; padding-right:5px; padding-top:5px\">"
+            "Note:</td>  <td style=\"padding-top:5px\">&lt;img src=&quot;http://evil.example/x.png&quot;&gt;"
+            "</td></tr></table>"));
+    QTextDocument shown;
+    shown.setHtml(data.objectInformation());
+    EXPECT_TRUE(shown.toPlainText().contains(QStringLiteral("<b>45</b>"))) << "markup is shown as text";
+    EXPECT_EQ(data.clipboardReadyText(),
+        QStringLiteral("inspect_inspecting|magic sword|%2|%3\nAttack: %2 <b>45</b>\n"
+                       "Note: <img src=\"http://evil.example/x.png\">\n"));
+    EXPECT_EQ(
+        data.imbuementIcons(), (QStringList { "image://imbuement-icons/3", "image://imbuement-icons/17" }));
+    EXPECT_EQ(data.backgroundImageUrl(), dravo::appearances::getInventorySlotImageUrl(6));
+    EXPECT_EQ(TInspectObjectQMLData(inspected("x", 1, {})).objectInformation(),
+        QStringLiteral("<table width=\"100%\"></table>"));
+}
+
+TEST_F(InspectionDialogsTest, OnlyTheFirstAnswerToARequestOpensTheObjectDialog)
+{
+    emit m_pHandler->inspectObjectDataReceived(
+        { inspected("unasked", 99, {}) }, dravo::game::InspectionDialogWindow);
+    EXPECT_TRUE(m_objectDialog.inspectObjectList().isEmpty()) << "nobody asked";
+
+    inspectSomething();
+    EXPECT_EQ(m_requests, 1);
+    emit m_pHandler->inspectObjectDataReceived(
+        { inspected("cyclopedia", 99, {}) }, dravo::game::ItemInformationWindow);
+    EXPECT_TRUE(m_objectDialog.inspectObjectList().isEmpty()) << "the item information tab's answer";
+    emit m_pHandler->inspectObjectDataReceived(
+        { inspected("torch", 99, { { "Weight", "5 oz" } }), inspected("lamp", 99, {}) },
+        dravo::game::InspectionDialogWindow);
+    ASSERT_EQ(m_objectDialog.inspectObjectList().size(), 2);
+    emit m_pHandler->inspectObjectDataReceived(
+        { inspected("late", 99, {}) }, dravo::game::InspectionDialogWindow);
+    ASSERT_EQ(m_objectDialog.inspectObjectList().size(), 2);
+    EXPECT_EQ(entryAt(m_objectDialog.inspectObjectList(), 0).objectName(), "torch");
+
+    m_objectDialog.copyToClipboarClicked();
+    EXPECT_EQ(copiedText(0),
+        QStringLiteral("inspect_inspecting|torch|%2|%3\nWeight: 5 oz\ninspect_inspecting|lamp|%2|%3\n"));
+
+    m_objectDialog.connectToGameSession(nullptr);
+    EXPECT_TRUE(m_objectDialog.inspectObjectList().isEmpty());
+    inspectSomething();
+    EXPECT_EQ(m_requests, 1) << "no request without a session";
+}
+
+TEST_F(InspectionDialogsTest, APlayersEntriesStandInTheirSlotsWithThePlayerLast)
+{
+    const auto pOutfit = m_appearances.outfit(128);
+    emit m_pHandler->requestOpenInspectPlayerDialog(
+        { inspected("helmet", 1, { { "Armor", "5" } }), inspected("sword", 6, {}), inspected("ring", 12, {}),
+            inspected("Mira Stonehand", 99, {}, pOutfit) },
+        7);
+    const QList<QObject *> list = m_playerDialog.inspectObjectList();
+    ASSERT_EQ(list.size(), 11);
+    for (int index = 0; index < 10; ++index) {
+        EXPECT_EQ(entryAt(list, index).slot(), index + 1);
+        const bool filled = index == 0 || index == 5;
+        EXPECT_EQ(entryAt(list, index).objectName().isEmpty(), !filled) << index;
+    }
+    EXPECT_EQ(entryAt(list, 0).objectName(), "helmet");
+    EXPECT_EQ(entryAt(list, 10).objectName(), "Mira Stonehand");
+    EXPECT_EQ(entryAt(list, 10).appearanceID(), 128u);
+    EXPECT_TRUE(entryAt(list, 10).headColor().isValid());
+    EXPECT_FALSE(entryAt(list, 0).headColor().isValid()) << "an object has no outfit colours";
+    EXPECT_TRUE(m_playerDialog.showCharacterInfoButton()) << "the player inspects himself";
+
+    m_playerDialog.openSkillWheelDialog();
+    m_playerDialog.copyToClipboarClicked(QStringLiteral("chosen"));
+    ASSERT_EQ(m_actions.size(), 2u);
+    EXPECT_EQ(m_actions[0]->getActionType(), TInspectPlayerDialogController::OpenSkillWheelActionType);
+    EXPECT_EQ(copiedText(1), "chosen");
+
+    // Another player's list whose last entry is an object: no player entry.
+    emit m_pHandler->requestOpenInspectPlayerDialog(
+        { inspected("Tomas", 99, {}, m_appearances.object(300)) }, 0);
+    ASSERT_EQ(m_playerDialog.inspectObjectList().size(), 11);
+    EXPECT_TRUE(entryAt(m_playerDialog.inspectObjectList(), 10).objectName().isEmpty());
+    EXPECT_FALSE(m_playerDialog.showCharacterInfoButton());
+    m_playerDialog.openSkillWheelDialog();
+    EXPECT_EQ(m_actions.size(), 2u) << "no skill wheel of player 0";
+
+    emit m_pHandler->requestOpenInspectPlayerDialog({}, 9);
+    EXPECT_TRUE(m_playerDialog.inspectObjectList().isEmpty());
+}
+
+} // namespace

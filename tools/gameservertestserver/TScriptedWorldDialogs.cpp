@@ -1,0 +1,95 @@
+// The server's own dialogs in the scripted world: a text to read, a list to
+// edit, a question with buttons and choices, death, blessings, premium
+// advertisements and inspections. The tests ask for them; the client's
+// answers reach the world as its messages.
+#include "WorldObjectTypes.h"
+#include "gameservertestserver/TScriptedWorld.h"
+
+namespace dravo::testserver {
+namespace {
+
+namespace wo = dravo::worldobjects;
+
+TFieldThing dialogObject(const char *typeName)
+{
+    TWorldObject object;
+    object.typeID = wo::findObjectType(QLatin1String(typeName))->id;
+    return object.thing();
+}
+
+} // namespace
+
+void TScriptedWorld::showSignText()
+{
+    sendToClient([&](TWriter &writer) {
+        writer.editText(0, dialogObject("sign"), 0,
+            QStringLiteral("Temple to the north <b>and</b> the river south."), QString(), false, QString());
+    });
+}
+
+void TScriptedWorld::askForGuestList()
+{
+    sendToClient([&](TWriter &writer) { writer.editList(1, EditListID, QStringLiteral("Tomas Ashdown")); });
+}
+
+void TScriptedWorld::askForFerry()
+{
+    sendToClient([&](TWriter &writer) {
+        writer.modalDialog(FerryDialogID, QStringLiteral("Ferry"), QStringLiteral("Where do you want to go?"),
+            { { QStringLiteral("Yes"), FerryYes }, { QStringLiteral("No"), FerryNo } },
+            { { QStringLiteral("North shore"), 20 }, { QStringLiteral("South shore"), 21 } }, 1, 0, false);
+    });
+}
+
+void TScriptedWorld::killPlayer(quint8 kind, quint8 fairFightValue, bool subsequentBlessing)
+{
+    sendToClient([&](TWriter &writer) { writer.dead(kind, fairFightValue, subsequentBlessing); });
+}
+
+void TScriptedWorld::showBlessings()
+{
+    sendToClient([&](TWriter &writer) {
+        writer.blessingsDialog({ { 1, 1, 0 }, { 2, 2, 1 }, { 4, 0, 0 } }, true);
+    });
+}
+
+void TScriptedWorld::advertisePremium(const std::vector<quint8> &features)
+{
+    sendToClient([&](TWriter &writer) { writer.premiumTrigger(features); });
+}
+
+void TScriptedWorld::showTomasInspection()
+{
+    const TCreatureDescription &tomas = creature(creatureNamed(QStringLiteral("Tomas Ashdown")));
+    sendToClient([&](TWriter &writer) {
+        TWriter::TInspectedObject helmet;
+        helmet.slot = 1;
+        helmet.name = QStringLiteral("leather helmet");
+        helmet.object = dialogObject("leather helmet");
+        helmet.details = { { QStringLiteral("Armor"), QStringLiteral("<i>1</i>") } };
+        writer.playerInspection({ helmet }, tomas.name, tomas,
+            { { QStringLiteral("Level"), QStringLiteral("<b>12</b>") },
+                { QStringLiteral("Vocation"), QStringLiteral("Druid") } });
+    });
+}
+
+void TScriptedWorld::inspectObject(TClientMessageReader &reader, TWriter &writer)
+{
+    if (reader.u8() != 0)
+        return;
+    const std::optional<TFoundObject> found = findObject(TObjectPlace::fromWire(reader.position()), 0);
+    if (!found)
+        return;
+    const TWorldObject &object = *found->pObject;
+    const wo::TObjectType *pType = object.type();
+    TWriter::TInspectedObject inspected;
+    inspected.name = pType ? QLatin1String(pType->name) : QStringLiteral("thing");
+    inspected.object = object.thing();
+    inspected.imbuementIcons = { 3 };
+    inspected.details = { { QStringLiteral("Weight"),
+                              QStringLiteral("%1 oz").arg(pType ? pType->weight / 100.0 : 0.0) },
+        { QStringLiteral("Note"), QStringLiteral("<b>sharp</b> <img src=\"http://example.org/x.png\">") } };
+    writer.objectInspection({ inspected });
+}
+
+} // namespace dravo::testserver
