@@ -34,6 +34,12 @@ public:
             { "store_offer_sale_timed_hour_short", "%1h" },
             { "store_offer_sale_timed_minutes", "less than an hour" },
             { "store_offer_sale_timed_minutes_short", "<1h" },
+            { "store_filter_tag", "Tag: %1" },
+            { "store_filter_tag_all", "All" },
+            { "store_search_result_catergory_name", "Search Results" },
+            { "store_sort_name", "Name" },
+            { "store_sort_newest", "Newest" },
+            { "store_sort_popularity", "Popularity" },
             { "store_transaction_gift", "Gift" },
             { "store_transaction_refund", "Refund" },
         };
