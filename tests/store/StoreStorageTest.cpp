@@ -112,8 +112,13 @@ TEST(StoreOfferOrderTest, KeysCompareUnsignedAndNamesNaturally)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.first.name.toStdString());
-        EXPECT_TRUE(TStoreStorage::compareStoreOffers(c.order, c.first, c.second));
-        EXPECT_FALSE(TStoreStorage::compareStoreOffers(c.order, c.second, c.first));
+        for (const bool reversed : { false, true }) {
+            TStoreStorage storage;
+            storage.setSearchResults(reversed ? std::vector<TStoreOffer> { c.second, c.first }
+                                              : std::vector<TStoreOffer> { c.first, c.second },
+                0, c.order, false);
+            EXPECT_EQ(storeStorageNames(storage.getOffers()), QStringList({ c.first.name, c.second.name }));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <numeric>
 
 namespace dravo::store {
 
@@ -197,20 +198,31 @@ void TStoreStorage::setTransactionDetails(TStoreTransactionDetails &&Details)
     emit transactionDetailsLoaded();
 }
 
-bool TStoreStorage::compareStoreOffers(EStoreSortOrder SortOrder, const TStoreOffer &a, const TStoreOffer &b)
-{
-    if (SortOrder == EStoreSortOrder::Newest && a.newness != b.newness)
-        return a.newness > b.newness;
-    if (SortOrder == EStoreSortOrder::Popularity && a.popularity != b.popularity)
-        return a.popularity > b.popularity;
-    return storeOfferNameCollator().compare(a.name, b.name) < 0;
-}
-
 void TStoreStorage::sortOffers(EStoreSortOrder SortOrder)
 {
-    std::sort(m_Offers.begin(), m_Offers.end(), [SortOrder](const TStoreOffer &a, const TStoreOffer &b) {
-        return compareStoreOffers(SortOrder, a, b);
+    // Names decide most comparisons; their collation keys are made once per
+    // offer instead of collating both names at every comparison.
+    const QCollator &collator = storeOfferNameCollator();
+    std::vector<QCollatorSortKey> nameKeys;
+    nameKeys.reserve(m_Offers.size());
+    for (const TStoreOffer &offer : m_Offers)
+        nameKeys.push_back(collator.sortKey(offer.name));
+    std::vector<std::size_t> order(m_Offers.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const TStoreOffer &offerA = m_Offers[a];
+        const TStoreOffer &offerB = m_Offers[b];
+        if (SortOrder == EStoreSortOrder::Newest && offerA.newness != offerB.newness)
+            return offerA.newness > offerB.newness;
+        if (SortOrder == EStoreSortOrder::Popularity && offerA.popularity != offerB.popularity)
+            return offerA.popularity > offerB.popularity;
+        return nameKeys[a].compare(nameKeys[b]) < 0;
     });
+    std::vector<TStoreOffer> sorted;
+    sorted.reserve(m_Offers.size());
+    for (const std::size_t index : order)
+        sorted.push_back(std::move(m_Offers[index]));
+    m_Offers = std::move(sorted);
 }
 
 } // namespace dravo::store

@@ -58,10 +58,6 @@ public:
     virtual const TStoreTransactionDetails &getTransactionDetails() const { return m_TransactionDetails; }
     virtual void setTransactionDetails(TStoreTransactionDetails &&Details);
 
-    // True when offer a comes before offer b under the order: popularity and
-    // newness descending (unsigned), names ascending in natural order.
-    static bool compareStoreOffers(EStoreSortOrder SortOrder, const TStoreOffer &a, const TStoreOffer &b);
-
 signals:
     void balanceUpdatingChanged();
     void balanceChanged();
@@ -76,6 +72,8 @@ signals:
     void transactionDetailsLoaded();
 
 private:
+    // Popularity and newness descending (unsigned), then names ascending in
+    // natural order ("Potion 2" before "Potion 10").
     void sortOffers(EStoreSortOrder SortOrder);
 
     bool m_CategoriesLoaded = false;
