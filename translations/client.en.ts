@@ -2390,6 +2390,14 @@
         <source>store_description_loading</source>
         <translation>Loading the description...</translation>
     </message>
+    <message id="store_filter_tag">
+        <source>store_filter_tag</source>
+        <translation>Tag: %1</translation>
+    </message>
+    <message id="store_filter_tag_all">
+        <source>store_filter_tag_all</source>
+        <translation>All</translation>
+    </message>
     <message id="store_offer_price_free">
         <source>store_offer_price_free</source>
         <translation>Free</translation>
@@ -2434,6 +2442,22 @@
     <message id="store_offer_sale_timed_minutes_short">
         <source>store_offer_sale_timed_minutes_short</source>
         <translation>&lt;1h</translation>
+    </message>
+    <message id="store_search_result_catergory_name">
+        <source>store_search_result_catergory_name</source>
+        <translation>Search Results</translation>
+    </message>
+    <message id="store_sort_name">
+        <source>store_sort_name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="store_sort_newest">
+        <source>store_sort_newest</source>
+        <translation>Newest</translation>
+    </message>
+    <message id="store_sort_popularity">
+        <source>store_sort_popularity</source>
+        <translation>Popularity</translation>
     </message>
     <message id="store_transaction_gift">
         <source>store_transaction_gift</source>
