@@ -2562,6 +2562,95 @@
         <source>store_buy_now</source>
         <translation>Buy Now</translation>
     </message>
+    <message id="store_coin_amount">
+        <source>store_coin_amount</source>
+        <translation>%1 coin</translation>
+    </message>
+    <message id="store_coin_amount_plural">
+        <source>store_coin_amount_plural</source>
+        <translation>%1 coins</translation>
+    </message>
+    <message id="store_description_loading">
+        <source>store_description_loading</source>
+        <translation>Loading the description...</translation>
+    </message>
+    <message id="store_filter_tag">
+        <source>store_filter_tag</source>
+        <translation>Tag: %1</translation>
+    </message>
+    <message id="store_filter_tag_all">
+        <source>store_filter_tag_all</source>
+        <translation>All</translation>
+    </message>
+    <message id="store_offer_price_free">
+        <source>store_offer_price_free</source>
+        <translation>Free</translation>
+    </message>
+    <message id="store_offer_sale_description">
+        <source>store_offer_sale_description</source>
+        <translation>On sale until %1 (%2 left): %3 instead of %5, %4% off %7x %6.
+</translation>
+    </message>
+    <message id="store_offer_sale_short">
+        <source>store_offer_sale_short</source>
+        <translation>-%1% (%2)</translation>
+    </message>
+    <message id="store_offer_sale_timed_day">
+        <source>store_offer_sale_timed_day</source>
+        <translation>%1 day</translation>
+    </message>
+    <message id="store_offer_sale_timed_day_plural">
+        <source>store_offer_sale_timed_day_plural</source>
+        <translation>%1 days</translation>
+    </message>
+    <message id="store_offer_sale_timed_day_short">
+        <source>store_offer_sale_timed_day_short</source>
+        <translation>%1d</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour">
+        <source>store_offer_sale_timed_hour</source>
+        <translation>%1 hour</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour_plural">
+        <source>store_offer_sale_timed_hour_plural</source>
+        <translation>%1 hours</translation>
+    </message>
+    <message id="store_offer_sale_timed_hour_short">
+        <source>store_offer_sale_timed_hour_short</source>
+        <translation>%1h</translation>
+    </message>
+    <message id="store_offer_sale_timed_minutes">
+        <source>store_offer_sale_timed_minutes</source>
+        <translation>less than an hour</translation>
+    </message>
+    <message id="store_offer_sale_timed_minutes_short">
+        <source>store_offer_sale_timed_minutes_short</source>
+        <translation>&lt;1h</translation>
+    </message>
+    <message id="store_search_result_catergory_name">
+        <source>store_search_result_catergory_name</source>
+        <translation>Search Results</translation>
+    </message>
+    <message id="store_sort_name">
+        <source>store_sort_name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="store_sort_newest">
+        <source>store_sort_newest</source>
+        <translation>Newest</translation>
+    </message>
+    <message id="store_sort_popularity">
+        <source>store_sort_popularity</source>
+        <translation>Popularity</translation>
+    </message>
+    <message id="store_transaction_gift">
+        <source>store_transaction_gift</source>
+        <translation>Gift</translation>
+    </message>
+    <message id="store_transaction_refund">
+        <source>store_transaction_refund</source>
+        <translation>Refund</translation>
+    </message>
     <message id="vocation">
         <source>vocation</source>
         <translation>Vocation</translation>

@@ -647,6 +647,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         &trade::TPlayerTradeProtocolMessageHandler::sendLookTrade, m_pProtocolMessageQueue.get(),
         &protocol::TProtocolMessageQueue::sendLookTrade);
     connectCyclopediaHandlers();
+    connectStoreHandlers();
     // The container windows page and sort, and the action bars ask for the
     // names of their objects, through the handler.
     using Queue = protocol::TProtocolMessageQueue;
@@ -658,6 +659,48 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connect(pContainers, &Containers::sendSeekInContainerMessage, pQueue, &Queue::sendSeekInContainer);
     connect(pContainers, &Containers::sendGetObjectInfoMessage, pQueue, &Queue::sendGetObjectInfo);
     connect(pContainers, &Containers::sendContainerActionMessage, pQueue, &Queue::sendContainerActionMessage);
+}
+
+// The store's messages, and the requests its dialogs make through the handler.
+void TGameSessionBase::connectStoreHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Store = store::TStoreProtocolMessageHandler;
+    const auto &pStore = m_pStoreProtocolMessageHandler;
+    connectServerMessageHandler(
+        &Queue::receivedLoginSuccessMessage, pStore, &Store::handleLoginSuccessMessage);
+    connectServerMessageHandler(
+        &Queue::receivedStoreCategoriesMessage, pStore, &Store::handleStoreCategoriesMessage);
+    connectServerMessageHandler(&Queue::receivedStoreOffersMessage, pStore, &Store::handleStoreOffersMessage);
+    connectServerMessageHandler(
+        &Queue::receivedRequestPurchaseDataMessage, pStore, &Store::handleRequestPurchaseDataMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCreditBalanceMessage, pStore, &Store::handleCreditBalanceMessage);
+    connectServerMessageHandler(
+        &Queue::receivedUpdatingShopBalanceMessage, pStore, &Store::handleUpdatingShopBalanceMessage);
+    connectServerMessageHandler(
+        &Queue::receivedTransactionHistoryMessage, pStore, &Store::handleTransactionHistoryMessage);
+    connectServerMessageHandler(
+        &Queue::receivedStoreSuccessMessage, pStore, &Store::handleStoreSuccessMessage);
+    connectServerMessageHandler(&Queue::receivedStoreErrorMessage, pStore, &Store::handleStoreErrorMessage);
+    connectServerMessageHandler(
+        &Queue::receivedSetStoreButtonDeeplinkMessage, pStore, &Store::handleSetStoreButtonDeeplinkMessage);
+    connectServerMessageHandler(
+        &Queue::receivedStoreButtonIndicatorsMessage, pStore, &Store::handleStoreButtonIndicatorsMessage);
+    connectServerMessageHandler(
+        &Queue::receivedOfferDescriptionMessage, pStore, &Store::handleOfferDescriptionMessage);
+    connectServerMessageHandler(
+        &Queue::receivedTransactionDetailsMessage, pStore, &Store::handleTransactionDetailsMessage);
+    Queue *pQueue = m_pProtocolMessageQueue.get();
+    connect(pStore.get(), &Store::sendRequestStoreCategories, pQueue, &Queue::sendRequestStoreCategories);
+    connect(pStore.get(), &Store::sendRequestStoreOffers, pQueue, &Queue::sendRequestStoreOffers);
+    connect(pStore.get(), &Store::sendBuyStoreOffer, pQueue, &Queue::sendBuyStoreOffer);
+    connect(pStore.get(), &Store::sendOpenTransactionHistory, pQueue, &Queue::sendOpenTransactionHistory);
+    connect(pStore.get(), &Store::sendGetTransactionHistory, pQueue, &Queue::sendGetTransactionHistory);
+    connect(pStore.get(), &Store::sendTransferCurrency, pQueue, &Queue::sendTransferCurrency);
+    connect(pStore.get(), &Store::sendStoreEvent, pQueue, &Queue::sendStoreEvent);
+    connect(pStore.get(), &Store::sendGetOfferDescription, pQueue, &Queue::sendGetOfferDescription);
+    connect(pStore.get(), &Store::sendRequestTransactionDetails, pQueue, &Queue::sendOpenTransactionDetails);
 }
 
 // The cyclopedia's tabs ask the server through the handlers, not by game actions.
@@ -928,8 +971,6 @@ void TGameSessionBase::connectServerMessagesToHandlers()
         &bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosscodexHighlightMessage);
     connectServerMessageHandler(&Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler,
         &tutorial::TTutorialProtocolMessageHandler::handleTutorialHintMessage);
-    connectServerMessageHandler(&Queue::receivedRequestPurchaseDataMessage, m_pStoreProtocolMessageHandler,
-        &store::TStoreProtocolMessageHandler::handleRequestPurchaseDataMessage);
     connectContainerMessagesToHandlers();
     connectServerMessageHandler(&Queue::receivedRestingAreaStateMessage, m_pDailyRewardProtocolMessageHandler,
         &dailyreward::TDailyRewardProtocolMessageHandler::handleRestingAreaStateMessage);

@@ -33,6 +33,12 @@ QString formatLocalDateTime(quint32 unixTime)
         QDateTime::fromSecsSinceEpoch(unixTime, Qt::LocalTime), QStringLiteral("ddd yyyy-MM-dd, HH:mm"));
 }
 
+QString formatTimestampWithSeconds(quint32 unixTime)
+{
+    return QDateTime::fromSecsSinceEpoch(unixTime, Qt::LocalTime)
+        .toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
+}
+
 QString formatServerDateTime(const QDateTime &dateTime)
 {
     const QDateTime serverDateTime = dateTime.toTimeZone(serverTimeZone());

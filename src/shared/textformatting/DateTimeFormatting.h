@@ -14,6 +14,8 @@ const QTime &serverSaveTime();
 
 // "ddd yyyy-MM-dd, HH:mm" in the local time zone and the default locale.
 QString formatLocalDateTime(quint32 unixTime);
+// "yyyy-MM-dd, HH:mm:ss" in the local time zone.
+QString formatTimestampWithSeconds(quint32 unixTime);
 // "yyyy-MM-dd, HH:mm CET" (or CEST) in server time.
 QString formatServerDateTime(const QDateTime &dateTime);
 // "ddd yyyy-MM-dd, HH:mm CET" (or CEST) in server time and the default locale.

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "gamewindow/dialogs/TDialogControllerBase.h"
+#include "input/gameactions/IGameAction.h"
+#include "shared/qtconnection/TQtConnectionManager.h"
+#include "store/values/StoreRecords.h"
 #include "store/values/StoreServiceTypes.h"
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -20,12 +29,38 @@ namespace dravo::store {
 
 class TCharacterWorldTransferDialogController;
 class TMainCharacterChangeDialogController;
+class TQmlStoreCategory;
+class TQmlStoreTransactionHistoryPage;
+class TStoreDescriptionManager;
+class TStoreProtocolMessageHandler;
+class TStoreStorage;
 
-// The store's dialogs that configure a bought service before its purchase is
-// confirmed: the target world of a character world transfer and the new main
-// character. The session's store handler asks for them.
-class TStoreDialogController : public QObject {
+// The in-game store dialog: turns the session's store storage into the
+// categories, offers and history page QML shows, turns the player's
+// navigation into offer requests, sends the usage events, and owns the
+// dialogs that configure a bought service before its purchase is confirmed.
+// The server's offers message opens it; QML objects it replaces are released
+// with deleteLater, since bindings may still read them in this turn.
+class TStoreDialogController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
+    Q_PROPERTY(QList<QObject *> categoryList READ categoryList NOTIFY categoryListChanged)
+    Q_PROPERTY(QString selectedCategoryName READ selectedCategoryName NOTIFY selectedCategoryChanged)
+    Q_PROPERTY(QList<QObject *> availableOffers READ availableOffers NOTIFY availableOffersChanged)
+    Q_PROPERTY(QObject *transactionPage READ transactionPage NOTIFY transactionPageChanged)
+    Q_PROPERTY(
+        bool transactionHistoryLoading READ transactionHistoryLoading NOTIFY transactionHistoryLoadingChanged)
+    Q_PROPERTY(QStringList sortOrderModel READ sortOrderModel CONSTANT)
+    Q_PROPERTY(int selectedSortOrderIndex READ selectedSortOrderIndex WRITE setSelectedSortOrderIndex NOTIFY
+            selectedSortOrderIndexChanged)
+    Q_PROPERTY(QStringList filterTagsModel READ filterTagsModel NOTIFY filterTagsChanged)
+    Q_PROPERTY(int selectedFilterTagIndex READ selectedFilterTagIndex WRITE setSelectedFilterTagIndex NOTIFY
+            selectedFilterTagIndexChanged)
+    Q_PROPERTY(int selectedOfferIndex READ selectedOfferIndex WRITE setSelectedOfferIndex NOTIFY
+            selectedOfferIndexChanged)
+    Q_PROPERTY(QObject *searchResultCategory READ searchResultCategory CONSTANT)
+    Q_PROPERTY(int displayTimePerFeature READ displayTimePerFeature NOTIFY displayTimePerFeatureChanged)
+    Q_PROPERTY(QStringList featuredOffers READ featuredOffers NOTIFY featuredOffersChanged)
+    Q_PROPERTY(int featuredOfferIndex READ featuredOfferIndex NOTIFY featuredOfferIndexChanged)
 
 public:
     // What the next confirmed purchase sends along with its offer.
@@ -38,10 +73,16 @@ public:
         QString chosenMainCharacter;
     };
 
+    // The home page's category; the server names it so, untranslated.
+    static const QString HomeCategoryName;
+    static constexpr int TransactionHistoryEntriesPerPage = 26;
+    static constexpr int ViewEventDelayMilliseconds = 2000;
+
     TStoreDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem);
     ~TStoreDialogController() override;
 
-    // Follows the session's store requests; an empty session detaches.
+    // Follows the session's store; an empty session detaches. A change of
+    // session closes the dialog first.
     void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
 
     const TPendingPurchase &pendingPurchase() const { return m_PendingPurchase; }
@@ -55,8 +96,60 @@ public:
     {
         return m_pMainCharacterChangeDialogController;
     }
+    const std::shared_ptr<TStoreDescriptionManager> &getStoreDescriptionManager() const
+    {
+        return m_pStoreDescriptionManager;
+    }
+
+    QList<QObject *> categoryList() const { return m_CategoryList; }
+    QString selectedCategoryName() const { return m_SelectedCategoryName; }
+    QList<QObject *> availableOffers() const { return m_AvailableOffers; }
+    QObject *transactionPage() const;
+    bool transactionHistoryLoading() const { return m_TransactionHistoryLoading; }
+    QStringList sortOrderModel() const;
+    int selectedSortOrderIndex() const;
+    void setSelectedSortOrderIndex(int Index);
+    QStringList filterTagsModel() const;
+    int selectedFilterTagIndex() const;
+    void setSelectedFilterTagIndex(int Index);
+    int selectedOfferIndex() const { return m_SelectedOfferIndex; }
+    void setSelectedOfferIndex(int Index);
+    QObject *searchResultCategory() const;
+    int displayTimePerFeature() const { return m_DisplayTimePerFeature; }
+    QStringList featuredOffers() const { return m_FeaturedOffers; }
+    int featuredOfferIndex() const { return m_FeaturedOfferIndex; }
+
+    void createDialog() override;
+
+    Q_INVOKABLE void requestClose() { closeDialog(); }
+    Q_INVOKABLE void requestJumpToOfferWithID(int QmlOfferID);
+    Q_INVOKABLE void selectCategory(const QString &CategoryName);
+    Q_INVOKABLE void requestSearch(const QString &SearchString);
+    Q_INVOKABLE void openTransactionHistory();
+    Q_INVOKABLE void nextTransactionPage();
+    Q_INVOKABLE void previousTransactionPage();
+
+signals:
+    void categoryListChanged();
+    void selectedCategoryChanged();
+    void availableOffersChanged();
+    void selectedOfferIndexChanged();
+    void transactionPageChanged();
+    void selectedSortOrderIndexChanged();
+    void filterTagsChanged();
+    void selectedFilterTagIndexChanged();
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void featuredOffersChanged();
+    void displayTimePerFeatureChanged();
+    void featuredOfferIndexChanged();
+    void transactionHistoryLoadingChanged();
 
 public slots:
+    void showDialog() override;
+    void closeDialog() override;
+    void getNextFeaturedOffer();
+    void getPreviousFeaturedOffer();
+    void onFeaturedOfferClicked();
     void onRequestCharacterWorldChangeInputDialog(
         dravo::store::TOfferID OfferID, dravo::store::TWorldTransferInformation WorldTransferInfo);
     void onRequestMainCharacterChangeInputDialog(dravo::store::TOfferID OfferID,
@@ -64,15 +157,54 @@ public slots:
     void onCharacterWorldTransferWorldEntered(dravo::store::TOfferID OfferID, QString WorldName);
     void onMainCharChangeConfigurationFinished(dravo::store::TOfferID OfferID, QString ChosenMainChar);
 
+private slots:
+    void onStoreImageBaseUrlChanged(QUrl StoreImageBaseUrl);
+    void onCategoriesChanged();
+    void onHomePageChanged();
+    void onOffersChanged(dravo::store::TOfferID PreselectedOfferID);
+    void onSearchResultsChanged(bool MoreResultsAvailable);
+    void onEmptySearchResultReceived();
+    void onTransactionHistoryChanged();
+    void onViewEventTimeoutElapsed();
+    void onActiveFilterTagChanged();
+
 private:
+    std::shared_ptr<TStoreProtocolMessageHandler> storeHandler() const;
+    void requestOffers(
+        std::int32_t OpenAction, const QString &Text, TOfferID OfferID, std::int32_t OpenSource);
+    void setSelectedCategoryName(const QString &Name);
+    void selectOfferWithID(TOfferID OfferID);
+    void restartViewEvent();
+    void sendOfferViewedEvents(TOfferID OfferID);
     void rememberPendingPurchase(TPendingPurchase purchase);
+    // Installs the new objects, emits, and releases the old ones once QML
+    // has let go of them.
+    void replaceObjects(
+        QList<QObject *> &Objects, QList<QObject *> NewObjects, void (TStoreDialogController::*pSignal)());
 
     std::shared_ptr<TCharacterWorldTransferDialogController> m_pCharacterWorldTransferDialogController;
     std::shared_ptr<TMainCharacterChangeDialogController> m_pMainCharacterChangeDialogController;
+    std::shared_ptr<TStoreDescriptionManager> m_pStoreDescriptionManager;
     std::shared_ptr<game::IGameSession> m_pGameSession;
-    QMetaObject::Connection m_WorldChangeRequestConnection;
-    QMetaObject::Connection m_MainCharacterChangeRequestConnection;
+    std::shared_ptr<TStoreStorage> m_pStoreStorage;
+    ::shared::TQtConnectionManager m_ConnectionManager;
     TPendingPurchase m_PendingPurchase;
+    std::unique_ptr<TQmlStoreTransactionHistoryPage> m_pTransactionHistoryPage;
+    std::unique_ptr<TQmlStoreCategory> m_pSearchResultCategory;
+    QList<QObject *> m_CategoryList;
+    QList<QObject *> m_AvailableOffers;
+    QString m_SelectedCategoryName = HomeCategoryName;
+    int m_SelectedOfferIndex = -1;
+    bool m_ViewEventSent = false;
+    bool m_TransactionHistoryLoading = false;
+    QElapsedTimer m_StoreOpenedTime;
+    QTimer m_ViewEventTimer;
+    TOfferID m_LastPurchasedOfferID = 0;
+    QUrl m_StoreImageBaseUrl;
+    QStringList m_FeaturedOffers;
+    // Positive before the first home page: the page's banner timer repeats with it.
+    int m_DisplayTimePerFeature = 1000;
+    int m_FeaturedOfferIndex = -1;
 };
 
 } // namespace dravo::store

@@ -1,0 +1,65 @@
+#include "store/qml/TQmlStoreTransactionHistory.h"
+
+#include "shared/textformatting/DateTimeFormatting.h"
+#include "shared/textformatting/NumberFormatting.h"
+
+namespace dravo::store {
+
+TQmlTransactionHistoryEntry::TQmlTransactionHistoryEntry(TStoreTransactionHistoryEntry Data)
+    : m_Data(std::move(Data))
+{
+}
+
+QString TQmlTransactionHistoryEntry::dateString() const
+{
+    return shared::formatTimestampWithSeconds(m_Data.time);
+}
+
+QString TQmlTransactionHistoryEntry::changeText() const
+{
+    switch (m_Data.type) {
+    case EStoreTransactionType::Gift:
+        return qtTrId("store_transaction_gift");
+    case EStoreTransactionType::Refund:
+        return qtTrId("store_transaction_refund");
+    default:
+        break;
+    }
+    if (m_Data.amount == 0)
+        return qtTrId("store_offer_price_free");
+    const QString grouped = shared::formatNumberWithThousandSeparators(qint64(m_Data.amount));
+    return m_Data.amount > 0 ? QLatin1Char('+') + grouped : grouped;
+}
+
+TQmlTransactionHistoryEntry::EQmlTransactionType TQmlTransactionHistoryEntry::transactionType() const
+{
+    if (m_Data.type != EStoreTransactionType::Regular)
+        return TRANSACTION_TYPE_GIFT_OR_REFUND;
+    return m_Data.amount < 0 ? TRANSACTION_TYPE_NEGATIVE : TRANSACTION_TYPE_POSITIVE;
+}
+
+TQmlTransactionHistoryEntry::EQmlStoreCurrency TQmlTransactionHistoryEntry::currencyType() const
+{
+    switch (m_Data.currency) {
+    case EStoreCurrency::TransferableCoins:
+        return TRUSTED_DRAVO_COINS;
+    case EStoreCurrency::TournamentCoins:
+        return TOURNAMENT_COINS;
+    default:
+        return DRAVO_COINS;
+    }
+}
+
+TQmlStoreTransactionHistoryPage::TQmlStoreTransactionHistoryPage(const TStoreTransactionHistory &Data)
+    : m_Data(Data)
+{
+    for (const TStoreTransactionHistoryEntry &entry : m_Data.entries)
+        m_TransactionEntries << new TQmlTransactionHistoryEntry(entry);
+}
+
+TQmlStoreTransactionHistoryPage::~TQmlStoreTransactionHistoryPage()
+{
+    qDeleteAll(m_TransactionEntries);
+}
+
+} // namespace dravo::store

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QTranslator>
+
+namespace dravo::store::test {
+
+// The English texts of the store's translation ids that the tests read,
+// installed while an instance lives.
+class TStoreTestTranslation : public QTranslator {
+public:
+    TStoreTestTranslation() { QCoreApplication::installTranslator(this); }
+    ~TStoreTestTranslation() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        static const QHash<QString, QString> texts {
+            { "store_coin_amount", "%1 coin" },
+            { "store_coin_amount_plural", "%1 coins" },
+            { "store_description_loading", "Loading the description..." },
+            { "store_description_placeholder_premium", "Premium for %1 days" },
+            { "store_description_placeholder_plain", "{premium}" },
+            { "store_offer_price_free", "Free" },
+            { "store_offer_sale_description",
+                "On sale until %1 (%2 left): %3 instead of %5, %4% off %7x %6.\n" },
+            { "store_offer_sale_short", "-%1% (%2)" },
+            { "store_offer_sale_timed_day", "%1 day" },
+            { "store_offer_sale_timed_day_plural", "%1 days" },
+            { "store_offer_sale_timed_day_short", "%1d" },
+            { "store_offer_sale_timed_hour", "%1 hour" },
+            { "store_offer_sale_timed_hour_plural", "%1 hours" },
+            { "store_offer_sale_timed_hour_short", "%1h" },
+            { "store_offer_sale_timed_minutes", "less than an hour" },
+            { "store_offer_sale_timed_minutes_short", "<1h" },
+            { "store_filter_tag", "Tag: %1" },
+            { "store_filter_tag_all", "All" },
+            { "store_search_result_catergory_name", "Search Results" },
+            { "store_sort_name", "Name" },
+            { "store_sort_newest", "Newest" },
+            { "store_sort_popularity", "Popularity" },
+            { "store_transaction_gift", "Gift" },
+            { "store_transaction_refund", "Refund" },
+        };
+        return texts.value(QString::fromLatin1(sourceText));
+    }
+};
+
+} // namespace dravo::store::test
