@@ -273,6 +273,7 @@ void TGameClient::initializeUserInterface()
     createAccountCreationDialog();
     createIndicatorAndTextDialogs();
     createStoreDialogs();
+    createOutfitDialogs();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
     showStartupNotices();

@@ -258,6 +258,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     if (m_pChatController)
         m_pChatController->setGameSession(m_pCurrentGameSession);
     handCharacterPanelsGameSession();
+    handOutfitDialogsGameSession();
     if (m_pStoreDialogController)
         m_pStoreDialogController->setGameSession(m_pCurrentGameSession);
     if (m_pClientOptionsModeSwitcher)
