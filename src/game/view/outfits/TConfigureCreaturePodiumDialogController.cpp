@@ -1,12 +1,11 @@
 #include "game/view/outfits/TConfigureCreaturePodiumDialogController.h"
 
 #include "appearances/outfit/OutfitColorPalette.h"
-#include "config/clientoptions/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "game/outfits/TOutfitDialogStorage.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
+#include "game/view/outfits/OutfitPreviewSmoothing.h"
 #include "input/gameactions/PlayerGameActions.h"
-#include "qmlcomponents/registration/TDravoEnumsQmlType.h"
 #include "qmlcomponents/valuetypes/TOutfitColorQmlType.h"
 #include "qmlcomponents/valuetypes/TOutfitPresetQmlType.h"
 
@@ -48,11 +47,7 @@ void TConfigureCreaturePodiumDialogController::createDialog()
     if (dialogItem())
         return;
     createDialogItem(QUrl(QStringLiteral("qrc:/qml/ConfigureCreaturePodiumDialog.qml")));
-    if (dialogItem() && m_pClientOptions) {
-        dialogItem()->setProperty("clientSettingSmoothFiltering",
-            m_pClientOptions->getAntialiasingMode() ==
-                qmlcomponents::TDravoEnumsQmlType::AntialiasingModeAntialiasing);
-    }
+    applyOutfitPreviewSmoothing(dialogItem(), m_pClientOptions.get());
 }
 
 void TConfigureCreaturePodiumDialogController::connectToGameSession(

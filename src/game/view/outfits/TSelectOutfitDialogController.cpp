@@ -3,10 +3,10 @@
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/outfit/OutfitColorPalette.h"
 #include "appearances/types/TAppearanceType.h"
-#include "config/clientoptions/TClientOptions.h"
 #include "game/IGameSession.h"
 #include "game/outfits/TOutfitDialogStorage.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
+#include "game/view/outfits/OutfitPreviewSmoothing.h"
 #include "game/view/outfits/PastedOutfitData.h"
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
@@ -133,11 +133,7 @@ void TSelectOutfitDialogController::createDialog()
     if (dialogItem())
         return;
     createDialogItem(QUrl(QStringLiteral("qrc:/qml/OutfitDialog.qml")));
-    if (dialogItem() && m_pClientOptions) {
-        dialogItem()->setProperty("clientSettingSmoothFiltering",
-            m_pClientOptions->getAntialiasingMode() ==
-                qmlcomponents::TDravoEnumsQmlType::AntialiasingModeAntialiasing);
-    }
+    applyOutfitPreviewSmoothing(dialogItem(), m_pClientOptions.get());
 }
 
 void TSelectOutfitDialogController::connectToGameSession(std::shared_ptr<IGameSession> pGameSession)
