@@ -31,7 +31,7 @@ DravoDialog {
     width: 700
     height: 480
     caption: qsTrId("configure_boss_podium_dialog_caption")
-    onReturnPressedFunction: confirm
+    onReturnPressedFunction: function() { root.confirm() }
     onCancelPressedFunction: function() { root.controller.onCancelClicked() }
 
     onControllerChanged: {
@@ -63,7 +63,7 @@ DravoDialog {
                     showSocket: podiumBox.checked
                     socketTypeId: root.controller ? root.controller.socketTypeID : 0
                     lookDirection: root.directions[root.directionIndex]
-                    smooth: root.clientSettingSmoothFiltering
+                    smoothFiltering: root.clientSettingSmoothFiltering
                 }
                 DravoButton { text: ">"; onClicked: root.turn(1) }
             }

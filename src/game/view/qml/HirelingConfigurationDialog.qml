@@ -20,7 +20,7 @@ DravoDialog {
     height: content.implicitHeight + captionBarHeight + 2 * contentMargin
     caption: qsTrId("hirelingconfiguration_caption")
     initialFocusItem: nameField
-    onReturnPressedFunction: confirm
+    onReturnPressedFunction: function() { root.confirm() }
     onCancelPressedFunction: function() { root.controller.requestClose() }
 
     ColumnLayout {

@@ -150,7 +150,7 @@ DravoDialog {
                         showSocket: root.showSocket.value
                         moving: root.showMovement.value
                         lookDirection: Logic.LookDirections[root.lookDirectionIndex]
-                        smooth: root.clientSettingSmoothFiltering
+                        smoothFiltering: root.clientSettingSmoothFiltering
                     }
                 }
                 DravoButton {

@@ -13,7 +13,7 @@ Item {
     property int socketTypeId: 35973
     property int lookDirection: 2
     property int scaleFactor: 2
-    property bool smooth: false
+    property bool smoothFiltering: false
     readonly property int walkMillisecondsPerField: 600
 
     implicitWidth: 64 * scaleFactor + 32
@@ -25,6 +25,7 @@ Item {
         objectName: "outfitPreviewRenderer"
 
         anchors.centerIn: parent
+        smooth: root.smoothFiltering
         width: 64 * root.scaleFactor
         height: 64 * root.scaleFactor
         center: true

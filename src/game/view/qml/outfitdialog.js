@@ -88,8 +88,8 @@ function isOwned(entry) {
 // Step one when the controller arrives.
 function initialise(d) {
     var c = d.controller
-    var hasSummons = c.summonsModel.count > 0
-    var hasMounts = c.mountsModel.count > 0
+    var hasSummons = c.summonsModel.rowCount() > 0
+    var hasMounts = c.mountsModel.rowCount() > 0
     d.showFloor.value = c.showFloor
     d.showSummon.enabled = hasSummons
     d.showSummon.value = hasSummons && c.showSummon
@@ -155,9 +155,9 @@ function configureMode(d) {
         d.showMovement.value = false
         d.showMovement.enabled = false
     }
-    if (c.summonsModel.count === 0)
+    if (c.summonsModel.rowCount() === 0)
         options = options.filter(function(option) { return option !== OptionSummons })
-    if (c.mountsModel.count === 0)
+    if (c.mountsModel.rowCount() === 0)
         options = options.filter(function(option) { return option !== OptionMounts })
     d.upperBoxes = upper
     d.lowerBoxes = lower
