@@ -62,10 +62,12 @@ QVariant TCustomiseCharacterModel::elementData(const TCustomiseCharacterOutfitDa
         return int(element.outfitId);
     case OutfitNameRole:
         return element.name;
+    // As numbers: QML compares them with the DravoEnums enumerators, which
+    // are numbers too, while an enumeration value would reach it as a variant.
     case OutfitSourceRole:
-        return QVariant::fromValue(static_cast<TDravoEnumsQmlType::EOutfitSource>(element.source));
+        return int(element.source);
     case OutfitTypeRole:
-        return QVariant::fromValue(static_cast<TDravoEnumsQmlType::EOutfitType>(element.type));
+        return int(element.type);
     case FirstAddOnRole:
         return (element.addOns & 1) != 0;
     case SecondAddOnRole:
@@ -191,7 +193,7 @@ QVariant TBossSkinModel::elementData(const TBossSkinData &element, int role) con
     case OutfitNameRole:
         return element.name;
     case OutfitTypeRole:
-        return QVariant::fromValue(TDravoEnumsQmlType::OutfitTypeOwned);
+        return int(TDravoEnumsQmlType::OutfitTypeOwned);
     case FirstAddOnRole:
         return outfit.firstAddOn;
     case SecondAddOnRole:
