@@ -4,6 +4,7 @@
 // repeated; the median and the 99th percentile of the repetitions show what
 // one step costs a frame.
 
+#include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
@@ -63,13 +64,6 @@ struct TStashFixture {
         std::make_shared<dravo::game::TTraderStorage>(), nullptr };
 };
 
-double percentile99(const std::vector<double> &values)
-{
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-}
-
 void typingOverA2000KindStash(benchmark::State &state)
 {
     TStashFixture stash(2000);
@@ -85,7 +79,7 @@ void typingOverA2000KindStash(benchmark::State &state)
 BENCHMARK(typingOverA2000KindStash)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
-    ->ComputeStatistics("p99", percentile99)
+    ->ComputeStatistics("p99", dravo::bench::percentile99)
     ->ReportAggregatesOnly(true);
 
 void switchingTheCategoryOverA5000KindStash(benchmark::State &state)
@@ -102,7 +96,7 @@ void switchingTheCategoryOverA5000KindStash(benchmark::State &state)
 BENCHMARK(switchingTheCategoryOverA5000KindStash)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
-    ->ComputeStatistics("p99", percentile99)
+    ->ComputeStatistics("p99", dravo::bench::percentile99)
     ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -3932,6 +3932,294 @@ Total: %3 gold</translation>
         <source>unjustified_points_open_pvp_situations</source>
         <translation>Open PvP situations: %1</translation>
     </message>
+    <message id="select_outfit_caption">
+        <source>select_outfit_caption</source>
+        <translation>Select Outfit</translation>
+    </message>
+    <message id="try_outfit_caption">
+        <source>try_outfit_caption</source>
+        <translation>Try Outfit</translation>
+    </message>
+    <message id="try_mount_caption">
+        <source>try_mount_caption</source>
+        <translation>Try Mount</translation>
+    </message>
+    <message id="hireling_select_outfit_caption">
+        <source>hireling_select_outfit_caption</source>
+        <translation>Select Hireling Outfit</translation>
+    </message>
+    <message id="hireling_try_outfit_caption">
+        <source>hireling_try_outfit_caption</source>
+        <translation>Try Hireling Outfit</translation>
+    </message>
+    <message id="character_info_caption">
+        <source>character_info_caption</source>
+        <translation>Character Information</translation>
+    </message>
+    <message id="configure_show_off_socket_caption">
+        <source>configure_show_off_socket_caption</source>
+        <translation>Configure Show-Off Socket</translation>
+    </message>
+    <message id="preview_caption">
+        <source>preview_caption</source>
+        <translation>Preview</translation>
+    </message>
+    <message id="configure_caption">
+        <source>configure_caption</source>
+        <translation>Configure</translation>
+    </message>
+    <message id="movement_caption">
+        <source>movement_caption</source>
+        <translation>Movement</translation>
+    </message>
+    <message id="show_outfit_caption">
+        <source>show_outfit_caption</source>
+        <translation>Show Outfit</translation>
+    </message>
+    <message id="outfit_caption">
+        <source>outfit_caption</source>
+        <translation>Outfit</translation>
+    </message>
+    <message id="show_summon_caption">
+        <source>show_summon_caption</source>
+        <translation>Show Summon</translation>
+    </message>
+    <message id="show_floor_caption">
+        <source>show_floor_caption</source>
+        <translation>Show Floor</translation>
+    </message>
+    <message id="addon_number">
+        <source>addon_number</source>
+        <translation>Add-on %1</translation>
+    </message>
+    <message id="mount_caption">
+        <source>mount_caption</source>
+        <translation>Mount</translation>
+    </message>
+    <message id="random_mount_caption">
+        <source>random_mount_caption</source>
+        <translation>Random Mount</translation>
+    </message>
+    <message id="show_socket_caption">
+        <source>show_socket_caption</source>
+        <translation>Show Socket</translation>
+    </message>
+    <message id="outfit_selection">
+        <source>outfit_selection</source>
+        <translation>Outfits</translation>
+    </message>
+    <message id="mount_selection">
+        <source>mount_selection</source>
+        <translation>Mounts</translation>
+    </message>
+    <message id="summon_selection">
+        <source>summon_selection</source>
+        <translation>Summons</translation>
+    </message>
+    <message id="preset_selection">
+        <source>preset_selection</source>
+        <translation>Presets</translation>
+    </message>
+    <message id="outfit_no_configuration">
+        <source>outfit_no_configuration</source>
+        <translation>Nothing to configure.</translation>
+    </message>
+    <message id="filter_outfits_caption">
+        <source>filter_outfits_caption</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="only_mine_caption">
+        <source>only_mine_caption</source>
+        <translation>Only mine</translation>
+    </message>
+    <message id="manage_presets_caption">
+        <source>manage_presets_caption</source>
+        <translation>Manage Presets</translation>
+    </message>
+    <message id="new">
+        <source>new</source>
+        <translation>New</translation>
+    </message>
+    <message id="rename">
+        <source>rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="save">
+        <source>save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="outfit_preset_outfits_unavailable_tooltip">
+        <source>outfit_preset_outfits_unavailable_tooltip</source>
+        <translation>You do not own everything this preset shows.</translation>
+    </message>
+    <message id="outfit_gender_male">
+        <source>outfit_gender_male</source>
+        <translation>Male</translation>
+    </message>
+    <message id="outfit_gender_female">
+        <source>outfit_gender_female</source>
+        <translation>Female</translation>
+    </message>
+    <message id="outfit_color_head_tab_caption">
+        <source>outfit_color_head_tab_caption</source>
+        <translation>Head</translation>
+    </message>
+    <message id="outfit_color_primary_tab_caption">
+        <source>outfit_color_primary_tab_caption</source>
+        <translation>Primary</translation>
+    </message>
+    <message id="outfit_color_secondary_tab_caption">
+        <source>outfit_color_secondary_tab_caption</source>
+        <translation>Secondary</translation>
+    </message>
+    <message id="outfit_color_detail_tab_caption">
+        <source>outfit_color_detail_tab_caption</source>
+        <translation>Detail</translation>
+    </message>
+    <message id="outfit_clipboard_copy_all">
+        <source>outfit_clipboard_copy_all</source>
+        <translation>Copy All</translation>
+    </message>
+    <message id="outfit_clipboard_copy_colors">
+        <source>outfit_clipboard_copy_colors</source>
+        <translation>Copy Colours</translation>
+    </message>
+    <message id="outfit_golden_unavailable_tooltip">
+        <source>outfit_golden_unavailable_tooltip</source>
+        <translation>This golden outfit can be earned at the outfit memorial.</translation>
+    </message>
+    <message id="outfit_token_unavailable_tooltip">
+        <source>outfit_token_unavailable_tooltip</source>
+        <translation>This outfit can be bought with tokens.</translation>
+    </message>
+    <message id="outfit_no_mount">
+        <source>outfit_no_mount</source>
+        <translation>No mount</translation>
+    </message>
+    <message id="outfit_no_preset">
+        <source>outfit_no_preset</source>
+        <translation>No preset</translation>
+    </message>
+    <message id="outfit_preset_rename_dialog_caption">
+        <source>outfit_preset_rename_dialog_caption</source>
+        <translation>Rename Preset</translation>
+    </message>
+    <message id="configure_boss_podium_dialog_caption">
+        <source>configure_boss_podium_dialog_caption</source>
+        <translation>Configure Podium</translation>
+    </message>
+    <message id="configure_boss_podium_checkboxes_caption">
+        <source>configure_boss_podium_checkboxes_caption</source>
+        <translation>Show</translation>
+    </message>
+    <message id="configure_boss_podium_checkbox_showboss">
+        <source>configure_boss_podium_checkbox_showboss</source>
+        <translation>Show Boss</translation>
+    </message>
+    <message id="configure_boss_podium_checkbox_showpodium">
+        <source>configure_boss_podium_checkbox_showpodium</source>
+        <translation>Show Podium</translation>
+    </message>
+    <message id="configure_boss_podium_checkbox_showfloor">
+        <source>configure_boss_podium_checkbox_showfloor</source>
+        <translation>Show Floor</translation>
+    </message>
+    <message id="configure_boss_podium_preview_caption">
+        <source>configure_boss_podium_preview_caption</source>
+        <translation>Preview</translation>
+    </message>
+    <message id="configure_boss_podium_filter_caption">
+        <source>configure_boss_podium_filter_caption</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="hirelingconfiguration_caption">
+        <source>hirelingconfiguration_caption</source>
+        <translation>Configure Hireling</translation>
+    </message>
+    <message id="hirelingconfiguration_description">
+        <source>hirelingconfiguration_description</source>
+        <translation>Choose a name and a sex for your new hireling.</translation>
+    </message>
+    <message id="hirelingconfiguration_hireling_name">
+        <source>hirelingconfiguration_hireling_name</source>
+        <translation>Name:</translation>
+    </message>
+    <message id="hirelingconfiguration_hireling_sex">
+        <source>hirelingconfiguration_hireling_sex</source>
+        <translation>Sex:</translation>
+    </message>
+    <message id="hirelingconfiguration_sex_male">
+        <source>hirelingconfiguration_sex_male</source>
+        <translation>Male</translation>
+    </message>
+    <message id="hirelingconfiguration_sex_female">
+        <source>hirelingconfiguration_sex_female</source>
+        <translation>Female</translation>
+    </message>
+    <message id="request_hireling_name_change_caption">
+        <source>request_hireling_name_change_caption</source>
+        <translation>Rename Hireling</translation>
+    </message>
+    <message id="request_hireling_name_change_text">
+        <source>request_hireling_name_change_text</source>
+        <translation>Enter the new name of your hireling.</translation>
+    </message>
+    <message id="outfitmemorial_caption">
+        <source>outfitmemorial_caption</source>
+        <translation>Outfit Memorial</translation>
+    </message>
+    <message id="outfitmemorial_tab_goldenoutfit">
+        <source>outfitmemorial_tab_goldenoutfit</source>
+        <translation>Golden Outfit</translation>
+    </message>
+    <message id="outfitmemorial_tab_tokenoutfit">
+        <source>outfitmemorial_tab_tokenoutfit</source>
+        <translation>Token Outfit</translation>
+    </message>
+    <message id="outfitmemorial_list_entry">
+        <source>outfitmemorial_list_entry</source>
+        <translation>- %1</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_noowner">
+        <source>outfitmemorial_goldenoutfit_noowner</source>
+        <translation>Nobody owns the golden outfit yet.</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_header">
+        <source>outfitmemorial_goldenoutfit_header</source>
+        <translation>These characters own the golden outfit:</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_fulloutfit">
+        <source>outfitmemorial_goldenoutfit_fulloutfit</source>
+        <translation>Full outfit (%1 gold):</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_oneaddonoutfit">
+        <source>outfitmemorial_goldenoutfit_oneaddonoutfit</source>
+        <translation>Outfit with one add-on (%1 gold):</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_baseoutfit">
+        <source>outfitmemorial_goldenoutfit_baseoutfit</source>
+        <translation>Base outfit (%1 gold):</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_noowner">
+        <source>outfitmemorial_tokenoutfit_noowner</source>
+        <translation>Nobody owns the token outfit yet.</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_header">
+        <source>outfitmemorial_tokenoutfit_header</source>
+        <translation>These characters own the token outfit:</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_fulloutfit">
+        <source>outfitmemorial_tokenoutfit_fulloutfit</source>
+        <translation>Full outfit (%1 silver tokens, %2 gold tokens):</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_oneaddonoutfit">
+        <source>outfitmemorial_tokenoutfit_oneaddonoutfit</source>
+        <translation>Outfit with one add-on (%1 silver tokens, %2 gold tokens):</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_baseoutfit">
+        <source>outfitmemorial_tokenoutfit_baseoutfit</source>
+        <translation>Base outfit (%1 silver tokens, %2 gold tokens):</translation>
+    </message>
     <message id="aboutdialog_licenses_caption">
         <source>aboutdialog_licenses_caption</source>
         <translation>Licences</translation>

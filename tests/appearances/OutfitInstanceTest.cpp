@@ -133,4 +133,20 @@ TEST(OutfitColorPaletteTest, ReverseLookUpAndClamping)
     EXPECT_EQ(clampOutfitColorIndex(133), 133);
 }
 
+TEST(OutfitColorPaletteTest, NormalisingAndTheColourGrid)
+{
+    const std::pair<int, int> normalised[] = { { 0, 0 }, { 18, 18 }, { 132, 132 }, { 133, 133 }, { 134, 0 },
+        { 200, 0 }, { 255, 0 } };
+    for (const auto &[index, expected] : normalised)
+        EXPECT_EQ(normalizeOutfitColorIndex(static_cast<std::uint8_t>(index)), expected) << index;
+
+    const QVector<QColor> &grid = outfitColorGrid();
+    ASSERT_EQ(grid.size(), 133);
+    EXPECT_EQ(grid.front(), QColor(255, 255, 255));
+    EXPECT_EQ(grid.back(), outfitColorFromIndex(132));
+    EXPECT_FALSE(grid.contains(QColor(0, 0, 0)));
+    // Read once per process: every read hands out the same list.
+    EXPECT_EQ(&outfitColorGrid(), &grid);
+}
+
 } // namespace

@@ -35,6 +35,8 @@ enum EClientOpcode : quint8 {
     AttackOpcode = 161,
     CancelOpcode = 190,
     MarketStatisticsOpcode = 209,
+    GetOutfitOpcode = 210,
+    SetOutfitOpcode = 211,
     OpenMonsterCyclopediaOpcode = 225,
     OpenMonsterCyclopediaMonstersOpcode = 226,
     OpenMonsterCyclopediaRaceOpcode = 227,

@@ -762,6 +762,12 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case MarketLeaveOpcode:
         writer.marketLeave();
         return;
+    case GetOutfitOpcode:
+        writeOutfitDialog(writer);
+        return;
+    case SetOutfitOpcode:
+        setOutfit(reader);
+        return;
     case MarketStatisticsOpcode:
         writeMarketStatistics(writer);
         return;

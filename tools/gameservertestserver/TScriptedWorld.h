@@ -177,6 +177,8 @@ signals:
     // paths, the answers of other players.
     void sentToClient(const QByteArray &messages);
     void creatureDied(quint32 creatureID);
+    // The player confirmed the outfit dialog.
+    void outfitChosen(dravo::testserver::TServerMessageWriter::TOutfitChoice choice);
 
 private:
     using TWriter = TServerMessageWriter;
@@ -336,6 +338,9 @@ private:
     void writeMarketStatistics(TWriter &writer) const;
     void writeCyclopediaMap(TWriter &writer) const;
     void writeHouses(TClientMessageReader &reader, TWriter &writer) const;
+    // The outfits.
+    void writeOutfitDialog(TWriter &writer) const;
+    void setOutfit(TClientMessageReader &reader);
 
     TGameserverTestServer *m_pServer = nullptr;
     TGameserverTestServer::EEndpoint m_GameEndpoint = TGameserverTestServer::Protected;
@@ -357,6 +362,7 @@ private:
     std::shared_ptr<TContainerContents> m_pDepot;
     quint64 m_BankGold = 0;
     TServerMessageWriter::TPlayerValues m_PlayerValues;
+    TServerMessageWriter::TOutfitChoice m_Outfit;
 
     // What the client has been told.
     std::set<quint32> m_KnownToClient;

@@ -455,6 +455,25 @@ public:
     void objectInspection(const std::vector<TInspectedObject> &objects);
     void playerInspection(const std::vector<TInspectedObject> &equipment, const QString &name,
         const TCreatureDescription &player, const std::vector<std::pair<QString, QString>> &details);
+    // The outfit dialog's request: what the player wears and may choose.
+    struct TOfferedOutfit {
+        quint16 id = 0;
+        // Bit 0 the first, bit 1 the second add-on (outfits only).
+        quint8 addOns = 0;
+        // 0 owned, 1 sold in the store (with its offer), 2 and 3 out of reach.
+        quint8 availability = 0;
+        quint32 offerID = 0;
+    struct TOutfitChoice {
+        quint16 outfitID = 0;
+        std::array<quint8, 4> outfitColours {};
+        quint8 addOns = 0;
+        quint16 mountID = 0;
+        std::array<quint8, 4> mountColours {};
+        quint16 summonID = 0;
+        bool mounted = false;
+        bool randomMount = false;
+    void outfitDialog(const TOutfitChoice &current, const std::vector<TOfferedOutfit> &outfits,
+        const std::vector<TOfferedOutfit> &mounts, const std::vector<TOfferedOutfit> &summons);
 
     void u8(quint8 value);
     void u16(quint16 value);

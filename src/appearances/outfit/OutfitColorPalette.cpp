@@ -47,3 +47,24 @@ std::uint8_t clampOutfitColorIndex(std::uint8_t index)
 }
 
 } // namespace dravo::appearances
+
+namespace dravo::appearances {
+
+std::uint8_t normalizeOutfitColorIndex(std::uint8_t index)
+{
+    return findOutfitColorIndex(outfitColorFromIndex(index));
+}
+
+const QVector<QColor> &outfitColorGrid()
+{
+    static const QVector<QColor> grid = [] {
+        QVector<QColor> colors;
+        colors.reserve(LastIndex);
+        for (int index = 0; index < LastIndex; ++index)
+            colors.append(outfitColorFromIndex(static_cast<std::uint8_t>(index)));
+        return colors;
+    }();
+    return grid;
+}
+
+} // namespace dravo::appearances

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QVector>
 
 #include <cstdint>
 
@@ -13,5 +14,9 @@ QColor outfitColorFromIndex(std::uint8_t index);
 std::uint8_t findOutfitColorIndex(const QColor &color);
 // Indices above 133 become 133.
 std::uint8_t clampOutfitColorIndex(std::uint8_t index);
+// The index of the index's colour: 0..133 stay, anything larger becomes 0.
+std::uint8_t normalizeOutfitColorIndex(std::uint8_t index);
+// The colours a colour grid offers: indices 0..132 in order (not the black of 133).
+const QVector<QColor> &outfitColorGrid();
 
 } // namespace dravo::appearances

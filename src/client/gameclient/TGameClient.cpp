@@ -275,6 +275,7 @@ void TGameClient::initializeUserInterface()
     createIndicatorAndTextDialogs();
     createServerDialogs();
     createStoreDialogs();
+    createOutfitDialogs();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
     showStartupNotices();

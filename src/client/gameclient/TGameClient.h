@@ -95,6 +95,10 @@ class TEditTextController;
 class TInspectObjectDialogController;
 class TInspectPlayerDialogController;
 class TServerModalDialogController;
+class TSelectOutfitDialogController;
+class TConfigureCreaturePodiumDialogController;
+class THirelingNameChangeController;
+class TOutfitMemorialDialogController;
 } // namespace dravo::game
 
 namespace dravo::store {
@@ -258,6 +262,10 @@ public:
         return m_pFPSLatencyIndicatorController;
     }
     std::shared_ptr<game::TEditTextController> getEditTextController() const { return m_pEditTextController; }
+    std::shared_ptr<game::TSelectOutfitDialogController> getSelectOutfitDialogController() const
+    {
+        return m_pSelectOutfitDialog;
+    }
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> getLinkCopyWarningDialogController() const
     {
         return m_pLinkCopyWarningDialogController;
@@ -423,6 +431,9 @@ private:
     void createServerDialogs();
     void handServerDialogsGameSession();
     void advanceServerDialogFrames();
+    // The outfit dialogs, in TGameClientOutfitDialogs.cpp; they follow every session.
+    void createOutfitDialogs();
+    void handOutfitDialogsGameSession();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -519,6 +530,10 @@ private:
     std::shared_ptr<container::TStashDialogController> m_pStashDialog;
     std::shared_ptr<container::TManageLootContainerDialogController> m_pManageLootContainerDialog;
     std::shared_ptr<game::TServerModalDialogController> m_pServerModalDialog;
+    std::shared_ptr<game::TSelectOutfitDialogController> m_pSelectOutfitDialog;
+    std::shared_ptr<game::TConfigureCreaturePodiumDialogController> m_pConfigureCreaturePodiumDialog;
+    std::shared_ptr<game::THirelingNameChangeController> m_pHirelingNameChange;
+    std::shared_ptr<game::TOutfitMemorialDialogController> m_pOutfitMemorialDialog;
     // Bottom, left, right.
     std::array<std::shared_ptr<input::TActionBarManager>, 3> m_actionBarManagers;
     std::shared_ptr<chat::TChatController> m_pChatController;

@@ -1,6 +1,7 @@
 #include "game/view/GameViewQmlTypeRegistration.h"
 
 #include "game/view/cooldowns/TCooldownProgressDataForQML.h"
+#include "game/view/outfits/TSelectOutfitDialogController.h"
 #include "game/view/statusbar/TStatusBarController.h"
 #include "gamewindow/qmltypes/ControllerTypeRegistration.h"
 
@@ -17,6 +18,7 @@ void registerGameViewQmlTypes()
     registerGameViewQmlFiles();
     gamewindow::registerControllerType<TStatusBarController>("StatusBarController");
     gamewindow::registerControllerType<TCooldownProgressDataForQML>("CooldownProgressData");
+    gamewindow::registerControllerType<TSelectOutfitDialogController>("OutfitDialogController");
 }
 
 } // namespace dravo::game

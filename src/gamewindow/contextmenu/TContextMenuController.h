@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QTimer>
 
 #include <functional>
@@ -12,7 +13,6 @@
 #include <vector>
 
 class QQmlEngine;
-class QQuickItem;
 
 namespace dravo::input {
 class TMouseInputToGameActionMapper;

@@ -38,6 +38,7 @@ DravoDialog {
         }
         TextField {
             id: textField
+            objectName: "genericEnterTextField"
 
             Layout.fillWidth: true
             focus: true

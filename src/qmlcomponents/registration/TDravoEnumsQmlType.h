@@ -31,6 +31,21 @@ public:
         BottomRight = 3,
     };
     Q_ENUM(ECorner)
+
+    // Where an outfit of the outfit dialog comes from.
+    enum EOutfitSource {
+        OutfitSourceStandard = 0,
+    };
+    Q_ENUM(EOutfitSource)
+
+    // How the player holds an outfit of the outfit dialog; the values are the server's.
+    enum EOutfitType {
+        OutfitTypeOwned = 0,
+        OutfitTypeStoreSold = 1,
+        OutfitTypeUnavailableGoldenOutfit = 2,
+        OutfitTypeUnavailableTokenOutfit = 3,
+    };
+    Q_ENUM(EOutfitType)
 };
 
 } // namespace dravo::qmlcomponents

@@ -1,0 +1,494 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+import "outfitdialog.js" as Logic
+
+// The select-outfit dialog: a preview, the settings of the dialog's mode, a
+// colour grid and the clipboard on the left; the outfits, mounts, summons or
+// presets to choose from on the right.
+DravoDialog {
+    id: root
+    objectName: "outfitDialog"
+
+    property QtObject controller
+    property bool clientSettingSmoothFiltering: false
+    property bool initialised: false
+    property string captionId: "select_outfit_caption"
+    property var upperBoxes: []
+    property var lowerBoxes: []
+    property var optionTypes: []
+    property int optionType: Logic.OptionOutfits
+    property var currentOutfit: null
+    property var currentMount: null
+    property var currentSummon: null
+    property int gender: Logic.GenderUnknown
+    property int shownGender: Logic.GenderUnknown
+    property bool wantedFirstAddOn: false
+    property bool wantedSecondAddOn: false
+    property int lookDirectionIndex: 0
+    property int selectedPresetIndex: -1
+    property string selectedPresetName: qsTrId("outfit_no_preset")
+    property string searchText: ""
+    property bool okVisible: true
+    property bool canConfirm: false
+    property string pasteKind: "none"
+    property int colorTab: 0
+
+    readonly property OutfitDialogSetting showFloor: OutfitDialogSetting {}
+    readonly property OutfitDialogSetting showMovement: OutfitDialogSetting {}
+    readonly property OutfitDialogSetting showSocket: OutfitDialogSetting {}
+    readonly property OutfitDialogSetting showOutfit: OutfitDialogSetting {}
+    readonly property OutfitDialogSetting showFirstAddOn: OutfitDialogSetting {}
+    readonly property OutfitDialogSetting showSecondAddOn: OutfitDialogSetting {}
+    readonly property OutfitDialogSetting showMount: OutfitDialogSetting {}
+    readonly property OutfitDialogSetting showSummon: OutfitDialogSetting {}
+    readonly property OutfitDialogSetting randomMount: OutfitDialogSetting {}
+    readonly property OutfitDialogSetting filterOwnOutfits: OutfitDialogSetting {}
+    readonly property OutfitDialogSetting filterOwnMounts: OutfitDialogSetting {}
+    readonly property OutfitPreset preview: OutfitPreset {}
+    readonly property OutfitColor spareColor: OutfitColor {}
+
+    function createPreset() {
+        return presetFactory.createObject(null)
+    }
+
+    function boxSetting(name) {
+        return { "movement": showMovement, "outfit": showOutfit, "summon": showSummon, "floor": showFloor,
+                 "addon1": showFirstAddOn, "addon2": showSecondAddOn, "mount": showMount,
+                 "randommount": randomMount, "socket": showSocket }[name]
+    }
+
+    function boxCaption(name) {
+        switch (name) {
+        case "movement": return qsTrId("movement_caption")
+        case "outfit": return controller && controller.dialogMode === Logic.Mode.ConfigureShowOffSocket
+                              ? qsTrId("outfit_caption") : qsTrId("show_outfit_caption")
+        case "summon": return qsTrId("show_summon_caption")
+        case "floor": return qsTrId("show_floor_caption")
+        case "addon1": return qsTrId("addon_number").arg(1)
+        case "addon2": return qsTrId("addon_number").arg(2)
+        case "mount": return qsTrId("mount_caption")
+        case "randommount": return qsTrId("random_mount_caption")
+        case "socket": return qsTrId("show_socket_caption")
+        }
+        return ""
+    }
+
+    function optionCaption(option) {
+        return [qsTrId("outfit_selection"), qsTrId("mount_selection"), qsTrId("summon_selection"),
+                qsTrId("preset_selection")][option]
+    }
+
+    function scheduleSettingsChange() {
+        Qt.callLater(Logic.settingsChanged, root)
+    }
+
+    function refreshPasteKind() {
+        pasteKind = Logic.pasteKind(root)
+    }
+
+    width: 760
+    height: 560
+    caption: qsTrId(captionId)
+    onReturnPressedFunction: function() { Logic.confirm(root) }
+    onCancelPressedFunction: function() { root.controller.onCancelClicked() }
+
+    onControllerChanged: if (controller) Qt.callLater(function() { Logic.initialise(root); root.refreshPasteKind() })
+
+    Component {
+        id: presetFactory
+        OutfitPreset {}
+    }
+
+    Connections {
+        target: ClipboardHelper
+        function onNewClipboardTextAvailable() { root.refreshPasteKind() }
+    }
+
+    Repeater {
+        model: [showFloor, showMovement, showSocket, showOutfit, showFirstAddOn, showSecondAddOn, showMount,
+                showSummon, randomMount, filterOwnOutfits, filterOwnMounts]
+        Item {
+            Connections {
+                target: modelData
+                function onValueChanged() { root.scheduleSettingsChange() }
+            }
+        }
+    }
+    Connections {
+        target: root.preview
+        function onPresetChanged() { root.scheduleSettingsChange() }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        ColumnLayout {
+            Layout.preferredWidth: 300
+            Layout.fillHeight: true
+            spacing: 6
+
+            Label { text: qsTrId("preview_caption"); color: "white"; font.bold: true }
+            RowLayout {
+                DravoButton {
+                    text: "<"
+                    onClicked: root.lookDirectionIndex = (root.lookDirectionIndex + 3) % 4
+                }
+                Rectangle {
+                    Layout.preferredWidth: preview.implicitWidth
+                    Layout.preferredHeight: preview.implicitHeight
+                    color: "#10161f"
+                    OutfitPreviewPanel {
+                        id: preview
+                        objectName: "outfitDialogPreview"
+                        anchors.fill: parent
+                        preset: root.preview
+                        showFloor: root.showFloor.value
+                        showSocket: root.showSocket.value
+                        moving: root.showMovement.value
+                        lookDirection: Logic.LookDirections[root.lookDirectionIndex]
+                        smoothFiltering: root.clientSettingSmoothFiltering
+                    }
+                }
+                DravoButton {
+                    text: ">"
+                    onClicked: root.lookDirectionIndex = (root.lookDirectionIndex + 1) % 4
+                }
+            }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 4
+                Repeater {
+                    model: root.upperBoxes
+                    CheckBox {
+                        objectName: "outfitBox_" + modelData
+                        text: root.boxCaption(modelData)
+                        checked: root.boxSetting(modelData).value
+                        enabled: root.boxSetting(modelData).enabled
+                        visible: root.boxSetting(modelData).visible
+                        onToggled: root.boxSetting(modelData).value = checked
+                    }
+                }
+            }
+            Label { text: qsTrId("configure_caption"); color: "white"; font.bold: true }
+            Label {
+                visible: root.lowerBoxes.length === 0
+                text: qsTrId("outfit_no_configuration")
+                color: "white"
+            }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 4
+                Repeater {
+                    model: root.lowerBoxes
+                    CheckBox {
+                        objectName: "outfitBox_" + modelData
+                        text: root.boxCaption(modelData)
+                        checked: root.boxSetting(modelData).value
+                        enabled: root.boxSetting(modelData).enabled
+                        visible: root.boxSetting(modelData).visible
+                        onToggled: {
+                            root.boxSetting(modelData).value = checked
+                            if (modelData === "addon1")
+                                root.wantedFirstAddOn = checked
+                            else if (modelData === "addon2")
+                                root.wantedSecondAddOn = checked
+                        }
+                    }
+                }
+            }
+            RowLayout {
+                visible: root.shownGender !== Logic.GenderUnknown
+                DravoButton {
+                    objectName: "outfitGenderMale"
+                    text: qsTrId("outfit_gender_male")
+                    onClicked: Logic.setGender(root, Logic.GenderMale)
+                }
+                DravoButton {
+                    objectName: "outfitGenderFemale"
+                    text: qsTrId("outfit_gender_female")
+                    onClicked: Logic.setGender(root, Logic.GenderFemale)
+                }
+            }
+            RowLayout {
+                Repeater {
+                    model: [qsTrId("outfit_color_head_tab_caption"), qsTrId("outfit_color_primary_tab_caption"),
+                            qsTrId("outfit_color_secondary_tab_caption"), qsTrId("outfit_color_detail_tab_caption")]
+                    TabButton {
+                        objectName: "outfitColorTab" + index
+                        text: modelData
+                        checked: root.colorTab === index
+                        onClicked: root.colorTab = index
+                    }
+                }
+            }
+            Grid {
+                id: colorGrid
+                objectName: "outfitColorGrid"
+                columns: 19
+                spacing: 1
+                enabled: Logic.colorGridEnabled(root)
+                opacity: enabled ? 1 : 0.4
+                Repeater {
+                    model: root.controller ? root.controller.hsvColors : []
+                    Rectangle {
+                        width: 14
+                        height: 14
+                        color: modelData
+                        border.color: "black"
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                var target = Logic.gridColor(root)
+                                if (root.colorTab === 0) target.headColorIndex = index
+                                else if (root.colorTab === 1) target.torsoColorIndex = index
+                                else if (root.colorTab === 2) target.legsColorIndex = index
+                                else target.detailColorIndex = index
+                            }
+                        }
+                    }
+                }
+            }
+            RowLayout {
+                DravoButton {
+                    objectName: "outfitCopyAll"
+                    text: qsTrId("outfit_clipboard_copy_all")
+                    onClicked: root.controller.copyToClipboard(Logic.currentPreset(root, ""))
+                }
+                DravoButton {
+                    objectName: "outfitCopyColors"
+                    text: qsTrId("outfit_clipboard_copy_colors")
+                    enabled: colorGrid.enabled
+                    onClicked: root.controller.copyToClipboard(Logic.gridColor(root))
+                }
+                DravoButton {
+                    objectName: "outfitPaste"
+                    text: root.pasteKind === "all" ? "Paste\n(all)" : root.pasteKind === "colours" ? "Paste\n(colours)"
+                                                                                                 : "Paste"
+                    enabled: root.pasteKind === "all" || (root.pasteKind === "colours" && colorGrid.enabled)
+                    onClicked: Logic.paste(root)
+                }
+            }
+            Item { Layout.fillHeight: true }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                DravoButton {
+                    objectName: "outfitDialogOk"
+                    visible: root.okVisible
+                    enabled: root.canConfirm
+                    text: qsTrId("ok")
+                    onClicked: Logic.confirm(root)
+                }
+                DravoButton {
+                    objectName: "outfitDialogCancel"
+                    text: root.controller && root.controller.dialogMode === Logic.Mode.SelectOutfit ? qsTrId("cancel")
+                                                                                                    : qsTrId("close")
+                    onClicked: root.controller.onCancelClicked()
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 6
+
+            RowLayout {
+                Repeater {
+                    model: root.optionTypes
+                    RadioButton {
+                        objectName: "outfitOption_" + modelData
+                        text: root.optionCaption(modelData)
+                        checked: root.optionType === modelData
+                        onClicked: Logic.setOptionType(root, modelData)
+                    }
+                }
+            }
+            Label {
+                color: "white"
+                font.bold: true
+                text: root.optionType === Logic.OptionPresets ? qsTrId("manage_presets_caption")
+                                                             : qsTrId("filter_outfits_caption")
+            }
+            RowLayout {
+                visible: root.optionType !== Logic.OptionPresets
+                CheckBox {
+                    text: qsTrId("only_mine_caption")
+                    readonly property QtObject setting: root.optionType === Logic.OptionMounts ? root.filterOwnMounts
+                                                                                              : root.filterOwnOutfits
+                    checked: setting.value
+                    enabled: setting.enabled
+                    visible: setting.visible
+                    onToggled: {
+                        setting.value = checked
+                        var model = Logic.modelOf(root, root.optionType)
+                        if (model) model.showOnlyOwnOutfits = checked
+                    }
+                }
+                TextField {
+                    Layout.fillWidth: true
+                    text: root.searchText
+                    onTextEdited: {
+                        root.searchText = text
+                        var model = Logic.modelOf(root, root.optionType)
+                        if (model) model.outfitNameFilter = text
+                    }
+                }
+            }
+            Label {
+                color: "white"
+                text: {
+                    var entry = Logic.currentEntryOf(root, root.optionType)
+                    if (root.optionType === Logic.OptionPresets)
+                        return root.selectedPresetName
+                    if (entry)
+                        return entry.outfitName
+                    return root.optionType === Logic.OptionMounts ? qsTrId("outfit_no_mount") : qsTrId("dummy_unknown")
+                }
+            }
+            DravoButton {
+                property var entry: Logic.currentEntryOf(root, root.optionType)
+                visible: entry !== null && entry !== undefined && entry.outfitType === DravoEnums.OutfitTypeStoreSold
+                text: entry ? entry.outfitName : ""
+                onClicked: root.controller.onClickedOpenStoreOffer(entry.offerID)
+            }
+            GridView {
+                id: outfitList
+                objectName: "outfitSelection"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.optionType !== Logic.OptionPresets
+                clip: true
+                cellWidth: 108
+                cellHeight: 100
+                model: root.controller ? Logic.modelOf(root, root.optionType) : null
+                delegate: Rectangle {
+                    width: 104
+                    height: 96
+                    readonly property bool selected: {
+                        var entry = Logic.currentEntryOf(root, root.optionType)
+                        return entry !== null && entry !== undefined && entry.outfitID === model.outfitID
+                    }
+                    color: model.outfitType === DravoEnums.OutfitTypeStoreSold ? "#203a70" : "#263445"
+                    border.color: selected ? "white" : "#5a7290"
+                    ToolTip.visible: tileArea.containsMouse && model.outfitType >= DravoEnums.OutfitTypeUnavailableGoldenOutfit
+                    ToolTip.text: model.outfitType === DravoEnums.OutfitTypeUnavailableGoldenOutfit
+                                  ? qsTrId("outfit_golden_unavailable_tooltip") : qsTrId("outfit_token_unavailable_tooltip")
+                    AppearanceInstanceRenderer {
+                        anchors.fill: parent
+                        anchors.bottomMargin: 16
+                        center: true
+                        shrinkToFit: true
+                        appearanceInstances: [tileOutfit]
+                    }
+                    OutfitAppearanceInstance {
+                        id: tileOutfit
+                        typeid: model.outfitID
+                        headColor: root.preview.outfitColor.headColor
+                        torsoColor: root.preview.outfitColor.torsoColor
+                        legsColor: root.preview.outfitColor.legsColor
+                        detailColor: root.preview.outfitColor.detailColor
+                    }
+                    Text {
+                        anchors.bottom: parent.bottom
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: model.outfitName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        width: parent.width - 4
+                        horizontalAlignment: Text.AlignHCenter
+                        color: "white"
+                    }
+                    MouseArea {
+                        id: tileArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: Logic.selectRow(root, root.optionType, index)
+                    }
+                }
+            }
+            GridView {
+                id: presetList
+                objectName: "outfitPresetSelection"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.optionType === Logic.OptionPresets
+                clip: true
+                cellWidth: 218
+                cellHeight: 100
+                model: root.controller ? root.controller.presetsModel : null
+                delegate: Rectangle {
+                    width: 214
+                    height: 96
+                    color: model.everythingowned ? "#263445" : "#141b24"
+                    border.color: root.selectedPresetIndex === index ? "white" : "#5a7290"
+                    ToolTip.visible: presetArea.containsMouse && !model.everythingowned
+                    ToolTip.text: qsTrId("outfit_preset_outfits_unavailable_tooltip")
+                    readonly property QtObject tilePreset: {
+                        var preset = root.createPreset()
+                        preset.fromJsonObject(model.jsondata)
+                        Logic.fixColors(preset.outfitColor)
+                        Logic.fixColors(preset.mountColor)
+                        return preset
+                    }
+                    OutfitPreviewPanel {
+                        anchors.fill: parent
+                        anchors.bottomMargin: 16
+                        preset: parent.tilePreset
+                        scaleFactor: 1
+                        showFloor: false
+                    }
+                    Text {
+                        anchors.bottom: parent.bottom
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: parent.tilePreset.name
+                        textFormat: Text.PlainText
+                        color: "white"
+                    }
+                    MouseArea {
+                        id: presetArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: Logic.selectPreset(root, index)
+                    }
+                }
+            }
+            RowLayout {
+                visible: root.optionType === Logic.OptionPresets
+                readonly property bool hasSelection: root.selectedPresetIndex >= 0
+                                                     && root.selectedPresetIndex < presetList.count
+                DravoButton {
+                    objectName: "outfitPresetNew"
+                    text: qsTrId("new")
+                    onClicked: root.controller.outfitPresetsSaveIndex(Logic.currentPreset(root, "Preset").toJsonObject(), -1)
+                }
+                DravoButton {
+                    objectName: "outfitPresetRename"
+                    text: qsTrId("rename")
+                    enabled: parent.hasSelection
+                    onClicked: root.controller.outfitPresetsRenameIndex(root.selectedPresetIndex)
+                }
+                DravoButton {
+                    objectName: "outfitPresetSave"
+                    text: qsTrId("save")
+                    enabled: parent.hasSelection
+                    onClicked: root.controller.outfitPresetsSaveIndex(
+                                   Logic.currentPreset(root, root.selectedPresetName).toJsonObject(),
+                                   root.selectedPresetIndex)
+                }
+                DravoButton {
+                    objectName: "outfitPresetDelete"
+                    text: qsTrId("delete")
+                    enabled: parent.hasSelection
+                    onClicked: {
+                        root.controller.outfitPresetsDeleteIndex(root.selectedPresetIndex)
+                        root.selectedPresetIndex = -1
+                    }
+                }
+            }
+        }
+    }
+}
