@@ -1,0 +1,111 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The experience analyser: gains, rates, the way to the next level and, with
+// premium, the gauge and the graph of the last hour.
+DravoSidebarWidget {
+    id: root
+
+    readonly property bool baseRows: widgetController ? widgetController.showBaseXp : false
+
+    function firstVariant(text) {
+        return text ? text.split("\u009c")[0] : "0"
+    }
+
+    title: qsTrId("progress_caption")
+    iconSource: "/images/skin/classic/icon-progressanalyser-widget.png"
+    minContentHeight: 63
+    initialContentHeight: 199
+    maxContentHeight: baseRows ? 235 : 199
+
+    component ProgressRow: RowLayout {
+        property string label
+        property string value
+        Layout.fillWidth: true
+        Text { text: qsTrId(label); color: "#c0c0c0"; font.pixelSize: 10 }
+        Text {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignRight
+            color: "#ffffff"
+            font.pixelSize: 10
+            text: root.firstVariant(value)
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 3
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        MouseArea {
+            width: parent.width
+            height: column.implicitHeight
+            acceptedButtons: Qt.RightButton
+            onClicked: if (root.widgetController) root.widgetController.onShowContextMenu()
+        }
+
+        ColumnLayout {
+            id: column
+
+            width: parent.width
+            spacing: 2
+
+            ProgressRow {
+                visible: root.baseRows
+                label: "progress_base_xp_gain"
+                value: root.widgetController ? root.widgetController.baseAccumulatedXpString : "0"
+            }
+            ProgressRow {
+                objectName: "xpGainRow"
+                label: "progress_xp_gain"
+                value: root.widgetController ? root.widgetController.accumulatedXpString : "0"
+            }
+            ProgressRow {
+                visible: root.baseRows
+                label: "progress_base_xp_per_hour_short"
+                value: root.widgetController ? root.widgetController.baseXpPerHourString : "0"
+            }
+            ProgressRow {
+                label: "progress_xp_per_hour_short"
+                value: root.widgetController ? root.widgetController.xpPerHourString : "0"
+            }
+            ProgressRow {
+                label: "progress_time_to_next_level"
+                value: root.widgetController ? root.widgetController.timeToNextLevel : ""
+            }
+            ProgressBar {
+                Layout.fillWidth: true
+                implicitHeight: 4
+                value: root.widgetController ? root.widgetController.playerLevelProgress : 0
+                background: Item {}
+                contentItem: Rectangle {
+                    implicitHeight: 4
+                    width: parent ? parent.width * (root.widgetController
+                                                    ? root.widgetController.playerLevelProgress : 0) : 0
+                    color: "green"
+                }
+            }
+            AnalyticsGauge {
+                Layout.fillWidth: true
+                visible: root.widgetController ? root.widgetController.isGaugeVisible : false
+                value: root.widgetController ? Math.floor(root.widgetController.xpGaugeValue) : 0
+                target: root.widgetController ? root.widgetController.xpGaugeTargetValue : 0
+                targetText: root.widgetController ? root.widgetController.xpGaugeTargetValueString : ""
+                onRightClicked: root.widgetController.onShowXPGaugeContextMenu()
+            }
+            AnalyticsGraph {
+                Layout.fillWidth: true
+                visible: root.widgetController ? root.widgetController.isGraphVisible : false
+                xLabel: qsTrId("progress_xp_graph_x")
+                yLabel: qsTrId("progress_xp_graph_y")
+                yMax: root.widgetController ? root.widgetController.xpGraphMaxY : 1
+                values: root.widgetController ? root.widgetController.xpHistory : []
+                onRightClicked: root.widgetController.onShowXPGraphContextMenu()
+            }
+        }
+    }
+}
