@@ -7,12 +7,12 @@
 #include "config/sidebar/TSidebarOptions.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "cyclopedia/itemtracking/TItemTrackingStorage.h"
+#include "cyclopedia/view/analytics/AnalyticsFormatting.h"
 #include "game/IGameSession.h"
 #include "input/dialoghelpers/DialogTextHelpers.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "shared/textformatting/NumberFormatting.h"
 
-#include <QDateTime>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -20,11 +20,6 @@
 
 namespace dravo::cyclopedia {
 namespace {
-
-QString lootTrackerTimeText(std::uint32_t unixSeconds)
-{
-    return QDateTime::fromSecsSinceEpoch(unixSeconds).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
-}
 
 // Deletes the objects only after the list QML reads has been replaced.
 void deleteLootTrackerObjects(const QList<QObject *> &objects)
@@ -39,7 +34,7 @@ TQmlDroppedLoot::TQmlDroppedLoot(const TDroppedLoot &drop, QObject *pParent)
     : QObject(pParent)
     , m_MonsterName(drop.m_monsterName)
     , m_DropCountString(input::formatNumberWithLengthVariants(drop.m_count))
-    , m_DropTimestamp(lootTrackerTimeText(drop.m_dropTimestamp))
+    , m_DropTimestamp(analyticsview::formatLocalTimestamp(drop.m_dropTimestamp))
 {
     std::fill(std::begin(m_Colors), std::end(m_Colors), QColor(Qt::black));
     const auto &pOutfit = drop.m_pMonsterOutfitInstance;
@@ -205,7 +200,7 @@ void TLootTrackerWidgetController::rebuildTrackedItems()
         const TTrackedItem &entry = tracked[i];
         auto *pItem =
             new TQmlTrackedItem(entry.m_objectType, getTrackedObjectDisplayName(entry.m_pObjectInstance),
-                entry.m_dropCount, lootTrackerTimeText(entry.m_recordStartTimestamp), this);
+                entry.m_dropCount, analyticsview::formatLocalTimestamp(entry.m_recordStartTimestamp), this);
         pItem->setLootDrops(pTracking->getRecentLootDrops());
         if (pPrices)
             pItem->setItemValue(pPrices->getLootValue(entry.m_objectType));

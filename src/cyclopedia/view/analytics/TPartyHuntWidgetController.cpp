@@ -4,6 +4,7 @@
 #include "config/sidebar/TSidebarOptions.h"
 #include "creatures/creature/TCreature.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/view/analytics/AnalyticsFormatting.h"
 #include "game/IGameSession.h"
 #include "input/gameactions/ClipboardGameActions.h"
 #include "shared/textformatting/NumberFormatting.h"
@@ -24,11 +25,6 @@ qulonglong partyHuntAmount(std::int64_t value)
 QString partyHuntNumber(std::int64_t value)
 {
     return shared::formatNumberWithThousandSeparators(static_cast<qint64>(value));
-}
-
-QString partyHuntTimestamp(std::int64_t secondsSinceEpoch)
-{
-    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
 }
 
 bool partyHuntNameLess(const QString &left, const QString &right)
@@ -300,7 +296,8 @@ QString TPartyHuntWidgetController::buildClipboardText() const
     QStringList lines;
     if (storage.getSessionStart() != 0) {
         lines << qtTrId("huntinganalyser_session_time")
-                     .arg(partyHuntTimestamp(storage.getSessionStart()), partyHuntTimestamp(sessionEnd()));
+                     .arg(analyticsview::formatLocalTimestamp(storage.getSessionStart()),
+                         analyticsview::formatLocalTimestamp(sessionEnd()));
     }
     const auto line = [](const char *labelId, const QString &value) -> QString {
         return QStringLiteral("%1: %2").arg(qtTrId(labelId), value);
