@@ -20,6 +20,10 @@ DravoSidebarWidget {
         property string textId
         signal toggleRequested
         Layout.fillWidth: true
+        // Nine buttons stay within a sidebar beside the fixed panels.
+        implicitHeight: 18
+        padding: 0
+        font.pixelSize: 10
         checkable: true
         checked: root.widgetController ? root.widgetController[flag] : false
         text: qsTrId(textId)
