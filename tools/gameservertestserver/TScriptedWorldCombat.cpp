@@ -159,7 +159,8 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
             found << QStringLiteral("{%1|%2}").arg(loot.typeID).arg(object.description());
             looted.push_back(object.thing());
             m_CombatRecord.looted[loot.typeID] += count;
-            writer.itemLooted(looted.back(), object.description());
+            // The analysers name the kind, not the pile.
+            writer.itemLooted(looted.back(), QLatin1String(object.type()->name));
         }
         const TFieldThing thing = corpse.thing();
         const std::weak_ptr<TContainerContents> remains = corpse.contents;
