@@ -3832,6 +3832,50 @@ Total: %3 gold</translation>
         <source>damageinput_show_sources_list</source>
         <translation>Show Damage Sources</translation>
     </message>
+    <message id="loottracker_caption">
+        <source>loottracker_caption</source>
+        <translation>Loot Tracker</translation>
+    </message>
+    <message id="loottracker_item_value">
+        <source>loottracker_item_value</source>
+        <translation>Loot value: %1</translation>
+    </message>
+    <message id="loottracker_drops">
+        <source>loottracker_drops</source>
+        <translation>Drops: %1</translation>
+    </message>
+    <message id="loottracker_tracked_since">
+        <source>loottracker_tracked_since</source>
+        <translation>Tracked since %1</translation>
+    </message>
+    <message id="loottracker_monster_loot">
+        <source>loottracker_monster_loot</source>
+        <translation>%1 (%2x)</translation>
+    </message>
+    <message id="loottracker_drop_time">
+        <source>loottracker_drop_time</source>
+        <translation>Dropped at %1</translation>
+    </message>
+    <message id="loottracker_track_new">
+        <source>loottracker_track_new</source>
+        <translation>Track New Item</translation>
+    </message>
+    <message id="loottracker_remove_tracked">
+        <source>loottracker_remove_tracked</source>
+        <translation>Stop Tracking This Item</translation>
+    </message>
+    <message id="loottracker_remove_all_tracked">
+        <source>loottracker_remove_all_tracked</source>
+        <translation>Stop Tracking All Items</translation>
+    </message>
+    <message id="loottracker_valueinput_caption">
+        <source>loottracker_valueinput_caption</source>
+        <translation>Track Valuable Loot</translation>
+    </message>
+    <message id="loottracker_valueinput_description">
+        <source>loottracker_valueinput_description</source>
+        <translation>Loot worth more than this value is tracked by itself (0 switches it off):</translation>
+    </message>
     <message id="progress_caption">
         <source>progress_caption</source>
         <translation>Progress Analyser</translation>
@@ -3863,6 +3907,90 @@ Total: %3 gold</translation>
     <message id="progress_gaugetarget_description">
         <source>progress_gaugetarget_description</source>
         <translation>Enter the experience per hour you aim for:</translation>
+    </message>
+    <message id="cyclopedia_analytics_caption">
+        <source>cyclopedia_analytics_caption</source>
+        <translation>Analytics</translation>
+    </message>
+    <message id="cyclopedia_open_hunting_session_analyser">
+        <source>cyclopedia_open_hunting_session_analyser</source>
+        <translation>Hunting Session</translation>
+    </message>
+    <message id="cyclopedia_open_loot_analyser">
+        <source>cyclopedia_open_loot_analyser</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="cyclopedia_open_waste_analyser">
+        <source>cyclopedia_open_waste_analyser</source>
+        <translation>Supplies</translation>
+    </message>
+    <message id="cyclopedia_open_impact_analyser">
+        <source>cyclopedia_open_impact_analyser</source>
+        <translation>Impact</translation>
+    </message>
+    <message id="cyclopedia_open_damageinput_analyser">
+        <source>cyclopedia_open_damageinput_analyser</source>
+        <translation>Damage Input</translation>
+    </message>
+    <message id="cyclopedia_open_progress_analyser">
+        <source>cyclopedia_open_progress_analyser</source>
+        <translation>XP</translation>
+    </message>
+    <message id="cyclopedia_open_loot_tracker">
+        <source>cyclopedia_open_loot_tracker</source>
+        <translation>Drop Tracker</translation>
+    </message>
+    <message id="cyclopedia_open_party_hunt_analyser">
+        <source>cyclopedia_open_party_hunt_analyser</source>
+        <translation>Party Hunt</translation>
+    </message>
+    <message id="cyclopedia_open_boss_tracker">
+        <source>cyclopedia_open_boss_tracker</source>
+        <translation>Boss Tracker</translation>
+    </message>
+    <message id="cyclopedia_hunting_analyser_premium_only">
+        <source>cyclopedia_hunting_analyser_premium_only</source>
+        <translation>The hunting session analyser is a premium feature.</translation>
+    </message>
+    <message id="partyhunt_caption">
+        <source>partyhunt_caption</source>
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="partyhunt_loot_type_label">
+        <source>partyhunt_loot_type_label</source>
+        <translation>Loot Type</translation>
+    </message>
+    <message id="partyhunt_loot_type_leader">
+        <source>partyhunt_loot_type_leader</source>
+        <translation>Leader</translation>
+    </message>
+    <message id="partyhunt_loot_type_market">
+        <source>partyhunt_loot_type_market</source>
+        <translation>Market</translation>
+    </message>
+    <message id="partyhunt_over_limit_tooltip">
+        <source>partyhunt_over_limit_tooltip</source>
+        <translation>The members over the party's limit, taken together</translation>
+    </message>
+    <message id="partyhunt_balance_tooltip">
+        <source>partyhunt_balance_tooltip</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="partyhunt_rest_for_group">
+        <source>partyhunt_rest_for_group</source>
+        <translation>Reset Party Hunt Session</translation>
+    </message>
+    <message id="partyhunt_rest_local">
+        <source>partyhunt_rest_local</source>
+        <translation>Reset Locally</translation>
+    </message>
+    <message id="partyhunt_set_loot_type_leader">
+        <source>partyhunt_set_loot_type_leader</source>
+        <translation>Use Leader Prices</translation>
+    </message>
+    <message id="partyhunt_set_loot_type_market">
+        <source>partyhunt_set_loot_type_market</source>
+        <translation>Use Market Prices</translation>
     </message>
     <message id="progress_base_xp_gain">
         <source>progress_base_xp_gain</source>

@@ -365,7 +365,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     writer.fullMap(m_ViewPosition, [this](const TWorldPosition &position) { return fieldThings(position); });
     writer.ambientLight(215, 215);
     writer.worldTime(12, 0);
-    writer.playerDataBasic(false, 1);
+    writer.playerDataBasic(m_PlayerPremium, 1);
     writer.playerDataCurrent(m_PlayerValues);
     writer.playerSkills(playerSkills());
     for (const auto &[slot, object] : m_Inventory)

@@ -73,6 +73,19 @@ public:
     void setRespawnDelay(int milliseconds);
     // Shown from the next map that describes the creature.
     void setPlayerKillerMark(quint32 creatureID, quint8 mark);
+    // The character has premium time from the next entering of the world.
+    void setPlayerPremium(bool premium);
+
+    // What the fights sent to the client so far, as the hunting analysers
+    // count it: hitpoints taken by the player's blows and from the
+    // monsters', and the objects each slain monster left, by type.
+    struct TCombatRecord {
+        qint64 damageDealt = 0;
+        qint64 damageReceived = 0;
+        std::map<quint16, int> looted;
+        qint64 experience = 0;
+    };
+    const TCombatRecord &combatRecord() const { return m_CombatRecord; }
 
     TWorldPosition playerPosition() const;
     TWorldPosition creaturePosition(quint32 creatureID) const;
@@ -363,6 +376,8 @@ private:
     quint64 m_BankGold = 0;
     TServerMessageWriter::TPlayerValues m_PlayerValues;
     TServerMessageWriter::TOutfitChoice m_Outfit;
+    bool m_PlayerPremium = false;
+    TCombatRecord m_CombatRecord;
 
     // What the client has been told.
     std::set<quint32> m_KnownToClient;

@@ -18,6 +18,8 @@ constexpr int ChaseDistance = 8;
 // Palette colours of the numbers on the map.
 constexpr quint8 Red = 180, White = 215;
 constexpr quint8 StillPercent = 100;
+// The damage type of every blow in the scripted world.
+constexpr quint8 PhysicalDamage = 0;
 // How long a corpse lies before it is gone.
 constexpr int CorpseDecay = 90000;
 
@@ -37,6 +39,11 @@ int sign(int value)
 }
 
 } // namespace
+
+void TScriptedWorld::setPlayerPremium(bool premium)
+{
+    m_PlayerPremium = premium;
+}
 
 void TScriptedWorld::attack(quint32 creatureID, TWriter &writer)
 {
@@ -92,6 +99,8 @@ void TScriptedWorld::hitMonster(quint32 monsterID, TWriter &writer)
         QStringLiteral("A %1 loses %2 hitpoints due to your attack.")
             .arg(creature(monsterID).name.toLower())
             .arg(damage) });
+    writer.impactTracking(TWriter::ImpactDamageDealt, static_cast<quint32>(damage), PhysicalDamage);
+    m_CombatRecord.damageDealt += damage;
     if (monster.hitpoints <= 0) {
         slay(monsterID, writer);
         return;
@@ -116,6 +125,8 @@ void TScriptedWorld::hitPlayer(quint32 monsterID, TWriter &writer)
         QStringLiteral("You lose %1 hitpoints due to an attack by a %2.")
             .arg(damage)
             .arg(creature(monsterID).name.toLower()) });
+    writer.impactTracking(TWriter::ImpactDamageReceived, static_cast<quint32>(damage), PhysicalDamage,
+        creature(monsterID).name);
     const auto percent = static_cast<quint8>(m_PlayerValues.hitpoints * 100 / m_PlayerValues.maxHitpoints);
     m_Creatures.at(PlayerID).healthPercent = percent;
     writer.flat(EFlatMessage::CreatureHealth, { PlayerID, quint64 { percent } });
@@ -136,6 +147,7 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
     if (spawn.corpseTypeID != 0) {
         TWorldObject corpse = TWorldObject::ofType(spawn.corpseTypeID);
         QStringList found;
+        std::vector<TFieldThing> looted;
         for (const TWorldDescription::TLoot &loot : spawn.loot) {
             if (static_cast<int>(m_Random.bounded(1000)) >= loot.chance)
                 continue;
@@ -145,6 +157,10 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
             corpse.contents->objects.insert(corpse.contents->objects.begin(), object);
             // Linked to its kind, so that the client can show what it is worth.
             found << QStringLiteral("{%1|%2}").arg(loot.typeID).arg(object.description());
+            looted.push_back(object.thing());
+            m_CombatRecord.looted[loot.typeID] += count;
+            // The analysers name the kind, not the pile.
+            writer.itemLooted(looted.back(), QLatin1String(object.type()->name));
         }
         const TFieldThing thing = corpse.thing();
         const std::weak_ptr<TContainerContents> remains = corpse.contents;
@@ -157,12 +173,15 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
                 QStringLiteral("Loot of a %1: %2.")
                     .arg(spawn.creature.name.toLower(),
                         found.isEmpty() ? QStringLiteral("nothing") : found.join(QStringLiteral(", "))) });
+        writer.killTracking(spawn.creature, looted);
     }
     countBestiaryKill(spawn, writer);
     if (spawn.experience > 0) {
         m_PlayerValues.experience += static_cast<quint64>(spawn.experience);
         writer.valueMessage({ ExperienceMode, playerPosition(), spawn.experience, White, 0, 0,
             QStringLiteral("You gained %1 experience points.").arg(spawn.experience) });
+        writer.xpChanged(spawn.experience, spawn.experience);
+        m_CombatRecord.experience += spawn.experience;
         writePlayerValues(writer);
     }
     emit creatureDied(monsterID);

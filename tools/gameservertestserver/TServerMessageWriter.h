@@ -474,6 +474,15 @@ public:
         bool randomMount = false;
     void outfitDialog(const TOutfitChoice &current, const std::vector<TOfferedOutfit> &outfits,
         const std::vector<TOfferedOutfit> &mounts, const std::vector<TOfferedOutfit> &summons);
+    // The hunting analysers' messages: experience gained without and with
+    // bonuses, damage or healing by the player or damage taken from a
+    // source, an object the player looted, and a kill with its loot.
+    void xpChanged(qint64 baseExperience, qint64 actualExperience);
+    enum EImpactKind : quint8 { ImpactHealing = 0, ImpactDamageDealt = 1, ImpactDamageReceived = 2 };
+    void impactTracking(
+        EImpactKind kind, quint32 amount, quint8 damageType, const QString &source = QString());
+    void itemLooted(const TFieldThing &object, const QString &name);
+    void killTracking(const TCreatureDescription &creature, const std::vector<TFieldThing> &loot);
 
     void u8(quint8 value);
     void u16(quint16 value);

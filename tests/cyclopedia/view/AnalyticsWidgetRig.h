@@ -10,6 +10,7 @@
 #include "cyclopedia/analytics/TImpactStorage.h"
 #include "cyclopedia/analytics/TProgressStorage.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
+#include "cyclopedia/itemtracking/TItemTrackingStorage.h"
 #include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
@@ -73,6 +74,8 @@ protected:
         m_pConfiguration->registerPart(m_pDamageInput);
         m_pConfiguration->registerPart(m_pProgress);
         m_pConfiguration->registerPart(m_pHunting);
+        m_pConfiguration->registerPart(m_pItemTracking);
+        m_pItemTracking->setPremiumStatusQuery([this] { return m_pPremium->isPremium(); });
         m_pConfiguration->registerPart(std::make_shared<dravo::config::TSidebarOptions>());
         m_pConfiguration->loadConfigurationForCharacter(7);
         ON_CALL(*m_pSession, getCharacterConfigurationManager())
@@ -132,6 +135,8 @@ protected:
         std::make_shared<dravo::cyclopedia::TProgressStorage>();
     std::shared_ptr<dravo::cyclopedia::THuntingSessionStorage> m_pHunting =
         std::make_shared<dravo::cyclopedia::THuntingSessionStorage>(m_pProgress);
+    std::shared_ptr<dravo::cyclopedia::TItemTrackingStorage> m_pItemTracking =
+        std::make_shared<dravo::cyclopedia::TItemTrackingStorage>(nullptr, m_pPrices, nullptr);
     std::shared_ptr<dravo::game::TPremiumTimeStorage> m_pPremium =
         std::make_shared<dravo::game::TPremiumTimeStorage>(std::make_shared<::shared::TClockService>(0));
     std::shared_ptr<testing::NiceMock<dravo::test::TMockGameSession>> m_pSession =

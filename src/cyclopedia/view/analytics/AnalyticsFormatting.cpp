@@ -2,6 +2,7 @@
 
 #include "shared/textformatting/NumberFormatting.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QVector2D>
 
@@ -24,6 +25,11 @@ std::uint32_t roundedUpCount(double value)
 QString formatRoundedUpWithLengthVariants(double value)
 {
     return shared::formatLargeNumberWithLengthVariants(roundedUpCount(value));
+}
+
+QString formatLocalTimestamp(qint64 secondsSinceEpoch)
+{
+    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
 }
 
 std::uint64_t truncatedAmount(double value)

@@ -1,9 +1,12 @@
 #include "cyclopedia/view/analytics/AnalyticsSidebarWidgets.h"
 
+#include "cyclopedia/view/analytics/TAnalyticsSelectorWidgetController.h"
 #include "cyclopedia/view/analytics/TDamageInputWidgetController.h"
 #include "cyclopedia/view/analytics/THuntingSessionWidgetController.h"
 #include "cyclopedia/view/analytics/TImpactWidgetController.h"
 #include "cyclopedia/view/analytics/TLootAndWasteWidgetController.h"
+#include "cyclopedia/view/analytics/TLootTrackerWidgetController.h"
+#include "cyclopedia/view/analytics/TPartyHuntWidgetController.h"
 #include "cyclopedia/view/analytics/TProgressWidgetController.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
 
@@ -29,6 +32,14 @@ void addAnalyticsSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManag
                     mode, in.pGameWindowQuickItem, in.pEngine));
             });
     }
+    widgetsManager.registerWidget(gamewindow::widgettype::LootTracker, [](const Environment &in) {
+        return std::make_unique<TLootTrackerWidgetController>(in.pGameWindowQuickItem, in.pEngine);
+    });
+    widgetsManager.registerWidget(
+        gamewindow::widgettype::ProgressAnalyser, [withPremium](const Environment &in) {
+            return withPremium(
+                std::make_unique<TProgressWidgetController>(in.pGameWindowQuickItem, in.pEngine));
+        });
     widgetsManager.registerWidget(
         gamewindow::widgettype::ImpactAnalyser, [withPremium](const Environment &in) {
             return withPremium(
@@ -37,15 +48,33 @@ void addAnalyticsSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManag
     widgetsManager.registerWidget(gamewindow::widgettype::DamageInputAnalyser, [](const Environment &in) {
         return std::make_unique<TDamageInputWidgetController>(in.pGameWindowQuickItem, in.pEngine);
     });
+    widgetsManager.registerWidget(
+        gamewindow::widgettype::PartyHuntAnalyser, [withPremium](const Environment &in) {
+            return withPremium(
+                std::make_unique<TPartyHuntWidgetController>(in.pGameWindowQuickItem, in.pEngine));
+        });
+    gamewindow::TSidebarWidgetsManager *pManager = &widgetsManager;
+    widgetsManager.registerWidget(
+        gamewindow::widgettype::AnalyticsSelector, [withPremium, pManager](const Environment &in) {
+            auto pSelector =
+                std::make_unique<TAnalyticsSelectorWidgetController>(in.pGameWindowQuickItem, in.pEngine);
+            using Selector = TAnalyticsSelectorWidgetController;
+            QObject::connect(pManager, &gamewindow::TSidebarWidgetsManager::widgetVisible, pSelector.get(),
+                &Selector::onWidgetVisible);
+            QObject::connect(pManager, &gamewindow::TSidebarWidgetsManager::widgetHidden, pSelector.get(),
+                &Selector::onWidgetHidden);
+            // The widgets already open show as checked from the start.
+            for (gamewindow::EWidgetType type = gamewindow::widgettype::BossTracker;
+                 type <= gamewindow::widgettype::PartyHuntAnalyser; ++type) {
+                if (pManager->openWidget(type) != nullptr)
+                    pSelector->onWidgetVisible(type);
+            }
+            return withPremium(std::move(pSelector));
+        });
     widgetsManager.registerWidget(gamewindow::widgettype::HuntingSessionAnalyser,
         [withPremium, pFileSystemHelper](const Environment &in) {
             return withPremium(std::make_unique<THuntingSessionWidgetController>(
                 in.pGameWindowQuickItem, in.pEngine, pFileSystemHelper));
-        });
-    widgetsManager.registerWidget(
-        gamewindow::widgettype::ProgressAnalyser, [withPremium](const Environment &in) {
-            return withPremium(
-                std::make_unique<TProgressWidgetController>(in.pGameWindowQuickItem, in.pEngine));
         });
 }
 

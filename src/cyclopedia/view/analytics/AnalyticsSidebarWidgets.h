@@ -16,9 +16,9 @@ class TDravoFileSystemHelper;
 
 namespace dravo::cyclopedia {
 
-// Tells the widgets manager how the analytics widgets are made: the loot and
-// waste analysers, the impact and damage input analysers and the hunting
-// session analyser.
+// Tells the widgets manager how the analytics widgets are made: the loot
+// tracker, the progress, loot, waste, impact, damage input, hunting session
+// and party hunt analysers, and the selector that opens them all.
 void addAnalyticsSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManager,
     std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
     std::shared_ptr<shared::TDravoFileSystemHelper> pFileSystemHelper);

@@ -52,11 +52,6 @@ QString plain(std::uint64_t value)
     return shared::formatNumberWithThousandSeparators(clampedToSigned(value));
 }
 
-QString timestampText(qint64 secondsSinceEpoch)
-{
-    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
-}
-
 QString subentry(const QString &text)
 {
     return qtTrId("subentry_prefix").arg(text);
@@ -313,7 +308,7 @@ QString THuntingSessionWidgetController::getSessionStartString() const
         : QDateTime::currentDateTime();
     const auto pHunting = storages().pHunting;
     const qint64 lengthSeconds = pHunting ? std::max<qint64>(pHunting->getSessionLength() / 1000, 0) : 0;
-    return timestampText(now.toSecsSinceEpoch() - lengthSeconds);
+    return analyticsview::formatLocalTimestamp(now.toSecsSinceEpoch() - lengthSeconds);
 }
 
 QString THuntingSessionWidgetController::createSessionText() const
@@ -325,7 +320,8 @@ QString THuntingSessionWidgetController::createSessionText() const
         ? m_pGameSession->getClockService()->getCurrentDateTime()
         : QDateTime::currentDateTime();
     QStringList lines { qtTrId("huntinganalyser_session_time")
-                            .arg(getSessionStartString(), timestampText(now.toSecsSinceEpoch())) };
+                            .arg(getSessionStartString(),
+                                analyticsview::formatLocalTimestamp(now.toSecsSinceEpoch())) };
     const auto line = [&lines](const char *label, const QString &value) {
         lines << QStringLiteral("%1: %2").arg(qtTrId(label), value);
     };
@@ -364,7 +360,7 @@ QJsonObject THuntingSessionWidgetController::createSessionJson() const
     const auto member = [&json](
                             const char *key, const QJsonValue &value) { json.insert(qtTrId(key), value); };
     member("huntinganalyser_session_start", getSessionStartString());
-    member("huntinganalyser_session_end", timestampText(now.toSecsSinceEpoch()));
+    member("huntinganalyser_session_end", analyticsview::formatLocalTimestamp(now.toSecsSinceEpoch()));
     member("huntinganalyser_session_length", sessionLengthString());
     member("huntinganalyser_xpgain", plain(experience(false)));
     member("huntinganalyser_xp_per_hour", plain(experiencePerHour(false)));

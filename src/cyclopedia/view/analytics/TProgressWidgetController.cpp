@@ -10,32 +10,29 @@
 #include "shared/textformatting/DurationFormatting.h"
 #include "shared/textformatting/NumberFormatting.h"
 
-#include <QLocale>
 #include <QVector2D>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace dravo::cyclopedia {
-
 namespace {
 
-// The gauge and graph rates are shown per hour; the storage keeps them per second.
-constexpr double ProgressSecondsPerHour = 3600.0;
 constexpr ::shared::TMilliseconds ProgressTextsInterval = 999;
 constexpr ::shared::TMilliseconds ProgressGaugeInterval = 49;
 constexpr ::shared::TMilliseconds ProgressGraphInterval = 9999;
+constexpr double ProgressSecondsPerHour = 3600.0;
+// Beyond this the time to the next level is not worth showing.
+constexpr double ProgressLongestShownMinutes = 5999.0;
 
-QString progressLengthVariants(std::int64_t value)
+// Toward zero and within the signed 64-bit range; NaN counts as 0.
+qint64 progressTruncated(double value)
 {
-    return shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
-        static_cast<qint64>(value), false);
-}
-
-// Truncated toward zero; a loss stays negative, and no rate leaves the 64-bit range.
-std::int64_t progressRateCount(double perHour)
-{
+    if (!(value == value))
+        return 0;
     constexpr double limit = 9.2e18;
-    return static_cast<std::int64_t>(std::clamp(perHour, -limit, limit));
+    return static_cast<qint64>(std::clamp(value, -limit, limit));
 }
 
 } // namespace
@@ -48,14 +45,13 @@ TProgressWidgetController::TProgressWidgetController(QQuickItem *pGameWindowQuic
     , m_GaugeTargetDialog(qtTrId("progress_gaugetarget_caption"), qtTrId("progress_gaugetarget_description"),
           9, pEngine, pGameWindowQuickItem)
 {
-    setItemProperty("widgetController", QVariant::fromValue<QObject *>(this));
     m_GaugeTargetDialog.setIntOnly(true);
     m_OwnConnections.add(
         connect(&m_GaugeTargetDialog, &gamewindow::TGenericEnterTextDialogController::textEntered, this,
             &TProgressWidgetController::onXPGaugeTargetValueSelected));
-    m_XpHistory.reserve(GraphPoints);
-    for (int minute = -GraphPoints; minute < 0; ++minute)
-        m_XpHistory.append(QVector2D(static_cast<float>(minute), 0.0F));
+    for (int i = 0; i < GraphPointCount; ++i)
+        m_XpHistory.append(QVector2D(static_cast<float>(i - GraphPointCount), 0.0F));
+    setItemProperty("widgetController", QVariant::fromValue<QObject *>(this));
 }
 
 TProgressWidgetController::~TProgressWidgetController()
@@ -76,9 +72,10 @@ void TProgressWidgetController::initializeWidget(std::shared_ptr<game::IGameSess
     m_pClockService = m_pGameSession->getClockService();
     m_pPlayerData = m_pGameSession->getPlayerData();
     if (pManager != nullptr) {
-        m_pProgressStorage = pManager->getPart<TProgressStorage>();
         using Self = TProgressWidgetController;
-        if (TProgressStorage *pStorage = m_pProgressStorage.get()) {
+        m_pProgressStorage = pManager->getPart<TProgressStorage>();
+        if (m_pProgressStorage) {
+            TProgressStorage *pStorage = m_pProgressStorage.get();
             m_SessionConnections.add(connect(pStorage, &TProgressStorage::experienceDataChanged, this,
                 &Self::onExperienceInProgressStorageChanged));
             m_SessionConnections.add(
@@ -86,25 +83,14 @@ void TProgressWidgetController::initializeWidget(std::shared_ptr<game::IGameSess
             m_SessionConnections.add(connect(
                 pStorage, &TProgressStorage::configurationChangedFromUserInput, this, &Self::optionsChanged));
         }
-        attachSidebarOptions(*pManager);
         m_SessionConnections.add(
             connect(pManager, &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
                 &Self::optionsChanged));
+        attachSidebarOptions(*pManager);
     }
     emit optionsChanged();
     onWidgetOptionsChanged();
-}
-
-void TProgressWidgetController::onWidgetOptionsChanged()
-{
-    TAnalyticsWidgetControllerBase::onWidgetOptionsChanged();
-    emit optionsChanged();
     onExperienceInProgressStorageChanged();
-}
-
-void TProgressWidgetController::premiumStatusChanged()
-{
-    emit optionsChanged();
 }
 
 bool TProgressWidgetController::isGaugeVisible() const
@@ -133,48 +119,52 @@ bool TProgressWidgetController::showBaseXp() const
     return m_pProgressStorage && m_pProgressStorage->getShowBaseXp();
 }
 
-const TExperienceChangeTracker *TProgressWidgetController::tracker(bool base) const
-{
-    if (!m_pProgressStorage)
-        return nullptr;
-    return (base ? m_pProgressStorage->getBaseExperienceTracker()
-                 : m_pProgressStorage->getActualExperienceTracker())
-        .get();
-}
-
 double TProgressWidgetController::xpGaugeValue() const
 {
-    const TExperienceChangeTracker *pTracker = tracker(false);
-    return pTracker ? pTracker->experiencePerHour() : 0.0;
+    if (!m_pProgressStorage)
+        return 0.0;
+    return m_pProgressStorage->getActualExperienceTracker()->weightedRecentSum() * ProgressSecondsPerHour;
 }
 
-QString TProgressWidgetController::gainedText(bool base) const
+QString TProgressWidgetController::trackerTexts(bool base, bool perHour) const
 {
-    const TExperienceChangeTracker *pTracker = tracker(base);
-    return progressLengthVariants(pTracker ? pTracker->getTotalExperience() : 0);
+    if (!m_pProgressStorage)
+        return QStringLiteral("0");
+    const auto &pTracker = base ? m_pProgressStorage->getBaseExperienceTracker()
+                                : m_pProgressStorage->getActualExperienceTracker();
+    const qint64 value = perHour ? progressTruncated(pTracker->experiencePerHour())
+                                 : static_cast<qint64>(pTracker->getTotalExperience());
+    return shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(value, false);
 }
 
-QString TProgressWidgetController::perHourText(bool base) const
+QString TProgressWidgetController::accumulatedXpString() const
 {
-    const TExperienceChangeTracker *pTracker = tracker(base);
-    return progressLengthVariants(pTracker ? progressRateCount(pTracker->experiencePerHour()) : 0);
+    return trackerTexts(false, false);
 }
 
-std::int64_t TProgressWidgetController::experienceForLevel(std::uint16_t level)
+QString TProgressWidgetController::xpPerHourString() const
 {
-    const std::int64_t n = level;
-    return 100 * ((n * (n * (n - 6) + 17) - 12) / 6);
+    return trackerTexts(false, true);
+}
+
+QString TProgressWidgetController::baseAccumulatedXpString() const
+{
+    return trackerTexts(true, false);
+}
+
+QString TProgressWidgetController::baseXpPerHourString() const
+{
+    return trackerTexts(true, true);
 }
 
 std::int64_t TProgressWidgetController::getExperienceToNextLevel() const
 {
     if (!m_pPlayerData)
         return 0;
-    const auto nextLevel = static_cast<std::uint16_t>(m_pPlayerData->getLevel() + 1);
-    const std::int64_t required = experienceForLevel(nextLevel);
-    const game::TExperiencePoints experience = m_pPlayerData->getExperience();
-    // Compared unsigned: an experience beyond the signed range has passed any level.
-    if (required <= 0 || experience >= static_cast<game::TExperiencePoints>(required))
+    const auto n = static_cast<std::int64_t>(static_cast<std::uint16_t>(m_pPlayerData->getLevel() + 1));
+    const std::int64_t required = 100 * ((n * (n * (n - 6) + 17) - 12) / 6);
+    const std::uint64_t experience = m_pPlayerData->getExperience();
+    if (required <= 0 || experience >= static_cast<std::uint64_t>(required))
         return 0;
     return required - static_cast<std::int64_t>(experience);
 }
@@ -191,16 +181,15 @@ double TProgressWidgetController::playerLevelProgress() const
 
 QString TProgressWidgetController::timeToNextLevel() const
 {
-    const TExperienceChangeTracker *pTracker = tracker(false);
-    if (pTracker == nullptr)
+    if (!m_pProgressStorage)
         return QStringLiteral("-");
-    const double perMinute = pTracker->experiencePerMinute();
+    const double perMinute = m_pProgressStorage->getActualExperienceTracker()->weightedRecentSum() * 60.0;
     if (!(perMinute > 0.0))
         return QStringLiteral("-");
-    const double minutes = static_cast<double>(getExperienceToNextLevel()) / perMinute;
-    if (minutes >= static_cast<double>(LongestLevelEstimateMinutes + 1))
+    const double minutes = std::trunc(static_cast<double>(getExperienceToNextLevel()) / perMinute);
+    if (minutes > ProgressLongestShownMinutes)
         return QStringLiteral("-");
-    return shared::formatHoursAndMinutesShort(static_cast<qint64>(static_cast<std::uint64_t>(minutes)));
+    return shared::formatHoursAndMinutesShort(static_cast<qint64>(minutes));
 }
 
 void TProgressWidgetController::onExperienceInProgressStorageChanged()
@@ -218,7 +207,9 @@ void TProgressWidgetController::onExperienceInProgressStorageChanged()
     }
     if (now - m_LastGraphEmission > ProgressGraphInterval) {
         m_LastGraphEmission = now;
-        updateXPGraphData();
+        if (m_pProgressStorage)
+            m_pProgressStorage->getExperienceGraphValues(m_XpHistory, m_XpGraphMaxY);
+        emit experienceDataChangedForGraph();
     }
 }
 
@@ -231,9 +222,9 @@ void TProgressWidgetController::updateXPGraphData()
 
 void TProgressWidgetController::onXPGaugeTargetValueSelected(QString GaugeTargetString)
 {
-    bool parsed = false;
-    const double entered = QLocale::c().toDouble(GaugeTargetString, &parsed);
-    if (!parsed || !m_pProgressStorage)
+    bool ok = false;
+    const double entered = GaugeTargetString.trimmed().toDouble(&ok);
+    if (!ok || !m_pProgressStorage || !std::isfinite(entered))
         return;
     const double perSecond = std::max(entered, 1.0) / ProgressSecondsPerHour;
     if (perSecond != m_pProgressStorage->getExperienceGaugeTargetValue())
@@ -241,20 +232,13 @@ void TProgressWidgetController::onXPGaugeTargetValueSelected(QString GaugeTarget
     emit optionsChanged();
 }
 
-void TProgressWidgetController::storeWish(void (TProgressStorage::*setter)(bool), bool visible)
+void TProgressWidgetController::onWidgetOptionsChanged()
 {
-    if (!hasPremium()) {
-        publishOpenPremiumStore();
+    TAnalyticsWidgetControllerBase::onWidgetOptionsChanged();
+    if (!m_pSidebarOptions)
         return;
-    }
-    if (m_pProgressStorage)
-        ((*m_pProgressStorage).*setter)(visible);
-}
-
-void TProgressWidgetController::toggleShowBaseXp()
-{
-    if (m_pProgressStorage)
-        m_pProgressStorage->setShowBaseXp(!m_pProgressStorage->getShowBaseXp());
+    emit optionsChanged();
+    onExperienceInProgressStorageChanged();
 }
 
 void TProgressWidgetController::appendXPGaugeContextMenuEntries()
@@ -267,16 +251,27 @@ void TProgressWidgetController::appendXPGaugeContextMenuEntries()
     }
     addCheckableMenuEntry(
         "progress_show_gauge", isGaugeVisible(),
-        [this](bool checked) { storeWish(&TProgressStorage::setDesiredExperienceGaugeVisible, checked); },
+        [this, premium](bool checked) {
+            if (!premium)
+                publishOpenPremiumStore();
+            else if (m_pProgressStorage)
+                m_pProgressStorage->setDesiredExperienceGaugeVisible(checked);
+        },
         premiumShortcut(premium));
 }
 
 void TProgressWidgetController::appendXPGraphContextMenuEntries()
 {
+    const bool premium = hasPremium();
     addCheckableMenuEntry(
         "progress_show_graph", isGraphVisible(),
-        [this](bool checked) { storeWish(&TProgressStorage::setDesiredXPGraphVisible, checked); },
-        premiumShortcut(hasPremium()));
+        [this, premium](bool checked) {
+            if (!premium)
+                publishOpenPremiumStore();
+            else if (m_pProgressStorage)
+                m_pProgressStorage->setDesiredXPGraphVisible(checked);
+        },
+        premiumShortcut(premium));
 }
 
 void TProgressWidgetController::onShowContextMenu()
@@ -288,7 +283,10 @@ void TProgressWidgetController::onShowContextMenu()
             m_pProgressStorage->reset();
     });
     addMenuSeparator();
-    addCheckableMenuEntry("progress_show_base_xp", showBaseXp(), [this](bool) { toggleShowBaseXp(); });
+    addCheckableMenuEntry("progress_show_base_xp", showBaseXp(), [this](bool) {
+        if (m_pProgressStorage)
+            m_pProgressStorage->setShowBaseXp(!m_pProgressStorage->getShowBaseXp());
+    });
     addMenuSeparator();
     appendXPGaugeContextMenuEntries();
     appendXPGraphContextMenuEntries();

@@ -1,0 +1,167 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The tracked items with their drop counts and their recent drops. Item and
+// monster names come from the assets and the server: shown as plain text.
+DravoSidebarWidget {
+    id: root
+
+    // How often the frame flashed; a drop of a tracked item flashes it.
+    property int flashCount: 0
+
+    function highlightFlash() {
+        flashCount += 1
+        flash.restart()
+    }
+
+    function firstVariant(text) {
+        return text ? text.split("\u009c")[0] : "0"
+    }
+
+    title: qsTrId("loottracker_caption")
+    iconSource: "/images/skin/classic/icon-loottracker-widget.png"
+    minContentHeight: 40
+    initialContentHeight: Math.max(40, column.implicitHeight + 6)
+
+    Rectangle {
+        id: highlight
+
+        anchors.fill: parent
+        color: "transparent"
+        border.color: "#f0d060"
+        border.width: 1
+        opacity: 0
+        z: 1
+        SequentialAnimation {
+            id: flash
+            NumberAnimation { target: highlight; property: "opacity"; to: 1; duration: 100 }
+            NumberAnimation { target: highlight; property: "opacity"; to: 0; duration: 400 }
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 3
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        MouseArea {
+            width: parent.width
+            height: column.implicitHeight
+            acceptedButtons: Qt.RightButton
+            onClicked: if (root.widgetController) root.widgetController.requestConfigurationMenu()
+        }
+
+        ColumnLayout {
+            id: column
+
+            width: parent.width
+            spacing: 2
+
+            Repeater {
+                id: trackedList
+
+                objectName: "trackedItems"
+                model: root.widgetController ? root.widgetController.trackedItems : []
+                delegate: ColumnLayout {
+                    id: entry
+
+                    readonly property QtObject item: modelData
+                    Layout.fillWidth: true
+                    spacing: 1
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        SingleObjecAppearanceInstanceRenderer {
+                            Layout.preferredWidth: 32
+                            Layout.preferredHeight: 32
+                            animated: true
+                            typeid: entry.item ? entry.item.objectID : 0
+                            MouseArea {
+                                id: itemHover
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                acceptedButtons: Qt.NoButton
+                            }
+                            ToolTip.visible: itemHover.containsMouse
+                            ToolTip.text: qsTrId("loottracker_item_value")
+                                          .arg(entry.item ? entry.item.itemValueString : "0")
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: "#ffffff"
+                            font.pixelSize: 10
+                            text: entry.item ? entry.item.itemName : qsTrId("dummy_unknown")
+                        }
+                        Text {
+                            objectName: "dropCountText"
+                            color: "#c0c0c0"
+                            font.pixelSize: 10
+                            text: qsTrId("loottracker_drops")
+                                  .arg(root.firstVariant(entry.item ? entry.item.dropCountString : ""))
+                            MouseArea {
+                                id: countHover
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                acceptedButtons: Qt.NoButton
+                            }
+                            ToolTip.visible: countHover.containsMouse
+                            ToolTip.text: qsTrId("loottracker_tracked_since")
+                                          .arg(entry.item ? entry.item.trackingStartTime : "")
+                        }
+                    }
+                    Repeater {
+                        model: entry.item ? entry.item.lootDrops : []
+                        delegate: RowLayout {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 8
+                            Image { source: "/images/hierarchy-branch.png" }
+                            Rectangle {
+                                // The monster's outfit colours stand for its picture.
+                                width: 12
+                                height: 12
+                                color: modelData ? modelData.creatureTorsoColor : "black"
+                                border.color: modelData ? modelData.creatureHeadColor : "black"
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: "#c0c0c0"
+                                font.pixelSize: 9
+                                text: qsTrId("loottracker_monster_loot")
+                                      .arg(modelData ? modelData.monsterName : qsTrId("dummy_unknown"))
+                                      .arg(root.firstVariant(modelData ? modelData.dropCountString : ""))
+                                MouseArea {
+                                    id: dropHover
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    acceptedButtons: Qt.NoButton
+                                }
+                                ToolTip.visible: dropHover.containsMouse
+                                ToolTip.text: qsTrId("loottracker_drop_time")
+                                              .arg(modelData ? modelData.dropTimestamp : "")
+                            }
+                        }
+                    }
+                    TapHandler {
+                        acceptedButtons: Qt.RightButton
+                        onTapped: if (root.widgetController && entry.item)
+                                      root.widgetController.requestContextMenu(entry.item.appearanceTypeID)
+                    }
+                }
+            }
+            Button {
+                Layout.fillWidth: true
+                text: qsTrId("loottracker_track_new")
+                onClicked: if (root.widgetController) root.widgetController.requestOpenItemInfoDialog()
+            }
+        }
+    }
+}

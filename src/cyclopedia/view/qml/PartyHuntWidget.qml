@@ -1,0 +1,143 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The party's hunting session: its length and loot prices, the party's
+// totals and one block per member. Member names come from the server: shown
+// as plain text.
+DravoSidebarWidget {
+    id: root
+
+    function variants(value) {
+        return TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(value, false)
+                .split("\u009c")[0]
+    }
+
+    title: qsTrId("partyhunt_caption")
+    iconSource: "/images/skin/classic/icon-partyhunt-widget.png"
+    minContentHeight: 40
+    initialContentHeight: column.implicitHeight + 6
+
+    component PartyHuntRow: RowLayout {
+        property string label
+        property string value
+        property color valueColor: "#ffffff"
+        property bool coin: false
+        Layout.fillWidth: true
+        Text { text: qsTrId(label) + ":"; color: "#c0c0c0"; font.pixelSize: 10 }
+        Text {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignRight
+            color: valueColor
+            font.pixelSize: 10
+            text: value
+        }
+        Image { visible: coin; source: "/images/icon-goldcoin.png" }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.margins: 3
+        contentHeight: column.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        MouseArea {
+            width: parent.width
+            height: column.implicitHeight
+            acceptedButtons: Qt.RightButton
+            onClicked: if (root.widgetController) root.widgetController.requestConfigurationContextMenu()
+        }
+
+        ColumnLayout {
+            id: column
+
+            width: parent.width
+            spacing: 2
+
+            PartyHuntRow {
+                objectName: "sessionLengthRow"
+                label: "huntinganalyser_sessionlength"
+                value: root.widgetController ? root.widgetController.sessionLengthString : qsTrId("dummy_unknown")
+            }
+            PartyHuntRow {
+                label: "partyhunt_loot_type_label"
+                value: root.widgetController ? root.widgetController.lootTypeString : qsTrId("dummy_unknown")
+            }
+            PartyHuntRow {
+                label: "huntinganalyser_gain"
+                coin: true
+                value: root.variants(root.widgetController ? root.widgetController.totalGain : 0)
+            }
+            PartyHuntRow {
+                label: "huntinganalyser_waste"
+                coin: true
+                value: root.variants(root.widgetController ? root.widgetController.totalWaste : 0)
+            }
+            PartyHuntRow {
+                readonly property real balance: root.widgetController ? root.widgetController.totalBalance : 0
+                label: "huntinganalyser_gain_waste_sum"
+                coin: true
+                valueColor: balance >= 0 ? "#44ad25" : "#d33c3c"
+                value: root.variants(balance)
+            }
+            Rectangle { Layout.fillWidth: true; height: 1; color: "#505050" }
+            Repeater {
+                objectName: "members"
+                model: root.widgetController ? root.widgetController.partyMemberModel : null
+                delegate: ColumnLayout {
+                    id: member
+
+                    readonly property bool inParty: model.isInParty
+                    Layout.fillWidth: true
+                    spacing: 1
+                    RowLayout {
+                        Image { visible: model.isLeader; source: "image://creaturestateflags-party/3" }
+                        Text {
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: 10
+                            color: !model.isInParty ? "#808080" : model.isLeader ? "#f0d060" : "#ffffff"
+                            text: model.name
+                            ToolTip.visible: model.characterID === 0 && nameHover.containsMouse
+                            ToolTip.text: qsTrId("partyhunt_over_limit_tooltip")
+                            MouseArea {
+                                id: nameHover
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                acceptedButtons: Qt.NoButton
+                            }
+                        }
+                    }
+                    Repeater {
+                        model: [
+                            { icon: "icon-balance", tip: "partyhunt_balance_tooltip", value: model.balance, signed: true },
+                            { icon: "icon-damage", tip: "damage", value: model.damage, signed: false },
+                            { icon: "icon-healing", tip: "healing", value: model.healing, signed: false }
+                        ]
+                        delegate: RowLayout {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 10
+                            Image {
+                                source: "/images/skin/classic/" + modelData.icon + ".png"
+                                ToolTip.text: qsTrId(modelData.tip)
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                horizontalAlignment: Text.AlignRight
+                                font.pixelSize: 10
+                                color: !member.inParty ? "#808080"
+                                       : !modelData.signed ? "#ffffff"
+                                       : modelData.value >= 0 ? "#44ad25" : "#d33c3c"
+                                text: root.variants(modelData.value)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

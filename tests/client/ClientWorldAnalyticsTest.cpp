@@ -1,0 +1,165 @@
+// The real client's hunting analysers in the scripted village: the player
+// opens them through the analytics selector, kills a rat, and the widgets
+// count the blows dealt and taken, the experience and the loot as the world
+// sent them; the hunting session saved to a file holds what the widget shows.
+#include "ClientWorldMapWindowFixture.h"
+#include "WorldObjectTypes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+using dravo::testserver::TWorldPosition;
+
+TWorldPosition analyticsInVillage(int x, int y)
+{
+    return { 32000 + x, 32000 + y, 7 };
+}
+
+// The widget kinds, as their items are named.
+const QString AnalyticsLootWidget = QStringLiteral("sidebarWidget16");
+const QString AnalyticsImpactWidget = QStringLiteral("sidebarWidget18");
+const QString AnalyticsDamageInputWidget = QStringLiteral("sidebarWidget19");
+const QString AnalyticsHuntingWidget = QStringLiteral("sidebarWidget20");
+
+class ClientWorldAnalyticsTest : public clienttest::ClientWorldMapWindowFixture {
+protected:
+    ClientWorldAnalyticsTest()
+        : ClientWorldMapWindowFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
+    {
+    }
+
+    void SetUp() override
+    {
+        ClientWorldMapWindowFixture::SetUp();
+        m_world.setRoamInterval(0);
+    }
+
+    QString property(const QString &objectAndName)
+    {
+        return runDriverCommand(QStringLiteral("property ") + objectAndName);
+    }
+    QString texts(const QString &item) { return runDriverCommand(QStringLiteral("texts ") + item); }
+
+    // Opens the selector from the button bar and a widget from the selector.
+    void openThroughTheSelector(const QString &button, const QString &widget)
+    {
+        if (property(QStringLiteral("sidebarWidget21 visible")) != QLatin1String("true")) {
+            // The bar may hold the button behind its drop-down.
+            if (property(QStringLiteral("buttonBarButton12 visible")) != QLatin1String("true")) {
+                ASSERT_EQ(
+                    runDriverCommand(QStringLiteral("click buttonBarDropdown 10 10")), QStringLiteral("ok"));
+            }
+            ASSERT_TRUE(waitUntil([this] {
+                return property(QStringLiteral("buttonBarButton12 visible")) == "true";
+            })) << runDriverCommand(QStringLiteral("texts buttonBarDropdown")).toStdString();
+            ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton12 5 5")), QStringLiteral("ok"));
+            ASSERT_TRUE(waitUntil([this] {
+                return property(QStringLiteral("sidebarWidget21 visible")) == "true";
+            })) << m_output.toStdString();
+        }
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(button)), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] { return property(widget + QStringLiteral(" visible")) == "true"; }))
+            << button.toStdString() << "\n"
+            << m_output.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return property(button + QStringLiteral(" checked")) == "true"; }));
+    }
+};
+
+TEST_F(ClientWorldAnalyticsTest, KillingARatMovesTheAnalysersAndTheSavedSessionHoldsWhatTheWidgetShows)
+{
+    const TWorldPosition rat = analyticsInVillage(52, 20);
+    const quint32 ratID = m_world.creatureNamed(QStringLiteral("Rat"));
+    ASSERT_TRUE(m_world.creaturePosition(ratID) == rat);
+    m_world.placePlayer(analyticsInVillage(51, 20));
+    m_playerX = analyticsInVillage(51, 20).x;
+    m_playerY = analyticsInVillage(51, 20).y;
+    m_world.setCombatInterval(50);
+    m_world.setRespawnDelay(0);
+    // The hunting session analyser needs premium time.
+    m_world.setPlayerPremium(true);
+    QJsonObject options = readOptions();
+    options.insert(QStringLiteral("controlButtonsOptions"),
+        QJsonObject {
+            { QStringLiteral("enabledButtons"), QJsonArray { QStringLiteral("analyticsSelectorWidget") } } });
+    writeOptions(options);
+    useControlScheme(0);
+    enterTheGameScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    // A large window with a sidebar on the left, so that five widgets find room.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("resize 1900 1200")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("leftSidebarAddButton enabled")) == "true";
+    })) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click leftSidebarAddButton 8 8")), QStringLiteral("ok"));
+    measureTheMapWindow();
+    ASSERT_FALSE(HasFatalFailure());
+
+    openThroughTheSelector(QStringLiteral("analyticsSelectorHuntingSessionAnalyser"), AnalyticsHuntingWidget);
+    openThroughTheSelector(QStringLiteral("analyticsSelectorImpactAnalyser"), AnalyticsImpactWidget);
+    openThroughTheSelector(
+        QStringLiteral("analyticsSelectorDamageInputAnalyser"), AnalyticsDamageInputWidget);
+    openThroughTheSelector(QStringLiteral("analyticsSelectorLootAnalyser"), AnalyticsLootWidget);
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 right").arg(at(rat.x, rat.y))), "ok");
+    ASSERT_TRUE(waitUntil([&] { return !m_world.isAlive(ratID); })) << m_output.toStdString();
+    const auto &record = m_world.combatRecord();
+    ASSERT_GT(record.damageDealt, 0);
+    const auto gold = dravo::worldobjects::findObjectType(QStringLiteral("gold coin"))->id;
+    const int coins = record.looted.count(gold) != 0 ? record.looted.at(gold) : 0;
+    ASSERT_GT(coins, 0) << "a rat always leaves gold";
+
+    // The hunting session: the kill, the experience, the blows and the loot.
+    // Its texts are the labels, then the values in the same order.
+    QStringList values;
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList shown = texts(AnalyticsHuntingWidget).split(QLatin1Char('|'));
+        const int first = static_cast<int>(shown.indexOf(QStringLiteral("Healing/h:"))) + 1;
+        values = first > 0 ? shown.mid(first, 10) : QStringList();
+        return values.size() == 10 && values.at(6) == QString::number(record.damageDealt) &&
+            shown.contains(QStringLiteral("  %1x gold coin").arg(coins));
+    })) << texts(AnalyticsHuntingWidget).toStdString();
+    EXPECT_EQ(values.at(1), QString::number(record.experience)) << "experience";
+    EXPECT_EQ(values.at(3), QString::number(coins)) << "the gold is the loot's whole value";
+    EXPECT_TRUE(texts(AnalyticsHuntingWidget).contains(QStringLiteral("1x Rat")))
+        << texts(AnalyticsHuntingWidget).toStdString();
+    // The damage taken, all of it from the rat.
+    if (record.damageReceived > 0) {
+        EXPECT_TRUE(waitUntil([&] {
+            return texts(AnalyticsDamageInputWidget)
+                .contains(QStringLiteral("Total:|%1").arg(record.damageReceived));
+        })) << texts(AnalyticsDamageInputWidget).toStdString();
+        EXPECT_TRUE(texts(AnalyticsDamageInputWidget).contains(QStringLiteral("Rat")));
+    }
+    // The impact analyser and the loot analyser moved off nothing.
+    EXPECT_TRUE(waitUntil([&] { return texts(AnalyticsLootWidget).contains(QString::number(coins)); }))
+        << texts(AnalyticsLootWidget).toStdString();
+    EXPECT_FALSE(texts(AnalyticsImpactWidget).isEmpty());
+
+    // The session saved as text holds the widget's figures.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 30 30 right").arg(AnalyticsHuntingWidget)), "ok");
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("menu")).contains("Save Session to Text File");
+    })) << runDriverCommand(QStringLiteral("menu")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose Save Session to Text File")), "ok");
+    const QDir logs(baseDirectory() + QStringLiteral("/log"));
+    QStringList saved;
+    ASSERT_TRUE(waitUntil([&] {
+        saved = logs.entryList({ QStringLiteral("Huntingsession_*.txt") }, QDir::Files);
+        return !saved.isEmpty();
+    })) << logs.entryList().join(QLatin1Char(' ')).toStdString();
+    QFile file(logs.filePath(saved.front()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString contents = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(contents.contains(QStringLiteral("\nDamage: %1\n").arg(record.damageDealt)))
+        << contents.toStdString();
+    EXPECT_TRUE(contents.contains(QStringLiteral("\nXP Gain: %1\n").arg(record.experience)))
+        << contents.toStdString();
+    EXPECT_TRUE(contents.contains(QStringLiteral("%1x gold coin").arg(coins))) << contents.toStdString();
+}
+
+} // namespace

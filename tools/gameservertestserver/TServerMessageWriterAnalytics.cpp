@@ -1,0 +1,65 @@
+// The messages that feed the client's hunting analysers: experience gained,
+// damage and healing dealt or taken, looted objects and the kills with their
+// loot.
+#include "gameservertestserver/TServerMessageWriter.h"
+
+namespace dravo::testserver {
+
+namespace {
+
+enum EAnalyticsOpcode : quint8 {
+    XpChanged = 175,
+    ImpactTracking = 204,
+    ItemLooted = 207,
+    KillTracking = 209,
+};
+
+} // namespace
+
+void TServerMessageWriter::xpChanged(qint64 baseExperience, qint64 actualExperience)
+{
+    u8(XpChanged);
+    u64(static_cast<quint64>(baseExperience));
+    u64(static_cast<quint64>(actualExperience));
+}
+
+void TServerMessageWriter::impactTracking(
+    EImpactKind kind, quint32 amount, quint8 damageType, const QString &source)
+{
+    u8(ImpactTracking);
+    u8(kind);
+    u32(amount);
+    if (kind != ImpactHealing)
+        u8(damageType);
+    if (kind == ImpactDamageReceived)
+        string16(source);
+}
+
+void TServerMessageWriter::itemLooted(const TFieldThing &object, const QString &name)
+{
+    u8(ItemLooted);
+    thing(object);
+    string16(name);
+}
+
+void TServerMessageWriter::killTracking(
+    const TCreatureDescription &creature, const std::vector<TFieldThing> &loot)
+{
+    u8(KillTracking);
+    string16(creature.name);
+    u16(creature.lookType);
+    if (creature.lookType != 0) {
+        for (const quint8 colour : { creature.head, creature.body, creature.legs, creature.feet })
+            u8(colour);
+        // No add-ons.
+        u8(0);
+    } else {
+        // Nor an object's look.
+        u16(0);
+    }
+    u8(static_cast<quint8>(std::min<std::size_t>(loot.size(), 255)));
+    for (std::size_t i = 0; i < std::min<std::size_t>(loot.size(), 255); ++i)
+        thing(loot[i]);
+}
+
+} // namespace dravo::testserver
