@@ -647,6 +647,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         &trade::TPlayerTradeProtocolMessageHandler::sendLookTrade, m_pProtocolMessageQueue.get(),
         &protocol::TProtocolMessageQueue::sendLookTrade);
     connectCyclopediaHandlers();
+    connectMarketAndTradeHandlers();
     // The container windows page and sort, and the action bars ask for the
     // names of their objects, through the handler.
     using Queue = protocol::TProtocolMessageQueue;
@@ -658,6 +659,45 @@ void TGameSessionBase::connectProtocolMessageHandlers()
     connect(pContainers, &Containers::sendSeekInContainerMessage, pQueue, &Queue::sendSeekInContainer);
     connect(pContainers, &Containers::sendGetObjectInfoMessage, pQueue, &Queue::sendGetObjectInfo);
     connect(pContainers, &Containers::sendContainerActionMessage, pQueue, &Queue::sendContainerActionMessage);
+}
+
+// The market dialog and the trade widgets ask the server through their handlers.
+void TGameSessionBase::connectMarketAndTradeHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Market = market::TMarketProtocolMessageHandler;
+    Queue *pQueue = m_pProtocolMessageQueue.get();
+    const auto &pMarket = m_pMarketProtocolMessageHandler;
+    connect(pMarket.get(), &Market::sendMarketBrowse, pQueue, &Queue::sendMarketBrowse);
+    connect(pMarket.get(), &Market::sendMarketLeave, pQueue, &Queue::sendMarketLeave);
+    connect(pMarket.get(), &Market::sendMarketCancel, pQueue, &Queue::sendMarketCancel);
+    connect(pMarket.get(), &Market::sendMarketAccept, pQueue, &Queue::sendMarketAccept);
+    connect(pMarket.get(), &Market::sendMarketCreate, pQueue, &Queue::sendMarketCreate);
+    connectServerMessageHandler(
+        &Queue::receivedMarketEnterMessage, pMarket, &Market::handleMarketEnterMessage);
+    connectServerMessageHandler(
+        &Queue::receivedMarketDetailMessage, pMarket, &Market::handleMarketDetailMessage);
+    connectServerMessageHandler(
+        &Queue::receivedMarketLeaveMessage, pMarket, &Market::handleMarketLeaveMessage);
+    connectServerMessageHandler(
+        &Queue::receivedMarketBrowseMessage, pMarket, &Market::handleMarketBrowseMessage);
+    connectServerMessageHandler(&Queue::receivedMessageMessage, pMarket, &Market::handleMessageMessage);
+
+    using NPCTrade = trade::TNPCTradeProtocolMessageHandler;
+    const auto &pNPCTrade = m_pNPCTradeProtocolMessageHandler;
+    connect(pNPCTrade.get(), &NPCTrade::sendCloseNPCTrade, pQueue, &Queue::sendCloseNPCTrade);
+    connect(pNPCTrade.get(), &NPCTrade::sendLookNPCTrade, pQueue, &Queue::sendLookNPCTrade);
+    connect(pNPCTrade.get(), &NPCTrade::sendInspectObject, pQueue, &Queue::sendInspectObject);
+    connect(pNPCTrade.get(), &NPCTrade::sendBuyObject, pQueue, &Queue::sendBuyObject);
+    connect(pNPCTrade.get(), &NPCTrade::sendSellObject, pQueue, &Queue::sendSellObject);
+    connectServerMessageHandler(&Queue::receivedNPCOfferMessage, pNPCTrade, &NPCTrade::handleNPCOfferMessage);
+    connectServerMessageHandler(
+        &Queue::receivedPlayerGoodsMessage, pNPCTrade, &NPCTrade::handlePlayerGoodsMessage);
+    connectServerMessageHandler(
+        &Queue::receivedResourceBalanceMessage, pNPCTrade, &NPCTrade::handleResourceBalanceMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCloseNPCTradeMessage, pNPCTrade, &NPCTrade::handleCloseNPCTradeMessage);
+    connectServerMessageHandler(&Queue::receivedDeadMessage, pNPCTrade, &NPCTrade::handleDeadMessage);
 }
 
 // The cyclopedia's tabs ask the server through the handlers, not by game actions.

@@ -607,6 +607,7 @@ private:
     void connectContainerMessagesToHandlers();
     void connectMovementMessagesToQueue();
     void connectCyclopediaHandlers();
+    void connectMarketAndTradeHandlers();
     void connectAnalytics();
     template<typename TPublisher>
     void connectGameActionPublisher(const std::shared_ptr<TPublisher> &pPublisher);
