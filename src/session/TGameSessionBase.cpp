@@ -698,6 +698,18 @@ void TGameSessionBase::connectMarketAndTradeHandlers()
     connectServerMessageHandler(
         &Queue::receivedCloseNPCTradeMessage, pNPCTrade, &NPCTrade::handleCloseNPCTradeMessage);
     connectServerMessageHandler(&Queue::receivedDeadMessage, pNPCTrade, &NPCTrade::handleDeadMessage);
+
+    using PlayerTrade = trade::TPlayerTradeProtocolMessageHandler;
+    const auto &pPlayerTrade = m_pPlayerTradeProtocolMessageHandler;
+    connect(pPlayerTrade.get(), &PlayerTrade::sendInspectObject, pQueue, &Queue::sendInspectObject);
+    connect(pPlayerTrade.get(), &PlayerTrade::sendAcceptTrade, pQueue, &Queue::sendAcceptTrade);
+    connect(pPlayerTrade.get(), &PlayerTrade::sendRejectTrade, pQueue, &Queue::sendRejectTrade);
+    connectServerMessageHandler(
+        &Queue::receivedOwnOfferMessage, pPlayerTrade, &PlayerTrade::handleOwnOfferMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCounterOfferMessage, pPlayerTrade, &PlayerTrade::handleCounterOfferMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCloseTradeMessage, pPlayerTrade, &PlayerTrade::handleCloseTradeMessage);
 }
 
 // The cyclopedia's tabs ask the server through the handlers, not by game actions.
