@@ -710,6 +710,13 @@ void TGameSessionBase::connectMarketAndTradeHandlers()
         &Queue::receivedCounterOfferMessage, pPlayerTrade, &PlayerTrade::handleCounterOfferMessage);
     connectServerMessageHandler(
         &Queue::receivedCloseTradeMessage, pPlayerTrade, &PlayerTrade::handleCloseTradeMessage);
+
+    using CharacterTrade = trade::TCharacterTradeProtocolMessageHandler;
+    const auto &pCharacterTrade = m_pCharacterTradeProtocolMessageHandler;
+    connect(pCharacterTrade.get(), &CharacterTrade::sendCharacterTradeConfigurationAction, pQueue,
+        &Queue::sendCharacterTradeConfiguration);
+    connectServerMessageHandler(&Queue::receivedCharacterTradeConfigurationMessage, pCharacterTrade,
+        &CharacterTrade::handleCharacterTradeConfigurationMessage);
 }
 
 // The cyclopedia's tabs ask the server through the handlers, not by game actions.
