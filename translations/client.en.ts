@@ -3579,5 +3579,13 @@ Total: %3 gold</translation>
         <source>unjustified_points_open_pvp_situations</source>
         <translation>Open PvP situations: %1</translation>
     </message>
+    <message id="npc_trade_item_price">
+        <source>npc_trade_item_price</source>
+        <translation>%1 gold</translation>
+    </message>
+    <message id="npc_trade_item_price_and_weight">
+        <source>npc_trade_item_price_and_weight</source>
+        <translation>%1 gold, %2 oz</translation>
+    </message>
 </context>
 </TS>
