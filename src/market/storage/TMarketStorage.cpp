@@ -35,20 +35,24 @@ void applyMarketOfferVector(
         stored.erase(std::remove_if(stored.begin(), stored.end(), isGone), stored.end());
         return;
     }
-    // Offers removed by the change set are marked with amount 0 and dropped
-    // at the end, so the others keep their order.
-    std::unordered_map<std::uint64_t, std::size_t> positions;
-    positions.reserve(stored.size() + received.size());
-    for (std::size_t i = 0; i < stored.size(); ++i)
-        positions.emplace(stored[i].identity(), i);
-    for (const TMarketOffer &offer : received) {
-        const auto found = positions.find(offer.identity());
-        if (found != positions.end())
-            stored[found->second] = offer;
-        else if (offer.amount != 0) {
-            positions.emplace(offer.identity(), stored.size());
-            stored.push_back(offer);
-        }
+    // The change set is small and the stored list large: index the changes,
+    // walk the stored offers once, replacing or dropping the changed ones in
+    // place, then append the offers that were not there yet.
+    std::unordered_map<std::uint64_t, std::size_t> changes;
+    changes.reserve(received.size());
+    for (std::size_t i = 0; i < received.size(); ++i)
+        changes[received[i].identity()] = i;
+    std::vector<bool> applied(received.size(), false);
+    for (TMarketOffer &offer : stored) {
+        const auto change = changes.find(offer.identity());
+        if (change == changes.end())
+            continue;
+        offer = received[change->second];
+        applied[change->second] = true;
+    }
+    for (std::size_t i = 0; i < received.size(); ++i) {
+        if (!applied[i] && received[i].amount != 0 && changes[received[i].identity()] == i)
+            stored.push_back(received[i]);
     }
     stored.erase(std::remove_if(stored.begin(), stored.end(), isGone), stored.end());
 }
