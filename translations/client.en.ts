@@ -4060,6 +4060,14 @@ Total: %3 gold</translation>
         <source>unjustified_points_open_pvp_situations</source>
         <translation>Open PvP situations: %1</translation>
     </message>
+    <message id="npc_trade_item_price">
+        <source>npc_trade_item_price</source>
+        <translation>%1 gold</translation>
+    </message>
+    <message id="npc_trade_item_price_and_weight">
+        <source>npc_trade_item_price_and_weight</source>
+        <translation>%1 gold, %2 oz</translation>
+    </message>
     <message id="select_outfit_caption">
         <source>select_outfit_caption</source>
         <translation>Select Outfit</translation>

@@ -648,6 +648,7 @@ void TGameSessionBase::connectProtocolMessageHandlers()
         &protocol::TProtocolMessageQueue::sendLookTrade);
     connectCyclopediaHandlers();
     connectStoreHandlers();
+    connectMarketAndTradeHandlers();
     // The container windows page and sort, and the action bars ask for the
     // names of their objects, through the handler.
     using Queue = protocol::TProtocolMessageQueue;
@@ -701,6 +702,64 @@ void TGameSessionBase::connectStoreHandlers()
     connect(pStore.get(), &Store::sendStoreEvent, pQueue, &Queue::sendStoreEvent);
     connect(pStore.get(), &Store::sendGetOfferDescription, pQueue, &Queue::sendGetOfferDescription);
     connect(pStore.get(), &Store::sendRequestTransactionDetails, pQueue, &Queue::sendOpenTransactionDetails);
+}
+
+// The market dialog and the trade widgets ask the server through their handlers.
+void TGameSessionBase::connectMarketAndTradeHandlers()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Market = market::TMarketProtocolMessageHandler;
+    Queue *pQueue = m_pProtocolMessageQueue.get();
+    const auto &pMarket = m_pMarketProtocolMessageHandler;
+    connect(pMarket.get(), &Market::sendMarketBrowse, pQueue, &Queue::sendMarketBrowse);
+    connect(pMarket.get(), &Market::sendMarketLeave, pQueue, &Queue::sendMarketLeave);
+    connect(pMarket.get(), &Market::sendMarketCancel, pQueue, &Queue::sendMarketCancel);
+    connect(pMarket.get(), &Market::sendMarketAccept, pQueue, &Queue::sendMarketAccept);
+    connect(pMarket.get(), &Market::sendMarketCreate, pQueue, &Queue::sendMarketCreate);
+    connectServerMessageHandler(
+        &Queue::receivedMarketEnterMessage, pMarket, &Market::handleMarketEnterMessage);
+    connectServerMessageHandler(
+        &Queue::receivedMarketDetailMessage, pMarket, &Market::handleMarketDetailMessage);
+    connectServerMessageHandler(
+        &Queue::receivedMarketLeaveMessage, pMarket, &Market::handleMarketLeaveMessage);
+    connectServerMessageHandler(
+        &Queue::receivedMarketBrowseMessage, pMarket, &Market::handleMarketBrowseMessage);
+    connectServerMessageHandler(&Queue::receivedMessageMessage, pMarket, &Market::handleMessageMessage);
+
+    using NPCTrade = trade::TNPCTradeProtocolMessageHandler;
+    const auto &pNPCTrade = m_pNPCTradeProtocolMessageHandler;
+    connect(pNPCTrade.get(), &NPCTrade::sendCloseNPCTrade, pQueue, &Queue::sendCloseNPCTrade);
+    connect(pNPCTrade.get(), &NPCTrade::sendLookNPCTrade, pQueue, &Queue::sendLookNPCTrade);
+    connect(pNPCTrade.get(), &NPCTrade::sendInspectObject, pQueue, &Queue::sendInspectObject);
+    connect(pNPCTrade.get(), &NPCTrade::sendBuyObject, pQueue, &Queue::sendBuyObject);
+    connect(pNPCTrade.get(), &NPCTrade::sendSellObject, pQueue, &Queue::sendSellObject);
+    connectServerMessageHandler(&Queue::receivedNPCOfferMessage, pNPCTrade, &NPCTrade::handleNPCOfferMessage);
+    connectServerMessageHandler(
+        &Queue::receivedPlayerGoodsMessage, pNPCTrade, &NPCTrade::handlePlayerGoodsMessage);
+    connectServerMessageHandler(
+        &Queue::receivedResourceBalanceMessage, pNPCTrade, &NPCTrade::handleResourceBalanceMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCloseNPCTradeMessage, pNPCTrade, &NPCTrade::handleCloseNPCTradeMessage);
+    connectServerMessageHandler(&Queue::receivedDeadMessage, pNPCTrade, &NPCTrade::handleDeadMessage);
+
+    using PlayerTrade = trade::TPlayerTradeProtocolMessageHandler;
+    const auto &pPlayerTrade = m_pPlayerTradeProtocolMessageHandler;
+    connect(pPlayerTrade.get(), &PlayerTrade::sendInspectObject, pQueue, &Queue::sendInspectObject);
+    connect(pPlayerTrade.get(), &PlayerTrade::sendAcceptTrade, pQueue, &Queue::sendAcceptTrade);
+    connect(pPlayerTrade.get(), &PlayerTrade::sendRejectTrade, pQueue, &Queue::sendRejectTrade);
+    connectServerMessageHandler(
+        &Queue::receivedOwnOfferMessage, pPlayerTrade, &PlayerTrade::handleOwnOfferMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCounterOfferMessage, pPlayerTrade, &PlayerTrade::handleCounterOfferMessage);
+    connectServerMessageHandler(
+        &Queue::receivedCloseTradeMessage, pPlayerTrade, &PlayerTrade::handleCloseTradeMessage);
+
+    using CharacterTrade = trade::TCharacterTradeProtocolMessageHandler;
+    const auto &pCharacterTrade = m_pCharacterTradeProtocolMessageHandler;
+    connect(pCharacterTrade.get(), &CharacterTrade::sendCharacterTradeConfigurationAction, pQueue,
+        &Queue::sendCharacterTradeConfiguration);
+    connectServerMessageHandler(&Queue::receivedCharacterTradeConfigurationMessage, pCharacterTrade,
+        &CharacterTrade::handleCharacterTradeConfigurationMessage);
 }
 
 // The cyclopedia's tabs ask the server through the handlers, not by game actions.

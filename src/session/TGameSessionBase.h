@@ -608,6 +608,7 @@ private:
     void connectMovementMessagesToQueue();
     void connectCyclopediaHandlers();
     void connectStoreHandlers();
+    void connectMarketAndTradeHandlers();
     void connectAnalytics();
     template<typename TPublisher>
     void connectGameActionPublisher(const std::shared_ptr<TPublisher> &pPublisher);

@@ -1,12 +1,20 @@
 #pragma once
 
+#include "proto/ClientContainerMessages.pb.h"
+#include "proto/ClientSessionMessages.pb.h"
+#include "proto/PlayerMessages.pb.h"
+#include "proto/SessionMessages.pb.h"
+#include "proto/TradeMessages.pb.h"
+
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 
 namespace dravo::appearances {
 class TAppearanceInstanceFactory;
-}
+class TObjectAppearanceInstance;
+} // namespace dravo::appearances
 
 namespace shared {
 class IClockService;
@@ -16,19 +24,54 @@ namespace dravo::trade {
 
 class TNPCTradeStorage;
 
-// Turns the server's trade offers of non-player characters into the storage.
+// Turns the server's trade with a non-player character into the storage and
+// into requests to show or hide the trade widget; builds the widget's
+// requests (close, look, inspect, buy, sell).
 class TNPCTradeProtocolMessageHandler : public QObject {
     Q_OBJECT
 
 public:
+    // The resource balance that counts a quest-flag currency.
+    static constexpr std::int32_t QuestFlagCurrencyResourceType = 60;
+    // The inspection kind of an object in the trade window.
+    static constexpr std::int32_t InspectNPCTradeObject = 1;
+
     TNPCTradeProtocolMessageHandler(std::shared_ptr<TNPCTradeStorage> pNPCTradeStorage,
         std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-        std::shared_ptr<::shared::IClockService> pClockService)
-        : m_pNPCTradeStorage(std::move(pNPCTradeStorage))
-        , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
-        , m_pClockService(std::move(pClockService))
-    {
-    }
+        std::shared_ptr<::shared::IClockService> pClockService);
+
+    virtual void closeNPCTrade();
+    // The object requests need an object; an empty pointer sends nothing.
+    virtual void lookNPCTradeObject(const std::shared_ptr<appearances::TObjectAppearanceInstance> &pObject);
+    virtual void inspectNPCTradeObject(
+        const std::shared_ptr<appearances::TObjectAppearanceInstance> &pObject);
+    virtual void buyObject(const std::shared_ptr<appearances::TObjectAppearanceInstance> &pObject,
+        std::uint16_t amount, bool ignoreCapacity, bool buyWithBackpacks);
+    virtual void sellObject(const std::shared_ptr<appearances::TObjectAppearanceInstance> &pObject,
+        std::uint16_t amount, bool ignoreEquipped);
+
+signals:
+    void requestOpenNPCTradeWidget();
+    void requestCloseNPCTradeWidget();
+    void sendCloseNPCTrade(
+        const dravo::protobuf::protocol::GameclientMessageCloseNPCTrade &CloseNPCTradeMessage);
+    void sendLookNPCTrade(
+        const dravo::protobuf::protocol::GameclientMessageLookNPCTrade &LookNPCTradeMessage);
+    void sendInspectObject(
+        const dravo::protobuf::protocol::GameclientMessageInspectObject &InspectObjectMessage);
+    void sendBuyObject(const dravo::protobuf::protocol::GameclientMessageBuyObject &BuyObjectMessage);
+    void sendSellObject(const dravo::protobuf::protocol::GameclientMessageSellObject &SellObjectMessage);
+
+public slots:
+    virtual void handleNPCOfferMessage(
+        const dravo::protobuf::protocol::GameserverMessageNPCOffer &NPCOfferMessage);
+    virtual void handlePlayerGoodsMessage(
+        const dravo::protobuf::protocol::GameserverMessagePlayerGoods &PlayerGoods);
+    virtual void handleResourceBalanceMessage(
+        const dravo::protobuf::protocol::GameserverMessageResourceBalance &ResourceBalanceMessage);
+    virtual void handleCloseNPCTradeMessage(
+        const dravo::protobuf::protocol::GameserverMessageCloseNPCTrade &CloseNPCTradeMessage);
+    virtual void handleDeadMessage(const dravo::protobuf::protocol::GameserverMessageDead &DeadMessage);
 
 private:
     std::shared_ptr<TNPCTradeStorage> m_pNPCTradeStorage;
