@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/values/StoreRecords.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -11,7 +13,7 @@ namespace dravo::market {
 
 // Coins the player could move to another character; the store feeds the
 // market with them since they are traded there like an object.
-using TStoreCredits = std::int64_t;
+using store::TStoreCredits;
 using TActiveOfferCount = std::uint16_t;
 
 enum EMarketOfferType : std::int32_t {
