@@ -1,13 +1,13 @@
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
 
 #include "bossbestiary/storage/TBosscodexStorage.h"
+#include "cyclopedia/handlers/ProtocolValues.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "shared/textformatting/DisplayNames.h"
 
 #include <QDebug>
 
 #include <limits>
-#include <stdexcept>
 
 namespace dravo::bossbestiary {
 
@@ -15,16 +15,7 @@ namespace {
 
 EBosscodexCategory bosscodexCategoryFromWire(std::int32_t value)
 {
-    switch (value) {
-    case 0:
-        return EBosscodexCategory::Bane;
-    case 1:
-        return EBosscodexCategory::Archfoe;
-    case 2:
-        return EBosscodexCategory::Nemesis;
-    default:
-        throw std::runtime_error("unhandled enum value");
-    }
+    return static_cast<EBosscodexCategory>(cyclopedia::checkedEnumValue(value, 0, 2));
 }
 
 QString bossName(cyclopedia::TMonsterRaceID raceId)

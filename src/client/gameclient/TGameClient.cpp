@@ -273,6 +273,7 @@ void TGameClient::initializeUserInterface()
     createAccountCreationDialog();
     createIndicatorAndTextDialogs();
     createStoreDialogs();
+    createCyclopediaDialog();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
     showStartupNotices();

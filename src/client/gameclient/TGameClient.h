@@ -48,8 +48,9 @@ class TPremiumTimeStorage;
 } // namespace dravo::game
 
 namespace dravo::cyclopedia {
+class TCyclopediaDialogController;
 class TItemPriceStorage;
-}
+} // namespace dravo::cyclopedia
 
 namespace dravo::minimap {
 class TEditMinimapMarkerDialogController;
@@ -240,6 +241,10 @@ public:
     {
         return m_pConfigurationInvalidDialog.get();
     }
+    std::shared_ptr<cyclopedia::TCyclopediaDialogController> getCyclopediaDialogController() const
+    {
+        return m_pCyclopediaDialogController;
+    }
     std::shared_ptr<store::TStoreDialogController> getStoreDialogController() const
     {
         return m_pStoreDialogController;
@@ -412,6 +417,8 @@ private:
     void createIndicatorAndTextDialogs();
     // The store's dialogs that configure a bought service.
     void createStoreDialogs();
+    void createCyclopediaDialog();
+    void handCyclopediaGameSession();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -518,6 +525,7 @@ private:
     std::shared_ptr<game::TEditTextController> m_pEditTextController;
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<store::TStoreDialogController> m_pStoreDialogController;
+    std::shared_ptr<cyclopedia::TCyclopediaDialogController> m_pCyclopediaDialogController;
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;
