@@ -3579,6 +3579,14 @@ Total: %3 gold</translation>
         <source>unjustified_points_open_pvp_situations</source>
         <translation>Open PvP situations: %1</translation>
     </message>
+    <message id="context_add_to_loot_blackwhitelist">
+        <source>context_add_to_loot_blackwhitelist</source>
+        <translation>Add to Loot List</translation>
+    </message>
+    <message id="context_remove_from_loot_blackwhitelist">
+        <source>context_remove_from_loot_blackwhitelist</source>
+        <translation>Remove from Loot List</translation>
+    </message>
     <message id="count_slash_total">
         <source>count_slash_total</source>
         <translation>%1 / %2</translation>
@@ -3627,6 +3635,22 @@ Total: %3 gold</translation>
         <source>monster_bonus_effects_information_caption</source>
         <translation>Charm Information</translation>
     </message>
+    <message id="monster_bonus_effects_no_cyclopedia_improved_charms">
+        <source>monster_bonus_effects_no_cyclopedia_improved_charms</source>
+        <translation>More charm slots are offered in the store.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_more_remaining_unassigned_bonus_effects">
+        <source>monster_bonus_effects_no_more_remaining_unassigned_bonus_effects</source>
+        <translation>You cannot assign any more charms.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_premium_tooltip">
+        <source>monster_bonus_effects_no_premium_tooltip</source>
+        <translation>Premium players can assign more charms.</translation>
+    </message>
+    <message id="monster_bonus_effects_remaining_unassigned_bonus_effects">
+        <source>monster_bonus_effects_remaining_unassigned_bonus_effects</source>
+        <translation>You can assign %1 more charms.</translation>
+    </message>
     <message id="monster_bonus_effects_select_creature">
         <source>monster_bonus_effects_select_creature</source>
         <translation>Select a creature</translation>
@@ -3650,6 +3674,30 @@ Total: %3 gold</translation>
     <message id="monsters_classification_count">
         <source>monsters_classification_count</source>
         <translation>Total: %1 Known: %2</translation>
+    </message>
+    <message id="monsters_confirm_assign_charm">
+        <source>monsters_confirm_assign_charm</source>
+        <translation>Do you want to assign the charm %1 to this creature?</translation>
+    </message>
+    <message id="monsters_confirm_assign_charm_caption">
+        <source>monsters_confirm_assign_charm_caption</source>
+        <translation>Assign Charm</translation>
+    </message>
+    <message id="monsters_confirm_unassign_charm">
+        <source>monsters_confirm_unassign_charm</source>
+        <translation>Do you want to remove the charm %1 for %2 gold?</translation>
+    </message>
+    <message id="monsters_confirm_unassign_charm_caption">
+        <source>monsters_confirm_unassign_charm_caption</source>
+        <translation>Remove Charm</translation>
+    </message>
+    <message id="monsters_confirm_unlock_charm">
+        <source>monsters_confirm_unlock_charm</source>
+        <translation>Do you want to unlock the charm %1 for %2 charm points?</translation>
+    </message>
+    <message id="monsters_confirm_unlock_charm_caption">
+        <source>monsters_confirm_unlock_charm_caption</source>
+        <translation>Unlock Charm</translation>
     </message>
     <message id="monsters_difficulty_challenging">
         <source>monsters_difficulty_challenging</source>

@@ -122,6 +122,7 @@ Item {
                 RowLayout {
                     Label {
                         objectName: "monstersRaceName"
+                        textFormat: Text.PlainText
                         text: root.race ? root.race.name : ""
                         font.bold: true
                         color: "white"
@@ -192,6 +193,7 @@ Item {
                                     Label {
                                         anchors.centerIn: parent
                                         color: "white"
+                                        textFormat: Text.PlainText
                                         font.pixelSize: 9
                                         text: parent.loot.isEmpty ? "" : parent.loot.isSecretOrUnknown ? "?" : parent.loot.name
                                         elide: Text.ElideRight
