@@ -7,6 +7,7 @@
 #include "cyclopedia/storage/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/storage/TMonsterRaceStorage.h"
 #include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
+#include "cyclopedia/view/bestiary/TMonsterDialogController.h"
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
@@ -79,7 +80,7 @@ void openingTheBestiary(benchmark::State &state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    if (!fixture.dialog.monsterDialogController()->monsterClassificationSummary().size())
+    if (fixture.dialog.monsterDialogController()->monsterClassificationSummary().isEmpty())
         state.SkipWithError("the bestiary showed no classifications");
 }
 BENCHMARK(openingTheBestiary)
