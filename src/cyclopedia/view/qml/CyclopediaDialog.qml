@@ -108,17 +108,14 @@ DravoDialog {
                 anchors.fill: parent
                 source: root.tabFile(root.activeTab)
                 onLoaded: {
-                    item.controller = Qt.binding(function() { return root.tabController(root.activeTab) })
+                    // The page lets go of its controller as soon as another tab
+                    // becomes active, before the loader replaces it.
+                    const loadedTab = root.activeTab
+                    item.controller = Qt.binding(function() {
+                        return root.activeTab === loadedTab ? root.tabController(loadedTab) : null
+                    })
                     if (item.initialFocusItem)
                         item.initialFocusItem.forceActiveFocus()
-                }
-            }
-            Connections {
-                target: root.controller
-                function onDialogTabChanged() {
-                    // The old page lets go of its controller before the loader switches.
-                    if (tabLoader.item)
-                        tabLoader.item.controller = null
                 }
             }
         }
