@@ -4060,6 +4060,278 @@ Total: %3 gold</translation>
         <source>unjustified_points_open_pvp_situations</source>
         <translation>Open PvP situations: %1</translation>
     </message>
+    <message id="context_add_to_loot_blackwhitelist">
+        <source>context_add_to_loot_blackwhitelist</source>
+        <translation>Add to Loot List</translation>
+    </message>
+    <message id="context_remove_from_loot_blackwhitelist">
+        <source>context_remove_from_loot_blackwhitelist</source>
+        <translation>Remove from Loot List</translation>
+    </message>
+    <message id="count_slash_total">
+        <source>count_slash_total</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="cyclopedia_bonuseffects_function">
+        <source>cyclopedia_bonuseffects_function</source>
+        <translation>Charms</translation>
+    </message>
+    <message id="cyclopedia_bosscodex_function">
+        <source>cyclopedia_bosscodex_function</source>
+        <translation>Bosstiary</translation>
+    </message>
+    <message id="cyclopedia_bossslots_function">
+        <source>cyclopedia_bossslots_function</source>
+        <translation>Boss Slots</translation>
+    </message>
+    <message id="cyclopedia_characterinfo_function">
+        <source>cyclopedia_characterinfo_function</source>
+        <translation>Character</translation>
+    </message>
+    <message id="cyclopedia_dialog_caption">
+        <source>cyclopedia_dialog_caption</source>
+        <translation>Cyclopedia</translation>
+    </message>
+    <message id="cyclopedia_houses_function">
+        <source>cyclopedia_houses_function</source>
+        <translation>Houses</translation>
+    </message>
+    <message id="cyclopedia_items_function">
+        <source>cyclopedia_items_function</source>
+        <translation>Items</translation>
+    </message>
+    <message id="cyclopedia_map_function">
+        <source>cyclopedia_map_function</source>
+        <translation>Map</translation>
+    </message>
+    <message id="cyclopedia_monsters_function">
+        <source>cyclopedia_monsters_function</source>
+        <translation>Bestiary</translation>
+    </message>
+    <message id="monster_bonus_effects_clear_effect">
+        <source>monster_bonus_effects_clear_effect</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="monster_bonus_effects_information_caption">
+        <source>monster_bonus_effects_information_caption</source>
+        <translation>Charm Information</translation>
+    </message>
+    <message id="monster_bonus_effects_no_cyclopedia_improved_charms">
+        <source>monster_bonus_effects_no_cyclopedia_improved_charms</source>
+        <translation>More charm slots are offered in the store.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_more_remaining_unassigned_bonus_effects">
+        <source>monster_bonus_effects_no_more_remaining_unassigned_bonus_effects</source>
+        <translation>You cannot assign any more charms.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_premium_tooltip">
+        <source>monster_bonus_effects_no_premium_tooltip</source>
+        <translation>Premium players can assign more charms.</translation>
+    </message>
+    <message id="monster_bonus_effects_remaining_unassigned_bonus_effects">
+        <source>monster_bonus_effects_remaining_unassigned_bonus_effects</source>
+        <translation>You can assign %1 more charms.</translation>
+    </message>
+    <message id="monster_bonus_effects_select_creature">
+        <source>monster_bonus_effects_select_creature</source>
+        <translation>Select a creature</translation>
+    </message>
+    <message id="monster_bonus_effects_select_monster">
+        <source>monster_bonus_effects_select_monster</source>
+        <translation>Select</translation>
+    </message>
+    <message id="monster_bonus_effects_unlock_effect">
+        <source>monster_bonus_effects_unlock_effect</source>
+        <translation>Unlock</translation>
+    </message>
+    <message id="monsters_animus_mastery_unlocked_tooltip">
+        <source>monsters_animus_mastery_unlocked_tooltip</source>
+        <translation>Animus mastery unlocked: +%1% experience, %2 points</translation>
+    </message>
+    <message id="monsters_assign_effect">
+        <source>monsters_assign_effect</source>
+        <translation>Assign</translation>
+    </message>
+    <message id="monsters_classification_count">
+        <source>monsters_classification_count</source>
+        <translation>Total: %1 Known: %2</translation>
+    </message>
+    <message id="monsters_confirm_assign_charm">
+        <source>monsters_confirm_assign_charm</source>
+        <translation>Do you want to assign the charm %1 to this creature?</translation>
+    </message>
+    <message id="monsters_confirm_assign_charm_caption">
+        <source>monsters_confirm_assign_charm_caption</source>
+        <translation>Assign Charm</translation>
+    </message>
+    <message id="monsters_confirm_unassign_charm">
+        <source>monsters_confirm_unassign_charm</source>
+        <translation>Do you want to remove the charm %1 for %2 gold?</translation>
+    </message>
+    <message id="monsters_confirm_unassign_charm_caption">
+        <source>monsters_confirm_unassign_charm_caption</source>
+        <translation>Remove Charm</translation>
+    </message>
+    <message id="monsters_confirm_unlock_charm">
+        <source>monsters_confirm_unlock_charm</source>
+        <translation>Do you want to unlock the charm %1 for %2 charm points?</translation>
+    </message>
+    <message id="monsters_confirm_unlock_charm_caption">
+        <source>monsters_confirm_unlock_charm_caption</source>
+        <translation>Unlock Charm</translation>
+    </message>
+    <message id="monsters_difficulty_challenging">
+        <source>monsters_difficulty_challenging</source>
+        <translation>challenging</translation>
+    </message>
+    <message id="monsters_difficulty_easy">
+        <source>monsters_difficulty_easy</source>
+        <translation>easy</translation>
+    </message>
+    <message id="monsters_difficulty_hard">
+        <source>monsters_difficulty_hard</source>
+        <translation>hard</translation>
+    </message>
+    <message id="monsters_difficulty_harmless">
+        <source>monsters_difficulty_harmless</source>
+        <translation>harmless</translation>
+    </message>
+    <message id="monsters_difficulty_medium">
+        <source>monsters_difficulty_medium</source>
+        <translation>medium</translation>
+    </message>
+    <message id="monsters_difficulty_tooltip">
+        <source>monsters_difficulty_tooltip</source>
+        <translation>Difficulty: %1</translation>
+    </message>
+    <message id="monsters_difficulty_trivial">
+        <source>monsters_difficulty_trivial</source>
+        <translation>trivial</translation>
+    </message>
+    <message id="monsters_dropcount_one">
+        <source>monsters_dropcount_one</source>
+        <translation>1</translation>
+    </message>
+    <message id="monsters_dropcount_several">
+        <source>monsters_dropcount_several</source>
+        <translation>1+</translation>
+    </message>
+    <message id="monsters_maximum_tracked_monster">
+        <source>monsters_maximum_tracked_monster</source>
+        <translation>You are tracking the maximum number of creatures.</translation>
+    </message>
+    <message id="monsters_no_unlocked_effects">
+        <source>monsters_no_unlocked_effects</source>
+        <translation>No charms unlocked</translation>
+    </message>
+    <message id="monsters_object_rarity_common">
+        <source>monsters_object_rarity_common</source>
+        <translation>Common</translation>
+    </message>
+    <message id="monsters_object_rarity_common_tooltip">
+        <source>monsters_object_rarity_common_tooltip</source>
+        <translation>Common loot</translation>
+    </message>
+    <message id="monsters_object_rarity_rare">
+        <source>monsters_object_rarity_rare</source>
+        <translation>Rare</translation>
+    </message>
+    <message id="monsters_object_rarity_rare_tooltip">
+        <source>monsters_object_rarity_rare_tooltip</source>
+        <translation>Rare loot</translation>
+    </message>
+    <message id="monsters_object_rarity_semirare">
+        <source>monsters_object_rarity_semirare</source>
+        <translation>Semi-rare</translation>
+    </message>
+    <message id="monsters_object_rarity_semirare_tooltip">
+        <source>monsters_object_rarity_semirare_tooltip</source>
+        <translation>Semi-rare loot</translation>
+    </message>
+    <message id="monsters_object_rarity_uncommon">
+        <source>monsters_object_rarity_uncommon</source>
+        <translation>Uncommon</translation>
+    </message>
+    <message id="monsters_object_rarity_uncommon_tooltip">
+        <source>monsters_object_rarity_uncommon_tooltip</source>
+        <translation>Uncommon loot</translation>
+    </message>
+    <message id="monsters_object_rarity_veryrare">
+        <source>monsters_object_rarity_veryrare</source>
+        <translation>Very rare</translation>
+    </message>
+    <message id="monsters_object_rarity_veryrare_tooltip">
+        <source>monsters_object_rarity_veryrare_tooltip</source>
+        <translation>Very rare loot</translation>
+    </message>
+    <message id="monsters_open_tracker">
+        <source>monsters_open_tracker</source>
+        <translation>Open Tracker</translation>
+    </message>
+    <message id="monsters_rarity_common">
+        <source>monsters_rarity_common</source>
+        <translation>common</translation>
+    </message>
+    <message id="monsters_rarity_rare">
+        <source>monsters_rarity_rare</source>
+        <translation>rare</translation>
+    </message>
+    <message id="monsters_rarity_tooltip">
+        <source>monsters_rarity_tooltip</source>
+        <translation>Occurrence: %1</translation>
+    </message>
+    <message id="monsters_rarity_uncommon">
+        <source>monsters_rarity_uncommon</source>
+        <translation>uncommon</translation>
+    </message>
+    <message id="monsters_rarity_veryrare">
+        <source>monsters_rarity_veryrare</source>
+        <translation>very rare</translation>
+    </message>
+    <message id="monsters_sensitivity">
+        <source>monsters_sensitivity</source>
+        <translation>%1: %2% (%3)</translation>
+    </message>
+    <message id="monsters_sensitivity_healing">
+        <source>monsters_sensitivity_healing</source>
+        <translation>healed</translation>
+    </message>
+    <message id="monsters_sensitivity_immune">
+        <source>monsters_sensitivity_immune</source>
+        <translation>immune</translation>
+    </message>
+    <message id="monsters_sensitivity_neutral">
+        <source>monsters_sensitivity_neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message id="monsters_sensitivity_strong">
+        <source>monsters_sensitivity_strong</source>
+        <translation>strong</translation>
+    </message>
+    <message id="monsters_sensitivity_weak">
+        <source>monsters_sensitivity_weak</source>
+        <translation>weak</translation>
+    </message>
+    <message id="monsters_track_monster">
+        <source>monsters_track_monster</source>
+        <translation>Track kills</translation>
+    </message>
+    <message id="monsters_unassign_effect">
+        <source>monsters_unassign_effect</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="monsters_unknown_data">
+        <source>monsters_unknown_data</source>
+        <translation>?</translation>
+    </message>
+    <message id="monsters_unlock_state">
+        <source>monsters_unlock_state</source>
+        <translation>%1 / %2%3</translation>
+    </message>
+    <message id="monsters_unlocked_tooltip">
+        <source>monsters_unlocked_tooltip</source>
+        <translation>Completed</translation>
+    </message>
     <message id="npc_trade_item_price">
         <source>npc_trade_item_price</source>
         <translation>%1 gold</translation>

@@ -1028,6 +1028,14 @@ void TGameSessionBase::connectServerMessagesToHandlers()
     connectServerMessageHandler(&Queue::receivedBosscodexHighlightMessage,
         m_pBossBestiaryProtocolMessageHandler,
         &bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosscodexHighlightMessage);
+    connectServerMessageHandler(&Queue::receivedBosscodexStaticDataMessage,
+        m_pBossBestiaryProtocolMessageHandler,
+        &bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosscodexStaticDataMessage);
+    connectServerMessageHandler(&Queue::receivedBosscodexMessage, m_pBossBestiaryProtocolMessageHandler,
+        &bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosscodexMessage);
+    connect(m_pBossBestiaryProtocolMessageHandler.get(),
+        &bossbestiary::TBossBestiaryProtocolMessageHandler::sendOpenBosscodex, m_pProtocolMessageQueue.get(),
+        &protocol::TProtocolMessageQueue::sendOpenBosscodex);
     connectServerMessageHandler(&Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler,
         &tutorial::TTutorialProtocolMessageHandler::handleTutorialHintMessage);
     connectContainerMessagesToHandlers();

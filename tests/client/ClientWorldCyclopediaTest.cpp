@@ -1,13 +1,19 @@
 // The real client program in the scripted village fights a rat: the kill
 // reveals the rat in the bestiary, which lights the cyclopedia button, and
-// the loot's value sends the client to the world for its market prices.
+// the loot's value sends the client to the world for its market prices. The
+// lit button opens the cyclopedia at the rat, whose loot the world revealed;
+// the bestiary lists the world's mammals, and back returns to them; a charm
+// is unlocked only after the player agrees.
 #include "ClientWorldMapWindowFixture.h"
+
+#include <algorithm>
 
 namespace {
 
 using dravo::testserver::TWorldPosition;
 
 constexpr quint8 MarketStatisticsOpcode = 209;
+constexpr quint8 MonsterBonusEffectActionOpcode = 228;
 
 class ClientWorldCyclopediaTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
@@ -27,6 +33,30 @@ protected:
     QString cyclopediaButtonLit()
     {
         return runDriverCommand(QStringLiteral("property buttonBarButton14 highlighted"));
+    }
+
+    // Fights the rat beside the player until it is dead.
+    void killTheRat()
+    {
+        const TWorldPosition rat { 32052, 32020, 7 };
+        const quint32 ratID = m_world.creatureNamed(QStringLiteral("Rat"));
+        ASSERT_TRUE(m_world.creaturePosition(ratID) == rat);
+        m_world.placePlayer({ 32051, 32020, 7 });
+        m_playerX = 32051;
+        m_playerY = 32020;
+        useControlScheme(0);
+        enterTheWorld();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 right").arg(at(rat.x, rat.y))), "ok");
+        ASSERT_TRUE(waitUntil([&] { return !m_world.isAlive(ratID); })) << m_output.toStdString();
+    }
+
+    bool waitForTexts(const QString &item, const QStringList &parts)
+    {
+        return waitUntil([&] {
+            const QString shown = runDriverCommand(QStringLiteral("texts ") + item);
+            return std::all_of(parts.begin(), parts.end(),
+                [&shown](const QString &part) { return shown.contains(part, Qt::CaseInsensitive); });
+        });
     }
 };
 
@@ -54,6 +84,59 @@ TEST_F(ClientWorldCyclopediaTest, KillingARatRevealsItInTheBestiaryAndAsksForThe
     EXPECT_EQ(runDriverCommand(QStringLiteral("property mapWindowPane visible")), QStringLiteral("true"))
         << "the client stays in the world with the world's answers\n"
         << m_output.toStdString();
+}
+
+TEST_F(ClientWorldCyclopediaTest, TheLitButtonOpensTheBestiaryAtTheRatAndBackReturnsToItsClassification)
+{
+    killTheRat();
+    ASSERT_TRUE(waitUntil([&] { return cyclopediaButtonLit() == QLatin1String("true"); }));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForTexts(
+        QStringLiteral("monstersRaceDetails"), { QStringLiteral("rat"), QStringLiteral("cheese") }))
+        << "the rat's page shows the loot one kill revealed\n"
+        << runDriverCommand(QStringLiteral("texts cyclopediaDialog")).toStdString();
+
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click monstersBackToClassifications 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersPageGrid"), { QStringLiteral("rat") }))
+        << "the world's mammals, one page of them\n"
+        << runDriverCommand(QStringLiteral("texts monstersPageGrid")).toStdString();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property monstersPageText text")), QStringLiteral("1 / 1"));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_3 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property monsterBonusEffectsDialog visible")) ==
+            QLatin1String("true");
+    })) << "the charms tab";
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property cyclopediaBack enabled")), QStringLiteral("true"));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaBack 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForTexts(QStringLiteral("monstersPageGrid"), { QStringLiteral("rat") }))
+        << "back shows the mammals again\n"
+        << runDriverCommand(QStringLiteral("texts monstersPageGrid")).toStdString();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property cyclopediaBack enabled")), QStringLiteral("false"));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_3 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(
+        waitForTexts(QStringLiteral("charmGrid"), { QStringLiteral("Dodge"), QStringLiteral("Wound") }))
+        << runDriverCommand(QStringLiteral("texts charmGrid")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click charmCell_1 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property charmAction enabled")) == QLatin1String("true");
+    })) << "the village's 150 bonus points buy the locked Wound";
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click charmAction 5 5")), QStringLiteral("ok"));
+    EXPECT_EQ(framesWithOpcode(MonsterBonusEffectActionOpcode), 0)
+        << "nothing leaves before the player agrees";
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return framesWithOpcode(MonsterBonusEffectActionOpcode) == 1; }))
+        << receivedOpcodes();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaClose 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property cyclopediaDialog visible"))
+            .startsWith(QLatin1String("error"));
+    })) << "closing takes the dialog away";
 }
 
 } // namespace

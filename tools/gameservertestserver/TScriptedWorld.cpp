@@ -773,6 +773,7 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case OpenMonsterCyclopediaOpcode:
         writeBestiaryClassifications(writer);
+        writeBestiaryCharms(writer);
         return;
     case OpenMonsterCyclopediaMonstersOpcode:
         writeBestiaryRaces(reader, writer);

@@ -345,6 +345,7 @@ private:
     quint8 bestiaryProgress(quint16 raceID) const;
     TServerMessageWriter::TBestiaryEntry bestiaryEntry(const TWorldDescription::TMonster &race) const;
     void writeBestiaryClassifications(TWriter &writer) const;
+    void writeBestiaryCharms(TWriter &writer) const;
     void writeBestiaryRaces(TClientMessageReader &reader, TWriter &writer) const;
     void writeBestiaryRace(quint16 raceID, TWriter &writer) const;
     void writeCharacterInfo(TClientMessageReader &reader, TWriter &writer) const;

@@ -72,6 +72,15 @@ void TScriptedWorld::writeBestiaryClassifications(TWriter &writer) const
     writer.monsterCyclopedia(classifications);
 }
 
+void TScriptedWorld::writeBestiaryCharms(TWriter &writer) const
+{
+    // The village's charms: one the player has and one the bonus points buy.
+    constexpr qint32 VillageBonusPoints = 150;
+    writer.monsterCyclopediaBonusEffects(VillageBonusPoints,
+        { { 1, QStringLiteral("Dodge"), QStringLiteral("Sometimes avoids a blow."), 100, true },
+            { 2, QStringLiteral("Wound"), QStringLiteral("Sometimes deals a wound."), 120, false } });
+}
+
 void TScriptedWorld::writeBestiaryRaces(TClientMessageReader &reader, TWriter &writer) const
 {
     std::vector<TServerMessageWriter::TBestiaryEntry> entries;

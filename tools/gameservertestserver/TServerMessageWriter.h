@@ -390,6 +390,15 @@ public:
     // Written as far as the race's progress reveals it.
     void monsterCyclopediaRace(const TBestiaryRace &race);
     void monsterCyclopediaNewDetails(quint16 raceID);
+    // A charm: what it costs in bonus points and whether the player has it.
+    struct TBestiaryCharm {
+        quint8 id = 0;
+        QString name;
+        QString description;
+        quint16 price = 0;
+        bool unlocked = false;
+    };
+    void monsterCyclopediaBonusEffects(qint32 bonusPoints, const std::vector<TBestiaryCharm> &charms);
 
     // The general statistics of a character, as the cyclopedia's character
     // information shows them.

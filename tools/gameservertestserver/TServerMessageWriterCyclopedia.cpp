@@ -12,6 +12,7 @@ enum ECyclopediaOpcode : quint8 {
     MonsterCyclopedia = 213,
     MonsterCyclopediaMonsters = 214,
     MonsterCyclopediaRace = 215,
+    MonsterCyclopediaBonusEffects = 216,
     MonsterCyclopediaNewDetails = 217,
     CyclopediaCharacterInfo = 218,
     CyclopediaMapData = 221,
@@ -125,6 +126,27 @@ void TServerMessageWriter::monsterCyclopediaNewDetails(quint16 raceID)
 {
     u8(MonsterCyclopediaNewDetails);
     u16(raceID);
+}
+
+void TServerMessageWriter::monsterCyclopediaBonusEffects(
+    qint32 bonusPoints, const std::vector<TBestiaryCharm> &charms)
+{
+    // No charm is assigned, no limit of assignments is sent and no race is offered.
+    constexpr quint8 NoAssignmentLimitSent = 255;
+    u8(MonsterCyclopediaBonusEffects);
+    u32(static_cast<quint32>(bonusPoints));
+    u8(static_cast<quint8>(charms.size()));
+    for (const TBestiaryCharm &charm : charms) {
+        u8(charm.id);
+        string16(charm.name);
+        string16(charm.description);
+        u8(0);
+        u16(charm.price);
+        u8(charm.unlocked ? 1 : 0);
+        u8(0);
+    }
+    u8(NoAssignmentLimitSent);
+    u16(0);
 }
 
 void TServerMessageWriter::characterInfoGeneralStatistics(const TCharacterStatistics &statistics)

@@ -2,6 +2,7 @@
 
 #include "cyclopedia/staticdata/TMonsterRaceID.h"
 #include "input/gameactions/IGameAction.h"
+#include "proto/ClientCyclopediaMessages.pb.h"
 #include "proto/CyclopediaMessages.pb.h"
 
 #include <QObject>
@@ -28,12 +29,20 @@ public:
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void sendOpenBosscodex(
+        const dravo::protobuf::protocol::GameclientMessageOpenBosscodex &OpenBosscodexMessage);
     void requestBosscodexButtonHighlight(dravo::cyclopedia::TMonsterRaceID BossRaceID);
 
 public slots:
     // Race ids are 16 bits wide; a wider one names no boss and is dropped with a warning.
     virtual void handleBosscodexHighlightMessage(
         const dravo::protobuf::protocol::GameserverMessageBosscodexHighlight &BosscodexHighlightMessage);
+    virtual void handleBosscodexStaticDataMessage(
+        const dravo::protobuf::protocol::GameserverMessageBosscodexStaticData &BosscodexStaticDataMessage);
+    // A category the client does not know drops the whole message, before
+    // the storage is touched ("unhandled enum value").
+    virtual void handleBosscodexMessage(
+        const dravo::protobuf::protocol::GameserverMessageBosscodex &BosscodexMessage);
 
 private:
     std::shared_ptr<cyclopedia::TMonsterRaceStorage> m_pMonsterRaceStorage;

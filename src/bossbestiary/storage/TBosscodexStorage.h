@@ -1,17 +1,89 @@
 #pragma once
 
-#include <QObject>
+#include "cyclopedia/staticdata/TMonsterRaceID.h"
 
-#include <memory>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
 
 namespace dravo::bossbestiary {
 
-// The boss codex: the bosses the character has met and its boss slots.
+enum class EBosscodexCategory : std::int32_t {
+    Bane = 0,
+    Archfoe = 1,
+    Nemesis = 2,
+};
+
+// One value per grade: prowess, expertise, mastery.
+using TBosscodexGradeValues = std::array<std::uint32_t, 3>;
+// One row of grade values per category, in category order.
+using TBosscodexCategoryTable = std::array<TBosscodexGradeValues, 3>;
+
+struct TBosscodexEntry {
+    cyclopedia::TMonsterRaceID raceId = 0;
+    QString name;
+    EBosscodexCategory category = EBosscodexCategory::Bane;
+    std::int32_t kills = 0;
+    bool tracked = false;
+};
+
+// Which bosses the boss list shows: those whose name holds the search text,
+// of the chosen categories and kill grades.
+struct TBosscodexFilter {
+    QString searchString;
+    bool showBaneBosses = true;
+    bool showArchfoeBosses = true;
+    bool showNemesisBosses = true;
+    bool showNoKillBosses = true;
+    bool showFewKillsBosses = true;
+    bool showProwessBosses = true;
+    bool showExpertiseBosses = true;
+    bool showMasteryBosses = true;
+
+    friend bool operator==(const TBosscodexFilter &a, const TBosscodexFilter &b);
+    friend bool operator!=(const TBosscodexFilter &a, const TBosscodexFilter &b) { return !(a == b); }
+};
+
+// The boss codex: the bosses the character has met, the kills each grade
+// needs and the boss points it grants, and the filter the boss list applies.
 class TBosscodexStorage : public QObject {
     Q_OBJECT
 
 public:
     TBosscodexStorage() = default;
+
+    const TBosscodexCategoryTable &unlockKillRequirements() const { return m_unlockKillRequirements; }
+    const TBosscodexCategoryTable &bossPointsGranted() const { return m_bossPointsGranted; }
+    // Each table is replaced and signalled only when it changed.
+    void setStaticData(const TBosscodexCategoryTable &unlockKills, const TBosscodexCategoryTable &bossPoints);
+
+    const std::vector<TBosscodexEntry> &bosscodexEntries() const { return m_entries; }
+    // Bosses with kills first, each part by name; always signals.
+    void setBosscodexEntries(std::vector<TBosscodexEntry> entries);
+
+    const TBosscodexFilter &filter() const { return m_filter; }
+    // Signals only a changed filter.
+    void setFilter(const TBosscodexFilter &filter);
+    // Without a signal: the list is kept only while the boss list is shown.
+    void clearEntriesAndResetFilter();
+
+    // Bosses with kills before those without; then by name.
+    static bool bosscodexEntryLess(const TBosscodexEntry &a, const TBosscodexEntry &b);
+
+signals:
+    void unlockKillRequirementsChanged();
+    void bossPointsGrantedChanged();
+    void bosscodexEntriesChanged();
+    void bossSlotsMessageData();
+
+private:
+    TBosscodexCategoryTable m_unlockKillRequirements {};
+    TBosscodexCategoryTable m_bossPointsGranted {};
+    std::vector<TBosscodexEntry> m_entries;
+    TBosscodexFilter m_filter;
 };
 
 } // namespace dravo::bossbestiary

@@ -276,6 +276,7 @@ void TGameClient::initializeUserInterface()
     createServerDialogs();
     createStoreDialogs();
     createOutfitDialogs();
+    createCyclopediaDialog();
     createClientOptionsModeSwitcher();
     connectClientLevelGameActions();
     showStartupNotices();

@@ -48,8 +48,9 @@ class TPremiumTimeStorage;
 } // namespace dravo::game
 
 namespace dravo::cyclopedia {
+class TCyclopediaDialogController;
 class TItemPriceStorage;
-}
+} // namespace dravo::cyclopedia
 
 namespace dravo::minimap {
 class TEditMinimapMarkerDialogController;
@@ -249,6 +250,10 @@ public:
     {
         return m_pConfigurationInvalidDialog.get();
     }
+    std::shared_ptr<cyclopedia::TCyclopediaDialogController> getCyclopediaDialogController() const
+    {
+        return m_pCyclopediaDialogController;
+    }
     std::shared_ptr<store::TStoreDialogController> getStoreDialogController() const
     {
         return m_pStoreDialogController;
@@ -434,6 +439,8 @@ private:
     // The outfit dialogs, in TGameClientOutfitDialogs.cpp; they follow every session.
     void createOutfitDialogs();
     void handOutfitDialogsGameSession();
+    void createCyclopediaDialog();
+    void handCyclopediaGameSession();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.
     void createTextCopyHandlers();
@@ -549,6 +556,7 @@ private:
     std::shared_ptr<game::TInspectPlayerDialogController> m_pInspectPlayerDialog;
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<store::TStoreDialogController> m_pStoreDialogController;
+    std::shared_ptr<cyclopedia::TCyclopediaDialogController> m_pCyclopediaDialogController;
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;
     std::shared_ptr<input::TOpenWebsiteGameActionHandler> m_pOpenWebsiteGameActionHandler;

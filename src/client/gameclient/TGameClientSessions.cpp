@@ -262,6 +262,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     handOutfitDialogsGameSession();
     if (m_pStoreDialogController)
         m_pStoreDialogController->setGameSession(m_pCurrentGameSession);
+    handCyclopediaGameSession();
     if (m_pClientOptionsModeSwitcher)
         m_pClientOptionsModeSwitcher->connectToGameSession(m_pCurrentGameSession);
     // Screenshots kept back in the last session are written on in this one.

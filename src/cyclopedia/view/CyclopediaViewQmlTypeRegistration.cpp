@@ -1,5 +1,9 @@
 #include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
 
+#include "cyclopedia/view/bestiary/TMonsterDialogController.h"
+#include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
+#include "gamewindow/qmltypes/ControllerTypeRegistration.h"
+
 // Q_INIT_RESOURCE has to be used outside of any namespace.
 static void registerCyclopediaViewQmlFiles()
 {
@@ -11,6 +15,9 @@ namespace dravo::cyclopedia {
 void registerCyclopediaViewQmlTypes()
 {
     registerCyclopediaViewQmlFiles();
+    qRegisterMetaType<TCyclopediaDialogContext>("dravo::cyclopedia::TCyclopediaDialogContext");
+    gamewindow::registerControllerType<TCyclopediaDialogController>("CyclopediaDialogController");
+    gamewindow::registerControllerType<TMonsterDialogController>("MonsterDialogController");
 }
 
 } // namespace dravo::cyclopedia

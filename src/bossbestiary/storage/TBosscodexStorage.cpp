@@ -1,0 +1,61 @@
+#include "bossbestiary/storage/TBosscodexStorage.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace dravo::bossbestiary {
+
+bool operator==(const TBosscodexFilter &a, const TBosscodexFilter &b)
+{
+    const auto fields = [](const TBosscodexFilter &filter) {
+        return std::tie(filter.searchString, filter.showBaneBosses, filter.showArchfoeBosses,
+            filter.showNemesisBosses, filter.showNoKillBosses, filter.showFewKillsBosses,
+            filter.showProwessBosses, filter.showExpertiseBosses, filter.showMasteryBosses);
+    };
+    return fields(a) == fields(b);
+}
+
+void TBosscodexStorage::setStaticData(
+    const TBosscodexCategoryTable &unlockKills, const TBosscodexCategoryTable &bossPoints)
+{
+    if (unlockKills != m_unlockKillRequirements) {
+        m_unlockKillRequirements = unlockKills;
+        emit unlockKillRequirementsChanged();
+    }
+    if (bossPoints != m_bossPointsGranted) {
+        m_bossPointsGranted = bossPoints;
+        emit bossPointsGrantedChanged();
+    }
+}
+
+bool TBosscodexStorage::bosscodexEntryLess(const TBosscodexEntry &a, const TBosscodexEntry &b)
+{
+    const bool aHasKills = a.kills != 0;
+    const bool bHasKills = b.kills != 0;
+    if (aHasKills != bHasKills)
+        return aHasKills;
+    return a.name < b.name;
+}
+
+void TBosscodexStorage::setBosscodexEntries(std::vector<TBosscodexEntry> entries)
+{
+    m_entries = std::move(entries);
+    std::stable_sort(m_entries.begin(), m_entries.end(), &TBosscodexStorage::bosscodexEntryLess);
+    emit bosscodexEntriesChanged();
+}
+
+void TBosscodexStorage::setFilter(const TBosscodexFilter &filter)
+{
+    if (filter == m_filter)
+        return;
+    m_filter = filter;
+    emit bosscodexEntriesChanged();
+}
+
+void TBosscodexStorage::clearEntriesAndResetFilter()
+{
+    m_entries.clear();
+    m_filter = TBosscodexFilter {};
+}
+
+} // namespace dravo::bossbestiary

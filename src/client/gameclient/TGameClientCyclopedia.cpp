@@ -1,0 +1,25 @@
+// The cyclopedia dialog: made once, handed every session, opened by the
+// open-cyclopedia action from its buttons and other views.
+#include "client/gameclient/InternalRouterConnection.h"
+#include "client/gameclient/TGameClient.h"
+#include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
+#include "session/gameactionrouter/TGameActionRouter.h"
+
+namespace dravo::client {
+
+void TGameClient::createCyclopediaDialog()
+{
+    m_pCyclopediaDialogController = std::make_shared<cyclopedia::TCyclopediaDialogController>(
+        m_pClientOptions, m_pQmlEngine, m_pDialogPlaceholderItem);
+    connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pCyclopediaDialogController.get());
+}
+
+void TGameClient::handCyclopediaGameSession()
+{
+    if (!m_pCyclopediaDialogController)
+        return;
+    m_pCyclopediaDialogController->connectToGameSession(m_pCurrentGameSession);
+    m_pCyclopediaDialogController->connectToPremiumTimeStorage(m_pPremiumTimeStorage);
+}
+
+} // namespace dravo::client

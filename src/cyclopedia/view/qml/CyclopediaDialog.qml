@@ -1,0 +1,173 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The cyclopedia: a tab bar, the active tab's page and a footer with the
+// balances, the back button and the close button.
+DravoDialog {
+    id: root
+
+    property QtObject controller
+    readonly property int activeTab: controller ? controller.dialogTab : CyclopediaDialogController.NoTabInitialState
+    // The bar shows houses before character information, unlike the enumeration.
+    readonly property var tabs: [
+        { tab: CyclopediaDialogController.ItemInfo, id: "cyclopedia_items_function", icon: "/images/icon-cyclopedia-iteminfo.png" },
+        { tab: CyclopediaDialogController.Monsters, id: "cyclopedia_monsters_function", icon: "/images/icon-cyclopedia-monsterinfo.png" },
+        { tab: CyclopediaDialogController.BonusEffects, id: "cyclopedia_bonuseffects_function", icon: "/images/icon-cyclopedia-monsterbonusinfo.png" },
+        { tab: CyclopediaDialogController.Map, id: "cyclopedia_map_function", icon: "/images/icon-cyclopedia-map.png" },
+        { tab: CyclopediaDialogController.Houses, id: "cyclopedia_houses_function", icon: "/images/icon-cyclopedia-houses.png" },
+        { tab: CyclopediaDialogController.CharacterInfo, id: "cyclopedia_characterinfo_function", icon: "/images/icon-cyclopedia-characterinfo.png" },
+        { tab: CyclopediaDialogController.Bosscodex, id: "cyclopedia_bosscodex_function", icon: "/images/icon-cyclopedia-bosscodex.png" },
+        { tab: CyclopediaDialogController.BossSlots, id: "cyclopedia_bossslots_function", icon: "/images/icon-cyclopedia-bossslots.png" }
+    ]
+
+    function tabFile(tab) {
+        switch (tab) {
+        case CyclopediaDialogController.ItemInfo: return "qrc:/qml/ItemInfoDialog.qml"
+        case CyclopediaDialogController.Monsters: return "qrc:/qml/MonstersDialog.qml"
+        case CyclopediaDialogController.BonusEffects: return "qrc:/qml/MonsterBonusEffectsDialog.qml"
+        case CyclopediaDialogController.Map: return "qrc:/qml/CyclopediaMapDialog.qml"
+        case CyclopediaDialogController.CharacterInfo: return "qrc:/qml/CharacterInfoDialog.qml"
+        case CyclopediaDialogController.Houses: return "qrc:/qml/HousesInfoDialog.qml"
+        case CyclopediaDialogController.Bosscodex: return "qrc:/qml/BosscodexDialog.qml"
+        case CyclopediaDialogController.BossSlots: return "qrc:/qml/BossSlotsDialog.qml"
+        }
+        return ""
+    }
+
+    function tabController(tab) {
+        if (!controller)
+            return null
+        switch (tab) {
+        case CyclopediaDialogController.ItemInfo: return controller.itemInfoDialogController
+        case CyclopediaDialogController.Monsters: return controller.monstersDialogController
+        case CyclopediaDialogController.BonusEffects: return controller.bonusEffectsDialogController
+        case CyclopediaDialogController.Map: return controller.mapDialogController
+        case CyclopediaDialogController.CharacterInfo: return controller.characterInfoDialogController
+        case CyclopediaDialogController.Houses: return controller.housesDialogController
+        case CyclopediaDialogController.Bosscodex: return controller.bosscodexDialogController
+        case CyclopediaDialogController.BossSlots: return controller.bossSlotsDialogController
+        }
+        return null
+    }
+
+    function isOneOf(tabList) {
+        return tabList.indexOf(activeTab) >= 0
+    }
+
+    objectName: "cyclopediaDialog"
+    width: 700
+    height: content.implicitHeight + captionBarHeight + 2 * contentMargin
+    caption: qsTrId("cyclopedia_dialog_caption")
+    onCancelPressedFunction: function() { root.controller.requestClose() }
+    onReturnPressedFunction: function() { }
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        spacing: 8
+
+        TabBar {
+            id: tabBar
+
+            objectName: "cyclopediaTabBar"
+            Layout.fillWidth: true
+            currentIndex: {
+                for (var i = 0; i < root.tabs.length; ++i) {
+                    if (root.tabs[i].tab === root.activeTab)
+                        return i
+                }
+                return -1
+            }
+
+            Repeater {
+                model: root.tabs
+
+                TabButton {
+                    objectName: "cyclopediaTab_" + modelData.tab
+                    text: qsTrId(modelData.id)
+                    enabled: root.tabController(modelData.tab) !== null
+                    ToolTip.text: qsTrId(modelData.id)
+                    ToolTip.visible: hovered
+                    onClicked: root.controller.requestTabSwitch(modelData.tab)
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 420
+
+            Loader {
+                id: tabLoader
+
+                objectName: "cyclopediaTabLoader"
+                anchors.fill: parent
+                source: root.tabFile(root.activeTab)
+                onLoaded: {
+                    // The page lets go of its controller as soon as another tab
+                    // becomes active, before the loader replaces it.
+                    const loadedTab = root.activeTab
+                    item.controller = Qt.binding(function() {
+                        return root.activeTab === loadedTab ? root.tabController(loadedTab) : null
+                    })
+                    if (item.initialFocusItem)
+                        item.initialFocusItem.forceActiveFocus()
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "cyclopediaFooter"
+            Layout.fillWidth: true
+            spacing: 8
+
+            Label {
+                objectName: "cyclopediaGoldBalance"
+                visible: root.isOneOf([CyclopediaDialogController.Monsters, CyclopediaDialogController.BonusEffects,
+                                       CyclopediaDialogController.Map, CyclopediaDialogController.CharacterInfo,
+                                       CyclopediaDialogController.BossSlots])
+                text: root.controller ? root.controller.totalGoldBalanceString.split("\u009c")[0] : ""
+                color: "gold"
+            }
+            Label {
+                objectName: "cyclopediaBonusPoints"
+                visible: root.isOneOf([CyclopediaDialogController.Monsters, CyclopediaDialogController.BonusEffects,
+                                       CyclopediaDialogController.CharacterInfo])
+                text: root.controller ? root.controller.monsterBonusPointsString.split("\u009c")[0] : "-"
+                color: "white"
+            }
+            DravoButton {
+                visible: root.activeTab === CyclopediaDialogController.ItemInfo
+                text: qsTrId("managecontainer_caption")
+                onClicked: root.controller.requestOpenManageQuickLootDialog()
+            }
+            Label {
+                visible: root.activeTab === CyclopediaDialogController.Houses
+                text: root.controller ? root.controller.bankGoldBalanceString : ""
+                color: "gold"
+            }
+            DravoButton {
+                objectName: "cyclopediaOpenTracker"
+                visible: root.activeTab === CyclopediaDialogController.Monsters
+                text: qsTrId("monsters_open_tracker")
+                onClicked: root.controller.monstersDialogController.requestOpenBestiaryTrackerWidget()
+            }
+            Item { Layout.fillWidth: true }
+            DravoButton {
+                objectName: "cyclopediaBack"
+                text: qsTrId("back")
+                enabled: root.controller ? root.controller.backPossible : false
+                onClicked: root.controller.requestBack()
+            }
+            DravoButton {
+                objectName: "cyclopediaClose"
+                text: qsTrId("close")
+                onClicked: root.controller.requestClose()
+            }
+        }
+    }
+}

@@ -1,0 +1,138 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The charms: the chosen charm with its action on the left, every charm
+// in a grid of three columns on the right.
+Item {
+    id: root
+
+    property QtObject controller
+    property Item initialFocusItem: charmGrid
+    readonly property var charms: controller ? controller.monsterBonusEffects : []
+    readonly property QtObject charm: charms.length > 0 && controller ? charms[controller.selectedBonusEffectId] : null
+    readonly property bool charmOpenForAssignment: charm !== null && charm.unlocked && !charm.assigned
+
+    objectName: "monsterBonusEffectsDialog"
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        ColumnLayout {
+            Layout.preferredWidth: 260
+            Layout.fillHeight: true
+            spacing: 6
+
+            Label {
+                text: qsTrId("monster_bonus_effects_information_caption")
+                font.bold: true
+                color: "white"
+            }
+            Label {
+                objectName: "charmDescription"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                color: "white"
+                text: root.charm ? root.charm.description : ""
+            }
+            RowLayout {
+                Label {
+                    color: root.charm && root.charm.notEnoughResource ? "red" : "gold"
+                    text: root.charm ? root.charm.resourceCostString.split("\u009c")[0] : ""
+                }
+                DravoButton {
+                    objectName: "charmAction"
+                    text: !root.charm ? ""
+                          : !root.charm.unlocked ? qsTrId("monster_bonus_effects_unlock_effect")
+                          : root.charm.assigned ? qsTrId("monster_bonus_effects_clear_effect")
+                          : qsTrId("monster_bonus_effects_select_monster")
+                    enabled: root.charm !== null
+                             && (root.charmOpenForAssignment
+                                 ? root.controller.canAssignMoreBonusEffects && raceList.currentIndex >= 0
+                                 : !root.charm.notEnoughResource)
+                    onClicked: {
+                        if (!root.charm.unlocked)
+                            root.controller.unlockBonusEffect(root.charm.id)
+                        else if (root.charm.assigned)
+                            root.controller.clearBonusEffect(root.charm.id)
+                        else
+                            root.controller.assignBonusEffectToMonster(root.charm.id, root.controller.temporarySelectedMonsterRaceID)
+                    }
+                }
+                DravoButton {
+                    objectName: "charmStoreButton"
+                    visible: root.controller ? root.controller.showStoreButtonTooltip : false
+                    text: "+"
+                    ToolTip.text: root.controller ? root.controller.storeButtonTooltip : ""
+                    ToolTip.visible: hovered
+                    onClicked: root.controller.onStoreButtonClicked()
+                }
+            }
+            Label {
+                text: qsTrId("monster_bonus_effects_select_creature")
+                color: "white"
+            }
+            RowLayout {
+                Label { text: qsTrId("search") + ":"; color: "white" }
+                TextField {
+                    objectName: "charmRaceFilter"
+                    Layout.fillWidth: true
+                    enabled: root.charmOpenForAssignment
+                    placeholderText: qsTrId("type_to_search_placeholder")
+                    maximumLength: 29
+                    text: root.controller ? root.controller.unassignedMonstersNameFilter : ""
+                    onTextEdited: root.controller.unassignedMonstersNameFilter = text
+                }
+            }
+            ListView {
+                id: raceList
+
+                objectName: "charmRaceList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                enabled: root.charmOpenForAssignment
+                model: !root.charm ? []
+                       : root.charm.assigned ? [{ id: root.charm.assignedMonsterRaceID,
+                                                  name: root.controller.findMonsterNameByRaceID(root.charm.assignedMonsterRaceID) }]
+                       : root.controller.monsterInfos
+                currentIndex: root.controller ? root.controller.temporarySelectedMonsterIndex : -1
+                delegate: ItemDelegate {
+                    width: raceList.width
+                    text: modelData.name
+                    highlighted: ListView.isCurrentItem
+                    onClicked: {
+                        root.controller.temporarySelectedMonsterRaceID = modelData.id
+                        root.controller.temporarySelectedMonsterIndex = index
+                    }
+                }
+            }
+        }
+
+        GridView {
+            id: charmGrid
+
+            objectName: "charmGrid"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            cellWidth: 160
+            cellHeight: 96
+            clip: true
+            focus: true
+            model: root.charms
+            currentIndex: root.controller ? root.controller.selectedBonusEffectId : 0
+            delegate: DravoButton {
+                objectName: "charmCell_" + index
+                width: 156
+                height: 92
+                opacity: modelData.unlocked ? 1.0 : 0.6
+                highlighted: GridView.isCurrentItem
+                text: modelData.name + "\n" + modelData.resourceCostString.split("\u009c")[0]
+                onClicked: root.controller.selectedBonusEffectId = index
+            }
+        }
+    }
+}
