@@ -467,11 +467,13 @@ public:
     // The outfit dialog's request: what the player wears and may choose.
     struct TOfferedOutfit {
         quint16 id = 0;
+        QString name;
         // Bit 0 the first, bit 1 the second add-on (outfits only).
         quint8 addOns = 0;
         // 0 owned, 1 sold in the store (with its offer), 2 and 3 out of reach.
         quint8 availability = 0;
         quint32 offerID = 0;
+    };
     struct TOutfitChoice {
         quint16 outfitID = 0;
         std::array<quint8, 4> outfitColours {};
@@ -481,8 +483,10 @@ public:
         quint16 summonID = 0;
         bool mounted = false;
         bool randomMount = false;
+    };
     void outfitDialog(const TOutfitChoice &current, const std::vector<TOfferedOutfit> &outfits,
         const std::vector<TOfferedOutfit> &mounts, const std::vector<TOfferedOutfit> &summons);
+
     // The hunting analysers' messages: experience gained without and with
     // bonuses, damage or healing by the player or damage taken from a
     // source, an object the player looted, and a kill with its loot.
