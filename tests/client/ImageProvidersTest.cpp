@@ -1,9 +1,11 @@
 #include "client/gameclient/ImageProviders.h"
 
+#include "game/spells/TSpellInfoStorage.h"
 #include "shared/imageprovider/TImagestripImageProvider.h"
 #include "shared/imageprovider/TOptimized1PixelBorderImageProvider.h"
 
 #include <QQmlEngine>
+#include <QResource>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,21 @@ TEST(ImageProvidersTest, EveryProviderIsRegisteredEvenWithoutItsImage)
                   engine.imageProvider("optimized1pixelborderimage")),
         nullptr);
     EXPECT_EQ(dravo::client::spellIcon20FrameCount, 0);
+}
+
+// The graphics file the client ships has an icon for every spell: the
+// cooldown bar leaves out a spell whose icon is beyond the strip.
+TEST(ImageProvidersTest, TheSpellStripHoldsTheIconOfEverySpell)
+{
+    const QString graphics = QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/graphics_resources.rcc");
+    ASSERT_TRUE(QResource::registerResource(graphics));
+    QQmlEngine engine;
+    dravo::client::registerImageProviders(&engine);
+    dravo::game::TSpellInfoStorage spells;
+    ASSERT_GT(spells.spellCount(), 0u);
+    for (const dravo::game::TSpellInfo &spell : spells)
+        EXPECT_LT(spell.iconIndex, dravo::client::spellIcon20FrameCount) << spell.formulaRaw.toStdString();
+    QResource::unregisterResource(graphics);
 }
 
 } // namespace

@@ -551,7 +551,11 @@ int main(int argc, char **argv)
         { "creatures/player-state-guildwar-flag", 1, 9, 0 }, { "creatures/hud/flags/speech", 7, 11, 45 },
         { "creatures/hud/flags/summon", 2, 11, 90 }, { "creatures/hud/flags/playerkiller", 6, 11, 60 },
         { "creatures/hud/flags/party", 11, 11, 30 }, { "creatures/hud/flags/guild", 5, 11, 70 },
-        { "creatures/hud/flags/quests", 7, 11, 50 }, { "creatures/hud/flags/modifications", 7, 11, 40 } };
+        { "creatures/hud/flags/quests", 7, 11, 50 }, { "creatures/hud/flags/modifications", 7, 11, 40 },
+        // One icon per icon index of the spell table (0 to 160) in both sizes,
+        // and one per spell group (0 to 10).
+        { "spells/spell-icons-20x20", 161, 20, 13 }, { "spells/spell-icons-32x32", 161, 32, 13 },
+        { "spells/spellgroup-icons-20x20", 11, 20, 33 } };
     for (const TFlagStrip &strip : flagStrips) {
         if (!write(QStringLiteral("images/%1.png").arg(QLatin1String(strip.path)),
                 { strip.side * strip.count, strip.side }, flagStrip(strip.hueStep)))
