@@ -33,32 +33,12 @@ protected:
         m_world.setRoamInterval(0);
     }
 
-    // The second run logs in on a world that already saw the first.
-    void enterTheGameScreen(bool firstRun = true)
-    {
-        startClientEnteringTheWorld(true);
-        if (firstRun)
-            expectInTheWorld();
-        else
-            ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();
-        ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("mapWindowPane visible")) == "true"; }))
-            << m_output.toStdString();
-    }
-
     void restartTheClient()
     {
-        QFile(logoutFile()).open(QIODevice::WriteOnly);
-        ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER logout answered"))) << m_output.toStdString();
-        ASSERT_TRUE(waitUntil([this] {
+        endTheRun([this] {
             return storedStatusBar().value(QLatin1String("position")).toString() == QLatin1String("top");
-        })) << m_output.toStdString();
-        m_client.kill();
-        m_client.waitForFinished();
-        QFile::remove(logoutFile());
-        QFile::remove(commandFile());
-        m_commandsGiven = 0;
-        m_output.clear();
-        enterTheGameScreen(false);
+        });
+        enterTheGameScreenInRun(false);
     }
 
     QString statusBarFile() const
@@ -137,7 +117,7 @@ TEST_F(ClientWorldCharacterPanelsTest, TheStatusBarShowsTheWorldsValuesBesideThe
     storeStatusBar({ { QStringLiteral("position"), QStringLiteral("bottom") },
         { QStringLiteral("showSwordFighting"), true } });
     enableHitpointsPanel();
-    enterTheGameScreen();
+    enterTheGameScreenInRun(true);
     // The village's player has 180 of 200 hit points and 35 of 50 mana.
     ASSERT_TRUE(
         waitForTexts(QStringLiteral("statusBar"), { QStringLiteral("180/200"), QStringLiteral("35/50") }))
@@ -207,7 +187,7 @@ TEST_F(ClientWorldCharacterPanelsTest, TheStatusBarShowsTheWorldsValuesBesideThe
 
 TEST_F(ClientWorldCharacterPanelsTest, TheSkillsWidgetFollowsTheWorldAndTheSpellListFiltersSortsAndCasts)
 {
-    enterTheGameScreen();
+    enterTheGameScreenInRun(true);
     showButtons();
     ASSERT_TRUE(openWidget(0, 0)) << m_output.toStdString();
     // Level 8 with 4,200 experience, sword fighting 45.

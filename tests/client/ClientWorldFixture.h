@@ -144,6 +144,36 @@ protected:
         })) << m_output.toStdString();
     }
 
+    // In the world in a run that ends by logging out (endTheRun); a later run
+    // logs in on a world that already saw the first.
+    void enterTheGameScreenInRun(bool firstRun)
+    {
+        startClientEnteringTheWorld(true);
+        if (firstRun)
+            expectInTheWorld();
+        else
+            ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();
+        ASSERT_TRUE(waitUntil([this] {
+            return runDriverCommand(QStringLiteral("property mapWindowPane visible")) ==
+                QLatin1String("true");
+        })) << m_output.toStdString();
+    }
+
+    // Logs out, waits until what the client writes on its way out is there,
+    // and ends the program, ready for the next run.
+    void endTheRun(const std::function<bool()> &written)
+    {
+        QFile(logoutFile()).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER logout answered"))) << m_output.toStdString();
+        ASSERT_TRUE(waitUntil(written)) << m_output.toStdString();
+        m_client.kill();
+        m_client.waitForFinished();
+        QFile::remove(logoutFile());
+        QFile::remove(commandFile());
+        m_commandsGiven = 0;
+        m_output.clear();
+    }
+
     // Gives the driver one command and waits for its answer; an answer that
     // starts with "error" names what the driver could not do.
     QString runDriverCommand(const QString &command)

@@ -39,13 +39,7 @@ protected:
 
     void enter(bool firstRun)
     {
-        startClientEnteringTheWorld(true);
-        if (firstRun)
-            expectInTheWorld();
-        else
-            ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();
-        ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("mapWindowPane visible")) == "true"; }))
-            << m_output.toStdString();
+        enterTheGameScreenInRun(firstRun);
         ASSERT_TRUE(waitUntil([this] {
             return property(QStringLiteral("minimap crosshairVisible")) == "true";
         })) << m_output.toStdString();
@@ -150,14 +144,10 @@ TEST_F(ClientWorldMinimapTest, WalkingPaintsTheMinimapAndItsMarkersAndTilesOutli
     EXPECT_TRUE(showsOnMinimap(19, 31, MinimapCobblestone.rgb()));
 
     // Logging out saves the tiles; the marker file follows its change.
-    QFile(logoutFile()).open(QIODevice::WriteOnly);
-    ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER logout answered"))) << m_output.toStdString();
-    ASSERT_TRUE(waitUntil([this] {
+    endTheRun([this] {
         return !minimapFile(QStringLiteral("Minimap_Color_32000_32000_7.png")).isEmpty() &&
             !minimapFile(QStringLiteral("minimapmarkers.bin")).isEmpty();
-    })) << m_output.toStdString();
-    m_client.kill();
-    m_client.waitForFinished();
+    });
 
     // A tile west of the village whose colour file is damaged on disk.
     const QString folder = QFileInfo(minimapFile(QStringLiteral("minimapmarkers.bin"))).path();
@@ -173,10 +163,6 @@ TEST_F(ClientWorldMinimapTest, WalkingPaintsTheMinimapAndItsMarkersAndTilesOutli
         ASSERT_TRUE(costImage.save(cost, "PNG"));
     }
 
-    QFile::remove(logoutFile());
-    QFile::remove(commandFile());
-    m_commandsGiven = 0;
-    m_output.clear();
     enter(false);
 
     // A field seen in the first run and out of the world's view now comes

@@ -95,36 +95,8 @@ protected:
 
     void restartTheClient()
     {
-        QFile(logoutFile()).open(QIODevice::WriteOnly);
-        ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER logout answered"))) << m_output.toStdString();
-        ASSERT_TRUE(waitUntil([this] { return characterFileContaining(QStringLiteral("weekend")); }))
-            << presetFiles().toStdString();
-        m_client.kill();
-        m_client.waitForFinished();
-        QFile::remove(logoutFile());
-        QFile::remove(commandFile());
-        m_commandsGiven = 0;
-        m_output.clear();
-        startClientEnteringTheWorld(true);
-        ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();
-        ASSERT_TRUE(waitForProperty(QStringLiteral("mapWindowPane visible"), QStringLiteral("true")));
-    }
-
-    // The character files that hold presets, for a failure's message.
-    QString presetFiles() const
-    {
-        QString contents;
-        QDirIterator files(
-            m_root.path(), { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (file.open(QIODevice::ReadOnly)) {
-                const QByteArray text = file.readAll();
-                if (text.contains("Presets"))
-                    contents += file.fileName() + QLatin1Char('\n') + QString::fromUtf8(text);
-            }
-        }
-        return contents;
+        endTheRun([this] { return characterFileContaining(QStringLiteral("weekend")); });
+        enterTheGameScreenInRun(false);
     }
 
     bool characterFileContaining(const QString &text) const
@@ -183,9 +155,7 @@ TEST_F(ClientWorldOutfitTest, TheOfferedOutfitsAreShownAndTheChosenOneReachesThe
 
 TEST_F(ClientWorldOutfitTest, APresetMadeRenamedCopiedPastedAndDeletedIsKeptAcrossARestart)
 {
-    startClientEnteringTheWorld(true);
-    expectInTheWorld();
-    ASSERT_TRUE(waitForProperty(QStringLiteral("mapWindowPane visible"), QStringLiteral("true")));
+    enterTheGameScreenInRun(true);
     measureTheMapWindow();
     openTheOutfitDialog();
     ASSERT_FALSE(HasFatalFailure());

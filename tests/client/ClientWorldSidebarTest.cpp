@@ -45,18 +45,6 @@ QRectF parseRect(const QString &answer)
 
 class ClientWorldSidebar : public ClientWorldSidebarTest {
 protected:
-    // The second run of a test logs in on a world that already saw the first.
-    void enterTheGameScreen(bool firstRun = true)
-    {
-        startClientEnteringTheWorld(true);
-        if (firstRun)
-            expectInTheWorld();
-        else
-            ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER character chosen"))) << m_output.toStdString();
-        ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("mapWindowPane visible")) == "true"; }))
-            << m_output.toStdString();
-    }
-
     QString property(const QString &objectAndName)
     {
         return runDriverCommand(QStringLiteral("property ") + objectAndName);
@@ -70,12 +58,10 @@ protected:
         return waitUntil(
             [&] { return (property(objectName + QStringLiteral(" visible")) == "true") == open; });
     }
-    void logOutAndWaitForFileContaining(const QString &text)
+    // Logging out ends the session, which writes the character's files.
+    void endTheRunWithAFileContaining(const QString &text)
     {
-        QFile(logoutFile()).open(QIODevice::WriteOnly);
-        ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER logout answered"))) << m_output.toStdString();
-        ASSERT_TRUE(waitUntil([&] { return !characterFileContaining(text).isEmpty(); }))
-            << m_output.toStdString();
+        endTheRun([&] { return !characterFileContaining(text).isEmpty(); });
     }
     void showButtons()
     {
@@ -101,7 +87,7 @@ protected:
 
 TEST_F(ClientWorldSidebar, TheBattleListAndTheInventoryStandInTheSidebarBesideTheMap)
 {
-    enterTheGameScreen();
+    enterTheGameScreenInRun(true);
     // A new character starts with the primary battle list, the first list.
     const QString battleList = QStringLiteral("battleListWidget0");
     ASSERT_TRUE(waitForWidget(battleList, true)) << m_output.toStdString();
@@ -137,23 +123,15 @@ TEST_F(ClientWorldSidebar, TheBattleListAndTheInventoryStandInTheSidebarBesideTh
 
 TEST_F(ClientWorldSidebar, TheArrangementOfOneRunComesBackInTheNext)
 {
-    enterTheGameScreen();
+    enterTheGameScreenInRun(true);
     ASSERT_TRUE(waitForWidget(QStringLiteral("battleListWidget0"), true)) << m_output.toStdString();
     showButtons();
     // The skills widget opens below the battle list.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton0 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitForWidget(QStringLiteral("sidebarWidget0"), true)) << m_output.toStdString();
 
-    // Logging out ends the session, which writes the character's files.
-    logOutAndWaitForFileContaining(QStringLiteral("\"skills\""));
-    m_client.kill();
-    m_client.waitForFinished();
-    QFile::remove(logoutFile());
-    QFile::remove(commandFile());
-    m_commandsGiven = 0;
-    m_output.clear();
-
-    enterTheGameScreen(false);
+    endTheRunWithAFileContaining(QStringLiteral("\"skills\""));
+    enterTheGameScreenInRun(false);
     EXPECT_TRUE(waitForWidget(QStringLiteral("sidebarWidget0"), true)) << m_output.toStdString();
     EXPECT_TRUE(waitForWidget(QStringLiteral("battleListWidget0"), true));
     EXPECT_GT(
@@ -162,7 +140,7 @@ TEST_F(ClientWorldSidebar, TheArrangementOfOneRunComesBackInTheNext)
 
 TEST_F(ClientWorldSidebar, AWidgetDraggedByItsTitleMovesToTheOtherSidebarAndIsStoredThere)
 {
-    enterTheGameScreen();
+    enterTheGameScreenInRun(true);
     const QString battleList = QStringLiteral("battleListWidget0");
     ASSERT_TRUE(waitForWidget(battleList, true)) << m_output.toStdString();
     // A wide window leaves the map room for a sidebar on its left.
@@ -198,14 +176,14 @@ TEST_F(ClientWorldSidebar, AWidgetDraggedByItsTitleMovesToTheOtherSidebarAndIsSt
 
     // The session's end writes the arrangement with the new left sidebar.
     QJsonObject options;
-    logOutAndWaitForFileContaining(QStringLiteral("sidebarWidgetsMangerOptions"));
-    ASSERT_TRUE(waitUntil([&] {
+    endTheRun([&] {
         QFile file(characterFileContaining(QStringLiteral("sidebarWidgetsMangerOptions")));
         if (!file.open(QIODevice::ReadOnly))
             return false;
         options = widgetsManagerOptions(QJsonDocument::fromJson(file.readAll()).object());
         return options.value(QLatin1String("leftSidebarCount")).toInt() == 1;
-    })) << QJsonDocument(options).toJson().toStdString();
+    });
+    ASSERT_FALSE(HasFatalFailure()) << QJsonDocument(options).toJson().toStdString();
     // The right sidebar's list comes first, then the left one's.
     const QJsonArray sidebars = options.value(QLatin1String("openWidgetsOrderPerSidebar")).toArray();
     ASSERT_EQ(sidebars.size(), 2) << QJsonDocument(options).toJson().toStdString();
