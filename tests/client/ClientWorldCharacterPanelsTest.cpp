@@ -227,4 +227,17 @@ TEST_F(ClientWorldCharacterPanelsTest, TheSkillsWidgetFollowsTheWorldAndTheSpell
     EXPECT_EQ(said, QStringList { rows.at(1) });
 }
 
+// A spell cast in the world starts its cooldown in the cooldown bar, beside
+// the cooldowns of the spell groups.
+TEST_F(ClientWorldCharacterPanelsTest, TheCooldownBarShowsTheCooldownOfASpellTheWorldStarts)
+{
+    enterTheGameScreenInRun(true);
+    EXPECT_EQ(property(QStringLiteral("spellIcons count")), QStringLiteral("0"));
+    EXPECT_NE(property(QStringLiteral("spellGroupIcons count")), QStringLiteral("0"));
+
+    m_world.startSpellCooldown(2, 2, 30000);
+    EXPECT_TRUE(waitUntil([this] { return property(QStringLiteral("spellIcons count")) == "1"; }))
+        << property(QStringLiteral("spellIcons count")).toStdString();
+}
+
 } // namespace

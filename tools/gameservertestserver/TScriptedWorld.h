@@ -174,6 +174,8 @@ public:
     // New current values of the player (hit points, mana, experience ...),
     // sent as the server sends them after any change.
     void changePlayerValues(const std::function<void(TServerMessageWriter::TPlayerValues &)> &change);
+    // The cooldowns of a spell the player has cast: of the spell and of its group.
+    void startSpellCooldown(quint16 spellID, quint8 spellGroup, quint32 milliseconds);
 
     // The server's answer to one client message of a logged-in connection.
     // A message the world cannot read is answered with nothing.

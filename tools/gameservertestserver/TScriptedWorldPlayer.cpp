@@ -10,4 +10,12 @@ void TScriptedWorld::changePlayerValues(
     sendToClient([this](TWriter &writer) { writePlayerValues(writer); });
 }
 
+void TScriptedWorld::startSpellCooldown(quint16 spellID, quint8 spellGroup, quint32 milliseconds)
+{
+    sendToClient([&](TWriter &writer) {
+        writer.spellDelay(spellID, milliseconds);
+        writer.spellGroupDelay(spellGroup, milliseconds);
+    });
+}
+
 } // namespace dravo::testserver

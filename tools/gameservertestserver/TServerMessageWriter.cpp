@@ -32,6 +32,8 @@ enum EServerOpcode : quint8 {
     PlayerDataBasic = 159,
     PlayerDataCurrent = 160,
     PlayerSkills = 161,
+    SpellDelay = 164,
+    SpellGroupDelay = 165,
     PremiumTrigger = 158,
     Talk = 170,
     SnapBack = 181,
@@ -489,6 +491,20 @@ void TServerMessageWriter::playerDataBasic(bool premium, quint8 vocation)
     u8(0);
     u16(0); // no list entries
     u8(0);
+}
+
+void TServerMessageWriter::spellDelay(quint16 spellID, quint32 milliseconds)
+{
+    u8(SpellDelay);
+    u16(spellID);
+    u32(milliseconds);
+}
+
+void TServerMessageWriter::spellGroupDelay(quint8 spellGroup, quint32 milliseconds)
+{
+    u8(SpellGroupDelay);
+    u8(spellGroup);
+    u32(milliseconds);
 }
 
 void TServerMessageWriter::playerDataCurrent(const TPlayerValues &values)

@@ -194,6 +194,9 @@ public:
         quint8 soulpoints = 0;
     };
     void playerDataCurrent(const TPlayerValues &values);
+    // A spell just cast and the group it blocks, each for a time.
+    void spellDelay(quint16 spellID, quint32 milliseconds);
+    void spellGroupDelay(quint8 spellGroup, quint32 milliseconds);
     struct TSkill {
         quint16 value = 0, baseValue = 0, loyaltyValue = 0;
         quint16 percentHundredths = 0;
