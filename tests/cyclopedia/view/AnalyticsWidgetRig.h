@@ -46,6 +46,8 @@ public:
             { "damageinput_other_damage_source", "something" },
             { "time_minutes_short", "%1m" },
             { "time_hours_and_minutes_short", "%1h %2m" },
+            { "progress_xp_needed_for_next_level", "%1 needed" },
+            { "progress_percent_to_next_level", "%1% to go" },
         };
         return patterns.value(QString::fromLatin1(sourceText));
     }

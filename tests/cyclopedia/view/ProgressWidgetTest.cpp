@@ -61,6 +61,27 @@ TEST_F(ProgressWidgetTest, TheNextLevelNeedsWhatTheLevelTableAsksLessTheExperien
     EXPECT_DOUBLE_EQ(m_Widget.playerLevelProgress(), 0.37);
 }
 
+// The content's tooltip gives every figure in full, one per line.
+TEST_F(ProgressWidgetTest, TheTooltipGivesEveryFigureInFull)
+{
+    m_pPlayer->setLevel(7);
+    m_pPlayer->setExperience(4100);
+    m_pPlayer->setLevelPercent(37);
+    gain(1500000);
+    ASSERT_NE(m_Widget.widgetQuickItem(), nullptr);
+    QVariant text;
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(m_Widget.widgetQuickItem(), "tooltipText", Q_RETURN_ARG(QVariant, text)));
+    const QStringList lines = text.toString().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 5) << text.toString().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("progress_xp_gain 1,500,000"));
+    EXPECT_TRUE(lines[1].startsWith(QLatin1String("progress_xp_per_hour_current ")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QLatin1String("progress_xp_per_hour_target "))) << "the gauge is shown";
+    EXPECT_EQ(lines[3], QStringLiteral("100 needed"));
+    EXPECT_EQ(lines[4], QStringLiteral("63% to go"));
+}
+
 TEST_F(ProgressWidgetTest, TheTimeToTheNextLevelIsShownOnlyWhileExperienceComesAndWithinReach)
 {
     EXPECT_EQ(m_Widget.timeToNextLevel(), QStringLiteral("-")) << "no experience per minute yet";

@@ -14,6 +14,26 @@ DravoSidebarWidget {
         return text ? text.split("\u009c")[0] : "0"
     }
 
+    // The content's tooltip: every figure in full, one per line.
+    function tooltipText() {
+        if (!widgetController)
+            return ""
+        let lines = []
+        if (baseRows)
+            lines.push(qsTrId("progress_base_xp_gain") + " " + firstVariant(widgetController.baseAccumulatedXpString))
+        lines.push(qsTrId("progress_xp_gain") + " " + firstVariant(widgetController.accumulatedXpString))
+        if (baseRows)
+            lines.push(qsTrId("progress_base_xp_per_hour_current") + " "
+                       + firstVariant(widgetController.baseXpPerHourString))
+        lines.push(qsTrId("progress_xp_per_hour_current") + " " + firstVariant(widgetController.xpPerHourString))
+        if (widgetController.isGaugeVisible)
+            lines.push(qsTrId("progress_xp_per_hour_target") + " " + widgetController.xpGaugeTargetValueString)
+        lines.push(qsTrId("progress_xp_needed_for_next_level").arg(widgetController.experiencePointsNeededForNextLevel))
+        lines.push(qsTrId("progress_percent_to_next_level")
+                   .arg(Math.round((1 - widgetController.playerLevelProgress) * 100)))
+        return lines.join("\n")
+    }
+
     title: qsTrId("progress_caption")
     iconSource: "/images/skin/classic/icon-progressanalyser-widget.png"
     minContentHeight: 63
@@ -42,10 +62,15 @@ DravoSidebarWidget {
         boundsBehavior: Flickable.StopAtBounds
 
         MouseArea {
+            objectName: "progressContentArea"
             width: parent.width
             height: column.implicitHeight
             acceptedButtons: Qt.RightButton
+            hoverEnabled: true
             onClicked: if (root.widgetController) root.widgetController.onShowContextMenu()
+            ToolTip.visible: containsMouse
+            ToolTip.delay: 1000
+            ToolTip.text: containsMouse ? root.tooltipText() : ""
         }
 
         ColumnLayout {

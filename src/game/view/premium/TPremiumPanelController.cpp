@@ -19,6 +19,9 @@ TPremiumPanelController::TPremiumPanelController()
     TPremiumMessage::createPremiumMessageMap(m_PremiumMessageMap, false);
     m_PremiumMessageMap[PremiumTimeReminderFeature] = std::make_shared<TPremiumMessageRenewPremium>(false);
     m_HighlightTimer.setSingleShot(true);
+    // Which highlight lasts longer is decided on the time left; a coarse
+    // timer could report up to 5 % more than it was given.
+    m_HighlightTimer.setTimerType(Qt::PreciseTimer);
     m_HighlightTimer.setInterval(DeeplinkHighlightMilliseconds);
     connect(&m_HighlightTimer, &QTimer::timeout, this, &TPremiumPanelController::stopHighlight);
 }
