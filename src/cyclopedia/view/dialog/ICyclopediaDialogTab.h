@@ -1,21 +1,30 @@
 #pragma once
 
 #include "cyclopedia/view/dialog/TCyclopediaDialogContext.h"
-#include "gamewindow/dialogs/IDialogTabPage.h"
 #include "input/gameactions/IGameAction.h"
+
+#include <QObject>
 
 #include <memory>
 
+namespace dravo::game {
+class IGameSession;
+}
+
 namespace dravo::cyclopedia {
 
-// A tab of the cyclopedia: besides being shown and hidden, it hands out what
-// it shows as its own alternative of the context and returns to such a view.
-class ICyclopediaDialogTab : public gamewindow::IDialogTabPage {
+// A tab of the cyclopedia: the dialog hands it every session and tells it
+// when it becomes the visible tab and when it stops being so; it hands out
+// what it shows as its own alternative of the context and returns to such a
+// view.
+class ICyclopediaDialogTab : public QObject {
     Q_OBJECT
 
 public:
-    using IDialogTabPage::IDialogTabPage;
+    using QObject::QObject;
 
+    // Drops the connections to the previous session; the session may be empty.
+    virtual void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) = 0;
     virtual TCyclopediaDialogContext captureContext() const = 0;
     // Every game action the dialog receives, for the tabs that answer some;
     // most tabs answer none.
@@ -25,6 +34,8 @@ public:
     }
 
 public slots:
+    virtual void showDialogTab() = 0;
+    virtual void hideDialogTab() = 0;
     // Another tab's alternative throws std::invalid_argument ("Invalid cyclopedia context type.").
     virtual void restoreContext(const dravo::cyclopedia::TCyclopediaDialogContext &CyclopediaContext) = 0;
 };

@@ -1,8 +1,11 @@
-#include "gamewindow/optionsmenu/TOptionsMenuDialogController.h"
+#include "client/optionsmenu/TOptionsMenuDialogController.h"
 
 #include "input/gameactions/TGameActionSimple.h"
 
-namespace dravo::gamewindow {
+namespace dravo::client {
+
+using gamewindow::TMessageDialogButton;
+using gamewindow::TMessageDialogController;
 
 TOptionsMenuDialogController::TOptionsMenuDialogController(QQmlEngine *pEngine, QQuickItem *pDialogParentItem)
     : m_RestartMessage(pEngine, pDialogParentItem)
@@ -29,4 +32,4 @@ void TOptionsMenuDialogController::onResartMessageControllerClicked(
     emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(RestartClientActionType));
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::client

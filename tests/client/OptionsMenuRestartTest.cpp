@@ -1,11 +1,11 @@
-#include "gamewindow/optionsmenu/TOptionsMenuDialogController.h"
+#include "client/optionsmenu/TOptionsMenuDialogController.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using dravo::client::TOptionsMenuDialogController;
 using dravo::gamewindow::TMessageDialogButton;
-using dravo::gamewindow::TOptionsMenuDialogController;
 using TButtonId = TMessageDialogButton::EMessageDialogButtonIdentifier;
 
 TEST(OptionsMenuRestartTest, OnlyTheRestartButtonAsksForARestartEachTimeAnew)

@@ -11,7 +11,7 @@
 class QQmlEngine;
 class QQuickItem;
 
-namespace dravo::gamewindow {
+namespace dravo::client {
 
 // The part of the options menu that asks for a restart: when applied options
 // change a graphics setting that takes effect only after a restart, the menu
@@ -28,7 +28,7 @@ public:
     ~TOptionsMenuDialogController() override;
 
     void showRestartMessage(const QString &caption, const QString &text);
-    TMessageDialogController &restartMessage() { return m_RestartMessage; }
+    gamewindow::TMessageDialogController &restartMessage() { return m_RestartMessage; }
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
@@ -38,7 +38,7 @@ public slots:
         dravo::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier ButtonIdentifier);
 
 private:
-    TMessageDialogController m_RestartMessage;
+    gamewindow::TMessageDialogController m_RestartMessage;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::client
