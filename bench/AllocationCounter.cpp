@@ -1,12 +1,34 @@
 #include "AllocationCounter.h"
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cerrno>
+#include <cstddef>
+
+// glibc's own allocator under the names it exports for programs that replace
+// malloc. Every other allocation function of the C and C++ libraries (operator
+// new and its aligned and nothrow forms, strdup, Qt's QArrayData) ends in one
+// of the functions below.
+extern "C" {
+void *__libc_malloc(std::size_t size);
+void *__libc_calloc(std::size_t count, std::size_t size);
+void *__libc_realloc(void *pMemory, std::size_t size);
+void *__libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void *pMemory);
+}
 
 namespace {
 
 std::atomic<std::uint64_t> allocations { 0 };
+
+void countAllocation()
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool isPowerOfTwo(std::size_t value)
+{
+    return value != 0 && (value & (value - 1)) == 0;
+}
 
 } // namespace
 
@@ -15,20 +37,56 @@ std::uint64_t dravo::bench::allocationCount()
     return allocations.load(std::memory_order_relaxed);
 }
 
-void *operator new(std::size_t size)
+extern "C" {
+
+void *malloc(std::size_t size)
 {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *pMemory = std::malloc(size == 0 ? 1 : size))
-        return pMemory;
-    throw std::bad_alloc();
+    countAllocation();
+    return __libc_malloc(size);
 }
 
-void operator delete(void *pMemory) noexcept
+void *calloc(std::size_t count, std::size_t size)
 {
-    std::free(pMemory);
+    countAllocation();
+    return __libc_calloc(count, size);
 }
 
-void operator delete(void *pMemory, std::size_t) noexcept
+// Growing or shrinking a block may move it: counted as an allocation, as a
+// vector's reallocation is. Freeing through realloc is not.
+void *realloc(void *pMemory, std::size_t size)
 {
-    std::free(pMemory);
+    if (pMemory == nullptr || size != 0)
+        countAllocation();
+    return __libc_realloc(pMemory, size);
 }
+
+void *memalign(std::size_t alignment, std::size_t size)
+{
+    countAllocation();
+    return __libc_memalign(alignment, size);
+}
+
+void *aligned_alloc(std::size_t alignment, std::size_t size)
+{
+    countAllocation();
+    return __libc_memalign(alignment, size);
+}
+
+int posix_memalign(void **ppMemory, std::size_t alignment, std::size_t size)
+{
+    if (!isPowerOfTwo(alignment) || alignment % sizeof(void *) != 0)
+        return EINVAL;
+    countAllocation();
+    void *pMemory = __libc_memalign(alignment, size);
+    if (pMemory == nullptr)
+        return ENOMEM;
+    *ppMemory = pMemory;
+    return 0;
+}
+
+void free(void *pMemory)
+{
+    __libc_free(pMemory);
+}
+
+} // extern "C"
