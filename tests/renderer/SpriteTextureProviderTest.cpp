@@ -38,6 +38,19 @@ TEST_F(ProviderFixture, ASpriteIsUploadedOnceAndItsUseRefreshed)
     EXPECT_EQ(provider.cache().used(), 32u * 32u);
 }
 
+TEST_F(ProviderFixture, AKeptEntryCarriesItsSpriteSoThatANodeShowingItNeedsNoLookUp)
+{
+    auto pEntry = provider.createSpriteTextureEntry(TSolidColorSpriteInfo(Qt::red));
+    ASSERT_TRUE(pEntry && pEntry->m_pIdentifier);
+    EXPECT_TRUE(isSameSpriteTextureIdentifier(*pEntry->m_pIdentifier, TSolidColorSpriteInfo(Qt::red)));
+    EXPECT_FALSE(isSameSpriteTextureIdentifier(*pEntry->m_pIdentifier, TSolidColorSpriteInfo(Qt::blue)));
+
+    pResolver->m_MakeIncompleteSprites = true;
+    auto pIncomplete = provider.createSpriteTextureEntry(TSolidColorSpriteInfo(Qt::green));
+    ASSERT_TRUE(pIncomplete);
+    EXPECT_FALSE(pIncomplete->m_pIdentifier) << "an incomplete entry is asked for again anyway";
+}
+
 TEST_F(ProviderFixture, IncompleteSpritesAreDrawnButNeverKept)
 {
     pResolver->m_MakeIncompleteSprites = true;

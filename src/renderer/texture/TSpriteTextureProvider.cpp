@@ -53,6 +53,10 @@ std::shared_ptr<TSpriteTexture> TSpriteTextureProvider::createSpriteTextureEntry
         pEntry->m_Incomplete = true;
         return pEntry;
     }
+    // A node that shows this sprite again keeps the entry by comparing
+    // identifiers, without a cache look-up; eviction and removal mark the
+    // entry incomplete, which sends the node back to the cache.
+    pEntry->m_pIdentifier = identifier.clone();
     m_pCache->insert(identifier, pEntry, isAtlasTexture);
     return pEntry;
 }
