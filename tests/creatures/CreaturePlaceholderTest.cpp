@@ -228,4 +228,26 @@ TEST_F(CreaturePlaceholderTest, MountedCreatureDrawsMarksMountAndOutfitWithTheMo
     EXPECT_EQ(onFoot[1].m_SpriteOffset.x, 4);
 }
 
+TEST_F(CreaturePlaceholderTest, TheFramesKeepTheirSpriteUntilTheirColoursChange)
+{
+    m_pCreature->setTargetMarkColor(Qt::red);
+    const auto first = collect();
+    const auto again = collect();
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again[0].m_pSpriteInfo, first[0].m_pSpriteInfo) << "unchanged frames draw with the same sprite";
+
+    m_pCreature->setPermanentMarkColor(Qt::blue);
+    const auto changed = collect();
+    ASSERT_FALSE(changed.empty());
+    EXPECT_NE(changed[0].m_pSpriteInfo, first[0].m_pSpriteInfo);
+    const auto &marks = dynamic_cast<const dravo::appearances::TCreatureMarkAppearanceInstanceSpriteInfo &>(
+        *changed[0].m_pSpriteInfo);
+    EXPECT_EQ(marks.getMarkColors(), (std::vector<QColor> { QColor(Qt::red), QColor(Qt::blue) }));
+    const auto &before = dynamic_cast<const dravo::appearances::TCreatureMarkAppearanceInstanceSpriteInfo &>(
+        *first[0].m_pSpriteInfo);
+    EXPECT_EQ(before.getMarkColors(), std::vector<QColor> { QColor(Qt::red) })
+        << "a frame already handed out keeps what it showed";
+}
+
 } // namespace

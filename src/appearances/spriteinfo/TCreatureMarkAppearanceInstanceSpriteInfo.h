@@ -20,7 +20,7 @@ public:
     QRect getBoundingRect() const override;
     QSize getSpriteSize() const override;
 
-    std::vector<QColor> getMarkColors() const { return m_MarkColors; }
+    const std::vector<QColor> &getMarkColors() const { return m_MarkColors; }
 
 private:
     std::vector<QColor> m_MarkColors;

@@ -27,5 +27,8 @@ struct TCreatureMarkSwitches {
 // is the hover mark, which skipWhiteTargetFrame leaves out.
 std::vector<QColor> getCreatureMarkColors(
     const TCreatureMarks &marks, const TCreatureMarkSwitches &switches, bool skipWhiteTargetFrame);
+// The same into a list that keeps its room, for a caller that asks every frame.
+void collectCreatureMarkColors(const TCreatureMarks &marks, const TCreatureMarkSwitches &switches,
+    bool skipWhiteTargetFrame, std::vector<QColor> &colors);
 
 } // namespace dravo::creatures

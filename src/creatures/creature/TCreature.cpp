@@ -454,6 +454,11 @@ std::vector<QColor> TCreature::getWorldMapMarkColors() const
     return markColors(!markOptions.mouseHighlightTarget);
 }
 
+void TCreature::collectWorldMapMarkColors(std::vector<QColor> &colors) const
+{
+    collectCreatureMarkColors(getMarks(), markSwitches(), markOptions.mouseHighlightTarget, colors);
+}
+
 std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> TCreature::getOutfitSharedData() const
 {
     return m_pOutfit ? m_pOutfit->getIdleSpriteInfo() : nullptr;
@@ -578,8 +583,12 @@ TCreatureMarks TCreature::getMarks() const
 
 std::vector<QColor> TCreature::markColors(bool withHoverMark) const
 {
-    return getCreatureMarkColors(getMarks(),
-        { markOptions.showTargetFrame, markOptions.showPvpFrames, markOptions.showFrames }, !withHoverMark);
+    return getCreatureMarkColors(getMarks(), markSwitches(), !withHoverMark);
+}
+
+TCreatureMarkSwitches TCreature::markSwitches() const
+{
+    return { markOptions.showTargetFrame, markOptions.showPvpFrames, markOptions.showFrames };
 }
 
 } // namespace dravo::creatures

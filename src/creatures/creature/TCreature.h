@@ -142,6 +142,8 @@ public:
     // Outermost frame first: target, permanent, temporary.
     virtual std::vector<QColor> getVisibleMarkColors() const;
     virtual std::vector<QColor> getWorldMapMarkColors() const;
+    // The same into a list that keeps its room: the map asks every frame.
+    virtual void collectWorldMapMarkColors(std::vector<QColor> &colors) const;
     // The frames as they are set, whatever is shown of them.
     virtual TCreatureMarks getMarks() const;
     virtual std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> getOutfitSharedData() const;
@@ -184,6 +186,7 @@ private:
     // their sprites even when nothing changed.
     void refreshInstances(bool animate);
     std::vector<QColor> markColors(bool withHoverMark) const;
+    TCreatureMarkSwitches markSwitches() const;
 
     TCreatureID m_ID = 0;
     bool m_IsPlayerCreature = false;

@@ -69,9 +69,8 @@ void TCreaturePlaceholderAppearanceInstance::collectSpriteDrawCommandInfos(
     const worldmap::TWorldMapSubfieldExtent spriteOffset = spriteOffsetOf(*pCreature);
 
     if (pCreature->hasVisibleMark()) {
-        infos.push_back({ &getAppearanceType(),
-            std::make_shared<TCreatureMarkAppearanceInstanceSpriteInfo>(pCreature->getWorldMapMarkColors()),
-            position, spriteOffset, movement, InstanceDrawLayer, true });
+        infos.push_back({ &getAppearanceType(), markSpriteInfo(*pCreature), position, spriteOffset, movement,
+            InstanceDrawLayer, true });
     }
     const bool walking = showsWalkingSprite(*pCreature);
     const auto sprite = [walking](const TOutfitAppearanceInstance &instance) {
@@ -84,6 +83,15 @@ void TCreaturePlaceholderAppearanceInstance::collectSpriteDrawCommandInfos(
     if (const std::shared_ptr<TOutfitAppearanceInstance> pOutfit = pCreature->getOutfitAppearanceInstance())
         infos.push_back({ &getAppearanceType(), sprite(*pOutfit), position, spriteOffset, movement,
             OutfitDrawLayer, true });
+}
+
+const std::shared_ptr<TCreatureMarkAppearanceInstanceSpriteInfo> &
+TCreaturePlaceholderAppearanceInstance::markSpriteInfo(const creatures::TCreature &creature) const
+{
+    creature.collectWorldMapMarkColors(m_MarkColors);
+    if (!m_pMarkSpriteInfo || m_pMarkSpriteInfo->getMarkColors() != m_MarkColors)
+        m_pMarkSpriteInfo = std::make_shared<TCreatureMarkAppearanceInstanceSpriteInfo>(m_MarkColors);
+    return m_pMarkSpriteInfo;
 }
 
 std::shared_ptr<creatures::TCreature> TCreaturePlaceholderAppearanceInstance::getCreature() const

@@ -3,6 +3,8 @@
 #include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
 #include "appearances/instances/TWorldMapAppearanceInstance.h"
 
+#include <QColor>
+
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,8 @@ class TCreature;
 }
 
 namespace dravo::appearances {
+
+class TCreatureMarkAppearanceInstanceSpriteInfo;
 
 // Stands for a creature in the instance list of its world-map field and draws
 // the creature's marks, mount and outfit at its walking offset. It never
@@ -44,12 +48,19 @@ private:
     std::uint8_t elevationOf(const creatures::TCreature &creature) const;
     worldmap::TWorldMapSubfieldExtent spriteOffsetOf(const creatures::TCreature &creature) const;
     bool showsWalkingSprite(const creatures::TCreature &creature) const;
+    // Made again only when the creature's frames change, so that a marked
+    // creature costs no allocation per frame.
+    const std::shared_ptr<TCreatureMarkAppearanceInstanceSpriteInfo> &markSpriteInfo(
+        const creatures::TCreature &creature) const;
 
     std::weak_ptr<creatures::TCreature> m_pCreature;
     bool m_KeepWalkingSprite = false;
     bool m_IsWalkingSpriteSuppressed = false;
     ::shared::TMilliseconds m_LastUpdate = 0;
     ::shared::TMilliseconds m_LastMovingTime = 0;
+    // Scratch list of the frames' colours; it keeps its room between frames.
+    mutable std::vector<QColor> m_MarkColors;
+    mutable std::shared_ptr<TCreatureMarkAppearanceInstanceSpriteInfo> m_pMarkSpriteInfo;
 };
 
 } // namespace dravo::appearances
