@@ -136,4 +136,40 @@ TEST(LightMapTest, LookupsProjectOtherFloorsAndInterpolateBetweenFields)
     EXPECT_EQ(map.colorAt(TWorldMapCoordinate(Origin.x, Origin.y, 7)), QColor(Qt::white));
 }
 
+TEST(LightMapTest, AMapMadeOverForAnotherViewIsTheMapMadeForIt)
+{
+    TLightMapSettings cloudy = darkness();
+    cloudy.ambientLevel = 0.6f;
+    cloudy.cloudFactor = 0.5f;
+    cloudy.serverAmbientColor = QColor(40, 80, 120);
+    const TWorldMapCoordinate underground(90, 190, 9);
+
+    // A lit and clouded surface view, then views of other sizes, floors and settings.
+    TLightMap reused(Origin, 18, 14, cloudy);
+    reused.computeCloudGrid(5000);
+    reused.addLightSource(cellCorner(4, 4), { 6, Qt::yellow }, Everywhere);
+    struct View {
+        TWorldMapCoordinate origin;
+        int width;
+        int height;
+        TLightMapSettings settings;
+    };
+    for (const View &view : { View { underground, 10, 8, darkness() }, View { Origin, 22, 16, cloudy },
+             View { Origin, 18, 14, darkness() } }) {
+        reused.reset(view.origin, view.width, view.height, view.settings);
+        TLightMap made(view.origin, view.width, view.height, view.settings);
+        for (TLightMap *pMap : { &reused, &made }) {
+            if (view.settings.cloudFactor != 1.0f)
+                pMap->computeCloudGrid(9000);
+            pMap->setAmbientAt(view.origin, true);
+            pMap->addLightSource(
+                TWorldMapSubfieldCoordinate(32 * view.origin.x + 64, 32 * view.origin.y + 64, view.origin.z),
+                { 4, Qt::red }, Everywhere);
+        }
+        EXPECT_EQ(reused.origin(), made.origin());
+        EXPECT_EQ(reused.isAboveGround(), made.isAboveGround());
+        EXPECT_EQ(reused.toImage(), made.toImage()) << view.origin.z << " " << view.width;
+    }
+}
+
 } // namespace

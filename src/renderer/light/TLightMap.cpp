@@ -34,26 +34,33 @@ QColor scaled(const QColor &color, float factor)
 
 TLightMap::TLightMap(
     const TWorldMapCoordinate &origin, int width, int height, const TLightMapSettings &settings)
-    : m_Origin(origin)
-    , m_SubfieldOrigin(SubfieldsPerField * origin.x, SubfieldsPerField * origin.y, origin.z)
-    , m_Width(std::max(width, 0))
-    , m_Height(std::max(height, 0))
-    , m_CloudWidth(m_Width + CloudMargin)
-    , m_CloudHeight(m_Height + CloudMargin)
-    , m_CloudOriginX(origin.x + origin.z - LastSurfaceFloor)
-    , m_CloudOriginY(origin.y + origin.z - LastSurfaceFloor)
-    , m_AmbientLevel(static_cast<std::uint8_t>(std::clamp(settings.ambientLevel, 0.0f, 1.0f) * 127))
-    , m_DefaultColor(origin.z <= LastSurfaceFloor ? QColor(200, 200, 255) : QColor(255, 255, 255))
-    , m_LevelSeparatorFactor(settings.levelSeparatorFactor)
-    , m_CloudFactor(settings.cloudFactor)
-    , m_IndoorFactor(settings.cloudFactor * settings.cloudFactor)
-    , m_ServerAmbientColor(settings.serverAmbientColor)
-    , m_AboveGround(origin.z <= LastSurfaceFloor)
-    , m_CloudFactors(static_cast<std::size_t>(m_CloudWidth) * static_cast<std::size_t>(m_CloudHeight),
-          std::numeric_limits<float>::quiet_NaN())
 {
-    m_AmbientColors[false] = ambientColor(false);
-    m_AmbientColors[true] = ambientColor(true);
+    reset(origin, width, height, settings);
+}
+
+void TLightMap::reset(
+    const TWorldMapCoordinate &origin, int width, int height, const TLightMapSettings &settings)
+{
+    m_Origin = origin;
+    m_SubfieldOrigin =
+        TWorldMapSubfieldCoordinate(SubfieldsPerField * origin.x, SubfieldsPerField * origin.y, origin.z);
+    m_Width = std::max(width, 0);
+    m_Height = std::max(height, 0);
+    m_CloudWidth = m_Width + CloudMargin;
+    m_CloudHeight = m_Height + CloudMargin;
+    m_CloudOriginX = origin.x + origin.z - LastSurfaceFloor;
+    m_CloudOriginY = origin.y + origin.z - LastSurfaceFloor;
+    m_AmbientLevel = static_cast<std::uint8_t>(std::clamp(settings.ambientLevel, 0.0f, 1.0f) * 127);
+    m_DefaultColor = origin.z <= LastSurfaceFloor ? QColor(200, 200, 255) : QColor(255, 255, 255);
+    m_LevelSeparatorFactor = settings.levelSeparatorFactor;
+    m_CloudFactor = settings.cloudFactor;
+    m_IndoorFactor = settings.cloudFactor * settings.cloudFactor;
+    m_ServerAmbientColor = settings.serverAmbientColor;
+    m_AboveGround = origin.z <= LastSurfaceFloor;
+    m_CloudFactors.assign(static_cast<std::size_t>(m_CloudWidth) * static_cast<std::size_t>(m_CloudHeight),
+        std::numeric_limits<float>::quiet_NaN());
+    m_AmbientColors[0] = ambientColor(false);
+    m_AmbientColors[1] = ambientColor(true);
     m_Cells.assign(
         static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height), ambientColor(m_AboveGround));
 }
@@ -189,7 +196,7 @@ void TLightMap::setAmbientAt(const TWorldMapCoordinate &coordinate, bool outdoor
 
 void TLightMap::setAmbientAt(const TWorldMapCoordinate &coordinate, bool key, bool outdoor)
 {
-    QColor color = m_AmbientColors.at(key);
+    QColor color = m_AmbientColors[key ? 1 : 0];
     if (m_IndoorFactor != 1.0f && key)
         color = scaled(color, attenuationAt(coordinate, outdoor));
     setColorAt(coordinate, color);

@@ -6,9 +6,9 @@
 #include <QColor>
 #include <QImage>
 
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <vector>
 
 namespace dravo::worldmap {
@@ -37,6 +37,10 @@ class TLightMap {
 public:
     TLightMap(const TWorldMapCoordinate &origin, int width, int height, const TLightMapSettings &settings);
     virtual ~TLightMap();
+
+    // The state of a light map just made with these arguments, keeping the
+    // room of the cell lists, so that a map made every frame allocates nothing.
+    void reset(const TWorldMapCoordinate &origin, int width, int height, const TLightMapSettings &settings);
 
     virtual TWorldMapCoordinate origin() const;
     virtual QColor *cellAt(const TWorldMapCoordinate &coordinate);
@@ -75,20 +79,21 @@ private:
 
     TWorldMapCoordinate m_Origin;
     TWorldMapSubfieldCoordinate m_SubfieldOrigin;
-    int m_Width;
-    int m_Height;
-    int m_CloudWidth;
-    int m_CloudHeight;
-    int m_CloudOriginX;
-    int m_CloudOriginY;
-    std::uint8_t m_AmbientLevel;
+    int m_Width = 0;
+    int m_Height = 0;
+    int m_CloudWidth = 0;
+    int m_CloudHeight = 0;
+    int m_CloudOriginX = 0;
+    int m_CloudOriginY = 0;
+    std::uint8_t m_AmbientLevel = 0;
     QColor m_DefaultColor;
-    float m_LevelSeparatorFactor;
-    float m_CloudFactor;
-    float m_IndoorFactor;
+    float m_LevelSeparatorFactor = 0.0f;
+    float m_CloudFactor = 0.0f;
+    float m_IndoorFactor = 0.0f;
     QColor m_ServerAmbientColor;
-    std::map<bool, QColor> m_AmbientColors;
-    bool m_AboveGround;
+    // Indoor (0) and outdoor (1).
+    std::array<QColor, 2> m_AmbientColors;
+    bool m_AboveGround = false;
     std::vector<QColor> m_Cells;
     std::vector<float> m_CloudFactors;
 };

@@ -395,9 +395,15 @@ std::shared_ptr<TLightMap> TWorldMapRenderProvider::createLightMap(const TLightS
     settings.levelSeparatorFactor = m_pClientOptions->getFloatOption(EClientOption::lightLevelSeparatorLevel);
     settings.cloudFactor = m_pClientOptions->getFloatOption(EClientOption::lightAttenuationCloudsIndoor);
     settings.serverAmbientColor = m_pAmbientLightStorage->effectiveColor();
-    auto pLightMap = std::make_shared<TLightMap>(
-        TWorldMapCoordinate(v.x + v.z - viewFloor, v.y + v.z - viewFloor, viewFloor), width, height,
-        settings);
+    const TWorldMapCoordinate origin(v.x + v.z - viewFloor, v.y + v.z - viewFloor, viewFloor);
+    // The last frame's map is made over in its own room unless a view still holds it.
+    std::shared_ptr<TLightMap> pLightMap;
+    if (m_pLightMap && m_pLightMap.use_count() == 1) {
+        pLightMap = m_pLightMap;
+        pLightMap->reset(origin, width, height, settings);
+    } else {
+        pLightMap = std::make_shared<TLightMap>(origin, width, height, settings);
+    }
     TLightMap &lightMap = *pLightMap;
     if (settings.cloudFactor != 1.0f)
         lightMap.computeCloudGrid(m_FrameTimestamp);
