@@ -148,6 +148,7 @@ TEST_F(StoreDialogQmlTest, ACategoryPageShowsTheSelectedOfferAndUnfoldsItsParent
 TEST_F(StoreDialogQmlTest, ASearchNeedsThreeCharactersAndClearsTheField)
 {
     openWithHomePage();
+    showCategory("Potions", { priced("Health Potion", 3, 10) });
     QObject *pField = find("storeSearchField");
     ASSERT_NE(pField, nullptr);
     pField->setProperty("text", "ma");
@@ -164,7 +165,9 @@ TEST_F(StoreDialogQmlTest, ASearchNeedsThreeCharactersAndClearsTheField)
 
     m_pStorage->setSearchResults({ priced("Mana Potion", 1, 50) }, 0, EStoreSortOrder::None, false);
     EXPECT_EQ(loadedPage(), "qrc:/qml/StoreOfferPage.qml");
-    EXPECT_TRUE(read("storeCategory_Search Results", "checked").toBool());
+    // The category's offer page stays and shows the results.
+    EXPECT_EQ(read("storeCurrentOfferName", "text").toString(), "Mana Potion");
+    EXPECT_TRUE(read("storeCategory_SearchResults", "checked").toBool());
 }
 
 TEST_F(StoreDialogQmlTest, TheHistoryButtonShowsThePagesOfTheHistory)

@@ -18,10 +18,13 @@ Column {
         return false
     }
 
+    // Names without blanks, so that a button is found by its category.
+    function buttonName(text) { return "storeCategory_" + text.replace(/\s/g, "") }
+
     spacing: 1
 
     Button {
-        objectName: "storeCategory_" + text
+        objectName: root.buttonName(text)
         width: root.width
         height: 22
         text: root.category ? root.category.name : ""
@@ -53,7 +56,7 @@ Column {
     Repeater {
         model: root.subcategorySelected ? root.subcategories : []
         delegate: Button {
-            objectName: "storeCategory_" + text
+            objectName: root.buttonName(text)
             x: 12
             width: root.width - 12
             height: 20

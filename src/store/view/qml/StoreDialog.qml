@@ -21,6 +21,9 @@ DravoDialog {
     }
 
     function loadPage(url) {
+        // The same page stays, with its controller, for another category.
+        if (pageLoader.source.toString() === url)
+            return
         if (pageLoader.item)
             pageLoader.item.controller = null
         pageLoader.source = url
