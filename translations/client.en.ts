@@ -4900,5 +4900,17 @@ Total: %3 gold</translation>
         <source>store_offer_state_time</source>
         <translation>Limited Time</translation>
     </message>
+    <message id="store_get_coins">
+        <source>store_get_coins</source>
+        <translation>Get Coins</translation>
+    </message>
+    <message id="store_get_coins_tooltip">
+        <source>store_get_coins_tooltip</source>
+        <translation>Buy coins on the website</translation>
+    </message>
+    <message id="store_trade_character_tooltip">
+        <source>store_trade_character_tooltip</source>
+        <translation>Trade a character for coins</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 // categories, the pages follow the selected category, searches and history
 // pages are asked for from the server.
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/WebsiteGameActions.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "store/StoreTestTranslation.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
@@ -196,6 +198,28 @@ TEST_F(StoreDialogQmlTest, TheHistoryButtonShowsThePagesOfTheHistory)
     EXPECT_FALSE(read("storeHistoryPreviousPage", "visible").toBool());
     QMetaObject::invokeMethod(find("storeHistoryNextPage"), "clicked");
     EXPECT_FALSE(read("storeHistoryNextPage", "enabled").toBool()) << "until the next page arrives";
+}
+
+TEST_F(StoreDialogQmlTest, TheCoinsAndTradeButtonsPublishTheirActionsWithOrWithoutASession)
+{
+    std::vector<int> published;
+    QObject::connect(&m_Controller, &TStoreDialogController::publishGameAction,
+        [&](std::shared_ptr<dravo::input::IGameAction> pAction) {
+            published.push_back(pAction->getActionType());
+        });
+    openWithHomePage();
+    QMetaObject::invokeMethod(find("storeGetCoinsButton"), "clicked");
+    QMetaObject::invokeMethod(find("storeTradeCharacterButton"), "clicked");
+    const std::vector<int> actions { dravo::input::OpenStoreGetCoinsUrlActionType,
+        dravo::input::TGameActionOpenTradeCharacterDialog::ActionType };
+    EXPECT_EQ(published, actions);
+
+    // Neither needs the session's store.
+    m_Controller.setGameSession(nullptr);
+    published.clear();
+    m_Controller.openGetCoinsUrl();
+    m_Controller.requestTradeCharacter();
+    EXPECT_EQ(published, actions);
 }
 
 } // namespace

@@ -127,6 +127,18 @@ DravoDialog {
         RowLayout {
             Layout.fillWidth: true
             Item { Layout.fillWidth: true }
+            DravoGetCoinsButton {
+                objectName: "storeGetCoinsButton"
+                onClicked: root.controller.openGetCoinsUrl()
+            }
+            Button {
+                objectName: "storeTradeCharacterButton"
+                icon.source: "/images/icon-charactertrade.png"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("store_trade_character_tooltip")
+                onClicked: root.controller.requestTradeCharacter()
+            }
+            Item { Layout.preferredWidth: 20 }
             Button {
                 objectName: "storeHistoryButton"
                 text: qsTrId("history")
