@@ -45,8 +45,8 @@ pp::GameserverMessageStoreOffers storeBenchmarkCategoryMessage(int offers, int q
             pQuantity->set_value_1(static_cast<std::uint32_t>(offer * quantities + quantity + 1));
             pQuantity->set_value_2(static_cast<std::uint32_t>(1 + quantity * 5));
             pQuantity->set_value_3(static_cast<std::uint32_t>(100 + offer));
+            pQuantity->set_flag_5(quantity != 2);
             if (quantity == 2) {
-                pQuantity->set_flag_5(true);
                 pQuantity->add_values_6(0);
             }
         }

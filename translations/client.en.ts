@@ -4832,5 +4832,85 @@ Total: %3 gold</translation>
         <source>store</source>
         <translation>Store</translation>
     </message>
+    <message id="store_button_tooltip">
+        <source>store_button_tooltip</source>
+        <translation>Open the store</translation>
+    </message>
+    <message id="store_caption">
+        <source>store_caption</source>
+        <translation>Store</translation>
+    </message>
+    <message id="store_home_catergory_name">
+        <source>store_home_catergory_name</source>
+        <translation>Home</translation>
+    </message>
+    <message id="store_recently_added">
+        <source>store_recently_added</source>
+        <translation>Recently Added</translation>
+    </message>
+    <message id="store_offer_disabled_with_configure_description">
+        <source>store_offer_disabled_with_configure_description</source>
+        <translation>This offer cannot be configured or bought at the moment.&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message id="store_offer_disabled_description">
+        <source>store_offer_disabled_description</source>
+        <translation>This offer cannot be bought at the moment.&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message id="store_offer_parts_disabled_with_configure_description">
+        <source>store_offer_parts_disabled_with_configure_description</source>
+        <translation>Some quantities of this offer cannot be configured or bought at the moment.&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message id="store_offer_parts_disabled_description">
+        <source>store_offer_parts_disabled_description</source>
+        <translation>Some quantities of this offer cannot be bought at the moment.&lt;br&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message id="store_offer_bundle_contents">
+        <source>store_offer_bundle_contents</source>
+        <translation>Contents of the bundle:</translation>
+    </message>
+    <message id="store_history_caption_balance">
+        <source>store_history_caption_balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="store_history_caption_description">
+        <source>store_history_caption_description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="previous_page">
+        <source>previous_page</source>
+        <translation>Previous Page</translation>
+    </message>
+    <message id="next_page">
+        <source>next_page</source>
+        <translation>Next Page</translation>
+    </message>
+    <message id="page_current_and_max">
+        <source>page_current_and_max</source>
+        <translation>Page %1 / %2</translation>
+    </message>
+    <message id="store_offer_state_new">
+        <source>store_offer_state_new</source>
+        <translation>New</translation>
+    </message>
+    <message id="store_offer_state_sale">
+        <source>store_offer_state_sale</source>
+        <translation>Sale</translation>
+    </message>
+    <message id="store_offer_state_time">
+        <source>store_offer_state_time</source>
+        <translation>Limited Time</translation>
+    </message>
+    <message id="store_get_coins">
+        <source>store_get_coins</source>
+        <translation>Get Coins</translation>
+    </message>
+    <message id="store_get_coins_tooltip">
+        <source>store_get_coins_tooltip</source>
+        <translation>Buy coins on the website</translation>
+    </message>
+    <message id="store_trade_character_tooltip">
+        <source>store_trade_character_tooltip</source>
+        <translation>Trade a character for coins</translation>
+    </message>
 </context>
 </TS>

@@ -2,35 +2,11 @@
 // for the target world of a bought transfer or for the new main character,
 // the dialog opens with the world's choices, and the player's confirmed
 // choice waits as the store's pending purchase.
-#include "ClientWorldFixture.h"
+#include "ClientWorldStoreFixture.h"
 
 namespace {
 
-class ClientWorldStoreDialogsTest : public clienttest::ClientWorldFixture {
-protected:
-    QString property(const QString &objectAndName)
-    {
-        return runDriverCommand(QStringLiteral("property ") + objectAndName);
-    }
-
-    bool waitForProperty(const QString &objectAndName, const QString &value)
-    {
-        return waitUntil([&] { return property(objectAndName) == value; });
-    }
-
-    bool waitUntilGone(const QString &objectName)
-    {
-        return waitUntil([&] {
-            return property(objectName + QStringLiteral(" objectName")).startsWith(QLatin1String("error"));
-        });
-    }
-
-    void click(const QString &objectName)
-    {
-        EXPECT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(objectName)), QStringLiteral("ok"))
-            << objectName.toStdString();
-    }
-};
+class ClientWorldStoreDialogsTest : public clienttest::ClientWorldStoreFixture { };
 
 TEST_F(ClientWorldStoreDialogsTest, TheWorldsChoicesAreOfferedAndTheConfirmedOneWaitsForThePurchase)
 {

@@ -24,6 +24,7 @@ pp::StoreOffer *addStoreHandlerOffer(
     pQuantity->set_value_1(offerID);
     pQuantity->set_value_2(1);
     pQuantity->set_value_3(250);
+    pQuantity->set_flag_5(true);
     return pOffer;
 }
 
@@ -85,7 +86,8 @@ TEST_F(StoreProtocolMessageHandlerTest, QuantitiesTakeReasonsAndSaleDataOnlyWher
     message.add_texts_6("Not premium");
     pp::StoreOffer *pOffer = addStoreHandlerOffer(message, "Mana", 1);
     pp::StoreOfferQuantityConfiguration *pDisabled = pOffer->mutable_quantities(0);
-    pDisabled->set_flag_5(true);
+    // Decoded from the wire, a disabled quantity is the one whose reason list followed.
+    pDisabled->set_flag_5(false);
     pDisabled->add_values_6(1);
     pDisabled->add_values_6(7); // no such reason
     pDisabled->add_values_6(0);
@@ -94,6 +96,7 @@ TEST_F(StoreProtocolMessageHandlerTest, QuantitiesTakeReasonsAndSaleDataOnlyWher
     pDisabled->set_value_8(999);
     pp::StoreOfferQuantityConfiguration *pEnabled = pOffer->add_quantities();
     pEnabled->set_value_1(2);
+    pEnabled->set_flag_5(true);
     pEnabled->add_values_6(0);
     pEnabled->set_value_7(2);
     pEnabled->set_value_3(800);

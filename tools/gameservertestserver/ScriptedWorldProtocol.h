@@ -48,6 +48,10 @@ enum EClientOpcode : quint8 {
     MarketCreateOpcode = 246,
     MarketCancelOpcode = 247,
     MarketAcceptOpcode = 248,
+    RequestStoreCategoriesOpcode = 250,
+    RequestStoreOffersOpcode = 251,
+    OpenTransactionHistoryOpcode = 253,
+    GetTransactionHistoryOpcode = 254,
 };
 
 enum EMessageMode : quint8 {

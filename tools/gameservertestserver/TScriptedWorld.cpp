@@ -799,6 +799,18 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case MarketAcceptOpcode:
         acceptMarketOffer(reader, writer);
         return;
+    case RequestStoreCategoriesOpcode:
+        writeStoreCategories(writer);
+        return;
+    case RequestStoreOffersOpcode:
+        writeStoreOffers(reader, writer);
+        return;
+    case OpenTransactionHistoryOpcode:
+        writeStoreHistory(0, writer);
+        return;
+    case GetTransactionHistoryOpcode:
+        writeStoreHistory(reader.u32(), writer);
+        return;
     default:
         break;
     }

@@ -147,6 +147,8 @@ public:
     static constexpr quint32 MainCharacterOfferID = 4712;
     void askForTransferWorld();
     void askForMainCharacter();
+    // The store's offer of a fresh cake, the newest on its home page.
+    static constexpr quint32 StoreCakeOfferID = 3001;
     // The server's dialogs (TScriptedWorldDialogs.cpp): the sign's text to
     // read, the list of guests of the house to edit (EditListID), the ferry
     // question with its buttons and destinations (FerryDialogID), a death of
@@ -356,6 +358,10 @@ private:
     void writeHouses(TClientMessageReader &reader, TWriter &writer) const;
     // The outfits.
     void writeOutfitDialog(TWriter &writer) const;
+    // The store (TScriptedWorldStore.cpp).
+    void writeStoreCategories(TWriter &writer) const;
+    void writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const;
+    void writeStoreHistory(quint32 page, TWriter &writer) const;
     void setOutfit(TClientMessageReader &reader);
 
     TGameserverTestServer *m_pServer = nullptr;

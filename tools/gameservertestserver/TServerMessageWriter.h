@@ -267,6 +267,28 @@ public:
         quint16 level = 0;
     };
     void mainCharacterPurchaseData(quint32 offerID, const std::vector<TMainCharacterCandidate> &candidates);
+    // The store (TServerMessageWriterStore.cpp): its category tree (a parent
+    // before its subcategories), a page of offers (the reserved categories
+    // "Home" and "Search" or a category's name; one quantity each, priced in
+    // coins) and a page of the coin history.
+    struct TStoreCategoryEntry {
+        QString name;
+        QString parent;
+    };
+    struct TStoreOfferEntry {
+        quint32 offerID;
+        QString name;
+        quint32 price;
+    };
+    struct TStoreHistoryEntry {
+        quint32 transactionID;
+        quint32 time;
+        qint32 amount;
+        QString description;
+    };
+    void storeCategories(const std::vector<TStoreCategoryEntry> &categories);
+    void storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers);
+    void storeTransactionHistory(quint32 page, quint32 pages, const std::vector<TStoreHistoryEntry> &entries);
     // A kind of object: its type id and the byte of its variant (liquid or tier).
     struct TObjectKind {
         quint16 typeID = 0;

@@ -6,6 +6,7 @@
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/buttonbar/TButtonBarHighlightButton.h"
+#include "gamewindow/buttonbar/TStoreButtonController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/gameactions/FeatureGameActions.h"
@@ -107,6 +108,7 @@ std::shared_ptr<input::IGameAction> dialogAction(int button)
 TButtonBarController::TButtonBarController(std::shared_ptr<config::TClientOptions> pClientOptions,
     QQuickItem *pDialogPlaceholder, QQmlEngine *pEngine)
     : m_pClientOptions(std::move(pClientOptions))
+    , m_pStoreButtonController(std::make_unique<TStoreButtonController>())
     , m_pLogoutConfirmation(std::make_unique<TMessageDialogController>(pEngine, pDialogPlaceholder))
     , m_pButtonModel(std::make_unique<TButtonBarModel>())
 {
@@ -118,6 +120,8 @@ TButtonBarController::TButtonBarController(std::shared_ptr<config::TClientOption
     connect(m_pLogoutConfirmation.get(), &TMessageDialogController::buttonClicked, this,
         &TButtonBarController::onLogoutRequestConfirmedOrCanceled);
     m_pLogoutConfirmation->setCloseOnButtonClick(true);
+    connect(m_pStoreButtonController.get(), &TStoreButtonController::publishGameAction, this,
+        &TButtonBarController::publishGameAction);
 }
 
 TButtonBarController::~TButtonBarController()
@@ -155,6 +159,11 @@ QObject *TButtonBarController::cyclopediaButtonController() const
 QObject *TButtonBarController::bosscodexButtonController() const
 {
     return highlightButton(BOSSCODEX_DIALOG);
+}
+
+QObject *TButtonBarController::storeButtonController() const
+{
+    return m_pStoreButtonController.get();
 }
 
 QObject *TButtonBarController::buttonsModel() const
@@ -321,6 +330,7 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
     m_pSidebarOptions.reset();
     for (const auto &entry : m_HighlightButtons)
         entry.second->connectToGameSession(pGameSession);
+    m_pStoreButtonController->connectToGameSession(pGameSession);
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession)
         return;

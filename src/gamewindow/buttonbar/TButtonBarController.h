@@ -29,6 +29,7 @@ namespace dravo::gamewindow {
 class TButtonBarHighlightButton;
 class TButtonBarModel;
 class TMessageDialogController;
+class TStoreButtonController;
 
 // The button bar panel: the player's configurable buttons, each toggling a
 // sidebar widget (checked while it is open) or opening a dialog, the drop-down
@@ -46,6 +47,7 @@ class TButtonBarController : public TSidebarPanelControllerBase {
     Q_PROPERTY(QObject *socialButtonController READ socialButtonController CONSTANT)
     Q_PROPERTY(QObject *cyclopediaButtonController READ cyclopediaButtonController CONSTANT)
     Q_PROPERTY(QObject *bosscodexButtonController READ bosscodexButtonController CONSTANT)
+    Q_PROPERTY(QObject *storeButtonController READ storeButtonController CONSTANT)
 
 public:
     // The kinds of configurable button, by the values the options store.
@@ -100,6 +102,7 @@ public:
     QObject *socialButtonController() const;
     QObject *cyclopediaButtonController() const;
     QObject *bosscodexButtonController() const;
+    QObject *storeButtonController() const;
 
     void connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
@@ -132,6 +135,7 @@ private:
     void storeControlButtonsVisible();
 
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::unique_ptr<TStoreButtonController> m_pStoreButtonController;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;

@@ -22,6 +22,11 @@ DravoSidebarPanel {
         anchors.margins: 3
         height: 24
 
+        StoreButton {
+            objectName: "storeButton"
+            Layout.preferredHeight: 22
+            controller: root.controller ? root.controller.storeButtonController : null
+        }
         Item {
             Layout.fillWidth: true
         }

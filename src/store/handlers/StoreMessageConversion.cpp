@@ -48,7 +48,9 @@ TStoreOfferQuantityConfiguration convertStoreQuantity(
     quantity.quantity = static_cast<std::int32_t>(configuration.value_2() & 0xFFFFu);
     quantity.price = configuration.value_3();
     quantity.currency = convertStoreCurrency(configuration.value_9());
-    quantity.canBeBought = !configuration.flag_5();
+    // The message keeps the negation of its wire byte "a reason list follows":
+    // set for a quantity that can be bought.
+    quantity.canBeBought = configuration.flag_5();
     if (!quantity.canBeBought) {
         // An index beyond the message's list names no reason; it is skipped.
         for (const std::uint32_t index : configuration.values_6())

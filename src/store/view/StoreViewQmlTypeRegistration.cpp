@@ -1,6 +1,10 @@
 #include "store/view/StoreViewQmlTypeRegistration.h"
 
-#include <QtGlobal>
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "store/qml/TQmlStoreRecords.h"
+#include "store/qml/TQmlStoreTransactionHistory.h"
+
+#include <QtQml>
 
 // Q_INIT_RESOURCE has to be used outside of any namespace.
 static void registerStoreViewQmlFiles()
@@ -10,9 +14,24 @@ static void registerStoreViewQmlFiles()
 
 namespace dravo::store {
 
+namespace {
+
+// QML names these types for their enumerations, as in TOffer.STATE_SALE.
+template<typename T>
+void registerStoreType(const char *name)
+{
+    qmlRegisterType<T>(qmlcomponents::QmlModuleUri, qmlcomponents::QmlModuleMajorVersion,
+        qmlcomponents::QmlModuleMinorVersion, name);
+}
+
+} // namespace
+
 void registerStoreViewQmlTypes()
 {
     registerStoreViewQmlFiles();
+    registerStoreType<TQmlStoreOfferQuantityConfiguration>("TOffer");
+    registerStoreType<TQmlStoreVisualisation>("TOfferVisualisation");
+    registerStoreType<TQmlTransactionHistoryEntry>("THistoryEntry");
 }
 
 } // namespace dravo::store

@@ -2,6 +2,9 @@
 
 #include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"
+#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/TGameActionSimple.h"
+#include "input/gameactions/WebsiteGameActions.h"
 #include "shared/randomnumbergenerator/TRandomNumberGenerator.h"
 #include "store/handlers/TStoreDescriptionManager.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
@@ -462,6 +465,17 @@ void TStoreDialogController::requestJumpToOfferWithID(int QmlOfferID)
 void TStoreDialogController::requestSearch(const QString &SearchString)
 {
     requestOffers(static_cast<std::int32_t>(EStoreOpenAction::Search), SearchString, 0, 1);
+}
+
+void TStoreDialogController::openGetCoinsUrl()
+{
+    emit publishGameAction(
+        std::make_shared<input::gameactions::TGameActionSimple>(input::OpenStoreGetCoinsUrlActionType));
+}
+
+void TStoreDialogController::requestTradeCharacter()
+{
+    emit publishGameAction(std::make_shared<input::TGameActionOpenTradeCharacterDialog>());
 }
 
 void TStoreDialogController::openTransactionHistory()

@@ -125,6 +125,9 @@ public:
     Q_INVOKABLE void requestJumpToOfferWithID(int QmlOfferID);
     Q_INVOKABLE void selectCategory(const QString &CategoryName);
     Q_INVOKABLE void requestSearch(const QString &SearchString);
+    // The web page that sells coins, and the character trade.
+    Q_INVOKABLE void openGetCoinsUrl();
+    Q_INVOKABLE void requestTradeCharacter();
     Q_INVOKABLE void openTransactionHistory();
     Q_INVOKABLE void nextTransactionPage();
     Q_INVOKABLE void previousTransactionPage();

@@ -1,0 +1,21 @@
+import QtQuick 2.15
+import com.veltrak.qmlcomponents 1.0
+
+// Names the highlight of an offer in its own colour; hidden for plain offers.
+Text {
+    property int highlightState: TOffer.STATE_NONE
+    // The store's colours of new, discounted and expiring offers.
+    readonly property var stateColors: ["white", "#44ad25", "#ff4d4d", "#f0c040"]
+
+    visible: highlightState !== TOffer.STATE_NONE
+    textFormat: Text.PlainText
+    text: {
+        switch (highlightState) {
+        case TOffer.STATE_NEW: return qsTrId("store_offer_state_new")
+        case TOffer.STATE_SALE: return qsTrId("store_offer_state_sale")
+        case TOffer.STATE_TIMED: return qsTrId("store_offer_state_time")
+        default: return ""
+        }
+    }
+    color: stateColors[highlightState] || "white"
+}

@@ -1,0 +1,96 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.veltrak.qmlcomponents 1.0
+
+// One offer in a list or grid: its highlight flag, its name in the colour of
+// its highlight, and a price line per quantity.
+MouseArea {
+    id: root
+
+    property QtObject offer
+    property bool highlightOnHover: false
+    property int currentIndex: -1
+    readonly property var quantities: offer ? offer.quantities : []
+    // The first highlighted quantity decides the flag and the name's colour.
+    readonly property QtObject leadQuantity: {
+        for (var i = 0; i < quantities.length; ++i) {
+            if (quantities[i].highlightState !== TOffer.STATE_NONE)
+                return quantities[i]
+        }
+        return quantities.length > 0 ? quantities[0] : null
+    }
+    readonly property var stateColors: ["white", "#44ad25", "#ff4d4d", "#f0c040"]
+
+    function priceText(quantity) {
+        if (quantity.price === 0)
+            return qsTrId("store_offer_price_free")
+        return quantity.isOnSale ? quantity.basePriceString + " " + quantity.priceString : quantity.priceString
+    }
+
+    implicitWidth: 246
+    implicitHeight: Math.max(74, details.implicitHeight + 4)
+    hoverEnabled: true
+
+    Rectangle {
+        id: frame
+        x: 2
+        y: 2
+        width: 70
+        height: 70
+        color: "#202020"
+        border.color: "#505050"
+    }
+    StoreHighlightImage {
+        anchors.left: frame.left
+        anchors.top: frame.top
+        highlightState: root.leadQuantity ? root.leadQuantity.highlightState : TOffer.STATE_NONE
+        ToolTip.visible: root.containsMouse && root.leadQuantity !== null && root.leadQuantity.isOnSale
+        ToolTip.text: root.leadQuantity ? root.leadQuantity.saleStringShort : ""
+    }
+    Column {
+        id: details
+        anchors.left: frame.right
+        anchors.leftMargin: 6
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: 4
+        spacing: 2
+        Text {
+            objectName: "storeOfferName"
+            width: parent.width
+            text: root.offer ? root.offer.name : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: root.leadQuantity ? root.stateColors[root.leadQuantity.highlightState] || "white" : "white"
+        }
+        Repeater {
+            model: root.quantities
+            delegate: Row {
+                spacing: 4
+                Text {
+                    width: 30
+                    text: root.quantities.length > 1 || modelData.quantity > 1 ? modelData.quantity + "x" : ""
+                    textFormat: Text.PlainText
+                    color: root.stateColors[modelData.highlightState] || "white"
+                }
+                Text {
+                    width: 100
+                    text: root.priceText(modelData)
+                    textFormat: Text.PlainText
+                    color: "white"
+                }
+            }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: root.offer !== null && !root.offer.canBeBought
+        color: "#80000000"
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.color: "white"
+        visible: root.highlightOnHover ? root.containsMouse : typeof index !== "undefined" && index === root.currentIndex
+    }
+}

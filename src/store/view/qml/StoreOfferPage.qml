@@ -1,0 +1,139 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The offers of a category or of a search: filter and sort boxes, the offer
+// list, and the selected offer's prices and description.
+Item {
+    id: root
+
+    property QtObject controller
+    property Item initialFocusItem: offerList
+    property Item parentFocusItem: null
+    readonly property var offers: controller ? controller.availableOffers : []
+    readonly property int selectedIndex: controller ? controller.selectedOfferIndex : -1
+    readonly property QtObject currentOffer:
+        selectedIndex >= 0 && selectedIndex < offers.length ? offers[selectedIndex] : null
+
+    function descriptionText(offer) {
+        if (!offer)
+            return ""
+        if (!offer.canBeBought)
+            return qsTrId(offer.needsUserConfiguration ? "store_offer_disabled_with_configure_description"
+                                                       : "store_offer_disabled_description").arg(offer.description)
+        if (offer.oneOrMoreQuantitiesDisabled)
+            return qsTrId(offer.needsUserConfiguration ? "store_offer_parts_disabled_with_configure_description"
+                                                       : "store_offer_parts_disabled_description").arg(offer.description)
+        return offer.description
+    }
+
+    RowLayout {
+        id: boxes
+        anchors.left: parent.left
+        anchors.right: parent.right
+        ComboBox {
+            objectName: "storeFilterBox"
+            Layout.preferredWidth: 257
+            model: root.controller ? root.controller.filterTagsModel : []
+            enabled: count > 1
+            currentIndex: root.controller ? root.controller.selectedFilterTagIndex : -1
+            onActivated: root.controller.selectedFilterTagIndex = index
+        }
+        Item { Layout.fillWidth: true }
+        ComboBox {
+            objectName: "storeSortBox"
+            model: root.controller ? root.controller.sortOrderModel : []
+            currentIndex: root.controller ? root.controller.selectedSortOrderIndex : -1
+            onCurrentIndexChanged: {
+                if (root.controller && currentIndex !== root.controller.selectedSortOrderIndex)
+                    root.controller.selectedSortOrderIndex = currentIndex
+            }
+        }
+    }
+
+    ListView {
+        id: offerList
+        objectName: "storeOfferList"
+        anchors.top: boxes.bottom
+        anchors.topMargin: 6
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        width: 260
+        clip: true
+        focus: true
+        model: root.offers
+        currentIndex: root.selectedIndex
+        onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Beginning)
+        Keys.onUpPressed: if (currentIndex > 0) root.controller.selectedOfferIndex = currentIndex - 1
+        Keys.onDownPressed: if (currentIndex + 1 < count) root.controller.selectedOfferIndex = currentIndex + 1
+        delegate: StoreOfferDisplay {
+            objectName: "storeOffer_" + index
+            width: offerList.width
+            offer: modelData
+            currentIndex: root.selectedIndex
+            onClicked: {
+                offerList.forceActiveFocus()
+                root.controller.selectedOfferIndex = index
+                offerList.positionViewAtIndex(index, ListView.Contain)
+            }
+        }
+    }
+
+    Flickable {
+        anchors.top: boxes.bottom
+        anchors.topMargin: 6
+        anchors.left: offerList.right
+        anchors.leftMargin: 8
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        contentHeight: offerDetails.implicitHeight
+        ColumnLayout {
+            id: offerDetails
+            width: parent.width
+            spacing: 6
+            Label {
+                objectName: "storeCurrentOfferName"
+                Layout.fillWidth: true
+                text: root.currentOffer ? root.currentOffer.name : qsTrId("dummy_unknown")
+                textFormat: Text.PlainText
+                font.bold: true
+                color: "white"
+                wrapMode: Text.WordWrap
+            }
+            Repeater {
+                model: root.currentOffer ? root.currentOffer.quantities : []
+                delegate: Label {
+                    objectName: "storeCurrentOfferPrice_" + index
+                    text: (modelData.quantity > 1 ? modelData.quantity + "x " : "")
+                          + (modelData.price === 0 ? qsTrId("store_offer_price_free") : modelData.priceString)
+                    textFormat: Text.PlainText
+                    color: "white"
+                }
+            }
+            // The description is escaped server text with the store's own markup.
+            Text {
+                objectName: "storeCurrentOfferDescription"
+                Layout.fillWidth: true
+                text: root.descriptionText(root.currentOffer)
+                textFormat: Text.RichText
+                wrapMode: Text.WordWrap
+                color: "white"
+            }
+            Label {
+                visible: root.currentOffer !== null && root.currentOffer.products.length > 1
+                text: qsTrId("store_offer_bundle_contents")
+                color: "white"
+            }
+            Repeater {
+                model: root.currentOffer && root.currentOffer.products.length > 1 ? root.currentOffer.products : []
+                delegate: Label {
+                    text: modelData.name
+                    textFormat: Text.PlainText
+                    color: "white"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,130 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
+
+// The account's coin transactions, one page at a time.
+Item {
+    id: root
+
+    property QtObject controller
+    property Item initialFocusItem: historyTable
+    property Item parentFocusItem: null
+    readonly property QtObject page: controller ? controller.transactionPage : null
+    readonly property bool loading: controller ? controller.transactionHistoryLoading : false
+    property bool pageRequested: false
+    readonly property var columnWidths: [150, 90, Math.max(0, width - 290), 50]
+    readonly property var balanceColors: ["#44ad25", "#ff4d4d", "#f0c040"]
+
+    function currencyIcon(entry) {
+        if (entry.transactionType === THistoryEntry.TRANSACTION_TYPE_GIFT_OR_REFUND || entry.changeValue === 0)
+            return ""
+        switch (entry.currencyType) {
+        case THistoryEntry.TRUSTED_DRAVO_COINS: return "/images/icon-dravocointransferable.png"
+        case THistoryEntry.TOURNAMENT_COINS: return "/images/icon-currency-tournamentcoin.png"
+        default: return "/images/icon-dravocoin.png"
+        }
+    }
+
+    Row {
+        id: header
+        Repeater {
+            model: [qsTrId("date_column_header"), qsTrId("store_history_caption_balance"),
+                qsTrId("store_history_caption_description"), ""]
+            delegate: Label {
+                width: root.columnWidths[index]
+                text: modelData
+                font.bold: true
+                color: "white"
+            }
+        }
+    }
+    ListView {
+        id: historyTable
+        objectName: "storeHistoryTable"
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: pageRow.top
+        clip: true
+        model: root.page ? root.page.transactionEntries : []
+        onModelChanged: root.pageRequested = false
+        delegate: Rectangle {
+            // The page's entries go with the page, which is replaced as soon
+            // as the next one arrives; the old rows may outlive them briefly.
+            readonly property QtObject entry: modelData
+
+            objectName: "storeHistoryRow_" + index
+            width: ListView.view.width
+            height: 15
+            color: index % 2 === 0 ? "#303030" : "#404040"
+            Row {
+                Text {
+                    width: root.columnWidths[0]
+                    text: entry ? entry.dateString : ""
+                    textFormat: Text.PlainText
+                    color: "white"
+                }
+                Row {
+                    width: root.columnWidths[1]
+                    spacing: 2
+                    Text {
+                        text: entry ? entry.changeText : ""
+                        textFormat: Text.PlainText
+                        color: entry ? root.balanceColors[entry.transactionType] : "white"
+                    }
+                    Image {
+                        source: entry ? root.currencyIcon(entry) : ""
+                        visible: source != ""
+                    }
+                }
+                Text {
+                    width: root.columnWidths[2]
+                    text: entry ? entry.description : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    color: "white"
+                }
+            }
+        }
+        Image {
+            anchors.centerIn: parent
+            visible: root.loading
+            source: "/images/dynamic/dynamic-image-loading.png"
+        }
+    }
+    RowLayout {
+        id: pageRow
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        Button {
+            objectName: "storeHistoryPreviousPage"
+            text: qsTrId("previous_page")
+            visible: root.page !== null && root.page.canLoadPreviousPage
+            enabled: !root.pageRequested
+            onClicked: {
+                root.pageRequested = true
+                root.controller.previousTransactionPage()
+            }
+        }
+        Item { Layout.fillWidth: true }
+        Label {
+            objectName: "storeHistoryPageNumber"
+            visible: root.page !== null
+            text: root.page ? qsTrId("page_current_and_max").arg(root.page.currentPage + 1).arg(root.page.numberOfPages) : ""
+            color: "white"
+        }
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "storeHistoryNextPage"
+            text: qsTrId("next_page")
+            visible: root.page !== null && root.page.canLoadNextPage
+            enabled: !root.pageRequested
+            onClicked: {
+                root.pageRequested = true
+                root.controller.nextTransactionPage()
+            }
+        }
+    }
+}

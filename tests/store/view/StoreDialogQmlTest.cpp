@@ -1,0 +1,225 @@
+// The store dialog's QML in front of its controller: the navigation lists the
+// categories, the pages follow the selected category, searches and history
+// pages are asked for from the server.
+#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/WebsiteGameActions.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "store/StoreTestTranslation.h"
+#include "store/handlers/TStoreProtocolMessageHandler.h"
+#include "store/storage/TStoreStorage.h"
+#include "store/view/StoreViewQmlTypeRegistration.h"
+#include "store/view/TStoreDialogController.h"
+#include "support/Eventually.h"
+#include "support/TMockGameSession.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dravo::store;
+namespace pp = dravo::protobuf::protocol;
+
+TStoreOffer priced(const QString &name, TOfferID offerID, std::uint32_t price, bool canBeBought = true)
+{
+    TStoreOffer offer;
+    offer.name = name;
+    TStoreOfferQuantityConfiguration quantity;
+    quantity.offerID = offerID;
+    quantity.quantity = 1;
+    quantity.price = price;
+    quantity.canBeBought = canBeBought;
+    offer.quantities.push_back(quantity);
+    return offer;
+}
+
+class StoreDialogQmlTest : public ::testing::Test {
+protected:
+    StoreDialogQmlTest()
+    {
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&registerStoreViewQmlTypes);
+        dravo::qmlcomponents::registerQmlTypes();
+        m_Parent.setSize(QSizeF(1024, 768));
+        ON_CALL(*m_pSession, getStoreProtocolMessageHandler()).WillByDefault(testing::Return(m_pHandler));
+        ON_CALL(*m_pSession, getStoreStorage()).WillByDefault(testing::Return(m_pStorage));
+        QObject::connect(m_pHandler.get(), &TStoreProtocolMessageHandler::sendRequestStoreOffers,
+            [this](
+                const pp::GameclientMessageRequestStoreOffers &message) { m_Requests.push_back(message); });
+        m_Controller.setGameSession(m_pSession);
+        TStoreCategory potions;
+        potions.name = "Potions";
+        m_pStorage->addOrUpdateCategory(potions, QString());
+        TStoreCategory mana;
+        mana.name = "Mana";
+        m_pStorage->addOrUpdateCategory(mana, "Potions");
+        m_pStorage->setCategoriesLoaded(true);
+    }
+
+    // Repeated items have no QObject parent: the search follows the items.
+    static QQuickItem *findItem(QQuickItem *pItem, const QString &objectName)
+    {
+        if (!pItem || pItem->objectName() == objectName)
+            return pItem;
+        for (QQuickItem *pChild : pItem->childItems()) {
+            if (QQuickItem *pFound = findItem(pChild, objectName))
+                return pFound;
+        }
+        return nullptr;
+    }
+    QObject *find(const QString &objectName) const
+    {
+        QQuickItem *pDialog = m_Controller.dialogItem();
+        if (!pDialog)
+            return nullptr;
+        if (QObject *pObject = pDialog->findChild<QObject *>(objectName))
+            return pObject;
+        return findItem(pDialog, objectName);
+    }
+    QVariant read(const QString &objectName, const char *property) const
+    {
+        QObject *pObject = find(objectName);
+        return pObject ? pObject->property(property) : QVariant();
+    }
+    QString loadedPage() const { return read("storePageLoader", "source").toUrl().toString(); }
+
+    void openWithHomePage()
+    {
+        m_pStorage->setHomePage({}, 0, { priced("Fresh Cake", 7, 0) }, EStoreSortOrder::None);
+        emit m_pHandler->requestOpenStoreDialog();
+    }
+
+    void showCategory(const QString &name, std::vector<TStoreOffer> offers)
+    {
+        m_pStorage->setCategoryOffers(name, std::move(offers), 0, EStoreSortOrder::Name);
+        emit m_pHandler->requestOpenStoreDialog();
+    }
+
+    test::TStoreTestTranslation m_Translation;
+    QQmlEngine m_Engine;
+    QQuickItem m_Parent;
+    std::shared_ptr<TStoreStorage> m_pStorage = std::make_shared<TStoreStorage>();
+    std::shared_ptr<TStoreProtocolMessageHandler> m_pHandler =
+        std::make_shared<TStoreProtocolMessageHandler>(m_pStorage);
+    std::shared_ptr<testing::NiceMock<dravo::test::TMockGameSession>> m_pSession =
+        std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>();
+    std::vector<pp::GameclientMessageRequestStoreOffers> m_Requests;
+    TStoreDialogController m_Controller { &m_Engine, &m_Parent };
+};
+
+TEST_F(StoreDialogQmlTest, TheHomePageListsTheCategoriesAndTheRecentOffers)
+{
+    openWithHomePage();
+    ASSERT_NE(m_Controller.dialogItem(), nullptr);
+    EXPECT_EQ(loadedPage(), "qrc:/qml/StoreMainPage.qml");
+    EXPECT_TRUE(read("storeCategory_Home", "checked").toBool());
+    EXPECT_FALSE(read("storeCategory_Potions", "checked").toBool());
+    // Subcategories stay folded until one of them is selected.
+    EXPECT_EQ(find("storeCategory_Mana"), nullptr);
+    EXPECT_EVENTUALLY(read("storeRecentlyAddedGrid", "count").toInt() == 1);
+
+    QMetaObject::invokeMethod(find("storeCategory_Potions"), "clicked");
+    ASSERT_EQ(m_Requests.size(), 1u);
+    EXPECT_EQ(m_Requests[0].open_parameters().category_and_filter().category(), "Potions");
+    // The button follows the server's answer, not the click.
+    EXPECT_FALSE(read("storeCategory_Potions", "checked").toBool());
+}
+
+TEST_F(StoreDialogQmlTest, ACategoryPageShowsTheSelectedOfferAndUnfoldsItsParent)
+{
+    openWithHomePage();
+    showCategory("Mana", { priced("Mana Potion", 1, 50), priced("Great Mana Potion", 2, 120, false) });
+    EXPECT_EQ(loadedPage(), "qrc:/qml/StoreOfferPage.qml");
+    ASSERT_NE(find("storeCategory_Mana"), nullptr);
+    EXPECT_TRUE(read("storeCategory_Mana", "checked").toBool());
+    EXPECT_FALSE(read("storeCategory_Potions", "checked").toBool());
+    EXPECT_EVENTUALLY(read("storeOfferList", "count").toInt() == 2);
+    // The list sorts by name: the great potion comes first.
+    EXPECT_EQ(read("storeCurrentOfferName", "text").toString(), "Great Mana Potion");
+    EXPECT_TRUE(read("storeCurrentOfferDescription", "text").toString().startsWith("Not available: "))
+        << "an offer that cannot be bought says so around its description";
+
+    m_Controller.setSelectedOfferIndex(1);
+    EXPECT_EQ(read("storeCurrentOfferName", "text").toString(), "Mana Potion");
+    EXPECT_EQ(read("storeOfferList", "currentIndex").toInt(), 1);
+}
+
+TEST_F(StoreDialogQmlTest, ASearchNeedsThreeCharactersAndClearsTheField)
+{
+    openWithHomePage();
+    showCategory("Potions", { priced("Health Potion", 3, 10) });
+    QObject *pField = find("storeSearchField");
+    ASSERT_NE(pField, nullptr);
+    pField->setProperty("text", "ma");
+    EXPECT_FALSE(read("storeSearchButton", "enabled").toBool());
+    QMetaObject::invokeMethod(pField, "accepted");
+    EXPECT_TRUE(m_Requests.empty());
+
+    pField->setProperty("text", "mana");
+    EXPECT_TRUE(read("storeSearchButton", "enabled").toBool());
+    QMetaObject::invokeMethod(find("storeSearchButton"), "clicked");
+    ASSERT_EQ(m_Requests.size(), 1u);
+    EXPECT_EQ(m_Requests[0].open_parameters().search_text(), "mana");
+    EXPECT_EQ(read("storeSearchField", "text").toString(), "");
+
+    m_pStorage->setSearchResults({ priced("Mana Potion", 1, 50) }, 0, EStoreSortOrder::None, false);
+    EXPECT_EQ(loadedPage(), "qrc:/qml/StoreOfferPage.qml");
+    // The category's offer page stays and shows the results.
+    EXPECT_EQ(read("storeCurrentOfferName", "text").toString(), "Mana Potion");
+    EXPECT_TRUE(read("storeCategory_SearchResults", "checked").toBool());
+}
+
+TEST_F(StoreDialogQmlTest, TheHistoryButtonShowsThePagesOfTheHistory)
+{
+    openWithHomePage();
+    QMetaObject::invokeMethod(find("storeHistoryButton"), "clicked");
+    EXPECT_EQ(loadedPage(), "qrc:/qml/StoreTransactionHistoryPage.qml");
+    EXPECT_FALSE(read("storeHistoryButton", "enabled").toBool()) << "loading";
+
+    TStoreTransactionHistory history;
+    history.numberOfPages = 2;
+    for (int i = 0; i < 3; ++i) {
+        TStoreTransactionHistoryEntry entry;
+        entry.transactionID = i + 1;
+        entry.amount = -25;
+        entry.description = QStringLiteral("<b>Cake</b>");
+        history.entries.push_back(entry);
+    }
+    m_pStorage->setTransactionHistory(history);
+    EXPECT_TRUE(read("storeHistoryButton", "enabled").toBool());
+    EXPECT_EQ(loadedPage(), "qrc:/qml/StoreTransactionHistoryPage.qml") << "no category stays selected";
+    EXPECT_FALSE(read("storeCategory_Home", "checked").toBool());
+    EXPECT_EVENTUALLY(read("storeHistoryTable", "count").toInt() == 3);
+    EXPECT_EQ(read("storeHistoryPageNumber", "text").toString(), "1 / 2");
+    EXPECT_TRUE(read("storeHistoryNextPage", "visible").toBool());
+    EXPECT_FALSE(read("storeHistoryPreviousPage", "visible").toBool());
+    QMetaObject::invokeMethod(find("storeHistoryNextPage"), "clicked");
+    EXPECT_FALSE(read("storeHistoryNextPage", "enabled").toBool()) << "until the next page arrives";
+}
+
+TEST_F(StoreDialogQmlTest, TheCoinsAndTradeButtonsPublishTheirActionsWithOrWithoutASession)
+{
+    std::vector<int> published;
+    QObject::connect(&m_Controller, &TStoreDialogController::publishGameAction,
+        [&](std::shared_ptr<dravo::input::IGameAction> pAction) {
+            published.push_back(pAction->getActionType());
+        });
+    openWithHomePage();
+    QMetaObject::invokeMethod(find("storeGetCoinsButton"), "clicked");
+    QMetaObject::invokeMethod(find("storeTradeCharacterButton"), "clicked");
+    const std::vector<int> actions { dravo::input::OpenStoreGetCoinsUrlActionType,
+        dravo::input::TGameActionOpenTradeCharacterDialog::ActionType };
+    EXPECT_EQ(published, actions);
+
+    // Neither needs the session's store.
+    m_Controller.setGameSession(nullptr);
+    published.clear();
+    m_Controller.openGetCoinsUrl();
+    m_Controller.requestTradeCharacter();
+    EXPECT_EQ(published, actions);
+}
+
+} // namespace

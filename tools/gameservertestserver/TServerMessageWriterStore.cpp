@@ -1,0 +1,86 @@
+// The store's categories, offers and coin history.
+#include "gameservertestserver/TServerMessageWriter.h"
+
+namespace dravo::testserver {
+
+namespace {
+
+enum EStoreOpcode : quint8 { StoreCategories = 251, StoreOffers = 252, TransactionHistory = 253 };
+
+constexpr quint8 CoinCurrency = 0;
+constexpr quint8 NoHighlight = 0;
+constexpr quint8 ImageVisualisation = 0;
+constexpr quint8 NoTryOn = 0;
+constexpr quint8 RegularTransaction = 0;
+constexpr quint8 NoFeaturedOffers = 0;
+constexpr quint8 SecondsPerFeaturedOffer = 5;
+
+} // namespace
+
+void TServerMessageWriter::storeCategories(const std::vector<TStoreCategoryEntry> &categories)
+{
+    u8(StoreCategories);
+    u16(static_cast<quint16>(categories.size()));
+    for (const TStoreCategoryEntry &category : categories) {
+        string16(category.name);
+        u8(NoHighlight);
+        u8(0); // no icons
+        string16(category.parent);
+    }
+}
+
+void TServerMessageWriter::storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers)
+{
+    u8(StoreOffers);
+    string16(category);
+    u32(0); // nothing preselected
+    u8(0); // sorted by popularity
+    u8(0); // no filter tags
+    string16(QString());
+    u16(0); // no reasons to disable
+    u16(static_cast<quint16>(offers.size()));
+    for (const TStoreOfferEntry &offer : offers) {
+        string16(offer.name);
+        u8(1);
+        u32(offer.offerID);
+        u16(1);
+        u32(offer.price);
+        u8(CoinCurrency);
+        u8(0); // not disabled
+        u8(NoHighlight);
+        u8(ImageVisualisation);
+        string16(QStringLiteral("offer-%1.png").arg(offer.offerID));
+        u8(NoTryOn);
+        string16(QString());
+        u16(0); // popularity
+        u32(offer.offerID); // newness
+        u8(0); // needs no configuration
+        u16(0); // no products of a bundle
+    }
+    if (category == QLatin1String("Home")) {
+        u8(NoFeaturedOffers);
+        u8(SecondsPerFeaturedOffer);
+    } else if (category == QLatin1String("Search")) {
+        u8(0); // no more results
+    }
+}
+
+void TServerMessageWriter::storeTransactionHistory(
+    quint32 page, quint32 pages, const std::vector<TStoreHistoryEntry> &entries)
+{
+    u8(TransactionHistory);
+    u32(page);
+    u32(pages);
+    u8(static_cast<quint8>(entries.size()));
+    for (const TStoreHistoryEntry &entry : entries) {
+        u32(entry.transactionID);
+        u32(entry.time);
+        u8(RegularTransaction);
+        u32(static_cast<quint32>(entry.amount));
+        u8(CoinCurrency);
+        string16(entry.description);
+        u8(0); // no details
+    }
+}
+
+} // namespace dravo::testserver
