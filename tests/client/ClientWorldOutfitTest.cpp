@@ -322,7 +322,8 @@ TEST_F(ClientWorldOutfitTest, PodiumHirelingAndMemorialOpenFromTheWorldAndTheAns
             .bytes);
 
     // The memorial lists the golden outfit's owners, full outfit first; no
-    // one owns the token outfit. It is only read; its close button closes it.
+    // one owns the token outfit. It is only read; its close button closes it (a
+    // tab's tooltip under the mouse would take the first Escape itself).
     m_world.showOutfitMemorial();
     ASSERT_TRUE(waitForProperty(QStringLiteral("outfitMemorialDialog visible"), QStringLiteral("true")))
         << m_output.toStdString();
@@ -337,6 +338,16 @@ TEST_F(ClientWorldOutfitTest, PodiumHirelingAndMemorialOpenFromTheWorldAndTheAns
         return !token.contains(QLatin1String("Alma")) && !token.contains(QLatin1String("Tomas Ashdown"));
     })) << runDriverCommand(QStringLiteral("texts outfitMemorialDialog")).toStdString();
     click(QStringLiteral("outfitMemorialClose"));
+    EXPECT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("outfitMemorialDialog visible")) != QLatin1String("true");
+    }));
+
+    // Shown again it starts on the golden outfit, and Escape closes it.
+    m_world.showOutfitMemorial();
+    ASSERT_TRUE(waitForProperty(QStringLiteral("outfitMemorialDialog visible"), QStringLiteral("true")));
+    EXPECT_TRUE(
+        runDriverCommand(QStringLiteral("texts outfitMemorialDialog")).contains(QLatin1String("Alma")));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([this] {
         return property(QStringLiteral("outfitMemorialDialog visible")) != QLatin1String("true");
     }));
