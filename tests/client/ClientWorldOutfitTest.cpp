@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDirIterator>
 #include <QFile>
+#include <QtEndian>
 
 namespace {
 
@@ -14,13 +15,51 @@ using dravo::testserver::TServerMessageWriter;
 
 constexpr quint8 OutfitGetOpcode = 210;
 constexpr quint8 OutfitSetOpcode = 211;
+constexpr quint8 PodiumSetOpcode = 159;
+constexpr quint8 HirelingNameSetOpcode = 236;
+constexpr quint8 HirelingOutfitKind = 1;
 // The world's citizen outfit and the rat the player may ride.
 constexpr quint16 VillageCitizenOutfit = 128;
 constexpr quint16 VillageRatMount = 21;
+constexpr quint16 VillageWolfOutfit = 27;
 // The preview's background where nothing is drawn.
 const QColor OutfitPreviewBackground(0x10, 0x16, 0x1f);
 // The colour grid's cells: 14 pixels and a pixel between them, 19 a row.
 constexpr int OutfitGridCell = 15;
+// The outfit list's tiles.
+constexpr int OutfitTileWidth = 104;
+constexpr int OutfitTileHeight = 96;
+
+// A client message as the wire carries it: little-endian numbers, texts
+// with their 16-bit length.
+struct TOutfitWireBytes {
+    QByteArray bytes;
+
+    TOutfitWireBytes &u8(quint8 value)
+    {
+        bytes.append(static_cast<char>(value));
+        return *this;
+    }
+    TOutfitWireBytes &u16(quint16 value)
+    {
+        const quint16 wire = qToLittleEndian(value);
+        bytes.append(reinterpret_cast<const char *>(&wire), sizeof wire);
+        return *this;
+    }
+    TOutfitWireBytes &u32(quint32 value)
+    {
+        const quint32 wire = qToLittleEndian(value);
+        bytes.append(reinterpret_cast<const char *>(&wire), sizeof wire);
+        return *this;
+    }
+    TOutfitWireBytes &text(const QString &value)
+    {
+        const QByteArray utf8 = value.toUtf8();
+        u16(static_cast<quint16>(utf8.size()));
+        bytes.append(utf8);
+        return *this;
+    }
+};
 
 class ClientWorldOutfitTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
@@ -111,6 +150,17 @@ protected:
         return false;
     }
 
+    // The messages of one kind the world received, in order.
+    QList<QByteArray> received(quint8 opcode) const
+    {
+        QList<QByteArray> messages;
+        for (const auto &frame : m_server.frames()) {
+            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode)
+                messages.append(frame.message);
+        }
+        return messages;
+    }
+
     std::vector<TServerMessageWriter::TOutfitChoice> m_choices;
 };
 
@@ -195,6 +245,112 @@ TEST_F(ClientWorldOutfitTest, APresetMadeRenamedCopiedPastedAndDeletedIsKeptAcro
     // The player's words follow the name the preset was made with.
     EXPECT_TRUE(
         waitForProperty(QStringLiteral("outfitDialog selectedPresetName"), QStringLiteral("Presetweekend")));
+}
+
+TEST_F(ClientWorldOutfitTest, PodiumHirelingAndMemorialOpenFromTheWorldAndTheAnswersReachItExactly)
+{
+    enterTheWorld();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The podium shows the rat it was given; the player also shows the
+    // podium itself and confirms.
+    const TServerMessageWriter::TPodium podium = m_world.showCreaturePodium();
+    ASSERT_TRUE(
+        waitForProperty(QStringLiteral("configureCreaturePodiumDialog visible"), QStringLiteral("true")))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("bossOutfitSelection count")), QStringLiteral("2"));
+    EXPECT_EQ(property(QStringLiteral("podiumShowPodium checked")), QStringLiteral("false"));
+    click(QStringLiteral("podiumShowPodium"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("podiumShowPodium checked"), QStringLiteral("true")));
+    click(QStringLiteral("podiumOk"));
+    ASSERT_TRUE(waitUntil([this] { return !received(PodiumSetOpcode).isEmpty(); })) << receivedOpcodes();
+    EXPECT_EQ(received(PodiumSetOpcode).first(),
+        TOutfitWireBytes()
+            .u8(PodiumSetOpcode)
+            .u32(TScriptedWorld::RatRace)
+            .u16(static_cast<quint16>(podium.position.x))
+            .u16(static_cast<quint16>(podium.position.y))
+            .u8(static_cast<quint8>(podium.position.z))
+            .u16(podium.objectTypeID)
+            .u8(podium.stackPosition)
+            .u8(podium.lookDirection)
+            .u8(1)
+            .u8(1)
+            .bytes);
+    EXPECT_TRUE(waitForProperty(
+        QStringLiteral("configureCreaturePodiumDialog visible"), QStringLiteral("error: no object")));
+
+    // The hireling's outfit dialog: the wolf (the first tile, the lower id)
+    // instead of the citizen. The wolf has no colour mask, so a pick in the
+    // colour grid changes nothing and the hireling's colours go back as sent.
+    m_world.dressHireling();
+    ASSERT_TRUE(waitForProperty(QStringLiteral("outfitDialog visible"), QStringLiteral("true")));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("outfitDialog initialised"), QStringLiteral("true")));
+    EXPECT_EQ(property(QStringLiteral("outfitSelection count")), QStringLiteral("2"));
+    click(QStringLiteral("outfitSelection"), OutfitTileWidth / 2, OutfitTileHeight / 2);
+    click(QStringLiteral("outfitColorGrid"), 2 * OutfitGridCell + 7, 1 * OutfitGridCell + 7);
+    ASSERT_TRUE(waitForProperty(QStringLiteral("outfitDialogOk enabled"), QStringLiteral("true")));
+    click(QStringLiteral("outfitDialogOk"));
+    ASSERT_TRUE(waitUntil([this] { return !received(OutfitSetOpcode).isEmpty(); })) << receivedOpcodes();
+    EXPECT_EQ(received(OutfitSetOpcode).first(),
+        TOutfitWireBytes()
+            .u8(OutfitSetOpcode)
+            .u8(HirelingOutfitKind)
+            .u16(VillageWolfOutfit)
+            .u8(10)
+            .u8(20)
+            .u8(30)
+            .u8(40)
+            .u8(0)
+            .u32(TScriptedWorld::HirelingID)
+            .bytes);
+    EXPECT_TRUE(m_choices.empty()) << "the player's own outfit stays";
+
+    // The hireling's new name goes back with the object and the creature it names.
+    m_world.askForHirelingName();
+    ASSERT_TRUE(waitForProperty(QStringLiteral("genericEnterTextField visible"), QStringLiteral("true")));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type genericEnterTextField Brisk")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return !received(HirelingNameSetOpcode).isEmpty(); }))
+        << receivedOpcodes();
+    EXPECT_EQ(received(HirelingNameSetOpcode).first(),
+        TOutfitWireBytes()
+            .u8(HirelingNameSetOpcode)
+            .text(QStringLiteral("Brisk"))
+            .u32(TScriptedWorld::HirelingObjectID)
+            .u32(TScriptedWorld::HirelingCreatureID)
+            .bytes);
+
+    // The memorial lists the golden outfit's owners, full outfit first; no
+    // one owns the token outfit. It is only read; its close button closes it (a
+    // tab's tooltip under the mouse would take the first Escape itself).
+    m_world.showOutfitMemorial();
+    ASSERT_TRUE(waitForProperty(QStringLiteral("outfitMemorialDialog visible"), QStringLiteral("true")))
+        << m_output.toStdString();
+    const QString golden = runDriverCommand(QStringLiteral("texts outfitMemorialDialog"));
+    EXPECT_GE(golden.indexOf(QLatin1String("Tomas Ashdown")), 0) << golden.toStdString();
+    EXPECT_LT(golden.indexOf(QLatin1String("Tomas Ashdown")), golden.indexOf(QLatin1String("Alma")))
+        << golden.toStdString();
+    EXPECT_TRUE(golden.contains(QLatin1String("Bren"))) << golden.toStdString();
+    click(QStringLiteral("outfitMemorialTokenTab"));
+    EXPECT_TRUE(waitUntil([this] {
+        const QString token = runDriverCommand(QStringLiteral("texts outfitMemorialDialog"));
+        return !token.contains(QLatin1String("Alma")) && !token.contains(QLatin1String("Tomas Ashdown"));
+    })) << runDriverCommand(QStringLiteral("texts outfitMemorialDialog")).toStdString();
+    click(QStringLiteral("outfitMemorialClose"));
+    EXPECT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("outfitMemorialDialog visible")) != QLatin1String("true");
+    }));
+
+    // Shown again it starts on the golden outfit, and Escape closes it.
+    m_world.showOutfitMemorial();
+    ASSERT_TRUE(waitForProperty(QStringLiteral("outfitMemorialDialog visible"), QStringLiteral("true")));
+    EXPECT_TRUE(
+        runDriverCommand(QStringLiteral("texts outfitMemorialDialog")).contains(QLatin1String("Alma")));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("outfitMemorialDialog visible")) != QLatin1String("true");
+    }));
 }
 
 } // namespace

@@ -167,6 +167,22 @@ public:
     void advertisePremium(const std::vector<quint8> &features);
     void showTomasInspection();
 
+    // The outfit dialogs the world opens by itself (TScriptedWorldOutfits.cpp):
+    // a creature podium east of the player showing the rat among the rat and
+    // wolf skins (returned as sent), the outfit dialog of the hireling
+    // HirelingID, the request to rename the hireling HirelingCreatureID
+    // standing as HirelingObjectID, and the outfit memorial with the golden
+    // outfit's owners and no token outfit owner.
+    static constexpr quint32 HirelingID = 5001;
+    static constexpr quint32 HirelingCreatureID = 0x40000101;
+    static constexpr quint32 HirelingObjectID = 0x00a1b2c3;
+    static constexpr quint16 RatRace = 38;
+    static constexpr quint16 WolfRace = 27;
+    TServerMessageWriter::TPodium showCreaturePodium();
+    void dressHireling();
+    void askForHirelingName();
+    void showOutfitMemorial();
+
     // The world knows this name for a kind of object and gives it when the
     // client asks for the names of objects.
     void nameObject(const TServerMessageWriter::TObjectKind &kind, const QString &name);

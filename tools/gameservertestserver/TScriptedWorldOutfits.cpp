@@ -1,5 +1,7 @@
 // The outfits of the scripted world: the player wears the citizen outfit and
-// may ride the rat; the wolf is sold in the store.
+// may ride the rat; the wolf is sold in the store. A podium shows the rat, a
+// hireling wears the citizen outfit, and the memorial knows who owns the
+// golden outfit.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -21,7 +23,52 @@ quint16 outfitID(const char *name)
     return pType ? pType->id : 0;
 }
 
+// Looking south.
+constexpr quint8 PodiumLookDirection = 2;
+constexpr quint8 PodiumStackPosition = 1;
+
 } // namespace
+
+TServerMessageWriter::TPodium TScriptedWorld::showCreaturePodium()
+{
+    TWorldPosition east = playerPosition();
+    ++east.x;
+    const wo::TObjectType *pTable = wo::findObjectType(QStringLiteral("table"));
+    const TServerMessageWriter::TPodium podium { east, pTable ? pTable->id : quint16(0), PodiumStackPosition,
+        false, true, PodiumLookDirection };
+    const TServerMessageWriter::TPodiumSkin rat { RatRace, QStringLiteral("Rat"), outfitID("rat"),
+        { 0, 0, 0, 0 } };
+    const TServerMessageWriter::TPodiumSkin wolf { WolfRace, QStringLiteral("Wolf"), outfitID("wolf"),
+        { 0, 0, 0, 0 } };
+    sendToClient([&](TWriter &writer) { writer.configureCreaturePodium(rat, { rat, wolf }, podium); });
+    return podium;
+}
+
+void TScriptedWorld::dressHireling()
+{
+    TServerMessageWriter::TOutfitChoice current;
+    current.outfitID = outfitID("citizen");
+    current.outfitColours = { 10, 20, 30, 40 };
+    sendToClient([&](TWriter &writer) {
+        writer.hirelingOutfitDialog(current,
+            { { outfitID("citizen"), QStringLiteral("Citizen"), 0, OwnedOutfit, 0 },
+                { outfitID("wolf"), QStringLiteral("Wolf"), 0, OwnedOutfit, 0 } },
+            HirelingID);
+    });
+}
+
+void TScriptedWorld::askForHirelingName()
+{
+    sendToClient([&](TWriter &writer) { writer.hirelingNameChange(HirelingCreatureID, HirelingObjectID); });
+}
+
+void TScriptedWorld::showOutfitMemorial()
+{
+    const TServerMessageWriter::TMemorialOutfit golden { { 500000000, 750000000, 1000000000 },
+        { QStringList { QStringLiteral("Alma") }, QStringList {},
+            QStringList { QStringLiteral("Tomas Ashdown"), QStringLiteral("Bren") } } };
+    sendToClient([&](TWriter &writer) { writer.outfitMemorial(golden, { 1, 2, 3, 4, 5, 6 }, {}); });
+}
 
 void TScriptedWorld::writeOutfitDialog(TWriter &writer) const
 {

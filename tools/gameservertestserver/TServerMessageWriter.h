@@ -511,6 +511,36 @@ public:
     };
     void outfitDialog(const TOutfitChoice &current, const std::vector<TOfferedOutfit> &outfits,
         const std::vector<TOfferedOutfit> &mounts, const std::vector<TOfferedOutfit> &summons);
+    // The outfit dialog of a hireling: its outfit and the outfits it may wear.
+    void hirelingOutfitDialog(
+        const TOutfitChoice &current, const std::vector<TOfferedOutfit> &outfits, quint32 hirelingID);
+    // A creature podium: the skin it shows, the race of its creature, the
+    // skins to choose from, where it stands and what it shows.
+    struct TPodiumSkin {
+        quint16 race = 0;
+        QString name;
+        quint16 outfitID = 0;
+        std::array<quint8, 4> colours {};
+    };
+    struct TPodium {
+        TWorldPosition position;
+        quint16 objectTypeID = 0;
+        quint8 stackPosition = 0;
+        bool showPodium = false;
+        bool showCreature = false;
+        quint8 lookDirection = 0;
+    };
+    void configureCreaturePodium(
+        const TPodiumSkin &shown, const std::vector<TPodiumSkin> &skins, const TPodium &podium);
+    void hirelingNameChange(quint32 creatureID, quint32 objectID);
+    // Who owns the golden and the token outfit in each grade (base, one
+    // add-on, full), and what each grade costs.
+    struct TMemorialOutfit {
+        std::array<quint32, 3> prices {};
+        std::array<QStringList, 3> owners;
+    };
+    void outfitMemorial(const TMemorialOutfit &golden, const std::array<quint16, 6> &tokens,
+        const std::array<QStringList, 3> &tokenOwners);
 
     // The hunting analysers' messages: experience gained without and with
     // bonuses, damage or healing by the player or damage taken from a
@@ -522,6 +552,10 @@ public:
     void itemLooted(const TFieldThing &object, const QString &name);
     void killTracking(const TCreatureDescription &creature, const std::vector<TFieldThing> &loot);
 
+    void outfitDialogLists(const TOutfitChoice &current, const std::vector<TOfferedOutfit> &outfits,
+        const std::vector<TOfferedOutfit> &mounts, const std::vector<TOfferedOutfit> &summons);
+    void podiumOutfit(quint16 outfitID, const std::array<quint8, 4> &colours);
+    void stringList(const QStringList &texts);
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);

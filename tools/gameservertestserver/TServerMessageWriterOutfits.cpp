@@ -1,19 +1,102 @@
-// The outfit dialog's request.
+// The outfit dialogs' requests: the player's and a hireling's outfit, a
+// creature podium, a hireling's new name, and the outfit memorial.
 #include "gameservertestserver/TServerMessageWriter.h"
 
 namespace dravo::testserver {
 
 namespace {
 
-enum EOutfitOpcode : quint8 { OutfitDialog = 200 };
+enum EOutfitOpcode : quint8 {
+    OutfitMemorial = 176,
+    ConfigureCreaturePodium = 194,
+    OutfitDialog = 200,
+    HirelingNameChange = 219
+};
 
-// The player's own outfit dialog, without a random mount.
 constexpr quint8 OwnOutfitDialogMode = 0;
+constexpr quint8 HirelingOutfitDialogMode = 3;
 constexpr quint8 StoreSold = 1;
 
 } // namespace
 
 void TServerMessageWriter::outfitDialog(const TOutfitChoice &current,
+    const std::vector<TOfferedOutfit> &outfits, const std::vector<TOfferedOutfit> &mounts,
+    const std::vector<TOfferedOutfit> &summons)
+{
+    outfitDialogLists(current, outfits, mounts, summons);
+    u8(OwnOutfitDialogMode);
+    u8(current.mounted ? 1 : 0);
+    u8(current.randomMount ? 1 : 0);
+}
+
+void TServerMessageWriter::hirelingOutfitDialog(
+    const TOutfitChoice &current, const std::vector<TOfferedOutfit> &outfits, quint32 hirelingID)
+{
+    outfitDialogLists(current, outfits, {}, {});
+    u8(HirelingOutfitDialogMode);
+    u8(0);
+    u32(hirelingID);
+}
+
+void TServerMessageWriter::configureCreaturePodium(
+    const TPodiumSkin &shown, const std::vector<TPodiumSkin> &skins, const TPodium &podium)
+{
+    u8(ConfigureCreaturePodium);
+    podiumOutfit(shown.outfitID, shown.colours);
+    u16(shown.race);
+    // The skins come described, each with its name and look.
+    u8(1);
+    u16(static_cast<quint16>(skins.size()));
+    for (const TPodiumSkin &skin : skins) {
+        u16(skin.race);
+        string16(skin.name);
+        podiumOutfit(skin.outfitID, skin.colours);
+    }
+    position(podium.position);
+    u16(podium.objectTypeID);
+    u8(podium.stackPosition);
+    u8(podium.showPodium ? 1 : 0);
+    u8(podium.showCreature ? 1 : 0);
+    u8(podium.lookDirection);
+}
+
+void TServerMessageWriter::hirelingNameChange(quint32 creatureID, quint32 objectID)
+{
+    u8(HirelingNameChange);
+    u32(creatureID);
+    u32(objectID);
+}
+
+void TServerMessageWriter::outfitMemorial(const TMemorialOutfit &golden, const std::array<quint16, 6> &tokens,
+    const std::array<QStringList, 3> &tokenOwners)
+{
+    u8(OutfitMemorial);
+    for (quint32 price : golden.prices)
+        u32(price);
+    for (const QStringList &owners : golden.owners)
+        stringList(owners);
+    for (quint16 count : tokens)
+        u16(count);
+    for (const QStringList &owners : tokenOwners)
+        stringList(owners);
+}
+
+void TServerMessageWriter::podiumOutfit(quint16 outfitID, const std::array<quint8, 4> &colours)
+{
+    u16(outfitID);
+    for (quint8 colour : colours)
+        u8(colour);
+    u8(0);
+}
+
+void TServerMessageWriter::stringList(const QStringList &texts)
+{
+    u16(static_cast<quint16>(texts.size()));
+    for (const QString &text : texts)
+        string16(text);
+}
+
+void TServerMessageWriter::outfitDialogLists(const TOutfitChoice &current,
     const std::vector<TOfferedOutfit> &outfits, const std::vector<TOfferedOutfit> &mounts,
     const std::vector<TOfferedOutfit> &summons)
 {
@@ -41,9 +124,6 @@ void TServerMessageWriter::outfitDialog(const TOutfitChoice &current,
     list(outfits, true);
     list(mounts, false);
     list(summons, false);
-    u8(OwnOutfitDialogMode);
-    u8(current.mounted ? 1 : 0);
-    u8(current.randomMount ? 1 : 0);
 }
 
 } // namespace dravo::testserver

@@ -46,15 +46,14 @@ const QString EnumValuesOnly = QStringLiteral("Only exported for enum values");
 
 // Creatable names whose features are not built yet.
 constexpr const char *ObjectStandInNames[] = { "TPlayerInventoryAndStatus", "PreyRenderInfo", "THistoryEntry",
-    "TOffer", "TOfferVisualisation", "Outfit" };
+    "TOffer", "TOfferVisualisation" };
 // Controllers QML reads enumerations of, not built yet.
 constexpr const char *ControllerStandInNames[] = { "ButtonBar", "OutfitDialogController",
     "CyclopediaDialogController", "MonsterDialogController", "CharacterInfoDialogController",
     "AchievementController", "OptionsMenuDialogController", "BattleListController", "SocialDialogController",
     "FriendsInvitesController", "FriendsBadgesController", "FriendsFriendListController",
     "NewsDialogController", "HotkeyOptions", "StatusBarController",
-    "MarketCoinTransactionDetailsDialogController", "QmlChildTransaction",
-    "OutfitMountSummonSkinsListDataModelSortFilterProxy", "OutfitsMountsSummonSkinsModel", "TitlesModel",
+    "MarketCoinTransactionDetailsDialogController", "QmlChildTransaction", "TitlesModel",
     "PreyDialogController", "ExaltationForgeDialogController", "SkillWheelDialogController",
     "SkillWheelPresetManagmentDialogController", "HighscoresDialogController",
     "CreatureTrackerWidgetController" };

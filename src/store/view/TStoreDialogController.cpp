@@ -2,6 +2,7 @@
 
 #include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"
+#include "game/view/outfits/THirelingDialogControllers.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/WebsiteGameActions.h"
@@ -63,6 +64,8 @@ TStoreDialogController::TStoreDialogController(QQmlEngine *pEngine, QQuickItem *
           std::make_shared<TCharacterWorldTransferDialogController>(pEngine, pParentItem))
     , m_pMainCharacterChangeDialogController(
           std::make_shared<TMainCharacterChangeDialogController>(pEngine, pParentItem))
+    , m_pHirelingConfigurationDialogController(
+          std::make_shared<game::THirelingConfigurationDialogController>(pEngine, pParentItem))
     , m_pStoreDescriptionManager(std::make_shared<TStoreDescriptionManager>())
     , m_pSearchResultCategory(std::make_unique<TQmlStoreCategory>(
           qtTrId("store_search_result_catergory_name"), std::vector<QString>(), QList<QObject *>()))
@@ -73,6 +76,9 @@ TStoreDialogController::TStoreDialogController(QQmlEngine *pEngine, QQuickItem *
     connect(m_pMainCharacterChangeDialogController.get(),
         &TMainCharacterChangeDialogController::mainCharChangeConfirmed, this,
         &TStoreDialogController::onMainCharChangeConfigurationFinished);
+    connect(m_pHirelingConfigurationDialogController.get(),
+        &game::THirelingConfigurationDialogController::hirelingConfigurationDone, this,
+        &TStoreDialogController::onHirelingConfigurationDone);
     m_ViewEventTimer.setSingleShot(true);
     m_ViewEventTimer.setInterval(ViewEventDelayMilliseconds);
     connect(&m_ViewEventTimer, &QTimer::timeout, this, &TStoreDialogController::onViewEventTimeoutElapsed);
@@ -107,6 +113,9 @@ void TStoreDialogController::setGameSession(std::shared_ptr<game::IGameSession> 
         &TStoreDialogController::onRequestCharacterWorldChangeInputDialog));
     m_ConnectionManager.add(connect(pHandler.get(), &Handler::requestMainCharacterChangeInputDialog, this,
         &TStoreDialogController::onRequestMainCharacterChangeInputDialog));
+    m_ConnectionManager.add(connect(pHandler.get(), &Handler::requestHirelingInputDialog,
+        m_pHirelingConfigurationDialogController.get(),
+        qOverload<quint32>(&game::THirelingConfigurationDialogController::showDialog)));
 
     m_pStoreStorage = m_pGameSession->getStoreStorage();
     if (!m_pStoreStorage)
@@ -160,6 +169,7 @@ void TStoreDialogController::closeDialog()
     TDialogControllerBase::closeDialog();
     m_pCharacterWorldTransferDialogController->closeDialog();
     m_pMainCharacterChangeDialogController->closeDialog();
+    m_pHirelingConfigurationDialogController->closeDialog();
     if (m_pStoreStorage) {
         m_pStoreStorage->setCategoriesLoaded(false);
         m_pStoreStorage->setSortOrder(EStoreSortOrder::Popularity);
@@ -534,6 +544,12 @@ void TStoreDialogController::onRequestCharacterWorldChangeInputDialog(
     const auto pPlayer = m_pGameSession->getPlayerCreature().lock();
     m_pCharacterWorldTransferDialogController->showDialog(
         OfferID, pPlayer ? pPlayer->getName() : QString(), std::move(WorldTransferInfo));
+}
+
+void TStoreDialogController::onHirelingConfigurationDone(quint32 OfferID, QString ChosenName, int ChosenSex)
+{
+    if (const auto pHandler = storeHandler())
+        pHandler->buyHireling(OfferID, ChosenName, ChosenSex);
 }
 
 void TStoreDialogController::onRequestMainCharacterChangeInputDialog(dravo::store::TOfferID OfferID,

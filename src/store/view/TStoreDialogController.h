@@ -23,7 +23,8 @@ class QQuickItem;
 
 namespace dravo::game {
 class IGameSession;
-}
+class THirelingConfigurationDialogController;
+} // namespace dravo::game
 
 namespace dravo::store {
 
@@ -96,6 +97,11 @@ public:
     {
         return m_pMainCharacterChangeDialogController;
     }
+    const std::shared_ptr<game::THirelingConfigurationDialogController> &
+    getHirelingConfigurationDialogController() const
+    {
+        return m_pHirelingConfigurationDialogController;
+    }
     const std::shared_ptr<TStoreDescriptionManager> &getStoreDescriptionManager() const
     {
         return m_pStoreDescriptionManager;
@@ -159,6 +165,7 @@ public slots:
         std::vector<dravo::store::TPossibleMainCharacterInformation> PossibleMainCharInfo);
     void onCharacterWorldTransferWorldEntered(dravo::store::TOfferID OfferID, QString WorldName);
     void onMainCharChangeConfigurationFinished(dravo::store::TOfferID OfferID, QString ChosenMainChar);
+    void onHirelingConfigurationDone(quint32 OfferID, QString ChosenName, int ChosenSex);
 
 private slots:
     void onStoreImageBaseUrlChanged(QUrl StoreImageBaseUrl);
@@ -187,6 +194,7 @@ private:
 
     std::shared_ptr<TCharacterWorldTransferDialogController> m_pCharacterWorldTransferDialogController;
     std::shared_ptr<TMainCharacterChangeDialogController> m_pMainCharacterChangeDialogController;
+    std::shared_ptr<game::THirelingConfigurationDialogController> m_pHirelingConfigurationDialogController;
     std::shared_ptr<TStoreDescriptionManager> m_pStoreDescriptionManager;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<TStoreStorage> m_pStoreStorage;

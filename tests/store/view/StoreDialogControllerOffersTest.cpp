@@ -1,5 +1,6 @@
 // The store dialog's model side: the storage's lists become QML objects, the
 // player's navigation becomes offer requests, and usage events are sent.
+#include "game/view/outfits/THirelingDialogControllers.h"
 #include "store/StoreTestTranslation.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 #include "store/qml/TQmlStoreOffer.h"
@@ -171,6 +172,27 @@ TEST_F(StoreDialogControllerOffersTest, HistoryPagesFollowTheStorage)
     EXPECT_FALSE(m_Controller.transactionHistoryLoading());
     ASSERT_NE(m_Controller.transactionPage(), nullptr);
     EXPECT_EQ(m_Controller.transactionPage()->property("numberOfPages").toInt(), 2);
+}
+
+TEST_F(StoreDialogControllerOffersTest, AHirelingOfferAsksForNameAndSexAndBuysWithThem)
+{
+    std::vector<pp::GameclientMessageBuyStoreOffer> purchases;
+    QObject::connect(m_pHandler.get(), &TStoreProtocolMessageHandler::sendBuyStoreOffer,
+        [&](const pp::GameclientMessageBuyStoreOffer &message) { purchases.push_back(message); });
+    const auto &pHireling = m_Controller.getHirelingConfigurationDialogController();
+    ASSERT_NE(pHireling, nullptr);
+
+    emit m_pHandler->requestHirelingInputDialog(77);
+    EXPECT_EQ(pHireling->offerID(), 77U);
+    pHireling->requestHireling(QString(), 1);
+    EXPECT_TRUE(purchases.empty());
+    pHireling->requestHireling(QStringLiteral("Brisk"), 2);
+
+    ASSERT_EQ(purchases.size(), 1U);
+    EXPECT_EQ(purchases.front().offer_id(), 77U);
+    EXPECT_EQ(purchases.front().kind(), 3);
+    EXPECT_EQ(purchases.front().text_3(), "Brisk");
+    EXPECT_EQ(purchases.front().value_5(), 2);
 }
 
 } // namespace

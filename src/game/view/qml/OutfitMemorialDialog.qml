@@ -91,6 +91,7 @@ DravoDialog {
             }
         }
         DravoButton {
+            objectName: "outfitMemorialClose"
             Layout.alignment: Qt.AlignRight
             text: qsTrId("close")
             onClicked: root.controller.requestClose()
