@@ -18,6 +18,7 @@ namespace {
 constexpr quint8 ContainerMoveOpcode = 120;
 constexpr quint8 ContainerUseOpcode = 130;
 constexpr quint8 ContainerLookOpcode = 140;
+constexpr quint8 StashActionOpcode = 40;
 
 quint16 typeOf(const char *name)
 {
@@ -243,6 +244,65 @@ TEST_F(ClientWorldContainerTest, MovesIntoTheBackpackAndOntoAnotherSlotAreSentEx
             runDriverCommand(QStringLiteral("property containerSlot2 objectAppearanceInstanceTypeId")) ==
             QStringLiteral("0");
     })) << m_output.toStdString();
+}
+
+// The world's stash opens the dialog with its kinds; typing filters them by
+// name; a click on a kind asks how many and retrieves them: action 3, type,
+// a 32-bit count and the stash as the source. The world's new contents follow.
+TEST_F(ClientWorldContainerTest, TheStashDialogListsFiltersAndRetrievesWhatTheWorldHolds)
+{
+    const quint16 cheese = typeOf("cheese");
+    m_world.fillStash({ { cheese, 7 }, { typeOf("ham"), 12 }, { typeOf("wolf paw"), 40 } });
+    useControlScheme(0);
+    enterTheWorld();
+    if (HasFatalFailure())
+        return;
+    m_world.openStash();
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property stashSlots count")) == QStringLiteral("3");
+    })) << "the dialog lists the three kinds\n"
+        << m_output.toStdString();
+    std::set<QString> listed;
+    for (int slot = 0; slot < 3; ++slot) {
+        listed.insert(runDriverCommand(QStringLiteral("property stashSlot%1 slotID").arg(slot)) +
+            QLatin1Char(':') + runDriverCommand(QStringLiteral("property stashSlot%1 slotText").arg(slot)));
+    }
+    EXPECT_EQ(listed,
+        (std::set<QString> { QStringLiteral("%1:7").arg(cheese), QStringLiteral("%1:12").arg(typeOf("ham")),
+            QStringLiteral("%1:40").arg(typeOf("wolf paw")) }));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type stashNameFilter CH")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property stashSlots count")) == QStringLiteral("1");
+    })) << "only the cheese's name holds the typed letters, in any case\n"
+        << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("property stashSlot0 slotID")), QString::number(cheese));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click stashSlot0 16 16 left")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return !runDriverCommand(QStringLiteral("rect selectAmountDialog"))
+                    .startsWith(QStringLiteral("error"));
+    })) << "retrieving asks how many\n"
+        << m_output.toStdString();
+    EXPECT_EQ(framesWithOpcode(StashActionOpcode), 0);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key 5")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(StashActionOpcode) == 1; })) << worldsView();
+    QByteArray retrieve;
+    for (const auto &frame : m_server.frames()) {
+        if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == StashActionOpcode)
+            retrieve = frame.message.left(9);
+    }
+    const QByteArray typeBytes = QByteArray::number(cheese & 0xFF, 16).rightJustified(2, '0') +
+        QByteArray::number(cheese >> 8, 16).rightJustified(2, '0');
+    EXPECT_EQ(retrieve.toHex(), "2803" + typeBytes + "0500000000");
+
+    // Two cheeses stay in the stash; the filter still holds.
+    EXPECT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property stashSlot0 slotText")) == QStringLiteral("2");
+    })) << m_output.toStdString();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property stashSlots count")), QStringLiteral("1"));
+    EXPECT_EQ(m_world.stashContents().at(cheese), 2u);
 }
 
 } // namespace

@@ -12,6 +12,7 @@ enum EClientOpcode : quint8 {
     EnterWorldOpcode = 15,
     QuitGameOpcode = 20,
     PingOpcode = 29,
+    StashActionOpcode = 40,
     GoPathOpcode = 100,
     GoNorthOpcode = 101,
     StopOpcode = 105,

@@ -679,6 +679,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         if (!m_Silent)
             writer.pingBack();
         return;
+    case StashActionOpcode:
+        stashAction(reader, writer);
+        return;
     case GoPathOpcode: {
         m_PendingPath.clear();
         const int count = reader.u8();

@@ -177,6 +177,14 @@ public:
     // The cooldowns of a spell the player has cast: of the spell and of its group.
     void startSpellCooldown(quint16 spellID, quint8 spellGroup, quint32 milliseconds);
 
+    // The supply stash (TScriptedWorldContainers.cpp): what it holds by type.
+    // Opening it shows the client the stash dialog with its contents; a
+    // retrieve moves that many into the backpack and shows the stash again.
+    static constexpr quint16 StashKinds = 100;
+    void fillStash(const std::map<quint16, quint32> &contents);
+    void openStash();
+    const std::map<quint16, quint32> &stashContents() const { return m_Stash; }
+
     // The server's answer to one client message of a logged-in connection.
     // A message the world cannot read is answered with nothing.
     QByteArray answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message);
@@ -354,6 +362,9 @@ private:
     void writeMarketStatistics(TWriter &writer) const;
     void writeCyclopediaMap(TWriter &writer) const;
     void writeHouses(TClientMessageReader &reader, TWriter &writer) const;
+    // The stash.
+    void stashAction(TClientMessageReader &reader, TWriter &writer);
+    void writeStash(TWriter &writer) const;
     // The outfits.
     void writeOutfitDialog(TWriter &writer) const;
     void setOutfit(TClientMessageReader &reader);
@@ -377,6 +388,7 @@ private:
     std::map<quint8, TWorldObject> m_Inventory;
     std::shared_ptr<TContainerContents> m_pDepot;
     quint64 m_BankGold = 0;
+    std::map<quint16, quint32> m_Stash;
     TServerMessageWriter::TPlayerValues m_PlayerValues;
     TServerMessageWriter::TOutfitChoice m_Outfit;
     bool m_PlayerPremium = false;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -276,6 +277,8 @@ public:
     void objectInfo(const std::vector<std::pair<TObjectKind, QString>> &names);
     // How many of each kind of object the player carries.
     void playerInventory(const std::vector<std::pair<TObjectKind, quint16>> &amounts);
+    // What the supply stash holds, by type, and how many more kinds fit.
+    void stash(const std::map<quint16, quint32> &contents, quint16 freeSlots);
 
     // A container the player opened, with the objects of its first page.
     struct TContainerView {
