@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <set>
@@ -70,6 +71,11 @@ protected:
         enterTheWorld();
         if (HasFatalFailure())
             return;
+        openTheBackpackFromItsSlot();
+    }
+
+    void openTheBackpackFromItsSlot()
+    {
         ASSERT_TRUE(waitUntil([this] {
             return runDriverCommand(
                        QStringLiteral("property inventorySlot3 objectAppearanceInstanceTypeId")) ==
@@ -77,12 +83,29 @@ protected:
         })) << m_output.toStdString();
         ASSERT_EQ(runDriverCommand(QStringLiteral("click inventorySlot3 16 16 right")), QStringLiteral("ok"));
         ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(ContainerUseOpcode) == 1; })) << worldsView();
-        ASSERT_TRUE(waitUntil([this] {
+        ASSERT_TRUE(backpackShown()) << "the backpack's window shows its objects\n" << m_output.toStdString();
+    }
+
+    // The backpack's window shows the world's objects of the backpack.
+    bool backpackShown()
+    {
+        return waitUntil([this] {
             return runDriverCommand(
                        QStringLiteral("property containerSlot1 objectAppearanceInstanceTypeId")) ==
                 QString::number(typeOf("apple"));
-        })) << "the backpack's window shows its objects\n"
-            << m_output.toStdString();
+        });
+    }
+
+    bool aCharacterFileHolds(const QByteArray &text) const
+    {
+        QDirIterator files(
+            m_root.path(), { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+                return true;
+        }
+        return false;
     }
 
     // Drags one slot onto another with the left button, as a hand would.
@@ -303,6 +326,36 @@ TEST_F(ClientWorldContainerTest, TheStashDialogListsFiltersAndRetrievesWhatTheWo
     })) << m_output.toStdString();
     EXPECT_EQ(runDriverCommand(QStringLiteral("property stashSlots count")), QStringLiteral("1"));
     EXPECT_EQ(m_world.stashContents().at(cheese), 2u);
+}
+
+// The world opens the worn backpack again when the character comes back, as
+// worlds do, while the client is still logging in; the stored layout puts
+// its window where it stood, without the player using the backpack again.
+TEST_F(ClientWorldContainerTest, AnOpenBackpackStandsWhereItStoodAfterARestart)
+{
+    useControlScheme(0);
+    enterTheGameScreenInRun(true);
+    if (HasFatalFailure())
+        return;
+    openTheBackpackFromItsSlot();
+    if (HasFatalFailure())
+        return;
+    const QRectF before = itemRect(QStringLiteral("containerWindow"));
+    ASSERT_FALSE(before.isNull()) << m_output.toStdString();
+
+    endTheRun([this] { return aCharacterFileHolds("\"container\""); });
+    if (HasFatalFailure())
+        return;
+    enterTheGameScreenInRun(false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(backpackShown()) << m_output.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("containerWindow")) == before; }))
+        << "stood at " << before.x() << "," << before.y() << ", now "
+        << itemRect(QStringLiteral("containerWindow")).x() << ","
+        << itemRect(QStringLiteral("containerWindow")).y();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property containerSlot0 slotText")), QStringLiteral("80"));
+    EXPECT_EQ(framesWithOpcode(ContainerUseOpcode), 1) << "the world reopened it, not the player";
 }
 
 } // namespace

@@ -307,6 +307,10 @@ private:
     void openContainer(
         quint8 containerID, const TWorldObject &object, const QString &name, bool hasParent, TWriter &writer);
     void closeContainer(quint8 containerID, TWriter &writer);
+    // As a world does on entering: the containers the player wears that were
+    // open when they left open again in their windows, before the player's
+    // data ends the client's login ramp-up.
+    void reopenCarriedContainers(const std::map<quint8, TWorldObject> &wasOpen, TWriter &writer);
     void moveObject(const TReference &from, const TWorldPosition &to, quint8 count, TWriter &writer);
     // Takes count of the object (all of a pile with count 0) from where it is.
     std::optional<TWorldObject> takeObject(const TFoundObject &found, quint16 count, TWriter &writer);

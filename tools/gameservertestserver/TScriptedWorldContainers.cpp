@@ -1,6 +1,8 @@
-// The supply stash of the scripted world: it holds counts by type, is shown
-// when a test opens it, and gives what the player retrieves into the
-// backpack, answering with the stash's new contents.
+// The player's containers in the scripted world: the supply stash holds
+// counts by type, is shown when a test opens it and gives what the player
+// retrieves into the backpack, answering with its new contents; the
+// containers the player wears open again when the player enters again.
+#include "WorldObjectTypes.h"
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -48,6 +50,16 @@ void TScriptedWorld::stashAction(TClientMessageReader &reader, TWriter &writer)
     if (stored->second == 0)
         m_Stash.erase(stored);
     writeStash(writer);
+}
+
+void TScriptedWorld::reopenCarriedContainers(const std::map<quint8, TWorldObject> &wasOpen, TWriter &writer)
+{
+    for (const auto &[id, window] : wasOpen) {
+        const bool worn = std::any_of(m_Inventory.begin(), m_Inventory.end(),
+            [&window = window](const auto &slot) { return slot.second.contents == window.contents; });
+        if (worn)
+            openContainer(id, window, QLatin1String(window.type()->name), false, writer);
+    }
 }
 
 } // namespace dravo::testserver
