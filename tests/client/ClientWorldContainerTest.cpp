@@ -358,4 +358,45 @@ TEST_F(ClientWorldContainerTest, AnOpenBackpackStandsWhereItStoodAfterARestart)
     EXPECT_EQ(framesWithOpcode(ContainerUseOpcode), 1) << "the world reopened it, not the player";
 }
 
+// The stash's menu puts a kind on the quick-loot list; the list is the
+// character's and is there again after a restart, where the menu offers to
+// take the kind off it.
+TEST_F(ClientWorldContainerTest, AKindPutOnTheQuickLootListIsStillOnItAfterARestart)
+{
+    const quint16 cheese = typeOf("cheese");
+    m_world.fillStash({ { cheese, 7 } });
+    useControlScheme(0);
+    const auto openTheStashMenu = [this] {
+        m_world.openStash();
+        ASSERT_TRUE(waitUntil([this] {
+            return runDriverCommand(QStringLiteral("property stashSlots count")) == QStringLiteral("1");
+        })) << m_output.toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click stashSlot0 16 16 right")), QStringLiteral("ok"));
+        ASSERT_TRUE(
+            waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }));
+    };
+    enterTheGameScreenInRun(true);
+    if (HasFatalFailure())
+        return;
+    openTheStashMenu();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose Add to Loot List")), QStringLiteral("ok"));
+
+    endTheRun([this, cheese] {
+        return aCharacterFileHolds("whitelistTypes") && aCharacterFileHolds(QByteArray::number(cheese));
+    });
+    if (HasFatalFailure())
+        return;
+    enterTheGameScreenInRun(false);
+    if (HasFatalFailure())
+        return;
+    openTheStashMenu();
+    if (HasFatalFailure())
+        return;
+    const QString menu = runDriverCommand(QStringLiteral("menu"));
+    EXPECT_TRUE(menu.contains(QLatin1String("Remove from Loot List"))) << menu.toStdString();
+    EXPECT_FALSE(menu.contains(QLatin1String("Add to Loot List"))) << menu.toStdString();
+}
+
 } // namespace
