@@ -20,6 +20,7 @@ constexpr quint8 ContainerMoveOpcode = 120;
 constexpr quint8 ContainerUseOpcode = 130;
 constexpr quint8 ContainerLookOpcode = 140;
 constexpr quint8 StashActionOpcode = 40;
+constexpr quint8 OpenDepotSearchOpcode = 146;
 
 quint16 typeOf(const char *name)
 {
@@ -397,6 +398,46 @@ TEST_F(ClientWorldContainerTest, AKindPutOnTheQuickLootListIsStillOnItAfterARest
     const QString menu = runDriverCommand(QStringLiteral("menu"));
     EXPECT_TRUE(menu.contains(QLatin1String("Remove from Loot List"))) << menu.toStdString();
     EXPECT_FALSE(menu.contains(QLatin1String("Add to Loot List"))) << menu.toStdString();
+}
+
+// A locker's window offers the depot search; the world answers it with the
+// kinds of the depot chest and the stash, and the widget that opens finds a
+// kind by its name.
+TEST_F(ClientWorldContainerTest, TheDepotSearchOpensOnTheWorldsAnswerAndFindsAKindByName)
+{
+    const quint16 cheese = typeOf("cheese");
+    m_world.fillStash({ { cheese, 7 } });
+    // Beside the first locker, east of it.
+    m_playerX = 32005;
+    m_playerY = 32026;
+    m_world.placePlayer({ m_playerX, m_playerY, 7 });
+    useControlScheme(0);
+    enterTheWorld();
+    if (HasFatalFailure())
+        return;
+    const QPointF locker = fieldCentre(m_playerX - 1, m_playerY);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 %2 right").arg(locker.x()).arg(locker.y())),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property searchButton visible")) == QStringLiteral("true");
+    })) << worldsView()
+        << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click searchButton 6 6")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(OpenDepotSearchOpcode) == 1; })) << worldsView();
+
+    // The search by name finds the cheese.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type depotSearchName cheese")), QStringLiteral("ok"));
+    int cheeseRow = -1;
+    EXPECT_TRUE(waitUntil([&] {
+        const int rows = runDriverCommand(QStringLiteral("property depotSearchResults count")).toInt();
+        for (int row = 0; row < rows && cheeseRow < 0; ++row) {
+            if (runDriverCommand(QStringLiteral("property depotSearchResult%1 slotID").arg(row)) ==
+                QString::number(cheese))
+                cheeseRow = row;
+        }
+        return cheeseRow >= 0;
+    })) << m_output.toStdString();
+    ASSERT_GE(cheeseRow, 0);
 }
 
 } // namespace

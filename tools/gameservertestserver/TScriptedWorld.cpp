@@ -684,6 +684,15 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case StashActionOpcode:
         stashAction(reader, writer);
         return;
+    case OpenDepotSearchOpcode:
+        writeDepotSearchResult(writer);
+        return;
+    case DepotSearchTypeOpcode:
+        writeDepotSearchDetails(reader, writer);
+        return;
+    case CloseDepotSearchOpcode:
+        writer.closeDepotSearch();
+        return;
     case GoPathOpcode: {
         m_PendingPath.clear();
         const int count = reader.u8();

@@ -180,6 +180,8 @@ public:
     // The supply stash (TScriptedWorldContainers.cpp): what it holds by type.
     // Opening it shows the client the stash dialog with its contents; a
     // retrieve moves that many into the backpack and shows the stash again.
+    // The depot search finds the kinds of the depot chest and the stash and
+    // lists the depot's objects of a kind.
     static constexpr quint16 StashKinds = 100;
     void fillStash(const std::map<quint16, quint32> &contents);
     void openStash();
@@ -368,6 +370,9 @@ private:
     void writeHouses(TClientMessageReader &reader, TWriter &writer) const;
     // The stash.
     void stashAction(TClientMessageReader &reader, TWriter &writer);
+    // The depot search over the depot chest's objects and the stash.
+    void writeDepotSearchResult(TWriter &writer) const;
+    void writeDepotSearchDetails(TClientMessageReader &reader, TWriter &writer) const;
     void writeStash(TWriter &writer) const;
     // The outfits.
     void writeOutfitDialog(TWriter &writer) const;

@@ -1,7 +1,8 @@
 // The player's containers in the scripted world: the supply stash holds
 // counts by type, is shown when a test opens it and gives what the player
-// retrieves into the backpack, answering with its new contents; the
-// containers the player wears open again when the player enters again.
+// retrieves into the backpack, answering with its new contents; the depot
+// search finds what depot chest and stash keep; the containers the player
+// wears open again when the player enters again.
 #include "WorldObjectTypes.h"
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
@@ -50,6 +51,31 @@ void TScriptedWorld::stashAction(TClientMessageReader &reader, TWriter &writer)
     if (stored->second == 0)
         m_Stash.erase(stored);
     writeStash(writer);
+}
+
+// The depot chest's own objects, not those inside its containers.
+void TScriptedWorld::writeDepotSearchResult(TWriter &writer) const
+{
+    std::map<quint16, quint32> found(m_Stash.begin(), m_Stash.end());
+    for (const TWorldObject &object : m_pDepot->objects)
+        found[object.typeID] += std::max<quint16>(object.count, 1);
+    writer.depotSearchResult(found);
+}
+
+void TScriptedWorld::writeDepotSearchDetails(TClientMessageReader &reader, TWriter &writer) const
+{
+    const quint16 typeID = reader.u16();
+    std::vector<TFieldThing> depotObjects;
+    quint32 depotTotal = 0;
+    for (const TWorldObject &object : m_pDepot->objects) {
+        if (object.typeID == typeID) {
+            depotObjects.push_back(object.thing());
+            depotTotal += std::max<quint16>(object.count, 1);
+        }
+    }
+    const auto stashed = m_Stash.find(typeID);
+    writer.depotSearchDetailList(
+        typeID, depotObjects, depotTotal, stashed != m_Stash.end() ? stashed->second : 0);
 }
 
 void TScriptedWorld::reopenCarriedContainers(const std::map<quint8, TWorldObject> &wasOpen, TWriter &writer)
