@@ -295,11 +295,11 @@ public:
         QString name;
         quint8 capacity = 0;
         bool hasParent = false;
-        // The window offers a depot search (a locker's).
-        bool depotSearch = false;
         quint16 totalObjects = 0;
         quint16 firstIndex = 0;
         std::vector<TFieldThing> objects;
+        // The window offers a depot search (a locker's).
+        bool depotSearch = false;
     };
     void container(const TContainerView &view);
     void closeContainer(quint8 containerID);
