@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <set>
@@ -18,6 +19,8 @@ namespace {
 constexpr quint8 ContainerMoveOpcode = 120;
 constexpr quint8 ContainerUseOpcode = 130;
 constexpr quint8 ContainerLookOpcode = 140;
+constexpr quint8 StashActionOpcode = 40;
+constexpr quint8 OpenDepotSearchOpcode = 146;
 
 quint16 typeOf(const char *name)
 {
@@ -69,6 +72,11 @@ protected:
         enterTheWorld();
         if (HasFatalFailure())
             return;
+        openTheBackpackFromItsSlot();
+    }
+
+    void openTheBackpackFromItsSlot()
+    {
         ASSERT_TRUE(waitUntil([this] {
             return runDriverCommand(
                        QStringLiteral("property inventorySlot3 objectAppearanceInstanceTypeId")) ==
@@ -76,12 +84,29 @@ protected:
         })) << m_output.toStdString();
         ASSERT_EQ(runDriverCommand(QStringLiteral("click inventorySlot3 16 16 right")), QStringLiteral("ok"));
         ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(ContainerUseOpcode) == 1; })) << worldsView();
-        ASSERT_TRUE(waitUntil([this] {
+        ASSERT_TRUE(backpackShown()) << "the backpack's window shows its objects\n" << m_output.toStdString();
+    }
+
+    // The backpack's window shows the world's objects of the backpack.
+    bool backpackShown()
+    {
+        return waitUntil([this] {
             return runDriverCommand(
                        QStringLiteral("property containerSlot1 objectAppearanceInstanceTypeId")) ==
                 QString::number(typeOf("apple"));
-        })) << "the backpack's window shows its objects\n"
-            << m_output.toStdString();
+        });
+    }
+
+    bool aCharacterFileHolds(const QByteArray &text) const
+    {
+        QDirIterator files(
+            m_root.path(), { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+                return true;
+        }
+        return false;
     }
 
     // Drags one slot onto another with the left button, as a hand would.
@@ -243,6 +268,176 @@ TEST_F(ClientWorldContainerTest, MovesIntoTheBackpackAndOntoAnotherSlotAreSentEx
             runDriverCommand(QStringLiteral("property containerSlot2 objectAppearanceInstanceTypeId")) ==
             QStringLiteral("0");
     })) << m_output.toStdString();
+}
+
+// The world's stash opens the dialog with its kinds; typing filters them by
+// name; a click on a kind asks how many and retrieves them: action 3, type,
+// a 32-bit count and the stash as the source. The world's new contents follow.
+TEST_F(ClientWorldContainerTest, TheStashDialogListsFiltersAndRetrievesWhatTheWorldHolds)
+{
+    const quint16 cheese = typeOf("cheese");
+    m_world.fillStash({ { cheese, 7 }, { typeOf("ham"), 12 }, { typeOf("wolf paw"), 40 } });
+    useControlScheme(0);
+    enterTheWorld();
+    if (HasFatalFailure())
+        return;
+    m_world.openStash();
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property stashSlots count")) == QStringLiteral("3");
+    })) << "the dialog lists the three kinds\n"
+        << m_output.toStdString();
+    std::set<QString> listed;
+    for (int slot = 0; slot < 3; ++slot) {
+        listed.insert(runDriverCommand(QStringLiteral("property stashSlot%1 slotID").arg(slot)) +
+            QLatin1Char(':') + runDriverCommand(QStringLiteral("property stashSlot%1 slotText").arg(slot)));
+    }
+    EXPECT_EQ(listed,
+        (std::set<QString> { QStringLiteral("%1:7").arg(cheese), QStringLiteral("%1:12").arg(typeOf("ham")),
+            QStringLiteral("%1:40").arg(typeOf("wolf paw")) }));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type stashNameFilter CH")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property stashSlots count")) == QStringLiteral("1");
+    })) << "only the cheese's name holds the typed letters, in any case\n"
+        << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("property stashSlot0 slotID")), QString::number(cheese));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click stashSlot0 16 16 left")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return !runDriverCommand(QStringLiteral("rect selectAmountDialog"))
+                    .startsWith(QStringLiteral("error"));
+    })) << "retrieving asks how many\n"
+        << m_output.toStdString();
+    EXPECT_EQ(framesWithOpcode(StashActionOpcode), 0);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key 5")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(StashActionOpcode) == 1; })) << worldsView();
+    QByteArray retrieve;
+    for (const auto &frame : m_server.frames()) {
+        if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == StashActionOpcode)
+            retrieve = frame.message.left(9);
+    }
+    const QByteArray typeBytes = QByteArray::number(cheese & 0xFF, 16).rightJustified(2, '0') +
+        QByteArray::number(cheese >> 8, 16).rightJustified(2, '0');
+    EXPECT_EQ(retrieve.toHex(), "2803" + typeBytes + "0500000000");
+
+    // Two cheeses stay in the stash; the filter still holds.
+    EXPECT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property stashSlot0 slotText")) == QStringLiteral("2");
+    })) << m_output.toStdString();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property stashSlots count")), QStringLiteral("1"));
+    EXPECT_EQ(m_world.stashContents().at(cheese), 2u);
+}
+
+// The world opens the worn backpack again when the character comes back, as
+// worlds do, while the client is still logging in; the stored layout puts
+// its window where it stood, without the player using the backpack again.
+TEST_F(ClientWorldContainerTest, AnOpenBackpackStandsWhereItStoodAfterARestart)
+{
+    useControlScheme(0);
+    enterTheGameScreenInRun(true);
+    if (HasFatalFailure())
+        return;
+    openTheBackpackFromItsSlot();
+    if (HasFatalFailure())
+        return;
+    const QRectF before = itemRect(QStringLiteral("containerWindow"));
+    ASSERT_FALSE(before.isNull()) << m_output.toStdString();
+
+    endTheRun([this] { return aCharacterFileHolds("\"container\""); });
+    if (HasFatalFailure())
+        return;
+    enterTheGameScreenInRun(false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(backpackShown()) << m_output.toStdString();
+    EXPECT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("containerWindow")) == before; }))
+        << "stood at " << before.x() << "," << before.y() << ", now "
+        << itemRect(QStringLiteral("containerWindow")).x() << ","
+        << itemRect(QStringLiteral("containerWindow")).y();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property containerSlot0 slotText")), QStringLiteral("80"));
+    EXPECT_EQ(framesWithOpcode(ContainerUseOpcode), 1) << "the world reopened it, not the player";
+}
+
+// The stash's menu puts a kind on the quick-loot list; the list is the
+// character's and is there again after a restart, where the menu offers to
+// take the kind off it.
+TEST_F(ClientWorldContainerTest, AKindPutOnTheQuickLootListIsStillOnItAfterARestart)
+{
+    const quint16 cheese = typeOf("cheese");
+    m_world.fillStash({ { cheese, 7 } });
+    useControlScheme(0);
+    const auto openTheStashMenu = [this] {
+        m_world.openStash();
+        ASSERT_TRUE(waitUntil([this] {
+            return runDriverCommand(QStringLiteral("property stashSlots count")) == QStringLiteral("1");
+        })) << m_output.toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click stashSlot0 16 16 right")), QStringLiteral("ok"));
+        ASSERT_TRUE(
+            waitUntil([this] { return !runDriverCommand(QStringLiteral("menu")).startsWith("error"); }));
+    };
+    enterTheGameScreenInRun(true);
+    if (HasFatalFailure())
+        return;
+    openTheStashMenu();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose Add to Loot List")), QStringLiteral("ok"));
+
+    endTheRun([this, cheese] {
+        return aCharacterFileHolds("whitelistTypes") && aCharacterFileHolds(QByteArray::number(cheese));
+    });
+    if (HasFatalFailure())
+        return;
+    enterTheGameScreenInRun(false);
+    if (HasFatalFailure())
+        return;
+    openTheStashMenu();
+    if (HasFatalFailure())
+        return;
+    const QString menu = runDriverCommand(QStringLiteral("menu"));
+    EXPECT_TRUE(menu.contains(QLatin1String("Remove from Loot List"))) << menu.toStdString();
+    EXPECT_FALSE(menu.contains(QLatin1String("Add to Loot List"))) << menu.toStdString();
+}
+
+// A locker's window offers the depot search; the world answers it with the
+// kinds of the depot chest and the stash, and the widget that opens finds a
+// kind by its name.
+TEST_F(ClientWorldContainerTest, TheDepotSearchOpensOnTheWorldsAnswerAndFindsAKindByName)
+{
+    const quint16 cheese = typeOf("cheese");
+    m_world.fillStash({ { cheese, 7 } });
+    // Beside the first locker, east of it.
+    m_playerX = 32005;
+    m_playerY = 32026;
+    m_world.placePlayer({ m_playerX, m_playerY, 7 });
+    useControlScheme(0);
+    enterTheWorld();
+    if (HasFatalFailure())
+        return;
+    const QPointF locker = fieldCentre(m_playerX - 1, m_playerY);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 %2 right").arg(locker.x()).arg(locker.y())),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property searchButton visible")) == QStringLiteral("true");
+    })) << worldsView()
+        << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click searchButton 6 6")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(OpenDepotSearchOpcode) == 1; })) << worldsView();
+
+    // The search by name finds the cheese.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type depotSearchName cheese")), QStringLiteral("ok"));
+    int cheeseRow = -1;
+    EXPECT_TRUE(waitUntil([&] {
+        const int rows = runDriverCommand(QStringLiteral("property depotSearchResults count")).toInt();
+        for (int row = 0; row < rows && cheeseRow < 0; ++row) {
+            if (runDriverCommand(QStringLiteral("property depotSearchResult%1 slotID").arg(row)) ==
+                QString::number(cheese))
+                cheeseRow = row;
+        }
+        return cheeseRow >= 0;
+    })) << m_output.toStdString();
+    ASSERT_GE(cheeseRow, 0);
 }
 
 } // namespace

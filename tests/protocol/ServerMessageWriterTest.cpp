@@ -403,6 +403,51 @@ TEST(ServerMessageWriterTest, ContainersAndTheirObjectsReadBackWhole)
     EXPECT_EQ(changed.thing().GetExtension(pp::cumulative_object).count(), 7u);
 }
 
+// Type 101 is neither pile nor upgradeable: its entries carry no tier.
+TEST(ServerMessageWriterTest, StashAndDepotSearchMessagesReadBackWhole)
+{
+    const dravo::testserver::TFieldThing pile { 100, nullptr, false, QByteArray(1, '\x07') };
+    TServerMessageWriter writer;
+    dravo::testserver::TServerMessageWriter::TContainerView locker;
+    locker.id = 1;
+    locker.object = { 102, nullptr, false, QByteArray(1, '\0') };
+    locker.depotSearch = true;
+    writer.container(locker);
+    EXPECT_TRUE(readOne(writer.takeBytes()).GetExtension(pp::gameserver_container).container_flag_b());
+
+    writer.stash({ { 101, 70000 }, { 103, 2 } }, 98);
+    const auto stash = readOne(writer.takeBytes()).GetExtension(pp::gameserver_stash);
+    ASSERT_EQ(stash.objects_size(), 2);
+    EXPECT_EQ(stash.objects(0).type_id(), 101u);
+    EXPECT_EQ(stash.objects(0).count(), 70000u) << "stash counts are 32 bits wide";
+    EXPECT_EQ(stash.objects(1).type_id(), 103u);
+    EXPECT_EQ(stash.remaining_stash_slots(), 98u);
+
+    writer.depotSearchResult({ { 101, 70000 }, { 103, 9 } });
+    const auto found = readOne(writer.takeBytes()).GetExtension(pp::gameserver_depot_search_result);
+    ASSERT_EQ(found.objects_size(), 2);
+    EXPECT_EQ(found.objects(0).object().type_id(), 101u);
+    EXPECT_EQ(found.objects(0).count(), 65535u) << "a search counts in 16 bits and stops there";
+    EXPECT_EQ(found.objects(1).count(), 9u);
+
+    writer.depotSearchDetailList(101, { pile, pile }, 14, 5);
+    const auto details = readOne(writer.takeBytes()).GetExtension(pp::gameserver_depot_search_detail_list);
+    EXPECT_EQ(details.object_type().type_id(), 101u);
+    EXPECT_EQ(details.first_total(), 14u);
+    ASSERT_EQ(details.first_objects_size(), 2);
+    EXPECT_EQ(details.first_objects(1).GetExtension(pp::cumulative_object).count(), 7u);
+    EXPECT_EQ(details.second_objects_size(), 0);
+    ASSERT_EQ(details.type_counts_size(), 1);
+    EXPECT_EQ(details.type_counts(0).count(), 5u);
+    writer.depotSearchDetailList(101, {}, 0, 0);
+    EXPECT_EQ(
+        readOne(writer.takeBytes()).GetExtension(pp::gameserver_depot_search_detail_list).type_counts_size(),
+        0);
+
+    writer.closeDepotSearch();
+    EXPECT_TRUE(readOne(writer.takeBytes()).HasExtension(pp::gameserver_close_depot_search));
+}
+
 TEST(ServerMessageWriterTest, TradeAndMarketMessagesReadBackWhole)
 {
     TServerMessageWriter writer;

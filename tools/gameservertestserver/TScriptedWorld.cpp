@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 // Resources must be initialised outside any namespace.
 static void initialiseWorldFileResources()
@@ -358,11 +359,12 @@ QByteArray TScriptedWorld::loginMessages()
 QByteArray TScriptedWorld::enterWorldMessages()
 {
     m_KnownToClient.clear();
-    m_OpenContainers.clear();
+    const std::map<quint8, TWorldObject> wasOpen = std::exchange(m_OpenContainers, {});
     m_ViewPosition = playerPosition();
     TWriter writer;
     writer.worldEntered();
     writer.fullMap(m_ViewPosition, [this](const TWorldPosition &position) { return fieldThings(position); });
+    reopenCarriedContainers(wasOpen, writer);
     writer.ambientLight(215, 215);
     writer.worldTime(12, 0);
     writer.playerDataBasic(m_PlayerPremium, 1);
@@ -678,6 +680,18 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case PingOpcode:
         if (!m_Silent)
             writer.pingBack();
+        return;
+    case StashActionOpcode:
+        stashAction(reader, writer);
+        return;
+    case OpenDepotSearchOpcode:
+        writeDepotSearchResult(writer);
+        return;
+    case DepotSearchTypeOpcode:
+        writeDepotSearchDetails(reader, writer);
+        return;
+    case CloseDepotSearchOpcode:
+        writer.closeDepotSearch();
         return;
     case GoPathOpcode: {
         m_PendingPath.clear();

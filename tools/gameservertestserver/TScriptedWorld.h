@@ -195,6 +195,16 @@ public:
     // The cooldowns of a spell the player has cast: of the spell and of its group.
     void startSpellCooldown(quint16 spellID, quint8 spellGroup, quint32 milliseconds);
 
+    // The supply stash (TScriptedWorldContainers.cpp): what it holds by type.
+    // Opening it shows the client the stash dialog with its contents; a
+    // retrieve moves that many into the backpack and shows the stash again.
+    // The depot search finds the kinds of the depot chest and the stash and
+    // lists the depot's objects of a kind.
+    static constexpr quint16 StashKinds = 100;
+    void fillStash(const std::map<quint16, quint32> &contents);
+    void openStash();
+    const std::map<quint16, quint32> &stashContents() const { return m_Stash; }
+
     // The server's answer to one client message of a logged-in connection.
     // A message the world cannot read is answered with nothing.
     QByteArray answer(TGameserverTestServer::EEndpoint endpoint, const QByteArray &message);
@@ -317,6 +327,10 @@ private:
     void openContainer(
         quint8 containerID, const TWorldObject &object, const QString &name, bool hasParent, TWriter &writer);
     void closeContainer(quint8 containerID, TWriter &writer);
+    // As a world does on entering: the containers the player wears that were
+    // open when they left open again in their windows, before the player's
+    // data ends the client's login ramp-up.
+    void reopenCarriedContainers(const std::map<quint8, TWorldObject> &wasOpen, TWriter &writer);
     void moveObject(const TReference &from, const TWorldPosition &to, quint8 count, TWriter &writer);
     // Takes count of the object (all of a pile with count 0) from where it is.
     std::optional<TWorldObject> takeObject(const TFoundObject &found, quint16 count, TWriter &writer);
@@ -372,6 +386,12 @@ private:
     void writeMarketStatistics(TWriter &writer) const;
     void writeCyclopediaMap(TWriter &writer) const;
     void writeHouses(TClientMessageReader &reader, TWriter &writer) const;
+    // The stash.
+    void stashAction(TClientMessageReader &reader, TWriter &writer);
+    // The depot search over the depot chest's objects and the stash.
+    void writeDepotSearchResult(TWriter &writer) const;
+    void writeDepotSearchDetails(TClientMessageReader &reader, TWriter &writer) const;
+    void writeStash(TWriter &writer) const;
     // The outfits.
     void writeOutfitDialog(TWriter &writer) const;
     // The store (TScriptedWorldStore.cpp).
@@ -399,6 +419,7 @@ private:
     std::map<quint8, TWorldObject> m_Inventory;
     std::shared_ptr<TContainerContents> m_pDepot;
     quint64 m_BankGold = 0;
+    std::map<quint16, quint32> m_Stash;
     TServerMessageWriter::TPlayerValues m_PlayerValues;
     TServerMessageWriter::TOutfitChoice m_Outfit;
     bool m_PlayerPremium = false;

@@ -177,6 +177,7 @@ void TScriptedWorld::openContainer(
     view.name = name;
     view.capacity = object.type()->capacity;
     view.hasParent = hasParent;
+    view.depotSearch = object.typeID == typeNamed("locker").id;
     view.totalObjects = static_cast<quint16>(object.contents->objects.size());
     for (const TWorldObject &content : object.contents->objects)
         view.objects.push_back(content.thing());

@@ -588,7 +588,7 @@ void TServerMessageWriter::container(const TContainerView &view)
     string16(view.name);
     u8(view.capacity);
     u8(view.hasParent ? 1 : 0);
-    u8(0); // not a depot search
+    u8(view.depotSearch ? 1 : 0);
     u8(1); // updated as its contents change
     u8(0); // one page holds all
     u16(view.totalObjects);

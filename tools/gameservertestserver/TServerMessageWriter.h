@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -298,6 +299,16 @@ public:
     void objectInfo(const std::vector<std::pair<TObjectKind, QString>> &names);
     // How many of each kind of object the player carries.
     void playerInventory(const std::vector<std::pair<TObjectKind, quint16>> &amounts);
+    // What the supply stash holds, by type, and how many more kinds fit.
+    void stash(const std::map<quint16, quint32> &contents, quint16 freeSlots);
+    // The depot search: the kinds found in depot and stash with their counts;
+    // the objects of one kind in the depot (the first 255 of depotTotal; the
+    // inbox holds none) and how many the stash keeps; the end of the search.
+    // None of the kinds has tiers.
+    void depotSearchResult(const std::map<quint16, quint32> &counts);
+    void depotSearchDetailList(
+        quint16 typeID, const std::vector<TFieldThing> &depotObjects, quint32 depotTotal, quint32 stashed);
+    void closeDepotSearch();
 
     // A container the player opened, with the objects of its first page.
     struct TContainerView {
@@ -309,6 +320,8 @@ public:
         quint16 totalObjects = 0;
         quint16 firstIndex = 0;
         std::vector<TFieldThing> objects;
+        // The window offers a depot search (a locker's).
+        bool depotSearch = false;
     };
     void container(const TContainerView &view);
     void closeContainer(quint8 containerID);

@@ -151,6 +151,7 @@ DravoSidebarWidget {
             delegate: RowLayout {
                 width: searchList.width
                 ContainerSlot {
+                    objectName: "depotSearchResult" + index
                     slotID: model.typeID
                     slotText: model.countString
                     slotTooltip: model.countAndNameTooltip

@@ -121,6 +121,7 @@ Rectangle {
             delegate: ContainerSlot {
                 readonly property QtObject slotData: modelData
 
+                objectName: "stashSlot" + index
                 slotID: slotData.typeID
                 slotText: slotData.countString
                 slotTooltip: slotData.tooltipString
