@@ -202,7 +202,7 @@ THousesSortProxyModel::THousesSortProxyModel(QObject *pParent)
 
 void THousesSortProxyModel::invalidateFilterAndSorting()
 {
-    invalidateFilter();
+    // Re-filters and re-sorts in one pass.
     invalidate();
 }
 
@@ -231,20 +231,23 @@ bool THousesSortProxyModel::lessThan(const QModelIndex &left, const QModelIndex 
 {
     const THouseInformation &a = m_model.elements()[static_cast<std::size_t>(left.row())];
     const THouseInformation &b = m_model.elements()[static_cast<std::size_t>(right.row())];
-    const bool byName = m_collator.compare(a.name, b.name) < 0;
+    // Collating is the costly part; only ties of the other orders need it.
+    const auto byNameOf = [this](const THouseInformation &first, const THouseInformation &second) {
+        return m_collator.compare(first.name, second.name) < 0;
+    };
     switch (sortOrder) {
     case HouseSortBySize:
-        return a.size != b.size ? a.size < b.size : byName;
+        return a.size != b.size ? a.size < b.size : byNameOf(a, b);
     case HouseSortByRent:
         // Compared as values, not through a 32-bit difference that wraps
         // for rents more than 2^31 apart.
-        return a.rent != b.rent ? a.rent < b.rent : byName;
+        return a.rent != b.rent ? a.rent < b.rent : byNameOf(a, b);
     case HouseSortByBid:
     case HouseSortByAuctionEnd: {
         if (a.state != HouseStateAuctioned || b.state != HouseStateAuctioned) {
             const int rankA = auctionSortRank(a.state);
             const int rankB = auctionSortRank(b.state);
-            return rankA != rankB ? rankA < rankB : byName;
+            return rankA != rankB ? rankA < rankB : byNameOf(a, b);
         }
         const THouseAuctionInfo &auctionA = a.getAuctionInfo();
         const THouseAuctionInfo &auctionB = b.getAuctionInfo();
@@ -253,19 +256,19 @@ bool THousesSortProxyModel::lessThan(const QModelIndex &left, const QModelIndex 
         if (bidsA != bidsB)
             return bidsA;
         if (!bidsA)
-            return byName;
+            return byNameOf(a, b);
         if (sortOrder == HouseSortByBid) {
             // Bids reach beyond 32 bits; they compare as 64-bit values.
             const auto bidA = static_cast<std::int64_t>(auctionA.highestBid);
             const auto bidB = static_cast<std::int64_t>(auctionB.highestBid);
-            return bidA != bidB ? bidA > bidB : byName;
+            return bidA != bidB ? bidA > bidB : byNameOf(a, b);
         }
         const std::int64_t endA = auctionA.timeUntilAuctionEnd;
         const std::int64_t endB = auctionB.timeUntilAuctionEnd;
-        return endA != endB ? endA < endB : byName;
+        return endA != endB ? endA < endB : byNameOf(a, b);
     }
     default:
-        return byName;
+        return byNameOf(a, b);
     }
 }
 
