@@ -619,6 +619,18 @@
         <source>houses_my_houses_town_name</source>
         <translation>My Houses</translation>
     </message>
+    <message id="houses_error_message_bid4">
+        <source>houses_error_message_bid4</source>
+        <translation>You cannot bid before %1.</translation>
+    </message>
+    <message id="houses_error_message_bid12">
+        <source>houses_error_message_bid12</source>
+        <translation>You already have %1 of at most %2 of this kind.</translation>
+    </message>
+    <message id="houses_error_message_bid13">
+        <source>houses_error_message_bid13</source>
+        <translation>You already have %1 of at most %2.</translation>
+    </message>
     <message id="houses_filter_all_states">
         <source>houses_filter_all_states</source>
         <translation>All States</translation>
