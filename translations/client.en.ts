@@ -619,6 +619,202 @@
         <source>houses_my_houses_town_name</source>
         <translation>My Houses</translation>
     </message>
+    <message id="houses_error_message_bid4">
+        <source>houses_error_message_bid4</source>
+        <translation>You cannot bid before %1.</translation>
+    </message>
+    <message id="houses_error_message_bid12">
+        <source>houses_error_message_bid12</source>
+        <translation>You already have %1 of at most %2 of this kind.</translation>
+    </message>
+    <message id="houses_error_message_bid13">
+        <source>houses_error_message_bid13</source>
+        <translation>You already have %1 of at most %2.</translation>
+    </message>
+    <message id="houses_filter_all_states">
+        <source>houses_filter_all_states</source>
+        <translation>All States</translation>
+    </message>
+    <message id="houses_filter_auctioned">
+        <source>houses_filter_auctioned</source>
+        <translation>Auctioned</translation>
+    </message>
+    <message id="houses_filter_rented">
+        <source>houses_filter_rented</source>
+        <translation>Rented</translation>
+    </message>
+    <message id="houses_sort_by_name">
+        <source>houses_sort_by_name</source>
+        <translation>Sort by Name</translation>
+    </message>
+    <message id="houses_sort_by_size">
+        <source>houses_sort_by_size</source>
+        <translation>Sort by Size</translation>
+    </message>
+    <message id="houses_sort_by_rent">
+        <source>houses_sort_by_rent</source>
+        <translation>Sort by Rent</translation>
+    </message>
+    <message id="houses_sort_by_bid">
+        <source>houses_sort_by_bid</source>
+        <translation>Sort by Bid</translation>
+    </message>
+    <message id="houses_sort_by_auction_end">
+        <source>houses_sort_by_auction_end</source>
+        <translation>Sort by Auction End</translation>
+    </message>
+    <message id="houses_type_houses">
+        <source>houses_type_houses</source>
+        <translation>Houses and Flats</translation>
+    </message>
+    <message id="houses_type_guild_halls">
+        <source>houses_type_guild_halls</source>
+        <translation>Guildhalls</translation>
+    </message>
+    <message id="houses_refresh">
+        <source>houses_refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="houses_show_on_map">
+        <source>houses_show_on_map</source>
+        <translation>Show on Map</translation>
+    </message>
+    <message id="houses_bid_limit">
+        <source>houses_bid_limit</source>
+        <translation>Bid limit</translation>
+    </message>
+    <message id="houses_action_bid">
+        <source>houses_action_bid</source>
+        <translation>Bid</translation>
+    </message>
+    <message id="houses_state_auctioned">
+        <source>houses_state_auctioned</source>
+        <translation>auctioned</translation>
+    </message>
+    <message id="houses_state_auctioned_no_bits">
+        <source>houses_state_auctioned_no_bits</source>
+        <translation>(no bid yet)</translation>
+    </message>
+    <message id="houses_state_unoccupied">
+        <source>houses_state_unoccupied</source>
+        <translation>unoccupied</translation>
+    </message>
+    <message id="houses_state_rented_by">
+        <source>houses_state_rented_by</source>
+        <translation>rented by</translation>
+    </message>
+    <message id="houses_scheduled_for_renovation">
+        <source>houses_scheduled_for_renovation</source>
+        <translation>scheduled for renovation</translation>
+    </message>
+    <message id="updating">
+        <source>updating</source>
+        <translation>updating...</translation>
+    </message>
+    <message id="houses_amount_singular">
+        <source>houses_amount_singular</source>
+        <translation>house</translation>
+    </message>
+    <message id="houses_amount_plural">
+        <source>houses_amount_plural</source>
+        <translation>houses</translation>
+    </message>
+    <message id="houses_action_confirm_caption">
+        <source>houses_action_confirm_caption</source>
+        <translation>Confirm House Action</translation>
+    </message>
+    <message id="houses_action_confirm_bid_message">
+        <source>houses_action_confirm_bid_message</source>
+        <translation>Do you want to bid on %1 with a limit of %2 gold? The rent is %3 gold a month.</translation>
+    </message>
+    <message id="houses_action_confirm_move_out_message">
+        <source>houses_action_confirm_move_out_message</source>
+        <translation>Do you want to move out of %1 on %2?</translation>
+    </message>
+    <message id="houses_action_confirm_transfer_message">
+        <source>houses_action_confirm_transfer_message</source>
+        <translation>Do you want to transfer %1 to %2 on %3 for %4 gold?</translation>
+    </message>
+    <message id="houses_action_confirm_cancel_move_out_message">
+        <source>houses_action_confirm_cancel_move_out_message</source>
+        <translation>Do you want to stay in %1 instead of moving out on %2?</translation>
+    </message>
+    <message id="houses_action_confirm_cancel_transfer_message">
+        <source>houses_action_confirm_cancel_transfer_message</source>
+        <translation>Do you want to cancel the transfer of %1 on %2 to %3?</translation>
+    </message>
+    <message id="houses_action_confirm_accept_transfer_message">
+        <source>houses_action_confirm_accept_transfer_message</source>
+        <translation>Do you want to take over %1 from %2 on %3 for %4 gold?</translation>
+    </message>
+    <message id="houses_action_confirm_reject_transfer_message">
+        <source>houses_action_confirm_reject_transfer_message</source>
+        <translation>Do you want to turn down %1, offered by %2?</translation>
+    </message>
+    <message id="houses_actions_result_caption">
+        <source>houses_actions_result_caption</source>
+        <translation>House Action</translation>
+    </message>
+    <message id="houses_actions_bid_success">
+        <source>houses_actions_bid_success</source>
+        <translation>Your bid was placed.</translation>
+    </message>
+    <message id="houses_actions_bid_success_outbidden">
+        <source>houses_actions_bid_success_outbidden</source>
+        <translation>Your bid was placed, but another bid is higher.</translation>
+    </message>
+    <message id="houses_actions_move_out_success">
+        <source>houses_actions_move_out_success</source>
+        <translation>You will move out.</translation>
+    </message>
+    <message id="houses_actions_transfer_success">
+        <source>houses_actions_transfer_success</source>
+        <translation>The transfer was set up.</translation>
+    </message>
+    <message id="houses_actions_cancel_move_out_success">
+        <source>houses_actions_cancel_move_out_success</source>
+        <translation>You will stay.</translation>
+    </message>
+    <message id="houses_actions_cancel_transfer_success">
+        <source>houses_actions_cancel_transfer_success</source>
+        <translation>The transfer was cancelled.</translation>
+    </message>
+    <message id="houses_actions_accept_transfer_success">
+        <source>houses_actions_accept_transfer_success</source>
+        <translation>You accepted the transfer.</translation>
+    </message>
+    <message id="houses_actions_reject_transfer_success">
+        <source>houses_actions_reject_transfer_success</source>
+        <translation>You turned the transfer down.</translation>
+    </message>
+    <message id="houses_actions_bid_failed">
+        <source>houses_actions_bid_failed</source>
+        <translation>Your bid failed.</translation>
+    </message>
+    <message id="houses_actions_move_out_failed">
+        <source>houses_actions_move_out_failed</source>
+        <translation>You cannot move out.</translation>
+    </message>
+    <message id="houses_actions_transfer_failed">
+        <source>houses_actions_transfer_failed</source>
+        <translation>The transfer failed.</translation>
+    </message>
+    <message id="houses_actions_cancel_move_out_failed">
+        <source>houses_actions_cancel_move_out_failed</source>
+        <translation>The move-out cannot be cancelled.</translation>
+    </message>
+    <message id="houses_actions_cancel_transfer_failed">
+        <source>houses_actions_cancel_transfer_failed</source>
+        <translation>The transfer cannot be cancelled.</translation>
+    </message>
+    <message id="houses_actions_accept_transfer_failed">
+        <source>houses_actions_accept_transfer_failed</source>
+        <translation>The transfer cannot be accepted.</translation>
+    </message>
+    <message id="houses_actions_reject_transfer_failed">
+        <source>houses_actions_reject_transfer_failed</source>
+        <translation>The transfer cannot be turned down.</translation>
+    </message>
     <message id="monsters_unknown_name">
         <source>monsters_unknown_name</source>
         <translation>Unknown</translation>

@@ -75,6 +75,10 @@ public:
     void setPlayerKillerMark(quint32 creatureID, quint8 mark);
     // The character has premium time from the next entering of the world.
     void setPlayerPremium(bool premium);
+    // The house is on auction from the next answer for its town; an empty
+    // bidder means no bids yet (TScriptedWorldHouses.cpp).
+    void putHouseOnAuction(
+        quint32 houseID, const QString &highestBidder, quint64 highestBid, quint32 auctionEnd);
 
     // What the fights sent to the client so far, as the hunting analysers
     // count it: hitpoints taken by the player's blows and from the
@@ -392,6 +396,8 @@ private:
     void writeDepotSearchResult(TWriter &writer) const;
     void writeDepotSearchDetails(TClientMessageReader &reader, TWriter &writer) const;
     void writeStash(TWriter &writer) const;
+    // The bank balance, which the houses tab shows beside a town's houses.
+    void writeHouseBalance(TWriter &writer) const;
     // The outfits.
     void writeOutfitDialog(TWriter &writer) const;
     // The store (TScriptedWorldStore.cpp).

@@ -170,6 +170,7 @@ void TScriptedWorld::writeHouses(TClientMessageReader &reader, TWriter &writer) 
         return;
     reader.string();
     writer.cyclopediaCurrentHouseData(m_Cyclopedia->houses);
+    writeHouseBalance(writer);
 }
 
 } // namespace dravo::testserver

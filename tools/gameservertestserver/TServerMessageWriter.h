@@ -469,11 +469,15 @@ public:
     struct THouseState {
         quint32 houseID = 0;
         bool rentable = true;
-        // 1 unoccupied, 2 rented.
+        // 0 auctioned, 1 unoccupied, 2 rented.
         quint8 state = 1;
         QString renter;
         quint32 paidUntil = 0;
         bool ownHouse = false;
+        // Auctioned only; no bidder, no bid.
+        QString highestBidder;
+        quint32 auctionEnd = 0;
+        quint64 highestBid = 0;
     };
     void cyclopediaCurrentHouseData(const std::vector<THouseState> &houses);
 

@@ -22,7 +22,7 @@ enum ECharacterInfoType : quint8 { GeneralStatistics = 1 };
 
 enum EMapDataKind : quint8 { AreaUnlock = 1, PlayerArea = 10 };
 
-enum EHouseState : quint8 { Unoccupied = 1, Rented = 2 };
+enum EHouseState : quint8 { Auctioned = 0, Unoccupied = 1, Rented = 2 };
 
 // The character information's ids of the skills, in the order of the
 // player's skill list: magic level, fist, club, sword, axe, distance,
@@ -220,6 +220,16 @@ void TServerMessageWriter::cyclopediaCurrentHouseData(const std::vector<THouseSt
         u32(house.houseID);
         u8(house.rentable ? 1 : 0);
         u8(house.state);
+        if (house.state == Auctioned) {
+            string16(house.highestBidder);
+            // No own bid, bidding open.
+            u8(0);
+            u8(0);
+            if (!house.highestBidder.isEmpty()) {
+                u32(house.auctionEnd);
+                u64(house.highestBid);
+            }
+        }
         if (house.state != Rented)
             continue;
         string16(house.renter);

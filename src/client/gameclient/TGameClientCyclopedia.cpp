@@ -3,6 +3,7 @@
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
+#include "cyclopedia/view/houses/THousesInfoDialogController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 
 namespace dravo::client {
@@ -12,6 +13,17 @@ void TGameClient::createCyclopediaDialog()
     m_pCyclopediaDialogController = std::make_shared<cyclopedia::TCyclopediaDialogController>(
         m_pClientOptions, m_pQmlEngine, m_pDialogPlaceholderItem);
     connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pCyclopediaDialogController.get());
+    installCyclopediaHousesTab();
+}
+
+void TGameClient::installCyclopediaHousesTab()
+{
+    auto pHouses =
+        std::make_unique<cyclopedia::THousesInfoDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
+    QObject::connect(pHouses.get(), &cyclopedia::THousesInfoDialogController::publishGameAction,
+        m_pCyclopediaDialogController.get(), &cyclopedia::TCyclopediaDialogController::publishGameAction);
+    m_pCyclopediaDialogController->installTab(
+        cyclopedia::TCyclopediaDialogController::Houses, std::move(pHouses));
 }
 
 void TGameClient::handCyclopediaGameSession()

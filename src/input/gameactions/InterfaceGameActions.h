@@ -18,7 +18,7 @@ struct TContainerPlaceInSidebar {
 // Where the cyclopedia opens. A zoom that is not a number means that none is
 // given, so readers must test it with an is-not-a-number test.
 struct TCyclopediaPage {
-    // 0 item information, 1 bestiary, 2 character information, 3 charms, 4 map, 6 boss list.
+    // 0 item information, 1 bestiary, 2 character information, 3 charms, 4 map, 5 houses, 6 boss list.
     std::int32_t page = 0;
     // The boss to show.
     std::uint16_t monsterRaceID = 0;
@@ -26,6 +26,8 @@ struct TCyclopediaPage {
     std::uint16_t objectTypeID = 0;
     worldmap::TWorldMapCoordinate coordinate;
     float zoom = std::numeric_limits<float>::quiet_NaN();
+    // The house to show; 0 none.
+    std::int32_t houseID = 0;
 };
 
 // The lens help for what lies at a place.

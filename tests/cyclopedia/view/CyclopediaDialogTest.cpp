@@ -2,6 +2,7 @@
 #include "cyclopedia/view/bestiary/TMonsterDialogController.h"
 #include "cyclopedia/view/charms/TMonsterBonusEffectsDialogController.h"
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
+#include "cyclopedia/view/houses/THousesInfoDialogController.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
@@ -115,6 +116,25 @@ TEST_F(CyclopediaDialogTest, AnOpenActionForAMissingTabOpensNoTab)
 
     EXPECT_EQ(dialog.dialogTab(), Tab::NoTabInitialState);
     EXPECT_EQ(dialog.itemInfoDialogController(), nullptr);
+}
+
+TEST_F(CyclopediaDialogTest, OpeningTheHousesAtAHouseHandsItToTheHousesTab)
+{
+    const auto pStorage = std::make_shared<THousesStorage>(nullptr);
+    ON_CALL(*pSession, getHousesStorage()).WillByDefault(testing::Return(pStorage));
+    auto pHouses = std::make_unique<THousesInfoDialogController>(nullptr, nullptr);
+    auto *pHousesTab = pHouses.get();
+    dialog.installTab(Tab::Houses, std::move(pHouses));
+    dravo::input::TCyclopediaPage target;
+    target.page = 5;
+    target.houseID = 7;
+    dialog.handleGameAction(std::make_shared<dravo::input::TGameActionOpenCyclopedia>(target));
+
+    EXPECT_EQ(dialog.dialogTab(), Tab::Houses);
+    EXPECT_EQ(dialog.housesDialogController(), pHousesTab);
+    const auto context = std::get<THousesInfoCyclopediaContext>(pHousesTab->captureContext());
+    EXPECT_EQ(context.value & 0xffffffff, 7) << "the tab went to the house";
+    EXPECT_EQ(context.firstValue, HouseStateAllStates);
 }
 
 TEST_F(CyclopediaDialogTest, OpeningTheBestiaryAtARaceAsksForIt)

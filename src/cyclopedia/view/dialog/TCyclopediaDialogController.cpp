@@ -317,7 +317,7 @@ void TCyclopediaDialogController::handleGameAction(std::shared_ptr<input::IGameA
         openFromAction(*pGameAction);
     else if (pGameAction->getActionType() == CyclopediaCloseActionType)
         requestClose();
-    for (const Tab tab : { Map, Bosscodex }) {
+    for (const Tab tab : { Map, Houses, Bosscodex }) {
         if (ICyclopediaDialogTab *pTab = tabController(tab))
             pTab->handleGameAction(pGameAction);
     }

@@ -1,0 +1,113 @@
+// The houses tab with a thousand houses: handing the storage's list to the
+// tab (filtered and sorted by name), and re-sorting the list in each of the
+// five orders as the player picks them. Half the houses are on auction, a
+// third of those with bids, the rest rented.
+
+#include "BenchmarkStatistics.h"
+#include "QtBenchmarkMain.h"
+#include "assets/staticdata/TStaticContentInformation.h"
+#include "cyclopedia/staticdata/StaticDataTables.h"
+#include "cyclopedia/storage/THousesStorage.h"
+#include "cyclopedia/view/houses/THousesInfoDialogController.h"
+#include "network/ManualClock.h"
+#include "support/TMockGameSession.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using namespace dravo::cyclopedia;
+
+constexpr int HouseCount = 1000;
+
+struct THousesTabFixture {
+    THousesTabFixture()
+    {
+        TStaticContentInformation information;
+        for (int index = 1; index <= HouseCount; ++index) {
+            TStaticHouse house;
+            house.m_HouseID = static_cast<std::uint32_t>(index);
+            house.m_Name = QStringLiteral("Street %1, House %2").arg(index % 37).arg(index);
+            house.m_Town = QStringLiteral("Town %1").arg(index % 2);
+            house.m_Size = static_cast<std::uint16_t>((index * 7919) % 400);
+            house.m_Rent = (index * 104729) % 100000;
+            information.m_Houses.push_back(house);
+        }
+        installStaticDataTables(std::move(information));
+        pHouses = std::make_shared<THousesStorage>(pClock);
+        pHouses->beginHouseUpdate();
+        for (int index = 1; index <= HouseCount; ++index) {
+            if (index % 2 == 0) {
+                pHouses->setHouseAuctioned(index, index % 3 == 0 ? QStringLiteral("Bidder") : QString(),
+                    false, 0, static_cast<std::uint32_t>(index * 600),
+                    static_cast<std::uint64_t>(index) * 1000, 0);
+            } else {
+                pHouses->setHouseRented(index, QStringLiteral("Renter %1").arg(index), 0, false, 0, 0);
+            }
+        }
+        pHouses->endHouseUpdate();
+        ON_CALL(*pSession, getHousesStorage()).WillByDefault(testing::Return(pHouses));
+    }
+
+    std::shared_ptr<TManualClock> pClock = std::make_shared<TManualClock>();
+    std::shared_ptr<THousesStorage> pHouses;
+    std::shared_ptr<testing::NiceMock<dravo::test::TMockGameSession>> pSession =
+        std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>();
+    THousesInfoDialogController tab { nullptr, nullptr };
+};
+
+void settingAThousandHouses(benchmark::State &state)
+{
+    THousesTabFixture fixture;
+    for (auto _ : state) {
+        fixture.tab.connectToGameSession(fixture.pSession);
+        benchmark::DoNotOptimize(fixture.tab.sortProxy().rowCount());
+        state.PauseTiming();
+        fixture.tab.connectToGameSession(nullptr);
+        state.ResumeTiming();
+    }
+    if (fixture.tab.sortProxy().housesModel().rowCount() != 0)
+        state.SkipWithError("the houses were not released");
+}
+BENCHMARK(settingAThousandHouses)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("p99", dravo::bench::percentile99)
+    ->ReportAggregatesOnly(true);
+
+void sortingAThousandHouses(benchmark::State &state)
+{
+    THousesTabFixture fixture;
+    fixture.tab.connectToGameSession(fixture.pSession);
+    const int order = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        // From another order, so that each run sorts the whole list anew.
+        state.PauseTiming();
+        fixture.tab.setSortOrder(order == HouseSortByName ? HouseSortBySize : HouseSortByName);
+        state.ResumeTiming();
+        fixture.tab.setSortOrder(order);
+        benchmark::DoNotOptimize(fixture.tab.sortProxy().index(0, 0));
+    }
+    if (fixture.tab.sortProxy().rowCount() != HouseCount)
+        state.SkipWithError("not every house was listed");
+}
+BENCHMARK(sortingAThousandHouses)
+    ->ArgName("order")
+    ->DenseRange(HouseSortByName, HouseSortByAuctionEnd)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("p99", dravo::bench::percentile99)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    dravo::bench::hideDebugAndInfoMessages();
+    return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv);
+}

@@ -1,0 +1,109 @@
+// The real client program in the scripted village opens the cyclopedia's
+// houses tab: it lists the village's houses as the world reports them, sorts
+// them by size, filters the auctions, and a bid on the auctioned loft asks
+// the player first and then sends the house id and the limit.
+#include "ClientWorldMapWindowFixture.h"
+
+namespace {
+
+constexpr quint8 HouseActionOpcode = 173;
+constexpr quint32 MillLoft = 202;
+
+class ClientWorldCyclopediaHousesTest : public clienttest::ClientWorldMapWindowFixture {
+protected:
+    ClientWorldCyclopediaHousesTest()
+        : ClientWorldMapWindowFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
+    {
+    }
+
+    bool waitForListed(const QString &item, const QStringList &parts)
+    {
+        return waitUntil([&] {
+            const QString shown = runDriverCommand(QStringLiteral("texts ") + item);
+            return std::all_of(
+                parts.begin(), parts.end(), [&shown](const QString &part) { return shown.contains(part); });
+        });
+    }
+
+    bool comesBefore(const QString &first, const QString &second)
+    {
+        const QString shown = runDriverCommand(QStringLiteral("texts housesList"));
+        const int firstAt = shown.indexOf(first);
+        return firstAt >= 0 && firstAt < shown.indexOf(second);
+    }
+
+    // Opens the combo box and takes the entry below the current one.
+    void chooseNextEntry(const QString &comboBox)
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(comboBox)), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Down")), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    }
+
+    // The house-action messages with a house: action, house id and the rest.
+    std::vector<QByteArray> houseActionsWithAHouse() const
+    {
+        std::vector<QByteArray> actions;
+        for (const auto &frame : m_server.frames()) {
+            if (frame.message.size() > 2 && static_cast<quint8>(frame.message.at(0)) == HouseActionOpcode &&
+                frame.message.at(1) != 0)
+                actions.push_back(frame.message.mid(1));
+        }
+        return actions;
+    }
+};
+
+TEST_F(ClientWorldCyclopediaHousesTest, TheHousesTabListsSortsAndFiltersAndABidIsConfirmedBeforeItIsSent)
+{
+    m_world.putHouseOnAuction(MillLoft, QStringLiteral("Orla Fenwick"), 300, 1790000000);
+    useControlScheme(0);
+    enterTheWorld();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property cyclopediaDialog visible")) == QLatin1String("true");
+    }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_6 5 5")), QStringLiteral("ok"));
+
+    // By name: the cellar house before the loft, each with the world's state.
+    ASSERT_TRUE(waitForListed(QStringLiteral("housesList"),
+        { QStringLiteral("Cellar House"), QStringLiteral("Tomas Ashdown"), QStringLiteral("Mill Loft") }))
+        << runDriverCommand(QStringLiteral("texts housesList")).toStdString() << worldsView();
+    EXPECT_TRUE(comesBefore(QStringLiteral("Cellar House"), QStringLiteral("Mill Loft")))
+        << runDriverCommand(QStringLiteral("texts housesList")).toStdString();
+
+    chooseNextEntry(QStringLiteral("housesSortOrder"));
+    EXPECT_TRUE(waitUntil([&] {
+        return comesBefore(QStringLiteral("Mill Loft"), QStringLiteral("Cellar House"));
+    })) << "by size the loft comes first: "
+        << runDriverCommand(QStringLiteral("texts housesList")).toStdString();
+
+    chooseNextEntry(QStringLiteral("housesStateFilter"));
+    EXPECT_TRUE(waitUntil([&] {
+        const QString shown = runDriverCommand(QStringLiteral("texts housesList"));
+        return shown.contains(QLatin1String("Mill Loft")) && !shown.contains(QLatin1String("Cellar House"));
+    })) << "only the auction is left: "
+        << runDriverCommand(QStringLiteral("texts housesList")).toStdString();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow0 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesSelectedBidder text")) ==
+            QLatin1String("Orla Fenwick");
+    })) << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type housesBidLimit 750")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesBid enabled")) == QLatin1String("true");
+    })) << "the village's bank of 1,000 pays a bid of 750";
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesBid 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        const QString shown = runDriverCommand(QStringLiteral("property messageText text"));
+        return shown.contains(QLatin1String("Mill Loft")) && shown.contains(QLatin1String("750"));
+    })) << runDriverCommand(QStringLiteral("property messageText text")).toStdString();
+    EXPECT_TRUE(houseActionsWithAHouse().empty()) << "nothing leaves before the player agrees";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return houseActionsWithAHouse().size() == 1; })) << worldsView();
+    // Bid (1), house 202 and the limit 750, little-endian.
+    EXPECT_EQ(houseActionsWithAHouse().front().toHex().toStdString(), "01ca000000ee02000000000000");
+}
+
+} // namespace

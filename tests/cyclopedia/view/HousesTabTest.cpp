@@ -1,0 +1,391 @@
+#include "../../network/ManualClock.h"
+#include "assets/staticdata/TStaticContentInformation.h"
+#include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/staticdata/StaticDataTables.h"
+#include "cyclopedia/view/houses/HouseTexts.h"
+#include "cyclopedia/view/houses/THousesInfoDialogController.h"
+#include "game/player/TPlayerData.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
+#include "input/gameactions/InterfaceGameActions.h"
+#include "proto/ClientCyclopediaMessages.pb.h"
+#include "support/Eventually.h"
+#include "support/TMockGameSession.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dravo::cyclopedia;
+
+// The confirmation and result texts show their arguments; every other id
+// stands for itself.
+class THousesTestTranslator : public QTranslator {
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        const QString id = QString::fromLatin1(sourceText);
+        static const QHash<QString, QString> patterns {
+            { "houses_action_confirm_bid_message", "bid on %1 up to %2, rent %3" },
+            { "houses_action_confirm_move_out_message", "leave %1 on %2" },
+            { "houses_action_confirm_transfer_message", "give %1 to %2 on %3 for %4" },
+            { "houses_error_message_bid4", "wait until %1" },
+            { "houses_error_message_bid12", "has %1 of %2" },
+            { "houses_error_message_bid13", "overall %1 of %2" },
+            { "houses_my_houses_town_name", "My Houses" },
+        };
+        return patterns.value(id, id);
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
+TStaticHouse staticHouse(std::uint32_t id, const char *pName, const char *pTown, std::uint16_t size,
+    std::int32_t rent, bool guildHall = false)
+{
+    TStaticHouse house;
+    house.m_HouseID = id;
+    house.m_Name = QString::fromUtf8(pName);
+    house.m_Town = QString::fromUtf8(pTown);
+    house.m_Size = size;
+    house.m_Rent = rent;
+    house.m_GuildHall = guildHall;
+    house.m_Position = dravo::worldmap::TWorldMapCoordinate(1000 + id, 1000, 7);
+    return house;
+}
+
+// The houses of two towns in every state the server reports, with the real
+// storage and handler behind a mocked session.
+class HousesTabTest : public testing::Test {
+protected:
+    using Handler = TCyclopediaProtocolMessageHandler;
+
+    static void SetUpTestSuite()
+    {
+        TStaticContentInformation information;
+        information.m_Houses = { staticHouse(1, "House 10", "Portby", 40, 800),
+            staticHouse(2, "House 2", "Portby", 60, 1200), staticHouse(3, "house 3", "Portby", 40, 300),
+            staticHouse(4, "Loft", "Portby", 20, 100), staticHouse(5, "Mill", "Ashford", 90, 2000),
+            staticHouse(6, "Keep", "Portby", 300, 9000, true), staticHouse(7, "Barn", "Portby", 50, 700),
+            staticHouse(8, "Shed", "Portby", 10, 50) };
+        installStaticDataTables(std::move(information));
+    }
+
+    HousesTabTest()
+    {
+        QCoreApplication::installTranslator(&m_translator);
+        using testing::Return;
+        ON_CALL(*pSession, getHousesStorage()).WillByDefault(Return(pHouses));
+        ON_CALL(*pSession, getCyclopediaProtocolMessageHandler()).WillByDefault(Return(pHandler));
+        ON_CALL(*pSession, getPlayerData()).WillByDefault(Return(pPlayerData));
+        QObject::connect(
+            pHandler.get(), &Handler::sendCyclopediaHouseAction, pHandler.get(), [this](const auto &message) {
+                sent.push_back(std::to_string(message.action()) + " " + std::to_string(message.house_id()) +
+                    " " + message.text_2() + " " + std::to_string(message.value_4()));
+                lastMessage = message;
+            });
+        pPlayerData->setBankGoldBalance(50000);
+        pHouses->beginHouseUpdate();
+        // 1 and 2 auctioned with bids, 3 auctioned without, 4 rented by the
+        // player, 5 a bid of the player elsewhere, 7 in transfer, 8 moving
+        // out; 6 (the guild hall) stays unknown.
+        pHouses->setHouseAuctioned(1, "Ann", false, 0, 4000000000U, 5000, 0);
+        pHouses->setHouseAuctioned(2, "Bob", false, 0, 3000000000U, 5000000000ULL, 0);
+        pHouses->setHouseAuctioned(3, "", false, 0, 2000000000U, 0, 0);
+        pHouses->setHouseRented(4, "Me", 0, true, 0, 0);
+        pHouses->setHouseAuctioned(5, "Me", true, 12, 1000000000U, 10, 10);
+        pHouses->setHouseRented(7, "Cid", 0, false, 0, 0);
+        pHouses->setHouseTransferPending(7, 100, "Dee", false, 900, true, 0, 0, 0);
+        pHouses->setHouseRented(8, "Eve", 0, false, 0, 0);
+        pHouses->setHouseMoveOutPending(8, 200, 0);
+        pHouses->endHouseUpdate();
+        tab.connectToGameSession(pSession);
+    }
+
+    ~HousesTabTest() override { QCoreApplication::removeTranslator(&m_translator); }
+
+    std::vector<std::uint32_t> listedIds()
+    {
+        std::vector<std::uint32_t> ids;
+        auto &proxy = tab.sortProxy();
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            ids.push_back(proxy.data(proxy.index(row, 0), THousesModel::HouseIdRole).toUInt());
+        return ids;
+    }
+
+    QVariant role(std::uint32_t houseId, int role)
+    {
+        auto &model = tab.sortProxy().housesModel();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.data(model.index(row), THousesModel::HouseIdRole).toUInt() == houseId)
+                return model.data(model.index(row), role);
+        }
+        return {};
+    }
+
+    THousesTestTranslator m_translator;
+    std::shared_ptr<TManualClock> pClock = std::make_shared<TManualClock>();
+    std::shared_ptr<THousesStorage> pHouses = std::make_shared<THousesStorage>(pClock);
+    std::shared_ptr<Handler> pHandler = std::make_shared<Handler>(nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pHouses, nullptr);
+    std::shared_ptr<dravo::game::TPlayerData> pPlayerData = std::make_shared<dravo::game::TPlayerData>();
+    std::shared_ptr<testing::NiceMock<dravo::test::TMockGameSession>> pSession =
+        std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>();
+    THousesInfoDialogController tab { nullptr, nullptr };
+    std::vector<std::string> sent;
+    dravo::protobuf::protocol::GameclientMessageCyclopediaHouseAction lastMessage;
+};
+
+TEST_F(HousesTabTest, WithoutASessionOnlyTheOwnHousesEntryIsListed)
+{
+    THousesInfoDialogController empty { nullptr, nullptr };
+    EXPECT_EQ(empty.townFilterModel(), QStringList { QStringLiteral("My Houses") });
+    EXPECT_EQ(empty.sortProxy().rowCount(), 0);
+    empty.selectHouse(3);
+    EXPECT_EQ(empty.currentHouseId(), 0U) << "an empty list has no current house";
+    EXPECT_EQ(tab.townFilterModel(),
+        (QStringList { QStringLiteral("My Houses"), QStringLiteral("Ashford"), QStringLiteral("Portby") }));
+}
+
+TEST_F(HousesTabTest, FiltersCombineTownKindAndState)
+{
+    struct Row {
+        const char *pTown;
+        int state;
+        int type;
+        std::vector<std::uint32_t> ids;
+    };
+    const Row rows[] = {
+        // Names sort numerically and without regard to case: House 2, house 3, House 10.
+        { "Portby", HouseStateAllStates, HouseTypeHouseOrFlat, { 7, 2, 3, 1, 4, 8 } },
+        { "Portby", HouseStateAuctioned, HouseTypeHouseOrFlat, { 2, 3, 1 } },
+        { "Portby", HouseStateRented, HouseTypeHouseOrFlat, { 7, 4, 8 } },
+        // The unknown guild hall shows only under all states.
+        { "Portby", HouseStateAllStates, HouseTypeGuildHall, { 6 } },
+        { "Portby", HouseStateRented, HouseTypeGuildHall, {} },
+        // Own, bid on (in another town) and offered to the player.
+        { "My Houses", HouseStateAllStates, HouseTypeHouseOrFlat, { 7, 4, 5 } },
+        { "", HouseStateAuctioned, HouseTypeHouseOrFlat, { 2, 3, 1, 5 } },
+        { "Nowhere", HouseStateAllStates, HouseTypeHouseOrFlat, {} },
+    };
+    for (const Row &row : rows) {
+        tab.setTownFilter(QString::fromUtf8(row.pTown));
+        tab.setStateFilter(row.state);
+        tab.setHouseTypeFilter(row.type);
+        EXPECT_EQ(listedIds(), row.ids) << row.pTown << " " << row.state << " " << row.type;
+    }
+}
+
+TEST_F(HousesTabTest, EachSortOrderRanksTheHouses)
+{
+    struct Row {
+        EHousSortOrder order;
+        std::vector<std::uint32_t> ids;
+    };
+    const Row rows[] = {
+        { HouseSortByName, { 7, 2, 3, 1, 4, 8 } },
+        // Equal sizes fall back to the name.
+        { HouseSortBySize, { 8, 4, 3, 1, 7, 2 } },
+        { HouseSortByRent, { 8, 4, 3, 7, 1, 2 } },
+        // Bids above 32 bits first, then smaller bids, then no bids, then
+        // rented, transfer and move-out by name.
+        { HouseSortByBid, { 2, 1, 3, 7, 4, 8 } },
+        { HouseSortByAuctionEnd, { 2, 1, 3, 7, 4, 8 } },
+    };
+    tab.setTownFilter(QStringLiteral("Portby"));
+    for (const Row &row : rows) {
+        tab.setSortOrder(row.order);
+        EXPECT_EQ(listedIds(), row.ids) << row.order;
+        EXPECT_EQ(
+            static_cast<THousSortOption *>(tab.sortOrderModel()[tab.sortOrderCurrentIndex()])->sortOrder(),
+            row.order);
+    }
+}
+
+TEST_F(HousesTabTest, StatusAndReasonTextsFollowTheHouse)
+{
+    EXPECT_EQ(role(1, THousesModel::ShortStatusStringRole).toString(),
+        QStringLiteral("<font color=\"#00f000\">houses_state_auctioned</font>"));
+    EXPECT_EQ(role(3, THousesModel::ShortStatusStringRole).toString(),
+        QStringLiteral(
+            "<font color=\"#00f000\">houses_state_auctioned</font> houses_state_auctioned_no_bits"));
+    EXPECT_EQ(role(6, THousesModel::ShortStatusStringRole).toString(), QStringLiteral("updating"));
+    EXPECT_EQ(role(3, THousesModel::PaidUntilStringRole).toString(), QStringLiteral("1970-01-01, 01:00 CET"));
+    EXPECT_EQ(role(1, THousesModel::HighestBidRole).toLongLong(), 5000);
+    EXPECT_FALSE(role(1, 999).isValid());
+
+    // The renter's name goes into rich text escaped; renovation hides the state.
+    pHouses->beginHouseUpdate();
+    pHouses->setHouseRented(4, "<b>Me</b>", 0, true, 0, 0);
+    pHouses->setHouseRentable(1, false);
+    pHouses->endHouseUpdate();
+    EXPECT_EQ(role(4, THousesModel::ShortStatusStringRole).toString(),
+        QStringLiteral("houses_state_rented_by &lt;b&gt;Me&lt;/b&gt;"));
+    EXPECT_EQ(role(1, THousesModel::ShortStatusStringRole).toString(),
+        QStringLiteral("houses_scheduled_for_renovation"));
+}
+
+TEST_F(HousesTabTest, DisableReasonsNameTheirCountsAndUnknownCodesAreInternal)
+{
+    const TCharacterHousesInfo info { 0, 2, 1, 0 };
+    const THousesLimits limits { 3, 2, 1 };
+    struct Row {
+        std::uint8_t code;
+        bool guildHall;
+        const char *pText;
+    };
+    const Row rows[] = {
+        { 0, false, "" },
+        { 3, false, "houses_error_message_bid3" },
+        { 12, false, "has 1 houses_amount_singular of 2 houses_amount_plural" },
+        { 12, true, "has 0 houses_amount_plural of 1 houses_amount_singular" },
+        { 13, false, "overall 2 houses_amount_plural of 3 houses_amount_plural" },
+        { 23, false, "houses_error_message_bid23" },
+        { 24, false, "error_code_internal" },
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(formatBidDisableReason(row.code, info, limits, row.guildHall), QString::fromUtf8(row.pText))
+            << int(row.code);
+    EXPECT_EQ(formatOwnHouseDisableReason(28), QStringLiteral("houses_error_message_own_house28"));
+    EXPECT_EQ(formatOwnHouseDisableReason(29), QStringLiteral("error_code_internal"));
+    EXPECT_EQ(
+        formatIncomingTransferDisableReason(18), QStringLiteral("houses_error_message_incoming_transfer18"));
+    EXPECT_EQ(formatIncomingTransferDisableReason(19), QStringLiteral("error_code_internal"));
+    EXPECT_EQ(formatIncomingTransferDisableReason(0), QString());
+}
+
+TEST_F(HousesTabTest, RentsAndAmountsAreWrittenInTheirShortAndFullForms)
+{
+    const std::pair<std::uint32_t, const char *> rents[] = { { 9999, "9,999" }, { 10000, "10 k" },
+        { 999999, "999 k" }, { 1000000, "1 kk" }, { 4294967295U, "4,294 kk" } };
+    for (const auto &[rent, text] : rents)
+        EXPECT_EQ(formatRentShort(rent), QString::fromUtf8(text)) << rent;
+    EXPECT_EQ(formatUnsignedWithThousandSeparators(18446744073709551615ULL),
+        QStringLiteral("18,446,744,073,709,551,615"));
+}
+
+TEST_F(HousesTabTest, TownRequestsWithinTheDelayAreSentOnce)
+{
+    tab.setTownFilter(QStringLiteral("Portby"));
+    tab.setTownFilter(QStringLiteral("Portby"));
+    tab.requestDynamicDataForTown();
+    EXPECT_EVENTUALLY_EQ(sent.size(), 1U);
+    QTest::qWait(3 * THousesInfoDialogController::DynamicDataRequestDelayMs);
+    EXPECT_EQ(sent, (std::vector<std::string> { "0 0 Portby 0" }));
+    // The player's own houses are asked for without a town.
+    tab.setTownFilter(QStringLiteral("My Houses"));
+    EXPECT_EVENTUALLY_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent.back(), "0 0  0");
+}
+
+TEST_F(HousesTabTest, ABidIsConfirmedWithItsFiguresBeforeItIsSent)
+{
+    QSignalSpy confirmed(&tab, &THousesInfoDialogController::houseActionConfirmed);
+    tab.selectHouse(2);
+    tab.onActionBidClicked(45000);
+    auto &dialog = tab.confirmationDialog();
+    EXPECT_EQ(dialog.caption(), QStringLiteral("houses_action_confirm_caption"));
+    EXPECT_EQ(dialog.message(), QStringLiteral("bid on House 2 up to 45,000, rent 1,200"));
+    EXPECT_TRUE(sent.empty());
+
+    // Declining sends nothing and announces nothing.
+    emit dialog.discardClicked(false);
+    emit dialog.acceptClicked(false);
+    EXPECT_TRUE(sent.empty()) << "the declined action is gone";
+    EXPECT_EQ(confirmed.count(), 1);
+
+    tab.onActionBidClicked(45000);
+    emit dialog.acceptClicked(false);
+    EXPECT_EQ(sent, (std::vector<std::string> { "1 2  45000" }));
+    EXPECT_EQ(confirmed.count(), 2);
+}
+
+TEST_F(HousesTabTest, BidsOfNothingOrBeyondTheBalanceAreRefused)
+{
+    tab.selectHouse(2);
+    for (const qulonglong limit : { 0ULL, 50001ULL, 18446744073709551615ULL }) {
+        tab.onActionBidClicked(limit);
+        emit tab.confirmationDialog().acceptClicked(false);
+        EXPECT_TRUE(sent.empty()) << limit;
+    }
+    tab.onActionBidClicked(50000);
+    emit tab.confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(sent, (std::vector<std::string> { "1 2  50000" }));
+}
+
+TEST_F(HousesTabTest, MoveOutAndTransferDatesAreTheServerSaveOfTheDay)
+{
+    tab.selectHouse(4);
+    struct Row {
+        QDate date;
+        std::int32_t seconds;
+        const char *pShown;
+    };
+    const Row rows[] = {
+        { QDate(2026, 7, 1), 1782892800, "2026-07-01, 10:00 CEST" },
+        { QDate(2026, 1, 15), 1768467600, "2026-01-15, 10:00 CET" },
+    };
+    for (const Row &row : rows) {
+        tab.onActionMoveOutClicked(row.date);
+        EXPECT_EQ(tab.confirmationDialog().message(), QStringLiteral("leave Loft on %1").arg(row.pShown));
+        emit tab.confirmationDialog().acceptClicked(false);
+        EXPECT_EQ(lastMessage.action(), HouseActionMoveOut);
+        EXPECT_EQ(lastMessage.value_5(), static_cast<std::uint32_t>(row.seconds)) << row.pShown;
+    }
+    // The new owner's name is escaped in the rich-text confirmation.
+    tab.onActionTransferClicked(QDate(2026, 1, 15), QStringLiteral("<i>Zed</i>"), 3000000000ULL);
+    EXPECT_EQ(tab.confirmationDialog().message(),
+        QStringLiteral("give Loft to &lt;i&gt;Zed&lt;/i&gt; on 2026-01-15, 10:00 CET for 3,000,000,000"));
+    emit tab.confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(lastMessage.action(), HouseActionTransfer);
+    EXPECT_EQ(lastMessage.text_6(), "<i>Zed</i>");
+    EXPECT_EQ(lastMessage.value_4(), 3000000000ULL);
+}
+
+TEST_F(HousesTabTest, AFailedBidExplainsItselfWithTheStoragesCurrentCounts)
+{
+    pHouses->setCharacterHousesInfo(0, 1, 1, 0);
+    pHouses->setHousesLimits(1, 1, 1);
+    emit pHandler->requestHouseActionResultDialog(6, HouseActionBid, 12, false);
+    EXPECT_EQ(tab.resultDialog().caption(), QStringLiteral("houses_actions_result_caption"));
+    EXPECT_EQ(tab.resultDialog().message(),
+        QStringLiteral(
+            "houses_actions_bid_failed<br>has 0 houses_amount_plural of 1 houses_amount_singular"));
+    emit pHandler->requestHouseActionResultDialog(2, HouseActionBid, 0, true);
+    EXPECT_EQ(tab.resultDialog().message(), QStringLiteral("houses_actions_bid_success_outbidden"));
+    emit pHandler->requestHouseActionResultDialog(4, HouseActionRejectTransfer, 200, false);
+    EXPECT_EQ(tab.resultDialog().message(),
+        QStringLiteral("houses_actions_reject_transfer_failed<br>error_code_internal"));
+}
+
+TEST_F(HousesTabTest, AHouseIsMadeVisibleAndItsViewComesBack)
+{
+    tab.makeHouseVisible(0);
+    EXPECT_EQ(tab.houseType(), HouseTypeHouseOrFlat);
+    tab.setSortOrder(HouseSortByRent);
+    dravo::input::TCyclopediaPage page;
+    page.page = 5;
+    page.houseID = 6;
+    tab.handleGameAction(std::make_shared<dravo::input::TGameActionOpenCyclopedia>(page));
+    EXPECT_EQ(tab.houseType(), HouseTypeGuildHall);
+    EXPECT_EQ(tab.townFilterCurrentIndex(), 2);
+    EXPECT_EQ(tab.sortOrderCurrentIndex(), 0);
+    EXPECT_EQ(tab.currentHouseId(), 6U);
+    EXPECT_FALSE(tab.disableQmlSelect());
+
+    const TCyclopediaDialogContext context = tab.captureContext();
+    tab.hideDialogTab();
+    EXPECT_EQ(tab.currentHouseId(), 0U);
+    EXPECT_EQ(tab.townFilterCurrentIndex(), 0) << "the empty town is not in the list";
+    EXPECT_EQ(pHouses->getHouseInformation(2).state, HouseStateUnknown);
+    tab.restoreContext(context);
+    EXPECT_EQ(tab.houseType(), HouseTypeGuildHall);
+    EXPECT_EQ(tab.currentHouseId(), 6U);
+    EXPECT_THROW(tab.restoreContext(TMapInfoCyclopediaContext {}), std::invalid_argument);
+}
+
+} // namespace
