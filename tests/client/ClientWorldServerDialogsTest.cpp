@@ -37,6 +37,17 @@ protected:
     {
     }
 
+    void SetUp() override
+    {
+        ClientWorldFixture::SetUp();
+        // The village treats Mira as a free account; the login service says
+        // the same, because the premium panel decides at the session's start
+        // whether it shows, and stays hidden for a premium account without end.
+        TLoginServiceTestServer::TAccount account = m_service.account();
+        account.session = TLoginServiceTestServer::session(QStringLiteral("session-key-1"), false);
+        m_service.setAccount(account);
+    }
+
     QString property(const QString &objectAndName)
     {
         return runDriverCommand(QStringLiteral("property ") + objectAndName);
@@ -183,6 +194,13 @@ TEST_F(ClientWorldServerDialogsTest, BlessingsPremiumAndInspectionsShowTheWorlds
     ASSERT_TRUE(waitUntil([&] {
         return property(QStringLiteral("premiumPanel highlighted")) == QLatin1String("true");
     })) << property(QStringLiteral("premiumPanel highlighted")).toStdString();
+    ASSERT_EQ(property(QStringLiteral("premiumPanel visible")), QStringLiteral("true"));
+    click(QStringLiteral("premiumPanelMaximizeButton"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("premiumPanelMessages")));
+    EXPECT_EQ(property(QStringLiteral("premiumPanel highlighted")), QStringLiteral("false"));
+    EXPECT_EQ(texts(QStringLiteral("premiumPanelMessages")).count(QLatin1Char('|')), 1)
+        << texts(QStringLiteral("premiumPanelMessages")).toStdString();
+
     // The short sword in the left hand, inspected from its menu.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click inventorySlot6 16 16 right")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
