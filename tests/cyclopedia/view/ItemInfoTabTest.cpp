@@ -1,9 +1,10 @@
+#include "AnalyticsWidgetRig.h"
 #include "DialogTestAppearances.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/view/iteminfo/TItemInfoDialogController.h"
 #include "game/protocol/TGameProtocolMessageHandler.h"
 #include "game/view/inspection/TInspectObjectQMLData.h"
-#include "game/view/iteminfo/TItemInfoDialogController.h"
 #include "network/ManualClock.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
@@ -15,7 +16,7 @@
 namespace {
 
 using dravo::appearances::TNpcTradeData;
-using dravo::game::TItemInfoDialogController;
+using dravo::cyclopedia::TItemInfoDialogController;
 
 constexpr std::uint16_t ItemInfoSword = 3264;
 constexpr std::uint16_t ItemInfoCoin = 3031;
@@ -58,7 +59,7 @@ protected:
         coin.m_ID = ItemInfoCoin;
         coin.m_Name = QStringLiteral("silver token");
         m_pAppearances->insertAppearanceType(0, ItemInfoCoin, coin);
-        m_tab.setGameSession(m_pSession);
+        m_tab.connectToGameSession(m_pSession);
         m_tab.showDialogTab();
     }
 
@@ -178,6 +179,90 @@ TEST_F(ItemInfoDialogTest, OnlyTheItemTabsAnswerForTheSelectedItemReplacesThePla
     EXPECT_TRUE(shownInformation().contains("&lt;i&gt;14&lt;/i&gt;"));
     emit m_pGameHandler->inspectObjectDataReceived({}, dravo::game::ItemInformationWindow);
     EXPECT_EQ(m_tab.inspectData(), nullptr) << "an empty answer leaves nothing";
+}
+
+TEST_F(ItemInfoDialogTest, TheContextHoldsTheSelectedItemAndBringsItBack)
+{
+    using dravo::cyclopedia::TItemInfoCyclopediaContext;
+    m_tab.requestItemSelect(ItemInfoSword);
+    const dravo::cyclopedia::TCyclopediaDialogContext captured = m_tab.captureContext();
+    ASSERT_TRUE(std::holds_alternative<TItemInfoCyclopediaContext>(captured));
+    EXPECT_EQ(std::get<TItemInfoCyclopediaContext>(captured).selectedObjectType, ItemInfoSword);
+
+    QSignalSpy rows(&m_tab, &TItemInfoDialogController::itemListSelectionRequest);
+    m_tab.requestItemSelect(0);
+    m_tab.restoreContext(captured);
+    EXPECT_EQ(m_tab.selectedObjectType(), ItemInfoSword);
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.at(0).at(0).toInt(), 0);
+
+    m_tab.restoreContext(TItemInfoCyclopediaContext {});
+    EXPECT_EQ(m_tab.selectedObjectType(), ItemInfoSword) << "a context without item selects none";
+    EXPECT_THROW(
+        m_tab.restoreContext(dravo::cyclopedia::TMonsterInfoCyclopediaContext {}), std::invalid_argument);
+    EXPECT_EQ(m_tab.selectedObjectType(), ItemInfoSword);
+}
+
+class ItemInfoTrackingTest : public TAnalyticsWidgetRig {
+protected:
+    ItemInfoTrackingTest()
+    {
+        m_tab.connectToGameSession(m_pSession);
+        m_tab.showDialogTab();
+    }
+
+    // Other items fill the tracking list up to this many entries; a list
+    // filled while the character had premium time stays when it ends.
+    void trackOthers(int count)
+    {
+        setPremium(true);
+        m_pItemTracking->clearTrackedItems();
+        for (int index = 0; index < count; ++index)
+            ASSERT_TRUE(m_pItemTracking->trackItem(static_cast<std::uint16_t>(5000 + index), false, false));
+    }
+
+    TItemInfoDialogController m_tab { std::make_shared<dravo::appearances::TAppearancesManager>(nullptr),
+        std::make_shared<TManualClock>() };
+};
+
+TEST_F(ItemInfoTrackingTest, TheItemIsTrackedWhileTheListHasRoomForTheCharactersLimit)
+{
+    struct Case {
+        bool premium;
+        int trackedOthers;
+        bool roomLeft;
+    };
+    const Case cases[] = { { true, 49, true }, { true, 50, false }, { false, 4, true }, { false, 5, false },
+        { false, 50, false } };
+    for (const Case &c : cases) {
+        trackOthers(c.trackedOthers);
+        setPremium(c.premium);
+        m_tab.requestItemSelect(Sword);
+        EXPECT_FALSE(m_tab.isTracked());
+        EXPECT_EQ(m_tab.canTrackAdditionalItems(), c.roomLeft) << c.premium << " " << c.trackedOthers;
+        QSignalSpy tracking(&m_tab, &TItemInfoDialogController::trackingChanged);
+        m_tab.requestItemTracking(true);
+        EXPECT_EQ(m_tab.isTracked(), c.roomLeft) << "the list keeps its limit";
+        EXPECT_FALSE(m_tab.canTrackAdditionalItems());
+        EXPECT_GE(tracking.count(), 1);
+    }
+
+    setPremium(true);
+    trackOthers(0);
+    m_tab.requestItemSelect(Sword);
+    m_tab.requestItemTracking(true);
+    EXPECT_TRUE(m_pItemTracking->isItemTracked(Sword));
+    m_tab.requestItemSelect(Rope);
+    EXPECT_FALSE(m_tab.isTracked()) << "another item";
+    m_tab.requestItemSelect(Sword);
+    m_tab.requestItemTracking(false);
+    EXPECT_FALSE(m_pItemTracking->isItemTracked(Sword));
+
+    m_tab.requestItemSelect(0);
+    m_tab.requestItemTracking(true);
+    EXPECT_TRUE(m_pItemTracking->getTrackedItems().empty()) << "nothing selected, nothing tracked";
+    m_tab.connectToGameSession(nullptr);
+    EXPECT_FALSE(m_tab.canTrackAdditionalItems()) << "no character without a session";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-#include "game/view/iteminfo/TItemInfoDialogController.h"
+#include "cyclopedia/view/iteminfo/TItemInfoDialogController.h"
 
 #include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/types/TAppearanceType.h"
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/itemtracking/TItemTrackingStorage.h"
 #include "game/IGameSession.h"
 #include "game/protocol/TGameProtocolMessageHandler.h"
 #include "game/view/inspection/TInspectObjectQMLData.h"
@@ -15,8 +17,11 @@
 #include <stdexcept>
 #include <utility>
 
-namespace dravo::game {
+namespace dravo::cyclopedia {
 namespace {
+
+using game::TGameProtocolMessageHandler;
+using game::TInspectObjectQMLData;
 
 using TNpcTrade = appearances::TNpcTradeData;
 
@@ -35,7 +40,7 @@ bool itemInfoPlaceAndNameBefore(const TNpcTrade &left, const TNpcTrade &right)
 TItemInfoDialogController::TItemInfoDialogController(
     std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
     std::shared_ptr<::shared::IClockService> pClockService, QObject *pParent)
-    : QObject(pParent)
+    : ICyclopediaDialogTab(pParent)
     , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pClockService(std::move(pClockService))
     , m_LastInspectionRequest(m_pClockService->getCurrentTimeMilliseconds())
@@ -55,10 +60,61 @@ QObject *TItemInfoDialogController::inspectData() const
     return m_pInspectData;
 }
 
-void TItemInfoDialogController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+void TItemInfoDialogController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
     hideDialogTab();
     m_pGameSession = std::move(pGameSession);
+    emit trackingChanged();
+}
+
+TCyclopediaDialogContext TItemInfoDialogController::captureContext() const
+{
+    TItemInfoCyclopediaContext context;
+    // The tab has no category list yet: its view is the selected item alone.
+    context.categoryIdentifier = -1;
+    context.selectedObjectType = m_SelectedObjectType;
+    return context;
+}
+
+void TItemInfoDialogController::restoreContext(const TCyclopediaDialogContext &CyclopediaContext)
+{
+    const auto &context = requireCyclopediaContext<TItemInfoCyclopediaContext>(CyclopediaContext);
+    if (context.selectedObjectType == 0)
+        return;
+    requestItemSelect(context.selectedObjectType);
+    emit itemListSelectionRequest(0);
+}
+
+std::shared_ptr<TItemTrackingStorage> TItemInfoDialogController::itemTrackingStorage() const
+{
+    if (!m_pGameSession)
+        return nullptr;
+    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+    return pManager ? pManager->getPart<TItemTrackingStorage>() : nullptr;
+}
+
+bool TItemInfoDialogController::isTracked() const
+{
+    const auto pTracking = itemTrackingStorage();
+    return pTracking && m_SelectedObjectType != 0 && pTracking->isItemTracked(m_SelectedObjectType);
+}
+
+bool TItemInfoDialogController::canTrackAdditionalItems() const
+{
+    const auto pTracking = itemTrackingStorage();
+    return pTracking && pTracking->getTrackedItems().size() < pTracking->getTrackedItemLimit();
+}
+
+void TItemInfoDialogController::requestItemTracking(bool TrackItem)
+{
+    const auto pTracking = itemTrackingStorage();
+    if (!pTracking || m_SelectedObjectType == 0)
+        return;
+    if (TrackItem)
+        pTracking->trackItem(m_SelectedObjectType, false, true);
+    else
+        pTracking->untrackItem(m_SelectedObjectType);
+    emit trackingChanged();
 }
 
 void TItemInfoDialogController::showDialogTab()
@@ -70,6 +126,11 @@ void TItemInfoDialogController::showDialogTab()
         m_Connections.add(connect(pHandler.get(), &TGameProtocolMessageHandler::inspectObjectDataReceived,
             this, &TItemInfoDialogController::onInspectObjectDataReceived));
     }
+    if (const auto pTracking = itemTrackingStorage()) {
+        m_Connections.add(connect(pTracking.get(), &TItemTrackingStorage::configurationChangedFromUserInput,
+            this, &TItemInfoDialogController::trackingChanged));
+    }
+    emit trackingChanged();
 }
 
 void TItemInfoDialogController::hideDialogTab()
@@ -104,9 +165,9 @@ void TItemInfoDialogController::onInspectRequestTimeoutReached()
 }
 
 void TItemInfoDialogController::onInspectObjectDataReceived(
-    std::vector<gamewindow::TInspectObjectData> InspectObjectList, EInspectionListWindow ClientWindow)
+    std::vector<gamewindow::TInspectObjectData> InspectObjectList, game::EInspectionListWindow ClientWindow)
 {
-    if (ClientWindow != ItemInformationWindow)
+    if (ClientWindow != game::ItemInformationWindow)
         return;
     // An answer to an earlier selection would show the wrong item's text.
     if (!InspectObjectList.empty() && InspectObjectList.front().pAppearanceInstance &&
@@ -134,6 +195,7 @@ void TItemInfoDialogController::setSelectedObjectType(std::uint16_t objectType)
     if (objectType == m_SelectedObjectType)
         return;
     m_SelectedObjectType = objectType;
+    emit trackingChanged();
     emit itemSelectedChanged();
 }
 
@@ -201,4 +263,4 @@ void TItemInfoDialogController::fillNpcLists()
     emit npcDataChanged();
 }
 
-} // namespace dravo::game
+} // namespace dravo::cyclopedia

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cyclopedia/view/dialog/ICyclopediaDialogTab.h"
 #include "game/protocol/GameProtocolValues.h"
 #include "input/gameactions/IGameAction.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
@@ -22,21 +23,28 @@ class TAppearancesManager;
 }
 
 namespace dravo::game {
-
 class IGameSession;
 class TInspectObjectQMLData;
+} // namespace dravo::game
+
+namespace dravo::cyclopedia {
+
+class TItemTrackingStorage;
 
 // The item information tab: for the object type the player picks, the
 // server's inspection text and the non-player characters that buy and sell
 // it. Quick runs of selections end in one paced inspection request for the
 // last one: requests are at least 500 ms apart and none goes out sooner than
-// 100 ms after a selection.
-class TItemInfoDialogController : public QObject {
+// 100 ms after a selection. The tab also tracks the item for loot-drop
+// notices while the tracking list has room.
+class TItemInfoDialogController : public ICyclopediaDialogTab {
     Q_OBJECT
     Q_PROPERTY(bool hasItemSelected READ hasItemSelected NOTIFY itemSelectedChanged)
     Q_PROPERTY(QObject *inspectData READ inspectData NOTIFY inspectDataChanged)
     Q_PROPERTY(QStringList npcSellData READ npcSellData NOTIFY npcDataChanged)
     Q_PROPERTY(QStringList npcBuyData READ npcBuyData NOTIFY npcDataChanged)
+    Q_PROPERTY(bool isTracked READ isTracked NOTIFY trackingChanged)
+    Q_PROPERTY(bool canTrackAdditionalItems READ canTrackAdditionalItems NOTIFY trackingChanged)
 
 public:
     static constexpr ::shared::TMilliseconds MinimumRequestDistance = 500;
@@ -46,13 +54,17 @@ public:
         std::shared_ptr<::shared::IClockService> pClockService, QObject *pParent = nullptr);
     ~TItemInfoDialogController() override;
 
-    void setGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
+    TCyclopediaDialogContext captureContext() const override;
 
     bool hasItemSelected() const { return m_SelectedObjectType != 0; }
     std::uint16_t selectedObjectType() const { return m_SelectedObjectType; }
     QObject *inspectData() const;
     QStringList npcSellData() const { return m_NpcSellList; }
     QStringList npcBuyData() const { return m_NpcBuyList; }
+    bool isTracked() const;
+    // Fewer items tracked than the character's limit: 50 with premium time, 5 without.
+    bool canTrackAdditionalItems() const;
     // The pending request's delay; -1 while none waits.
     int pendingRequestInterval() const
     {
@@ -64,11 +76,17 @@ signals:
     void itemSelectedChanged();
     void inspectDataChanged();
     void npcDataChanged();
+    void trackingChanged();
+    // Asks the view to select this row of its type list.
+    void itemListSelectionRequest(int Index);
 
 public slots:
-    void showDialogTab();
-    void hideDialogTab();
+    void showDialogTab() override;
+    void hideDialogTab() override;
+    void restoreContext(const dravo::cyclopedia::TCyclopediaDialogContext &CyclopediaContext) override;
     void requestItemSelect(int AppearanceId);
+    // The tracking list itself takes no more than its limit.
+    void requestItemTracking(bool TrackItem);
 
 private slots:
     void onInspectObjectDataReceived(std::vector<dravo::gamewindow::TInspectObjectData> InspectObjectList,
@@ -76,9 +94,10 @@ private slots:
     void onInspectRequestTimeoutReached();
 
 private:
+    std::shared_ptr<TItemTrackingStorage> itemTrackingStorage() const;
     void resetItemDetails();
     void setSelectedObjectType(std::uint16_t objectType);
-    void replaceInspectData(TInspectObjectQMLData *pData);
+    void replaceInspectData(game::TInspectObjectQMLData *pData);
     void fillNpcLists();
 
     std::shared_ptr<appearances::TAppearancesManager> m_pAppearancesManager;
@@ -87,10 +106,10 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     QTimer m_InspectionTimer;
     std::uint16_t m_SelectedObjectType = 0;
-    TInspectObjectQMLData *m_pInspectData = nullptr;
+    game::TInspectObjectQMLData *m_pInspectData = nullptr;
     QStringList m_NpcSellList;
     QStringList m_NpcBuyList;
     ::shared::TMilliseconds m_LastInspectionRequest = 0;
 };
 
-} // namespace dravo::game
+} // namespace dravo::cyclopedia
