@@ -216,6 +216,19 @@ TEST_F(ClientWorldServerDialogsTest, BlessingsPremiumAndInspectionsShowTheWorlds
     click(QStringLiteral("inspectObjectCloseButton"));
     ASSERT_TRUE(waitUntilGone(QStringLiteral("inspectObjectDialog")));
 
+    // The cyclopedia's first tab is the item information, installed by the
+    // client: with no item chosen it says so and sends nothing.
+    const int inspections = received(ServerDialogsInspectObjectOpcode).size();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("cyclopediaDialog"))) << worldsView();
+    click(QStringLiteral("cyclopediaTab_1"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("itemInfoDialog")));
+    EXPECT_EQ(property(QStringLiteral("itemInfoCaption text")), QStringLiteral("iteminfo_no_item_selected"));
+    EXPECT_EQ(property(QStringLiteral("itemInfoTrackingBox visible")), QStringLiteral("false"));
+    EXPECT_EQ(received(ServerDialogsInspectObjectOpcode).size(), inspections);
+    click(QStringLiteral("cyclopediaClose"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("itemInfoDialog")));
+
     m_world.showTomasInspection();
     ASSERT_TRUE(waitForShown(QStringLiteral("inspectPlayerDialog")));
     const QString playerLines = texts(QStringLiteral("inspectPlayerDialog"));

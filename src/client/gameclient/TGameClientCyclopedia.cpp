@@ -3,6 +3,7 @@
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
+#include "cyclopedia/view/iteminfo/TItemInfoDialogController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 
 namespace dravo::client {
@@ -11,6 +12,8 @@ void TGameClient::createCyclopediaDialog()
 {
     m_pCyclopediaDialogController = std::make_shared<cyclopedia::TCyclopediaDialogController>(
         m_pClientOptions, m_pQmlEngine, m_pDialogPlaceholderItem);
+    m_pCyclopediaDialogController->installTab(cyclopedia::TCyclopediaDialogController::ItemInfo,
+        std::make_unique<cyclopedia::TItemInfoDialogController>(getAppearancesManager(), m_pClockService));
     connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pCyclopediaDialogController.get());
 }
 

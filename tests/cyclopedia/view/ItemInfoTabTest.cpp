@@ -2,9 +2,11 @@
 #include "DialogTestAppearances.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
 #include "cyclopedia/view/iteminfo/TItemInfoDialogController.h"
 #include "game/protocol/TGameProtocolMessageHandler.h"
 #include "game/view/inspection/TInspectObjectQMLData.h"
+#include "input/gameactions/InterfaceGameActions.h"
 #include "network/ManualClock.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
@@ -201,6 +203,29 @@ TEST_F(ItemInfoDialogTest, TheContextHoldsTheSelectedItemAndBringsItBack)
     EXPECT_THROW(
         m_tab.restoreContext(dravo::cyclopedia::TMonsterInfoCyclopediaContext {}), std::invalid_argument);
     EXPECT_EQ(m_tab.selectedObjectType(), ItemInfoSword);
+}
+
+TEST_F(ItemInfoDialogTest, TheCyclopediaOpensTheTabAtTheTypeItIsAskedFor)
+{
+    using dravo::cyclopedia::TCyclopediaDialogController;
+    sellSword({ trader("Alma", { "Greenhollow" }, 0, 1000) });
+    TCyclopediaDialogController dialog { nullptr, nullptr, nullptr };
+    auto pTab = std::make_unique<TItemInfoDialogController>(m_pAppearances, m_pClock);
+    TItemInfoDialogController *pItemInfo = pTab.get();
+    dialog.installTab(TCyclopediaDialogController::ItemInfo, std::move(pTab));
+
+    dravo::input::TCyclopediaPage page;
+    page.objectTypeID = ItemInfoSword;
+    dialog.handleGameAction(std::make_shared<dravo::input::TGameActionOpenCyclopedia>(page));
+    EXPECT_EQ(dialog.dialogTab(), TCyclopediaDialogController::ItemInfo);
+    EXPECT_EQ(pItemInfo->selectedObjectType(), ItemInfoSword);
+    EXPECT_EQ(pItemInfo->npcBuyData().size(), 1);
+
+    // The bestiary's loot list switches to the tab with another type.
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(&dialog, "onSwitchToItemInfoDialogRequested", Q_ARG(int, ItemInfoCoin)));
+    EXPECT_EQ(pItemInfo->selectedObjectType(), ItemInfoCoin);
+    EXPECT_TRUE(pItemInfo->npcBuyData().isEmpty());
 }
 
 class ItemInfoTrackingTest : public TAnalyticsWidgetRig {

@@ -1,0 +1,108 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The item information tab: the server's inspection text of the selected
+// object type, the traders that buy and sell it, and its loot-drop tracking.
+Item {
+    id: root
+
+    property QtObject controller
+    readonly property bool hasItem: controller ? controller.hasItemSelected : false
+
+    objectName: "itemInfoDialog"
+
+    component TraderList: ColumnLayout {
+        property alias caption: header.text
+        property alias lines: rows.model
+
+        Layout.fillWidth: true
+        spacing: 2
+
+        Label {
+            id: header
+
+            font.bold: true
+            color: "white"
+        }
+        Repeater {
+            id: rows
+
+            Label {
+                Layout.fillWidth: true
+                // Names and places come from the appearance data: plain text.
+                text: modelData
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: "white"
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 4
+        spacing: 6
+
+        Label {
+            objectName: "itemInfoCaption"
+            text: root.hasItem ? qsTrId("iteminfo_inspect_caption") : qsTrId("iteminfo_no_item_selected")
+            font.bold: true
+            color: "white"
+        }
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 160
+            visible: root.hasItem
+            clip: true
+
+            TextEdit {
+                objectName: "itemInfoInspection"
+                width: root.width - 16
+                text: root.controller && root.controller.inspectData ? root.controller.inspectData.objectInformation : ""
+                textFormat: TextEdit.RichText
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.Wrap
+                color: "white"
+            }
+        }
+        TraderList {
+            objectName: "itemInfoBuyers"
+            caption: qsTrId("iteminfo_npc_buy_header")
+            lines: root.controller ? root.controller.npcBuyData : []
+        }
+        TraderList {
+            objectName: "itemInfoSellers"
+            caption: qsTrId("iteminfo_npc_sell_header")
+            lines: root.controller ? root.controller.npcSellData : []
+        }
+        RowLayout {
+            spacing: 6
+            visible: root.hasItem
+
+            CheckBox {
+                id: trackingBox
+
+                objectName: "itemInfoTrackingBox"
+                text: qsTrId("iteminfo_notify_on_drop")
+                checked: root.controller ? root.controller.isTracked : false
+                enabled: root.controller ? (root.controller.canTrackAdditionalItems || checked) : false
+                // Only the player's own change reaches the controller; the
+                // binding above follows the controller's answer.
+                onToggled: {
+                    root.controller.requestItemTracking(checked)
+                    checked = Qt.binding(function() { return root.controller ? root.controller.isTracked : false })
+                }
+            }
+            Label {
+                objectName: "itemInfoTrackingLimitHint"
+                visible: !trackingBox.enabled
+                text: qsTrId("iteminfo_maximum_number_of_tracked_items")
+                color: "red"
+            }
+        }
+        Item { Layout.fillHeight: true }
+    }
+}
