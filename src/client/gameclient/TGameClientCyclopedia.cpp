@@ -12,8 +12,12 @@ void TGameClient::createCyclopediaDialog()
 {
     m_pCyclopediaDialogController = std::make_shared<cyclopedia::TCyclopediaDialogController>(
         m_pClientOptions, m_pQmlEngine, m_pDialogPlaceholderItem);
-    m_pCyclopediaDialogController->installTab(cyclopedia::TCyclopediaDialogController::ItemInfo,
-        std::make_unique<cyclopedia::TItemInfoDialogController>(getAppearancesManager(), m_pClockService));
+    auto pItemInfo =
+        std::make_unique<cyclopedia::TItemInfoDialogController>(getAppearancesManager(), m_pClockService);
+    connect(pItemInfo.get(), &cyclopedia::TItemInfoDialogController::publishGameAction,
+        m_pCyclopediaDialogController.get(), &cyclopedia::TCyclopediaDialogController::publishGameAction);
+    m_pCyclopediaDialogController->installTab(
+        cyclopedia::TCyclopediaDialogController::ItemInfo, std::move(pItemInfo));
     connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pCyclopediaDialogController.get());
 }
 

@@ -6,8 +6,10 @@
 #include "cyclopedia/view/iteminfo/TItemInfoDialogController.h"
 #include "game/protocol/TGameProtocolMessageHandler.h"
 #include "game/view/inspection/TInspectObjectQMLData.h"
+#include "input/gameactions/ContainerGameActions.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "network/ManualClock.h"
+#include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 
@@ -232,6 +234,8 @@ class ItemInfoTrackingTest : public TAnalyticsWidgetRig {
 protected:
     ItemInfoTrackingTest()
     {
+        m_pConfiguration->registerPart(m_pLootLists);
+        watchActions(m_tab);
         m_tab.connectToGameSession(m_pSession);
         m_tab.showDialogTab();
     }
@@ -246,6 +250,8 @@ protected:
             ASSERT_TRUE(m_pItemTracking->trackItem(static_cast<std::uint16_t>(5000 + index), false, false));
     }
 
+    std::shared_ptr<dravo::quickloot::TQuickLootBlackWhitelistStorage> m_pLootLists =
+        std::make_shared<dravo::quickloot::TQuickLootBlackWhitelistStorage>();
     TItemInfoDialogController m_tab { std::make_shared<dravo::appearances::TAppearancesManager>(nullptr),
         std::make_shared<TManualClock>() };
 };
@@ -288,6 +294,41 @@ TEST_F(ItemInfoTrackingTest, TheItemIsTrackedWhileTheListHasRoomForTheCharacters
     EXPECT_TRUE(m_pItemTracking->getTrackedItems().empty()) << "nothing selected, nothing tracked";
     m_tab.connectToGameSession(nullptr);
     EXPECT_FALSE(m_tab.canTrackAdditionalItems()) << "no character without a session";
+}
+
+TEST_F(ItemInfoTrackingTest, TheQuickLootListTakesTheItemThroughItsHandlerWhileItHasRoom)
+{
+    using dravo::input::TGameActionToggleBlackWhitelistStatus;
+    m_tab.requestItemSelect(Sword);
+    EXPECT_EQ(m_tab.blackWhiteListType(), dravo::quickloot::Blacklist);
+    EXPECT_FALSE(m_tab.isLootBlackWhitelisted());
+    EXPECT_TRUE(m_tab.canBlackWhitelistAdditionalItems());
+
+    m_tab.requestItemBlackWhitelisting(true);
+    m_tab.requestItemBlackWhitelisting(false);
+    ASSERT_EQ(m_Actions.size(), 2u);
+    const auto *pAdd = dynamic_cast<const TGameActionToggleBlackWhitelistStatus *>(m_Actions[0].get());
+    ASSERT_NE(pAdd, nullptr);
+    EXPECT_EQ(pAdd->getActionType(), TGameActionToggleBlackWhitelistStatus::AddActionType);
+    EXPECT_EQ(pAdd->getObjectTypeID(), Sword);
+    EXPECT_EQ(m_Actions[1]->getActionType(), TGameActionToggleBlackWhitelistStatus::RemoveActionType);
+
+    // The list the handler changed shows at once, in the mode it has.
+    QSignalSpy changed(&m_tab, &TItemInfoDialogController::lootBlackWhitelistChanged);
+    m_pLootLists->setListType(dravo::quickloot::Whitelist);
+    m_pLootLists->addObjectType(Sword);
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(m_tab.blackWhiteListType(), dravo::quickloot::Whitelist);
+    EXPECT_TRUE(m_tab.isLootBlackWhitelisted());
+    for (std::uint16_t type = 1; m_pLootLists->currentList().size() <
+         dravo::quickloot::TQuickLootBlackWhitelistStorage::MaximumListSize;
+         ++type)
+        m_pLootLists->addObjectType(type);
+    EXPECT_FALSE(m_tab.canBlackWhitelistAdditionalItems()) << "500 object types fill a list";
+
+    m_tab.requestItemSelect(0);
+    m_tab.requestItemBlackWhitelisting(true);
+    EXPECT_EQ(m_Actions.size(), 2u) << "nothing selected, nothing asked";
 }
 
 } // namespace

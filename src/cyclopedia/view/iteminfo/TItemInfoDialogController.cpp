@@ -9,6 +9,8 @@
 #include "game/IGameSession.h"
 #include "game/protocol/TGameProtocolMessageHandler.h"
 #include "game/view/inspection/TInspectObjectQMLData.h"
+#include "input/gameactions/ContainerGameActions.h"
+#include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
 #include "shared/clock/IClockService.h"
 #include "shared/textformatting/DisplayNames.h"
 #include "shared/textformatting/NumberFormatting.h"
@@ -65,6 +67,7 @@ void TItemInfoDialogController::connectToGameSession(std::shared_ptr<game::IGame
     hideDialogTab();
     m_pGameSession = std::move(pGameSession);
     emit trackingChanged();
+    emit lootBlackWhitelistChanged();
 }
 
 TCyclopediaDialogContext TItemInfoDialogController::captureContext() const
@@ -105,6 +108,42 @@ bool TItemInfoDialogController::canTrackAdditionalItems() const
     return pTracking && pTracking->getTrackedItems().size() < pTracking->getTrackedItemLimit();
 }
 
+std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> TItemInfoDialogController::lootListStorage() const
+{
+    if (!m_pGameSession)
+        return nullptr;
+    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+    return pManager ? pManager->getPart<quickloot::TQuickLootBlackWhitelistStorage>() : nullptr;
+}
+
+bool TItemInfoDialogController::isLootBlackWhitelisted() const
+{
+    const auto pLists = lootListStorage();
+    return pLists && m_SelectedObjectType != 0 && pLists->isInCurrentList(m_SelectedObjectType);
+}
+
+bool TItemInfoDialogController::canBlackWhitelistAdditionalItems() const
+{
+    const auto pLists = lootListStorage();
+    return pLists &&
+        pLists->currentList().size() < quickloot::TQuickLootBlackWhitelistStorage::MaximumListSize;
+}
+
+int TItemInfoDialogController::blackWhiteListType() const
+{
+    const auto pLists = lootListStorage();
+    return pLists ? pLists->listType() : quickloot::Blacklist;
+}
+
+void TItemInfoDialogController::requestItemBlackWhitelisting(bool BlackWhitelistItem)
+{
+    if (!m_pGameSession || m_SelectedObjectType == 0)
+        return;
+    using TToggle = input::TGameActionToggleBlackWhitelistStatus;
+    emit publishGameAction(std::make_shared<TToggle>(
+        BlackWhitelistItem ? TToggle::AddActionType : TToggle::RemoveActionType, m_SelectedObjectType));
+}
+
 void TItemInfoDialogController::requestItemTracking(bool TrackItem)
 {
     const auto pTracking = itemTrackingStorage();
@@ -130,7 +169,13 @@ void TItemInfoDialogController::showDialogTab()
         m_Connections.add(connect(pTracking.get(), &TItemTrackingStorage::configurationChangedFromUserInput,
             this, &TItemInfoDialogController::trackingChanged));
     }
+    if (const auto pLists = lootListStorage()) {
+        m_Connections.add(connect(pLists.get(),
+            &quickloot::TQuickLootBlackWhitelistStorage::configurationChangedFromUserInput, this,
+            &TItemInfoDialogController::lootBlackWhitelistChanged));
+    }
     emit trackingChanged();
+    emit lootBlackWhitelistChanged();
 }
 
 void TItemInfoDialogController::hideDialogTab()
@@ -197,6 +242,7 @@ void TItemInfoDialogController::setSelectedObjectType(std::uint16_t objectType)
     m_SelectedObjectType = objectType;
     emit trackingChanged();
     emit itemSelectedChanged();
+    emit lootBlackWhitelistChanged();
 }
 
 void TItemInfoDialogController::replaceInspectData(TInspectObjectQMLData *pData)

@@ -27,6 +27,10 @@ class IGameSession;
 class TInspectObjectQMLData;
 } // namespace dravo::game
 
+namespace dravo::quickloot {
+class TQuickLootBlackWhitelistStorage;
+}
+
 namespace dravo::cyclopedia {
 
 class TItemTrackingStorage;
@@ -36,7 +40,8 @@ class TItemTrackingStorage;
 // it. Quick runs of selections end in one paced inspection request for the
 // last one: requests are at least 500 ms apart and none goes out sooner than
 // 100 ms after a selection. The tab also tracks the item for loot-drop
-// notices while the tracking list has room.
+// notices while the tracking list has room, and puts it on the quick-loot
+// list the character uses.
 class TItemInfoDialogController : public ICyclopediaDialogTab {
     Q_OBJECT
     Q_PROPERTY(bool hasItemSelected READ hasItemSelected NOTIFY itemSelectedChanged)
@@ -45,6 +50,10 @@ class TItemInfoDialogController : public ICyclopediaDialogTab {
     Q_PROPERTY(QStringList npcBuyData READ npcBuyData NOTIFY npcDataChanged)
     Q_PROPERTY(bool isTracked READ isTracked NOTIFY trackingChanged)
     Q_PROPERTY(bool canTrackAdditionalItems READ canTrackAdditionalItems NOTIFY trackingChanged)
+    Q_PROPERTY(bool isLootBlackWhitelisted READ isLootBlackWhitelisted NOTIFY lootBlackWhitelistChanged)
+    Q_PROPERTY(bool canBlackWhitelistAdditionalItems READ canBlackWhitelistAdditionalItems NOTIFY
+            lootBlackWhitelistChanged)
+    Q_PROPERTY(int blackWhiteListType READ blackWhiteListType NOTIFY lootBlackWhitelistChanged)
 
 public:
     static constexpr ::shared::TMilliseconds MinimumRequestDistance = 500;
@@ -65,6 +74,10 @@ public:
     bool isTracked() const;
     // Fewer items tracked than the character's limit: 50 with premium time, 5 without.
     bool canTrackAdditionalItems() const;
+    bool isLootBlackWhitelisted() const;
+    bool canBlackWhitelistAdditionalItems() const;
+    // 1 while the character loots by its whitelist, 0 by its blacklist.
+    int blackWhiteListType() const;
     // The pending request's delay; -1 while none waits.
     int pendingRequestInterval() const
     {
@@ -77,6 +90,7 @@ signals:
     void inspectDataChanged();
     void npcDataChanged();
     void trackingChanged();
+    void lootBlackWhitelistChanged();
     // Asks the view to select this row of its type list.
     void itemListSelectionRequest(int Index);
 
@@ -87,6 +101,8 @@ public slots:
     void requestItemSelect(int AppearanceId);
     // The tracking list itself takes no more than its limit.
     void requestItemTracking(bool TrackItem);
+    // Asks the quick-loot handler, which keeps the list's limit.
+    void requestItemBlackWhitelisting(bool BlackWhitelistItem);
 
 private slots:
     void onInspectObjectDataReceived(std::vector<dravo::gamewindow::TInspectObjectData> InspectObjectList,
@@ -95,6 +111,7 @@ private slots:
 
 private:
     std::shared_ptr<TItemTrackingStorage> itemTrackingStorage() const;
+    std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> lootListStorage() const;
     void resetItemDetails();
     void setSelectedObjectType(std::uint16_t objectType);
     void replaceInspectData(game::TInspectObjectQMLData *pData);

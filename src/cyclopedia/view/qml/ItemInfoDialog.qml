@@ -103,6 +103,31 @@ Item {
                 color: "red"
             }
         }
+        RowLayout {
+            spacing: 6
+            visible: root.hasItem
+
+            CheckBox {
+                id: lootListBox
+
+                objectName: "itemInfoLootListBox"
+                text: root.controller && root.controller.blackWhiteListType === 1 ? qsTrId("iteminfo_whitelist_item")
+                                                                               : qsTrId("iteminfo_blacklist_item")
+                checked: root.controller ? root.controller.isLootBlackWhitelisted : false
+                enabled: root.controller ? (root.controller.canBlackWhitelistAdditionalItems || checked) : false
+                onToggled: {
+                    root.controller.requestItemBlackWhitelisting(checked)
+                    checked = Qt.binding(function() {
+                        return root.controller ? root.controller.isLootBlackWhitelisted : false
+                    })
+                }
+            }
+            Label {
+                visible: !lootListBox.enabled
+                text: qsTrId("iteminfo_maximum_number_of_blacklisted_items")
+                color: "red"
+            }
+        }
         Item { Layout.fillHeight: true }
     }
 }
