@@ -331,4 +331,35 @@ TEST_F(ItemInfoTrackingTest, TheQuickLootListTakesTheItemThroughItsHandlerWhileI
     EXPECT_EQ(m_Actions.size(), 2u) << "nothing selected, nothing asked";
 }
 
+TEST_F(ItemInfoTrackingTest, TheLootValueFollowsTheChosenSourceAndThePlayersOwnPrice)
+{
+    EXPECT_EQ(m_tab.marketValueString(), "0") << "no item";
+    m_tab.requestItemSelect(Sword);
+    EXPECT_EQ(m_tab.marketValueString(), "1,000");
+    EXPECT_EQ(m_tab.primaryLootValueSource(), 0);
+    EXPECT_EQ(m_tab.userDefinedValueString(), "0");
+
+    QSignalSpy values(&m_tab, &TItemInfoDialogController::lootValueChanged);
+    m_tab.requestPrimaryLootValueSelect(1);
+    EXPECT_EQ(m_tab.primaryLootValueSource(), 1);
+    EXPECT_EQ(m_pPrices->getPrimaryLootValueSource(Sword), 1);
+    EXPECT_EQ(m_tab.lootValueString(), "1,000") << "the market's price";
+    EXPECT_EQ(values.count(), 1);
+
+    for (const char *refused : { "12a", "-5", "99999999999" }) {
+        m_tab.requestCustomSaleValue(QString::fromLatin1(refused));
+        EXPECT_EQ(m_tab.userDefinedValueString(), "0") << refused;
+    }
+    m_tab.requestCustomSaleValue(QStringLiteral("2500"));
+    EXPECT_EQ(m_tab.userDefinedValueString(), "2500");
+    EXPECT_EQ(m_pPrices->getCustomSalePrice(Sword), 2500u);
+    m_tab.requestCustomSaleValue(QString());
+    EXPECT_EQ(m_tab.userDefinedValueString(), "0") << "an empty field clears it";
+
+    m_tab.requestItemSelect(Rope);
+    EXPECT_EQ(m_tab.primaryLootValueSource(), 0) << "the rope's own source";
+    m_tab.requestItemSelect(Sword);
+    EXPECT_EQ(m_tab.primaryLootValueSource(), 1);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "appearances/types/TAppearanceType.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "cyclopedia/itemtracking/TItemTrackingStorage.h"
 #include "game/IGameSession.h"
 #include "game/protocol/TGameProtocolMessageHandler.h"
@@ -88,6 +89,71 @@ void TItemInfoDialogController::restoreContext(const TCyclopediaDialogContext &C
     emit itemListSelectionRequest(0);
 }
 
+std::shared_ptr<TItemPriceStorage> TItemInfoDialogController::itemPriceStorage() const
+{
+    if (!m_pGameSession)
+        return nullptr;
+    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+    return pManager ? pManager->getPart<TItemPriceStorage>() : nullptr;
+}
+
+void TItemInfoDialogController::readPrimaryLootValueSource()
+{
+    const auto pPrices = itemPriceStorage();
+    const int source =
+        pPrices && m_SelectedObjectType != 0 ? pPrices->getPrimaryLootValueSource(m_SelectedObjectType) : 0;
+    if (source == m_PrimaryLootValueSource)
+        return;
+    m_PrimaryLootValueSource = source;
+    emit primaryLootValueSourceChanged();
+}
+
+QString TItemInfoDialogController::userDefinedValueString() const
+{
+    const auto pPrices = itemPriceStorage();
+    return QString::number(
+        pPrices && m_SelectedObjectType != 0 ? pPrices->getCustomSalePrice(m_SelectedObjectType) : 0);
+}
+
+QString TItemInfoDialogController::marketValueString() const
+{
+    const auto pPrices = itemPriceStorage();
+    const std::uint64_t price =
+        pPrices && m_SelectedObjectType != 0 ? pPrices->getMarketPrice(m_SelectedObjectType) : 0;
+    return ::dravo::shared::formatNumberWithThousandSeparators(static_cast<qint64>(price));
+}
+
+QString TItemInfoDialogController::lootValueString() const
+{
+    const auto pPrices = itemPriceStorage();
+    const std::uint64_t value =
+        pPrices && m_SelectedObjectType != 0 ? pPrices->getLootValue(m_SelectedObjectType) : 0;
+    return ::dravo::shared::formatNumberWithThousandSeparators(static_cast<qint64>(value));
+}
+
+void TItemInfoDialogController::requestPrimaryLootValueSelect(int PrimaryLootValueSource)
+{
+    const auto pPrices = itemPriceStorage();
+    if (!pPrices || m_SelectedObjectType == 0 ||
+        !pPrices->setPrimaryLootValueSource(m_SelectedObjectType, PrimaryLootValueSource))
+        return;
+    readPrimaryLootValueSource();
+    emit lootValueChanged();
+}
+
+void TItemInfoDialogController::requestCustomSaleValue(const QString &CustomSaleValueText)
+{
+    const auto pPrices = itemPriceStorage();
+    if (!pPrices || m_SelectedObjectType == 0)
+        return;
+    bool isNumber = true;
+    const uint price = CustomSaleValueText.isEmpty() ? 0 : CustomSaleValueText.toUInt(&isNumber);
+    if (!isNumber)
+        return;
+    if (pPrices->setCustomSalePrice(m_SelectedObjectType, price))
+        emit lootValueChanged();
+}
+
 std::shared_ptr<TItemTrackingStorage> TItemInfoDialogController::itemTrackingStorage() const
 {
     if (!m_pGameSession)
@@ -169,6 +235,10 @@ void TItemInfoDialogController::showDialogTab()
         m_Connections.add(connect(pTracking.get(), &TItemTrackingStorage::configurationChangedFromUserInput,
             this, &TItemInfoDialogController::trackingChanged));
     }
+    if (const auto pPrices = itemPriceStorage()) {
+        m_Connections.add(connect(pPrices.get(), &TItemPriceStorage::marketPricesAvailable, this,
+            &TItemInfoDialogController::lootValueChanged));
+    }
     if (const auto pLists = lootListStorage()) {
         m_Connections.add(connect(pLists.get(),
             &quickloot::TQuickLootBlackWhitelistStorage::configurationChangedFromUserInput, this,
@@ -194,6 +264,7 @@ void TItemInfoDialogController::requestItemSelect(int AppearanceId)
             m_LastInspectionRequest + MinimumRequestDistance - m_pClockService->getCurrentTimeMilliseconds());
         m_InspectionTimer.start(
             static_cast<int>(std::min<::shared::TMilliseconds>(interval, MinimumRequestDistance)));
+        readPrimaryLootValueSource();
     }
     fillNpcLists();
 }
@@ -240,6 +311,7 @@ void TItemInfoDialogController::setSelectedObjectType(std::uint16_t objectType)
     if (objectType == m_SelectedObjectType)
         return;
     m_SelectedObjectType = objectType;
+    emit lootValueChanged();
     emit trackingChanged();
     emit itemSelectedChanged();
     emit lootBlackWhitelistChanged();

@@ -33,6 +33,7 @@ class TQuickLootBlackWhitelistStorage;
 
 namespace dravo::cyclopedia {
 
+class TItemPriceStorage;
 class TItemTrackingStorage;
 
 // The item information tab: for the object type the player picks, the
@@ -48,6 +49,10 @@ class TItemInfoDialogController : public ICyclopediaDialogTab {
     Q_PROPERTY(QObject *inspectData READ inspectData NOTIFY inspectDataChanged)
     Q_PROPERTY(QStringList npcSellData READ npcSellData NOTIFY npcDataChanged)
     Q_PROPERTY(QStringList npcBuyData READ npcBuyData NOTIFY npcDataChanged)
+    Q_PROPERTY(int primaryLootValueSource READ primaryLootValueSource NOTIFY primaryLootValueSourceChanged)
+    Q_PROPERTY(QString userDefinedValueString READ userDefinedValueString NOTIFY lootValueChanged)
+    Q_PROPERTY(QString marketValueString READ marketValueString NOTIFY lootValueChanged)
+    Q_PROPERTY(QString lootValueString READ lootValueString NOTIFY lootValueChanged)
     Q_PROPERTY(bool isTracked READ isTracked NOTIFY trackingChanged)
     Q_PROPERTY(bool canTrackAdditionalItems READ canTrackAdditionalItems NOTIFY trackingChanged)
     Q_PROPERTY(bool isLootBlackWhitelisted READ isLootBlackWhitelisted NOTIFY lootBlackWhitelistChanged)
@@ -71,6 +76,12 @@ public:
     QObject *inspectData() const;
     QStringList npcSellData() const { return m_NpcSellList; }
     QStringList npcBuyData() const { return m_NpcBuyList; }
+    // 0 the traders' price, 1 the market's, for the selected item.
+    int primaryLootValueSource() const { return m_PrimaryLootValueSource; }
+    // "0" without an item or a character.
+    QString userDefinedValueString() const;
+    QString marketValueString() const;
+    QString lootValueString() const;
     bool isTracked() const;
     // Fewer items tracked than the character's limit: 50 with premium time, 5 without.
     bool canTrackAdditionalItems() const;
@@ -89,6 +100,8 @@ signals:
     void itemSelectedChanged();
     void inspectDataChanged();
     void npcDataChanged();
+    void primaryLootValueSourceChanged();
+    void lootValueChanged();
     void trackingChanged();
     void lootBlackWhitelistChanged();
     // Asks the view to select this row of its type list.
@@ -99,6 +112,9 @@ public slots:
     void hideDialogTab() override;
     void restoreContext(const dravo::cyclopedia::TCyclopediaDialogContext &CyclopediaContext) override;
     void requestItemSelect(int AppearanceId);
+    void requestPrimaryLootValueSelect(int PrimaryLootValueSource);
+    // Digits only; an empty text clears the player's own value.
+    void requestCustomSaleValue(const QString &CustomSaleValueText);
     // The tracking list itself takes no more than its limit.
     void requestItemTracking(bool TrackItem);
     // Asks the quick-loot handler, which keeps the list's limit.
@@ -110,6 +126,8 @@ private slots:
     void onInspectRequestTimeoutReached();
 
 private:
+    std::shared_ptr<TItemPriceStorage> itemPriceStorage() const;
+    void readPrimaryLootValueSource();
     std::shared_ptr<TItemTrackingStorage> itemTrackingStorage() const;
     std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> lootListStorage() const;
     void resetItemDetails();
@@ -123,6 +141,7 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     QTimer m_InspectionTimer;
     std::uint16_t m_SelectedObjectType = 0;
+    int m_PrimaryLootValueSource = 0;
     game::TInspectObjectQMLData *m_pInspectData = nullptr;
     QStringList m_NpcSellList;
     QStringList m_NpcBuyList;

@@ -82,6 +82,67 @@ Item {
             spacing: 6
             visible: root.hasItem
 
+            Label {
+                text: qsTrId("iteminfo_pricing_caption")
+                color: "white"
+            }
+            RadioButton {
+                objectName: "itemInfoNpcPricing"
+                text: qsTrId("iteminfo_pricing_npc")
+                checked: root.controller ? root.controller.primaryLootValueSource === 0 : true
+                onToggled: if (checked) root.controller.requestPrimaryLootValueSelect(0)
+            }
+            RadioButton {
+                objectName: "itemInfoMarketPricing"
+                text: qsTrId("iteminfo_pricing_market")
+                checked: root.controller ? root.controller.primaryLootValueSource === 1 : false
+                onToggled: if (checked) root.controller.requestPrimaryLootValueSelect(1)
+            }
+        }
+        GridLayout {
+            columns: 2
+            columnSpacing: 6
+            visible: root.hasItem
+
+            Label {
+                text: qsTrId("iteminfo_market_average")
+                color: "white"
+            }
+            Label {
+                objectName: "itemInfoMarketValue"
+                text: root.controller ? root.controller.marketValueString : "0"
+                color: "white"
+            }
+            Label {
+                text: qsTrId("iteminfo_loot_value")
+                color: "white"
+            }
+            Label {
+                objectName: "itemInfoLootValue"
+                text: root.controller ? root.controller.lootValueString : "0"
+                color: "white"
+            }
+            Label {
+                text: qsTrId("iteminfo_custom_loot_value")
+                color: "white"
+            }
+            TextField {
+                objectName: "itemInfoCustomValue"
+                Layout.preferredWidth: 90
+                horizontalAlignment: TextInput.AlignRight
+                maximumLength: 9
+                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                placeholderText: qsTrId("insert_own_lootvalue_placeholder")
+                text: root.controller && root.controller.userDefinedValueString !== "0"
+                      ? root.controller.userDefinedValueString : ""
+                onTextEdited: root.controller.requestCustomSaleValue(text)
+                onEditingFinished: root.controller.requestCustomSaleValue(text)
+            }
+        }
+        RowLayout {
+            spacing: 6
+            visible: root.hasItem
+
             CheckBox {
                 id: trackingBox
 
