@@ -37,6 +37,17 @@ protected:
     {
     }
 
+    void SetUp() override
+    {
+        ClientWorldFixture::SetUp();
+        // The village treats Mira as a free account; the login service says
+        // the same, because the premium panel decides at the session's start
+        // whether it shows, and stays hidden for a premium account without end.
+        TLoginServiceTestServer::TAccount account = m_service.account();
+        account.session = TLoginServiceTestServer::session(QStringLiteral("session-key-1"), false);
+        m_service.setAccount(account);
+    }
+
     QString property(const QString &objectAndName)
     {
         return runDriverCommand(QStringLiteral("property ") + objectAndName);
@@ -183,6 +194,13 @@ TEST_F(ClientWorldServerDialogsTest, BlessingsPremiumAndInspectionsShowTheWorlds
     ASSERT_TRUE(waitUntil([&] {
         return property(QStringLiteral("premiumPanel highlighted")) == QLatin1String("true");
     })) << property(QStringLiteral("premiumPanel highlighted")).toStdString();
+    ASSERT_EQ(property(QStringLiteral("premiumPanel visible")), QStringLiteral("true"));
+    click(QStringLiteral("premiumPanelMaximizeButton"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("premiumPanelMessages")));
+    EXPECT_EQ(property(QStringLiteral("premiumPanel highlighted")), QStringLiteral("false"));
+    EXPECT_EQ(texts(QStringLiteral("premiumPanelMessages")).count(QLatin1Char('|')), 1)
+        << texts(QStringLiteral("premiumPanelMessages")).toStdString();
+
     // The short sword in the left hand, inspected from its menu.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click inventorySlot6 16 16 right")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
@@ -197,6 +215,19 @@ TEST_F(ClientWorldServerDialogsTest, BlessingsPremiumAndInspectionsShowTheWorlds
         << objectLines.toStdString();
     click(QStringLiteral("inspectObjectCloseButton"));
     ASSERT_TRUE(waitUntilGone(QStringLiteral("inspectObjectDialog")));
+
+    // The cyclopedia's first tab is the item information, installed by the
+    // client: with no item chosen it says so and sends nothing.
+    const int inspections = received(ServerDialogsInspectObjectOpcode).size();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("cyclopediaDialog"))) << worldsView();
+    click(QStringLiteral("cyclopediaTab_1"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("itemInfoDialog")));
+    EXPECT_EQ(property(QStringLiteral("itemInfoCaption text")), QStringLiteral("iteminfo_no_item_selected"));
+    EXPECT_EQ(property(QStringLiteral("itemInfoTrackingBox visible")), QStringLiteral("false"));
+    EXPECT_EQ(received(ServerDialogsInspectObjectOpcode).size(), inspections);
+    click(QStringLiteral("cyclopediaClose"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("itemInfoDialog")));
 
     m_world.showTomasInspection();
     ASSERT_TRUE(waitForShown(QStringLiteral("inspectPlayerDialog")));

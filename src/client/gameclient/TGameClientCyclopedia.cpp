@@ -4,6 +4,7 @@
 #include "client/gameclient/TGameClient.h"
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
+#include "cyclopedia/view/iteminfo/TItemInfoDialogController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 
 namespace dravo::client {
@@ -12,6 +13,12 @@ void TGameClient::createCyclopediaDialog()
 {
     m_pCyclopediaDialogController = std::make_shared<cyclopedia::TCyclopediaDialogController>(
         m_pClientOptions, m_pQmlEngine, m_pDialogPlaceholderItem);
+    auto pItemInfo =
+        std::make_unique<cyclopedia::TItemInfoDialogController>(getAppearancesManager(), m_pClockService);
+    connect(pItemInfo.get(), &cyclopedia::TItemInfoDialogController::publishGameAction,
+        m_pCyclopediaDialogController.get(), &cyclopedia::TCyclopediaDialogController::publishGameAction);
+    m_pCyclopediaDialogController->installTab(
+        cyclopedia::TCyclopediaDialogController::ItemInfo, std::move(pItemInfo));
     connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pCyclopediaDialogController.get());
     installCyclopediaHousesTab();
 }

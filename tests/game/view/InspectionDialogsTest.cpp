@@ -6,9 +6,14 @@
 #include "game/view/inspection/TInspectObjectDialogController.h"
 #include "game/view/inspection/TInspectObjectQMLData.h"
 #include "game/view/inspection/TInspectPlayerDialogController.h"
+#include "input/gameactioncontexts/TLocationNpcTradeGameActionContext.h"
+#include "input/gameactioncontexts/TLocationPlayerTradeGameActionContext.h"
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "support/TMockGameSession.h"
+#include "trade/handlers/TNPCTradeProtocolMessageHandler.h"
+#include "trade/handlers/TPlayerTradeProtocolMessageHandler.h"
+#include "trade/storage/TNPCTradeStorage.h"
 
 #include <QSignalSpy>
 #include <QTextDocument>
@@ -173,6 +178,66 @@ TEST_F(InspectionDialogsTest, APlayersEntriesStandInTheirSlotsWithThePlayerLast)
 
     emit m_pHandler->requestOpenInspectPlayerDialog({}, 9);
     EXPECT_TRUE(m_playerDialog.inspectObjectList().isEmpty());
+}
+
+TEST_F(InspectionDialogsTest, TradeObjectsAreAskedForThroughTheirTradeAndDamagedOnesNotAtAll)
+{
+    using dravo::input::TLocationNpcTradeGameActionContext;
+    using dravo::input::TLocationPlayerTradeGameActionContext;
+    using dravo::protobuf::protocol::GameclientMessageInspectObject;
+    const auto pNPCTrade =
+        std::make_shared<dravo::trade::TNPCTradeProtocolMessageHandler>(nullptr, nullptr, nullptr);
+    const auto pPlayerTrade =
+        std::make_shared<dravo::trade::TPlayerTradeProtocolMessageHandler>(nullptr, nullptr, nullptr);
+    ON_CALL(*m_pSession, getNPCTradeProtocolMessageHandler()).WillByDefault(::testing::Return(pNPCTrade));
+    ON_CALL(*m_pSession, getPlayerTradeProtocolMessageHandler())
+        .WillByDefault(::testing::Return(pPlayerTrade));
+    std::vector<GameclientMessageInspectObject> sent;
+    const auto record = [&sent](const GameclientMessageInspectObject &message) { sent.push_back(message); };
+    QObject::connect(
+        pNPCTrade.get(), &dravo::trade::TNPCTradeProtocolMessageHandler::sendInspectObject, record);
+    QObject::connect(
+        pPlayerTrade.get(), &dravo::trade::TPlayerTradeProtocolMessageHandler::sendInspectObject, record);
+    dravo::trade::TNPCTradeOffer offer;
+    offer.object = m_appearances.object(300);
+
+    struct Case {
+        const char *what;
+        std::shared_ptr<dravo::input::IGameActionContext> pContext;
+        int kind = -1; // -1: nothing is sent
+        std::uint32_t typeId = 0;
+        int side = 0;
+        std::uint32_t index = 0;
+    };
+    const Case cases[] = {
+        { "NPC offer", std::make_shared<TLocationNpcTradeGameActionContext>(offer), 1, 300, 0, 0 },
+        { "partner's offer", std::make_shared<TLocationPlayerTradeGameActionContext>(3, 1), 2, 0, 1, 3 },
+        { "own offer", std::make_shared<TLocationPlayerTradeGameActionContext>(0, 0), 2, 0, 0, 0 },
+        { "NPC context without offer record", std::make_shared<TLocationNpcTradeGameActionContext>(7), -1 },
+        { "side the window lacks", std::make_shared<TLocationPlayerTradeGameActionContext>(0, 2), -1 },
+        { "negative index", std::make_shared<TLocationPlayerTradeGameActionContext>(-1, 0), -1 },
+    };
+    for (const Case &c : cases) {
+        sent.clear();
+        EXPECT_NO_THROW(m_objectDialog.handleGameAction(
+            std::make_shared<dravo::input::TGameActionInspectObject>(c.pContext)))
+            << c.what;
+        EXPECT_EQ(m_requests, 0) << c.what << ": no position request";
+        if (c.kind < 0) {
+            EXPECT_TRUE(sent.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u) << c.what;
+        EXPECT_EQ(sent[0].kind(), c.kind) << c.what;
+        EXPECT_EQ(sent[0].object().type_id(), c.typeId) << c.what;
+        EXPECT_EQ(sent[0].offer_side(), c.side) << c.what;
+        EXPECT_EQ(sent[0].index(), c.index) << c.what;
+    }
+
+    // The answer to a trade object opens the dialog like any other.
+    emit m_pHandler->inspectObjectDataReceived(
+        { inspected("sabre", 99, {}) }, dravo::game::InspectionDialogWindow);
+    EXPECT_EQ(m_objectDialog.inspectObjectList().size(), 1);
 }
 
 } // namespace

@@ -302,11 +302,22 @@ void TCyclopediaDialogController::requestBack()
 
 void TCyclopediaDialogController::onSwitchToItemInfoDialogRequested(int AppearanceTypeID)
 {
-    Q_UNUSED(AppearanceTypeID)
     if (m_dialogTab != ItemInfo) {
         pushActiveTabContext();
         setDialogTab(ItemInfo);
     }
+    showItemInformation(static_cast<std::uint16_t>(AppearanceTypeID));
+}
+
+void TCyclopediaDialogController::showItemInformation(std::uint16_t objectType)
+{
+    ICyclopediaDialogTab *pItemInfo = tabController(ItemInfo);
+    if (!pItemInfo || objectType == 0)
+        return;
+    TItemInfoCyclopediaContext context;
+    context.categoryIdentifier = -1;
+    context.selectedObjectType = objectType;
+    pItemInfo->restoreContext(context);
 }
 
 void TCyclopediaDialogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)
@@ -337,6 +348,8 @@ void TCyclopediaDialogController::openFromAction(const input::IGameAction &actio
         monsterDialogController()->onMonsterRaceClicked(page.monsterRaceID);
     else if (tab == Bosscodex && page.monsterRaceID != 0)
         filterBosscodexForBoss(page.monsterRaceID);
+    else if (tab == ItemInfo)
+        showItemInformation(page.objectTypeID);
 }
 
 void TCyclopediaDialogController::filterBosscodexForBoss(std::uint16_t bossRaceId)

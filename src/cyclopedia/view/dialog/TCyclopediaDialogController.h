@@ -124,6 +124,7 @@ private slots:
 
 private:
     void setDialogTab(DialogTab tab);
+    void showItemInformation(std::uint16_t objectType);
     void pushActiveTabContext();
     void pushNavigationBacklogContext(const TCyclopediaDialogContext &context);
     void clearNavigationBacklog();

@@ -5,11 +5,19 @@
 #include "game/protocol/TGameProtocolMessageHandler.h"
 #include "game/view/inspection/InspectionLists.h"
 #include "game/view/inspection/TInspectObjectQMLData.h"
+#include "input/gameactioncontexts/TLocationNpcTradeGameActionContext.h"
+#include "input/gameactioncontexts/TLocationPlayerTradeGameActionContext.h"
 #include "input/gameactions/ClipboardGameActions.h"
 #include "input/gameactions/ObjectGameActions.h"
 #include "protocol/writer/TGameActionContextHelper.h"
+#include "trade/handlers/TNPCTradeProtocolMessageHandler.h"
+#include "trade/handlers/TPlayerTradeProtocolMessageHandler.h"
+#include "trade/storage/TNPCTradeStorage.h"
 
+#include <QDebug>
 #include <QUrl>
+
+#include <stdexcept>
 
 namespace dravo::game {
 
@@ -58,10 +66,48 @@ void TInspectObjectDialogController::handleGameAction(std::shared_ptr<input::IGa
                 showInspection(std::move(objects));
         }));
     const auto &pContext = static_cast<const input::TGameActionInspectObject &>(*pGameAction).getLocation();
-    protobuf::protocol::GameclientMessageInspectObject message;
-    message.set_kind(0);
-    protocol::TGameActionContextHelper().fillObjectPosition(pContext, *message.mutable_position());
-    emit pHandler->sendInspectObject(message);
+    const int kind = pContext ? pContext->getKind() : 0;
+    if (kind == input::TLocationNpcTradeGameActionContext::Kind)
+        inspectNPCTradeObject(static_cast<const input::TLocationNpcTradeGameActionContext &>(*pContext));
+    else if (kind == input::TLocationPlayerTradeGameActionContext::Kind)
+        inspectPlayerTradeObject(
+            static_cast<const input::TLocationPlayerTradeGameActionContext &>(*pContext));
+    else {
+        protobuf::protocol::GameclientMessageInspectObject message;
+        message.set_kind(0);
+        protocol::TGameActionContextHelper().fillObjectPosition(pContext, *message.mutable_position());
+        emit pHandler->sendInspectObject(message);
+    }
+}
+
+void TInspectObjectDialogController::inspectNPCTradeObject(
+    const input::TLocationNpcTradeGameActionContext &context) const
+{
+    const auto pTrade = m_pGameSession->getNPCTradeProtocolMessageHandler();
+    // The trade window puts its offer record into the context.
+    const auto *pOffer = std::any_cast<trade::TNPCTradeOffer>(&context.getOfferedObject());
+    if (!pTrade || !pOffer) {
+        qWarning() << "An NPC trade object without trade or offer cannot be inspected.";
+        return;
+    }
+    pTrade->inspectNPCTradeObject(pOffer->object);
+}
+
+void TInspectObjectDialogController::inspectPlayerTradeObject(
+    const input::TLocationPlayerTradeGameActionContext &context) const
+{
+    const auto pTrade = m_pGameSession->getPlayerTradeProtocolMessageHandler();
+    if (!pTrade || context.getItemIndex() < 0) {
+        qWarning() << "A player trade object without trade or with a negative index cannot be inspected.";
+        return;
+    }
+    // A side the trade window does not have comes from a damaged action; the
+    // request is dropped instead of letting the error reach the event loop.
+    try {
+        pTrade->inspectTradeObject(static_cast<std::uint32_t>(context.getItemIndex()), context.getSide());
+    } catch (const std::runtime_error &error) {
+        qWarning() << "A player trade object cannot be inspected:" << error.what();
+    }
 }
 
 void TInspectObjectDialogController::showInspection(

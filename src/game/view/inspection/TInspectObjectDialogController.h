@@ -14,6 +14,11 @@ namespace dravo::config {
 class TClientOptions;
 }
 
+namespace dravo::input {
+class TLocationNpcTradeGameActionContext;
+class TLocationPlayerTradeGameActionContext;
+} // namespace dravo::input
+
 namespace dravo::game {
 
 class IGameSession;
@@ -48,6 +53,8 @@ public slots:
     void copyToClipboarClicked();
 
 private:
+    void inspectNPCTradeObject(const input::TLocationNpcTradeGameActionContext &context) const;
+    void inspectPlayerTradeObject(const input::TLocationPlayerTradeGameActionContext &context) const;
     void replaceList(QList<QObject *> objects);
 
     ::shared::TQtConnectionManager m_Connections;

@@ -1,10 +1,15 @@
+#include "AnalyticsWidgetRig.h"
 #include "DialogTestAppearances.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
+#include "cyclopedia/view/iteminfo/TItemInfoDialogController.h"
 #include "game/protocol/TGameProtocolMessageHandler.h"
 #include "game/view/inspection/TInspectObjectQMLData.h"
-#include "game/view/iteminfo/TItemInfoDialogController.h"
+#include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/InterfaceGameActions.h"
 #include "network/ManualClock.h"
+#include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 
@@ -15,7 +20,7 @@
 namespace {
 
 using dravo::appearances::TNpcTradeData;
-using dravo::game::TItemInfoDialogController;
+using dravo::cyclopedia::TItemInfoDialogController;
 
 constexpr std::uint16_t ItemInfoSword = 3264;
 constexpr std::uint16_t ItemInfoCoin = 3031;
@@ -58,7 +63,7 @@ protected:
         coin.m_ID = ItemInfoCoin;
         coin.m_Name = QStringLiteral("silver token");
         m_pAppearances->insertAppearanceType(0, ItemInfoCoin, coin);
-        m_tab.setGameSession(m_pSession);
+        m_tab.connectToGameSession(m_pSession);
         m_tab.showDialogTab();
     }
 
@@ -178,6 +183,183 @@ TEST_F(ItemInfoDialogTest, OnlyTheItemTabsAnswerForTheSelectedItemReplacesThePla
     EXPECT_TRUE(shownInformation().contains("&lt;i&gt;14&lt;/i&gt;"));
     emit m_pGameHandler->inspectObjectDataReceived({}, dravo::game::ItemInformationWindow);
     EXPECT_EQ(m_tab.inspectData(), nullptr) << "an empty answer leaves nothing";
+}
+
+TEST_F(ItemInfoDialogTest, TheContextHoldsTheSelectedItemAndBringsItBack)
+{
+    using dravo::cyclopedia::TItemInfoCyclopediaContext;
+    m_tab.requestItemSelect(ItemInfoSword);
+    const dravo::cyclopedia::TCyclopediaDialogContext captured = m_tab.captureContext();
+    ASSERT_TRUE(std::holds_alternative<TItemInfoCyclopediaContext>(captured));
+    EXPECT_EQ(std::get<TItemInfoCyclopediaContext>(captured).selectedObjectType, ItemInfoSword);
+
+    QSignalSpy rows(&m_tab, &TItemInfoDialogController::itemListSelectionRequest);
+    m_tab.requestItemSelect(0);
+    m_tab.restoreContext(captured);
+    EXPECT_EQ(m_tab.selectedObjectType(), ItemInfoSword);
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.at(0).at(0).toInt(), 0);
+
+    m_tab.restoreContext(TItemInfoCyclopediaContext {});
+    EXPECT_EQ(m_tab.selectedObjectType(), ItemInfoSword) << "a context without item selects none";
+    EXPECT_THROW(
+        m_tab.restoreContext(dravo::cyclopedia::TMonsterInfoCyclopediaContext {}), std::invalid_argument);
+    EXPECT_EQ(m_tab.selectedObjectType(), ItemInfoSword);
+}
+
+TEST_F(ItemInfoDialogTest, TheCyclopediaOpensTheTabAtTheTypeItIsAskedFor)
+{
+    using dravo::cyclopedia::TCyclopediaDialogController;
+    sellSword({ trader("Alma", { "Greenhollow" }, 0, 1000) });
+    TCyclopediaDialogController dialog { nullptr, nullptr, nullptr };
+    auto pTab = std::make_unique<TItemInfoDialogController>(m_pAppearances, m_pClock);
+    TItemInfoDialogController *pItemInfo = pTab.get();
+    dialog.installTab(TCyclopediaDialogController::ItemInfo, std::move(pTab));
+
+    dravo::input::TCyclopediaPage page;
+    page.objectTypeID = ItemInfoSword;
+    dialog.handleGameAction(std::make_shared<dravo::input::TGameActionOpenCyclopedia>(page));
+    EXPECT_EQ(dialog.dialogTab(), TCyclopediaDialogController::ItemInfo);
+    EXPECT_EQ(pItemInfo->selectedObjectType(), ItemInfoSword);
+    EXPECT_EQ(pItemInfo->npcBuyData().size(), 1);
+
+    // The bestiary's loot list switches to the tab with another type.
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(&dialog, "onSwitchToItemInfoDialogRequested", Q_ARG(int, ItemInfoCoin)));
+    EXPECT_EQ(pItemInfo->selectedObjectType(), ItemInfoCoin);
+    EXPECT_TRUE(pItemInfo->npcBuyData().isEmpty());
+}
+
+class ItemInfoTrackingTest : public TAnalyticsWidgetRig {
+protected:
+    ItemInfoTrackingTest()
+    {
+        m_pConfiguration->registerPart(m_pLootLists);
+        watchActions(m_tab);
+        m_tab.connectToGameSession(m_pSession);
+        m_tab.showDialogTab();
+    }
+
+    // Other items fill the tracking list up to this many entries; a list
+    // filled while the character had premium time stays when it ends.
+    void trackOthers(int count)
+    {
+        setPremium(true);
+        m_pItemTracking->clearTrackedItems();
+        for (int index = 0; index < count; ++index)
+            ASSERT_TRUE(m_pItemTracking->trackItem(static_cast<std::uint16_t>(5000 + index), false, false));
+    }
+
+    std::shared_ptr<dravo::quickloot::TQuickLootBlackWhitelistStorage> m_pLootLists =
+        std::make_shared<dravo::quickloot::TQuickLootBlackWhitelistStorage>();
+    TItemInfoDialogController m_tab { std::make_shared<dravo::appearances::TAppearancesManager>(nullptr),
+        std::make_shared<TManualClock>() };
+};
+
+TEST_F(ItemInfoTrackingTest, TheItemIsTrackedWhileTheListHasRoomForTheCharactersLimit)
+{
+    struct Case {
+        bool premium;
+        int trackedOthers;
+        bool roomLeft;
+    };
+    const Case cases[] = { { true, 49, true }, { true, 50, false }, { false, 4, true }, { false, 5, false },
+        { false, 50, false } };
+    for (const Case &c : cases) {
+        trackOthers(c.trackedOthers);
+        setPremium(c.premium);
+        m_tab.requestItemSelect(Sword);
+        EXPECT_FALSE(m_tab.isTracked());
+        EXPECT_EQ(m_tab.canTrackAdditionalItems(), c.roomLeft) << c.premium << " " << c.trackedOthers;
+        QSignalSpy tracking(&m_tab, &TItemInfoDialogController::trackingChanged);
+        m_tab.requestItemTracking(true);
+        EXPECT_EQ(m_tab.isTracked(), c.roomLeft) << "the list keeps its limit";
+        EXPECT_FALSE(m_tab.canTrackAdditionalItems());
+        EXPECT_GE(tracking.count(), 1);
+    }
+
+    setPremium(true);
+    trackOthers(0);
+    m_tab.requestItemSelect(Sword);
+    m_tab.requestItemTracking(true);
+    EXPECT_TRUE(m_pItemTracking->isItemTracked(Sword));
+    m_tab.requestItemSelect(Rope);
+    EXPECT_FALSE(m_tab.isTracked()) << "another item";
+    m_tab.requestItemSelect(Sword);
+    m_tab.requestItemTracking(false);
+    EXPECT_FALSE(m_pItemTracking->isItemTracked(Sword));
+
+    m_tab.requestItemSelect(0);
+    m_tab.requestItemTracking(true);
+    EXPECT_TRUE(m_pItemTracking->getTrackedItems().empty()) << "nothing selected, nothing tracked";
+    m_tab.connectToGameSession(nullptr);
+    EXPECT_FALSE(m_tab.canTrackAdditionalItems()) << "no character without a session";
+}
+
+TEST_F(ItemInfoTrackingTest, TheQuickLootListTakesTheItemThroughItsHandlerWhileItHasRoom)
+{
+    using dravo::input::TGameActionToggleBlackWhitelistStatus;
+    m_tab.requestItemSelect(Sword);
+    EXPECT_EQ(m_tab.blackWhiteListType(), dravo::quickloot::Blacklist);
+    EXPECT_FALSE(m_tab.isLootBlackWhitelisted());
+    EXPECT_TRUE(m_tab.canBlackWhitelistAdditionalItems());
+
+    m_tab.requestItemBlackWhitelisting(true);
+    m_tab.requestItemBlackWhitelisting(false);
+    ASSERT_EQ(m_Actions.size(), 2u);
+    const auto *pAdd = dynamic_cast<const TGameActionToggleBlackWhitelistStatus *>(m_Actions[0].get());
+    ASSERT_NE(pAdd, nullptr);
+    EXPECT_EQ(pAdd->getActionType(), TGameActionToggleBlackWhitelistStatus::AddActionType);
+    EXPECT_EQ(pAdd->getObjectTypeID(), Sword);
+    EXPECT_EQ(m_Actions[1]->getActionType(), TGameActionToggleBlackWhitelistStatus::RemoveActionType);
+
+    // The list the handler changed shows at once, in the mode it has.
+    QSignalSpy changed(&m_tab, &TItemInfoDialogController::lootBlackWhitelistChanged);
+    m_pLootLists->setListType(dravo::quickloot::Whitelist);
+    m_pLootLists->addObjectType(Sword);
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(m_tab.blackWhiteListType(), dravo::quickloot::Whitelist);
+    EXPECT_TRUE(m_tab.isLootBlackWhitelisted());
+    for (std::uint16_t type = 1; m_pLootLists->currentList().size() <
+         dravo::quickloot::TQuickLootBlackWhitelistStorage::MaximumListSize;
+         ++type)
+        m_pLootLists->addObjectType(type);
+    EXPECT_FALSE(m_tab.canBlackWhitelistAdditionalItems()) << "500 object types fill a list";
+
+    m_tab.requestItemSelect(0);
+    m_tab.requestItemBlackWhitelisting(true);
+    EXPECT_EQ(m_Actions.size(), 2u) << "nothing selected, nothing asked";
+}
+
+TEST_F(ItemInfoTrackingTest, TheLootValueFollowsTheChosenSourceAndThePlayersOwnPrice)
+{
+    EXPECT_EQ(m_tab.marketValueString(), "0") << "no item";
+    m_tab.requestItemSelect(Sword);
+    EXPECT_EQ(m_tab.marketValueString(), "1,000");
+    EXPECT_EQ(m_tab.primaryLootValueSource(), 0);
+    EXPECT_EQ(m_tab.userDefinedValueString(), "0");
+
+    QSignalSpy values(&m_tab, &TItemInfoDialogController::lootValueChanged);
+    m_tab.requestPrimaryLootValueSelect(1);
+    EXPECT_EQ(m_tab.primaryLootValueSource(), 1);
+    EXPECT_EQ(m_pPrices->getPrimaryLootValueSource(Sword), 1);
+    EXPECT_EQ(m_tab.lootValueString(), "1,000") << "the market's price";
+    EXPECT_EQ(values.count(), 1);
+
+    for (const char *refused : { "12a", "-5", "99999999999" }) {
+        m_tab.requestCustomSaleValue(QString::fromLatin1(refused));
+        EXPECT_EQ(m_tab.userDefinedValueString(), "0") << refused;
+    }
+    m_tab.requestCustomSaleValue(QStringLiteral("2500"));
+    EXPECT_EQ(m_tab.userDefinedValueString(), "2500");
+    EXPECT_EQ(m_pPrices->getCustomSalePrice(Sword), 2500u);
+    m_tab.requestCustomSaleValue(QString());
+    EXPECT_EQ(m_tab.userDefinedValueString(), "0") << "an empty field clears it";
+
+    m_tab.requestItemSelect(Rope);
+    EXPECT_EQ(m_tab.primaryLootValueSource(), 0) << "the rope's own source";
+    m_tab.requestItemSelect(Sword);
+    EXPECT_EQ(m_tab.primaryLootValueSource(), 1);
 }
 
 } // namespace

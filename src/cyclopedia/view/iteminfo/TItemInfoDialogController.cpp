@@ -1,12 +1,17 @@
-#include "game/view/iteminfo/TItemInfoDialogController.h"
+#include "cyclopedia/view/iteminfo/TItemInfoDialogController.h"
 
 #include "appearances/instances/TAppearanceInstance.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/types/TAppearanceType.h"
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/itemprices/TItemPriceStorage.h"
+#include "cyclopedia/itemtracking/TItemTrackingStorage.h"
 #include "game/IGameSession.h"
 #include "game/protocol/TGameProtocolMessageHandler.h"
 #include "game/view/inspection/TInspectObjectQMLData.h"
+#include "input/gameactions/ContainerGameActions.h"
+#include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
 #include "shared/clock/IClockService.h"
 #include "shared/textformatting/DisplayNames.h"
 #include "shared/textformatting/NumberFormatting.h"
@@ -15,8 +20,11 @@
 #include <stdexcept>
 #include <utility>
 
-namespace dravo::game {
+namespace dravo::cyclopedia {
 namespace {
+
+using game::TGameProtocolMessageHandler;
+using game::TInspectObjectQMLData;
 
 using TNpcTrade = appearances::TNpcTradeData;
 
@@ -35,7 +43,7 @@ bool itemInfoPlaceAndNameBefore(const TNpcTrade &left, const TNpcTrade &right)
 TItemInfoDialogController::TItemInfoDialogController(
     std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
     std::shared_ptr<::shared::IClockService> pClockService, QObject *pParent)
-    : QObject(pParent)
+    : ICyclopediaDialogTab(pParent)
     , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pClockService(std::move(pClockService))
     , m_LastInspectionRequest(m_pClockService->getCurrentTimeMilliseconds())
@@ -55,10 +63,163 @@ QObject *TItemInfoDialogController::inspectData() const
     return m_pInspectData;
 }
 
-void TItemInfoDialogController::setGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+void TItemInfoDialogController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
     hideDialogTab();
     m_pGameSession = std::move(pGameSession);
+    emit trackingChanged();
+    emit lootBlackWhitelistChanged();
+}
+
+TCyclopediaDialogContext TItemInfoDialogController::captureContext() const
+{
+    TItemInfoCyclopediaContext context;
+    // The tab has no category list yet: its view is the selected item alone.
+    context.categoryIdentifier = -1;
+    context.selectedObjectType = m_SelectedObjectType;
+    return context;
+}
+
+void TItemInfoDialogController::restoreContext(const TCyclopediaDialogContext &CyclopediaContext)
+{
+    const auto &context = requireCyclopediaContext<TItemInfoCyclopediaContext>(CyclopediaContext);
+    if (context.selectedObjectType == 0)
+        return;
+    requestItemSelect(context.selectedObjectType);
+    emit itemListSelectionRequest(0);
+}
+
+std::shared_ptr<TItemPriceStorage> TItemInfoDialogController::itemPriceStorage() const
+{
+    if (!m_pGameSession)
+        return nullptr;
+    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+    return pManager ? pManager->getPart<TItemPriceStorage>() : nullptr;
+}
+
+void TItemInfoDialogController::readPrimaryLootValueSource()
+{
+    const auto pPrices = itemPriceStorage();
+    const int source =
+        pPrices && m_SelectedObjectType != 0 ? pPrices->getPrimaryLootValueSource(m_SelectedObjectType) : 0;
+    if (source == m_PrimaryLootValueSource)
+        return;
+    m_PrimaryLootValueSource = source;
+    emit primaryLootValueSourceChanged();
+}
+
+QString TItemInfoDialogController::userDefinedValueString() const
+{
+    const auto pPrices = itemPriceStorage();
+    return QString::number(
+        pPrices && m_SelectedObjectType != 0 ? pPrices->getCustomSalePrice(m_SelectedObjectType) : 0);
+}
+
+QString TItemInfoDialogController::marketValueString() const
+{
+    const auto pPrices = itemPriceStorage();
+    const std::uint64_t price =
+        pPrices && m_SelectedObjectType != 0 ? pPrices->getMarketPrice(m_SelectedObjectType) : 0;
+    return ::dravo::shared::formatNumberWithThousandSeparators(static_cast<qint64>(price));
+}
+
+QString TItemInfoDialogController::lootValueString() const
+{
+    const auto pPrices = itemPriceStorage();
+    const std::uint64_t value =
+        pPrices && m_SelectedObjectType != 0 ? pPrices->getLootValue(m_SelectedObjectType) : 0;
+    return ::dravo::shared::formatNumberWithThousandSeparators(static_cast<qint64>(value));
+}
+
+void TItemInfoDialogController::requestPrimaryLootValueSelect(int PrimaryLootValueSource)
+{
+    const auto pPrices = itemPriceStorage();
+    if (!pPrices || m_SelectedObjectType == 0 ||
+        !pPrices->setPrimaryLootValueSource(m_SelectedObjectType, PrimaryLootValueSource))
+        return;
+    readPrimaryLootValueSource();
+    emit lootValueChanged();
+}
+
+void TItemInfoDialogController::requestCustomSaleValue(const QString &CustomSaleValueText)
+{
+    const auto pPrices = itemPriceStorage();
+    if (!pPrices || m_SelectedObjectType == 0)
+        return;
+    bool isNumber = true;
+    const uint price = CustomSaleValueText.isEmpty() ? 0 : CustomSaleValueText.toUInt(&isNumber);
+    if (!isNumber)
+        return;
+    if (pPrices->setCustomSalePrice(m_SelectedObjectType, price))
+        emit lootValueChanged();
+}
+
+std::shared_ptr<TItemTrackingStorage> TItemInfoDialogController::itemTrackingStorage() const
+{
+    if (!m_pGameSession)
+        return nullptr;
+    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+    return pManager ? pManager->getPart<TItemTrackingStorage>() : nullptr;
+}
+
+bool TItemInfoDialogController::isTracked() const
+{
+    const auto pTracking = itemTrackingStorage();
+    return pTracking && m_SelectedObjectType != 0 && pTracking->isItemTracked(m_SelectedObjectType);
+}
+
+bool TItemInfoDialogController::canTrackAdditionalItems() const
+{
+    const auto pTracking = itemTrackingStorage();
+    return pTracking && pTracking->getTrackedItems().size() < pTracking->getTrackedItemLimit();
+}
+
+std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> TItemInfoDialogController::lootListStorage() const
+{
+    if (!m_pGameSession)
+        return nullptr;
+    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+    return pManager ? pManager->getPart<quickloot::TQuickLootBlackWhitelistStorage>() : nullptr;
+}
+
+bool TItemInfoDialogController::isLootBlackWhitelisted() const
+{
+    const auto pLists = lootListStorage();
+    return pLists && m_SelectedObjectType != 0 && pLists->isInCurrentList(m_SelectedObjectType);
+}
+
+bool TItemInfoDialogController::canBlackWhitelistAdditionalItems() const
+{
+    const auto pLists = lootListStorage();
+    return pLists &&
+        pLists->currentList().size() < quickloot::TQuickLootBlackWhitelistStorage::MaximumListSize;
+}
+
+int TItemInfoDialogController::blackWhiteListType() const
+{
+    const auto pLists = lootListStorage();
+    return pLists ? pLists->listType() : quickloot::Blacklist;
+}
+
+void TItemInfoDialogController::requestItemBlackWhitelisting(bool BlackWhitelistItem)
+{
+    if (!m_pGameSession || m_SelectedObjectType == 0)
+        return;
+    using TToggle = input::TGameActionToggleBlackWhitelistStatus;
+    emit publishGameAction(std::make_shared<TToggle>(
+        BlackWhitelistItem ? TToggle::AddActionType : TToggle::RemoveActionType, m_SelectedObjectType));
+}
+
+void TItemInfoDialogController::requestItemTracking(bool TrackItem)
+{
+    const auto pTracking = itemTrackingStorage();
+    if (!pTracking || m_SelectedObjectType == 0)
+        return;
+    if (TrackItem)
+        pTracking->trackItem(m_SelectedObjectType, false, true);
+    else
+        pTracking->untrackItem(m_SelectedObjectType);
+    emit trackingChanged();
 }
 
 void TItemInfoDialogController::showDialogTab()
@@ -70,6 +231,21 @@ void TItemInfoDialogController::showDialogTab()
         m_Connections.add(connect(pHandler.get(), &TGameProtocolMessageHandler::inspectObjectDataReceived,
             this, &TItemInfoDialogController::onInspectObjectDataReceived));
     }
+    if (const auto pTracking = itemTrackingStorage()) {
+        m_Connections.add(connect(pTracking.get(), &TItemTrackingStorage::configurationChangedFromUserInput,
+            this, &TItemInfoDialogController::trackingChanged));
+    }
+    if (const auto pPrices = itemPriceStorage()) {
+        m_Connections.add(connect(pPrices.get(), &TItemPriceStorage::marketPricesAvailable, this,
+            &TItemInfoDialogController::lootValueChanged));
+    }
+    if (const auto pLists = lootListStorage()) {
+        m_Connections.add(connect(pLists.get(),
+            &quickloot::TQuickLootBlackWhitelistStorage::configurationChangedFromUserInput, this,
+            &TItemInfoDialogController::lootBlackWhitelistChanged));
+    }
+    emit trackingChanged();
+    emit lootBlackWhitelistChanged();
 }
 
 void TItemInfoDialogController::hideDialogTab()
@@ -88,6 +264,7 @@ void TItemInfoDialogController::requestItemSelect(int AppearanceId)
             m_LastInspectionRequest + MinimumRequestDistance - m_pClockService->getCurrentTimeMilliseconds());
         m_InspectionTimer.start(
             static_cast<int>(std::min<::shared::TMilliseconds>(interval, MinimumRequestDistance)));
+        readPrimaryLootValueSource();
     }
     fillNpcLists();
 }
@@ -104,9 +281,9 @@ void TItemInfoDialogController::onInspectRequestTimeoutReached()
 }
 
 void TItemInfoDialogController::onInspectObjectDataReceived(
-    std::vector<gamewindow::TInspectObjectData> InspectObjectList, EInspectionListWindow ClientWindow)
+    std::vector<gamewindow::TInspectObjectData> InspectObjectList, game::EInspectionListWindow ClientWindow)
 {
-    if (ClientWindow != ItemInformationWindow)
+    if (ClientWindow != game::ItemInformationWindow)
         return;
     // An answer to an earlier selection would show the wrong item's text.
     if (!InspectObjectList.empty() && InspectObjectList.front().pAppearanceInstance &&
@@ -134,7 +311,10 @@ void TItemInfoDialogController::setSelectedObjectType(std::uint16_t objectType)
     if (objectType == m_SelectedObjectType)
         return;
     m_SelectedObjectType = objectType;
+    emit lootValueChanged();
+    emit trackingChanged();
     emit itemSelectedChanged();
+    emit lootBlackWhitelistChanged();
 }
 
 void TItemInfoDialogController::replaceInspectData(TInspectObjectQMLData *pData)
@@ -201,4 +381,4 @@ void TItemInfoDialogController::fillNpcLists()
     emit npcDataChanged();
 }
 
-} // namespace dravo::game
+} // namespace dravo::cyclopedia
