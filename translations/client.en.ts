@@ -127,6 +127,82 @@
         <source>all_trader</source>
         <translation>All traders</translation>
     </message>
+    <message id="bosscodex_archfoe">
+        <source>bosscodex_archfoe</source>
+        <translation>Archfoe</translation>
+    </message>
+    <message id="bosscodex_bane">
+        <source>bosscodex_bane</source>
+        <translation>Bane</translation>
+    </message>
+    <message id="bosscodex_expertise">
+        <source>bosscodex_expertise</source>
+        <translation>Expertise</translation>
+    </message>
+    <message id="bosscodex_expertise_explanation_tooltip">
+        <source>bosscodex_expertise_explanation_tooltip</source>
+        <translation>Reached with the kills the boss's category needs for expertise.</translation>
+    </message>
+    <message id="bosscodex_few_kills">
+        <source>bosscodex_few_kills</source>
+        <translation>Few Kills</translation>
+    </message>
+    <message id="bosscodex_filter_header">
+        <source>bosscodex_filter_header</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="bosscodex_free_podium_received">
+        <source>bosscodex_free_podium_received</source>
+        <translation>Podium Received</translation>
+    </message>
+    <message id="bosscodex_mastery">
+        <source>bosscodex_mastery</source>
+        <translation>Mastery</translation>
+    </message>
+    <message id="bosscodex_mastery_explanation_tooltip">
+        <source>bosscodex_mastery_explanation_tooltip</source>
+        <translation>Reached with the kills the boss's category needs for mastery.</translation>
+    </message>
+    <message id="bosscodex_nemesis">
+        <source>bosscodex_nemesis</source>
+        <translation>Nemesis</translation>
+    </message>
+    <message id="bosscodex_no_kills">
+        <source>bosscodex_no_kills</source>
+        <translation>No Kills</translation>
+    </message>
+    <message id="bosscodex_prowess">
+        <source>bosscodex_prowess</source>
+        <translation>Prowess</translation>
+    </message>
+    <message id="bosscodex_prowess_explanation_tooltip">
+        <source>bosscodex_prowess_explanation_tooltip</source>
+        <translation>Reached with the kills the boss's category needs for prowess.</translation>
+    </message>
+    <message id="bosscodex_rarity_tooltip">
+        <source>bosscodex_rarity_tooltip</source>
+        <translation>%1: %2, %3 and %4 boss points</translation>
+    </message>
+    <message id="bosscodex_total_kills">
+        <source>bosscodex_total_kills</source>
+        <translation>Total kills:</translation>
+    </message>
+    <message id="bosscodex_track_boss_checkbox">
+        <source>bosscodex_track_boss_checkbox</source>
+        <translation>Track</translation>
+    </message>
+    <message id="bosscodex_track_boss_tooltip">
+        <source>bosscodex_track_boss_tooltip</source>
+        <translation>Track this boss in the boss tracker</translation>
+    </message>
+    <message id="bosscodex_unknown_boss_name">
+        <source>bosscodex_unknown_boss_name</source>
+        <translation>Unknown Boss</translation>
+    </message>
+    <message id="bosscodex_untrack_boss_tooltip">
+        <source>bosscodex_untrack_boss_tooltip</source>
+        <translation>Stop tracking this boss</translation>
+    </message>
     <message id="bought_by">
         <source>bought_by</source>
         <translation>Bought by</translation>
