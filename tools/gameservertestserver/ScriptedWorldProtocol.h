@@ -28,6 +28,7 @@ enum EClientOpcode : quint8 {
     LookAtCreatureOpcode = 141,
     TalkOpcode = 150,
     CyclopediaHouseActionOpcode = 173,
+    OpenBosscodexOpcode = 174,
     GetChannelsOpcode = 151,
     JoinChannelOpcode = 152,
     PrivateChannelOpcode = 154,

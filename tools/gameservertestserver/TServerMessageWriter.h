@@ -403,6 +403,19 @@ public:
     };
     void monsterCyclopediaBonusEffects(qint32 bonusPoints, const std::vector<TBestiaryCharm> &charms);
 
+    // The bosscodex: per category (bane, archfoe, nemesis) three values, for
+    // prowess, expertise and mastery.
+    using TBosscodexGradeTable = std::array<std::array<quint16, 3>, 3>;
+    void bosscodexStaticData(const TBosscodexGradeTable &unlockKills, const TBosscodexGradeTable &bossPoints);
+    struct TBosscodexBoss {
+        quint32 raceID = 0;
+        // 0 bane, 1 archfoe, 2 nemesis.
+        quint8 category = 0;
+        quint32 kills = 0;
+        bool tracked = false;
+    };
+    void bosscodex(const std::vector<TBosscodexBoss> &bosses);
+
     // The general statistics of a character, as the cyclopedia's character
     // information shows them.
     struct TCharacterStatistics {
