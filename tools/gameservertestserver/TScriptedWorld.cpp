@@ -790,6 +790,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case OpenBosscodexOpcode:
         writeBosscodex(writer);
         return;
+    case OpenBossSlotsOpcode:
+        writeBossSlots(writer);
+        return;
     case MarketBrowseOpcode:
         browseMarket(reader, writer);
         return;

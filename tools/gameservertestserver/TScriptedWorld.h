@@ -350,6 +350,7 @@ private:
     void writeBestiaryCharms(TWriter &writer) const;
     // The bosses.
     void writeBosscodex(TWriter &writer) const;
+    void writeBossSlots(TWriter &writer) const;
     void writeBestiaryRaces(TClientMessageReader &reader, TWriter &writer) const;
     void writeBestiaryRace(quint16 raceID, TWriter &writer) const;
     void writeCharacterInfo(TClientMessageReader &reader, TWriter &writer) const;

@@ -1,6 +1,7 @@
 #include "bossbestiary/view/TBosscodexDialogController.h"
 
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
+#include "bossbestiary/view/BossCategoryTexts.h"
 #include "cyclopedia/handlers/TBestiaryTrackerProtocolMessageHandler.h"
 #include "cyclopedia/storage/TCreatureTrackerStorage.h"
 #include "game/IGameSession.h"
@@ -15,44 +16,6 @@ namespace dravo::bossbestiary {
 namespace {
 
 constexpr int ShowBosscodexMessageDialogAction = 298;
-
-// The category's column of the tables; an unknown one reads as bane.
-std::size_t categoryIndex(EBosscodexCategory category)
-{
-    switch (category) {
-    case EBosscodexCategory::Archfoe:
-        return 1;
-    case EBosscodexCategory::Nemesis:
-        return 2;
-    default:
-        return 0;
-    }
-}
-
-QString raritySource(EBosscodexCategory category)
-{
-    switch (category) {
-    case EBosscodexCategory::Bane:
-        return QStringLiteral("/images/icon-bosscodex-bane.png");
-    case EBosscodexCategory::Archfoe:
-        return QStringLiteral("/images/icon-bosscodex-archfoe.png");
-    case EBosscodexCategory::Nemesis:
-        return QStringLiteral("/images/icon-bosscodex-nemesis.png");
-    }
-    return {};
-}
-
-QString categoryName(EBosscodexCategory category)
-{
-    switch (category) {
-    case EBosscodexCategory::Archfoe:
-        return qtTrId("bosscodex_archfoe");
-    case EBosscodexCategory::Nemesis:
-        return qtTrId("bosscodex_nemesis");
-    default:
-        return qtTrId("bosscodex_bane");
-    }
-}
 
 } // namespace
 
@@ -82,19 +45,9 @@ QHash<int, QByteArray> TBossesModel::roleNames() const
         { BossRarityTooltipRole, "bossRarityTooltip" }, { TrackedRole, "tracked" } };
 }
 
-QString TBossesModel::rarityTooltip(EBosscodexCategory category, const TBosscodexCategoryTable &points)
-{
-    const auto &grades = points[categoryIndex(category)];
-    return qtTrId("bosscodex_rarity_tooltip")
-        .arg(categoryName(category))
-        .arg(grades[0])
-        .arg(grades[1])
-        .arg(grades[2]);
-}
-
 QVariant TBossesModel::elementData(const TBosscodexEntry &entry, int role) const
 {
-    const auto &requirements = m_unlockKillRequirements[categoryIndex(entry.category)];
+    const auto &requirements = m_unlockKillRequirements[bossCategoryIndex(entry.category)];
     switch (role) {
     case BossRaceIdRole:
         return entry.raceId;
@@ -109,9 +62,9 @@ QVariant TBossesModel::elementData(const TBosscodexEntry &entry, int role) const
     case KillsForMasteryRole:
         return requirements[2];
     case BossRaritySourceRole:
-        return raritySource(entry.category);
+        return bossRaritySource(entry.category);
     case BossRarityTooltipRole:
-        return rarityTooltip(entry.category, m_bossPointsGranted);
+        return bossRarityTooltip(entry.category, m_bossPointsGranted);
     case TrackedRole:
         return entry.tracked;
     default:
@@ -267,7 +220,7 @@ void TBosscodexDialogController::setFilterFlag(bool TBosscodexFilter::*pFlag, bo
 QString TBosscodexDialogController::categoryTooltip(EBosscodexCategory category) const
 {
     const auto pStorage = bosscodexStorage();
-    return pStorage ? TBossesModel::rarityTooltip(category, pStorage->bossPointsGranted()) : QString();
+    return pStorage ? bossRarityTooltip(category, pStorage->bossPointsGranted()) : QString();
 }
 
 bool TBosscodexDialogController::canTrackMoreBosses() const
@@ -280,7 +233,7 @@ bool TBosscodexDialogController::passesFilter(const TBosscodexEntry &entry) cons
 {
     const auto pStorage = bosscodexStorage();
     const auto &filter = pStorage->filter();
-    const auto &thresholds = pStorage->unlockKillRequirements()[categoryIndex(entry.category)];
+    const auto &thresholds = pStorage->unlockKillRequirements()[bossCategoryIndex(entry.category)];
     const auto asSigned = [](std::uint32_t value) { return static_cast<std::int32_t>(value); };
     const std::int32_t prowess = asSigned(thresholds[0]);
     const std::int32_t expertise = asSigned(thresholds[1]);

@@ -37,9 +37,6 @@ public:
     void setBossPointsGranted(const TBosscodexCategoryTable &points);
     QHash<int, QByteArray> roleNames() const override;
 
-    // The tooltip of a category's icon: its name and the points of its grades.
-    static QString rarityTooltip(EBosscodexCategory category, const TBosscodexCategoryTable &points);
-
 protected:
     QVariant elementData(const TBosscodexEntry &entry, int role) const override;
 

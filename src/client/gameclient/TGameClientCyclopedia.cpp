@@ -1,5 +1,6 @@
 // The cyclopedia dialog: made once, handed every session, opened by the
 // open-cyclopedia action from its buttons and other views.
+#include "bossbestiary/view/TBossSlotsDialogController.h"
 #include "bossbestiary/view/TBosscodexDialogController.h"
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
@@ -16,6 +17,8 @@ void TGameClient::createCyclopediaDialog()
     m_pCyclopediaDialogController->installTab(cyclopedia::TCyclopediaDialogController::Bosscodex,
         std::make_unique<bossbestiary::TBosscodexDialogController>(
             std::make_shared<gamewindow::TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem)));
+    m_pCyclopediaDialogController->installTab(cyclopedia::TCyclopediaDialogController::BossSlots,
+        std::make_unique<bossbestiary::TBossSlotsDialogController>());
     connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pCyclopediaDialogController.get());
 }
 
