@@ -127,6 +127,150 @@
         <source>all_trader</source>
         <translation>All traders</translation>
     </message>
+    <message id="bosscodex_archfoe">
+        <source>bosscodex_archfoe</source>
+        <translation>Archfoe</translation>
+    </message>
+    <message id="bosscodex_bane">
+        <source>bosscodex_bane</source>
+        <translation>Bane</translation>
+    </message>
+    <message id="bosscodex_bosspoints_boosted_boss_text">
+        <source>bosscodex_bosspoints_boosted_boss_text</source>
+        <translation>Boosted boss: %1</translation>
+    </message>
+    <message id="bosscodex_bosspoints_current_killbonus_text">
+        <source>bosscodex_bosspoints_current_killbonus_text</source>
+        <translation>Kill bonus: %1%</translation>
+    </message>
+    <message id="bosscodex_bosspoints_current_lootbonus_text">
+        <source>bosscodex_bosspoints_current_lootbonus_text</source>
+        <translation>Loot bonus: %1%</translation>
+    </message>
+    <message id="bosscodex_bosspoints_progress_caption">
+        <source>bosscodex_bosspoints_progress_caption</source>
+        <translation>Boss Points</translation>
+    </message>
+    <message id="bosscodex_bosspoints_text">
+        <source>bosscodex_bosspoints_text</source>
+        <translation>Boss points collected:</translation>
+    </message>
+    <message id="bosscodex_bosspoints_unlock_lootbonus_text">
+        <source>bosscodex_bosspoints_unlock_lootbonus_text</source>
+        <translation>Loot bonus %1%, next %2%</translation>
+    </message>
+    <message id="bosscodex_bosspoints_unlock_lootbonus_tooltip">
+        <source>bosscodex_bosspoints_unlock_lootbonus_tooltip</source>
+        <translation>More boss points raise the loot bonus of the bosses in your slots.</translation>
+    </message>
+    <message id="bosscodex_caption_configured_slot">
+        <source>bosscodex_caption_configured_slot</source>
+        <translation>Slot %1: %2</translation>
+    </message>
+    <message id="bosscodex_caption_selection_button">
+        <source>bosscodex_caption_selection_button</source>
+        <translation>Select</translation>
+    </message>
+    <message id="bosscodex_caption_selection_slot">
+        <source>bosscodex_caption_selection_slot</source>
+        <translation>Slot %1: choose a boss</translation>
+    </message>
+    <message id="bosscodex_caption_slot_not_active">
+        <source>bosscodex_caption_slot_not_active</source>
+        <translation>Slot %1: locked</translation>
+    </message>
+    <message id="bosscodex_configured_slot_boosted">
+        <source>bosscodex_configured_slot_boosted</source>
+        <translation>This boss is boosted today.</translation>
+    </message>
+    <message id="bosscodex_configured_slot_clear_button">
+        <source>bosscodex_configured_slot_clear_button</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="bosscodex_configured_slot_clear_button_tooltip">
+        <source>bosscodex_configured_slot_clear_button_tooltip</source>
+        <translation>Remove the boss from this slot for %1 gold</translation>
+    </message>
+    <message id="bosscodex_configured_slot_lootbonus_text">
+        <source>bosscodex_configured_slot_lootbonus_text</source>
+        <translation>Loot bonus: %1%</translation>
+    </message>
+    <message id="bosscodex_expertise">
+        <source>bosscodex_expertise</source>
+        <translation>Expertise</translation>
+    </message>
+    <message id="bosscodex_expertise_explanation_tooltip">
+        <source>bosscodex_expertise_explanation_tooltip</source>
+        <translation>Reached with the kills the boss's category needs for expertise.</translation>
+    </message>
+    <message id="bosscodex_few_kills">
+        <source>bosscodex_few_kills</source>
+        <translation>Few Kills</translation>
+    </message>
+    <message id="bosscodex_filter_header">
+        <source>bosscodex_filter_header</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="bosscodex_free_podium_received">
+        <source>bosscodex_free_podium_received</source>
+        <translation>Podium Received</translation>
+    </message>
+    <message id="bosscodex_mastery">
+        <source>bosscodex_mastery</source>
+        <translation>Mastery</translation>
+    </message>
+    <message id="bosscodex_mastery_explanation_tooltip">
+        <source>bosscodex_mastery_explanation_tooltip</source>
+        <translation>Reached with the kills the boss's category needs for mastery.</translation>
+    </message>
+    <message id="bosscodex_nemesis">
+        <source>bosscodex_nemesis</source>
+        <translation>Nemesis</translation>
+    </message>
+    <message id="bosscodex_no_kills">
+        <source>bosscodex_no_kills</source>
+        <translation>No Kills</translation>
+    </message>
+    <message id="bosscodex_prowess">
+        <source>bosscodex_prowess</source>
+        <translation>Prowess</translation>
+    </message>
+    <message id="bosscodex_prowess_explanation_tooltip">
+        <source>bosscodex_prowess_explanation_tooltip</source>
+        <translation>Reached with the kills the boss's category needs for prowess.</translation>
+    </message>
+    <message id="bosscodex_rarity_tooltip">
+        <source>bosscodex_rarity_tooltip</source>
+        <translation>%1: %2, %3 and %4 boss points</translation>
+    </message>
+    <message id="bosscodex_slot_not_active_text">
+        <source>bosscodex_slot_not_active_text</source>
+        <translation>Collect %1 boss points to unlock this slot.</translation>
+    </message>
+    <message id="bosscodex_slot_not_active_text_first_slot">
+        <source>bosscodex_slot_not_active_text_first_slot</source>
+        <translation>Collect boss points to unlock this slot.</translation>
+    </message>
+    <message id="bosscodex_total_kills">
+        <source>bosscodex_total_kills</source>
+        <translation>Total kills:</translation>
+    </message>
+    <message id="bosscodex_track_boss_checkbox">
+        <source>bosscodex_track_boss_checkbox</source>
+        <translation>Track</translation>
+    </message>
+    <message id="bosscodex_track_boss_tooltip">
+        <source>bosscodex_track_boss_tooltip</source>
+        <translation>Track this boss in the boss tracker</translation>
+    </message>
+    <message id="bosscodex_unknown_boss_name">
+        <source>bosscodex_unknown_boss_name</source>
+        <translation>Unknown Boss</translation>
+    </message>
+    <message id="bosscodex_untrack_boss_tooltip">
+        <source>bosscodex_untrack_boss_tooltip</source>
+        <translation>Stop tracking this boss</translation>
+    </message>
     <message id="bought_by">
         <source>bought_by</source>
         <translation>Bought by</translation>

@@ -1,6 +1,7 @@
 #include "client/ClientResources.h"
 
 #include "authentication/view/AuthenticationViewQmlTypeRegistration.h"
+#include "bossbestiary/view/BossBestiaryViewQmlTypeRegistration.h"
 #include "chat/view/ChatViewQmlTypeRegistration.h"
 #include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "creatures/view/CreaturesViewQmlTypeRegistration.h"
@@ -31,14 +32,14 @@ void initializeClientResources()
     static const bool registered = (registerQmlResources(), true);
     Q_UNUSED(registered)
     using namespace gamewindow;
-    for (const qmlcomponents::TQmlTypeRegistrar registrar :
-        { &registerGameWindowQmlTypes, &game::registerGameViewQmlTypes,
-            &creatures::registerCreaturesViewQmlTypes, &chat::registerChatViewQmlTypes,
-            &input::registerInputHandlingViewQmlTypes, &container::registerContainerViewQmlTypes,
-            &minimap::registerMinimapViewQmlTypes, &cyclopedia::registerCyclopediaViewQmlTypes,
-            &tutorial::registerTutorialViewQmlTypes, &store::registerStoreViewQmlTypes,
-            &trade::registerTradeViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
-            &authentication::registerAuthenticationViewQmlTypes })
+    for (const qmlcomponents::TQmlTypeRegistrar registrar : { &registerGameWindowQmlTypes,
+             &game::registerGameViewQmlTypes, &creatures::registerCreaturesViewQmlTypes,
+             &chat::registerChatViewQmlTypes, &input::registerInputHandlingViewQmlTypes,
+             &container::registerContainerViewQmlTypes, &minimap::registerMinimapViewQmlTypes,
+             &cyclopedia::registerCyclopediaViewQmlTypes, &bossbestiary::registerBossBestiaryViewQmlTypes,
+             &tutorial::registerTutorialViewQmlTypes, &store::registerStoreViewQmlTypes,
+             &trade::registerTradeViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
+             &authentication::registerAuthenticationViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 

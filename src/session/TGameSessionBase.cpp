@@ -1033,14 +1033,30 @@ void TGameSessionBase::connectServerMessagesToHandlers()
         &bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosscodexStaticDataMessage);
     connectServerMessageHandler(&Queue::receivedBosscodexMessage, m_pBossBestiaryProtocolMessageHandler,
         &bossbestiary::TBossBestiaryProtocolMessageHandler::handleBosscodexMessage);
-    connect(m_pBossBestiaryProtocolMessageHandler.get(),
-        &bossbestiary::TBossBestiaryProtocolMessageHandler::sendOpenBosscodex, m_pProtocolMessageQueue.get(),
-        &protocol::TProtocolMessageQueue::sendOpenBosscodex);
+    connectBossListMessages();
     connectServerMessageHandler(&Queue::receivedTutorialHintMessage, m_pTutorialProtocolMessageHandler,
         &tutorial::TTutorialProtocolMessageHandler::handleTutorialHintMessage);
     connectContainerMessagesToHandlers();
     connectServerMessageHandler(&Queue::receivedRestingAreaStateMessage, m_pDailyRewardProtocolMessageHandler,
         &dailyreward::TDailyRewardProtocolMessageHandler::handleRestingAreaStateMessage);
+}
+
+// The boss tracker and boss slots, and the boss tabs' requests.
+void TGameSessionBase::connectBossListMessages()
+{
+    using Queue = protocol::TProtocolMessageQueue;
+    using Handler = bossbestiary::TBossBestiaryProtocolMessageHandler;
+    connectServerMessageHandler(&Queue::receivedBossTrackingMessage, m_pBossBestiaryProtocolMessageHandler,
+        &Handler::handleBossTrackingMessage);
+    connectServerMessageHandler(&Queue::receivedBossSlotsMessage, m_pBossBestiaryProtocolMessageHandler,
+        &Handler::handleBossSlotsMessage);
+    connectServerMessageHandler(&Queue::receivedShowMessageDialogMessage,
+        m_pBossBestiaryProtocolMessageHandler, &Handler::handleShowMessageDialogMessage);
+    const auto *pHandler = m_pBossBestiaryProtocolMessageHandler.get();
+    auto *pQueue = m_pProtocolMessageQueue.get();
+    connect(pHandler, &Handler::sendOpenBosscodex, pQueue, &Queue::sendOpenBosscodex);
+    connect(pHandler, &Handler::sendOpenBossSlots, pQueue, &Queue::sendOpenBossSlots);
+    connect(pHandler, &Handler::sendEditBossSlot, pQueue, &Queue::sendEditBossSlot);
 }
 
 // The containers' messages, in the order their handler expects them named;

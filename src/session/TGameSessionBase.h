@@ -605,6 +605,7 @@ private:
     void prepareNextFrame(::shared::TMilliseconds NextFramePredictedTimestamp);
     void connectServerMessagesToHandlers();
     void connectContainerMessagesToHandlers();
+    void connectBossListMessages();
     void connectMovementMessagesToQueue();
     void connectCyclopediaHandlers();
     void connectStoreHandlers();

@@ -3,7 +3,9 @@
 // the loot's value sends the client to the world for its market prices. The
 // lit button opens the cyclopedia at the rat, whose loot the world revealed;
 // the bestiary lists the world's mammals, and back returns to them; a charm
-// is unlocked only after the player agrees.
+// is unlocked only after the player agrees. The bosscodex lists the boss the
+// player has fought, and back returns from it to the bestiary; the boss
+// slots show the boss in the first slot, which the player may clear.
 #include "ClientWorldMapWindowFixture.h"
 
 #include <algorithm>
@@ -14,6 +16,8 @@ using dravo::testserver::TWorldPosition;
 
 constexpr quint8 MarketStatisticsOpcode = 209;
 constexpr quint8 MonsterBonusEffectActionOpcode = 228;
+constexpr quint8 OpenBosscodexOpcode = 174;
+constexpr quint8 EditBossSlotOpcode = 176;
 
 class ClientWorldCyclopediaTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
@@ -137,6 +141,65 @@ TEST_F(ClientWorldCyclopediaTest, TheLitButtonOpensTheBestiaryAtTheRatAndBackRet
         return runDriverCommand(QStringLiteral("property cyclopediaDialog visible"))
             .startsWith(QLatin1String("error"));
     })) << "closing takes the dialog away";
+}
+
+TEST_F(ClientWorldCyclopediaTest, TheBosscodexListsTheWorldsBossAndBackReturnsToTheBestiary)
+{
+    useControlScheme(0);
+    enterTheWorld();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property cyclopediaTab_2 visible")) == QLatin1String("true");
+    }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_2 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property monstersDialog visible")) == QLatin1String("true");
+    })) << runDriverCommand(QStringLiteral("texts cyclopediaDialog")).toStdString();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_7 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForTexts(
+        QStringLiteral("bosscodexGrid"), { QStringLiteral("The Old Warden"), QStringLiteral("12") }))
+        << "the warden the player fought twelve times\n"
+        << runDriverCommand(QStringLiteral("texts bosscodexDialog")).toStdString();
+    EXPECT_EQ(framesWithOpcode(OpenBosscodexOpcode), 1) << receivedOpcodes();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property bosscodexPageText text")), QStringLiteral("1 / 1"));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click bosscodexFilter_showArchfoeBosses 5 5")),
+        QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return !runDriverCommand(QStringLiteral("texts bosscodexGrid")).contains(QLatin1String("Warden"));
+    })) << "without archfoes the warden, an archfoe, is hidden";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaBack 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property monstersDialog visible")) == QLatin1String("true");
+    })) << "back returns to the bestiary";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_7 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForTexts(QStringLiteral("bosscodexGrid"), { QStringLiteral("The Old Warden") }))
+        << "the tab opens again with every category shown\n"
+        << runDriverCommand(QStringLiteral("texts bosscodexDialog")).toStdString();
+    EXPECT_EQ(framesWithOpcode(OpenBosscodexOpcode), 2) << receivedOpcodes();
+}
+
+TEST_F(ClientWorldCyclopediaTest, TheBossSlotsShowTheWorldsSlotsAndClearingAsksTheWorld)
+{
+    useControlScheme(0);
+    enterTheWorld();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property cyclopediaTab_8 visible")) == QLatin1String("true");
+    }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_8 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForTexts(QStringLiteral("configuredBossSlot_1"), { QStringLiteral("The Old Warden") }))
+        << runDriverCommand(QStringLiteral("texts bossSlotsDialog")).toStdString();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property bossPointsText text")), QStringLiteral("300/1000"));
+    EXPECT_TRUE(waitForTexts(QStringLiteral("bossSlotNotActive_2"), { QStringLiteral("1500") }))
+        << "the second slot is locked behind 1500 points";
+    EXPECT_TRUE(waitForTexts(QStringLiteral("boostedBoss"), { QStringLiteral("The Old Warden") }));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click bossSlotClear_1 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] { return framesWithOpcode(EditBossSlotOpcode) == 1; })) << receivedOpcodes();
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "TRecordingGameSession.h"
 #include "appearances/GeneratedAppearancesFactoryFixture.h"
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
+#include "bossbestiary/storage/TBossTrackerStorage.h"
+#include "bossbestiary/storage/TBosscodexStorage.h"
 #include "chat/channel/TChatChannel.h"
 #include "chat/handlers/TChatProtocolMessageHandler.h"
 #include "chat/storage/TChatChannelStorage.h"
@@ -537,6 +539,26 @@ TEST_F(GameSessionWiringTest, AClosedChannelAndABossHighlightReachTheirHandlers)
     EXPECT_EVENTUALLY(pChannel->isClosed());
     EXPECT_EVENTUALLY_EQ(highlight.count(), 1);
     EXPECT_EQ(highlight.at(0).at(0).value<dravo::cyclopedia::TMonsterRaceID>(), 1234);
+}
+
+// The tracked bosses and the boss slots reach their storages; a slots
+// message with a category the client does not know is dropped at the
+// session's boundary and the next one arrives.
+TEST_F(GameSessionWiringTest, TrackedBossesAndBossSlotsReachTheirStorages)
+{
+    pp::GameserverMessageBossTracking tracking;
+    tracking.add_entries()->set_boss_race_id(1200);
+    receive(pp::gameserver_boss_tracking, tracking);
+    pp::GameserverMessageBossSlots badSlots;
+    badSlots.set_current_boss_points(1);
+    badSlots.add_selectable_bosses()->set_category(7);
+    receive(pp::gameserver_boss_slots, badSlots);
+    pp::GameserverMessageBossSlots goodSlots;
+    goodSlots.set_current_boss_points(300);
+    receive(pp::gameserver_boss_slots, goodSlots);
+
+    EXPECT_EVENTUALLY_EQ(m_pSession->getBossTrackerStorage()->bossEntries().size(), 1U);
+    EXPECT_EVENTUALLY_EQ(m_pSession->getBosscodexStorage()->bossSlotsData().currentBosspoints, 300U);
 }
 
 // The chat's server messages reach the chat through the session; a message

@@ -29,6 +29,8 @@ enum EClientOpcode : quint8 {
     LookAtCreatureOpcode = 141,
     TalkOpcode = 150,
     CyclopediaHouseActionOpcode = 173,
+    OpenBosscodexOpcode = 174,
+    OpenBossSlotsOpcode = 175,
     GetChannelsOpcode = 151,
     JoinChannelOpcode = 152,
     PrivateChannelOpcode = 154,

@@ -801,6 +801,12 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case CyclopediaHouseActionOpcode:
         writeHouses(reader, writer);
         return;
+    case OpenBosscodexOpcode:
+        writeBosscodex(writer);
+        return;
+    case OpenBossSlotsOpcode:
+        writeBossSlots(writer);
+        return;
     case MarketBrowseOpcode:
         browseMarket(reader, writer);
         return;

@@ -384,6 +384,9 @@ private:
     TServerMessageWriter::TBestiaryEntry bestiaryEntry(const TWorldDescription::TMonster &race) const;
     void writeBestiaryClassifications(TWriter &writer) const;
     void writeBestiaryCharms(TWriter &writer) const;
+    // The bosses.
+    void writeBosscodex(TWriter &writer) const;
+    void writeBossSlots(TWriter &writer) const;
     void writeBestiaryRaces(TClientMessageReader &reader, TWriter &writer) const;
     void writeBestiaryRace(quint16 raceID, TWriter &writer) const;
     void writeCharacterInfo(TClientMessageReader &reader, TWriter &writer) const;

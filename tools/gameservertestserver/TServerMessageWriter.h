@@ -438,6 +438,44 @@ public:
     };
     void monsterCyclopediaBonusEffects(qint32 bonusPoints, const std::vector<TBestiaryCharm> &charms);
 
+    // The bosscodex: per category (bane, archfoe, nemesis) three values, for
+    // prowess, expertise and mastery.
+    using TBosscodexGradeTable = std::array<std::array<quint16, 3>, 3>;
+    void bosscodexStaticData(const TBosscodexGradeTable &unlockKills, const TBosscodexGradeTable &bossPoints);
+    struct TBosscodexBoss {
+        quint32 raceID = 0;
+        // 0 bane, 1 archfoe, 2 nemesis.
+        quint8 category = 0;
+        quint32 kills = 0;
+        bool tracked = false;
+    };
+    void bosscodex(const std::vector<TBosscodexBoss> &bosses);
+    struct TBossSlot {
+        bool unlocked = false;
+        // Only for a locked slot.
+        quint32 unlockBossPoints = 0;
+        // 0: an open slot without a boss.
+        quint32 raceID = 0;
+        quint8 category = 0;
+        quint32 kills = 0;
+        quint16 lootBonus = 0;
+        quint8 killBonus = 0;
+        quint32 resetPrice = 0;
+        bool boosted = false;
+    };
+    // The player's two slots, the boosted boss and the bosses a slot may take.
+    struct TBossSlots {
+        quint32 currentBossPoints = 0;
+        quint32 maximumBossPoints = 0;
+        quint16 currentLootBonus = 0;
+        quint16 nextLootBonus = 0;
+        TBossSlot first;
+        TBossSlot second;
+        TBossSlot boosted;
+        std::vector<TBosscodexBoss> assignable;
+    };
+    void bossSlots(const TBossSlots &bossSlots);
+
     // The general statistics of a character, as the cyclopedia's character
     // information shows them.
     struct TCharacterStatistics {
@@ -583,6 +621,7 @@ public:
 
 private:
     void append(const QByteArray &bytes);
+    void bossSlot(const TBossSlot &slot);
     void thing(const TFieldThing &thing);
     void marketKind(const TMarketKind &kind);
     // Name, object, imbuement icons and details of one inspected object.

@@ -4,6 +4,7 @@
 #include "input/gameactions/IGameAction.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "proto/CyclopediaMessages.pb.h"
+#include "proto/DialogMessages.pb.h"
 
 #include <QObject>
 
@@ -18,7 +19,8 @@ namespace dravo::bossbestiary {
 class TBossTrackerStorage;
 class TBosscodexStorage;
 
-// Turns the server's boss tracking and boss codex messages into the storages.
+// Turns the server's boss tracking, boss codex and boss slot messages into
+// the storages; the boss tabs send their requests through its signals.
 class TBossBestiaryProtocolMessageHandler : public QObject {
     Q_OBJECT
 
@@ -29,11 +31,18 @@ public:
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void sendEditBossSlot(
+        const dravo::protobuf::protocol::GameclientMessageEditBossSlot &EditBossSlotMessage);
+    void sendOpenBossSlots(
+        const dravo::protobuf::protocol::GameclientMessageOpenBossSlots &OpenBossSlotsMessage);
     void sendOpenBosscodex(
         const dravo::protobuf::protocol::GameclientMessageOpenBosscodex &OpenBosscodexMessage);
     void requestBosscodexButtonHighlight(dravo::cyclopedia::TMonsterRaceID BossRaceID);
 
 public slots:
+    // Every list with bosses replaces the tracked ones.
+    virtual void handleBossTrackingMessage(
+        const dravo::protobuf::protocol::GameserverMessageBossTracking &BossTrackingMessage);
     // Race ids are 16 bits wide; a wider one names no boss and is dropped with a warning.
     virtual void handleBosscodexHighlightMessage(
         const dravo::protobuf::protocol::GameserverMessageBosscodexHighlight &BosscodexHighlightMessage);
@@ -43,6 +52,12 @@ public slots:
     // the storage is touched ("unhandled enum value").
     virtual void handleBosscodexMessage(
         const dravo::protobuf::protocol::GameserverMessageBosscodex &BosscodexMessage);
+    // Checked whole like the boss list; the storage signals only a change.
+    virtual void handleBossSlotsMessage(
+        const dravo::protobuf::protocol::GameserverMessageBossSlots &BossSlotsMessage);
+    // Only the bosscodex's own message kind; the others belong to other handlers.
+    virtual void handleShowMessageDialogMessage(
+        const dravo::protobuf::protocol::GameserverMessageShowMessageDialog &ShowMessageDialogMessage);
 
 private:
     std::shared_ptr<cyclopedia::TMonsterRaceStorage> m_pMonsterRaceStorage;

@@ -15,6 +15,35 @@ bool operator==(const TBosscodexFilter &a, const TBosscodexFilter &b)
     return fields(a) == fields(b);
 }
 
+bool operator==(const TAssignableBoss &a, const TAssignableBoss &b)
+{
+    return std::tie(a.raceId, a.category, a.name) == std::tie(b.raceId, b.category, b.name);
+}
+
+bool operator==(const TBossSlotDetails &a, const TBossSlotDetails &b)
+{
+    const auto fields = [](const TBossSlotDetails &details) {
+        return std::tie(details.category, details.numberOfKills, details.currentLootBonus, details.killBonus,
+            details.reservedValue, details.resetPrice, details.isInBoostedSlot);
+    };
+    return fields(a) == fields(b);
+}
+
+bool operator==(const TBossSlot &a, const TBossSlot &b)
+{
+    return std::tie(a.unlocked, a.raceId, a.name, a.details, a.unlockBosspoints) ==
+        std::tie(b.unlocked, b.raceId, b.name, b.details, b.unlockBosspoints);
+}
+
+bool operator==(const TBossSlotsMessageData &a, const TBossSlotsMessageData &b)
+{
+    const auto fields = [](const TBossSlotsMessageData &data) {
+        return std::tie(data.currentBosspoints, data.maximumBosspoints, data.currentLootBonus,
+            data.nextLootBonus, data.assignableBosses, data.firstSlot, data.secondSlot, data.boostedSlot);
+    };
+    return fields(a) == fields(b);
+}
+
 void TBosscodexStorage::setStaticData(
     const TBosscodexCategoryTable &unlockKills, const TBosscodexCategoryTable &bossPoints)
 {
@@ -56,6 +85,14 @@ void TBosscodexStorage::clearEntriesAndResetFilter()
 {
     m_entries.clear();
     m_filter = TBosscodexFilter {};
+}
+
+void TBosscodexStorage::setBossSlotsData(TBossSlotsMessageData data)
+{
+    if (data == m_bossSlotsData)
+        return;
+    m_bossSlotsData = std::move(data);
+    emit bossSlotsMessageData();
 }
 
 } // namespace dravo::bossbestiary

@@ -440,7 +440,6 @@ private:
     void createOutfitDialogs();
     void handOutfitDialogsGameSession();
     void createCyclopediaDialog();
-    void installCyclopediaHousesTab();
     void handCyclopediaGameSession();
     // Copied texts go to the clipboard through the game actions, links only
     // after the player's confirmation; configured web pages open in the browser.

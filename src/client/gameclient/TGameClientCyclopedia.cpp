@@ -1,36 +1,51 @@
 // The cyclopedia dialog: made once, handed every session, opened by the
 // open-cyclopedia action from its buttons and other views.
+#include "bossbestiary/view/TBossSlotsDialogController.h"
+#include "bossbestiary/view/TBosscodexDialogController.h"
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
 #include "cyclopedia/view/iteminfo/TItemInfoDialogController.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 
 namespace dravo::client {
 
-void TGameClient::createCyclopediaDialog()
+namespace {
+
+// A tab's own game actions go out as the dialog's.
+template<typename TTab>
+std::unique_ptr<TTab> forwardingActions(
+    std::unique_ptr<TTab> pTab, cyclopedia::TCyclopediaDialogController *pDialog)
 {
-    m_pCyclopediaDialogController = std::make_shared<cyclopedia::TCyclopediaDialogController>(
-        m_pClientOptions, m_pQmlEngine, m_pDialogPlaceholderItem);
-    auto pItemInfo =
-        std::make_unique<cyclopedia::TItemInfoDialogController>(getAppearancesManager(), m_pClockService);
-    connect(pItemInfo.get(), &cyclopedia::TItemInfoDialogController::publishGameAction,
-        m_pCyclopediaDialogController.get(), &cyclopedia::TCyclopediaDialogController::publishGameAction);
-    m_pCyclopediaDialogController->installTab(
-        cyclopedia::TCyclopediaDialogController::ItemInfo, std::move(pItemInfo));
-    connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pCyclopediaDialogController.get());
-    installCyclopediaHousesTab();
+    QObject::connect(pTab.get(), &TTab::publishGameAction, pDialog,
+        &cyclopedia::TCyclopediaDialogController::publishGameAction);
+    return pTab;
 }
 
-void TGameClient::installCyclopediaHousesTab()
+} // namespace
+
+void TGameClient::createCyclopediaDialog()
 {
-    auto pHouses =
-        std::make_unique<cyclopedia::THousesInfoDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
-    QObject::connect(pHouses.get(), &cyclopedia::THousesInfoDialogController::publishGameAction,
-        m_pCyclopediaDialogController.get(), &cyclopedia::TCyclopediaDialogController::publishGameAction);
-    m_pCyclopediaDialogController->installTab(
-        cyclopedia::TCyclopediaDialogController::Houses, std::move(pHouses));
+    using cyclopedia::TCyclopediaDialogController;
+    m_pCyclopediaDialogController = std::make_shared<TCyclopediaDialogController>(
+        m_pClientOptions, m_pQmlEngine, m_pDialogPlaceholderItem);
+    TCyclopediaDialogController *pDialog = m_pCyclopediaDialogController.get();
+    pDialog->installTab(TCyclopediaDialogController::ItemInfo,
+        forwardingActions(
+            std::make_unique<cyclopedia::TItemInfoDialogController>(getAppearancesManager(), m_pClockService),
+            pDialog));
+    pDialog->installTab(TCyclopediaDialogController::Houses,
+        forwardingActions(
+            std::make_unique<cyclopedia::THousesInfoDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem),
+            pDialog));
+    pDialog->installTab(TCyclopediaDialogController::Bosscodex,
+        std::make_unique<bossbestiary::TBosscodexDialogController>(
+            std::make_shared<gamewindow::TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem)));
+    pDialog->installTab(
+        TCyclopediaDialogController::BossSlots, std::make_unique<bossbestiary::TBossSlotsDialogController>());
+    connectBothWays(m_pGameActionRouter->getInternalRouter().get(), pDialog);
 }
 
 void TGameClient::handCyclopediaGameSession()

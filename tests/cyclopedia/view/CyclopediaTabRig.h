@@ -35,6 +35,7 @@ public:
             { "monsters_sensitivity", "%1 %2 %3" },
             { "monsters_difficulty_tooltip", "difficulty %1" },
             { "monsters_rarity_tooltip", "occurrence %1" },
+            { "bosscodex_rarity_tooltip", "%1 %2 %3 %4" },
             { "monsters_unlock_state", "%1/%2%3" },
             { "monster_bonus_effects_remaining_unassigned_bonus_effects", "remaining %1" },
         };

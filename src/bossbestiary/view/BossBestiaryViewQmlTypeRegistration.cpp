@@ -1,0 +1,16 @@
+#include "bossbestiary/view/BossBestiaryViewQmlTypeRegistration.h"
+
+// Q_INIT_RESOURCE has to be used outside of any namespace.
+static void registerBossBestiaryViewQmlFiles()
+{
+    Q_INIT_RESOURCE(bossbestiary_view_qml);
+}
+
+namespace dravo::bossbestiary {
+
+void registerBossBestiaryViewQmlTypes()
+{
+    registerBossBestiaryViewQmlFiles();
+}
+
+} // namespace dravo::bossbestiary

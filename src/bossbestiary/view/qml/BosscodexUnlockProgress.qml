@@ -1,0 +1,46 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The kills of one boss against the three grades of its category; each
+// group of stars lights when the kills reach its grade.
+ColumnLayout {
+    id: root
+
+    property int kills: 0
+    property int killsForProwess: 0
+    property int killsForExpertise: 0
+    property int killsForMastery: 0
+    property bool showCaption: false
+
+    spacing: 2
+
+    Label {
+        visible: root.showCaption
+        color: "white"
+        text: qsTrId("bosscodex_total_kills")
+    }
+    ProgressBar {
+        objectName: "bosscodexUnlockBar"
+        Layout.fillWidth: true
+        from: 0
+        to: Math.max(1, root.killsForMastery)
+        value: Math.min(root.kills, to)
+    }
+    RowLayout {
+        spacing: 6
+        Repeater {
+            model: [
+                { stars: 1, threshold: root.killsForProwess, color: "#cd7f32" },
+                { stars: 2, threshold: root.killsForExpertise, color: "#c0c0c0" },
+                { stars: 3, threshold: root.killsForMastery, color: "#ffd700" }
+            ]
+            Label {
+                objectName: "bosscodexGradeStars"
+                readonly property bool reached: root.kills >= modelData.threshold
+                text: "\u2605".repeat(modelData.stars)
+                color: reached ? modelData.color : "#404040"
+            }
+        }
+    }
+}
