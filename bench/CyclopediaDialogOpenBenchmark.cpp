@@ -93,8 +93,6 @@ BENCHMARK(openingTheBestiary)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     dravo::bench::hideDebugAndInfoMessages();
     return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv);
 }

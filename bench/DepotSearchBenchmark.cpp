@@ -94,7 +94,5 @@ BENCHMARK(switchingTheDepotSearchCategoryOver5000Entries)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv);
 }

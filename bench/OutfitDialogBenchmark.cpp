@@ -122,7 +122,5 @@ BENCHMARK(openingTheOutfitDialog)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv);
 }

@@ -8,10 +8,14 @@ namespace dravo::bench {
 
 // Runs the program's benchmarks inside a Qt application, which the classes
 // measured need for their signals, timers and threads (a QGuiApplication
-// where they make images or fonts). Returns main's result.
+// where they make images or fonts). Without a platform chosen by the caller
+// they run on Qt's offscreen one, as the tests do, so that a machine without
+// a display runs them too. Returns main's result.
 template<class TApplication = QCoreApplication>
 int runBenchmarksInApplication(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

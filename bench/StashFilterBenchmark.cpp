@@ -103,7 +103,5 @@ BENCHMARK(switchingTheCategoryOverA5000KindStash)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv);
 }

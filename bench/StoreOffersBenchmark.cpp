@@ -107,7 +107,5 @@ BENCHMARK(fiveHundredOffersOfThreeQuantitiesToTheDialog)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv);
 }
