@@ -21,8 +21,10 @@ DravoSidebarWidget {
 
     title: qsTrId("npc_trade_caption")
     iconSource: "/images/skin/classic/icon-trade.png"
-    minContentHeight: 150 + (searchField.visible ? 22 : 0)
-    initialContentHeight: 211
+    // The controls of this style stand taller than a list row, so the list
+    // needs more room than the rows alone.
+    minContentHeight: 250 + (searchField.visible ? 22 : 0)
+    initialContentHeight: 320
 
     onPreselectedAmountChanged: amountSlider.value = preselectedAmount
     onControllerChanged: {
@@ -113,6 +115,7 @@ DravoSidebarWidget {
 
             delegate: Rectangle {
                 readonly property var good: model
+                objectName: "npcTradeGood_" + model.name.replace(/ /g, "_")
                 width: goodsList.width
                 height: 35
                 color: ListView.isCurrentItem ? "#585e66" : "transparent"
@@ -192,6 +195,9 @@ DravoSidebarWidget {
             Layout.fillWidth: true
             visible: root.controller ? root.controller.showNameFilter : false
             maximumLength: 29
+            implicitHeight: 20
+            topPadding: 1
+            bottomPadding: 1
             placeholderText: qsTrId("npc_trade_name_filter")
             onVisibleChanged: clear()
             onTextChanged: if (root.controller) root.controller.requestFilterByName(text)
@@ -206,6 +212,7 @@ DravoSidebarWidget {
 
             objectName: "npcTradeAmountSlider"
             Layout.fillWidth: true
+            implicitHeight: 16
             from: Math.min(1, root.currentMaximum)
             to: root.currentMaximum
             stepSize: 1
@@ -228,6 +235,9 @@ DravoSidebarWidget {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
                 maximumLength: 29
+                implicitHeight: 20
+                topPadding: 1
+                bottomPadding: 1
                 text: Math.round(amountSlider.value)
                 validator: IntValidator { bottom: amountSlider.from; top: amountSlider.to }
                 onTextEdited: if (acceptableInput) amountSlider.value = Number(text)
