@@ -14,7 +14,6 @@ namespace wo = dravo::worldobjects;
 constexpr quint16 GoldCoin = 3031;
 constexpr quint8 BankGoldBalance = 0, InventoryGoldBalance = 1;
 constexpr quint16 MostBoughtAtOnce = 100;
-constexpr quint16 MostPilesBoughtAtOnce = 10000;
 constexpr std::size_t DepotCapacity = 30;
 // Prices stay low enough that a price times an amount cannot overflow.
 constexpr quint64 MostPiecePrice = 1000000000;
@@ -99,15 +98,12 @@ void TScriptedWorld::buyFromNpc(TClientMessageReader &reader, TWriter &writer)
     reader.u8(); // variant
     const quint16 count = reader.u16();
     const TWorldDescription::TWare *pWare = tradedWare(typeID);
-    const quint16 mostAtOnce =
-        TWorldObject::ofType(typeID).isPile() ? MostPilesBoughtAtOnce : MostBoughtAtOnce;
-    if (!pWare || pWare->buyPrice == 0 || count == 0 || count > mostAtOnce) {
+    if (!pWare || pWare->buyPrice == 0 || count == 0 || count > MostBoughtAtOnce) {
         refuse(QStringLiteral("Sorry, not possible."), writer);
         return;
     }
     const quint64 price = quint64 { pWare->buyPrice } * count;
-    const quint64 carried = carriedGold();
-    if (carried + m_BankGold < price) {
+    if (carriedGold() < price) {
         refuse(QStringLiteral("You do not have enough money."), writer);
         return;
     }
@@ -115,15 +111,11 @@ void TScriptedWorld::buyFromNpc(TClientMessageReader &reader, TWriter &writer)
         refuse(QStringLiteral("You do not have enough room."), writer);
         return;
     }
-    // The carried coins pay first, the bank the rest.
-    const quint64 fromCarried = std::min(carried, price);
-    removeCarried(GoldCoin, fromCarried, writer);
-    m_BankGold -= price - fromCarried;
+    removeCarried(GoldCoin, price, writer);
     writer.flat(EFlatMessage::TextMessage,
         { quint64 { LookMode },
             QStringLiteral("Bought %1x %2 for %3 gold.").arg(count).arg(nameOf(typeID)).arg(price) });
     writePlayerGoods(writer);
-    writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
     writer.resourceBalance(InventoryGoldBalance, static_cast<qint64>(carriedGold()));
 }
 

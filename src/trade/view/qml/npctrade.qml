@@ -72,6 +72,7 @@ DravoSidebarWidget {
                 text: qsTrId("buy")
                 checkable: true
                 checked: root.buying
+                ToolTip.delay: 500
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId(checked ? "npc_trade_buy_checked_tooltip" : "npc_trade_buy_tooltip")
                 onClicked: {
@@ -84,6 +85,7 @@ DravoSidebarWidget {
                 text: qsTrId("npc_trade_sell")
                 checkable: true
                 checked: !root.buying
+                ToolTip.delay: 500
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId(checked ? "npc_trade_sell_checked_tooltip" : "npc_trade_sell_tooltip")
                 onClicked: {
@@ -304,6 +306,7 @@ DravoSidebarWidget {
                 objectName: "npcTradeOkButton"
                 text: qsTrId("ok")
                 enabled: !okCooldown.running
+                ToolTip.delay: 500
                 ToolTip.visible: hovered
                 ToolTip.text: amountSlider.value === 0
                               ? qsTrId(root.buying ? "npc_trade_select_goods_to_buy_tooltip"
