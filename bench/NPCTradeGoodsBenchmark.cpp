@@ -1,6 +1,6 @@
 // The trade widget's list of goods: a refresh of 200 goods of which a few
 // changed (after a purchase), filtered and sorted by the proxy at once, and
-// one keystroke of the name filter over those goods.
+// one keystroke of the name filter over those goods and over 5,000 types.
 
 #include "QtBenchmarkMain.h"
 #include "config/sidebar/TSidebarOptions.h"
@@ -14,13 +14,13 @@ namespace {
 
 using dravo::trade::TTradableGood;
 
-std::vector<TTradableGood> npcTradeBenchGoods(std::uint32_t variant)
+std::vector<TTradableGood> npcTradeBenchGoods(std::uint32_t variant, std::uint16_t count = 200)
 {
     std::vector<TTradableGood> goods;
-    for (std::uint16_t i = 0; i < 200; ++i) {
+    for (std::uint16_t i = 0; i < count; ++i) {
         TTradableGood good;
         good.appearanceId = static_cast<std::uint16_t>(3000 + i);
-        good.name = QStringLiteral("good %1 of the trader").arg(i * 7919 % 200);
+        good.name = QStringLiteral("good %1 of the trader").arg(i * 7919 % count);
         good.tradePrice = 10 + i;
         good.weight = 100 + i % 17;
         // After a purchase the affordable amounts of a few goods change.
@@ -47,10 +47,12 @@ void refreshOf200Goods(benchmark::State &state)
 }
 BENCHMARK(refreshOf200Goods)->Unit(benchmark::kMicrosecond);
 
-void nameFilterKeystrokeOver200Goods(benchmark::State &state)
+void nameFilterKeystrokeOverGoods(benchmark::State &state)
 {
     dravo::trade::TTraderInventorySortFilterProxyModel proxy;
-    proxy.traderInventoryModel().setItems(npcTradeBenchGoods(0));
+    proxy.setDynamicSortFilter(true);
+    proxy.sort(0);
+    proxy.traderInventoryModel().setItems(npcTradeBenchGoods(0, static_cast<std::uint16_t>(state.range(0))));
     const QString filters[] = { QStringLiteral("good 1"), QStringLiteral("good 12") };
     std::size_t filter = 0;
     for (auto _ : state) {
@@ -58,7 +60,7 @@ void nameFilterKeystrokeOver200Goods(benchmark::State &state)
         benchmark::DoNotOptimize(proxy.rowCount());
     }
 }
-BENCHMARK(nameFilterKeystrokeOver200Goods)->Unit(benchmark::kMicrosecond);
+BENCHMARK(nameFilterKeystrokeOverGoods)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

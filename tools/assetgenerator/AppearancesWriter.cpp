@@ -69,9 +69,12 @@ void addObjects(pb::Appearances &appearances, std::uint32_t s)
     wall->mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
 
     // Coins: eight pile sizes in a 4 x 2 pattern.
-    for (const std::uint32_t coin : { ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin }) {
+    for (const auto &[coin, name] :
+        { std::pair { ids::GoldCoin, "gold coin" }, std::pair { ids::PlatinumCoin, "platinum coin" },
+            std::pair { ids::CrystalCoin, "crystal coin" } }) {
         pb::Appearance *object = appearances.add_object();
         object->set_id(coin);
+        object->set_name(name);
         addGroup(object, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, 4, 2, 1, s + 1, 8);
         object->mutable_flags()->set_cumulative(true);
         object->mutable_flags()->set_take(true);

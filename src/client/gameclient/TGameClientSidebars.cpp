@@ -33,6 +33,7 @@
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/clock/IClockService.h"
+#include "trade/view/TNPCTradeWidgetCollection.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -60,6 +61,9 @@ void TGameClient::createSidebars()
     container::addDepotSearchSidebarWidget(*m_pSidebarWidgetsManager,
         std::make_shared<container::TDepotSearchWidgetCollection>(m_pSidebarManager, m_pDialogPlaceholderItem,
             m_pEventFilterManager, m_pMouseInputToGameActionMapper, m_pClientOptions));
+    trade::addNPCTradeSidebarWidget(*m_pSidebarWidgetsManager,
+        std::make_shared<trade::TNPCTradeWidgetCollection>(
+            m_pSidebarManager, m_pDialogPlaceholderItem, m_pEventFilterManager));
     cyclopedia::addAnalyticsSidebarWidgets(
         *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper);
     createSidebarPanels();

@@ -1,0 +1,343 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The trade with a non-player character: the goods of the chosen direction,
+// the amount, the price and the balance. The controller's selection is the
+// truth; the list finds its row again whenever the order or the rows change.
+DravoSidebarWidget {
+    id: root
+
+    objectName: "npcTradeWidget"
+    readonly property QtObject controller: widgetController
+    readonly property int preselectedAmount: controller ? controller.amountPreselected : 1
+    readonly property int currencyAppearanceID: controller ? controller.currencyTypeId : 0
+    readonly property bool buying: controller ? controller.npcIsBuying : true
+    readonly property var currentGood: goodsList.currentItem ? goodsList.currentItem.good : null
+    readonly property int currentMaximum: currentGood ? currentGood.maximumTradeAmount : 0
+    property string selectedGoodName: currentGood ? currentGood.name : ""
+    property real _savedScrollPosition: -1
+
+    title: qsTrId("npc_trade_caption")
+    iconSource: "/images/skin/classic/icon-trade.png"
+    // The controls of this style stand taller than a list row, so the list
+    // needs more room than the rows alone.
+    minContentHeight: 250 + (searchField.visible ? 22 : 0)
+    initialContentHeight: 320
+
+    onPreselectedAmountChanged: amountSlider.value = preselectedAmount
+    onControllerChanged: {
+        if (!controller)
+            return
+        controller.requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate.connect(function() {
+            root._savedScrollPosition = goodsList.contentY
+        })
+        controller.requestPositionViewAtBeginning.connect(function() { goodsList.positionViewAtBeginning() })
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.color: root.controller && root.controller.hasFocus ? "#f0c060" : "transparent"
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 4
+        spacing: 2
+
+        RowLayout {
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+                Label {
+                    text: qsTrId("npc_trade_currency")
+                    color: "#d0d4da"
+                }
+                Label {
+                    objectName: "npcTradeCurrencyName"
+                    text: root.controller ? root.controller.currencyName : qsTrId("dummy_unknown")
+                    color: "#d0d4da"
+                }
+            }
+            ContainerSlot {
+                visible: root.currencyAppearanceID !== 0
+                mouseAreaEnabled: false
+                objectAppearanceInstanceTypeId: root.currencyAppearanceID
+                objectAppearanceInstanceCumulativeCount: 250
+            }
+            DravoButton {
+                objectName: "npcTradeBuyButton"
+                text: qsTrId("buy")
+                checkable: true
+                checked: root.buying
+                ToolTip.delay: 500
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId(checked ? "npc_trade_buy_checked_tooltip" : "npc_trade_buy_tooltip")
+                onClicked: {
+                    checked = Qt.binding(function() { return root.buying })
+                    root.switchDirection(true)
+                }
+            }
+            DravoButton {
+                objectName: "npcTradeSellButton"
+                text: qsTrId("npc_trade_sell")
+                checkable: true
+                checked: !root.buying
+                ToolTip.delay: 500
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId(checked ? "npc_trade_sell_checked_tooltip" : "npc_trade_sell_tooltip")
+                onClicked: {
+                    checked = Qt.binding(function() { return !root.buying })
+                    root.switchDirection(false)
+                }
+            }
+        }
+
+        ListView {
+            id: goodsList
+
+            objectName: "npcTradeGoods"
+            property var _shouldBeSelectedTypeId: root.controller ? root.controller.selectedTypeId : 0
+            property var _shouldBeSelectedLiquidType: root.controller ? root.controller.selectedLiquidType : 0
+            property bool _shouldBeSelectedChanging: false
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            interactive: false
+            boundsBehavior: Flickable.StopAtBounds
+            highlightMoveDuration: 0
+            highlightFollowsCurrentItem: root.buying
+            ScrollBar.vertical: ScrollBar {}
+            model: root.controller ? root.controller.traderInventoryModel : null
+            on_ShouldBeSelectedTypeIdChanged: selectionTimer.restart()
+            on_ShouldBeSelectedLiquidTypeChanged: selectionTimer.restart()
+
+            delegate: Rectangle {
+                readonly property var good: model
+                objectName: "npcTradeGood_" + model.name.replace(/ /g, "_")
+                width: goodsList.width
+                height: 35
+                color: ListView.isCurrentItem ? "#585e66" : "transparent"
+                RowLayout {
+                    anchors.fill: parent
+                    ContainerSlot {
+                        mouseAreaEnabled: false
+                        objectAppearanceInstanceTypeId: model.appearanceID
+                        objectAppearanceInstanceCumulativeCount: 1
+                        objectAppearanceInstanceLiquidType: model.liquidType
+                        objectAppearanceInstanceHookDirection: model.hookDirection
+                    }
+                    ColumnLayout {
+                        Layout.preferredWidth: 113
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Label {
+                            Layout.fillWidth: true
+                            elide: Text.ElideRight
+                            text: model.name
+                            color: model.canBeTraded ? "#d0d4da" : "#707478"
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            elide: Text.ElideRight
+                            text: model.priceAndWeight
+                            color: model.canBeTraded ? "#d0d4da" : "#707478"
+                        }
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: {
+                        if (mouse.button === Qt.LeftButton)
+                            root.controller.traderObjectSelected(model.appearanceID, model.liquidType)
+                    }
+                }
+            }
+
+            Timer {
+                id: selectionTimer
+                interval: 0
+                onTriggered: goodsList.selectControllersGood()
+            }
+
+            function selectControllersGood() {
+                _shouldBeSelectedChanging = true
+                var found = -1
+                var proxy = model
+                if (proxy) {
+                    for (var row = 0; row < proxy.rowCount(); ++row) {
+                        var index = proxy.index(row, 0)
+                        if (proxy.data(index, proxy.appearanceIDEnumValue) === Number(_shouldBeSelectedTypeId)
+                                && proxy.data(index, proxy.liquidTypeEnumValue) === Number(_shouldBeSelectedLiquidType)) {
+                            found = row
+                            break
+                        }
+                    }
+                }
+                currentIndex = found
+                if (found >= 0)
+                    positionViewAtIndex(found, ListView.Contain)
+                amountSlider.value = root.preselectedAmount
+                _shouldBeSelectedChanging = false
+                if (root._savedScrollPosition >= 0) {
+                    contentY = root._savedScrollPosition
+                    root._savedScrollPosition = -1
+                }
+            }
+        }
+
+        TextField {
+            id: searchField
+
+            objectName: "npcTradeNameFilter"
+            Layout.fillWidth: true
+            visible: root.controller ? root.controller.showNameFilter : false
+            maximumLength: 29
+            implicitHeight: 20
+            topPadding: 1
+            bottomPadding: 1
+            placeholderText: qsTrId("npc_trade_name_filter")
+            onVisibleChanged: clear()
+            onTextChanged: if (root.controller) root.controller.requestFilterByName(text)
+            onActiveFocusChanged: if (activeFocus && root.controller) root.controller.takeFocus()
+            Keys.onEscapePressed: if (root.controller) root.controller.releaseFocus()
+            KeyNavigation.tab: amountField
+            KeyNavigation.backtab: amountField
+        }
+
+        Slider {
+            id: amountSlider
+
+            objectName: "npcTradeAmountSlider"
+            Layout.fillWidth: true
+            implicitHeight: 16
+            from: Math.min(1, root.currentMaximum)
+            to: root.currentMaximum
+            stepSize: 1
+            value: 0
+            onValueChanged: {
+                if (value > 0 && !goodsList._shouldBeSelectedChanging && root.controller)
+                    root.controller.setAmountPreselected(Math.round(value))
+            }
+        }
+
+        RowLayout {
+            Label {
+                text: qsTrId("npc_trade_amount")
+                color: "#d0d4da"
+            }
+            TextField {
+                id: amountField
+
+                objectName: "npcTradeAmountField"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignRight
+                maximumLength: 29
+                implicitHeight: 20
+                topPadding: 1
+                bottomPadding: 1
+                text: Math.round(amountSlider.value)
+                validator: IntValidator { bottom: amountSlider.from; top: amountSlider.to }
+                onTextEdited: if (acceptableInput) amountSlider.value = Number(text)
+                onActiveFocusChanged: if (activeFocus && root.controller) root.controller.takeFocus()
+                Keys.onEscapePressed: if (root.controller) root.controller.releaseFocus()
+                KeyNavigation.tab: searchField
+                KeyNavigation.backtab: searchField
+            }
+        }
+
+        RowLayout {
+            Label {
+                text: qsTrId("npc_trade_price")
+                color: "#d0d4da"
+            }
+            Label {
+                objectName: "npcTradePrice"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideLeft
+                text: root.controller ? root.controller.buyOrSellPrice : "0"
+                color: "#d0d4da"
+            }
+        }
+
+        RowLayout {
+            Label {
+                text: qsTrId(root.controller && root.controller.currencyIsGold ? "npc_trade_currency_gold"
+                                                                               : "npc_trade_currency_stock")
+                color: "#d0d4da"
+            }
+            Label {
+                objectName: "npcTradeBalance"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignRight
+                elide: Text.ElideLeft
+                text: root.controller ? root.controller.totalBalance : qsTrId("dummy_unknown")
+                color: "#d0d4da"
+                ToolTip.visible: balanceHover.containsMouse && root.controller && root.controller.currencyIsGold
+                ToolTip.text: root.controller ? qsTrId("gold_balance_tooltip").arg(root.controller.inventoryBalance)
+                                                                              .arg(root.controller.bankBalance)
+                                              : ""
+                MouseArea {
+                    id: balanceHover
+                    anchors.fill: parent
+                    hoverEnabled: true
+                }
+            }
+        }
+
+        RowLayout {
+            ContainerSlot {
+                objectName: "npcTradeSelectedGood"
+                objectAppearanceInstanceTypeId: root.currentGood ? root.currentGood.appearanceID : 0
+                objectAppearanceInstanceCumulativeCount: 1
+                objectAppearanceInstanceLiquidType: root.currentGood ? root.currentGood.liquidType : 0
+                objectAppearanceInstanceHookDirection: root.currentGood ? root.currentGood.hookDirection : 0
+                onClicked: if (MouseButton === Qt.LeftButton && root.controller) root.controller.lookSelectedGoods()
+            }
+            Item { Layout.fillWidth: true }
+            DravoButton {
+                id: okButton
+
+                objectName: "npcTradeOkButton"
+                text: qsTrId("ok")
+                enabled: !okCooldown.running
+                ToolTip.delay: 500
+                ToolTip.visible: hovered
+                ToolTip.text: amountSlider.value === 0
+                              ? qsTrId(root.buying ? "npc_trade_select_goods_to_buy_tooltip"
+                                                   : "npc_trade_select_goods_to_sell_tooltip")
+                              : qsTrId(root.buying ? "npc_trade_ok_buy_tooltip" : "npc_trade_ok_sell_tooltip")
+                                .arg(Math.round(amountSlider.value)).arg(root.selectedGoodName)
+                                .arg(root.controller ? root.controller.buyOrSellPrice : "0")
+                onClicked: {
+                    if (!root.controller || amountSlider.value <= 0 || goodsList.currentIndex < 0)
+                        return
+                    root.controller.buyOrSellSelectedGoods(Math.round(amountSlider.value))
+                    // A second click before the answer would trade twice.
+                    okCooldown.start()
+                }
+                Timer {
+                    id: okCooldown
+                    interval: 100
+                    repeat: false
+                }
+            }
+        }
+    }
+
+    function switchDirection(toBuying) {
+        if (!controller)
+            return
+        searchField.clear()
+        goodsList.positionViewAtBeginning()
+        if (toBuying)
+            controller.switchToBuyItems()
+        else
+            controller.switchToSellItems()
+    }
+}
