@@ -5252,5 +5252,105 @@ Total: %3 gold</translation>
         <source>store_trade_character_tooltip</source>
         <translation>Trade a character for coins</translation>
     </message>
+    <message id="buy">
+        <source>buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="sell">
+        <source>sell</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="gold_balance_tooltip">
+        <source>gold_balance_tooltip</source>
+        <translation>You have %1 gold in your inventory and bank account.</translation>
+    </message>
+    <message id="insert_own_lootvalue_placeholder">
+        <source>insert_own_lootvalue_placeholder</source>
+        <translation>Enter your own value</translation>
+    </message>
+    <message id="iteminfo_blacklist_item">
+        <source>iteminfo_blacklist_item</source>
+        <translation>Skip this item when looting</translation>
+    </message>
+    <message id="iteminfo_custom_loot_value">
+        <source>iteminfo_custom_loot_value</source>
+        <translation>Own value</translation>
+    </message>
+    <message id="iteminfo_inspect_caption">
+        <source>iteminfo_inspect_caption</source>
+        <translation>Information</translation>
+    </message>
+    <message id="iteminfo_loot_value">
+        <source>iteminfo_loot_value</source>
+        <translation>Loot value</translation>
+    </message>
+    <message id="iteminfo_market_average">
+        <source>iteminfo_market_average</source>
+        <translation>Market average</translation>
+    </message>
+    <message id="iteminfo_maximum_number_of_tracked_items">
+        <source>iteminfo_maximum_number_of_tracked_items</source>
+        <translation>The list of tracked items is full.</translation>
+    </message>
+    <message id="iteminfo_no_item_selected">
+        <source>iteminfo_no_item_selected</source>
+        <translation>No item selected</translation>
+    </message>
+    <message id="iteminfo_notify_on_drop">
+        <source>iteminfo_notify_on_drop</source>
+        <translation>Notify me when it drops</translation>
+    </message>
+    <message id="iteminfo_npc_buy_header">
+        <source>iteminfo_npc_buy_header</source>
+        <translation>Sold by</translation>
+    </message>
+    <message id="iteminfo_npc_sell_header">
+        <source>iteminfo_npc_sell_header</source>
+        <translation>Bought by</translation>
+    </message>
+    <message id="iteminfo_pricing_caption">
+        <source>iteminfo_pricing_caption</source>
+        <translation>Value</translation>
+    </message>
+    <message id="iteminfo_pricing_market">
+        <source>iteminfo_pricing_market</source>
+        <translation>Market</translation>
+    </message>
+    <message id="iteminfo_pricing_npc">
+        <source>iteminfo_pricing_npc</source>
+        <translation>Traders</translation>
+    </message>
+    <message id="iteminfo_whitelist_item">
+        <source>iteminfo_whitelist_item</source>
+        <translation>Loot this item</translation>
+    </message>
+    <message id="npc_trade_allow_large_trades_without_warning">
+        <source>npc_trade_allow_large_trades_without_warning</source>
+        <translation>Do you really want to %1 %2 pieces at once?</translation>
+    </message>
+    <message id="npc_trade_amount">
+        <source>npc_trade_amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="npc_trade_caption">
+        <source>npc_trade_caption</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="npc_trade_currency">
+        <source>npc_trade_currency</source>
+        <translation>Currency</translation>
+    </message>
+    <message id="npc_trade_name_filter">
+        <source>npc_trade_name_filter</source>
+        <translation>Filter by name</translation>
+    </message>
+    <message id="npc_trade_price">
+        <source>npc_trade_price</source>
+        <translation>Price</translation>
+    </message>
+    <message id="npc_trade_sell">
+        <source>npc_trade_sell</source>
+        <translation>Sell</translation>
+    </message>
 </context>
 </TS>
