@@ -3880,6 +3880,18 @@ Total: %3 gold</translation>
         <source>progress_caption</source>
         <translation>Progress Analyser</translation>
     </message>
+    <message id="progress_options_tooltip">
+        <source>progress_options_tooltip</source>
+        <translation>Configure the Progress Analyser</translation>
+    </message>
+    <message id="progress_lenshelp_caption">
+        <source>progress_lenshelp_caption</source>
+        <translation>Progress Analyser</translation>
+    </message>
+    <message id="progress_lenshelp">
+        <source>progress_lenshelp</source>
+        <translation>The Progress Analyser shows the experience you gained, the experience per hour and how long the next level will take. With premium, a gauge compares your experience per hour with a target and a graph shows the last hour. Right-click or use the menu button for its options.</translation>
+    </message>
     <message id="progress_reset">
         <source>progress_reset</source>
         <translation>Reset Experience Counters</translation>
