@@ -93,9 +93,13 @@ DravoSidebarWidget {
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.margins: 1
+                        width: parent.width - 2
+                        horizontalAlignment: Text.AlignRight
                         color: "#ffffff"
                         font.pixelSize: 9
-                        text: model.itemCountString.split("\u009c")[2]
+                        // The count's first form that fits the slot.
+                        elide: Text.ElideRight
+                        text: model.itemCountString
                     }
                     MouseArea {
                         id: hover
