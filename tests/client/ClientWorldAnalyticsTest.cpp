@@ -21,6 +21,7 @@ TWorldPosition analyticsInVillage(int x, int y)
 
 // The widget kinds, as their items are named.
 const QString AnalyticsLootWidget = QStringLiteral("sidebarWidget16");
+const QString AnalyticsWasteWidget = QStringLiteral("sidebarWidget17");
 const QString AnalyticsImpactWidget = QStringLiteral("sidebarWidget18");
 const QString AnalyticsDamageInputWidget = QStringLiteral("sidebarWidget19");
 const QString AnalyticsHuntingWidget = QStringLiteral("sidebarWidget20");
@@ -43,6 +44,28 @@ protected:
         return runDriverCommand(QStringLiteral("property ") + objectAndName);
     }
     QString texts(const QString &item) { return runDriverCommand(QStringLiteral("texts ") + item); }
+
+    // A premium player (the hunting session analyser needs premium time) with
+    // the selector's button, in the classic scheme, in a large window with a
+    // sidebar on the left, so that five widgets find room.
+    void enterWithTheSelectorButton()
+    {
+        m_world.setPlayerPremium(true);
+        QJsonObject options = readOptions();
+        options.insert(QStringLiteral("controlButtonsOptions"),
+            QJsonObject { { QStringLiteral("enabledButtons"),
+                QJsonArray { QStringLiteral("analyticsSelectorWidget") } } });
+        writeOptions(options);
+        useControlScheme(0);
+        enterTheGameScreen();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(runDriverCommand(QStringLiteral("resize 1900 1200")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] {
+            return property(QStringLiteral("leftSidebarAddButton enabled")) == "true";
+        })) << m_output.toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click leftSidebarAddButton 8 8")), QStringLiteral("ok"));
+        measureTheMapWindow();
+    }
 
     // Opens the selector from the button bar and a widget from the selector.
     void openThroughTheSelector(const QString &button, const QString &widget)
@@ -79,23 +102,7 @@ TEST_F(ClientWorldAnalyticsTest, KillingARatMovesTheAnalysersAndTheSavedSessionH
     m_playerY = analyticsInVillage(51, 20).y;
     m_world.setCombatInterval(50);
     m_world.setRespawnDelay(0);
-    // The hunting session analyser needs premium time.
-    m_world.setPlayerPremium(true);
-    QJsonObject options = readOptions();
-    options.insert(QStringLiteral("controlButtonsOptions"),
-        QJsonObject {
-            { QStringLiteral("enabledButtons"), QJsonArray { QStringLiteral("analyticsSelectorWidget") } } });
-    writeOptions(options);
-    useControlScheme(0);
-    enterTheGameScreen();
-    ASSERT_FALSE(HasFatalFailure());
-    // A large window with a sidebar on the left, so that five widgets find room.
-    ASSERT_EQ(runDriverCommand(QStringLiteral("resize 1900 1200")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([this] {
-        return property(QStringLiteral("leftSidebarAddButton enabled")) == "true";
-    })) << m_output.toStdString();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click leftSidebarAddButton 8 8")), QStringLiteral("ok"));
-    measureTheMapWindow();
+    enterWithTheSelectorButton();
     ASSERT_FALSE(HasFatalFailure());
 
     openThroughTheSelector(QStringLiteral("analyticsSelectorHuntingSessionAnalyser"), AnalyticsHuntingWidget);
@@ -135,10 +142,16 @@ TEST_F(ClientWorldAnalyticsTest, KillingARatMovesTheAnalysersAndTheSavedSessionH
         })) << texts(AnalyticsDamageInputWidget).toStdString();
         EXPECT_TRUE(texts(AnalyticsDamageInputWidget).contains(QStringLiteral("Rat")));
     }
-    // The impact analyser and the loot analyser moved off nothing.
+    // The loot analyser counts the coins; the impact analyser's session
+    // damage is the sum of the blows, and nobody healed.
     EXPECT_TRUE(waitUntil([&] { return texts(AnalyticsLootWidget).contains(QString::number(coins)); }))
         << texts(AnalyticsLootWidget).toStdString();
-    EXPECT_FALSE(texts(AnalyticsImpactWidget).isEmpty());
+    EXPECT_TRUE(waitUntil([&] {
+        return texts(AnalyticsImpactWidget)
+            .contains(QStringLiteral("Damage|Total:|%1|").arg(record.damageDealt));
+    })) << texts(AnalyticsImpactWidget).toStdString();
+    EXPECT_TRUE(texts(AnalyticsImpactWidget).contains(QStringLiteral("Healing|Total:|0|")))
+        << texts(AnalyticsImpactWidget).toStdString();
 
     // The session saved as text holds the widget's figures.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 30 30 right").arg(AnalyticsHuntingWidget)), "ok");
@@ -160,6 +173,42 @@ TEST_F(ClientWorldAnalyticsTest, KillingARatMovesTheAnalysersAndTheSavedSessionH
     EXPECT_TRUE(contents.contains(QStringLiteral("\nXP Gain: %1\n").arg(record.experience)))
         << contents.toStdString();
     EXPECT_TRUE(contents.contains(QStringLiteral("%1x gold coin").arg(coins))) << contents.toStdString();
+}
+
+// An apple eaten from the backpack is used up: the world says so, and the
+// waste analyser lists it and counts each one.
+TEST_F(ClientWorldAnalyticsTest, FoodEatenFromTheBackpackIsCountedAsWaste)
+{
+    enterWithTheSelectorButton();
+    ASSERT_FALSE(HasFatalFailure());
+    openThroughTheSelector(QStringLiteral("analyticsSelectorWasteAnalyser"), AnalyticsWasteWidget);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(property(QStringLiteral("itemGrid count")), QStringLiteral("0"));
+
+    const QString apple = QString::number(dravo::worldobjects::findObjectType(QStringLiteral("apple"))->id);
+    // In the classic scheme a right click uses: the backpack opens, the
+    // apple is eaten.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click inventorySlot3 16 16 right")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("containerSlot1 objectAppearanceInstanceTypeId")) == apple;
+    })) << m_output.toStdString();
+    ASSERT_EQ(property(QStringLiteral("containerSlot1 slotText")), QStringLiteral("3"));
+    for (const int eaten : { 1, 2 }) {
+        SCOPED_TRACE(eaten);
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click containerSlot1 16 16 right")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            // A single apple shows no count.
+            const int left = 3 - eaten;
+            return property(QStringLiteral("containerSlot1 slotText")) ==
+                (left > 1 ? QString::number(left) : QString());
+        })) << property(QStringLiteral("containerSlot1 slotText")).toStdString()
+            << worldsView();
+        EXPECT_EQ(m_world.combatRecord().wasted.at(apple.toUShort()), eaten);
+        EXPECT_TRUE(waitUntil([&] {
+            return texts(AnalyticsWasteWidget).contains(QStringLiteral("%1|%2").arg(apple).arg(eaten));
+        })) << texts(AnalyticsWasteWidget).toStdString();
+    }
+    EXPECT_EQ(property(QStringLiteral("itemGrid count")), QStringLiteral("1")) << "one kind of object";
 }
 
 } // namespace
