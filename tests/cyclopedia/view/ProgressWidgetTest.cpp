@@ -3,8 +3,6 @@
 #include "game/player/TPlayerData.h"
 #include "input/gameactions/FeatureGameActions.h"
 
-#include <QMouseEvent>
-
 namespace {
 
 using dravo::cyclopedia::TProgressWidgetController;
@@ -192,33 +190,13 @@ TEST_F(ProgressWidgetTest, TheMainMenuResetsAndSwitchesTheBaseExperienceRows)
 // content; the lens help covers the whole content.
 TEST_F(ProgressWidgetTest, TheHeadersMenuButtonOpensTheMenuAndTheLensHelpCoversTheContent)
 {
-    QQuickItem *pWidget = m_Widget.widgetQuickItem();
-    ASSERT_NE(pWidget, nullptr);
-    pWidget->setParentItem(m_Window.rootItem());
-    pWidget->setSize(QSizeF(176, 250));
-    auto *pButton = pWidget->findChild<QQuickItem *>(QStringLiteral("sidebarWidgetContextMenuButton"));
-    ASSERT_NE(pButton, nullptr);
-    EXPECT_TRUE(pButton->isVisible());
-    const auto *pClose = pWidget->findChild<QQuickItem *>(QStringLiteral("sidebarWidgetCloseButton"));
-    ASSERT_NE(pClose, nullptr);
-    EXPECT_LE(pButton->x() + pButton->width(), pClose->x()) << "the close button stays free";
-
     EXPECT_TRUE(menuTexts().empty());
-    const QPointF centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2));
-    for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
-        QMouseEvent event(type, centre, centre, Qt::LeftButton,
-            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(m_Window.window(), &event);
-    }
+    clickHeaderMenuButton(m_Widget.widgetQuickItem());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(menuTexts().empty());
     EXPECT_EQ(menuTexts().front(), QStringLiteral("progress_reset"));
-
-    auto *pLens = pWidget->findChild<QQuickItem *>(QStringLiteral("progressLenshelp"));
-    ASSERT_NE(pLens, nullptr);
-    EXPECT_EQ(pLens->property("caption").toString(), QStringLiteral("progress_lenshelp_caption"));
-    EXPECT_EQ(pLens->property("content").toString(), QStringLiteral("progress_lenshelp"));
-    ASSERT_NE(pLens->parentItem(), nullptr);
-    EXPECT_EQ(pLens->size(), pLens->parentItem()->size());
-    EXPECT_GT(pLens->height(), 100.0);
+    EXPECT_EQ(lenshelpOver(m_Widget.widgetQuickItem(), "progressLenshelp"),
+        std::make_pair(QStringLiteral("progress_lenshelp_caption"), QStringLiteral("progress_lenshelp")));
 }
 
 TEST_F(ProgressWidgetTest, WithoutSessionTheValuesAreTheFallbacksAndMenusStayShut)
