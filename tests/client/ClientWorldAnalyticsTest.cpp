@@ -1,13 +1,16 @@
 // The real client's hunting analysers in the scripted village: the player
 // opens them through the analytics selector, kills a rat, and the widgets
 // count the blows dealt and taken, the experience and the loot as the world
-// sent them; the hunting session saved to a file holds what the widget shows.
+// sent them; the hunting session saved to a file holds what the widget shows;
+// food eaten counts as waste, and the loot tracker lists the rat under the
+// tracked gold.
 #include "ClientWorldMapWindowFixture.h"
 #include "WorldObjectTypes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -20,11 +23,14 @@ TWorldPosition analyticsInVillage(int x, int y)
 }
 
 // The widget kinds, as their items are named.
+const QString AnalyticsLootTrackerWidget = QStringLiteral("sidebarWidget14");
 const QString AnalyticsLootWidget = QStringLiteral("sidebarWidget16");
 const QString AnalyticsWasteWidget = QStringLiteral("sidebarWidget17");
 const QString AnalyticsImpactWidget = QStringLiteral("sidebarWidget18");
 const QString AnalyticsDamageInputWidget = QStringLiteral("sidebarWidget19");
 const QString AnalyticsHuntingWidget = QStringLiteral("sidebarWidget20");
+
+const TWorldPosition Rat = analyticsInVillage(52, 20);
 
 class ClientWorldAnalyticsTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
@@ -44,6 +50,32 @@ protected:
         return runDriverCommand(QStringLiteral("property ") + objectAndName);
     }
     QString texts(const QString &item) { return runDriverCommand(QStringLiteral("texts ") + item); }
+
+    // The player stands beside the rat, and fights quickly.
+    void placeBesideTheRat()
+    {
+        ASSERT_TRUE(m_world.creaturePosition(m_world.creatureNamed(QStringLiteral("Rat"))) == Rat);
+        const TWorldPosition beside = analyticsInVillage(51, 20);
+        m_world.placePlayer(beside);
+        m_playerX = beside.x;
+        m_playerY = beside.y;
+        m_world.setCombatInterval(50);
+        m_world.setRespawnDelay(0);
+    }
+
+    // Attacks the rat until it dies; answers the gold coins it left.
+    int killTheRat()
+    {
+        const quint32 ratID = m_world.creatureNamed(QStringLiteral("Rat"));
+        EXPECT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 right").arg(at(Rat.x, Rat.y))), "ok");
+        EXPECT_TRUE(waitUntil([&] { return !m_world.isAlive(ratID); })) << m_output.toStdString();
+        const auto &record = m_world.combatRecord();
+        EXPECT_GT(record.damageDealt, 0);
+        const auto gold = dravo::worldobjects::findObjectType(QStringLiteral("gold coin"))->id;
+        const int coins = record.looted.count(gold) != 0 ? record.looted.at(gold) : 0;
+        EXPECT_GT(coins, 0) << "a rat always leaves gold";
+        return coins;
+    }
 
     // A premium player (the hunting session analyser needs premium time) with
     // the selector's button, in the classic scheme, in a large window with a
@@ -94,14 +126,7 @@ protected:
 
 TEST_F(ClientWorldAnalyticsTest, KillingARatMovesTheAnalysersAndTheSavedSessionHoldsWhatTheWidgetShows)
 {
-    const TWorldPosition rat = analyticsInVillage(52, 20);
-    const quint32 ratID = m_world.creatureNamed(QStringLiteral("Rat"));
-    ASSERT_TRUE(m_world.creaturePosition(ratID) == rat);
-    m_world.placePlayer(analyticsInVillage(51, 20));
-    m_playerX = analyticsInVillage(51, 20).x;
-    m_playerY = analyticsInVillage(51, 20).y;
-    m_world.setCombatInterval(50);
-    m_world.setRespawnDelay(0);
+    placeBesideTheRat();
     enterWithTheSelectorButton();
     ASSERT_FALSE(HasFatalFailure());
 
@@ -112,13 +137,9 @@ TEST_F(ClientWorldAnalyticsTest, KillingARatMovesTheAnalysersAndTheSavedSessionH
     openThroughTheSelector(QStringLiteral("analyticsSelectorLootAnalyser"), AnalyticsLootWidget);
     ASSERT_FALSE(HasFatalFailure());
 
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 right").arg(at(rat.x, rat.y))), "ok");
-    ASSERT_TRUE(waitUntil([&] { return !m_world.isAlive(ratID); })) << m_output.toStdString();
+    const int coins = killTheRat();
+    ASSERT_FALSE(HasFatalFailure());
     const auto &record = m_world.combatRecord();
-    ASSERT_GT(record.damageDealt, 0);
-    const auto gold = dravo::worldobjects::findObjectType(QStringLiteral("gold coin"))->id;
-    const int coins = record.looted.count(gold) != 0 ? record.looted.at(gold) : 0;
-    ASSERT_GT(coins, 0) << "a rat always leaves gold";
 
     // The hunting session: the kill, the experience, the blows and the loot.
     // Its texts are the labels, then the values in the same order.
@@ -209,6 +230,38 @@ TEST_F(ClientWorldAnalyticsTest, FoodEatenFromTheBackpackIsCountedAsWaste)
         })) << texts(AnalyticsWasteWidget).toStdString();
     }
     EXPECT_EQ(property(QStringLiteral("itemGrid count")), QStringLiteral("1")) << "one kind of object";
+}
+
+// The character tracks gold: the rat's coins show under it, with the rat as
+// the monster that dropped them.
+TEST_F(ClientWorldAnalyticsTest, TheLootTrackerListsTheRatUnderTheTrackedGold)
+{
+    const QString directory =
+        QDir(baseDirectory()).filePath(QStringLiteral("characterdata/%1").arg(TScriptedWorld::PlayerID));
+    ASSERT_TRUE(QDir().mkpath(directory));
+    QFile file(QDir(directory).filePath(QStringLiteral("itemtracking.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const int gold = dravo::worldobjects::findObjectType(QStringLiteral("gold coin"))->id;
+    file.write(QJsonDocument(QJsonObject { { QStringLiteral("trackedItems"),
+                                 QJsonArray { QJsonObject { { QStringLiteral("objectType"), gold },
+                                     { QStringLiteral("recordStartTimestamp"), 1700000000 },
+                                     { QStringLiteral("dropCount"), 0 } } } } })
+                   .toJson());
+    file.close();
+    placeBesideTheRat();
+    enterWithTheSelectorButton();
+    ASSERT_FALSE(HasFatalFailure());
+    openThroughTheSelector(QStringLiteral("analyticsSelectorLootTracker"), AnalyticsLootTrackerWidget);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitUntil([&] {
+        return texts(AnalyticsLootTrackerWidget).contains(QStringLiteral("Drops: 0"));
+    })) << texts(AnalyticsLootTrackerWidget).toStdString();
+
+    const int coins = killTheRat();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitUntil([&] {
+        return texts(AnalyticsLootTrackerWidget).contains(QStringLiteral("Rat (%1x)").arg(coins));
+    })) << texts(AnalyticsLootTrackerWidget).toStdString();
 }
 
 } // namespace
