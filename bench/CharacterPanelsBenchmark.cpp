@@ -102,15 +102,24 @@ void BM_CurrentDataMessagesWithStatusBarAndSkillsWidget(benchmark::State &state)
     notices = 0;
     std::int64_t messages = 0;
     const std::uint64_t allocationsBefore = dravo::bench::allocationCount();
+    // The allocations of the first and the second half apart: a view that
+    // keeps what it allocates shows it as growth.
+    std::uint64_t allocationsAtHalf = allocationsBefore;
     for (auto _ : state) {
         receive();
-        ++messages;
+        if (++messages == static_cast<std::int64_t>(state.max_iterations / 2))
+            allocationsAtHalf = dravo::bench::allocationCount();
     }
     if (notices != messages)
         state.SkipWithError("a message did not end in exactly one playerDataChanged");
-    state.counters["allocations_per_message"] =
-        benchmark::Counter(static_cast<double>(dravo::bench::allocationCount() - allocationsBefore),
-            benchmark::Counter::kAvgIterations);
+    const std::uint64_t allocationsAfter = dravo::bench::allocationCount();
+    const double half = static_cast<double>(messages) / 2;
+    state.counters["allocations_per_message"] = benchmark::Counter(
+        static_cast<double>(allocationsAfter - allocationsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["first_half_allocations_per_message"] =
+        static_cast<double>(allocationsAtHalf - allocationsBefore) / half;
+    state.counters["second_half_allocations_per_message"] =
+        static_cast<double>(allocationsAfter - allocationsAtHalf) / half;
 }
 BENCHMARK(BM_CurrentDataMessagesWithStatusBarAndSkillsWidget)->Iterations(10000);
 

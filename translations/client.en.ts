@@ -4172,6 +4172,18 @@ Total: %3 gold</translation>
         <source>damageinput_show_sources_list</source>
         <translation>Show Damage Sources</translation>
     </message>
+    <message id="loottracker_configure_tooltip">
+        <source>loottracker_configure_tooltip</source>
+        <translation>Configure the Loot Tracker</translation>
+    </message>
+    <message id="loottracker_lenshelp_caption">
+        <source>loottracker_lenshelp_caption</source>
+        <translation>Loot Tracker</translation>
+    </message>
+    <message id="loottracker_lenshelp">
+        <source>loottracker_lenshelp</source>
+        <translation>The Loot Tracker lists the objects you track and the monsters that dropped them, newest first. Right-click or use the menu button to choose which objects to track.</translation>
+    </message>
     <message id="loottracker_caption">
         <source>loottracker_caption</source>
         <translation>Loot Tracker</translation>
@@ -4219,6 +4231,18 @@ Total: %3 gold</translation>
     <message id="progress_caption">
         <source>progress_caption</source>
         <translation>Progress Analyser</translation>
+    </message>
+    <message id="progress_options_tooltip">
+        <source>progress_options_tooltip</source>
+        <translation>Configure the Progress Analyser</translation>
+    </message>
+    <message id="progress_lenshelp_caption">
+        <source>progress_lenshelp_caption</source>
+        <translation>Progress Analyser</translation>
+    </message>
+    <message id="progress_lenshelp">
+        <source>progress_lenshelp</source>
+        <translation>The Progress Analyser shows the experience you gained, the experience per hour and how long the next level will take. With premium, a gauge compares your experience per hour with a target and a graph shows the last hour. Right-click or use the menu button for its options.</translation>
     </message>
     <message id="progress_reset">
         <source>progress_reset</source>
@@ -4291,6 +4315,14 @@ Total: %3 gold</translation>
     <message id="cyclopedia_hunting_analyser_premium_only">
         <source>cyclopedia_hunting_analyser_premium_only</source>
         <translation>The hunting session analyser is a premium feature.</translation>
+    </message>
+    <message id="partyhunt_lenshelp_caption">
+        <source>partyhunt_lenshelp_caption</source>
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="partyhunt_lenshelp">
+        <source>partyhunt_lenshelp</source>
+        <translation>The Party Hunt Analyser shows the loot, supplies, balance, damage and healing of each member of your party during the current party hunt. The leader can reset the session and choose how loot is valued.</translation>
     </message>
     <message id="partyhunt_caption">
         <source>partyhunt_caption</source>

@@ -228,7 +228,7 @@ TEST_F(ClientWorldCharacterPanelsTest, TheSkillsWidgetFollowsTheWorldAndTheSpell
 }
 
 // A spell cast in the world starts its cooldown in the cooldown bar, beside
-// the cooldowns of the spell groups.
+// the cooldowns of the spell groups; the next spell's joins it.
 TEST_F(ClientWorldCharacterPanelsTest, TheCooldownBarShowsTheCooldownOfASpellTheWorldStarts)
 {
     enterTheGameScreenInRun(true);
@@ -237,6 +237,10 @@ TEST_F(ClientWorldCharacterPanelsTest, TheCooldownBarShowsTheCooldownOfASpellThe
 
     m_world.startSpellCooldown(2, 2, 30000);
     EXPECT_TRUE(waitUntil([this] { return property(QStringLiteral("spellIcons count")) == "1"; }))
+        << property(QStringLiteral("spellIcons count")).toStdString();
+    // A second spell's cooldown joins the first.
+    m_world.startSpellCooldown(3, 1, 30000);
+    EXPECT_TRUE(waitUntil([this] { return property(QStringLiteral("spellIcons count")) == "2"; }))
         << property(QStringLiteral("spellIcons count")).toStdString();
 }
 

@@ -87,6 +87,8 @@ public:
         qint64 damageDealt = 0;
         qint64 damageReceived = 0;
         std::map<quint16, int> looted;
+        // Objects the player used up, by type.
+        std::map<quint16, int> wasted;
         qint64 experience = 0;
     };
     const TCombatRecord &combatRecord() const { return m_CombatRecord; }
@@ -328,6 +330,9 @@ private:
     void look(const TReference &reference, TWriter &writer);
     void lookAtCreature(quint32 creatureID, TWriter &writer);
     void use(const TReference &reference, quint8 containerID, TWriter &writer);
+    // Food is eaten when used: one piece is gone and the analysers hear of it.
+    static bool isUsedUpByUse(const TWorldObject &object);
+    void useUp(const TFoundObject &found, TWriter &writer);
     void openContainer(
         quint8 containerID, const TWorldObject &object, const QString &name, bool hasParent, TWriter &writer);
     void closeContainer(quint8 containerID, TWriter &writer);

@@ -141,6 +141,10 @@ void TScriptedWorld::use(const TReference &reference, quint8 containerID, TWrite
         enterMarket(writer);
         return;
     }
+    if (isUsedUpByUse(object)) {
+        useUp(*found, writer);
+        return;
+    }
     if (!object.isContainer()) {
         refuse(QStringLiteral("You cannot use this object."), writer);
         return;

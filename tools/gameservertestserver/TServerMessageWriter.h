@@ -599,12 +599,14 @@ public:
 
     // The hunting analysers' messages: experience gained without and with
     // bonuses, damage or healing by the player or damage taken from a
-    // source, an object the player looted, and a kill with its loot.
+    // source, an object the player looted or used up, and a kill with its
+    // loot.
     void xpChanged(qint64 baseExperience, qint64 actualExperience);
     enum EImpactKind : quint8 { ImpactHealing = 0, ImpactDamageDealt = 1, ImpactDamageReceived = 2 };
     void impactTracking(
         EImpactKind kind, quint32 amount, quint8 damageType, const QString &source = QString());
     void itemLooted(const TFieldThing &object, const QString &name);
+    void itemWasted(quint16 objectType);
     void killTracking(const TCreatureDescription &creature, const std::vector<TFieldThing> &loot);
 
     void outfitDialogLists(const TOutfitChoice &current, const std::vector<TOfferedOutfit> &outfits,

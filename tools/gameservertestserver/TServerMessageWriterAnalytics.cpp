@@ -1,6 +1,6 @@
 // The messages that feed the client's hunting analysers: experience gained,
-// damage and healing dealt or taken, looted objects and the kills with their
-// loot.
+// damage and healing dealt or taken, looted and used-up objects and the kills
+// with their loot.
 #include "gameservertestserver/TServerMessageWriter.h"
 
 namespace dravo::testserver {
@@ -10,6 +10,7 @@ namespace {
 enum EAnalyticsOpcode : quint8 {
     XpChanged = 175,
     ImpactTracking = 204,
+    ItemWasted = 206,
     ItemLooted = 207,
     KillTracking = 209,
 };
@@ -40,6 +41,12 @@ void TServerMessageWriter::itemLooted(const TFieldThing &object, const QString &
     u8(ItemLooted);
     thing(object);
     string16(name);
+}
+
+void TServerMessageWriter::itemWasted(quint16 objectType)
+{
+    u8(ItemWasted);
+    u16(objectType);
 }
 
 void TServerMessageWriter::killTracking(

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
 // The frame of every optional sidebar widget: a 15-pixel header with the
@@ -26,8 +27,12 @@ Rectangle {
     readonly property int initialHeight: Math.max(minContentHeight, initialContentHeight) + frameHeight
     property int currentHeight: minHeight
     default property alias content: contentArea.data
+    // A widget with options shows a menu button beside the close button.
+    property bool hasContextMenuButton: false
+    property string contextMenuButtonTooltip
 
     signal manuallyResizing
+    signal contextMenuButtonClicked
     signal positionInSidebarChanged
 
     function applyInitialContentHeight() {
@@ -145,6 +150,35 @@ Rectangle {
                     freeDrag = false
                     root.endFreeDrag(false)
                 }
+            }
+        }
+
+        Rectangle {
+            id: contextMenuButton
+
+            objectName: "sidebarWidgetContextMenuButton"
+            anchors.right: closeButton.left
+            anchors.rightMargin: 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: 13
+            height: 13
+            visible: root.hasContextMenuButton
+            color: contextMenuArea.pressed ? "#2a2e36" : "#4a5160"
+
+            Image {
+                anchors.centerIn: parent
+                source: contextMenuArea.pressed ? "/images/skin/classic/button-contextmenu-12x12-pressed.png"
+                                                : "/images/skin/classic/button-contextmenu-12x12-idle.png"
+            }
+            MouseArea {
+                id: contextMenuArea
+
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: root.contextMenuButtonClicked()
+                ToolTip.visible: containsMouse && root.contextMenuButtonTooltip !== ""
+                ToolTip.delay: 1000
+                ToolTip.text: root.contextMenuButtonTooltip
             }
         }
 

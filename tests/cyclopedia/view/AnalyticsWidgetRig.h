@@ -23,6 +23,7 @@
 #include "support/TMockGameSession.h"
 
 #include <QDir>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -101,6 +102,36 @@ protected:
         for (const dravo::gamewindow::TContextMenuEntryItem *pEntry : m_Menu.entryItems())
             texts.push_back(pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
         return texts;
+    }
+
+    // Shows a widget in the window and clicks the menu button in its header.
+    void clickHeaderMenuButton(QQuickItem *pWidget)
+    {
+        ASSERT_NE(pWidget, nullptr);
+        pWidget->setParentItem(m_Window.rootItem());
+        pWidget->setSize(QSizeF(176, 250));
+        auto *pButton = pWidget->findChild<QQuickItem *>(QStringLiteral("sidebarWidgetContextMenuButton"));
+        ASSERT_NE(pButton, nullptr);
+        ASSERT_TRUE(pButton->isVisible());
+        const auto *pClose = pWidget->findChild<QQuickItem *>(QStringLiteral("sidebarWidgetCloseButton"));
+        ASSERT_NE(pClose, nullptr);
+        EXPECT_LE(pButton->x() + pButton->width(), pClose->x()) << "the close button stays free";
+        const QPointF centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2));
+        for (const QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            QMouseEvent event(type, centre, centre, Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(m_Window.window(), &event);
+        }
+    }
+
+    // The lens help's caption and text, when it covers the widget's content.
+    static std::pair<QString, QString> lenshelpOver(QQuickItem *pWidget, const char *objectName)
+    {
+        auto *pLens = pWidget->findChild<QQuickItem *>(QLatin1String(objectName));
+        if (pLens == nullptr || pLens->parentItem() == nullptr ||
+            pLens->size() != pLens->parentItem()->size() || pLens->height() < 100)
+            return {};
+        return { pLens->property("caption").toString(), pLens->property("content").toString() };
     }
 
     dravo::gamewindow::TContextMenuEntryItem *menuEntry(const QString &text) const

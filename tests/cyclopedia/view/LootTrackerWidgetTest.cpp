@@ -137,6 +137,21 @@ TEST_F(LootTrackerWidgetTest, TheThresholdDialogTakesOnlyCounts)
     EXPECT_EQ(m_Widget.autoTrackValueDialog().enteredText(), QStringLiteral("0"));
 }
 
+// The header's menu button asks for the threshold as the stored value; the
+// lens help covers the content.
+TEST_F(LootTrackerWidgetTest, TheHeadersMenuButtonAsksForTheThreshold)
+{
+    m_Widget.initializeWidget(m_pSession);
+    m_Widget.requestConfigurationMenu();
+    emit m_Widget.autoTrackValueDialog().textEntered(QStringLiteral("1500"));
+    clickHeaderMenuButton(m_Widget.widgetQuickItem());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(m_Widget.autoTrackValueDialog().enteredText(), QStringLiteral("1500"));
+    EXPECT_EQ(lenshelpOver(m_Widget.widgetQuickItem(), "lootTrackerLenshelp"),
+        std::make_pair(
+            QStringLiteral("loottracker_lenshelp_caption"), QStringLiteral("loottracker_lenshelp")));
+}
+
 TEST_F(LootTrackerWidgetTest, TheMenuRemovesOneItemOrAllWithTheirDrops)
 {
     track({ Rope, Sword, Potion });

@@ -141,6 +141,14 @@ TEST_F(PartyHuntWidgetTest, TheMenuOffersWhatThePlayersPlaceInThePartyAllows)
     m_Widget.requestConfigurationContextMenu();
     emit menuEntry("partyhunt_set_loot_type_market")->triggered();
     EXPECT_EQ(m_Requests.back().second, 0);
+
+    // The header's menu button opens the same menu; the lens help covers the content.
+    m_Menu.clearEntries();
+    clickHeaderMenuButton(m_Widget.widgetQuickItem());
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NE(menuEntry("partyhunt_rest_for_group"), nullptr);
+    EXPECT_EQ(lenshelpOver(m_Widget.widgetQuickItem(), "partyHuntLenshelp"),
+        std::make_pair(QStringLiteral("partyhunt_lenshelp_caption"), QStringLiteral("partyhunt_lenshelp")));
 }
 
 TEST_F(PartyHuntWidgetTest, TheLocalResetClearsTheWidgetWithoutAskingTheServer)

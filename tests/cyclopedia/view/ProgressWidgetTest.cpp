@@ -186,6 +186,19 @@ TEST_F(ProgressWidgetTest, TheMainMenuResetsAndSwitchesTheBaseExperienceRows)
     EXPECT_EQ(m_Widget.accumulatedXpString(), QStringLiteral("0"));
 }
 
+// The header's menu button opens the same menu as a right click on the
+// content; the lens help covers the whole content.
+TEST_F(ProgressWidgetTest, TheHeadersMenuButtonOpensTheMenuAndTheLensHelpCoversTheContent)
+{
+    EXPECT_TRUE(menuTexts().empty());
+    clickHeaderMenuButton(m_Widget.widgetQuickItem());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(menuTexts().empty());
+    EXPECT_EQ(menuTexts().front(), QStringLiteral("progress_reset"));
+    EXPECT_EQ(lenshelpOver(m_Widget.widgetQuickItem(), "progressLenshelp"),
+        std::make_pair(QStringLiteral("progress_lenshelp_caption"), QStringLiteral("progress_lenshelp")));
+}
+
 TEST_F(ProgressWidgetTest, WithoutSessionTheValuesAreTheFallbacksAndMenusStayShut)
 {
     gain(500);

@@ -1,12 +1,17 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The damage the character takes. Source names come from the server and are
 // shown as plain text.
 DravoSidebarWidget {
     id: root
+
+    hasContextMenuButton: true
+    contextMenuButtonTooltip: qsTrId("damageinput_options_tooltip")
+    onContextMenuButtonClicked: if (widgetController) widgetController.onShowContextMenu()
 
     readonly property QtObject c: widgetController
 
@@ -148,5 +153,12 @@ DravoSidebarWidget {
                 }
             }
         }
+    }
+
+    Lenshelp {
+        objectName: "damageInputLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("damageinput_caption")
+        content: qsTrId("damageinput_lenshelp")
     }
 }

@@ -1,11 +1,16 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The hunting session at a glance. Monster and item names come from the
 // server and are shown as plain text.
 DravoSidebarWidget {
     id: root
+
+    hasContextMenuButton: true
+    contextMenuButtonTooltip: qsTrId("huntinganalyser_options_tooltip")
+    onContextMenuButtonClicked: if (widgetController) widgetController.requestConfigurationContextMenu()
 
     readonly property QtObject c: widgetController
 
@@ -114,5 +119,12 @@ DravoSidebarWidget {
                 delegate: Text { text: modelData; textFormat: Text.PlainText; color: "#ffffff"; font.pixelSize: 10 }
             }
         }
+    }
+
+    Lenshelp {
+        objectName: "huntingSessionLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("huntinganalyser_lenshelp_caption")
+        content: qsTrId("huntinganalyser_lenshelp")
     }
 }

@@ -1,10 +1,15 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The damage and healing the character deals out.
 DravoSidebarWidget {
     id: root
+
+    hasContextMenuButton: true
+    contextMenuButtonTooltip: qsTrId("impact_options_tooltip")
+    onContextMenuButtonClicked: if (widgetController) widgetController.onShowContextMenu()
 
     title: qsTrId("impact_caption")
     iconSource: "/images/skin/classic/icon-impactanalyser-widget.png"
@@ -75,5 +80,12 @@ DravoSidebarWidget {
                 caption: qsTrId("healing")
             }
         }
+    }
+
+    Lenshelp {
+        objectName: "impactLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("impact_caption")
+        content: qsTrId("impact_lenshelp")
     }
 }

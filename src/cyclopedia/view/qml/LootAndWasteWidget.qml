@@ -1,11 +1,16 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The loot or the waste analyser; every text id starts with the controller's prefix.
 DravoSidebarWidget {
     id: root
+
+    hasContextMenuButton: true
+    contextMenuButtonTooltip: qsTrId(prefix + "options_tooltip")
+    onContextMenuButtonClicked: if (widgetController) widgetController.requestConfigurationContextMenu()
 
     readonly property string prefix: widgetController ? widgetController.translationPrefix : "loot_"
 
@@ -93,9 +98,13 @@ DravoSidebarWidget {
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.margins: 1
+                        width: parent.width - 2
+                        horizontalAlignment: Text.AlignRight
                         color: "#ffffff"
                         font.pixelSize: 9
-                        text: model.itemCountString.split("\u009c")[2]
+                        // The count's first form that fits the slot.
+                        elide: Text.ElideRight
+                        text: model.itemCountString
                     }
                     MouseArea {
                         id: hover
@@ -155,5 +164,12 @@ DravoSidebarWidget {
                 onRightClicked: root.widgetController.requestGraphContextMenu()
             }
         }
+    }
+
+    Lenshelp {
+        objectName: "lootAndWasteLenshelp"
+        anchors.fill: parent
+        caption: qsTrId(root.prefix + "lenshelp_caption")
+        content: qsTrId(root.prefix + "lenshelp")
     }
 }

@@ -9,6 +9,10 @@ import "qrc:/qmlcomponents"
 DravoSidebarWidget {
     id: root
 
+    hasContextMenuButton: true
+    contextMenuButtonTooltip: qsTrId("loottracker_configure_tooltip")
+    onContextMenuButtonClicked: if (widgetController) widgetController.requestConfigurationMenu()
+
     // How often the frame flashed; a drop of a tracked item flashes it.
     property int flashCount: 0
 
@@ -163,5 +167,12 @@ DravoSidebarWidget {
                 onClicked: if (root.widgetController) root.widgetController.requestOpenItemInfoDialog()
             }
         }
+    }
+
+    Lenshelp {
+        objectName: "lootTrackerLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("loottracker_lenshelp_caption")
+        content: qsTrId("loottracker_lenshelp")
     }
 }

@@ -10,6 +10,10 @@ import "qrc:/qmlcomponents"
 DravoSidebarWidget {
     id: root
 
+    hasContextMenuButton: true
+    contextMenuButtonTooltip: qsTrId("huntinganalyser_options_tooltip")
+    onContextMenuButtonClicked: if (widgetController) widgetController.requestConfigurationContextMenu()
+
     function variants(value) {
         return TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(value, false)
                 .split("\u009c")[0]
@@ -139,5 +143,12 @@ DravoSidebarWidget {
                 }
             }
         }
+    }
+
+    Lenshelp {
+        objectName: "partyHuntLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("partyhunt_lenshelp_caption")
+        content: qsTrId("partyhunt_lenshelp")
     }
 }

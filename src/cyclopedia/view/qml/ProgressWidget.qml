@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The experience analyser: gains, rates, the way to the next level and, with
@@ -39,6 +40,9 @@ DravoSidebarWidget {
     minContentHeight: 63
     initialContentHeight: 199
     maxContentHeight: baseRows ? 235 : 199
+    hasContextMenuButton: true
+    contextMenuButtonTooltip: qsTrId("progress_options_tooltip")
+    onContextMenuButtonClicked: if (widgetController) widgetController.onShowContextMenu()
 
     component ProgressRow: RowLayout {
         property string label
@@ -132,5 +136,12 @@ DravoSidebarWidget {
                 onRightClicked: root.widgetController.onShowXPGraphContextMenu()
             }
         }
+    }
+
+    Lenshelp {
+        objectName: "progressLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("progress_lenshelp_caption")
+        content: qsTrId("progress_lenshelp")
     }
 }
