@@ -223,7 +223,7 @@ TEST_F(ClientWorldServerDialogsTest, BlessingsPremiumAndInspectionsShowTheWorlds
     ASSERT_TRUE(waitForShown(QStringLiteral("cyclopediaDialog"))) << worldsView();
     click(QStringLiteral("cyclopediaTab_1"));
     ASSERT_TRUE(waitForShown(QStringLiteral("itemInfoDialog")));
-    EXPECT_EQ(property(QStringLiteral("itemInfoCaption text")), QStringLiteral("iteminfo_no_item_selected"));
+    EXPECT_EQ(property(QStringLiteral("itemInfoCaption text")), QStringLiteral("No item selected"));
     EXPECT_EQ(property(QStringLiteral("itemInfoTrackingBox visible")), QStringLiteral("false"));
     EXPECT_EQ(received(ServerDialogsInspectObjectOpcode).size(), inspections);
     click(QStringLiteral("cyclopediaClose"));
