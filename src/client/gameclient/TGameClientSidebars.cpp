@@ -33,6 +33,7 @@
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/clock/IClockService.h"
+#include "store/view/TStoreButtonController.h"
 #include "trade/view/TNPCTradeWidgetCollection.h"
 
 #include <QQuickItem>
@@ -138,6 +139,7 @@ void TGameClient::createSidebarPanels()
         TButtonBarController::CYCLOPEDIA_DIALOG, std::make_unique<cyclopedia::TCyclopediaButtonController>());
     pButtonBar->setHighlightButton(
         TButtonBarController::BOSSCODEX_DIALOG, std::make_unique<bossbestiary::TBosscodexButtonController>());
+    pButtonBar->setStoreButton(std::make_unique<store::TStoreButtonController>());
     m_pButtonBar = &panels.addPanel(TSidebarPanelsManager::Buttons, std::move(pButtonBar),
         { TButtonBarController::QmlFile, "buttonBarPanel" });
     auto &premium = panels.addPanel(std::nullopt, std::make_unique<game::TPremiumPanelController>(),

@@ -6,7 +6,6 @@
 #include "game/IGameSession.h"
 #include "game/premium/TPremiumTimeStorage.h"
 #include "gamewindow/buttonbar/TButtonBarHighlightButton.h"
-#include "gamewindow/buttonbar/TStoreButtonController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/gameactions/FeatureGameActions.h"
@@ -108,7 +107,6 @@ std::shared_ptr<input::IGameAction> dialogAction(int button)
 TButtonBarController::TButtonBarController(std::shared_ptr<config::TClientOptions> pClientOptions,
     QQuickItem *pDialogPlaceholder, QQmlEngine *pEngine)
     : m_pClientOptions(std::move(pClientOptions))
-    , m_pStoreButtonController(std::make_unique<TStoreButtonController>())
     , m_pLogoutConfirmation(std::make_unique<TMessageDialogController>(pEngine, pDialogPlaceholder))
     , m_pButtonModel(std::make_unique<TButtonBarModel>())
 {
@@ -120,8 +118,6 @@ TButtonBarController::TButtonBarController(std::shared_ptr<config::TClientOption
     connect(m_pLogoutConfirmation.get(), &TMessageDialogController::buttonClicked, this,
         &TButtonBarController::onLogoutRequestConfirmedOrCanceled);
     m_pLogoutConfirmation->setCloseOnButtonClick(true);
-    connect(m_pStoreButtonController.get(), &TStoreButtonController::publishGameAction, this,
-        &TButtonBarController::publishGameAction);
 }
 
 TButtonBarController::~TButtonBarController()
@@ -161,9 +157,17 @@ QObject *TButtonBarController::bosscodexButtonController() const
     return highlightButton(BOSSCODEX_DIALOG);
 }
 
+void TButtonBarController::setStoreButton(std::unique_ptr<TButtonBarHighlightButton> pStoreButton)
+{
+    connect(pStoreButton.get(), &TButtonBarHighlightButton::publishGameAction, this,
+        &TButtonBarController::publishGameAction);
+    pStoreButton->connectToGameSession(m_pGameSession);
+    m_pStoreButton = std::move(pStoreButton);
+}
+
 QObject *TButtonBarController::storeButtonController() const
 {
-    return m_pStoreButtonController.get();
+    return m_pStoreButton.get();
 }
 
 QObject *TButtonBarController::buttonsModel() const
@@ -330,7 +334,8 @@ void TButtonBarController::connectToGameSession(std::shared_ptr<game::IGameSessi
     m_pSidebarOptions.reset();
     for (const auto &entry : m_HighlightButtons)
         entry.second->connectToGameSession(pGameSession);
-    m_pStoreButtonController->connectToGameSession(pGameSession);
+    if (m_pStoreButton)
+        m_pStoreButton->connectToGameSession(pGameSession);
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession)
         return;

@@ -29,7 +29,6 @@ namespace dravo::gamewindow {
 class TButtonBarHighlightButton;
 class TButtonBarModel;
 class TMessageDialogController;
-class TStoreButtonController;
 
 // The button bar panel: the player's configurable buttons, each toggling a
 // sidebar widget (checked while it is open) or opening a dialog, the drop-down
@@ -97,6 +96,8 @@ public:
     // social, cyclopedia and bosscodex buttons); set before the panel's item
     // is made, which reads them once.
     void setHighlightButton(EButtons button, std::unique_ptr<TButtonBarHighlightButton> pHighlightButton);
+    // The store's button beside the configurable ones; set like the highlight buttons.
+    void setStoreButton(std::unique_ptr<TButtonBarHighlightButton> pStoreButton);
     // Null for a button without news of its own.
     TButtonBarHighlightButton *highlightButton(int button) const;
     QObject *socialButtonController() const;
@@ -135,7 +136,7 @@ private:
     void storeControlButtonsVisible();
 
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
-    std::unique_ptr<TStoreButtonController> m_pStoreButtonController;
+    std::unique_ptr<TButtonBarHighlightButton> m_pStoreButton;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;

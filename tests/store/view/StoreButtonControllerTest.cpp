@@ -2,10 +2,10 @@
 // blinks for ten minutes when pointed or told of new or discounted offers,
 // and stops when the store opens.
 #include "gamewindow/buttonbar/TButtonBarController.h"
-#include "gamewindow/buttonbar/TStoreButtonController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 #include "store/storage/TStoreStorage.h"
+#include "store/view/TStoreButtonController.h"
 #include "support/TMockGameSession.h"
 
 #include <QSignalSpy>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using dravo::gamewindow::TStoreButtonController;
+using dravo::store::TStoreButtonController;
 using dravo::store::TStoreOpenParameters;
 using dravo::store::TStoreProtocolMessageHandler;
 
@@ -145,6 +145,7 @@ TEST_F(StoreButtonControllerTest, TheHighlightsEndAlwaysEndsItAndForgetsTheDeepl
 TEST(StoreButtonInTheBarTest, TheBarPassesTheStoreButtonsClickAndSessionsOn)
 {
     dravo::gamewindow::TButtonBarController bar(nullptr, nullptr, nullptr);
+    bar.setStoreButton(std::make_unique<TStoreButtonController>());
     auto *pButton = qobject_cast<TStoreButtonController *>(bar.storeButtonController());
     ASSERT_NE(pButton, nullptr);
     std::vector<int> published;

@@ -1,10 +1,10 @@
-#include "gamewindow/buttonbar/TStoreButtonController.h"
+#include "store/view/TStoreButtonController.h"
 
 #include "game/IGameSession.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 
-namespace dravo::gamewindow {
+namespace dravo::store {
 
 TStoreButtonController::TStoreButtonController()
 {
@@ -19,7 +19,7 @@ void TStoreButtonController::onOpenStoreButtonClicked()
     emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(m_StoreDeeplink));
 }
 
-void TStoreButtonController::connectToGameSession(std::shared_ptr<dravo::game::IGameSession> pGameSession)
+void TStoreButtonController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
@@ -28,7 +28,7 @@ void TStoreButtonController::connectToGameSession(std::shared_ptr<dravo::game::I
     const auto pHandler = m_pGameSession->getStoreProtocolMessageHandler();
     if (!pHandler)
         return;
-    using Handler = store::TStoreProtocolMessageHandler;
+    using Handler = TStoreProtocolMessageHandler;
     m_SessionConnections.add(connect(pHandler.get(), &Handler::storeButtonDeeplinkChanged, this,
         &TStoreButtonController::onStoreDeeplinkChanged));
     m_SessionConnections.add(connect(pHandler.get(), &Handler::requestOpenStoreDialog, this,
@@ -37,7 +37,7 @@ void TStoreButtonController::connectToGameSession(std::shared_ptr<dravo::game::I
         &TStoreButtonController::onStoreButtonIndicatorsChanged));
 }
 
-void TStoreButtonController::onStoreDeeplinkChanged(dravo::store::TStoreOpenParameters StoreDeeplink)
+void TStoreButtonController::onStoreDeeplinkChanged(TStoreOpenParameters StoreDeeplink)
 {
     m_StoreDeeplink = std::move(StoreDeeplink);
     if (m_StoreDeeplink.openAction != 0) {
@@ -46,7 +46,7 @@ void TStoreButtonController::onStoreDeeplinkChanged(dravo::store::TStoreOpenPara
     }
     // An empty deeplink never sticks and ends a highlight it started.
     m_HighlightTimer.stop(false);
-    m_StoreDeeplink = store::TStoreOpenParameters();
+    m_StoreDeeplink = TStoreOpenParameters();
 }
 
 void TStoreButtonController::onStoreButtonIndicatorsChanged(bool SaleFlag, bool NewFlag)
@@ -68,7 +68,7 @@ void TStoreButtonController::onStoreButtonIndicatorsChanged(bool SaleFlag, bool 
 void TStoreButtonController::onHighlightStoreButtonEnds(bool Protected)
 {
     m_HighlightTimer.stop(Protected);
-    m_StoreDeeplink = store::TStoreOpenParameters();
+    m_StoreDeeplink = TStoreOpenParameters();
 }
 
 void TStoreButtonController::onRequestOpenStoreDialog()
@@ -76,4 +76,4 @@ void TStoreButtonController::onRequestOpenStoreDialog()
     onHighlightStoreButtonEnds(true);
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::store

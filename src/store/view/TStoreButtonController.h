@@ -1,27 +1,20 @@
 #pragma once
 
-#include "input/gameactions/IGameAction.h"
+#include "gamewindow/buttonbar/TButtonBarHighlightButton.h"
 #include "input/gameactions/TStoreOpenParameters.h"
 #include "shared/highlighttimer/THighlightTimer.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
-#include <QObject>
-
 #include <memory>
 
-namespace dravo::game {
-class IGameSession;
-}
-
-namespace dravo::gamewindow {
+namespace dravo::store {
 
 // The button bar's store button: opens the store where the server last
 // pointed it, and blinks for ten minutes when the server points somewhere or
 // announces new or discounted offers. The marks stay until the server clears
 // them.
-class TStoreButtonController : public QObject {
+class TStoreButtonController : public gamewindow::TButtonBarHighlightButton {
     Q_OBJECT
-    Q_PROPERTY(bool highlighted READ highlighted NOTIFY changed)
     Q_PROPERTY(bool newFlag READ newFlag NOTIFY changed)
     Q_PROPERTY(bool saleFlag READ saleFlag NOTIFY changed)
 
@@ -30,19 +23,16 @@ public:
 
     TStoreButtonController();
 
-    bool highlighted() const { return m_HighlightTimer.isHighlighted(); }
+    bool highlighted() const override { return m_HighlightTimer.isHighlighted(); }
+    void onClicked() override { onOpenStoreButtonClicked(); }
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
     bool newFlag() const { return m_NewFlag; }
     bool saleFlag() const { return m_SaleFlag; }
-    const store::TStoreOpenParameters &storeDeeplink() const { return m_StoreDeeplink; }
-
-signals:
-    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
-    void changed();
+    const TStoreOpenParameters &storeDeeplink() const { return m_StoreDeeplink; }
 
 public slots:
     void onOpenStoreButtonClicked();
-    void connectToGameSession(std::shared_ptr<dravo::game::IGameSession> pGameSession);
-    void onStoreDeeplinkChanged(dravo::store::TStoreOpenParameters StoreDeeplink);
+    void onStoreDeeplinkChanged(TStoreOpenParameters StoreDeeplink);
     void onStoreButtonIndicatorsChanged(bool SaleFlag, bool NewFlag);
     void onHighlightStoreButtonEnds(bool Protected);
     void onRequestOpenStoreDialog();
@@ -50,11 +40,11 @@ public slots:
 private:
     // The indicators protect their highlight from an empty deeplink.
     ::shared::THighlightTimer m_HighlightTimer { HighlightMilliseconds };
-    store::TStoreOpenParameters m_StoreDeeplink;
+    TStoreOpenParameters m_StoreDeeplink;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_SessionConnections;
     bool m_NewFlag = false;
     bool m_SaleFlag = false;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::store
