@@ -47,7 +47,7 @@ TEST_F(QmlTypeRegistrationTest, EveryCreatableTypeInstantiates)
 {
     const char *creatable[] = { "TPlayerInventoryAndStatus", "PreyRenderInfo", "SkillsWidgetEntryData",
         "THistoryEntry", "TOffer", "TOfferVisualisation", "AppearanceInstanceRenderer",
-        "SingleObjecAppearanceInstanceRenderer", "RenderDriver", "QmlSortFilterProxyModel",
+        "SingleObjecAppearanceInstanceRenderer", "RenderDriver", "Outfit", "QmlSortFilterProxyModel",
         "QmlDynamicAbstractListModel", "Minimap", "DynamicallyLoadedImage", "Lenshelp",
         "DravoTargetSelection", "ManualTooltipArea", "TooltipArea", "Tooltip", "DravoTutorialMarker",
         "NumericalEffectOverlay", "SpeechBubbleOvelay", "WorldMap", "MinimapRenderer",

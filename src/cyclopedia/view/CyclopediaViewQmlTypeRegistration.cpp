@@ -1,6 +1,7 @@
 #include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
 
 #include "cyclopedia/view/bestiary/TMonsterDialogController.h"
+#include "cyclopedia/view/characterinfo/TOutfitsMountsSummonSkinsModel.h"
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
 #include "gamewindow/qmltypes/ControllerTypeRegistration.h"
 
@@ -18,6 +19,9 @@ void registerCyclopediaViewQmlTypes()
     qRegisterMetaType<TCyclopediaDialogContext>("dravo::cyclopedia::TCyclopediaDialogContext");
     gamewindow::registerControllerType<TCyclopediaDialogController>("CyclopediaDialogController");
     gamewindow::registerControllerType<TMonsterDialogController>("MonsterDialogController");
+    gamewindow::registerControllerType<TOutfitsMountsSummonSkinsModel>("OutfitsMountsSummonSkinsModel");
+    gamewindow::registerControllerType<TOutfitMountSummonSkinsListDataModelSortFilterProxy>(
+        "OutfitMountSummonSkinsListDataModelSortFilterProxy");
 }
 
 } // namespace dravo::cyclopedia

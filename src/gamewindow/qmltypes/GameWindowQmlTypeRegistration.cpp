@@ -3,8 +3,6 @@
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/gamewindow/TGameWindowController.h"
-#include "gamewindow/outfits/TOutfitQmlModel.h"
-#include "gamewindow/outfits/TOutfitsMountsSummonSkinsModel.h"
 #include "gamewindow/qmltypes/ControllerTypeRegistration.h"
 
 // Q_INIT_RESOURCE has to be used outside of any namespace.
@@ -21,11 +19,6 @@ void registerGameWindowQmlTypes()
     registerControllerType<TGameWindowController>("GameWindowController");
     registerControllerType<TMessageDialogController>("MessageDialogController");
     registerControllerType<TMessageDialogButton>("MessageDialogButton");
-    registerControllerType<TOutfitsMountsSummonSkinsModel>("OutfitsMountsSummonSkinsModel");
-    registerControllerType<TOutfitMountSummonSkinsListDataModelSortFilterProxy>(
-        "OutfitMountSummonSkinsListDataModelSortFilterProxy");
-    qmlRegisterType<TOutfitQmlModel>(qmlcomponents::QmlModuleUri, qmlcomponents::QmlModuleMajorVersion,
-        qmlcomponents::QmlModuleMinorVersion, "Outfit");
 }
 
 } // namespace dravo::gamewindow

@@ -18,6 +18,7 @@
 #include "qmlcomponents/valuetypes/TAppearanceInstanceInfoQmlType.h"
 #include "qmlcomponents/valuetypes/TOutfitColorQmlType.h"
 #include "qmlcomponents/valuetypes/TOutfitPresetQmlType.h"
+#include "qmlcomponents/valuetypes/TOutfitQmlModel.h"
 #include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
 #include "qmlcomponents/valuetypes/TWorldMapCoordinateQmlType.h"
 #include "qmlcomponents/valuetypes/TWorldMapCuboidQmlType.h"
@@ -132,6 +133,7 @@ void registerValueTypes()
     registerCreatable<TWorldMapCameraViewportQmlType>("WorldMapCameraViewport");
     registerCreatable<TOutfitColorQmlType>("OutfitColor");
     registerCreatable<TOutfitPresetQmlType>("OutfitPreset");
+    registerCreatable<TOutfitQmlModel>("Outfit");
     registerUncreatable<TAppearanceInstanceInfoQmlType>(
         "AppearanceInstance", QStringLiteral("can not instantiate AppearanceInstance in qml"));
     registerUncreatable<TWorldMapCameraQmlType>(

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <variant>
 
-namespace dravo::gamewindow {
+namespace dravo::cyclopedia {
 
 // One row: an outfit, a mount or a summon skin; mounts and summon skins share
 // a record, so the alternative's index tells them apart.
@@ -115,4 +115,4 @@ private:
     cyclopedia::TOutfitColours m_MountColours;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::cyclopedia

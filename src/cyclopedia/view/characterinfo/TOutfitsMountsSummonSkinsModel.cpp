@@ -1,8 +1,8 @@
-#include "gamewindow/outfits/TOutfitsMountsSummonSkinsModel.h"
+#include "cyclopedia/view/characterinfo/TOutfitsMountsSummonSkinsModel.h"
 
 #include "qmlcomponents/valuetypes/TOutfitColorQmlType.h"
 
-namespace dravo::gamewindow {
+namespace dravo::cyclopedia {
 namespace {
 
 // What every kind of row has; only outfits have add-ons.
@@ -167,4 +167,4 @@ QColor TOutfitMountSummonSkinsListDataModelSortFilterProxy::colorOf(
     }
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::cyclopedia

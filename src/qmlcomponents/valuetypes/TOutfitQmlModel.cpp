@@ -1,6 +1,6 @@
-#include "gamewindow/outfits/TOutfitQmlModel.h"
+#include "qmlcomponents/valuetypes/TOutfitQmlModel.h"
 
-namespace dravo::gamewindow {
+namespace dravo::qmlcomponents {
 
 TOutfitQmlModel::TOutfitQmlModel(QObject *pParent)
     : QObject(pParent)
@@ -15,7 +15,7 @@ void TOutfitQmlModel::setOutfitID(unsigned int outfitID)
     emit outfitChanged();
 }
 
-void TOutfitQmlModel::setColors(qmlcomponents::TOutfitColorQmlType *pColors)
+void TOutfitQmlModel::setColors(TOutfitColorQmlType *pColors)
 {
     if (pColors == nullptr || pColors == &m_Colors || m_Colors.hasEqualIndices(*pColors))
         return;
@@ -47,4 +47,4 @@ void TOutfitQmlModel::setFlag(bool &flag, bool value)
     emit outfitChanged();
 }
 
-} // namespace dravo::gamewindow
+} // namespace dravo::qmlcomponents

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-namespace dravo::gamewindow {
+namespace dravo::qmlcomponents {
 
 // An editable outfit that QML creates as "Outfit": its id, its four colours
 // and its flags. The colour value is part of the outfit and lives as long as it.
@@ -22,9 +22,9 @@ public:
 
     unsigned int outfitID() const { return m_OutfitID; }
     void setOutfitID(unsigned int outfitID);
-    qmlcomponents::TOutfitColorQmlType *colors() { return &m_Colors; }
+    TOutfitColorQmlType *colors() { return &m_Colors; }
     // Takes the four indices of another colour value; the value itself stays its owner's.
-    void setColors(qmlcomponents::TOutfitColorQmlType *pColors);
+    void setColors(TOutfitColorQmlType *pColors);
     bool firstAddOn() const { return m_FirstAddOn; }
     void setFirstAddOn(bool firstAddOn);
     bool secondAddOn() const { return m_SecondAddOn; }
@@ -39,10 +39,10 @@ private:
     void setFlag(bool &flag, bool value);
 
     std::uint32_t m_OutfitID = 0;
-    qmlcomponents::TOutfitColorQmlType m_Colors;
+    TOutfitColorQmlType m_Colors;
     bool m_FirstAddOn = false;
     bool m_SecondAddOn = false;
     bool m_IsObjectOutfit = false;
 };
 
-} // namespace dravo::gamewindow
+} // namespace dravo::qmlcomponents

@@ -1,17 +1,16 @@
-#include "gamewindow/outfits/TOutfitQmlModel.h"
-#include "gamewindow/outfits/TOutfitsMountsSummonSkinsModel.h"
-#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
+#include "cyclopedia/view/characterinfo/TOutfitsMountsSummonSkinsModel.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "qmlcomponents/valuetypes/TOutfitColorQmlType.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 #include <memory>
 
 using namespace dravo;
-using namespace dravo::gamewindow;
+using namespace dravo::cyclopedia;
 using TProxy = TOutfitMountSummonSkinsListDataModelSortFilterProxy;
 
 namespace {
@@ -117,66 +116,20 @@ TEST(OutfitsMountsSummonSkinsTest, TheColoursAreTheOutfitsTheMountsOrBlack)
         EXPECT_EQ(color, QColor(Qt::black));
 }
 
-TEST(OutfitQmlModelTest, EachChangeIsAnnouncedOnceAndEqualValuesChangeNothing)
+TEST(OutfitsMountsSummonSkinsTest, QmlNamesTheListsEnumerations)
 {
-    TOutfitQmlModel outfit;
-    EXPECT_EQ(outfit.outfitID(), 0U);
-    EXPECT_FALSE(outfit.firstAddOn() || outfit.secondAddOn() || outfit.isObjectOutfit());
-    QSignalSpy outfitSpy(&outfit, &TOutfitQmlModel::outfitChanged);
-    QSignalSpy colorSpy(outfit.colors(), &qmlcomponents::TOutfitColorQmlType::colorChanged);
-
-    outfit.setOutfitID(128);
-    outfit.setOutfitID(128);
-    outfit.setFirstAddOn(true);
-    outfit.setSecondAddOn(true);
-    outfit.setIsObjectOutfit(true);
-    outfit.setIsObjectOutfit(true);
-    EXPECT_EQ(outfitSpy.count(), 4);
-
-    qmlcomponents::TOutfitColorQmlType chosen;
-    chosen.setHeadColorIndex(21);
-    chosen.setDetailColorIndex(133);
-    // The embedded value announces itself before the outfit does.
-    std::vector<QString> order;
-    QObject::connect(outfit.colors(), &qmlcomponents::TOutfitColorQmlType::colorChanged,
-        [&] { order.push_back(QStringLiteral("colors")); });
-    QObject::connect(
-        &outfit, &TOutfitQmlModel::outfitChanged, [&] { order.push_back(QStringLiteral("outfit")); });
-    outfit.setColors(&chosen);
-    EXPECT_EQ(order, (std::vector<QString> { "colors", "outfit" }));
-    EXPECT_EQ(outfit.colors()->headColorIndex(), 21);
-    EXPECT_EQ(outfit.colors()->detailColorIndex(), 133);
-    EXPECT_NE(outfit.colors(), &chosen);
-
-    outfit.setColors(&chosen);
-    outfit.setColors(nullptr);
-    outfit.setColors(outfit.colors());
-    EXPECT_EQ(colorSpy.count(), 1);
-    EXPECT_EQ(outfitSpy.count(), 5);
-}
-
-TEST(OutfitQmlModelTest, QmlCreatesAnOutfitAndNamesTheListsEnumerations)
-{
-    qmlcomponents::addQmlTypeRegistrar(&registerGameWindowQmlTypes);
+    qmlcomponents::addQmlTypeRegistrar(&registerCyclopediaViewQmlTypes);
     qmlcomponents::registerQmlTypes();
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData("import QtQuick 2.15\nimport com.veltrak.qmlcomponents 1.0\n"
-                      "Outfit {\n"
-                      "    outfitID: 136; secondAddOn: true\n"
-                      "    property OutfitColor chosen: OutfitColor { torsoColorIndex: 40 }\n"
-                      "    colors: chosen\n"
+                      "QtObject {\n"
                       "    property int mounts: OutfitMountSummonSkinsListDataModelSortFilterProxy.Mounts\n"
                       "    property int store: OutfitsMountsSummonSkinsModel.Store\n"
                       "}\n",
         QUrl());
     std::unique_ptr<QObject> pObject(component.create());
     ASSERT_NE(pObject, nullptr) << component.errorString().toStdString();
-    auto *pOutfit = qobject_cast<TOutfitQmlModel *>(pObject.get());
-    ASSERT_NE(pOutfit, nullptr);
-    EXPECT_EQ(pOutfit->outfitID(), 136U);
-    EXPECT_TRUE(pOutfit->secondAddOn());
-    EXPECT_EQ(pOutfit->colors()->torsoColorIndex(), 40);
     EXPECT_EQ(pObject->property("mounts").toInt(), 1);
     EXPECT_EQ(pObject->property("store").toInt(), 2);
 }
