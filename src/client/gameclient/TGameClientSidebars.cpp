@@ -59,10 +59,10 @@ void TGameClient::createSidebars()
     m_pContainerStorageController = std::make_shared<container::TContainerStorageController>(
         m_pSidebarManager, m_pMouseInputToGameActionMapper, m_pClientOptions, m_pDialogPlaceholderItem);
     container::addContainerSidebarWidgets(*m_pSidebarWidgetsManager, m_pContainerStorageController);
-    container::addDepotSearchSidebarWidget(*m_pSidebarWidgetsManager,
+    addSessionOpenedSidebarWidget(*m_pSidebarWidgetsManager,
         std::make_shared<container::TDepotSearchWidgetCollection>(m_pSidebarManager, m_pDialogPlaceholderItem,
             m_pEventFilterManager, m_pMouseInputToGameActionMapper, m_pClientOptions));
-    trade::addNPCTradeSidebarWidget(*m_pSidebarWidgetsManager,
+    addSessionOpenedSidebarWidget(*m_pSidebarWidgetsManager,
         std::make_shared<trade::TNPCTradeWidgetCollection>(
             m_pSidebarManager, m_pDialogPlaceholderItem, m_pEventFilterManager));
     cyclopedia::addAnalyticsSidebarWidgets(

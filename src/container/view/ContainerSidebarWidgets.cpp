@@ -6,18 +6,10 @@
 #include "game/IGameSession.h"
 #include "gamewindow/sidebar/TSidebarManager.h"
 #include "gamewindow/sidebar/TSidebarWidgetsManager.h"
-#include "shared/exception/MessageHandlingBoundary.h"
 
-#include <QLoggingCategory>
 #include <QTimer>
 
 namespace dravo::container {
-
-namespace {
-
-Q_LOGGING_CATEGORY(depotSearchWidgetLog, "dravo.gamewindow.depotsearch")
-
-} // namespace
 
 void addContainerSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManager,
     std::shared_ptr<TContainerStorageController> pContainers)
@@ -29,20 +21,13 @@ void addContainerSidebarWidgets(gamewindow::TSidebarWidgetsManager &widgetsManag
     widgetsManager.addWidgetCollection(std::move(pContainers));
 }
 
-void addDepotSearchSidebarWidget(gamewindow::TSidebarWidgetsManager &widgetsManager,
-    std::shared_ptr<TDepotSearchWidgetCollection> pDepotSearch)
-{
-    QObject::connect(pDepotSearch.get(), &TDepotSearchWidgetCollection::publishGameAction, &widgetsManager,
-        &gamewindow::TSidebarWidgetsManager::publishGameAction);
-    widgetsManager.addWidgetCollection(std::move(pDepotSearch));
-}
-
 TDepotSearchWidgetCollection::TDepotSearchWidgetCollection(
     std::shared_ptr<gamewindow::TSidebarManager> pSidebarManager, QQuickItem *pGameWindowQuickItem,
     std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
     std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
     std::shared_ptr<config::TClientOptions> pClientOptions)
-    : m_pSidebarManager(std::move(pSidebarManager))
+    : TSessionOpenedSidebarWidgetCollection(
+          WidgetType, std::move(pSidebarManager), "Opening the depot search")
     , m_pGameWindowQuickItem(pGameWindowQuickItem)
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pMouseMapper(std::move(pMouseMapper))
@@ -50,85 +35,36 @@ TDepotSearchWidgetCollection::TDepotSearchWidgetCollection(
 {
 }
 
-TDepotSearchWidgetCollection::~TDepotSearchWidgetCollection()
+TDepotSearchWidgetController *TDepotSearchWidgetCollection::widget() const
 {
-    m_SessionConnections.disconnectAll();
-    closeAllWidgets();
+    return static_cast<TDepotSearchWidgetController *>(openWidgetBase());
 }
 
-std::map<std::int32_t, gamewindow::TSidebarWidgetControllerBase *>
-TDepotSearchWidgetCollection::openWidgets() const
+void TDepotSearchWidgetCollection::connectToGameSession(
+    game::IGameSession &session, ::shared::TQtConnectionManager &connections)
 {
-    if (!m_pWidget)
-        return {};
-    return { { 0, m_pWidget.get() } };
-}
-
-std::shared_ptr<input::IGameAction> TDepotSearchWidgetCollection::makeReopenAction(
-    gamewindow::TSidebarID, std::uint8_t) const
-{
-    // A depot search is never reopened from a stored layout.
-    return nullptr;
-}
-
-void TDepotSearchWidgetCollection::setGameSession(
-    std::shared_ptr<game::IGameSession> pGameSession, std::shared_ptr<config::TSidebarOptions>)
-{
-    closeAllWidgets();
-    m_SessionConnections.disconnectAll();
-    m_pGameSession = std::move(pGameSession);
-    const auto pHandler = m_pGameSession ? m_pGameSession->getContainerProtocolMessageHandler() : nullptr;
+    const auto pHandler = session.getContainerProtocolMessageHandler();
     if (!pHandler)
         return;
-    m_SessionConnections.add(
-        connect(pHandler.get(), &TContainerProtocolMessageHandler::requestOpenDepotSearchWidget, this,
-            &TDepotSearchWidgetCollection::onDepotSearchWidgetOpenRequest));
-    m_SessionConnections.add(
-        connect(pHandler.get(), &TContainerProtocolMessageHandler::requestCloseDepotSearchWidget, this,
-            &TDepotSearchWidgetCollection::onDepotSearchWidgetCloseRequest));
+    connections.add(connect(pHandler.get(), &TContainerProtocolMessageHandler::requestOpenDepotSearchWidget,
+        this, &TDepotSearchWidgetCollection::openWidget));
+    connections.add(connect(pHandler.get(), &TContainerProtocolMessageHandler::requestCloseDepotSearchWidget,
+        this, &TDepotSearchWidgetCollection::closeAllWidgets));
 }
 
-void TDepotSearchWidgetCollection::onDepotSearchWidgetOpenRequest()
+std::unique_ptr<gamewindow::TSidebarWidgetControllerBase> TDepotSearchWidgetCollection::makeWidget()
 {
-    if (m_pWidget || !m_pSidebarManager)
-        return;
-    shared::handleCatchingExceptions(depotSearchWidgetLog(), "Opening the depot search", [this] {
-        auto pWidget = std::make_unique<TDepotSearchWidgetController>(m_pGameWindowQuickItem,
-            m_pSidebarManager->qmlEngine(), m_pEventFilterManager, m_pMouseMapper, m_pClientOptions);
-        TDepotSearchWidgetController *pRaw = pWidget.get();
-        connect(pRaw, &TDepotSearchWidgetController::publishGameAction, this,
-            &TDepotSearchWidgetCollection::publishGameAction);
-        // The widget announces its close from its own slot, so it goes a turn later.
-        connect(
-            pRaw, &TDepotSearchWidgetController::widgetClosed, this,
-            [this, pRaw] {
-                if (m_pWidget.get() == pRaw)
-                    closeAllWidgets();
-            },
-            Qt::QueuedConnection);
-        m_pWidget = std::move(pWidget);
-        pRaw->initializeWidget(m_pGameSession);
-        m_pSidebarManager->addWidget(gamewindow::NoSidebar, pRaw);
-        pRaw->showWidget();
-        pRaw->takeFocus();
-        QTimer::singleShot(0, pRaw, &TDepotSearchWidgetController::requestWidgetControlToTakeFocus);
-        emit widgetsChanged();
-    });
+    return std::make_unique<TDepotSearchWidgetController>(m_pGameWindowQuickItem,
+        sidebarManager().qmlEngine(), m_pEventFilterManager, m_pMouseMapper, m_pClientOptions);
 }
 
-void TDepotSearchWidgetCollection::onDepotSearchWidgetCloseRequest()
+void TDepotSearchWidgetCollection::placeWidget(gamewindow::TSidebarWidgetControllerBase &widget)
 {
-    closeAllWidgets();
-}
-
-void TDepotSearchWidgetCollection::closeAllWidgets()
-{
-    if (!m_pWidget)
-        return;
-    const std::unique_ptr<TDepotSearchWidgetController> pWidget = std::move(m_pWidget);
-    if (m_pSidebarManager)
-        m_pSidebarManager->removeWidget(pWidget.get());
-    emit widgetsChanged();
+    auto &search = static_cast<TDepotSearchWidgetController &>(widget);
+    sidebarManager().addWidget(gamewindow::NoSidebar, &search);
+    search.showWidget();
+    search.takeFocus();
+    QTimer::singleShot(0, &search, &TDepotSearchWidgetController::requestWidgetControlToTakeFocus);
 }
 
 } // namespace dravo::container

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "gamewindow/sidebar/ISidebarWidgetCollection.h"
-#include "shared/qtconnection/TQtConnectionManager.h"
-
-#include <QObject>
+#include "gamewindow/sidebar/TSessionOpenedSidebarWidgetCollection.h"
 
 #include <memory>
 
 class QQuickItem;
-
-namespace dravo::gamewindow {
-class TSidebarManager;
-class TSidebarWidgetsManager;
-} // namespace dravo::gamewindow
 
 namespace dravo::input {
 class TEventFilterManager;
@@ -22,10 +14,9 @@ namespace dravo::trade {
 
 class TNPCTradeController;
 
-// The NPC trade widget: opened when a trader shows his goods (a second offer
-// keeps the open widget), removed when the trade ends on either side, and
-// never kept in a stored layout.
-class TNPCTradeWidgetCollection : public QObject, public gamewindow::ISidebarWidgetCollection {
+// The NPC trade widget: opened when a trader shows his goods, removed when
+// the trade ends on either side.
+class TNPCTradeWidgetCollection : public gamewindow::TSessionOpenedSidebarWidgetCollection {
     Q_OBJECT
 
 public:
@@ -33,39 +24,16 @@ public:
 
     TNPCTradeWidgetCollection(std::shared_ptr<gamewindow::TSidebarManager> pSidebarManager,
         QQuickItem *pGameWindowQuickItem, std::shared_ptr<input::TEventFilterManager> pEventFilterManager);
-    ~TNPCTradeWidgetCollection() override;
 
-    gamewindow::EWidgetType widgetType() const override { return WidgetType; }
-    std::map<std::int32_t, gamewindow::TSidebarWidgetControllerBase *> openWidgets() const override;
-    std::shared_ptr<input::IGameAction> makeReopenAction(
-        gamewindow::TSidebarID sidebarId, std::uint8_t instance) const override;
-    void setGameSession(std::shared_ptr<game::IGameSession> pGameSession,
-        std::shared_ptr<config::TSidebarOptions> pSidebarOptions) override;
-    void closeAllWidgets() override;
-    void beginLayoutRestore() override { }
-    void finishLayoutRestore() override { }
-    void handleGameAction(std::shared_ptr<input::IGameAction>) override { }
-    void updateWithTimestamp(::shared::TMilliseconds) override { }
-
-    TNPCTradeController *widget() const { return m_pWidget.get(); }
-
-signals:
-    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
-
-private slots:
-    void onOpenRequest();
+    TNPCTradeController *widget() const;
 
 private:
-    std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
+    void connectToGameSession(
+        game::IGameSession &session, ::shared::TQtConnectionManager &connections) override;
+    std::unique_ptr<gamewindow::TSidebarWidgetControllerBase> makeWidget() override;
+
     QQuickItem *m_pGameWindowQuickItem;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
-    std::shared_ptr<game::IGameSession> m_pGameSession;
-    std::unique_ptr<TNPCTradeController> m_pWidget;
-    ::shared::TQtConnectionManager m_SessionConnections;
 };
-
-// Hands the widgets manager the NPC trade widget.
-void addNPCTradeSidebarWidget(
-    gamewindow::TSidebarWidgetsManager &widgetsManager, std::shared_ptr<TNPCTradeWidgetCollection> pTrade);
 
 } // namespace dravo::trade
