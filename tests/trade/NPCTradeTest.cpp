@@ -13,6 +13,7 @@
 #include "container/storage/TInventoryContainer.h"
 #include "game/player/TPlayerData.h"
 #include "support/Eventually.h"
+#include "trade/NPCTradeWares.h"
 #include "trade/handlers/TNPCTradeProtocolMessageHandler.h"
 #include "trade/storage/TNPCTradeStorage.h"
 
@@ -23,6 +24,7 @@
 namespace {
 
 namespace pp = dravo::protobuf::protocol;
+using dravo::test::addNPCTradeWare;
 using dravo::trade::TNPCTradeProtocolMessageHandler;
 using dravo::trade::TNPCTradeStorage;
 using Queue = dravo::protocol::TProtocolMessageQueue;
@@ -32,17 +34,6 @@ constexpr std::uint16_t NPCTradeCheese = 3607;
 constexpr std::uint16_t NPCTradeSword = 3264;
 constexpr std::uint16_t NPCTradeVial = 2874; // liquid container
 constexpr std::uint16_t NPCTradeArrow = 3447; // cumulative
-
-void addNPCTradeWare(pp::GameserverMessageNPCOffer &message, std::uint16_t typeId, const char *name,
-    std::uint32_t weight, std::uint32_t buyPrice, std::uint32_t sellPrice)
-{
-    pp::NPCOffer *pOffer = message.add_offers();
-    pOffer->mutable_object()->set_type_id(typeId);
-    pOffer->set_text_2(name);
-    pOffer->set_value_3(weight);
-    pOffer->set_value_5(buyPrice);
-    pOffer->set_value_4(sellPrice);
-}
 
 std::vector<QString> npcTradeNames(const std::vector<dravo::trade::TNPCTradeOffer> &offers)
 {

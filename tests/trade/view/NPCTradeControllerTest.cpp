@@ -20,6 +20,7 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "support/TMockGameSession.h"
+#include "trade/NPCTradeWares.h"
 #include "trade/handlers/TNPCTradeProtocolMessageHandler.h"
 #include "trade/storage/TNPCTradeStorage.h"
 #include "trade/view/TNPCTradeController.h"
@@ -34,6 +35,7 @@
 namespace {
 
 namespace pp = dravo::protobuf::protocol;
+using dravo::test::addNPCTradeWare;
 using dravo::trade::TNPCTradeController;
 using dravo::trade::TNPCTradePurchaseLimits;
 using ::testing::NiceMock;
@@ -79,17 +81,6 @@ TEST(NPCTradeLimitsTest, BackpacksAddTwentyGoldPerTwentyPiecesOrStacks)
     EXPECT_EQ(dravo::trade::purchasePrice(0, 10, false, true), 0u);
 }
 
-void addWare(pp::GameserverMessageNPCOffer &message, std::uint16_t typeId, const char *name,
-    std::uint32_t weight, std::uint32_t buyPrice, std::uint32_t sellPrice)
-{
-    pp::NPCOffer *pOffer = message.add_offers();
-    pOffer->mutable_object()->set_type_id(typeId);
-    pOffer->set_text_2(name);
-    pOffer->set_value_3(weight);
-    pOffer->set_value_5(buyPrice);
-    pOffer->set_value_4(sellPrice);
-}
-
 class NPCTradeControllerTest : public ::testing::Test {
 protected:
     NPCTradeControllerTest()
@@ -124,9 +115,9 @@ protected:
         pp::GameserverMessageNPCOffer offer;
         offer.set_text_1("Tomas");
         offer.set_value_3(TradeGold);
-        addWare(offer, TradeCheese, "cheese", 40, 5, 2);
-        addWare(offer, TradeSword, "sword", 3500, 0, 25);
-        addWare(offer, TradeArrow, "arrow", 70, 3, 0);
+        addNPCTradeWare(offer, TradeCheese, "cheese", 40, 5, 2);
+        addNPCTradeWare(offer, TradeSword, "sword", 3500, 0, 25);
+        addNPCTradeWare(offer, TradeArrow, "arrow", 70, 3, 0);
         m_pHandler->handleNPCOfferMessage(offer);
         pp::GameserverMessagePlayerGoods goods;
         auto *pSword = goods.add_goods();
