@@ -25,4 +25,18 @@ TEST_F(ClientWorldFrameTest, AWorldThatCannotBeReachedIsTriedAgainAfterCountdown
     EXPECT_FALSE(m_output.contains(QStringLiteral("Connection Failed"))) << m_output.toStdString();
 }
 
+// The default options limit the frames to 60 a second. A slow machine draws
+// fewer; none may draw more, whatever in the scene asks for frames.
+TEST_F(ClientWorldFrameTest, TheWindowSwapsNoMoreFramesThanTheLimitAllows)
+{
+    enterTheGameScreen();
+    const QStringList swapped = runDriverCommand(QStringLiteral("swaps 3000")).split(QLatin1Char(' '));
+    ASSERT_EQ(swapped.size(), 2) << swapped.join(QLatin1Char(' ')).toStdString();
+    const int frames = swapped.at(0).toInt();
+    const double seconds = swapped.at(1).toDouble() / 1000.0;
+    EXPECT_GT(frames, 0) << "the world is drawn";
+    EXPECT_LE(frames, static_cast<int>(60 * seconds * 1.05) + 1)
+        << frames << " frames in " << seconds << " s";
+}
+
 } // namespace

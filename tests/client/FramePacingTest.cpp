@@ -1,16 +1,26 @@
+#include "client/framepacing/TFramePacer.h"
 #include "client/framepacing/TFrameRateLimiter.h"
 #include "shared/clock/IClockService.h"
+#include "shared/clock/TClockService.h"
+#include "support/Eventually.h"
 #include "systemsurvey/TSlidingFPSCounter.h"
 #include "worldmap/TNextFrameTimestampPredictor.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QWindow>
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
 namespace {
 
+using dravo::client::TFramePacer;
 using dravo::client::TFrameRateLimiter;
 
 class TManualClock : public shared::IClockService {
@@ -112,6 +122,89 @@ TEST(NextFrameTimestampPredictorTest, PredictsOnTheSessionClockWhileASessionIsAt
     EXPECT_EQ(predictor.predict(), 66);
     predictor.setSessionClock(nullptr);
     EXPECT_EQ(predictor.predict(), 1017);
+}
+
+class TUpdateCountingWindow : public QWindow {
+public:
+    int m_updates = 0;
+
+protected:
+    bool event(QEvent *pEvent) override
+    {
+        m_updates += pEvent->type() == QEvent::UpdateRequest;
+        return QWindow::event(pEvent);
+    }
+};
+
+void requestUpdate(QWindow &window)
+{
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
+}
+
+TEST(FramePacerTest, RequestsBeforeTheirSlotAreHeldAndHandedOnWhenItComes)
+{
+    auto pClock = std::make_shared<TManualClock>();
+    std::optional<int> limit = 10;
+    TUpdateCountingWindow window;
+    TFramePacer pacer(&window, pClock, [&limit] { return limit; });
+
+    requestUpdate(window);
+    requestUpdate(window);
+    EXPECT_EQ(window.m_updates, 0) << "a new limit waits one interval; a second request joins the first";
+    pClock->setMilliseconds(100);
+    EXPECT_EVENTUALLY(window.m_updates == 1);
+    QTest::qWait(150);
+    EXPECT_EQ(window.m_updates, 1) << "the held request is handed on once";
+
+    pClock->setMilliseconds(150);
+    requestUpdate(window);
+    EXPECT_EQ(window.m_updates, 1) << "the next slot is at 200 ms";
+    pClock->setMilliseconds(200);
+    EXPECT_EVENTUALLY(window.m_updates == 2);
+
+    pClock->setMilliseconds(450);
+    requestUpdate(window);
+    EXPECT_EQ(window.m_updates, 3) << "a request after its slot passes at once";
+
+    limit.reset();
+    requestUpdate(window);
+    EXPECT_EQ(window.m_updates, 4) << "without a limit nothing is held";
+}
+
+// Whatever in a scene asks for frames, here an animation that never ends, the
+// window draws no more than the limit. A slow machine draws fewer.
+TEST(FramePacerTest, AnAnimatedSceneSwapsNoMoreFramesThanTheLimit)
+{
+    QTemporaryDir directory;
+    QFile scene(directory.filePath(QStringLiteral("Spinning.qml")));
+    ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+    scene.write("import QtQuick 2.15\n"
+                "Rectangle { width: 64; height: 64; color: \"black\"\n"
+                "  Rectangle { width: 32; height: 32; color: \"white\"\n"
+                "    RotationAnimation on rotation { from: 0; to: 360; duration: 500; loops: "
+                "Animation.Infinite } } }\n");
+    scene.close();
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    QQuickView view;
+    view.setSource(QUrl::fromLocalFile(scene.fileName()));
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    constexpr int Limit = 20;
+    TFramePacer pacer(&view, std::make_shared<shared::TClockService>(0), [] { return Limit; });
+    std::atomic<int> frames { 0 };
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view, [&frames] { ++frames; }, Qt::DirectConnection);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    frames = 0;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTest::qWait(1500);
+    const double seconds = elapsed.elapsed() / 1000.0;
+    EXPECT_GT(frames.load(), 0);
+    EXPECT_LE(frames.load(), static_cast<int>(Limit * seconds * 1.05) + 1)
+        << frames.load() << " frames in " << seconds << " s";
 }
 
 } // namespace

@@ -43,9 +43,20 @@ protected:
     TFrameRecordingClient m_client;
 };
 
-TEST_F(GameClientFrameTest, WithoutALimitTheFrameRunsAtOnceAndTheWatchdogKeepsFramesComing)
+struct LimitOptions {
+    bool enabled;
+    int limit;
+};
+
+class GameClientFrameLimitTest : public GameClientFrameTest,
+                                 public ::testing::WithParamInterface<LimitOptions> { };
+
+// The window's frames are held to the limit before they are drawn; the frame
+// work itself runs whenever a frame comes, so nothing of it is skipped.
+TEST_P(GameClientFrameLimitTest, TheFrameWorkRunsAtOnceAndTheWatchdogKeepsFramesComing)
 {
-    m_pOptions->setBoolOption(dravo::config::EClientOption::frameRateLimitEnabled, false);
+    m_pOptions->setBoolOption(dravo::config::EClientOption::frameRateLimitEnabled, GetParam().enabled);
+    m_pOptions->setIntOption(dravo::config::EClientOption::frameRateLimit, GetParam().limit);
     m_client.onBeforeRenderFrameMainThread();
     ASSERT_EQ(m_client.m_timestamps.size(), 1u);
 
@@ -54,21 +65,7 @@ TEST_F(GameClientFrameTest, WithoutALimitTheFrameRunsAtOnceAndTheWatchdogKeepsFr
     EXPECT_TRUE(std::is_sorted(m_client.m_timestamps.begin(), m_client.m_timestamps.end()));
 }
 
-TEST_F(GameClientFrameTest, LimitDefersTheFrameToThePacingTimer)
-{
-    m_pOptions->setBoolOption(dravo::config::EClientOption::frameRateLimitEnabled, true);
-    m_pOptions->setIntOption(dravo::config::EClientOption::frameRateLimit, 10);
-    m_client.onBeforeRenderFrameMainThread();
-    EXPECT_TRUE(m_client.m_timestamps.empty()) << "a new limit waits one whole interval";
-    EXPECT_EVENTUALLY(!m_client.m_timestamps.empty());
-}
-
-TEST_F(GameClientFrameTest, LimitOfZeroIsPacedInsteadOfDividedBy)
-{
-    m_pOptions->setBoolOption(dravo::config::EClientOption::frameRateLimitEnabled, true);
-    m_pOptions->setIntOption(dravo::config::EClientOption::frameRateLimit, 0);
-    m_client.onBeforeRenderFrameMainThread();
-    EXPECT_EVENTUALLY(!m_client.m_timestamps.empty());
-}
+INSTANTIATE_TEST_SUITE_P(Limits, GameClientFrameLimitTest,
+    ::testing::Values(LimitOptions { false, 60 }, LimitOptions { true, 10 }, LimitOptions { true, 0 }));
 
 } // namespace

@@ -74,7 +74,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QThread>
 #include <QTimer>
 #include <QtDebug>
 
@@ -86,7 +85,6 @@ namespace {
 
 constexpr int FrameDurationSamples = 10;
 
-constexpr std::int64_t LongestSleepMicroseconds = 1999;
 // Status line and message colour of warnings about the installation.
 const QColor InstallationWarningColor(248, 96, 96);
 
@@ -103,7 +101,6 @@ TGameClient::TGameClient(QQmlEngine *pQmlEngine,
     , m_pScreenshotManager(std::make_shared<screenshot::TScreenshotManager>(m_pClientOptions))
 {
     m_WatchdogTimer.setSingleShot(true);
-    m_PacingTimer.setSingleShot(true);
     m_UserInterfaceTimer.setSingleShot(true);
     m_UserInterfaceTimer.setInterval(0);
     connect(&m_UserInterfaceTimer, &QTimer::timeout, this, &TGameClient::initializeUserInterface);
@@ -125,8 +122,6 @@ void TGameClient::initialize()
 {
     TGameClientBase::initialize();
     initializeMinimap();
-    m_PacingTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_PacingTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
     connect(&m_WatchdogTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
 }
 
@@ -294,6 +289,11 @@ void TGameClient::connectClientWindow()
             &TGameClient::onBeforeRenderFrameMainThread, Qt::DirectConnection);
         connect(m_pMainWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
             Qt::DirectConnection);
+        m_pFramePacer = std::make_unique<TFramePacer>(m_pMainWindow, m_pClockService, [this] {
+            return m_pClientOptions->getBoolOption(config::EClientOption::frameRateLimitEnabled)
+                ? std::optional<int>(m_pClientOptions->getIntOption(config::EClientOption::frameRateLimit))
+                : std::nullopt;
+        });
     }
     gamewindow::TGameWindowController *pController = m_pGameWindowController.get();
     connect(pController, &gamewindow::TGameWindowController::gameExitRequested, this,
@@ -512,28 +512,9 @@ void TGameClient::onNetworkTick()
         m_pCurrentGameSession->continueProcessing();
 }
 
-bool TGameClient::paceFrame()
-{
-    if (!m_pClientOptions->getBoolOption(config::EClientOption::frameRateLimitEnabled))
-        return true;
-    const int limit = m_pClientOptions->getIntOption(config::EClientOption::frameRateLimit);
-    const std::optional<std::int64_t> wait =
-        m_FrameRateLimiter.remainingWait(m_pClockService->getCurrentTimeMicroseconds(), limit);
-    if (wait && *wait > LongestSleepMicroseconds) {
-        m_PacingTimer.start(static_cast<int>(*wait / 1000 - 1));
-        return false;
-    }
-    if (wait)
-        QThread::usleep(static_cast<unsigned long>(*wait));
-    m_FrameRateLimiter.moveToSlot(m_pClockService->getCurrentTimeMicroseconds());
-    return true;
-}
-
 void TGameClient::onBeforeRenderFrameMainThread()
 {
     m_WatchdogTimer.start(m_pCurrentGameSession ? 500 : 100);
-    if (!paceFrame())
-        return;
 
     std::int64_t averageFrameDuration = 0;
     {

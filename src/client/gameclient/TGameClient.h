@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/catalog/TAsset.h"
-#include "client/framepacing/TFrameRateLimiter.h"
+#include "client/framepacing/TFramePacer.h"
 #include "client/gameclient/TGameClientBase.h"
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 // Complete, so that the game actions of its signals are known to the meta-object system.
@@ -392,7 +392,6 @@ private:
     void initializeMinimap();
     void flushDiskData();
     // False when the frame is deferred to the pacing timer.
-    bool paceFrame();
     void onNetworkTick();
     void updateSessionCrashAnnotations();
     void detachCurrentGameSession(const std::shared_ptr<game::IGameSession> &pNextGameSession);
@@ -513,9 +512,8 @@ private:
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<input::TPlayerMovementInputInterpreter> m_pPlayerMovementInputInterpreter;
     std::shared_ptr<input::TKeyboardInputToGameActionConverter> m_pKeyboardInputToGameActionConverter;
-    TFrameRateLimiter m_FrameRateLimiter;
+    std::unique_ptr<TFramePacer> m_pFramePacer;
     QTimer m_WatchdogTimer;
-    QTimer m_PacingTimer;
     QTimer m_NetworkTickTimer;
     static constexpr ::shared::TMilliseconds LateNetworkTickMilliseconds = 5000;
     ::shared::TMilliseconds m_LastNetworkTick = 0;

@@ -19,6 +19,7 @@
 // DRAVO_DRIVER_RESOURCES: a binary resource file registered at start, so that
 // the client finds resources of the test (a tutorial catalogue) among its own.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -36,6 +37,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -372,6 +374,25 @@ private:
                                               : pFound->objectName();
     }
 
+    // swaps <milliseconds>: how many frames the window swapped while the
+    // driver waited that long, events running, and how long it really waited:
+    // "<frames> <elapsed ms>".
+    static QString swaps(QQuickWindow *pWindow, const QStringList &words)
+    {
+        const int milliseconds = words.value(0).toInt();
+        if (milliseconds <= 0)
+            return QStringLiteral("error: no duration");
+        // A threaded render loop reports swaps from its own thread.
+        std::atomic<int> frames { 0 };
+        const QMetaObject::Connection counting = QObject::connect(
+            pWindow, &QQuickWindow::frameSwapped, pWindow, [&frames] { ++frames; }, Qt::DirectConnection);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QTest::qWait(milliseconds);
+        QObject::disconnect(counting);
+        return QStringLiteral("%1 %2").arg(frames.load()).arg(elapsed.elapsed());
+    }
+
     // type <item> <text>: gives the item the keyboard and types the text, as
     // the player would; the text may hold blanks.
     static QString type(QQuickWindow *pWindow, const QStringList &words)
@@ -391,7 +412,8 @@ private:
         { QStringLiteral("menu"), menu }, { QStringLiteral("modclick"), modclick },
         { QStringLiteral("choose"), choose }, { QStringLiteral("resize"), resize },
         { QStringLiteral("texts"), texts }, { QStringLiteral("pick"), pick },
-        { QStringLiteral("type"), type }, { QStringLiteral("doubleclick"), doubleclick } };
+        { QStringLiteral("type"), type }, { QStringLiteral("doubleclick"), doubleclick },
+        { QStringLiteral("swaps"), swaps } };
 };
 
 class TClientDriver : public QObject {
