@@ -1,0 +1,54 @@
+// Loaded into a program with LD_PRELOAD by the start-up benchmark: prints
+// "FIRST FRAME" on standard output when a window has swapped its first frame
+// that shows the item named by DRAVO_FIRST_FRAME_ITEM (any frame when it is
+// not set), and ends the program at once, so that the benchmark's next start
+// does not wait for a shutdown it does not measure.
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool shows(QQuickWindow *pWindow, const QString &itemName)
+{
+    if (itemName.isEmpty())
+        return true;
+    const auto *pItem = pWindow->findChild<QQuickItem *>(itemName);
+    return pItem != nullptr && pItem->isVisible();
+}
+
+void watchForTheFirstFrame()
+{
+    const QString itemName = qEnvironmentVariable("DRAVO_FIRST_FRAME_ITEM");
+    auto *pLook = new QTimer(QCoreApplication::instance());
+    // A window is looked for often: the figure is in milliseconds.
+    QObject::connect(pLook, &QTimer::timeout, pLook, [pLook, itemName] {
+        for (QWindow *pWindow : QGuiApplication::topLevelWindows()) {
+            auto *pQuickWindow = qobject_cast<QQuickWindow *>(pWindow);
+            if (pQuickWindow == nullptr)
+                continue;
+            pLook->stop();
+            QObject::connect(
+                pQuickWindow, &QQuickWindow::frameSwapped, pQuickWindow,
+                [pQuickWindow, itemName] {
+                    if (!shows(pQuickWindow, itemName))
+                        return;
+                    std::printf("FIRST FRAME\n");
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                },
+                Qt::DirectConnection);
+            return;
+        }
+    });
+    pLook->start(1);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(watchForTheFirstFrame)
