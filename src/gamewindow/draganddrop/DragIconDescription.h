@@ -3,7 +3,7 @@
 #include "appearances/factory/TObjectAppearanceInstanceTypeID.h"
 
 namespace dravo::appearances {
-class TAppearanceType;
+struct TAppearanceType;
 }
 
 namespace dravo::input {

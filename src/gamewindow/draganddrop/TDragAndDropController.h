@@ -46,6 +46,8 @@ public:
     Qt::KeyboardModifiers dropModifiers() const { return m_DropModifiers; }
 
     bool isDragging() const { return m_Dragging; }
+    // The filter object; QObject's own filter function stays reachable.
+    using QObject::eventFilter;
     TDragAndDropControllerEventFilter *eventFilter() const { return m_pFilter; }
     const std::shared_ptr<appearances::TObjectAppearanceInstance> &iconInstance() const
     {

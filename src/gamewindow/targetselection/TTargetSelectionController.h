@@ -31,6 +31,8 @@ public:
 
     void startTargetSelection();
     bool isSelecting() const { return m_Selecting; }
+    // The filter object; QObject's own filter function stays reachable.
+    using QObject::eventFilter;
     TTargetSelectionEventFilter *eventFilter() const { return m_pFilter; }
 
 signals:

@@ -19,6 +19,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <functional>
 
 namespace dravo::store {
 
@@ -188,7 +189,7 @@ void TStoreDialogController::replaceObjects(
     const QList<QObject *> oldObjects = std::exchange(Objects, std::move(NewObjects));
     if (oldObjects.isEmpty() && Objects.isEmpty())
         return;
-    emit(this->*pSignal)();
+    emit std::invoke(pSignal, this);
     for (QObject *pObject : oldObjects)
         pObject->deleteLater();
 }

@@ -549,8 +549,8 @@ private:
             if (m_reported.value(pDialog) == line)
                 continue;
             if (!m_reported.contains(pDialog))
-                connect(pDialog, &QObject::destroyed, this, [this, pDialog] {
-                    report(QStringLiteral("dialog closed: ") + m_reported.take(pDialog));
+                connect(pDialog, &QObject::destroyed, this, [this, pClosed = pDialog] {
+                    report(QStringLiteral("dialog closed: ") + m_reported.take(pClosed));
                 });
             m_reported.insert(pDialog, line);
             report(line);
