@@ -54,7 +54,7 @@ TEST_P(ClientWorldMenuTest, AClickOnTheRatOpensItsMenuAndTheChosenEntryReachesTh
     })) << menu.toStdString()
         << m_output.toStdString();
     const QStringList rows = menu.split(QLatin1Char('|'));
-    for (const char *entry : { "context_attack", "context_follow", "context_look" })
+    for (const char *entry : { "Attack", "Follow", "Look" })
         EXPECT_TRUE(hasRow(rows, QString::fromLatin1(entry))) << entry << " in " << menu.toStdString();
     EXPECT_TRUE(rows.contains(QStringLiteral("-"))) << "groups are separated: " << menu.toStdString();
     EXPECT_FALSE(rows.first() == QLatin1String("-") || rows.last() == QLatin1String("-"))

@@ -128,7 +128,7 @@ TEST_F(ClientWorldMinimapTest, WalkingPaintsTheMinimapAndItsMarkersAndTilesOutli
     const QPoint grass = windowPixelOf(27, 29, 2) - itemRect(QStringLiteral("minimap")).topLeft().toPoint();
     ASSERT_TRUE(click(QStringLiteral("minimap"), grass.x(), grass.y(), "right"));
     ASSERT_TRUE(waitUntil([this] {
-        return runDriverCommand(QStringLiteral("menu")).contains(QLatin1String("context_create_mark"));
+        return runDriverCommand(QStringLiteral("menu")).contains(QLatin1String("Create Mark"));
     })) << m_output.toStdString();
     ASSERT_EQ(runDriverCommand(QStringLiteral("choose context_create_mark")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] {

@@ -204,7 +204,7 @@ TEST_F(ClientWorldServerDialogsTest, BlessingsPremiumAndInspectionsShowTheWorlds
     // The short sword in the left hand, inspected from its menu.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click inventorySlot6 16 16 right")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("menu")).contains(QLatin1String("context_inspect_object"));
+        return runDriverCommand(QStringLiteral("menu")).contains(QLatin1String("Inspect"));
     })) << runDriverCommand(QStringLiteral("menu")).toStdString();
     ASSERT_EQ(runDriverCommand(QStringLiteral("choose context_inspect_object")), QStringLiteral("ok"));
     ASSERT_TRUE(waitForMessages(ServerDialogsInspectObjectOpcode, 1)) << worldsView();

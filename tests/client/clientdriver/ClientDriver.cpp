@@ -277,17 +277,20 @@ private:
     }
 
     // choose <text>: clicks the open context menu's row with this text, as
-    // the player would; the text may hold blanks.
+    // the player would; the text may hold blanks. A translation id stands for
+    // its text in the client's language.
     static QString choose(QQuickWindow *pWindow, const QStringList &words)
     {
         QQuickItem *pMenu = findSceneItem(pWindow->contentItem(), QStringLiteral("contextMenu"), true);
         if (pMenu == nullptr)
             return QStringLiteral("error: no menu");
         const QString text = words.join(QLatin1Char(' '));
+        const QString translated = qtTrId(text.toLatin1().constData());
         const std::function<QQuickItem *(QQuickItem *)> findRow = [&](QQuickItem *pItem) -> QQuickItem * {
             const auto *pEntry = pItem->property("entry").value<QObject *>();
             if (pEntry != nullptr && !pEntry->property("isSeparator").toBool() &&
-                pEntry->property("text").toString() == text)
+                (pEntry->property("text").toString() == text ||
+                    pEntry->property("text").toString() == translated))
                 return pItem;
             for (QQuickItem *pChild : pItem->childItems()) {
                 if (QQuickItem *pFound = findRow(pChild))
