@@ -3,6 +3,7 @@
 // the same way: both on the offscreen platform with the software scene graph,
 // the client in an installation of its own with generated assets. Each
 // iteration starts both, so the ratio compares figures of the same moment.
+#include "QtBenchmarkMain.h"
 #include "TAssetGenerator.h"
 
 #include <QCoreApplication>
@@ -119,11 +120,5 @@ BENCHMARK(BM_ClientProcessToLoginFormFrame)->Unit(benchmark::kMillisecond)->UseM
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return dravo::bench::runBenchmarksInApplication(argc, argv);
 }
