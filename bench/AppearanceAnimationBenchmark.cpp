@@ -1,3 +1,4 @@
+#include "QtBenchmarkMain.h"
 #include "appearances/instances/TObjectAppearanceInstance.h"
 #include "appearances/spriteinfo/TSpritesheetAppearanceInstanceSpriteInfo.h"
 #include "appearances/spriteresolver/TSpriteResolver.h"
@@ -70,10 +71,6 @@ BENCHMARK(BM_AnimationFrameUpdate)->Unit(benchmark::kMicrosecond);
 // Every instance's current sprite resolved into a picture of its decoded sheet.
 void BM_SpriteInfoResolution(benchmark::State &state)
 {
-    int argc = 1;
-    char name[] = "bench";
-    char *argv[] = { name };
-    static QGuiApplication application(argc, argv);
     const TAppearanceType type = animatedType();
     auto instances = makeInstances(type);
     auto pManager = std::make_shared<dravo::sprites::TSpritesheetManager>(
@@ -99,4 +96,7 @@ BENCHMARK(BM_SpriteInfoResolution)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv);
+}

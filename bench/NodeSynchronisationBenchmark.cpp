@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "QtBenchmarkMain.h"
 #include "qmlcomponents/nodes/TQSGScenegraphDrawCommandsNode.h"
 #include "renderer/TFakeTextureCreator.h"
 #include "renderer/TSolidColorSpriteInfo.h"
@@ -19,14 +20,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int SpriteCount = 16000;
 constexpr int RowLength = 18;
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = { name };
-    static QGuiApplication application(argc, argv);
-}
 
 std::unique_ptr<IScenegraphDrawCommand> makeTree(int firstRowColour)
 {
@@ -62,7 +55,6 @@ std::size_t compareCommands(const IScenegraphDrawCommand &current, const ISceneg
 // compare-only loop and the allocations per frame after the first.
 void runSynchronisation(benchmark::State &state, int otherFirstRowColour)
 {
-    ensureApplication();
     auto pProvider =
         std::make_shared<TSpriteTextureProvider>(std::make_shared<dravo::testing::TFakeTextureCreator>(),
             std::make_shared<dravo::testing::TSolidColorSpriteResolver>());
@@ -109,4 +101,7 @@ BENCHMARK(BM_SynchroniseWithChangingFirstRow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return dravo::bench::runBenchmarksInApplication<QGuiApplication>(argc, argv);
+}
