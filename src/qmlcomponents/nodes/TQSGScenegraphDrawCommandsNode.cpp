@@ -257,9 +257,14 @@ QSGNode *TQSGScenegraphDrawCommandsNode::updateSpriteNode(
     } else if (auto *pSpriteNode = oldKind == expectedKind ? static_cast<TQSGSpriteNode *>(pNode) : nullptr;
                pSpriteNode != nullptr &&
                canKeepTexture(pSpriteNode->spriteTexture(), sprite.spriteIdentifier())) {
-        // The node shows this sprite already: its entry is held, so the cache counts it as in use.
-        pTexture = pSpriteNode->spriteTexture();
-        m_currentFrameTextures.push_back(pTexture);
+        // The node shows this sprite already: its entry is held, so the cache
+        // counts it as in use. Most nodes of a frame take this way, so the
+        // entry is not copied once more than the frame's list needs.
+        m_currentFrameTextures.push_back(pSpriteNode->spriteTexture());
+        pSpriteNode->updateFromDrawCommand(sprite, pSpriteNode->spriteTexture());
+        if (highlightKind != 0)
+            m_bUpdateRequired = true;
+        return pNode;
     } else {
         pTexture = acquireSpriteTexture(sprite.spriteIdentifier());
     }
