@@ -8,6 +8,7 @@
 #include "AppearancesWriter.h"
 #include "TMapMessageWriter.h"
 #include "WorldMapMessageApplication.h"
+#include "WorldMapMessageCorpus.h"
 #include "network/ManualClock.h"
 #include "proto/GameserverMessageExtensions.pb.h"
 #include "proto/MapMessages.pb.h"
@@ -130,6 +131,20 @@ void BM_ApplyScroll(benchmark::State &state)
         static_cast<double>(allocations) / (2.0 * static_cast<double>(state.iterations())));
 }
 BENCHMARK(BM_ApplyScroll)->Unit(benchmark::kMicrosecond);
+
+// What the fuzz target does with each input, without the sanitizers: a new
+// world map, the input translated and applied, the invariants checked after
+// every message. Each seed of the corpus is one input.
+void BM_FuzzInputsOfTheSeedCorpus(benchmark::State &state)
+{
+    const std::vector<TWorldMapSeed> seeds = worldMapSeeds();
+    for (auto _ : state) {
+        for (const TWorldMapSeed &seed : seeds)
+            benchmark::DoNotOptimize(applyWorldMapMessages(seed.bytes));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(seeds.size()));
+}
+BENCHMARK(BM_FuzzInputsOfTheSeedCorpus)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
