@@ -280,9 +280,11 @@ void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds Current
 {
     for (const auto &pCollection : m_Collections)
         pCollection->updateWithTimestamp(CurrentTimestamp);
-    // The trackers with a per-second refresh are looked up every frame.
-    m_KeyedWidgets[BosscodexTracker];
-    m_KeyedWidgets[ImbuementTracker];
+    // The trackers with a per-second refresh.
+    for (const EWidgetType type : { BossTracker, BosscodexTracker, ImbuementTracker }) {
+        if (TSidebarWidgetControllerBase *pWidget = openWidget(type))
+            pWidget->updateWithTimestamp(CurrentTimestamp);
+    }
 }
 
 } // namespace dravo::gamewindow
