@@ -58,6 +58,19 @@ TServerMessageWriter::TBestiaryEntry TScriptedWorld::bestiaryEntry(
     return { race.raceID, bestiaryProgress(race.raceID), 0 };
 }
 
+void TScriptedWorld::writeMonsterTracker(TWriter &writer) const
+{
+    std::vector<TServerMessageWriter::TTrackedCreature> tracked;
+    for (const TWorldDescription::TMonster &race : m_BestiaryRaces) {
+        if (!isRaceTracked(race.raceID, race.creature.name == QLatin1String("Rat")))
+            continue;
+        const auto found = m_BestiaryKills.find(race.raceID);
+        const quint32 kills = found == m_BestiaryKills.end() ? 0 : found->second;
+        tracked.push_back({ race.raceID, kills, KillsForDetails, kills >= KillsForDetails.back() });
+    }
+    writer.bestiaryTracker(0, tracked);
+}
+
 void TScriptedWorld::writeBestiaryClassifications(TWriter &writer) const
 {
     std::vector<TServerMessageWriter::TBestiaryClassification> classifications;

@@ -15,7 +15,8 @@ DravoSidebarWidget {
     title: qsTrId("bosstracker_caption")
     iconSource: "/images/skin/classic/icon-bosstracker-widget.png"
     minContentHeight: 45
-    initialContentHeight: Math.max(45, column.implicitHeight + 8)
+    // Room for the search field and a few bosses; the player sizes it from there.
+    initialContentHeight: 150
 
     hasContextMenuButton: true
     contextMenuButtonTooltip: qsTrId("bosstracker_options_tooltip")

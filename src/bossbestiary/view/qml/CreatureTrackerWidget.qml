@@ -13,12 +13,15 @@ DravoSidebarWidget {
     readonly property QtObject controller: widgetController
     readonly property bool bosscodex: controller ? controller.widgetMode === CreatureTrackerWidgetController.Bosscodex
                                                  : false
+    // The two trackers stand open together; their parts are named apart.
+    readonly property string namePrefix: bosscodex ? "bosscodexTracker" : "bestiaryTracker"
 
     title: qsTrId(bosscodex ? "bosscodex_tracker_caption" : "bestiary_tracker_caption")
     iconSource: bosscodex ? "/images/skin/classic/icon-bosscodextracker-widget.png"
                           : "/images/skin/classic/icon-bestiarytracker-widget.png"
     minContentHeight: 40
-    initialContentHeight: Math.max(40, column.implicitHeight + 8)
+    // Room for a few creatures; the player sizes it from there.
+    initialContentHeight: 150
 
     hasContextMenuButton: true
     contextMenuButtonTooltip: qsTrId("bestiary_tracker_options_tooltip")
@@ -33,7 +36,7 @@ DravoSidebarWidget {
 
         // The frame has one header button, the menu's; adding sits above the list.
         Button {
-            objectName: "creatureTrackerAdd"
+            objectName: root.namePrefix + "Add"
             Layout.alignment: Qt.AlignRight
             Layout.preferredHeight: 16
             icon.source: "/images/skin/classic/icon-additionalwidget.png"
@@ -44,7 +47,7 @@ DravoSidebarWidget {
             onClicked: if (root.controller) root.controller.requestOpenBestiary()
         }
         ListView {
-            objectName: "creatureTrackerList"
+            objectName: root.namePrefix + "List"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredHeight: contentHeight
@@ -55,7 +58,7 @@ DravoSidebarWidget {
             delegate: ColumnLayout {
                 id: row
 
-                objectName: "creatureTrackerRow_" + index
+                objectName: root.namePrefix + "Row_" + index
                 required property int index
                 required property int raceID
                 required property string name
@@ -83,7 +86,7 @@ DravoSidebarWidget {
                         text: row.name
 
                         MouseArea {
-                            objectName: "creatureTrackerName"
+                            objectName: root.namePrefix + "Name_" + row.index
                             anchors.fill: parent
                             acceptedButtons: Qt.LeftButton | Qt.RightButton
                             cursorShape: Qt.PointingHandCursor
@@ -98,7 +101,7 @@ DravoSidebarWidget {
                         }
                     }
                     Image {
-                        objectName: "creatureTrackerCooldown"
+                        objectName: root.namePrefix + "Cooldown_" + row.index
                         visible: row.creatureHasCooldown
                         property bool expired: row.cooldownIsExpired
                         source: expired ? "/images/icon-cooldown-finished.png" : "/images/icon-cooldown-running.png"
