@@ -373,8 +373,11 @@ QByteArray TScriptedWorld::enterWorldMessages()
     for (const auto &[slot, object] : m_Inventory)
         writer.setInventory(slot, object.typeID, object.details());
     writeCyclopediaMap(writer);
-    writeMonsterTracker(writer);
-    writeBossTrackers(writer);
+    // Only a world with a cyclopedia has creatures to track.
+    if (m_Cyclopedia) {
+        writeMonsterTracker(writer);
+        writeBossTrackers(writer);
+    }
     return writer.takeBytes();
 }
 
