@@ -1,6 +1,7 @@
 // The real client's trackers in the scripted village, where the player tracks
 // the rat and the warden of the old keep: the bestiary tracker lists the rat,
-// the bosscodex tracker the warden with a running cooldown, and stopping to
+// the bosscodex tracker the warden with a running cooldown; a kill of the rat
+// moves its progress, and stopping to
 // track the rat asks the world, whose answer empties the list; the boss
 // tracker shows when the warden can be fought again, finds him by name, and
 // a click on him opens the bosscodex.
@@ -89,6 +90,15 @@ protected:
 TEST_F(
     ClientWorldTrackersTest, TheCreatureTrackersShowTheWorldsTrackedRatAndWardenAndStopTrackingAsksTheWorld)
 {
+    // The player stands beside the rat.
+    const dravo::testserver::TWorldPosition rat { 32052, 32020, 7 };
+    const quint32 ratID = m_world.creatureNamed(QStringLiteral("Rat"));
+    ASSERT_TRUE(m_world.creaturePosition(ratID) == rat);
+    m_world.placePlayer({ 32051, 32020, 7 });
+    m_playerX = 32051;
+    m_playerY = 32020;
+    m_world.setCombatInterval(50);
+    m_world.setRespawnDelay(0);
     enterWithTheTrackerButtons();
     ASSERT_FALSE(HasFatalFailure());
 
@@ -96,6 +106,16 @@ TEST_F(
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(waitForTexts(BestiaryTrackerWidget, { QStringLiteral("Rat") }))
         << texts(BestiaryTrackerWidget).toStdString();
+    EXPECT_EQ(property(QStringLiteral("bestiaryTrackerProgress_0 currentKills")), QStringLiteral("0"));
+
+    // A kill of the rat moves its progress.
+    measureTheMapWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 right").arg(at(rat.x, rat.y))), "ok");
+    ASSERT_TRUE(waitUntil([&] { return !m_world.isAlive(ratID); })) << m_output.toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("bestiaryTrackerProgress_0 currentKills")) == QLatin1String("1");
+    })) << property(QStringLiteral("bestiaryTrackerProgress_0 currentKills")).toStdString();
 
     openFromTheBar(QStringLiteral("buttonBarButton17"), BosscodexTrackerWidget);
     ASSERT_FALSE(HasFatalFailure());

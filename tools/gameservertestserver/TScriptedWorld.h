@@ -395,6 +395,7 @@ private:
     // The trackers: the rat and the warden are tracked until the player
     // says otherwise.
     bool isRaceTracked(quint16 raceID, bool trackedAtStart) const;
+    bool isMonsterTracked(const TWorldDescription::TMonster &race) const;
     void trackBestiaryRace(TClientMessageReader &reader, TWriter &writer);
     void writeMonsterTracker(TWriter &writer) const;
     void writeBossTrackers(TWriter &writer) const;

@@ -119,6 +119,7 @@ DravoSidebarWidget {
                     }
                 }
                 CreatureUnlockProgress {
+                    objectName: root.namePrefix + "Progress_" + row.index
                     Layout.fillWidth: true
                     currentKills: row.currentKills
                     killsForDetails1: row.killsForDetails1
