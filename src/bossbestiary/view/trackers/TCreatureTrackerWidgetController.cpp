@@ -51,7 +51,7 @@ struct TCreatureTrackingUnchanged {
     }
 };
 
-std::uint32_t effectiveCooldownEnd(const TCreatureTrackerEntry &entry)
+inline std::uint32_t effectiveCooldownEnd(const TCreatureTrackerEntry &entry)
 {
     return entry.hasCooldown ? entry.cooldownEnd : 0;
 }
