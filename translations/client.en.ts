@@ -127,6 +127,50 @@
         <source>all_trader</source>
         <translation>All traders</translation>
     </message>
+    <message id="bestiary_tracker_add_creature_tooltip">
+        <source>bestiary_tracker_add_creature_tooltip</source>
+        <translation>Track a monster from the bestiary</translation>
+    </message>
+    <message id="bestiary_tracker_caption">
+        <source>bestiary_tracker_caption</source>
+        <translation>Bestiary Tracker</translation>
+    </message>
+    <message id="bestiary_tracker_options_tooltip">
+        <source>bestiary_tracker_options_tooltip</source>
+        <translation>Sort the tracked creatures</translation>
+    </message>
+    <message id="bestiary_tracker_sort_ascending">
+        <source>bestiary_tracker_sort_ascending</source>
+        <translation>Ascending</translation>
+    </message>
+    <message id="bestiary_tracker_sort_descending">
+        <source>bestiary_tracker_sort_descending</source>
+        <translation>Descending</translation>
+    </message>
+    <message id="bestiary_tracker_sort_name">
+        <source>bestiary_tracker_sort_name</source>
+        <translation>Sort by Name</translation>
+    </message>
+    <message id="bestiary_tracker_sort_percentage">
+        <source>bestiary_tracker_sort_percentage</source>
+        <translation>Sort by Completion</translation>
+    </message>
+    <message id="bestiary_tracker_sort_remaining">
+        <source>bestiary_tracker_sort_remaining</source>
+        <translation>Sort by Remaining Kills</translation>
+    </message>
+    <message id="bestiary_tracker_stop_tracking">
+        <source>bestiary_tracker_stop_tracking</source>
+        <translation>Stop Tracking %1</translation>
+    </message>
+    <message id="bestiary_tracker_widget_lenshelp">
+        <source>bestiary_tracker_widget_lenshelp</source>
+        <translation>The creatures you track, with the kills they still need for each stage of the bestiary. Click a creature to open its page; right-click it to stop tracking it.</translation>
+    </message>
+    <message id="bestiary_tracker_widget_lenshelp_caption">
+        <source>bestiary_tracker_widget_lenshelp_caption</source>
+        <translation>Tracked Creatures</translation>
+    </message>
     <message id="bosscodex_archfoe">
         <source>bosscodex_archfoe</source>
         <translation>Archfoe</translation>
@@ -263,6 +307,14 @@
         <source>bosscodex_track_boss_tooltip</source>
         <translation>Track this boss in the boss tracker</translation>
     </message>
+    <message id="bosscodex_tracker_add_creature_tooltip">
+        <source>bosscodex_tracker_add_creature_tooltip</source>
+        <translation>Track a boss from the bosscodex</translation>
+    </message>
+    <message id="bosscodex_tracker_caption">
+        <source>bosscodex_tracker_caption</source>
+        <translation>Bosscodex Tracker</translation>
+    </message>
     <message id="bosscodex_unknown_boss_name">
         <source>bosscodex_unknown_boss_name</source>
         <translation>Unknown Boss</translation>
@@ -270,6 +322,38 @@
     <message id="bosscodex_untrack_boss_tooltip">
         <source>bosscodex_untrack_boss_tooltip</source>
         <translation>Stop tracking this boss</translation>
+    </message>
+    <message id="bosstracker_caption">
+        <source>bosstracker_caption</source>
+        <translation>Boss Tracker</translation>
+    </message>
+    <message id="bosstracker_lenshelp">
+        <source>bosstracker_lenshelp</source>
+        <translation>The bosses you track and when each can be fought again. Click a boss to open its bosscodex entry.</translation>
+    </message>
+    <message id="bosstracker_lenshelp_caption">
+        <source>bosstracker_lenshelp_caption</source>
+        <translation>Boss Tracker</translation>
+    </message>
+    <message id="bosstracker_no_cooldown">
+        <source>bosstracker_no_cooldown</source>
+        <translation>No cooldown</translation>
+    </message>
+    <message id="bosstracker_no_unlocked_bosses">
+        <source>bosstracker_no_unlocked_bosses</source>
+        <translation>You do not track any boss yet.</translation>
+    </message>
+    <message id="bosstracker_options_tooltip">
+        <source>bosstracker_options_tooltip</source>
+        <translation>Sort the tracked bosses</translation>
+    </message>
+    <message id="bosstracker_sort_name">
+        <source>bosstracker_sort_name</source>
+        <translation>Sort by Name</translation>
+    </message>
+    <message id="bosstracker_sort_remaining_cooldown">
+        <source>bosstracker_sort_remaining_cooldown</source>
+        <translation>Sort by Remaining Cooldown</translation>
     </message>
     <message id="bought_by">
         <source>bought_by</source>
@@ -386,6 +470,10 @@
     <message id="managecontainer_confirm_clear_blacklist_text">
         <source>managecontainer_confirm_clear_blacklist_text</source>
         <translation>Do you want to remove every object from your skipped loot?</translation>
+    </message>
+    <message id="monsters_fully_unlocked">
+        <source>monsters_fully_unlocked</source>
+        <translation> (fully unlocked)</translation>
     </message>
     <message id="search">
         <source>search</source>

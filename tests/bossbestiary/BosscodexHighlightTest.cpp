@@ -1,5 +1,4 @@
 #include "bossbestiary/handlers/TBossBestiaryProtocolMessageHandler.h"
-#include "support/LogCapture.h"
 
 #include <QSignalSpy>
 
@@ -27,14 +26,18 @@ TEST(BosscodexHighlightTest, TheServerNamesTheBossToHighlight)
     EXPECT_EQ(requested.at(1).at(0).value<dravo::cyclopedia::TMonsterRaceID>(), 65535);
 }
 
-TEST(BosscodexHighlightTest, ARaceBeyond16BitsHighlightsNoOtherBoss)
+TEST(BosscodexHighlightTest, ARaceBeyond16BitsLightsTheBossTheBossListsNameForIt)
 {
+    // The bosscodex, the slots and the tracker keep a wire race's low 16
+    // bits; the button must open the entry those lists show.
     TBossBestiaryProtocolMessageHandler handler(nullptr, nullptr, nullptr);
     QSignalSpy requested(&handler, &TBossBestiaryProtocolMessageHandler::requestBosscodexButtonHighlight);
-    TLogCapture log;
     highlight(handler, 65536 + 1234);
-    EXPECT_EQ(requested.count(), 0);
-    EXPECT_EQ(log.warnings().size(), 1);
+    highlight(handler, 0xFFFF0000U);
+    ASSERT_EQ(requested.count(), 2);
+    EXPECT_EQ(requested.at(0).at(0).value<dravo::cyclopedia::TMonsterRaceID>(), 1234);
+    EXPECT_EQ(requested.at(1).at(0).value<dravo::cyclopedia::TMonsterRaceID>(), 0)
+        << "no race in the low bits lights nothing";
 }
 
 } // namespace

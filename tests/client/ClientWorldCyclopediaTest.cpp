@@ -5,7 +5,8 @@
 // the bestiary lists the world's mammals, and back returns to them; a charm
 // is unlocked only after the player agrees. The bosscodex lists the boss the
 // player has fought, and back returns from it to the bestiary; the boss
-// slots show the boss in the first slot, which the player may clear.
+// slots show the boss in the first slot, which the player may clear. Going
+// through several tabs, back walks them in reverse.
 #include "ClientWorldMapWindowFixture.h"
 
 #include <algorithm>
@@ -180,6 +181,38 @@ TEST_F(ClientWorldCyclopediaTest, TheBosscodexListsTheWorldsBossAndBackReturnsTo
         << "the tab opens again with every category shown\n"
         << runDriverCommand(QStringLiteral("texts bosscodexDialog")).toStdString();
     EXPECT_EQ(framesWithOpcode(OpenBosscodexOpcode), 2) << receivedOpcodes();
+}
+
+TEST_F(ClientWorldCyclopediaTest, BackReturnsThroughEveryTabVisitedInTurn)
+{
+    useControlScheme(0);
+    enterTheWorld();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
+    const auto shows = [this](const char *dialog) {
+        return waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property %1 visible").arg(QLatin1String(dialog))) ==
+                QLatin1String("true");
+        });
+    };
+    ASSERT_TRUE(shows("itemInfoDialog")) << "the unlit button opens the item information";
+    // Bestiary, charms, bosscodex, boss slots.
+    for (const auto &[tab, dialog] : { std::pair { "cyclopediaTab_2", "monstersDialog" },
+             std::pair { "cyclopediaTab_3", "monsterBonusEffectsDialog" },
+             std::pair { "cyclopediaTab_7", "bosscodexDialog" },
+             std::pair { "cyclopediaTab_8", "bossSlotsDialog" } }) {
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("click %1 5 5").arg(QLatin1String(tab))), QStringLiteral("ok"));
+        ASSERT_TRUE(shows(dialog)) << tab;
+    }
+    for (const char *dialog :
+        { "bosscodexDialog", "monsterBonusEffectsDialog", "monstersDialog", "itemInfoDialog" }) {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("property cyclopediaBack enabled")), QStringLiteral("true"))
+            << dialog;
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaBack 5 5")), QStringLiteral("ok"));
+        EXPECT_TRUE(shows(dialog)) << "back returns to " << dialog;
+    }
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property cyclopediaBack enabled")), QStringLiteral("false"))
+        << "nothing before the first tab";
 }
 
 TEST_F(ClientWorldCyclopediaTest, TheBossSlotsShowTheWorldsSlotsAndClearingAsksTheWorld)

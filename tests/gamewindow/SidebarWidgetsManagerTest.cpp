@@ -338,4 +338,39 @@ TEST_F(SidebarWidgetsManagerTest, TheHuntingSessionAnalyserNeedsPremium)
     EXPECT_EQ(pStatus->getColor(), QColor(24, 114, 195));
 }
 
+TEST_F(SidebarWidgetsManagerTest, EveryFrameTheOpenTrackersWithRunningTimesHearTheClock)
+{
+    // The trackers of the boss cooldowns count down; the bestiary tracker
+    // shows no time.
+    struct TTimedWidget : TTestSidebarWidget {
+        using TTestSidebarWidget::TTestSidebarWidget;
+        void updateWithTimestamp(::shared::TMilliseconds currentTimestamp) override
+        {
+            heard = currentTimestamp;
+        }
+        ::shared::TMilliseconds heard = -1;
+    };
+    std::map<EWidgetType, TTimedWidget *> made;
+    for (const EWidgetType type :
+        { widgettype::BossTracker, widgettype::BosscodexTracker, widgettype::BestiaryTracker }) {
+        m_pWidgets->registerWidget(type, [&made, type](const TSidebarWidgetsManager::TWidgetEnvironment &in) {
+            auto pWidget = std::make_unique<TTimedWidget>(in.pGameWindowQuickItem, in.pEngine);
+            made[type] = pWidget.get();
+            return pWidget;
+        });
+    }
+    startSession();
+    m_pSidebars->setNumberOfSidebars(TSidebarManager::LeftSide, 1);
+    m_pWidgets->updateWithTimestamp(1000);
+    for (const EWidgetType type :
+        { widgettype::BossTracker, widgettype::BosscodexTracker, widgettype::BestiaryTracker })
+        toggle(type);
+    ASSERT_EQ(made.size(), 3u);
+
+    m_pWidgets->updateWithTimestamp(5000);
+    EXPECT_EQ(made[widgettype::BossTracker]->heard, 5000);
+    EXPECT_EQ(made[widgettype::BosscodexTracker]->heard, 5000);
+    EXPECT_EQ(made[widgettype::BestiaryTracker]->heard, -1);
+}
+
 } // namespace

@@ -13,6 +13,7 @@ enum EClientOpcode : quint8 {
     QuitGameOpcode = 20,
     PingOpcode = 29,
     StashActionOpcode = 40,
+    TrackBestiaryRaceOpcode = 42,
     GoPathOpcode = 100,
     GoNorthOpcode = 101,
     StopOpcode = 105,

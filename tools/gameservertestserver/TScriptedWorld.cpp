@@ -373,6 +373,11 @@ QByteArray TScriptedWorld::enterWorldMessages()
     for (const auto &[slot, object] : m_Inventory)
         writer.setInventory(slot, object.typeID, object.details());
     writeCyclopediaMap(writer);
+    // Only a world with a cyclopedia has creatures to track.
+    if (m_Cyclopedia) {
+        writeMonsterTracker(writer);
+        writeBossTrackers(writer);
+    }
     return writer.takeBytes();
 }
 
@@ -806,6 +811,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case OpenBossSlotsOpcode:
         writeBossSlots(writer);
+        return;
+    case TrackBestiaryRaceOpcode:
+        trackBestiaryRace(reader, writer);
         return;
     case MarketBrowseOpcode:
         browseMarket(reader, writer);

@@ -392,6 +392,13 @@ private:
     // The bosses.
     void writeBosscodex(TWriter &writer) const;
     void writeBossSlots(TWriter &writer) const;
+    // The trackers: the rat and the warden are tracked until the player
+    // says otherwise.
+    bool isRaceTracked(quint16 raceID, bool trackedAtStart) const;
+    bool isMonsterTracked(const TWorldDescription::TMonster &race) const;
+    void trackBestiaryRace(TClientMessageReader &reader, TWriter &writer);
+    void writeMonsterTracker(TWriter &writer) const;
+    void writeBossTrackers(TWriter &writer) const;
     void writeBestiaryRaces(TClientMessageReader &reader, TWriter &writer) const;
     void writeBestiaryRace(quint16 raceID, TWriter &writer) const;
     void writeCharacterInfo(TClientMessageReader &reader, TWriter &writer) const;
@@ -458,6 +465,8 @@ private:
     std::vector<TWorldDescription::TMonster> m_BestiaryRaces;
     std::optional<TWorldDescription::TCyclopedia> m_Cyclopedia;
     std::map<quint16, quint32> m_BestiaryKills;
+    // The player's choices to track a race or not.
+    std::map<quint16, bool> m_TrackingChoices;
     quint16 m_NextOfferCounter = 1;
     int m_RespawnDelay = 20000;
 

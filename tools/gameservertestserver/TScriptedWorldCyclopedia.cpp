@@ -42,6 +42,9 @@ void TScriptedWorld::countBestiaryKill(const TWorldDescription::TMonster &spawn,
     const quint32 kills = ++m_BestiaryKills[spawn.raceID];
     if (std::find(KillsForDetails.begin(), KillsForDetails.end(), kills) != KillsForDetails.end())
         writer.monsterCyclopediaNewDetails(spawn.raceID);
+    // The tracker follows every kill of a tracked race.
+    if (isMonsterTracked(spawn))
+        writeMonsterTracker(writer);
 }
 
 quint8 TScriptedWorld::bestiaryProgress(quint16 raceID) const
@@ -56,6 +59,24 @@ TServerMessageWriter::TBestiaryEntry TScriptedWorld::bestiaryEntry(
     const TWorldDescription::TMonster &race) const
 {
     return { race.raceID, bestiaryProgress(race.raceID), 0 };
+}
+
+bool TScriptedWorld::isMonsterTracked(const TWorldDescription::TMonster &race) const
+{
+    return isRaceTracked(race.raceID, race.creature.name == QLatin1String("Rat"));
+}
+
+void TScriptedWorld::writeMonsterTracker(TWriter &writer) const
+{
+    std::vector<TServerMessageWriter::TTrackedCreature> tracked;
+    for (const TWorldDescription::TMonster &race : m_BestiaryRaces) {
+        if (!isMonsterTracked(race))
+            continue;
+        const auto found = m_BestiaryKills.find(race.raceID);
+        const quint32 kills = found == m_BestiaryKills.end() ? 0 : found->second;
+        tracked.push_back({ race.raceID, kills, KillsForDetails, kills >= KillsForDetails.back() });
+    }
+    writer.bestiaryTracker(0, tracked);
 }
 
 void TScriptedWorld::writeBestiaryClassifications(TWriter &writer) const

@@ -475,6 +475,20 @@ public:
         std::vector<TBosscodexBoss> assignable;
     };
     void bossSlots(const TBossSlots &bossSlots);
+    // The creatures the player tracks: kind 0 the monsters, 1 the bosses.
+    struct TTrackedCreature {
+        quint16 raceID = 0;
+        quint32 kills = 0;
+        std::array<quint16, 3> killsForDetails {};
+        bool fullyUnlocked = false;
+    };
+    void bestiaryTracker(quint8 kind, const std::vector<TTrackedCreature> &creatures);
+    // The tracked bosses with the second each can be fought again.
+    struct TBossCooldown {
+        quint32 raceID = 0;
+        quint64 cooldownEnd = 0;
+    };
+    void bossTracking(const std::vector<TBossCooldown> &bosses);
 
     // The general statistics of a character, as the cyclopedia's character
     // information shows them.

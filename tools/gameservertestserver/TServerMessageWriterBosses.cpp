@@ -1,5 +1,5 @@
 // The boss lists' messages: the kills and points of the bosscodex's grades,
-// the bosses the player has met, and the boss bossSlots.
+// the bosses the player has met, the boss slots, and the trackers.
 #include "gameservertestserver/TServerMessageWriter.h"
 
 namespace dravo::testserver {
@@ -10,6 +10,8 @@ enum EBossesOpcode : quint8 {
     BosscodexStaticData = 97,
     Bosscodex = 115,
     BossSlots = 98,
+    BestiaryTracker = 185,
+    BossTracking = 189,
 };
 
 } // namespace
@@ -74,6 +76,30 @@ void TServerMessageWriter::bossSlots(const TBossSlots &bossSlots)
     for (const TBosscodexBoss &boss : bossSlots.assignable) {
         u32(boss.raceID);
         u8(boss.category);
+    }
+}
+
+void TServerMessageWriter::bestiaryTracker(quint8 kind, const std::vector<TTrackedCreature> &creatures)
+{
+    u8(BestiaryTracker);
+    u8(kind);
+    u8(static_cast<quint8>(creatures.size()));
+    for (const TTrackedCreature &creature : creatures) {
+        u16(creature.raceID);
+        u32(creature.kills);
+        for (const quint16 kills : creature.killsForDetails)
+            u16(kills);
+        u8(creature.fullyUnlocked ? 1 : 0);
+    }
+}
+
+void TServerMessageWriter::bossTracking(const std::vector<TBossCooldown> &bosses)
+{
+    u8(BossTracking);
+    u16(static_cast<quint16>(bosses.size()));
+    for (const TBossCooldown &boss : bosses) {
+        u32(boss.raceID);
+        u64(boss.cooldownEnd);
     }
 }
 

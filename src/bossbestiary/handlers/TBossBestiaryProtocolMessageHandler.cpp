@@ -7,8 +7,6 @@
 #include "input/gameactions/FeatureGameActions.h"
 #include "shared/textformatting/DisplayNames.h"
 
-#include <QDebug>
-
 #include <algorithm>
 #include <limits>
 
@@ -105,14 +103,8 @@ void TBossBestiaryProtocolMessageHandler::handleBossTrackingMessage(
 void TBossBestiaryProtocolMessageHandler::handleBosscodexHighlightMessage(
     const protobuf::protocol::GameserverMessageBosscodexHighlight &BosscodexHighlightMessage)
 {
-    const std::uint32_t raceID = BosscodexHighlightMessage.boss_race_id();
-    // Cut to 16 bits, it would light the button for another boss.
-    if (raceID > std::numeric_limits<cyclopedia::TMonsterRaceID>::max()) {
-        qWarning().noquote()
-            << QStringLiteral("Bosscodex highlight for race %1, which is no boss race").arg(raceID);
-        return;
-    }
-    emit requestBosscodexButtonHighlight(static_cast<cyclopedia::TMonsterRaceID>(raceID));
+    // The same race the boss lists and the tracker name for this wire value.
+    emit requestBosscodexButtonHighlight(bossRaceId(BosscodexHighlightMessage.boss_race_id()));
 }
 
 void TBossBestiaryProtocolMessageHandler::handleBosscodexStaticDataMessage(

@@ -1,5 +1,8 @@
 #include "bossbestiary/view/BossBestiaryViewQmlTypeRegistration.h"
 
+#include "bossbestiary/view/trackers/TCreatureTrackerWidgetController.h"
+#include "gamewindow/qmltypes/ControllerTypeRegistration.h"
+
 // Q_INIT_RESOURCE has to be used outside of any namespace.
 static void registerBossBestiaryViewQmlFiles()
 {
@@ -11,6 +14,7 @@ namespace dravo::bossbestiary {
 void registerBossBestiaryViewQmlTypes()
 {
     registerBossBestiaryViewQmlFiles();
+    gamewindow::registerControllerType<TCreatureTrackerWidgetController>("CreatureTrackerWidgetController");
 }
 
 } // namespace dravo::bossbestiary

@@ -1,6 +1,7 @@
 // The sidebars of the game window: made once with the interface, handed every
 // game session.
 #include "bossbestiary/view/TBosscodexButtonController.h"
+#include "bossbestiary/view/TrackerSidebarWidgets.h"
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
 #include "container/view/ContainerSidebarWidgets.h"
@@ -67,6 +68,7 @@ void TGameClient::createSidebars()
             m_pSidebarManager, m_pDialogPlaceholderItem, m_pEventFilterManager));
     cyclopedia::addAnalyticsSidebarWidgets(
         *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper);
+    bossbestiary::addTrackerSidebarWidgets(*m_pSidebarWidgetsManager, m_pEventFilterManager);
     createSidebarPanels();
 
     connect(m_pSidebarWidgetsManager.get(), &TSidebarWidgetsManager::widgetVisible, m_pButtonBar,

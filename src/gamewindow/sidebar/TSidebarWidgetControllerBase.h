@@ -3,6 +3,7 @@
 #include "gamewindow/sidebar/SidebarTypes.h"
 #include "input/gameactions/IGameAction.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
+#include "shared/valuetypes/TimeTypes.h"
 
 #include <QObject>
 #include <QTimer>
@@ -59,6 +60,9 @@ public:
     // The widgets manager hands every open widget the game actions; a widget
     // that reacts to none leaves them.
     virtual void handleGameAction(std::shared_ptr<input::IGameAction> pGameAction);
+    // Called every frame for the widgets that show running times; the
+    // others leave it.
+    virtual void updateWithTimestamp(::shared::TMilliseconds /*currentTimestamp*/) { }
 
     QQuickItem *gameWindowQuickItem() const { return m_pGameWindowQuickItem; }
     uint parentSidebarIdProperty() const { return m_ParentSidebarId; }

@@ -280,9 +280,14 @@ void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds Current
 {
     for (const auto &pCollection : m_Collections)
         pCollection->updateWithTimestamp(CurrentTimestamp);
-    // The trackers with a per-second refresh are looked up every frame.
-    m_KeyedWidgets[BosscodexTracker];
-    m_KeyedWidgets[ImbuementTracker];
+    // The trackers with a per-second refresh are looked up every frame; a
+    // keyed kind keeps its entry once looked up.
+    for (const EWidgetType type : { BosscodexTracker, ImbuementTracker }) {
+        if (const auto &pWidget = m_KeyedWidgets[type])
+            pWidget->updateWithTimestamp(CurrentTimestamp);
+    }
+    if (TSidebarWidgetControllerBase *pBossTracker = openWidget(BossTracker))
+        pBossTracker->updateWithTimestamp(CurrentTimestamp);
 }
 
 } // namespace dravo::gamewindow

@@ -6,6 +6,7 @@
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
+#include "support/LogCapture.h"
 
 #include <stdexcept>
 
@@ -31,10 +32,16 @@ public:
     }
     void showDialogTab() override { ++shown; }
     void hideDialogTab() override { ++hidden; }
-    void restoreContext(const TCyclopediaDialogContext &context) override { restored.push_back(context); }
+    void restoreContext(const TCyclopediaDialogContext &context) override
+    {
+        restored.push_back(context);
+        if (refusesContexts)
+            throw std::invalid_argument("Invalid cyclopedia context type.");
+    }
 
     void setContext(TCyclopediaDialogContext context) { m_context = std::move(context); }
 
+    bool refusesContexts = false;
     int sessions = 0;
     int shown = 0;
     int hidden = 0;
@@ -183,6 +190,22 @@ TEST_F(CyclopediaDialogTest, TheTabBarRecordsTheViewsLeftAndBackRestoresEachOnIt
     dialog.requestBack();
     EXPECT_EQ(backlogChanged.count(), 0) << "nothing to go back to";
     EXPECT_EQ(dialog.dialogTab(), Tab::Map);
+}
+
+TEST_F(CyclopediaDialogTest, AContextATabRefusesIsLoggedAndTheTabKeepsItsView)
+{
+    dialog.showDialog(Tab::Map);
+    dialog.requestTabSwitch(Tab::Bosscodex);
+    pMapTab->refusesContexts = true;
+    TLogCapture log;
+    QSignalSpy backlogChanged(&dialog, &TCyclopediaDialogController::navigationBacklogChanged);
+
+    EXPECT_NO_THROW(dialog.requestBack());
+    EXPECT_EQ(dialog.dialogTab(), Tab::Map);
+    EXPECT_EQ(pMapTab->restored.size(), 1U);
+    EXPECT_FALSE(dialog.backPossible());
+    EXPECT_EQ(backlogChanged.count(), 1);
+    EXPECT_EQ(log.warnings().size(), 1);
 }
 
 TEST_F(CyclopediaDialogTest, SwitchingToTheActiveTabRecordsNothing)

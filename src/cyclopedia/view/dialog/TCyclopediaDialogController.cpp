@@ -14,7 +14,10 @@
 #include "input/gameactions/TGameActionValue.h"
 #include "shared/textformatting/NumberFormatting.h"
 
+#include <QDebug>
 #include <QUrl>
+
+#include <stdexcept>
 
 namespace dravo::cyclopedia {
 
@@ -30,6 +33,19 @@ using Tab = TCyclopediaDialogController::DialogTab;
 // The tab of each page of the open-cyclopedia action.
 constexpr Tab CyclopediaTabOfPage[] = { Tab::ItemInfo, Tab::Monsters, Tab::CharacterInfo, Tab::BonusEffects,
     Tab::Map, Tab::Houses, Tab::Bosscodex, Tab::BossSlots };
+
+// A tab refuses a context of another tab by throwing. The dialog's back and
+// item requests come from the player's clicks, so a refusal is logged there
+// and the tab keeps its view.
+void restoreCyclopediaTabContext(ICyclopediaDialogTab &tab, const TCyclopediaDialogContext &context)
+{
+    try {
+        tab.restoreContext(context);
+    } catch (const std::invalid_argument &error) {
+        qWarning().noquote()
+            << QStringLiteral("The cyclopedia tab keeps its view: %1").arg(QString::fromUtf8(error.what()));
+    }
+}
 
 // A confirmation dialog that closes on any button.
 std::shared_ptr<gamewindow::TMessageDialogController> makeCyclopediaConfirmDialog(
@@ -296,7 +312,7 @@ void TCyclopediaDialogController::requestBack()
     const DialogTab tab = tabOfContext(context);
     setDialogTab(tab);
     if (ICyclopediaDialogTab *pTab = tabController(tab))
-        pTab->restoreContext(context);
+        restoreCyclopediaTabContext(*pTab, context);
     emit navigationBacklogChanged();
 }
 
@@ -317,7 +333,7 @@ void TCyclopediaDialogController::showItemInformation(std::uint16_t objectType)
     TItemInfoCyclopediaContext context;
     context.categoryIdentifier = -1;
     context.selectedObjectType = objectType;
-    pItemInfo->restoreContext(context);
+    restoreCyclopediaTabContext(*pItemInfo, context);
 }
 
 void TCyclopediaDialogController::handleGameAction(std::shared_ptr<input::IGameAction> pGameAction)

@@ -1,0 +1,140 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The tracked monsters or bosses with their kills towards each bestiary
+// stage and, for bosses, whether the boss can be fought again. Names come
+// from the static data: shown as plain text.
+DravoSidebarWidget {
+    id: root
+
+    readonly property QtObject controller: widgetController
+    readonly property bool bosscodex: controller ? controller.widgetMode === CreatureTrackerWidgetController.Bosscodex
+                                                 : false
+    // The two trackers stand open together; their parts are named apart.
+    readonly property string namePrefix: bosscodex ? "bosscodexTracker" : "bestiaryTracker"
+
+    title: qsTrId(bosscodex ? "bosscodex_tracker_caption" : "bestiary_tracker_caption")
+    iconSource: bosscodex ? "/images/skin/classic/icon-bosscodextracker-widget.png"
+                          : "/images/skin/classic/icon-bestiarytracker-widget.png"
+    minContentHeight: 40
+    // Room for a few creatures; the player sizes it from there.
+    initialContentHeight: 150
+
+    hasContextMenuButton: true
+    contextMenuButtonTooltip: qsTrId("bestiary_tracker_options_tooltip")
+    onContextMenuButtonClicked: if (controller) controller.requestWidgetConfigurationMenu()
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.margins: 4
+        spacing: 2
+
+        // The frame has one header button, the menu's; adding sits above the list.
+        Button {
+            objectName: root.namePrefix + "Add"
+            Layout.alignment: Qt.AlignRight
+            Layout.preferredHeight: 16
+            icon.source: "/images/skin/classic/icon-additionalwidget.png"
+            text: "+"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTrId(root.bosscodex ? "bosscodex_tracker_add_creature_tooltip"
+                                                : "bestiary_tracker_add_creature_tooltip")
+            onClicked: if (root.controller) root.controller.requestOpenBestiary()
+        }
+        ListView {
+            objectName: root.namePrefix + "List"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: contentHeight
+            clip: true
+            interactive: false
+            boundsBehavior: Flickable.StopAtBounds
+            model: root.controller ? root.controller.trackedCreatures : null
+            delegate: ColumnLayout {
+                id: row
+
+                objectName: root.namePrefix + "Row_" + index
+                required property int index
+                required property int raceID
+                required property string name
+                required property int currentKills
+                required property int killsForDetails1
+                required property int killsForDetails2
+                required property int killsForDetails3
+                required property bool isFullyUnlocked
+                required property bool creatureHasCooldown
+                required property bool cooldownIsExpired
+                required property string cooldownEndText
+
+                width: ListView.view.width
+                spacing: 1
+
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    Text {
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: "#ffffff"
+                        font.pixelSize: 10
+                        text: row.name
+
+                        MouseArea {
+                            objectName: root.namePrefix + "Name_" + row.index
+                            anchors.fill: parent
+                            acceptedButtons: Qt.LeftButton | Qt.RightButton
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: {
+                                if (!root.controller)
+                                    return
+                                if (mouse.button === Qt.RightButton)
+                                    root.controller.requestContextMenu(row.raceID, row.name)
+                                else
+                                    root.controller.requestOpenBestiaryEntry(row.raceID)
+                            }
+                        }
+                    }
+                    Image {
+                        objectName: root.namePrefix + "Cooldown_" + row.index
+                        visible: row.creatureHasCooldown
+                        property bool expired: row.cooldownIsExpired
+                        source: expired ? "/images/icon-cooldown-finished.png" : "/images/icon-cooldown-running.png"
+                        ToolTip.delay: 0
+                        ToolTip.visible: cooldownHover.containsMouse
+                        ToolTip.text: row.cooldownEndText
+
+                        MouseArea {
+                            id: cooldownHover
+
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.NoButton
+                        }
+                    }
+                }
+                CreatureUnlockProgress {
+                    objectName: root.namePrefix + "Progress_" + row.index
+                    Layout.fillWidth: true
+                    currentKills: row.currentKills
+                    killsForDetails1: row.killsForDetails1
+                    killsForDetails2: row.killsForDetails2
+                    killsForDetails3: row.killsForDetails3
+                    isFullyUnlocked: row.isFullyUnlocked
+                }
+            }
+        }
+    }
+
+    Lenshelp {
+        objectName: "creatureTrackerLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("bestiary_tracker_widget_lenshelp_caption")
+        content: qsTrId("bestiary_tracker_widget_lenshelp")
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// A creature's kills against the three bestiary stages: each bar fills
+// between its stage and the one before; all are full once unlocked.
+RowLayout {
+    id: root
+
+    property int currentKills: 0
+    property int killsForDetails1: 0
+    property int killsForDetails2: 0
+    property int killsForDetails3: 0
+    property bool isFullyUnlocked: false
+
+    spacing: 2
+
+    function share(from, to) {
+        if (root.isFullyUnlocked)
+            return 1
+        return Math.max(0, Math.min(1, (root.currentKills - from) / Math.max(1, to - from)))
+    }
+    function grouped(value) {
+        return Number(value).toLocaleString(Qt.locale("en_US"), "f", 0)
+    }
+
+    Repeater {
+        model: [
+            { from: 0, to: root.killsForDetails1 },
+            { from: root.killsForDetails1, to: root.killsForDetails2 },
+            { from: root.killsForDetails2, to: root.killsForDetails3 }
+        ]
+        ProgressBar {
+            id: bar
+
+            objectName: "creatureUnlockBar_" + index
+            required property var modelData
+            required property int index
+
+            Layout.fillWidth: true
+            Layout.preferredHeight: 10
+            from: 0
+            to: 1
+            value: root.share(modelData.from, modelData.to)
+            palette.dark: root.isFullyUnlocked ? "#40a040" : "#e08020"
+            ToolTip.visible: hover.containsMouse
+            ToolTip.text: qsTrId("monsters_unlock_state").arg(root.grouped(root.currentKills))
+                          .arg(root.grouped(modelData.to))
+                          .arg(root.isFullyUnlocked ? qsTrId("monsters_fully_unlocked") : "")
+
+            Text {
+                anchors.centerIn: parent
+                visible: bar.index === 1
+                color: "#ffffff"
+                font.pixelSize: 8
+                text: root.grouped(root.currentKills)
+            }
+            MouseArea {
+                id: hover
+
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+            }
+        }
+    }
+}
