@@ -239,4 +239,56 @@ TEST_F(ClientWorldServerDialogsTest, BlessingsPremiumAndInspectionsShowTheWorlds
     EXPECT_TRUE(waitUntilGone(QStringLiteral("inspectPlayerDialog")));
 }
 
+TEST_F(ClientWorldServerDialogsTest, AnObjectOpenedInTheCyclopediaShowsTheWorldsItemInformation)
+{
+    enterTheGameScreen();
+    const auto typeInspection = [](quint16 typeID) {
+        QByteArray bytes(1, static_cast<char>(ServerDialogsInspectObjectOpcode));
+        bytes.append('\3');
+        bytes.append(static_cast<char>(typeID & 0xff)).append(static_cast<char>(typeID >> 8));
+        return bytes.append('\0');
+    };
+    constexpr quint16 ShortSword = 3356;
+
+    // The short sword in the left hand has an item page.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click inventorySlot6 16 16 right")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("menu")).contains(QLatin1String("context_open_in_cyclopedia"));
+    })) << runDriverCommand(QStringLiteral("menu")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose context_open_in_cyclopedia")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("itemInfoDialog"))) << worldsView();
+    EXPECT_EQ(property(QStringLiteral("itemInfoCaption text")), QStringLiteral("Information"));
+    EXPECT_EQ(property(QStringLiteral("itemInfoTypes count")), QStringLiteral("1")) << "the sword alone";
+    EXPECT_EQ(property(QStringLiteral("itemInfoTypes currentIndex")), QStringLiteral("0"));
+
+    // One paced question about the type, answered for the item information.
+    ASSERT_TRUE(waitForMessages(ServerDialogsInspectObjectOpcode, 1)) << worldsView();
+    EXPECT_EQ(received(ServerDialogsInspectObjectOpcode), QList<QByteArray> { typeInspection(ShortSword) });
+    ASSERT_TRUE(waitUntil([&] {
+        return texts(QStringLiteral("itemInfoDialog")).contains(QLatin1String("Greenhollow"));
+    })) << texts(QStringLiteral("itemInfoDialog")).toStdString();
+    const QString lines = texts(QStringLiteral("itemInfoDialog"));
+    EXPECT_TRUE(lines.contains(QLatin1String("<i>forged</i> in Greenhollow"))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QLatin1String("35 oz"))) << lines.toStdString();
+
+    // A free account sets no value of its own; the store offers premium time instead.
+    EXPECT_EQ(property(QStringLiteral("itemInfoCustomValue enabled")), QStringLiteral("false"));
+    EXPECT_EQ(property(QStringLiteral("itemInfoPremiumStoreButton visible")), QStringLiteral("true"));
+
+    // Found by name among the market's types and picked again: one more question.
+    EXPECT_EQ(runDriverCommand(QStringLiteral("type itemInfoNameFilter short")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return texts(QStringLiteral("itemInfoTypes")).contains(QLatin1String("short sword"));
+    })) << texts(QStringLiteral("itemInfoTypes")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("itemInfoClassification enabled")), QStringLiteral("true"))
+        << "a name runs over every classification";
+    click(QStringLiteral("itemInfoTypeName0"));
+    ASSERT_TRUE(waitForMessages(ServerDialogsInspectObjectOpcode, 2)) << worldsView();
+    EXPECT_EQ(received(ServerDialogsInspectObjectOpcode).last(), typeInspection(ShortSword));
+    EXPECT_TRUE(waitUntil(
+        [&] { return texts(QStringLiteral("itemInfoDialog")).contains(QLatin1String("Greenhollow")); }));
+    click(QStringLiteral("cyclopediaClose"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("itemInfoDialog")));
+}
+
 } // namespace

@@ -266,6 +266,8 @@ void setObjectFlags(pb::Appearance *appearance, const wo::TObjectType &type)
         flags->mutable_automap()->set_color(type.automapColour);
     if (type.clothesSlot != 0)
         flags->mutable_clothes()->set_slot(type.clothesSlot);
+    if (type.has(wo::InCyclopedia))
+        flags->mutable_cyclopediaitem()->set_cyclopedia_type(type.id);
     if (type.marketCategory != 0) {
         flags->mutable_market()->set_category(static_cast<pbshared::ITEM_CATEGORY>(type.marketCategory));
         flags->mutable_market()->set_trade_as_object_id(type.id);

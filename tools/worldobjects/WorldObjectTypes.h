@@ -99,6 +99,8 @@ enum EObjectFlag : quint32 {
     Expiring = 1 << 12,
     // Nothing behind it shows through.
     Opaque = 1 << 13,
+    // The cyclopedia has an item page for it.
+    InCyclopedia = 1 << 14,
 };
 using TObjectFlags = quint32;
 
