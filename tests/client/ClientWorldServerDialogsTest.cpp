@@ -131,6 +131,17 @@ TEST_F(ClientWorldServerDialogsTest, TextsListsAndQuestionsOpenTheirDialogsAndTh
     EXPECT_TRUE(waitUntilGone(QStringLiteral("editTextDialog")));
     EXPECT_TRUE(received(ServerDialogsEditTextOpcode).isEmpty());
 
+    // A blank letter is written and sent back under its identifier.
+    m_world.askForLetter();
+    ASSERT_TRUE(waitForShown(QStringLiteral("editTextOkButton")));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("type editTextArea Dear Tomas")), QStringLiteral("ok"));
+    click(QStringLiteral("editTextOkButton"));
+    ASSERT_TRUE(waitForMessages(ServerDialogsEditTextOpcode, 1)) << worldsView();
+    EXPECT_EQ(received(ServerDialogsEditTextOpcode).first(),
+        QByteArray(1, static_cast<char>(ServerDialogsEditTextOpcode)) +
+            serverDialogsU32(TScriptedWorld::LetterEditID) + serverDialogsText("Dear Tomas"));
+    EXPECT_TRUE(waitUntilGone(QStringLiteral("editTextDialog")));
+
     // Escape answers with the world's escape button and the chosen row (the
     // first, unless the player picks another); a click with its own button.
     m_world.askForFerry();

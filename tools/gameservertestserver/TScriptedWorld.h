@@ -164,11 +164,14 @@ public:
     // cyclopedia's question about an object type is answered for its item
     // information, with markup in the details too.
     static constexpr quint32 EditListID = 4801;
+    // A blank letter to write, under its own identifier.
+    static constexpr quint32 LetterEditID = 4803;
     static constexpr quint32 FerryDialogID = 4802;
     static constexpr quint8 FerryYes = 7;
     static constexpr quint8 FerryNo = 9;
     void showSignText();
     void askForGuestList();
+    void askForLetter();
     void askForFerry();
     void killPlayer(quint8 kind, quint8 fairFightValue, bool subsequentBlessing);
     void showBlessings();

@@ -27,6 +27,13 @@ void TScriptedWorld::showSignText()
     });
 }
 
+void TScriptedWorld::askForLetter()
+{
+    sendToClient([&](TWriter &writer) {
+        writer.editText(LetterEditID, dialogObject("letter"), 250, QString(), QString(), false, QString());
+    });
+}
+
 void TScriptedWorld::askForGuestList()
 {
     sendToClient([&](TWriter &writer) { writer.editList(1, EditListID, QStringLiteral("Tomas Ashdown")); });

@@ -158,6 +158,8 @@ std::vector<TObjectType> makeObjectTypes()
 
         container(4000, "dead rat", P::DeadRat, Corpse, 5),
         container(4001, "dead wolf", P::DeadWolf, Corpse, 8),
+
+        item(3505, "letter", P::Sign, Writable, 50),
     };
 }
 

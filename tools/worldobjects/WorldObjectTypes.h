@@ -101,6 +101,8 @@ enum EObjectFlag : quint32 {
     Opaque = 1 << 13,
     // The cyclopedia has an item page for it.
     InCyclopedia = 1 << 14,
+    // The player may write its text, and write it again.
+    Writable = 1 << 15,
 };
 using TObjectFlags = quint32;
 
