@@ -80,7 +80,6 @@ QObject *TItemInfoDialogController::inspectData() const
 void TItemInfoDialogController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
     hideDialogTab();
-    m_TypeList.connectToStorages(nullptr, nullptr, nullptr, nullptr);
     m_pGameSession = std::move(pGameSession);
     if (m_pGameSession) {
         fillTypeList();
@@ -348,6 +347,8 @@ void TItemInfoDialogController::hideDialogTab()
     emit disconnectFromControllerRequest();
     m_Connections.disconnectAll();
     m_TypeList.resetFilter();
+    // A hidden list need not follow the counts and prices.
+    m_TypeList.connectToStorages(nullptr, nullptr, nullptr, nullptr);
     resetItemDetails();
     m_InspectionTimer.stop();
 }
