@@ -2,6 +2,7 @@
 #include "DialogTestAppearances.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "creatures/creature/TCreature.h"
 #include "cyclopedia/analytics/TPartyHuntStorage.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
@@ -17,6 +18,8 @@
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -475,6 +478,45 @@ TEST_F(ItemInfoTrackingTest, APartyLeaderPricingThePartysLootReportsTheNewPrice)
     m_tab.requestPrimaryLootValueSelect(source);
     m_tab.requestCustomSaleValue(QString::number(100 + source));
     EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(ItemInfoTrackingTest, TheViewTakesTheOwnValueOnlyWithPremiumTimeAndOffersTheStoreWithout)
+{
+    dravo::container::registerContainerViewQmlTypes();
+    QQmlComponent component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/ItemInfoDialog.qml")));
+    std::unique_ptr<QQuickItem> pView(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_NE(pView, nullptr) << component.errorString().toStdString();
+    pView->setParentItem(m_Window.rootItem());
+    pView->setSize(QSizeF(700, 420));
+    pView->setProperty("controller", QVariant::fromValue<QObject *>(&m_tab));
+    m_tab.connectToPremiumTimeStorage(m_pPremium);
+    m_pOptions->setColorizeLootStyle(1);
+    m_tab.requestItemSelect(Sword);
+    m_tab.requestPrimaryLootValueSelect(1);
+    const auto shown = [&](const char *name, const char *property) {
+        const QObject *pItem = pView->findChild<QObject *>(QLatin1String(name));
+        return pItem ? pItem->property(property) : QVariant(QStringLiteral("missing"));
+    };
+
+    EXPECT_EQ(shown("itemInfoCustomValue", "enabled"), true);
+    EXPECT_EQ(shown("itemInfoPremiumStoreButton", "visible"), false);
+    EXPECT_EQ(shown("itemInfoLootValueFrame", "source").toUrl().toString(),
+        "image://containerslot-glowingborders/1");
+    m_tab.requestCustomSaleValue(QStringLiteral("2500"));
+    EXPECT_EQ(shown("itemInfoCustomValue", "text"), "2500");
+
+    setPremium(false);
+    EXPECT_EQ(shown("itemInfoCustomValue", "enabled"), false);
+    EXPECT_EQ(shown("itemInfoPremiumStoreButton", "visible"), true);
+    auto *pStore = pView->findChild<QQuickItem *>(QStringLiteral("itemInfoPremiumStoreButton"));
+    ASSERT_NE(pStore, nullptr);
+    QMetaObject::invokeMethod(pStore, "clicked");
+    ASSERT_EQ(m_Actions.size(), 1u);
+    EXPECT_EQ(m_Actions.front()->getActionType(), 220);
+
+    // The box follows what the tracking list announces.
+    m_pItemTracking->trackItem(Sword, false, true);
+    EXPECT_EQ(shown("itemInfoTrackingBox", "checked"), true);
 }
 
 } // namespace
