@@ -298,6 +298,26 @@ TEST_F(ClientWorldServerDialogsTest, AnObjectOpenedInTheCyclopediaShowsTheWorlds
     EXPECT_EQ(received(ServerDialogsInspectObjectOpcode).last(), typeInspection(ShortSword));
     EXPECT_TRUE(waitUntil(
         [&] { return texts(QStringLiteral("itemInfoDialog")).contains(QLatin1String("Greenhollow")); }));
+
+    // The swords' category, at the list's end, lists it too; nothing there is classified.
+    for (int drag = 0; drag < 2; ++drag) {
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("drag itemInfoCategories 60 100 60 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil(
+            [&] { return property(QStringLiteral("itemInfoCategories moving")) == QLatin1String("false"); }));
+    }
+    EXPECT_EQ(property(QStringLiteral("itemInfoCategories atYEnd")), QStringLiteral("true"));
+    int swords = 0;
+    while (swords < 40 &&
+        property(QStringLiteral("itemInfoCategory%1 text").arg(swords)) != QLatin1String("Swords"))
+        ++swords;
+    ASSERT_LT(swords, 40) << texts(QStringLiteral("itemInfoCategories")).toStdString();
+    click(QStringLiteral("itemInfoCategory%1").arg(swords));
+    EXPECT_EQ(property(QStringLiteral("itemInfoNameFilter text")), QString()) << "a category clears the name";
+    EXPECT_EQ(property(QStringLiteral("itemInfoTypes count")), QStringLiteral("1"));
+    EXPECT_EQ(property(QStringLiteral("itemInfoClassification enabled")), QStringLiteral("false"));
+    EXPECT_EQ(property(QStringLiteral("itemInfoOneHandFilter visible")), QStringLiteral("true"))
+        << "swords are hand weapons";
     click(QStringLiteral("cyclopediaClose"));
     ASSERT_TRUE(waitUntilGone(QStringLiteral("itemInfoDialog")));
 }
