@@ -583,6 +583,14 @@
         <source>market_filter_vocation</source>
         <translation>Vocation</translation>
     </message>
+    <message id="market_filter_one_hand">
+        <source>market_filter_one_hand</source>
+        <translation>One-Handed</translation>
+    </message>
+    <message id="market_filter_two_hand">
+        <source>market_filter_two_hand</source>
+        <translation>Two-Handed</translation>
+    </message>
     <message id="container_confirm_move_content_to_managed_containers_recursive">
         <source>container_confirm_move_content_to_managed_containers_recursive</source>
         <translation>The content of all containers inside this one will be moved to your managed containers as well. Do you want to continue?</translation>
@@ -5395,6 +5403,10 @@ Total: %3 gold</translation>
     <message id="iteminfo_custom_loot_value">
         <source>iteminfo_custom_loot_value</source>
         <translation>Own value</translation>
+    </message>
+    <message id="iteminfo_custom_value_needs_premium">
+        <source>iteminfo_custom_value_needs_premium</source>
+        <translation>Setting your own value needs premium time.</translation>
     </message>
     <message id="iteminfo_inspect_caption">
         <source>iteminfo_inspect_caption</source>

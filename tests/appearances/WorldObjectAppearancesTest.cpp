@@ -91,6 +91,12 @@ TEST(WorldObjectAppearancesTest, EveryObjectTypeOfTheTableIsAnAppearanceWithTheT
         EXPECT_EQ(appearance.m_ClothesSlot.value_or(0), type.clothesSlot);
         EXPECT_EQ(appearance.m_AutomapColor.isValid() && appearance.m_AutomapColor.alpha() != 0,
             type.automapColour != 0);
+        // The tests' own appearances keep theirs, whatever the table says.
+        if (type.writer == wo::EWriter::Worlds) {
+            EXPECT_EQ(appearance.m_CyclopediaType,
+                type.has(wo::InCyclopedia) ? std::optional(type.id) : std::nullopt);
+            EXPECT_EQ(appearance.m_IsWritable, type.has(wo::Writable));
+        }
     }
     for (const wo::TOutfitType &type : wo::outfitTypes())
         EXPECT_EQ(tree.manager().getAppearanceType(APPEARANCE_CATEGORY_OUTFIT, type.id).m_ID, type.id)

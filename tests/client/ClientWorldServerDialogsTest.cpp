@@ -131,6 +131,17 @@ TEST_F(ClientWorldServerDialogsTest, TextsListsAndQuestionsOpenTheirDialogsAndTh
     EXPECT_TRUE(waitUntilGone(QStringLiteral("editTextDialog")));
     EXPECT_TRUE(received(ServerDialogsEditTextOpcode).isEmpty());
 
+    // A blank letter is written and sent back under its identifier.
+    m_world.askForLetter();
+    ASSERT_TRUE(waitForShown(QStringLiteral("editTextOkButton")));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("type editTextArea Dear Tomas")), QStringLiteral("ok"));
+    click(QStringLiteral("editTextOkButton"));
+    ASSERT_TRUE(waitForMessages(ServerDialogsEditTextOpcode, 1)) << worldsView();
+    EXPECT_EQ(received(ServerDialogsEditTextOpcode).first(),
+        QByteArray(1, static_cast<char>(ServerDialogsEditTextOpcode)) +
+            serverDialogsU32(TScriptedWorld::LetterEditID) + serverDialogsText("Dear Tomas"));
+    EXPECT_TRUE(waitUntilGone(QStringLiteral("editTextDialog")));
+
     // Escape answers with the world's escape button and the chosen row (the
     // first, unless the player picks another); a click with its own button.
     m_world.askForFerry();
@@ -237,6 +248,78 @@ TEST_F(ClientWorldServerDialogsTest, BlessingsPremiumAndInspectionsShowTheWorlds
         << "Tomas is not the player";
     press(QStringLiteral("Escape"));
     EXPECT_TRUE(waitUntilGone(QStringLiteral("inspectPlayerDialog")));
+}
+
+TEST_F(ClientWorldServerDialogsTest, AnObjectOpenedInTheCyclopediaShowsTheWorldsItemInformation)
+{
+    enterTheGameScreen();
+    const auto typeInspection = [](quint16 typeID) {
+        QByteArray bytes(1, static_cast<char>(ServerDialogsInspectObjectOpcode));
+        bytes.append('\3');
+        bytes.append(static_cast<char>(typeID & 0xff)).append(static_cast<char>(typeID >> 8));
+        return bytes.append('\0');
+    };
+    constexpr quint16 ShortSword = 3356;
+
+    // The short sword in the left hand has an item page.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click inventorySlot6 16 16 right")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("menu")).contains(QLatin1String("context_open_in_cyclopedia"));
+    })) << runDriverCommand(QStringLiteral("menu")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose context_open_in_cyclopedia")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("itemInfoDialog"))) << worldsView();
+    EXPECT_EQ(property(QStringLiteral("itemInfoCaption text")), QStringLiteral("Information"));
+    EXPECT_EQ(property(QStringLiteral("itemInfoTypes count")), QStringLiteral("1")) << "the sword alone";
+    EXPECT_EQ(property(QStringLiteral("itemInfoTypes currentIndex")), QStringLiteral("0"));
+
+    // One paced question about the type, answered for the item information.
+    ASSERT_TRUE(waitForMessages(ServerDialogsInspectObjectOpcode, 1)) << worldsView();
+    EXPECT_EQ(received(ServerDialogsInspectObjectOpcode), QList<QByteArray> { typeInspection(ShortSword) });
+    ASSERT_TRUE(waitUntil([&] {
+        return texts(QStringLiteral("itemInfoDialog")).contains(QLatin1String("Greenhollow"));
+    })) << texts(QStringLiteral("itemInfoDialog")).toStdString();
+    const QString lines = texts(QStringLiteral("itemInfoDialog"));
+    EXPECT_TRUE(lines.contains(QLatin1String("<i>forged</i> in Greenhollow"))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QLatin1String("35 oz"))) << lines.toStdString();
+
+    // A free account sets no value of its own; the store offers premium time instead.
+    EXPECT_EQ(property(QStringLiteral("itemInfoCustomValue enabled")), QStringLiteral("false"));
+    EXPECT_EQ(property(QStringLiteral("itemInfoPremiumStoreButton visible")), QStringLiteral("true"));
+
+    // Found by name among the market's types and picked again: one more question.
+    EXPECT_EQ(runDriverCommand(QStringLiteral("type itemInfoNameFilter short")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return texts(QStringLiteral("itemInfoTypes")).contains(QLatin1String("short sword"));
+    })) << texts(QStringLiteral("itemInfoTypes")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("itemInfoClassification enabled")), QStringLiteral("true"))
+        << "a name runs over every classification";
+    click(QStringLiteral("itemInfoTypeName0"));
+    ASSERT_TRUE(waitForMessages(ServerDialogsInspectObjectOpcode, 2)) << worldsView();
+    EXPECT_EQ(received(ServerDialogsInspectObjectOpcode).last(), typeInspection(ShortSword));
+    EXPECT_TRUE(waitUntil(
+        [&] { return texts(QStringLiteral("itemInfoDialog")).contains(QLatin1String("Greenhollow")); }));
+
+    // The swords' category, at the list's end, lists it too; nothing there is classified.
+    for (int drag = 0; drag < 2; ++drag) {
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("drag itemInfoCategories 60 100 60 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil(
+            [&] { return property(QStringLiteral("itemInfoCategories moving")) == QLatin1String("false"); }));
+    }
+    EXPECT_EQ(property(QStringLiteral("itemInfoCategories atYEnd")), QStringLiteral("true"));
+    int swords = 0;
+    while (swords < 40 &&
+        property(QStringLiteral("itemInfoCategory%1 text").arg(swords)) != QLatin1String("Swords"))
+        ++swords;
+    ASSERT_LT(swords, 40) << texts(QStringLiteral("itemInfoCategories")).toStdString();
+    click(QStringLiteral("itemInfoCategory%1").arg(swords));
+    EXPECT_EQ(property(QStringLiteral("itemInfoNameFilter text")), QString()) << "a category clears the name";
+    EXPECT_EQ(property(QStringLiteral("itemInfoTypes count")), QStringLiteral("1"));
+    EXPECT_EQ(property(QStringLiteral("itemInfoClassification enabled")), QStringLiteral("false"));
+    EXPECT_EQ(property(QStringLiteral("itemInfoOneHandFilter visible")), QStringLiteral("true"))
+        << "swords are hand weapons";
+    click(QStringLiteral("cyclopediaClose"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("itemInfoDialog")));
 }
 
 } // namespace

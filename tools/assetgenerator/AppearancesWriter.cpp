@@ -14,6 +14,9 @@ namespace wo = dravo::worldobjects;
 
 namespace {
 
+// What a writable object of the worlds takes, as the client's text area does.
+constexpr std::uint32_t WritableTextLength = 250;
+
 pb::SpriteInfo *addGroup(pb::Appearance *appearance, pb::FIXED_FRAME_GROUP key, std::uint32_t width,
     std::uint32_t height, std::uint32_t layers, std::uint32_t firstSprite, std::uint32_t count)
 {
@@ -266,6 +269,10 @@ void setObjectFlags(pb::Appearance *appearance, const wo::TObjectType &type)
         flags->mutable_automap()->set_color(type.automapColour);
     if (type.clothesSlot != 0)
         flags->mutable_clothes()->set_slot(type.clothesSlot);
+    if (type.has(wo::InCyclopedia))
+        flags->mutable_cyclopediaitem()->set_cyclopedia_type(type.id);
+    if (type.has(wo::Writable))
+        flags->mutable_write()->set_max_text_length(WritableTextLength);
     if (type.marketCategory != 0) {
         flags->mutable_market()->set_category(static_cast<pbshared::ITEM_CATEGORY>(type.marketCategory));
         flags->mutable_market()->set_trade_as_object_id(type.id);

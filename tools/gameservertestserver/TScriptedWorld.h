@@ -160,13 +160,18 @@ public:
     // question with its buttons and destinations (FerryDialogID), a death of
     // each kind, the blessings, the premium advertisements, and Tomas's
     // equipment as an inspection shows it. Inspecting an object answers with
-    // its name and details; the details carry markup that must stay text.
+    // its name and details; the details carry markup that must stay text. The
+    // cyclopedia's question about an object type is answered for its item
+    // information, with markup in the details too.
     static constexpr quint32 EditListID = 4801;
+    // A blank letter to write, under its own identifier.
+    static constexpr quint32 LetterEditID = 4803;
     static constexpr quint32 FerryDialogID = 4802;
     static constexpr quint8 FerryYes = 7;
     static constexpr quint8 FerryNo = 9;
     void showSignText();
     void askForGuestList();
+    void askForLetter();
     void askForFerry();
     void killPlayer(quint8 kind, quint8 fairFightValue, bool subsequentBlessing);
     void showBlessings();
@@ -298,6 +303,9 @@ private:
     // The names the world knows of the kinds in a request for object names.
     void writeObjectNames(TClientMessageReader &reader, TWriter &writer) const;
     void inspectObject(TClientMessageReader &reader, TWriter &writer);
+    // The cyclopedia's question about an object type (TScriptedWorldItemInformation.cpp).
+    static constexpr quint8 CyclopediaInspectionKind = 3;
+    void inspectObjectType(TClientMessageReader &reader, TWriter &writer);
 
     // Chat.
     void talk(TClientMessageReader &reader, TWriter &writer);

@@ -27,6 +27,13 @@ void TScriptedWorld::showSignText()
     });
 }
 
+void TScriptedWorld::askForLetter()
+{
+    sendToClient([&](TWriter &writer) {
+        writer.editText(LetterEditID, dialogObject("letter"), 250, QString(), QString(), false, QString());
+    });
+}
+
 void TScriptedWorld::askForGuestList()
 {
     sendToClient([&](TWriter &writer) { writer.editList(1, EditListID, QStringLiteral("Tomas Ashdown")); });
@@ -75,7 +82,12 @@ void TScriptedWorld::showTomasInspection()
 
 void TScriptedWorld::inspectObject(TClientMessageReader &reader, TWriter &writer)
 {
-    if (reader.u8() != 0)
+    const quint8 kind = reader.u8();
+    if (kind == CyclopediaInspectionKind) {
+        inspectObjectType(reader, writer);
+        return;
+    }
+    if (kind != 0)
         return;
     const std::optional<TFoundObject> found = findObject(TObjectPlace::fromWire(reader.position()), 0);
     if (!found)
@@ -89,7 +101,7 @@ void TScriptedWorld::inspectObject(TClientMessageReader &reader, TWriter &writer
     inspected.details = { { QStringLiteral("Weight"),
                               QStringLiteral("%1 oz").arg(pType ? pType->weight / 100.0 : 0.0) },
         { QStringLiteral("Note"), QStringLiteral("<b>sharp</b> <img src=\"http://example.org/x.png\">") } };
-    writer.objectInspection({ inspected });
+    writer.objectInspection({ inspected }, TWriter::InspectionDialogWindow);
 }
 
 } // namespace dravo::testserver

@@ -555,7 +555,10 @@ public:
         const std::vector<TLabelledValue> &buttons, const std::vector<TLabelledValue> &choices,
         quint8 escapeButton, quint8 enterButton, bool keepOpen);
     void blessingsDialog(const std::vector<std::array<quint16, 3>> &blessings, bool promoted);
-    void objectInspection(const std::vector<TInspectedObject> &objects);
+    // The client's window the list is for.
+    static constexpr quint8 InspectionDialogWindow = 0;
+    static constexpr quint8 ItemInformationWindow = 1;
+    void objectInspection(const std::vector<TInspectedObject> &objects, quint8 window);
     void playerInspection(const std::vector<TInspectedObject> &equipment, const QString &name,
         const TCreatureDescription &player, const std::vector<std::pair<QString, QString>> &details);
     // The outfit dialog's request: what the player wears and may choose.

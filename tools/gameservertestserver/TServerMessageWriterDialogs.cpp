@@ -93,11 +93,11 @@ void TServerMessageWriter::inspectedObject(const TInspectedObject &object)
     }
 }
 
-void TServerMessageWriter::objectInspection(const std::vector<TInspectedObject> &objects)
+void TServerMessageWriter::objectInspection(const std::vector<TInspectedObject> &objects, quint8 window)
 {
     u8(InspectionList);
     u8(0); // an object
-    u8(0);
+    u8(window);
     u32(0);
     u8(static_cast<quint8>(objects.size()));
     for (const TInspectedObject &object : objects)

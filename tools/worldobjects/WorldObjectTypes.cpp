@@ -149,7 +149,7 @@ std::vector<TObjectType> makeObjectTypes()
         item(3601, "ham", P::Ham, Cumulative, 200, 0, Food),
         item(3602, "apple", P::Apple, Cumulative, 15, 0, Food),
         item(3603, "wolf paw", P::WolfPaw, Cumulative, 50, 0, CreatureProducts),
-        item(3356, "short sword", P::Sword, 0, 3500, 6, Swords),
+        item(3356, "short sword", P::Sword, InCyclopedia, 3500, 6, Swords),
         item(3350, "leather helmet", P::LeatherHelmet, 0, 2200, 1, Helmets),
         item(3351, "leather armor", P::LeatherArmor, 0, 6000, 4, Armors),
         item(3352, "leather legs", P::LeatherLegs, 0, 1800, 7, Legs),
@@ -158,6 +158,8 @@ std::vector<TObjectType> makeObjectTypes()
 
         container(4000, "dead rat", P::DeadRat, Corpse, 5),
         container(4001, "dead wolf", P::DeadWolf, Corpse, 8),
+
+        item(3505, "letter", P::Sign, Writable, 50),
     };
 }
 

@@ -99,6 +99,10 @@ enum EObjectFlag : quint32 {
     Expiring = 1 << 12,
     // Nothing behind it shows through.
     Opaque = 1 << 13,
+    // The cyclopedia has an item page for it.
+    InCyclopedia = 1 << 14,
+    // The player may write its text, and write it again.
+    Writable = 1 << 15,
 };
 using TObjectFlags = quint32;
 

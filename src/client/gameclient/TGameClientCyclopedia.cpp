@@ -33,8 +33,8 @@ void TGameClient::createCyclopediaDialog()
         m_pClientOptions, m_pQmlEngine, m_pDialogPlaceholderItem);
     TCyclopediaDialogController *pDialog = m_pCyclopediaDialogController.get();
     pDialog->installTab(TCyclopediaDialogController::ItemInfo,
-        forwardingActions(
-            std::make_unique<cyclopedia::TItemInfoDialogController>(getAppearancesManager(), m_pClockService),
+        forwardingActions(std::make_unique<cyclopedia::TItemInfoDialogController>(
+                              getAppearancesManager(), m_pClientOptions, m_pClockService),
             pDialog));
     pDialog->installTab(TCyclopediaDialogController::Houses,
         forwardingActions(

@@ -73,4 +73,30 @@ bool TAppearanceTypeFilter::accepts(const TAppearanceTypeFilterSettings &setting
         passesTier(settings.tier, tierWord) && passesTrader(settings.trader, type);
 }
 
+TAppearanceTypeFilterSelection classificationFilterFromIndex(
+    bool enabled, int index, const std::vector<std::uint8_t> &classifications)
+{
+    if (!enabled)
+        return {};
+    if (index == 0)
+        return { TAppearanceTypeFilterSettings::AnyValue, 0, QString() };
+    if (index == 1)
+        return { TAppearanceTypeFilterSettings::OnlyUnclassified, 0, QString() };
+    const int position = index - 2;
+    if (position < 0 || position >= static_cast<int>(classifications.size()))
+        return {};
+    return { TAppearanceTypeFilterSettings::OnlyThisValue,
+        classifications[static_cast<std::size_t>(position)], QString() };
+}
+
+QStringList classificationFilterTexts(bool enabled, const std::vector<std::uint8_t> &classifications)
+{
+    if (!enabled)
+        return { QString() };
+    QStringList texts { qtTrId("market_filter_class_all"), qtTrId("market_filter_class_none") };
+    for (const std::uint8_t classification : classifications)
+        texts.append(qtTrId("market_filter_class").arg(classification));
+    return texts;
+}
+
 } // namespace dravo::appearances

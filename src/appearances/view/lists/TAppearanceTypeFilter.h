@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 namespace dravo::appearances {
 struct TAppearanceType;
@@ -27,6 +29,7 @@ struct TAppearanceTypeFilterSelection {
 struct TAppearanceTypeFilterSettings {
     // The selection modes that filter.
     static constexpr std::int32_t OnlyUnclassified = 1;
+    static constexpr std::int32_t AnyValue = 2;
     static constexpr std::int32_t OnlyThisValue = 3;
 
     bool FilterByLevel = false;
@@ -64,5 +67,13 @@ struct TAppearanceTypeFilter {
         return static_cast<std::uint16_t>((tier << 8) | (canCarryTier ? 1 : 0));
     }
 };
+
+// A classification box's choice as a filter: index 0 every object, 1 those
+// without classification, n >= 2 the (n - 2)-th classification; no filter
+// while the box is off or for an index it does not offer.
+TAppearanceTypeFilterSelection classificationFilterFromIndex(
+    bool enabled, int index, const std::vector<std::uint8_t> &classifications);
+// The box's entries for those choices; one empty entry while it is off.
+QStringList classificationFilterTexts(bool enabled, const std::vector<std::uint8_t> &classifications);
 
 } // namespace dravo::appearances

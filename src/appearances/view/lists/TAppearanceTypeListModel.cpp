@@ -245,6 +245,7 @@ void TAppearanceTypeListModelSortFilterProxy::resetFilter()
     m_NameFilter.clear();
     m_FilterSettings = {};
     displayIdFilter = 0;
+    typeIdFilter = 0;
     invalidate();
 }
 
@@ -308,7 +309,7 @@ bool TAppearanceTypeListModelSortFilterProxy::filterAcceptsRow(
     if (!source.isValid())
         return false;
     if (!showAllWithoutFilter && m_NameFilter.isEmpty() && m_CategoryFilter == NoCategory &&
-        displayIdFilter == 0)
+        displayIdFilter == 0 && typeIdFilter == 0)
         return false;
     const appearances::TUpgradeableAppearanceType &entry = m_Model.getAppearanceTypeInfo(source);
     const appearances::TAppearanceType &type = entry.m_AppearanceType;
@@ -319,6 +320,8 @@ bool TAppearanceTypeListModelSortFilterProxy::filterAcceptsRow(
         return false;
     if (displayIdFilter != 0 &&
         source.data(TAppearanceTypeListModel::DisplayTypeIdRole).toInt() != displayIdFilter)
+        return false;
+    if (typeIdFilter != 0 && type.m_ID != typeIdFilter)
         return false;
     const std::uint16_t tierWord =
         TAppearanceTypeFilter::tierWord(entry.m_UpgradeTier.has_value(), entry.m_UpgradeTier.value_or(0));
@@ -338,6 +341,11 @@ bool TAppearanceTypeListModelSortFilterProxy::lessThan(
 int displayTypeIdAtRow(const QAbstractItemModel &model, int row)
 {
     return model.index(row, 0).data(TAppearanceTypeListModel::DisplayTypeIdRole).toInt();
+}
+
+int typeIdAtRow(const QAbstractItemModel &model, int row)
+{
+    return model.index(row, 0).data(TAppearanceTypeListModel::TypeIdRole).toInt();
 }
 
 } // namespace dravo::appearances

@@ -131,8 +131,13 @@ public:
     void setShowLockerOnly(bool showLockerOnly);
     // Whether a row of the category has an upgrade classification.
     bool hasClassifiedObjectInCategory(int category) const;
+    int categoryFilter() const { return m_CategoryFilter; }
+    const QString &nameFilter() const { return m_NameFilter; }
+    const TAppearanceTypeFilterSettings &filterSettings() const { return m_FilterSettings; }
 
     std::uint16_t displayIdFilter = 0;
+    // Only the rows of this object type pass; 0 for any type.
+    std::uint16_t typeIdFilter = 0;
     bool showAllWithoutFilter = false;
 
 signals:
@@ -154,5 +159,7 @@ private:
 
 // The "displayTypeID" of a row of any model with the appearance-list roles.
 int displayTypeIdAtRow(const QAbstractItemModel &model, int row);
+// The object type id ("typeID") of such a row.
+int typeIdAtRow(const QAbstractItemModel &model, int row);
 
 } // namespace dravo::appearances

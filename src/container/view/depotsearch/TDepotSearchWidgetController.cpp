@@ -36,7 +36,6 @@ constexpr int DepotSearchMinimumRows = 32;
 constexpr int AllWeaponsCategory = 29;
 constexpr std::uint8_t DepotSearchHighestTier = 10;
 constexpr int DepotSearchNoFilter = 0;
-constexpr int DepotSearchFilterNone = 1;
 constexpr int DepotSearchFilterAll = 2;
 constexpr int DepotSearchFilterOne = 3;
 // Mouse-binding contexts of the two kinds of result slot.
@@ -276,27 +275,15 @@ void TDepotSearchWidgetController::setIndexOfSelectedNPC(int index)
 
 QStringList TDepotSearchWidgetController::availableClassifications() const
 {
-    if (!m_EnableTierAndClassificationSelection)
-        return { QString() };
-    QStringList names { qtTrId("market_filter_class_all"), qtTrId("market_filter_class_none") };
-    for (const std::uint8_t classification : m_Classifications.classifications)
-        names.append(qtTrId("market_filter_class").arg(classification));
-    return names;
+    return appearances::classificationFilterTexts(
+        m_EnableTierAndClassificationSelection, m_Classifications.classifications);
 }
 
 appearances::TAppearanceTypeFilterSelection TDepotSearchWidgetController::classificationFilter() const
 {
-    if (!m_EnableTierAndClassificationSelection || !m_pGameSession)
-        return filterSelection(DepotSearchNoFilter);
-    if (m_IndexOfSelectedClassification == 0)
-        return filterSelection(DepotSearchFilterAll);
-    if (m_IndexOfSelectedClassification == 1)
-        return filterSelection(DepotSearchFilterNone);
-    const int position = m_IndexOfSelectedClassification - 2;
-    if (position < 0 || position >= static_cast<int>(m_Classifications.classifications.size()))
-        return filterSelection(DepotSearchNoFilter);
-    return filterSelection(
-        DepotSearchFilterOne, m_Classifications.classifications[static_cast<std::size_t>(position)]);
+    return appearances::classificationFilterFromIndex(
+        m_EnableTierAndClassificationSelection && m_pGameSession, m_IndexOfSelectedClassification,
+        m_Classifications.classifications);
 }
 
 QStringList TDepotSearchWidgetController::availableTiers() const

@@ -75,7 +75,7 @@ public:
     ~TMonsterBonusEffectsDialogController() override;
 
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
-    void connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+    void connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage) override;
     TCyclopediaDialogContext captureContext() const override;
 
     QList<QObject *> monsterBonusEffects() const { return m_monsterBonusEffects; }

@@ -9,7 +9,8 @@
 
 namespace dravo::game {
 class IGameSession;
-}
+class TPremiumTimeStorage;
+} // namespace dravo::game
 
 namespace dravo::cyclopedia {
 
@@ -25,6 +26,11 @@ public:
 
     // Drops the connections to the previous session; the session may be empty.
     virtual void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) = 0;
+    // For the tabs whose offers depend on premium time; most tabs have none.
+    virtual void connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+    {
+        Q_UNUSED(pPremiumTimeStorage)
+    }
     virtual TCyclopediaDialogContext captureContext() const = 0;
     // Every game action the dialog receives, for the tabs that answer some;
     // most tabs answer none.

@@ -7,8 +7,10 @@ namespace dravo::cyclopedia {
 
 bool operator==(const TItemInfoCyclopediaContext &a, const TItemInfoCyclopediaContext &b)
 {
-    return std::tie(a.categoryIdentifier, a.nameFilter, a.value, a.selectedObjectType) ==
-        std::tie(b.categoryIdentifier, b.nameFilter, b.value, b.selectedObjectType);
+    return std::tie(a.categoryIdentifier, a.nameFilter, a.filterByLevel, a.filterByVocation,
+               a.onlyOneHandWeapons, a.onlyTwoHandWeapons, a.selectedObjectType) ==
+        std::tie(b.categoryIdentifier, b.nameFilter, b.filterByLevel, b.filterByVocation,
+            b.onlyOneHandWeapons, b.onlyTwoHandWeapons, b.selectedObjectType);
 }
 
 bool operator==(const TMonsterInfoCyclopediaContext &a, const TMonsterInfoCyclopediaContext &b)

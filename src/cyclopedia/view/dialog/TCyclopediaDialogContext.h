@@ -14,9 +14,13 @@ namespace dravo::cyclopedia {
 // What one tab of the cyclopedia shows, kept so that the back button can
 // return to it. Each tab fills and reads only its own alternative.
 struct TItemInfoCyclopediaContext {
+    // -1 while the type list is filtered by name.
     std::int32_t categoryIdentifier = 0;
     QString nameFilter;
-    std::int32_t value = 0;
+    bool filterByLevel = false;
+    bool filterByVocation = false;
+    bool onlyOneHandWeapons = false;
+    bool onlyTwoHandWeapons = false;
     std::uint16_t selectedObjectType = 0;
 };
 

@@ -150,7 +150,10 @@ void TCyclopediaDialogController::connectToGameSession(std::shared_ptr<game::IGa
 void TCyclopediaDialogController::connectToPremiumTimeStorage(
     std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    bonusEffectsController()->connectToPremiumTimeStorage(std::move(pPremiumTimeStorage));
+    for (const auto &pTab : m_tabs) {
+        if (pTab)
+            pTab->connectToPremiumTimeStorage(pPremiumTimeStorage);
+    }
 }
 
 void TCyclopediaDialogController::createDialog()

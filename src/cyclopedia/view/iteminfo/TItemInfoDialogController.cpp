@@ -4,19 +4,27 @@
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/types/TAppearanceType.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "container/view/dialogs/ObjectCategoryList.h"
+#include "container/view/dialogs/TStashDialogController.h"
+#include "creatures/creature/TCreature.h"
+#include "cyclopedia/analytics/TPartyHuntStorage.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/itemprices/TItemPriceStorage.h"
 #include "cyclopedia/itemtracking/TItemTrackingStorage.h"
 #include "game/IGameSession.h"
+#include "game/premium/TPremiumTimeStorage.h"
 #include "game/protocol/TGameProtocolMessageHandler.h"
 #include "game/view/inspection/TInspectObjectQMLData.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/FeatureGameActions.h"
 #include "quickloot/lootlists/TQuickLootBlackWhitelistStorage.h"
 #include "shared/clock/IClockService.h"
 #include "shared/textformatting/DisplayNames.h"
 #include "shared/textformatting/NumberFormatting.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -29,6 +37,8 @@ using game::TInspectObjectQMLData;
 using TNpcTrade = appearances::TNpcTradeData;
 
 constexpr int ObjectCategory = 0;
+// The store's premium-time offers.
+constexpr std::int32_t StorePremiumTimeTarget = 1;
 
 // Equal prices: by the places, then by the name.
 bool itemInfoPlaceAndNameBefore(const TNpcTrade &left, const TNpcTrade &right)
@@ -42,15 +52,19 @@ bool itemInfoPlaceAndNameBefore(const TNpcTrade &left, const TNpcTrade &right)
 
 TItemInfoDialogController::TItemInfoDialogController(
     std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<config::TClientOptions> pClientOptions,
     std::shared_ptr<::shared::IClockService> pClockService, QObject *pParent)
     : ICyclopediaDialogTab(pParent)
     , m_pAppearancesManager(std::move(pAppearancesManager))
+    , m_TypeList(false, true, false, pClientOptions)
+    , m_pClientOptions(std::move(pClientOptions))
     , m_pClockService(std::move(pClockService))
     , m_LastInspectionRequest(m_pClockService->getCurrentTimeMilliseconds())
 {
     m_InspectionTimer.setSingleShot(true);
     connect(&m_InspectionTimer, &QTimer::timeout, this,
         &TItemInfoDialogController::onInspectRequestTimeoutReached);
+    fillTypeList();
 }
 
 TItemInfoDialogController::~TItemInfoDialogController()
@@ -67,26 +81,59 @@ void TItemInfoDialogController::connectToGameSession(std::shared_ptr<game::IGame
 {
     hideDialogTab();
     m_pGameSession = std::move(pGameSession);
+    if (m_pGameSession) {
+        fillTypeList();
+        attachTypeList();
+    }
+    setTierAndClassificationSelection(false, m_IndexOfSelectedClassification);
     emit trackingChanged();
     emit lootBlackWhitelistChanged();
 }
 
-TCyclopediaDialogContext TItemInfoDialogController::captureContext() const
+void TItemInfoDialogController::connectToPremiumTimeStorage(
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    TItemInfoCyclopediaContext context;
-    // The tab has no category list yet: its view is the selected item alone.
-    context.categoryIdentifier = -1;
-    context.selectedObjectType = m_SelectedObjectType;
-    return context;
+    m_PremiumConnections.disconnectAll();
+    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
+    if (m_pPremiumTimeStorage) {
+        m_PremiumConnections.add(
+            connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
+                &TItemInfoDialogController::premiumTimeChanged));
+        // The tracking limit is the premium one.
+        m_PremiumConnections.add(
+            connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
+                &TItemInfoDialogController::trackingChanged));
+    }
+    emit premiumTimeChanged();
+    emit trackingChanged();
 }
 
-void TItemInfoDialogController::restoreContext(const TCyclopediaDialogContext &CyclopediaContext)
+bool TItemInfoDialogController::isPremium() const
 {
-    const auto &context = requireCyclopediaContext<TItemInfoCyclopediaContext>(CyclopediaContext);
-    if (context.selectedObjectType == 0)
+    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
+}
+
+void TItemInfoDialogController::fillTypeList()
+{
+    if (!m_pAppearancesManager)
         return;
-    requestItemSelect(context.selectedObjectType);
-    emit itemListSelectionRequest(0);
+    std::vector<appearances::TUpgradeableAppearanceType> entries;
+    std::set<std::uint8_t> classifications;
+    for (const appearances::TAppearanceType &type : m_pAppearancesManager->getMarketAppearanceTypes()) {
+        if (type.m_UpgradeClassification.value_or(0) != 0)
+            classifications.insert(*type.m_UpgradeClassification);
+        entries.push_back({ type, std::nullopt });
+    }
+    m_Classifications.assign(classifications.begin(), classifications.end());
+    m_TypeList.setAppearanceTypes(entries);
+}
+
+void TItemInfoDialogController::attachTypeList()
+{
+    if (!m_pGameSession)
+        return;
+    m_TypeList.connectToStorages(m_pGameSession->getPlayerData(), itemPriceStorage(), itemTrackingStorage(),
+        m_pGameSession->getObjectCountStorage());
 }
 
 std::shared_ptr<TItemPriceStorage> TItemInfoDialogController::itemPriceStorage() const
@@ -95,6 +142,30 @@ std::shared_ptr<TItemPriceStorage> TItemInfoDialogController::itemPriceStorage()
         return nullptr;
     const auto pManager = m_pGameSession->getCharacterConfigurationManager();
     return pManager ? pManager->getPart<TItemPriceStorage>() : nullptr;
+}
+
+std::shared_ptr<TItemTrackingStorage> TItemInfoDialogController::itemTrackingStorage() const
+{
+    if (!m_pGameSession)
+        return nullptr;
+    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+    return pManager ? pManager->getPart<TItemTrackingStorage>() : nullptr;
+}
+
+std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> TItemInfoDialogController::lootListStorage() const
+{
+    if (!m_pGameSession)
+        return nullptr;
+    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+    return pManager ? pManager->getPart<quickloot::TQuickLootBlackWhitelistStorage>() : nullptr;
+}
+
+bool TItemInfoDialogController::isConfigurationLoaded() const
+{
+    if (!m_pGameSession)
+        return false;
+    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
+    return pManager && pManager->isConfigurationLoaded();
 }
 
 void TItemInfoDialogController::readPrimaryLootValueSource()
@@ -131,13 +202,26 @@ QString TItemInfoDialogController::lootValueString() const
     return ::dravo::shared::formatNumberWithThousandSeparators(static_cast<qint64>(value));
 }
 
-void TItemInfoDialogController::requestPrimaryLootValueSelect(int PrimaryLootValueSource)
+QString TItemInfoDialogController::lootValueBackgroundUrlSource() const
 {
     const auto pPrices = itemPriceStorage();
-    if (!pPrices || m_SelectedObjectType == 0 ||
-        !pPrices->setPrimaryLootValueSource(m_SelectedObjectType, PrimaryLootValueSource))
+    if (!pPrices || m_SelectedObjectType == 0 || !m_pClientOptions ||
+        m_pClientOptions->getColorizeLootStyle() == 0)
+        return QString();
+    const int tier = pPrices->getValueTier(m_SelectedObjectType);
+    return tier > 0 ? QStringLiteral("image://containerslot-glowingborders/%1").arg(tier - 1) : QString();
+}
+
+void TItemInfoDialogController::requestPrimaryLootValueSelect(int PrimaryLootValueSource)
+{
+    if (!isConfigurationLoaded())
         return;
-    readPrimaryLootValueSource();
+    const auto pPrices = itemPriceStorage();
+    if (pPrices && m_SelectedObjectType != 0 &&
+        pPrices->setPrimaryLootValueSource(m_SelectedObjectType, PrimaryLootValueSource)) {
+        readPrimaryLootValueSource();
+        requestItemDetailsForSelection();
+    }
     emit lootValueChanged();
 }
 
@@ -150,16 +234,31 @@ void TItemInfoDialogController::requestCustomSaleValue(const QString &CustomSale
     const uint price = CustomSaleValueText.isEmpty() ? 0 : CustomSaleValueText.toUInt(&isNumber);
     if (!isNumber)
         return;
-    if (pPrices->setCustomSalePrice(m_SelectedObjectType, price))
-        emit lootValueChanged();
+    if (!pPrices->setCustomSalePrice(m_SelectedObjectType, price))
+        return;
+    requestItemDetailsForSelection();
+    emit lootValueChanged();
 }
 
-std::shared_ptr<TItemTrackingStorage> TItemInfoDialogController::itemTrackingStorage() const
+void TItemInfoDialogController::requestItemDetailsForSelection()
 {
     if (!m_pGameSession)
-        return nullptr;
-    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
-    return pManager ? pManager->getPart<TItemTrackingStorage>() : nullptr;
+        return;
+    const auto pPlayer = m_pGameSession->getPlayerCreature().lock();
+    const auto pPartyHunt = m_pGameSession->getPartyHuntStorage();
+    // Only the leader's prices count, and only while the party counts loot by them.
+    if (!pPlayer || !pPlayer->isPartyMember() || !pPartyHunt ||
+        pPlayer->getID() != pPartyHunt->getPartyLeaderID() || !pPartyHunt->getLootType())
+        return;
+    if (const auto pHandler = m_pGameSession->getCyclopediaProtocolMessageHandler())
+        pHandler->sendPartyHuntItemPrices({ m_SelectedObjectType });
+}
+
+void TItemInfoDialogController::requestOpenStoreWithPremiumTime()
+{
+    store::TStoreOpenParameters premiumTime;
+    premiumTime.openAction = StorePremiumTimeTarget;
+    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(premiumTime));
 }
 
 bool TItemInfoDialogController::isTracked() const
@@ -172,14 +271,6 @@ bool TItemInfoDialogController::canTrackAdditionalItems() const
 {
     const auto pTracking = itemTrackingStorage();
     return pTracking && pTracking->getTrackedItems().size() < pTracking->getTrackedItemLimit();
-}
-
-std::shared_ptr<quickloot::TQuickLootBlackWhitelistStorage> TItemInfoDialogController::lootListStorage() const
-{
-    if (!m_pGameSession)
-        return nullptr;
-    const auto pManager = m_pGameSession->getCharacterConfigurationManager();
-    return pManager ? pManager->getPart<quickloot::TQuickLootBlackWhitelistStorage>() : nullptr;
 }
 
 bool TItemInfoDialogController::isLootBlackWhitelisted() const
@@ -225,34 +316,51 @@ void TItemInfoDialogController::requestItemTracking(bool TrackItem)
 void TItemInfoDialogController::showDialogTab()
 {
     hideDialogTab();
-    if (!m_pGameSession)
-        return;
-    if (const auto pHandler = m_pGameSession->getGameProtocolMessageHandler()) {
-        m_Connections.add(connect(pHandler.get(), &TGameProtocolMessageHandler::inspectObjectDataReceived,
-            this, &TItemInfoDialogController::onInspectObjectDataReceived));
+    if (m_Categories.empty()) {
+        m_Categories = container::makeSortedObjectCategoryList();
+        for (const auto &pCategory : m_Categories)
+            m_CategoryObjects.append(pCategory.get());
     }
-    if (const auto pTracking = itemTrackingStorage()) {
-        m_Connections.add(connect(pTracking.get(), &TItemTrackingStorage::configurationChangedFromUserInput,
-            this, &TItemInfoDialogController::trackingChanged));
+    if (m_pGameSession) {
+        if (const auto pHandler = m_pGameSession->getGameProtocolMessageHandler()) {
+            m_Connections.add(connect(pHandler.get(), &TGameProtocolMessageHandler::inspectObjectDataReceived,
+                this, &TItemInfoDialogController::onInspectObjectDataReceived));
+        }
+        if (const auto pManager = m_pGameSession->getCharacterConfigurationManager()) {
+            m_Connections.add(connect(pManager.get(),
+                &config::TCharacterConfigurationManager::configurationChangedFromUserInput, this,
+                &TItemInfoDialogController::onCharacterConfigurationChanged));
+        }
+        if (const auto pPrices = itemPriceStorage()) {
+            m_Connections.add(connect(pPrices.get(), &TItemPriceStorage::marketPricesAvailable, this,
+                &TItemInfoDialogController::lootValueChanged));
+        }
+        onCharacterConfigurationChanged();
+        attachTypeList();
     }
-    if (const auto pPrices = itemPriceStorage()) {
-        m_Connections.add(connect(pPrices.get(), &TItemPriceStorage::marketPricesAvailable, this,
-            &TItemInfoDialogController::lootValueChanged));
-    }
-    if (const auto pLists = lootListStorage()) {
-        m_Connections.add(connect(pLists.get(),
-            &quickloot::TQuickLootBlackWhitelistStorage::configurationChangedFromUserInput, this,
-            &TItemInfoDialogController::lootBlackWhitelistChanged));
-    }
-    emit trackingChanged();
-    emit lootBlackWhitelistChanged();
+    emit premiumTimeChanged();
+    setTierAndClassificationSelection(false, -1);
 }
 
 void TItemInfoDialogController::hideDialogTab()
 {
+    emit disconnectFromControllerRequest();
     m_Connections.disconnectAll();
+    m_TypeList.resetFilter();
+    // A hidden list need not follow the counts and prices.
+    m_TypeList.connectToStorages(nullptr, nullptr, nullptr, nullptr);
     resetItemDetails();
     m_InspectionTimer.stop();
+}
+
+void TItemInfoDialogController::onCharacterConfigurationChanged()
+{
+    if (!isConfigurationLoaded())
+        return;
+    readPrimaryLootValueSource();
+    emit lootValueChanged();
+    emit trackingChanged();
+    emit lootBlackWhitelistChanged();
 }
 
 void TItemInfoDialogController::requestItemSelect(int AppearanceId)
@@ -262,6 +370,7 @@ void TItemInfoDialogController::requestItemSelect(int AppearanceId)
     if (m_pGameSession) {
         const ::shared::TMilliseconds interval = std::max(MinimumRequestDelay,
             m_LastInspectionRequest + MinimumRequestDistance - m_pClockService->getCurrentTimeMilliseconds());
+        // A clock set back would otherwise hold the request for as long.
         m_InspectionTimer.start(
             static_cast<int>(std::min<::shared::TMilliseconds>(interval, MinimumRequestDistance)));
         readPrimaryLootValueSource();

@@ -3,15 +3,95 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
-// The item information tab: the server's inspection text of the selected
-// object type, the traders that buy and sell it, and its loot-drop tracking.
+// The item information tab: object types by category or by name on the left;
+// for the selected one the server's inspection text, the traders that buy and
+// sell it, its values and its loot-drop tracking on the right.
 Item {
     id: root
 
     property QtObject controller
     readonly property bool hasItem: controller ? controller.hasItemSelected : false
+    readonly property bool premium: controller ? controller.isPremium : false
+    property QtObject connectedController: null
+    readonly property QtObject currentCategory: categoryList.currentIndex >= 0 && controller
+                                                ? controller.categories[categoryList.currentIndex] : null
+    readonly property bool handWeapons: currentCategory ? currentCategory.isHandWeaponCategory() : false
 
     objectName: "itemInfoDialog"
+
+    // The controller asks for these while it restores a view; an index below 0 means none.
+    function selectCategory(index) {
+        if (index < 0)
+            return
+        categoryList.currentIndex = index
+        chooseCategory()
+    }
+    function selectItem(index) {
+        // The list may just have been filtered; its rows must stand before one is picked.
+        typeList.forceLayout()
+        if (index < 0 || index >= typeList.count)
+            return
+        typeList.currentIndex = index
+        if (!typeList.currentItem)
+            return
+        root.controller.requestItemSelect(typeList.currentItem.typeID)
+    }
+    function setFilterButtons(level, vocation, oneHand, twoHand) {
+        levelFilter.checked = level
+        vocationFilter.checked = vocation
+        oneHandFilter.checked = oneHand
+        twoHandFilter.checked = twoHand
+    }
+    function setNameFilter(text) {
+        nameField.text = text
+        chooseName()
+    }
+    function chooseCategory() {
+        if (!root.currentCategory)
+            return
+        nameField.text = ""
+        typeList.currentIndex = -1
+        root.controller.requestCategorySelect(root.currentCategory.categoryIdentifier, levelFilter.checked,
+                                              vocationFilter.checked, oneHandFilter.checked && root.handWeapons,
+                                              twoHandFilter.checked && root.handWeapons)
+    }
+    function chooseName() {
+        categoryList.currentIndex = -1
+        typeList.currentIndex = -1
+        root.controller.requestNameSelect(nameField.text, levelFilter.checked, vocationFilter.checked,
+                                          oneHandFilter.checked, twoHandFilter.checked)
+    }
+    function refilter() {
+        if (nameField.text.length > 0)
+            chooseName()
+        else
+            chooseCategory()
+    }
+    function connectController() {
+        connectedController = controller
+        controller.disconnectFromControllerRequest.connect(disconnectController)
+        controller.categoryListSelectionRequest.connect(selectCategory)
+        controller.itemListSelectionRequest.connect(selectItem)
+        controller.filterOptionsUpdateRequest.connect(setFilterButtons)
+        controller.setNameFilterRequest.connect(setNameFilter)
+    }
+    function disconnectController() {
+        if (!connectedController)
+            return
+        connectedController.disconnectFromControllerRequest.disconnect(disconnectController)
+        connectedController.categoryListSelectionRequest.disconnect(selectCategory)
+        connectedController.itemListSelectionRequest.disconnect(selectItem)
+        connectedController.filterOptionsUpdateRequest.disconnect(setFilterButtons)
+        connectedController.setNameFilterRequest.disconnect(setNameFilter)
+        connectedController = null
+    }
+
+    onControllerChanged: {
+        disconnectController()
+        if (controller)
+            connectController()
+    }
+    Component.onDestruction: disconnectController()
 
     component TraderList: ColumnLayout {
         property alias caption: header.text
@@ -40,155 +120,305 @@ Item {
         }
     }
 
-    ColumnLayout {
+    component FilterBox: CheckBox {
+        onToggled: root.refilter()
+    }
+
+    RowLayout {
         anchors.fill: parent
         anchors.margins: 4
-        spacing: 6
+        spacing: 8
 
-        Label {
-            objectName: "itemInfoCaption"
-            text: root.hasItem ? qsTrId("iteminfo_inspect_caption") : qsTrId("iteminfo_no_item_selected")
-            font.bold: true
-            color: "white"
-        }
-        ScrollView {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 160
-            visible: root.hasItem
-            clip: true
+        ColumnLayout {
+            objectName: "itemInfoSelection"
+            Layout.preferredWidth: 220
+            Layout.maximumWidth: 220
+            Layout.preferredHeight: 350
+            Layout.alignment: Qt.AlignTop
+            spacing: 2
 
-            TextEdit {
-                objectName: "itemInfoInspection"
-                width: root.width - 16
-                text: root.controller && root.controller.inspectData ? root.controller.inspectData.objectInformation : ""
-                textFormat: TextEdit.RichText
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.Wrap
-                color: "white"
-            }
-        }
-        TraderList {
-            objectName: "itemInfoBuyers"
-            caption: qsTrId("iteminfo_npc_buy_header")
-            lines: root.controller ? root.controller.npcBuyData : []
-        }
-        TraderList {
-            objectName: "itemInfoSellers"
-            caption: qsTrId("iteminfo_npc_sell_header")
-            lines: root.controller ? root.controller.npcSellData : []
-        }
-        RowLayout {
-            spacing: 6
-            visible: root.hasItem
+            ListView {
+                id: categoryList
 
-            Label {
-                text: qsTrId("iteminfo_pricing_caption")
-                color: "white"
-            }
-            RadioButton {
-                objectName: "itemInfoNpcPricing"
-                text: qsTrId("iteminfo_pricing_npc")
-                checked: root.controller ? root.controller.primaryLootValueSource === 0 : true
-                onToggled: if (checked) root.controller.requestPrimaryLootValueSelect(0)
-            }
-            RadioButton {
-                objectName: "itemInfoMarketPricing"
-                text: qsTrId("iteminfo_pricing_market")
-                checked: root.controller ? root.controller.primaryLootValueSource === 1 : false
-                onToggled: if (checked) root.controller.requestPrimaryLootValueSelect(1)
-            }
-        }
-        GridLayout {
-            columns: 2
-            columnSpacing: 6
-            visible: root.hasItem
-
-            Label {
-                text: qsTrId("iteminfo_market_average")
-                color: "white"
-            }
-            Label {
-                objectName: "itemInfoMarketValue"
-                text: root.controller ? root.controller.marketValueString : "0"
-                color: "white"
-            }
-            Label {
-                text: qsTrId("iteminfo_loot_value")
-                color: "white"
-            }
-            Label {
-                objectName: "itemInfoLootValue"
-                text: root.controller ? root.controller.lootValueString : "0"
-                color: "white"
-            }
-            Label {
-                text: qsTrId("iteminfo_custom_loot_value")
-                color: "white"
+                objectName: "itemInfoCategories"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 110
+                clip: true
+                currentIndex: -1
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                model: root.controller ? root.controller.categories : []
+                delegate: Label {
+                    objectName: "itemInfoCategory" + index
+                    width: categoryList.width
+                    text: modelData.text
+                    color: categoryList.currentIndex === index ? "#f0c060" : "#d0d4da"
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.selectCategory(index)
+                    }
+                }
             }
             TextField {
-                objectName: "itemInfoCustomValue"
-                Layout.preferredWidth: 90
-                horizontalAlignment: TextInput.AlignRight
-                maximumLength: 9
-                validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                placeholderText: qsTrId("insert_own_lootvalue_placeholder")
-                text: root.controller && root.controller.userDefinedValueString !== "0"
-                      ? root.controller.userDefinedValueString : ""
-                onTextEdited: root.controller.requestCustomSaleValue(text)
-                onEditingFinished: root.controller.requestCustomSaleValue(text)
+                id: nameField
+
+                objectName: "itemInfoNameFilter"
+                Layout.fillWidth: true
+                placeholderText: qsTrId("type_to_search_placeholder")
+                onTextEdited: root.chooseName()
             }
-        }
-        RowLayout {
-            spacing: 6
-            visible: root.hasItem
+            GridLayout {
+                columns: 2
+                columnSpacing: 2
+                rowSpacing: 0
 
-            CheckBox {
-                id: trackingBox
+                FilterBox { id: levelFilter; objectName: "itemInfoLevelFilter"; text: qsTrId("market_filter_level") }
+                FilterBox {
+                    id: vocationFilter
 
-                objectName: "itemInfoTrackingBox"
-                text: qsTrId("iteminfo_notify_on_drop")
-                checked: root.controller ? root.controller.isTracked : false
-                enabled: root.controller ? (root.controller.canTrackAdditionalItems || checked) : false
-                // Only the player's own change reaches the controller; the
-                // binding above follows the controller's answer.
-                onToggled: {
-                    root.controller.requestItemTracking(checked)
-                    checked = Qt.binding(function() { return root.controller ? root.controller.isTracked : false })
+                    objectName: "itemInfoVocationFilter"
+                    text: qsTrId("market_filter_vocation")
+                }
+                FilterBox {
+                    id: oneHandFilter
+
+                    objectName: "itemInfoOneHandFilter"
+                    visible: root.handWeapons
+                    text: qsTrId("market_filter_one_hand")
+                }
+                FilterBox {
+                    id: twoHandFilter
+
+                    objectName: "itemInfoTwoHandFilter"
+                    visible: root.handWeapons
+                    text: qsTrId("market_filter_two_hand")
                 }
             }
-            Label {
-                objectName: "itemInfoTrackingLimitHint"
-                visible: !trackingBox.enabled
-                text: qsTrId("iteminfo_maximum_number_of_tracked_items")
-                color: "red"
+            ComboBox {
+                objectName: "itemInfoClassification"
+                Layout.fillWidth: true
+                enabled: root.controller ? root.controller.enableTierAndClassificationSelection : false
+                model: root.controller ? root.controller.availableClassifications : []
+                currentIndex: root.controller ? root.controller.indexOfSelectedClassification : -1
+                onActivated: root.controller.onClassificationFilterWasSelected(index, nameField.text,
+                    levelFilter.checked, vocationFilter.checked, oneHandFilter.checked, twoHandFilter.checked, false)
             }
-        }
-        RowLayout {
-            spacing: 6
-            visible: root.hasItem
+            ListView {
+                id: typeList
 
-            CheckBox {
-                id: lootListBox
+                objectName: "itemInfoTypes"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                currentIndex: -1
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                model: root.controller ? root.controller.appearanceTypeListModel : null
+                delegate: RowLayout {
+                    readonly property int typeID: model.typeID
 
-                objectName: "itemInfoLootListBox"
-                text: root.controller && root.controller.blackWhiteListType === 1 ? qsTrId("iteminfo_whitelist_item")
-                                                                               : qsTrId("iteminfo_blacklist_item")
-                checked: root.controller ? root.controller.isLootBlackWhitelisted : false
-                enabled: root.controller ? (root.controller.canBlackWhitelistAdditionalItems || checked) : false
-                onToggled: {
-                    root.controller.requestItemBlackWhitelisting(checked)
-                    checked = Qt.binding(function() {
-                        return root.controller ? root.controller.isLootBlackWhitelisted : false
-                    })
+                    objectName: "itemInfoType" + index
+                    width: typeList.width
+                    ContainerSlot {
+                        mouseAreaEnabled: false
+                        slotID: model.typeID
+                        objectAppearanceInstanceTypeId: model.typeID
+                        lootvalueImageSourceUnderItem: model.lootvalueImageSourceUnderItem
+                        lootvalueImageSourceOverItem: model.lootvalueImageSourceOverItem
+                    }
+                    Label {
+                        objectName: "itemInfoTypeName" + index
+                        Layout.fillWidth: true
+                        text: model.typeName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: typeList.currentIndex === index ? "#f0c060"
+                                                               : (model.highlightText ? "#60d0ff" : "#d0d4da")
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: root.selectItem(index)
+                        }
+                    }
                 }
             }
-            Label {
-                visible: !lootListBox.enabled
-                text: qsTrId("iteminfo_maximum_number_of_blacklisted_items")
-                color: "red"
+        }
+
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: availableWidth
+
+            ColumnLayout {
+                width: parent.width
+                spacing: 6
+
+                Label {
+                    objectName: "itemInfoCaption"
+                    text: root.hasItem ? qsTrId("iteminfo_inspect_caption") : qsTrId("iteminfo_no_item_selected")
+                    font.bold: true
+                    color: "white"
+                }
+                TextEdit {
+                    objectName: "itemInfoInspection"
+                    Layout.fillWidth: true
+                    visible: root.hasItem
+                    text: root.controller && root.controller.inspectData ? root.controller.inspectData.objectInformation
+                                                                         : ""
+                    textFormat: TextEdit.RichText
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.Wrap
+                    color: "white"
+                }
+                TraderList {
+                    objectName: "itemInfoBuyers"
+                    caption: qsTrId("iteminfo_npc_buy_header")
+                    lines: root.controller ? root.controller.npcBuyData : []
+                }
+                TraderList {
+                    objectName: "itemInfoSellers"
+                    caption: qsTrId("iteminfo_npc_sell_header")
+                    lines: root.controller ? root.controller.npcSellData : []
+                }
+                RowLayout {
+                    spacing: 6
+                    visible: root.hasItem
+
+                    Label {
+                        text: qsTrId("iteminfo_pricing_caption")
+                        color: "white"
+                    }
+                    RadioButton {
+                        objectName: "itemInfoNpcPricing"
+                        text: qsTrId("iteminfo_pricing_npc")
+                        checked: root.controller ? root.controller.primaryLootValueSource === 0 : true
+                        onToggled: if (checked) root.controller.requestPrimaryLootValueSelect(0)
+                    }
+                    RadioButton {
+                        objectName: "itemInfoMarketPricing"
+                        text: qsTrId("iteminfo_pricing_market")
+                        checked: root.controller ? root.controller.primaryLootValueSource === 1 : false
+                        onToggled: if (checked) root.controller.requestPrimaryLootValueSelect(1)
+                    }
+                }
+                GridLayout {
+                    columns: 3
+                    columnSpacing: 6
+                    visible: root.hasItem
+
+                    Label {
+                        text: qsTrId("iteminfo_market_average")
+                        color: "white"
+                    }
+                    Label {
+                        objectName: "itemInfoMarketValue"
+                        Layout.columnSpan: 2
+                        text: root.controller ? root.controller.marketValueString : "0"
+                        color: "white"
+                    }
+                    Label {
+                        text: qsTrId("iteminfo_loot_value")
+                        color: "white"
+                    }
+                    Item {
+                        Layout.columnSpan: 2
+                        implicitWidth: lootValue.implicitWidth + 8
+                        implicitHeight: lootValue.implicitHeight + 4
+
+                        // The item's value level frames its loot value, as it frames its slots.
+                        Image {
+                            objectName: "itemInfoLootValueFrame"
+                            anchors.fill: parent
+                            visible: source != ""
+                            source: root.controller ? root.controller.lootValueBackgroundUrlSource : ""
+                        }
+                        Label {
+                            id: lootValue
+
+                            objectName: "itemInfoLootValue"
+                            anchors.centerIn: parent
+                            text: root.controller ? root.controller.lootValueString : "0"
+                            color: "white"
+                        }
+                    }
+                    Label {
+                        text: qsTrId("iteminfo_custom_loot_value")
+                        color: "white"
+                    }
+                    TextField {
+                        objectName: "itemInfoCustomValue"
+                        Layout.preferredWidth: 90
+                        horizontalAlignment: TextInput.AlignRight
+                        maximumLength: 9
+                        enabled: root.premium
+                        validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                        placeholderText: qsTrId("insert_own_lootvalue_placeholder")
+                        text: root.controller && root.controller.userDefinedValueString !== "0"
+                              ? root.controller.userDefinedValueString : ""
+                        onTextEdited: root.controller.requestCustomSaleValue(text)
+                        onEditingFinished: root.controller.requestCustomSaleValue(text)
+                    }
+                    DravoButton {
+                        objectName: "itemInfoPremiumStoreButton"
+                        visible: !root.premium
+                        icon.source: "/images/icon-dravostore.png"
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTrId("iteminfo_custom_value_needs_premium")
+                        onClicked: root.controller.requestOpenStoreWithPremiumTime()
+                    }
+                }
+                RowLayout {
+                    spacing: 6
+                    visible: root.hasItem
+
+                    CheckBox {
+                        id: trackingBox
+
+                        objectName: "itemInfoTrackingBox"
+                        text: qsTrId("iteminfo_notify_on_drop")
+                        checked: root.controller ? root.controller.isTracked : false
+                        enabled: root.controller ? (root.controller.canTrackAdditionalItems || checked) : false
+                        // Only the player's own change reaches the controller; the
+                        // binding above follows the controller's answer.
+                        onToggled: {
+                            root.controller.requestItemTracking(checked)
+                            checked = Qt.binding(function() { return root.controller ? root.controller.isTracked : false })
+                        }
+                    }
+                    Label {
+                        objectName: "itemInfoTrackingLimitHint"
+                        visible: !trackingBox.enabled
+                        text: qsTrId("iteminfo_maximum_number_of_tracked_items")
+                        color: "red"
+                    }
+                }
+                RowLayout {
+                    spacing: 6
+                    visible: root.hasItem
+
+                    CheckBox {
+                        id: lootListBox
+
+                        objectName: "itemInfoLootListBox"
+                        text: root.controller && root.controller.blackWhiteListType === 1 ? qsTrId("iteminfo_whitelist_item")
+                                                                                       : qsTrId("iteminfo_blacklist_item")
+                        checked: root.controller ? root.controller.isLootBlackWhitelisted : false
+                        enabled: root.controller ? (root.controller.canBlackWhitelistAdditionalItems || checked) : false
+                        onToggled: {
+                            root.controller.requestItemBlackWhitelisting(checked)
+                            checked = Qt.binding(function() {
+                                return root.controller ? root.controller.isLootBlackWhitelisted : false
+                            })
+                        }
+                    }
+                    Label {
+                        visible: !lootListBox.enabled
+                        text: qsTrId("iteminfo_maximum_number_of_blacklisted_items")
+                        color: "red"
+                    }
+                }
             }
         }
-        Item { Layout.fillHeight: true }
     }
 }
