@@ -167,6 +167,19 @@ TEST_F(CharacterInfoTabTest, KeptDataIsShownWithoutAskingButDeathsOnlyFromTheirF
     EXPECT_TRUE(tab.dataIsLoading()) << "the kept page was dropped";
 }
 
+TEST_F(CharacterInfoTabTest, KeptCombatStatisticsOfAnUnknownElementLeaveThePageEmptyWhenChosen)
+{
+    auto pMessage = std::make_shared<dravo::protobuf::protocol::CharacterInfoCombatStatistics>();
+    pMessage->set_attack_damage_type(40);
+    tab.showDialogTab(EDataType::Titles);
+    pStorage->setCombatStatistics({ pMessage });
+    EXPECT_NO_THROW(tab.setDialogCategory(Controller::CombatStats));
+    EXPECT_EQ(tab.combatStats(), nullptr);
+    EXPECT_EQ(tab.characterStatsSecondBlock().size(), 0) << "the page stops where the element is refused";
+    // From the server the refusal goes to the session, which reports it.
+    EXPECT_THROW(pStorage->setCombatStatistics({ pMessage }), std::runtime_error);
+}
+
 TEST_F(CharacterInfoTabTest, PagesTurnOnlyWithinTheDeathsAndKillsTheServerHas)
 {
     tab.showDialogTab(EDataType::RecentDeaths);

@@ -33,11 +33,15 @@
 #include "shared/experience/TNullExperienceGainChangeTracker.h"
 #include "shared/experience/TNullExperiencePerHourProvider.h"
 
+#include <QLoggingCategory>
+
 #include <limits>
 
 namespace dravo::cyclopedia {
 
 namespace {
+
+Q_LOGGING_CATEGORY(characterInfoTabLog, "dravo.cyclopedia.characterinfotab")
 
 using Entry = game::TSkillsWidgetEntryData;
 using EDataType = ECharacterInfoDataType;
@@ -224,7 +228,14 @@ void TCharacterInfoDialogController::requestCharacterInfo(ECharacterInfoDataType
     m_dataType = dataType;
     if (const auto pStorage = storage()) {
         if (pStorage->hasData(dataType) && (!isPaged(dataType) || pStorage->getCurrentPage(dataType) == 1)) {
-            onCharacterInfoUpdated(dataType);
+            // The player's choice rebuilds the page; kept data that cannot be
+            // shown leaves it empty instead of reaching the event loop.
+            try {
+                onCharacterInfoUpdated(dataType);
+            } catch (const std::exception &error) {
+                qCWarning(characterInfoTabLog)
+                    << "Cannot show the kept character information" << int(dataType) << error.what();
+            }
         } else {
             pStorage->clear(dataType);
             if (const auto pHandler = handler())
