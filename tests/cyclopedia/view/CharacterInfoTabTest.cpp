@@ -8,7 +8,10 @@
 #include "cyclopedia/view/characterinfo/TAchievementInfoController.h"
 #include "cyclopedia/view/characterinfo/TCharacterInfoDialogController.h"
 #include "friends/handlers/TFriendsProtocolMessageHandler.h"
+#include "game/outfits/TOutfitDialogData.h"
+#include "game/outfits/TOutfitDialogStorage.h"
 #include "game/player/TCombatPlayerStatisticsProvider.h"
+#include "game/player/TPlayerProtocolMessageHandler.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "proto/CyclopediaCharacterMessages.pb.h"
@@ -311,6 +314,69 @@ TEST_F(CharacterInfoTabTest, TheTitleChoiceSendsTheTitleOrNone)
     EXPECT_TRUE(sent.empty()) << "nothing leaves without a session";
     EXPECT_TRUE(tab.dataIsLoading());
     EXPECT_EQ(tab.currentPage(), 1);
+}
+
+TEST_F(CharacterInfoTabTest, AChosenOutfitOpensTheOutfitDialogWithTheCharactersCollection)
+{
+    auto pOutfitStorage = std::make_shared<dravo::game::TOutfitDialogStorage>();
+    auto pPlayerHandler = std::make_shared<dravo::game::TPlayerProtocolMessageHandler>(
+        nullptr, nullptr, nullptr, pOutfitStorage, nullptr, false);
+    ON_CALL(*pSession, getOutfitDialogStorage()).WillByDefault(testing::Return(pOutfitStorage));
+    ON_CALL(*pSession, getPlayerProtocolMessageHandler()).WillByDefault(testing::Return(pPlayerHandler));
+    QSignalSpy opened(
+        pPlayerHandler.get(), &dravo::game::TPlayerProtocolMessageHandler::showSelectOutfitDialog);
+
+    tab.openOutfitDialog(131, true, false, false);
+    EXPECT_EQ(opened.count(), 0) << "no outfits page yet";
+
+    tab.showDialogTab(EDataType::OutfitsAndMounts);
+    TOutfitsMountsSummonSkinsStorage outfits;
+    outfits.outfits = { { 128, QStringLiteral("Citizen"), 0, 1, 0 },
+        { 131, QStringLiteral("Knight"), 0, 3, 2 } };
+    outfits.outfitColours = { 1, 2, 3, 4 };
+    outfits.mounts = { { 7, QStringLiteral("Pony"), 0, 1 } };
+    outfits.mountColours = { 5, 6, 7, 8 };
+    pStorage->setOutfitsMountsSummonSkins(outfits);
+    tab.openOutfitDialog(131, false, false, false);
+    EXPECT_EQ(opened.count(), 0) << "nothing chosen";
+
+    tab.openOutfitDialog(131, true, false, false);
+    ASSERT_EQ(opened.count(), 1);
+    const auto pData = pOutfitStorage->m_pSelectOutfitDialogData;
+    ASSERT_NE(pData, nullptr);
+    EXPECT_EQ(pData->outfitId, 131);
+    EXPECT_EQ(pData->addOns, 3);
+    EXPECT_FALSE(pData->isMounted);
+    EXPECT_EQ(pData->mountId, 7) << "the first mount stands for the ones not chosen";
+    EXPECT_EQ(pData->dialogMode, dravo::game::TSelectOutfitDialogData::CharacterInfoShowSelection);
+    EXPECT_EQ(pData->mountColors.detail, 8);
+    EXPECT_EQ(pData->outfits.size(), 2U);
+
+    tab.openOutfitDialog(7, false, true, false);
+    EXPECT_EQ(pOutfitStorage->m_pSelectOutfitDialogData->outfitId, 128);
+    EXPECT_TRUE(pOutfitStorage->m_pSelectOutfitDialogData->isMounted);
+}
+
+TEST_F(CharacterInfoTabTest, TheInspectionFillsTheTenSlotsAndTheCharacter)
+{
+    tab.showDialogTab(EDataType::Inspection);
+    pStorage->setInspection({});
+    EXPECT_TRUE(tab.inspectPlayerList().isEmpty()) << "an empty answer shows nothing";
+
+    TCharacterInfoInspectedObject ring;
+    ring.name = QStringLiteral("ring");
+    ring.slot = 12;
+    pStorage->setInspection({ ring });
+    ASSERT_EQ(tab.inspectPlayerList().size(), 11);
+    for (const QObject *pSlot : tab.inspectPlayerList())
+        EXPECT_TRUE(pSlot->property("objectName").toString().isEmpty()) << "slots 11 to 13 are not shown";
+
+    TCharacterInfoInspectedObject helmet;
+    helmet.name = QStringLiteral("helmet");
+    helmet.slot = 1;
+    pStorage->setInspection({ helmet, ring });
+    ASSERT_EQ(tab.inspectPlayerList().size(), 11) << "the page is built anew";
+    EXPECT_EQ(tab.inspectPlayerList().front()->property("objectName").toString(), QStringLiteral("helmet"));
 }
 
 TEST(CharacterInfoTitlesTest, TheCurrentTitleIsFoundInTheListOrReadsAsNone)
