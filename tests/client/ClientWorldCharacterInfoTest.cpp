@@ -8,6 +8,7 @@
 namespace {
 
 constexpr quint8 CharacterInfoOpcode = 229;
+const QColor CharacterBoxBackground(0x30, 0x30, 0x30);
 
 class ClientWorldCharacterInfoTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
@@ -53,6 +54,19 @@ protected:
             [&] { return runDriverCommand(QStringLiteral("property %1 text").arg(label)) == text; });
     }
 
+    // The pixels of the outfit picture that differ from the box behind it.
+    int drawnOutfitPixels()
+    {
+        const QRectF outfit = itemRect(QStringLiteral("charinfoOutfit"));
+        const QImage shown = grabWindow();
+        int drawn = 0;
+        for (int y = int(outfit.top()) + 1; y < int(outfit.bottom()) - 1; ++y) {
+            for (int x = int(outfit.left()) + 1; x < int(outfit.right()) - 1; ++x)
+                drawn += shown.pixelColor(x, y) != CharacterBoxBackground;
+        }
+        return drawn;
+    }
+
     std::string dialog()
     {
         return runDriverCommand(QStringLiteral("texts characterInfoDialog")).toStdString();
@@ -76,6 +90,8 @@ TEST_F(ClientWorldCharacterInfoTest, ThePagesShowTheWorldsAnswersAndTheDeathsCom
     EXPECT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property charinfoLoading visible")) == QLatin1String("false");
     })) << "the inspection arrived";
+    // The box draws the player's outfit.
+    EXPECT_TRUE(waitUntil([&] { return drawnOutfitPixels() > 50; })) << drawnOutfitPixels();
 
     // 30 deaths, 23 to a page: the newest first, then the rest on page 2.
     choose(QStringLiteral("charinfoMenu_1"));

@@ -173,6 +173,33 @@ Item {
                     anchors.margins: 4
                     spacing: 2
                     PlainLabel { objectName: "charinfoName"; text: root.baseInfo ? root.baseInfo.name : ""; font.bold: true }
+                    Item {
+                        objectName: "charinfoOutfit"
+                        Layout.preferredWidth: 64
+                        Layout.preferredHeight: 64
+
+                        readonly property bool known: root.baseInfo !== null && root.baseInfo.outfitID !== 0
+
+                        Image { anchors.fill: parent; visible: !parent.known; source: "/images/unknownoutfit.png" }
+                        AppearanceInstanceRenderer {
+                            anchors.fill: parent
+                            visible: parent.known
+                            center: true
+                            shrinkToFit: true
+                            appearanceInstances: [characterOutfit]
+                        }
+                        OutfitAppearanceInstance {
+                            id: characterOutfit
+
+                            typeid: root.baseInfo ? root.baseInfo.outfitID : 0
+                            headColor: root.baseInfo ? root.baseInfo.headColor : "black"
+                            torsoColor: root.baseInfo ? root.baseInfo.torsoColor : "black"
+                            legsColor: root.baseInfo ? root.baseInfo.legsColor : "black"
+                            detailColor: root.baseInfo ? root.baseInfo.detailColor : "black"
+                            firstAddOn: root.baseInfo ? root.baseInfo.firstAddon : false
+                            secondAddOn: root.baseInfo ? root.baseInfo.secondAddon : false
+                        }
+                    }
                     PlainLabel { objectName: "charinfoTitle"; visible: text !== ""; text: root.baseInfo ? root.baseInfo.title : "" }
                     PlainLabel {
                         objectName: "charinfoLevel"
@@ -567,6 +594,35 @@ Item {
                     width: 148
                     height: 106
                     text: model.name
+                    display: AbstractButton.TextUnderIcon
+
+                    AppearanceInstanceRenderer {
+                        anchors.top: parent.top
+                        anchors.topMargin: 4
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 64
+                        height: 64
+                        center: true
+                        shrinkToFit: true
+                        appearanceInstances: [entryOutfit]
+                    }
+                    OutfitAppearanceInstance {
+                        id: entryOutfit
+
+                        typeid: model.outfitID
+                        headColor: outfits ? outfits.headColor : "black"
+                        torsoColor: outfits ? outfits.torsoColor : "black"
+                        legsColor: outfits ? outfits.legsColor : "black"
+                        detailColor: outfits ? outfits.detailColor : "black"
+                        firstAddOn: model.hasFirstAddon
+                        secondAddOn: model.hasSecondAddon
+                    }
+                    Image {
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        visible: model.source === OutfitsMountsSummonSkinsModel.Store
+                        source: "/images/icon-dravostore.png"
+                    }
                     ToolTip.text: model.source === OutfitsMountsSummonSkinsModel.Store
                         ? (model.isOutfit ? qsTrId("charinfo_outfitsmounts_tooltip_storeoutfits") : qsTrId("charinfo_outfitsmounts_tooltip_storemounts")) : ""
                     onClicked: root.controller.openOutfitDialog(model.outfitID, model.isOutfit, model.isMount, model.isSummonSkin)
