@@ -1,8 +1,9 @@
 // The real client program in the scripted village opens the cyclopedia's
-// character information: the character's box shows the village's answer,
-// the deaths come page by page as the world pages them, the item summary
-// shows the depot only once it is ticked, the titles name the current one,
-// and a kind the world has no data of is refused in a message.
+// character information: the character's box shows the village's answer and
+// draws the outfit, the deaths come page by page as the world pages them, the
+// item summary shows the depot only once it is ticked, the mounts filter by
+// their own sources, the titles name the current one, and a kind the world
+// has no data of is refused in a message.
 #include "ClientWorldMapWindowFixture.h"
 
 namespace {
@@ -48,10 +49,20 @@ protected:
         return requests;
     }
 
-    bool waitForText(const QString &label, const QString &text)
+    // Opens the combo box and takes the entry below the current one.
+    void chooseNextEntry(const QString &comboBox)
     {
-        return waitUntil(
-            [&] { return runDriverCommand(QStringLiteral("property %1 text").arg(label)) == text; });
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(comboBox)), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Down")), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    }
+
+    bool waitForText(const QString &item, const QString &text, const char *pProperty = "text")
+    {
+        return waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property %1 %2").arg(item, QLatin1String(pProperty))) ==
+                text;
+        });
     }
 
     // The pixels of the outfit picture that differ from the box behind it.
@@ -120,6 +131,27 @@ TEST_F(ClientWorldCharacterInfoTest, ThePagesShowTheWorldsAnswersAndTheDeathsCom
     EXPECT_TRUE(waitForShown(
         QStringLiteral("charinfoItemsList"), { QStringLiteral("wolf paw"), QStringLiteral("13") }))
         << "the depot's paw, and the inventory's and depot's cheese together: " << dialog();
+
+    // Outfits, then mounts; the mounts' second source entry is the store.
+    choose(QStringLiteral("charinfoMenu_8"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("charinfoOutfitsGrid"),
+        { QStringLiteral("Citizen"), QStringLiteral("Noble") }, { QStringLiteral("Village Pony") }))
+        << dialog();
+    choose(QStringLiteral("charinfoOutfitType1"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("charinfoOutfitsGrid"), { QStringLiteral("Village Pony") },
+        { QStringLiteral("Citizen") }))
+        << dialog();
+    // The mounts' entries skip the standard source: quest, then store.
+    chooseNextEntry(QStringLiteral("charinfoOutfitSource"));
+    ASSERT_TRUE(
+        waitForText(QStringLiteral("charinfoOutfitSource"), QStringLiteral("Quest Mounts"), "displayText"));
+    EXPECT_TRUE(waitForShown(QStringLiteral("charinfoOutfitsGrid"), { QStringLiteral("Village Pony") }))
+        << dialog();
+    chooseNextEntry(QStringLiteral("charinfoOutfitSource"));
+    ASSERT_TRUE(
+        waitForText(QStringLiteral("charinfoOutfitSource"), QStringLiteral("Store Mounts"), "displayText"));
+    EXPECT_TRUE(waitForShown(QStringLiteral("charinfoOutfits"), {}, { QStringLiteral("Village Pony") }))
+        << "the quest pony is no store mount: " << dialog();
 
     choose(QStringLiteral("charinfoMenu_11"));
     EXPECT_TRUE(waitForText(QStringLiteral("charinfoCurrentTitle"), QStringLiteral("Village Friend")))
