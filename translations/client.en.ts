@@ -971,6 +971,10 @@
         <source>charinfo_special_attack</source>
         <translation>Converted Damage:</translation>
     </message>
+    <message id="charinfo_store_available_blessings">
+        <source>charinfo_store_available_blessings</source>
+        <translation>Available Blessings:</translation>
+    </message>
     <message id="charinfo_store_available_house_items">
         <source>charinfo_store_available_house_items</source>
         <translation>House Items</translation>
@@ -983,6 +987,10 @@
         <source>charinfo_store_charmexpansion</source>
         <translation>Charm Expansion:</translation>
     </message>
+    <message id="charinfo_store_charms">
+        <source>charinfo_store_charms</source>
+        <translation>Charms</translation>
+    </message>
     <message id="charinfo_store_collectiontokens">
         <source>charinfo_store_collectiontokens</source>
         <translation>Collection Tokens:</translation>
@@ -991,6 +999,10 @@
         <source>charinfo_store_count_display</source>
         <translation>%1</translation>
     </message>
+    <message id="charinfo_store_dailyreward">
+        <source>charinfo_store_dailyreward</source>
+        <translation>Daily Reward</translation>
+    </message>
     <message id="charinfo_store_dailyrewardxpboost_time">
         <source>charinfo_store_dailyrewardxpboost_time</source>
         <translation>Daily Reward Boost:</translation>
@@ -998,6 +1010,18 @@
     <message id="charinfo_store_hireling_count">
         <source>charinfo_store_hireling_count</source>
         <translation>Hirelings:</translation>
+    </message>
+    <message id="charinfo_store_hireling_jobs">
+        <source>charinfo_store_hireling_jobs</source>
+        <translation>Hireling Jobs:</translation>
+    </message>
+    <message id="charinfo_store_hireling_outfits">
+        <source>charinfo_store_hireling_outfits</source>
+        <translation>Hireling Outfits:</translation>
+    </message>
+    <message id="charinfo_store_hirelings">
+        <source>charinfo_store_hirelings</source>
+        <translation>Hirelings</translation>
     </message>
     <message id="charinfo_store_house_item_and_count">
         <source>charinfo_store_house_item_and_count</source>

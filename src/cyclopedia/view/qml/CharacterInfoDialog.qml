@@ -644,6 +644,7 @@ Item {
             ValueRow { caption: qsTrId("charinfo_store_storexpboost_time"); value: store ? store.remainingStoreXpBoost : qsTrId("dummy_unknown") }
             ValueRow { caption: qsTrId("charinfo_store_dailyrewardxpboost_time"); value: store ? store.remainingDailyRewardXpBoost : qsTrId("dummy_unknown") }
             PlainLabel { text: qsTrId("charinfo_store_blessings"); font.bold: true }
+            PlainLabel { text: qsTrId("charinfo_store_available_blessings") }
             Repeater {
                 model: store ? store.storeBlessings : null
                 PlainLabel { text: qsTrId("charinfo_store_count_display").arg(model.count) + " " + model.name }
@@ -651,12 +652,24 @@ Item {
             PlainLabel { text: qsTrId("charinfo_store_prey"); font.bold: true }
             ValueRow { caption: qsTrId("charinfo_store_preyslots"); value: shown(store ? store.preySlots : 0) }
             ValueRow { caption: qsTrId("charinfo_store_preywildcards"); value: shown(store ? store.preyWildcards : 0) }
+            PlainLabel { text: qsTrId("charinfo_store_dailyreward"); font.bold: true }
             ValueRow { caption: qsTrId("charinfo_store_collectiontokens"); value: shown(store ? store.collectionTokens : 0) }
+            PlainLabel { text: qsTrId("charinfo_store_charms"); font.bold: true }
             ValueRow {
                 caption: qsTrId("charinfo_store_charmexpansion")
                 value: store ? (store.hasCharmExpansion ? qsTrId("yes") : qsTrId("no")) : qsTrId("dummy_unknown")
             }
+            PlainLabel { text: qsTrId("charinfo_store_hirelings"); font.bold: true }
             ValueRow { caption: qsTrId("charinfo_store_hireling_count"); value: shown(store ? store.hirelings : 0) }
+            ValueRow {
+                caption: qsTrId("charinfo_store_hireling_jobs")
+                value: store && store.hirelingJobs.length > 0 ? store.hirelingJobs.join(", ") : qsTrId("none")
+            }
+            PlainLabel { text: qsTrId("charinfo_store_hireling_outfits") }
+            Repeater {
+                model: store ? store.hirelingOutfits : null
+                PlainLabel { text: qsTrId("charinfo_store_count_display").arg(model.count) + " " + model.name }
+            }
             PlainLabel { text: qsTrId("charinfo_store_available_house_items"); font.bold: true }
             Repeater {
                 model: store ? store.houseItems : null
