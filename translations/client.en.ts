@@ -599,6 +599,18 @@
         <source>inventory_store_inbox_filtername_others</source>
         <translation>Others</translation>
     </message>
+    <message id="charinfo_achievement_progressbar_text">
+        <source>charinfo_achievement_progressbar_text</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="charinfo_achievement_regular">
+        <source>charinfo_achievement_regular</source>
+        <translation>Regular</translation>
+    </message>
+    <message id="charinfo_achievement_secret">
+        <source>charinfo_achievement_secret</source>
+        <translation>Secret</translation>
+    </message>
     <message id="charinfo_hireling_job_banker">
         <source>charinfo_hireling_job_banker</source>
         <translation>Banker</translation>
@@ -815,6 +827,19 @@
         <source>charinfo_generalstats</source>
         <translation>General Stats</translation>
     </message>
+    <message id="charinfo_items_amount_caption">
+        <source>charinfo_items_amount_caption</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="charinfo_items_amount_origin_tooltip">
+        <source>charinfo_items_amount_origin_tooltip</source>
+        <translation>%1
+Inventory: %2
+Stash: %3
+Depot: %4
+Inbox: %5
+Store Inbox: %6</translation>
+    </message>
     <message id="charinfo_items_depot">
         <source>charinfo_items_depot</source>
         <translation>Depot</translation>
@@ -826,6 +851,14 @@
     <message id="charinfo_items_inventory">
         <source>charinfo_items_inventory</source>
         <translation>Inventory</translation>
+    </message>
+    <message id="charinfo_items_layout_grid">
+        <source>charinfo_items_layout_grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message id="charinfo_items_layout_list">
+        <source>charinfo_items_layout_list</source>
+        <translation>List</translation>
     </message>
     <message id="charinfo_items_stash">
         <source>charinfo_items_stash</source>

@@ -458,16 +458,23 @@ Item {
                     onActivated: achievements.sortingCriterion = criteria[index]
                 }
             }
-            ProgressBar {
-                Layout.fillWidth: true
-                value: achievements && achievements.totalRegularAchievements > 0
-                       ? achievements.unlockedRegularAchievements / achievements.totalRegularAchievements : 0
-            }
-            ProgressBar {
-                objectName: "charinfoSecretProgress"
-                Layout.fillWidth: true
-                value: achievements && achievements.totalSecretAchievements > 0
-                       ? achievements.unlockedSecretAchievements / achievements.totalSecretAchievements : 0
+            Repeater {
+                model: [
+                    { id: "charinfo_achievement_regular", unlocked: achievements ? achievements.unlockedRegularAchievements : 0,
+                      total: achievements ? achievements.totalRegularAchievements : 0 },
+                    { id: "charinfo_achievement_secret", unlocked: achievements ? achievements.unlockedSecretAchievements : 0,
+                      total: achievements ? achievements.totalSecretAchievements : 0 }
+                ]
+                RowLayout {
+                    Layout.fillWidth: true
+                    PlainLabel { Layout.preferredWidth: 120; text: qsTrId(modelData.id) }
+                    ProgressBar {
+                        Layout.fillWidth: true
+                        // No secret achievements to find leaves the bar empty.
+                        value: modelData.total > 0 ? modelData.unlocked / modelData.total : 0
+                    }
+                    PlainLabel { text: qsTrId("charinfo_achievement_progressbar_text").arg(modelData.unlocked).arg(modelData.total) }
+                }
             }
             ListView {
                 objectName: "charinfoAchievementList"
@@ -524,14 +531,62 @@ Item {
                 placeholderText: qsTrId("type_to_search_placeholder")
                 onTextChanged: { itemList.positionViewAtBeginning(); if (summary) summary.updateNameFilter(text) }
             }
+            RowLayout {
+                RadioButton {
+                    id: listLayout
+
+                    objectName: "charinfoItemsLayoutList"
+                    text: qsTrId("charinfo_items_layout_list")
+                    checked: true
+                }
+                RadioButton {
+                    objectName: "charinfoItemsLayoutGrid"
+                    text: qsTrId("charinfo_items_layout_grid")
+                }
+            }
+            GridView {
+                objectName: "charinfoItemsGrid"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: !listLayout.checked
+                clip: true
+                cellWidth: 40
+                cellHeight: 40
+                model: summary
+                delegate: Rectangle {
+                    width: 36
+                    height: 36
+                    color: "#202020"
+                    border.color: "#505050"
+                    ToolTip.text: qsTrId("charinfo_items_amount_origin_tooltip").arg(model.name).arg(model.inventoryAmount)
+                                  .arg(model.stashAmount).arg(model.depotAmount).arg(model.inboxAmount).arg(model.storeInboxAmount)
+                    ToolTip.visible: gridHover.hovered
+                    HoverHandler { id: gridHover }
+                    PlainLabel {
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        text: model.totalAmount
+                        font.pixelSize: 10
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.controller.openItemInformation(model.appearanceTypeID)
+                    }
+                }
+            }
             ListView {
                 id: itemList
 
                 objectName: "charinfoItemsList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                visible: listLayout.checked
                 clip: true
                 model: summary
+                header: RowLayout {
+                    PlainLabel { Layout.preferredWidth: 350; text: qsTrId("name"); font.bold: true }
+                    PlainLabel { Layout.preferredWidth: 100; text: qsTrId("charinfo_items_amount_caption"); font.bold: true }
+                }
                 delegate: RowLayout {
                     width: ListView.view.width
                     height: 36
@@ -733,15 +788,25 @@ Item {
                 }
             }
             TextField {
+                id: titleSearch
+
                 objectName: "charinfoTitleSearch"
                 Layout.fillWidth: true
                 placeholderText: qsTrId("type_to_search_placeholder")
-                onTextChanged: searchDelay.restart()
+                // The text the filter holds is no typing to pass on.
+                onTextChanged: if (!titles || text !== titles.titlesModel.nameFilter) searchDelay.restart()
                 Timer {
                     id: searchDelay
 
                     interval: 300
-                    onTriggered: if (titles) titles.titlesModel.nameFilter = parent.text
+                    onTriggered: if (titles) titles.titlesModel.nameFilter = titleSearch.text
+                }
+                Connections {
+                    target: titles ? titles.titlesModel : null
+                    function onFilterChanged() {
+                        searchDelay.stop()
+                        titleSearch.text = titles.titlesModel.nameFilter
+                    }
                 }
             }
             ListView {
