@@ -1,4 +1,5 @@
 #include "assets/staticdata/TStaticContentInformation.h"
+#include "config/clientoptions/TClientOptions.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "cyclopedia/storage/TCharacterInfoStorage.h"
@@ -456,6 +457,28 @@ TEST(CharacterInfoItemSummaryTest, ItemsShowWhereTheyLieAndByNameThenTier)
     proxy.model().setElements({ item("Shield", 0, false, 4000000000U, 1, 4000000000U) });
     EXPECT_EQ(proxy.model().index(0, 0).data(TItemSummaryModel::TotalAmountRole).toLongLong(), 8000000001LL)
         << "amounts add up beyond 32 bits";
+}
+
+TEST(CharacterInfoItemSummaryTest, TheLootHighlightFollowsTheColouringOption)
+{
+    auto pOptions = std::make_shared<dravo::config::TClientOptions>();
+    TItemSummaryModel model(pOptions);
+    TItemInformation highlighted;
+    highlighted.m_LootValueClass = 3;
+    model.setElements({ highlighted, TItemInformation() });
+    const auto images = [&model](int row) {
+        const QModelIndex index = model.index(row, 0);
+        return std::make_pair(index.data(TItemSummaryModel::LootValueSourceUnderRole).toString(),
+            index.data(TItemSummaryModel::LootValueSourceOverRole).toString());
+    };
+    const std::vector<std::tuple<int, QString, QString>> cases { { 0, "", "" },
+        { 1, "image://containerslot-glowingborders/2", "" },
+        { 2, "", "image://containerslot-coloredges/2" } };
+    for (const auto &[style, under, over] : cases) {
+        pOptions->setColorizeLootStyle(style);
+        EXPECT_EQ(images(0), std::make_pair(under, over)) << style;
+        EXPECT_EQ(images(1), std::make_pair(QString(), QString())) << "no highlight level, no image";
+    }
 }
 
 TEST(CharacterInfoStoreTest, BoostTimesReadAsHoursAndMinutes)
