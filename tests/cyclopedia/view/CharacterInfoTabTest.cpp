@@ -13,6 +13,8 @@
 #include "game/outfits/TOutfitDialogStorage.h"
 #include "game/player/TCombatPlayerStatisticsProvider.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "proto/CyclopediaCharacterMessages.pb.h"
@@ -378,6 +380,25 @@ TEST_F(CharacterInfoTabTest, TheInspectionFillsTheTenSlotsAndTheCharacter)
     pStorage->setInspection({ helmet, ring });
     ASSERT_EQ(tab.inspectPlayerList().size(), 11) << "the page is built anew";
     EXPECT_EQ(tab.inspectPlayerList().front()->property("objectName").toString(), QStringLiteral("helmet"));
+}
+
+TEST_F(CharacterInfoTabTest, TheTitleMenuResetsTheCurrentTitleAndChoosesAnyOther)
+{
+    dravo::gamewindow::TContextMenuController menu(nullptr, nullptr, nullptr);
+    tab.showDialogTab(EDataType::Titles);
+    pStorage->setTitles({ 2,
+        { { 2, QStringLiteral("Friend"), QString(), false, true },
+            { 3, QStringLiteral("Bane"), QString(), true, true } } });
+    for (const auto &[titleId, entry, sentChoice] : std::vector<std::tuple<uint, QString, std::string>> {
+             { 2, "charinfo_character_title_context_rest_title", "title 14 0" },
+             { 3, "charinfo_character_title_context_set_title", "title 14 3" } }) {
+        sent.clear();
+        tab.showContextMenuForCharacterTitleID(titleId);
+        ASSERT_EQ(menu.entryItems().size(), 1U) << titleId;
+        EXPECT_EQ(menu.entryItems().front()->text(), entry);
+        emit menu.entryItems().front()->triggered();
+        EXPECT_EQ(sent, std::vector<std::string> { sentChoice });
+    }
 }
 
 TEST(CharacterInfoTitlesTest, TheCurrentTitleIsFoundInTheListOrReadsAsNone)
