@@ -2,8 +2,8 @@
 // character information: the character's box shows the village's answer and
 // draws the outfit, the deaths come page by page as the world pages them, the
 // item summary shows the depot only once it is ticked, the mounts filter by
-// their own sources, the titles name the current one, and a kind the world
-// has no data of is refused in a message.
+// their own sources, the titles name the current one, the overview lists the
+// statistics, and a kind the world has no data of is refused in a message.
 #include "ClientWorldMapWindowFixture.h"
 
 namespace {
@@ -161,7 +161,11 @@ TEST_F(ClientWorldCharacterInfoTest, ThePagesShowTheWorldsAnswersAndTheDeathsCom
         << dialog();
 
     // The world keeps no combat statistics and says so.
+    // The overview lists the world's statistics, hit points 180 of them.
     choose(QStringLiteral("charinfoMenu_0"));
+    EXPECT_TRUE(waitForShown(QStringLiteral("charinfoGeneralStats"),
+        { QStringLiteral("Hit Points"), QStringLiteral("180"), QStringLiteral("Skills") }))
+        << dialog();
     choose(QStringLiteral("charinfoMenu_3"));
     EXPECT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property messageText text"))
