@@ -695,6 +695,18 @@
         <source>inventory_store_inbox_filtername_others</source>
         <translation>Others</translation>
     </message>
+    <message id="charinfo_achievement_progressbar_text">
+        <source>charinfo_achievement_progressbar_text</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="charinfo_achievement_regular">
+        <source>charinfo_achievement_regular</source>
+        <translation>Regular</translation>
+    </message>
+    <message id="charinfo_achievement_secret">
+        <source>charinfo_achievement_secret</source>
+        <translation>Secret</translation>
+    </message>
     <message id="charinfo_hireling_job_banker">
         <source>charinfo_hireling_job_banker</source>
         <translation>Banker</translation>
@@ -710,6 +722,479 @@
     <message id="charinfo_hireling_job_trader">
         <source>charinfo_hireling_job_trader</source>
         <translation>Trader</translation>
+    </message>
+    <message id="charinfo_account_offline">
+        <source>charinfo_account_offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="charinfo_account_online">
+        <source>charinfo_account_online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="charinfo_account_onlinestatus">
+        <source>charinfo_account_onlinestatus</source>
+        <translation>Online Status:</translation>
+    </message>
+    <message id="charinfo_account_status">
+        <source>charinfo_account_status</source>
+        <translation>Account Status:</translation>
+    </message>
+    <message id="charinfo_account_status_free">
+        <source>charinfo_account_status_free</source>
+        <translation>Free Account</translation>
+    </message>
+    <message id="charinfo_account_status_premium">
+        <source>charinfo_account_status_premium</source>
+        <translation>Premium Account</translation>
+    </message>
+    <message id="charinfo_achievement_filter_all">
+        <source>charinfo_achievement_filter_all</source>
+        <translation>All</translation>
+    </message>
+    <message id="charinfo_achievement_filter_discovered">
+        <source>charinfo_achievement_filter_discovered</source>
+        <translation>Discovered</translation>
+    </message>
+    <message id="charinfo_achievement_filter_locked">
+        <source>charinfo_achievement_filter_locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="charinfo_achievement_name_secret">
+        <source>charinfo_achievement_name_secret</source>
+        <translation>%1 (secret)</translation>
+    </message>
+    <message id="charinfo_achievement_points">
+        <source>charinfo_achievement_points</source>
+        <translation>Achievement Points: %1</translation>
+    </message>
+    <message id="charinfo_achievement_points_grade1">
+        <source>charinfo_achievement_points_grade1</source>
+        <translation>Grade 1:</translation>
+    </message>
+    <message id="charinfo_achievement_points_grade2">
+        <source>charinfo_achievement_points_grade2</source>
+        <translation>Grade 2:</translation>
+    </message>
+    <message id="charinfo_achievement_points_grade3">
+        <source>charinfo_achievement_points_grade3</source>
+        <translation>Grade 3:</translation>
+    </message>
+    <message id="charinfo_achievement_points_grade4">
+        <source>charinfo_achievement_points_grade4</source>
+        <translation>Grade 4:</translation>
+    </message>
+    <message id="charinfo_achievement_sorting">
+        <source>charinfo_achievement_sorting</source>
+        <translation>Sort by:</translation>
+    </message>
+    <message id="charinfo_achievement_sorting_alphabetically">
+        <source>charinfo_achievement_sorting_alphabetically</source>
+        <translation>Name</translation>
+    </message>
+    <message id="charinfo_achievement_sorting_grade">
+        <source>charinfo_achievement_sorting_grade</source>
+        <translation>Grade</translation>
+    </message>
+    <message id="charinfo_achievement_sorting_unlockdate">
+        <source>charinfo_achievement_sorting_unlockdate</source>
+        <translation>Unlock Date</translation>
+    </message>
+    <message id="charinfo_achievements">
+        <source>charinfo_achievements</source>
+        <translation>Achievements</translation>
+    </message>
+    <message id="charinfo_armor_value">
+        <source>charinfo_armor_value</source>
+        <translation>Armor:</translation>
+    </message>
+    <message id="charinfo_armor_value_tooltip">
+        <source>charinfo_armor_value_tooltip</source>
+        <translation>The armor of your equipment.</translation>
+    </message>
+    <message id="charinfo_attack_value">
+        <source>charinfo_attack_value</source>
+        <translation>Attack:</translation>
+    </message>
+    <message id="charinfo_attack_value_tooltip">
+        <source>charinfo_attack_value_tooltip</source>
+        <translation>The attack value of your weapon and skills.</translation>
+    </message>
+    <message id="charinfo_battleresults">
+        <source>charinfo_battleresults</source>
+        <translation>Battle Results</translation>
+    </message>
+    <message id="charinfo_blessings">
+        <source>charinfo_blessings</source>
+        <translation>Blessings:</translation>
+    </message>
+    <message id="charinfo_blessings_number">
+        <source>charinfo_blessings_number</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message id="charinfo_character_title_all">
+        <source>charinfo_character_title_all</source>
+        <translation>All</translation>
+    </message>
+    <message id="charinfo_character_title_clear_tooltip">
+        <source>charinfo_character_title_clear_tooltip</source>
+        <translation>Remove your current title</translation>
+    </message>
+    <message id="charinfo_character_title_context_rest_title">
+        <source>charinfo_character_title_context_rest_title</source>
+        <translation>Remove Title</translation>
+    </message>
+    <message id="charinfo_character_title_context_set_title">
+        <source>charinfo_character_title_context_set_title</source>
+        <translation>Choose Title</translation>
+    </message>
+    <message id="charinfo_character_title_current_caption">
+        <source>charinfo_character_title_current_caption</source>
+        <translation>Current Title:</translation>
+    </message>
+    <message id="charinfo_character_title_locked">
+        <source>charinfo_character_title_locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="charinfo_character_title_no_title">
+        <source>charinfo_character_title_no_title</source>
+        <translation>No Title</translation>
+    </message>
+    <message id="charinfo_character_title_permanent">
+        <source>charinfo_character_title_permanent</source>
+        <translation>Permanent</translation>
+    </message>
+    <message id="charinfo_character_title_temporarily_disabled">
+        <source>charinfo_character_title_temporarily_disabled</source>
+        <translation>(temporarily disabled)</translation>
+    </message>
+    <message id="charinfo_character_title_temporary">
+        <source>charinfo_character_title_temporary</source>
+        <translation>Temporary</translation>
+    </message>
+    <message id="charinfo_character_title_unlocked">
+        <source>charinfo_character_title_unlocked</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message id="charinfo_combatstats">
+        <source>charinfo_combatstats</source>
+        <translation>Combat Stats</translation>
+    </message>
+    <message id="charinfo_concoctions_header">
+        <source>charinfo_concoctions_header</source>
+        <translation>Active Concoctions</translation>
+    </message>
+    <message id="charinfo_damage_reduction">
+        <source>charinfo_damage_reduction</source>
+        <translation>Damage Reduction</translation>
+    </message>
+    <message id="charinfo_data_loading">
+        <source>charinfo_data_loading</source>
+        <translation>Loading data...</translation>
+    </message>
+    <message id="charinfo_datetime_header">
+        <source>charinfo_datetime_header</source>
+        <translation>Date</translation>
+    </message>
+    <message id="charinfo_deathdescription_header">
+        <source>charinfo_deathdescription_header</source>
+        <translation>Cause of Death</translation>
+    </message>
+    <message id="charinfo_defense_value">
+        <source>charinfo_defense_value</source>
+        <translation>Defence:</translation>
+    </message>
+    <message id="charinfo_defense_value_tooltip">
+        <source>charinfo_defense_value_tooltip</source>
+        <translation>The defence of your equipment and skills.</translation>
+    </message>
+    <message id="charinfo_error_no_data">
+        <source>charinfo_error_no_data</source>
+        <translation>No data is available for this character.</translation>
+    </message>
+    <message id="charinfo_error_no_permission_for_character">
+        <source>charinfo_error_no_permission_for_character</source>
+        <translation>You may not view this character.</translation>
+    </message>
+    <message id="charinfo_error_no_permission_for_inspect">
+        <source>charinfo_error_no_permission_for_inspect</source>
+        <translation>You may not inspect this character.</translation>
+    </message>
+    <message id="charinfo_generalstats">
+        <source>charinfo_generalstats</source>
+        <translation>General Stats</translation>
+    </message>
+    <message id="charinfo_items_amount_caption">
+        <source>charinfo_items_amount_caption</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="charinfo_items_amount_origin_tooltip">
+        <source>charinfo_items_amount_origin_tooltip</source>
+        <translation>%1
+Inventory: %2
+Stash: %3
+Depot: %4
+Inbox: %5
+Store Inbox: %6</translation>
+    </message>
+    <message id="charinfo_items_depot">
+        <source>charinfo_items_depot</source>
+        <translation>Depot</translation>
+    </message>
+    <message id="charinfo_items_inbox">
+        <source>charinfo_items_inbox</source>
+        <translation>Inbox</translation>
+    </message>
+    <message id="charinfo_items_inventory">
+        <source>charinfo_items_inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message id="charinfo_items_layout_grid">
+        <source>charinfo_items_layout_grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message id="charinfo_items_layout_list">
+        <source>charinfo_items_layout_list</source>
+        <translation>List</translation>
+    </message>
+    <message id="charinfo_items_stash">
+        <source>charinfo_items_stash</source>
+        <translation>Stash</translation>
+    </message>
+    <message id="charinfo_items_storeinbox">
+        <source>charinfo_items_storeinbox</source>
+        <translation>Store Inbox</translation>
+    </message>
+    <message id="charinfo_itemsummary">
+        <source>charinfo_itemsummary</source>
+        <translation>Item Summary</translation>
+    </message>
+    <message id="charinfo_kill_arena">
+        <source>charinfo_kill_arena</source>
+        <translation>Arena</translation>
+    </message>
+    <message id="charinfo_kill_assisted">
+        <source>charinfo_kill_assisted</source>
+        <translation>Assisted</translation>
+    </message>
+    <message id="charinfo_kill_guildwar">
+        <source>charinfo_kill_guildwar</source>
+        <translation>Guild War</translation>
+    </message>
+    <message id="charinfo_kill_justified">
+        <source>charinfo_kill_justified</source>
+        <translation>Justified</translation>
+    </message>
+    <message id="charinfo_kill_unjustified">
+        <source>charinfo_kill_unjustified</source>
+        <translation>Unjustified</translation>
+    </message>
+    <message id="charinfo_killdescription_header">
+        <source>charinfo_killdescription_header</source>
+        <translation>Victim</translation>
+    </message>
+    <message id="charinfo_level">
+        <source>charinfo_level</source>
+        <translation>Level %1</translation>
+    </message>
+    <message id="charinfo_loyaltytitle">
+        <source>charinfo_loyaltytitle</source>
+        <translation>Loyalty Title:</translation>
+    </message>
+    <message id="charinfo_mitigation_percent">
+        <source>charinfo_mitigation_percent</source>
+        <translation>Mitigation</translation>
+    </message>
+    <message id="charinfo_mitigation_percent_tooltip">
+        <source>charinfo_mitigation_percent_tooltip</source>
+        <translation>How much of every hit your equipment and skills absorb.</translation>
+    </message>
+    <message id="charinfo_mounts_sourcefilter_all">
+        <source>charinfo_mounts_sourcefilter_all</source>
+        <translation>All Mounts</translation>
+    </message>
+    <message id="charinfo_mounts_sourcefilter_quest">
+        <source>charinfo_mounts_sourcefilter_quest</source>
+        <translation>Quest Mounts</translation>
+    </message>
+    <message id="charinfo_mounts_sourcefilter_store">
+        <source>charinfo_mounts_sourcefilter_store</source>
+        <translation>Store Mounts</translation>
+    </message>
+    <message id="charinfo_no_loyaltytitle">
+        <source>charinfo_no_loyaltytitle</source>
+        <translation>None</translation>
+    </message>
+    <message id="charinfo_none">
+        <source>charinfo_none</source>
+        <translation>None</translation>
+    </message>
+    <message id="charinfo_outfitmountsummonskinssummary">
+        <source>charinfo_outfitmountsummonskinssummary</source>
+        <translation>Outfits and Mounts</translation>
+    </message>
+    <message id="charinfo_outfits_sourcefilter_all">
+        <source>charinfo_outfits_sourcefilter_all</source>
+        <translation>All Outfits</translation>
+    </message>
+    <message id="charinfo_outfits_sourcefilter_quest">
+        <source>charinfo_outfits_sourcefilter_quest</source>
+        <translation>Quest Outfits</translation>
+    </message>
+    <message id="charinfo_outfits_sourcefilter_standard">
+        <source>charinfo_outfits_sourcefilter_standard</source>
+        <translation>Standard Outfits</translation>
+    </message>
+    <message id="charinfo_outfits_sourcefilter_store">
+        <source>charinfo_outfits_sourcefilter_store</source>
+        <translation>Store Outfits</translation>
+    </message>
+    <message id="charinfo_outfitsmounts_tooltip_storemounts">
+        <source>charinfo_outfitsmounts_tooltip_storemounts</source>
+        <translation>This mount is sold in the store.</translation>
+    </message>
+    <message id="charinfo_outfitsmounts_tooltip_storeoutfits">
+        <source>charinfo_outfitsmounts_tooltip_storeoutfits</source>
+        <translation>This outfit is sold in the store.</translation>
+    </message>
+    <message id="charinfo_outfitsmounts_typefilter_mounts">
+        <source>charinfo_outfitsmounts_typefilter_mounts</source>
+        <translation>Mounts</translation>
+    </message>
+    <message id="charinfo_outfitsmounts_typefilter_outfits">
+        <source>charinfo_outfitsmounts_typefilter_outfits</source>
+        <translation>Outfits</translation>
+    </message>
+    <message id="charinfo_outfitsmounts_typefilter_summonskins">
+        <source>charinfo_outfitsmounts_typefilter_summonskins</source>
+        <translation>Summon Skins</translation>
+    </message>
+    <message id="charinfo_overview">
+        <source>charinfo_overview</source>
+        <translation>Overview</translation>
+    </message>
+    <message id="charinfo_pagination_next">
+        <source>charinfo_pagination_next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="charinfo_pagination_previous">
+        <source>charinfo_pagination_previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="charinfo_pagination_text">
+        <source>charinfo_pagination_text</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="charinfo_recentdeaths">
+        <source>charinfo_recentdeaths</source>
+        <translation>Recent Deaths</translation>
+    </message>
+    <message id="charinfo_recentkills">
+        <source>charinfo_recentkills</source>
+        <translation>Recent PvP Kills</translation>
+    </message>
+    <message id="charinfo_skills_header">
+        <source>charinfo_skills_header</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="charinfo_special_attack">
+        <source>charinfo_special_attack</source>
+        <translation>Converted Damage:</translation>
+    </message>
+    <message id="charinfo_store_available_blessings">
+        <source>charinfo_store_available_blessings</source>
+        <translation>Available Blessings:</translation>
+    </message>
+    <message id="charinfo_store_available_house_items">
+        <source>charinfo_store_available_house_items</source>
+        <translation>House Items</translation>
+    </message>
+    <message id="charinfo_store_blessings">
+        <source>charinfo_store_blessings</source>
+        <translation>Blessings</translation>
+    </message>
+    <message id="charinfo_store_charmexpansion">
+        <source>charinfo_store_charmexpansion</source>
+        <translation>Charm Expansion:</translation>
+    </message>
+    <message id="charinfo_store_charms">
+        <source>charinfo_store_charms</source>
+        <translation>Charms</translation>
+    </message>
+    <message id="charinfo_store_collectiontokens">
+        <source>charinfo_store_collectiontokens</source>
+        <translation>Collection Tokens:</translation>
+    </message>
+    <message id="charinfo_store_count_display">
+        <source>charinfo_store_count_display</source>
+        <translation>%1</translation>
+    </message>
+    <message id="charinfo_store_dailyreward">
+        <source>charinfo_store_dailyreward</source>
+        <translation>Daily Reward</translation>
+    </message>
+    <message id="charinfo_store_dailyrewardxpboost_time">
+        <source>charinfo_store_dailyrewardxpboost_time</source>
+        <translation>Daily Reward Boost:</translation>
+    </message>
+    <message id="charinfo_store_hireling_count">
+        <source>charinfo_store_hireling_count</source>
+        <translation>Hirelings:</translation>
+    </message>
+    <message id="charinfo_store_hireling_jobs">
+        <source>charinfo_store_hireling_jobs</source>
+        <translation>Hireling Jobs:</translation>
+    </message>
+    <message id="charinfo_store_hireling_outfits">
+        <source>charinfo_store_hireling_outfits</source>
+        <translation>Hireling Outfits:</translation>
+    </message>
+    <message id="charinfo_store_hirelings">
+        <source>charinfo_store_hirelings</source>
+        <translation>Hirelings</translation>
+    </message>
+    <message id="charinfo_store_house_item_and_count">
+        <source>charinfo_store_house_item_and_count</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="charinfo_store_prey">
+        <source>charinfo_store_prey</source>
+        <translation>Prey</translation>
+    </message>
+    <message id="charinfo_store_preyslots">
+        <source>charinfo_store_preyslots</source>
+        <translation>Prey Slots:</translation>
+    </message>
+    <message id="charinfo_store_preywildcards">
+        <source>charinfo_store_preywildcards</source>
+        <translation>Prey Wildcards:</translation>
+    </message>
+    <message id="charinfo_store_storexpboost_time">
+        <source>charinfo_store_storexpboost_time</source>
+        <translation>Store Boost:</translation>
+    </message>
+    <message id="charinfo_store_xpboosts">
+        <source>charinfo_store_xpboosts</source>
+        <translation>Experience Boosts</translation>
+    </message>
+    <message id="charinfo_storesummary">
+        <source>charinfo_storesummary</source>
+        <translation>Store Summary</translation>
+    </message>
+    <message id="charinfo_summonskins_sourcefilter_all">
+        <source>charinfo_summonskins_sourcefilter_all</source>
+        <translation>All Summon Skins</translation>
+    </message>
+    <message id="charinfo_summonskins_sourcefilter_quest">
+        <source>charinfo_summonskins_sourcefilter_quest</source>
+        <translation>Quest Summon Skins</translation>
+    </message>
+    <message id="charinfo_summonskins_sourcefilter_standard">
+        <source>charinfo_summonskins_sourcefilter_standard</source>
+        <translation>Standard Summon Skins</translation>
+    </message>
+    <message id="charinfo_titels">
+        <source>charinfo_titels</source>
+        <translation>Titles</translation>
     </message>
     <message id="context_premium_feature">
         <source>context_premium_feature</source>

@@ -187,6 +187,32 @@ TEST_F(VillageCyclopediaTest, TheCharactersStatisticsAreTheWorldsValues)
     EXPECT_EQ(statistics.getExperienceGainFactors(), (dravo::game::TExperienceGainFactors {}));
 }
 
+TEST_F(VillageCyclopediaTest, TheCharactersKillsEquipmentAndRefusalsAreTheWorlds)
+{
+    enterAt(OnTheSquare);
+    QSignalSpy errors(pCharacterInfo.get(), &dravo::cyclopedia::TCharacterInfoStorage::errorReceived);
+    handler.requestCharacterInfoPage(0, ECharacterInfoDataType::RecentPvpKills, 23, 1);
+    answerNextRequest();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pCharacterInfo->hasData(ECharacterInfoDataType::RecentPvpKills); }));
+    const auto kills = pCharacterInfo->getRecentPvpKills();
+    ASSERT_EQ(kills.size(), 2U);
+    EXPECT_EQ(kills.at(1).description, QStringLiteral("Killed Tomas Ashdown."));
+    EXPECT_EQ(kills.at(1).kind, 1);
+
+    handler.requestCharacterInfoPage(0, ECharacterInfoDataType::Inspection, 23, 1);
+    answerNextRequest();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pCharacterInfo->hasData(ECharacterInfoDataType::Inspection); }));
+    ASSERT_EQ(pCharacterInfo->getInspection().size(), 1U) << "the character without equipment";
+    EXPECT_NE(pCharacterInfo->getInspection().front().pAppearanceInstance, nullptr);
+
+    handler.requestCharacterInfoPage(0, ECharacterInfoDataType::CombatStats, 23, 1);
+    answerNextRequest();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == 1; }));
+    EXPECT_EQ(errors.front().at(1).value<dravo::cyclopedia::ECharacterInfoErrorType>(),
+        dravo::cyclopedia::ECharacterInfoErrorType::NoData);
+}
+
 TEST_F(VillageCyclopediaTest, EnteringTellsTheMapWhatThePlayerExplored)
 {
     enterAt(OnTheSquare);

@@ -410,6 +410,8 @@ private:
     void writeBestiaryRaces(TClientMessageReader &reader, TWriter &writer) const;
     void writeBestiaryRace(quint16 raceID, TWriter &writer) const;
     void writeCharacterInfo(TClientMessageReader &reader, TWriter &writer) const;
+    // Every kind of the character information but the general statistics.
+    void writeCharacterInfoKind(quint8 type, quint16 entriesPerPage, quint16 page, TWriter &writer) const;
     void writeMarketStatistics(TWriter &writer) const;
     void writeCyclopediaMap(TWriter &writer) const;
     void writeHouses(TClientMessageReader &reader, TWriter &writer) const;

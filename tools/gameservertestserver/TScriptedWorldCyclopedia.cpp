@@ -157,13 +157,17 @@ void TScriptedWorld::writeCharacterInfo(TClientMessageReader &reader, TWriter &w
 {
     reader.u32();
     const quint8 type = reader.u8();
+    quint16 entriesPerPage = 0;
+    quint16 page = 1;
     if (type == RecentDeathsRequest || type == RecentKillsRequest) {
-        reader.u16();
-        reader.u16();
+        entriesPerPage = reader.u16();
+        page = reader.u16();
     }
-    // The world keeps only the character's own statistics.
-    if (type != GeneralStatisticsRequest)
+    // The world keeps only the character's own information.
+    if (type != GeneralStatisticsRequest) {
+        writeCharacterInfoKind(type, entriesPerPage, page, writer);
         return;
+    }
     TServerMessageWriter::TCharacterStatistics statistics;
     statistics.values = m_PlayerValues;
     statistics.staminaMinutes = 2520;

@@ -503,6 +503,42 @@ public:
         TPlayerSkills skills;
     };
     void characterInfoGeneralStatistics(const TCharacterStatistics &statistics);
+    // The other kinds of a character's information: its box, its deaths and
+    // kills page by page, its items, outfits and mounts, its equipment and
+    // its titles, or the refusal of a kind.
+    void characterInfoBaseInformation(
+        const TCreatureDescription &character, const QString &vocation, quint16 level, const QString &title);
+    struct TCharacterEvent {
+        quint32 time = 0;
+        QString description;
+        // Kills only: 0 justified, 1 unjustified, 2 guild war, 3 assisted, 4 arena.
+        quint8 kind = 0;
+    };
+    void characterInfoRecentDeaths(quint16 page, quint16 pages, const std::vector<TCharacterEvent> &deaths);
+    void characterInfoRecentKills(quint16 page, quint16 pages, const std::vector<TCharacterEvent> &kills);
+    // Per place (inventory, store inbox, stash, depot, inbox): type and count.
+    using TItemPlace = std::vector<std::pair<quint16, quint32>>;
+    void characterInfoItemSummary(const std::array<TItemPlace, 5> &places);
+    struct TCollectedOutfit {
+        quint16 id = 0;
+        QString name;
+        quint8 addons = 0;
+        // 0 standard, 1 quest, 2 store.
+        quint8 source = 0;
+    };
+    void characterInfoOutfits(const std::vector<TCollectedOutfit> &outfits,
+        const TCreatureDescription &colours, const std::vector<TCollectedOutfit> &mounts);
+    // The character without equipment.
+    void characterInfoInspection(const TCreatureDescription &character);
+    struct TTitle {
+        quint8 id = 0;
+        QString name;
+        QString description;
+        bool permanent = false;
+        bool unlocked = false;
+    };
+    void characterInfoTitles(quint8 currentTitle, const std::vector<TTitle> &titles);
+    void characterInfoError(quint8 type, quint8 error);
 
     // The cyclopedia map: the areas the player unlocked with the sub-areas
     // explored and explorable, and the area the player stands in.

@@ -4,6 +4,7 @@
 #include "bossbestiary/view/TBosscodexDialogController.h"
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
+#include "cyclopedia/view/characterinfo/TCharacterInfoDialogController.h"
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
 #include "cyclopedia/view/iteminfo/TItemInfoDialogController.h"
@@ -39,6 +40,10 @@ void TGameClient::createCyclopediaDialog()
     pDialog->installTab(TCyclopediaDialogController::Houses,
         forwardingActions(
             std::make_unique<cyclopedia::THousesInfoDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem),
+            pDialog));
+    pDialog->installTab(TCyclopediaDialogController::CharacterInfo,
+        forwardingActions(std::make_unique<cyclopedia::TCharacterInfoDialogController>(
+                              m_pClientOptions, m_pQmlEngine, m_pDialogPlaceholderItem),
             pDialog));
     pDialog->installTab(TCyclopediaDialogController::Bosscodex,
         std::make_unique<bossbestiary::TBosscodexDialogController>(

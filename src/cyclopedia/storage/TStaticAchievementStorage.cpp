@@ -17,4 +17,9 @@ std::optional<TStaticAchievement> TStaticAchievementStorage::findAchievement(
     return *found;
 }
 
+const std::vector<TStaticAchievement> &TStaticAchievementStorage::achievements() const
+{
+    return getAchievements();
+}
+
 } // namespace dravo::cyclopedia

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace dravo::cyclopedia {
 
@@ -12,6 +13,8 @@ class TStaticAchievementStorage {
 public:
     // None for an id the static data do not hold.
     std::optional<TStaticAchievement> findAchievement(std::uint16_t achievementId) const;
+    // Every achievement, ascending by id.
+    const std::vector<TStaticAchievement> &achievements() const;
 };
 
 } // namespace dravo::cyclopedia

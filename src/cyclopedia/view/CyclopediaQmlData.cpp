@@ -5,6 +5,7 @@
 #include "appearances/types/TAppearanceType.h"
 #include "input/dialoghelpers/DialogTextHelpers.h"
 #include "qmlcomponents/valuetypes/TAppearanceInstanceInfoQmlType.h"
+#include "shared/textformatting/NumberFormatting.h"
 
 #include <algorithm>
 #include <utility>
@@ -86,6 +87,17 @@ TDamageReductionQmlData::TDamageReductionQmlData(int damageType, double reductio
 QString TDamageReductionQmlData::damageTypeName() const
 {
     return appearances::getDamageTypeName(m_DamageType);
+}
+
+QString TDamageReductionQmlData::reductionPercentString() const
+{
+    const QString number = shared::formatFixedTrimmed(m_ReductionPercent, 0, 2);
+    return (m_ReductionPercent > 0 ? QStringLiteral("+%1%") : QStringLiteral("%1%")).arg(number);
+}
+
+QUrl TDamageReductionQmlData::iconSource() const
+{
+    return QUrl(appearances::getMonsterResistIconUrl(m_DamageType));
 }
 
 } // namespace dravo::cyclopedia

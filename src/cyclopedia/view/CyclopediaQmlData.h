@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -93,6 +94,8 @@ class TDamageReductionQmlData : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString damageTypeName READ damageTypeName CONSTANT)
     Q_PROPERTY(double reductionPercent READ reductionPercent CONSTANT)
+    Q_PROPERTY(QString reductionPercentString READ reductionPercentString CONSTANT)
+    Q_PROPERTY(QUrl iconSource READ iconSource CONSTANT)
 
 public:
     TDamageReductionQmlData(int damageType, double reductionPercent);
@@ -101,6 +104,9 @@ public:
     // The translated name of the damage type.
     QString damageTypeName() const;
     double reductionPercent() const { return m_ReductionPercent; }
+    // Up to two decimals, a reduction with a plus sign: "+12.5%", "0%", "-3%".
+    QString reductionPercentString() const;
+    QUrl iconSource() const;
 
 private:
     int m_DamageType;

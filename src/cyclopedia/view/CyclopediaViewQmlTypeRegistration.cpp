@@ -1,6 +1,9 @@
 #include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
 
 #include "cyclopedia/view/bestiary/TMonsterDialogController.h"
+#include "cyclopedia/view/characterinfo/CharacterInfoListModels.h"
+#include "cyclopedia/view/characterinfo/TAchievementInfoController.h"
+#include "cyclopedia/view/characterinfo/TCharacterInfoDialogController.h"
 #include "cyclopedia/view/characterinfo/TOutfitsMountsSummonSkinsModel.h"
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
 #include "gamewindow/qmltypes/ControllerTypeRegistration.h"
@@ -19,6 +22,9 @@ void registerCyclopediaViewQmlTypes()
     qRegisterMetaType<TCyclopediaDialogContext>("dravo::cyclopedia::TCyclopediaDialogContext");
     gamewindow::registerControllerType<TCyclopediaDialogController>("CyclopediaDialogController");
     gamewindow::registerControllerType<TMonsterDialogController>("MonsterDialogController");
+    gamewindow::registerControllerType<TCharacterInfoDialogController>("CharacterInfoDialogController");
+    gamewindow::registerControllerType<TAchievementInfoController>("AchievementInfoController");
+    gamewindow::registerControllerType<TTitlesSortProxyModel>("TitlesModel");
     gamewindow::registerControllerType<TOutfitsMountsSummonSkinsModel>("OutfitsMountsSummonSkinsModel");
     gamewindow::registerControllerType<TOutfitMountSummonSkinsListDataModelSortFilterProxy>(
         "OutfitMountSummonSkinsListDataModelSortFilterProxy");

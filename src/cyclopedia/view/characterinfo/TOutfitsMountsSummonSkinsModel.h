@@ -89,6 +89,9 @@ public:
     void setColorIndices(
         const cyclopedia::TOutfitColours &outfitColours, const cyclopedia::TOutfitColours &mountColours);
 
+    const cyclopedia::TOutfitColours &outfitColours() const { return m_OutfitColours; }
+    const cyclopedia::TOutfitColours &mountColours() const { return m_MountColours; }
+
     QColor headColor() const { return colorOf(&cyclopedia::TOutfitColours::head); }
     QColor torsoColor() const { return colorOf(&cyclopedia::TOutfitColours::torso); }
     QColor legsColor() const { return colorOf(&cyclopedia::TOutfitColours::legs); }

@@ -1,0 +1,176 @@
+// The real client program in the scripted village opens the cyclopedia's
+// character information: the character's box shows the village's answer and
+// draws the outfit, the deaths come page by page as the world pages them, the
+// item summary shows the depot only once it is ticked, the mounts filter by
+// their own sources, the titles name the current one, the overview lists the
+// statistics, and a kind the world has no data of is refused in a message.
+#include "ClientWorldMapWindowFixture.h"
+
+namespace {
+
+constexpr quint8 CharacterInfoOpcode = 229;
+const QColor CharacterBoxBackground(0x30, 0x30, 0x30);
+
+class ClientWorldCharacterInfoTest : public clienttest::ClientWorldMapWindowFixture {
+protected:
+    ClientWorldCharacterInfoTest()
+        : ClientWorldMapWindowFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
+    {
+    }
+
+    bool waitForShown(const QString &item, const QStringList &parts, const QStringList &absent = {})
+    {
+        return waitUntil([&] {
+            const QString shown = runDriverCommand(QStringLiteral("texts ") + item);
+            return std::all_of(parts.begin(), parts.end(),
+                       [&shown](const QString &part) { return shown.contains(part); }) &&
+                std::none_of(absent.begin(), absent.end(),
+                    [&shown](const QString &part) { return shown.contains(part); });
+        });
+    }
+
+    void choose(const QString &item)
+    {
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property %1 visible").arg(item)) == QLatin1String("true");
+        })) << item.toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(item)), QStringLiteral("ok"));
+    }
+
+    // The character information requests: character, kind and, for a paged
+    // kind, entries per page and page.
+    std::vector<std::string> characterInfoRequests() const
+    {
+        std::vector<std::string> requests;
+        for (const auto &frame : m_server.frames()) {
+            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == CharacterInfoOpcode)
+                requests.push_back(frame.message.mid(1).toHex().toStdString());
+        }
+        return requests;
+    }
+
+    // Opens the combo box and takes the entry below the current one.
+    void chooseNextEntry(const QString &comboBox)
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 5 5").arg(comboBox)), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Down")), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    }
+
+    bool waitForText(const QString &item, const QString &text, const char *pProperty = "text")
+    {
+        return waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property %1 %2").arg(item, QLatin1String(pProperty))) ==
+                text;
+        });
+    }
+
+    // The pixels of the outfit picture that differ from the box behind it.
+    int drawnOutfitPixels()
+    {
+        const QRectF outfit = itemRect(QStringLiteral("charinfoOutfit"));
+        const QImage shown = grabWindow();
+        int drawn = 0;
+        for (int y = int(outfit.top()) + 1; y < int(outfit.bottom()) - 1; ++y) {
+            for (int x = int(outfit.left()) + 1; x < int(outfit.right()) - 1; ++x)
+                drawn += shown.pixelColor(x, y) != CharacterBoxBackground;
+        }
+        return drawn;
+    }
+
+    std::string dialog()
+    {
+        return runDriverCommand(QStringLiteral("texts characterInfoDialog")).toStdString();
+    }
+};
+
+TEST_F(ClientWorldCharacterInfoTest, ThePagesShowTheWorldsAnswersAndTheDeathsComePageByPage)
+{
+    useControlScheme(0);
+    enterTheWorld();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property cyclopediaDialog visible")) == QLatin1String("true");
+    }));
+    choose(QStringLiteral("cyclopediaTab_5"));
+
+    // The box of the village's player, and the equipment page it opens on.
+    ASSERT_TRUE(waitForShown(QStringLiteral("charinfoCharacterBox"),
+        { QStringLiteral("Knight"), QStringLiteral("Village Friend"), QStringLiteral("Level ") }))
+        << dialog() << worldsView();
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property charinfoLoading visible")) == QLatin1String("false");
+    })) << "the inspection arrived";
+    // The box draws the player's outfit.
+    EXPECT_TRUE(waitUntil([&] { return drawnOutfitPixels() > 50; })) << drawnOutfitPixels();
+
+    // 30 deaths, 23 to a page: the newest first, then the rest on page 2.
+    choose(QStringLiteral("charinfoMenu_1"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("charinfoDeathsList"),
+        { QStringLiteral("Died at Level 30 by a rat.") }, { QStringLiteral("Died at Level 7 by a rat.") }))
+        << dialog();
+    EXPECT_TRUE(waitForText(QStringLiteral("charinfoPageText"), QStringLiteral("Page 1 of 2"))) << dialog();
+    choose(QStringLiteral("charinfoNextPage"));
+    EXPECT_TRUE(waitForShown(QStringLiteral("charinfoDeathsList"),
+        { QStringLiteral("Died at Level 7 by a rat.") }, { QStringLiteral("Died at Level 30 by a rat.") }))
+        << dialog();
+    EXPECT_TRUE(waitForText(QStringLiteral("charinfoPageText"), QStringLiteral("Page 2 of 2"))) << dialog();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property charinfoNextPage enabled")), QStringLiteral("false"));
+    // Own character (0), deaths (3), 23 entries, page 2.
+    const std::vector<std::string> requests = characterInfoRequests();
+    EXPECT_NE(std::find(requests.begin(), requests.end(),
+                  "00000000031700"
+                  "0200"),
+        requests.end());
+
+    choose(QStringLiteral("charinfoMenu_7"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("charinfoItemsList"),
+        { QStringLiteral("cheese"), QStringLiteral("short sword") }, { QStringLiteral("wolf paw") }))
+        << dialog();
+    choose(QStringLiteral("charinfoItems_showDepot"));
+    EXPECT_TRUE(waitForShown(
+        QStringLiteral("charinfoItemsList"), { QStringLiteral("wolf paw"), QStringLiteral("13") }))
+        << "the depot's paw, and the inventory's and depot's cheese together: " << dialog();
+
+    // Outfits, then mounts; the mounts' second source entry is the store.
+    choose(QStringLiteral("charinfoMenu_8"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("charinfoOutfitsGrid"),
+        { QStringLiteral("Citizen"), QStringLiteral("Noble") }, { QStringLiteral("Village Pony") }))
+        << dialog();
+    choose(QStringLiteral("charinfoOutfitType1"));
+    ASSERT_TRUE(waitForShown(QStringLiteral("charinfoOutfitsGrid"), { QStringLiteral("Village Pony") },
+        { QStringLiteral("Citizen") }))
+        << dialog();
+    // The mounts' entries skip the standard source: quest, then store.
+    chooseNextEntry(QStringLiteral("charinfoOutfitSource"));
+    ASSERT_TRUE(
+        waitForText(QStringLiteral("charinfoOutfitSource"), QStringLiteral("Quest Mounts"), "displayText"));
+    EXPECT_TRUE(waitForShown(QStringLiteral("charinfoOutfitsGrid"), { QStringLiteral("Village Pony") }))
+        << dialog();
+    chooseNextEntry(QStringLiteral("charinfoOutfitSource"));
+    ASSERT_TRUE(
+        waitForText(QStringLiteral("charinfoOutfitSource"), QStringLiteral("Store Mounts"), "displayText"));
+    EXPECT_TRUE(waitForShown(QStringLiteral("charinfoOutfits"), {}, { QStringLiteral("Village Pony") }))
+        << "the quest pony is no store mount: " << dialog();
+
+    choose(QStringLiteral("charinfoMenu_11"));
+    EXPECT_TRUE(waitForText(QStringLiteral("charinfoCurrentTitle"), QStringLiteral("Village Friend")))
+        << dialog();
+    EXPECT_TRUE(waitForShown(
+        QStringLiteral("charinfoTitlesList"), { QStringLiteral("Rat Catcher"), QStringLiteral("Wolf Bane") }))
+        << dialog();
+
+    // The world keeps no combat statistics and says so.
+    // The overview lists the world's statistics, hit points 180 of them.
+    choose(QStringLiteral("charinfoMenu_0"));
+    EXPECT_TRUE(waitForShown(QStringLiteral("charinfoGeneralStats"),
+        { QStringLiteral("Hit Points"), QStringLiteral("180"), QStringLiteral("Skills") }))
+        << dialog();
+    choose(QStringLiteral("charinfoMenu_3"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property messageText text"))
+            .contains(QLatin1String("No data is available for this character."));
+    })) << runDriverCommand(QStringLiteral("property messageText text")).toStdString();
+}
+
+} // namespace
