@@ -373,6 +373,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
     for (const auto &[slot, object] : m_Inventory)
         writer.setInventory(slot, object.typeID, object.details());
     writeCyclopediaMap(writer);
+    writePartyState(writer);
     return writer.takeBytes();
 }
 
