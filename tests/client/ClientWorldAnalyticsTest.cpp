@@ -391,7 +391,8 @@ TEST_F(ClientWorldAnalyticsTest, TheLootTrackerListsTheRatUnderTheTrackedGold)
 
 // The player leads a party with Tomas: the progress widget counts the rat's
 // experience and its rate, and the party hunt widget the party's session as
-// the world reports it after the kill, the player's loot and blows among it.
+// the world reports it after the kill, the player's loot and blows among it;
+// the leader's choice of prices and reset reach the world and come back.
 TEST_F(ClientWorldAnalyticsTest, TheProgressAndPartyHuntWidgetsCountTheRatKill)
 {
     m_world.formParty();
@@ -414,6 +415,28 @@ TEST_F(ClientWorldAnalyticsTest, TheProgressAndPartyHuntWidgetsCountTheRatKill)
         << partyFigures().toStdString();
     EXPECT_TRUE(
         texts(AnalyticsPartyHuntWidget).contains(QStringLiteral("Session:|00:00h|Loot Type:|Market|")))
+        << texts(AnalyticsPartyHuntWidget).toStdString();
+
+    // The leader, with premium time, values the loot at the leader's prices,
+    // then starts the party's session anew; the world answers each.
+    const auto choose = [&](const QString &entry) {
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("click %1 30 30 right").arg(AnalyticsPartyHuntWidget)), "ok");
+        ASSERT_TRUE(waitUntil([&] { return runDriverCommand(QStringLiteral("menu")).contains(entry); }))
+            << runDriverCommand(QStringLiteral("menu")).toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("choose ") + entry), "ok");
+    };
+    choose(QStringLiteral("Use Leader Prices"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitUntil([&] {
+        return texts(AnalyticsPartyHuntWidget).contains(QStringLiteral("Loot Type:|Leader|"));
+    })) << texts(AnalyticsPartyHuntWidget).toStdString();
+    choose(QStringLiteral("Reset Party Hunt Session"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString cleared =
+        QStringLiteral("Loot:|0|Supplies:|0|Balance:|0|Mira Stonehand|0|0|0|Tomas Ashdown|0|0|0");
+    EXPECT_EQ(partyFigures(), cleared);
+    EXPECT_TRUE(waitUntil([&] { return texts(AnalyticsPartyHuntWidget).contains(cleared); }))
         << texts(AnalyticsPartyHuntWidget).toStdString();
 
     // The experience, and its rate a second later: the newest complete

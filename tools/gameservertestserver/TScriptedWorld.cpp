@@ -694,6 +694,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case CloseDepotSearchOpcode:
         writer.closeDepotSearch();
         return;
+    case PartyHuntAnalyserOpcode:
+        answerPartyHuntRequest(reader, writer);
+        return;
     case GoPathOpcode: {
         m_PendingPath.clear();
         const int count = reader.u8();

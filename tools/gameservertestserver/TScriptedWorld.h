@@ -341,6 +341,9 @@ private:
     // party's hunting session; both nothing without a party.
     void writePartyState(TWriter &writer) const;
     void reportPartyHunt(TWriter &writer) const;
+    // The leader's reset of the party's session or choice of loot prices;
+    // the world reports the session as it stands then.
+    void answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer);
     // What the village's traders pay for one object of a type; coins count
     // at their face value.
     quint64 worth(quint16 typeID) const;
@@ -461,8 +464,13 @@ private:
     TCombatRecord m_CombatRecord;
     // Monsters that have hit the player once.
     std::set<quint32> m_MonstersThatHit;
-    // When the party formed, in seconds since the epoch; unset without one.
+    // When the party's session began, in seconds since the epoch; unset
+    // without a party. The player's figures count from the fights' record
+    // as it stood then; the companion's are gone after a reset.
     std::optional<qint64> m_PartyFormedAt;
+    TCombatRecord m_PartyStartRecord;
+    bool m_CompanionHunted = true;
+    quint8 m_PartyLootType = 0;
 
     // What the client has been told.
     std::set<quint32> m_KnownToClient;

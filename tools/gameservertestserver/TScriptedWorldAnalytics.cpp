@@ -14,8 +14,8 @@ namespace {
 constexpr quint8 FoodCategory = 6;
 // The party flag of a party's leader.
 constexpr quint8 PartyLeaderFlag = 4;
-// Loot is valued at market prices.
-constexpr quint8 MarketPrices = 0;
+// What the party hunt requests of the client ask for.
+constexpr quint8 PartyHuntReset = 0, PartyHuntLootType = 1;
 // What the companion has looted, used up, dealt and healed in the party's session.
 constexpr quint64 CompanionGain = 150, CompanionWaste = 40, CompanionDamage = 310, CompanionHealing = 25;
 
@@ -48,6 +48,21 @@ int TScriptedWorld::blowAtPlayer(quint32 monsterID)
 void TScriptedWorld::formParty()
 {
     m_PartyFormedAt = QDateTime::currentSecsSinceEpoch();
+    m_PartyStartRecord = m_CombatRecord;
+}
+
+void TScriptedWorld::answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer)
+{
+    if (!m_PartyFormedAt)
+        return;
+    const quint8 action = reader.u8();
+    if (action == PartyHuntReset) {
+        formParty();
+        m_CompanionHunted = false;
+    } else if (action == PartyHuntLootType) {
+        m_PartyLootType = reader.u8() != 0 ? 1 : 0;
+    }
+    reportPartyHunt(writer);
 }
 
 void TScriptedWorld::writePartyState(TWriter &writer) const
@@ -63,23 +78,39 @@ void TScriptedWorld::reportPartyHunt(TWriter &writer) const
     if (!m_PartyFormedAt)
         return;
     const qint64 running = std::max<qint64>(0, QDateTime::currentSecsSinceEpoch() - *m_PartyFormedAt);
-    writer.partyHuntAnalyser(static_cast<quint32>(running), PlayerID, MarketPrices, partyMembers());
+    writer.partyHuntAnalyser(static_cast<quint32>(running), PlayerID, m_PartyLootType, partyMembers());
 }
 
 std::vector<TServerMessageWriter::TPartyMember> TScriptedWorld::partyMembers() const
 {
     if (!m_PartyFormedAt)
         return {};
+    // What was counted since the session began, at the village's prices.
+    const auto valueSinceStart = [this](
+                                     const std::map<quint16, int> &now, const std::map<quint16, int> &start) {
+        quint64 value = 0;
+        for (const auto &[typeID, count] : now) {
+            const auto before = start.find(typeID);
+            const int since = count - (before != start.end() ? before->second : 0);
+            value += worth(typeID) * static_cast<quint64>(std::max(0, since));
+        }
+        return value;
+    };
     TWriter::TPartyMember player { PlayerID, m_Creatures.at(PlayerID).name };
-    for (const auto &[typeID, count] : m_CombatRecord.looted)
-        player.gain += worth(typeID) * static_cast<quint64>(count);
-    for (const auto &[typeID, count] : m_CombatRecord.wasted)
-        player.waste += worth(typeID) * static_cast<quint64>(count);
-    player.damage = static_cast<quint64>(m_CombatRecord.damageDealt);
+    player.gain = valueSinceStart(m_CombatRecord.looted, m_PartyStartRecord.looted);
+    player.waste = valueSinceStart(m_CombatRecord.wasted, m_PartyStartRecord.wasted);
+    player.damage = static_cast<quint64>(m_CombatRecord.damageDealt - m_PartyStartRecord.damageDealt);
     std::vector<TWriter::TPartyMember> members { player };
     if (!m_OtherPlayers.empty()) {
-        members.push_back({ m_OtherPlayers.front().creature.id, m_OtherPlayers.front().creature.name, true,
-            CompanionGain, CompanionWaste, CompanionDamage, CompanionHealing });
+        TWriter::TPartyMember companion { m_OtherPlayers.front().creature.id,
+            m_OtherPlayers.front().creature.name };
+        if (m_CompanionHunted) {
+            companion.gain = CompanionGain;
+            companion.waste = CompanionWaste;
+            companion.damage = CompanionDamage;
+            companion.healing = CompanionHealing;
+        }
+        members.push_back(companion);
     }
     return members;
 }
