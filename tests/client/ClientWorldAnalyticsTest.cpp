@@ -236,6 +236,10 @@ TEST_F(ClientWorldAnalyticsTest, KillingARatMovesTheAnalysersAndTheSavedSessionH
     })) << texts(AnalyticsImpactWidget).toStdString();
     EXPECT_TRUE(texts(AnalyticsImpactWidget).contains(QStringLiteral("Healing|Total:|0|")))
         << texts(AnalyticsImpactWidget).toStdString();
+    EXPECT_TRUE(texts(AnalyticsImpactWidget)
+                    .split(QLatin1Char('|'))
+                    .contains(QStringLiteral("%1 (100.0%)").arg(record.damageDealt)))
+        << "all of it physical: " << texts(AnalyticsImpactWidget).toStdString();
 
     // The session saved as text holds the widget's figures. The rates move
     // each second and the widget shows them once a second, so the file's may
