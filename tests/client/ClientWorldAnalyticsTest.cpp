@@ -111,6 +111,28 @@ protected:
         measureTheMapWindow();
     }
 
+    // Saves the hunting session through the widget's menu ("Save Session to
+    // <kind>") and answers the file written, with the extension.
+    QByteArray saveSession(const QString &kind, const QString &extension)
+    {
+        const QDir logs(baseDirectory() + QStringLiteral("/log"));
+        const QString pattern = QStringLiteral("Huntingsession_*.") + extension;
+        for (const QString &earlier : logs.entryList({ pattern }, QDir::Files))
+            QFile::remove(logs.filePath(earlier));
+        const QString entry = QStringLiteral("Save Session to ") + kind;
+        EXPECT_EQ(runDriverCommand(QStringLiteral("click %1 30 30 right").arg(AnalyticsHuntingWidget)), "ok");
+        EXPECT_TRUE(waitUntil([&] { return runDriverCommand(QStringLiteral("menu")).contains(entry); }))
+            << runDriverCommand(QStringLiteral("menu")).toStdString();
+        EXPECT_EQ(runDriverCommand(QStringLiteral("choose ") + entry), "ok");
+        QStringList saved;
+        EXPECT_TRUE(waitUntil([&] {
+            saved = logs.entryList({ pattern }, QDir::Files);
+            return !saved.isEmpty();
+        })) << logs.entryList().join(QLatin1Char(' ')).toStdString();
+        QFile file(logs.filePath(saved.value(0)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     // The party hunt widget's totals and member rows, by name, as the party
     // hunt widget shows the world's report.
     QString partyFigures() const
@@ -245,20 +267,9 @@ TEST_F(ClientWorldAnalyticsTest, KillingARatMovesTheAnalysersAndTheSavedSessionH
     // each second and the widget shows them once a second, so the file's may
     // be those shown just before the saving or just after it.
     const QStringList shownBefore = texts(AnalyticsHuntingWidget).split(QLatin1Char('|'));
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 30 30 right").arg(AnalyticsHuntingWidget)), "ok");
-    ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("menu")).contains("Save Session to Text File");
-    })) << runDriverCommand(QStringLiteral("menu")).toStdString();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("choose Save Session to Text File")), "ok");
-    const QDir logs(baseDirectory() + QStringLiteral("/log"));
-    QStringList saved;
-    ASSERT_TRUE(waitUntil([&] {
-        saved = logs.entryList({ QStringLiteral("Huntingsession_*.txt") }, QDir::Files);
-        return !saved.isEmpty();
-    })) << logs.entryList().join(QLatin1Char(' ')).toStdString();
-    QFile file(logs.filePath(saved.front()));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines =
+        QString::fromUtf8(saveSession(QStringLiteral("Text File"), QStringLiteral("txt")))
+            .split(QLatin1Char('\n'));
     // Each of the widget's figures stands in the file under its label; the
     // widget's texts are the labels, then the values in the same order.
     const QStringList shown = texts(AnalyticsHuntingWidget).split(QLatin1Char('|'));
@@ -282,6 +293,30 @@ TEST_F(ClientWorldAnalyticsTest, KillingARatMovesTheAnalysersAndTheSavedSessionH
     EXPECT_TRUE(lines.contains(QStringLiteral("  1x Rat"))) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("  %1x gold coin").arg(coins)))
         << lines.join(QLatin1Char('\n')).toStdString();
+
+    // And as JSON, under the same labels; the session's length is named in full.
+    const QJsonObject json =
+        QJsonDocument::fromJson(saveSession(QStringLiteral("JSON File"), QStringLiteral("json"))).object();
+    const QStringList shownLast = texts(AnalyticsHuntingWidget).split(QLatin1Char('|'));
+    ASSERT_EQ(shownLast.size(), shown.size());
+    for (int i = 0; i < 10; ++i) {
+        QString label = shown.value(firstValue - 10 + i);
+        label.chop(1);
+        const QString key = i == 0 ? QStringLiteral("Session length") : label;
+        SCOPED_TRACE(key.toStdString());
+        const QString written = json.value(key).toString();
+        EXPECT_TRUE(written == shown.value(firstValue + i) || written == shownLast.value(firstValue + i))
+            << written.toStdString() << " shown " << shown.value(firstValue + i).toStdString() << " and "
+            << shownLast.value(firstValue + i).toStdString();
+    }
+    EXPECT_EQ(json.value(QStringLiteral("Killed Monsters")).toArray(),
+        (QJsonArray { QJsonObject {
+            { QStringLiteral("Name"), QStringLiteral("Rat") }, { QStringLiteral("Count"), 1 } } }));
+    EXPECT_TRUE(json.value(QStringLiteral("Looted Items"))
+                    .toArray()
+                    .contains(QJsonObject { { QStringLiteral("Name"), QStringLiteral("gold coin") },
+                        { QStringLiteral("Count"), coins } }))
+        << QJsonDocument(json).toJson().toStdString();
 }
 
 // An apple eaten from the backpack is used up: the world says so, and the
