@@ -426,6 +426,15 @@ TEST_F(ClientWorldAnalyticsTest, TheLootTrackerListsTheRatUnderTheTrackedGold)
         return ratColours.count(shown.rgb()) != 0;
     })) << "the outfit box shows "
         << shown.name().toStdString();
+    // And the tracked gold beside its name.
+    const QPoint picture = itemRect(QStringLiteral("trackedItemPicture")).center().toPoint();
+    const std::set<QRgb> coinColours = objectColours("gold coin");
+    EXPECT_TRUE(waitUntil([&] {
+        const QImage grab = grabWindow();
+        shown = grab.isNull() ? QColor() : grab.pixelColor(picture);
+        return coinColours.count(shown.rgb()) != 0;
+    })) << "the tracked item shows "
+        << shown.name().toStdString();
 }
 
 // The player leads a party with Tomas: the progress widget counts the rat's

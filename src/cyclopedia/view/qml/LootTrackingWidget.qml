@@ -81,6 +81,7 @@ DravoSidebarWidget {
                     RowLayout {
                         Layout.fillWidth: true
                         SingleObjecAppearanceInstanceRenderer {
+                            objectName: "trackedItemPicture"
                             Layout.preferredWidth: 32
                             Layout.preferredHeight: 32
                             animated: true
