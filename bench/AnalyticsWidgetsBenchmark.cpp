@@ -5,6 +5,7 @@
 #include "QtBenchmarkMain.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/sidebar/TSidebarOptions.h"
+#include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "cyclopedia/analytics/TGainWasteStorage.h"
 #include "cyclopedia/analytics/THuntingSessionStorage.h"
 #include "cyclopedia/analytics/TImpactStorage.h"
@@ -38,6 +39,8 @@ constexpr std::uint16_t LootTypes = 200;
 void lootMessagesIntoWidgets(benchmark::State &state)
 {
     dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+    // The grids show their objects in container slots.
+    dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::container::registerContainerViewQmlTypes);
     dravo::qmlcomponents::addQmlTypeRegistrar(&registerCyclopediaViewQmlTypes);
     dravo::qmlcomponents::registerQmlTypes();
     QTemporaryDir directory;

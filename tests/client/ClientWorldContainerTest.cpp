@@ -3,9 +3,7 @@
 // its objects, clicks and drags on its slots reach the world as the player's
 // look and move, and a stack dragged out asks how many to move.
 #include "ClientWorldMapWindowFixture.h"
-#include "SpritesheetImage.h"
 #include "WorldObjectTypes.h"
-#include "appearances.pb.h"
 
 #include <QColor>
 #include <QDir>
@@ -38,25 +36,6 @@ protected:
     {
         ClientWorldMapWindowFixture::SetUp();
         m_world.setRoamInterval(0);
-    }
-
-    // The colours an object may show: one per sprite of its picture.
-    std::set<QRgb> objectColours(const char *typeName) const
-    {
-        QFile file(QDir(baseDirectory()).filePath(QStringLiteral("assets/appearances.dat")));
-        dravo::protobuf::appearances::Appearances appearances;
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        appearances.ParseFromArray(bytes.constData(), bytes.size());
-        std::set<QRgb> colours;
-        for (const auto &object : appearances.object()) {
-            if (object.id() != typeOf(typeName))
-                continue;
-            for (const auto &group : object.frame_group()) {
-                for (const std::uint32_t sprite : group.sprite_info().sprite_id())
-                    colours.insert(QColor::fromRgb(dravo::assetgenerator::colorForSpriteID(sprite)).rgb());
-            }
-        }
-        return colours;
     }
 
     QPoint centreOf(const QString &item)

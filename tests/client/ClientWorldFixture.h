@@ -6,11 +6,16 @@
 // driver through its command file: keys, clicks, drags, window grabs and
 // properties of named objects.
 #include "ClientInstallation.h"
+#include "SpritesheetImage.h"
 #include "TAssetGenerator.h"
+#include "WorldObjectTypes.h"
+#include "appearances.pb.h"
 #include "gameservertestserver/TGameserverTestServer.h"
 #include "gameservertestserver/TScriptedWorld.h"
 #include "loginservicetestserver/TLoginServiceTestServer.h"
 
+#include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRectF>
@@ -19,6 +24,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace clienttest {
 
@@ -207,11 +213,47 @@ protected:
                                                                                        : QImage();
     }
 
+    // The colours an object may show: one per sprite of its picture.
+    std::set<QRgb> objectColours(const char *typeName) const
+    {
+        const quint16 typeID = dravo::worldobjects::findObjectType(QLatin1String(typeName))->id;
+        return spriteColours(
+            typeID, [](const auto &appearances) -> const auto & { return appearances.object(); });
+    }
+    // The colours a creature of this look may show.
+    std::set<QRgb> outfitColours(quint16 lookType) const
+    {
+        return spriteColours(
+            lookType, [](const auto &appearances) -> const auto & { return appearances.outfit(); });
+    }
+
     TLoginServiceTestServer m_service;
     TGameserverTestServer m_server;
     TScriptedWorld m_world;
     EAssetSet m_assets;
     int m_commandsGiven = 0;
+
+private:
+    // One colour per sprite of the appearance with this id in a list of the
+    // generated appearances.
+    template<typename TList>
+    std::set<QRgb> spriteColours(quint32 id, TList list) const
+    {
+        QFile file(QDir(baseDirectory()).filePath(QStringLiteral("assets/appearances.dat")));
+        dravo::protobuf::appearances::Appearances appearances;
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        appearances.ParseFromArray(bytes.constData(), bytes.size());
+        std::set<QRgb> colours;
+        for (const auto &appearance : list(appearances)) {
+            if (appearance.id() != id)
+                continue;
+            for (const auto &group : appearance.frame_group()) {
+                for (const std::uint32_t sprite : group.sprite_info().sprite_id())
+                    colours.insert(QColor::fromRgb(dravo::assetgenerator::colorForSpriteID(sprite)).rgb());
+            }
+        }
+        return colours;
+    }
 };
 
 } // namespace clienttest

@@ -47,6 +47,7 @@ enum EClientOpcode : quint8 {
     OpenCyclopediaCharacterInfoOpcode = 229,
     InspectObjectOpcode = 205,
     OpenDepotSearchOpcode = 146,
+    PartyHuntAnalyserOpcode = 43,
     CloseDepotSearchOpcode = 147,
     DepotSearchTypeOpcode = 148,
     GetObjectInfoOpcode = 243,

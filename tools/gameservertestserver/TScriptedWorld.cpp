@@ -378,6 +378,7 @@ QByteArray TScriptedWorld::enterWorldMessages()
         writeMonsterTracker(writer);
         writeBossTrackers(writer);
     }
+    writePartyState(writer);
     return writer.takeBytes();
 }
 
@@ -697,6 +698,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case CloseDepotSearchOpcode:
         writer.closeDepotSearch();
+        return;
+    case PartyHuntAnalyserOpcode:
+        answerPartyHuntRequest(reader, writer);
         return;
     case GoPathOpcode: {
         m_PendingPath.clear();

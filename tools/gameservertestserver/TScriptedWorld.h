@@ -75,6 +75,16 @@ public:
     void setPlayerKillerMark(quint32 creatureID, quint8 mark);
     // The character has premium time from the next entering of the world.
     void setPlayerPremium(bool premium);
+    // The player leads a party with the village's other player from the next
+    // entering of the world (TScriptedWorldAnalytics.cpp): the client learns
+    // the player's leader flag, and on entering and after every kill the
+    // party's hunting session: the player's loot and used-up objects at what
+    // the village's traders pay for them (coins at their face value) and the
+    // damage the player dealt, beside the companion's fixed figures.
+    void formParty();
+    // The party's members with their figures as the world reports them now;
+    // empty without a party.
+    std::vector<TServerMessageWriter::TPartyMember> partyMembers() const;
     // The house is on auction from the next answer for its town; an empty
     // bidder means no bids yet (TScriptedWorldHouses.cpp).
     void putHouseOnAuction(
@@ -331,6 +341,20 @@ private:
     void roam();
     // One step of a monster towards the player, when it can make one.
     void approachPlayer(quint32 monsterID, TWriter &writer);
+    // The hitpoints a monster's blow takes from the player: the first blow of
+    // each monster always hits with all its strength, so that every fight
+    // shows the analysers damage taken; later blows are the dice's.
+    int blowAtPlayer(quint32 monsterID);
+    // The party (TScriptedWorldAnalytics.cpp): the player's flag, and the
+    // party's hunting session; both nothing without a party.
+    void writePartyState(TWriter &writer) const;
+    void reportPartyHunt(TWriter &writer) const;
+    // The leader's reset of the party's session or choice of loot prices;
+    // the world reports the session as it stands then.
+    void answerPartyHuntRequest(TClientMessageReader &reader, TWriter &writer);
+    // What the village's traders pay for one object of a type; coins count
+    // at their face value.
+    quint64 worth(quint16 typeID) const;
     void writePlayerValues(TWriter &writer) const;
 
     // Objects.
@@ -455,6 +479,15 @@ private:
     TServerMessageWriter::TOutfitChoice m_Outfit;
     bool m_PlayerPremium = false;
     TCombatRecord m_CombatRecord;
+    // Monsters that have hit the player once.
+    std::set<quint32> m_MonstersThatHit;
+    // When the party's session began, in seconds since the epoch; unset
+    // without a party. The player's figures count from the fights' record
+    // as it stood then; the companion's are gone after a reset.
+    std::optional<qint64> m_PartyFormedAt;
+    TCombatRecord m_PartyStartRecord;
+    bool m_CompanionHunted = true;
+    quint8 m_PartyLootType = 0;
 
     // What the client has been told.
     std::set<quint32> m_KnownToClient;

@@ -113,7 +113,7 @@ void TScriptedWorld::hitMonster(quint32 monsterID, TWriter &writer)
 void TScriptedWorld::hitPlayer(quint32 monsterID, TWriter &writer)
 {
     const TWorldPosition at = playerPosition();
-    const int damage = static_cast<int>(m_Random.bounded(m_Monsters.at(monsterID).spawn.damage + 1));
+    const int damage = blowAtPlayer(monsterID);
     if (damage == 0) {
         writer.graphicalEffect(at, effectID("puff"));
         return;
@@ -127,6 +127,7 @@ void TScriptedWorld::hitPlayer(quint32 monsterID, TWriter &writer)
             .arg(creature(monsterID).name.toLower()) });
     writer.impactTracking(TWriter::ImpactDamageReceived, static_cast<quint32>(damage), PhysicalDamage,
         creature(monsterID).name);
+    m_CombatRecord.damageReceived += damage;
     const auto percent = static_cast<quint8>(m_PlayerValues.hitpoints * 100 / m_PlayerValues.maxHitpoints);
     m_Creatures.at(PlayerID).healthPercent = percent;
     writer.flat(EFlatMessage::CreatureHealth, { PlayerID, quint64 { percent } });
@@ -184,6 +185,7 @@ void TScriptedWorld::slay(quint32 monsterID, TWriter &writer)
         m_CombatRecord.experience += spawn.experience;
         writePlayerValues(writer);
     }
+    reportPartyHunt(writer);
     emit creatureDied(monsterID);
     if (m_RespawnDelay > 0)
         QTimer::singleShot(m_RespawnDelay, this, [this, spawn] { respawn(spawn); });

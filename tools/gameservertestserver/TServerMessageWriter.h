@@ -661,6 +661,17 @@ public:
     void itemLooted(const TFieldThing &object, const QString &name);
     void itemWasted(quint16 objectType);
     void killTracking(const TCreatureDescription &creature, const std::vector<TFieldThing> &loot);
+    // The party's shared hunting session: how long it runs, its leader, the
+    // loot prices (0 market, 1 the leader's) and each member's figures, the
+    // names after them.
+    struct TPartyMember {
+        quint32 characterID = 0;
+        QString name;
+        bool inParty = true;
+        quint64 gain = 0, waste = 0, damage = 0, healing = 0;
+    };
+    void partyHuntAnalyser(
+        quint32 sessionSeconds, quint32 leaderID, quint8 lootType, const std::vector<TPartyMember> &members);
 
     void outfitDialogLists(const TOutfitChoice &current, const std::vector<TOfferedOutfit> &outfits,
         const std::vector<TOfferedOutfit> &mounts, const std::vector<TOfferedOutfit> &summons);

@@ -1,6 +1,6 @@
 // The messages that feed the client's hunting analysers: experience gained,
-// damage and healing dealt or taken, looted and used-up objects and the kills
-// with their loot.
+// damage and healing dealt or taken, looted and used-up objects, the kills
+// with their loot and the party's shared hunting session.
 #include "gameservertestserver/TServerMessageWriter.h"
 
 namespace dravo::testserver {
@@ -8,6 +8,7 @@ namespace dravo::testserver {
 namespace {
 
 enum EAnalyticsOpcode : quint8 {
+    PartyHuntAnalyser = 43,
     XpChanged = 175,
     ImpactTracking = 204,
     ItemWasted = 206,
@@ -67,6 +68,31 @@ void TServerMessageWriter::killTracking(
     u8(static_cast<quint8>(std::min<std::size_t>(loot.size(), 255)));
     for (std::size_t i = 0; i < std::min<std::size_t>(loot.size(), 255); ++i)
         thing(loot[i]);
+}
+
+void TServerMessageWriter::partyHuntAnalyser(
+    quint32 sessionSeconds, quint32 leaderID, quint8 lootType, const std::vector<TPartyMember> &members)
+{
+    const auto count = static_cast<quint8>(std::min<std::size_t>(members.size(), 255));
+    u8(PartyHuntAnalyser);
+    u32(sessionSeconds);
+    u32(leaderID);
+    u8(lootType);
+    u8(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const TPartyMember &member = members[i];
+        u32(member.characterID);
+        u8(member.inParty ? 1 : 0);
+        for (const quint64 figure : { member.gain, member.waste, member.damage, member.healing })
+            u64(figure);
+    }
+    // The names follow.
+    u8(1);
+    u8(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        u32(members[i].characterID);
+        string16(members[i].name);
+    }
 }
 
 } // namespace dravo::testserver

@@ -4,6 +4,7 @@
 #include "TIgnoredEventFilterModes.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/sidebar/TSidebarOptions.h"
+#include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "cyclopedia/analytics/TDamageInputStorage.h"
 #include "cyclopedia/analytics/TGainWasteStorage.h"
 #include "cyclopedia/analytics/THuntingSessionStorage.h"
@@ -68,6 +69,8 @@ protected:
         qRegisterMetaType<std::shared_ptr<dravo::input::IGameAction>>();
         QCoreApplication::installTranslator(&m_Translator);
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+        // The loot and waste grids show their objects in container slots.
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::container::registerContainerViewQmlTypes);
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::cyclopedia::registerCyclopediaViewQmlTypes);
         dravo::qmlcomponents::registerQmlTypes();
         m_pPrices->setMarketPrices({ { Rope, 100 }, { Sword, 1000 }, { Potion, 50 } });

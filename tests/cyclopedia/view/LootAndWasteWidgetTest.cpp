@@ -20,6 +20,18 @@ protected:
         m_pGainWaste->updateForFrame(Start);
     }
 
+    // A view's delegates are items of the scene, not QObject children.
+    static QQuickItem *sceneItem(QQuickItem *pItem, const QString &name)
+    {
+        if (pItem == nullptr || pItem->objectName() == name)
+            return pItem;
+        for (QQuickItem *pChild : pItem->childItems()) {
+            if (QQuickItem *pFound = sceneItem(pChild, name))
+                return pFound;
+        }
+        return nullptr;
+    }
+
     QVariant row(const TLootAndWasteWidgetController &widget, int row, int role) const
     {
         return widget.model().data(widget.model().index(row), role);
@@ -76,6 +88,30 @@ TEST_F(LootAndWasteWidgetTest, TheGridMergesRowsByTypeAndCapsTheStackNumber)
     EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(row(m_Loot, 0, TQmlGainWasteModel::ItemCountRole).toInt(), 20);
     EXPECT_EQ(row(m_Loot, 1, TQmlGainWasteModel::ItemNameRole).toString(), QStringLiteral("sword"));
+}
+
+// A slot shows the first of a count's forms that fits it: a small count in
+// digits, not in thousands; a huge one in its shortest form.
+TEST_F(LootAndWasteWidgetTest, TheGridsSlotShowsTheFirstCountFormThatFits)
+{
+    // Shown, as wide as a sidebar.
+    m_Loot.widgetQuickItem()->setParentItem(m_Window.rootItem());
+    m_Loot.widgetQuickItem()->setSize({ 176, 250 });
+    const std::pair<int, const char *> cases[] = { { 1, "1" }, { 300, "300" }, { 100000000, "100kk" } };
+    for (const auto &[count, shown] : cases) {
+        SCOPED_TRACE(count);
+        m_Loot.requestConfigurationContextMenu();
+        ASSERT_NE(menuEntry(QStringLiteral("loot_reset")), nullptr);
+        emit menuEntry(QStringLiteral("loot_reset"))->triggered();
+        m_pGainWaste->addLootedItem(nullptr, count, Sword, QStringLiteral("sword"));
+        const QQuickItem *pSlot = nullptr;
+        EXPECT_EVENTUALLY(
+            (pSlot = sceneItem(m_Loot.widgetQuickItem(), QStringLiteral("lootSlot0"))) != nullptr &&
+            pSlot->property("slotText").toString() == QLatin1String(shown));
+        ASSERT_NE(pSlot, nullptr);
+        EXPECT_EQ(pSlot->property("slotText").toString(), QLatin1String(shown));
+        EXPECT_EQ(pSlot->property("objectAppearanceInstanceTypeId").toInt(), Sword);
+    }
 }
 
 TEST_F(LootAndWasteWidgetTest, GaugeTargetsAreStoredAsEnteredAndShownTruncated)

@@ -20,17 +20,29 @@ DravoSidebarWidget {
     minContentHeight: 50
     initialContentHeight: 220
 
-    component TypeRows: Repeater {
-        delegate: RowLayout {
+    // One damage type's row; the roles come in as required properties, since
+    // a delegate's "model" would name the repeater's own model here.
+    component TypeRow: RowLayout {
+        required property url typeImage
+        required property string typeName
+        required property string damageValueString
+        required property string percentageFromTotalString
+
+        Layout.fillWidth: true
+        Image {
+            Layout.preferredWidth: 11
+            Layout.preferredHeight: 11
+            source: typeImage
+            ToolTip.visible: typeHover.containsMouse
+            ToolTip.text: typeName
+            MouseArea { id: typeHover; anchors.fill: parent; hoverEnabled: true }
+        }
+        Text {
             Layout.fillWidth: true
-            Image { source: model.typeImage; Layout.preferredWidth: 11; Layout.preferredHeight: 11 }
-            Text {
-                Layout.fillWidth: true
-                color: "#ffffff"
-                font.pixelSize: 10
-                text: qsTrId("damageinput_damage_with_percentage").arg(model.damageValueString)
-                      .arg(model.percentageFromTotalString)
-            }
+            color: "#ffffff"
+            font.pixelSize: 10
+            text: qsTrId("damageinput_damage_with_percentage").arg(damageValueString)
+                  .arg(percentageFromTotalString)
         }
     }
 
@@ -91,7 +103,12 @@ DravoSidebarWidget {
                 Layout.fillWidth: true
                 visible: root.c ? root.c.showDamageTypeList : false
                 Text { text: qsTrId("damageinput_damagetype_caption"); color: "#c0c0c0"; font.pixelSize: 10 }
-                TypeRows { id: typeRows; model: root.c ? root.c.damageTypesModel : null }
+                Repeater {
+                    id: typeRows
+
+                    model: root.c ? root.c.damageTypesModel : null
+                    delegate: TypeRow {}
+                }
                 Text {
                     visible: typeRows.count === 0
                     text: qsTrId("damageinput_nodata")
@@ -149,7 +166,12 @@ DravoSidebarWidget {
                         text: root.c ? root.c.detailedDamageSource : ""
                         MouseArea { anchors.fill: parent; onClicked: root.c.onDamageSourceDetailsRequested("") }
                     }
-                    TypeRows { id: detailRows; model: root.c ? root.c.damageTypesFromSourceModel : null }
+                    Repeater {
+                        id: detailRows
+
+                        model: root.c ? root.c.damageTypesFromSourceModel : null
+                        delegate: TypeRow {}
+                    }
                 }
             }
         }

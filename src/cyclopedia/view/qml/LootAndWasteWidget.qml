@@ -13,14 +13,23 @@ DravoSidebarWidget {
     onContextMenuButtonClicked: if (widgetController) widgetController.requestConfigurationContextMenu()
 
     readonly property string prefix: widgetController ? widgetController.translationPrefix : "loot_"
+    readonly property string imagePrefix: widgetController ? widgetController.imagePrefix : "loot"
 
     function firstVariant(text) {
         return text ? text.split("\u009c")[0] : qsTrId("dummy_unknown")
     }
+    // The first of a count's forms that fits the slot's width, else its shortest.
+    function fittingCount(forms, width) {
+        const variants = forms ? forms.split("\u009c") : [""]
+        for (let i = 0; i < variants.length; ++i) {
+            if (slotTextMetrics.advanceWidth(variants[i]) <= width)
+                return variants[i]
+        }
+        return variants[variants.length - 1]
+    }
 
     title: qsTrId(prefix + "caption")
-    iconSource: "/images/skin/classic/icon-" + (widgetController ? widgetController.imagePrefix : "loot")
-                + "analyser-widget.png"
+    iconSource: "/images/skin/classic/icon-" + imagePrefix + "analyser-widget.png"
     minContentHeight: 40
     initialContentHeight: column.implicitHeight + 6
 
@@ -44,6 +53,12 @@ DravoSidebarWidget {
             width: parent.width
             spacing: 2
 
+            // The slot text's font.
+            FontMetrics {
+                id: slotTextMetrics
+
+                font.pixelSize: 10
+            }
             RowLayout {
                 Layout.fillWidth: true
                 Text { text: qsTrId(root.prefix + "gold_value"); color: "#c0c0c0"; font.pixelSize: 10 }
@@ -83,28 +98,17 @@ DravoSidebarWidget {
                 cellWidth: 38
                 cellHeight: 34
                 model: root.widgetController ? root.widgetController.displayedItems : null
-                delegate: Rectangle {
+                delegate: Item {
                     width: 32
                     height: 32
-                    color: "#303030"
-                    border.color: "#505050"
-                    Text {
-                        anchors.centerIn: parent
-                        color: "#808080"
-                        font.pixelSize: 8
-                        text: model.appearanceId
-                    }
-                    Text {
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        anchors.margins: 1
-                        width: parent.width - 2
-                        horizontalAlignment: Text.AlignRight
-                        color: "#ffffff"
-                        font.pixelSize: 9
-                        // The count's first form that fits the slot.
-                        elide: Text.ElideRight
-                        text: model.itemCountString
+                    ContainerSlot {
+                        objectName: root.imagePrefix + "Slot" + index
+                        anchors.fill: parent
+                        slotBackgroundVisible: false
+                        mouseAreaEnabled: false
+                        objectAppearanceInstanceTypeId: model.appearanceId
+                        objectAppearanceInstanceCumulativeCount: model.itemCount
+                        slotText: root.fittingCount(model.itemCountString, width)
                     }
                     MouseArea {
                         id: hover

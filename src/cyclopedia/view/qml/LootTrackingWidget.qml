@@ -81,6 +81,7 @@ DravoSidebarWidget {
                     RowLayout {
                         Layout.fillWidth: true
                         SingleObjecAppearanceInstanceRenderer {
+                            objectName: "trackedItemPicture"
                             Layout.preferredWidth: 32
                             Layout.preferredHeight: 32
                             animated: true
@@ -123,15 +124,38 @@ DravoSidebarWidget {
                     Repeater {
                         model: entry.item ? entry.item.lootDrops : []
                         delegate: RowLayout {
+                            id: drop
+
+                            readonly property QtObject loot: modelData
                             Layout.fillWidth: true
                             Layout.leftMargin: 8
                             Image { source: "/images/hierarchy-branch.png" }
                             Rectangle {
-                                // The monster's outfit colours stand for its picture.
-                                width: 12
-                                height: 12
-                                color: modelData ? modelData.creatureTorsoColor : "black"
-                                border.color: modelData ? modelData.creatureHeadColor : "black"
+                                objectName: "lootDropOutfit"
+                                // As large as a monster in the battle list.
+                                Layout.preferredWidth: 20
+                                Layout.preferredHeight: 20
+                                color: "#1e2126"
+                                // The monster as it looked, standing still.
+                                AppearanceInstanceRenderer {
+                                    anchors.fill: parent
+                                    visible: drop.loot ? drop.loot.creatureOutfitId !== 0 : false
+                                    animated: false
+                                    center: true
+                                    shrinkToFit: true
+                                    appearanceInstances: [outfit]
+                                }
+                                OutfitAppearanceInstance {
+                                    id: outfit
+
+                                    typeid: drop.loot ? drop.loot.creatureOutfitId : 0
+                                    headColor: drop.loot ? drop.loot.creatureHeadColor : "black"
+                                    torsoColor: drop.loot ? drop.loot.creatureTorsoColor : "black"
+                                    legsColor: drop.loot ? drop.loot.creatureLegsColor : "black"
+                                    detailColor: drop.loot ? drop.loot.creatureDetailColor : "black"
+                                    firstAddOn: drop.loot ? drop.loot.creatureFirstAddOn : false
+                                    secondAddOn: drop.loot ? drop.loot.creatureSecondAddOn : false
+                                }
                             }
                             Text {
                                 Layout.fillWidth: true
@@ -140,8 +164,8 @@ DravoSidebarWidget {
                                 color: "#c0c0c0"
                                 font.pixelSize: 9
                                 text: qsTrId("loottracker_monster_loot")
-                                      .arg(modelData ? modelData.monsterName : qsTrId("dummy_unknown"))
-                                      .arg(root.firstVariant(modelData ? modelData.dropCountString : ""))
+                                      .arg(drop.loot ? drop.loot.monsterName : qsTrId("dummy_unknown"))
+                                      .arg(root.firstVariant(drop.loot ? drop.loot.dropCountString : ""))
                                 MouseArea {
                                     id: dropHover
                                     anchors.fill: parent
@@ -150,7 +174,7 @@ DravoSidebarWidget {
                                 }
                                 ToolTip.visible: dropHover.containsMouse
                                 ToolTip.text: qsTrId("loottracker_drop_time")
-                                              .arg(modelData ? modelData.dropTimestamp : "")
+                                              .arg(drop.loot ? drop.loot.dropTimestamp : "")
                             }
                         }
                     }

@@ -91,22 +91,30 @@ DravoSidebarWidget {
             Repeater {
                 objectName: "members"
                 model: root.widgetController ? root.widgetController.partyMemberModel : null
+                // The roles come in as required properties: inside the figures'
+                // repeater "model" names that repeater's own model.
                 delegate: ColumnLayout {
                     id: member
 
-                    readonly property bool inParty: model.isInParty
+                    required property var characterID
+                    required property string name
+                    required property bool isInParty
+                    required property bool isLeader
+                    required property var balance
+                    required property var damage
+                    required property var healing
                     Layout.fillWidth: true
                     spacing: 1
                     RowLayout {
-                        Image { visible: model.isLeader; source: "image://creaturestateflags-party/3" }
+                        Image { visible: member.isLeader; source: "image://creaturestateflags-party/3" }
                         Text {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.pixelSize: 10
-                            color: !model.isInParty ? "#808080" : model.isLeader ? "#f0d060" : "#ffffff"
-                            text: model.name
-                            ToolTip.visible: model.characterID === 0 && nameHover.containsMouse
+                            color: !member.isInParty ? "#808080" : member.isLeader ? "#f0d060" : "#ffffff"
+                            text: member.name
+                            ToolTip.visible: member.characterID === 0 && nameHover.containsMouse
                             ToolTip.text: qsTrId("partyhunt_over_limit_tooltip")
                             MouseArea {
                                 id: nameHover
@@ -118,9 +126,9 @@ DravoSidebarWidget {
                     }
                     Repeater {
                         model: [
-                            { icon: "icon-balance", tip: "partyhunt_balance_tooltip", value: model.balance, signed: true },
-                            { icon: "icon-damage", tip: "damage", value: model.damage, signed: false },
-                            { icon: "icon-healing", tip: "healing", value: model.healing, signed: false }
+                            { icon: "icon-balance", tip: "partyhunt_balance_tooltip", value: member.balance, signed: true },
+                            { icon: "icon-damage", tip: "damage", value: member.damage, signed: false },
+                            { icon: "icon-healing", tip: "healing", value: member.healing, signed: false }
                         ]
                         delegate: RowLayout {
                             Layout.fillWidth: true
@@ -133,7 +141,7 @@ DravoSidebarWidget {
                                 Layout.fillWidth: true
                                 horizontalAlignment: Text.AlignRight
                                 font.pixelSize: 10
-                                color: !member.inParty ? "#808080"
+                                color: !member.isInParty ? "#808080"
                                        : !modelData.signed ? "#ffffff"
                                        : modelData.value >= 0 ? "#44ad25" : "#d33c3c"
                                 text: root.variants(modelData.value)
