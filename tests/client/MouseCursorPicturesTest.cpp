@@ -6,6 +6,7 @@
 #include "shared/clock/TClockService.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QResource>
 
 #include <gtest/gtest.h>

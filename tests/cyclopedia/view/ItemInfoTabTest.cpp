@@ -11,6 +11,7 @@
 #include "game/protocol/TGameProtocolMessageHandler.h"
 #include "game/view/inspection/TInspectObjectQMLData.h"
 #include "input/gameactions/ContainerGameActions.h"
+#include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "network/ManualClock.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
