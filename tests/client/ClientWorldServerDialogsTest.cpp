@@ -264,7 +264,7 @@ TEST_F(ClientWorldServerDialogsTest, AnObjectOpenedInTheCyclopediaShowsTheWorlds
     // The short sword in the left hand has an item page.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click inventorySlot6 16 16 right")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("menu")).contains(QLatin1String("context_open_in_cyclopedia"));
+        return runDriverCommand(QStringLiteral("menu")).contains(QLatin1String("Open in Cyclopedia"));
     })) << runDriverCommand(QStringLiteral("menu")).toStdString();
     ASSERT_EQ(runDriverCommand(QStringLiteral("choose context_open_in_cyclopedia")), QStringLiteral("ok"));
     ASSERT_TRUE(waitForShown(QStringLiteral("itemInfoDialog"))) << worldsView();
