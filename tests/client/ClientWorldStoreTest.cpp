@@ -1,7 +1,7 @@
 // The store in the real client: the button bar's store button opens it at
 // its home page, the categories list their offers, a search finds offers by
-// name, and the history pages
-// through the account's coin transactions.
+// name, the history pages through the account's coin transactions, an offer
+// is bought through its confirmation, and coins go to another character.
 #include "ClientWorldStoreFixture.h"
 
 namespace {
@@ -46,6 +46,53 @@ TEST_F(ClientWorldStoreTest, TheButtonOpensTheStoreWhoseCategoriesSearchAndHisto
 
     click(QStringLiteral("storeCloseButton"));
     EXPECT_TRUE(waitUntilGone(QStringLiteral("storeHistoryTable")));
+}
+
+TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGivenAway)
+{
+    enterTheGameScreen();
+    click(QStringLiteral("storeButton"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("balanceView_DravoCoinLong text"), QStringLiteral("250")))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("balanceView_DravoCoinLongTransferable text")), QStringLiteral("100"));
+
+    click(QStringLiteral("storeCategory_Cakes"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeCurrentOfferName text"), QStringLiteral("Fresh Cake")));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeBuyButton_0 enabled"), QStringLiteral("true")));
+    click(QStringLiteral("storeBuyButton_0"));
+    ASSERT_TRUE(waitForProperty(
+        QStringLiteral("storeConfirmationText text"), QStringLiteral("Do you want to buy Fresh Cake?")))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("storeConfirmationPrice text")), QStringLiteral("5"));
+    EXPECT_EQ(property(QStringLiteral("storeConfirmationDoNotAskAgain visible")), QStringLiteral("true"));
+    click(QStringLiteral("storeConfirmationBuyButton"));
+
+    // The server's text without the line break it ends in.
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storePurchaseSuccessMessage text"),
+        QStringLiteral("You have bought Fresh Cake for 5 coins. It waits in your inbox.")))
+        << m_output.toStdString();
+    EXPECT_TRUE(waitForProperty(QStringLiteral("balanceView_DravoCoinLong text"), QStringLiteral("245")));
+    EXPECT_EQ(property(QStringLiteral("balanceView_DravoCoinLongTransferable text")), QStringLiteral("100"));
+    // The processing notice gave way to the success.
+    EXPECT_TRUE(waitUntilGone(QStringLiteral("messageText")));
+    // The bought offer is shown again in the list the world sends after it.
+    EXPECT_TRUE(waitForProperty(QStringLiteral("storeCurrentOfferName text"), QStringLiteral("Fresh Cake")));
+    click(QStringLiteral("storePurchaseSuccessButton"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("storePurchaseSuccessMessage"))) << m_output.toStdString();
+
+    click(QStringLiteral("storeTransferCoinsButton"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeTransferTransferable text"), QStringLiteral("100")))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("storeTransferAmount text")), QStringLiteral("25"));
+    EXPECT_EQ(property(QStringLiteral("storeTransferSendButton enabled")), QStringLiteral("false"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("type storeTransferRecipient Tomas")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForProperty(QStringLiteral("storeTransferSendButton enabled"), QStringLiteral("true")));
+    click(QStringLiteral("storeTransferSendButton"));
+    ASSERT_TRUE(waitForProperty(
+        QStringLiteral("messageText text"), QStringLiteral("You have transferred 25 coins to Tomas.")))
+        << m_output.toStdString();
+    EXPECT_TRUE(waitForProperty(QStringLiteral("balanceView_DravoCoinLong text"), QStringLiteral("220")));
+    EXPECT_EQ(property(QStringLiteral("balanceView_DravoCoinLongTransferable text")), QStringLiteral("75"));
 }
 
 } // namespace

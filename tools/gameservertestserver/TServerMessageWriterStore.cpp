@@ -1,11 +1,18 @@
-// The store's categories, offers and coin history.
+// The store's categories, offers, coin history, balance and purchase answers.
 #include "gameservertestserver/TServerMessageWriter.h"
 
 namespace dravo::testserver {
 
 namespace {
 
-enum EStoreOpcode : quint8 { StoreCategories = 251, StoreOffers = 252, TransactionHistory = 253 };
+enum EStoreOpcode : quint8 {
+    CreditBalance = 223,
+    StoreError = 224,
+    StoreCategories = 251,
+    StoreOffers = 252,
+    TransactionHistory = 253,
+    StoreSuccess = 254
+};
 
 constexpr quint8 CoinCurrency = 0;
 constexpr quint8 NoHighlight = 0;
@@ -54,7 +61,7 @@ void TServerMessageWriter::storeOffers(const QString &category, const std::vecto
         string16(QString());
         u16(0); // popularity
         u32(offer.offerID); // newness
-        u8(0); // needs no configuration
+        u8(offer.needsConfiguration);
         u16(0); // no products of a bundle
     }
     if (category == QLatin1String("Home")) {
@@ -81,6 +88,29 @@ void TServerMessageWriter::storeTransactionHistory(
         string16(entry.description);
         u8(0); // no details
     }
+}
+
+void TServerMessageWriter::storeBalance(qint32 total, qint32 transferable)
+{
+    u8(CreditBalance);
+    u8(1); // known
+    u32(static_cast<quint32>(total));
+    u32(static_cast<quint32>(transferable));
+    u32(0); // nothing reserved
+}
+
+void TServerMessageWriter::storeSuccess(quint8 kind, const QString &text)
+{
+    u8(StoreSuccess);
+    u8(kind);
+    string16(text);
+}
+
+void TServerMessageWriter::storeError(quint8 kind, const QString &text)
+{
+    u8(StoreError);
+    u8(kind);
+    string16(text);
 }
 
 } // namespace dravo::testserver

@@ -103,8 +103,9 @@ class TOutfitMemorialDialogController;
 } // namespace dravo::game
 
 namespace dravo::store {
+class TStoreAndResourceBalanceHelperController;
 class TStoreDialogController;
-}
+} // namespace dravo::store
 
 namespace dravo::reporting {
 class TCrashReportDialogController;
@@ -556,6 +557,7 @@ private:
     std::shared_ptr<game::TInspectPlayerDialogController> m_pInspectPlayerDialog;
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<store::TStoreDialogController> m_pStoreDialogController;
+    std::shared_ptr<store::TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;
     std::shared_ptr<cyclopedia::TCyclopediaDialogController> m_pCyclopediaDialogController;
     std::shared_ptr<gamewindow::TTextCopyController> m_pTextCopyController;
     std::shared_ptr<input::TClipboardGameActionHandler> m_pClipboardGameActionHandler;

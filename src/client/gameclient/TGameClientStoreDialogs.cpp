@@ -1,20 +1,30 @@
-// The store dialog and the dialogs that configure a bought service before
-// its purchase.
+// The store dialog with the dialogs of a purchase, and the balances every
+// dialog's QML shows.
 #include "client/gameclient/TGameClient.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
+#include "store/view/TStoreAndResourceBalanceHelperController.h"
 #include "store/view/TStoreDialogController.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
 
 namespace dravo::client {
 
 void TGameClient::createStoreDialogs()
 {
-    m_pStoreDialogController =
-        std::make_shared<store::TStoreDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
-    // The store's web page for coins and the character trade are opened by their handlers.
+    m_pStoreAndResourceBalanceHelper = std::make_shared<store::TStoreAndResourceBalanceHelperController>();
+    m_pQmlEngine->rootContext()->setContextProperty(
+        QStringLiteral("storeAndResourceBalanceHelper"), m_pStoreAndResourceBalanceHelper.get());
+    m_pStoreDialogController = std::make_shared<store::TStoreDialogController>(
+        m_pQmlEngine, m_pDialogPlaceholderItem, m_pClientOptions);
+    const auto pInternalRouter = m_pGameActionRouter->getInternalRouter();
+    // The store's web page for coins, the character trade and its success
+    // texts are handled elsewhere; the store closes its notice on 221.
     connect(m_pStoreDialogController.get(), &store::TStoreDialogController::publishGameAction,
-        m_pGameActionRouter->getInternalRouter().get(),
-        &game::TInternalGameActionRouter::handleGameActionInternal);
+        pInternalRouter.get(), &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pInternalRouter.get(), &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pStoreDialogController.get(), &store::TStoreDialogController::handleGameAction);
 }
 
 } // namespace dravo::client

@@ -127,9 +127,19 @@ DravoDialog {
         RowLayout {
             Layout.fillWidth: true
             Item { Layout.fillWidth: true }
+            DravoCurrentBalanceView {
+                balanceType: "DravoCoinLong"
+            }
             DravoGetCoinsButton {
                 objectName: "storeGetCoinsButton"
                 onClicked: root.controller.openGetCoinsUrl()
+            }
+            Button {
+                objectName: "storeTransferCoinsButton"
+                icon.source: "/images/skin/classic/icon-transfercoins.png"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("store_transfer_coins_tooltip")
+                onClicked: root.controller.requestTransferCredits()
             }
             Button {
                 objectName: "storeTradeCharacterButton"
