@@ -17,13 +17,16 @@ public:
     QString translate(const char *, const char *sourceText, const char *, int) const override
     {
         static const QHash<QString, QString> texts {
+            { "dummy_unknown", "unknown" },
             { "store_coin_amount", "%1 coin" },
             { "store_coin_amount_plural", "%1 coins" },
             { "store_description_loading", "Loading the description..." },
             { "store_description_placeholder_premium", "Premium for %1 days" },
             { "store_description_placeholder_plain", "{premium}" },
             { "store_offer_disabled_description", "Not available: %1" },
+            { "store_offer_name_with_quantity", "%1x %2" },
             { "store_offer_price_free", "Free" },
+            { "store_purchase_confirmation", "Buy %1?" },
             { "store_offer_sale_description",
                 "On sale until %1 (%2 left): %3 instead of %5, %4% off %7x %6.\n" },
             { "store_offer_sale_short", "-%1% (%2)" },

@@ -11,6 +11,7 @@ TStorePurchaseConfirmationDialogController::TStorePurchaseConfirmationDialogCont
     QQmlEngine *pEngine, QQuickItem *pParentItem)
     : gamewindow::TDialogControllerBase(pEngine, pParentItem)
 {
+    registerStoreServiceMetaTypes();
 }
 
 TStorePurchaseConfirmationDialogController::~TStorePurchaseConfirmationDialogController()

@@ -2,6 +2,7 @@
 
 #include "gamewindow/dialogs/TDialogControllerBase.h"
 #include "store/values/StoreRecords.h"
+#include "store/values/StoreServiceTypes.h"
 
 #include <QObject>
 #include <QString>

@@ -6,6 +6,14 @@
 
 namespace dravo::store {
 
+TTransferCreditsDialogController::TTransferCreditsDialogController(
+    QQmlEngine *pEngine, QQuickItem *pParentItem)
+    : gamewindow::TDialogControllerBase(pEngine, pParentItem)
+{
+    // Spies and queued connections know the amount by its alias.
+    qRegisterMetaType<TStoreCredits>("dravo::store::TStoreCredits");
+}
+
 void TTransferCreditsDialogController::createDialog()
 {
     if (dialogItem())

@@ -19,7 +19,7 @@ public:
     static constexpr int MaximumNameLength = 29;
 
     using gamewindow::TDialogControllerBase::showDialog;
-    using gamewindow::TDialogControllerBase::TDialogControllerBase;
+    TTransferCreditsDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem);
 
     void createDialog() override;
     qint64 transferableCredits() const { return m_TransferableCredits; }
