@@ -5212,6 +5212,78 @@ Total: %3 gold</translation>
         <source>store_caption</source>
         <translation>Store</translation>
     </message>
+    <message id="transaction_details_dialog_caption">
+        <source>transaction_details_dialog_caption</source>
+        <translation>Transaction Details</translation>
+    </message>
+    <message id="data_loading_wait">
+        <source>data_loading_wait</source>
+        <translation>Loading, please wait...</translation>
+    </message>
+    <message id="transaction_details_date">
+        <source>transaction_details_date</source>
+        <translation>Date:</translation>
+    </message>
+    <message id="transaction_details_description">
+        <source>transaction_details_description</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="transaction_details_character">
+        <source>transaction_details_character</source>
+        <translation>Character:</translation>
+    </message>
+    <message id="transaction_details_coins_purchased">
+        <source>transaction_details_coins_purchased</source>
+        <translation>Coins bought:</translation>
+    </message>
+    <message id="transaction_details_coins_sold">
+        <source>transaction_details_coins_sold</source>
+        <translation>Coins sold:</translation>
+    </message>
+    <message id="transaction_details_piece_price">
+        <source>transaction_details_piece_price</source>
+        <translation>Price per coin:</translation>
+    </message>
+    <message id="transaction_details_gold_balance_positive">
+        <source>transaction_details_gold_balance_positive</source>
+        <translation>Gold received:</translation>
+    </message>
+    <message id="transaction_details_gold_balance_negative">
+        <source>transaction_details_gold_balance_negative</source>
+        <translation>Gold paid:</translation>
+    </message>
+    <message id="transaction_details_total_offer">
+        <source>transaction_details_total_offer</source>
+        <translation>Coins offered:</translation>
+    </message>
+    <message id="transaction_details_received_gold">
+        <source>transaction_details_received_gold</source>
+        <translation>Gold received:</translation>
+    </message>
+    <message id="transaction_details_sold_coins">
+        <source>transaction_details_sold_coins</source>
+        <translation>Coins sold:</translation>
+    </message>
+    <message id="transaction_details_coins_remaining_market">
+        <source>transaction_details_coins_remaining_market</source>
+        <translation>Coins left in the market:</translation>
+    </message>
+    <message id="transaction_details_history_headline">
+        <source>transaction_details_history_headline</source>
+        <translation>Sales</translation>
+    </message>
+    <message id="transaction_details_description_column">
+        <source>transaction_details_description_column</source>
+        <translation>Description</translation>
+    </message>
+    <message id="transaction_details_balance_column">
+        <source>transaction_details_balance_column</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="details">
+        <source>details</source>
+        <translation>Details</translation>
+    </message>
     <message id="store_configuring_order_caption">
         <source>store_configuring_order_caption</source>
         <translation>Configuring Order</translation>

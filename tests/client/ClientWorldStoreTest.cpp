@@ -40,6 +40,20 @@ TEST_F(ClientWorldStoreTest, TheButtonOpensTheStoreWhoseCategoriesSearchAndHisto
         << m_output.toStdString();
     EXPECT_EQ(property(QStringLiteral("storeHistoryPageNumber text")), QStringLiteral("Page 1 / 2"));
     EXPECT_EQ(property(QStringLiteral("storeCategory_Home checked")), QStringLiteral("false"));
+
+    // Only the coins bought on the market have details to show.
+    EXPECT_EQ(property(QStringLiteral("storeHistoryDetails_0 visible")), QStringLiteral("false"));
+    click(QStringLiteral("storeHistoryDetails_1"));
+    ASSERT_TRUE(
+        waitForProperty(QStringLiteral("transactionDetailsCharacter text"), QStringLiteral("Mira Stonehand")))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("transactionDetailsCoins text")), QStringLiteral("250"));
+    EXPECT_EQ(property(QStringLiteral("transactionDetailsCoinsLabel text")), QStringLiteral("Coins bought:"));
+    EXPECT_EQ(property(QStringLiteral("transactionDetailsGoldLabel text")), QStringLiteral("Gold paid:"));
+    EXPECT_EQ(property(QStringLiteral("transactionDetailsGold text")), QStringLiteral("-30000"));
+    click(QStringLiteral("transactionDetailsCloseButton"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("transactionDetailsCharacter")));
+
     click(QStringLiteral("storeHistoryNextPage"));
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeHistoryPageNumber text"), QStringLiteral("Page 2 / 2")));
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeHistoryTable count"), QStringLiteral("1")));

@@ -833,6 +833,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case TransferCurrencyOpcode:
         transferStoreCoins(reader, writer);
         return;
+    case GetTransactionDetailsOpcode:
+        writeStoreTransactionDetails(reader.u32(), writer);
+        return;
     default:
         break;
     }

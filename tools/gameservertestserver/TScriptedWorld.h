@@ -423,6 +423,7 @@ private:
     void writeTransferWorlds(TWriter &writer) const;
     void writeMainCharacterCandidates(TWriter &writer) const;
     void transferStoreCoins(TClientMessageReader &reader, TWriter &writer);
+    void writeStoreTransactionDetails(quint32 transactionID, TWriter &writer) const;
     void setOutfit(TClientMessageReader &reader);
 
     TGameserverTestServer *m_pServer = nullptr;

@@ -12,6 +12,10 @@ namespace {
 
 using TOffer = TServerMessageWriter::TStoreOfferEntry;
 
+// The history's entry of coins bought on the market, the one with details.
+constexpr quint32 CoinsBoughtTransactionID = 1;
+constexpr quint32 FirstTransactionTime = 1718000000;
+
 // How the client asks for offers.
 constexpr quint8 OpenByCategory = 2, OpenBySearch = 5;
 
@@ -91,13 +95,13 @@ void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &wri
 void TScriptedWorld::writeStoreHistory(quint32 page, TWriter &writer) const
 {
     constexpr quint32 Pages = 2;
-    constexpr quint32 FirstTime = 1718000000;
+    constexpr quint32 FirstTime = FirstTransactionTime;
     if (page >= Pages)
         return;
     std::vector<TServerMessageWriter::TStoreHistoryEntry> entries;
     if (page == 0) {
         entries = { { 2, FirstTime + 60, -5, QStringLiteral("Fresh Cake") },
-            { 1, FirstTime, 250, QStringLiteral("Coins bought") } };
+            { CoinsBoughtTransactionID, FirstTime, 250, QStringLiteral("Coins bought"), true } };
     } else {
         entries = { { 0, FirstTime - 60, -30, QStringLiteral("Great Mana Potion") } };
     }
@@ -171,6 +175,15 @@ void TScriptedWorld::transferStoreCoins(TClientMessageReader &reader, TWriter &w
         QStringLiteral("You have transferred %1 coins to %2.")
             .arg(amount)
             .arg(QLatin1String(StoreCoinRecipient)));
+}
+
+void TScriptedWorld::writeStoreTransactionDetails(quint32 transactionID, TWriter &writer) const
+{
+    // The other entries have no details to tell.
+    if (transactionID != CoinsBoughtTransactionID)
+        return;
+    writer.storeTransactionDetails({ CoinsBoughtTransactionID, FirstTransactionTime,
+        QStringLiteral("Coins bought on the market"), creature(PlayerID).name, 250, 120, -30000 });
 }
 
 } // namespace dravo::testserver

@@ -290,6 +290,17 @@ public:
         quint32 time;
         qint32 amount;
         QString description;
+        bool hasDetails = false;
+    };
+    // What the market made of coins bought by one character.
+    struct TStoreCoinPurchase {
+        quint32 transactionID;
+        quint32 time;
+        QString description;
+        QString characterName;
+        qint32 coins;
+        quint64 piecePrice;
+        qint64 goldChange;
     };
     void storeCategories(const std::vector<TStoreCategoryEntry> &categories);
     void storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers);
@@ -300,6 +311,7 @@ public:
     // of a purchase (0) or a transfer (3).
     void storeSuccess(quint8 kind, const QString &text);
     void storeError(quint8 kind, const QString &text);
+    void storeTransactionDetails(const TStoreCoinPurchase &purchase);
     // A kind of object: its type id and the byte of its variant (liquid or tier).
     struct TObjectKind {
         quint16 typeID = 0;

@@ -6,6 +6,7 @@ namespace dravo::testserver {
 namespace {
 
 enum EStoreOpcode : quint8 {
+    TransactionDetails = 203,
     CreditBalance = 223,
     StoreError = 224,
     StoreCategories = 251,
@@ -86,7 +87,7 @@ void TServerMessageWriter::storeTransactionHistory(
         u32(static_cast<quint32>(entry.amount));
         u8(CoinCurrency);
         string16(entry.description);
-        u8(0); // no details
+        u8(entry.hasDetails);
     }
 }
 
@@ -111,6 +112,20 @@ void TServerMessageWriter::storeError(quint8 kind, const QString &text)
     u8(StoreError);
     u8(kind);
     string16(text);
+}
+
+void TServerMessageWriter::storeTransactionDetails(const TStoreCoinPurchase &purchase)
+{
+    constexpr quint8 SingleTransaction = 0;
+    u8(TransactionDetails);
+    u32(purchase.transactionID);
+    u8(SingleTransaction);
+    u32(purchase.time);
+    string16(purchase.description);
+    string16(purchase.characterName);
+    u32(static_cast<quint32>(purchase.coins));
+    u64(purchase.piecePrice);
+    u64(static_cast<quint64>(purchase.goldChange));
 }
 
 } // namespace dravo::testserver

@@ -10,6 +10,7 @@
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSimple.h"
+#include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/WebsiteGameActions.h"
 #include "shared/randomnumbergenerator/TRandomNumberGenerator.h"
 #include "store/handlers/TStoreDescriptionManager.h"
@@ -20,6 +21,7 @@
 #include "store/storage/TStoreStorage.h"
 #include "store/view/TCharacterWorldTransferDialogController.h"
 #include "store/view/TMainCharacterChangeDialogController.h"
+#include "store/view/TMarketCoinTransactionDetailsDialogController.h"
 #include "store/view/TStorePurchaseDialogControllers.h"
 #include "store/view/TTransferCreditsDialogController.h"
 
@@ -83,6 +85,8 @@ TStoreDialogController::TStoreDialogController(
           TTransferCreditsDialogController::MaximumNameLength, pEngine, pParentItem))
     , m_pTransferCreditsDialogController(
           std::make_shared<TTransferCreditsDialogController>(pEngine, pParentItem))
+    , m_pTransactionDetailsDialogController(
+          std::make_shared<TMarketCoinTransactionDetailsDialogController>(pEngine, pParentItem))
     , m_pExtraConfirmationDialogController(
           std::make_shared<gamewindow::TMessageDialogController>(pEngine, pParentItem))
     , m_pNotificationDialogController(
@@ -189,6 +193,8 @@ void TStoreDialogController::setGameSession(std::shared_ptr<game::IGameSession> 
         &TStoreDialogController::selectedSortOrderIndexChanged));
     m_ConnectionManager.add(connect(pStorage, &TStoreStorage::activeFilterTagChanged, this,
         &TStoreDialogController::onActiveFilterTagChanged));
+    m_ConnectionManager.add(connect(pStorage, &TStoreStorage::transactionDetailsLoaded, this,
+        &TStoreDialogController::onTransactionDetailsLoaded));
 }
 
 void TStoreDialogController::createDialog()
@@ -228,6 +234,7 @@ void TStoreDialogController::closeDialog()
     m_pPurchaseSuccessDialogController->closeDialog();
     m_pNewCharacterNameDialogController->closeDialog();
     m_pTransferCreditsDialogController->closeDialog();
+    m_pTransactionDetailsDialogController->closeDialog();
     m_pExtraConfirmationDialogController->closeDialog();
     m_pNotificationDialogController->closeDialog();
     if (m_pStoreStorage) {
@@ -858,6 +865,7 @@ void TStoreDialogController::onTransactionHistoryErrorNotification(QString Error
     notify(qtTrId("store_history_error"), ErrorMessage);
     m_TransactionHistoryLoading = false;
     emit transactionHistoryLoadingChanged();
+    m_pTransactionDetailsDialogController->closeDialog();
 }
 
 void TStoreDialogController::onInformationNotification(QString InformationMessage)
@@ -889,6 +897,27 @@ void TStoreDialogController::handleGameAction(std::shared_ptr<dravo::input::IGam
 {
     if (pGameAction && pGameAction->getActionType() == CloseNotificationActionType)
         m_pNotificationDialogController->closeDialog();
+}
+
+void TStoreDialogController::requestTransactionDetailsAndShowPage(int TransactionID)
+{
+    // The dialog waits in its loading view; details asked for earlier stay
+    // until the new ones arrive.
+    m_pTransactionDetailsDialogController->showDialog();
+    m_RequestedTransactionID = TransactionID;
+    emit publishGameAction(
+        std::make_shared<input::TGameActionRequestTransactionDetailsFromServer>(TransactionID));
+}
+
+void TStoreDialogController::onTransactionDetailsLoaded()
+{
+    if (!m_pStoreStorage)
+        return;
+    const TStoreTransactionDetails &details = m_pStoreStorage->getTransactionDetails();
+    // Late details of an entry asked for before belong to no open question.
+    if (details.transactionID != static_cast<std::uint32_t>(m_RequestedTransactionID))
+        return;
+    m_pTransactionDetailsDialogController->setTransactionDetails(details);
 }
 
 } // namespace dravo::store

@@ -39,6 +39,7 @@ class TMessageDialogController;
 namespace dravo::store {
 
 class TCharacterWorldTransferDialogController;
+class TMarketCoinTransactionDetailsDialogController;
 class TMainCharacterChangeDialogController;
 class TQmlStoreCategory;
 class TQmlStoreTransactionHistoryPage;
@@ -160,6 +161,11 @@ public:
     {
         return m_pNotificationDialogController;
     }
+    const std::shared_ptr<TMarketCoinTransactionDetailsDialogController> &
+    getTransactionDetailsDialogController() const
+    {
+        return m_pTransactionDetailsDialogController;
+    }
     const std::shared_ptr<gamewindow::TMessageDialogController> &getExtraConfirmationDialogController() const
     {
         return m_pExtraConfirmationDialogController;
@@ -197,6 +203,7 @@ public:
     Q_INVOKABLE void previousTransactionPage();
     Q_INVOKABLE void buyOffer(int QmlOfferID);
     Q_INVOKABLE void requestTransferCredits();
+    Q_INVOKABLE void requestTransactionDetailsAndShowPage(int TransactionID);
 
 signals:
     void categoryListChanged();
@@ -255,6 +262,7 @@ private slots:
     void onTransactionHistoryChanged();
     void onViewEventTimeoutElapsed();
     void onActiveFilterTagChanged();
+    void onTransactionDetailsLoaded();
 
 private:
     std::shared_ptr<TStoreProtocolMessageHandler> storeHandler() const;
@@ -284,6 +292,7 @@ private:
     std::shared_ptr<TStorePurchaseSuccessDialogController> m_pPurchaseSuccessDialogController;
     std::shared_ptr<gamewindow::TGenericEnterTextDialogController> m_pNewCharacterNameDialogController;
     std::shared_ptr<TTransferCreditsDialogController> m_pTransferCreditsDialogController;
+    std::shared_ptr<TMarketCoinTransactionDetailsDialogController> m_pTransactionDetailsDialogController;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pExtraConfirmationDialogController;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pNotificationDialogController;
     std::shared_ptr<TStoreDescriptionManager> m_pStoreDescriptionManager;
@@ -305,6 +314,7 @@ private:
     TOfferID m_LastPurchasedOfferID = 0;
     TOfferID m_NameChangeOfferID = 0;
     TOfferID m_ExtraConfirmationOfferID = 0;
+    int m_RequestedTransactionID = 0;
     QUrl m_StoreImageBaseUrl;
     QStringList m_FeaturedOffers;
     // Positive before the first home page: the page's banner timer repeats with it.

@@ -8,10 +8,12 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSimple.h"
+#include "input/gameactions/TGameActionValue.h"
 #include "store/StoreTestTranslation.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 #include "store/qml/TQmlStoreOffer.h"
 #include "store/storage/TStoreStorage.h"
+#include "store/view/TMarketCoinTransactionDetailsDialogController.h"
 #include "store/view/TStoreDialogController.h"
 #include "store/view/TStorePurchaseDialogControllers.h"
 #include "store/view/TTransferCreditsDialogController.h"
@@ -290,6 +292,49 @@ TEST_F(StoreDialogControllerPurchaseTest, CoinsAreGivenAwayOnlyInWholePackets)
     ASSERT_EQ(m_Transfers.size(), 1u);
     EXPECT_EQ(m_Transfers[0].receiver(), "Tomas");
     EXPECT_EQ(m_Transfers[0].amount(), 25u);
+}
+
+TEST_F(StoreDialogControllerPurchaseTest, TransactionDetailsAreShownOnlyForTheEntryAskedFor)
+{
+    const auto &details = *m_Controller.getTransactionDetailsDialogController();
+    m_Controller.requestTransactionDetailsAndShowPage(5);
+    ASSERT_EQ(m_Actions.size(), 1u);
+    const auto *pRequest = dynamic_cast<const dravo::input::TGameActionRequestTransactionDetailsFromServer *>(
+        m_Actions[0].get());
+    ASSERT_NE(pRequest, nullptr);
+    EXPECT_EQ(pRequest->getValue(), 5);
+    ASSERT_TRUE(details.isOnDialogStack());
+    EXPECT_FALSE(details.transactionLoaded());
+
+    TStoreTransactionDetails other;
+    other.transactionID = 4;
+    m_pStorage->setTransactionDetails(std::move(other));
+    EXPECT_FALSE(details.transactionLoaded());
+
+    TStoreTransactionDetails multi;
+    multi.transactionID = 5;
+    multi.transactionType = 1;
+    multi.totalCoins = 500;
+    multi.childTransactions = { { 1718000000, "Sold 100", 0, -100 }, { 1718000060, "Paid", 1, 12000 } };
+    m_pStorage->setTransactionDetails(std::move(multi));
+    ASSERT_TRUE(details.transactionLoaded());
+    EXPECT_EQ(details.transactionType(), TMarketCoinTransactionDetailsDialogController::MultiTransaction);
+    EXPECT_EQ(details.multiTransactionTotalCoins(), 500);
+    const QList<QObject *> children = details.multiTransactionChildTransactionList();
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(static_cast<TQmlChildTransaction *>(children[0])->currency(), TQmlChildTransaction::DravoCoins);
+    EXPECT_EQ(static_cast<TQmlChildTransaction *>(children[1])->currency(), TQmlChildTransaction::Gold);
+    EXPECT_EQ(static_cast<TQmlChildTransaction *>(children[1])->balanceChange(), 12000);
+
+    // Closed while loaded, the dialog waits again at its next showing.
+    m_Controller.getTransactionDetailsDialogController()->requestClose();
+    EXPECT_TRUE(details.multiTransactionChildTransactionList().isEmpty());
+    m_Controller.requestTransactionDetailsAndShowPage(6);
+    EXPECT_FALSE(details.transactionLoaded());
+
+    // A history the server cannot give closes the waiting dialog.
+    emit m_pHandler->requestTransactionHistoryErrorNotification("Later.");
+    EXPECT_FALSE(details.isOnDialogStack());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "store/StoreTestTranslation.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
+#include "store/view/TMarketCoinTransactionDetailsDialogController.h"
 #include "store/view/TStorePurchaseDialogControllers.h"
 #include "store/view/TTransferCreditsDialogController.h"
 
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -80,7 +82,8 @@ TEST_F(StorePurchaseDialogsQmlTest, TheConfirmationNamesTheChosenQuantityOrAnUnk
         ASSERT_NE(confirmation.dialogItem(), nullptr);
         EXPECT_EQ(read(confirmation, "storeConfirmationOfferName", "text").toString(), c.name);
         EXPECT_EQ(read(confirmation, "storeConfirmationText", "text").toString(), "Buy " + c.name + "?");
-        EXPECT_EQ(read(confirmation, "storeConfirmationPrice", "text").toString(), c.price) << c.name.toStdString();
+        EXPECT_EQ(read(confirmation, "storeConfirmationPrice", "text").toString(), c.price)
+            << c.name.toStdString();
     }
 }
 
@@ -128,6 +131,27 @@ TEST_F(StorePurchaseDialogsQmlTest, TheTransferSliderRunsInWholePacketsAndNeedsA
     EXPECT_EQ(requested.at(0).at(0).toString(), "Tomas");
     EXPECT_EQ(requested.at(0).at(1).value<TStoreCredits>(), 75);
     EXPECT_EQ(transfer.dialogItem(), nullptr);
+}
+
+TEST_F(StorePurchaseDialogsQmlTest, ASingleTransactionNamesItsCoinsAndGoldByTheSignOfTheGold)
+{
+    TMarketCoinTransactionDetailsDialogController details(&m_Engine, &m_Parent);
+    const std::vector<std::tuple<qint64, const char *, const char *>> cases {
+        { -500, "transaction_details_coins_purchased", "transaction_details_gold_balance_negative" },
+        { 500, "transaction_details_coins_sold", "transaction_details_gold_balance_positive" },
+        { 0, "transaction_details_coins_sold", "transaction_details_gold_balance_negative" },
+    };
+    for (const auto &[goldChange, coinsLabel, goldLabel] : cases) {
+        details.showDialog();
+        ASSERT_NE(details.dialogItem(), nullptr);
+        EXPECT_NE(find(details, "transactionDetailsLoading"), nullptr);
+        TStoreTransactionDetails single;
+        single.goldBalanceChange = goldChange;
+        details.setTransactionDetails(single);
+        EXPECT_EQ(read(details, "transactionDetailsCoinsLabel", "text").toString(), qtTrId(coinsLabel));
+        EXPECT_EQ(read(details, "transactionDetailsGoldLabel", "text").toString(), qtTrId(goldLabel));
+        details.requestClose();
+    }
 }
 
 } // namespace

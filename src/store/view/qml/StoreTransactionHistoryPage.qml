@@ -85,6 +85,14 @@ Item {
                     elide: Text.ElideRight
                     color: "white"
                 }
+                Button {
+                    objectName: "storeHistoryDetails_" + index
+                    width: root.columnWidths[3]
+                    height: 15
+                    visible: entry !== null && entry.detailsAvailable
+                    text: qsTrId("details")
+                    onClicked: root.controller.requestTransactionDetailsAndShowPage(entry.transactionID)
+                }
             }
         }
         Image {
