@@ -18,11 +18,19 @@ TEST_F(ClientWorldStoreTest, TheButtonOpensTheStoreWhoseCategoriesSearchAndHisto
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeRecentlyAddedGrid count"), QStringLiteral("1")));
     EXPECT_EQ(property(QStringLiteral("storeCategory_Cakes checked")), QStringLiteral("false"));
 
+    // The pictures come from the image service: the cake in the recent
+    // offers, the banner of the cakes, and the categories' icons.
+    EXPECT_TRUE(waitForColor(QStringLiteral("storeOfferPicture"), CakeColor)) << m_output.toStdString();
+    EXPECT_TRUE(waitForColor(QStringLiteral("storeFeaturedOffer_0"), BannerColor));
+    EXPECT_TRUE(waitForColor(QStringLiteral("storeCategory_Potions_icon"), PotionsIconColor));
+    EXPECT_TRUE(waitForColor(QStringLiteral("storeCategory_Cakes_icon"), CakesIconColor));
+
     click(QStringLiteral("storeCategory_Potions"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("storeCategory_Potions checked"), QStringLiteral("true")));
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeOfferList count"), QStringLiteral("1")));
     EXPECT_EQ(property(QStringLiteral("storeCurrentOfferName text")), QStringLiteral("Health Potion"));
     EXPECT_EQ(property(QStringLiteral("storeCurrentOfferPrice_0 text")), QStringLiteral("10"));
+    EXPECT_TRUE(waitForColor(QStringLiteral("storeOfferPicture"), HealthPotionColor));
 
     // The subcategories stay folded while their parent is selected.
     EXPECT_TRUE(property(QStringLiteral("storeCategory_Mana objectName")).startsWith(QLatin1String("error")));

@@ -160,7 +160,11 @@ public:
     static constexpr qint32 TransferableStoreCoinsAtLogin = 100;
     static constexpr quint16 StoreCoinPacketSize = 25;
     static constexpr const char *StoreCoinRecipient = "Tomas";
-    // The pictures of the store, below the stand-in web service's address.
+    // The pictures of the store, below the stand-in web service's address:
+    // offer-<offer id>.png for each offer, the category icons
+    // category-potions.png and category-cakes.png, and the home page's
+    // banner StoreBanner.
+    static constexpr const char *StoreBanner = "banner-cakes.png";
     void setStoreImageBaseUrl(const QString &url) { m_StoreImageBaseUrl = url; }
     // The server's dialogs (TScriptedWorldDialogs.cpp): the sign's text to
     // read, the list of guests of the house to edit (EditListID), the ferry

@@ -68,9 +68,10 @@ std::vector<TOffer> offersNamed(const QString &text)
 void TScriptedWorld::writeStoreCategories(TWriter &writer) const
 {
     writer.storeBalance(m_StoreCoins, m_TransferableStoreCoins);
-    writer.storeCategories(
-        { { QStringLiteral("Potions"), QString() }, { QStringLiteral("Mana"), QStringLiteral("Potions") },
-            { QStringLiteral("Cakes"), QString() }, { QStringLiteral("Services"), QString() } });
+    writer.storeCategories({ { QStringLiteral("Potions"), QString(), QStringLiteral("category-potions.png") },
+        { QStringLiteral("Mana"), QStringLiteral("Potions") },
+        { QStringLiteral("Cakes"), QString(), QStringLiteral("category-cakes.png") },
+        { QStringLiteral("Services"), QString() } });
 }
 
 void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const
@@ -88,8 +89,10 @@ void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &wri
         writer.storeOffers(QStringLiteral("Search"), offersNamed(reader.string()));
         return;
     }
-    // Everything else opens the home page with the newest offer.
-    writer.storeOffers(QStringLiteral("Home"), { storeShelves().back().offers.front() });
+    // Everything else opens the home page with the newest offer, the cake,
+    // and the banner of the cakes.
+    writer.storeOffers(QStringLiteral("Home"), { *offerWithID(StoreCakeOfferID) }, QLatin1String(StoreBanner),
+        QStringLiteral("Cakes"));
 }
 
 void TScriptedWorld::writeStoreHistory(quint32 page, TWriter &writer) const

@@ -277,6 +277,8 @@ public:
     struct TStoreCategoryEntry {
         QString name;
         QString parent;
+        // The image service's key of the category's icon.
+        QString icon {};
     };
     struct TStoreOfferEntry {
         quint32 offerID;
@@ -303,7 +305,10 @@ public:
         qint64 goldChange;
     };
     void storeCategories(const std::vector<TStoreCategoryEntry> &categories);
-    void storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers);
+    // The home page shows `banner` (a picture right below the image
+    // service) for the category `bannerCategory`; no banner without it.
+    void storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers,
+        const QString &banner = QString(), const QString &bannerCategory = QString());
     void storeTransactionHistory(quint32 page, quint32 pages, const std::vector<TStoreHistoryEntry> &entries);
     // The account's coins, of which `transferable` may be given away.
     void storeBalance(qint32 total, qint32 transferable);

@@ -21,6 +21,7 @@ constexpr quint8 ImageVisualisation = 0;
 constexpr quint8 NoTryOn = 0;
 constexpr quint8 RegularTransaction = 0;
 constexpr quint8 NoFeaturedOffers = 0;
+constexpr quint8 OpenCategory = 2;
 constexpr quint8 SecondsPerFeaturedOffer = 5;
 
 } // namespace
@@ -32,12 +33,15 @@ void TServerMessageWriter::storeCategories(const std::vector<TStoreCategoryEntry
     for (const TStoreCategoryEntry &category : categories) {
         string16(category.name);
         u8(NoHighlight);
-        u8(0); // no icons
+        u8(category.icon.isEmpty() ? 0 : 1);
+        if (!category.icon.isEmpty())
+            string16(category.icon);
         string16(category.parent);
     }
 }
 
-void TServerMessageWriter::storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers)
+void TServerMessageWriter::storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers,
+    const QString &banner, const QString &bannerCategory)
 {
     u8(StoreOffers);
     string16(category);
@@ -66,7 +70,17 @@ void TServerMessageWriter::storeOffers(const QString &category, const std::vecto
         u16(0); // no products of a bundle
     }
     if (category == QLatin1String("Home")) {
-        u8(NoFeaturedOffers);
+        if (banner.isEmpty()) {
+            u8(NoFeaturedOffers);
+        } else {
+            u8(1);
+            string16(banner);
+            u8(OpenCategory);
+            string16(bannerCategory);
+            string16(QString()); // no filter
+            u8(0);
+            u8(0);
+        }
         u8(SecondsPerFeaturedOffer);
     } else if (category == QLatin1String("Search")) {
         u8(0); // no more results

@@ -12,6 +12,7 @@
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/WebsiteGameActions.h"
+#include "qmlcomponents/items/TDynamicallyLoadedImageManager.h"
 #include "shared/randomnumbergenerator/TRandomNumberGenerator.h"
 #include "store/handlers/TStoreDescriptionManager.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
@@ -56,6 +57,15 @@ bool storeOfferHasID(const QObject *pOffer, TOfferID OfferID)
         [OfferID](const TStoreOfferQuantityConfiguration &quantity) { return quantity.offerID == OfferID; });
 }
 
+// A banner's file name stays one path segment below the image service.
+QUrl featuredOfferUrl(const QUrl &BaseUrl, const QString &ImageName)
+{
+    QString text = BaseUrl.toString();
+    if (!text.endsWith(QLatin1Char('/')))
+        text += QLatin1Char('/');
+    return QUrl(text + QString::fromLatin1(QUrl::toPercentEncoding(ImageName)), QUrl::StrictMode);
+}
+
 EStoreSortOrder storeSortOrderOfText(const QString &Text)
 {
     if (Text == qtTrId("store_sort_name"))
@@ -67,8 +77,9 @@ EStoreSortOrder storeSortOrderOfText(const QString &Text)
 
 } // namespace
 
-TStoreDialogController::TStoreDialogController(
-    QQmlEngine *pEngine, QQuickItem *pParentItem, std::shared_ptr<config::TClientOptions> pClientOptions)
+TStoreDialogController::TStoreDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
+    std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<TDynamicallyLoadedImageManager> pImageManager)
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pCharacterWorldTransferDialogController(
           std::make_shared<TCharacterWorldTransferDialogController>(pEngine, pParentItem))
@@ -77,7 +88,7 @@ TStoreDialogController::TStoreDialogController(
     , m_pHirelingConfigurationDialogController(
           std::make_shared<game::THirelingConfigurationDialogController>(pEngine, pParentItem))
     , m_pPurchaseConfirmationDialogController(
-          std::make_shared<TStorePurchaseConfirmationDialogController>(pEngine, pParentItem))
+          std::make_shared<TStorePurchaseConfirmationDialogController>(pEngine, pParentItem, pImageManager))
     , m_pPurchaseSuccessDialogController(
           std::make_shared<TStorePurchaseSuccessDialogController>(pEngine, pParentItem))
     , m_pNewCharacterNameDialogController(std::make_shared<gamewindow::TGenericEnterTextDialogController>(
@@ -93,6 +104,7 @@ TStoreDialogController::TStoreDialogController(
           std::make_shared<gamewindow::TMessageDialogController>(pEngine, pParentItem))
     , m_pStoreDescriptionManager(std::make_shared<TStoreDescriptionManager>())
     , m_pClientOptions(std::move(pClientOptions))
+    , m_pImageManager(std::move(pImageManager))
     , m_pSearchResultCategory(std::make_unique<TQmlStoreCategory>(
           qtTrId("store_search_result_catergory_name"), std::vector<QString>(), QList<QObject *>()))
 {
@@ -303,8 +315,11 @@ void TStoreDialogController::onHomePageChanged()
     setSelectedCategoryName(HomeCategoryName);
     onActiveFilterTagChanged();
     m_FeaturedOffers.clear();
-    for (const TStoreFeaturedOffer &featured : m_pStoreStorage->getFeaturedOffers())
-        m_FeaturedOffers << m_StoreImageBaseUrl.toString() + QLatin1Char('/') + featured.imageName;
+    const QUrl baseUrl = m_pImageManager ? m_pImageManager->imageBaseUrl() : QUrl();
+    if (baseUrl.isValid()) {
+        for (const TStoreFeaturedOffer &featured : m_pStoreStorage->getFeaturedOffers())
+            m_FeaturedOffers << featuredOfferUrl(baseUrl, featured.imageName).toString();
+    }
     emit featuredOffersChanged();
     // A banner shown for 0 seconds would make the page's timer spin.
     m_DisplayTimePerFeature = std::max(1, m_pStoreStorage->getDisplayTimePerFeature()) * 1000;
@@ -600,7 +615,15 @@ void TStoreDialogController::onTransactionHistoryChanged()
 
 void TStoreDialogController::onStoreImageBaseUrlChanged(QUrl StoreImageBaseUrl)
 {
-    m_StoreImageBaseUrl = std::move(StoreImageBaseUrl);
+    if (!m_pImageManager)
+        return;
+    // The banners come from the same service, held to the same rules.
+    m_pImageManager->setImageBaseUrl(StoreImageBaseUrl);
+}
+
+QObject *TStoreDialogController::dynamicallyLoadedImageManager() const
+{
+    return m_pImageManager.get();
 }
 
 bool TStoreDialogController::askBeforeBuying() const

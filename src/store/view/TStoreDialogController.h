@@ -39,6 +39,7 @@ class TMessageDialogController;
 namespace dravo::store {
 
 class TCharacterWorldTransferDialogController;
+class TDynamicallyLoadedImageManager;
 class TMarketCoinTransactionDetailsDialogController;
 class TMainCharacterChangeDialogController;
 class TQmlStoreCategory;
@@ -77,6 +78,7 @@ class TStoreDialogController : public gamewindow::TDialogControllerBase {
     Q_PROPERTY(int displayTimePerFeature READ displayTimePerFeature NOTIFY displayTimePerFeatureChanged)
     Q_PROPERTY(QStringList featuredOffers READ featuredOffers NOTIFY featuredOffersChanged)
     Q_PROPERTY(int featuredOfferIndex READ featuredOfferIndex NOTIFY featuredOfferIndexChanged)
+    Q_PROPERTY(QObject *dynamicallyLoadedImageManager READ dynamicallyLoadedImageManager CONSTANT)
 
 public:
     // Which purchase request the next confirmation sends.
@@ -110,9 +112,11 @@ public:
     static constexpr int ViewEventDelayMilliseconds = 2000;
 
     // Without client options every purchase is confirmed and no success is
-    // shown beneath the game view.
+    // shown beneath the game view; without an image manager the pages show
+    // no downloaded pictures.
     TStoreDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
-        std::shared_ptr<config::TClientOptions> pClientOptions = nullptr);
+        std::shared_ptr<config::TClientOptions> pClientOptions = nullptr,
+        std::shared_ptr<TDynamicallyLoadedImageManager> pImageManager = nullptr);
     ~TStoreDialogController() override;
 
     // Follows the session's store; an empty session detaches. A change of
@@ -188,6 +192,7 @@ public:
     int displayTimePerFeature() const { return m_DisplayTimePerFeature; }
     QStringList featuredOffers() const { return m_FeaturedOffers; }
     int featuredOfferIndex() const { return m_FeaturedOfferIndex; }
+    QObject *dynamicallyLoadedImageManager() const;
 
     void createDialog() override;
 
@@ -297,6 +302,7 @@ private:
     std::shared_ptr<gamewindow::TMessageDialogController> m_pNotificationDialogController;
     std::shared_ptr<TStoreDescriptionManager> m_pStoreDescriptionManager;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<TDynamicallyLoadedImageManager> m_pImageManager;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<TStoreStorage> m_pStoreStorage;
     ::shared::TQtConnectionManager m_ConnectionManager;
@@ -315,7 +321,6 @@ private:
     TOfferID m_NameChangeOfferID = 0;
     TOfferID m_ExtraConfirmationOfferID = 0;
     int m_RequestedTransactionID = 0;
-    QUrl m_StoreImageBaseUrl;
     QStringList m_FeaturedOffers;
     // Positive before the first home page: the page's banner timer repeats with it.
     int m_DisplayTimePerFeature = 1000;

@@ -1,5 +1,6 @@
 #include "store/view/TStorePurchaseDialogControllers.h"
 
+#include "qmlcomponents/items/TDynamicallyLoadedImageManager.h"
 #include "store/handlers/TStoreDescriptionManager.h"
 #include "store/qml/TQmlStoreOffer.h"
 
@@ -7,9 +8,10 @@
 
 namespace dravo::store {
 
-TStorePurchaseConfirmationDialogController::TStorePurchaseConfirmationDialogController(
-    QQmlEngine *pEngine, QQuickItem *pParentItem)
+TStorePurchaseConfirmationDialogController::TStorePurchaseConfirmationDialogController(QQmlEngine *pEngine,
+    QQuickItem *pParentItem, std::shared_ptr<TDynamicallyLoadedImageManager> pImageManager)
     : gamewindow::TDialogControllerBase(pEngine, pParentItem)
+    , m_pDynamicallyLoadedImageManager(std::move(pImageManager))
 {
     registerStoreServiceMetaTypes();
 }
@@ -25,6 +27,9 @@ void TStorePurchaseConfirmationDialogController::createDialog()
     if (dialogItem())
         return;
     createDialogItem(QUrl(QStringLiteral("qrc:/qml/StorePurchaseConfirmationDialog.qml")));
+    if (dialogItem())
+        dialogItem()->setProperty("dynamicallyLoadedImageManager",
+            QVariant::fromValue<QObject *>(m_pDynamicallyLoadedImageManager.get()));
 }
 
 QObject *TStorePurchaseConfirmationDialogController::offerToPurchase() const

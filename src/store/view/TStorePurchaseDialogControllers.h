@@ -11,6 +11,7 @@
 
 namespace dravo::store {
 
+class TDynamicallyLoadedImageManager;
 class TQmlStoreOffer;
 class TStoreDescriptionManager;
 
@@ -24,7 +25,8 @@ class TStorePurchaseConfirmationDialogController : public gamewindow::TDialogCon
     Q_PROPERTY(bool showAskAgainCheckbox READ showAskAgainCheckbox CONSTANT)
 
 public:
-    TStorePurchaseConfirmationDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem);
+    TStorePurchaseConfirmationDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
+        std::shared_ptr<TDynamicallyLoadedImageManager> pImageManager = nullptr);
     ~TStorePurchaseConfirmationDialogController() override;
 
     void createDialog() override;
@@ -60,6 +62,7 @@ private:
         bool ShowAskAgainCheckbox);
     void open();
 
+    std::shared_ptr<TDynamicallyLoadedImageManager> m_pDynamicallyLoadedImageManager;
     std::unique_ptr<TQmlStoreOffer> m_pOfferToPurchase;
     TOfferID m_OfferID = 0;
     bool m_SmoothTextureFiltering = false;

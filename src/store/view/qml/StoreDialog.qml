@@ -76,6 +76,8 @@ DravoDialog {
                             delegate: StoreCategoryWithSubcategory {
                                 width: categories.width
                                 category: modelData
+                                dynamicallyLoadedImageManager: root.controller
+                                    ? root.controller.dynamicallyLoadedImageManager : null
                                 selectedCategoryName: root.selectedCategoryName
                                 clickFunction: function(name) { root.controller.selectCategory(name) }
                             }

@@ -8,6 +8,7 @@ MouseArea {
     id: root
 
     property QtObject offer
+    property QtObject dynamicallyLoadedImageManager: null
     property bool highlightOnHover: false
     property int currentIndex: -1
     readonly property var quantities: offer ? offer.quantities : []
@@ -39,6 +40,12 @@ MouseArea {
         height: 70
         color: "#202020"
         border.color: "#505050"
+        StoreOfferVisualisation {
+            objectName: "storeOfferVisualisation"
+            anchors.centerIn: parent
+            dynamicallyLoadedImageManager: root.dynamicallyLoadedImageManager
+            visualisation: root.offer ? root.offer.visualisation : null
+        }
     }
     StoreHighlightImage {
         anchors.left: frame.left

@@ -85,6 +85,7 @@ Item {
             objectName: "storeOffer_" + index
             width: offerList.width
             offer: modelData
+            dynamicallyLoadedImageManager: root.controller ? root.controller.dynamicallyLoadedImageManager : null
             currentIndex: root.selectedIndex
             onClicked: {
                 offerList.forceActiveFocus()

@@ -64,6 +64,13 @@ DravoDialog {
                 Layout.preferredHeight: 80
                 color: "#202020"
                 border.color: "#505050"
+                StoreOfferVisualisation {
+                    objectName: "storeConfirmationPicture"
+                    anchors.centerIn: parent
+                    dynamicallyLoadedImageManager: root.dynamicallyLoadedImageManager
+                    visualisation: root.offer ? root.offer.visualisation : null
+                    smoothTextureFiltering: root.controller ? root.controller.smoothTextureFiltering : false
+                }
                 StoreHighlightImage {
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
