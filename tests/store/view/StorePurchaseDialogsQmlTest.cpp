@@ -9,7 +9,9 @@
 #include "store/view/TStorePurchaseDialogControllers.h"
 #include "store/view/TTransferCreditsDialogController.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -151,6 +153,26 @@ TEST_F(StorePurchaseDialogsQmlTest, ASingleTransactionNamesItsCoinsAndGoldByTheS
         EXPECT_EQ(read(details, "transactionDetailsCoinsLabel", "text").toString(), qtTrId(coinsLabel));
         EXPECT_EQ(read(details, "transactionDetailsGoldLabel", "text").toString(), qtTrId(goldLabel));
         details.requestClose();
+    }
+}
+
+TEST_F(StorePurchaseDialogsQmlTest, ThePremiumButtonLeadsToPremiumOnlyWithoutIt)
+{
+    QQmlComponent component(&m_Engine);
+    component.setData(
+        "import QtQuick 2.15\nimport \"qrc:/qmlcomponents\"\nDravoPremiumStateButton {}\n", QUrl());
+    for (const bool hasPremium : { false, true }) {
+        std::unique_ptr<QObject> pButton(component.create());
+        ASSERT_NE(pButton, nullptr) << component.errorString().toStdString();
+        pButton->setProperty("hasPremium", hasPremium);
+        EXPECT_EQ(pButton->property("enabled").toBool(), !hasPremium);
+        EXPECT_EQ(pButton->property("checked").toBool(), hasPremium);
+        const QString icon = QQmlProperty::read(pButton.get(), "icon.source").toUrl().toString();
+        EXPECT_TRUE(icon.endsWith(hasPremium ? "icon-have-premium.png" : "icon-get-premium.png"))
+            << icon.toStdString();
+        const qreal tall = pButton->property("height").toReal();
+        pButton->setProperty("flat", true);
+        EXPECT_LT(pButton->property("height").toReal(), tall);
     }
 }
 

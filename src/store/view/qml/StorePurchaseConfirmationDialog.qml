@@ -129,7 +129,7 @@ DravoDialog {
                             visible: root.quantity !== null && root.quantity.isOnSale
                             text: "(" + (root.quantity ? root.quantity.saleStringShort : "") + ")"
                             textFormat: Text.PlainText
-                            color: "#44ad25"
+                            color: StoreStyle.storeColorSale
                         }
                     }
                 }
