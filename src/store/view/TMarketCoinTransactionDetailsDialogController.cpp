@@ -17,6 +17,13 @@ qint64 signedAmount(std::uint64_t Amount)
     return static_cast<qint64>(std::min<std::uint64_t>(Amount, std::numeric_limits<qint64>::max()));
 }
 
+// Delegates of the list may still read the children until they are gone.
+void releaseLater(const QList<QObject *> &Children)
+{
+    for (QObject *pChild : Children)
+        pChild->deleteLater();
+}
+
 int coinCount(std::uint32_t Count)
 {
     return static_cast<int>(std::min<std::uint32_t>(Count, std::numeric_limits<int>::max()));
@@ -65,7 +72,7 @@ void TMarketCoinTransactionDetailsDialogController::closeDialog()
     gamewindow::TDialogControllerBase::destroyDialog();
     emit dialogClosed();
     m_TransactionLoaded = false;
-    qDeleteAll(children);
+    releaseLater(children);
 }
 
 void TMarketCoinTransactionDetailsDialogController::setTransactionDetails(
@@ -77,7 +84,7 @@ void TMarketCoinTransactionDetailsDialogController::setTransactionDetails(
         children << new TQmlChildTransaction(child);
     const QList<QObject *> oldChildren = std::exchange(m_ChildTransactions, children);
     emit dataChanged();
-    qDeleteAll(oldChildren);
+    releaseLater(oldChildren);
     emit dataChanged();
     m_TransactionLoaded = true;
     emit transactionLoadedChanged();
