@@ -5212,6 +5212,14 @@ Total: %3 gold</translation>
         <source>store_caption</source>
         <translation>Store</translation>
     </message>
+    <message id="store_search_result_empty">
+        <source>store_search_result_empty</source>
+        <translation>No offer is called "%1".</translation>
+    </message>
+    <message id="store_search_result_more_results_available">
+        <source>store_search_result_more_results_available</source>
+        <translation>More offers are called "%1" than can be shown. Please search for a longer name.</translation>
+    </message>
     <message id="transaction_details_dialog_caption">
         <source>transaction_details_dialog_caption</source>
         <translation>Transaction Details</translation>

@@ -47,6 +47,8 @@ public:
             { "store_filter_tag_all", "All" },
             { "store_home_catergory_name", "Home" },
             { "store_search_result_catergory_name", "Search Results" },
+            { "store_search_result_empty", "Nothing is called %1." },
+            { "store_search_result_more_results_available", "More than these are called %1." },
             { "store_sort_name", "Name" },
             { "store_sort_newest", "Newest" },
             { "store_sort_popularity", "Popularity" },

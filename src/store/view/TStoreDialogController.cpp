@@ -102,6 +102,8 @@ TStoreDialogController::TStoreDialogController(QQmlEngine *pEngine, QQuickItem *
           std::make_shared<gamewindow::TMessageDialogController>(pEngine, pParentItem))
     , m_pNotificationDialogController(
           std::make_shared<gamewindow::TMessageDialogController>(pEngine, pParentItem))
+    , m_pInformationDialogController(
+          std::make_shared<gamewindow::TMessageDialogController>(pEngine, pParentItem))
     , m_pStoreDescriptionManager(std::make_shared<TStoreDescriptionManager>())
     , m_pClientOptions(std::move(pClientOptions))
     , m_pImageManager(std::move(pImageManager))
@@ -133,6 +135,7 @@ TStoreDialogController::TStoreDialogController(QQmlEngine *pEngine, QQuickItem *
     // extra confirmation closes only through its own two slots.
     m_pNotificationDialogController->setCloseOnButtonClick(true);
     m_pNotificationDialogController->setTextCentered(true);
+    m_pInformationDialogController->setCloseOnButtonClick(true);
     m_ViewEventTimer.setSingleShot(true);
     m_ViewEventTimer.setInterval(ViewEventDelayMilliseconds);
     connect(&m_ViewEventTimer, &QTimer::timeout, this, &TStoreDialogController::onViewEventTimeoutElapsed);
@@ -249,6 +252,7 @@ void TStoreDialogController::closeDialog()
     m_pTransactionDetailsDialogController->closeDialog();
     m_pExtraConfirmationDialogController->closeDialog();
     m_pNotificationDialogController->closeDialog();
+    m_pInformationDialogController->closeDialog();
     if (m_pStoreStorage) {
         m_pStoreStorage->setCategoriesLoaded(false);
         m_pStoreStorage->setSortOrder(EStoreSortOrder::Popularity);
@@ -401,12 +405,25 @@ void TStoreDialogController::onSearchResultsChanged(bool MoreResultsAvailable)
     onActiveFilterTagChanged();
     if (m_LastPurchasedOfferID != 0)
         selectOfferWithID(m_LastPurchasedOfferID);
-    Q_UNUSED(MoreResultsAvailable)
+    if (MoreResultsAvailable)
+        informOfSearch("store_search_result_more_results_available");
 }
 
 void TStoreDialogController::onEmptySearchResultReceived()
 {
+    if (!m_pGameSession)
+        return;
     requestOffers(static_cast<std::int32_t>(EStoreOpenAction::None), QString(), 0, 0);
+    informOfSearch("store_search_result_empty");
+}
+
+void TStoreDialogController::informOfSearch(const char *TextID)
+{
+    const auto pHandler = storeHandler();
+    if (!pHandler || pHandler->isSearchRefreshPending() || !m_pStoreStorage)
+        return;
+    m_pInformationDialogController->setupMessageDialog(qtTrId("store_information"),
+        qtTrId(TextID).arg(m_pStoreStorage->getSearchText()), gamewindow::makeOkButton());
 }
 
 void TStoreDialogController::selectOfferWithID(TOfferID OfferID)

@@ -170,6 +170,10 @@ public:
     {
         return m_pTransactionDetailsDialogController;
     }
+    const std::shared_ptr<gamewindow::TMessageDialogController> &getInformationDialogController() const
+    {
+        return m_pInformationDialogController;
+    }
     const std::shared_ptr<gamewindow::TMessageDialogController> &getExtraConfirmationDialogController() const
     {
         return m_pExtraConfirmationDialogController;
@@ -283,6 +287,9 @@ private:
     void sendPendingPurchase(TOfferID OfferID);
     void onPurchaseSent(TOfferID OfferID);
     void notify(const QString &Caption, const QString &Message);
+    // Tells of a search the player made; not of one the store repeated
+    // after a purchase.
+    void informOfSearch(const char *TextID);
     bool askBeforeBuying() const;
     bool smoothTextureFiltering() const;
     // Installs the new objects, emits, and releases the old ones once QML
@@ -300,6 +307,7 @@ private:
     std::shared_ptr<TMarketCoinTransactionDetailsDialogController> m_pTransactionDetailsDialogController;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pExtraConfirmationDialogController;
     std::shared_ptr<gamewindow::TMessageDialogController> m_pNotificationDialogController;
+    std::shared_ptr<gamewindow::TMessageDialogController> m_pInformationDialogController;
     std::shared_ptr<TStoreDescriptionManager> m_pStoreDescriptionManager;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<TDynamicallyLoadedImageManager> m_pImageManager;

@@ -337,4 +337,31 @@ TEST_F(StoreDialogControllerPurchaseTest, TransactionDetailsAreShownOnlyForTheEn
     EXPECT_FALSE(details.isOnDialogStack());
 }
 
+TEST_F(StoreDialogControllerPurchaseTest, ASearchTellsOfMoreResultsAndOfNoneOnlyWhenThePlayerMadeIt)
+{
+    const auto &information = *m_Controller.getInformationDialogController();
+    m_pStorage->setSearchText("potion");
+    m_pStorage->setSearchResults({ purchaseOffer("Potion", 1, false) }, 0, EStoreSortOrder::None, true);
+    ASSERT_TRUE(information.isOnDialogStack());
+    EXPECT_EQ(information.message(), qtTrId("store_search_result_more_results_available").arg("potion"));
+    m_Controller.getInformationDialogController()->onDialogReturnKeyPressed();
+    EXPECT_FALSE(information.isOnDialogStack());
+
+    m_pStorage->setSearchResults({ purchaseOffer("Potion", 1, false) }, 0, EStoreSortOrder::None, false);
+    EXPECT_FALSE(information.isOnDialogStack());
+    m_pStorage->setSearchResults({}, 0, EStoreSortOrder::None, false);
+    ASSERT_TRUE(information.isOnDialogStack());
+    EXPECT_EQ(information.message(), qtTrId("store_search_result_empty").arg("potion"));
+    m_Controller.getInformationDialogController()->closeDialog();
+
+    // The search the store repeats after a purchase falls back quietly.
+    m_pHandler->setStoreDialogOpen(true);
+    dravo::protobuf::protocol::GameserverMessageStoreSuccess success;
+    success.set_text("Bought.");
+    m_pHandler->handleStoreSuccessMessage(success);
+    ASSERT_TRUE(m_pHandler->isSearchRefreshPending());
+    m_pStorage->setSearchResults({}, 0, EStoreSortOrder::None, false);
+    EXPECT_FALSE(information.isOnDialogStack());
+}
+
 } // namespace
