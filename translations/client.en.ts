@@ -5793,6 +5793,218 @@ Total: %3 gold</translation>
         <source>store_caption</source>
         <translation>Store</translation>
     </message>
+    <message id="store_search_result_empty">
+        <source>store_search_result_empty</source>
+        <translation>No offer is called "%1".</translation>
+    </message>
+    <message id="store_search_result_more_results_available">
+        <source>store_search_result_more_results_available</source>
+        <translation>More offers are called "%1" than can be shown. Please search for a longer name.</translation>
+    </message>
+    <message id="transaction_details_dialog_caption">
+        <source>transaction_details_dialog_caption</source>
+        <translation>Transaction Details</translation>
+    </message>
+    <message id="data_loading_wait">
+        <source>data_loading_wait</source>
+        <translation>Loading, please wait...</translation>
+    </message>
+    <message id="transaction_details_date">
+        <source>transaction_details_date</source>
+        <translation>Date:</translation>
+    </message>
+    <message id="transaction_details_description">
+        <source>transaction_details_description</source>
+        <translation>Description:</translation>
+    </message>
+    <message id="transaction_details_character">
+        <source>transaction_details_character</source>
+        <translation>Character:</translation>
+    </message>
+    <message id="transaction_details_coins_purchased">
+        <source>transaction_details_coins_purchased</source>
+        <translation>Coins bought:</translation>
+    </message>
+    <message id="transaction_details_coins_sold">
+        <source>transaction_details_coins_sold</source>
+        <translation>Coins sold:</translation>
+    </message>
+    <message id="transaction_details_piece_price">
+        <source>transaction_details_piece_price</source>
+        <translation>Price per coin:</translation>
+    </message>
+    <message id="transaction_details_gold_balance_positive">
+        <source>transaction_details_gold_balance_positive</source>
+        <translation>Gold received:</translation>
+    </message>
+    <message id="transaction_details_gold_balance_negative">
+        <source>transaction_details_gold_balance_negative</source>
+        <translation>Gold paid:</translation>
+    </message>
+    <message id="transaction_details_total_offer">
+        <source>transaction_details_total_offer</source>
+        <translation>Coins offered:</translation>
+    </message>
+    <message id="transaction_details_received_gold">
+        <source>transaction_details_received_gold</source>
+        <translation>Gold received:</translation>
+    </message>
+    <message id="transaction_details_sold_coins">
+        <source>transaction_details_sold_coins</source>
+        <translation>Coins sold:</translation>
+    </message>
+    <message id="transaction_details_coins_remaining_market">
+        <source>transaction_details_coins_remaining_market</source>
+        <translation>Coins left in the market:</translation>
+    </message>
+    <message id="transaction_details_history_headline">
+        <source>transaction_details_history_headline</source>
+        <translation>Sales</translation>
+    </message>
+    <message id="transaction_details_description_column">
+        <source>transaction_details_description_column</source>
+        <translation>Description</translation>
+    </message>
+    <message id="transaction_details_balance_column">
+        <source>transaction_details_balance_column</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="details">
+        <source>details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="store_configuring_order_caption">
+        <source>store_configuring_order_caption</source>
+        <translation>Configuring Order</translation>
+    </message>
+    <message id="store_configuring_order">
+        <source>store_configuring_order</source>
+        <translation>Your order is being configured. Please wait.</translation>
+    </message>
+    <message id="store_processing_order_caption">
+        <source>store_processing_order_caption</source>
+        <translation>Processing Order</translation>
+    </message>
+    <message id="store_processing_order">
+        <source>store_processing_order</source>
+        <translation>Your order is being processed. Please wait.</translation>
+    </message>
+    <message id="store_extra_confirmation_caption">
+        <source>store_extra_confirmation_caption</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message id="store_success_caption">
+        <source>store_success_caption</source>
+        <translation>Success</translation>
+    </message>
+    <message id="store_purchase_failed">
+        <source>store_purchase_failed</source>
+        <translation>Purchase Failed</translation>
+    </message>
+    <message id="store_transfer_failed">
+        <source>store_transfer_failed</source>
+        <translation>Transfer Failed</translation>
+    </message>
+    <message id="store_history_error">
+        <source>store_history_error</source>
+        <translation>History Unavailable</translation>
+    </message>
+    <message id="store_information">
+        <source>store_information</source>
+        <translation>Information</translation>
+    </message>
+    <message id="store_not_enough_coins_for_transfer_caption">
+        <source>store_not_enough_coins_for_transfer_caption</source>
+        <translation>Not Enough Coins</translation>
+    </message>
+    <message id="store_not_enough_coins_for_transfer">
+        <source>store_not_enough_coins_for_transfer</source>
+        <translation>You do not have enough transferable coins to give any away.</translation>
+    </message>
+    <message id="enter_text_new_character_caption">
+        <source>enter_text_new_character_caption</source>
+        <translation>New Character Name</translation>
+    </message>
+    <message id="enter_text_new_character_description">
+        <source>enter_text_new_character_description</source>
+        <translation>Enter the new name of your character:</translation>
+    </message>
+    <message id="store_purchase_confirmation_caption">
+        <source>store_purchase_confirmation_caption</source>
+        <translation>Confirm Purchase</translation>
+    </message>
+    <message id="store_offer_name_with_quantity">
+        <source>store_offer_name_with_quantity</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="store_purchase_confirmation">
+        <source>store_purchase_confirmation</source>
+        <translation>Do you want to buy %1?</translation>
+    </message>
+    <message id="store_offer_price">
+        <source>store_offer_price</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="currency_view_dravocoins_tooltip">
+        <source>currency_view_dravocoins_tooltip</source>
+        <translation>Coins</translation>
+    </message>
+    <message id="currency_view_dravocoins_transferable_tooltip">
+        <source>currency_view_dravocoins_transferable_tooltip</source>
+        <translation>Transferable coins</translation>
+    </message>
+    <message id="currency_view_dravocoins_transferable_tooltip_reserved_coins">
+        <source>currency_view_dravocoins_transferable_tooltip_reserved_coins</source>
+        <translation>Transferable coins (%1 reserved)</translation>
+    </message>
+    <message id="store_purchase_success">
+        <source>store_purchase_success</source>
+        <translation>Purchase Complete</translation>
+    </message>
+    <message id="store_gift_coins_caption">
+        <source>store_gift_coins_caption</source>
+        <translation>Gift Coins</translation>
+    </message>
+    <message id="store_gift_coins_description">
+        <source>store_gift_coins_description</source>
+        <translation>Give transferable coins to another character.</translation>
+    </message>
+    <message id="store_gift_coins_recipient">
+        <source>store_gift_coins_recipient</source>
+        <translation>Recipient:</translation>
+    </message>
+    <message id="store_gift_dravo_coins_transferable_amount">
+        <source>store_gift_dravo_coins_transferable_amount</source>
+        <translation>Transferable:</translation>
+    </message>
+    <message id="store_gift_amount">
+        <source>store_gift_amount</source>
+        <translation>Amount:</translation>
+    </message>
+    <message id="store_gift_button">
+        <source>store_gift_button</source>
+        <translation>Gift</translation>
+    </message>
+    <message id="store_including">
+        <source>store_including</source>
+        <translation>(including</translation>
+    </message>
+    <message id="store_balance_updating">
+        <source>store_balance_updating</source>
+        <translation>updating</translation>
+    </message>
+    <message id="market_coins_updating">
+        <source>market_coins_updating</source>
+        <translation>updating</translation>
+    </message>
+    <message id="store_transfer_coins_tooltip">
+        <source>store_transfer_coins_tooltip</source>
+        <translation>Gift coins to another character</translation>
+    </message>
+    <message id="dravo_coins_amount_tooltip">
+        <source>dravo_coins_amount_tooltip</source>
+        <translation>%1 coins, %2 of them transferable</translation>
+    </message>
     <message id="store_home_catergory_name">
         <source>store_home_catergory_name</source>
         <translation>Home</translation>

@@ -1,7 +1,7 @@
 // The store in the real client: the button bar's store button opens it at
 // its home page, the categories list their offers, a search finds offers by
-// name, and the history pages
-// through the account's coin transactions.
+// name, the history pages through the account's coin transactions, an offer
+// is bought through its confirmation, and coins go to another character.
 #include "ClientWorldStoreFixture.h"
 
 namespace {
@@ -18,11 +18,19 @@ TEST_F(ClientWorldStoreTest, TheButtonOpensTheStoreWhoseCategoriesSearchAndHisto
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeRecentlyAddedGrid count"), QStringLiteral("1")));
     EXPECT_EQ(property(QStringLiteral("storeCategory_Cakes checked")), QStringLiteral("false"));
 
+    // The pictures come from the image service: the cake in the recent
+    // offers, the banner of the cakes, and the categories' icons.
+    EXPECT_TRUE(waitForColor(QStringLiteral("storeOfferPicture"), CakeColor)) << m_output.toStdString();
+    EXPECT_TRUE(waitForColor(QStringLiteral("storeFeaturedOffer_0"), BannerColor));
+    EXPECT_TRUE(waitForColor(QStringLiteral("storeCategory_Potions_icon"), PotionsIconColor));
+    EXPECT_TRUE(waitForColor(QStringLiteral("storeCategory_Cakes_icon"), CakesIconColor));
+
     click(QStringLiteral("storeCategory_Potions"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("storeCategory_Potions checked"), QStringLiteral("true")));
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeOfferList count"), QStringLiteral("1")));
     EXPECT_EQ(property(QStringLiteral("storeCurrentOfferName text")), QStringLiteral("Health Potion"));
     EXPECT_EQ(property(QStringLiteral("storeCurrentOfferPrice_0 text")), QStringLiteral("10"));
+    EXPECT_TRUE(waitForColor(QStringLiteral("storeOfferPicture"), HealthPotionColor));
 
     // The subcategories stay folded while their parent is selected.
     EXPECT_TRUE(property(QStringLiteral("storeCategory_Mana objectName")).startsWith(QLatin1String("error")));
@@ -40,12 +48,73 @@ TEST_F(ClientWorldStoreTest, TheButtonOpensTheStoreWhoseCategoriesSearchAndHisto
         << m_output.toStdString();
     EXPECT_EQ(property(QStringLiteral("storeHistoryPageNumber text")), QStringLiteral("Page 1 / 2"));
     EXPECT_EQ(property(QStringLiteral("storeCategory_Home checked")), QStringLiteral("false"));
+
+    // Only the coins bought on the market have details to show.
+    EXPECT_EQ(property(QStringLiteral("storeHistoryDetails_0 visible")), QStringLiteral("false"));
+    click(QStringLiteral("storeHistoryDetails_1"));
+    ASSERT_TRUE(
+        waitForProperty(QStringLiteral("transactionDetailsCharacter text"), QStringLiteral("Mira Stonehand")))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("transactionDetailsCoins text")), QStringLiteral("250"));
+    EXPECT_EQ(property(QStringLiteral("transactionDetailsCoinsLabel text")), QStringLiteral("Coins bought:"));
+    EXPECT_EQ(property(QStringLiteral("transactionDetailsGoldLabel text")), QStringLiteral("Gold paid:"));
+    EXPECT_EQ(property(QStringLiteral("transactionDetailsGold text")), QStringLiteral("-30000"));
+    click(QStringLiteral("transactionDetailsCloseButton"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("transactionDetailsCharacter")));
+
     click(QStringLiteral("storeHistoryNextPage"));
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeHistoryPageNumber text"), QStringLiteral("Page 2 / 2")));
     EXPECT_TRUE(waitForProperty(QStringLiteral("storeHistoryTable count"), QStringLiteral("1")));
 
     click(QStringLiteral("storeCloseButton"));
     EXPECT_TRUE(waitUntilGone(QStringLiteral("storeHistoryTable")));
+}
+
+TEST_F(ClientWorldStoreTest, AnOfferIsBoughtThroughItsConfirmationAndCoinsAreGivenAway)
+{
+    enterTheGameScreen();
+    click(QStringLiteral("storeButton"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("balanceView_DravoCoinLong text"), QStringLiteral("250")))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("balanceView_DravoCoinLongTransferable text")), QStringLiteral("100"));
+
+    click(QStringLiteral("storeCategory_Cakes"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeCurrentOfferName text"), QStringLiteral("Fresh Cake")));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeBuyButton_0 enabled"), QStringLiteral("true")));
+    click(QStringLiteral("storeBuyButton_0"));
+    ASSERT_TRUE(waitForProperty(
+        QStringLiteral("storeConfirmationText text"), QStringLiteral("Do you want to buy Fresh Cake?")))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("storeConfirmationPrice text")), QStringLiteral("5"));
+    EXPECT_EQ(property(QStringLiteral("storeConfirmationDoNotAskAgain visible")), QStringLiteral("true"));
+    click(QStringLiteral("storeConfirmationBuyButton"));
+
+    // The server's text without the line break it ends in.
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storePurchaseSuccessMessage text"),
+        QStringLiteral("You have bought Fresh Cake for 5 coins. It waits in your inbox.")))
+        << m_output.toStdString();
+    EXPECT_TRUE(waitForProperty(QStringLiteral("balanceView_DravoCoinLong text"), QStringLiteral("245")));
+    EXPECT_EQ(property(QStringLiteral("balanceView_DravoCoinLongTransferable text")), QStringLiteral("100"));
+    // The processing notice gave way to the success.
+    EXPECT_TRUE(waitUntilGone(QStringLiteral("messageText")));
+    // The bought offer is shown again in the list the world sends after it.
+    EXPECT_TRUE(waitForProperty(QStringLiteral("storeCurrentOfferName text"), QStringLiteral("Fresh Cake")));
+    click(QStringLiteral("storePurchaseSuccessButton"));
+    ASSERT_TRUE(waitUntilGone(QStringLiteral("storePurchaseSuccessMessage"))) << m_output.toStdString();
+
+    click(QStringLiteral("storeTransferCoinsButton"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("storeTransferTransferable text"), QStringLiteral("100")))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("storeTransferAmount text")), QStringLiteral("25"));
+    EXPECT_EQ(property(QStringLiteral("storeTransferSendButton enabled")), QStringLiteral("false"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("type storeTransferRecipient Tomas")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForProperty(QStringLiteral("storeTransferSendButton enabled"), QStringLiteral("true")));
+    click(QStringLiteral("storeTransferSendButton"));
+    ASSERT_TRUE(waitForProperty(
+        QStringLiteral("messageText text"), QStringLiteral("You have transferred 25 coins to Tomas.")))
+        << m_output.toStdString();
+    EXPECT_TRUE(waitForProperty(QStringLiteral("balanceView_DravoCoinLong text"), QStringLiteral("220")));
+    EXPECT_EQ(property(QStringLiteral("balanceView_DravoCoinLongTransferable text")), QStringLiteral("75"));
 }
 
 } // namespace

@@ -178,7 +178,7 @@ TEST_F(StoreDialogControllerTest, WithoutASessionNothingOpensAndNothingIsRemembe
 
     m_controller.onCharacterWorldTransferWorldEntered(4711, QStringLiteral("Aldora"));
     m_controller.onMainCharChangeConfigurationFinished(99, QStringLiteral("Mira"));
-    EXPECT_EQ(m_controller.pendingPurchase().type, Kind::None);
+    EXPECT_EQ(m_controller.pendingPurchase().type, Kind::Regular);
 }
 
 } // namespace

@@ -95,6 +95,44 @@ TEST(DynamicallyLoadedImageManagerTest, AsksOncePerUrlAndAnswersEachRequest)
     EXPECT_EQ(unconfiguredErrors.count(), 1);
 }
 
+TEST(DynamicallyLoadedImageManagerTest, OnlyATrustedServiceIsAskedAndOnlyPicturesOfAPicturesSizeAreShown)
+{
+    auto pPool = std::make_shared<TRecordingDownloadPool>();
+    TDynamicallyLoadedImageManager manager(pPool, QUrl());
+    const std::pair<const char *, bool> services[] = {
+        { "https://images.example/store", true },
+        { "http://127.0.0.1:8080/store", true },
+        { "http://localhost/store", true },
+        { "http://[::1]/store", true },
+        { "http://images.example/store", false },
+        { "file:///etc/store", false },
+        { "ftp://images.example/store", false },
+    };
+    for (const auto &[service, trusted] : services) {
+        manager.setImageBaseUrl(QUrl(QString::fromLatin1(service)));
+        EXPECT_EQ(manager.imageBaseUrl().isValid(), trusted) << service;
+    }
+
+    manager.setImageBaseUrl(QUrl(QStringLiteral("https://images.example/store")));
+    QSignalSpy ready(&manager, &TDynamicallyLoadedImageManager::imageReady);
+    QSignalSpy errors(&manager, &TDynamicallyLoadedImageManager::imageDownloadOrDecodingError);
+    const int edge = TDynamicallyLoadedImageManager::MaximumImageEdge;
+    const std::pair<QByteArray, bool> answers[] = {
+        { pngOf(QSize(edge, edge), Qt::red), true },
+        { pngOf(QSize(edge + 1, 4), Qt::red), false },
+        { pngOf(QSize(4, edge + 1), Qt::red), false },
+        { QByteArray(TDynamicallyLoadedImageManager::MaximumImageBytes + 1, 'x'), false },
+        { QByteArray(), false },
+    };
+    for (const auto &[bytes, shown] : answers) {
+        const int readyBefore = ready.count();
+        manager.requestImage({ QStringLiteral("offer1"), QSize(64, 64) });
+        emit pPool->success(pPool->requested.back(), bytes);
+        EXPECT_EQ(ready.count() - readyBefore, shown ? 1 : 0) << bytes.size();
+    }
+    EXPECT_EQ(errors.count(), 4);
+}
+
 // Records the requests the item hands over.
 class TRecordingImageManager : public TDynamicallyLoadedImageManager {
 public:

@@ -56,8 +56,11 @@ enum EClientOpcode : quint8 {
     MarketCreateOpcode = 246,
     MarketCancelOpcode = 247,
     MarketAcceptOpcode = 248,
+    GetTransactionDetailsOpcode = 201,
+    TransferCurrencyOpcode = 239,
     RequestStoreCategoriesOpcode = 250,
     RequestStoreOffersOpcode = 251,
+    BuyStoreOfferOpcode = 252,
     OpenTransactionHistoryOpcode = 253,
     GetTransactionHistoryOpcode = 254,
 };

@@ -351,7 +351,8 @@ QByteArray TScriptedWorld::loginMessages()
 {
     TWriter writer;
     // Steps of 650 ms on grass at speed 220, in beats of 50 ms.
-    writer.loginSuccess(PlayerID, GroundSpeedParameter, 100.0, 10.0, -300.0, WorldTypeOpen);
+    writer.loginSuccess(PlayerID, GroundSpeedParameter, 100.0, 10.0, -300.0, WorldTypeOpen,
+        m_StoreImageBaseUrl, StoreCoinPacketSize);
     writer.pendingStateEntered();
     return writer.takeBytes();
 }
@@ -588,22 +589,17 @@ void TScriptedWorld::reportUnjustifiedPoints(const std::array<quint8, 7> &points
     });
 }
 
-void TScriptedWorld::askForTransferWorld()
+void TScriptedWorld::writeTransferWorlds(TWriter &writer) const
 {
-    sendToClient([&](TWriter &writer) {
-        writer.worldTransferPurchaseData(WorldTransferOfferID, false,
-            { { QStringLiteral("Aldora"), false, false, 0 }, { QStringLiteral("Brenmoor"), true, true, 1 } },
-            {});
-    });
+    writer.worldTransferPurchaseData(WorldTransferOfferID, false,
+        { { QStringLiteral("Aldora"), false, false, 0 }, { QStringLiteral("Brenmoor"), true, true, 1 } }, {});
 }
 
-void TScriptedWorld::askForMainCharacter()
+void TScriptedWorld::writeMainCharacterCandidates(TWriter &writer) const
 {
-    sendToClient([&](TWriter &writer) {
-        writer.mainCharacterPurchaseData(MainCharacterOfferID,
-            { { creature(PlayerID).name, QStringLiteral("Aurelia"), QStringLiteral("Knight"), 48 },
-                { QStringLiteral("Tomas"), QStringLiteral("Aurelia"), QStringLiteral("Druid"), 12 } });
-    });
+    writer.mainCharacterPurchaseData(MainCharacterOfferID,
+        { { creature(PlayerID).name, QStringLiteral("Aurelia"), QStringLiteral("Knight"), 48 },
+            { QStringLiteral("Tomas"), QStringLiteral("Aurelia"), QStringLiteral("Druid"), 12 } });
 }
 
 void TScriptedWorld::nameObject(const TServerMessageWriter::TObjectKind &kind, const QString &name)
@@ -842,6 +838,15 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
         return;
     case GetTransactionHistoryOpcode:
         writeStoreHistory(reader.u32(), writer);
+        return;
+    case BuyStoreOfferOpcode:
+        buyStoreOffer(reader, writer);
+        return;
+    case TransferCurrencyOpcode:
+        transferStoreCoins(reader, writer);
+        return;
+    case GetTransactionDetailsOpcode:
+        writeStoreTransactionDetails(reader.u32(), writer);
         return;
     default:
         break;

@@ -158,13 +158,24 @@ public:
     // The store's purchase-data requests after a bought service: the target
     // world of a transfer (offer WorldTransferOfferID; Aldora open to all,
     // Brenmoor locked for transfers) and the new main character (offer
-    // MainCharacterOfferID; the player and Tomas).
+    // MainCharacterOfferID; the player and Tomas). The store asks for them
+    // when either service of its category "Services" is bought.
     static constexpr quint32 WorldTransferOfferID = 4711;
     static constexpr quint32 MainCharacterOfferID = 4712;
-    void askForTransferWorld();
-    void askForMainCharacter();
     // The store's offer of a fresh cake, the newest on its home page.
     static constexpr quint32 StoreCakeOfferID = 3001;
+    // The account's coins at login, of which some may be given away in
+    // packets, to the one other character of the account.
+    static constexpr qint32 StoreCoinsAtLogin = 250;
+    static constexpr qint32 TransferableStoreCoinsAtLogin = 100;
+    static constexpr quint16 StoreCoinPacketSize = 25;
+    static constexpr const char *StoreCoinRecipient = "Tomas";
+    // The pictures of the store, below the stand-in web service's address:
+    // offer-<offer id>.png for each offer, the category icons
+    // category-potions.png and category-cakes.png, and the home page's
+    // banner StoreBanner.
+    static constexpr const char *StoreBanner = "banner-cakes.png";
+    void setStoreImageBaseUrl(const QString &url) { m_StoreImageBaseUrl = url; }
     // The server's dialogs (TScriptedWorldDialogs.cpp): the sign's text to
     // read, the list of guests of the house to edit (EditListID), the ferry
     // question with its buttons and destinations (FerryDialogID), a death of
@@ -453,6 +464,11 @@ private:
     void writeStoreCategories(TWriter &writer) const;
     void writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const;
     void writeStoreHistory(quint32 page, TWriter &writer) const;
+    void buyStoreOffer(TClientMessageReader &reader, TWriter &writer);
+    void writeTransferWorlds(TWriter &writer) const;
+    void writeMainCharacterCandidates(TWriter &writer) const;
+    void transferStoreCoins(TClientMessageReader &reader, TWriter &writer);
+    void writeStoreTransactionDetails(quint32 transactionID, TWriter &writer) const;
     void setOutfit(TClientMessageReader &reader);
 
     TGameserverTestServer *m_pServer = nullptr;
@@ -519,6 +535,9 @@ private:
     QTimer m_RoamTimer;
     // Fights and strolls come out the same on every run.
     QRandomGenerator m_Random { 20240611 };
+    qint32 m_StoreCoins = StoreCoinsAtLogin;
+    qint32 m_TransferableStoreCoins = TransferableStoreCoinsAtLogin;
+    QString m_StoreImageBaseUrl;
 };
 
 } // namespace dravo::testserver

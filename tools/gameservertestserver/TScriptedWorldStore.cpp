@@ -1,13 +1,20 @@
 // The store of the scripted world: potions (with a subcategory of mana
 // potions) and cakes, a recently added cake on the home page, a search over
-// every offer's name, and two pages of coin history.
+// every offer's name, two pages of coin history, purchases paid from the
+// account's coins and coins given to the account's other character.
 #include "gameservertestserver/TScriptedWorld.h"
+
+#include <algorithm>
 
 namespace dravo::testserver {
 
 namespace {
 
 using TOffer = TServerMessageWriter::TStoreOfferEntry;
+
+// The history's entry of coins bought on the market, the one with details.
+constexpr quint32 CoinsBoughtTransactionID = 1;
+constexpr quint32 FirstTransactionTime = 1718000000;
 
 // How the client asks for offers.
 constexpr quint8 OpenByCategory = 2, OpenBySearch = 5;
@@ -25,8 +32,23 @@ const std::vector<TStoreShelf> &storeShelves()
             { { 3003, QStringLiteral("Mana Potion"), 12 },
                 { 3004, QStringLiteral("Great Mana Potion"), 30 } } },
         { "Cakes", { { TScriptedWorld::StoreCakeOfferID, QStringLiteral("Fresh Cake"), 5 } } },
+        { "Services",
+            { { TScriptedWorld::WorldTransferOfferID, QStringLiteral("Character World Transfer"), 60, true },
+                { TScriptedWorld::MainCharacterOfferID, QStringLiteral("Main Character Change"), 20,
+                    true } } },
     };
     return shelves;
+}
+
+const TOffer *offerWithID(quint32 offerID)
+{
+    for (const TStoreShelf &shelf : storeShelves()) {
+        for (const TOffer &offer : shelf.offers) {
+            if (offer.offerID == offerID)
+                return &offer;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<TOffer> offersNamed(const QString &text)
@@ -45,8 +67,11 @@ std::vector<TOffer> offersNamed(const QString &text)
 
 void TScriptedWorld::writeStoreCategories(TWriter &writer) const
 {
-    writer.storeCategories({ { QStringLiteral("Potions"), QString() },
-        { QStringLiteral("Mana"), QStringLiteral("Potions") }, { QStringLiteral("Cakes"), QString() } });
+    writer.storeBalance(m_StoreCoins, m_TransferableStoreCoins);
+    writer.storeCategories({ { QStringLiteral("Potions"), QString(), QStringLiteral("category-potions.png") },
+        { QStringLiteral("Mana"), QStringLiteral("Potions") },
+        { QStringLiteral("Cakes"), QString(), QStringLiteral("category-cakes.png") },
+        { QStringLiteral("Services"), QString() } });
 }
 
 void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &writer) const
@@ -64,24 +89,104 @@ void TScriptedWorld::writeStoreOffers(TClientMessageReader &reader, TWriter &wri
         writer.storeOffers(QStringLiteral("Search"), offersNamed(reader.string()));
         return;
     }
-    // Everything else opens the home page with the newest offer.
-    writer.storeOffers(QStringLiteral("Home"), { storeShelves().back().offers.front() });
+    // Everything else opens the home page with the newest offer, the cake,
+    // and the banner of the cakes.
+    writer.storeOffers(QStringLiteral("Home"), { *offerWithID(StoreCakeOfferID) }, QLatin1String(StoreBanner),
+        QStringLiteral("Cakes"));
 }
 
 void TScriptedWorld::writeStoreHistory(quint32 page, TWriter &writer) const
 {
     constexpr quint32 Pages = 2;
-    constexpr quint32 FirstTime = 1718000000;
+    constexpr quint32 FirstTime = FirstTransactionTime;
     if (page >= Pages)
         return;
     std::vector<TServerMessageWriter::TStoreHistoryEntry> entries;
     if (page == 0) {
         entries = { { 2, FirstTime + 60, -5, QStringLiteral("Fresh Cake") },
-            { 1, FirstTime, 250, QStringLiteral("Coins bought") } };
+            { CoinsBoughtTransactionID, FirstTime, 250, QStringLiteral("Coins bought"), true } };
     } else {
         entries = { { 0, FirstTime - 60, -30, QStringLiteral("Great Mana Potion") } };
     }
     writer.storeTransactionHistory(page, Pages, entries);
+}
+
+void TScriptedWorld::buyStoreOffer(TClientMessageReader &reader, TWriter &writer)
+{
+    constexpr quint8 PurchaseRefused = 0;
+    constexpr quint8 Purchased = 0;
+    constexpr quint8 RegularPurchase = 0;
+    constexpr quint8 WorldTransferPurchase = 2;
+    constexpr quint8 MainCharacterPurchase = 4;
+    const TOffer *pOffer = offerWithID(reader.u32());
+    if (!pOffer) {
+        writer.storeError(PurchaseRefused, QStringLiteral("This offer is no longer available."));
+        return;
+    }
+    const quint8 kind = reader.u8();
+    QString choice;
+    if (pOffer->needsConfiguration) {
+        // A service is sold only with the player's answer to the server's question.
+        if (kind == RegularPurchase) {
+            if (pOffer->offerID == WorldTransferOfferID)
+                writeTransferWorlds(writer);
+            else
+                writeMainCharacterCandidates(writer);
+            return;
+        }
+        if (kind != WorldTransferPurchase && kind != MainCharacterPurchase) {
+            writer.storeError(PurchaseRefused, QStringLiteral("This service needs your choice."));
+            return;
+        }
+        choice = QStringLiteral(" (%1)").arg(reader.string());
+    }
+    const auto price = static_cast<qint32>(pOffer->price);
+    if (price > m_StoreCoins) {
+        writer.storeError(PurchaseRefused, QStringLiteral("You do not have enough coins."));
+        return;
+    }
+    m_StoreCoins -= price;
+    // Coins that may be given away are spent last.
+    m_TransferableStoreCoins = std::min(m_TransferableStoreCoins, m_StoreCoins);
+    writer.storeBalance(m_StoreCoins, m_TransferableStoreCoins);
+    // The server's line ends in a break the client must not show.
+    writer.storeSuccess(Purchased,
+        QStringLiteral("You have bought %1%2 for %3 coins. It waits in your inbox.\n")
+            .arg(pOffer->name, choice)
+            .arg(price));
+}
+
+void TScriptedWorld::transferStoreCoins(TClientMessageReader &reader, TWriter &writer)
+{
+    constexpr quint8 TransferRefused = 3;
+    constexpr quint8 Transferred = 1;
+    const QString recipient = reader.string();
+    const auto amount = static_cast<qint32>(reader.u32());
+    if (recipient.compare(QLatin1String(StoreCoinRecipient), Qt::CaseInsensitive) != 0) {
+        writer.storeError(TransferRefused,
+            QStringLiteral("There is no character named %1 on your account.").arg(recipient));
+        return;
+    }
+    if (amount <= 0 || amount > m_TransferableStoreCoins || amount % StoreCoinPacketSize != 0) {
+        writer.storeError(TransferRefused, QStringLiteral("You cannot transfer %1 coins.").arg(amount));
+        return;
+    }
+    m_StoreCoins -= amount;
+    m_TransferableStoreCoins -= amount;
+    writer.storeBalance(m_StoreCoins, m_TransferableStoreCoins);
+    writer.storeSuccess(Transferred,
+        QStringLiteral("You have transferred %1 coins to %2.")
+            .arg(amount)
+            .arg(QLatin1String(StoreCoinRecipient)));
+}
+
+void TScriptedWorld::writeStoreTransactionDetails(quint32 transactionID, TWriter &writer) const
+{
+    // The other entries have no details to tell.
+    if (transactionID != CoinsBoughtTransactionID)
+        return;
+    writer.storeTransactionDetails({ CoinsBoughtTransactionID, FirstTransactionTime,
+        QStringLiteral("Coins bought on the market"), creature(PlayerID).name, 250, 120, -30000 });
 }
 
 } // namespace dravo::testserver

@@ -261,8 +261,9 @@ void TServerMessageWriter::flat(EFlatMessage message, const std::vector<TFlatFie
     }
 }
 
-void TServerMessageWriter::loginSuccess(
-    quint32 playerID, quint16 speedParameter, double speedA, double speedB, double speedC, quint8 worldType)
+void TServerMessageWriter::loginSuccess(quint32 playerID, quint16 speedParameter, double speedA,
+    double speedB, double speedC, quint8 worldType, const QString &storeImageBaseUrl,
+    quint16 creditPacketSize)
 {
     u8(LoginSuccess);
     u32(playerID);
@@ -272,8 +273,8 @@ void TServerMessageWriter::loginSuccess(
     fixedPoint(speedC, 3);
     u8(0); // no setting hints
     u8(0);
-    string16(QString());
-    u16(0);
+    string16(storeImageBaseUrl);
+    u16(creditPacketSize);
     u8(worldType);
 }
 

@@ -124,8 +124,10 @@ public:
     // shape: a number where text belongs, too few fields, a value too wide.
     void flat(EFlatMessage message, const std::vector<TFlatField> &fields = {});
 
+    // The store's pictures come from below storeImageBaseUrl; coins are
+    // transferred in packets of creditPacketSize.
     void loginSuccess(quint32 playerID, quint16 speedParameter, double speedA, double speedB, double speedC,
-        quint8 worldType);
+        quint8 worldType, const QString &storeImageBaseUrl = QString(), quint16 creditPacketSize = 0);
     void pendingStateEntered();
     void worldEntered();
     void ping();
@@ -275,21 +277,46 @@ public:
     struct TStoreCategoryEntry {
         QString name;
         QString parent;
+        // The image service's key of the category's icon.
+        QString icon {};
     };
     struct TStoreOfferEntry {
         quint32 offerID;
         QString name;
         quint32 price;
+        // A service the server asks the player about before selling it.
+        bool needsConfiguration = false;
     };
     struct TStoreHistoryEntry {
         quint32 transactionID;
         quint32 time;
         qint32 amount;
         QString description;
+        bool hasDetails = false;
+    };
+    // What the market made of coins bought by one character.
+    struct TStoreCoinPurchase {
+        quint32 transactionID;
+        quint32 time;
+        QString description;
+        QString characterName;
+        qint32 coins;
+        quint64 piecePrice;
+        qint64 goldChange;
     };
     void storeCategories(const std::vector<TStoreCategoryEntry> &categories);
-    void storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers);
+    // The home page shows `banner` (a picture right below the image
+    // service) for the category `bannerCategory`; no banner without it.
+    void storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers,
+        const QString &banner = QString(), const QString &bannerCategory = QString());
     void storeTransactionHistory(quint32 page, quint32 pages, const std::vector<TStoreHistoryEntry> &entries);
+    // The account's coins, of which `transferable` may be given away.
+    void storeBalance(qint32 total, qint32 transferable);
+    // The answer to a purchase (kind 0) or a transfer (kind 1), and a refusal
+    // of a purchase (0) or a transfer (3).
+    void storeSuccess(quint8 kind, const QString &text);
+    void storeError(quint8 kind, const QString &text);
+    void storeTransactionDetails(const TStoreCoinPurchase &purchase);
     // A kind of object: its type id and the byte of its variant (liquid or tier).
     struct TObjectKind {
         quint16 typeID = 0;

@@ -1,11 +1,19 @@
-// The store's categories, offers and coin history.
+// The store's categories, offers, coin history, balance and purchase answers.
 #include "gameservertestserver/TServerMessageWriter.h"
 
 namespace dravo::testserver {
 
 namespace {
 
-enum EStoreOpcode : quint8 { StoreCategories = 251, StoreOffers = 252, TransactionHistory = 253 };
+enum EStoreOpcode : quint8 {
+    TransactionDetails = 203,
+    CreditBalance = 223,
+    StoreError = 224,
+    StoreCategories = 251,
+    StoreOffers = 252,
+    TransactionHistory = 253,
+    StoreSuccess = 254
+};
 
 constexpr quint8 CoinCurrency = 0;
 constexpr quint8 NoHighlight = 0;
@@ -13,6 +21,7 @@ constexpr quint8 ImageVisualisation = 0;
 constexpr quint8 NoTryOn = 0;
 constexpr quint8 RegularTransaction = 0;
 constexpr quint8 NoFeaturedOffers = 0;
+constexpr quint8 OpenCategory = 2;
 constexpr quint8 SecondsPerFeaturedOffer = 5;
 
 } // namespace
@@ -24,12 +33,15 @@ void TServerMessageWriter::storeCategories(const std::vector<TStoreCategoryEntry
     for (const TStoreCategoryEntry &category : categories) {
         string16(category.name);
         u8(NoHighlight);
-        u8(0); // no icons
+        u8(category.icon.isEmpty() ? 0 : 1);
+        if (!category.icon.isEmpty())
+            string16(category.icon);
         string16(category.parent);
     }
 }
 
-void TServerMessageWriter::storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers)
+void TServerMessageWriter::storeOffers(const QString &category, const std::vector<TStoreOfferEntry> &offers,
+    const QString &banner, const QString &bannerCategory)
 {
     u8(StoreOffers);
     string16(category);
@@ -54,11 +66,21 @@ void TServerMessageWriter::storeOffers(const QString &category, const std::vecto
         string16(QString());
         u16(0); // popularity
         u32(offer.offerID); // newness
-        u8(0); // needs no configuration
+        u8(offer.needsConfiguration);
         u16(0); // no products of a bundle
     }
     if (category == QLatin1String("Home")) {
-        u8(NoFeaturedOffers);
+        if (banner.isEmpty()) {
+            u8(NoFeaturedOffers);
+        } else {
+            u8(1);
+            string16(banner);
+            u8(OpenCategory);
+            string16(bannerCategory);
+            string16(QString()); // no filter
+            u8(0);
+            u8(0);
+        }
         u8(SecondsPerFeaturedOffer);
     } else if (category == QLatin1String("Search")) {
         u8(0); // no more results
@@ -79,8 +101,45 @@ void TServerMessageWriter::storeTransactionHistory(
         u32(static_cast<quint32>(entry.amount));
         u8(CoinCurrency);
         string16(entry.description);
-        u8(0); // no details
+        u8(entry.hasDetails);
     }
+}
+
+void TServerMessageWriter::storeBalance(qint32 total, qint32 transferable)
+{
+    u8(CreditBalance);
+    u8(1); // known
+    u32(static_cast<quint32>(total));
+    u32(static_cast<quint32>(transferable));
+    u32(0); // nothing reserved
+}
+
+void TServerMessageWriter::storeSuccess(quint8 kind, const QString &text)
+{
+    u8(StoreSuccess);
+    u8(kind);
+    string16(text);
+}
+
+void TServerMessageWriter::storeError(quint8 kind, const QString &text)
+{
+    u8(StoreError);
+    u8(kind);
+    string16(text);
+}
+
+void TServerMessageWriter::storeTransactionDetails(const TStoreCoinPurchase &purchase)
+{
+    constexpr quint8 SingleTransaction = 0;
+    u8(TransactionDetails);
+    u32(purchase.transactionID);
+    u8(SingleTransaction);
+    u32(purchase.time);
+    string16(purchase.description);
+    string16(purchase.characterName);
+    u32(static_cast<quint32>(purchase.coins));
+    u64(purchase.piecePrice);
+    u64(static_cast<quint64>(purchase.goldChange));
 }
 
 } // namespace dravo::testserver

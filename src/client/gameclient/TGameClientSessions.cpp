@@ -30,6 +30,7 @@
 #include "shared/crypto/TXteaHelper.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/urltools/TDravoUrlTools.h"
+#include "store/view/TStoreAndResourceBalanceHelperController.h"
 #include "store/view/TStoreDialogController.h"
 #include "systemsurvey/TFrameRateTracking.h"
 #include "worldmap/storage/TWorldMapStorage.h"
@@ -262,6 +263,8 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     handOutfitDialogsGameSession();
     if (m_pStoreDialogController)
         m_pStoreDialogController->setGameSession(m_pCurrentGameSession);
+    if (m_pStoreAndResourceBalanceHelper)
+        m_pStoreAndResourceBalanceHelper->connectToGameSession(m_pCurrentGameSession);
     handCyclopediaGameSession();
     if (m_pClientOptionsModeSwitcher)
         m_pClientOptionsModeSwitcher->connectToGameSession(m_pCurrentGameSession);

@@ -1,20 +1,62 @@
-// The store dialog and the dialogs that configure a bought service before
-// its purchase.
+// The store dialog with the dialogs of a purchase, and the balances every
+// dialog's QML shows.
 #include "client/gameclient/TGameClient.h"
+#include "qmlcomponents/items/TDynamicallyLoadedImageManager.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/network/QNetworkAccessManagerWrapper.h"
+#include "shared/network/TDownloadPool.h"
+#include "store/view/TStoreAndResourceBalanceHelperController.h"
 #include "store/view/TStoreDialogController.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QQmlContext>
+#include <QQmlEngine>
 
 namespace dravo::client {
 
+namespace {
+
+constexpr int StoreImageDownloads = 6;
+constexpr qint64 StoreImageCacheBytes = 10 * 1024 * 1024;
+
+// The store's pictures come from a service of their own, over a network
+// access of their own, kept in their own disk cache.
+std::shared_ptr<store::TDynamicallyLoadedImageManager> makeStoreImageManager(
+    const shared::TDravoFileSystemHelper &fileSystem)
+{
+    ::shared::TNetworkReplyLimits limits;
+    limits.maximumReplySize = store::TDynamicallyLoadedImageManager::MaximumImageBytes;
+    auto pPool = std::make_shared<::shared::TDownloadPool>(StoreImageDownloads,
+        std::make_shared<::shared::QNetworkAccessManagerWrapper>(
+            std::make_shared<QNetworkAccessManager>(), limits));
+    auto *pCache = new QNetworkDiskCache;
+    pCache->setCacheDirectory(fileSystem.getStoreImagesDirectory().absolutePath());
+    pCache->setMaximumCacheSize(StoreImageCacheBytes);
+    // The network access takes the cache over.
+    pPool->setCache(pCache);
+    return std::make_shared<store::TDynamicallyLoadedImageManager>(std::move(pPool), QUrl());
+}
+
+} // namespace
+
 void TGameClient::createStoreDialogs()
 {
-    m_pStoreDialogController =
-        std::make_shared<store::TStoreDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
-    // The store's web page for coins and the character trade are opened by their handlers.
+    m_pStoreImageManager = makeStoreImageManager(*m_pDravoFileSystemHelper);
+    m_pStoreAndResourceBalanceHelper = std::make_shared<store::TStoreAndResourceBalanceHelperController>();
+    m_pQmlEngine->rootContext()->setContextProperty(
+        QStringLiteral("storeAndResourceBalanceHelper"), m_pStoreAndResourceBalanceHelper.get());
+    m_pStoreDialogController = std::make_shared<store::TStoreDialogController>(
+        m_pQmlEngine, m_pDialogPlaceholderItem, m_pClientOptions, m_pStoreImageManager);
+    const auto pInternalRouter = m_pGameActionRouter->getInternalRouter();
+    // The store's web page for coins, the character trade and its success
+    // texts are handled elsewhere; the store closes its notice on 221.
     connect(m_pStoreDialogController.get(), &store::TStoreDialogController::publishGameAction,
-        m_pGameActionRouter->getInternalRouter().get(),
-        &game::TInternalGameActionRouter::handleGameActionInternal);
+        pInternalRouter.get(), &game::TInternalGameActionRouter::handleGameActionInternal);
+    connect(pInternalRouter.get(), &game::TInternalGameActionRouter::publishGameActionInternal,
+        m_pStoreDialogController.get(), &store::TStoreDialogController::handleGameAction);
 }
 
 } // namespace dravo::client

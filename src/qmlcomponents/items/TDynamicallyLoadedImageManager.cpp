@@ -2,6 +2,11 @@
 
 #include "shared/network/TDownloadPool.h"
 
+#include <QBuffer>
+#include <QHostAddress>
+#include <QImageReader>
+#include <QtDebug>
+
 namespace dravo::store {
 
 namespace loadedimages {
@@ -11,13 +16,40 @@ bool isServedSize(const QSize &size)
     return size == QSize(13, 13) || size == QSize(32, 32) || size == QSize(64, 64);
 }
 
+bool isTrustedImageService(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    if (url.scheme() != QLatin1String("http"))
+        return false;
+    const QString host = url.host();
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
+
+// The picture's size is read from its header before anything is decoded.
+QImage decodeBoundedImage(const QByteArray &data)
+{
+    using Manager = TDynamicallyLoadedImageManager;
+    if (data.size() > Manager::MaximumImageBytes)
+        return QImage();
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > Manager::MaximumImageEdge ||
+        size.height() > Manager::MaximumImageEdge)
+        return QImage();
+    return reader.read();
+}
+
 } // namespace loadedimages
 
 TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(
     std::shared_ptr<::shared::TDownloadPool> pDownloadPool, QUrl baseUrl)
     : m_pDownloadPool(std::move(pDownloadPool))
-    , m_BaseUrl(std::move(baseUrl))
 {
+    setImageBaseUrl(baseUrl);
     qRegisterMetaType<TImageRequest>("dravo::store::TImageRequest");
     if (m_pDownloadPool) {
         connect(m_pDownloadPool.get(), &::shared::TDownloadPool::success, this,
@@ -28,6 +60,18 @@ TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(
 }
 
 TDynamicallyLoadedImageManager::~TDynamicallyLoadedImageManager() = default;
+
+void TDynamicallyLoadedImageManager::setImageBaseUrl(const QUrl &baseUrl)
+{
+    if (baseUrl.isEmpty() || loadedimages::isTrustedImageService(baseUrl)) {
+        m_BaseUrl = baseUrl;
+        return;
+    }
+    qWarning().noquote() << QStringLiteral(
+        "The store's images are not loaded from %1: only HTTPS is trusted.")
+                                .arg(baseUrl.toDisplayString());
+    m_BaseUrl = QUrl();
+}
 
 QUrl TDynamicallyLoadedImageManager::makeImageUrl(const QUrl &baseUrl, int edgeLength, const QString &key)
 {
@@ -59,7 +103,7 @@ void TDynamicallyLoadedImageManager::onDownloadSucceeded(const QUrl &url, const 
         return;
     const TImageRequest request = waiting->second;
     m_WaitingForDownload.erase(waiting);
-    const QImage image = QImage::fromData(data);
+    const QImage image = loadedimages::decodeBoundedImage(data);
     if (image.isNull())
         emit imageDownloadOrDecodingError(request);
     else

@@ -30,11 +30,17 @@ struct TImageRequest {
 };
 
 // Downloads the pictures of store offers and news by key, in the three sizes
-// the image service keeps, each URL once while it is awaited.
+// the image service keeps, each URL once while it is awaited. The service is
+// told by the game server, so only HTTPS is trusted, plain HTTP only on the
+// loopback; a picture is decoded only when its bytes and size are a
+// picture's, not an exhausting mass.
 class TDynamicallyLoadedImageManager : public QObject {
     Q_OBJECT
 
 public:
+    static constexpr qsizetype MaximumImageBytes = 1024 * 1024;
+    static constexpr int MaximumImageEdge = 512;
+
     TDynamicallyLoadedImageManager(std::shared_ptr<::shared::TDownloadPool> pDownloadPool, QUrl baseUrl);
     ~TDynamicallyLoadedImageManager() override;
 
@@ -45,6 +51,10 @@ public:
     // Answered by one of the signals; an invalid base URL or a size other than
     // 13, 32 or 64 square is answered with an error at once.
     virtual void requestImage(const TImageRequest &request);
+    // A base URL of another scheme, or plain HTTP off the loopback, leaves the
+    // manager without one. Downloads already running keep their URLs.
+    void setImageBaseUrl(const QUrl &baseUrl);
+    const QUrl &imageBaseUrl() const { return m_BaseUrl; }
 
 signals:
     void imageReady(dravo::store::TImageRequest ImageRequest, QImage Image);

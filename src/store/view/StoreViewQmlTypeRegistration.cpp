@@ -3,6 +3,7 @@
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "store/qml/TQmlStoreRecords.h"
 #include "store/qml/TQmlStoreTransactionHistory.h"
+#include "store/view/TMarketCoinTransactionDetailsDialogController.h"
 
 #include <QtQml>
 
@@ -32,6 +33,10 @@ void registerStoreViewQmlTypes()
     registerStoreType<TQmlStoreOfferQuantityConfiguration>("TOffer");
     registerStoreType<TQmlStoreVisualisation>("TOfferVisualisation");
     registerStoreType<TQmlTransactionHistoryEntry>("THistoryEntry");
+    registerStoreType<TQmlChildTransaction>("QmlChildTransaction");
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qmlcomponents/style/StoreStyle.qml")),
+        qmlcomponents::QmlModuleUri, qmlcomponents::QmlModuleMajorVersion,
+        qmlcomponents::QmlModuleMinorVersion, "StoreStyle");
 }
 
 } // namespace dravo::store

@@ -1,11 +1,18 @@
 #include "store/view/TStoreDialogController.h"
 
+#include "config/clientoptions/TClientOptions.h"
 #include "creatures/creature/TCreature.h"
 #include "game/IGameSession.h"
+#include "game/player/TPlayerData.h"
 #include "game/view/outfits/THirelingDialogControllers.h"
+#include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/TGameActionAddTextMessage.h"
 #include "input/gameactions/TGameActionSimple.h"
+#include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/WebsiteGameActions.h"
+#include "qmlcomponents/items/TDynamicallyLoadedImageManager.h"
 #include "shared/randomnumbergenerator/TRandomNumberGenerator.h"
 #include "store/handlers/TStoreDescriptionManager.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
@@ -15,6 +22,9 @@
 #include "store/storage/TStoreStorage.h"
 #include "store/view/TCharacterWorldTransferDialogController.h"
 #include "store/view/TMainCharacterChangeDialogController.h"
+#include "store/view/TMarketCoinTransactionDetailsDialogController.h"
+#include "store/view/TStorePurchaseDialogControllers.h"
+#include "store/view/TTransferCreditsDialogController.h"
 
 #include <QtDebug>
 
@@ -48,6 +58,15 @@ bool storeOfferHasID(const QObject *pOffer, TOfferID OfferID)
         [OfferID](const TStoreOfferQuantityConfiguration &quantity) { return quantity.offerID == OfferID; });
 }
 
+// A banner's file name stays one path segment below the image service.
+QUrl featuredOfferUrl(const QUrl &BaseUrl, const QString &ImageName)
+{
+    QString text = BaseUrl.toString();
+    if (!text.endsWith(QLatin1Char('/')))
+        text += QLatin1Char('/');
+    return QUrl(text + QString::fromLatin1(QUrl::toPercentEncoding(ImageName)), QUrl::StrictMode);
+}
+
 EStoreSortOrder storeSortOrderOfText(const QString &Text)
 {
     if (Text == qtTrId("store_sort_name"))
@@ -59,7 +78,9 @@ EStoreSortOrder storeSortOrderOfText(const QString &Text)
 
 } // namespace
 
-TStoreDialogController::TStoreDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem)
+TStoreDialogController::TStoreDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem,
+    std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<TDynamicallyLoadedImageManager> pImageManager)
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pCharacterWorldTransferDialogController(
           std::make_shared<TCharacterWorldTransferDialogController>(pEngine, pParentItem))
@@ -67,7 +88,26 @@ TStoreDialogController::TStoreDialogController(QQmlEngine *pEngine, QQuickItem *
           std::make_shared<TMainCharacterChangeDialogController>(pEngine, pParentItem))
     , m_pHirelingConfigurationDialogController(
           std::make_shared<game::THirelingConfigurationDialogController>(pEngine, pParentItem))
+    , m_pPurchaseConfirmationDialogController(
+          std::make_shared<TStorePurchaseConfirmationDialogController>(pEngine, pParentItem, pImageManager))
+    , m_pPurchaseSuccessDialogController(
+          std::make_shared<TStorePurchaseSuccessDialogController>(pEngine, pParentItem))
+    , m_pNewCharacterNameDialogController(std::make_shared<gamewindow::TGenericEnterTextDialogController>(
+          qtTrId("enter_text_new_character_caption"), qtTrId("enter_text_new_character_description"),
+          TTransferCreditsDialogController::MaximumNameLength, pEngine, pParentItem))
+    , m_pTransferCreditsDialogController(
+          std::make_shared<TTransferCreditsDialogController>(pEngine, pParentItem))
+    , m_pTransactionDetailsDialogController(
+          std::make_shared<TMarketCoinTransactionDetailsDialogController>(pEngine, pParentItem))
+    , m_pExtraConfirmationDialogController(
+          std::make_shared<gamewindow::TMessageDialogController>(pEngine, pParentItem))
+    , m_pNotificationDialogController(
+          std::make_shared<gamewindow::TMessageDialogController>(pEngine, pParentItem))
+    , m_pInformationDialogController(
+          std::make_shared<gamewindow::TMessageDialogController>(pEngine, pParentItem))
     , m_pStoreDescriptionManager(std::make_shared<TStoreDescriptionManager>())
+    , m_pClientOptions(std::move(pClientOptions))
+    , m_pImageManager(std::move(pImageManager))
     , m_pSearchResultCategory(std::make_unique<TQmlStoreCategory>(
           qtTrId("store_search_result_catergory_name"), std::vector<QString>(), QList<QObject *>()))
 {
@@ -79,7 +119,24 @@ TStoreDialogController::TStoreDialogController(QQmlEngine *pEngine, QQuickItem *
         &TStoreDialogController::onMainCharChangeConfigurationFinished);
     connect(m_pHirelingConfigurationDialogController.get(),
         &game::THirelingConfigurationDialogController::hirelingConfigurationDone, this,
-        &TStoreDialogController::onHirelingConfigurationDone);
+        &TStoreDialogController::onHirelingConfigurationFinished);
+    connect(m_pNewCharacterNameDialogController.get(),
+        &gamewindow::TGenericEnterTextDialogController::textEntered, this,
+        &TStoreDialogController::onNewCharacterNameEntered);
+    connect(m_pTransferCreditsDialogController.get(), &TTransferCreditsDialogController::transferRequested,
+        this, &TStoreDialogController::onTransferCoinsReceipientAndAmountSpecified);
+    connect(m_pPurchaseConfirmationDialogController.get(),
+        &TStorePurchaseConfirmationDialogController::confirmPurchase, this,
+        &TStoreDialogController::onPurchaseConfirmed);
+    connect(m_pExtraConfirmationDialogController.get(), &gamewindow::TMessageDialogController::acceptClicked,
+        this, &TStoreDialogController::onExtraConfirmDialogClickedOK);
+    connect(m_pExtraConfirmationDialogController.get(), &gamewindow::TMessageDialogController::discardClicked,
+        this, &TStoreDialogController::onExtraConfirmDialogClickedNotOK);
+    // The server's answers are read in the middle of the dialog; the
+    // extra confirmation closes only through its own two slots.
+    m_pNotificationDialogController->setCloseOnButtonClick(true);
+    m_pNotificationDialogController->setTextCentered(true);
+    m_pInformationDialogController->setCloseOnButtonClick(true);
     m_ViewEventTimer.setSingleShot(true);
     m_ViewEventTimer.setInterval(ViewEventDelayMilliseconds);
     connect(&m_ViewEventTimer, &QTimer::timeout, this, &TStoreDialogController::onViewEventTimeoutElapsed);
@@ -110,13 +167,29 @@ void TStoreDialogController::setGameSession(std::shared_ptr<game::IGameSession> 
         connect(pHandler.get(), &Handler::requestOpenStoreDialog, this, &TStoreDialogController::showDialog));
     m_ConnectionManager.add(connect(pHandler.get(), &Handler::storeImageBaseUrlChanged, this,
         &TStoreDialogController::onStoreImageBaseUrlChanged));
+    const std::pair<void (Handler::*)(QString), void (TStoreDialogController::*)(QString)> notifications[] = {
+        { &Handler::requestPurchaseSuccessNotification,
+            &TStoreDialogController::onPurchaseSuccessNotification },
+        { &Handler::requestTransferSuccessNotification,
+            &TStoreDialogController::onTransferSuccessNotification },
+        { &Handler::requestPurchaseErrorNotification, &TStoreDialogController::onPurchaseErrorNotification },
+        { &Handler::requestTransferErrorNotification, &TStoreDialogController::onTransferErrorNotification },
+        { &Handler::requestTransactionHistoryErrorNotification,
+            &TStoreDialogController::onTransactionHistoryErrorNotification },
+        { &Handler::requestInformationNotification, &TStoreDialogController::onInformationNotification },
+    };
+    for (const auto &[pSignal, pSlot] : notifications)
+        m_ConnectionManager.add(connect(pHandler.get(), pSignal, this, pSlot));
+    m_ConnectionManager.add(connect(pHandler.get(), &Handler::requestCharacterNameChangeInputDialog, this,
+        &TStoreDialogController::onNewCharacterNameRequested));
     m_ConnectionManager.add(connect(pHandler.get(), &Handler::requestCharacterWorldChangeInputDialog, this,
-        &TStoreDialogController::onRequestCharacterWorldChangeInputDialog));
+        &TStoreDialogController::onCharacterWorldTransferWorldRequested));
     m_ConnectionManager.add(connect(pHandler.get(), &Handler::requestMainCharacterChangeInputDialog, this,
-        &TStoreDialogController::onRequestMainCharacterChangeInputDialog));
-    m_ConnectionManager.add(connect(pHandler.get(), &Handler::requestHirelingInputDialog,
-        m_pHirelingConfigurationDialogController.get(),
-        qOverload<quint32>(&game::THirelingConfigurationDialogController::showDialog)));
+        &TStoreDialogController::onMainCharChangeRequested));
+    m_ConnectionManager.add(connect(pHandler.get(), &Handler::requestHirelingInputDialog, this,
+        &TStoreDialogController::onHirelingConfigurationRequested));
+    m_ConnectionManager.add(connect(pHandler.get(), &Handler::requestConfirmationDialog, this,
+        &TStoreDialogController::onConfirmationDialogRequested));
 
     m_pStoreStorage = m_pGameSession->getStoreStorage();
     if (!m_pStoreStorage)
@@ -136,6 +209,8 @@ void TStoreDialogController::setGameSession(std::shared_ptr<game::IGameSession> 
         &TStoreDialogController::selectedSortOrderIndexChanged));
     m_ConnectionManager.add(connect(pStorage, &TStoreStorage::activeFilterTagChanged, this,
         &TStoreDialogController::onActiveFilterTagChanged));
+    m_ConnectionManager.add(connect(pStorage, &TStoreStorage::transactionDetailsLoaded, this,
+        &TStoreDialogController::onTransactionDetailsLoaded));
 }
 
 void TStoreDialogController::createDialog()
@@ -171,6 +246,14 @@ void TStoreDialogController::closeDialog()
     m_pCharacterWorldTransferDialogController->closeDialog();
     m_pMainCharacterChangeDialogController->closeDialog();
     m_pHirelingConfigurationDialogController->closeDialog();
+    m_pPurchaseConfirmationDialogController->closeDialog();
+    m_pPurchaseSuccessDialogController->closeDialog();
+    m_pNewCharacterNameDialogController->closeDialog();
+    m_pTransferCreditsDialogController->closeDialog();
+    m_pTransactionDetailsDialogController->closeDialog();
+    m_pExtraConfirmationDialogController->closeDialog();
+    m_pNotificationDialogController->closeDialog();
+    m_pInformationDialogController->closeDialog();
     if (m_pStoreStorage) {
         m_pStoreStorage->setCategoriesLoaded(false);
         m_pStoreStorage->setSortOrder(EStoreSortOrder::Popularity);
@@ -237,8 +320,11 @@ void TStoreDialogController::onHomePageChanged()
     setSelectedCategoryName(HomeCategoryName);
     onActiveFilterTagChanged();
     m_FeaturedOffers.clear();
-    for (const TStoreFeaturedOffer &featured : m_pStoreStorage->getFeaturedOffers())
-        m_FeaturedOffers << m_StoreImageBaseUrl.toString() + QLatin1Char('/') + featured.imageName;
+    const QUrl baseUrl = m_pImageManager ? m_pImageManager->imageBaseUrl() : QUrl();
+    if (baseUrl.isValid()) {
+        for (const TStoreFeaturedOffer &featured : m_pStoreStorage->getFeaturedOffers())
+            m_FeaturedOffers << featuredOfferUrl(baseUrl, featured.imageName).toString();
+    }
     emit featuredOffersChanged();
     // A banner shown for 0 seconds would make the page's timer spin.
     m_DisplayTimePerFeature = std::max(1, m_pStoreStorage->getDisplayTimePerFeature()) * 1000;
@@ -320,12 +406,25 @@ void TStoreDialogController::onSearchResultsChanged(bool MoreResultsAvailable)
     onActiveFilterTagChanged();
     if (m_LastPurchasedOfferID != 0)
         selectOfferWithID(m_LastPurchasedOfferID);
-    Q_UNUSED(MoreResultsAvailable)
+    if (MoreResultsAvailable)
+        informOfSearch("store_search_result_more_results_available");
 }
 
 void TStoreDialogController::onEmptySearchResultReceived()
 {
+    if (!m_pGameSession)
+        return;
     requestOffers(static_cast<std::int32_t>(EStoreOpenAction::None), QString(), 0, 0);
+    informOfSearch("store_search_result_empty");
+}
+
+void TStoreDialogController::informOfSearch(const char *TextID)
+{
+    const auto pHandler = storeHandler();
+    if (!pHandler || pHandler->isSearchRefreshPending() || !m_pStoreStorage)
+        return;
+    m_pInformationDialogController->setupMessageDialog(qtTrId("store_information"),
+        qtTrId(TextID).arg(m_pStoreStorage->getSearchText()), gamewindow::makeOkButton());
 }
 
 void TStoreDialogController::selectOfferWithID(TOfferID OfferID)
@@ -534,29 +633,159 @@ void TStoreDialogController::onTransactionHistoryChanged()
 
 void TStoreDialogController::onStoreImageBaseUrlChanged(QUrl StoreImageBaseUrl)
 {
-    m_StoreImageBaseUrl = std::move(StoreImageBaseUrl);
+    if (!m_pImageManager)
+        return;
+    // The banners come from the same service, held to the same rules.
+    m_pImageManager->setImageBaseUrl(StoreImageBaseUrl);
 }
 
-void TStoreDialogController::onRequestCharacterWorldChangeInputDialog(
+QObject *TStoreDialogController::dynamicallyLoadedImageManager() const
+{
+    return m_pImageManager.get();
+}
+
+bool TStoreDialogController::askBeforeBuying() const
+{
+    return !m_pClientOptions ||
+        m_pClientOptions->getBoolOption(config::EClientOption::storeAskBeforeBuyingProducts);
+}
+
+bool TStoreDialogController::smoothTextureFiltering() const
+{
+    return m_pClientOptions && m_pClientOptions->getAntialiasingMode() == 1;
+}
+
+void TStoreDialogController::notify(const QString &Caption, const QString &Message)
+{
+    m_pNotificationDialogController->setupMessageDialog(Caption, Message, gamewindow::makeOkButton());
+}
+
+void TStoreDialogController::buyOffer(int QmlOfferID)
+{
+    const auto pHandler = storeHandler();
+    if (!pHandler || !m_pStoreStorage)
+        return;
+    const auto offerID = static_cast<TOfferID>(QmlOfferID);
+    const TStoreOffer *pOffer = m_pStoreStorage->findOfferWithOfferID(offerID);
+    if (!pOffer)
+        return;
+    if (pOffer->needsUserConfiguration) {
+        // The server answers with what it needs to know for this offer.
+        pHandler->buyStoreOffer(offerID);
+        notify(qtTrId("store_configuring_order_caption"), qtTrId("store_configuring_order"));
+        return;
+    }
+    if (askBeforeBuying()) {
+        m_PendingPurchase = TPendingPurchase();
+        m_PendingPurchase.offerID = offerID;
+        m_pPurchaseConfirmationDialogController->showDialog(
+            offerID, *pOffer, m_pStoreDescriptionManager, smoothTextureFiltering(), true);
+        return;
+    }
+    if (!m_ViewEventSent)
+        sendOfferViewedEvents(offerID);
+    pHandler->buyStoreOffer(offerID);
+    onPurchaseSent(offerID);
+}
+
+void TStoreDialogController::onPurchaseConfirmed(
+    dravo::store::TOfferID OfferIDToPurchase, bool AskForConfirmationAgainForOtherPurchases)
+{
+    if (!m_pGameSession)
+        return;
+    if (!m_ViewEventSent)
+        sendOfferViewedEvents(OfferIDToPurchase);
+    sendPendingPurchase(OfferIDToPurchase);
+    onPurchaseSent(OfferIDToPurchase);
+    if (m_pClientOptions)
+        m_pClientOptions->setBoolOption(
+            config::EClientOption::storeAskBeforeBuyingProducts, AskForConfirmationAgainForOtherPurchases);
+}
+
+void TStoreDialogController::sendPendingPurchase(TOfferID OfferID)
+{
+    const auto pHandler = storeHandler();
+    if (!pHandler)
+        return;
+    switch (m_PendingPurchase.type) {
+    case EPendingPurchaseType::Regular:
+        pHandler->buyStoreOffer(OfferID);
+        break;
+    case EPendingPurchaseType::CharacterNameChange:
+        pHandler->buyCharacterNameChange(OfferID, m_PendingPurchase.enteredName);
+        break;
+    case EPendingPurchaseType::CharacterWorldTransfer:
+        pHandler->buyCharacterWorldTransfer(OfferID, m_PendingPurchase.targetWorldName);
+        break;
+    case EPendingPurchaseType::Hireling:
+        pHandler->buyHireling(OfferID, m_PendingPurchase.enteredName, m_PendingPurchase.hirelingSex);
+        break;
+    case EPendingPurchaseType::MainCharacterChange:
+        pHandler->buyMainCharacterChange(OfferID, m_PendingPurchase.chosenMainCharacter);
+        break;
+    case EPendingPurchaseType::ExtraConfirmed:
+        pHandler->buyConfirmedStoreOffer(OfferID);
+        break;
+    }
+}
+
+void TStoreDialogController::onPurchaseSent(TOfferID OfferID)
+{
+    notify(qtTrId("store_processing_order_caption"), qtTrId("store_processing_order"));
+    m_ViewEventSent = false;
+    m_PendingPurchase.type = EPendingPurchaseType::Regular;
+    m_ViewEventTimer.stop();
+    // The offer list the server sends after the purchase keeps the filter
+    // and selects the bought offer again.
+    if (m_pStoreStorage)
+        m_pStoreStorage->setKeepActiveFilterTag(true);
+    m_LastPurchasedOfferID = OfferID;
+}
+
+void TStoreDialogController::confirmConfiguredPurchase(TPendingPurchase Purchase)
+{
+    if (!m_pGameSession || !m_pStoreStorage)
+        return;
+    m_PendingPurchase = std::move(Purchase);
+    const TStoreOffer *pOffer = m_pStoreStorage->findOfferWithOfferID(m_PendingPurchase.offerID);
+    if (!pOffer)
+        return;
+    if (m_PendingPurchase.type == EPendingPurchaseType::Hireling) {
+        m_pPurchaseConfirmationDialogController->showHirelingPurchaseDialog(m_PendingPurchase.offerID,
+            *pOffer, m_PendingPurchase.hirelingSex, m_pStoreDescriptionManager, smoothTextureFiltering(),
+            false);
+    } else {
+        m_pPurchaseConfirmationDialogController->showDialog(
+            m_PendingPurchase.offerID, *pOffer, m_pStoreDescriptionManager, smoothTextureFiltering(), false);
+    }
+}
+
+void TStoreDialogController::onNewCharacterNameRequested(dravo::store::TOfferID OfferIDForNameChange)
+{
+    m_pNotificationDialogController->closeDialog();
+    m_NameChangeOfferID = OfferIDForNameChange;
+    m_pNewCharacterNameDialogController->showDialogWithText(QString());
+}
+
+void TStoreDialogController::onNewCharacterNameEntered(QString NewName)
+{
+    TPendingPurchase purchase;
+    purchase.type = EPendingPurchaseType::CharacterNameChange;
+    purchase.offerID = m_NameChangeOfferID;
+    purchase.enteredName = std::move(NewName);
+    confirmConfiguredPurchase(std::move(purchase));
+}
+
+void TStoreDialogController::onCharacterWorldTransferWorldRequested(
     dravo::store::TOfferID OfferID, dravo::store::TWorldTransferInformation WorldTransferInfo)
 {
     if (!m_pGameSession)
         return;
+    m_pNotificationDialogController->closeDialog();
+    // A player creature already gone leaves the name empty; the dialog still asks for the world.
     const auto pPlayer = m_pGameSession->getPlayerCreature().lock();
     m_pCharacterWorldTransferDialogController->showDialog(
         OfferID, pPlayer ? pPlayer->getName() : QString(), std::move(WorldTransferInfo));
-}
-
-void TStoreDialogController::onHirelingConfigurationDone(quint32 OfferID, QString ChosenName, int ChosenSex)
-{
-    if (const auto pHandler = storeHandler())
-        pHandler->buyHireling(OfferID, ChosenName, ChosenSex);
-}
-
-void TStoreDialogController::onRequestMainCharacterChangeInputDialog(dravo::store::TOfferID OfferID,
-    std::vector<dravo::store::TPossibleMainCharacterInformation> PossibleMainCharInfo)
-{
-    m_pMainCharacterChangeDialogController->showDialog(OfferID, std::move(PossibleMainCharInfo));
 }
 
 void TStoreDialogController::onCharacterWorldTransferWorldEntered(
@@ -566,7 +795,16 @@ void TStoreDialogController::onCharacterWorldTransferWorldEntered(
     purchase.type = EPendingPurchaseType::CharacterWorldTransfer;
     purchase.offerID = OfferID;
     purchase.targetWorldName = std::move(WorldName);
-    rememberPendingPurchase(std::move(purchase));
+    confirmConfiguredPurchase(std::move(purchase));
+}
+
+void TStoreDialogController::onMainCharChangeRequested(dravo::store::TOfferID OfferID,
+    std::vector<dravo::store::TPossibleMainCharacterInformation> PossibleMainCharInfo)
+{
+    if (!m_pGameSession)
+        return;
+    m_pNotificationDialogController->closeDialog();
+    m_pMainCharacterChangeDialogController->showDialog(OfferID, std::move(PossibleMainCharInfo));
 }
 
 void TStoreDialogController::onMainCharChangeConfigurationFinished(
@@ -576,24 +814,151 @@ void TStoreDialogController::onMainCharChangeConfigurationFinished(
     purchase.type = EPendingPurchaseType::MainCharacterChange;
     purchase.offerID = OfferID;
     purchase.chosenMainCharacter = std::move(ChosenMainChar);
-    rememberPendingPurchase(std::move(purchase));
+    confirmConfiguredPurchase(std::move(purchase));
 }
 
-void TStoreDialogController::rememberPendingPurchase(TPendingPurchase purchase)
+void TStoreDialogController::onHirelingConfigurationRequested(dravo::store::TOfferID OfferIDForHireling)
 {
-    if (!m_pGameSession || !m_pGameSession->getStoreStorage())
+    m_pNotificationDialogController->closeDialog();
+    m_pHirelingConfigurationDialogController->showDialog(OfferIDForHireling);
+}
+
+void TStoreDialogController::onHirelingConfigurationFinished(
+    quint32 OfferID, QString ChosenName, int ChosenSex)
+{
+    TPendingPurchase purchase;
+    purchase.type = EPendingPurchaseType::Hireling;
+    purchase.offerID = OfferID;
+    purchase.enteredName = std::move(ChosenName);
+    purchase.hirelingSex = ChosenSex;
+    confirmConfiguredPurchase(std::move(purchase));
+}
+
+void TStoreDialogController::onConfirmationDialogRequested(dravo::store::TOfferID OfferID, QString Message)
+{
+    if (!m_pGameSession)
         return;
-    m_PendingPurchase = std::move(purchase);
-    // The purchase is confirmed in the store's own dialog, which shows the
-    // offer from the store's catalogue; without it the purchase waits here.
-    const QString &choice = m_PendingPurchase.type == EPendingPurchaseType::CharacterWorldTransfer
-        ? m_PendingPurchase.targetWorldName
-        : m_PendingPurchase.chosenMainCharacter;
-    qInfo().noquote() << QStringLiteral(
-        "Store purchase of offer %1 (kind %2, %3) waits for its confirmation.")
-                             .arg(m_PendingPurchase.offerID)
-                             .arg(static_cast<int>(m_PendingPurchase.type))
-                             .arg(choice);
+    m_pNotificationDialogController->closeDialog();
+    using Button = gamewindow::TMessageDialogButton;
+    using Identifier = Button::EMessageDialogButtonIdentifier;
+    m_pExtraConfirmationDialogController->setupMessageDialog(qtTrId("store_extra_confirmation_caption"),
+        Message,
+        { Button(Identifier::OK, qtTrId("ok")),
+            Button(Identifier::CANCEL, qtTrId("cancel"), Button::EscapeKey) });
+    m_ExtraConfirmationOfferID = OfferID;
+}
+
+void TStoreDialogController::onExtraConfirmDialogClickedOK()
+{
+    m_PendingPurchase.type = EPendingPurchaseType::ExtraConfirmed;
+    if (m_pStoreStorage && m_pStoreStorage->findOfferWithOfferID(m_ExtraConfirmationOfferID))
+        onPurchaseConfirmed(m_ExtraConfirmationOfferID, askBeforeBuying());
+    m_pExtraConfirmationDialogController->closeDialog();
+}
+
+void TStoreDialogController::onExtraConfirmDialogClickedNotOK()
+{
+    m_pExtraConfirmationDialogController->closeDialog();
+}
+
+void TStoreDialogController::onPurchaseSuccessNotification(QString SuccessMessage)
+{
+    m_pNotificationDialogController->closeDialog();
+    const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
+    if (!pPlayerData)
+        return;
+    const QString message = SuccessMessage.trimmed();
+    if (!pPlayerData->isFighting()) {
+        m_pPurchaseSuccessDialogController->showDialog(message);
+        return;
+    }
+    // A dialog would get in the way of the fight.
+    using input::TGameActionAddTextMessage;
+    const QColor color(PurchaseSuccessMessageColor);
+    if (m_pClientOptions &&
+        m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowStoreMessages))
+        emit publishGameAction(std::make_shared<TGameActionAddTextMessage>(
+            TGameActionAddTextMessage::BeneathMiddleWorldmapMessageType, message, color));
+    emit publishGameAction(std::make_shared<TGameActionAddTextMessage>(
+        TGameActionAddTextMessage::SystemChatMessageType, message, color));
+}
+
+void TStoreDialogController::onTransferSuccessNotification(QString SuccessMessage)
+{
+    notify(qtTrId("store_success_caption"), SuccessMessage);
+}
+
+void TStoreDialogController::onPurchaseErrorNotification(QString ErrorMessage)
+{
+    notify(qtTrId("store_purchase_failed"), ErrorMessage);
+    if (m_pStoreStorage)
+        m_pStoreStorage->setKeepActiveFilterTag(false);
+    m_LastPurchasedOfferID = 0;
+}
+
+void TStoreDialogController::onTransferErrorNotification(QString ErrorMessage)
+{
+    notify(qtTrId("store_transfer_failed"), ErrorMessage);
+}
+
+void TStoreDialogController::onTransactionHistoryErrorNotification(QString ErrorMessage)
+{
+    notify(qtTrId("store_history_error"), ErrorMessage);
+    m_TransactionHistoryLoading = false;
+    emit transactionHistoryLoadingChanged();
+    m_pTransactionDetailsDialogController->closeDialog();
+}
+
+void TStoreDialogController::onInformationNotification(QString InformationMessage)
+{
+    notify(qtTrId("store_information"), InformationMessage);
+}
+
+void TStoreDialogController::requestTransferCredits()
+{
+    if (!m_pStoreStorage)
+        return;
+    const TStoreCredits transferable = m_pStoreStorage->getBalance().confirmed;
+    const TStoreCredits packetSize = m_pStoreStorage->getCreditPacketSize();
+    if (transferable >= packetSize)
+        m_pTransferCreditsDialogController->showDialog(transferable, packetSize);
+    else
+        notify(qtTrId("store_not_enough_coins_for_transfer_caption"),
+            qtTrId("store_not_enough_coins_for_transfer"));
+}
+
+void TStoreDialogController::onTransferCoinsReceipientAndAmountSpecified(
+    QString Receipient, dravo::store::TStoreCredits TransferAmount)
+{
+    if (const auto pHandler = storeHandler())
+        pHandler->transferCredits(Receipient, TransferAmount);
+}
+
+void TStoreDialogController::handleGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction)
+{
+    if (pGameAction && pGameAction->getActionType() == CloseNotificationActionType)
+        m_pNotificationDialogController->closeDialog();
+}
+
+void TStoreDialogController::requestTransactionDetailsAndShowPage(int TransactionID)
+{
+    // The dialog waits in its loading view; details asked for earlier stay
+    // until the new ones arrive.
+    m_pTransactionDetailsDialogController->showDialog();
+    m_RequestedTransactionID = TransactionID;
+    emit publishGameAction(
+        std::make_shared<input::TGameActionRequestTransactionDetailsFromServer>(TransactionID));
+}
+
+void TStoreDialogController::onTransactionDetailsLoaded()
+{
+    if (!m_pStoreStorage)
+        return;
+    const TStoreTransactionDetails &details = m_pStoreStorage->getTransactionDetails();
+    // Late details of an entry asked for before belong to no open question.
+    if (details.transactionID != static_cast<std::uint32_t>(m_RequestedTransactionID))
+        return;
+    m_pTransactionDetailsDialogController->setTransactionDetails(details);
 }
 
 } // namespace dravo::store

@@ -174,7 +174,7 @@ TEST_F(StoreDialogControllerOffersTest, HistoryPagesFollowTheStorage)
     EXPECT_EQ(m_Controller.transactionPage()->property("numberOfPages").toInt(), 2);
 }
 
-TEST_F(StoreDialogControllerOffersTest, AHirelingOfferAsksForNameAndSexAndBuysWithThem)
+TEST_F(StoreDialogControllerOffersTest, AHirelingOfferAsksForNameAndSexWhichWaitForTheConfirmation)
 {
     std::vector<pp::GameclientMessageBuyStoreOffer> purchases;
     QObject::connect(m_pHandler.get(), &TStoreProtocolMessageHandler::sendBuyStoreOffer,
@@ -185,14 +185,15 @@ TEST_F(StoreDialogControllerOffersTest, AHirelingOfferAsksForNameAndSexAndBuysWi
     emit m_pHandler->requestHirelingInputDialog(77);
     EXPECT_EQ(pHireling->offerID(), 77U);
     pHireling->requestHireling(QString(), 1);
-    EXPECT_TRUE(purchases.empty());
+    EXPECT_EQ(m_Controller.pendingPurchase().type, TStoreDialogController::EPendingPurchaseType::Regular);
     pHireling->requestHireling(QStringLiteral("Brisk"), 2);
 
-    ASSERT_EQ(purchases.size(), 1U);
-    EXPECT_EQ(purchases.front().offer_id(), 77U);
-    EXPECT_EQ(purchases.front().kind(), 3);
-    EXPECT_EQ(purchases.front().text_3(), "Brisk");
-    EXPECT_EQ(purchases.front().value_5(), 2);
+    EXPECT_TRUE(purchases.empty()) << "the purchase is confirmed first";
+    const TStoreDialogController::TPendingPurchase &purchase = m_Controller.pendingPurchase();
+    EXPECT_EQ(purchase.type, TStoreDialogController::EPendingPurchaseType::Hireling);
+    EXPECT_EQ(purchase.offerID, 77U);
+    EXPECT_EQ(purchase.enteredName, "Brisk");
+    EXPECT_EQ(purchase.hirelingSex, 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.veltrak.qmlcomponents 1.0
 
 // A category's button in the store's navigation; its subcategories are
 // listed under it while one of them is selected.
@@ -9,6 +10,7 @@ Column {
     property QtObject category
     property string selectedCategoryName
     property var clickFunction: null
+    property QtObject dynamicallyLoadedImageManager: null
     readonly property var subcategories: category ? category.subcategoryList : []
     readonly property bool subcategorySelected: {
         for (var i = 0; i < subcategories.length; ++i) {
@@ -38,6 +40,19 @@ Column {
             if (text === qsTrId("store_search_result_catergory_name"))
                 return "/images/icon-store-search-result.png"
             return ""
+        }
+        // A category of the server shows the service's icon.
+        DynamicallyLoadedImage {
+            objectName: parent.objectName + "_icon"
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 13
+            height: 13
+            visible: root.category !== null && root.category.imageIdentifiers.length > 0
+                     && root.dynamicallyLoadedImageManager !== null
+            sourceImageSize: 13
+            imageKey: visible ? root.category.imageIdentifiers[0] : ""
+            dynamicallyLoadedImageManager: root.dynamicallyLoadedImageManager
         }
         onClicked: {
             // The checked state follows the selection the server answers with.

@@ -76,6 +76,8 @@ DravoDialog {
                             delegate: StoreCategoryWithSubcategory {
                                 width: categories.width
                                 category: modelData
+                                dynamicallyLoadedImageManager: root.controller
+                                    ? root.controller.dynamicallyLoadedImageManager : null
                                 selectedCategoryName: root.selectedCategoryName
                                 clickFunction: function(name) { root.controller.selectCategory(name) }
                             }
@@ -127,9 +129,19 @@ DravoDialog {
         RowLayout {
             Layout.fillWidth: true
             Item { Layout.fillWidth: true }
+            DravoCurrentBalanceView {
+                balanceType: "DravoCoinLong"
+            }
             DravoGetCoinsButton {
                 objectName: "storeGetCoinsButton"
                 onClicked: root.controller.openGetCoinsUrl()
+            }
+            Button {
+                objectName: "storeTransferCoinsButton"
+                icon.source: "/images/skin/classic/icon-transfercoins.png"
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("store_transfer_coins_tooltip")
+                onClicked: root.controller.requestTransferCredits()
             }
             Button {
                 objectName: "storeTradeCharacterButton"

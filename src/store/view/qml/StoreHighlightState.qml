@@ -4,8 +4,6 @@ import com.veltrak.qmlcomponents 1.0
 // Names the highlight of an offer in its own colour; hidden for plain offers.
 Text {
     property int highlightState: TOffer.STATE_NONE
-    // The store's colours of new, discounted and expiring offers.
-    readonly property var stateColors: ["white", "#44ad25", "#ff4d4d", "#f0c040"]
 
     visible: highlightState !== TOffer.STATE_NONE
     textFormat: Text.PlainText
@@ -17,5 +15,5 @@ Text {
         default: return ""
         }
     }
-    color: stateColors[highlightState] || "white"
+    color: StoreStyle.highlightColor(highlightState)
 }

@@ -47,6 +47,7 @@ Item {
             id: featuredRepeater
             model: root.featured
             delegate: Image {
+                objectName: "storeFeaturedOffer_" + index
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit
                 source: modelData
@@ -118,6 +119,7 @@ Item {
         delegate: StoreOfferDisplay {
             width: recentGrid.cellWidth
             offer: modelData
+            dynamicallyLoadedImageManager: root.controller ? root.controller.dynamicallyLoadedImageManager : null
             highlightOnHover: true
             onClicked: {
                 if (root.controller && offer.quantities.length > 0)

@@ -8,6 +8,7 @@ MouseArea {
     id: root
 
     property QtObject offer
+    property QtObject dynamicallyLoadedImageManager: null
     property bool highlightOnHover: false
     property int currentIndex: -1
     readonly property var quantities: offer ? offer.quantities : []
@@ -19,7 +20,6 @@ MouseArea {
         }
         return quantities.length > 0 ? quantities[0] : null
     }
-    readonly property var stateColors: ["white", "#44ad25", "#ff4d4d", "#f0c040"]
 
     function priceText(quantity) {
         if (quantity.price === 0)
@@ -39,6 +39,12 @@ MouseArea {
         height: 70
         color: "#202020"
         border.color: "#505050"
+        StoreOfferVisualisation {
+            objectName: "storeOfferVisualisation"
+            anchors.centerIn: parent
+            dynamicallyLoadedImageManager: root.dynamicallyLoadedImageManager
+            visualisation: root.offer ? root.offer.visualisation : null
+        }
     }
     StoreHighlightImage {
         anchors.left: frame.left
@@ -61,7 +67,7 @@ MouseArea {
             text: root.offer ? root.offer.name : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: root.leadQuantity ? root.stateColors[root.leadQuantity.highlightState] || "white" : "white"
+            color: StoreStyle.highlightColor(root.leadQuantity ? root.leadQuantity.highlightState : TOffer.STATE_NONE)
         }
         Repeater {
             model: root.quantities
@@ -71,7 +77,7 @@ MouseArea {
                     width: 30
                     text: root.quantities.length > 1 || modelData.quantity > 1 ? modelData.quantity + "x" : ""
                     textFormat: Text.PlainText
-                    color: root.stateColors[modelData.highlightState] || "white"
+                    color: StoreStyle.highlightColor(modelData.highlightState)
                 }
                 Text {
                     width: 100

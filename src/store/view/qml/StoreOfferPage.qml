@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The offers of a category or of a search: filter and sort boxes, the offer
@@ -13,8 +14,21 @@ Item {
     property Item parentFocusItem: null
     readonly property var offers: controller ? controller.availableOffers : []
     readonly property int selectedIndex: controller ? controller.selectedOfferIndex : -1
+    readonly property QtObject coins: typeof storeAndResourceBalanceHelper !== "undefined"
+                                      ? storeAndResourceBalanceHelper.storeBalance : null
     readonly property QtObject currentOffer:
         selectedIndex >= 0 && selectedIndex < offers.length ? offers[selectedIndex] : null
+
+    // Transferable coins pay only for what asks for them; every coin pays for the rest.
+    function affordable(quantity) {
+        if (quantity.price === 0)
+            return true
+        if (!root.coins || !root.coins.isValid)
+            return false
+        var balance = quantity.currencyType === TOffer.TRUSTED_DRAVO_COINS ? root.coins.confirmedBalance
+                                                                           : root.coins.totalBalance
+        return balance >= quantity.price
+    }
 
     function descriptionText(offer) {
         if (!offer)
@@ -71,6 +85,7 @@ Item {
             objectName: "storeOffer_" + index
             width: offerList.width
             offer: modelData
+            dynamicallyLoadedImageManager: root.controller ? root.controller.dynamicallyLoadedImageManager : null
             currentIndex: root.selectedIndex
             onClicked: {
                 offerList.forceActiveFocus()
@@ -104,12 +119,23 @@ Item {
             }
             Repeater {
                 model: root.currentOffer ? root.currentOffer.quantities : []
-                delegate: Label {
-                    objectName: "storeCurrentOfferPrice_" + index
-                    text: (modelData.quantity > 1 ? modelData.quantity + "x " : "")
-                          + (modelData.price === 0 ? qsTrId("store_offer_price_free") : modelData.priceString)
-                    textFormat: Text.PlainText
-                    color: "white"
+                delegate: RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        objectName: "storeCurrentOfferPrice_" + index
+                        Layout.fillWidth: true
+                        text: (modelData.quantity > 1 ? modelData.quantity + "x " : "")
+                              + (modelData.price === 0 ? qsTrId("store_offer_price_free") : modelData.priceString)
+                        textFormat: Text.PlainText
+                        color: "white"
+                    }
+                    Button {
+                        objectName: "storeBuyButton_" + index
+                        text: qsTrId("buy")
+                        highlighted: true
+                        enabled: modelData.canBeBought && root.affordable(modelData)
+                        onClicked: root.controller.buyOffer(modelData.offerID)
+                    }
                 }
             }
             // The description is escaped server text with the store's own markup.

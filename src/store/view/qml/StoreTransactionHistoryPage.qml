@@ -14,7 +14,6 @@ Item {
     readonly property bool loading: controller ? controller.transactionHistoryLoading : false
     property bool pageRequested: false
     readonly property var columnWidths: [150, 90, Math.max(0, width - 290), 50]
-    readonly property var balanceColors: ["#44ad25", "#ff4d4d", "#f0c040"]
 
     function currencyIcon(entry) {
         if (entry.transactionType === THistoryEntry.TRANSACTION_TYPE_GIFT_OR_REFUND || entry.changeValue === 0)
@@ -71,7 +70,8 @@ Item {
                     Text {
                         text: entry ? entry.changeText : ""
                         textFormat: Text.PlainText
-                        color: entry ? root.balanceColors[entry.transactionType] : "white"
+                        objectName: "storeHistoryChange_" + index
+                        color: entry ? StoreStyle.balanceColor(entry.transactionType) : StoreStyle.storeColorPlain
                     }
                     Image {
                         source: entry ? root.currencyIcon(entry) : ""
@@ -84,6 +84,14 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "white"
+                }
+                Button {
+                    objectName: "storeHistoryDetails_" + index
+                    width: root.columnWidths[3]
+                    height: 15
+                    visible: entry !== null && entry.detailsAvailable
+                    text: qsTrId("details")
+                    onClicked: root.controller.requestTransactionDetailsAndShowPage(entry.transactionID)
                 }
             }
         }

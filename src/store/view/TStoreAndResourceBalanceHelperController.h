@@ -1,0 +1,75 @@
+#pragma once
+
+#include "shared/qtconnection/TQtConnectionManager.h"
+#include "store/values/StoreRecords.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace dravo::game {
+class IGameSession;
+} // namespace dravo::game
+
+namespace dravo::store {
+
+class TQmlStoreBalance;
+
+// The player's coins and gold for every dialog's QML, kept across sessions
+// until the next one refreshes them. QML is told only of real changes, and
+// the store balance is republished as a new object, never changed in place.
+class TStoreAndResourceBalanceHelperController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject *storeBalance READ storeBalance NOTIFY storeBalanceChanged)
+    Q_PROPERTY(quint64 totalGoldBalance READ totalGoldBalance NOTIFY goldBalanceChanged)
+    Q_PROPERTY(quint64 bankGoldBalance READ bankGoldBalance NOTIFY goldBalanceChanged)
+    Q_PROPERTY(quint64 inventoryGoldBalance READ inventoryGoldBalance NOTIFY goldBalanceChanged)
+    Q_PROPERTY(quint64 guildBankGoldBalance READ guildBankGoldBalance NOTIFY goldBalanceChanged)
+    Q_PROPERTY(QString totalGoldBalanceString READ totalGoldBalanceString NOTIFY goldBalanceChanged)
+    Q_PROPERTY(QString bankGoldBalanceString READ bankGoldBalanceString NOTIFY goldBalanceChanged)
+    Q_PROPERTY(QString inventoryGoldBalanceString READ inventoryGoldBalanceString NOTIFY goldBalanceChanged)
+    Q_PROPERTY(bool hasGuildBankGoldBalance READ hasGuildBankGoldBalance NOTIFY goldBalanceChanged)
+
+public:
+    explicit TStoreAndResourceBalanceHelperController(QObject *pParent = nullptr);
+    ~TStoreAndResourceBalanceHelperController() override;
+
+    // Drops the previous session's connections; a null session keeps the
+    // last values.
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+
+    QObject *storeBalance() const;
+    quint64 totalGoldBalance() const { return m_BankGoldBalance + m_InventoryGoldBalance; }
+    quint64 bankGoldBalance() const { return m_BankGoldBalance; }
+    quint64 inventoryGoldBalance() const { return m_InventoryGoldBalance; }
+    quint64 guildBankGoldBalance() const { return m_GuildBankGoldBalance; }
+    QString totalGoldBalanceString() const;
+    QString bankGoldBalanceString() const;
+    QString inventoryGoldBalanceString() const;
+    bool hasGuildBankGoldBalance() const { return m_HasGuildBankGoldBalance; }
+
+    // The guild bank pays for nothing; a negative price costs nothing.
+    Q_INVOKABLE bool canAffordWithTotalGoldBalance(int Price) const;
+
+signals:
+    void goldBalanceChanged();
+    void storeBalanceChanged();
+
+private slots:
+    void onStoreBalanceChanged();
+    void onGoldBalanceChanged();
+
+private:
+    std::shared_ptr<game::IGameSession> m_pGameSession;
+    ::shared::TQtConnectionManager m_ConnectionManager;
+    std::unique_ptr<TQmlStoreBalance> m_pStoreBalance;
+    TStoreBalance m_LastStoreBalance;
+    quint64 m_BankGoldBalance = 0;
+    quint64 m_InventoryGoldBalance = 0;
+    quint64 m_GuildBankGoldBalance = 0;
+    bool m_HasGuildBankGoldBalance = false;
+};
+
+} // namespace dravo::store

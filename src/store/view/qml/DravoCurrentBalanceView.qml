@@ -1,0 +1,96 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// One of the player's balances, chosen by balanceType, from the program's
+// balance helper.
+Column {
+    id: root
+
+    property string balanceType: "GoldCoin"
+    readonly property QtObject helper: typeof storeAndResourceBalanceHelper !== "undefined"
+                                       ? storeAndResourceBalanceHelper : null
+    readonly property QtObject coins: helper ? helper.storeBalance : null
+
+    function coinText(amountString) {
+        if (!root.coins)
+            return "-"
+        if (root.coins.isUpdating)
+            return qsTrId("store_balance_updating")
+        return root.coins.isValid ? amountString : "-"
+    }
+
+    Loader {
+        sourceComponent: {
+            switch (root.balanceType) {
+            case "GoldCoin":
+            case "BankGoldCoin":
+                return goldLine
+            case "GuildBankGoldCoin":
+                return root.helper && root.helper.hasGuildBankGoldBalance ? goldLine : null
+            case "DravoCoin":
+            case "DravoCoinTransferable":
+                return coinLine
+            case "DravoCoinLong":
+                return longCoinLine
+            default:
+                return null
+            }
+        }
+    }
+
+    Component {
+        id: goldLine
+        Label {
+            objectName: "balanceView_" + root.balanceType
+            color: "white"
+            text: !root.helper ? "0"
+                  : root.balanceType === "BankGoldCoin" ? root.helper.bankGoldBalanceString
+                  : root.balanceType === "GuildBankGoldCoin" ? String(root.helper.guildBankGoldBalance)
+                  : root.helper.totalGoldBalanceString
+        }
+    }
+    Component {
+        id: coinLine
+        Label {
+            objectName: "balanceView_" + root.balanceType
+            color: "white"
+            text: root.coins && root.coins.isUpdating ? qsTrId("market_coins_updating")
+                  : root.coins && root.coins.isValid
+                    ? (root.balanceType === "DravoCoin" ? root.coins.totalBalanceString
+                                                        : root.coins.confirmedBalanceString)
+                    : "-"
+        }
+    }
+    Component {
+        id: longCoinLine
+        Row {
+            spacing: 4
+            Label {
+                objectName: "balanceView_DravoCoinLong"
+                color: "white"
+                text: root.coinText(root.coins ? root.coins.totalBalanceString : "")
+            }
+            Image { source: "/images/icon-dravocoin.png" }
+            Label {
+                color: "white"
+                text: qsTrId("store_including")
+            }
+            Label {
+                objectName: "balanceView_DravoCoinLongTransferable"
+                color: "white"
+                text: root.coinText(root.coins ? root.coins.confirmedBalanceString : "")
+            }
+            Image {
+                source: "/images/icon-dravocointransferable.png"
+                ToolTip.text: root.coins && root.coins.reservedDravoCoins > 0
+                              ? qsTrId("currency_view_dravocoins_transferable_tooltip_reserved_coins")
+                                .arg(root.coins.reservedDravoCoinsString)
+                              : qsTrId("currency_view_dravocoins_transferable_tooltip")
+            }
+            Label {
+                color: "white"
+                text: ")"
+            }
+        }
+    }
+}
