@@ -134,8 +134,8 @@ THouseMapArea mansionArea()
     area.m_HouseID = MansionID;
     area.m_TopLeft = dravo::worldmap::TWorldMapCoordinate(32000, 32000, 4);
     area.m_Extent = dravo::worldmap::TWorldMapExtent { MansionSide, MansionSide, MansionFloors };
-    area.m_BottomRight = dravo::worldmap::TWorldMapCoordinate(
-        32000 + MansionSide, 32000 + MansionSide, 4 + MansionFloors);
+    area.m_BottomRight =
+        dravo::worldmap::TWorldMapCoordinate(32000 + MansionSide, 32000 + MansionSide, 4 + MansionFloors);
     area.m_FieldData = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
     return area;
 }

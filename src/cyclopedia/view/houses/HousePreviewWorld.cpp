@@ -22,6 +22,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace dravo::cyclopedia {
@@ -153,7 +154,22 @@ void updateRenderVolume(game::TGameWorldVolumeStorage &world)
     view.updateTransformation();
 
     world.getWorldMapViewport()->setCenterSubfield(centre);
-    const TWorldMapCuboid visible = view.visibleExtent();
+    TWorldMapCuboid visible = view.visibleExtent();
+    if (visible.isValid()) {
+        // As in the game world, the floors above the one looked at are left
+        // out where they would cover it, so the house is seen floor by floor.
+        const TWorldMapCoordinate centreField(
+            centre.x / SubfieldsPerField, centre.y / SubfieldsPerField, centre.z);
+        const int top = std::max(visible.origin().z,
+            world.getRenderVolumeProvider()->firstVisibleFloor(world.getWorldMapStorage(), centreField));
+        const int cut = top - visible.origin().z;
+        if (cut > 0) {
+            const TWorldMapCoordinate &origin = visible.origin();
+            const TWorldMapExtent &extent = visible.extent();
+            visible = TWorldMapCuboid(TWorldMapCoordinate(origin.x - cut, origin.y - cut, top),
+                TWorldMapExtent(extent.x, extent.y, extent.z - cut));
+        }
+    }
     world.getRenderVolumeProvider()->setRenderVolume(visible);
     worldmap::TWorldMapRenderProvider &renderProvider = *world.getWorldMapRenderProvider();
     // The provider keeps its last list while it has nothing to draw; a view

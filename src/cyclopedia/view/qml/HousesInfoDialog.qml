@@ -206,19 +206,19 @@ Item {
                     spacing: 2
                     visible: root.selected !== null && root.controller
                         && root.controller.maximumHouseLayer > root.controller.minimumHouseLayer
-                    readonly property int layer: previewCamera.centerSubfieldCoordinate.z
+                    readonly property int shownLayer: previewCamera.centerSubfieldCoordinate.z
 
                     DravoButton {
                         objectName: "housesPreviewLayerUp"
                         text: "\u25b2"
-                        enabled: parent.layer > root.controller.minimumHouseLayer
-                        onClicked: previewCamera.translateToLayer(parent.layer - 1)
+                        enabled: parent.shownLayer > root.controller.minimumHouseLayer
+                        onClicked: previewCamera.translateToLayer(parent.shownLayer - 1)
                     }
                     DravoButton {
                         objectName: "housesPreviewLayerDown"
                         text: "\u25bc"
-                        enabled: parent.layer < root.controller.maximumHouseLayer
-                        onClicked: previewCamera.translateToLayer(parent.layer + 1)
+                        enabled: parent.shownLayer < root.controller.maximumHouseLayer
+                        onClicked: previewCamera.translateToLayer(parent.shownLayer + 1)
                     }
                 }
             }
