@@ -7,6 +7,7 @@
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
 #include "cyclopedia/view/iteminfo/TItemInfoDialogController.h"
+#include "cyclopedia/view/map/TCyclopediaMapDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 
@@ -40,6 +41,9 @@ void TGameClient::createCyclopediaDialog()
         forwardingActions(
             std::make_unique<cyclopedia::THousesInfoDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem),
             pDialog));
+    auto pMap = forwardingActions(std::make_unique<cyclopedia::TCyclopediaMapDialogController>(), pDialog);
+    pMap->setStaticMapData(getCyclopediaMapStaticDataStorage());
+    pDialog->installTab(TCyclopediaDialogController::Map, std::move(pMap));
     pDialog->installTab(TCyclopediaDialogController::Bosscodex,
         std::make_unique<bossbestiary::TBosscodexDialogController>(
             std::make_shared<gamewindow::TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem)));

@@ -1,0 +1,228 @@
+#include "cyclopedia/view/map/TCyclopediaMapDialogController.h"
+
+#include "creatures/creature/TCreature.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
+#include "cyclopedia/map/WorldMapAreaData.h"
+#include "cyclopedia/staticdata/StaticDataTables.h"
+#include "game/IGameSession.h"
+#include "input/gameactions/InterfaceGameActions.h"
+#include "qmlcomponents/items/TMinimapRendererQuickItem.h"
+#include "renderer/camera/TWorldMapCamera.h"
+#include "renderer/minimap/TMinimapRenderInfoStorage.h"
+
+#include <cmath>
+#include <set>
+
+namespace dravo::cyclopedia {
+
+namespace {
+
+constexpr int OwnCyclopediaPage = 4;
+
+// What the thing under the pointer says of itself; most kinds say nothing.
+struct TTooltipOf : boost::static_visitor<QString> {
+    const TCyclopediaMapStaticDataStorage *pStaticMapData = nullptr;
+
+    QString operator()(const worldmap::TNPCMarkerWorldMapAreaData &npc) const { return npc.name; }
+    QString operator()(const worldmap::TMinimapMarkerWorldMapAreaData &marker) const { return marker.text; }
+    QString operator()(const worldmap::TPassageMapAreaData &passage) const
+    {
+        QString names;
+        if (pStaticMapData) {
+            for (const std::uint16_t subAreaId : passage.subAreaIds) {
+                if (!names.isEmpty())
+                    names += QStringLiteral(", ");
+                names += pStaticMapData->getSubareaName(subAreaId);
+            }
+        }
+        return qtTrId("passage_tooltip").arg(names);
+    }
+    QString operator()(const worldmap::TViewpointMapAreaData &) const { return qtTrId("viewpoint_tooltip"); }
+    QString operator()(const worldmap::TActiveRaidMapAreaData &) const
+    {
+        return qtTrId("active_raid_tooltip");
+    }
+    QString operator()(const worldmap::TPlayerPositionMapAreaData &) const
+    {
+        return qtTrId("player_position_tooltip");
+    }
+    QString operator()(const worldmap::THouseMarkerWorldMapAreaData &house) const
+    {
+        static const char *const States[] = { "house_owned_tooltip", "house_auctioned_tooltip",
+            "house_not_auctionable_tooltip" };
+        const bool known =
+            house.mapStatus >= 0 && house.mapStatus < static_cast<std::int32_t>(std::size(States));
+        return QStringLiteral("%1\n%2").arg(
+            findHouseById(house.houseId).m_Name, known ? qtTrId(States[house.mapStatus]) : QString());
+    }
+    template<typename Other>
+    QString operator()(const Other &) const
+    {
+        return QString();
+    }
+};
+
+} // namespace
+
+TCyclopediaMapDialogController::TCyclopediaMapDialogController()
+{
+    m_tooltipTimer.setSingleShot(true);
+    m_tooltipTimer.setInterval(TooltipDelayMs);
+    connect(&m_tooltipTimer, &QTimer::timeout, this, &TCyclopediaMapDialogController::showTooltip);
+}
+
+TCyclopediaMapDialogController::~TCyclopediaMapDialogController() = default;
+
+void TCyclopediaMapDialogController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    m_pGameSession = std::move(pGameSession);
+    if (m_pRenderer)
+        m_pRenderer->setGameSession(m_pGameSession);
+}
+
+void TCyclopediaMapDialogController::setStaticMapData(
+    std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticMapData)
+{
+    m_pStaticMapData = std::move(pStaticMapData);
+    if (m_pRenderer)
+        m_pRenderer->setStaticDataStorage(m_pStaticMapData);
+}
+
+qmlcomponents::TMinimapRendererQuickItem *TCyclopediaMapDialogController::rendererItem() const
+{
+    return m_pRenderer.data();
+}
+
+void TCyclopediaMapDialogController::setMinimapRendererQuickItem(QObject *pItem)
+{
+    m_pRenderer = qobject_cast<qmlcomponents::TMinimapRendererQuickItem *>(pItem);
+    m_pRenderInfoStorage.reset();
+    if (!m_pRenderer)
+        return;
+    m_pRenderInfoStorage = m_pRenderer->renderInfoStorage();
+    m_hoveredSubAreaId = 0;
+    m_pRenderer->setStaticDataStorage(m_pStaticMapData);
+    m_pRenderer->setGameSession(m_pGameSession);
+    centerToPlayer();
+}
+
+void TCyclopediaMapDialogController::hoverAtPixelCoordinate(int x, int y)
+{
+    m_tooltipTimer.stop();
+    if (!m_pRenderer || !m_pRenderInfoStorage)
+        return;
+    const renderer::TWorldMapCamera &camera = *m_pRenderer->worldMapCamera();
+    const worldmap::TWorldMapSubfieldCoordinate subfield = camera.subfieldCoordinateAtPoint(QPoint(x, y));
+    const worldmap::TWorldMapCoordinate coordinate(
+        subfield.x / worldmap::SubfieldsPerField, subfield.y / worldmap::SubfieldsPerField, subfield.z);
+
+    QString tooltip;
+    std::uint16_t subAreaId = 0;
+    const TTooltipOf tooltipOf { {}, m_pStaticMapData.get() };
+    for (const worldmap::TWorldMapAreaEntry &entry : m_pRenderInfoStorage->getAreasAtCoordinate(coordinate)) {
+        if (tooltip.isEmpty())
+            tooltip = boost::apply_visitor(tooltipOf, entry.second);
+        if (const auto *pSubArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(&entry.second);
+            pSubArea && subAreaId == 0)
+            subAreaId = pSubArea->subAreaId;
+    }
+    if (!tooltip.isEmpty())
+        m_tooltipTimer.start();
+    setCurrentTooltip(tooltip);
+    highlightSubArea(subAreaId);
+}
+
+void TCyclopediaMapDialogController::onMouseExited()
+{
+    m_tooltipTimer.stop();
+    highlightSubArea(0);
+}
+
+void TCyclopediaMapDialogController::setCurrentTooltip(const QString &tooltip)
+{
+    if (tooltip == m_currentTooltip)
+        return;
+    m_currentTooltip = tooltip;
+    emit currentTooltipChanged();
+}
+
+void TCyclopediaMapDialogController::highlightSubArea(std::uint16_t subAreaId)
+{
+    if (subAreaId == m_hoveredSubAreaId || !m_pRenderInfoStorage)
+        return;
+    m_hoveredSubAreaId = subAreaId;
+    m_pRenderInfoStorage->setHighlightedSubAreas(
+        subAreaId == 0 ? std::set<std::uint16_t> {} : std::set<std::uint16_t> { subAreaId });
+}
+
+void TCyclopediaMapDialogController::applyScaleFactor(float scaleFactor)
+{
+    emit requestSetScaleFactor(scaleFactor);
+    renderer::TWorldMapCamera &camera = *m_pRenderer->worldMapCamera();
+    if (camera.scaleFactor() != scaleFactor)
+        camera.setScaleFactor(scaleFactor);
+}
+
+void TCyclopediaMapDialogController::centerAtWorldMapCoordinate(
+    const worldmap::TWorldMapCoordinate &WorldMapCoordinate, float ScaleFactor)
+{
+    if (!m_pRenderer)
+        return;
+    if (!std::isnan(ScaleFactor))
+        applyScaleFactor(ScaleFactor);
+    // The field's centre, once the view has its size.
+    m_pRenderer->worldMapCamera()->centerAtSubfieldCoordinateLater(
+        worldmap::TWorldMapSubfieldCoordinate(WorldMapCoordinate.x * worldmap::SubfieldsPerField + 16,
+            WorldMapCoordinate.y * worldmap::SubfieldsPerField + 16, WorldMapCoordinate.z));
+}
+
+void TCyclopediaMapDialogController::centerToPlayer()
+{
+    if (!m_pGameSession)
+        return;
+    if (const std::shared_ptr<creatures::TCreature> pPlayer = m_pGameSession->getPlayerCreature().lock())
+        centerAtWorldMapCoordinate(pPlayer->getPosition());
+}
+
+void TCyclopediaMapDialogController::handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction)
+{
+    const auto *pOpen = dynamic_cast<const input::TGameActionOpenCyclopedia *>(pGameAction.get());
+    if (pOpen && pOpen->getValue().page == OwnCyclopediaPage &&
+        pOpen->getValue().coordinate != worldmap::TWorldMapCoordinate(0, 0, 0))
+        centerAtWorldMapCoordinate(pOpen->getValue().coordinate, pOpen->getValue().zoom);
+}
+
+void TCyclopediaMapDialogController::showDialogTab() { }
+
+void TCyclopediaMapDialogController::hideDialogTab()
+{
+    onMouseExited();
+    m_pRenderer = nullptr;
+    m_pRenderInfoStorage.reset();
+}
+
+TCyclopediaDialogContext TCyclopediaMapDialogController::captureContext() const
+{
+    TMapInfoCyclopediaContext context;
+    if (m_pRenderer) {
+        const renderer::TWorldMapCamera &camera = *m_pRenderer->worldMapCamera();
+        context.centre = camera.topLeftSubfieldCoordinate();
+        context.scaleFactor = camera.scaleFactor();
+    }
+    return context;
+}
+
+void TCyclopediaMapDialogController::restoreContext(const TCyclopediaDialogContext &CyclopediaContext)
+{
+    const auto &context = requireCyclopediaContext<TMapInfoCyclopediaContext>(CyclopediaContext);
+    if (!m_pRenderer)
+        return;
+    if (!std::isnan(context.scaleFactor))
+        applyScaleFactor(context.scaleFactor);
+    if (context.centre == worldmap::TWorldMapSubfieldCoordinate())
+        centerToPlayer();
+    else
+        m_pRenderer->worldMapCamera()->setTopLeftSubfieldCoordinateLater(context.centre);
+}
+
+} // namespace dravo::cyclopedia

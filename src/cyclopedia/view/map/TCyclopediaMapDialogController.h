@@ -1,0 +1,89 @@
+#pragma once
+
+#include "cyclopedia/view/dialog/ICyclopediaDialogTab.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+namespace dravo::minimap {
+class TMinimapRenderInfoStorage;
+}
+
+namespace dravo::qmlcomponents {
+class TMinimapRendererQuickItem;
+}
+
+namespace dravo::cyclopedia {
+
+class TCyclopediaMapStaticDataStorage;
+
+// The map tab: the whole world map at a chosen scale and floor, drawn by the
+// view's map item, which this controller attaches to the session and moves.
+// Under the mouse the sub-area the pointer is in pulses, and the thing there
+// (a passage, house, NPC, marker and so on) names itself in a tooltip after
+// half a second.
+class TCyclopediaMapDialogController : public ICyclopediaDialogTab {
+    Q_OBJECT
+    Q_PROPERTY(QString currentTooltip READ currentTooltip NOTIFY currentTooltipChanged)
+
+public:
+    static constexpr int TooltipDelayMs = 500;
+
+    TCyclopediaMapDialogController();
+    ~TCyclopediaMapDialogController() override;
+
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
+    TCyclopediaDialogContext captureContext() const override;
+    // Centres on the coordinate an open-cyclopedia action for the map names.
+    void handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction) override;
+
+    // The client's names and shapes of the areas, sub-areas and houses.
+    void setStaticMapData(std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticMapData);
+
+    const QString &currentTooltip() const { return m_currentTooltip; }
+    qmlcomponents::TMinimapRendererQuickItem *rendererItem() const;
+
+    // Anything but a map renderer item is ignored.
+    Q_INVOKABLE void setMinimapRendererQuickItem(QObject *pItem);
+    Q_INVOKABLE void hoverAtPixelCoordinate(int x, int y);
+    Q_INVOKABLE void onMouseExited();
+    // A NaN scale factor keeps the camera's.
+    Q_INVOKABLE void centerAtWorldMapCoordinate(
+        const dravo::worldmap::TWorldMapCoordinate &WorldMapCoordinate,
+        float ScaleFactor = std::numeric_limits<float>::quiet_NaN());
+    Q_INVOKABLE void centerToPlayer();
+
+signals:
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void currentTooltipChanged();
+    void showTooltip();
+    void requestSetScaleFactor(float ScaleFactor);
+
+public slots:
+    void showDialogTab() override;
+    void hideDialogTab() override;
+    void restoreContext(const dravo::cyclopedia::TCyclopediaDialogContext &CyclopediaContext) override;
+
+private:
+    // Zooms around the camera's reference point, as a wheel step would.
+    void applyScaleFactor(float scaleFactor);
+    void setCurrentTooltip(const QString &tooltip);
+    void highlightSubArea(std::uint16_t subAreaId);
+
+    std::shared_ptr<game::IGameSession> m_pGameSession;
+    std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pStaticMapData;
+    // The item belongs to the view and goes with it.
+    QPointer<qmlcomponents::TMinimapRendererQuickItem> m_pRenderer;
+    std::shared_ptr<minimap::TMinimapRenderInfoStorage> m_pRenderInfoStorage;
+    std::uint16_t m_hoveredSubAreaId = 0;
+    QString m_currentTooltip;
+    QTimer m_tooltipTimer;
+};
+
+} // namespace dravo::cyclopedia
