@@ -1043,6 +1043,34 @@
         <source>houses_no_house_selected</source>
         <translation>No house selected</translation>
     </message>
+    <message id="passage_tooltip">
+        <source>passage_tooltip</source>
+        <translation>Passage to %1</translation>
+    </message>
+    <message id="viewpoint_tooltip">
+        <source>viewpoint_tooltip</source>
+        <translation>Point of interest</translation>
+    </message>
+    <message id="active_raid_tooltip">
+        <source>active_raid_tooltip</source>
+        <translation>A raid is under way here</translation>
+    </message>
+    <message id="player_position_tooltip">
+        <source>player_position_tooltip</source>
+        <translation>You are here</translation>
+    </message>
+    <message id="house_owned_tooltip">
+        <source>house_owned_tooltip</source>
+        <translation>Owned</translation>
+    </message>
+    <message id="house_auctioned_tooltip">
+        <source>house_auctioned_tooltip</source>
+        <translation>On auction</translation>
+    </message>
+    <message id="house_not_auctionable_tooltip">
+        <source>house_not_auctionable_tooltip</source>
+        <translation>Not for auction</translation>
+    </message>
     <message id="houses_filter_all_states">
         <source>houses_filter_all_states</source>
         <translation>All States</translation>
@@ -1053,7 +1081,7 @@
     </message>
     <message id="houses_filter_rented">
         <source>houses_filter_rented</source>
-        <translation>Rented</translation>
+        <translation>Owned</translation>
     </message>
     <message id="houses_sort_by_name">
         <source>houses_sort_by_name</source>
