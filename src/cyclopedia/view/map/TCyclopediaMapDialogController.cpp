@@ -2,7 +2,6 @@
 
 #include "creatures/creature/TCreature.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
-#include "cyclopedia/map/WorldMapAreaData.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "game/IGameSession.h"
 #include "input/gameactions/InterfaceGameActions.h"
@@ -64,6 +63,12 @@ struct TTooltipOf : boost::static_visitor<QString> {
 
 } // namespace
 
+QString mapTooltipOf(
+    const worldmap::TGenericWorldMapAreaData &data, const TCyclopediaMapStaticDataStorage *pStaticMapData)
+{
+    return boost::apply_visitor(TTooltipOf { {}, pStaticMapData }, data);
+}
+
 TCyclopediaMapDialogController::TCyclopediaMapDialogController()
 {
     m_tooltipTimer.setSingleShot(true);
@@ -118,10 +123,9 @@ void TCyclopediaMapDialogController::hoverAtPixelCoordinate(int x, int y)
 
     QString tooltip;
     std::uint16_t subAreaId = 0;
-    const TTooltipOf tooltipOf { {}, m_pStaticMapData.get() };
     for (const worldmap::TWorldMapAreaEntry &entry : m_pRenderInfoStorage->getAreasAtCoordinate(coordinate)) {
         if (tooltip.isEmpty())
-            tooltip = boost::apply_visitor(tooltipOf, entry.second);
+            tooltip = mapTooltipOf(entry.second, m_pStaticMapData.get());
         if (const auto *pSubArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(&entry.second);
             pSubArea && subAreaId == 0)
             subAreaId = pSubArea->subAreaId;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cyclopedia/map/WorldMapAreaData.h"
 #include "cyclopedia/view/dialog/ICyclopediaDialogTab.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 
@@ -22,6 +23,12 @@ class TMinimapRendererQuickItem;
 namespace dravo::cyclopedia {
 
 class TCyclopediaMapStaticDataStorage;
+
+// What a place of the map says of itself in the tooltip; empty for the kinds
+// that say nothing (areas, sub-areas, tiles). A passage names its sub-areas
+// when the static map data is given.
+QString mapTooltipOf(
+    const worldmap::TGenericWorldMapAreaData &data, const TCyclopediaMapStaticDataStorage *pStaticMapData);
 
 // The map tab: the whole world map at a chosen scale and floor, drawn by the
 // view's map item, which this controller attaches to the session and moves.
