@@ -84,7 +84,7 @@ struct TMapTabFixture {
     std::shared_ptr<dravo::cyclopedia::TCyclopediaMapStaticDataStorage> pStaticMapData =
         std::make_shared<dravo::cyclopedia::TCyclopediaMapStaticDataStorage>();
     dravo::qmlcomponents::TMinimapRendererQuickItem map;
-    dravo::cyclopedia::TCyclopediaMapDialogController tab;
+    dravo::cyclopedia::TCyclopediaMapDialogController tab { nullptr, nullptr };
 };
 
 bool subAreasInView(TMapTabFixture &fixture)

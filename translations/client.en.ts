@@ -1071,6 +1071,30 @@
         <source>house_not_auctionable_tooltip</source>
         <translation>Not for auction</translation>
     </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints_caption">
+        <source>cyclopediamap_confirm_reset_viewpoints_caption</source>
+        <translation>Explore Sub-Area</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints">
+        <source>cyclopediamap_confirm_reset_viewpoints</source>
+        <translation>Do you want to reset the points of interest of %1?</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints_other">
+        <source>cyclopediamap_confirm_reset_viewpoints_other</source>
+        <translation>Do you want to explore %1? The exploration of %2 will be stopped.</translation>
+    </message>
+    <message id="cyclopediamap_confirm_generate_viewpoints">
+        <source>cyclopediamap_confirm_generate_viewpoints</source>
+        <translation>Do you want to explore %1?</translation>
+    </message>
+    <message id="cyclopediamap_confirm_donate_caption">
+        <source>cyclopediamap_confirm_donate_caption</source>
+        <translation>Donate</translation>
+    </message>
+    <message id="cyclopediamap_confirm_donate_area">
+        <source>cyclopediamap_confirm_donate_area</source>
+        <translation>Do you want to donate %2 gold to %1?</translation>
+    </message>
     <message id="houses_filter_all_states">
         <source>houses_filter_all_states</source>
         <translation>All States</translation>

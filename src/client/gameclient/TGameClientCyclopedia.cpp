@@ -41,7 +41,9 @@ void TGameClient::createCyclopediaDialog()
         forwardingActions(
             std::make_unique<cyclopedia::THousesInfoDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem),
             pDialog));
-    auto pMap = forwardingActions(std::make_unique<cyclopedia::TCyclopediaMapDialogController>(), pDialog);
+    auto pMap = forwardingActions(
+        std::make_unique<cyclopedia::TCyclopediaMapDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem),
+        pDialog);
     pMap->setStaticMapData(getCyclopediaMapStaticDataStorage());
     pDialog->installTab(TCyclopediaDialogController::Map, std::move(pMap));
     pDialog->installTab(TCyclopediaDialogController::Bosscodex,

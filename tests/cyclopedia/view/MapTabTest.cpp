@@ -2,13 +2,18 @@
 // tooltip, the sub-area under the pointer lighting up, and the camera coming
 // back with the navigation history.
 #include "assets/staticdata/TStaticContentInformation.h"
+#include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "cyclopedia/view/map/TCyclopediaMapDialogController.h"
+#include "game/player/TPlayerData.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
 #include "map.pb.h"
+#include "proto/ClientCyclopediaMessages.pb.h"
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/minimap/TMinimapRenderInfoStorage.h"
+#include "support/TMockGameSession.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -28,7 +33,9 @@ public:
     {
         static const QHash<QString, QString> texts { { "passage_tooltip", "way to %1" },
             { "house_owned_tooltip", "owned" }, { "house_auctioned_tooltip", "auctioned" },
-            { "house_not_auctionable_tooltip", "not auctionable" }, { "dummy_unknown", "unknown" } };
+            { "house_not_auctionable_tooltip", "not auctionable" }, { "dummy_unknown", "unknown" },
+            { "cyclopediamap_confirm_donate_area", "give %2 to %1" },
+            { "cyclopediamap_confirm_generate_viewpoints", "explore %1" } };
         const QString id = QString::fromLatin1(sourceText);
         return texts.value(id, id);
     }
@@ -102,11 +109,41 @@ protected:
     dravo::renderer::TWorldMapCamera &camera() { return *map.worldMapCamera(); }
     const std::set<std::uint16_t> &highlighted() { return map.renderInfoStorage()->getHighlightedSubAreas(); }
 
+    // The map actions the handler sends: sub-area, area and amount.
+    std::vector<std::string> sentActions()
+    {
+        std::vector<std::string> sent;
+        for (const auto &message : m_sent)
+            sent.push_back(std::to_string(message.value_1()) + " " + std::to_string(message.value_2()) + " " +
+                std::to_string(message.value_3()));
+        return sent;
+    }
+
+    void enterASession()
+    {
+        using testing::Return;
+        ON_CALL(*pSession, getCyclopediaProtocolMessageHandler()).WillByDefault(Return(pHandler));
+        ON_CALL(*pSession, getPlayerData()).WillByDefault(Return(pPlayerData));
+        QObject::connect(pHandler.get(), &TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
+            pHandler.get(), [this](const auto &message) { m_sent.push_back(message); });
+        pPlayerData->setBankGoldBalance(1000);
+        pPlayerData->setInventoryGoldBalance(500);
+        tab.connectToGameSession(pSession);
+    }
+
     TMapTestTranslator m_translator;
+    std::shared_ptr<TCyclopediaProtocolMessageHandler> pHandler =
+        std::make_shared<TCyclopediaProtocolMessageHandler>(nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            nullptr);
+    std::shared_ptr<dravo::game::TPlayerData> pPlayerData = std::make_shared<dravo::game::TPlayerData>();
+    std::shared_ptr<testing::NiceMock<dravo::test::TMockGameSession>> pSession =
+        std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>();
+    std::vector<dravo::protobuf::protocol::GameclientMessageCyclopediaMapAction> m_sent;
     std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticMapData =
         std::make_shared<TCyclopediaMapStaticDataStorage>();
     dravo::qmlcomponents::TMinimapRendererQuickItem map;
-    TCyclopediaMapDialogController tab;
+    TCyclopediaMapDialogController tab { nullptr, nullptr };
 };
 
 TEST_F(MapTabTest, EachKindOfPlaceNamesItselfOrNothing)
@@ -172,6 +209,29 @@ TEST_F(MapTabTest, TheCameraComesBackWithTheHistory)
     EXPECT_EQ(camera().topLeftSubfieldCoordinate(), back.centre);
 
     EXPECT_THROW(tab.restoreContext(THousesInfoCyclopediaContext {}), std::invalid_argument);
+}
+
+TEST_F(MapTabTest, ADonationOfMoneyThePlayerHasIsConfirmedBeforeItIsSent)
+{
+    enterASession();
+    for (const qint64 refused : { qint64(0), qint64(-5), qint64(1501), std::numeric_limits<qint64>::max() }) {
+        tab.donateMoneyForArea(1, refused);
+        EXPECT_TRUE(tab.confirmationDialog().message().isEmpty()) << refused;
+    }
+    tab.donateMoneyForArea(1, 1500);
+    EXPECT_EQ(tab.confirmationDialog().message(), QStringLiteral("give 1,500 to Harbour"));
+    EXPECT_TRUE(sentActions().empty()) << "nothing leaves before the player agrees";
+    emit tab.confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(sentActions(), std::vector<std::string> { "0 1 1500" });
+}
+
+TEST_F(MapTabTest, ExploringASubAreaIsConfirmedAndSendsTheSubArea)
+{
+    enterASession();
+    tab.startExploring(12);
+    EXPECT_EQ(tab.confirmationDialog().message(), QStringLiteral("explore Docks"));
+    emit tab.confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(sentActions(), std::vector<std::string> { "12 0 0" });
 }
 
 } // namespace

@@ -8,9 +8,14 @@
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/minimap/TMinimapRenderInfoStorage.h"
+#include "shared/textformatting/NumberFormatting.h"
+
+#include <QLoggingCategory>
 
 #include <cmath>
 #include <set>
+
+Q_LOGGING_CATEGORY(mapTabLog, "dravo.cyclopedia.maptab")
 
 namespace dravo::cyclopedia {
 
@@ -69,8 +74,12 @@ QString mapTooltipOf(
     return boost::apply_visitor(TTooltipOf { {}, pStaticMapData }, data);
 }
 
-TCyclopediaMapDialogController::TCyclopediaMapDialogController()
+TCyclopediaMapDialogController::TCyclopediaMapDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem)
+    : m_pConfirmationDialog(std::make_unique<gamewindow::TMessageDialogController>(pEngine, pParentItem))
 {
+    m_pConfirmationDialog->setCloseOnButtonClick(true);
+    connect(m_pConfirmationDialog.get(), &gamewindow::TMessageDialogController::acceptClicked, this,
+        &TCyclopediaMapDialogController::onConfirmDialogAccepted);
     m_tooltipTimer.setSingleShot(true);
     m_tooltipTimer.setInterval(TooltipDelayMs);
     connect(&m_tooltipTimer, &QTimer::timeout, this, &TCyclopediaMapDialogController::showTooltip);
@@ -80,6 +89,7 @@ TCyclopediaMapDialogController::~TCyclopediaMapDialogController() = default;
 
 void TCyclopediaMapDialogController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
+    m_pConfirmationDialog->closeDialog();
     m_pGameSession = std::move(pGameSession);
     if (m_pRenderer)
         m_pRenderer->setGameSession(m_pGameSession);
@@ -186,6 +196,66 @@ void TCyclopediaMapDialogController::centerToPlayer()
         return;
     if (const std::shared_ptr<creatures::TCreature> pPlayer = m_pGameSession->getPlayerCreature().lock())
         centerAtWorldMapCoordinate(pPlayer->getPosition());
+}
+
+void TCyclopediaMapDialogController::askForConfirmation(
+    EPendingConfirmation kind, const QString &caption, const QString &message)
+{
+    m_pendingConfirmation = kind;
+    m_pConfirmationDialog->setupMessageDialog(caption, message, gamewindow::makeYesNoButtons());
+    m_pConfirmationDialog->showDialog();
+}
+
+void TCyclopediaMapDialogController::startExploring(int SubAreaID)
+{
+    if (!m_pStaticMapData)
+        return;
+    m_pendingExploreSubAreaId = static_cast<std::uint16_t>(SubAreaID);
+    const QString name = m_pStaticMapData->getSubareaName(m_pendingExploreSubAreaId);
+    const auto pMapStorage = m_pGameSession ? m_pGameSession->getCyclopediaMapStorage() : nullptr;
+    const std::uint16_t ongoing = pMapStorage ? pMapStorage->getViewpointSubAreaId() : 0;
+    const bool running = ongoing != 0 && pMapStorage->getExploredSubAreas().count(ongoing) == 0;
+    QString message;
+    if (!running)
+        message = qtTrId("cyclopediamap_confirm_generate_viewpoints").arg(name);
+    else if (ongoing == m_pendingExploreSubAreaId)
+        message = qtTrId("cyclopediamap_confirm_reset_viewpoints").arg(name);
+    else
+        message = qtTrId("cyclopediamap_confirm_reset_viewpoints_other")
+                      .arg(name, m_pStaticMapData->getSubareaName(ongoing));
+    askForConfirmation(
+        ExploreConfirmation, qtTrId("cyclopediamap_confirm_reset_viewpoints_caption"), message);
+}
+
+void TCyclopediaMapDialogController::donateMoneyForArea(int AreaID, qint64 Value)
+{
+    if (!m_pStaticMapData)
+        return;
+    const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
+    const std::int64_t balance = pPlayerData ? pPlayerData->getTotalGoldBalance() : 0;
+    // The view checks the amount too; what reaches the server must be money the player has.
+    if (Value <= 0 || Value > balance) {
+        qCWarning(mapTabLog) << "Refusing a donation of" << Value << "with a balance of" << balance;
+        return;
+    }
+    m_pendingDonationAreaId = static_cast<std::uint16_t>(AreaID);
+    m_pendingDonationAmount = Value;
+    askForConfirmation(DonationConfirmation, qtTrId("cyclopediamap_confirm_donate_caption"),
+        qtTrId("cyclopediamap_confirm_donate_area")
+            .arg(m_pStaticMapData->getAreaName(m_pendingDonationAreaId),
+                shared::formatNumberWithThousandSeparators(static_cast<qint64>(Value))));
+}
+
+void TCyclopediaMapDialogController::onConfirmDialogAccepted()
+{
+    const auto pHandler = m_pGameSession ? m_pGameSession->getCyclopediaProtocolMessageHandler() : nullptr;
+    if (!pHandler)
+        return;
+    if (m_pendingConfirmation == ExploreConfirmation)
+        pHandler->requestResetCyclopediaMapViewpoints(m_pendingExploreSubAreaId);
+    else if (m_pendingConfirmation == DonationConfirmation)
+        pHandler->requestCyclopediaMapAreaDonation(
+            m_pendingDonationAreaId, static_cast<std::uint64_t>(m_pendingDonationAmount));
 }
 
 void TCyclopediaMapDialogController::handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction)

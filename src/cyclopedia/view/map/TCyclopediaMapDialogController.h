@@ -12,6 +12,13 @@
 #include <limits>
 #include <memory>
 
+class QQmlEngine;
+class QQuickItem;
+
+namespace dravo::gamewindow {
+class TMessageDialogController;
+}
+
 namespace dravo::minimap {
 class TMinimapRenderInfoStorage;
 }
@@ -34,7 +41,8 @@ QString mapTooltipOf(
 // view's map item, which this controller attaches to the session and moves.
 // Under the mouse the sub-area the pointer is in pulses, and the thing there
 // (a passage, house, NPC, marker and so on) names itself in a tooltip after
-// half a second.
+// half a second. Exploring a sub-area and donating to an area are confirmed
+// by the player before they are sent.
 class TCyclopediaMapDialogController : public ICyclopediaDialogTab {
     Q_OBJECT
     Q_PROPERTY(QString currentTooltip READ currentTooltip NOTIFY currentTooltipChanged)
@@ -42,7 +50,8 @@ class TCyclopediaMapDialogController : public ICyclopediaDialogTab {
 public:
     static constexpr int TooltipDelayMs = 500;
 
-    TCyclopediaMapDialogController();
+    // A null engine makes a confirmation dialog that is set up but never shown.
+    TCyclopediaMapDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem);
     ~TCyclopediaMapDialogController() override;
 
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
@@ -65,6 +74,13 @@ public:
         const dravo::worldmap::TWorldMapCoordinate &WorldMapCoordinate,
         float ScaleFactor = std::numeric_limits<float>::quiet_NaN());
     Q_INVOKABLE void centerToPlayer();
+    // Asks whether to have the sub-area's viewpoints generated, or reset
+    // while its exploration runs.
+    Q_INVOKABLE void startExploring(int SubAreaID);
+    // Amounts of 0 or below, or beyond the player's gold, are refused and logged.
+    Q_INVOKABLE void donateMoneyForArea(int AreaID, qint64 Value);
+
+    gamewindow::TMessageDialogController &confirmationDialog() const { return *m_pConfirmationDialog; }
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
@@ -77,18 +93,29 @@ public slots:
     void hideDialogTab() override;
     void restoreContext(const dravo::cyclopedia::TCyclopediaDialogContext &CyclopediaContext) override;
 
+private slots:
+    void onConfirmDialogAccepted();
+
 private:
+    enum EPendingConfirmation { NoConfirmation = -1, ExploreConfirmation = 0, DonationConfirmation = 1 };
+
+    void askForConfirmation(EPendingConfirmation kind, const QString &caption, const QString &message);
     // Zooms around the camera's reference point, as a wheel step would.
     void applyScaleFactor(float scaleFactor);
     void setCurrentTooltip(const QString &tooltip);
     void highlightSubArea(std::uint16_t subAreaId);
 
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pConfirmationDialog;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pStaticMapData;
     // The item belongs to the view and goes with it.
     QPointer<qmlcomponents::TMinimapRendererQuickItem> m_pRenderer;
     std::shared_ptr<minimap::TMinimapRenderInfoStorage> m_pRenderInfoStorage;
     std::uint16_t m_hoveredSubAreaId = 0;
+    EPendingConfirmation m_pendingConfirmation = NoConfirmation;
+    std::uint16_t m_pendingExploreSubAreaId = 0;
+    std::uint16_t m_pendingDonationAreaId = 0;
+    std::int64_t m_pendingDonationAmount = 0;
     QString m_currentTooltip;
     QTimer m_tooltipTimer;
 };
