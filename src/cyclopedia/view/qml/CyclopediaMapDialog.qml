@@ -56,8 +56,7 @@ Item {
         onPositionChanged: {
             if (pressed && (dragged || Math.abs(mouse.x - pressedAt.x) > 3 || Math.abs(mouse.y - pressedAt.y) > 3)) {
                 dragged = true
-                const topLeft = map.camera.topLeftSubfieldCoordinate
-                map.camera.referencePoint = Qt.point(mouse.x, mouse.y)
+                // What lay at the top-left corner follows the mouse.
                 map.camera.moveSubfieldCoordinateToPoint(map.camera.topLeftSubfieldCoordinate,
                     Qt.point(mouse.x - pressedAt.x, mouse.y - pressedAt.y))
                 pressedAt = Qt.point(mouse.x, mouse.y)
