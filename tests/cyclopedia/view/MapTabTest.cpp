@@ -8,6 +8,7 @@
 #include "cyclopedia/view/map/TCyclopediaMapDialogController.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
+#include "input/gameactions/InterfaceGameActions.h"
 #include "map.pb.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
@@ -209,6 +210,29 @@ TEST_F(MapTabTest, TheCameraComesBackWithTheHistory)
     EXPECT_EQ(camera().topLeftSubfieldCoordinate(), back.centre);
 
     EXPECT_THROW(tab.restoreContext(THousesInfoCyclopediaContext {}), std::invalid_argument);
+}
+
+TEST_F(MapTabTest, AnOpenActionForTheMapCentresOnItsFieldAndOthersAreIgnored)
+{
+    QSignalSpy scales(&tab, &TCyclopediaMapDialogController::requestSetScaleFactor);
+    dravo::input::TCyclopediaPage houses;
+    houses.page = 5;
+    houses.coordinate = TWorldMapCoordinate(32150, 32150, 7);
+    tab.handleGameAction(std::make_shared<dravo::input::TGameActionOpenCyclopedia>(houses));
+    dravo::input::TCyclopediaPage map;
+    map.page = 4;
+    map.coordinate = TWorldMapCoordinate(32105, 32120, 7);
+    map.zoom = 0.25F;
+    tab.handleGameAction(std::make_shared<dravo::input::TGameActionOpenCyclopedia>(map));
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(scales.count(), 1) << "only the map page moves the map";
+    EXPECT_EQ(camera().scaleFactor(), 0.25F);
+    // The middle of the view shows the middle of the field.
+    const TWorldMapSubfieldCoordinate middle = camera().subfieldCoordinateAtPoint(QPoint(400, 200));
+    EXPECT_EQ(middle.x / 32, 32105);
+    EXPECT_EQ(middle.y / 32, 32120);
+    EXPECT_EQ(middle.z, 7);
 }
 
 TEST_F(MapTabTest, ADonationOfMoneyThePlayerHasIsConfirmedBeforeItIsSent)
