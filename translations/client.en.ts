@@ -1095,6 +1095,10 @@
         <source>cyclopediamap_confirm_donate_area</source>
         <translation>Do you want to donate %2 gold to %1?</translation>
     </message>
+    <message id="player_area_headline_text">
+        <source>player_area_headline_text</source>
+        <translation>You are in:</translation>
+    </message>
     <message id="houses_filter_all_states">
         <source>houses_filter_all_states</source>
         <translation>All States</translation>

@@ -5,12 +5,14 @@
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
+#include "cyclopedia/storage/TCyclopediaMapStorage.h"
 #include "cyclopedia/view/map/TCyclopediaMapDialogController.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "map.pb.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
+#include "proto/CyclopediaMessages.pb.h"
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/minimap/TMinimapRenderInfoStorage.h"
@@ -125,6 +127,7 @@ protected:
         using testing::Return;
         ON_CALL(*pSession, getCyclopediaProtocolMessageHandler()).WillByDefault(Return(pHandler));
         ON_CALL(*pSession, getPlayerData()).WillByDefault(Return(pPlayerData));
+        ON_CALL(*pSession, getCyclopediaMapStorage()).WillByDefault(Return(pMapStorage));
         QObject::connect(pHandler.get(), &TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction,
             pHandler.get(), [this](const auto &message) { m_sent.push_back(message); });
         pPlayerData->setBankGoldBalance(1000);
@@ -138,6 +141,7 @@ protected:
             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr);
     std::shared_ptr<dravo::game::TPlayerData> pPlayerData = std::make_shared<dravo::game::TPlayerData>();
+    std::shared_ptr<TCyclopediaMapStorage> pMapStorage = std::make_shared<TCyclopediaMapStorage>();
     std::shared_ptr<testing::NiceMock<dravo::test::TMockGameSession>> pSession =
         std::make_shared<testing::NiceMock<dravo::test::TMockGameSession>>();
     std::vector<dravo::protobuf::protocol::GameclientMessageCyclopediaMapAction> m_sent;
@@ -233,6 +237,32 @@ TEST_F(MapTabTest, AnOpenActionForTheMapCentresOnItsFieldAndOthersAreIgnored)
     EXPECT_EQ(middle.x / 32, 32105);
     EXPECT_EQ(middle.y / 32, 32120);
     EXPECT_EQ(middle.z, 7);
+}
+
+TEST_F(MapTabTest, ThePlayersAreaAndGoldFollowTheSession)
+{
+    EXPECT_EQ(tab.currentPlayerArea(), 0);
+    EXPECT_EQ(tab.totalGoldBalance(), 0);
+    enterASession();
+    EXPECT_EQ(tab.totalGoldBalance(), 1500);
+    EXPECT_TRUE(tab.currentPlayerAreaName().isEmpty()) << "no area named yet";
+
+    QSignalSpy area(&tab, &TCyclopediaMapDialogController::currentPlayerAreaChanged);
+    QSignalSpy gold(&tab, &TCyclopediaMapDialogController::goldBalanceChanged);
+    dravo::protobuf::protocol::GameserverMessageCyclopediaMapData message;
+    message.mutable_player_area()->set_area_id(1);
+    pMapStorage->applyMapData(message);
+    pPlayerData->setBankGoldBalance(2000);
+    EXPECT_EQ(area.count(), 1);
+    EXPECT_EQ(tab.currentPlayerArea(), 1);
+    EXPECT_EQ(tab.currentPlayerAreaName(), QStringLiteral("Harbour"));
+    EXPECT_TRUE(gold.count() > 0 || gold.wait(1000)) << "the player data tells its changes on a timer";
+    EXPECT_EQ(tab.totalGoldBalance(), 2500);
+
+    tab.connectToGameSession(nullptr);
+    pPlayerData->setBankGoldBalance(3000);
+    EXPECT_EQ(tab.currentPlayerArea(), 0);
+    EXPECT_EQ(tab.totalGoldBalance(), 0);
 }
 
 TEST_F(MapTabTest, ADonationOfMoneyThePlayerHasIsConfirmedBeforeItIsSent)

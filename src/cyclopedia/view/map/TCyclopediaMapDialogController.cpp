@@ -9,6 +9,7 @@
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/minimap/TMinimapRenderInfoStorage.h"
 #include "shared/textformatting/NumberFormatting.h"
+#include "worldmap/light/TAmbientLightStorage.h"
 
 #include <QLoggingCategory>
 
@@ -90,9 +91,57 @@ TCyclopediaMapDialogController::~TCyclopediaMapDialogController() = default;
 void TCyclopediaMapDialogController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
     m_pConfirmationDialog->closeDialog();
+    m_sessionConnections.disconnectAll();
+    m_pAmbientLightStorage.reset();
     m_pGameSession = std::move(pGameSession);
     if (m_pRenderer)
         m_pRenderer->setGameSession(m_pGameSession);
+    if (!m_pGameSession)
+        return;
+    m_pAmbientLightStorage = m_pGameSession->getAmbientLightStorage();
+    if (m_pAmbientLightStorage) {
+        for (const auto changed : { &worldmap::TAmbientLightStorage::normalizedDravoTimeOfDayWasChanged,
+                 &worldmap::TAmbientLightStorage::interpolatedDravoTimeOfDayChanged }) {
+            m_sessionConnections.add(connect(m_pAmbientLightStorage.get(), changed, this,
+                &TCyclopediaMapDialogController::updateTimeDisplay));
+        }
+        updateTimeDisplay();
+    }
+    if (const auto pMapStorage = m_pGameSession->getCyclopediaMapStorage()) {
+        m_sessionConnections.add(connect(pMapStorage.get(), &TCyclopediaMapStorage::playerAreaChanged, this,
+            &TCyclopediaMapDialogController::currentPlayerAreaChanged));
+    }
+    if (const auto pPlayerData = m_pGameSession->getPlayerData()) {
+        m_sessionConnections.add(connect(pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
+            &TCyclopediaMapDialogController::goldBalanceChanged));
+    }
+}
+
+void TCyclopediaMapDialogController::updateTimeDisplay()
+{
+    if (!m_pAmbientLightStorage)
+        return;
+    m_timeOfDay = static_cast<double>(m_pAmbientLightStorage->normalizedTimeOfDay());
+    emit timeOfDayChanged();
+}
+
+qint64 TCyclopediaMapDialogController::totalGoldBalance() const
+{
+    const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
+    return pPlayerData ? pPlayerData->getTotalGoldBalance() : 0;
+}
+
+int TCyclopediaMapDialogController::currentPlayerArea() const
+{
+    const auto pMapStorage = m_pGameSession ? m_pGameSession->getCyclopediaMapStorage() : nullptr;
+    return pMapStorage ? pMapStorage->getPlayerAreaId() : 0;
+}
+
+QString TCyclopediaMapDialogController::currentPlayerAreaName() const
+{
+    const int area = currentPlayerArea();
+    return area == 0 || !m_pStaticMapData ? QString()
+                                          : m_pStaticMapData->getAreaName(static_cast<std::uint16_t>(area));
 }
 
 void TCyclopediaMapDialogController::setStaticMapData(
@@ -231,8 +280,7 @@ void TCyclopediaMapDialogController::donateMoneyForArea(int AreaID, qint64 Value
 {
     if (!m_pStaticMapData)
         return;
-    const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    const std::int64_t balance = pPlayerData ? pPlayerData->getTotalGoldBalance() : 0;
+    const std::int64_t balance = totalGoldBalance();
     // The view checks the amount too; what reaches the server must be money the player has.
     if (Value <= 0 || Value > balance) {
         qCWarning(mapTabLog) << "Refusing a donation of" << Value << "with a balance of" << balance;

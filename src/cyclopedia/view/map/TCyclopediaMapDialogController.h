@@ -3,6 +3,7 @@
 #include "cyclopedia/map/WorldMapAreaData.h"
 #include "cyclopedia/view/dialog/ICyclopediaDialogTab.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
+#include "shared/qtconnection/TQtConnectionManager.h"
 
 #include <QPointer>
 #include <QString>
@@ -27,6 +28,10 @@ namespace dravo::qmlcomponents {
 class TMinimapRendererQuickItem;
 }
 
+namespace dravo::worldmap {
+class TAmbientLightStorage;
+}
+
 namespace dravo::cyclopedia {
 
 class TCyclopediaMapStaticDataStorage;
@@ -46,6 +51,10 @@ QString mapTooltipOf(
 class TCyclopediaMapDialogController : public ICyclopediaDialogTab {
     Q_OBJECT
     Q_PROPERTY(QString currentTooltip READ currentTooltip NOTIFY currentTooltipChanged)
+    Q_PROPERTY(double timeOfDayNormalized READ timeOfDayNormalized NOTIFY timeOfDayChanged)
+    Q_PROPERTY(qint64 totalGoldBalance READ totalGoldBalance NOTIFY goldBalanceChanged)
+    Q_PROPERTY(int currentPlayerArea READ currentPlayerArea NOTIFY currentPlayerAreaChanged)
+    Q_PROPERTY(QString currentPlayerAreaName READ currentPlayerAreaName NOTIFY currentPlayerAreaChanged)
 
 public:
     static constexpr int TooltipDelayMs = 500;
@@ -63,6 +72,12 @@ public:
     void setStaticMapData(std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticMapData);
 
     const QString &currentTooltip() const { return m_currentTooltip; }
+    double timeOfDayNormalized() const { return m_timeOfDay; }
+    // Bank and inventory gold; 0 without a session.
+    qint64 totalGoldBalance() const;
+    // The area the player is in; 0, and no name, while the server named none.
+    int currentPlayerArea() const;
+    QString currentPlayerAreaName() const;
     qmlcomponents::TMinimapRendererQuickItem *rendererItem() const;
 
     // Anything but a map renderer item is ignored.
@@ -87,6 +102,9 @@ signals:
     void currentTooltipChanged();
     void showTooltip();
     void requestSetScaleFactor(float ScaleFactor);
+    void timeOfDayChanged();
+    void goldBalanceChanged();
+    void currentPlayerAreaChanged();
 
 public slots:
     void showDialogTab() override;
@@ -95,6 +113,7 @@ public slots:
 
 private slots:
     void onConfirmDialogAccepted();
+    void updateTimeDisplay();
 
 private:
     enum EPendingConfirmation { NoConfirmation = -1, ExploreConfirmation = 0, DonationConfirmation = 1 };
@@ -107,6 +126,9 @@ private:
 
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfirmationDialog;
     std::shared_ptr<game::IGameSession> m_pGameSession;
+    ::shared::TQtConnectionManager m_sessionConnections;
+    std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
+    double m_timeOfDay = 0.0;
     std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pStaticMapData;
     // The item belongs to the view and goes with it.
     QPointer<qmlcomponents::TMinimapRendererQuickItem> m_pRenderer;

@@ -71,6 +71,16 @@ Item {
             root.controller.hoverAtPixelCoordinate(wheel.x, wheel.y)
         }
     }
+    Label {
+        objectName: "cyclopediaMapPlayerArea"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: 6
+        visible: root.controller !== null && root.controller.currentPlayerArea !== 0
+        color: "white"
+        textFormat: Text.PlainText
+        text: root.controller ? qsTrId("player_area_headline_text") + " " + root.controller.currentPlayerAreaName : ""
+    }
     ToolTip {
         id: tooltip
 
