@@ -1,7 +1,9 @@
 // The houses tab with a thousand houses: handing the storage's list to the
 // tab (filtered and sorted by name), and re-sorting the list in each of the
 // five orders as the player picks them. Half the houses are on auction, a
-// third of those with bids, the rest rented.
+// third of those with bids, the rest rented. And choosing a house of 40 by
+// 40 fields over four floors, which builds its preview world and draws the
+// part the view shows.
 
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
@@ -9,7 +11,13 @@
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "cyclopedia/storage/THousesStorage.h"
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
+#include "game/worldvolume/TGameWorldVolumeStorage.h"
 #include "network/ManualClock.h"
+#include "proto/SharedStructures.pb.h"
+#include "qmlcomponents/items/TWorldMapQuickItem.h"
+#include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
+#include "renderer/provider/TWorldMapRenderProvider.h"
+#include "support/GeneratedAppearances.h"
 #include "support/TMockGameSession.h"
 
 #include <QGuiApplication>
@@ -34,6 +42,8 @@ struct THousesTabFixture {
             house.m_Town = QStringLiteral("Town %1").arg(index % 2);
             house.m_Size = static_cast<std::uint16_t>((index * 7919) % 400);
             house.m_Rent = (index * 104729) % 100000;
+            // The middle of the mansion below, whose id is 1.
+            house.m_Position = dravo::worldmap::TWorldMapCoordinate(32020, 32020, 7);
             information.m_Houses.push_back(house);
         }
         installStaticDataTables(std::move(information));
@@ -97,6 +107,66 @@ void sortingAThousandHouses(benchmark::State &state)
 BENCHMARK(sortingAThousandHouses)
     ->ArgName("order")
     ->DenseRange(HouseSortByName, HouseSortByAuctionEnd)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("p99", dravo::bench::percentile99)
+    ->ReportAggregatesOnly(true);
+
+constexpr std::uint32_t MansionID = 1;
+constexpr int MansionSide = 40;
+constexpr int MansionFloors = 4;
+
+// Every field has a floor, every fourth a wall on it besides; the floors lie
+// above one another from floor 4 to 7.
+THouseMapArea mansionArea()
+{
+    namespace pp = dravo::protobuf::protocol;
+    namespace generated = dravo::assetgenerator::generatedappearances;
+    pp::MapFields fields;
+    for (int index = 0; index < MansionSide * MansionSide * MansionFloors; ++index) {
+        pp::MapField &field = *fields.add_fields();
+        field.add_things()->set_type_id(index % 2 ? generated::Ground : generated::StoneFloor);
+        if (index % 4 == 0)
+            field.add_things()->set_type_id(generated::Wall);
+    }
+    const std::string bytes = fields.SerializeAsString();
+    THouseMapArea area;
+    area.m_HouseID = MansionID;
+    area.m_TopLeft = dravo::worldmap::TWorldMapCoordinate(32000, 32000, 4);
+    area.m_Extent = dravo::worldmap::TWorldMapExtent { MansionSide, MansionSide, MansionFloors };
+    area.m_BottomRight =
+        dravo::worldmap::TWorldMapCoordinate(32000 + MansionSide, 32000 + MansionSide, 4 + MansionFloors);
+    area.m_FieldData = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+    return area;
+}
+
+void selectingAHouseOf40By40FieldsOnFourFloors(benchmark::State &state)
+{
+    THousesTabFixture fixture;
+    installHouseMapAreas({ mansionArea() });
+    const TGeneratedAppearances appearances = makeGeneratedAppearances();
+    using testing::Return;
+    ON_CALL(*fixture.pSession, getAppearanceInstanceFactory()).WillByDefault(Return(appearances.pFactory));
+    ON_CALL(*fixture.pSession, getAppearancesManager()).WillByDefault(Return(appearances.pManager));
+    ON_CALL(*fixture.pSession, getClockService()).WillByDefault(Return(fixture.pClock));
+    fixture.tab.connectToGameSession(fixture.pSession);
+    dravo::worldmap::TWorldMapQuickItem item;
+    dravo::qmlcomponents::TWorldMapCameraViewportQmlType camera;
+    fixture.tab.setHouseWorldMapQuickItem(&item);
+    fixture.tab.setHouseCameraViewport(&camera);
+    // The size of the tab's preview.
+    camera.setSize(QSize(480, 212));
+    for (auto _ : state) {
+        state.PauseTiming();
+        fixture.tab.selectHouse(0);
+        state.ResumeTiming();
+        fixture.tab.selectHouse(MansionID);
+    }
+    if (fixture.tab.houseWorld()->getWorldMapRenderProvider()->drawCommandInfos()->empty())
+        state.SkipWithError("the house was not drawn");
+    installHouseMapAreas({});
+}
+BENCHMARK(selectingAHouseOf40By40FieldsOnFourFloors)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ComputeStatistics("p99", dravo::bench::percentile99)

@@ -1356,6 +1356,330 @@ Store Inbox: %6</translation>
         <source>houses_error_message_bid13</source>
         <translation>You already have %1 of at most %2.</translation>
     </message>
+    <message id="houses_error_message_bid1">
+        <source>houses_error_message_bid1</source>
+        <translation>You cannot bid on this house at the moment (reason 1).</translation>
+    </message>
+    <message id="houses_error_message_bid2">
+        <source>houses_error_message_bid2</source>
+        <translation>You cannot bid on this house at the moment (reason 2).</translation>
+    </message>
+    <message id="houses_error_message_bid3">
+        <source>houses_error_message_bid3</source>
+        <translation>You cannot bid on this house at the moment (reason 3).</translation>
+    </message>
+    <message id="houses_error_message_bid5">
+        <source>houses_error_message_bid5</source>
+        <translation>You cannot bid on this house at the moment (reason 5).</translation>
+    </message>
+    <message id="houses_error_message_bid6">
+        <source>houses_error_message_bid6</source>
+        <translation>You cannot bid on this house at the moment (reason 6).</translation>
+    </message>
+    <message id="houses_error_message_bid7">
+        <source>houses_error_message_bid7</source>
+        <translation>You cannot bid on this house at the moment (reason 7).</translation>
+    </message>
+    <message id="houses_error_message_bid8">
+        <source>houses_error_message_bid8</source>
+        <translation>You cannot bid on this house at the moment (reason 8).</translation>
+    </message>
+    <message id="houses_error_message_bid9">
+        <source>houses_error_message_bid9</source>
+        <translation>You cannot bid on this house at the moment (reason 9).</translation>
+    </message>
+    <message id="houses_error_message_bid10">
+        <source>houses_error_message_bid10</source>
+        <translation>You cannot bid on this house at the moment (reason 10).</translation>
+    </message>
+    <message id="houses_error_message_bid11">
+        <source>houses_error_message_bid11</source>
+        <translation>You cannot bid on this house at the moment (reason 11).</translation>
+    </message>
+    <message id="houses_error_message_bid14">
+        <source>houses_error_message_bid14</source>
+        <translation>You cannot bid on this house at the moment (reason 14).</translation>
+    </message>
+    <message id="houses_error_message_bid15">
+        <source>houses_error_message_bid15</source>
+        <translation>You cannot bid on this house at the moment (reason 15).</translation>
+    </message>
+    <message id="houses_error_message_bid16">
+        <source>houses_error_message_bid16</source>
+        <translation>You cannot bid on this house at the moment (reason 16).</translation>
+    </message>
+    <message id="houses_error_message_bid17">
+        <source>houses_error_message_bid17</source>
+        <translation>You cannot bid on this house at the moment (reason 17).</translation>
+    </message>
+    <message id="houses_error_message_bid18">
+        <source>houses_error_message_bid18</source>
+        <translation>You cannot bid on this house at the moment (reason 18).</translation>
+    </message>
+    <message id="houses_error_message_bid19">
+        <source>houses_error_message_bid19</source>
+        <translation>You cannot bid on this house at the moment (reason 19).</translation>
+    </message>
+    <message id="houses_error_message_bid20">
+        <source>houses_error_message_bid20</source>
+        <translation>You cannot bid on this house at the moment (reason 20).</translation>
+    </message>
+    <message id="houses_error_message_bid21">
+        <source>houses_error_message_bid21</source>
+        <translation>You cannot bid on this house at the moment (reason 21).</translation>
+    </message>
+    <message id="houses_error_message_bid22">
+        <source>houses_error_message_bid22</source>
+        <translation>You cannot bid on this house at the moment (reason 22).</translation>
+    </message>
+    <message id="houses_error_message_bid23">
+        <source>houses_error_message_bid23</source>
+        <translation>You cannot bid on this house at the moment (reason 23).</translation>
+    </message>
+    <message id="houses_error_message_own_house1">
+        <source>houses_error_message_own_house1</source>
+        <translation>This is not possible for your house at the moment (reason 1).</translation>
+    </message>
+    <message id="houses_error_message_own_house2">
+        <source>houses_error_message_own_house2</source>
+        <translation>This is not possible for your house at the moment (reason 2).</translation>
+    </message>
+    <message id="houses_error_message_own_house3">
+        <source>houses_error_message_own_house3</source>
+        <translation>This is not possible for your house at the moment (reason 3).</translation>
+    </message>
+    <message id="houses_error_message_own_house4">
+        <source>houses_error_message_own_house4</source>
+        <translation>This is not possible for your house at the moment (reason 4).</translation>
+    </message>
+    <message id="houses_error_message_own_house5">
+        <source>houses_error_message_own_house5</source>
+        <translation>This is not possible for your house at the moment (reason 5).</translation>
+    </message>
+    <message id="houses_error_message_own_house6">
+        <source>houses_error_message_own_house6</source>
+        <translation>This is not possible for your house at the moment (reason 6).</translation>
+    </message>
+    <message id="houses_error_message_own_house7">
+        <source>houses_error_message_own_house7</source>
+        <translation>This is not possible for your house at the moment (reason 7).</translation>
+    </message>
+    <message id="houses_error_message_own_house8">
+        <source>houses_error_message_own_house8</source>
+        <translation>This is not possible for your house at the moment (reason 8).</translation>
+    </message>
+    <message id="houses_error_message_own_house9">
+        <source>houses_error_message_own_house9</source>
+        <translation>This is not possible for your house at the moment (reason 9).</translation>
+    </message>
+    <message id="houses_error_message_own_house10">
+        <source>houses_error_message_own_house10</source>
+        <translation>This is not possible for your house at the moment (reason 10).</translation>
+    </message>
+    <message id="houses_error_message_own_house11">
+        <source>houses_error_message_own_house11</source>
+        <translation>This is not possible for your house at the moment (reason 11).</translation>
+    </message>
+    <message id="houses_error_message_own_house12">
+        <source>houses_error_message_own_house12</source>
+        <translation>This is not possible for your house at the moment (reason 12).</translation>
+    </message>
+    <message id="houses_error_message_own_house13">
+        <source>houses_error_message_own_house13</source>
+        <translation>This is not possible for your house at the moment (reason 13).</translation>
+    </message>
+    <message id="houses_error_message_own_house14">
+        <source>houses_error_message_own_house14</source>
+        <translation>This is not possible for your house at the moment (reason 14).</translation>
+    </message>
+    <message id="houses_error_message_own_house15">
+        <source>houses_error_message_own_house15</source>
+        <translation>This is not possible for your house at the moment (reason 15).</translation>
+    </message>
+    <message id="houses_error_message_own_house16">
+        <source>houses_error_message_own_house16</source>
+        <translation>This is not possible for your house at the moment (reason 16).</translation>
+    </message>
+    <message id="houses_error_message_own_house17">
+        <source>houses_error_message_own_house17</source>
+        <translation>This is not possible for your house at the moment (reason 17).</translation>
+    </message>
+    <message id="houses_error_message_own_house18">
+        <source>houses_error_message_own_house18</source>
+        <translation>The date must lie within the next 30 days.</translation>
+    </message>
+    <message id="houses_error_message_own_house19">
+        <source>houses_error_message_own_house19</source>
+        <translation>This is not possible for your house at the moment (reason 19).</translation>
+    </message>
+    <message id="houses_error_message_own_house20">
+        <source>houses_error_message_own_house20</source>
+        <translation>This is not possible for your house at the moment (reason 20).</translation>
+    </message>
+    <message id="houses_error_message_own_house21">
+        <source>houses_error_message_own_house21</source>
+        <translation>This is not possible for your house at the moment (reason 21).</translation>
+    </message>
+    <message id="houses_error_message_own_house22">
+        <source>houses_error_message_own_house22</source>
+        <translation>This is not possible for your house at the moment (reason 22).</translation>
+    </message>
+    <message id="houses_error_message_own_house23">
+        <source>houses_error_message_own_house23</source>
+        <translation>This is not possible for your house at the moment (reason 23).</translation>
+    </message>
+    <message id="houses_error_message_own_house24">
+        <source>houses_error_message_own_house24</source>
+        <translation>This is not possible for your house at the moment (reason 24).</translation>
+    </message>
+    <message id="houses_error_message_own_house25">
+        <source>houses_error_message_own_house25</source>
+        <translation>This is not possible for your house at the moment (reason 25).</translation>
+    </message>
+    <message id="houses_error_message_own_house26">
+        <source>houses_error_message_own_house26</source>
+        <translation>This is not possible for your house at the moment (reason 26).</translation>
+    </message>
+    <message id="houses_error_message_own_house27">
+        <source>houses_error_message_own_house27</source>
+        <translation>This is not possible for your house at the moment (reason 27).</translation>
+    </message>
+    <message id="houses_error_message_own_house28">
+        <source>houses_error_message_own_house28</source>
+        <translation>This is not possible for your house at the moment (reason 28).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer1">
+        <source>houses_error_message_incoming_transfer1</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 1).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer2">
+        <source>houses_error_message_incoming_transfer2</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 2).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer3">
+        <source>houses_error_message_incoming_transfer3</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 3).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer4">
+        <source>houses_error_message_incoming_transfer4</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 4).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer5">
+        <source>houses_error_message_incoming_transfer5</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 5).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer6">
+        <source>houses_error_message_incoming_transfer6</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 6).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer7">
+        <source>houses_error_message_incoming_transfer7</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 7).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer8">
+        <source>houses_error_message_incoming_transfer8</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 8).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer9">
+        <source>houses_error_message_incoming_transfer9</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 9).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer10">
+        <source>houses_error_message_incoming_transfer10</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 10).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer11">
+        <source>houses_error_message_incoming_transfer11</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 11).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer12">
+        <source>houses_error_message_incoming_transfer12</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 12).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer13">
+        <source>houses_error_message_incoming_transfer13</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 13).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer14">
+        <source>houses_error_message_incoming_transfer14</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 14).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer15">
+        <source>houses_error_message_incoming_transfer15</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 15).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer16">
+        <source>houses_error_message_incoming_transfer16</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 16).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer17">
+        <source>houses_error_message_incoming_transfer17</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 17).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer18">
+        <source>houses_error_message_incoming_transfer18</source>
+        <translation>You cannot answer this transfer offer at the moment (reason 18).</translation>
+    </message>
+    <message id="houses_no_house_selected">
+        <source>houses_no_house_selected</source>
+        <translation>No house selected</translation>
+    </message>
+    <message id="passage_tooltip">
+        <source>passage_tooltip</source>
+        <translation>Passage to %1</translation>
+    </message>
+    <message id="viewpoint_tooltip">
+        <source>viewpoint_tooltip</source>
+        <translation>Point of interest</translation>
+    </message>
+    <message id="active_raid_tooltip">
+        <source>active_raid_tooltip</source>
+        <translation>A raid is under way here</translation>
+    </message>
+    <message id="player_position_tooltip">
+        <source>player_position_tooltip</source>
+        <translation>You are here</translation>
+    </message>
+    <message id="house_owned_tooltip">
+        <source>house_owned_tooltip</source>
+        <translation>Owned</translation>
+    </message>
+    <message id="house_auctioned_tooltip">
+        <source>house_auctioned_tooltip</source>
+        <translation>On auction</translation>
+    </message>
+    <message id="house_not_auctionable_tooltip">
+        <source>house_not_auctionable_tooltip</source>
+        <translation>Not for auction</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints_caption">
+        <source>cyclopediamap_confirm_reset_viewpoints_caption</source>
+        <translation>Explore Sub-Area</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints">
+        <source>cyclopediamap_confirm_reset_viewpoints</source>
+        <translation>Do you want to reset the points of interest of %1?</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints_other">
+        <source>cyclopediamap_confirm_reset_viewpoints_other</source>
+        <translation>Do you want to explore %1? The exploration of %2 will be stopped.</translation>
+    </message>
+    <message id="cyclopediamap_confirm_generate_viewpoints">
+        <source>cyclopediamap_confirm_generate_viewpoints</source>
+        <translation>Do you want to explore %1?</translation>
+    </message>
+    <message id="cyclopediamap_confirm_donate_caption">
+        <source>cyclopediamap_confirm_donate_caption</source>
+        <translation>Donate</translation>
+    </message>
+    <message id="cyclopediamap_confirm_donate_area">
+        <source>cyclopediamap_confirm_donate_area</source>
+        <translation>Do you want to donate %2 gold to %1?</translation>
+    </message>
+    <message id="player_area_headline_text">
+        <source>player_area_headline_text</source>
+        <translation>You are in:</translation>
+    </message>
     <message id="houses_filter_all_states">
         <source>houses_filter_all_states</source>
         <translation>All States</translation>
@@ -1366,7 +1690,7 @@ Store Inbox: %6</translation>
     </message>
     <message id="houses_filter_rented">
         <source>houses_filter_rented</source>
-        <translation>Rented</translation>
+        <translation>Owned</translation>
     </message>
     <message id="houses_sort_by_name">
         <source>houses_sort_by_name</source>

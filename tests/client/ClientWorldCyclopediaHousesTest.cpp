@@ -1,13 +1,23 @@
 // The real client program in the scripted village opens the cyclopedia's
 // houses tab: it lists the village's houses as the world reports them, sorts
 // them by size, filters the auctions, and a bid on the auctioned loft asks
-// the player first and then sends the house id and the limit.
+// the player first and then sends the house id and the limit. The chosen
+// house is drawn from the static map data floor by floor.
 #include "ClientWorldMapWindowFixture.h"
+#include "SpritesheetImage.h"
+
+#include <QColor>
 
 namespace {
 
+using dravo::assetgenerator::colorForSpriteID;
+
 constexpr quint8 HouseActionOpcode = 173;
 constexpr quint32 MillLoft = 202;
+
+// Grass is the first generated sprite, stone floor the 118th; each is one colour.
+const QColor Grass = QColor::fromRgb(colorForSpriteID(1));
+const QColor Stone = QColor::fromRgb(colorForSpriteID(1 + 117));
 
 class ClientWorldCyclopediaHousesTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
@@ -40,6 +50,42 @@ protected:
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     }
 
+    void openTheHousesTab()
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property cyclopediaDialog visible")) ==
+                QLatin1String("true");
+        }));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_6 5 5")), QStringLiteral("ok"));
+    }
+
+    // The colour of the field that lies the given number of fields east of
+    // the field the preview is centred on.
+    QColor previewShows(const QImage &grab, int fieldsEast)
+    {
+        const QStringList rect =
+            runDriverCommand(QStringLiteral("rect housesPreviewMap")).split(QLatin1Char(' '));
+        if (rect.size() != 4)
+            return QColor();
+        // The centre of the view is the top-left corner of the field it is centred on.
+        const QPointF centre(rect.at(0).toDouble() + rect.at(2).toDouble() / 2,
+            rect.at(1).toDouble() + rect.at(3).toDouble() / 2);
+        return grab.pixelColor((centre + QPointF(16 + 32 * fieldsEast, 16)).toPoint());
+    }
+
+    bool waitForPreview(std::function<bool(const QImage &)> shown, std::string &seen)
+    {
+        return waitUntil([&] {
+            const QImage grab = grabWindow();
+            if (grab.isNull())
+                return false;
+            seen =
+                previewShows(grab, 0).name().toStdString() + " " + previewShows(grab, 2).name().toStdString();
+            return shown(grab);
+        });
+    }
+
     // The house-action messages with a house: action, house id and the rest.
     std::vector<QByteArray> houseActionsWithAHouse() const
     {
@@ -58,11 +104,9 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheHousesTabListsSortsAndFiltersAndABidI
     m_world.putHouseOnAuction(MillLoft, QStringLiteral("Orla Fenwick"), 300, 1790000000);
     useControlScheme(0);
     enterTheWorld();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("property cyclopediaDialog visible")) == QLatin1String("true");
-    }));
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_6 5 5")), QStringLiteral("ok"));
+    openTheHousesTab();
+    if (HasFatalFailure())
+        return;
 
     // By name: the cellar house before the loft, each with the world's state.
     ASSERT_TRUE(waitForListed(QStringLiteral("housesList"),
@@ -104,6 +148,45 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheHousesTabListsSortsAndFiltersAndABidI
     ASSERT_TRUE(waitUntil([&] { return houseActionsWithAHouse().size() == 1; })) << worldsView();
     // Bid (1), house 202 and the limit 750, little-endian.
     EXPECT_EQ(houseActionsWithAHouse().front().toHex().toStdString(), "01ca000000ee02000000000000");
+}
+
+TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromItsMapData)
+{
+    enterTheWorld();
+    openTheHousesTab();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Cellar House") }))
+        << worldsView() << m_output.toStdString();
+
+    // By name the nameless house of the generated data comes first, then the
+    // cellar house: its stone floor at the entrance, and nothing two fields
+    // east, past its edge.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
+    std::string seen;
+    EXPECT_TRUE(waitForPreview(
+        [&](const QImage &grab) {
+            return previewShows(grab, 0) == Stone && previewShows(grab, 2) == QColor(Qt::black);
+        },
+        seen))
+        << seen << " " << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
+
+    // The loft's floor 7 is stone under the grass of floor 6, which is left
+    // out until the floor above is chosen.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview(
+        [&](const QImage &grab) {
+            return previewShows(grab, 0) == Stone && previewShows(grab, 2) == QColor(Qt::black);
+        },
+        seen))
+        << seen;
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesPreviewLayerUp enabled")) ==
+            QLatin1String("true");
+    }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesPreviewLayerUp 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Grass; }, seen))
+        << seen;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "StaticDataWriter.h"
 
+#include "AppearancesWriter.h"
 #include "WorldObjectTypes.h"
 
 namespace dravo::assetgenerator {
@@ -91,6 +92,33 @@ pb::staticdata::StaticMapData makeStaticMapData()
     setArea(structured, 7, 300, 300, 6, 2, 2);
     structured.mutable_area()->mutable_field_data()->mutable_fields();
     setArea(*data.add_house_map_areas(), 3, 65530, 70000, 20, 100, 1);
+    return data;
+}
+
+pb::staticdata::StaticMapData makeStaticMapDataWithVillage()
+{
+    pb::staticdata::StaticMapData data = makeStaticMapData();
+    struct TVillageArea {
+        std::uint32_t houseID;
+        std::uint32_t x, y, z;
+        std::uint32_t side, floors;
+    };
+    // Each around its house's entrance, which lies on floor 7.
+    const TVillageArea areas[] = { { 201, 32029, 32041, 7, 3, 1 }, { 202, 32045, 32030, 6, 3, 2 } };
+    for (const TVillageArea &village : areas) {
+        pb::staticdata::HouseMapArea &area = *data.add_house_map_areas();
+        setArea(area, village.houseID, village.x, village.y, village.z, village.side, village.side);
+        pb::protocol::MapArea &mapArea = *area.mutable_area();
+        mapArea.mutable_extent()->set_floors(village.floors);
+        pb::protocol::MapFields fields;
+        for (std::uint32_t floor = village.z; floor < village.z + village.floors; ++floor) {
+            for (std::uint32_t field = 0; field < village.side * village.side; ++field) {
+                fields.add_fields()->add_things()->set_type_id(
+                    floor == 7 ? generatedappearances::StoneFloor : generatedappearances::Ground);
+            }
+        }
+        mapArea.mutable_field_data()->set_raw_fields(fields.SerializeAsString());
+    }
     return data;
 }
 

@@ -17,6 +17,10 @@ protobuf::staticdata::StaticData makeStaticDataWithVillage();
 // Three house areas: one with raw field data, one with structured fields (which
 // the client does not read), one that reaches past the end of the world.
 protobuf::staticdata::StaticMapData makeStaticMapData();
+// The same with the map areas of the village's two houses: the cellar house
+// a floor of stone on floor 7 around its entrance, the mill loft over floors
+// 6 and 7, grass above a floor of stone.
+protobuf::staticdata::StaticMapData makeStaticMapDataWithVillage();
 
 QByteArray serialize(const google::protobuf::MessageLite &message);
 

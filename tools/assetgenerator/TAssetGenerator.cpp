@@ -192,8 +192,8 @@ void TAssetGenerator::addStaticData(bool withWorlds)
         serialize(withWorlds ? makeStaticDataWithVillage() : makeStaticData()));
     m_ContentEntries.append(entry(QStringLiteral("staticdata"), QStringLiteral("staticdata.dat")));
     // Listed without its suffix, like the first sprite sheet.
-    writeContentFile(
-        QStringLiteral("staticmapdata.dat.lzma"), packLzmaContainer(serialize(makeStaticMapData())));
+    writeContentFile(QStringLiteral("staticmapdata.dat.lzma"),
+        packLzmaContainer(serialize(withWorlds ? makeStaticMapDataWithVillage() : makeStaticMapData())));
     m_ContentEntries.append(entry(QStringLiteral("staticmapdata"), QStringLiteral("staticmapdata.dat")));
 }
 

@@ -8,6 +8,7 @@
 #include "cyclopedia/view/dialog/TCyclopediaDialogController.h"
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
 #include "cyclopedia/view/iteminfo/TItemInfoDialogController.h"
+#include "cyclopedia/view/map/TCyclopediaMapDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "session/gameactionrouter/TGameActionRouter.h"
 
@@ -45,6 +46,11 @@ void TGameClient::createCyclopediaDialog()
         forwardingActions(std::make_unique<cyclopedia::TCharacterInfoDialogController>(
                               m_pClientOptions, m_pQmlEngine, m_pDialogPlaceholderItem),
             pDialog));
+    auto pMap = forwardingActions(
+        std::make_unique<cyclopedia::TCyclopediaMapDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem),
+        pDialog);
+    pMap->setStaticMapData(getCyclopediaMapStaticDataStorage());
+    pDialog->installTab(TCyclopediaDialogController::Map, std::move(pMap));
     pDialog->installTab(TCyclopediaDialogController::Bosscodex,
         std::make_unique<bossbestiary::TBosscodexDialogController>(
             std::make_shared<gamewindow::TMessageDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem)));

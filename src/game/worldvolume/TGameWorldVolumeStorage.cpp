@@ -38,4 +38,30 @@ std::shared_ptr<renderer::TWorldMapCameraViewport> TGameWorldVolumeStorage::getC
     return m_pCameraViewport;
 }
 
+std::shared_ptr<appearances::TAppearanceInstanceFactory>
+TGameWorldVolumeStorage::getAppearanceInstanceFactory() const
+{
+    return m_pAppearanceInstanceFactory;
+}
+
+std::shared_ptr<::shared::IClockService> TGameWorldVolumeStorage::getClockService() const
+{
+    return m_pClockService;
+}
+
+std::shared_ptr<worldmap::TWorldMapViewport> TGameWorldVolumeStorage::getWorldMapViewport() const
+{
+    return m_pViewport;
+}
+
+std::shared_ptr<worldmap::TWorldMapStorage> TGameWorldVolumeStorage::getWorldMapStorage() const
+{
+    return m_pStorage;
+}
+
+std::shared_ptr<renderer::TRenderVolumeProvider> TGameWorldVolumeStorage::getRenderVolumeProvider() const
+{
+    return m_pRenderVolumeProvider;
+}
+
 } // namespace dravo::game

@@ -42,6 +42,11 @@ public:
 
     virtual std::shared_ptr<worldmap::TWorldMapRenderProvider> getWorldMapRenderProvider() const;
     virtual std::shared_ptr<renderer::TWorldMapCameraViewport> getCameraViewport() const;
+    virtual std::shared_ptr<appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const;
+    virtual std::shared_ptr<::shared::IClockService> getClockService() const;
+    virtual std::shared_ptr<worldmap::TWorldMapViewport> getWorldMapViewport() const;
+    virtual std::shared_ptr<worldmap::TWorldMapStorage> getWorldMapStorage() const;
+    virtual std::shared_ptr<renderer::TRenderVolumeProvider> getRenderVolumeProvider() const;
 
 private:
     // Released from the last to the first: the view before the world it shows.

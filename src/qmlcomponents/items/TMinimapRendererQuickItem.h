@@ -78,6 +78,11 @@ public:
 
     TWorldMapCameraQmlType *camera() const { return m_pCameraQmlType; }
     const std::shared_ptr<renderer::TWorldMapCamera> &worldMapCamera() const { return m_pCamera; }
+    // What the map draws besides the tiles, and what lies under a point.
+    const std::shared_ptr<minimap::TMinimapRenderInfoStorage> &renderInfoStorage() const
+    {
+        return m_pRenderInfoStorage;
+    }
     bool showExploreOverlay() const;
     void setShowExploreOverlay(bool show);
     bool showAreaCaptions() const { return m_bShowAreaCaptions; }

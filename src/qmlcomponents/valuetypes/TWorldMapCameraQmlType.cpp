@@ -91,6 +91,40 @@ TWorldMapCuboidQmlType *TWorldMapCameraViewportQmlType::volume() const
     return pCuboid;
 }
 
+QSize TWorldMapCameraViewportQmlType::size() const
+{
+    return m_pViewport ? m_pViewport->size() : QSize();
+}
+
+void TWorldMapCameraViewportQmlType::setSize(const QSize &size)
+{
+    if (!m_pViewport || m_pViewport->size() == size)
+        return;
+    m_pViewport->setSize(size);
+    m_pViewport->updateTransformation();
+    emit m_pViewport->viewportChanged();
+}
+
+float TWorldMapCameraViewportQmlType::scaleFactor() const
+{
+    return m_pViewport ? m_pViewport->zoomFactor() : 1.0F;
+}
+
+void TWorldMapCameraViewportQmlType::setScaleFactor(float factor)
+{
+    if (!m_pViewport || !(factor > 0.0F) || qFuzzyCompare(factor, m_pViewport->zoomFactor()))
+        return;
+    m_pViewport->setZoomFactor(factor);
+    m_pViewport->updateTransformation();
+    emit m_pViewport->viewportChanged();
+}
+
+TWorldMapSubfieldCoordinateQmlType *TWorldMapCameraViewportQmlType::centerSubfieldCoordinate() const
+{
+    return TWorldMapSubfieldCoordinateQmlType::create(
+        m_pViewport ? m_pViewport->centerSubfieldCoordinate() : worldmap::TWorldMapSubfieldCoordinate());
+}
+
 void TWorldMapCameraViewportQmlType::translateToLayer(int NewLayer)
 {
     if (!m_pViewport)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 #include <memory>
 
@@ -50,13 +51,24 @@ private:
 class TWorldMapCameraViewportQmlType : public QObject {
     Q_OBJECT
     Q_PROPERTY(dravo::qmlcomponents::TWorldMapCuboidQmlType *volume READ volume NOTIFY viewportChanged)
+    Q_PROPERTY(QSize size READ size WRITE setSize NOTIFY viewportChanged)
+    Q_PROPERTY(float scaleFactor READ scaleFactor WRITE setScaleFactor NOTIFY viewportChanged)
+    Q_PROPERTY(dravo::qmlcomponents::TWorldMapSubfieldCoordinateQmlType *centerSubfieldCoordinate READ
+            centerSubfieldCoordinate NOTIFY viewportChanged)
 
 public:
     explicit TWorldMapCameraViewportQmlType(QObject *pParent = nullptr);
 
     // The viewport of the view this object describes; none shows no fields.
     void setViewport(std::shared_ptr<renderer::TWorldMapCameraViewport> pViewport);
+    const std::shared_ptr<renderer::TWorldMapCameraViewport> &viewport() const { return m_pViewport; }
     TWorldMapCuboidQmlType *volume() const;
+    QSize size() const;
+    void setSize(const QSize &size);
+    float scaleFactor() const;
+    // Factors of 0 or below are ignored.
+    void setScaleFactor(float factor);
+    TWorldMapSubfieldCoordinateQmlType *centerSubfieldCoordinate() const;
 
     // Moves the centre to another floor on the same line of sight: every
     // floor up shifts the centre one field down and to the right.

@@ -7,14 +7,13 @@
 
 #include <algorithm>
 #include <boost/iterator/function_output_iterator.hpp>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
 namespace dravo::minimap {
 
 namespace {
-
-using THitValue = std::pair<QRect, worldmap::TWorldMapAreaEntry>;
 
 worldmap::TWorldMapAreaBox boxOf(const QRect &rect)
 {
@@ -82,8 +81,11 @@ QPoint iconCentreOf(const worldmap::TWorldMapArea &area)
 
 } // namespace
 
+// The places in the order they were added in, which the index's own order
+// does not keep; the index holds their positions in that list.
 struct TMinimapRenderInfoStorage::THitIndex {
-    worldmap::TWorldMapAreaRTree<THitValue> index;
+    std::vector<worldmap::TWorldMapAreaEntry> entries;
+    worldmap::TWorldMapAreaRTree<std::size_t> index;
 };
 
 TMinimapRenderInfoStorage::TMinimapRenderInfoStorage(std::shared_ptr<renderer::TWorldMapCamera> pCamera)
@@ -190,10 +192,16 @@ std::vector<worldmap::TWorldMapAreaEntry> TMinimapRenderInfoStorage::updateRende
 void TMinimapRenderInfoStorage::rebuildHitIndex()
 {
     m_HitIndexStale = false;
-    m_pHitIndex->index.clear();
-    const auto insert = [this](const QRect &rect, const worldmap::TWorldMapAreaEntry &entry) {
-        if (!rect.isNull())
-            m_pHitIndex->index.insert({ boxOf(rect), { rect, entry } });
+    // Built in one go over small values: thousands of places inserted one by
+    // one would cost milliseconds on the first hover after every camera move.
+    std::vector<worldmap::TWorldMapAreaEntry> &entries = m_pHitIndex->entries;
+    entries.clear();
+    std::vector<std::pair<worldmap::TWorldMapAreaBox, std::size_t>> boxes;
+    const auto insert = [&entries, &boxes](const QRect &rect, worldmap::TWorldMapAreaEntry entry) {
+        if (rect.isNull())
+            return;
+        boxes.emplace_back(boxOf(rect), entries.size());
+        entries.push_back(std::move(entry));
     };
     if (m_pStaticDataStorage) {
         // The sub-areas of the view, seen from the ground floor.
@@ -203,17 +211,20 @@ void TMinimapRenderInfoStorage::rebuildHitIndex()
         const worldmap::TWorldMapCuboid onGroundFloor(
             worldmap::TWorldMapCoordinate(origin.x + shift, origin.y + shift, worldmap::GroundFloor),
             visible.extent().width(), visible.extent().height());
-        for (const worldmap::TWorldMapAreaEntry &entry : m_pStaticDataStorage->getAreasInRect(onGroundFloor))
-            insert(m_pCamera->extentToPixelRect(entry.first), entry);
-    }
-    if (!m_pResourceSpritesManager)
-        return;
-    for (const worldmap::TWorldMapAreaEntry &entry : updateRenderInfos()) {
-        if (const std::optional<int> icon = boost::apply_visitor(TIconOf {}, entry.second)) {
-            const QPoint centre = m_pCamera->transformation().map(iconCentreOf(entry.first));
-            insert(m_pResourceSpritesManager->staticImageRectCenteredAt(*icon, centre), entry);
+        for (worldmap::TWorldMapAreaEntry &entry : m_pStaticDataStorage->getAreasInRect(onGroundFloor)) {
+            const QRect rect = m_pCamera->extentToPixelRect(entry.first);
+            insert(rect, std::move(entry));
         }
     }
+    if (m_pResourceSpritesManager) {
+        for (const worldmap::TWorldMapAreaEntry &entry : updateRenderInfos()) {
+            if (const std::optional<int> icon = boost::apply_visitor(TIconOf {}, entry.second)) {
+                const QPoint centre = m_pCamera->transformation().map(iconCentreOf(entry.first));
+                insert(m_pResourceSpritesManager->staticImageRectCenteredAt(*icon, centre), entry);
+            }
+        }
+    }
+    m_pHitIndex->index = worldmap::TWorldMapAreaRTree<std::size_t>(boxes);
 }
 
 std::vector<worldmap::TWorldMapAreaEntry> TMinimapRenderInfoStorage::getAreasAtCoordinate(
@@ -222,11 +233,15 @@ std::vector<worldmap::TWorldMapAreaEntry> TMinimapRenderInfoStorage::getAreasAtC
     if (m_HitIndexStale)
         rebuildHitIndex();
     const QRect probe = m_pCamera->extentToPixelRect(worldmap::TWorldMapCuboid(coordinate, { 1, 1, 1 }));
-    std::vector<worldmap::TWorldMapAreaEntry> found;
+    std::vector<std::size_t> hits;
     m_pHitIndex->index.query(boost::geometry::index::intersects(boxOf(probe)),
-        boost::make_function_output_iterator(
-            [&found](const auto &value) { found.push_back(value.second.second); }));
-    std::reverse(found.begin(), found.end());
+        boost::make_function_output_iterator([&hits](const auto &value) { hits.push_back(value.second); }));
+    // What was added last is drawn on top.
+    std::sort(hits.begin(), hits.end(), std::greater<>());
+    std::vector<worldmap::TWorldMapAreaEntry> found;
+    found.reserve(hits.size());
+    for (const std::size_t hit : hits)
+        found.push_back(m_pHitIndex->entries[hit]);
     return found;
 }
 

@@ -1,11 +1,18 @@
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
 
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/staticdata/StaticDataTables.h"
+#include "cyclopedia/view/houses/HousePreviewWorld.h"
 #include "cyclopedia/view/houses/HouseTexts.h"
 #include "game/IGameSession.h"
 #include "game/player/TPlayerData.h"
+#include "game/worldvolume/TGameWorldVolumeStorage.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/InterfaceGameActions.h"
+#include "qmlcomponents/items/TWorldMapQuickItem.h"
+#include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
+#include "renderer/camera/TWorldMapCamera.h"
+#include "renderer/provider/TWorldMapRenderProvider.h"
 #include "shared/textformatting/DateTimeFormatting.h"
 #include "worldmap/light/TAmbientLightStorage.h"
 
@@ -125,6 +132,7 @@ void THousesInfoDialogController::connectToGameSession(std::shared_ptr<game::IGa
     m_pHousesStorage.reset();
     m_pProtocolHandler.reset();
     m_pAmbientLightStorage.reset();
+    m_pHouseWorld.reset();
     m_townNames.clear();
     m_pGameSession = std::move(pGameSession);
     if (m_pGameSession) {
@@ -155,8 +163,10 @@ void THousesInfoDialogController::connectToGameSession(std::shared_ptr<game::IGa
                 &TCyclopediaProtocolMessageHandler::requestHouseActionResultDialog, this,
                 &THousesInfoDialogController::onRequestHouseActionResultDialog));
         }
+        m_pHouseWorld = makeHousePreviewWorld(*m_pGameSession);
         emit currentHouseIdChanged();
     }
+    showHouseWorldInItem();
     m_townNames.sort(Qt::CaseSensitive);
     m_townNames.prepend(qtTrId("houses_my_houses_town_name"));
     emit staticDataChanged();
@@ -259,12 +269,93 @@ void THousesInfoDialogController::onRequestDynamicDataForTownTimerTimeout()
         m_pProtocolHandler->requestHousesOfTown(m_sortProxy.townFilter);
 }
 
+void THousesInfoDialogController::setHouseWorldMapQuickItem(worldmap::TWorldMapQuickItem *pWorldMapQuickItem)
+{
+    m_pHouseWorldMapItem = pWorldMapQuickItem;
+    if (m_pHouseWorldMapItem && m_pHouseWorld)
+        updateRenderVolume(*m_pHouseWorld);
+    showHouseWorldInItem();
+}
+
+void THousesInfoDialogController::showHouseWorldInItem()
+{
+    if (!m_pHouseWorldMapItem)
+        return;
+    const auto pRenderProvider = m_pHouseWorld ? m_pHouseWorld->getWorldMapRenderProvider() : nullptr;
+    const auto pCameraViewport = m_pHouseWorld ? m_pHouseWorld->getCameraViewport() : nullptr;
+    m_pHouseWorldMapItem->setDrawList(pRenderProvider ? pRenderProvider->drawCommandInfos() : nullptr);
+    m_pHouseWorldMapItem->setCameraViewport(pCameraViewport);
+    m_pHouseWorldMapItem->setReady(pRenderProvider && pCameraViewport);
+}
+
+void THousesInfoDialogController::setHouseCameraViewport(
+    qmlcomponents::TWorldMapCameraViewportQmlType *pCameraViewport)
+{
+    m_cameraConnections.disconnectAll();
+    m_pHouseCameraViewport = pCameraViewport;
+    if (m_pHouseCameraViewport) {
+        m_cameraConnections.add(connect(m_pHouseCameraViewport.data(),
+            &qmlcomponents::TWorldMapCameraViewportQmlType::viewportChanged, this,
+            &THousesInfoDialogController::onHouseViewportChanged));
+    }
+}
+
 void THousesInfoDialogController::selectHouse(uint HouseId)
 {
     if (m_currentHouseId == HouseId)
         return;
     m_currentHouseId = HouseId;
+    const THouseMapArea area = findHouseMapAreaById(HouseId);
+    const bool valid = isValidHouseArea(area);
+    m_minimumHouseLayer = valid ? area.m_TopLeft.z : 0;
+    m_maximumHouseLayer = valid ? area.m_BottomRight.z - 1 : 0;
+    emit restrictingLayersChanged();
+    if (m_pHouseCameraViewport && m_pHouseCameraViewport->viewport()) {
+        const worldmap::TWorldMapCoordinate entrance = findHouseById(HouseId).m_Position;
+        worldmap::TWorldMapSubfieldCoordinate centre(
+            entrance.x * worldmap::SubfieldsPerField, entrance.y * worldmap::SubfieldsPerField, entrance.z);
+        m_pHouseCameraViewport->viewport()->setCenterSubfieldCoordinate(centre);
+    }
+    if (m_pHouseWorld) {
+        try {
+            placeHouseArea(*m_pHouseWorld, area);
+        } catch (const std::exception &error) {
+            qCWarning(housesTabLog) << "The map of house" << HouseId << "is not shown:" << error.what();
+            return;
+        }
+        updateRenderVolume(*m_pHouseWorld);
+    }
     emit currentHouseIdChanged();
+}
+
+void THousesInfoDialogController::onHouseViewportChanged()
+{
+    if (!m_pHouseWorldMapItem || !m_pHouseWorld || !m_pHouseCameraViewport ||
+        !m_pHouseCameraViewport->viewport())
+        return;
+    const renderer::TWorldMapCameraViewport &shown = *m_pHouseCameraViewport->viewport();
+    renderer::TWorldMapCameraViewport &camera = *m_pHouseWorld->getCameraViewport();
+    QSize size = shown.size();
+    if (size.width() < 1 || size.height() < 1)
+        size = QSize(0, 0);
+    camera.setSize(size);
+    const float scale = shown.zoomFactor();
+    if (scale != camera.zoomFactor()) {
+        camera.setZoomFactor(scale);
+        camera.updateTransformation();
+        emit camera.viewportChanged();
+    }
+    // The surface and the underground are never shown together.
+    worldmap::TWorldMapSubfieldCoordinate centre = shown.centerSubfieldCoordinate();
+    if (centre.z <= worldmap::GroundFloor)
+        camera.setFloorRange(0, worldmap::GroundFloor);
+    else
+        camera.setFloorRange(worldmap::GroundFloor + 1, 15);
+    camera.setCenterSubfieldCoordinate(centre);
+    camera.updateTransformation();
+    m_pHouseWorldMapItem->setRenderScaleFactor(scale);
+    updateRenderVolume(*m_pHouseWorld);
+    m_pHouseWorldMapItem->update();
 }
 
 void THousesInfoDialogController::centerHouse()
@@ -331,6 +422,12 @@ TCyclopediaDialogContext THousesInfoDialogController::captureContext() const
     context.value = m_currentHouseId | (static_cast<std::int64_t>(m_sortProxy.sortOrder) << 32);
     context.firstValue = m_sortProxy.stateFilter;
     context.secondValue = m_sortProxy.houseTypeFilter;
+    if (m_pHouseCameraViewport && m_pHouseCameraViewport->viewport()) {
+        const renderer::TWorldMapCameraViewport &viewport = *m_pHouseCameraViewport->viewport();
+        context.cameraCentre = viewport.centerSubfieldCoordinate();
+        context.cameraCentre.z = std::clamp(context.cameraCentre.z, 0, 15);
+        context.zoom = viewport.zoomFactor();
+    }
     return context;
 }
 
@@ -347,6 +444,16 @@ void THousesInfoDialogController::restoreContext(const TCyclopediaDialogContext 
     setHouseTypeFilter(context.secondValue);
     setSortOrder(static_cast<int>(context.value >> 32));
     selectHouse(static_cast<std::uint32_t>(context.value & 0xffffffff));
+    if (m_pHouseCameraViewport && m_pHouseCameraViewport->viewport()) {
+        renderer::TWorldMapCameraViewport &viewport = *m_pHouseCameraViewport->viewport();
+        worldmap::TWorldMapSubfieldCoordinate centre = context.cameraCentre;
+        viewport.setCenterSubfieldCoordinate(centre);
+        if (context.zoom != viewport.zoomFactor()) {
+            viewport.setZoomFactor(context.zoom);
+            viewport.updateTransformation();
+            emit viewport.viewportChanged();
+        }
+    }
     m_disableQmlSelect = false;
     emit disableQmlSelectChanged();
 }

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
@@ -22,9 +23,18 @@ namespace dravo::gamewindow {
 class TMessageDialogController;
 }
 
+namespace dravo::game {
+class TGameWorldVolumeStorage;
+}
+
+namespace dravo::qmlcomponents {
+class TWorldMapCameraViewportQmlType;
+}
+
 namespace dravo::worldmap {
 class TAmbientLightStorage;
-}
+class TWorldMapQuickItem;
+} // namespace dravo::worldmap
 
 namespace dravo::cyclopedia {
 
@@ -33,7 +43,9 @@ class TCyclopediaProtocolMessageHandler;
 // The houses tab: the world's houses town by town, filtered and sorted, and
 // the actions on a house, each confirmed by the player before it is sent and
 // answered by the server's result. Requests for a town's current data that
-// come within a few milliseconds are sent once.
+// come within a few milliseconds are sent once. The chosen house is shown on
+// a world of its own, which the view's map item draws through the view's
+// camera.
 class THousesInfoDialogController : public ICyclopediaDialogTab {
     Q_OBJECT
     Q_PROPERTY(QStringList townFilterModel READ townFilterModel NOTIFY staticDataChanged)
@@ -81,6 +93,7 @@ public:
     THousesSortProxyModel &sortProxy() { return m_sortProxy; }
     gamewindow::TMessageDialogController &confirmationDialog() const { return *m_pConfirmationDialog; }
     gamewindow::TMessageDialogController &resultDialog() const { return *m_pResultDialog; }
+    const std::shared_ptr<game::TGameWorldVolumeStorage> &houseWorld() const { return m_pHouseWorld; }
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
@@ -102,6 +115,10 @@ public slots:
     void setSortOrder(int SortOrder);
     void refresh();
     void requestDynamicDataForTown();
+    void setHouseWorldMapQuickItem(dravo::worldmap::TWorldMapQuickItem *pWorldMapQuickItem);
+    void setHouseCameraViewport(dravo::qmlcomponents::TWorldMapCameraViewportQmlType *pCameraViewport);
+    // A house whose static map data are malformed is logged; the fields read
+    // up to the fault stay in the preview.
     void selectHouse(uint HouseId);
     void centerHouse();
     void makeHouseVisible(dravo::cyclopedia::THouseID HouseID);
@@ -126,6 +143,7 @@ public slots:
         bool HasBeenOutbidden);
 
 private slots:
+    void onHouseViewportChanged();
     void onRequestDynamicDataForTownTimerTimeout();
     void updateTimeDisplay();
     void onHouseActionConfirmed();
@@ -146,15 +164,22 @@ private:
     void askForConfirmation(int type, const QString &message);
     // The record of the pending action's house; a placeholder for an unknown id.
     const THouseInformation &pendingHouse() const;
+    // Hands the map item the house world's view, or nothing without a world.
+    void showHouseWorldInItem();
 
     std::unique_ptr<gamewindow::TMessageDialogController> m_pResultDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfirmationDialog;
     ::shared::TQtConnectionManager m_sessionConnections;
+    ::shared::TQtConnectionManager m_cameraConnections;
     QTimer m_dynamicDataTimer;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<THousesStorage> m_pHousesStorage;
     std::shared_ptr<TCyclopediaProtocolMessageHandler> m_pProtocolHandler;
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
+    std::shared_ptr<game::TGameWorldVolumeStorage> m_pHouseWorld;
+    // Both belong to the view and go with it.
+    QPointer<worldmap::TWorldMapQuickItem> m_pHouseWorldMapItem;
+    QPointer<qmlcomponents::TWorldMapCameraViewportQmlType> m_pHouseCameraViewport;
     QStringList m_townNames;
     QList<QObject *> m_stateFilterOptions;
     QList<QObject *> m_sortOptions;

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The houses: the filters and the list of a town's houses on the left, the
@@ -26,7 +27,13 @@ Item {
             controller.selectHouse(houseList.currentItem.houseIdValue)
     }
 
-    onControllerChanged: if (controller) controller.requestDynamicDataForTown()
+    onControllerChanged: {
+        if (!controller)
+            return
+        controller.setHouseWorldMapQuickItem(previewMap)
+        controller.setHouseCameraViewport(previewCamera)
+        controller.requestDynamicDataForTown()
+    }
 
     Connections {
         target: root.controller
@@ -163,6 +170,57 @@ Item {
                 color: "white"
                 textFormat: Text.PlainText
                 text: root.selected ? root.selected.houseHighestBidder : ""
+            }
+            // The chosen house from above, floor by floor, drawn from the
+            // world's own map data of it.
+            Rectangle {
+                objectName: "housesPreview"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 212
+                color: "black"
+                clip: true
+
+                WorldMap {
+                    id: previewMap
+
+                    objectName: "housesPreviewMap"
+                    anchors.fill: parent
+                    smoothTextureFiltering: true
+                    visible: root.selected !== null
+                }
+                WorldMapCameraViewport {
+                    id: previewCamera
+
+                    size: Qt.size(previewMap.width, previewMap.height)
+                }
+                Label {
+                    anchors.centerIn: parent
+                    visible: root.selected === null
+                    color: "white"
+                    text: qsTrId("houses_no_house_selected")
+                }
+                Column {
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 4
+                    spacing: 2
+                    visible: root.selected !== null && root.controller
+                        && root.controller.maximumHouseLayer > root.controller.minimumHouseLayer
+                    readonly property int shownLayer: previewCamera.centerSubfieldCoordinate.z
+
+                    DravoButton {
+                        objectName: "housesPreviewLayerUp"
+                        text: "\u25b2"
+                        enabled: parent.shownLayer > root.controller.minimumHouseLayer
+                        onClicked: previewCamera.translateToLayer(parent.shownLayer - 1)
+                    }
+                    DravoButton {
+                        objectName: "housesPreviewLayerDown"
+                        text: "\u25bc"
+                        enabled: parent.shownLayer < root.controller.maximumHouseLayer
+                        onClicked: previewCamera.translateToLayer(parent.shownLayer + 1)
+                    }
+                }
             }
             DravoButton {
                 objectName: "housesShowOnMap"

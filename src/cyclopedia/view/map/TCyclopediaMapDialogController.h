@@ -1,0 +1,145 @@
+#pragma once
+
+#include "cyclopedia/map/WorldMapAreaData.h"
+#include "cyclopedia/view/dialog/ICyclopediaDialogTab.h"
+#include "mapcoordinates/TWorldMapCoordinate.h"
+#include "shared/qtconnection/TQtConnectionManager.h"
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace dravo::gamewindow {
+class TMessageDialogController;
+}
+
+namespace dravo::minimap {
+class TMinimapRenderInfoStorage;
+}
+
+namespace dravo::qmlcomponents {
+class TMinimapRendererQuickItem;
+}
+
+namespace dravo::worldmap {
+class TAmbientLightStorage;
+}
+
+namespace dravo::cyclopedia {
+
+class TCyclopediaMapStaticDataStorage;
+
+// What a place of the map says of itself in the tooltip; empty for the kinds
+// that say nothing (areas, sub-areas, tiles). A passage names its sub-areas
+// when the static map data is given.
+QString mapTooltipOf(
+    const worldmap::TGenericWorldMapAreaData &data, const TCyclopediaMapStaticDataStorage *pStaticMapData);
+
+// The map tab: the whole world map at a chosen scale and floor, drawn by the
+// view's map item, which this controller attaches to the session and moves.
+// Under the mouse the sub-area the pointer is in pulses, and the thing there
+// (a passage, house, NPC, marker and so on) names itself in a tooltip after
+// half a second. Exploring a sub-area and donating to an area are confirmed
+// by the player before they are sent.
+class TCyclopediaMapDialogController : public ICyclopediaDialogTab {
+    Q_OBJECT
+    Q_PROPERTY(QString currentTooltip READ currentTooltip NOTIFY currentTooltipChanged)
+    Q_PROPERTY(double timeOfDayNormalized READ timeOfDayNormalized NOTIFY timeOfDayChanged)
+    Q_PROPERTY(qint64 totalGoldBalance READ totalGoldBalance NOTIFY goldBalanceChanged)
+    Q_PROPERTY(int currentPlayerArea READ currentPlayerArea NOTIFY currentPlayerAreaChanged)
+    Q_PROPERTY(QString currentPlayerAreaName READ currentPlayerAreaName NOTIFY currentPlayerAreaChanged)
+
+public:
+    static constexpr int TooltipDelayMs = 500;
+
+    // A null engine makes a confirmation dialog that is set up but never shown.
+    TCyclopediaMapDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem);
+    ~TCyclopediaMapDialogController() override;
+
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
+    TCyclopediaDialogContext captureContext() const override;
+    // Centres on the coordinate an open-cyclopedia action for the map names.
+    void handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction) override;
+
+    // The client's names and shapes of the areas, sub-areas and houses.
+    void setStaticMapData(std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticMapData);
+
+    const QString &currentTooltip() const { return m_currentTooltip; }
+    double timeOfDayNormalized() const { return m_timeOfDay; }
+    // Bank and inventory gold; 0 without a session.
+    qint64 totalGoldBalance() const;
+    // The area the player is in; 0, and no name, while the server named none.
+    int currentPlayerArea() const;
+    QString currentPlayerAreaName() const;
+    qmlcomponents::TMinimapRendererQuickItem *rendererItem() const;
+
+    // Anything but a map renderer item is ignored.
+    Q_INVOKABLE void setMinimapRendererQuickItem(QObject *pItem);
+    Q_INVOKABLE void hoverAtPixelCoordinate(int x, int y);
+    Q_INVOKABLE void onMouseExited();
+    // A NaN scale factor keeps the camera's.
+    Q_INVOKABLE void centerAtWorldMapCoordinate(
+        const dravo::worldmap::TWorldMapCoordinate &WorldMapCoordinate,
+        float ScaleFactor = std::numeric_limits<float>::quiet_NaN());
+    Q_INVOKABLE void centerToPlayer();
+    // Asks whether to have the sub-area's viewpoints generated, or reset
+    // while its exploration runs.
+    Q_INVOKABLE void startExploring(int SubAreaID);
+    // Amounts of 0 or below, or beyond the player's gold, are refused and logged.
+    Q_INVOKABLE void donateMoneyForArea(int AreaID, qint64 Value);
+
+    gamewindow::TMessageDialogController &confirmationDialog() const { return *m_pConfirmationDialog; }
+
+signals:
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void currentTooltipChanged();
+    void showTooltip();
+    void requestSetScaleFactor(float ScaleFactor);
+    void timeOfDayChanged();
+    void goldBalanceChanged();
+    void currentPlayerAreaChanged();
+
+public slots:
+    void showDialogTab() override;
+    void hideDialogTab() override;
+    void restoreContext(const dravo::cyclopedia::TCyclopediaDialogContext &CyclopediaContext) override;
+
+private slots:
+    void onConfirmDialogAccepted();
+    void updateTimeDisplay();
+
+private:
+    enum EPendingConfirmation { NoConfirmation = -1, ExploreConfirmation = 0, DonationConfirmation = 1 };
+
+    void askForConfirmation(EPendingConfirmation kind, const QString &caption, const QString &message);
+    // Zooms around the camera's reference point, as a wheel step would.
+    void applyScaleFactor(float scaleFactor);
+    void setCurrentTooltip(const QString &tooltip);
+    void highlightSubArea(std::uint16_t subAreaId);
+
+    std::unique_ptr<gamewindow::TMessageDialogController> m_pConfirmationDialog;
+    std::shared_ptr<game::IGameSession> m_pGameSession;
+    ::shared::TQtConnectionManager m_sessionConnections;
+    std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
+    double m_timeOfDay = 0.0;
+    std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pStaticMapData;
+    // The item belongs to the view and goes with it.
+    QPointer<qmlcomponents::TMinimapRendererQuickItem> m_pRenderer;
+    std::shared_ptr<minimap::TMinimapRenderInfoStorage> m_pRenderInfoStorage;
+    std::uint16_t m_hoveredSubAreaId = 0;
+    EPendingConfirmation m_pendingConfirmation = NoConfirmation;
+    std::uint16_t m_pendingExploreSubAreaId = 0;
+    std::uint16_t m_pendingDonationAreaId = 0;
+    std::int64_t m_pendingDonationAmount = 0;
+    QString m_currentTooltip;
+    QTimer m_tooltipTimer;
+};
+
+} // namespace dravo::cyclopedia

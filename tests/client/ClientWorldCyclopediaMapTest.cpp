@@ -1,0 +1,79 @@
+// The real client program in the scripted village opens the cyclopedia's map
+// tab: it draws the map around the player, and the village square, the
+// sub-area under the mouse, lights up over it.
+#include "ClientWorldMapWindowFixture.h"
+
+#include <QColor>
+
+namespace {
+
+const QColor Surface(39, 76, 165);
+
+class ClientWorldCyclopediaMapTest : public clienttest::ClientWorldMapWindowFixture {
+protected:
+    ClientWorldCyclopediaMapTest()
+        : ClientWorldMapWindowFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
+    {
+    }
+
+    // The map's rectangle in the window; empty until it is shown.
+    QRectF mapRect()
+    {
+        const QStringList rect =
+            runDriverCommand(QStringLiteral("rect cyclopediaMap")).split(QLatin1Char(' '));
+        if (rect.size() != 4)
+            return QRectF();
+        return QRectF(
+            rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble());
+    }
+};
+
+TEST_F(ClientWorldCyclopediaMapTest, TheMapIsDrawnAroundThePlayerAndTheSubAreaUnderTheMouseLightsUp)
+{
+    enterTheWorld();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property cyclopediaDialog visible")) == QLatin1String("true");
+    }));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_4 5 5")), QStringLiteral("ok"));
+    QRectF map;
+    ASSERT_TRUE(waitUntil([&] {
+        map = mapRect();
+        return map.width() > 100 && map.height() > 100;
+    })) << runDriverCommand(QStringLiteral("rect cyclopediaMap")).toStdString();
+
+    // At a sixteenth of the game's scale a field is two pixels wide; the
+    // player's field lies at the centre, inside the square, which reaches 18
+    // fields east of it, and far to the west of it. The installation has no
+    // pictures of the world, so the map shows its surface colour.
+    const QPointF centre = map.center();
+    const QPoint inTheSquare = (centre + QPointF(2 * 8, 0)).toPoint();
+    const QPoint farWest = (centre - QPointF(2 * 40, 0)).toPoint();
+    QImage before;
+    ASSERT_TRUE(waitUntil([&] {
+        before = grabWindow();
+        return !before.isNull() && before.pixelColor(inTheSquare) == Surface &&
+            before.pixelColor(farWest) == Surface;
+    })) << "the map around the player is drawn: "
+        << (before.isNull() ? std::string("no grab") : before.pixelColor(inTheSquare).name().toStdString())
+        << m_output.toStdString();
+    const QColor unlit = before.pixelColor(inTheSquare);
+    const QColor west = before.pixelColor(farWest);
+
+    const QPointF inMap = centre - map.topLeft();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaMapMouseArea %1 %2")
+                                   .arg(qRound(inMap.x()))
+                                   .arg(qRound(inMap.y()))),
+        QStringLiteral("ok"));
+    QImage lit;
+    EXPECT_TRUE(waitUntil([&] {
+        lit = grabWindow();
+        return !lit.isNull() && lit.pixelColor(inTheSquare) != unlit;
+    })) << "the square lights up: "
+        << unlit.name().toStdString();
+    EXPECT_GT(lit.pixelColor(inTheSquare).red(), unlit.red())
+        << "in yellow: " << lit.pixelColor(inTheSquare).name().toStdString();
+    EXPECT_EQ(lit.pixelColor(farWest), west) << "outside the square nothing changes";
+}
+
+} // namespace
