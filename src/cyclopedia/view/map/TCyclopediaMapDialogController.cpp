@@ -3,6 +3,7 @@
 #include "creatures/creature/TCreature.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
+#include "cyclopedia/storage/TCyclopediaMapStorage.h"
 #include "game/IGameSession.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
