@@ -21,10 +21,18 @@ constexpr quint8 ContainerUseOpcode = 130;
 constexpr quint8 ContainerLookOpcode = 140;
 constexpr quint8 StashActionOpcode = 40;
 constexpr quint8 OpenDepotSearchOpcode = 146;
+constexpr quint8 DepotSearchTypeOpcode = 148;
 
 quint16 typeOf(const char *name)
 {
     return dravo::worldobjects::findObjectType(QLatin1String(name))->id;
+}
+
+// A type id as it stands on the wire, in hex: low byte first.
+QByteArray typeBytes(quint16 type)
+{
+    return QByteArray::number(type & 0xFF, 16).rightJustified(2, '0') +
+        QByteArray::number(type >> 8, 16).rightJustified(2, '0');
 }
 
 class ClientWorldContainerTest : public clienttest::ClientWorldMapWindowFixture {
@@ -233,11 +241,6 @@ TEST_F(ClientWorldContainerTest, MovesIntoTheBackpackAndOntoAnotherSlotAreSentEx
     openTheBackpack();
     if (HasFatalFailure())
         return;
-    const auto typeBytes = [](quint16 type) -> QByteArray {
-        return QByteArray::number(type & 0xFF, 16).rightJustified(2, '0') +
-            QByteArray::number(type >> 8, 16).rightJustified(2, '0');
-    };
-
     dragSlotOnto(QStringLiteral("inventorySlot5"), QStringLiteral("containerSlot2"));
     if (HasFatalFailure())
         return;
@@ -317,9 +320,7 @@ TEST_F(ClientWorldContainerTest, TheStashDialogListsFiltersAndRetrievesWhatTheWo
         if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == StashActionOpcode)
             retrieve = frame.message.left(9);
     }
-    const QByteArray typeBytes = QByteArray::number(cheese & 0xFF, 16).rightJustified(2, '0') +
-        QByteArray::number(cheese >> 8, 16).rightJustified(2, '0');
-    EXPECT_EQ(retrieve.toHex(), "2803" + typeBytes + "0500000000");
+    EXPECT_EQ(retrieve.toHex(), "2803" + typeBytes(cheese) + "0500000000");
 
     // Two cheeses stay in the stash; the filter still holds.
     EXPECT_TRUE(waitUntil([this] {
@@ -402,8 +403,10 @@ TEST_F(ClientWorldContainerTest, AKindPutOnTheQuickLootListIsStillOnItAfterARest
 
 // A locker's window offers the depot search; the world answers it with the
 // kinds of the depot chest and the stash, and the widget that opens finds a
-// kind by its name.
-TEST_F(ClientWorldContainerTest, TheDepotSearchOpensOnTheWorldsAnswerAndFindsAKindByName)
+// kind by its name with what both hold of it. Choosing the kind asks the world
+// where it lies: opcode and type; the answer shows the depot's two cheeses,
+// the stash's seven and none in the inbox.
+TEST_F(ClientWorldContainerTest, TheDepotSearchFindsCountsAndChoosesAKindTheWorldKeeps)
 {
     const quint16 cheese = typeOf("cheese");
     m_world.fillStash({ { cheese, 7 } });
@@ -422,6 +425,8 @@ TEST_F(ClientWorldContainerTest, TheDepotSearchOpensOnTheWorldsAnswerAndFindsAKi
         return runDriverCommand(QStringLiteral("property searchButton visible")) == QStringLiteral("true");
     })) << worldsView()
         << m_output.toStdString();
+    // A taller window leaves the sidebar room for the search below the locker's window.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("resize 1280 1000")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click searchButton 6 6")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(OpenDepotSearchOpcode) == 1; })) << worldsView();
 
@@ -438,6 +443,37 @@ TEST_F(ClientWorldContainerTest, TheDepotSearchOpensOnTheWorldsAnswerAndFindsAKi
         return cheeseRow >= 0;
     })) << m_output.toStdString();
     ASSERT_GE(cheeseRow, 0);
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property depotSearchResult%1 slotText").arg(cheeseRow)) ==
+            QStringLiteral("9");
+    })) << "two in the depot chest and seven in the stash: "
+        << runDriverCommand(QStringLiteral("property depotSearchResult%1 slotText").arg(cheeseRow))
+               .toStdString();
+    EXPECT_EQ(framesWithOpcode(DepotSearchTypeOpcode), 0) << "finding a kind asks nothing";
+    EXPECT_LE(itemRect(QStringLiteral("depotSearchResults")).right(),
+        itemRect(QStringLiteral("depotSearchWidget")).right())
+        << "the filters leave the list within the sidebar";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("doubleclick depotSearchResultName%1 8 8").arg(cheeseRow)),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(DepotSearchTypeOpcode) == 1; }))
+        << worldsView() << m_output.toStdString();
+    QByteArray search;
+    for (const auto &frame : m_server.frames()) {
+        if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == DepotSearchTypeOpcode)
+            search = frame.message.left(3);
+    }
+    EXPECT_EQ(search.toHex(), "94" + typeBytes(cheese)) << "a kind without tiers carries no tier";
+
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property depotSearchDetailName text")) ==
+            QStringLiteral("cheese");
+    })) << m_output.toStdString();
+    const QString detail = runDriverCommand(QStringLiteral("texts depotSearchDetailView"));
+    EXPECT_TRUE(detail.contains(QLatin1String("2|7|0")))
+        << "depot, stash and inbox: " << detail.toStdString();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property depotSearchWidget location")), QStringLiteral("0"))
+        << "the depot, which holds some, is shown first";
 }
 
 } // namespace
