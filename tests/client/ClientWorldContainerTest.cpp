@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <set>
 
@@ -112,6 +113,18 @@ protected:
         while (files.hasNext()) {
             QFile file(files.next());
             if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+                return true;
+        }
+        return false;
+    }
+
+    bool aCharacterFileMatches(const QRegularExpression &pattern) const
+    {
+        QDirIterator files(
+            m_root.path(), { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly) && pattern.match(QString::fromUtf8(file.readAll())).hasMatch())
                 return true;
         }
         return false;
@@ -357,6 +370,63 @@ TEST_F(ClientWorldContainerTest, AnOpenBackpackStandsWhereItStoodAfterARestart)
         << itemRect(QStringLiteral("containerWindow")).x() << ","
         << itemRect(QStringLiteral("containerWindow")).y();
     EXPECT_EQ(runDriverCommand(QStringLiteral("property containerSlot0 slotText")), QStringLiteral("80"));
+    EXPECT_EQ(framesWithOpcode(ContainerUseOpcode), 1) << "the world reopened it, not the player";
+}
+
+// The backpack opens in the first sidebar with room, the right one; the player
+// drags its window by the title into a left sidebar. After a restart the
+// stored layout, not that placement, puts it there again.
+TEST_F(ClientWorldContainerTest, ABackpackMovedToTheLeftSidebarIsThereAgainAfterARestart)
+{
+    useControlScheme(0);
+    enterTheGameScreenInRun(true);
+    if (HasFatalFailure())
+        return;
+    // A wide window leaves the map room for a sidebar on its left.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("resize 1700 800")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property leftSidebarAddButton enabled")) == "true";
+    })) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click leftSidebarAddButton 8 8")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return itemRect(QStringLiteral("leftSidebarPlaceholder")).width() >= 176;
+    })) << m_output.toStdString();
+    openTheBackpackFromItsSlot();
+    if (HasFatalFailure())
+        return;
+    const QRectF map = itemRect(QStringLiteral("mapWindowPane"));
+    const QRectF opened = itemRect(QStringLiteral("containerWindow"));
+    ASSERT_GE(opened.left(), map.right()) << "a new window goes to the right sidebar";
+
+    const QPointF grip(40, 7);
+    const QPointF target = itemRect(QStringLiteral("leftSidebarPlaceholder")).center() - opened.topLeft();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("drag containerWindow %1 %2 %3 %4")
+                                   .arg(grip.x())
+                                   .arg(grip.y())
+                                   .arg(target.x())
+                                   .arg(target.y())),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("containerWindow")).right() <= map.left(); }))
+        << m_output.toStdString();
+    const QRectF moved = itemRect(QStringLiteral("containerWindow"));
+
+    endTheRun([this] {
+        return aCharacterFileHolds("\"container\"") &&
+            aCharacterFileMatches(QRegularExpression(QStringLiteral("\"leftSidebarCount\"\\s*:\\s*1")));
+    });
+    if (HasFatalFailure())
+        return;
+    enterTheGameScreenInRun(false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(backpackShown()) << m_output.toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return itemRect(QStringLiteral("containerWindow")).right() <=
+            itemRect(QStringLiteral("mapWindowPane")).left();
+    })) << "in the left sidebar, left of the map";
+    const QRectF restored = itemRect(QStringLiteral("containerWindow"));
+    EXPECT_EQ(restored.left(), moved.left());
+    EXPECT_EQ(restored.width(), moved.width());
     EXPECT_EQ(framesWithOpcode(ContainerUseOpcode), 1) << "the world reopened it, not the player";
 }
 
