@@ -246,6 +246,36 @@ TEST_F(ClientWorldContainerTest, DraggingAStackOutAsksForTheAmountAndMovesThatMa
     })) << m_output.toStdString();
 }
 
+// A drag starts once the pressed mouse has moved four pixels from where it was
+// pressed: at three no object follows the cursor, at four the coins do, and
+// letting go over the field east of the player moves the whole stack there.
+TEST_F(ClientWorldContainerTest, APressMovedFourPixelsStartsTheDragOfTheStack)
+{
+    openTheBackpack();
+    if (HasFatalFailure())
+        return;
+    // The crosshair of a drag has its hot spot inside, the other cursors at the tip.
+    const auto crosshair = [this] {
+        const QStringList hotSpot = runDriverCommand(QStringLiteral("cursor")).split(QLatin1Char(' '));
+        return hotSpot.size() == 2 && hotSpot.at(0).toInt() > 0 && hotSpot.at(1).toInt() > 0;
+    };
+    ASSERT_EQ(runDriverCommand(QStringLiteral("press containerSlot0 10 10")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("move containerSlot0 13 10")), QStringLiteral("ok"));
+    EXPECT_FALSE(crosshair()) << runDriverCommand(QStringLiteral("cursor")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("move containerSlot0 14 10")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil(crosshair)) << runDriverCommand(QStringLiteral("cursor")).toStdString();
+
+    const QRectF slot = itemRect(QStringLiteral("containerSlot0"));
+    const QPointF field = m_mapWindow.topLeft() + fieldCentre(m_playerX + 1, m_playerY) - slot.topLeft();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("move containerSlot0 %1 %2").arg(field.x()).arg(field.y())),
+        QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("release containerSlot0 %1 %2").arg(field.x()).arg(field.y())),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(ContainerMoveOpcode) == 1; })) << worldsView();
+    EXPECT_EQ(lastMoveCount(), 80);
+    EXPECT_TRUE(waitUntil([&] { return !crosshair(); })) << "the drag ends with the drop";
+}
+
 // Opcode, source (ffff, the inventory slot or 40 + container, the slot),
 // type, the source slot again as the object's data, destination, count and
 // the sorted-drop flag.

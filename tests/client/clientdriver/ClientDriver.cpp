@@ -19,6 +19,7 @@
 // DRAVO_DRIVER_RESOURCES: a binary resource file registered at start, so that
 // the client finds resources of the test (a tutorial catalogue) among its own.
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -200,6 +201,45 @@ private:
             QTest::mouseMove(pWindow, from + (to - from) * step / Steps);
         QTest::mouseRelease(pWindow, Qt::LeftButton, Qt::NoModifier, to);
         return QStringLiteral("ok");
+    }
+
+    // press <item> <x> <y>, move <item> <x> <y>, release <item> <x> <y>: the
+    // steps of a drag with the left button, each on its own, so that a test
+    // can look at the client between them.
+    static QString press(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QPoint point;
+        if (!windowPoint(pWindow, words, 1, point))
+            return QStringLiteral("error: no item");
+        QTest::mousePress(pWindow, Qt::LeftButton, Qt::NoModifier, point);
+        return QStringLiteral("ok");
+    }
+    static QString move(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QPoint point;
+        if (!windowPoint(pWindow, words, 1, point))
+            return QStringLiteral("error: no item");
+        QTest::mouseMove(pWindow, point);
+        return QStringLiteral("ok");
+    }
+    static QString release(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QPoint point;
+        if (!windowPoint(pWindow, words, 1, point))
+            return QStringLiteral("error: no item");
+        QTest::mouseRelease(pWindow, Qt::LeftButton, Qt::NoModifier, point);
+        return QStringLiteral("ok");
+    }
+
+    // cursor: the hot spot of the cursor the client set, "x y", or "none".
+    // The client's cursors differ in their hot spots: the crosshair of a drag
+    // has its own.
+    static QString cursor(QQuickWindow *, const QStringList &)
+    {
+        const QCursor *pCursor = QGuiApplication::overrideCursor();
+        if (pCursor == nullptr)
+            return QStringLiteral("none");
+        return QStringLiteral("%1 %2").arg(pCursor->hotSpot().x()).arg(pCursor->hotSpot().y());
     }
 
     // grab <file>: the window as the player sees it, as a PNG file. The
@@ -391,7 +431,9 @@ private:
         { QStringLiteral("menu"), menu }, { QStringLiteral("modclick"), modclick },
         { QStringLiteral("choose"), choose }, { QStringLiteral("resize"), resize },
         { QStringLiteral("texts"), texts }, { QStringLiteral("pick"), pick },
-        { QStringLiteral("type"), type }, { QStringLiteral("doubleclick"), doubleclick } };
+        { QStringLiteral("type"), type }, { QStringLiteral("doubleclick"), doubleclick },
+        { QStringLiteral("press"), press }, { QStringLiteral("move"), move },
+        { QStringLiteral("release"), release }, { QStringLiteral("cursor"), cursor } };
 };
 
 class TClientDriver : public QObject {
