@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 
 #include <set>
 
@@ -514,6 +515,10 @@ TEST_F(ClientWorldContainerTest, TheDepotSearchFindsCountsAndChoosesAKindTheWorl
     m_playerX = 32005;
     m_playerY = 32026;
     m_world.placePlayer({ m_playerX, m_playerY, 7 });
+    // The served world's traders the search offers besides those the
+    // appearances show: no village trader buys ten creature products.
+    QSettings(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("TRADERS/depotSearchTradersAdded"), QStringLiteral("Hilda, Oswin"));
     useControlScheme(0);
     enterTheWorld();
     if (HasFatalFailure())
@@ -550,6 +555,8 @@ TEST_F(ClientWorldContainerTest, TheDepotSearchFindsCountsAndChoosesAKindTheWorl
         << runDriverCommand(QStringLiteral("property depotSearchResult%1 slotText").arg(cheeseRow))
                .toStdString();
     EXPECT_EQ(framesWithOpcode(DepotSearchTypeOpcode), 0) << "finding a kind asks nothing";
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property depotSearchTrader count")), QStringLiteral("3"))
+        << "all traders, Hilda and Oswin";
     EXPECT_LE(itemRect(QStringLiteral("depotSearchResults")).right(),
         itemRect(QStringLiteral("depotSearchWidget")).right())
         << "the filters leave the list within the sidebar";

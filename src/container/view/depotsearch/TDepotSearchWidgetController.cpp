@@ -115,10 +115,11 @@ TUpgradeClassificationData TUpgradeClassificationData::fromAppearanceTypes(
 TDepotSearchWidgetController::TDepotSearchWidgetController(QQuickItem *pGameWindowQuickItem,
     QQmlEngine *pEngine, std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
     std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
-    std::shared_ptr<config::TClientOptions> pClientOptions)
+    std::shared_ptr<config::TClientOptions> pClientOptions, TWorldTraderNames worldTraders)
     : gamewindow::TSidebarWidgetControllerWithFocusHandling(
           QUrl(QString::fromLatin1(QmlFile)), pGameWindowQuickItem, pEngine, std::move(pEventFilterManager))
     , m_pClientOptions(pClientOptions)
+    , m_WorldTraders(std::move(worldTraders))
     , m_SearchList(true, true, false, pClientOptions)
     , m_StashList(true, false, false, pClientOptions)
     , m_DepotList(pClientOptions, DepotSearchMinimumRows, true)
@@ -201,7 +202,8 @@ void TDepotSearchWidgetController::rebuildTraderNames()
     std::set<QString> names;
     const auto pAppearances = m_pGameSession ? m_pGameSession->getAppearancesManager() : nullptr;
     if (pAppearances)
-        names = TStashDialogController::collectStashTraderNames(*pAppearances);
+        names = m_WorldTraders.depotSearchTraders(
+            TStashDialogController::collectStashTraderNames(*pAppearances, m_WorldTraders));
     m_TraderNames = QStringList { qtTrId("all_traders") };
     for (const QString &name : names)
         m_TraderNames.append(name);
