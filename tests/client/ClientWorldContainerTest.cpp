@@ -24,6 +24,7 @@ constexpr quint8 ContainerLookOpcode = 140;
 constexpr quint8 StashActionOpcode = 40;
 constexpr quint8 OpenDepotSearchOpcode = 146;
 constexpr quint8 DepotSearchTypeOpcode = 148;
+constexpr quint8 CloseDepotSearchOpcode = 147;
 
 quint16 typeOf(const char *name)
 {
@@ -129,6 +130,38 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    // Beside the first locker, east of it, its window open, which offers the
+    // depot search; the window may be made taller first.
+    void openTheLockerBesideThePlayer(int windowHeight = 0)
+    {
+        m_playerX = 32005;
+        m_playerY = 32026;
+        m_world.placePlayer({ m_playerX, m_playerY, 7 });
+        useControlScheme(0);
+        enterTheWorld();
+        if (HasFatalFailure())
+            return;
+        const QPointF locker = fieldCentre(m_playerX - 1, m_playerY);
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("click mapWindow %1 %2 right").arg(locker.x()).arg(locker.y())),
+            QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] {
+            return runDriverCommand(QStringLiteral("property searchButton visible")) ==
+                QStringLiteral("true");
+        })) << worldsView()
+            << m_output.toStdString();
+        if (windowHeight > 0) {
+            const qreal mapHeight = itemRect(QStringLiteral("mapWindowPane")).height();
+            ASSERT_EQ(
+                runDriverCommand(QStringLiteral("resize 1280 %1").arg(windowHeight)), QStringLiteral("ok"));
+            ASSERT_TRUE(
+                waitUntil([&] { return itemRect(QStringLiteral("mapWindowPane")).height() > mapHeight; }));
+        }
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click searchButton 6 6")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(OpenDepotSearchOpcode) == 1; }))
+            << worldsView();
     }
 
     // Drags one slot onto another with the left button, as a hand would.
@@ -511,29 +544,14 @@ TEST_F(ClientWorldContainerTest, TheDepotSearchFindsCountsAndChoosesAKindTheWorl
 {
     const quint16 cheese = typeOf("cheese");
     m_world.fillStash({ { cheese, 7 } });
-    // Beside the first locker, east of it.
-    m_playerX = 32005;
-    m_playerY = 32026;
-    m_world.placePlayer({ m_playerX, m_playerY, 7 });
     // The served world's traders the search offers besides those the
     // appearances show: no village trader buys ten creature products.
     QSettings(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat)
         .setValue(QStringLiteral("TRADERS/depotSearchTradersAdded"), QStringLiteral("Hilda, Oswin"));
-    useControlScheme(0);
-    enterTheWorld();
+    // A taller window leaves the sidebar room for the search below the locker's window.
+    openTheLockerBesideThePlayer(1000);
     if (HasFatalFailure())
         return;
-    const QPointF locker = fieldCentre(m_playerX - 1, m_playerY);
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 %2 right").arg(locker.x()).arg(locker.y())),
-        QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([this] {
-        return runDriverCommand(QStringLiteral("property searchButton visible")) == QStringLiteral("true");
-    })) << worldsView()
-        << m_output.toStdString();
-    // A taller window leaves the sidebar room for the search below the locker's window.
-    ASSERT_EQ(runDriverCommand(QStringLiteral("resize 1280 1000")), QStringLiteral("ok"));
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click searchButton 6 6")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(OpenDepotSearchOpcode) == 1; })) << worldsView();
 
     // The search by name finds the cheese.
     ASSERT_EQ(runDriverCommand(QStringLiteral("type depotSearchName cheese")), QStringLiteral("ok"));
@@ -581,6 +599,26 @@ TEST_F(ClientWorldContainerTest, TheDepotSearchFindsCountsAndChoosesAKindTheWorl
         << "depot, stash and inbox: " << detail.toStdString();
     EXPECT_EQ(runDriverCommand(QStringLiteral("property depotSearchWidget location")), QStringLiteral("0"))
         << "the depot, which holds some, is shown first";
+}
+
+// Below the locker's window a sidebar of the usual height has little room
+// left: the search stays open there and its view scrolls down to the results.
+TEST_F(ClientWorldContainerTest, TheDepotSearchStaysOpenInAFullSidebarAndScrolls)
+{
+    openTheLockerBesideThePlayer();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property depotSearchView interactive")) ==
+            QStringLiteral("true");
+    })) << worldsView()
+        << runDriverCommand(QStringLiteral("rect depotSearchWidget")).toStdString();
+    const QRectF widget = itemRect(QStringLiteral("depotSearchWidget"));
+    const QRectF results = itemRect(QStringLiteral("depotSearchResults"));
+    EXPECT_GE(results.height(), 34) << "a line of results at least, below the filters";
+    EXPECT_LE(widget.bottom(), itemRect(QStringLiteral("mapWindowPane")).bottom() + 300)
+        << "the widget stays in the window";
+    EXPECT_EQ(framesWithOpcode(CloseDepotSearchOpcode), 0) << "the search was not closed for room";
 }
 
 } // namespace

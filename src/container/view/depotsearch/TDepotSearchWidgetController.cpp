@@ -671,7 +671,11 @@ void TDepotSearchWidgetController::onWidgetOptionsChanged()
     if (!m_pSidebarOptions)
         return;
     const config::TDepotSearchWidgetOptions &options = m_pSidebarOptions->depotSearchWidgetOptions();
-    setInitialContentHeightAndMaximized(options.contentHeight, options.contentMaximized);
+    // A character that never sized the search sees it at its initial height, not squeezed to its least.
+    if (options.contentHeight > 0)
+        setInitialContentHeightAndMaximized(options.contentHeight, options.contentMaximized);
+    else
+        applyInitialContentHeight();
     if (options.showLockerOnly != m_SearchList.showLockerOnly())
         m_SearchList.setShowLockerOnly(options.showLockerOnly);
 }

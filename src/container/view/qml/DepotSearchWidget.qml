@@ -19,9 +19,10 @@ DravoSidebarWidget {
     iconSource: "/images/icon-widget-search.png"
     initialContentHeight: 350
     maxContentHeight: 392
-    // The larger of what either view needs to show its controls and one
-    // line of results; squeezed further, the lists would vanish under them.
-    minContentHeight: Math.max(searchView.implicitHeight, detailView.implicitHeight) + 2 * viewMargins
+    // Below what a view needs for its controls and a line of results, the
+    // view scrolls, so that a full sidebar neither hides the results nor
+    // has to close the search to make room.
+    minContentHeight: 120
     readonly property int viewMargins: 4
     // Icon buttons stay small, so that a row of them fits the sidebar.
     readonly property int iconButtonSize: 32
@@ -41,6 +42,28 @@ DravoSidebarWidget {
         return controller.totalCountInbox > 0 ? 2 : 0
     }
 
+    // One of the two views: its column fills the widget, and where the
+    // widget is smaller than the column needs, the column scrolls.
+    component ScrollingView: Flickable {
+        default property alias content: column.data
+
+        anchors.fill: parent
+        anchors.margins: root.viewMargins
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight)
+        interactive: contentHeight > height
+
+        ColumnLayout {
+            id: column
+
+            width: parent.width
+            height: parent.height
+            spacing: 2
+        }
+    }
+
     onControllerChanged: {
         if (controller) {
             controller.requestWidgetControlToTakeFocus.connect(function() { searchField.forceActiveFocus() })
@@ -55,14 +78,9 @@ DravoSidebarWidget {
         border.color: root.controller && root.controller.hasFocus ? "#f0c060" : "transparent"
     }
 
-    ColumnLayout {
-        id: searchView
-
+    ScrollingView {
         objectName: "depotSearchView"
-        anchors.fill: parent
-        anchors.margins: root.viewMargins
         visible: !root.detail
-        spacing: 2
 
         ComboBox {
             id: categoryBox
@@ -215,14 +233,9 @@ DravoSidebarWidget {
         }
     }
 
-    ColumnLayout {
-        id: detailView
-
+    ScrollingView {
         objectName: "depotSearchDetailView"
-        anchors.fill: parent
-        anchors.margins: root.viewMargins
         visible: root.detail
-        spacing: 2
 
         RowLayout {
             Label {
