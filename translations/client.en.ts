@@ -507,6 +507,14 @@
         <source>depot_search_caption</source>
         <translation>Depot Search</translation>
     </message>
+    <message id="depot_search_lenshelp">
+        <source>depot_search_lenshelp</source>
+        <translation>Finds your objects in depot, supply stash and inbox. Choose a category or type a name, pick an object and search for it; the result shows where its objects lie, and you can retrieve them from there.</translation>
+    </message>
+    <message id="depot_search_lenshelp_caption">
+        <source>depot_search_lenshelp_caption</source>
+        <translation>Depot Search</translation>
+    </message>
     <message id="depot_search_refresh_tooltip">
         <source>depot_search_refresh_tooltip</source>
         <translation>Refresh the depot's counts</translation>

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
 
 #include <set>
 
@@ -19,10 +21,19 @@ constexpr quint8 ContainerUseOpcode = 130;
 constexpr quint8 ContainerLookOpcode = 140;
 constexpr quint8 StashActionOpcode = 40;
 constexpr quint8 OpenDepotSearchOpcode = 146;
+constexpr quint8 DepotSearchTypeOpcode = 148;
+constexpr quint8 CloseDepotSearchOpcode = 147;
 
 quint16 typeOf(const char *name)
 {
     return dravo::worldobjects::findObjectType(QLatin1String(name))->id;
+}
+
+// A type id as it stands on the wire, in hex: low byte first.
+QByteArray typeBytes(quint16 type)
+{
+    return QByteArray::number(type & 0xFF, 16).rightJustified(2, '0') +
+        QByteArray::number(type >> 8, 16).rightJustified(2, '0');
 }
 
 class ClientWorldContainerTest : public clienttest::ClientWorldMapWindowFixture {
@@ -86,6 +97,50 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    bool aCharacterFileMatches(const QRegularExpression &pattern) const
+    {
+        QDirIterator files(
+            m_root.path(), { QStringLiteral("*.json") }, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly) && pattern.match(QString::fromUtf8(file.readAll())).hasMatch())
+                return true;
+        }
+        return false;
+    }
+
+    // Beside the first locker, east of it, its window open, which offers the
+    // depot search; the window may be made taller first.
+    void openTheLockerBesideThePlayer(int windowHeight = 0)
+    {
+        m_playerX = 32005;
+        m_playerY = 32026;
+        m_world.placePlayer({ m_playerX, m_playerY, 7 });
+        useControlScheme(0);
+        enterTheWorld();
+        if (HasFatalFailure())
+            return;
+        const QPointF locker = fieldCentre(m_playerX - 1, m_playerY);
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("click mapWindow %1 %2 right").arg(locker.x()).arg(locker.y())),
+            QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] {
+            return runDriverCommand(QStringLiteral("property searchButton visible")) ==
+                QStringLiteral("true");
+        })) << worldsView()
+            << m_output.toStdString();
+        if (windowHeight > 0) {
+            const qreal mapHeight = itemRect(QStringLiteral("mapWindowPane")).height();
+            ASSERT_EQ(
+                runDriverCommand(QStringLiteral("resize 1280 %1").arg(windowHeight)), QStringLiteral("ok"));
+            ASSERT_TRUE(
+                waitUntil([&] { return itemRect(QStringLiteral("mapWindowPane")).height() > mapHeight; }));
+        }
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click searchButton 6 6")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(OpenDepotSearchOpcode) == 1; }))
+            << worldsView();
     }
 
     // Drags one slot onto another with the left button, as a hand would.
@@ -204,6 +259,36 @@ TEST_F(ClientWorldContainerTest, DraggingAStackOutAsksForTheAmountAndMovesThatMa
     })) << m_output.toStdString();
 }
 
+// A drag starts once the pressed mouse has moved four pixels from where it was
+// pressed: at three no object follows the cursor, at four the coins do, and
+// letting go over the field east of the player moves the whole stack there.
+TEST_F(ClientWorldContainerTest, APressMovedFourPixelsStartsTheDragOfTheStack)
+{
+    openTheBackpack();
+    if (HasFatalFailure())
+        return;
+    // The crosshair of a drag has its hot spot inside, the other cursors at the tip.
+    const auto crosshair = [this] {
+        const QStringList hotSpot = runDriverCommand(QStringLiteral("cursor")).split(QLatin1Char(' '));
+        return hotSpot.size() == 2 && hotSpot.at(0).toInt() > 0 && hotSpot.at(1).toInt() > 0;
+    };
+    ASSERT_EQ(runDriverCommand(QStringLiteral("press containerSlot0 10 10")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("move containerSlot0 13 10")), QStringLiteral("ok"));
+    EXPECT_FALSE(crosshair()) << runDriverCommand(QStringLiteral("cursor")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("move containerSlot0 14 10")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil(crosshair)) << runDriverCommand(QStringLiteral("cursor")).toStdString();
+
+    const QRectF slot = itemRect(QStringLiteral("containerSlot0"));
+    const QPointF field = m_mapWindow.topLeft() + fieldCentre(m_playerX + 1, m_playerY) - slot.topLeft();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("move containerSlot0 %1 %2").arg(field.x()).arg(field.y())),
+        QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("release containerSlot0 %1 %2").arg(field.x()).arg(field.y())),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(ContainerMoveOpcode) == 1; })) << worldsView();
+    EXPECT_EQ(lastMoveCount(), 80);
+    EXPECT_TRUE(waitUntil([&] { return !crosshair(); })) << "the drag ends with the drop";
+}
+
 // Opcode, source (ffff, the inventory slot or 40 + container, the slot),
 // type, the source slot again as the object's data, destination, count and
 // the sorted-drop flag.
@@ -212,11 +297,6 @@ TEST_F(ClientWorldContainerTest, MovesIntoTheBackpackAndOntoAnotherSlotAreSentEx
     openTheBackpack();
     if (HasFatalFailure())
         return;
-    const auto typeBytes = [](quint16 type) -> QByteArray {
-        return QByteArray::number(type & 0xFF, 16).rightJustified(2, '0') +
-            QByteArray::number(type >> 8, 16).rightJustified(2, '0');
-    };
-
     dragSlotOnto(QStringLiteral("inventorySlot5"), QStringLiteral("containerSlot2"));
     if (HasFatalFailure())
         return;
@@ -296,9 +376,7 @@ TEST_F(ClientWorldContainerTest, TheStashDialogListsFiltersAndRetrievesWhatTheWo
         if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == StashActionOpcode)
             retrieve = frame.message.left(9);
     }
-    const QByteArray typeBytes = QByteArray::number(cheese & 0xFF, 16).rightJustified(2, '0') +
-        QByteArray::number(cheese >> 8, 16).rightJustified(2, '0');
-    EXPECT_EQ(retrieve.toHex(), "2803" + typeBytes + "0500000000");
+    EXPECT_EQ(retrieve.toHex(), "2803" + typeBytes(cheese) + "0500000000");
 
     // Two cheeses stay in the stash; the filter still holds.
     EXPECT_TRUE(waitUntil([this] {
@@ -335,6 +413,63 @@ TEST_F(ClientWorldContainerTest, AnOpenBackpackStandsWhereItStoodAfterARestart)
         << itemRect(QStringLiteral("containerWindow")).x() << ","
         << itemRect(QStringLiteral("containerWindow")).y();
     EXPECT_EQ(runDriverCommand(QStringLiteral("property containerSlot0 slotText")), QStringLiteral("80"));
+    EXPECT_EQ(framesWithOpcode(ContainerUseOpcode), 1) << "the world reopened it, not the player";
+}
+
+// The backpack opens in the first sidebar with room, the right one; the player
+// drags its window by the title into a left sidebar. After a restart the
+// stored layout, not that placement, puts it there again.
+TEST_F(ClientWorldContainerTest, ABackpackMovedToTheLeftSidebarIsThereAgainAfterARestart)
+{
+    useControlScheme(0);
+    enterTheGameScreenInRun(true);
+    if (HasFatalFailure())
+        return;
+    // A wide window leaves the map room for a sidebar on its left.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("resize 1700 800")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property leftSidebarAddButton enabled")) == "true";
+    })) << m_output.toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click leftSidebarAddButton 8 8")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return itemRect(QStringLiteral("leftSidebarPlaceholder")).width() >= 176;
+    })) << m_output.toStdString();
+    openTheBackpackFromItsSlot();
+    if (HasFatalFailure())
+        return;
+    const QRectF map = itemRect(QStringLiteral("mapWindowPane"));
+    const QRectF opened = itemRect(QStringLiteral("containerWindow"));
+    ASSERT_GE(opened.left(), map.right()) << "a new window goes to the right sidebar";
+
+    const QPointF grip(40, 7);
+    const QPointF target = itemRect(QStringLiteral("leftSidebarPlaceholder")).center() - opened.topLeft();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("drag containerWindow %1 %2 %3 %4")
+                                   .arg(grip.x())
+                                   .arg(grip.y())
+                                   .arg(target.x())
+                                   .arg(target.y())),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return itemRect(QStringLiteral("containerWindow")).right() <= map.left(); }))
+        << m_output.toStdString();
+    const QRectF moved = itemRect(QStringLiteral("containerWindow"));
+
+    endTheRun([this] {
+        return aCharacterFileHolds("\"container\"") &&
+            aCharacterFileMatches(QRegularExpression(QStringLiteral("\"leftSidebarCount\"\\s*:\\s*1")));
+    });
+    if (HasFatalFailure())
+        return;
+    enterTheGameScreenInRun(false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(backpackShown()) << m_output.toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return itemRect(QStringLiteral("containerWindow")).right() <=
+            itemRect(QStringLiteral("mapWindowPane")).left();
+    })) << "in the left sidebar, left of the map";
+    const QRectF restored = itemRect(QStringLiteral("containerWindow"));
+    EXPECT_EQ(restored.left(), moved.left());
+    EXPECT_EQ(restored.width(), moved.width());
     EXPECT_EQ(framesWithOpcode(ContainerUseOpcode), 1) << "the world reopened it, not the player";
 }
 
@@ -381,28 +516,21 @@ TEST_F(ClientWorldContainerTest, AKindPutOnTheQuickLootListIsStillOnItAfterARest
 
 // A locker's window offers the depot search; the world answers it with the
 // kinds of the depot chest and the stash, and the widget that opens finds a
-// kind by its name.
-TEST_F(ClientWorldContainerTest, TheDepotSearchOpensOnTheWorldsAnswerAndFindsAKindByName)
+// kind by its name with what both hold of it. Choosing the kind asks the world
+// where it lies: opcode and type; the answer shows the depot's two cheeses,
+// the stash's seven and none in the inbox.
+TEST_F(ClientWorldContainerTest, TheDepotSearchFindsCountsAndChoosesAKindTheWorldKeeps)
 {
     const quint16 cheese = typeOf("cheese");
     m_world.fillStash({ { cheese, 7 } });
-    // Beside the first locker, east of it.
-    m_playerX = 32005;
-    m_playerY = 32026;
-    m_world.placePlayer({ m_playerX, m_playerY, 7 });
-    useControlScheme(0);
-    enterTheWorld();
+    // The served world's traders the search offers besides those the
+    // appearances show: no village trader buys ten creature products.
+    QSettings(baseDirectory() + QStringLiteral("/conf/config.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("TRADERS/depotSearchTradersAdded"), QStringLiteral("Hilda, Oswin"));
+    // A taller window leaves the sidebar room for the search below the locker's window.
+    openTheLockerBesideThePlayer(1000);
     if (HasFatalFailure())
         return;
-    const QPointF locker = fieldCentre(m_playerX - 1, m_playerY);
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 %2 right").arg(locker.x()).arg(locker.y())),
-        QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([this] {
-        return runDriverCommand(QStringLiteral("property searchButton visible")) == QStringLiteral("true");
-    })) << worldsView()
-        << m_output.toStdString();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click searchButton 6 6")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(OpenDepotSearchOpcode) == 1; })) << worldsView();
 
     // The search by name finds the cheese.
     ASSERT_EQ(runDriverCommand(QStringLiteral("type depotSearchName cheese")), QStringLiteral("ok"));
@@ -417,6 +545,59 @@ TEST_F(ClientWorldContainerTest, TheDepotSearchOpensOnTheWorldsAnswerAndFindsAKi
         return cheeseRow >= 0;
     })) << m_output.toStdString();
     ASSERT_GE(cheeseRow, 0);
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property depotSearchResult%1 slotText").arg(cheeseRow)) ==
+            QStringLiteral("9");
+    })) << "two in the depot chest and seven in the stash: "
+        << runDriverCommand(QStringLiteral("property depotSearchResult%1 slotText").arg(cheeseRow))
+               .toStdString();
+    EXPECT_EQ(framesWithOpcode(DepotSearchTypeOpcode), 0) << "finding a kind asks nothing";
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property depotSearchTrader count")), QStringLiteral("3"))
+        << "all traders, Hilda and Oswin";
+    EXPECT_LE(itemRect(QStringLiteral("depotSearchResults")).right(),
+        itemRect(QStringLiteral("depotSearchWidget")).right())
+        << "the filters leave the list within the sidebar";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("doubleclick depotSearchResultName%1 8 8").arg(cheeseRow)),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return framesWithOpcode(DepotSearchTypeOpcode) == 1; }))
+        << worldsView() << m_output.toStdString();
+    QByteArray search;
+    for (const auto &frame : m_server.frames()) {
+        if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == DepotSearchTypeOpcode)
+            search = frame.message.left(3);
+    }
+    EXPECT_EQ(search.toHex(), "94" + typeBytes(cheese)) << "a kind without tiers carries no tier";
+
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property depotSearchDetailName text")) ==
+            QStringLiteral("cheese");
+    })) << m_output.toStdString();
+    const QString detail = runDriverCommand(QStringLiteral("texts depotSearchDetailView"));
+    EXPECT_TRUE(detail.contains(QLatin1String("2|7|0")))
+        << "depot, stash and inbox: " << detail.toStdString();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property depotSearchWidget location")), QStringLiteral("0"))
+        << "the depot, which holds some, is shown first";
+}
+
+// Below the locker's window a sidebar of the usual height has little room
+// left: the search stays open there and its view scrolls down to the results.
+TEST_F(ClientWorldContainerTest, TheDepotSearchStaysOpenInAFullSidebarAndScrolls)
+{
+    openTheLockerBesideThePlayer();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property depotSearchView interactive")) ==
+            QStringLiteral("true");
+    })) << worldsView()
+        << runDriverCommand(QStringLiteral("rect depotSearchWidget")).toStdString();
+    const QRectF widget = itemRect(QStringLiteral("depotSearchWidget"));
+    const QRectF results = itemRect(QStringLiteral("depotSearchResults"));
+    EXPECT_GE(results.height(), 34) << "a line of results at least, below the filters";
+    EXPECT_LE(widget.bottom(), itemRect(QStringLiteral("mapWindowPane")).bottom() + 300)
+        << "the widget stays in the window";
+    EXPECT_EQ(framesWithOpcode(CloseDepotSearchOpcode), 0) << "the search was not closed for room";
 }
 
 } // namespace

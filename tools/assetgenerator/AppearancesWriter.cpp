@@ -276,6 +276,9 @@ void setObjectFlags(pb::Appearance *appearance, const wo::TObjectType &type)
     if (type.marketCategory != 0) {
         flags->mutable_market()->set_category(static_cast<pbshared::ITEM_CATEGORY>(type.marketCategory));
         flags->mutable_market()->set_trade_as_object_id(type.id);
+        // What the market trades is an item of the cyclopedia under its own
+        // id, by which the depot search and the stash count, price and track it.
+        flags->mutable_cyclopediaitem()->set_cyclopedia_type(type.id);
     }
 }
 

@@ -34,11 +34,13 @@
 #include "session/gameactionrouter/TGameActionRouter.h"
 #include "session/gameactionrouter/TInternalGameActionRouter.h"
 #include "shared/clock/IClockService.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "store/view/TStoreButtonController.h"
 #include "trade/view/TNPCTradeWidgetCollection.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 
 namespace dravo::client {
 
@@ -62,7 +64,9 @@ void TGameClient::createSidebars()
     container::addContainerSidebarWidgets(*m_pSidebarWidgetsManager, m_pContainerStorageController);
     addSessionOpenedSidebarWidget(*m_pSidebarWidgetsManager,
         std::make_shared<container::TDepotSearchWidgetCollection>(m_pSidebarManager, m_pDialogPlaceholderItem,
-            m_pEventFilterManager, m_pMouseInputToGameActionMapper, m_pClientOptions));
+            m_pEventFilterManager, m_pMouseInputToGameActionMapper, m_pClientOptions,
+            container::TWorldTraderNames::fromSettings(
+                *m_pDravoFileSystemHelper->createConfigurationSettings())));
     addSessionOpenedSidebarWidget(*m_pSidebarWidgetsManager,
         std::make_shared<trade::TNPCTradeWidgetCollection>(
             m_pSidebarManager, m_pDialogPlaceholderItem, m_pEventFilterManager));
@@ -166,9 +170,10 @@ void TGameClient::createGameActionDialogs()
         std::make_shared<game::TServerModalDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
     m_pEditMinimapMarkerDialog = std::make_shared<minimap::TEditMinimapMarkerDialogController>(
         m_pQmlEngine, m_pDialogPlaceholderItem, m_pMinimapMarkerStorage);
-    m_pStashDialog =
-        std::make_shared<container::TStashDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem,
-            m_pMouseInputToGameActionMapper, m_pAppearancesManager, m_pTraderStorage, m_pClientOptions);
+    m_pStashDialog = std::make_shared<container::TStashDialogController>(m_pQmlEngine,
+        m_pDialogPlaceholderItem, m_pMouseInputToGameActionMapper, m_pAppearancesManager, m_pTraderStorage,
+        m_pClientOptions,
+        container::TWorldTraderNames::fromSettings(*m_pDravoFileSystemHelper->createConfigurationSettings()));
     game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
     connect(m_pSelectObjectAmountDialog.get(),
         &container::TSelectObjectAmountDialogController::publishGameAction, pRouter,

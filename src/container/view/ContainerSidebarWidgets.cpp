@@ -25,13 +25,14 @@ TDepotSearchWidgetCollection::TDepotSearchWidgetCollection(
     std::shared_ptr<gamewindow::TSidebarManager> pSidebarManager, QQuickItem *pGameWindowQuickItem,
     std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
     std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
-    std::shared_ptr<config::TClientOptions> pClientOptions)
+    std::shared_ptr<config::TClientOptions> pClientOptions, TWorldTraderNames worldTraders)
     : TSessionOpenedSidebarWidgetCollection(
           WidgetType, std::move(pSidebarManager), "Opening the depot search")
     , m_pGameWindowQuickItem(pGameWindowQuickItem)
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pMouseMapper(std::move(pMouseMapper))
     , m_pClientOptions(std::move(pClientOptions))
+    , m_WorldTraders(std::move(worldTraders))
 {
 }
 
@@ -55,7 +56,8 @@ void TDepotSearchWidgetCollection::connectToGameSession(
 std::unique_ptr<gamewindow::TSidebarWidgetControllerBase> TDepotSearchWidgetCollection::makeWidget()
 {
     return std::make_unique<TDepotSearchWidgetController>(m_pGameWindowQuickItem,
-        sidebarManager().qmlEngine(), m_pEventFilterManager, m_pMouseMapper, m_pClientOptions);
+        sidebarManager().qmlEngine(), m_pEventFilterManager, m_pMouseMapper, m_pClientOptions,
+        m_WorldTraders);
 }
 
 void TDepotSearchWidgetCollection::placeWidget(gamewindow::TSidebarWidgetControllerBase &widget)

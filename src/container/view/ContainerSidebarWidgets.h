@@ -1,5 +1,6 @@
 #pragma once
 
+#include "container/view/dialogs/TWorldTraderNames.h"
 #include "gamewindow/sidebar/ISidebarWidgetCollection.h"
 #include "gamewindow/sidebar/TSessionOpenedSidebarWidgetCollection.h"
 #include "input/gameactions/IGameAction.h"
@@ -48,7 +49,7 @@ public:
     TDepotSearchWidgetCollection(std::shared_ptr<gamewindow::TSidebarManager> pSidebarManager,
         QQuickItem *pGameWindowQuickItem, std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
         std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
-        std::shared_ptr<config::TClientOptions> pClientOptions);
+        std::shared_ptr<config::TClientOptions> pClientOptions, TWorldTraderNames worldTraders = {});
 
     TDepotSearchWidgetController *widget() const;
 
@@ -63,6 +64,7 @@ private:
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    TWorldTraderNames m_WorldTraders;
 };
 
 } // namespace dravo::container

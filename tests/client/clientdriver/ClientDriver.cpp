@@ -19,6 +19,7 @@
 // DRAVO_DRIVER_RESOURCES: a binary resource file registered at start, so that
 // the client finds resources of the test (a tutorial catalogue) among its own.
 #include <QCoreApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -202,6 +203,45 @@ private:
             QTest::mouseMove(pWindow, from + (to - from) * step / Steps);
         QTest::mouseRelease(pWindow, Qt::LeftButton, Qt::NoModifier, to);
         return QStringLiteral("ok");
+    }
+
+    // press <item> <x> <y>, move <item> <x> <y>, release <item> <x> <y>: the
+    // steps of a drag with the left button, each on its own, so that a test
+    // can look at the client between them.
+    static QString press(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QPoint point;
+        if (!windowPoint(pWindow, words, 1, point))
+            return QStringLiteral("error: no item");
+        QTest::mousePress(pWindow, Qt::LeftButton, Qt::NoModifier, point);
+        return QStringLiteral("ok");
+    }
+    static QString move(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QPoint point;
+        if (!windowPoint(pWindow, words, 1, point))
+            return QStringLiteral("error: no item");
+        QTest::mouseMove(pWindow, point);
+        return QStringLiteral("ok");
+    }
+    static QString release(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QPoint point;
+        if (!windowPoint(pWindow, words, 1, point))
+            return QStringLiteral("error: no item");
+        QTest::mouseRelease(pWindow, Qt::LeftButton, Qt::NoModifier, point);
+        return QStringLiteral("ok");
+    }
+
+    // cursor: the hot spot of the cursor the client set, "x y", or "none".
+    // The client's cursors differ in their hot spots: the crosshair of a drag
+    // has its own.
+    static QString cursor(QQuickWindow *, const QStringList &)
+    {
+        const QCursor *pCursor = QGuiApplication::overrideCursor();
+        if (pCursor == nullptr)
+            return QStringLiteral("none");
+        return QStringLiteral("%1 %2").arg(pCursor->hotSpot().x()).arg(pCursor->hotSpot().y());
     }
 
     // grab <file>: the window as the player sees it, as a PNG file. The
@@ -416,7 +456,9 @@ private:
         { QStringLiteral("choose"), choose }, { QStringLiteral("resize"), resize },
         { QStringLiteral("texts"), texts }, { QStringLiteral("pick"), pick },
         { QStringLiteral("type"), type }, { QStringLiteral("doubleclick"), doubleclick },
-        { QStringLiteral("swaps"), swaps } };
+        { QStringLiteral("swaps"), swaps }, { QStringLiteral("press"), press },
+        { QStringLiteral("move"), move }, { QStringLiteral("release"), release },
+        { QStringLiteral("cursor"), cursor } };
 };
 
 class TClientDriver : public QObject {

@@ -158,6 +158,21 @@ TEST_F(DepotSearchWidgetTest, ATraderChosenWithoutCategoryOrNameSelectsAllCatego
     EXPECT_GE(shownRows(), 3);
 }
 
+// The search offers the stash's traders and the world's own, each once, in
+// name order; without a session only all traders.
+TEST_F(DepotSearchWidgetTest, TheTraderListAddsTheWorldsTradersToTheStashs)
+{
+    dravo::container::TWorldTraderNames world;
+    world.stashAdded = QStringList { QStringLiteral("Oswin") };
+    world.depotSearchAdded = QStringList { QStringLiteral("Oswin"), QStringLiteral("Hilda") };
+    TDepotSearchWidgetController widget(
+        m_Window.rootItem(), m_Window.engine(), nullptr, nullptr, nullptr, world);
+    EXPECT_EQ(widget.availableNPCs(), QStringList { QStringLiteral("all_traders") });
+    widget.initializeWidget(m_pSession);
+    EXPECT_EQ(widget.availableNPCs(),
+        (QStringList { QStringLiteral("all_traders"), QStringLiteral("Hilda"), QStringLiteral("Oswin") }));
+}
+
 TEST_F(DepotSearchWidgetTest, SearchingAndRetrievingPublishTheirActions)
 {
     m_Widget.requestSearch();

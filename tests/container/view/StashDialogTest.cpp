@@ -9,9 +9,12 @@
 #include "game/trader/TTraderStorage.h"
 #include "support/TMockGameSession.h"
 
+#include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +147,46 @@ TEST_F(StashDialogTest, OnlyTradersOfTenCreatureProductsAreOfferedAndFilterByWha
     store({ { 500, 4 }, { 502, 7 }, { 501, 2 } });
     m_pDialog->setTraderFilterIndex(1);
     EXPECT_EQ(shown(), (std::vector<std::string> { "501:2", "500:4" }));
+}
+
+// The world's own traders: one is offered though he buys only nine creature
+// products, one is never offered though she buys ten.
+TEST_F(StashDialogTest, TheWorldsTradersAreAddedToThoseFoundAndItsExceptionIsLeftOut)
+{
+    dravo::container::TWorldTraderNames world;
+    world.stashAdded = QStringList { QStringLiteral("Bert") };
+    world.stashRemoved = QStringLiteral("Alma");
+    TStashDialogController dialog(&m_Engine, &m_Parent, nullptr, m_pAppearances, m_pTraders, nullptr, world);
+    dialog.connectToGameSession(m_pSession);
+    EXPECT_EQ(dialog.traderFilterModel(),
+        (QStringList { QStringLiteral("stash_no_trader_filter"), QStringLiteral("bought_by Bert") }));
+    store({ { 500, 4 }, { 501, 2 } });
+    dialog.setTraderFilterIndex(1);
+    ASSERT_EQ(dialog.stashContent().size(), 1);
+    EXPECT_EQ(qobject_cast<TQMLItemSlotData *>(dialog.stashContent().front())->typeID(), 500)
+        << "Bert buys only the wolf paw";
+}
+
+// The configuration file lists the names separated by commas.
+TEST(WorldTraderNamesTest, TheConfigurationFileNamesTheWorldsTraders)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("config.ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[TRADERS]\nstashTradersAdded=Bert, Cora ,\nstashTraderRemoved= Alma\n"
+               "depotSearchTradersAdded=\"Hilda, Oswin\"\n");
+    file.close();
+    QSettings settings(path, QSettings::IniFormat);
+    const auto names = dravo::container::TWorldTraderNames::fromSettings(settings);
+    EXPECT_EQ(names.stashAdded, (QStringList { QStringLiteral("Bert"), QStringLiteral("Cora") }));
+    EXPECT_EQ(names.stashRemoved, QStringLiteral("Alma"));
+    EXPECT_EQ(names.depotSearchAdded, (QStringList { QStringLiteral("Hilda"), QStringLiteral("Oswin") }))
+        << "a quoted list too";
+
+    QSettings empty(directory.filePath(QStringLiteral("none.ini")), QSettings::IniFormat);
+    const auto none = dravo::container::TWorldTraderNames::fromSettings(empty);
+    EXPECT_TRUE(none.stashAdded.isEmpty() && none.stashRemoved.isEmpty() && none.depotSearchAdded.isEmpty());
 }
 
 TEST_F(StashDialogTest, ClosingEmptiesTheStashAndASessionChangeResetsTheFilters)

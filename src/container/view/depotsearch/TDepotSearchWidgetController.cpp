@@ -114,10 +114,11 @@ TUpgradeClassificationData TUpgradeClassificationData::fromAppearanceTypes(
 TDepotSearchWidgetController::TDepotSearchWidgetController(QQuickItem *pGameWindowQuickItem,
     QQmlEngine *pEngine, std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
     std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
-    std::shared_ptr<config::TClientOptions> pClientOptions)
+    std::shared_ptr<config::TClientOptions> pClientOptions, TWorldTraderNames worldTraders)
     : gamewindow::TSidebarWidgetControllerWithFocusHandling(
           QUrl(QString::fromLatin1(QmlFile)), pGameWindowQuickItem, pEngine, std::move(pEventFilterManager))
     , m_pClientOptions(pClientOptions)
+    , m_WorldTraders(std::move(worldTraders))
     , m_SearchList(true, true, false, pClientOptions)
     , m_StashList(true, false, false, pClientOptions)
     , m_DepotList(pClientOptions, DepotSearchMinimumRows, true)
@@ -200,7 +201,8 @@ void TDepotSearchWidgetController::rebuildTraderNames()
     std::set<QString> names;
     const auto pAppearances = m_pGameSession ? m_pGameSession->getAppearancesManager() : nullptr;
     if (pAppearances)
-        names = TStashDialogController::collectStashTraderNames(*pAppearances);
+        names = m_WorldTraders.depotSearchTraders(
+            TStashDialogController::collectStashTraderNames(*pAppearances, m_WorldTraders));
     m_TraderNames = QStringList { qtTrId("all_traders") };
     for (const QString &name : names)
         m_TraderNames.append(name);
@@ -656,7 +658,11 @@ void TDepotSearchWidgetController::onWidgetOptionsChanged()
     if (!m_pSidebarOptions)
         return;
     const config::TDepotSearchWidgetOptions &options = m_pSidebarOptions->depotSearchWidgetOptions();
-    setInitialContentHeightAndMaximized(options.contentHeight, options.contentMaximized);
+    // A character that never sized the search sees it at its initial height, not squeezed to its least.
+    if (options.contentHeight > 0)
+        setInitialContentHeightAndMaximized(options.contentHeight, options.contentMaximized);
+    else
+        applyInitialContentHeight();
     if (options.showLockerOnly != m_SearchList.showLockerOnly())
         m_SearchList.setShowLockerOnly(options.showLockerOnly);
 }

@@ -3,6 +3,7 @@
 #include "appearances/view/lists/TAppearanceInstanceListModel.h"
 #include "appearances/view/lists/TAppearanceTypeListModel.h"
 #include "container/view/TObjectSlotInteraction.h"
+#include "container/view/dialogs/TWorldTraderNames.h"
 #include "gamewindow/sidebar/TSidebarWidgetControllerWithFocusHandling.h"
 
 #include <QList>
@@ -85,7 +86,7 @@ public:
     TDepotSearchWidgetController(QQuickItem *pGameWindowQuickItem, QQmlEngine *pEngine,
         std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
         std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
-        std::shared_ptr<config::TClientOptions> pClientOptions);
+        std::shared_ptr<config::TClientOptions> pClientOptions, TWorldTraderNames worldTraders = {});
     ~TDepotSearchWidgetController() override;
 
     void initializeWidget(std::shared_ptr<game::IGameSession> pGameSession) override;
@@ -205,6 +206,7 @@ private:
     std::vector<std::shared_ptr<TQmlObjectCategory>> m_Categories;
     QList<QObject *> m_CategoryObjects;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    TWorldTraderNames m_WorldTraders;
     appearances::TAppearanceTypeListModelSortFilterProxy m_SearchList;
     appearances::TAppearanceTypeListModelSortFilterProxy m_StashList;
     appearances::TAppearanceInstanceListModel m_DepotList;

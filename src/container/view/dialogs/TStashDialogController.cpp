@@ -97,13 +97,14 @@ TStashDialogController::TStashDialogController(QQmlEngine *pEngine, QQuickItem *
     std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
     std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
     std::shared_ptr<game::TTraderStorage> pTraderStorage,
-    std::shared_ptr<config::TClientOptions> pClientOptions)
+    std::shared_ptr<config::TClientOptions> pClientOptions, TWorldTraderNames traderNames)
     : gamewindow::TDialogControllerBase(pEngine, pParentItem)
     , m_MessageDialog(pEngine, pParentItem)
     , m_pMouseMapper(std::move(pMouseMapper))
     , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pTraderStorage(std::move(pTraderStorage))
     , m_pClientOptions(std::move(pClientOptions))
+    , m_WorldTraders(std::move(traderNames))
 {
     rebuildCategoryFilter({});
     rebuildTraderFilter();
@@ -116,7 +117,7 @@ TStashDialogController::~TStashDialogController()
 }
 
 std::set<QString> TStashDialogController::collectStashTraderNames(
-    const appearances::TAppearancesManager &appearances)
+    const appearances::TAppearancesManager &appearances, const TWorldTraderNames &worldTraders)
 {
     std::map<QString, int> creatureProductsBought;
     appearances.forEachAppearanceType([&creatureProductsBought](const appearances::TAppearanceType &type) {
@@ -134,7 +135,7 @@ std::set<QString> TStashDialogController::collectStashTraderNames(
         if (count >= LeastCreatureProductsOfAStashTrader)
             names.insert(name);
     }
-    return names;
+    return worldTraders.stashTraders(std::move(names));
 }
 
 void TStashDialogController::rebuildTraderFilter()
@@ -174,7 +175,7 @@ void TStashDialogController::connectToGameSession(std::shared_ptr<game::IGameSes
     // The appearances are loaded before the first session; the controller
     // lives as long as the program, so the traders are found once.
     if (!m_TradersCollected && m_pAppearancesManager) {
-        m_StashTraderNames = collectStashTraderNames(*m_pAppearancesManager);
+        m_StashTraderNames = collectStashTraderNames(*m_pAppearancesManager, m_WorldTraders);
         m_TradersCollected = true;
         rebuildTraderFilter();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "container/view/dialogs/TWorldTraderNames.h"
 #include "gamewindow/dialogs/TDialogControllerBase.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/IGameAction.h"
@@ -81,7 +82,7 @@ public:
         std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
         std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
         std::shared_ptr<game::TTraderStorage> pTraderStorage,
-        std::shared_ptr<config::TClientOptions> pClientOptions);
+        std::shared_ptr<config::TClientOptions> pClientOptions, TWorldTraderNames traderNames = {});
     ~TStashDialogController() override;
 
     void createDialog() override;
@@ -100,9 +101,11 @@ public:
     void setTraderFilterIndex(int index);
     gamewindow::TMessageDialogController &messageDialog() { return m_MessageDialog; }
 
-    // The traders that buy at least ten kinds of creature product, which the
-    // stash's trader filter offers; found once per program run.
-    static std::set<QString> collectStashTraderNames(const appearances::TAppearancesManager &appearances);
+    // The traders that buy at least ten kinds of creature product, with the
+    // world's own additions and exception, which the stash's trader filter
+    // offers; found once per program run.
+    static std::set<QString> collectStashTraderNames(
+        const appearances::TAppearancesManager &appearances, const TWorldTraderNames &worldTraders);
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
@@ -145,6 +148,7 @@ private:
     std::vector<std::shared_ptr<TQmlObjectCategory>> m_Categories;
     QStringList m_CategoryDisplay;
     int m_CategoryFilterIndex = 0;
+    TWorldTraderNames m_WorldTraders;
     std::set<QString> m_StashTraderNames;
     bool m_TradersCollected = false;
     QStringList m_TraderNames;

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The depot search: the market's object types by category or name with the
@@ -18,7 +19,13 @@ DravoSidebarWidget {
     iconSource: "/images/icon-widget-search.png"
     initialContentHeight: 350
     maxContentHeight: 392
+    // Below what a view needs for its controls and a line of results, the
+    // view scrolls, so that a full sidebar neither hides the results nor
+    // has to close the search to make room.
     minContentHeight: 120
+    readonly property int viewMargins: 4
+    // Icon buttons stay small, so that a row of them fits the sidebar.
+    readonly property int iconButtonSize: 32
 
     function searchFlags() {
         return [levelFilter.checked, vocationFilter.checked, false, false, lockerOnly.checked]
@@ -35,6 +42,28 @@ DravoSidebarWidget {
         return controller.totalCountInbox > 0 ? 2 : 0
     }
 
+    // One of the two views: its column fills the widget, and where the
+    // widget is smaller than the column needs, the column scrolls.
+    component ScrollingView: Flickable {
+        default property alias content: column.data
+
+        anchors.fill: parent
+        anchors.margins: root.viewMargins
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight)
+        interactive: contentHeight > height
+
+        ColumnLayout {
+            id: column
+
+            width: parent.width
+            height: parent.height
+            spacing: 2
+        }
+    }
+
     onControllerChanged: {
         if (controller) {
             controller.requestWidgetControlToTakeFocus.connect(function() { searchField.forceActiveFocus() })
@@ -49,12 +78,9 @@ DravoSidebarWidget {
         border.color: root.controller && root.controller.hasFocus ? "#f0c060" : "transparent"
     }
 
-    ColumnLayout {
+    ScrollingView {
         objectName: "depotSearchView"
-        anchors.fill: parent
-        anchors.margins: 4
         visible: !root.detail
-        spacing: 2
 
         ComboBox {
             id: categoryBox
@@ -91,7 +117,9 @@ DravoSidebarWidget {
                                                   flags[4])
             }
         }
-        RowLayout {
+        // The filters wrap within the sidebar's width.
+        Flow {
+            Layout.fillWidth: true
             CheckBox { id: levelFilter; text: qsTrId("market_filter_level") }
             CheckBox { id: vocationFilter; text: qsTrId("market_filter_vocation") }
             CheckBox {
@@ -102,9 +130,11 @@ DravoSidebarWidget {
             }
         }
         RowLayout {
+            Layout.fillWidth: true
             ComboBox {
                 objectName: "depotSearchClassification"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 enabled: root.controller ? root.controller.enableTierAndClassificationSelection : false
                 model: root.controller ? root.controller.availableClassifications : []
                 currentIndex: root.controller ? root.controller.indexOfSelectedClassification : -1
@@ -117,6 +147,7 @@ DravoSidebarWidget {
             ComboBox {
                 objectName: "depotSearchTier"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 enabled: root.controller ? root.controller.enableTierSelection : false
                 model: root.controller ? root.controller.availableTiers : []
                 currentIndex: root.controller ? root.controller.indexOfSelectedTier : -1
@@ -129,6 +160,7 @@ DravoSidebarWidget {
             ComboBox {
                 objectName: "depotSearchTrader"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 model: root.controller ? root.controller.availableNPCs : []
                 currentIndex: root.controller ? root.controller.indexOfSelectedNPC : 0
                 onActivated: {
@@ -144,6 +176,7 @@ DravoSidebarWidget {
             objectName: "depotSearchResults"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: 2 * root.cellSize
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
@@ -164,6 +197,7 @@ DravoSidebarWidget {
                     onDoubleClicked: root.controller.requestItemChosen(model.typeID, model.upgradeTier)
                 }
                 Label {
+                    objectName: "depotSearchResultName" + index
                     Layout.fillWidth: true
                     text: model.typeName
                     color: searchList.currentIndex === index ? "#f0c060" : "#d0d4da"
@@ -182,6 +216,7 @@ DravoSidebarWidget {
             Item { Layout.fillWidth: true }
             DravoButton {
                 icon.source: "/images/icon-refresh.png"
+                implicitWidth: root.iconButtonSize
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("depot_search_refresh_tooltip")
                 onClicked: root.controller.requestRefresh()
@@ -189,6 +224,7 @@ DravoSidebarWidget {
             DravoButton {
                 objectName: "depotSearchSearchButton"
                 icon.source: "/images/icon-displayresults.png"
+                implicitWidth: root.iconButtonSize
                 enabled: searchList.currentIndex >= 0
                 ToolTip.visible: hovered
                 ToolTip.text: qsTrId("depot_search_search_tooltip")
@@ -197,12 +233,9 @@ DravoSidebarWidget {
         }
     }
 
-    ColumnLayout {
+    ScrollingView {
         objectName: "depotSearchDetailView"
-        anchors.fill: parent
-        anchors.margins: 4
         visible: root.detail
-        spacing: 2
 
         RowLayout {
             Label {
@@ -214,6 +247,7 @@ DravoSidebarWidget {
             DravoButton {
                 objectName: "depotSearchLevelUp"
                 text: "^"
+                implicitWidth: root.iconButtonSize
                 onClicked: root.controller.onLevelUpClicked()
             }
         }
@@ -227,6 +261,7 @@ DravoSidebarWidget {
                 delegate: ColumnLayout {
                     DravoButton {
                         icon.source: modelData.image
+                        implicitWidth: root.iconButtonSize
                         checkable: true
                         checked: root.location === index
                         enabled: modelData.total > 0
@@ -252,6 +287,7 @@ DravoSidebarWidget {
             objectName: "depotSearchStashRows"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: root.cellSize
             visible: root.location === 1
             clip: true
             model: root.controller ? root.controller.stashAppearanceTypeListModel : null
@@ -272,6 +308,7 @@ DravoSidebarWidget {
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredHeight: root.cellSize
             visible: root.location !== 1
             color: "transparent"
             border.color: resultDrop.containsDrag ? "red" : "transparent"
@@ -322,5 +359,12 @@ DravoSidebarWidget {
             ToolTip.text: qsTrId("depot_search_no_containers_tooltip")
             onClicked: root.controller.requestRetrieveFromDepotInbox(root.location)
         }
+    }
+
+    Lenshelp {
+        objectName: "depotSearchLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("depot_search_lenshelp_caption")
+        content: qsTrId("depot_search_lenshelp")
     }
 }
