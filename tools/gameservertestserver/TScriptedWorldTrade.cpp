@@ -13,7 +13,9 @@ namespace wo = dravo::worldobjects;
 
 constexpr quint16 GoldCoin = 3031;
 constexpr quint8 BankGoldBalance = 0, InventoryGoldBalance = 1;
-constexpr quint16 MostBoughtAtOnce = 100;
+// A trader hands out at most a full pile of a kind that piles up, else a
+// hundred pieces at once.
+constexpr quint16 MostPiledBoughtAtOnce = 10000, MostBoughtAtOnce = 100;
 constexpr std::size_t DepotCapacity = 30;
 // Prices stay low enough that a price times an amount cannot overflow.
 constexpr quint64 MostPiecePrice = 1000000000;
@@ -98,12 +100,16 @@ void TScriptedWorld::buyFromNpc(TClientMessageReader &reader, TWriter &writer)
     reader.u8(); // variant
     const quint16 count = reader.u16();
     const TWorldDescription::TWare *pWare = tradedWare(typeID);
-    if (!pWare || pWare->buyPrice == 0 || count == 0 || count > MostBoughtAtOnce) {
+    const wo::TObjectType *pType = wo::findObjectType(typeID);
+    const quint16 mostAtOnce = pType && pType->has(wo::Cumulative) ? MostPiledBoughtAtOnce : MostBoughtAtOnce;
+    if (!pWare || pWare->buyPrice == 0 || count == 0 || count > mostAtOnce) {
         refuse(QStringLiteral("Sorry, not possible."), writer);
         return;
     }
+    // The carried gold pays first, the bank the rest.
     const quint64 price = quint64 { pWare->buyPrice } * count;
-    if (carriedGold() < price) {
+    const quint64 carried = carriedGold();
+    if (carried + m_BankGold < price) {
         refuse(QStringLiteral("You do not have enough money."), writer);
         return;
     }
@@ -111,11 +117,14 @@ void TScriptedWorld::buyFromNpc(TClientMessageReader &reader, TWriter &writer)
         refuse(QStringLiteral("You do not have enough room."), writer);
         return;
     }
-    removeCarried(GoldCoin, price, writer);
+    const quint64 paidCarried = std::min(carried, price);
+    removeCarried(GoldCoin, paidCarried, writer);
+    m_BankGold -= price - paidCarried;
     writer.flat(EFlatMessage::TextMessage,
         { quint64 { LookMode },
             QStringLiteral("Bought %1x %2 for %3 gold.").arg(count).arg(nameOf(typeID)).arg(price) });
     writePlayerGoods(writer);
+    writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
     writer.resourceBalance(InventoryGoldBalance, static_cast<qint64>(carriedGold()));
 }
 
