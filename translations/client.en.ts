@@ -5364,6 +5364,14 @@ Total: %3 gold</translation>
         <source>npc_trade_amount</source>
         <translation>Amount</translation>
     </message>
+    <message id="npc_trade_buy_checked_tooltip">
+        <source>npc_trade_buy_checked_tooltip</source>
+        <translation>You are buying from this trader</translation>
+    </message>
+    <message id="npc_trade_buy_tooltip">
+        <source>npc_trade_buy_tooltip</source>
+        <translation>Buy from this trader</translation>
+    </message>
     <message id="npc_trade_caption">
         <source>npc_trade_caption</source>
         <translation>Trade</translation>
@@ -5372,17 +5380,49 @@ Total: %3 gold</translation>
         <source>npc_trade_currency</source>
         <translation>Currency</translation>
     </message>
+    <message id="npc_trade_currency_gold">
+        <source>npc_trade_currency_gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="npc_trade_currency_stock">
+        <source>npc_trade_currency_stock</source>
+        <translation>Stock</translation>
+    </message>
     <message id="npc_trade_name_filter">
         <source>npc_trade_name_filter</source>
         <translation>Filter by name</translation>
+    </message>
+    <message id="npc_trade_ok_buy_tooltip">
+        <source>npc_trade_ok_buy_tooltip</source>
+        <translation>Buy %1 %2 for %3</translation>
+    </message>
+    <message id="npc_trade_ok_sell_tooltip">
+        <source>npc_trade_ok_sell_tooltip</source>
+        <translation>Sell %1 %2 for %3</translation>
     </message>
     <message id="npc_trade_price">
         <source>npc_trade_price</source>
         <translation>Price</translation>
     </message>
+    <message id="npc_trade_select_goods_to_buy_tooltip">
+        <source>npc_trade_select_goods_to_buy_tooltip</source>
+        <translation>Select the goods you want to buy</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_sell_tooltip">
+        <source>npc_trade_select_goods_to_sell_tooltip</source>
+        <translation>Select the goods you want to sell</translation>
+    </message>
     <message id="npc_trade_sell">
         <source>npc_trade_sell</source>
         <translation>Sell</translation>
+    </message>
+    <message id="npc_trade_sell_checked_tooltip">
+        <source>npc_trade_sell_checked_tooltip</source>
+        <translation>You are selling to this trader</translation>
+    </message>
+    <message id="npc_trade_sell_tooltip">
+        <source>npc_trade_sell_tooltip</source>
+        <translation>Sell to this trader</translation>
     </message>
 </context>
 </TS>

@@ -145,6 +145,9 @@ TNPCTradeController::TNPCTradeController(QQuickItem *pGameWindowQuickItem, QQmlE
     m_RefreshTimer.setSingleShot(true);
     m_RefreshTimer.setInterval(0);
     connect(&m_RefreshTimer, &QTimer::timeout, this, &TNPCTradeController::updateTradableGoods);
+    // Either answer ends the question; left open, its mouse shield would
+    // cover the whole game screen.
+    m_pConfirmation->setCloseOnButtonClick(true);
     connect(m_pConfirmation.get(), &gamewindow::TMessageDialogController::acceptClicked, this,
         &TNPCTradeController::onLargeTradeConfirmed);
     setItemProperty("widgetController", QVariant::fromValue<QObject *>(this));

@@ -259,12 +259,23 @@ TEST_F(NPCTradeControllerTest, ALargeTradeAsksFirstUnlessThePlayerTurnedTheQuest
     ASSERT_EQ(m_Bought.size(), 1u) << "100 needs no question";
     EXPECT_EQ(m_Bought.back().count(), 100u);
 
+    using EButton = dravo::gamewindow::TMessageDialogController::EButtonIdentifier;
+    dravo::gamewindow::TMessageDialogController *pQuestion = m_Controller.largeTradeConfirmation();
+    ASSERT_NE(pQuestion, nullptr);
+    // Said no, nothing is bought; either answer closes the question.
     m_Controller.buyOrSellSelectedGoods(101);
     EXPECT_EQ(m_Bought.size(), 1u) << "101 asks first";
-    ASSERT_NE(m_Controller.largeTradeConfirmation(), nullptr);
-    EXPECT_EQ(m_Controller.largeTradeConfirmation()->message(),
+    EXPECT_EQ(pQuestion->message(),
         qtTrId("npc_trade_allow_large_trades_without_warning").arg(qtTrId("buy").toLower()).arg(101));
-    emit m_Controller.largeTradeConfirmation()->acceptClicked(true);
+    ASSERT_NE(pQuestion->dialogItem(), nullptr);
+    pQuestion->onDialogButtonClicked(static_cast<int>(EButton::NO), false);
+    EXPECT_EQ(m_Bought.size(), 1u);
+    EXPECT_EQ(pQuestion->dialogItem(), nullptr) << "the question stays open after no";
+
+    m_Controller.buyOrSellSelectedGoods(101);
+    ASSERT_NE(pQuestion->dialogItem(), nullptr);
+    pQuestion->onDialogButtonClicked(static_cast<int>(EButton::YES), true);
+    EXPECT_EQ(pQuestion->dialogItem(), nullptr) << "the question stays open after yes";
     ASSERT_EQ(m_Bought.size(), 2u);
     EXPECT_EQ(m_Bought.back().count(), 101u);
     EXPECT_TRUE(m_pOptions->npcTradeOptions().allowLargeTradesWithoutWarning);

@@ -18,6 +18,11 @@ DravoSidebarWidget {
     readonly property int currentMaximum: currentGood ? currentGood.maximumTradeAmount : 0
     property string selectedGoodName: currentGood ? currentGood.name : ""
     property real _savedScrollPosition: -1
+    // The style's buttons are wider than the sidebar allows for a row of two
+    // beside the currency; at their own size the rows would push the layout
+    // past the widget's clipped edge, out of the player's reach.
+    readonly property int compactButtonWidth: 40
+    readonly property int compactButtonHeight: 20
 
     title: qsTrId("npc_trade_caption")
     iconSource: "/images/skin/classic/icon-trade.png"
@@ -52,11 +57,15 @@ DravoSidebarWidget {
                 Layout.fillWidth: true
                 spacing: 0
                 Label {
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
                     text: qsTrId("npc_trade_currency")
                     color: "#d0d4da"
                 }
                 Label {
                     objectName: "npcTradeCurrencyName"
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
                     text: root.controller ? root.controller.currencyName : qsTrId("dummy_unknown")
                     color: "#d0d4da"
                 }
@@ -69,6 +78,8 @@ DravoSidebarWidget {
             }
             DravoButton {
                 objectName: "npcTradeBuyButton"
+                implicitWidth: root.compactButtonWidth
+                implicitHeight: root.compactButtonHeight
                 text: qsTrId("buy")
                 checkable: true
                 checked: root.buying
@@ -82,6 +93,8 @@ DravoSidebarWidget {
             }
             DravoButton {
                 objectName: "npcTradeSellButton"
+                implicitWidth: root.compactButtonWidth
+                implicitHeight: root.compactButtonHeight
                 text: qsTrId("npc_trade_sell")
                 checkable: true
                 checked: !root.buying
@@ -304,6 +317,8 @@ DravoSidebarWidget {
                 id: okButton
 
                 objectName: "npcTradeOkButton"
+                implicitWidth: root.compactButtonWidth
+                implicitHeight: root.compactButtonHeight
                 text: qsTrId("ok")
                 enabled: !okCooldown.running
                 ToolTip.delay: 500
