@@ -5360,9 +5360,17 @@ Total: %3 gold</translation>
         <source>npc_trade_allow_large_trades_without_warning</source>
         <translation>Do you really want to %1 %2 pieces at once?</translation>
     </message>
+    <message id="npc_trade_allow_large_trades_without_warning_context_menue">
+        <source>npc_trade_allow_large_trades_without_warning_context_menue</source>
+        <translation>Trade more than 100 pieces without asking</translation>
+    </message>
     <message id="npc_trade_amount">
         <source>npc_trade_amount</source>
         <translation>Amount</translation>
+    </message>
+    <message id="npc_trade_buy_backpacks">
+        <source>npc_trade_buy_backpacks</source>
+        <translation>Buy in backpacks</translation>
     </message>
     <message id="npc_trade_buy_checked_tooltip">
         <source>npc_trade_buy_checked_tooltip</source>
@@ -5376,6 +5384,10 @@ Total: %3 gold</translation>
         <source>npc_trade_caption</source>
         <translation>Trade</translation>
     </message>
+    <message id="npc_trade_configure_tooltip">
+        <source>npc_trade_configure_tooltip</source>
+        <translation>Configure the trade window</translation>
+    </message>
     <message id="npc_trade_currency">
         <source>npc_trade_currency</source>
         <translation>Currency</translation>
@@ -5387,6 +5399,10 @@ Total: %3 gold</translation>
     <message id="npc_trade_currency_stock">
         <source>npc_trade_currency_stock</source>
         <translation>Stock</translation>
+    </message>
+    <message id="npc_trade_ignore_capacity">
+        <source>npc_trade_ignore_capacity</source>
+        <translation>Ignore capacity</translation>
     </message>
     <message id="npc_trade_name_filter">
         <source>npc_trade_name_filter</source>
@@ -5420,9 +5436,33 @@ Total: %3 gold</translation>
         <source>npc_trade_sell_checked_tooltip</source>
         <translation>You are selling to this trader</translation>
     </message>
+    <message id="npc_trade_sell_equipped">
+        <source>npc_trade_sell_equipped</source>
+        <translation>Sell equipped objects</translation>
+    </message>
     <message id="npc_trade_sell_tooltip">
         <source>npc_trade_sell_tooltip</source>
         <translation>Sell to this trader</translation>
+    </message>
+    <message id="npc_trade_show_name_filter">
+        <source>npc_trade_show_name_filter</source>
+        <translation>Show the name filter</translation>
+    </message>
+    <message id="npc_trade_sort_amount">
+        <source>npc_trade_sort_amount</source>
+        <translation>Sort by amount</translation>
+    </message>
+    <message id="npc_trade_sort_name">
+        <source>npc_trade_sort_name</source>
+        <translation>Sort by name</translation>
+    </message>
+    <message id="npc_trade_sort_price">
+        <source>npc_trade_sort_price</source>
+        <translation>Sort by price</translation>
+    </message>
+    <message id="npc_trade_sort_weight">
+        <source>npc_trade_sort_weight</source>
+        <translation>Sort by weight</translation>
     </message>
 </context>
 </TS>

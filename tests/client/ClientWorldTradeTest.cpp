@@ -165,10 +165,34 @@ TEST_F(ClientWorldTradeTest, TheShopkeeperSellsAndBuysThroughTheWindow)
     EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeAmountSlider to")) == "0"; }))
         << "nothing left to sell";
 
+    // What she wears is sold only once the menu allows it: the helmet off her head.
+    selectGood(QStringLiteral("leather helmet"));
+    EXPECT_EQ(property(QStringLiteral("npcTradeAmountSlider to")), QStringLiteral("0"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeGood_leather_helmet 60 10 right")),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("menu")).contains("Sell equipped objects");
+    })) << runDriverCommand(QStringLiteral("menu")).toStdString();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("menu")),
+        QStringLiteral(
+            "context_look|context_inspect_object|-|Sort by name|Sort by price|Sort by amount|-|"
+            "Sell equipped objects|-|Show the name filter|Trade more than 100 pieces without asking"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose Sell equipped objects")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeAmountSlider to")) == "1"; }))
+        << property(QStringLiteral("npcTradeAmountSlider to")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeOkButton 20 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return sentWithOpcode(SellObjectOpcode).size() == 2; })) << worldsView();
+    // leather helmet (3350), one, equipped ones included.
+    EXPECT_EQ(sentWithOpcode(SellObjectOpcode).back(), QStringLiteral("7b 16 0d 00 01 00 00"));
+    ASSERT_TRUE(balanceReads(QStringLiteral("716")))
+        << property(QStringLiteral("npcTradeBalance text")).toStdString();
+    EXPECT_EQ(m_world.inventoryObject(1), nullptr) << "the helmet is sold off her head";
+
     // The world's words on each trade stand in the server log.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab1 10 5")), QStringLiteral("ok"));
     const QStringList answers { QStringLiteral("Bought 120x apple for 360 gold."),
-        QStringLiteral("Bought 3x cheese for 15 gold."), QStringLiteral("Sold 3x cheese for 6 gold.") };
+        QStringLiteral("Bought 3x cheese for 15 gold."), QStringLiteral("Sold 3x cheese for 6 gold."),
+        QStringLiteral("Sold 1x leather helmet for 5 gold.") };
     EXPECT_TRUE(waitUntil([&] {
         const QString log = runDriverCommand(QStringLiteral("texts mainChatOutput"));
         return std::all_of(

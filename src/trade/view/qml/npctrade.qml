@@ -26,6 +26,10 @@ DravoSidebarWidget {
 
     title: qsTrId("npc_trade_caption")
     iconSource: "/images/skin/classic/icon-trade.png"
+    hasContextMenuButton: true
+    contextMenuButtonTooltip: qsTrId("npc_trade_configure_tooltip")
+    // The header's menu has no good to look at.
+    onContextMenuButtonClicked: if (controller) controller.contextMenuForObject(0, 0)
     // The controls of this style stand taller than a list row, so the list
     // needs more room than the rows alone.
     minContentHeight: 250 + (searchField.visible ? 22 : 0)
@@ -165,8 +169,12 @@ DravoSidebarWidget {
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
                     onClicked: {
+                        if (!root.controller)
+                            return
                         if (mouse.button === Qt.LeftButton)
                             root.controller.traderObjectSelected(model.appearanceID, model.liquidType)
+                        else
+                            root.controller.contextMenuForObject(model.appearanceID, model.liquidType)
                     }
                 }
             }
@@ -310,7 +318,15 @@ DravoSidebarWidget {
                 objectAppearanceInstanceCumulativeCount: 1
                 objectAppearanceInstanceLiquidType: root.currentGood ? root.currentGood.liquidType : 0
                 objectAppearanceInstanceHookDirection: root.currentGood ? root.currentGood.hookDirection : 0
-                onClicked: if (MouseButton === Qt.LeftButton && root.controller) root.controller.lookSelectedGoods()
+                onClicked: {
+                    if (!root.controller)
+                        return
+                    if (MouseButton === Qt.LeftButton)
+                        root.controller.lookSelectedGoods()
+                    else if (MouseButton === Qt.RightButton)
+                        root.controller.contextMenuForObject(root.currentGood ? root.currentGood.appearanceID : 0,
+                                                             root.currentGood ? root.currentGood.liquidType : 0)
+                }
             }
             Item { Layout.fillWidth: true }
             DravoButton {
