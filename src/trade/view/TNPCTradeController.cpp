@@ -10,6 +10,7 @@
 #include "container/storage/TObjectAppearanceInstanceInfoStorage.h"
 #include "game/IGameSession.h"
 #include "game/player/TPlayerData.h"
+#include "gamewindow/contextmenu/ContextMenuEntryTexts.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/dialogs/TMessageDialogButton.h"
@@ -569,17 +570,19 @@ void TNPCTradeController::contextMenuForObject(int TypeId, uint LiquidType)
         if (offer) {
             const auto pHandler =
                 m_pGameSession ? m_pGameSession->getNPCTradeProtocolMessageHandler() : nullptr;
-            connect(pMenu->addEntry(qtTrId("context_look")), &gamewindow::TContextMenuEntryItem::triggered,
-                this, [pHandler, object = offer->object] {
+            // The entries read as the look and inspect actions read everywhere.
+            const auto pOffered = std::make_shared<input::TLocationNpcTradeGameActionContext>(*offer);
+            connect(
+                pMenu->addEntry(gamewindow::contextMenuEntryText(input::TGameActionLook(pOffered, nullptr))),
+                &gamewindow::TContextMenuEntryItem::triggered, this, [pHandler, object = offer->object] {
                     if (pHandler)
                         pHandler->lookNPCTradeObject(object);
                 });
             if (typeOf(*offer).m_IsTakeable) {
-                connect(pMenu->addEntry(qtTrId("context_inspect_object")),
-                    &gamewindow::TContextMenuEntryItem::triggered, this, [this, offered = *offer] {
-                        emit publishGameAction(std::make_shared<input::TGameActionInspectObject>(
-                            std::make_shared<input::TLocationNpcTradeGameActionContext>(offered)));
-                    });
+                const auto pInspect = std::make_shared<input::TGameActionInspectObject>(pOffered);
+                connect(pMenu->addEntry(gamewindow::contextMenuEntryText(*pInspect)),
+                    &gamewindow::TContextMenuEntryItem::triggered, this,
+                    [this, pInspect] { emit publishGameAction(pInspect); });
             }
             pMenu->addSeparator();
         }
