@@ -5464,5 +5464,145 @@ Total: %3 gold</translation>
         <source>npc_trade_sort_weight</source>
         <translation>Sort by weight</translation>
     </message>
+    <message id="expired">
+        <source>expired</source>
+        <translation>Expired</translation>
+    </message>
+    <message id="market_buy_offers_nocount">
+        <source>market_buy_offers_nocount</source>
+        <translation>Buy offers</translation>
+    </message>
+    <message id="market_sell_offers_nocount">
+        <source>market_sell_offers_nocount</source>
+        <translation>Sell offers</translation>
+    </message>
+    <message id="market_name_with_tier">
+        <source>market_name_with_tier</source>
+        <translation>%1 (tier %2)</translation>
+    </message>
+    <message id="market_status_active">
+        <source>market_status_active</source>
+        <translation>Active</translation>
+    </message>
+    <message id="market_status_bought">
+        <source>market_status_bought</source>
+        <translation>Bought</translation>
+    </message>
+    <message id="market_status_canceled">
+        <source>market_status_canceled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message id="market_status_sold">
+        <source>market_status_sold</source>
+        <translation>Sold</translation>
+    </message>
+    <message id="market_stats_armor">
+        <source>market_stats_armor</source>
+        <translation>Armour: %1</translation>
+    </message>
+    <message id="market_stats_attack">
+        <source>market_stats_attack</source>
+        <translation>Attack: %1</translation>
+    </message>
+    <message id="market_stats_capacity">
+        <source>market_stats_capacity</source>
+        <translation>Capacity: %1</translation>
+    </message>
+    <message id="market_stats_defence">
+        <source>market_stats_defence</source>
+        <translation>Defence: %1</translation>
+    </message>
+    <message id="market_stats_description">
+        <source>market_stats_description</source>
+        <translation>Description: %1</translation>
+    </message>
+    <message id="market_stats_expires_after">
+        <source>market_stats_expires_after</source>
+        <translation>Expires after: %1</translation>
+    </message>
+    <message id="market_stats_protection">
+        <source>market_stats_protection</source>
+        <translation>Protection: %1</translation>
+    </message>
+    <message id="market_stats_minimum_level">
+        <source>market_stats_minimum_level</source>
+        <translation>Minimum level: %1</translation>
+    </message>
+    <message id="market_stats_minimum_magic_level">
+        <source>market_stats_minimum_magic_level</source>
+        <translation>Minimum magic level: %1</translation>
+    </message>
+    <message id="market_stats_vocations">
+        <source>market_stats_vocations</source>
+        <translation>Vocations: %1</translation>
+    </message>
+    <message id="market_stats_spell">
+        <source>market_stats_spell</source>
+        <translation>Spell: %1</translation>
+    </message>
+    <message id="market_stats_skill_boost">
+        <source>market_stats_skill_boost</source>
+        <translation>Skill boost: %1</translation>
+    </message>
+    <message id="market_stats_charges">
+        <source>market_stats_charges</source>
+        <translation>Charges: %1</translation>
+    </message>
+    <message id="market_stats_weapon_type">
+        <source>market_stats_weapon_type</source>
+        <translation>Weapon type: %1</translation>
+    </message>
+    <message id="market_stats_weight">
+        <source>market_stats_weight</source>
+        <translation>Weight: %1</translation>
+    </message>
+    <message id="market_stats_augments">
+        <source>market_stats_augments</source>
+        <translation>Augments: %1</translation>
+    </message>
+    <message id="market_stats_imbuement_slots">
+        <source>market_stats_imbuement_slots</source>
+        <translation>Imbuement slots: %1</translation>
+    </message>
+    <message id="market_stats_magic_shield_capacity">
+        <source>market_stats_magic_shield_capacity</source>
+        <translation>Magic shield capacity: %1</translation>
+    </message>
+    <message id="market_stats_cleave">
+        <source>market_stats_cleave</source>
+        <translation>Cleave: %1</translation>
+    </message>
+    <message id="market_stats_damage_reflection">
+        <source>market_stats_damage_reflection</source>
+        <translation>Damage reflection: %1</translation>
+    </message>
+    <message id="market_stats_maximum_range_bonus">
+        <source>market_stats_maximum_range_bonus</source>
+        <translation>Range bonus: %1</translation>
+    </message>
+    <message id="market_stats_classification">
+        <source>market_stats_classification</source>
+        <translation>Classification: %1</translation>
+    </message>
+    <message id="market_stats_tier">
+        <source>market_stats_tier</source>
+        <translation>Tier: %1</translation>
+    </message>
+    <message id="market_stats_number_of_transactions">
+        <source>market_stats_number_of_transactions</source>
+        <translation>Number of transactions: %1</translation>
+    </message>
+    <message id="market_stats_highest_price">
+        <source>market_stats_highest_price</source>
+        <translation>Highest price: %1</translation>
+    </message>
+    <message id="market_stats_average_price">
+        <source>market_stats_average_price</source>
+        <translation>Average price: %1</translation>
+    </message>
+    <message id="market_stats_lowest_price">
+        <source>market_stats_lowest_price</source>
+        <translation>Lowest price: %1</translation>
+    </message>
 </context>
 </TS>
