@@ -5604,5 +5604,109 @@ Total: %3 gold</translation>
         <source>market_stats_lowest_price</source>
         <translation>Lowest price: %1</translation>
     </message>
+    <message id="market">
+        <source>market</source>
+        <translation>Market</translation>
+    </message>
+    <message id="market_message_caption">
+        <source>market_message_caption</source>
+        <translation>Market</translation>
+    </message>
+    <message id="market_object_types">
+        <source>market_object_types</source>
+        <translation>Object types</translation>
+    </message>
+    <message id="market_offers_button">
+        <source>market_offers_button</source>
+        <translation>Offers</translation>
+    </message>
+    <message id="market_my_offers">
+        <source>market_my_offers</source>
+        <translation>My offers</translation>
+    </message>
+    <message id="market_offer_history">
+        <source>market_offer_history</source>
+        <translation>History</translation>
+    </message>
+    <message id="market_current_offers_button">
+        <source>market_current_offers_button</source>
+        <translation>Current offers</translation>
+    </message>
+    <message id="market_details">
+        <source>market_details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="market_statistics">
+        <source>market_statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message id="market_sell_offers">
+        <source>market_sell_offers</source>
+        <translation>Sell offers (%1)</translation>
+    </message>
+    <message id="market_buy_offers">
+        <source>market_buy_offers</source>
+        <translation>Buy offers (%1)</translation>
+    </message>
+    <message id="market_cancel_offer_button">
+        <source>market_cancel_offer_button</source>
+        <translation>Cancel offer</translation>
+    </message>
+    <message id="market_label_amount">
+        <source>market_label_amount</source>
+        <translation>Amount:</translation>
+    </message>
+    <message id="market_label_total">
+        <source>market_label_total</source>
+        <translation>Total:</translation>
+    </message>
+    <message id="market_create_offer">
+        <source>market_create_offer</source>
+        <translation>Create offer</translation>
+    </message>
+    <message id="market_sell_button">
+        <source>market_sell_button</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="market_piece_price">
+        <source>market_piece_price</source>
+        <translation>Piece price:</translation>
+    </message>
+    <message id="market_anonymous_offer">
+        <source>market_anonymous_offer</source>
+        <translation>Anonymous</translation>
+    </message>
+    <message id="market_label_gross_profit">
+        <source>market_label_gross_profit</source>
+        <translation>Gross profit:</translation>
+    </message>
+    <message id="market_label_price">
+        <source>market_label_price</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="market_label_fee">
+        <source>market_label_fee</source>
+        <translation>Fee:</translation>
+    </message>
+    <message id="market_label_total_profit">
+        <source>market_label_total_profit</source>
+        <translation>Total profit:</translation>
+    </message>
+    <message id="market_label_total_price">
+        <source>market_label_total_price</source>
+        <translation>Total price:</translation>
+    </message>
+    <message id="market_create_offer_button">
+        <source>market_create_offer_button</source>
+        <translation>Create</translation>
+    </message>
+    <message id="accept">
+        <source>accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="details">
+        <source>details</source>
+        <translation>Details</translation>
+    </message>
 </context>
 </TS>

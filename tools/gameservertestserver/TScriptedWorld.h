@@ -380,6 +380,11 @@ private:
     void createMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void acceptMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void cancelMarketOffer(TClientMessageReader &reader, TWriter &writer);
+    // A kind of object as market messages name it: with a tier when it has tiers.
+    static TServerMessageWriter::TMarketKind marketKindOf(quint16 typeID);
+    // The player's ended offers and accepted trades (TScriptedWorldMarket.cpp).
+    void recordMarketHistory(const TWorldDescription::TMarketOffer &offer, quint16 amount, quint8 state);
+    void writeMarketHistory(TWriter &writer) const;
     quint64 depotCount(quint16 typeID) const;
     // The cyclopedia.
     // A kill of a race the bestiary lists; a kill that reveals more of the
@@ -454,6 +459,8 @@ private:
     quint32 m_NextCreatureID = 0x40001000;
     std::vector<TWorldDescription::TMarketOffer> m_MarketOffers;
     std::vector<TOwnMarketOffer> m_OwnMarketOffers;
+    // State 1 cancelled, 3 accepted, as the history tells it.
+    std::vector<std::pair<TOwnMarketOffer, quint8>> m_MarketHistory;
     // The races of the world's monsters, each once, in the order they appear.
     std::vector<TWorldDescription::TMonster> m_BestiaryRaces;
     std::optional<TWorldDescription::TCyclopedia> m_Cyclopedia;

@@ -23,7 +23,9 @@ constexpr quint64 MostPiecePrice = 1000000000;
 constexpr quint32 OfferTime = 1718000000;
 constexpr quint16 FirstOwnOfferCounter = 1000;
 // Browse kinds: the player's offers, and those for one kind of object.
-constexpr quint8 OwnOffers = 2, OneKind = 3;
+constexpr quint8 OwnHistory = 1, OwnOffers = 2, OneKind = 3;
+// How an offer of the history ended.
+constexpr quint8 CancelledState = 1, AcceptedState = 3;
 // The texts of a market description; the fifth describes, the fifteenth weighs.
 constexpr int MarketTexts = 23, DescriptionText = 4, WeightText = 14;
 
@@ -33,7 +35,19 @@ QString nameOf(quint16 typeID)
     return pType ? QLatin1String(pType->name) : QString();
 }
 
-TServerMessageWriter::TMarketKind marketKindOf(quint16 typeID)
+// A kind of object as the client names it in market messages.
+quint16 readMarketKind(TClientMessageReader &reader)
+{
+    const quint16 typeID = reader.u16();
+    const wo::TObjectType *pType = wo::findObjectType(typeID);
+    if (pType && pType->has(wo::Upgradeable))
+        reader.u8();
+    return typeID;
+}
+
+} // namespace
+
+TServerMessageWriter::TMarketKind TScriptedWorld::marketKindOf(quint16 typeID)
 {
     const wo::TObjectType *pType = wo::findObjectType(typeID);
     TServerMessageWriter::TMarketKind kind { typeID, std::nullopt };
@@ -41,17 +55,6 @@ TServerMessageWriter::TMarketKind marketKindOf(quint16 typeID)
         kind.tier = 0;
     return kind;
 }
-
-// A kind of object as the client names it in market messages.
-quint16 readMarketKind(TClientMessageReader &reader)
-{
-    const quint16 typeID = reader.u16();
-    if (marketKindOf(typeID).tier)
-        reader.u8();
-    return typeID;
-}
-
-} // namespace
 
 void TScriptedWorld::openTrade(quint32 npcID, TWriter &writer)
 {
@@ -194,6 +197,10 @@ void TScriptedWorld::browseMarket(TClientMessageReader &reader, TWriter &writer)
         writeOwnMarketOffers(writer);
         return;
     }
+    if (kind == OwnHistory) {
+        writeMarketHistory(writer);
+        return;
+    }
     if (kind != OneKind)
         return;
     const quint16 typeID = readMarketKind(reader);
@@ -312,6 +319,10 @@ void TScriptedWorld::acceptMarketOffer(TClientMessageReader &reader, TWriter &wr
         m_BankGold -= price;
     }
     offer.amount = static_cast<quint16>(offer.amount - amount);
+    // In the player's history the trade stands on the player's side.
+    TWorldDescription::TMarketOffer taken = offer;
+    taken.buying = !offer.buying;
+    recordMarketHistory(taken, amount, AcceptedState);
     answer(QStringLiteral("The offer has been accepted."));
     writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
     writeMarketOffers(offer.typeID, writer);
@@ -335,6 +346,7 @@ void TScriptedWorld::cancelMarketOffer(TClientMessageReader &reader, TWriter &wr
     }
     if (own->offer.buying)
         m_BankGold += own->offer.piecePrice * own->offer.amount;
+    recordMarketHistory(own->offer, own->offer.amount, CancelledState);
     m_OwnMarketOffers.erase(own);
     writer.flat(EFlatMessage::TextMessage,
         { quint64 { MarketAnswerMode }, QStringLiteral("Your offer has been cancelled.") });

@@ -274,6 +274,7 @@ void TGameClient::initializeUserInterface()
     createAccountCreationDialog();
     createIndicatorAndTextDialogs();
     createServerDialogs();
+    createMarketDialog();
     createStoreDialogs();
     createOutfitDialogs();
     createCyclopediaDialog();
