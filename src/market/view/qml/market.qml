@@ -9,7 +9,7 @@ import "qrc:/qmlcomponents"
 DravoDialog {
     id: root
 
-    property var controller
+    property QtObject controller
     property alias itemDetailsModel: details.itemDetailsModel
     property alias itemStatisticsModel: details.itemStatisticsModel
     property alias buyOffersModel: offers.buyOffersModel
