@@ -5708,5 +5708,33 @@ Total: %3 gold</translation>
         <source>details</source>
         <translation>Details</translation>
     </message>
+    <message id="player_trade_caption">
+        <source>player_trade_caption</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="player_trade_wait_for_partner">
+        <source>player_trade_wait_for_partner</source>
+        <translation>Waiting for your partner</translation>
+    </message>
+    <message id="player_trade_wait_for_offer">
+        <source>player_trade_wait_for_offer</source>
+        <translation>Waiting for an offer</translation>
+    </message>
+    <message id="player_trade_accept_tooltip">
+        <source>player_trade_accept_tooltip</source>
+        <translation>Accept this trade</translation>
+    </message>
+    <message id="player_trade_reject">
+        <source>player_trade_reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message id="player_trade_reject_tooltip">
+        <source>player_trade_reject_tooltip</source>
+        <translation>Reject this trade</translation>
+    </message>
+    <message id="player_trade_cancel_tooltip">
+        <source>player_trade_cancel_tooltip</source>
+        <translation>Cancel your offer</translation>
+    </message>
 </context>
 </TS>

@@ -35,6 +35,7 @@
 #include "shared/clock/IClockService.h"
 #include "store/view/TStoreButtonController.h"
 #include "trade/view/TNPCTradeWidgetCollection.h"
+#include "trade/view/TPlayerTradeWidgetCollection.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -65,6 +66,8 @@ void TGameClient::createSidebars()
     addSessionOpenedSidebarWidget(*m_pSidebarWidgetsManager,
         std::make_shared<trade::TNPCTradeWidgetCollection>(
             m_pSidebarManager, m_pDialogPlaceholderItem, m_pEventFilterManager));
+    addSessionOpenedSidebarWidget(*m_pSidebarWidgetsManager,
+        std::make_shared<trade::TPlayerTradeWidgetCollection>(m_pSidebarManager, m_pDialogPlaceholderItem));
     cyclopedia::addAnalyticsSidebarWidgets(
         *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper);
     createSidebarPanels();

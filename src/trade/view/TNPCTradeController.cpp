@@ -22,6 +22,7 @@
 #include "shared/textformatting/DisplayNames.h"
 #include "shared/textformatting/NumberFormatting.h"
 #include "trade/handlers/TNPCTradeProtocolMessageHandler.h"
+#include "trade/view/TradeObjectQmlValues.h"
 
 #include <QUrl>
 
@@ -60,27 +61,6 @@ std::uint64_t truncatedQuotient(double dividend, double divisor)
 const appearances::TAppearanceType &typeOf(const TNPCTradeOffer &offer)
 {
     return offer.object->getAppearanceType();
-}
-
-using TQmlObjectInfo = qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
-
-// A liquid or hook the view has no name for shows as none.
-std::uint8_t qmlLiquidType(const std::shared_ptr<appearances::TObjectAppearanceInstance> &pObject)
-{
-    try {
-        return static_cast<std::uint8_t>(TQmlObjectInfo::getQmlLiquidType(pObject));
-    } catch (const std::invalid_argument &) {
-        return 0;
-    }
-}
-
-std::uint8_t qmlHookDirection(const std::shared_ptr<appearances::TObjectAppearanceInstance> &pObject)
-{
-    try {
-        return static_cast<std::uint8_t>(TQmlObjectInfo::getQmlHookDirection(pObject));
-    } catch (const std::invalid_argument &) {
-        return 0;
-    }
 }
 
 } // namespace
