@@ -1,6 +1,6 @@
 // Trade in the real client against the scripted village: the shopkeeper's
 // goods in the NPC trade window with the largest amount the player can buy,
-// and buying and selling through it.
+// buying and selling through it, and a trade with another player.
 #include "ClientWorldFixture.h"
 
 #include <algorithm>
@@ -197,6 +197,40 @@ TEST_F(ClientWorldTradeTest, TheShopkeeperSellsAndBuysThroughTheWindow)
         const QString log = runDriverCommand(QStringLiteral("texts mainChatOutput"));
         return std::all_of(
             answers.begin(), answers.end(), [&](const QString &answer) { return log.contains(answer); });
+    })) << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
+}
+
+// Tomas trades his ham for Mira's three apples: the widget shows both
+// offers with their names; her accept reaches the world, which completes the
+// trade and ends it, and the widget goes.
+TEST_F(ClientWorldTradeTest, ATradeWithAnotherPlayerIsShownAndAcceptedOnBothSides)
+{
+    constexpr quint8 AcceptTradeOpcode = 127;
+    constexpr quint16 Apple = 3602, Ham = 3601;
+    m_world.setRoamInterval(0);
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return !runDriverCommand(QStringLiteral("texts chatTabs")).isEmpty(); }));
+    m_world.tradeWithTomas(Apple, 3, Ham);
+    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("playerTradeWidget visible")) == "true"; }))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("playerTradeOwnOfferName text")), QStringLiteral("Mira Stonehand"));
+    EXPECT_EQ(property(QStringLiteral("playerTradeCounterOfferName text")), QStringLiteral("Tomas Ashdown"));
+    EXPECT_EQ(property(QStringLiteral("playerTradeOwnOfferSlot0 objectAppearanceInstanceTypeId")),
+        QString::number(Apple));
+    EXPECT_EQ(property(QStringLiteral("playerTradeOwnOfferSlot0 slotText")), QStringLiteral("3"));
+    EXPECT_EQ(property(QStringLiteral("playerTradeCounterOfferSlot0 objectAppearanceInstanceTypeId")),
+        QString::number(Ham));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click playerTradeAcceptButton 20 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return !sentWithOpcode(AcceptTradeOpcode).isEmpty(); })) << worldsView();
+    EXPECT_EQ(sentWithOpcode(AcceptTradeOpcode), QStringList { QStringLiteral("7f") });
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("playerTradeWidget visible")).startsWith("error");
+    })) << "the world's end of the trade removes the widget";
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab1 10 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("texts mainChatOutput"))
+            .contains(QStringLiteral("Trade completed."));
     })) << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
 }
 

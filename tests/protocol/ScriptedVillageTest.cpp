@@ -199,6 +199,9 @@ enum : int {
     NpcOfferOpcode = 122,
     PlayerGoodsOpcode = 123,
     CloseNpcTradeOpcode = 124,
+    OwnOfferOpcode = 125,
+    CounterOfferOpcode = 126,
+    CloseTradeOpcode = 127,
     CreateOnMapOpcode = 106,
     DeleteOnMapOpcode = 108,
     MoveCreatureOpcode = 109,
@@ -522,6 +525,41 @@ TEST_F(ScriptedVillageTest, AlmaCountsTheBankAndSellsUpToAFullPile)
                 << buy.count << " " << buy.ware;
         }
     }
+}
+
+// Tomas offers his ham for Mira's three apples. Accepted, the apples leave
+// her backpack and the ham comes in; a rejected trade only ends.
+TEST_F(ScriptedVillageTest, TomasTradesHamForApplesOnceMiraAccepts)
+{
+    constexpr quint16 Apple = 3602, Ham = 3601;
+    constexpr char AcceptTrade = 127, RejectTrade = 128;
+    const auto backpackHolds = [this](quint16 type) {
+        const auto &objects = m_World.inventoryObject(3)->contents->objects;
+        return std::any_of(
+            objects.begin(), objects.end(), [type](const auto &object) { return object.typeID == type; });
+    };
+    enterAt(at(31, 25));
+    takeUnasked();
+    m_World.tradeWithTomas(Apple, 3, Ham);
+    const auto offers = takeUnasked();
+    ASSERT_EQ(typesOf(offers), (std::vector<int> { OwnOfferOpcode, CounterOfferOpcode }));
+    EXPECT_EQ(offers[1].GetExtension(pp::gameserver_counter_offer).text_1(), "Tomas Ashdown");
+    EXPECT_EQ(offers[0].GetExtension(pp::gameserver_own_offer).objects(0).type_id(), Apple);
+
+    m_World.tradeWithTomas(Apple, 3, Ham);
+    EXPECT_EQ(typesOf(read(m_World.answer(Endpoint, QByteArray(1, RejectTrade)))),
+        std::vector<int> { CloseTradeOpcode });
+    EXPECT_TRUE(backpackHolds(Apple)) << "a rejected trade gives nothing away";
+    EXPECT_TRUE(typesOf(read(m_World.answer(Endpoint, QByteArray(1, AcceptTrade)))).empty())
+        << "no trade is open any more";
+
+    m_World.tradeWithTomas(Apple, 3, Ham);
+    const auto done = read(m_World.answer(Endpoint, QByteArray(1, AcceptTrade)));
+    ASSERT_FALSE(done.empty());
+    EXPECT_EQ(static_cast<int>(done.front().type()), CloseTradeOpcode);
+    EXPECT_EQ(textsOf(done, 22), std::vector<std::string> { "Trade completed." });
+    EXPECT_FALSE(backpackHolds(Apple));
+    EXPECT_TRUE(backpackHolds(Ham));
 }
 
 TEST_F(ScriptedVillageTest, TheTemplesPriestHeals)
