@@ -6489,25 +6489,73 @@ Total: %3 gold</translation>
         <source>npc_trade_allow_large_trades_without_warning</source>
         <translation>Do you really want to %1 %2 pieces at once?</translation>
     </message>
+    <message id="npc_trade_allow_large_trades_without_warning_context_menue">
+        <source>npc_trade_allow_large_trades_without_warning_context_menue</source>
+        <translation>Trade more than 100 pieces without asking</translation>
+    </message>
     <message id="npc_trade_amount">
         <source>npc_trade_amount</source>
         <translation>Amount</translation>
+    </message>
+    <message id="npc_trade_buy_backpacks">
+        <source>npc_trade_buy_backpacks</source>
+        <translation>Buy in backpacks</translation>
+    </message>
+    <message id="npc_trade_buy_checked_tooltip">
+        <source>npc_trade_buy_checked_tooltip</source>
+        <translation>You are buying from this trader</translation>
+    </message>
+    <message id="npc_trade_buy_tooltip">
+        <source>npc_trade_buy_tooltip</source>
+        <translation>Buy from this trader</translation>
     </message>
     <message id="npc_trade_caption">
         <source>npc_trade_caption</source>
         <translation>Trade</translation>
     </message>
+    <message id="npc_trade_configure_tooltip">
+        <source>npc_trade_configure_tooltip</source>
+        <translation>Configure the trade window</translation>
+    </message>
     <message id="npc_trade_currency">
         <source>npc_trade_currency</source>
         <translation>Currency</translation>
+    </message>
+    <message id="npc_trade_currency_gold">
+        <source>npc_trade_currency_gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="npc_trade_currency_stock">
+        <source>npc_trade_currency_stock</source>
+        <translation>Stock</translation>
+    </message>
+    <message id="npc_trade_ignore_capacity">
+        <source>npc_trade_ignore_capacity</source>
+        <translation>Ignore capacity</translation>
     </message>
     <message id="npc_trade_name_filter">
         <source>npc_trade_name_filter</source>
         <translation>Filter by name</translation>
     </message>
+    <message id="npc_trade_ok_buy_tooltip">
+        <source>npc_trade_ok_buy_tooltip</source>
+        <translation>Buy %1 %2 for %3</translation>
+    </message>
+    <message id="npc_trade_ok_sell_tooltip">
+        <source>npc_trade_ok_sell_tooltip</source>
+        <translation>Sell %1 %2 for %3</translation>
+    </message>
     <message id="npc_trade_price">
         <source>npc_trade_price</source>
         <translation>Price</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_buy_tooltip">
+        <source>npc_trade_select_goods_to_buy_tooltip</source>
+        <translation>Select the goods you want to buy</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_sell_tooltip">
+        <source>npc_trade_select_goods_to_sell_tooltip</source>
+        <translation>Select the goods you want to sell</translation>
     </message>
     <message id="npc_trade_sell">
         <source>npc_trade_sell</source>
@@ -6888,6 +6936,305 @@ Total: %3 gold</translation>
     <message id="context_shared_exp_off">
         <source>context_shared_exp_off</source>
         <translation>Disable Shared Experience</translation>
+    <message id="npc_trade_sell_checked_tooltip">
+        <source>npc_trade_sell_checked_tooltip</source>
+        <translation>You are selling to this trader</translation>
+    </message>
+    <message id="npc_trade_sell_equipped">
+        <source>npc_trade_sell_equipped</source>
+        <translation>Sell equipped objects</translation>
+    </message>
+    <message id="npc_trade_sell_tooltip">
+        <source>npc_trade_sell_tooltip</source>
+        <translation>Sell to this trader</translation>
+    </message>
+    <message id="npc_trade_show_name_filter">
+        <source>npc_trade_show_name_filter</source>
+        <translation>Show the name filter</translation>
+    </message>
+    <message id="npc_trade_sort_amount">
+        <source>npc_trade_sort_amount</source>
+        <translation>Sort by amount</translation>
+    </message>
+    <message id="npc_trade_sort_name">
+        <source>npc_trade_sort_name</source>
+        <translation>Sort by name</translation>
+    </message>
+    <message id="npc_trade_sort_price">
+        <source>npc_trade_sort_price</source>
+        <translation>Sort by price</translation>
+    </message>
+    <message id="npc_trade_sort_weight">
+        <source>npc_trade_sort_weight</source>
+        <translation>Sort by weight</translation>
+    </message>
+    <message id="expired">
+        <source>expired</source>
+        <translation>Expired</translation>
+    </message>
+    <message id="market_buy_offers_nocount">
+        <source>market_buy_offers_nocount</source>
+        <translation>Buy offers</translation>
+    </message>
+    <message id="market_sell_offers_nocount">
+        <source>market_sell_offers_nocount</source>
+        <translation>Sell offers</translation>
+    </message>
+    <message id="market_name_with_tier">
+        <source>market_name_with_tier</source>
+        <translation>%1 (tier %2)</translation>
+    </message>
+    <message id="market_status_active">
+        <source>market_status_active</source>
+        <translation>Active</translation>
+    </message>
+    <message id="market_status_bought">
+        <source>market_status_bought</source>
+        <translation>Bought</translation>
+    </message>
+    <message id="market_status_canceled">
+        <source>market_status_canceled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message id="market_status_sold">
+        <source>market_status_sold</source>
+        <translation>Sold</translation>
+    </message>
+    <message id="market_stats_armor">
+        <source>market_stats_armor</source>
+        <translation>Armour: %1</translation>
+    </message>
+    <message id="market_stats_attack">
+        <source>market_stats_attack</source>
+        <translation>Attack: %1</translation>
+    </message>
+    <message id="market_stats_capacity">
+        <source>market_stats_capacity</source>
+        <translation>Capacity: %1</translation>
+    </message>
+    <message id="market_stats_defence">
+        <source>market_stats_defence</source>
+        <translation>Defence: %1</translation>
+    </message>
+    <message id="market_stats_description">
+        <source>market_stats_description</source>
+        <translation>Description: %1</translation>
+    </message>
+    <message id="market_stats_expires_after">
+        <source>market_stats_expires_after</source>
+        <translation>Expires after: %1</translation>
+    </message>
+    <message id="market_stats_protection">
+        <source>market_stats_protection</source>
+        <translation>Protection: %1</translation>
+    </message>
+    <message id="market_stats_minimum_level">
+        <source>market_stats_minimum_level</source>
+        <translation>Minimum level: %1</translation>
+    </message>
+    <message id="market_stats_minimum_magic_level">
+        <source>market_stats_minimum_magic_level</source>
+        <translation>Minimum magic level: %1</translation>
+    </message>
+    <message id="market_stats_vocations">
+        <source>market_stats_vocations</source>
+        <translation>Vocations: %1</translation>
+    </message>
+    <message id="market_stats_spell">
+        <source>market_stats_spell</source>
+        <translation>Spell: %1</translation>
+    </message>
+    <message id="market_stats_skill_boost">
+        <source>market_stats_skill_boost</source>
+        <translation>Skill boost: %1</translation>
+    </message>
+    <message id="market_stats_charges">
+        <source>market_stats_charges</source>
+        <translation>Charges: %1</translation>
+    </message>
+    <message id="market_stats_weapon_type">
+        <source>market_stats_weapon_type</source>
+        <translation>Weapon type: %1</translation>
+    </message>
+    <message id="market_stats_weight">
+        <source>market_stats_weight</source>
+        <translation>Weight: %1</translation>
+    </message>
+    <message id="market_stats_augments">
+        <source>market_stats_augments</source>
+        <translation>Augments: %1</translation>
+    </message>
+    <message id="market_stats_imbuement_slots">
+        <source>market_stats_imbuement_slots</source>
+        <translation>Imbuement slots: %1</translation>
+    </message>
+    <message id="market_stats_magic_shield_capacity">
+        <source>market_stats_magic_shield_capacity</source>
+        <translation>Magic shield capacity: %1</translation>
+    </message>
+    <message id="market_stats_cleave">
+        <source>market_stats_cleave</source>
+        <translation>Cleave: %1</translation>
+    </message>
+    <message id="market_stats_damage_reflection">
+        <source>market_stats_damage_reflection</source>
+        <translation>Damage reflection: %1</translation>
+    </message>
+    <message id="market_stats_maximum_range_bonus">
+        <source>market_stats_maximum_range_bonus</source>
+        <translation>Range bonus: %1</translation>
+    </message>
+    <message id="market_stats_classification">
+        <source>market_stats_classification</source>
+        <translation>Classification: %1</translation>
+    </message>
+    <message id="market_stats_tier">
+        <source>market_stats_tier</source>
+        <translation>Tier: %1</translation>
+    </message>
+    <message id="market_stats_number_of_transactions">
+        <source>market_stats_number_of_transactions</source>
+        <translation>Number of transactions: %1</translation>
+    </message>
+    <message id="market_stats_highest_price">
+        <source>market_stats_highest_price</source>
+        <translation>Highest price: %1</translation>
+    </message>
+    <message id="market_stats_average_price">
+        <source>market_stats_average_price</source>
+        <translation>Average price: %1</translation>
+    </message>
+    <message id="market_stats_lowest_price">
+        <source>market_stats_lowest_price</source>
+        <translation>Lowest price: %1</translation>
+    </message>
+    <message id="market">
+        <source>market</source>
+        <translation>Market</translation>
+    </message>
+    <message id="market_message_caption">
+        <source>market_message_caption</source>
+        <translation>Market</translation>
+    </message>
+    <message id="market_object_types">
+        <source>market_object_types</source>
+        <translation>Object types</translation>
+    </message>
+    <message id="market_offers_button">
+        <source>market_offers_button</source>
+        <translation>Offers</translation>
+    </message>
+    <message id="market_my_offers">
+        <source>market_my_offers</source>
+        <translation>My offers</translation>
+    </message>
+    <message id="market_offer_history">
+        <source>market_offer_history</source>
+        <translation>History</translation>
+    </message>
+    <message id="market_current_offers_button">
+        <source>market_current_offers_button</source>
+        <translation>Current offers</translation>
+    </message>
+    <message id="market_details">
+        <source>market_details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="market_statistics">
+        <source>market_statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message id="market_sell_offers">
+        <source>market_sell_offers</source>
+        <translation>Sell offers (%1)</translation>
+    </message>
+    <message id="market_buy_offers">
+        <source>market_buy_offers</source>
+        <translation>Buy offers (%1)</translation>
+    </message>
+    <message id="market_cancel_offer_button">
+        <source>market_cancel_offer_button</source>
+        <translation>Cancel offer</translation>
+    </message>
+    <message id="market_label_amount">
+        <source>market_label_amount</source>
+        <translation>Amount:</translation>
+    </message>
+    <message id="market_label_total">
+        <source>market_label_total</source>
+        <translation>Total:</translation>
+    </message>
+    <message id="market_create_offer">
+        <source>market_create_offer</source>
+        <translation>Create offer</translation>
+    </message>
+    <message id="market_sell_button">
+        <source>market_sell_button</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="market_piece_price">
+        <source>market_piece_price</source>
+        <translation>Piece price:</translation>
+    </message>
+    <message id="market_anonymous_offer">
+        <source>market_anonymous_offer</source>
+        <translation>Anonymous</translation>
+    </message>
+    <message id="market_label_gross_profit">
+        <source>market_label_gross_profit</source>
+        <translation>Gross profit:</translation>
+    </message>
+    <message id="market_label_price">
+        <source>market_label_price</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="market_label_fee">
+        <source>market_label_fee</source>
+        <translation>Fee:</translation>
+    </message>
+    <message id="market_label_total_profit">
+        <source>market_label_total_profit</source>
+        <translation>Total profit:</translation>
+    </message>
+    <message id="market_label_total_price">
+        <source>market_label_total_price</source>
+        <translation>Total price:</translation>
+    </message>
+    <message id="market_create_offer_button">
+        <source>market_create_offer_button</source>
+        <translation>Create</translation>
+    </message>
+    <message id="accept">
+        <source>accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="player_trade_caption">
+        <source>player_trade_caption</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="player_trade_wait_for_partner">
+        <source>player_trade_wait_for_partner</source>
+        <translation>Waiting for your partner</translation>
+    </message>
+    <message id="player_trade_wait_for_offer">
+        <source>player_trade_wait_for_offer</source>
+        <translation>Waiting for an offer</translation>
+    </message>
+    <message id="player_trade_accept_tooltip">
+        <source>player_trade_accept_tooltip</source>
+        <translation>Accept this trade</translation>
+    </message>
+    <message id="player_trade_reject">
+        <source>player_trade_reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message id="player_trade_reject_tooltip">
+        <source>player_trade_reject_tooltip</source>
+        <translation>Reject this trade</translation>
+    </message>
+    <message id="player_trade_cancel_tooltip">
+        <source>player_trade_cancel_tooltip</source>
+        <translation>Cancel your offer</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "game/view/GameViewQmlTypeRegistration.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "inputhandling/view/InputHandlingViewQmlTypeRegistration.h"
+#include "market/view/MarketViewQmlTypeRegistration.h"
 #include "minimap/view/MinimapViewQmlTypeRegistration.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "reporting/view/ReportingViewQmlTypeRegistration.h"
@@ -32,14 +33,15 @@ void initializeClientResources()
     static const bool registered = (registerQmlResources(), true);
     Q_UNUSED(registered)
     using namespace gamewindow;
-    for (const qmlcomponents::TQmlTypeRegistrar registrar : { &registerGameWindowQmlTypes,
-             &game::registerGameViewQmlTypes, &creatures::registerCreaturesViewQmlTypes,
-             &chat::registerChatViewQmlTypes, &input::registerInputHandlingViewQmlTypes,
-             &container::registerContainerViewQmlTypes, &minimap::registerMinimapViewQmlTypes,
-             &cyclopedia::registerCyclopediaViewQmlTypes, &bossbestiary::registerBossBestiaryViewQmlTypes,
-             &tutorial::registerTutorialViewQmlTypes, &store::registerStoreViewQmlTypes,
-             &trade::registerTradeViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
-             &authentication::registerAuthenticationViewQmlTypes })
+    for (const qmlcomponents::TQmlTypeRegistrar registrar :
+        { &registerGameWindowQmlTypes, &game::registerGameViewQmlTypes,
+            &creatures::registerCreaturesViewQmlTypes, &chat::registerChatViewQmlTypes,
+            &input::registerInputHandlingViewQmlTypes, &container::registerContainerViewQmlTypes,
+            &minimap::registerMinimapViewQmlTypes, &cyclopedia::registerCyclopediaViewQmlTypes,
+            &bossbestiary::registerBossBestiaryViewQmlTypes, &tutorial::registerTutorialViewQmlTypes,
+            &store::registerStoreViewQmlTypes, &trade::registerTradeViewQmlTypes,
+            &market::registerMarketViewQmlTypes, &systemsurvey::registerSystemSurveyViewQmlTypes,
+            &authentication::registerAuthenticationViewQmlTypes })
         qmlcomponents::addQmlTypeRegistrar(registrar);
 }
 

@@ -1,6 +1,9 @@
 // Trade in the real client against the scripted village: the shopkeeper's
-// goods in the NPC trade window with the largest amount the player can buy.
+// goods in the NPC trade window with the largest amount the player can buy,
+// buying and selling through it, and a trade with another player.
 #include "ClientWorldFixture.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -20,24 +23,53 @@ protected:
         ASSERT_EQ(runDriverCommand(QStringLiteral("type chatInput ") + line), QStringLiteral("ok"));
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
     }
+    // Greets Alma and asks her for a trade in her own tab, until her window shows.
+    void openAlmasTrade()
+    {
+        m_world.setRoamInterval(0);
+        m_world.placePlayer({ 32030, 32023, 7 });
+        enterTheGameScreen();
+        ASSERT_TRUE(waitUntil([&] { return !runDriverCommand(QStringLiteral("texts chatTabs")).isEmpty(); }));
+        say(QStringLiteral("hi"));
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("texts chatTabs")).split(QLatin1Char('|')).size() == 3;
+        })) << runDriverCommand(QStringLiteral("texts chatTabs")).toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab2 10 5")), QStringLiteral("ok"));
+        say(QStringLiteral("trade"));
+        ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeWidget visible")) == "true"; }))
+            << m_output.toStdString();
+    }
+    // The client's messages to the world with this opcode, as sent.
+    QStringList sentWithOpcode(quint8 opcode) const
+    {
+        QStringList sent;
+        for (const auto &frame : m_server.frames()) {
+            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode)
+                sent.append(QString::fromLatin1(frame.message.toHex(' ')));
+        }
+        return sent;
+    }
     bool balanceReads(const QString &balance)
     {
         return waitUntil([&] {
-            return property(QStringLiteral("npcTradeBalance text")).startsWith(balance + QChar(0x9c));
+            // Long numbers carry shorter variants after the first.
+            const QString text = property(QStringLiteral("npcTradeBalance text"));
+            return text == balance || text.startsWith(balance + QChar(0x9c));
         });
     }
     // Finds a good by the name filter and selects its row, the only one shown.
     void selectGood(const QString &name)
     {
+        const QString item =
+            QStringLiteral("npcTradeGood_") + QString(name).replace(QLatin1Char(' '), QLatin1Char('_'));
         ASSERT_EQ(runDriverCommand(QStringLiteral("type npcTradeNameFilter")), QStringLiteral("ok"));
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
         ASSERT_EQ(runDriverCommand(QStringLiteral("type npcTradeNameFilter ") + name), QStringLiteral("ok"));
         ASSERT_TRUE(waitUntil([&] {
             return runDriverCommand(QStringLiteral("texts npcTradeGoods")).startsWith(name);
         })) << runDriverCommand(QStringLiteral("texts npcTradeGoods")).toStdString();
-        ASSERT_EQ(property(QStringLiteral("npcTradeGood_%1 visible").arg(name)), QStringLiteral("true"));
-        ASSERT_EQ(
-            runDriverCommand(QStringLiteral("click npcTradeGood_%1 60 10").arg(name)), QStringLiteral("ok"));
+        ASSERT_EQ(property(item + QStringLiteral(" visible")), QStringLiteral("true"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 60 10").arg(item)), QStringLiteral("ok"));
         ASSERT_TRUE(waitUntil([&] {
             return property(QStringLiteral("npcTradeWidget selectedGoodName")) == name;
         })) << runDriverCommand(QStringLiteral("texts npcTradeWidget")).toStdString();
@@ -60,19 +92,7 @@ protected:
 // 216, starting at one piece.
 TEST_F(ClientWorldTradeTest, TheShopkeepersWindowOffersTheLargestAmountHerMoneyBuys)
 {
-    m_world.setRoamInterval(0);
-    m_world.placePlayer({ 32030, 32023, 7 });
-    enterTheGameScreen();
-    ASSERT_TRUE(waitUntil([&] { return !runDriverCommand(QStringLiteral("texts chatTabs")).isEmpty(); }));
-    say(QStringLiteral("hi"));
-    // The shopkeeper answers in a tab of her own, where the trade is asked for.
-    ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("texts chatTabs")).split(QLatin1Char('|')).size() == 3;
-    })) << runDriverCommand(QStringLiteral("texts chatTabs")).toStdString();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab2 10 5")), QStringLiteral("ok"));
-    say(QStringLiteral("trade"));
-    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeWidget visible")) == "true"; }))
-        << m_output.toStdString();
+    openAlmasTrade();
     EXPECT_EQ(property(QStringLiteral("npcTradeCurrencyName text")), QStringLiteral("Gold Coin"));
     ASSERT_TRUE(balanceReads(QStringLiteral("1,080")))
         << property(QStringLiteral("npcTradeBalance text")).toStdString();
@@ -89,6 +109,129 @@ TEST_F(ClientWorldTradeTest, TheShopkeepersWindowOffersTheLargestAmountHerMoneyB
         << "1,080 gold at 5 gold a piece of cheese";
     EXPECT_EQ(property(QStringLiteral("npcTradeAmountSlider value")), QStringLiteral("1"))
         << "buying preselects one piece";
+}
+
+// Every control of the window lies inside it: a row wider than the sidebar
+// would push the OK button past the widget's clipped edge, out of reach.
+// 120 apples cost 360 gold: the 80 carried and 280 of the bank, after the
+// question for more than 100 pieces; then three pieces of cheese, bought and
+// sold back. The world's answers show in the balance and the server log.
+TEST_F(ClientWorldTradeTest, TheShopkeeperSellsAndBuysThroughTheWindow)
+{
+    constexpr quint8 BuyObjectOpcode = 122, SellObjectOpcode = 123;
+    openAlmasTrade();
+    const QRectF widget = itemRect(QStringLiteral("npcTradeWidget"));
+    for (const char *control : { "npcTradeBuyButton", "npcTradeSellButton", "npcTradeGoods",
+             "npcTradeAmountField", "npcTradeBalance", "npcTradeOkButton" })
+        EXPECT_TRUE(widget.contains(itemRect(QLatin1String(control)))) << control;
+    ASSERT_TRUE(balanceReads(QStringLiteral("1,080")));
+
+    selectGood(QStringLiteral("apple"));
+    setAmount(QStringLiteral("120"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeOkButton 20 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitForOutput(QStringLiteral("DRIVER dialog dravo::gamewindow::TMessageDialogController: "
+                                             "Warning: Do you really want to buy 120 pieces at once?")))
+        << m_output.toStdString();
+    EXPECT_TRUE(sentWithOpcode(BuyObjectOpcode).isEmpty()) << "nothing is bought before the answer";
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return !sentWithOpcode(BuyObjectOpcode).isEmpty(); })) << worldsView();
+    // apple (3602), no variant, 120 pieces, then the capacity and backpack choices.
+    EXPECT_EQ(sentWithOpcode(BuyObjectOpcode), QStringList { QStringLiteral("7a 12 0e 00 78 00 00 00") });
+    ASSERT_TRUE(balanceReads(QStringLiteral("720")))
+        << property(QStringLiteral("npcTradeBalance text")).toStdString();
+    EXPECT_EQ(m_world.carriedGold(), 0u);
+
+    // Three pieces of cheese need no question; sold back, they bring 2 gold each.
+    selectGood(QStringLiteral("cheese"));
+    setAmount(QStringLiteral("3"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeOkButton 20 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return sentWithOpcode(BuyObjectOpcode).size() == 2; })) << worldsView();
+    EXPECT_EQ(sentWithOpcode(BuyObjectOpcode).back(), QStringLiteral("7a 10 0e 00 03 00 00 00"));
+    ASSERT_TRUE(balanceReads(QStringLiteral("705")))
+        << property(QStringLiteral("npcTradeBalance text")).toStdString();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeSellButton 20 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeWidget buying")) == "false"; }));
+    selectGood(QStringLiteral("cheese"));
+    EXPECT_EQ(property(QStringLiteral("npcTradeAmountSlider to")), QStringLiteral("3")) << "all she carries";
+    setAmount(QStringLiteral("3"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeOkButton 20 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return !sentWithOpcode(SellObjectOpcode).isEmpty(); })) << worldsView();
+    // cheese (3600), no variant, 3 pieces, leaving what she wears alone.
+    EXPECT_EQ(sentWithOpcode(SellObjectOpcode), QStringList { QStringLiteral("7b 10 0e 00 03 00 01") });
+    ASSERT_TRUE(balanceReads(QStringLiteral("711")))
+        << property(QStringLiteral("npcTradeBalance text")).toStdString();
+    EXPECT_EQ(m_world.carriedGold(), 6u);
+    EXPECT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeAmountSlider to")) == "0"; }))
+        << "nothing left to sell";
+
+    // What she wears is sold only once the menu allows it: the helmet off her head.
+    selectGood(QStringLiteral("leather helmet"));
+    EXPECT_EQ(property(QStringLiteral("npcTradeAmountSlider to")), QStringLiteral("0"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeGood_leather_helmet 60 10 right")),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("menu")).contains("Sell equipped objects");
+    })) << runDriverCommand(QStringLiteral("menu")).toStdString();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("menu")),
+        QStringLiteral(
+            "context_look|context_inspect_object|-|Sort by name|Sort by price|Sort by amount|-|"
+            "Sell equipped objects|-|Show the name filter|Trade more than 100 pieces without asking"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("choose Sell equipped objects")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeAmountSlider to")) == "1"; }))
+        << property(QStringLiteral("npcTradeAmountSlider to")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click npcTradeOkButton 20 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return sentWithOpcode(SellObjectOpcode).size() == 2; })) << worldsView();
+    // leather helmet (3350), one, equipped ones included.
+    EXPECT_EQ(sentWithOpcode(SellObjectOpcode).back(), QStringLiteral("7b 16 0d 00 01 00 00"));
+    ASSERT_TRUE(balanceReads(QStringLiteral("716")))
+        << property(QStringLiteral("npcTradeBalance text")).toStdString();
+    EXPECT_EQ(m_world.inventoryObject(1), nullptr) << "the helmet is sold off her head";
+
+    // The world's words on each trade stand in the server log.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab1 10 5")), QStringLiteral("ok"));
+    const QStringList answers { QStringLiteral("Bought 120x apple for 360 gold."),
+        QStringLiteral("Bought 3x cheese for 15 gold."), QStringLiteral("Sold 3x cheese for 6 gold."),
+        QStringLiteral("Sold 1x leather helmet for 5 gold.") };
+    EXPECT_TRUE(waitUntil([&] {
+        const QString log = runDriverCommand(QStringLiteral("texts mainChatOutput"));
+        return std::all_of(
+            answers.begin(), answers.end(), [&](const QString &answer) { return log.contains(answer); });
+    })) << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
+}
+
+// Tomas trades his ham for Mira's three apples: the widget shows both
+// offers with their names; her accept reaches the world, which completes the
+// trade and ends it, and the widget goes.
+TEST_F(ClientWorldTradeTest, ATradeWithAnotherPlayerIsShownAndAcceptedOnBothSides)
+{
+    constexpr quint8 AcceptTradeOpcode = 127;
+    constexpr quint16 Apple = 3602, Ham = 3601;
+    m_world.setRoamInterval(0);
+    enterTheGameScreen();
+    ASSERT_TRUE(waitUntil([&] { return !runDriverCommand(QStringLiteral("texts chatTabs")).isEmpty(); }));
+    m_world.tradeWithTomas(Apple, 3, Ham);
+    ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("playerTradeWidget visible")) == "true"; }))
+        << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("playerTradeOwnOfferName text")), QStringLiteral("Mira Stonehand"));
+    EXPECT_EQ(property(QStringLiteral("playerTradeCounterOfferName text")), QStringLiteral("Tomas Ashdown"));
+    EXPECT_EQ(property(QStringLiteral("playerTradeOwnOfferSlot0 objectAppearanceInstanceTypeId")),
+        QString::number(Apple));
+    EXPECT_EQ(property(QStringLiteral("playerTradeOwnOfferSlot0 slotText")), QStringLiteral("3"));
+    EXPECT_EQ(property(QStringLiteral("playerTradeCounterOfferSlot0 objectAppearanceInstanceTypeId")),
+        QString::number(Ham));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click playerTradeAcceptButton 20 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return !sentWithOpcode(AcceptTradeOpcode).isEmpty(); })) << worldsView();
+    EXPECT_EQ(sentWithOpcode(AcceptTradeOpcode), QStringList { QStringLiteral("7f") });
+    EXPECT_TRUE(waitUntil([&] {
+        return property(QStringLiteral("playerTradeWidget visible")).startsWith("error");
+    })) << "the world's end of the trade removes the widget";
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click chatTab1 10 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("texts mainChatOutput"))
+            .contains(QStringLiteral("Trade completed."));
+    })) << runDriverCommand(QStringLiteral("texts mainChatOutput")).toStdString();
 }
 
 } // namespace

@@ -83,6 +83,21 @@ std::vector<std::string> textsOf(const std::vector<pp::GameserverMessage> &messa
     return texts;
 }
 
+constexpr int BankBalance = 0, CarriedBalance = 1;
+
+// The gold balances the messages report, by kind.
+std::map<int, quint64> balancesOf(const std::vector<pp::GameserverMessage> &messages)
+{
+    std::map<int, quint64> balances;
+    for (const pp::GameserverMessage &message : messages) {
+        if (message.HasExtension(pp::gameserver_resource_balance)) {
+            const auto &balance = message.GetExtension(pp::gameserver_resource_balance);
+            balances[balance.resource_type()] = balance.balance();
+        }
+    }
+    return balances;
+}
+
 TWorldPosition positionOf(const pp::Coordinate &c)
 {
     return { static_cast<int>(c.x()), static_cast<int>(c.y()), static_cast<int>(c.z()) };
@@ -184,6 +199,9 @@ enum : int {
     NpcOfferOpcode = 122,
     PlayerGoodsOpcode = 123,
     CloseNpcTradeOpcode = 124,
+    OwnOfferOpcode = 125,
+    CounterOfferOpcode = 126,
+    CloseTradeOpcode = 127,
     CreateOnMapOpcode = 106,
     DeleteOnMapOpcode = 108,
     MoveCreatureOpcode = 109,
@@ -437,7 +455,7 @@ TEST_F(ScriptedVillageTest, AlmaTalksTradesAndTakesTheGoldFromTheBackpack)
     ASSERT_NE(cheese, goods.goods().end());
     EXPECT_EQ(cheese->count(), 2u);
     EXPECT_EQ(
-        first(messages, ResourceBalanceOpcode).GetExtension(pp::gameserver_resource_balance).balance(), 70u);
+        balancesOf(messages), (std::map<int, quint64> { { BankBalance, 1000 }, { CarriedBalance, 70 } }));
     EXPECT_EQ(m_World.carriedGold(), 70u);
 
     messages = send(make(pp::gameclient_sell_object, [](auto *p) {
@@ -447,13 +465,14 @@ TEST_F(ScriptedVillageTest, AlmaTalksTradesAndTakesTheGoldFromTheBackpack)
     EXPECT_EQ(textsOf(messages, 22), std::vector<std::string> { "Sold 2x cheese for 4 gold." });
     EXPECT_EQ(m_World.carriedGold(), 74u);
 
-    // Too dear, not for sale, nothing to sell: refused, nothing changes.
-    const std::pair<bool, quint16> refused[] = { { true, typeNamed("short sword") },
-        { true, typeNamed("wolf paw") }, { false, typeNamed("wolf paw") } };
-    for (const auto &[buying, typeID] : refused) {
-        const auto fill = [typeID = typeID](auto *p) {
+    // Dearer than the backpack and the bank together, not for sale, nothing
+    // to sell: refused, nothing changes.
+    const std::tuple<bool, quint16, quint32> refused[] = { { true, typeNamed("short sword"), 20 },
+        { true, typeNamed("wolf paw"), 2 }, { false, typeNamed("wolf paw"), 2 } };
+    for (const auto &[buying, typeID, count] : refused) {
+        const auto fill = [typeID = typeID, count = count](auto *p) {
             p->mutable_object()->set_type_id(typeID);
-            p->set_count(2);
+            p->set_count(count);
         };
         messages = buying ? send(make(pp::gameclient_buy_object, fill))
                           : send(make(pp::gameclient_sell_object, fill));
@@ -463,6 +482,84 @@ TEST_F(ScriptedVillageTest, AlmaTalksTradesAndTakesTheGoldFromTheBackpack)
 
     messages = talk(NpcTo, "bye");
     EXPECT_EQ(typesOf(messages), (std::vector<int> { TalkOpcode, CloseNpcTradeOpcode }));
+}
+
+// Mira carries 80 gold and has 1,000 in the bank: the backpack pays first,
+// the bank the rest. A trader sells up to a whole pile (10,000) of what piles
+// up, of anything else a hundred at once. Each purchase starts from what the
+// one before left.
+TEST_F(ScriptedVillageTest, AlmaCountsTheBankAndSellsUpToAFullPile)
+{
+    constexpr int Look = 22, StatusLine = 21;
+    struct TPurchase {
+        const char *ware;
+        quint32 count;
+        int mode;
+        const char *answer;
+        quint64 carriedAfter, bankAfter;
+    };
+    const TPurchase purchases[] = {
+        { "apple", 10001, StatusLine, "Sorry, not possible.", 80, 1000 },
+        { "apple", 10000, StatusLine, "You do not have enough money.", 80, 1000 },
+        { "leather boots", 101, StatusLine, "Sorry, not possible.", 80, 1000 },
+        { "cheese", 217, StatusLine, "You do not have enough money.", 80, 1000 },
+        { "apple", 20, Look, "Bought 20x apple for 60 gold.", 20, 1000 },
+        { "apple", 200, Look, "Bought 200x apple for 600 gold.", 0, 420 },
+        { "cheese", 84, Look, "Bought 84x cheese for 420 gold.", 0, 0 },
+    };
+    enterAt(at(31, 25));
+    talk(1, "hi");
+    talk(12, "trade");
+    for (const TPurchase &buy : purchases) {
+        const auto messages = send(make(pp::gameclient_buy_object, [&](auto *p) {
+            p->mutable_object()->set_type_id(typeNamed(buy.ware));
+            p->set_count(buy.count);
+        }));
+        EXPECT_EQ(textsOf(messages, buy.mode), std::vector<std::string> { buy.answer })
+            << buy.count << " " << buy.ware;
+        EXPECT_EQ(m_World.carriedGold(), buy.carriedAfter) << buy.count << " " << buy.ware;
+        if (buy.mode == Look) {
+            EXPECT_EQ(balancesOf(messages),
+                (std::map<int, quint64> {
+                    { BankBalance, buy.bankAfter }, { CarriedBalance, buy.carriedAfter } }))
+                << buy.count << " " << buy.ware;
+        }
+    }
+}
+
+// Tomas offers his ham for Mira's three apples. Accepted, the apples leave
+// her backpack and the ham comes in; a rejected trade only ends.
+TEST_F(ScriptedVillageTest, TomasTradesHamForApplesOnceMiraAccepts)
+{
+    constexpr quint16 Apple = 3602, Ham = 3601;
+    constexpr char AcceptTrade = 127, RejectTrade = 128;
+    const auto backpackHolds = [this](quint16 type) {
+        const auto &objects = m_World.inventoryObject(3)->contents->objects;
+        return std::any_of(
+            objects.begin(), objects.end(), [type](const auto &object) { return object.typeID == type; });
+    };
+    enterAt(at(31, 25));
+    takeUnasked();
+    m_World.tradeWithTomas(Apple, 3, Ham);
+    const auto offers = takeUnasked();
+    ASSERT_EQ(typesOf(offers), (std::vector<int> { OwnOfferOpcode, CounterOfferOpcode }));
+    EXPECT_EQ(offers[1].GetExtension(pp::gameserver_counter_offer).text_1(), "Tomas Ashdown");
+    EXPECT_EQ(offers[0].GetExtension(pp::gameserver_own_offer).objects(0).type_id(), Apple);
+
+    m_World.tradeWithTomas(Apple, 3, Ham);
+    EXPECT_EQ(typesOf(read(m_World.answer(Endpoint, QByteArray(1, RejectTrade)))),
+        std::vector<int> { CloseTradeOpcode });
+    EXPECT_TRUE(backpackHolds(Apple)) << "a rejected trade gives nothing away";
+    EXPECT_TRUE(typesOf(read(m_World.answer(Endpoint, QByteArray(1, AcceptTrade)))).empty())
+        << "no trade is open any more";
+
+    m_World.tradeWithTomas(Apple, 3, Ham);
+    const auto done = read(m_World.answer(Endpoint, QByteArray(1, AcceptTrade)));
+    ASSERT_FALSE(done.empty());
+    EXPECT_EQ(static_cast<int>(done.front().type()), CloseTradeOpcode);
+    EXPECT_EQ(textsOf(done, 22), std::vector<std::string> { "Trade completed." });
+    EXPECT_FALSE(backpackHolds(Apple));
+    EXPECT_TRUE(backpackHolds(Ham));
 }
 
 TEST_F(ScriptedVillageTest, TheTemplesPriestHeals)

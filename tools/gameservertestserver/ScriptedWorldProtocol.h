@@ -24,6 +24,8 @@ enum EClientOpcode : quint8 {
     BuyObjectOpcode = 122,
     SellObjectOpcode = 123,
     CloseNpcTradeOpcode = 124,
+    AcceptTradeOpcode = 127,
+    RejectTradeOpcode = 128,
     UseObjectOpcode = 130,
     CloseContainerOpcode = 135,
     LookOpcode = 140,

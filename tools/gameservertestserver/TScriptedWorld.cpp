@@ -778,6 +778,13 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case CloseNpcTradeOpcode:
         m_TradePartner = 0;
         return;
+    case AcceptTradeOpcode:
+        acceptPlayerTrade(writer);
+        return;
+    case RejectTradeOpcode:
+        m_PlayerTrade.reset();
+        writer.closePlayerTrade();
+        return;
     case MarketLeaveOpcode:
         writer.marketLeave();
         return;

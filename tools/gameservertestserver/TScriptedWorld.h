@@ -198,6 +198,10 @@ public:
     void showBlessings();
     void advertisePremium(const std::vector<quint8> &features);
     void showTomasInspection();
+    // Tomas trades with the player (TScriptedWorldPlayerTrade.cpp): she offers
+    // a pile she carries, he offers an object; her accept completes the
+    // trade, a rejection ends it.
+    void tradeWithTomas(quint16 offeredType, quint16 offeredCount, quint16 counterType);
 
     // The outfit dialogs the world opens by itself (TScriptedWorldOutfits.cpp):
     // a creature podium east of the player showing the rat among the rat and
@@ -423,6 +427,12 @@ private:
     void createMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void acceptMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void cancelMarketOffer(TClientMessageReader &reader, TWriter &writer);
+    void acceptPlayerTrade(TWriter &writer);
+    // A kind of object as market messages name it: with a tier when it has tiers.
+    static TServerMessageWriter::TMarketKind marketKindOf(quint16 typeID);
+    // The player's ended offers and accepted trades (TScriptedWorldMarket.cpp).
+    void recordMarketHistory(const TWorldDescription::TMarketOffer &offer, quint16 amount, quint8 state);
+    void writeMarketHistory(TWriter &writer) const;
     quint64 depotCount(quint16 typeID) const;
     // The cyclopedia.
     // A kill of a race the bestiary lists; a kill that reveals more of the
@@ -520,6 +530,15 @@ private:
     quint32 m_NextCreatureID = 0x40001000;
     std::vector<TWorldDescription::TMarketOffer> m_MarketOffers;
     std::vector<TOwnMarketOffer> m_OwnMarketOffers;
+    // The open trade with Tomas: what each side gives.
+    struct TPlayerTrade {
+        quint16 offeredType = 0;
+        quint16 offeredCount = 0;
+        quint16 counterType = 0;
+    };
+    std::optional<TPlayerTrade> m_PlayerTrade;
+    // State 1 cancelled, 3 accepted, as the history tells it.
+    std::vector<std::pair<TOwnMarketOffer, quint8>> m_MarketHistory;
     // The races of the world's monsters, each once, in the order they appear.
     std::vector<TWorldDescription::TMonster> m_BestiaryRaces;
     std::optional<TWorldDescription::TCyclopedia> m_Cyclopedia;

@@ -13,7 +13,9 @@ namespace wo = dravo::worldobjects;
 
 constexpr quint16 GoldCoin = 3031;
 constexpr quint8 BankGoldBalance = 0, InventoryGoldBalance = 1;
-constexpr quint16 MostBoughtAtOnce = 100;
+// A trader hands out at most a full pile of a kind that piles up, else a
+// hundred pieces at once.
+constexpr quint16 MostPiledBoughtAtOnce = 10000, MostBoughtAtOnce = 100;
 constexpr std::size_t DepotCapacity = 30;
 // Prices stay low enough that a price times an amount cannot overflow.
 constexpr quint64 MostPiecePrice = 1000000000;
@@ -21,7 +23,9 @@ constexpr quint64 MostPiecePrice = 1000000000;
 constexpr quint32 OfferTime = 1718000000;
 constexpr quint16 FirstOwnOfferCounter = 1000;
 // Browse kinds: the player's offers, and those for one kind of object.
-constexpr quint8 OwnOffers = 2, OneKind = 3;
+constexpr quint8 OwnHistory = 1, OwnOffers = 2, OneKind = 3;
+// How an offer of the history ended.
+constexpr quint8 CancelledState = 1, AcceptedState = 3;
 // The texts of a market description; the fifth describes, the fifteenth weighs.
 constexpr int MarketTexts = 23, DescriptionText = 4, WeightText = 14;
 
@@ -31,7 +35,19 @@ QString nameOf(quint16 typeID)
     return pType ? QLatin1String(pType->name) : QString();
 }
 
-TServerMessageWriter::TMarketKind marketKindOf(quint16 typeID)
+// A kind of object as the client names it in market messages.
+quint16 readMarketKind(TClientMessageReader &reader)
+{
+    const quint16 typeID = reader.u16();
+    const wo::TObjectType *pType = wo::findObjectType(typeID);
+    if (pType && pType->has(wo::Upgradeable))
+        reader.u8();
+    return typeID;
+}
+
+} // namespace
+
+TServerMessageWriter::TMarketKind TScriptedWorld::marketKindOf(quint16 typeID)
 {
     const wo::TObjectType *pType = wo::findObjectType(typeID);
     TServerMessageWriter::TMarketKind kind { typeID, std::nullopt };
@@ -39,17 +55,6 @@ TServerMessageWriter::TMarketKind marketKindOf(quint16 typeID)
         kind.tier = 0;
     return kind;
 }
-
-// A kind of object as the client names it in market messages.
-quint16 readMarketKind(TClientMessageReader &reader)
-{
-    const quint16 typeID = reader.u16();
-    if (marketKindOf(typeID).tier)
-        reader.u8();
-    return typeID;
-}
-
-} // namespace
 
 void TScriptedWorld::openTrade(quint32 npcID, TWriter &writer)
 {
@@ -98,12 +103,16 @@ void TScriptedWorld::buyFromNpc(TClientMessageReader &reader, TWriter &writer)
     reader.u8(); // variant
     const quint16 count = reader.u16();
     const TWorldDescription::TWare *pWare = tradedWare(typeID);
-    if (!pWare || pWare->buyPrice == 0 || count == 0 || count > MostBoughtAtOnce) {
+    const wo::TObjectType *pType = wo::findObjectType(typeID);
+    const quint16 mostAtOnce = pType && pType->has(wo::Cumulative) ? MostPiledBoughtAtOnce : MostBoughtAtOnce;
+    if (!pWare || pWare->buyPrice == 0 || count == 0 || count > mostAtOnce) {
         refuse(QStringLiteral("Sorry, not possible."), writer);
         return;
     }
+    // The carried gold pays first, the bank the rest.
     const quint64 price = quint64 { pWare->buyPrice } * count;
-    if (carriedGold() < price) {
+    const quint64 carried = carriedGold();
+    if (carried + m_BankGold < price) {
         refuse(QStringLiteral("You do not have enough money."), writer);
         return;
     }
@@ -111,11 +120,14 @@ void TScriptedWorld::buyFromNpc(TClientMessageReader &reader, TWriter &writer)
         refuse(QStringLiteral("You do not have enough room."), writer);
         return;
     }
-    removeCarried(GoldCoin, price, writer);
+    const quint64 paidCarried = std::min(carried, price);
+    removeCarried(GoldCoin, paidCarried, writer);
+    m_BankGold -= price - paidCarried;
     writer.flat(EFlatMessage::TextMessage,
         { quint64 { LookMode },
             QStringLiteral("Bought %1x %2 for %3 gold.").arg(count).arg(nameOf(typeID)).arg(price) });
     writePlayerGoods(writer);
+    writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
     writer.resourceBalance(InventoryGoldBalance, static_cast<qint64>(carriedGold()));
 }
 
@@ -183,6 +195,10 @@ void TScriptedWorld::browseMarket(TClientMessageReader &reader, TWriter &writer)
     const quint8 kind = reader.u8();
     if (kind == OwnOffers) {
         writeOwnMarketOffers(writer);
+        return;
+    }
+    if (kind == OwnHistory) {
+        writeMarketHistory(writer);
         return;
     }
     if (kind != OneKind)
@@ -303,6 +319,10 @@ void TScriptedWorld::acceptMarketOffer(TClientMessageReader &reader, TWriter &wr
         m_BankGold -= price;
     }
     offer.amount = static_cast<quint16>(offer.amount - amount);
+    // In the player's history the trade stands on the player's side.
+    TWorldDescription::TMarketOffer taken = offer;
+    taken.buying = !offer.buying;
+    recordMarketHistory(taken, amount, AcceptedState);
     answer(QStringLiteral("The offer has been accepted."));
     writer.resourceBalance(BankGoldBalance, static_cast<qint64>(m_BankGold));
     writeMarketOffers(offer.typeID, writer);
@@ -326,6 +346,7 @@ void TScriptedWorld::cancelMarketOffer(TClientMessageReader &reader, TWriter &wr
     }
     if (own->offer.buying)
         m_BankGold += own->offer.piecePrice * own->offer.amount;
+    recordMarketHistory(own->offer, own->offer.amount, CancelledState);
     m_OwnMarketOffers.erase(own);
     writer.flat(EFlatMessage::TextMessage,
         { quint64 { MarketAnswerMode }, QStringLiteral("Your offer has been cancelled.") });

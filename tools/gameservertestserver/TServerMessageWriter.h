@@ -704,6 +704,10 @@ public:
         const std::vector<TOfferedOutfit> &mounts, const std::vector<TOfferedOutfit> &summons);
     void podiumOutfit(quint16 outfitID, const std::array<quint8, 4> &colours);
     void stringList(const QStringList &texts);
+    // A trade between players (TServerMessageWriterPlayerTrade.cpp): what the
+    // player offers, what the partner offers, and its end.
+    void playerTradeOffer(bool own, const QString &name, const std::vector<TFieldThing> &objects);
+    void closePlayerTrade();
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);

@@ -269,6 +269,7 @@ void TGameClient::initializeUserInterface()
     createAccountCreationDialog();
     createIndicatorAndTextDialogs();
     createServerDialogs();
+    createMarketDialog();
     createStoreDialogs();
     createOutfitDialogs();
     createCyclopediaDialog();

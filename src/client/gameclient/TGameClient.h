@@ -172,6 +172,10 @@ class TClipboardGameActionHandler;
 class TOpenWebsiteGameActionHandler;
 } // namespace dravo::input
 
+namespace dravo::market {
+class TMarketController;
+}
+
 namespace dravo::client {
 
 // The one game client: the managers of its base, the current game session,
@@ -437,6 +441,9 @@ private:
     void createServerDialogs();
     void handServerDialogsGameSession();
     void advanceServerDialogFrames();
+    // The market dialog, in TGameClientMarket.cpp; it follows every session.
+    void createMarketDialog();
+    void handMarketGameSession();
     // The outfit dialogs, in TGameClientOutfitDialogs.cpp; they follow every session.
     void createOutfitDialogs();
     void handOutfitDialogsGameSession();
@@ -553,6 +560,7 @@ private:
     std::shared_ptr<game::TDeathDialogController> m_pDeathDialog;
     std::shared_ptr<game::TBlessingsDialogController> m_pBlessingsDialog;
     std::shared_ptr<game::TInspectObjectDialogController> m_pInspectObjectDialog;
+    std::shared_ptr<market::TMarketController> m_pMarketDialog;
     std::shared_ptr<game::TInspectPlayerDialogController> m_pInspectPlayerDialog;
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<store::TStoreDialogController> m_pStoreDialogController;

@@ -260,6 +260,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
         m_pChatController->setGameSession(m_pCurrentGameSession);
     handCharacterPanelsGameSession();
     handServerDialogsGameSession();
+    handMarketGameSession();
     handOutfitDialogsGameSession();
     if (m_pStoreDialogController)
         m_pStoreDialogController->setGameSession(m_pCurrentGameSession);

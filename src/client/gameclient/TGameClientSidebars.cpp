@@ -37,6 +37,7 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "store/view/TStoreButtonController.h"
 #include "trade/view/TNPCTradeWidgetCollection.h"
+#include "trade/view/TPlayerTradeWidgetCollection.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -70,6 +71,8 @@ void TGameClient::createSidebars()
     addSessionOpenedSidebarWidget(*m_pSidebarWidgetsManager,
         std::make_shared<trade::TNPCTradeWidgetCollection>(
             m_pSidebarManager, m_pDialogPlaceholderItem, m_pEventFilterManager));
+    addSessionOpenedSidebarWidget(*m_pSidebarWidgetsManager,
+        std::make_shared<trade::TPlayerTradeWidgetCollection>(m_pSidebarManager, m_pDialogPlaceholderItem));
     cyclopedia::addAnalyticsSidebarWidgets(
         *m_pSidebarWidgetsManager, m_pPremiumTimeStorage, m_pDravoFileSystemHelper);
     bossbestiary::addTrackerSidebarWidgets(*m_pSidebarWidgetsManager, m_pEventFilterManager);

@@ -14,18 +14,6 @@ namespace dravo::market {
 
 namespace {
 
-constexpr std::uint64_t MarketMinimumFee = 20;
-constexpr std::uint64_t MarketMaximumFee = 1000000;
-
-// The market fee: 2 % of the offer's value, rounded up, within its bounds.
-std::uint64_t marketFee(std::uint64_t amount, std::uint64_t piecePrice)
-{
-    const double fee = std::ceil(static_cast<double>(amount) * static_cast<double>(piecePrice) * 0.02);
-    if (fee >= static_cast<double>(MarketMaximumFee))
-        return MarketMaximumFee;
-    return std::max(MarketMinimumFee, static_cast<std::uint64_t>(fee));
-}
-
 void applyMarketOfferVector(
     std::vector<TMarketOffer> &stored, const std::vector<TMarketOffer> &received, bool sameList)
 {
@@ -58,6 +46,14 @@ void applyMarketOfferVector(
 }
 
 } // namespace
+
+std::uint64_t marketFee(std::uint64_t amount, std::uint64_t piecePrice)
+{
+    const double fee = std::ceil(static_cast<double>(amount) * static_cast<double>(piecePrice) * 0.02);
+    if (fee >= static_cast<double>(MarketMaximumFee))
+        return MarketMaximumFee;
+    return std::max(MarketMinimumFee, static_cast<std::uint64_t>(fee));
+}
 
 void applyMarketOfferList(
     TMarketOfferList &stored, const TMarketOfferList &received, bool sameList, bool sort)

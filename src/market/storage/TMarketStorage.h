@@ -85,6 +85,12 @@ private:
     TMarketOfferList m_History;
 };
 
+constexpr std::uint64_t MarketMinimumFee = 20;
+constexpr std::uint64_t MarketMaximumFee = 1000000;
+
+// The market fee of an offer: 2 % of its value, rounded up, within its bounds.
+std::uint64_t marketFee(std::uint64_t amount, std::uint64_t piecePrice);
+
 // Applies a received list to the stored one: with sameList the received
 // offers are changes (amount 0 removes, a known offer is replaced in place, a
 // new one appended), otherwise they replace it; offers of amount 0 are never

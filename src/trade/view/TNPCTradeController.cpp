@@ -10,18 +10,25 @@
 #include "container/storage/TObjectAppearanceInstanceInfoStorage.h"
 #include "game/IGameSession.h"
 #include "game/player/TPlayerData.h"
+#include "gamewindow/contextmenu/ContextMenuEntryTexts.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/sidebar/SidebarTypes.h"
+#include "input/gameactioncontexts/TLocationNpcTradeGameActionContext.h"
+#include "input/gameactions/ObjectGameActions.h"
 #include "qmlcomponents/valuetypes/TAppearanceInstanceInfoQmlType.h"
 #include "shared/textformatting/DisplayNames.h"
 #include "shared/textformatting/NumberFormatting.h"
 #include "trade/handlers/TNPCTradeProtocolMessageHandler.h"
+#include "trade/view/TradeObjectQmlValues.h"
 
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -54,27 +61,6 @@ std::uint64_t truncatedQuotient(double dividend, double divisor)
 const appearances::TAppearanceType &typeOf(const TNPCTradeOffer &offer)
 {
     return offer.object->getAppearanceType();
-}
-
-using TQmlObjectInfo = qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
-
-// A liquid or hook the view has no name for shows as none.
-std::uint8_t qmlLiquidType(const std::shared_ptr<appearances::TObjectAppearanceInstance> &pObject)
-{
-    try {
-        return static_cast<std::uint8_t>(TQmlObjectInfo::getQmlLiquidType(pObject));
-    } catch (const std::invalid_argument &) {
-        return 0;
-    }
-}
-
-std::uint8_t qmlHookDirection(const std::shared_ptr<appearances::TObjectAppearanceInstance> &pObject)
-{
-    try {
-        return static_cast<std::uint8_t>(TQmlObjectInfo::getQmlHookDirection(pObject));
-    } catch (const std::invalid_argument &) {
-        return 0;
-    }
 }
 
 } // namespace
@@ -145,6 +131,9 @@ TNPCTradeController::TNPCTradeController(QQuickItem *pGameWindowQuickItem, QQmlE
     m_RefreshTimer.setSingleShot(true);
     m_RefreshTimer.setInterval(0);
     connect(&m_RefreshTimer, &QTimer::timeout, this, &TNPCTradeController::updateTradableGoods);
+    // Either answer ends the question; left open, its mouse shield would
+    // cover the whole game screen.
+    m_pConfirmation->setCloseOnButtonClick(true);
     connect(m_pConfirmation.get(), &gamewindow::TMessageDialogController::acceptClicked, this,
         &TNPCTradeController::onLargeTradeConfirmed);
     setItemProperty("widgetController", QVariant::fromValue<QObject *>(this));
@@ -546,6 +535,88 @@ void TNPCTradeController::lookSelectedGoods()
 void TNPCTradeController::requestFilterByName(const QString &NameFilter)
 {
     m_Proxy.setNameFilter(NameFilter);
+}
+
+void TNPCTradeController::contextMenuForObject(int TypeId, uint LiquidType)
+{
+    gamewindow::TContextMenuController *pMenu = gamewindow::TContextMenuController::instance();
+    if (!pMenu)
+        return;
+    pMenu->clearEntries();
+    if (m_pStorage && m_pOptions) {
+        const auto offer = TypeId > 0 && TypeId <= std::numeric_limits<std::uint16_t>::max()
+            ? findTradableOffer(static_cast<std::uint16_t>(TypeId), LiquidType)
+            : std::nullopt;
+        if (offer) {
+            const auto pHandler =
+                m_pGameSession ? m_pGameSession->getNPCTradeProtocolMessageHandler() : nullptr;
+            // The entries read as the look and inspect actions read everywhere.
+            const auto pOffered = std::make_shared<input::TLocationNpcTradeGameActionContext>(*offer);
+            connect(
+                pMenu->addEntry(gamewindow::contextMenuEntryText(input::TGameActionLook(pOffered, nullptr))),
+                &gamewindow::TContextMenuEntryItem::triggered, this, [pHandler, object = offer->object] {
+                    if (pHandler)
+                        pHandler->lookNPCTradeObject(object);
+                });
+            if (typeOf(*offer).m_IsTakeable) {
+                const auto pInspect = std::make_shared<input::TGameActionInspectObject>(pOffered);
+                connect(pMenu->addEntry(gamewindow::contextMenuEntryText(*pInspect)),
+                    &gamewindow::TContextMenuEntryItem::triggered, this,
+                    [this, pInspect] { emit publishGameAction(pInspect); });
+            }
+            pMenu->addSeparator();
+        }
+        addContextMenuOptions(*pMenu);
+    }
+    pMenu->requestShow();
+}
+
+void TNPCTradeController::addContextMenuOptions(gamewindow::TContextMenuController &menu)
+{
+    const bool buying = npcIsBuying();
+    const auto addChoice = [&](const char *id, bool checked,
+                               const std::function<void(config::TNpcTradeOptions &)> &choose) {
+        gamewindow::TContextMenuEntryItem *pEntry = menu.addEntry(qtTrId(id));
+        pEntry->setCheckable(true);
+        pEntry->setChecked(checked);
+        connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this, [this, choose] {
+            if (!m_pOptions)
+                return;
+            config::TNpcTradeOptions options = m_pOptions->npcTradeOptions();
+            choose(options);
+            writeOptions(options);
+        });
+    };
+    // The sort orders of the two directions are kept apart.
+    const config::TNpcTradeOptions &current = m_pOptions->npcTradeOptions();
+    const std::int32_t sortOrder = buying ? current.sortFieldWhenBuying : current.sortFieldWhenSelling;
+    const auto addSortChoice = [&](const char *id, std::int32_t order) {
+        addChoice(id, sortOrder == order, [buying, order](config::TNpcTradeOptions &options) {
+            (buying ? options.sortFieldWhenBuying : options.sortFieldWhenSelling) = order;
+        });
+    };
+    addSortChoice("npc_trade_sort_name", config::npcTradeSortByName);
+    addSortChoice("npc_trade_sort_price", config::npcTradeSortByPrice);
+    if (buying)
+        addSortChoice("npc_trade_sort_weight", config::npcTradeSortByWeight);
+    else
+        addSortChoice("npc_trade_sort_amount", config::npcTradeSortByAmount);
+    menu.addSeparator();
+    using TFlag = bool config::TNpcTradeOptions::*;
+    const auto addToggle = [&](const char *id, TFlag flag) {
+        addChoice(id, current.*flag,
+            [flag](config::TNpcTradeOptions &options) { options.*flag = !(options.*flag); });
+    };
+    if (buying && currencyIsGold())
+        addToggle("npc_trade_buy_backpacks", &config::TNpcTradeOptions::purchaseShoppingBagWhenBuying);
+    if (buying)
+        addToggle("npc_trade_ignore_capacity", &config::TNpcTradeOptions::ignoreCapacityWhenBuying);
+    else
+        addToggle("npc_trade_sell_equipped", &config::TNpcTradeOptions::allowSellingEquippedItems);
+    menu.addSeparator();
+    addToggle("npc_trade_show_name_filter", &config::TNpcTradeOptions::showNameFilter);
+    addToggle("npc_trade_allow_large_trades_without_warning_context_menue",
+        &config::TNpcTradeOptions::allowLargeTradesWithoutWarning);
 }
 
 void TNPCTradeController::writeOptions(const config::TNpcTradeOptions &options)

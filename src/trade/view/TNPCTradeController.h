@@ -30,8 +30,9 @@ class TPlayerData;
 }
 
 namespace dravo::gamewindow {
+class TContextMenuController;
 class TMessageDialogController;
-}
+} // namespace dravo::gamewindow
 
 namespace dravo::trade {
 
@@ -108,6 +109,10 @@ public:
     Q_INVOKABLE void buyOrSellSelectedGoods(int Amount);
     Q_INVOKABLE void setAmountPreselected(int Count);
     Q_INVOKABLE void requestFilterByName(const QString &NameFilter);
+    // The shared context menu: look and inspect for the good of that type id
+    // and liquid type (none for 0 and 0), the sort order of the current
+    // direction and the window's options.
+    Q_INVOKABLE void contextMenuForObject(int TypeId, uint LiquidType);
 
 signals:
     void tradedirectionChanged();
@@ -142,6 +147,7 @@ private:
     void executeTrade();
     void closeTrade();
     void writeOptions(const config::TNpcTradeOptions &options);
+    void addContextMenuOptions(gamewindow::TContextMenuController &menu);
     const appearances::TAppearanceType *currencyAppearanceType() const;
     bool buysWithBackpacks() const;
 

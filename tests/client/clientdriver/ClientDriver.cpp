@@ -390,14 +390,19 @@ private:
 
     // pick <item> <x> <y>: what a mouse press there reaches, the topmost
     // shown item under the point that takes mouse buttons: its object name,
-    // else its class (a QML file's type starts with the file's name).
+    // else its class (a QML file's type starts with the file's name). A point
+    // outside the window, or cut off by a clipping item, reaches nothing.
     static QString pick(QQuickWindow *pWindow, const QStringList &words)
     {
         QPoint point;
         if (!windowPoint(pWindow, words, 1, point))
             return QStringLiteral("error: no item");
+        if (!QRect(QPoint(), pWindow->size()).contains(point))
+            return QStringLiteral("nothing");
         const std::function<QQuickItem *(QQuickItem *)> topmost = [&](QQuickItem *pItem) -> QQuickItem * {
             if (!pItem->isVisible() || !pItem->isEnabled())
+                return nullptr;
+            if (pItem->clip() && !pItem->contains(pItem->mapFromScene(QPointF(point))))
                 return nullptr;
             // Children in stacking order, the last drawn first.
             QList<QQuickItem *> children = pItem->childItems();

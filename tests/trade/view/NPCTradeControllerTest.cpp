@@ -2,6 +2,7 @@
 // what may be traded, prices the selection and sends the trade, asking first
 // before a large one.
 #include "SidebarTestWindow.h"
+#include "TIgnoredEventFilterModes.h"
 #include "appearances/factory/TAppearanceInstanceFactory.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
@@ -14,6 +15,8 @@
 #include "container/storage/TInventoryContainer.h"
 #include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "game/player/TPlayerData.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
@@ -259,12 +262,23 @@ TEST_F(NPCTradeControllerTest, ALargeTradeAsksFirstUnlessThePlayerTurnedTheQuest
     ASSERT_EQ(m_Bought.size(), 1u) << "100 needs no question";
     EXPECT_EQ(m_Bought.back().count(), 100u);
 
+    using EButton = dravo::gamewindow::TMessageDialogController::EButtonIdentifier;
+    dravo::gamewindow::TMessageDialogController *pQuestion = m_Controller.largeTradeConfirmation();
+    ASSERT_NE(pQuestion, nullptr);
+    // Said no, nothing is bought; either answer closes the question.
     m_Controller.buyOrSellSelectedGoods(101);
     EXPECT_EQ(m_Bought.size(), 1u) << "101 asks first";
-    ASSERT_NE(m_Controller.largeTradeConfirmation(), nullptr);
-    EXPECT_EQ(m_Controller.largeTradeConfirmation()->message(),
+    EXPECT_EQ(pQuestion->message(),
         qtTrId("npc_trade_allow_large_trades_without_warning").arg(qtTrId("buy").toLower()).arg(101));
-    emit m_Controller.largeTradeConfirmation()->acceptClicked(true);
+    ASSERT_NE(pQuestion->dialogItem(), nullptr);
+    pQuestion->onDialogButtonClicked(static_cast<int>(EButton::NO), false);
+    EXPECT_EQ(m_Bought.size(), 1u);
+    EXPECT_EQ(pQuestion->dialogItem(), nullptr) << "the question stays open after no";
+
+    m_Controller.buyOrSellSelectedGoods(101);
+    ASSERT_NE(pQuestion->dialogItem(), nullptr);
+    pQuestion->onDialogButtonClicked(static_cast<int>(EButton::YES), true);
+    EXPECT_EQ(pQuestion->dialogItem(), nullptr) << "the question stays open after yes";
     ASSERT_EQ(m_Bought.size(), 2u);
     EXPECT_EQ(m_Bought.back().count(), 101u);
     EXPECT_TRUE(m_pOptions->npcTradeOptions().allowLargeTradesWithoutWarning);
@@ -272,6 +286,78 @@ TEST_F(NPCTradeControllerTest, ALargeTradeAsksFirstUnlessThePlayerTurnedTheQuest
     m_Controller.buyOrSellSelectedGoods(10000);
     ASSERT_EQ(m_Bought.size(), 3u) << "no more question once turned off";
     EXPECT_EQ(m_Bought.back().count(), 333u) << "reduced to what 1,000 gold buy";
+}
+
+// The menu shows look for a good, then the current direction's sort orders
+// and options with their states; a choice writes only its own option, and
+// the sort order of the other direction stays.
+TEST_F(NPCTradeControllerTest, TheContextMenuOffersTheDirectionsSortOrdersAndOptions)
+{
+    dravo::gamewindow::TContextMenuController menu(
+        m_Window.engine(), m_Window.rootItem(), std::make_shared<TIgnoredEventFilterModes>());
+    const auto rows = [&] {
+        QStringList shown;
+        for (const dravo::gamewindow::TContextMenuEntryItem *pEntry : menu.entryItems()) {
+            shown.append(pEntry->isSeparator()
+                    ? QStringLiteral("-")
+                    : pEntry->text() + (pEntry->checked() ? QStringLiteral(" *") : QString()));
+        }
+        return shown.join(QLatin1Char('|'));
+    };
+    const auto choose = [&](const char *id) {
+        for (dravo::gamewindow::TContextMenuEntryItem *pEntry : menu.entryItems()) {
+            if (!pEntry->isSeparator() && pEntry->text() == qtTrId(id)) {
+                emit pEntry->triggered();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << id;
+    };
+    const auto ids = [](std::initializer_list<const char *> list) {
+        QStringList texts;
+        for (const char *id : list) {
+            const QString text = QString::fromLatin1(id);
+            texts.append(text == QLatin1String("-") ? text
+                    : text.endsWith(QLatin1String(" *"))
+                    ? qtTrId(text.chopped(2).toLatin1().constData()) + QStringLiteral(" *")
+                    : qtTrId(id));
+        }
+        return texts.join(QLatin1Char('|'));
+    };
+
+    m_Controller.contextMenuForObject(TradeCheese, 0);
+    EXPECT_EQ(rows(),
+        ids({ "context_look", "-", "npc_trade_sort_name *", "npc_trade_sort_price", "npc_trade_sort_weight",
+            "-", "npc_trade_buy_backpacks", "npc_trade_ignore_capacity", "-", "npc_trade_show_name_filter *",
+            "npc_trade_allow_large_trades_without_warning_context_menue" }));
+    std::vector<quint32> looked;
+    QObject::connect(m_pHandler.get(), &dravo::trade::TNPCTradeProtocolMessageHandler::sendLookNPCTrade,
+        [&](const pp::GameclientMessageLookNPCTrade &message) {
+            looked.push_back(message.object().type_id());
+        });
+    choose("context_look");
+    EXPECT_EQ(looked, std::vector<quint32> { TradeCheese });
+
+    choose("npc_trade_sort_price");
+    choose("npc_trade_ignore_capacity");
+    EXPECT_EQ(m_pOptions->npcTradeOptions().sortFieldWhenBuying, dravo::config::npcTradeSortByPrice);
+    EXPECT_EQ(m_pOptions->npcTradeOptions().sortFieldWhenSelling, dravo::config::npcTradeSortByAmount);
+    EXPECT_TRUE(m_pOptions->npcTradeOptions().ignoreCapacityWhenBuying);
+    EXPECT_FALSE(m_pOptions->npcTradeOptions().allowSellingEquippedItems);
+
+    // Selling, without a good: no look, the amount order and the equipped objects.
+    m_Controller.switchToSellItems();
+    m_Controller.contextMenuForObject(0, 0);
+    EXPECT_EQ(rows(),
+        ids({ "npc_trade_sort_name", "npc_trade_sort_price", "npc_trade_sort_amount *", "-",
+            "npc_trade_sell_equipped", "-", "npc_trade_show_name_filter *",
+            "npc_trade_allow_large_trades_without_warning_context_menue" }));
+    choose("npc_trade_sell_equipped");
+    choose("npc_trade_show_name_filter");
+    EXPECT_TRUE(m_pOptions->npcTradeOptions().allowSellingEquippedItems);
+    EXPECT_FALSE(m_pOptions->npcTradeOptions().showNameFilter);
+    EXPECT_FALSE(m_Controller.showNameFilter());
+    EXPECT_EQ(m_pOptions->npcTradeOptions().sortFieldWhenBuying, dravo::config::npcTradeSortByPrice);
 }
 
 } // namespace

@@ -18,9 +18,18 @@ DravoSidebarWidget {
     readonly property int currentMaximum: currentGood ? currentGood.maximumTradeAmount : 0
     property string selectedGoodName: currentGood ? currentGood.name : ""
     property real _savedScrollPosition: -1
+    // The style's buttons are wider than the sidebar allows for a row of two
+    // beside the currency; at their own size the rows would push the layout
+    // past the widget's clipped edge, out of the player's reach.
+    readonly property int compactButtonWidth: 40
+    readonly property int compactButtonHeight: 20
 
     title: qsTrId("npc_trade_caption")
     iconSource: "/images/skin/classic/icon-trade.png"
+    hasContextMenuButton: true
+    contextMenuButtonTooltip: qsTrId("npc_trade_configure_tooltip")
+    // The header's menu has no good to look at.
+    onContextMenuButtonClicked: if (controller) controller.contextMenuForObject(0, 0)
     // The controls of this style stand taller than a list row, so the list
     // needs more room than the rows alone.
     minContentHeight: 250 + (searchField.visible ? 22 : 0)
@@ -52,11 +61,15 @@ DravoSidebarWidget {
                 Layout.fillWidth: true
                 spacing: 0
                 Label {
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
                     text: qsTrId("npc_trade_currency")
                     color: "#d0d4da"
                 }
                 Label {
                     objectName: "npcTradeCurrencyName"
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
                     text: root.controller ? root.controller.currencyName : qsTrId("dummy_unknown")
                     color: "#d0d4da"
                 }
@@ -69,6 +82,8 @@ DravoSidebarWidget {
             }
             DravoButton {
                 objectName: "npcTradeBuyButton"
+                implicitWidth: root.compactButtonWidth
+                implicitHeight: root.compactButtonHeight
                 text: qsTrId("buy")
                 checkable: true
                 checked: root.buying
@@ -82,6 +97,8 @@ DravoSidebarWidget {
             }
             DravoButton {
                 objectName: "npcTradeSellButton"
+                implicitWidth: root.compactButtonWidth
+                implicitHeight: root.compactButtonHeight
                 text: qsTrId("npc_trade_sell")
                 checkable: true
                 checked: !root.buying
@@ -152,8 +169,12 @@ DravoSidebarWidget {
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
                     onClicked: {
+                        if (!root.controller)
+                            return
                         if (mouse.button === Qt.LeftButton)
                             root.controller.traderObjectSelected(model.appearanceID, model.liquidType)
+                        else
+                            root.controller.contextMenuForObject(model.appearanceID, model.liquidType)
                     }
                 }
             }
@@ -297,13 +318,23 @@ DravoSidebarWidget {
                 objectAppearanceInstanceCumulativeCount: 1
                 objectAppearanceInstanceLiquidType: root.currentGood ? root.currentGood.liquidType : 0
                 objectAppearanceInstanceHookDirection: root.currentGood ? root.currentGood.hookDirection : 0
-                onClicked: if (MouseButton === Qt.LeftButton && root.controller) root.controller.lookSelectedGoods()
+                onClicked: {
+                    if (!root.controller)
+                        return
+                    if (MouseButton === Qt.LeftButton)
+                        root.controller.lookSelectedGoods()
+                    else if (MouseButton === Qt.RightButton)
+                        root.controller.contextMenuForObject(root.currentGood ? root.currentGood.appearanceID : 0,
+                                                             root.currentGood ? root.currentGood.liquidType : 0)
+                }
             }
             Item { Layout.fillWidth: true }
             DravoButton {
                 id: okButton
 
                 objectName: "npcTradeOkButton"
+                implicitWidth: root.compactButtonWidth
+                implicitHeight: root.compactButtonHeight
                 text: qsTrId("ok")
                 enabled: !okCooldown.running
                 ToolTip.delay: 500

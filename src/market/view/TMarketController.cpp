@@ -1,0 +1,335 @@
+#include "market/view/TMarketController.h"
+
+#include "appearances/manager/TAppearancesManager.h"
+#include "appearances/types/EAppearanceCategory.h"
+#include "appearances/types/TAppearanceType.h"
+#include "appearances/types/TSpecialMeaningAppearanceIds.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "game/IGameSession.h"
+#include "game/player/TPlayerData.h"
+#include "gamewindow/dialogs/TMessageDialogButton.h"
+#include "input/dialoghelpers/DialogTextHelpers.h"
+#include "market/handlers/TMarketProtocolMessageHandler.h"
+#include "market/storage/TMarketStorage.h"
+#include "market/view/MarketTexts.h"
+#include "store/storage/TStoreStorage.h"
+
+#include <QUrl>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace dravo::market {
+
+namespace {
+
+EMarketOfferType offerTypeOf(const QString &text)
+{
+    return static_cast<EMarketOfferType>(input::offerTypeFromString(text));
+}
+
+} // namespace
+
+TMarketController::TMarketController(
+    QQmlEngine *pEngine, QQuickItem *pParentItem, std::shared_ptr<config::TClientOptions> pClientOptions)
+    : TDialogControllerBase(pEngine, pParentItem)
+    , m_ItemList(true, false, false, std::move(pClientOptions))
+    , m_MessageDialog(pEngine, pParentItem)
+{
+    m_MessageDialog.setCloseOnButtonClick(true);
+}
+
+TMarketController::~TMarketController()
+{
+    m_SessionConnections.disconnectAll();
+}
+
+void TMarketController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
+{
+    destroyDialog();
+    m_SessionConnections.disconnectAll();
+    m_pPlayerData.reset();
+    m_ItemList.connectToStorages(nullptr, nullptr, nullptr, nullptr);
+    m_pGameSession = std::move(pGameSession);
+    fillItemList();
+    if (!m_pGameSession)
+        return;
+    m_pPlayerData = m_pGameSession->getPlayerData();
+    // The depot's counts, which the market entry brings, stand beside the names.
+    m_ItemList.connectToStorages(
+        m_pPlayerData, m_pGameSession->getItemPriceStorage(), nullptr, m_pGameSession->getMarketStorage());
+    if (const auto pStorage = m_pGameSession->getMarketStorage()) {
+        const TMarketStorage *pSource = pStorage.get();
+        m_SessionConnections.add(connect(pSource, &TMarketStorage::marketItemDetailsChanged, this,
+            &TMarketController::onMarketItemDetailsChanged));
+        m_SessionConnections.add(connect(
+            pSource, &TMarketStorage::marketOffersChanged, this, &TMarketController::onMarketOffersChanged));
+        m_SessionConnections.add(connect(pSource, &TMarketStorage::marketHistoryChanged, this,
+            &TMarketController::onMarketHistoryChanged));
+        m_SessionConnections.add(connect(pSource, &TMarketStorage::marketOwnOffersChanged, this,
+            &TMarketController::onMarketOwnOffersChanged));
+        m_SessionConnections.add(connect(pSource, &TMarketStorage::activeOfferCountChanged, this,
+            &TMarketController::onActiveOfferCountChanged));
+    }
+    if (const auto pHandler = m_pGameSession->getMarketProtocolMessageHandler()) {
+        const TMarketProtocolMessageHandler *pSource = pHandler.get();
+        m_SessionConnections.add(connect(pSource, &TMarketProtocolMessageHandler::requestOpenMarketDialog,
+            this, &TMarketController::showDialog));
+        // The server's leave closes the dialog without a leave sent back.
+        m_SessionConnections.add(connect(pSource, &TMarketProtocolMessageHandler::requestCloseMarketDialog,
+            this, &TMarketController::destroyDialog));
+        m_SessionConnections.add(connect(pSource, &TMarketProtocolMessageHandler::requestMarketMessageDialog,
+            this, &TMarketController::showMarketMessage));
+    }
+}
+
+void TMarketController::showDialog()
+{
+    if (!dialogItem()) {
+        fillItemList();
+        createDialog();
+        TDialogControllerBase::showDialog();
+        return;
+    }
+    // Entered again, the counts and the gold may have changed.
+    if (const auto pStorage = m_pGameSession ? m_pGameSession->getMarketStorage() : nullptr)
+        onMarketOffersChanged(pStorage->getOffers());
+}
+
+void TMarketController::createDialog()
+{
+    if (dialogItem())
+        return;
+    createDialogItem(QUrl(QString::fromLatin1(QmlFile)));
+    if (const auto pStorage = m_pGameSession ? m_pGameSession->getMarketStorage() : nullptr)
+        onActiveOfferCountChanged(pStorage->getActiveOfferCount());
+}
+
+void TMarketController::closeDialog()
+{
+    if (const auto pHandler = m_pGameSession ? m_pGameSession->getMarketProtocolMessageHandler() : nullptr)
+        pHandler->requestLeaveMarket();
+    destroyDialog();
+}
+
+void TMarketController::onCloseButtonPressed()
+{
+    closeDialog();
+}
+
+void TMarketController::destroyDialog()
+{
+    emit disconnectFromControllerRequest();
+    for (TOfferTables *pTables : { &m_Offers, &m_History, &m_OwnOffers })
+        clearOffers(*pTables);
+    m_SelectedTypeId = 0;
+    m_SelectedHasTier = 0;
+    m_SelectedTier = 0;
+    m_ItemList.resetFilter();
+    TDialogControllerBase::destroyDialog();
+    if (const auto pStorage = m_pGameSession ? m_pGameSession->getMarketStorage() : nullptr)
+        pStorage->resetMarket();
+}
+
+void TMarketController::fillItemList()
+{
+    std::vector<appearances::TUpgradeableAppearanceType> types;
+    if (const auto pAppearances = m_pGameSession ? m_pGameSession->getAppearancesManager() : nullptr) {
+        for (const appearances::TAppearanceType &type : pAppearances->getMarketAppearanceTypes())
+            types.push_back({ type, std::nullopt });
+    }
+    m_ItemList.setAppearanceTypes(types);
+}
+
+void TMarketController::onMarketCategorySelected(int CategoryIdentifier, bool FilterByLevel,
+    bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly)
+{
+    m_ItemList.setCategoryFilter(CategoryIdentifier,
+        { FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons, {}, {}, {} },
+        ShowLockerOnly);
+}
+
+void TMarketController::onMarketFilterSelected(const QString &NameFilter, bool FilterByLevel,
+    bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly)
+{
+    if (NameFilter.isEmpty())
+        onMarketCategoryItemSelected(0, 0);
+    m_ItemList.setNameFilter(NameFilter,
+        { FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons, {}, {}, {} },
+        ShowLockerOnly);
+}
+
+void TMarketController::setItemProperty(const char *name, const QVariant &value)
+{
+    if (QQuickItem *pItem = dialogItem())
+        pItem->setProperty(name, value);
+}
+
+std::uint16_t TMarketController::selectedTierKey() const
+{
+    return static_cast<std::uint16_t>(m_SelectedHasTier | (m_SelectedTier << 8));
+}
+
+std::uint64_t TMarketController::totalGold() const
+{
+    return m_pPlayerData
+        ? static_cast<std::uint64_t>(std::max<std::int64_t>(0, m_pPlayerData->getTotalGoldBalance()))
+        : 0;
+}
+
+void TMarketController::onMarketCategoryItemSelected(int AppearanceTypeID, int QmlUpgradeTier)
+{
+    m_SelectedTypeId = static_cast<std::uint16_t>(std::clamp(AppearanceTypeID, 0, 0xFFFF));
+    m_SelectedHasTier = 0;
+    m_SelectedTier = 0;
+    setItemProperty("selectedAppearanceTypeID", m_SelectedTypeId);
+    if (!m_pGameSession)
+        return;
+    const auto pAppearances = m_pGameSession->getAppearancesManager();
+    if (pAppearances && m_SelectedTypeId != 0 &&
+        pAppearances->hasAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECT, m_SelectedTypeId) &&
+        pAppearances->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECT, m_SelectedTypeId)
+            .m_UpgradeClassification.has_value()) {
+        m_SelectedHasTier = 1;
+        m_SelectedTier = static_cast<std::uint8_t>(std::clamp(QmlUpgradeTier, 0, 0xFF));
+    }
+    if (const auto pHandler = m_pGameSession->getMarketProtocolMessageHandler()) {
+        pHandler->requestBrowseObjectType(m_SelectedTypeId | (std::uint32_t { m_SelectedHasTier } << 16) |
+            (std::uint32_t { m_SelectedTier } << 24));
+    }
+    // Store coins change hands in packets.
+    const auto pStore = m_pGameSession->getStoreStorage();
+    const bool coins = m_SelectedTypeId != 0 &&
+        m_SelectedTypeId == appearances::TSpecialMeaningAppearanceIds::current().m_DravoCoinID;
+    setItemProperty("tradePacketSize", coins && pStore ? static_cast<int>(pStore->getCreditPacketSize()) : 1);
+}
+
+void TMarketController::onMarketRefreshOffers()
+{
+    onMarketCategoryItemSelected(m_SelectedTypeId, m_SelectedHasTier ? m_SelectedTier : 0);
+}
+
+void TMarketController::onMarketOfferMaximumAmountRequest(
+    const QString &OfferTypeString, qlonglong PiecePrice)
+{
+    const auto pStorage = m_pGameSession ? m_pGameSession->getMarketStorage() : nullptr;
+    const std::uint32_t amount = pStorage && PiecePrice > 0
+        ? pStorage->getMaximumOfferCreationAmount(m_SelectedTypeId, selectedTierKey(),
+              offerTypeOf(OfferTypeString), static_cast<std::uint64_t>(PiecePrice))
+        : 0;
+    setItemProperty("maximumOfferCreationAmount", static_cast<int>(amount));
+}
+
+void TMarketController::onMarketOfferCreate(
+    const QString &OfferTypeString, int Amount, qlonglong PiecePrice, bool CreateAnonymousOffer)
+{
+    const auto pHandler = m_pGameSession ? m_pGameSession->getMarketProtocolMessageHandler() : nullptr;
+    if (!pHandler || Amount <= 0 || PiecePrice <= 0)
+        return;
+    pHandler->requestCreateOffer(offerTypeOf(OfferTypeString) == SELL, m_SelectedTypeId, selectedTierKey(),
+        static_cast<std::uint32_t>(Amount), static_cast<std::uint64_t>(PiecePrice), CreateAnonymousOffer);
+}
+
+void TMarketController::onMarketOfferAccept(int OfferTimestamp, int OfferIdentifier, int Amount)
+{
+    const auto pHandler = m_pGameSession ? m_pGameSession->getMarketProtocolMessageHandler() : nullptr;
+    if (!pHandler || Amount <= 0)
+        return;
+    // The identity came to QML as the bits of two ints.
+    pHandler->requestAcceptOffer(static_cast<std::uint32_t>(OfferTimestamp),
+        static_cast<std::uint32_t>(OfferIdentifier), static_cast<std::uint32_t>(Amount));
+}
+
+void TMarketController::onMarketOfferCancel(int OfferTimestamp, int OfferIdentifier)
+{
+    if (const auto pHandler = m_pGameSession ? m_pGameSession->getMarketProtocolMessageHandler() : nullptr) {
+        pHandler->requestCancelOffer(
+            static_cast<std::uint32_t>(OfferTimestamp), static_cast<std::uint32_t>(OfferIdentifier));
+    }
+}
+
+void TMarketController::onMarketHistoryOpened()
+{
+    if (const auto pHandler = m_pGameSession ? m_pGameSession->getMarketProtocolMessageHandler() : nullptr)
+        pHandler->requestBrowseOwnHistory();
+}
+
+void TMarketController::onMarketOwnOffersOpened()
+{
+    if (const auto pHandler = m_pGameSession ? m_pGameSession->getMarketProtocolMessageHandler() : nullptr)
+        pHandler->requestBrowseOwnOffers();
+}
+
+QString TMarketController::getPriceOrProfitMultistring(int Amount, qlonglong PiecePrice) const
+{
+    return marketPriceOrProfitText(Amount, PiecePrice);
+}
+
+QString TMarketController::getMarketFeeMultistring(int Amount, qlonglong PiecePrice) const
+{
+    return marketFeeText(Amount, PiecePrice);
+}
+
+QString TMarketController::getTotalPriceOrProfitMultistring(
+    const QString &OfferTypeString, int Amount, qlonglong PiecePrice) const
+{
+    return marketTotalPriceOrProfitText(offerTypeOf(OfferTypeString), Amount, PiecePrice);
+}
+
+void TMarketController::showMarketMessage(const QString &Message)
+{
+    m_MessageDialog.setupMessageDialog(qtTrId("market_message_caption"), Message, gamewindow::makeOkButton());
+}
+
+void TMarketController::onMarketItemDetailsChanged(const TMarketItemDetails &ItemDetails)
+{
+    setItemProperty("itemDetailsModel", marketItemDetailsText(ItemDetails));
+    setItemProperty("itemStatisticsModel", marketItemStatisticsText(ItemDetails));
+}
+
+void TMarketController::clearOffers(TOfferTables &tables)
+{
+    // The tables let go of the rows before they are deleted.
+    setItemProperty(tables.buyModel, QVariant::fromValue(QList<QObject *>()));
+    setItemProperty(tables.sellModel, QVariant::fromValue(QList<QObject *>()));
+    tables.buyRows.clear();
+    tables.sellRows.clear();
+}
+
+void TMarketController::showOffers(TOfferTables &tables, const TMarketOfferList &offers)
+{
+    if (!dialogItem())
+        return;
+    clearOffers(tables);
+    const auto pStorage = m_pGameSession ? m_pGameSession->getMarketStorage() : nullptr;
+    const auto pAppearances = m_pGameSession ? m_pGameSession->getAppearancesManager() : nullptr;
+    const TMarketStorage *pCounts = m_pPlayerData ? pStorage.get() : nullptr;
+    setItemProperty(tables.buyModel,
+        QVariant::fromValue(makeDisplayMarketOffers(
+            offers.buyOffers, tables.buyRows, pCounts, pAppearances.get(), totalGold())));
+    setItemProperty(tables.sellModel,
+        QVariant::fromValue(makeDisplayMarketOffers(
+            offers.sellOffers, tables.sellRows, pCounts, pAppearances.get(), totalGold())));
+}
+
+void TMarketController::onMarketOffersChanged(const TMarketOfferList &NewOffers)
+{
+    showOffers(m_Offers, NewOffers);
+}
+
+void TMarketController::onMarketHistoryChanged(const TMarketOfferList &NewOffers)
+{
+    showOffers(m_History, NewOffers);
+}
+
+void TMarketController::onMarketOwnOffersChanged(const TMarketOfferList &NewOffers)
+{
+    showOffers(m_OwnOffers, NewOffers);
+}
+
+void TMarketController::onActiveOfferCountChanged(TActiveOfferCount NewOfferCount)
+{
+    setItemProperty("canCreateNewOffer", NewOfferCount < MaximumActiveOffers);
+}
+
+} // namespace dravo::market

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "appearances/view/lists/TAppearanceTypeListModel.h"
+#include "gamewindow/dialogs/TDialogControllerBase.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
+#include "market/storage/TMarketOffer.h"
+#include "market/view/TDisplayMarketOffer.h"
+#include "shared/qtconnection/TQtConnectionManager.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace dravo::config {
+class TClientOptions;
+}
+
+namespace dravo::game {
+class IGameSession;
+class TPlayerData;
+} // namespace dravo::game
+
+namespace dravo::market {
+
+// Drives the market dialog: the offers of the chosen object type, its
+// details and statistics, the player's own offers and history, and the
+// requests that the player's choices make. The dialog opens when the server
+// enters the market and closes when the player or the server leaves it.
+class TMarketController : public gamewindow::TDialogControllerBase {
+    Q_OBJECT
+    Q_PROPERTY(QVariant appearanceTypeListModel READ appearanceTypeListModel CONSTANT)
+
+public:
+    static constexpr const char *QmlFile = "qrc:/qml/market.qml";
+    // The server keeps at most this many active offers of a character.
+    static constexpr TActiveOfferCount MaximumActiveOffers = 100;
+
+    TMarketController(
+        QQmlEngine *pEngine, QQuickItem *pParentItem, std::shared_ptr<config::TClientOptions> pClientOptions);
+    ~TMarketController() override;
+
+    void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession);
+
+    void createDialog() override;
+    void destroyDialog() override;
+
+    QVariant appearanceTypeListModel() { return QVariant::fromValue<QObject *>(&m_ItemList); }
+    appearances::TAppearanceTypeListModelSortFilterProxy &itemList() { return m_ItemList; }
+    std::uint16_t selectedTypeId() const { return m_SelectedTypeId; }
+    gamewindow::TMessageDialogController &messageDialog() { return m_MessageDialog; }
+
+signals:
+    void disconnectFromControllerRequest();
+
+public slots:
+    void onMarketCategorySelected(int CategoryIdentifier, bool FilterByLevel, bool FilterByVocation,
+        bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly);
+    void onMarketFilterSelected(const QString &NameFilter, bool FilterByLevel, bool FilterByVocation,
+        bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly);
+    void onMarketCategoryItemSelected(int AppearanceTypeID, int QmlUpgradeTier);
+    void onMarketOfferCancel(int OfferTimestamp, int OfferIdentifier);
+    void onMarketOfferAccept(int OfferTimestamp, int OfferIdentifier, int Amount);
+    void onMarketOfferMaximumAmountRequest(const QString &OfferTypeString, qlonglong PiecePrice);
+    void onMarketOfferCreate(
+        const QString &OfferTypeString, int Amount, qlonglong PiecePrice, bool CreateAnonymousOffer);
+    void onMarketHistoryOpened();
+    void onMarketOwnOffersOpened();
+    void onMarketRefreshOffers();
+    void onCloseButtonPressed();
+    QString getPriceOrProfitMultistring(int Amount, qlonglong PiecePrice) const;
+    QString getMarketFeeMultistring(int Amount, qlonglong PiecePrice) const;
+    QString getTotalPriceOrProfitMultistring(
+        const QString &OfferTypeString, int Amount, qlonglong PiecePrice) const;
+    void showDialog() override;
+    void closeDialog() override;
+    void showMarketMessage(const QString &Message);
+
+protected slots:
+    void onMarketItemDetailsChanged(const dravo::market::TMarketItemDetails &ItemDetails);
+    void onMarketOffersChanged(const dravo::market::TMarketOfferList &NewOffers);
+    void onMarketHistoryChanged(const dravo::market::TMarketOfferList &NewOffers);
+    void onMarketOwnOffersChanged(const dravo::market::TMarketOfferList &NewOffers);
+    void onActiveOfferCountChanged(dravo::market::TActiveOfferCount NewOfferCount);
+
+private:
+    // One pair of tables of the dialog, with the rows it shows.
+    struct TOfferTables {
+        const char *buyModel;
+        const char *sellModel;
+        std::vector<TDisplayMarketOfferPointer> buyRows;
+        std::vector<TDisplayMarketOfferPointer> sellRows;
+    };
+
+    void showOffers(TOfferTables &tables, const TMarketOfferList &offers);
+    void clearOffers(TOfferTables &tables);
+    void setItemProperty(const char *name, const QVariant &value);
+    std::uint16_t selectedTierKey() const;
+    std::uint64_t totalGold() const;
+
+    void fillItemList();
+
+    appearances::TAppearanceTypeListModelSortFilterProxy m_ItemList;
+    gamewindow::TMessageDialogController m_MessageDialog;
+    std::shared_ptr<game::IGameSession> m_pGameSession;
+    std::shared_ptr<game::TPlayerData> m_pPlayerData;
+    ::shared::TQtConnectionManager m_SessionConnections;
+    std::uint16_t m_SelectedTypeId = 0;
+    std::uint8_t m_SelectedHasTier = 0;
+    std::uint8_t m_SelectedTier = 0;
+    TOfferTables m_Offers { "buyOffersModel", "sellOffersModel", {}, {} };
+    TOfferTables m_History { "historicBuyOffersModel", "historicSellOffersModel", {}, {} };
+    TOfferTables m_OwnOffers { "ownBuyOffersModel", "ownSellOffersModel", {}, {} };
+};
+
+} // namespace dravo::market

@@ -1,0 +1,37 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+
+// The chosen object's details and its price statistics, as the server gave them.
+ColumnLayout {
+    property string itemDetailsModel
+    property string itemStatisticsModel
+
+    Label {
+        text: qsTrId("market_details")
+        color: "#d0d4da"
+        font.bold: true
+    }
+    Label {
+        objectName: "marketDetailsText"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        text: parent.itemDetailsModel
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: "#d0d4da"
+    }
+    Label {
+        text: qsTrId("market_statistics")
+        color: "#d0d4da"
+        font.bold: true
+    }
+    Label {
+        objectName: "marketStatisticsText"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        text: parent.itemStatisticsModel
+        textFormat: Text.PlainText
+        color: "#d0d4da"
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The player's active offers, each table with a button to cancel the chosen one.
+ColumnLayout {
+    id: root
+
+    property QtObject controller
+    property var ownBuyOffersModel: []
+    property var ownSellOffersModel: []
+
+    Repeater {
+        model: [{ name: "marketOwnSellOffers", caption: "market_sell_offers" },
+                { name: "marketOwnBuyOffers", caption: "market_buy_offers" }]
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            MarketOfferTable {
+                id: table
+                objectName: modelData.name
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                caption: qsTrId(modelData.caption).arg(model.length)
+                columns: ["itemNameWithTier", "amountText", "piecePriceText", "totalPriceText", "endsAtTime"]
+                model: modelData.name === "marketOwnSellOffers" ? root.ownSellOffersModel : root.ownBuyOffersModel
+            }
+            DravoButton {
+                objectName: modelData.name + "CancelButton"
+                Layout.alignment: Qt.AlignRight
+                text: qsTrId("market_cancel_offer_button")
+                enabled: table.currentOffer !== null
+                onClicked: root.controller.onMarketOfferCancel(table.currentOffer.terminationTimestamp,
+                                                               table.currentOffer.terminationTimestampUniqueIdentifier)
+            }
+        }
+    }
+}

@@ -1,0 +1,147 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The market at the depot: the object types on the left; on the right the
+// offers of the chosen one, its details, the player's own offers or their
+// history, by the state. The controller fills the models.
+DravoDialog {
+    id: root
+
+    property QtObject controller
+    property alias itemDetailsModel: details.itemDetailsModel
+    property alias itemStatisticsModel: details.itemStatisticsModel
+    property alias buyOffersModel: offers.buyOffersModel
+    property alias sellOffersModel: offers.sellOffersModel
+    property alias maximumOfferCreationAmount: offers.maximumOfferCreationAmount
+    property alias canCreateNewOffer: offers.canCreateNewOffer
+    property alias tradePacketSize: offers.tradePacketSize
+    property alias historicBuyOffersModel: history.historicBuyOffersModel
+    property alias historicSellOffersModel: history.historicSellOffersModel
+    property alias ownBuyOffersModel: ownOffers.ownBuyOffersModel
+    property alias ownSellOffersModel: ownOffers.ownSellOffersModel
+    property int selectedAppearanceTypeID: 0
+
+    function setIndexForItemView(index) {
+        categories.selectItemIndex(index)
+    }
+    function disconnectFromController() {
+        if (!controller)
+            return
+        controller.disconnectFromControllerRequest.disconnect(disconnectFromController)
+        categories.filterSelected.disconnect(controller.onMarketFilterSelected)
+        categories.itemSelected.disconnect(controller.onMarketCategoryItemSelected)
+    }
+    // Back to the offers from any other view; from the offers out of the market.
+    function cancel() {
+        if (state !== "OFFERS")
+            state = "OFFERS"
+        else if (controller)
+            controller.onCloseButtonPressed()
+    }
+
+    objectName: "marketDialog"
+    caption: qsTrId(state === "MYOFFERS" ? "market_my_offers" : state === "OFFERHISTORY" ? "market_offer_history"
+                                                                                        : "market")
+    width: 1000
+    height: 640
+    state: "OFFERS"
+    onCancelPressedFunction: function() { root.cancel() }
+    onControllerChanged: {
+        if (!controller)
+            return
+        controller.disconnectFromControllerRequest.connect(disconnectFromController)
+        categories.filterSelected.connect(controller.onMarketFilterSelected)
+        categories.itemSelected.connect(controller.onMarketCategoryItemSelected)
+    }
+    onStateChanged: {
+        if (!controller)
+            return
+        if (state === "OFFERS")
+            controller.onMarketRefreshOffers()
+        else if (state === "MYOFFERS")
+            controller.onMarketOwnOffersOpened()
+        else if (state === "OFFERHISTORY")
+            controller.onMarketHistoryOpened()
+    }
+    onSelectedAppearanceTypeIDChanged: offers.selectedAppearanceTypeID = selectedAppearanceTypeID
+
+    states: [
+        State { name: "OFFERS" },
+        State { name: "DETAILS" },
+        State { name: "MYOFFERS" },
+        State { name: "OFFERHISTORY" }
+    ]
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: root.contentMargin
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 8
+
+            MarketCategorySelection {
+                id: categories
+                Layout.preferredWidth: 160
+                Layout.maximumWidth: 160
+                Layout.fillHeight: true
+                visible: root.state === "OFFERS" || root.state === "DETAILS"
+                controller: root.controller
+            }
+            MarketOffersView {
+                id: offers
+                objectName: "marketOffersView"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.state === "OFFERS"
+                controller: root.controller
+            }
+            MarketDetailsView {
+                id: details
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.state === "DETAILS"
+            }
+            MarketOwnOffers {
+                id: ownOffers
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.state === "MYOFFERS"
+                controller: root.controller
+            }
+            MarketHistoryView {
+                id: history
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.state === "OFFERHISTORY"
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Item { Layout.fillWidth: true }
+            Repeater {
+                model: root.state === "MYOFFERS" || root.state === "OFFERHISTORY"
+                       ? [{ text: "market_current_offers_button", state: "MYOFFERS" },
+                          { text: "market_offer_history", state: "OFFERHISTORY" }]
+                       : [{ text: "market_offers_button", state: "OFFERS" }, { text: "details", state: "DETAILS" },
+                          { text: "market_my_offers", state: "MYOFFERS" }]
+                DravoButton {
+                    objectName: "marketStateButton_" + modelData.state
+                    implicitWidth: 75
+                    text: qsTrId(modelData.text)
+                    onClicked: root.state = modelData.state
+                }
+            }
+            DravoButton {
+                objectName: "marketCloseButton"
+                implicitWidth: 75
+                text: root.state === "OFFERS" ? qsTrId("close") : qsTrId("market")
+                onClicked: root.cancel()
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// A trade with another player: the own offer on the left, the partner's on
+// the right, and the buttons to accept and to reject. Once accepted, the
+// widget waits for the partner; a new own offer brings a new widget.
+DravoSidebarWidget {
+    id: root
+
+    objectName: "playerTradeWidget"
+    readonly property QtObject controller: widgetController
+    readonly property bool tradeActive: controller !== null && controller.counterOffer.length > 0
+    property bool accepted: false
+
+    title: qsTrId("player_trade_caption")
+    iconSource: "/images/skin/classic/icon-trade.png"
+    minContentHeight: 100
+    initialContentHeight: 100
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 4
+        spacing: 2
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Repeater {
+                model: [{ own: true, name: "playerTradeOwnOffer" }, { own: false, name: "playerTradeCounterOffer" }]
+                ColumnLayout {
+                    readonly property bool own: modelData.own
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Label {
+                        objectName: modelData.name + "Name"
+                        Layout.fillWidth: true
+                        elide: Text.ElideRight
+                        text: root.controller ? (parent.own ? root.controller.ownName : root.controller.tradePartnerName)
+                                              : qsTrId("dummy_unknown")
+                        color: "#d0d4da"
+                    }
+                    GridView {
+                        objectName: modelData.name
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        clip: true
+                        interactive: false
+                        cellWidth: 37
+                        cellHeight: 37
+                        model: root.controller ? (parent.own ? root.controller.ownOffer : root.controller.counterOffer) : []
+                        delegate: ContainerSlot {
+                            objectName: parent.parent.objectName + "Slot" + index
+                            objectAppearanceInstanceTypeId: modelData.appearanceID
+                            objectAppearanceInstanceCumulativeCount: modelData.objectCount
+                            objectAppearanceInstanceLiquidType: modelData.liquidType
+                            objectAppearanceInstanceHookDirection: modelData.hookDirection
+                            slotText: modelData.objectCount > 1 ? String(modelData.objectCount) : ""
+                            onClicked: {
+                                const own = parent.parent.parent.own
+                                if (MouseButton === Qt.LeftButton)
+                                    own ? root.controller.lookOwnTradeSide(index)
+                                        : root.controller.lookCounterOfferTradeSide(index)
+                                else if (MouseButton === Qt.RightButton)
+                                    own ? root.controller.showContextMenuOwnTradeSide(index)
+                                        : root.controller.showContextMenuCounterOfferTradeSide(index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Label {
+                objectName: "playerTradeStatus"
+                Layout.fillWidth: true
+                visible: !acceptButton.visible
+                elide: Text.ElideRight
+                text: root.accepted ? qsTrId("player_trade_wait_for_partner") : qsTrId("player_trade_wait_for_offer")
+                color: "#d0d4da"
+            }
+            DravoButton {
+                id: acceptButton
+                objectName: "playerTradeAcceptButton"
+                implicitWidth: 60
+                implicitHeight: 20
+                visible: root.tradeActive && !root.accepted
+                text: qsTrId("accept")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId("player_trade_accept_tooltip")
+                onClicked: {
+                    root.accepted = true
+                    root.controller.acceptTrade()
+                }
+            }
+            DravoButton {
+                objectName: "playerTradeRejectButton"
+                implicitWidth: 60
+                implicitHeight: 20
+                text: root.tradeActive ? qsTrId("player_trade_reject") : qsTrId("cancel")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTrId(root.tradeActive ? "player_trade_reject_tooltip" : "player_trade_cancel_tooltip")
+                onClicked: if (root.controller) root.controller.rejectTrade()
+            }
+        }
+    }
+}

@@ -1,0 +1,146 @@
+// The market in the real client against the scripted village: opened in the
+// depot's locker, it browses an object's offers, accepts one, creates a sell
+// and a buy offer and shows the player's offers and history, with the
+// world's answers.
+#include "ClientWorldMapWindowFixture.h"
+
+namespace {
+
+class ClientWorldMarketTest : public clienttest::ClientWorldMapWindowFixture {
+protected:
+    static constexpr quint8 MarketBrowseOpcode = 245, MarketCreateOpcode = 246, MarketAcceptOpcode = 248;
+
+    ClientWorldMarketTest()
+        : ClientWorldMapWindowFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
+    {
+    }
+
+    // The client's messages to the world with this opcode, as sent.
+    QStringList sentWithOpcode(quint8 opcode) const
+    {
+        QStringList sent;
+        for (const auto &frame : m_server.frames()) {
+            if (!frame.message.isEmpty() && static_cast<quint8>(frame.message.at(0)) == opcode)
+                sent.append(QString::fromLatin1(frame.message.toHex(' ')));
+        }
+        return sent;
+    }
+    // The world's answer shows in the market's message, which OK closes.
+    void expectAnswer(const QString &answer)
+    {
+        ASSERT_TRUE(waitForOutput(
+            QStringLiteral("DRIVER dialog dravo::gamewindow::TMessageDialogController: Market: ") + answer))
+            << m_output.toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    }
+    void typeInto(const QString &field, const QString &text)
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("type ") + field), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("type %1 %2").arg(field, text)), QStringLiteral("ok"));
+    }
+    QString texts(const QString &item) { return runDriverCommand(QStringLiteral("texts ") + item); }
+};
+
+// Mira opens her locker and uses the market in it. Wolf paws: Tomas sells 20
+// at 14, Greta buys 5 at 10. She buys 2 of Tomas's, then offers 3 of her 6
+// for 15 each and asks for 4 at 9; her offers and her history show them.
+TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
+{
+    m_world.setRoamInterval(0);
+    m_playerX = 32005;
+    m_playerY = 32026;
+    m_world.placePlayer({ m_playerX, m_playerY, 7 });
+    useControlScheme(0);
+    enterTheWorld();
+    if (HasFatalFailure())
+        return;
+    const QPointF locker = fieldCentre(m_playerX - 1, m_playerY);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 %2 right").arg(locker.x()).arg(locker.y())),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property containerSlot1 objectAppearanceInstanceTypeId")) ==
+            QStringLiteral("2592");
+    })) << worldsView();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click containerSlot1 16 16 right")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property marketDialog visible")) == QStringLiteral("true");
+    })) << worldsView()
+        << m_output.toStdString();
+
+    // Found by name, the wolf paw's offers come from the world.
+    typeInto(QStringLiteral("marketSearchField"), QStringLiteral("wolf paw"));
+    ASSERT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("marketItemList")) == QStringLiteral("wolf paw");
+    })) << texts(QStringLiteral("marketItemList")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click marketItem_wolf_paw 20 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return !sentWithOpcode(MarketBrowseOpcode).isEmpty(); })) << worldsView();
+    // One kind (3), the wolf paw (3603).
+    EXPECT_EQ(sentWithOpcode(MarketBrowseOpcode).front(), QStringLiteral("f5 03 13 0e"));
+    ASSERT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("marketSellOffersRows")).startsWith("Tomas Ashdown");
+    })) << texts(QStringLiteral("marketSellOffersRows")).toStdString();
+    EXPECT_TRUE(
+        texts(QStringLiteral("marketSellOffersRows")).startsWith(QStringLiteral("Tomas Ashdown|20|14|280|")))
+        << texts(QStringLiteral("marketSellOffersRows")).toStdString();
+    EXPECT_TRUE(texts(QStringLiteral("marketBuyOffersRows")).startsWith(QStringLiteral("Greta|5|10|50|")))
+        << texts(QStringLiteral("marketBuyOffersRows")).toStdString();
+
+    // Two of Tomas's paws for 28 gold of the bank.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click marketSellOffersRow0 10 8")), QStringLiteral("ok"));
+    typeInto(QStringLiteral("marketSellOffersAcceptAmount"), QStringLiteral("2"));
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click marketSellOffersAcceptButton 10 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return !sentWithOpcode(MarketAcceptOpcode).isEmpty(); })) << worldsView();
+    // The offer's end (1718000000) and counter (1), two pieces.
+    EXPECT_EQ(sentWithOpcode(MarketAcceptOpcode).front(), QStringLiteral("f8 80 99 66 66 01 00 02 00"));
+    expectAnswer(QStringLiteral("The offer has been accepted."));
+    ASSERT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("marketSellOffersRows")).startsWith("Tomas Ashdown|18|");
+    })) << texts(QStringLiteral("marketSellOffersRows")).toStdString();
+
+    // A sell offer of three of her six paws at 15, then a buy offer of four at 9.
+    typeInto(QStringLiteral("marketCreatePrice"), QStringLiteral("15"));
+    typeInto(QStringLiteral("marketCreateAmount"), QStringLiteral("3"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click marketCreateButton 10 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return !sentWithOpcode(MarketCreateOpcode).isEmpty(); })) << worldsView();
+    // Sell (1), wolf paw, 3 pieces, 15 gold each, not anonymous.
+    EXPECT_EQ(sentWithOpcode(MarketCreateOpcode).front(),
+        QStringLiteral("f6 01 13 0e 03 00 0f 00 00 00 00 00 00 00 00"));
+    expectAnswer(QStringLiteral("Your offer has been created."));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click marketCreateBuy 10 10")), QStringLiteral("ok"));
+    typeInto(QStringLiteral("marketCreatePrice"), QStringLiteral("9"));
+    typeInto(QStringLiteral("marketCreateAmount"), QStringLiteral("4"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click marketCreateButton 10 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return sentWithOpcode(MarketCreateOpcode).size() == 2; })) << worldsView();
+    EXPECT_EQ(sentWithOpcode(MarketCreateOpcode).back(),
+        QStringLiteral("f6 00 13 0e 04 00 09 00 00 00 00 00 00 00 00"));
+    expectAnswer(QStringLiteral("Your offer has been created."));
+
+    // Her offers, then her history with the two bought paws.
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click marketStateButton_MYOFFERS 10 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return sentWithOpcode(MarketBrowseOpcode).contains(QStringLiteral("f5 02"));
+    })) << worldsView();
+    ASSERT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("marketOwnSellOffersRows")).startsWith("wolf paw|3|15|45|");
+    })) << texts(QStringLiteral("marketOwnSellOffersRows")).toStdString();
+    EXPECT_TRUE(
+        texts(QStringLiteral("marketOwnBuyOffersRows")).startsWith(QStringLiteral("wolf paw|4|9|36|")))
+        << texts(QStringLiteral("marketOwnBuyOffersRows")).toStdString();
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click marketStateButton_OFFERHISTORY 10 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] {
+        return sentWithOpcode(MarketBrowseOpcode).contains(QStringLiteral("f5 01"));
+    })) << worldsView();
+    ASSERT_TRUE(waitUntil([this] {
+        return texts(QStringLiteral("marketHistoryBuyOffersRows")).contains("Bought");
+    })) << texts(QStringLiteral("marketHistoryBuyOffersRows")).toStdString();
+    EXPECT_TRUE(
+        texts(QStringLiteral("marketHistoryBuyOffersRows")).startsWith(QStringLiteral("wolf paw|2|14|28|")))
+        << texts(QStringLiteral("marketHistoryBuyOffersRows")).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+// A trade between Mira and Tomas in the scripted world: both offers, her
+// accept that swaps the objects, and the rejection that ends it.
+#include "gameservertestserver/ScriptedWorldProtocol.h"
+#include "gameservertestserver/TScriptedWorld.h"
+
+namespace dravo::testserver {
+
+void TScriptedWorld::tradeWithTomas(quint16 offeredType, quint16 offeredCount, quint16 counterType)
+{
+    m_PlayerTrade = TPlayerTrade { offeredType, offeredCount, counterType };
+    sendToClient([&](TWriter &writer) {
+        writer.playerTradeOffer(
+            true, creature(PlayerID).name, { TWorldObject::ofType(offeredType, offeredCount).thing() });
+        writer.playerTradeOffer(
+            false, QStringLiteral("Tomas Ashdown"), { TWorldObject::ofType(counterType).thing() });
+    });
+}
+
+void TScriptedWorld::acceptPlayerTrade(TWriter &writer)
+{
+    if (!m_PlayerTrade)
+        return;
+    const TPlayerTrade trade = *m_PlayerTrade;
+    m_PlayerTrade.reset();
+    writer.closePlayerTrade();
+    if (!removeCarried(trade.offeredType, trade.offeredCount, writer)) {
+        refuse(QStringLiteral("You do not have the objects you offered."), writer);
+        return;
+    }
+    addCarried(trade.counterType, 1, writer);
+    writer.flat(EFlatMessage::TextMessage, { quint64 { LookMode }, QStringLiteral("Trade completed.") });
+}
+
+} // namespace dravo::testserver
