@@ -6936,6 +6936,7 @@ Total: %3 gold</translation>
     <message id="context_shared_exp_off">
         <source>context_shared_exp_off</source>
         <translation>Disable Shared Experience</translation>
+    </message>
     <message id="npc_trade_sell_checked_tooltip">
         <source>npc_trade_sell_checked_tooltip</source>
         <translation>You are selling to this trader</translation>
