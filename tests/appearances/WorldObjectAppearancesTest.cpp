@@ -89,16 +89,14 @@ TEST(WorldObjectAppearancesTest, EveryObjectTypeOfTheTableIsAnAppearanceWithTheT
         EXPECT_EQ(
             special.expire.count(type.id) + special.expireStop.count(type.id) != 0, type.has(wo::Expiring));
         EXPECT_EQ(appearance.m_ClothesSlot.value_or(0), type.clothesSlot);
-        // The worlds' market wares are cyclopedia items under their own id.
-        if (type.writer == wo::EWriter::Worlds) {
-            EXPECT_EQ(appearance.m_CyclopediaType.value_or(0), type.marketCategory != 0 ? type.id : 0);
-        }
         EXPECT_EQ(appearance.m_AutomapColor.isValid() && appearance.m_AutomapColor.alpha() != 0,
             type.automapColour != 0);
         // The tests' own appearances keep theirs, whatever the table says.
         if (type.writer == wo::EWriter::Worlds) {
+            // Market wares are cyclopedia items under their own id too.
             EXPECT_EQ(appearance.m_CyclopediaType,
-                type.has(wo::InCyclopedia) ? std::optional(type.id) : std::nullopt);
+                type.has(wo::InCyclopedia) || type.marketCategory != 0 ? std::optional(type.id)
+                                                                       : std::nullopt);
             EXPECT_EQ(appearance.m_IsWritable, type.has(wo::Writable));
         }
     }

@@ -175,7 +175,7 @@ TEST_F(ClientWorldTradeTest, TheShopkeeperSellsAndBuysThroughTheWindow)
     })) << runDriverCommand(QStringLiteral("menu")).toStdString();
     EXPECT_EQ(runDriverCommand(QStringLiteral("menu")),
         QStringLiteral(
-            "context_look|context_inspect_object|-|Sort by name|Sort by price|Sort by amount|-|"
+            "Look|Inspect|-|Sort by name|Sort by price|Sort by amount|-|"
             "Sell equipped objects|-|Show the name filter|Trade more than 100 pieces without asking"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("choose Sell equipped objects")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] { return property(QStringLiteral("npcTradeAmountSlider to")) == "1"; }))

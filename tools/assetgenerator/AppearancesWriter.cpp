@@ -269,16 +269,15 @@ void setObjectFlags(pb::Appearance *appearance, const wo::TObjectType &type)
         flags->mutable_automap()->set_color(type.automapColour);
     if (type.clothesSlot != 0)
         flags->mutable_clothes()->set_slot(type.clothesSlot);
-    if (type.has(wo::InCyclopedia))
+    // What the market trades is an item of the cyclopedia under its own id,
+    // by which the depot search and the stash count, price and track it.
+    if (type.has(wo::InCyclopedia) || type.marketCategory != 0)
         flags->mutable_cyclopediaitem()->set_cyclopedia_type(type.id);
     if (type.has(wo::Writable))
         flags->mutable_write()->set_max_text_length(WritableTextLength);
     if (type.marketCategory != 0) {
         flags->mutable_market()->set_category(static_cast<pbshared::ITEM_CATEGORY>(type.marketCategory));
         flags->mutable_market()->set_trade_as_object_id(type.id);
-        // What the market trades is an item of the cyclopedia under its own
-        // id, by which the depot search and the stash count, price and track it.
-        flags->mutable_cyclopediaitem()->set_cyclopedia_type(type.id);
     }
 }
 
