@@ -3,6 +3,7 @@
 // and the balances are asked for. Each run is repeated; the median and the
 // 99th percentile of the repetitions show what the player waits for a click.
 
+#include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "cyclopedia/storage/TMonsterBonusEffectStorage.h"
 #include "cyclopedia/storage/TMonsterRaceStorage.h"
@@ -28,13 +29,6 @@ namespace {
 
 using ::testing::NiceMock;
 using ::testing::Return;
-
-double cyclopediaPercentile99(const std::vector<double> &values)
-{
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-}
 
 // A session whose bestiary holds twenty classifications.
 struct TCyclopediaDialogFixture {
@@ -86,7 +80,7 @@ void openingTheBestiary(benchmark::State &state)
 BENCHMARK(openingTheBestiary)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
-    ->ComputeStatistics("p99", cyclopediaPercentile99)
+    ->ComputeStatistics("p99", dravo::bench::percentile99)
     ->ReportAggregatesOnly(true);
 
 } // namespace

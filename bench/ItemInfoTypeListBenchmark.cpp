@@ -5,10 +5,8 @@
 // show what one keystroke or one switch costs a frame.
 
 #include "BenchmarkStatistics.h"
+#include "MarketTypesAppearances.h"
 #include "QtBenchmarkMain.h"
-#include "appearances/manager/TAppearancesManager.h"
-#include "appearances/types/TAppearanceMarketProperties.h"
-#include "appearances/types/TAppearanceType.h"
 #include "cyclopedia/view/iteminfo/TItemInfoDialogController.h"
 #include "game/player/TPlayerData.h"
 #include "shared/clock/TClockService.h"
@@ -26,35 +24,6 @@ namespace {
 using ::testing::NiceMock;
 using ::testing::Return;
 
-// About 5,000 market types over the market's categories; every tenth weapon is classified.
-class TItemInfoBenchAppearances : public dravo::appearances::TAppearancesManager {
-public:
-    explicit TItemInfoBenchAppearances(int count)
-        : TAppearancesManager(nullptr)
-    {
-        for (int index = 0; index < count; ++index) {
-            dravo::appearances::TAppearanceType type;
-            type.m_ID = static_cast<std::uint16_t>(10000 + index);
-            type.m_Name = QStringLiteral("%1 %2 object").arg(index % 2 ? "iron" : "gold").arg(index);
-            type.m_pMarketProperties = std::make_shared<dravo::appearances::TAppearanceMarketProperties>();
-            const int category = 1 + index % 25;
-            type.m_pMarketProperties->m_Category = static_cast<dravo::common::EObjectCategory>(category);
-            if (category >= 16 && category <= 21 && index % 10 == 0)
-                type.m_UpgradeClassification = static_cast<std::uint8_t>(1 + index % 4);
-            m_Types.push_back(type);
-            insertAppearanceType(dravo::appearances::APPEARANCE_CATEGORY_OBJECT, type.m_ID, type);
-        }
-    }
-
-    std::vector<dravo::appearances::TAppearanceType> getMarketAppearanceTypes() const override
-    {
-        return m_Types;
-    }
-
-private:
-    std::vector<dravo::appearances::TAppearanceType> m_Types;
-};
-
 struct TItemInfoBenchTab {
     TItemInfoBenchTab()
     {
@@ -66,8 +35,10 @@ struct TItemInfoBenchTab {
 
     std::shared_ptr<NiceMock<dravo::test::TMockGameSession>> pSession =
         std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
-    dravo::cyclopedia::TItemInfoDialogController tab { std::make_shared<TItemInfoBenchAppearances>(5000),
-        nullptr, std::make_shared<::shared::TClockService>(0) };
+    dravo::cyclopedia::TItemInfoDialogController tab {
+        std::make_shared<dravo::bench::TMarketTypesAppearances>(5000), nullptr,
+        std::make_shared<::shared::TClockService>(0)
+    };
 };
 
 void typingANameOver5000Types(benchmark::State &state)
