@@ -1,8 +1,8 @@
 #include "appearances/outfit/OutfitColorPalette.h"
-#include "authentication/view/account/TAccountBadgesModel.h"
 #include "authentication/view/account/TAccountCharacterListData.h"
 #include "authentication/view/account/TAccountCharactersModel.h"
-#include "authentication/view/account/TAccountInfoQmlData.h"
+#include "gamewindow/account/TAccountBadgesModel.h"
+#include "gamewindow/account/TAccountInfoQmlData.h"
 
 #include <QColor>
 #include <QPointer>
@@ -12,12 +12,12 @@
 
 namespace {
 
-using dravo::authentication::TAccountBadgesModel;
 using dravo::authentication::TAccountCharacterListData;
 using dravo::authentication::TAccountCharactersModel;
-using dravo::authentication::TAccountInfoQmlData;
 using dravo::friends::TAccountBadge;
 using dravo::friends::TAccountCharacterListEntry;
+using dravo::gamewindow::TAccountBadgesModel;
+using dravo::gamewindow::TAccountInfoQmlData;
 
 struct RoleRow {
     int role;

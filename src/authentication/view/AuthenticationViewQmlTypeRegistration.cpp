@@ -1,9 +1,9 @@
 #include "authentication/view/AuthenticationViewQmlTypeRegistration.h"
 
 #include "authentication/view/account/TAccountCharacterListData.h"
-#include "authentication/view/account/TAccountInfoQmlData.h"
 #include "authentication/view/characterselection/TCharacterInformationModelData.h"
 #include "authentication/view/characterselection/TCharacterSelectionController.h"
+#include "gamewindow/account/TAccountInfoQmlData.h"
 #include "gamewindow/qmltypes/ControllerTypeRegistration.h"
 
 // Q_INIT_RESOURCE has to be used outside of any namespace.
@@ -18,7 +18,7 @@ void registerAuthenticationViewQmlTypes()
 {
     registerAuthenticationViewQmlFiles();
     gamewindow::registerControllerType<TCharacterSelectionController>("CharacterSelectionController");
-    gamewindow::registerControllerType<TAccountInfoQmlData>("AccountInfo");
+    gamewindow::registerControllerType<gamewindow::TAccountInfoQmlData>("AccountInfo");
     gamewindow::registerControllerType<TAccountCharacterListData>("AccountCharacterList");
     gamewindow::registerControllerType<TCharacterInformationModelData>("CharacterInformationModelData");
 }

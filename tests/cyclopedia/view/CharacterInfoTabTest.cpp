@@ -13,6 +13,7 @@
 #include "game/outfits/TOutfitDialogStorage.h"
 #include "game/player/TCombatPlayerStatisticsProvider.h"
 #include "game/player/TPlayerProtocolMessageHandler.h"
+#include "gamewindow/account/TAccountBadgesModel.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
@@ -281,7 +282,7 @@ TEST_F(CharacterInfoTabTest, TheGeneralPageListsTwelveEntriesAndTheSkills)
     auto *pBadges =
         qobject_cast<QAbstractItemModel *>(tab.accountInfos()->property("accountBadges").value<QObject *>());
     ASSERT_NE(pBadges, nullptr);
-    EXPECT_EQ(rowsOf(*pBadges, TAccountBadgesModel::BadgeIconRole),
+    EXPECT_EQ(rowsOf(*pBadges, dravo::gamewindow::TAccountBadgesModel::BadgeIconRole),
         (std::vector<QString> { "image://friendbadge-icons/0" }));
     EXPECT_EQ(tab.characterStatsFirstBlock().size(), 12) << "the page is built anew, not added to";
 }

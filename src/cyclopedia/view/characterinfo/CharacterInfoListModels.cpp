@@ -241,23 +241,4 @@ bool TTitlesSortProxyModel::lessThan(const QModelIndex &left, const QModelIndex 
         right.data(TTitlesModel::NameRole).toString().toLower();
 }
 
-QHash<int, QByteArray> TAccountBadgesModel::roleNames() const
-{
-    return { { BadgeIDRole, "badgeID" }, { BadgeNameRole, "badgeName" }, { BadgeIconRole, "badgeIcon" } };
-}
-
-QVariant TAccountBadgesModel::elementData(const TAccountBadge &element, int role) const
-{
-    switch (role) {
-    case BadgeIDRole:
-        return uint(element.id);
-    case BadgeNameRole:
-        return element.name;
-    case BadgeIconRole:
-        return appearances::getFriendBadgeIconUrl(element.id);
-    default:
-        return QVariant();
-    }
-}
-
 } // namespace dravo::cyclopedia

@@ -181,18 +181,4 @@ private:
     EQmlTitleFilter m_TitleFilter = ShowAllTitles;
 };
 
-// The badges of the character's account.
-class TAccountBadgesModel : public shared::TSimpleVectorAbstractListModel<TAccountBadge> {
-    Q_OBJECT
-
-public:
-    enum ERole { BadgeIDRole = Qt::UserRole + 1, BadgeNameRole, BadgeIconRole };
-
-    using TSimpleVectorAbstractListModel::TSimpleVectorAbstractListModel;
-    QHash<int, QByteArray> roleNames() const override;
-
-protected:
-    QVariant elementData(const TAccountBadge &element, int role) const override;
-};
-
 } // namespace dravo::cyclopedia

@@ -54,15 +54,6 @@ QColor TCharacterBaseQmlInfo::detailColor() const
     return qmlcomponents::outfitColorIndexToQColor(m_Data.detailColor);
 }
 
-TAccountInfoQmlData::TAccountInfoQmlData(const TAccountInfosStorage &account)
-    : m_CanShowAccountInfos(account.canShowAccountInfos)
-    , m_IsOnline(account.isOnline)
-    , m_IsPremium(account.isPremium)
-    , m_LoyaltyTitle(account.loyaltyTitle)
-{
-    m_Badges.setElements(account.badges);
-}
-
 TStorePurchasesQmlData::TStorePurchasesQmlData(std::shared_ptr<const TStorePurchasesStorage> pRecord)
     : m_pRecord(pRecord ? std::move(pRecord) : std::make_shared<const TStorePurchasesStorage>())
 {

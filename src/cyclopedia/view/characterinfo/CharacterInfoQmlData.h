@@ -53,32 +53,6 @@ private:
     TCharacterInfoBaseData m_Data;
 };
 
-// The account of the character as far as its owner shows it.
-class TAccountInfoQmlData : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(bool canShowAccountInfos READ canShowAccountInfos CONSTANT)
-    Q_PROPERTY(bool isOnline READ isOnline CONSTANT)
-    Q_PROPERTY(bool isPremium READ isPremium CONSTANT)
-    Q_PROPERTY(QString loyaltyTitle READ loyaltyTitle CONSTANT)
-    Q_PROPERTY(QObject *accountBadges READ accountBadges CONSTANT)
-
-public:
-    explicit TAccountInfoQmlData(const TAccountInfosStorage &account);
-
-    bool canShowAccountInfos() const { return m_CanShowAccountInfos; }
-    bool isOnline() const { return m_IsOnline; }
-    bool isPremium() const { return m_IsPremium; }
-    QString loyaltyTitle() const { return m_LoyaltyTitle; }
-    QObject *accountBadges() { return &m_Badges; }
-
-private:
-    bool m_CanShowAccountInfos;
-    bool m_IsOnline;
-    bool m_IsPremium;
-    QString m_LoyaltyTitle;
-    TAccountBadgesModel m_Badges;
-};
-
 // What the character bought in the store. Without a record every number is
 // 0 and every list empty.
 class TStorePurchasesQmlData : public QObject {

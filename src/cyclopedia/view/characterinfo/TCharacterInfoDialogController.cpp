@@ -21,6 +21,7 @@
 #include "game/protocol/GameProtocolValues.h"
 #include "game/view/inspection/TInspectObjectQMLData.h"
 #include "game/view/skills/ExperienceBoostStore.h"
+#include "gamewindow/account/TAccountInfoQmlData.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/contextmenu/TContextMenuEntryItem.h"
 #include "gamewindow/dialogs/TMessageDialogButton.h"
@@ -614,8 +615,12 @@ void TCharacterInfoDialogController::updateAccountInfo()
 {
     const auto pStorage = storage();
     if (const auto pAccount = pStorage ? pStorage->getAccountInfos() : nullptr) {
-        const std::unique_ptr<TAccountInfoQmlData> pOld =
-            std::exchange(m_pAccountInfos, std::make_unique<TAccountInfoQmlData>(*pAccount));
+        std::vector<friends::TAccountBadge> badges;
+        for (const TAccountBadge &badge : pAccount->badges)
+            badges.push_back({ badge.id, badge.name });
+        const std::unique_ptr<gamewindow::TAccountInfoQmlData> pOld = std::exchange(m_pAccountInfos,
+            std::make_unique<gamewindow::TAccountInfoQmlData>(pAccount->canShowAccountInfos,
+                pAccount->isOnline, pAccount->isPremium, pAccount->loyaltyTitle, std::move(badges)));
     }
     emit dataModelChanged();
 }

@@ -20,12 +20,12 @@ class TClientOptions;
 }
 
 namespace dravo::gamewindow {
+class TAccountInfoQmlData;
 class TMessageDialogController;
-}
+} // namespace dravo::gamewindow
 
 namespace dravo::cyclopedia {
 
-class TAccountInfoQmlData;
 class TAchievementInfoController;
 class TCharacterBaseQmlInfo;
 class TCharacterInfoStorage;
@@ -183,7 +183,7 @@ private:
     QList<QObject *> m_characterStatsFirstBlock;
     QList<QObject *> m_characterStatsSecondBlock;
     QList<QObject *> m_characterConcoctionsBlock;
-    std::unique_ptr<TAccountInfoQmlData> m_pAccountInfos;
+    std::unique_ptr<gamewindow::TAccountInfoQmlData> m_pAccountInfos;
     std::unique_ptr<TCombatStatsQmlData> m_pCombatStats;
     QList<QObject *> m_characterDeaths;
     QList<QObject *> m_characterKills;

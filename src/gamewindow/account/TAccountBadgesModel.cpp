@@ -1,8 +1,8 @@
-#include "authentication/view/account/TAccountBadgesModel.h"
+#include "gamewindow/account/TAccountBadgesModel.h"
 
 #include "appearances/imageaddresses/InterfaceImageAddresses.h"
 
-namespace dravo::authentication {
+namespace dravo::gamewindow {
 
 TAccountBadgesModel::TAccountBadgesModel(QObject *parent)
     : TSimpleVectorAbstractListModel(parent)
@@ -33,4 +33,4 @@ QVariant TAccountBadgesModel::elementData(const dravo::friends::TAccountBadge &b
     }
 }
 
-} // namespace dravo::authentication
+} // namespace dravo::gamewindow

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace dravo::authentication {
+namespace dravo::gamewindow {
 
 class TAccountBadgesModel;
 
@@ -43,4 +43,4 @@ private:
     TAccountBadgesModel *m_pBadgesModel = nullptr;
 };
 
-} // namespace dravo::authentication
+} // namespace dravo::gamewindow

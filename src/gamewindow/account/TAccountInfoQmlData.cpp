@@ -1,8 +1,8 @@
-#include "authentication/view/account/TAccountInfoQmlData.h"
+#include "gamewindow/account/TAccountInfoQmlData.h"
 
-#include "authentication/view/account/TAccountBadgesModel.h"
+#include "gamewindow/account/TAccountBadgesModel.h"
 
-namespace dravo::authentication {
+namespace dravo::gamewindow {
 
 TAccountInfoQmlData::TAccountInfoQmlData(bool canShowAccountInfos, bool isOnline, bool isPremium,
     const QString &loyaltyTitle, std::vector<dravo::friends::TAccountBadge> badges)
@@ -49,4 +49,4 @@ const std::vector<dravo::friends::TAccountBadge> &TAccountInfoQmlData::badges() 
     return m_badges;
 }
 
-} // namespace dravo::authentication
+} // namespace dravo::gamewindow

@@ -3,7 +3,7 @@
 #include "friends/values/TAccountBadge.h"
 #include "shared/listmodel/TSimpleVectorAbstractListModel.h"
 
-namespace dravo::authentication {
+namespace dravo::gamewindow {
 
 // The badges of another account, for its information page.
 class TAccountBadgesModel
@@ -25,4 +25,4 @@ protected:
     QVariant elementData(const dravo::friends::TAccountBadge &badge, int role) const override;
 };
 
-} // namespace dravo::authentication
+} // namespace dravo::gamewindow
