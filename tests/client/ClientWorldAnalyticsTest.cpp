@@ -57,12 +57,6 @@ protected:
         m_world.setRoamInterval(0);
     }
 
-    QString property(const QString &objectAndName)
-    {
-        return runDriverCommand(QStringLiteral("property ") + objectAndName);
-    }
-    QString texts(const QString &item) { return runDriverCommand(QStringLiteral("texts ") + item); }
-
     // The player stands beside the rat, and fights quickly.
     void placeBesideTheRat()
     {

@@ -8,10 +8,6 @@ using clienttest::AttackOpcode;
 
 class ClientWorldBattleListTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
-    QString property(const QString &objectAndName)
-    {
-        return runDriverCommand(QStringLiteral("property ") + objectAndName);
-    }
 };
 
 TEST_F(ClientWorldBattleListTest, TheRatInViewIsListedAndAClickOnItsRowAttacksIt)

@@ -72,11 +72,6 @@ protected:
         writeOptions(options);
     }
 
-    QString property(const QString &objectAndName)
-    {
-        return runDriverCommand(QStringLiteral("property ") + objectAndName);
-    }
-
     bool waitForTexts(const QString &item, const QStringList &wanted)
     {
         return waitUntil([&] {

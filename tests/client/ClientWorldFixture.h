@@ -196,6 +196,14 @@ protected:
         return m_output.mid(start, m_output.indexOf(QLatin1Char('\n'), start) - start);
     }
 
+    // A property of an object of the window, "<object> <property>", as text.
+    QString property(const QString &objectAndName)
+    {
+        return runDriverCommand(QStringLiteral("property ") + objectAndName);
+    }
+    // What the player reads in the shown texts inside an item.
+    QString texts(const QString &item) { return runDriverCommand(QStringLiteral("texts ") + item); }
+
     // An item's place in the window; empty when the driver cannot find it.
     QRectF itemRect(const QString &name)
     {

@@ -39,7 +39,6 @@ protected:
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
         ASSERT_EQ(runDriverCommand(QStringLiteral("type %1 %2").arg(field, text)), QStringLiteral("ok"));
     }
-    QString texts(const QString &item) { return runDriverCommand(QStringLiteral("texts ") + item); }
 };
 
 // Mira opens her locker and uses the market in it. Wolf paws: Tomas sells 20

@@ -45,11 +45,6 @@ protected:
         })) << m_output.toStdString();
     }
 
-    QString property(const QString &objectAndName)
-    {
-        return runDriverCommand(QStringLiteral("property ") + objectAndName);
-    }
-
     // Where a field of the village shows in the window: the crosshair marks
     // the centre of the player's field, each field is pixelsPerField wide.
     QPoint windowPixelOf(int x, int y, int pixelsPerField)

@@ -76,11 +76,6 @@ protected:
             [this](TServerMessageWriter::TOutfitChoice choice) { m_choices.push_back(choice); });
     }
 
-    QString property(const QString &objectAndName)
-    {
-        return runDriverCommand(QStringLiteral("property ") + objectAndName);
-    }
-
     bool waitForProperty(const QString &objectAndName, const QString &value)
     {
         return waitUntil([&] { return property(objectAndName) == value; });

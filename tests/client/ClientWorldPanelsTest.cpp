@@ -36,10 +36,6 @@ protected:
         options.insert(QStringLiteral("options"), values);
         writeOptions(options);
     }
-    QString property(const QString &objectAndName)
-    {
-        return runDriverCommand(QStringLiteral("property ") + objectAndName);
-    }
     // Every control lies inside the panel, is at least as big as given, and
     // covers no other; a button's text or picture fits inside it.
     void expectUsableControls(const QRectF &panel, const std::vector<PanelControl> &controls)

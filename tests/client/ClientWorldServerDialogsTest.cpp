@@ -48,11 +48,6 @@ protected:
         m_service.setAccount(account);
     }
 
-    QString property(const QString &objectAndName)
-    {
-        return runDriverCommand(QStringLiteral("property ") + objectAndName);
-    }
-
     bool waitForShown(const QString &objectName)
     {
         return waitUntil(

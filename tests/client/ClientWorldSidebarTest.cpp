@@ -45,10 +45,6 @@ QRectF parseRect(const QString &answer)
 
 class ClientWorldSidebar : public ClientWorldSidebarTest {
 protected:
-    QString property(const QString &objectAndName)
-    {
-        return runDriverCommand(QStringLiteral("property ") + objectAndName);
-    }
     QRectF rectOf(const QString &objectName)
     {
         return parseRect(runDriverCommand(QStringLiteral("rect ") + objectName));

@@ -29,11 +29,6 @@ protected:
         m_world.setStoreImageBaseUrl(m_Images.baseUrl().toString());
     }
 
-    QString property(const QString &objectAndName)
-    {
-        return runDriverCommand(QStringLiteral("property ") + objectAndName);
-    }
-
     bool waitForProperty(const QString &objectAndName, const QString &value)
     {
         return waitUntil([&] { return property(objectAndName) == value; });

@@ -36,12 +36,6 @@ protected:
         m_world.setRoamInterval(0);
     }
 
-    QString property(const QString &objectAndName)
-    {
-        return runDriverCommand(QStringLiteral("property ") + objectAndName);
-    }
-    QString texts(const QString &item) { return runDriverCommand(QStringLiteral("texts ") + item); }
-
     bool waitForTexts(const QString &item, const QStringList &parts)
     {
         return waitUntil([&] {

@@ -14,10 +14,6 @@ const QColor UnjustifiedProgressEmpty(0x10, 0x10, 0x10);
 
 class ClientWorldUnjustifiedPointsTest : public clienttest::ClientWorldFixture {
 protected:
-    QString property(const QString &objectAndName)
-    {
-        return runDriverCommand(QStringLiteral("property ") + objectAndName);
-    }
     // The colour at a share of a bar's inside, on its middle line.
     static QColor barColourAt(const QImage &grab, const QRectF &bar, double share)
     {
