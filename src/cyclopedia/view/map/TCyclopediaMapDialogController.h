@@ -2,6 +2,7 @@
 
 #include "cyclopedia/map/WorldMapAreaData.h"
 #include "cyclopedia/view/dialog/ICyclopediaDialogTab.h"
+#include "cyclopedia/view/map/CyclopediaMapSelectionInfo.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
@@ -34,7 +35,9 @@ class TAmbientLightStorage;
 
 namespace dravo::cyclopedia {
 
+class TCyclopediaMapCharacterConfigurationStorage;
 class TCyclopediaMapStaticDataStorage;
+struct TAreaData;
 
 // What a place of the map says of itself in the tooltip; empty for the kinds
 // that say nothing (areas, sub-areas, tiles). A passage names its sub-areas
@@ -50,7 +53,14 @@ QString mapTooltipOf(
 // by the player before they are sent.
 class TCyclopediaMapDialogController : public ICyclopediaDialogTab {
     Q_OBJECT
+    Q_PROPERTY(QObject *selectedItem READ selectedItem NOTIFY selectedItemChanged)
     Q_PROPERTY(QString currentTooltip READ currentTooltip NOTIFY currentTooltipChanged)
+    Q_PROPERTY(bool showMapMarkerPanel READ showMapMarkerPanel WRITE setShowMapMarkerPanel NOTIFY
+            showMapMarkerPanelChanged)
+    Q_PROPERTY(bool showNavigationPanel READ showNavigationPanel WRITE setShowNavigationPanel NOTIFY
+            showNavigationPanelChanged)
+    Q_PROPERTY(bool showAreaAndSubAreaInfoPanel READ showAreaAndSubAreaInfoPanel WRITE
+            setShowAreaAndSubAreaInfoPanel NOTIFY showAreaAndSubAreaInfoPanelChanged)
     Q_PROPERTY(double timeOfDayNormalized READ timeOfDayNormalized NOTIFY timeOfDayChanged)
     Q_PROPERTY(qint64 totalGoldBalance READ totalGoldBalance NOTIFY goldBalanceChanged)
     Q_PROPERTY(int currentPlayerArea READ currentPlayerArea NOTIFY currentPlayerAreaChanged)
@@ -71,7 +81,17 @@ public:
     // The client's names and shapes of the areas, sub-areas and houses.
     void setStaticMapData(std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticMapData);
 
+    ICyclopediaMapSelectionInfo *selectedItem() const { return m_pSelectedItem; }
+    const TCyclopediaMapSelection &selection() const { return m_selection; }
     const QString &currentTooltip() const { return m_currentTooltip; }
+    // The character's panel settings; open without a session, where writing
+    // them does nothing.
+    bool showMapMarkerPanel() const;
+    bool showNavigationPanel() const;
+    bool showAreaAndSubAreaInfoPanel() const;
+    void setShowMapMarkerPanel(bool show);
+    void setShowNavigationPanel(bool show);
+    void setShowAreaAndSubAreaInfoPanel(bool show);
     double timeOfDayNormalized() const { return m_timeOfDay; }
     // Bank and inventory gold; 0 without a session.
     qint64 totalGoldBalance() const;
@@ -95,12 +115,25 @@ public:
     // Amounts of 0 or below, or beyond the player's gold, are refused and logged.
     Q_INVOKABLE void donateMoneyForArea(int AreaID, qint64 Value);
 
+    // Opens the creature's bestiary page.
+    Q_INVOKABLE void onCreatureClicked(int RaceIDRaw);
+
+    void selectArea(std::uint16_t areaId);
+    void selectSubArea(std::uint16_t subAreaId);
+    void selectPassage(const worldmap::TWorldMapCoordinate &coordinate);
+    // Refills the selection from the storages and shows it.
+    void updateSelectedItem();
+
     gamewindow::TMessageDialogController &confirmationDialog() const { return *m_pConfirmationDialog; }
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void selectedItemChanged();
     void currentTooltipChanged();
     void showTooltip();
+    void showMapMarkerPanelChanged();
+    void showNavigationPanelChanged();
+    void showAreaAndSubAreaInfoPanelChanged();
     void requestSetScaleFactor(float ScaleFactor);
     void timeOfDayChanged();
     void goldBalanceChanged();
@@ -110,6 +143,8 @@ public slots:
     void showDialogTab() override;
     void hideDialogTab() override;
     void restoreContext(const dravo::cyclopedia::TCyclopediaDialogContext &CyclopediaContext) override;
+    // A click on an area's or sub-area's caption selects it for the character.
+    void onAreaClicked(const dravo::cyclopedia::TAreaData &AreaData);
 
 private slots:
     void onConfirmDialogAccepted();
@@ -123,6 +158,22 @@ private:
     void applyScaleFactor(float scaleFactor);
     void setCurrentTooltip(const QString &tooltip);
     void highlightSubArea(std::uint16_t subAreaId);
+    // The selection's sub-areas and the one under the mouse pulse together.
+    void applyHighlight();
+    std::shared_ptr<TCyclopediaMapCharacterConfigurationStorage> mapConfiguration() const;
+    void setPanelFlag(bool (TCyclopediaMapCharacterConfigurationStorage::*get)() const,
+        void (TCyclopediaMapCharacterConfigurationStorage::*set)(bool), bool value,
+        void (TCyclopediaMapDialogController::*changed)());
+    void restoreSelection();
+    void fillAreaSelectionData(TCyclopediaMapAreaSelectionData &record) const;
+    TCyclopediaCreatureOccurrencesData collectCreatureOccurrences(std::uint16_t subAreaId) const;
+    void fillSubAreaSelectionData(TCyclopediaMapSubAreaSelectionData &record) const;
+    void fillPassageSelectionData(TCyclopediaMapPassageSelectionData &record) const;
+    void markClickedArea(std::uint16_t id) const;
+    // Reuses the shown object when it is of the class, else replaces it.
+    template<typename TInfo>
+    TInfo &selectedItemOfClass();
+    void setSelectedItem(ICyclopediaMapSelectionInfo *pItem);
 
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfirmationDialog;
     std::shared_ptr<game::IGameSession> m_pGameSession;
@@ -138,6 +189,9 @@ private:
     std::uint16_t m_pendingExploreSubAreaId = 0;
     std::uint16_t m_pendingDonationAreaId = 0;
     std::int64_t m_pendingDonationAmount = 0;
+    TCyclopediaMapSelection m_selection;
+    // Owned; a replaced one goes on a later turn of the event loop.
+    ICyclopediaMapSelectionInfo *m_pSelectedItem = nullptr;
     QString m_currentTooltip;
     QTimer m_tooltipTimer;
 };
