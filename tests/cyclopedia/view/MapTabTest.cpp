@@ -3,6 +3,7 @@
 // back with the navigation history.
 #include "assets/staticdata/TStaticContentInformation.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "creatures/creature/TCreature.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
@@ -10,9 +11,12 @@
 #include "cyclopedia/storage/TCyclopediaMapStorage.h"
 #include "cyclopedia/view/map/TCyclopediaMapDialogController.h"
 #include "game/player/TPlayerData.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/TGameActionSpriteResolved.h"
+#include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "map.pb.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "proto/CyclopediaMessages.pb.h"
@@ -22,6 +26,8 @@
 #include "renderer/minimap/TMinimapRenderInfoStorage.h"
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "sprites/identifiers/TAssetSpritesheetIdentifier.h"
+#include "sprites/sprite/TSingleSprite.h"
 #include "support/TMockGameSession.h"
 
 #include <QCoreApplication>
@@ -604,6 +610,81 @@ TEST_F(MapTabTest, ThePanelsAreOpenWithoutASessionAndKeptForTheCharacter)
         EXPECT_FALSE(((*pMapConfiguration).*row.stored)()) << row.panel;
     }
     EXPECT_EQ(saved.count(), 3) << "an unchanged value is not saved again";
+}
+
+std::vector<int> typesOf(const dravo::input::TGameActionList &actions)
+{
+    std::vector<int> types;
+    for (const auto &pAction : actions)
+        types.push_back(pAction->getActionType());
+    return types;
+}
+
+TEST_F(MapTabTest, AClickRunsWhatTheBindingsGiveItAndSelectsTheSubAreaBackFromTheRouter)
+{
+    using namespace dravo::input;
+    auto pMapping = std::make_shared<TMouseInputToGameActionMapper>();
+    pMapping->setSchemeMappings(ControlSchemeClassic, TMouseInputToGameActionMapper::classicMappings());
+    pMapping->applyControlAndLootScheme(ControlSchemeClassic, LootSchemeRightClick);
+    tab.setMouseMapping(pMapping);
+    enterASession();
+    fillTheHarbour();
+    auto pPlayer = std::make_shared<dravo::creatures::TCreature>();
+    pPlayer->setPosition(TWorldMapCoordinate(32010, 32105, 7));
+    ON_CALL(*pSession, getPlayerCreature()).WillByDefault(testing::Return(pPlayer));
+    // The docks' shape covers all of its rectangle.
+    QImage docks(40, 30, QImage::Format_ARGB32);
+    docks.fill(Qt::white);
+    pStaticMapData->handleGameAction(std::make_shared<TGameActionSpriteResolved>(
+        std::make_shared<dravo::sprites::TAssetSpritesheetIdentifier>(QStringLiteral("mask-Docks.png"), 1.0F),
+        std::make_shared<dravo::sprites::TSingleSprite>(docks)));
+
+    // The field's own actions, then the sub-area drawn there; none in the gap.
+    const std::vector<int> fieldActions = typesOf(tab.getGameActionsAtPixelCoordinate(90, 5));
+    EXPECT_EQ(fieldActions.back(), 87) << "a field without a marker offers to create one";
+    EXPECT_EQ(std::count(fieldActions.begin(), fieldActions.end(), 276), 0);
+    std::vector<int> onTheDocks = fieldActions;
+    onTheDocks.push_back(276);
+    EXPECT_EQ(typesOf(tab.getGameActionsAtPixelCoordinate(5, 5)), onTheDocks);
+
+    QSignalSpy published(&tab, &TCyclopediaMapDialogController::publishGameAction);
+    tab.onClickAtPixelCoordinate(90, 5, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(published.count(), 0) << "a plain left click only selects";
+    tab.onClickAtPixelCoordinate(5, 5, Qt::LeftButton, Qt::NoModifier);
+    ASSERT_EQ(published.count(), 1);
+    const auto pSelection = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
+    EXPECT_EQ(pSelection->getActionType(), 276);
+    tab.handleGameAction(pSelection);
+    auto *pDocks = selected<TCyclopediaMapSelectionInfoSubArea>();
+    ASSERT_NE(pDocks, nullptr);
+    EXPECT_EQ(pDocks->subAreaID(), 12);
+
+    tab.onClickAtPixelCoordinate(5, 5, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(published.count(), 2);
+    EXPECT_EQ(published.at(1).at(0).value<std::shared_ptr<IGameAction>>()->getActionType(), 42);
+
+    // A walk within 110 fields of the player on the player's floor, else refused.
+    using TCursors = dravo::gamewindow::TMouseCursorController;
+    const struct {
+        TWorldMapCoordinate player;
+        int cursor;
+    } rows[] = {
+        { TWorldMapCoordinate(32010, 32105, 7), TCursors::CURSOR_WALK },
+        { TWorldMapCoordinate(32002 + 110, 32102, 7), TCursors::CURSOR_WALK },
+        { TWorldMapCoordinate(32002 + 111, 32102, 7), TCursors::CURSOR_DEFAULT_REJECT },
+        { TWorldMapCoordinate(32002, 32102 - 111, 7), TCursors::CURSOR_DEFAULT_REJECT },
+    };
+    for (const auto &row : rows) {
+        pPlayer->setPosition(row.player);
+        EXPECT_EQ(tab.leftClickCursorAt(5, 5, Qt::ShiftModifier), row.cursor)
+            << row.player.x << " " << row.player.y;
+    }
+    EXPECT_EQ(tab.leftClickCursorAt(5, 5, Qt::NoModifier), TCursors::CURSOR_DEFAULT) << "a selection";
+
+    // Below the surface nothing selects a sub-area.
+    camera().setTopLeftSubfieldCoordinate(TWorldMapSubfieldCoordinate(32000 * 32, 32100 * 32, 8));
+    camera().updateTransformation();
+    EXPECT_EQ(typesOf(tab.getGameActionsAtPixelCoordinate(5, 5)), fieldActions);
 }
 
 } // namespace

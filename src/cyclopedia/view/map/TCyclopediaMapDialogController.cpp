@@ -3,13 +3,20 @@
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "creatures/creature/TCreature.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/map/TCyclopediaMapGameActionProvider.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "cyclopedia/storage/TCyclopediaMapStorage.h"
 #include "cyclopedia/view/houses/HouseTexts.h"
 #include "game/IGameSession.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/InterfaceGameActions.h"
+#include "input/movement/TGameActionPlayerMovementIntent.h"
+#include "input/movement/TPlayerMovementIntent.h"
+#include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
+#include "minimap/markers/TMinimapMarkerStorage.h"
 #include "qmlcomponents/items/TAreaCaptionController.h"
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "renderer/camera/TWorldMapCamera.h"
@@ -17,7 +24,10 @@
 #include "shared/textformatting/NumberFormatting.h"
 #include "worldmap/light/TAmbientLightStorage.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <any>
@@ -34,6 +44,12 @@ constexpr int BestiaryPageOfACreature = 1;
 constexpr int OwnCyclopediaPage = 4;
 constexpr int HousesPageOfAHouseMarker = 5;
 constexpr std::int32_t FinishedAreaState = 3;
+// The marker entries of the map's context menu: create, edit, delete.
+constexpr int ContextMenuLayout[] = { 87, 88, 90 };
+constexpr int ContextMenuActionType = 2;
+constexpr int LeftMouseButton = 1;
+// A walk is offered this many fields from the player in each direction.
+constexpr int WalkReach = 110;
 constexpr std::int32_t FoundViewpointState = 1;
 // A finished exploration, or a sub-area of a finished area, shows all of them.
 constexpr std::uint8_t AllViewpoints = 7;
@@ -91,6 +107,7 @@ QString mapTooltipOf(
 
 TCyclopediaMapDialogController::TCyclopediaMapDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem)
     : m_pConfirmationDialog(std::make_unique<gamewindow::TMessageDialogController>(pEngine, pParentItem))
+    , m_pGameActionProvider(std::make_unique<TCyclopediaMapGameActionProvider>())
 {
     m_pConfirmationDialog->setCloseOnButtonClick(true);
     connect(m_pConfirmationDialog.get(), &gamewindow::TMessageDialogController::acceptClicked, this,
@@ -98,6 +115,9 @@ TCyclopediaMapDialogController::TCyclopediaMapDialogController(QQmlEngine *pEngi
     m_tooltipTimer.setSingleShot(true);
     m_tooltipTimer.setInterval(TooltipDelayMs);
     connect(&m_tooltipTimer, &QTimer::timeout, this, &TCyclopediaMapDialogController::showTooltip);
+    m_mouseCursorTimer.setInterval(MouseCursorPollMs);
+    connect(&m_mouseCursorTimer, &QTimer::timeout, this,
+        &TCyclopediaMapDialogController::onMouseCursorTimerTimeout);
 }
 
 TCyclopediaMapDialogController::~TCyclopediaMapDialogController()
@@ -207,10 +227,7 @@ void TCyclopediaMapDialogController::hoverAtPixelCoordinate(int x, int y)
     m_tooltipTimer.stop();
     if (!m_pRenderer || !m_pRenderInfoStorage)
         return;
-    const renderer::TWorldMapCamera &camera = *m_pRenderer->worldMapCamera();
-    const worldmap::TWorldMapSubfieldCoordinate subfield = camera.subfieldCoordinateAtPoint(QPoint(x, y));
-    const worldmap::TWorldMapCoordinate coordinate(
-        subfield.x / worldmap::SubfieldsPerField, subfield.y / worldmap::SubfieldsPerField, subfield.z);
+    const worldmap::TWorldMapCoordinate coordinate = coordinateAtPixel(x, y);
 
     QString tooltip;
     std::uint16_t subAreaId = 0;
@@ -225,12 +242,161 @@ void TCyclopediaMapDialogController::hoverAtPixelCoordinate(int x, int y)
         m_tooltipTimer.start();
     setCurrentTooltip(tooltip);
     highlightSubArea(subAreaId);
+    if (!m_mouseCursorTimer.isActive())
+        m_mouseCursorTimer.start();
 }
 
 void TCyclopediaMapDialogController::onMouseExited()
 {
     m_tooltipTimer.stop();
+    m_mouseCursorTimer.stop();
     highlightSubArea(0);
+    if (auto *pCursors = gamewindow::TMouseCursorController::instance())
+        pCursors->onExitRegion(gamewindow::TMouseCursorController::REGION_CYCLOPEDIA_MAP);
+}
+
+worldmap::TWorldMapCoordinate TCyclopediaMapDialogController::coordinateAtPixel(int x, int y) const
+{
+    const worldmap::TWorldMapSubfieldCoordinate subfield =
+        m_pRenderer->worldMapCamera()->subfieldCoordinateAtPoint(QPoint(x, y));
+    return worldmap::TWorldMapCoordinate(
+        subfield.x / worldmap::SubfieldsPerField, subfield.y / worldmap::SubfieldsPerField, subfield.z);
+}
+
+input::TGameActionList TCyclopediaMapDialogController::getGameActionsAtPixelCoordinate(int x, int y) const
+{
+    if (!m_pRenderer || !m_pRenderInfoStorage)
+        return {};
+    const worldmap::TWorldMapCoordinate coordinate = coordinateAtPixel(x, y);
+    const std::int32_t cameraFloor = coordinate.z;
+    std::int32_t floor = std::numeric_limits<std::int32_t>::max();
+    if (m_pGameSession) {
+        floor = cameraFloor;
+        // On the surface a walk goes to the player's own floor.
+        const auto pPlayer = m_pGameSession->getPlayerCreature().lock();
+        if (pPlayer && pPlayer->getPosition().z <= 7 && cameraFloor <= 7)
+            floor = pPlayer->getPosition().z;
+    }
+    const auto selectionOf = [](const worldmap::TWorldMapAreaEntry &entry) {
+        input::TCyclopediaMapSelection selection;
+        selection.areaFrom = entry.first.origin();
+        selection.areaTo = entry.first.end();
+        selection.itemData = entry.second;
+        return std::make_shared<input::TGameActionCyclopediaMapSelectionItem>(selection);
+    };
+
+    input::TGameActionList markerActions;
+    input::TGameActionList selectionActions;
+    for (const worldmap::TWorldMapAreaEntry &entry : m_pRenderInfoStorage->getAreasAtCoordinate(coordinate)) {
+        if (boost::get<worldmap::TMinimapMarkerWorldMapAreaData>(&entry.second)) {
+            if (markerActions.empty() && m_pMarkerStorage) {
+                if (const auto pMarker = m_pMarkerStorage->getMarker(entry.first.origin()))
+                    markerActions = m_pGameActionProvider->getGameActionsForMinimapMarker(*pMarker, floor);
+            }
+            continue;
+        }
+        if (boost::get<worldmap::TPassageMapAreaData>(&entry.second) ||
+            boost::get<worldmap::THouseMarkerWorldMapAreaData>(&entry.second)) {
+            selectionActions.push_back(selectionOf(entry));
+            break;
+        }
+    }
+    if (markerActions.empty())
+        markerActions = m_pGameActionProvider->getGameActionsForCoordinate(coordinate, floor);
+    if (selectionActions.empty() && cameraFloor <= 7 && m_pStaticMapData) {
+        // The sub-areas are drawn on the surface: the same screen point there.
+        const worldmap::TWorldMapCoordinate surface(
+            coordinate.x + cameraFloor - 7, coordinate.y + cameraFloor - 7, 7);
+        for (const worldmap::TWorldMapAreaEntry &entry :
+            m_pRenderInfoStorage->getAreasAtCoordinate(surface)) {
+            const auto *pSubArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(&entry.second);
+            if (!pSubArea)
+                continue;
+            // Only the topmost sub-area is tested, so the shapes' order decides.
+            if (m_pStaticMapData->isCoordinateInSubarea(pSubArea->subAreaId, surface))
+                selectionActions.push_back(selectionOf(entry));
+            break;
+        }
+    }
+    markerActions.insert(markerActions.end(), selectionActions.begin(), selectionActions.end());
+    return markerActions;
+}
+
+void TCyclopediaMapDialogController::onClickAtPixelCoordinate(
+    int x, int y, int TriggeringMouseButton, int Modifiers)
+{
+    if (!m_pMouseMapping)
+        return;
+    const input::TGameActionList actions = getGameActionsAtPixelCoordinate(x, y);
+    const std::shared_ptr<input::IGameAction> pDefault = m_pMouseMapping->getDefaultMouseGameAction(
+        input::MouseContextCyclopediaMap, TriggeringMouseButton, Modifiers, actions);
+    if (!pDefault)
+        return;
+    if (pDefault->getActionType() != ContextMenuActionType) {
+        emit publishGameAction(pDefault);
+        return;
+    }
+    input::TGameActionList entries;
+    for (const int type : ContextMenuLayout) {
+        for (const auto &pAction : actions) {
+            if (pAction->getActionType() == type)
+                entries.push_back(pAction);
+        }
+    }
+    auto *pMenu = gamewindow::TContextMenuController::instance();
+    if (entries.empty() || !pMenu)
+        return;
+    pMenu->showContextMenuForGameActions(entries, input::MouseContextCyclopediaMap,
+        gamewindow::TContextMenuController::leftClickActionTypes(m_pMouseMapping));
+}
+
+int TCyclopediaMapDialogController::leftClickCursorAt(int x, int y, int Modifiers) const
+{
+    using TCursors = gamewindow::TMouseCursorController;
+    const std::shared_ptr<input::IGameAction> pDefault = m_pMouseMapping
+        ? m_pMouseMapping->getDefaultMouseGameAction(input::MouseContextCyclopediaMap, LeftMouseButton,
+              Modifiers, getGameActionsAtPixelCoordinate(x, y))
+        : nullptr;
+    const auto *pWalk = dynamic_cast<const input::TGameActionPlayerMovementIntent *>(pDefault.get());
+    if (!pWalk)
+        return TCursors::CURSOR_DEFAULT;
+    const auto *pTarget =
+        dynamic_cast<const input::TMovementIntentTargetCoordinate *>(pWalk->getIntent().get());
+    const auto pPlayer = m_pGameSession ? m_pGameSession->getPlayerCreature().lock() : nullptr;
+    if (!pTarget || !pPlayer)
+        return TCursors::CURSOR_DEFAULT_REJECT;
+    const worldmap::TWorldMapCoordinate &target = pTarget->getCoordinate();
+    const worldmap::TWorldMapCoordinate &player = pPlayer->getPosition();
+    const bool reachable = target.z == player.z &&
+        std::abs(static_cast<std::int64_t>(target.x) - player.x) <= WalkReach &&
+        std::abs(static_cast<std::int64_t>(target.y) - player.y) <= WalkReach;
+    return reachable ? TCursors::CURSOR_WALK : TCursors::CURSOR_DEFAULT_REJECT;
+}
+
+void TCyclopediaMapDialogController::onMouseCursorTimerTimeout()
+{
+    auto *pCursors = gamewindow::TMouseCursorController::instance();
+    if (!m_pRenderer || !m_pRenderer->window() || !pCursors)
+        return;
+    const int modifiers = static_cast<int>(QGuiApplication::queryKeyboardModifiers());
+    const QPointF point = m_pRenderer->mapFromScene(m_pRenderer->window()->mapFromGlobal(QCursor::pos()));
+    if (!m_pRenderer->boundingRect().contains(point))
+        return;
+    pCursors->onEnterRegion(gamewindow::TMouseCursorController::REGION_CYCLOPEDIA_MAP);
+    pCursors->setCursorForRegion(gamewindow::TMouseCursorController::REGION_CYCLOPEDIA_MAP,
+        leftClickCursorAt(static_cast<int>(point.x()), static_cast<int>(point.y()), modifiers));
+}
+
+void TCyclopediaMapDialogController::setMouseMapping(
+    std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapping)
+{
+    m_pMouseMapping = std::move(pMouseMapping);
+}
+
+void TCyclopediaMapDialogController::setMinimapMarkerStorage(
+    std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage)
+{
+    m_pMarkerStorage = std::move(pMarkerStorage);
 }
 
 void TCyclopediaMapDialogController::setCurrentTooltip(const QString &tooltip)

@@ -21,9 +21,14 @@ namespace dravo::gamewindow {
 class TMessageDialogController;
 }
 
-namespace dravo::minimap {
-class TMinimapRenderInfoStorage;
+namespace dravo::input {
+class TMouseInputToGameActionMapper;
 }
+
+namespace dravo::minimap {
+class TMinimapMarkerStorage;
+class TMinimapRenderInfoStorage;
+} // namespace dravo::minimap
 
 namespace dravo::qmlcomponents {
 class TMinimapRendererQuickItem;
@@ -36,6 +41,7 @@ class TAmbientLightStorage;
 namespace dravo::cyclopedia {
 
 class TCyclopediaMapCharacterConfigurationStorage;
+class TCyclopediaMapGameActionProvider;
 class TCyclopediaMapStaticDataStorage;
 struct TAreaData;
 
@@ -68,6 +74,7 @@ class TCyclopediaMapDialogController : public ICyclopediaDialogTab {
 
 public:
     static constexpr int TooltipDelayMs = 500;
+    static constexpr int MouseCursorPollMs = 50;
 
     // A null engine makes a confirmation dialog that is set up but never shown.
     TCyclopediaMapDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem);
@@ -78,6 +85,10 @@ public:
     // Centres on the coordinate an open-cyclopedia action for the map names.
     void handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction) override;
 
+    // The player's mouse bindings, which choose what a click on the map runs.
+    void setMouseMapping(std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapping);
+    // The client's minimap markers, whose actions a click on one offers.
+    void setMinimapMarkerStorage(std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage);
     // The client's names and shapes of the areas, sub-areas and houses.
     void setStaticMapData(std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticMapData);
 
@@ -104,6 +115,15 @@ public:
     Q_INVOKABLE void setMinimapRendererQuickItem(QObject *pItem);
     Q_INVOKABLE void hoverAtPixelCoordinate(int x, int y);
     Q_INVOKABLE void onMouseExited();
+    // Runs what the player's bindings give the button and keys at the pixel:
+    // a selection, a walk, a teleport, or the marker menu.
+    Q_INVOKABLE void onClickAtPixelCoordinate(int x, int y, int TriggeringMouseButton, int Modifiers);
+    // The marker's or the field's actions, then the selection of the passage,
+    // house or (on the surface) sub-area there.
+    input::TGameActionList getGameActionsAtPixelCoordinate(int x, int y) const;
+    // The cursor a left click with the keys at the pixel calls for: walk
+    // within reach on the player's floor, refused for a walk beyond it.
+    int leftClickCursorAt(int x, int y, int Modifiers) const;
     // A NaN scale factor keeps the camera's.
     Q_INVOKABLE void centerAtWorldMapCoordinate(
         const dravo::worldmap::TWorldMapCoordinate &WorldMapCoordinate,
@@ -149,6 +169,8 @@ public slots:
 private slots:
     void onConfirmDialogAccepted();
     void updateTimeDisplay();
+    // Shows whether a left click would walk there, while the mouse is over the map.
+    void onMouseCursorTimerTimeout();
 
 private:
     enum EPendingConfirmation { NoConfirmation = -1, ExploreConfirmation = 0, DonationConfirmation = 1 };
@@ -157,6 +179,7 @@ private:
     // Zooms around the camera's reference point, as a wheel step would.
     void applyScaleFactor(float scaleFactor);
     void setCurrentTooltip(const QString &tooltip);
+    worldmap::TWorldMapCoordinate coordinateAtPixel(int x, int y) const;
     void highlightSubArea(std::uint16_t subAreaId);
     // The selection's sub-areas and the one under the mouse pulse together.
     void applyHighlight();
@@ -175,7 +198,10 @@ private:
     TInfo &selectedItemOfClass();
     void setSelectedItem(ICyclopediaMapSelectionInfo *pItem);
 
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapping;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfirmationDialog;
+    std::unique_ptr<TCyclopediaMapGameActionProvider> m_pGameActionProvider;
+    std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkerStorage;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_sessionConnections;
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
@@ -194,6 +220,7 @@ private:
     ICyclopediaMapSelectionInfo *m_pSelectedItem = nullptr;
     QString m_currentTooltip;
     QTimer m_tooltipTimer;
+    QTimer m_mouseCursorTimer;
 };
 
 } // namespace dravo::cyclopedia
