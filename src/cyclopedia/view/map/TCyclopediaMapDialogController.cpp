@@ -13,6 +13,7 @@
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "input/movement/TGameActionPlayerMovementIntent.h"
 #include "input/movement/TPlayerMovementIntent.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
@@ -520,6 +521,12 @@ void TCyclopediaMapDialogController::onConfirmDialogAccepted()
 
 void TCyclopediaMapDialogController::handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction)
 {
+    if (pGameAction &&
+        pGameAction->getActionType() == input::TGameActionRemoveSpriteIdentifierFromCache::ActionType) {
+        if (m_pRenderer)
+            m_pRenderer->markDirty();
+        return;
+    }
     if (const auto *pSelection =
             dynamic_cast<const input::TGameActionCyclopediaMapSelectionItem *>(pGameAction.get())) {
         const auto *pData =
