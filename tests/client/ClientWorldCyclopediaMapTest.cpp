@@ -1,6 +1,6 @@
 // The real client program in the scripted village opens the cyclopedia's map
-// tab: it draws the map around the player, and the village square, the
-// sub-area under the mouse, lights up over it.
+// tab: it draws the map around the player, the village square, the sub-area
+// under the mouse, lights up over it, and a click selects it for the panel.
 #include "ClientWorldMapWindowFixture.h"
 
 #include <QColor>
@@ -74,6 +74,15 @@ TEST_F(ClientWorldCyclopediaMapTest, TheMapIsDrawnAroundThePlayerAndTheSubAreaUn
     EXPECT_GT(lit.pixelColor(inTheSquare).red(), unlit.red())
         << "in yellow: " << lit.pixelColor(inTheSquare).name().toStdString();
     EXPECT_EQ(lit.pixelColor(farWest), west) << "outside the square nothing changes";
+
+    // The click selected the square: the panel beside the map names it, and
+    // the square stays lit after the mouse has left.
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property cyclopediaMapSelectionName text")) ==
+            QLatin1String("Village Square");
+    })) << runDriverCommand(QStringLiteral("property cyclopediaMapSelectionName text")).toStdString();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property cyclopediaMapSelectionPanel visible")),
+        QStringLiteral("true"));
 }
 
 } // namespace

@@ -50,6 +50,8 @@ void TGameClient::createCyclopediaDialog()
         std::make_unique<cyclopedia::TCyclopediaMapDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem),
         pDialog);
     pMap->setStaticMapData(getCyclopediaMapStaticDataStorage());
+    pMap->setMouseMapping(m_pMouseInputToGameActionMapper);
+    pMap->setMinimapMarkerStorage(m_pMinimapMarkerStorage);
     pDialog->installTab(TCyclopediaDialogController::Map, std::move(pMap));
     pDialog->installTab(TCyclopediaDialogController::Bosscodex,
         std::make_unique<bossbestiary::TBosscodexDialogController>(

@@ -116,6 +116,9 @@ public:
     // The static map data names the areas; without it nothing is captioned.
     virtual void setStaticDataStorage(std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStorage);
     virtual void setResourceSpritesManager(std::shared_ptr<sprites::TResourceSpritesManager> pManager);
+    // Builds what it shows anew in the next polish step, as after a cached
+    // map picture was replaced.
+    void markDirty();
 
     const std::unique_ptr<renderer::IScenegraphDrawCommand> &rootDrawCommand() override;
     const std::map<unsigned, std::shared_ptr<TAreaCaptionController>> &areaCaptionControllers() const
@@ -137,7 +140,6 @@ private slots:
     void onRenderInfosChanged();
 
 private:
-    void markDirty();
     // Brings the storage and the provider in line with the configuration.
     void applyCharacterConfiguration();
     using TMapConfiguration = cyclopedia::TCyclopediaMapCharacterConfigurationStorage;

@@ -1,19 +1,37 @@
 #include "cyclopedia/view/map/TCyclopediaMapDialogController.h"
 
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "creatures/creature/TCreature.h"
+#include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
+#include "cyclopedia/map/TCyclopediaMapGameActionProvider.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
 #include "cyclopedia/storage/TCyclopediaMapStorage.h"
+#include "cyclopedia/view/houses/HouseTexts.h"
 #include "game/IGameSession.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
+#include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/TGameActionRemoveSpriteIdentifierFromCache.h"
+#include "input/movement/TGameActionPlayerMovementIntent.h"
+#include "input/movement/TPlayerMovementIntent.h"
+#include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
+#include "minimap/markers/TMinimapMarkerStorage.h"
+#include "qmlcomponents/items/TAreaCaptionController.h"
 #include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "renderer/camera/TWorldMapCamera.h"
 #include "renderer/minimap/TMinimapRenderInfoStorage.h"
 #include "shared/textformatting/NumberFormatting.h"
 #include "worldmap/light/TAmbientLightStorage.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QQuickWindow>
 
+#include <algorithm>
+#include <any>
 #include <cmath>
 #include <set>
 
@@ -23,7 +41,19 @@ namespace dravo::cyclopedia {
 
 namespace {
 
+constexpr int BestiaryPageOfACreature = 1;
 constexpr int OwnCyclopediaPage = 4;
+constexpr int HousesPageOfAHouseMarker = 5;
+constexpr std::int32_t FinishedAreaState = 3;
+// The marker entries of the map's context menu: create, edit, delete.
+constexpr int ContextMenuLayout[] = { 87, 88, 90 };
+constexpr int ContextMenuActionType = 2;
+constexpr int LeftMouseButton = 1;
+// A walk is offered this many fields from the player in each direction.
+constexpr int WalkReach = 110;
+constexpr std::int32_t FoundViewpointState = 1;
+// A finished exploration, or a sub-area of a finished area, shows all of them.
+constexpr std::uint8_t AllViewpoints = 7;
 
 // What the thing under the pointer says of itself; most kinds say nothing.
 struct TTooltipOf : boost::static_visitor<QString> {
@@ -78,6 +108,7 @@ QString mapTooltipOf(
 
 TCyclopediaMapDialogController::TCyclopediaMapDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem)
     : m_pConfirmationDialog(std::make_unique<gamewindow::TMessageDialogController>(pEngine, pParentItem))
+    , m_pGameActionProvider(std::make_unique<TCyclopediaMapGameActionProvider>())
 {
     m_pConfirmationDialog->setCloseOnButtonClick(true);
     connect(m_pConfirmationDialog.get(), &gamewindow::TMessageDialogController::acceptClicked, this,
@@ -85,9 +116,15 @@ TCyclopediaMapDialogController::TCyclopediaMapDialogController(QQmlEngine *pEngi
     m_tooltipTimer.setSingleShot(true);
     m_tooltipTimer.setInterval(TooltipDelayMs);
     connect(&m_tooltipTimer, &QTimer::timeout, this, &TCyclopediaMapDialogController::showTooltip);
+    m_mouseCursorTimer.setInterval(MouseCursorPollMs);
+    connect(&m_mouseCursorTimer, &QTimer::timeout, this,
+        &TCyclopediaMapDialogController::onMouseCursorTimerTimeout);
 }
 
-TCyclopediaMapDialogController::~TCyclopediaMapDialogController() = default;
+TCyclopediaMapDialogController::~TCyclopediaMapDialogController()
+{
+    delete m_pSelectedItem;
+}
 
 void TCyclopediaMapDialogController::connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession)
 {
@@ -99,6 +136,12 @@ void TCyclopediaMapDialogController::connectToGameSession(std::shared_ptr<game::
         m_pRenderer->setGameSession(m_pGameSession);
     if (!m_pGameSession)
         return;
+    if (const auto pManager = m_pGameSession->getCharacterConfigurationManager()) {
+        // A newly loaded character brings its own selection back.
+        m_sessionConnections.add(
+            connect(pManager.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
+                this, &TCyclopediaMapDialogController::showDialogTab));
+    }
     m_pAmbientLightStorage = m_pGameSession->getAmbientLightStorage();
     if (m_pAmbientLightStorage) {
         for (const auto changed : { &worldmap::TAmbientLightStorage::normalizedDravoTimeOfDayWasChanged,
@@ -111,6 +154,12 @@ void TCyclopediaMapDialogController::connectToGameSession(std::shared_ptr<game::
     if (const auto pMapStorage = m_pGameSession->getCyclopediaMapStorage()) {
         m_sessionConnections.add(connect(pMapStorage.get(), &TCyclopediaMapStorage::playerAreaChanged, this,
             &TCyclopediaMapDialogController::currentPlayerAreaChanged));
+        for (const auto changed :
+            { &TCyclopediaMapStorage::viewpointsChanged, &TCyclopediaMapStorage::areaAndSubAreaDataChanged,
+                &TCyclopediaMapStorage::areaDonationsChanged }) {
+            m_sessionConnections.add(connect(
+                pMapStorage.get(), changed, this, &TCyclopediaMapDialogController::updateSelectedItem));
+        }
     }
     if (const auto pPlayerData = m_pGameSession->getPlayerData()) {
         m_sessionConnections.add(connect(pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
@@ -166,6 +215,9 @@ void TCyclopediaMapDialogController::setMinimapRendererQuickItem(QObject *pItem)
         return;
     m_pRenderInfoStorage = m_pRenderer->renderInfoStorage();
     m_hoveredSubAreaId = 0;
+    applyHighlight();
+    connect(m_pRenderer.data(), &qmlcomponents::TMinimapRendererQuickItem::areaClicked, this,
+        &TCyclopediaMapDialogController::onAreaClicked, Qt::UniqueConnection);
     m_pRenderer->setStaticDataStorage(m_pStaticMapData);
     m_pRenderer->setGameSession(m_pGameSession);
     centerToPlayer();
@@ -176,10 +228,7 @@ void TCyclopediaMapDialogController::hoverAtPixelCoordinate(int x, int y)
     m_tooltipTimer.stop();
     if (!m_pRenderer || !m_pRenderInfoStorage)
         return;
-    const renderer::TWorldMapCamera &camera = *m_pRenderer->worldMapCamera();
-    const worldmap::TWorldMapSubfieldCoordinate subfield = camera.subfieldCoordinateAtPoint(QPoint(x, y));
-    const worldmap::TWorldMapCoordinate coordinate(
-        subfield.x / worldmap::SubfieldsPerField, subfield.y / worldmap::SubfieldsPerField, subfield.z);
+    const worldmap::TWorldMapCoordinate coordinate = coordinateAtPixel(x, y);
 
     QString tooltip;
     std::uint16_t subAreaId = 0;
@@ -194,12 +243,161 @@ void TCyclopediaMapDialogController::hoverAtPixelCoordinate(int x, int y)
         m_tooltipTimer.start();
     setCurrentTooltip(tooltip);
     highlightSubArea(subAreaId);
+    if (!m_mouseCursorTimer.isActive())
+        m_mouseCursorTimer.start();
 }
 
 void TCyclopediaMapDialogController::onMouseExited()
 {
     m_tooltipTimer.stop();
+    m_mouseCursorTimer.stop();
     highlightSubArea(0);
+    if (auto *pCursors = gamewindow::TMouseCursorController::instance())
+        pCursors->onExitRegion(gamewindow::TMouseCursorController::REGION_CYCLOPEDIA_MAP);
+}
+
+worldmap::TWorldMapCoordinate TCyclopediaMapDialogController::coordinateAtPixel(int x, int y) const
+{
+    const worldmap::TWorldMapSubfieldCoordinate subfield =
+        m_pRenderer->worldMapCamera()->subfieldCoordinateAtPoint(QPoint(x, y));
+    return worldmap::TWorldMapCoordinate(
+        subfield.x / worldmap::SubfieldsPerField, subfield.y / worldmap::SubfieldsPerField, subfield.z);
+}
+
+input::TGameActionList TCyclopediaMapDialogController::getGameActionsAtPixelCoordinate(int x, int y) const
+{
+    if (!m_pRenderer || !m_pRenderInfoStorage)
+        return {};
+    const worldmap::TWorldMapCoordinate coordinate = coordinateAtPixel(x, y);
+    const std::int32_t cameraFloor = coordinate.z;
+    std::int32_t floor = std::numeric_limits<std::int32_t>::max();
+    if (m_pGameSession) {
+        floor = cameraFloor;
+        // On the surface a walk goes to the player's own floor.
+        const auto pPlayer = m_pGameSession->getPlayerCreature().lock();
+        if (pPlayer && pPlayer->getPosition().z <= 7 && cameraFloor <= 7)
+            floor = pPlayer->getPosition().z;
+    }
+    const auto selectionOf = [](const worldmap::TWorldMapAreaEntry &entry) {
+        input::TCyclopediaMapSelection selection;
+        selection.areaFrom = entry.first.origin();
+        selection.areaTo = entry.first.end();
+        selection.itemData = entry.second;
+        return std::make_shared<input::TGameActionCyclopediaMapSelectionItem>(selection);
+    };
+
+    input::TGameActionList markerActions;
+    input::TGameActionList selectionActions;
+    for (const worldmap::TWorldMapAreaEntry &entry : m_pRenderInfoStorage->getAreasAtCoordinate(coordinate)) {
+        if (boost::get<worldmap::TMinimapMarkerWorldMapAreaData>(&entry.second)) {
+            if (markerActions.empty() && m_pMarkerStorage) {
+                if (const auto pMarker = m_pMarkerStorage->getMarker(entry.first.origin()))
+                    markerActions = m_pGameActionProvider->getGameActionsForMinimapMarker(*pMarker, floor);
+            }
+            continue;
+        }
+        if (boost::get<worldmap::TPassageMapAreaData>(&entry.second) ||
+            boost::get<worldmap::THouseMarkerWorldMapAreaData>(&entry.second)) {
+            selectionActions.push_back(selectionOf(entry));
+            break;
+        }
+    }
+    if (markerActions.empty())
+        markerActions = m_pGameActionProvider->getGameActionsForCoordinate(coordinate, floor);
+    if (selectionActions.empty() && cameraFloor <= 7 && m_pStaticMapData) {
+        // The sub-areas are drawn on the surface: the same screen point there.
+        const worldmap::TWorldMapCoordinate surface(
+            coordinate.x + cameraFloor - 7, coordinate.y + cameraFloor - 7, 7);
+        for (const worldmap::TWorldMapAreaEntry &entry :
+            m_pRenderInfoStorage->getAreasAtCoordinate(surface)) {
+            const auto *pSubArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(&entry.second);
+            if (!pSubArea)
+                continue;
+            // Only the topmost sub-area is tested, so the shapes' order decides.
+            if (m_pStaticMapData->isCoordinateInSubarea(pSubArea->subAreaId, surface))
+                selectionActions.push_back(selectionOf(entry));
+            break;
+        }
+    }
+    markerActions.insert(markerActions.end(), selectionActions.begin(), selectionActions.end());
+    return markerActions;
+}
+
+void TCyclopediaMapDialogController::onClickAtPixelCoordinate(
+    int x, int y, int TriggeringMouseButton, int Modifiers)
+{
+    if (!m_pMouseMapping)
+        return;
+    const input::TGameActionList actions = getGameActionsAtPixelCoordinate(x, y);
+    const std::shared_ptr<input::IGameAction> pDefault = m_pMouseMapping->getDefaultMouseGameAction(
+        input::MouseContextCyclopediaMap, TriggeringMouseButton, Modifiers, actions);
+    if (!pDefault)
+        return;
+    if (pDefault->getActionType() != ContextMenuActionType) {
+        emit publishGameAction(pDefault);
+        return;
+    }
+    input::TGameActionList entries;
+    for (const int type : ContextMenuLayout) {
+        for (const auto &pAction : actions) {
+            if (pAction->getActionType() == type)
+                entries.push_back(pAction);
+        }
+    }
+    auto *pMenu = gamewindow::TContextMenuController::instance();
+    if (entries.empty() || !pMenu)
+        return;
+    pMenu->showContextMenuForGameActions(entries, input::MouseContextCyclopediaMap,
+        gamewindow::TContextMenuController::leftClickActionTypes(m_pMouseMapping));
+}
+
+int TCyclopediaMapDialogController::leftClickCursorAt(int x, int y, int Modifiers) const
+{
+    using TCursors = gamewindow::TMouseCursorController;
+    const std::shared_ptr<input::IGameAction> pDefault = m_pMouseMapping
+        ? m_pMouseMapping->getDefaultMouseGameAction(input::MouseContextCyclopediaMap, LeftMouseButton,
+              Modifiers, getGameActionsAtPixelCoordinate(x, y))
+        : nullptr;
+    const auto *pWalk = dynamic_cast<const input::TGameActionPlayerMovementIntent *>(pDefault.get());
+    if (!pWalk)
+        return TCursors::CURSOR_DEFAULT;
+    const auto *pTarget =
+        dynamic_cast<const input::TMovementIntentTargetCoordinate *>(pWalk->getIntent().get());
+    const auto pPlayer = m_pGameSession ? m_pGameSession->getPlayerCreature().lock() : nullptr;
+    if (!pTarget || !pPlayer)
+        return TCursors::CURSOR_DEFAULT_REJECT;
+    const worldmap::TWorldMapCoordinate &target = pTarget->getCoordinate();
+    const worldmap::TWorldMapCoordinate &player = pPlayer->getPosition();
+    const bool reachable = target.z == player.z &&
+        std::abs(static_cast<std::int64_t>(target.x) - player.x) <= WalkReach &&
+        std::abs(static_cast<std::int64_t>(target.y) - player.y) <= WalkReach;
+    return reachable ? TCursors::CURSOR_WALK : TCursors::CURSOR_DEFAULT_REJECT;
+}
+
+void TCyclopediaMapDialogController::onMouseCursorTimerTimeout()
+{
+    auto *pCursors = gamewindow::TMouseCursorController::instance();
+    if (!m_pRenderer || !m_pRenderer->window() || !pCursors)
+        return;
+    const int modifiers = static_cast<int>(QGuiApplication::queryKeyboardModifiers());
+    const QPointF point = m_pRenderer->mapFromScene(m_pRenderer->window()->mapFromGlobal(QCursor::pos()));
+    if (!m_pRenderer->boundingRect().contains(point))
+        return;
+    pCursors->onEnterRegion(gamewindow::TMouseCursorController::REGION_CYCLOPEDIA_MAP);
+    pCursors->setCursorForRegion(gamewindow::TMouseCursorController::REGION_CYCLOPEDIA_MAP,
+        leftClickCursorAt(static_cast<int>(point.x()), static_cast<int>(point.y()), modifiers));
+}
+
+void TCyclopediaMapDialogController::setMouseMapping(
+    std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapping)
+{
+    m_pMouseMapping = std::move(pMouseMapping);
+}
+
+void TCyclopediaMapDialogController::setMinimapMarkerStorage(
+    std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage)
+{
+    m_pMarkerStorage = std::move(pMarkerStorage);
 }
 
 void TCyclopediaMapDialogController::setCurrentTooltip(const QString &tooltip)
@@ -215,8 +413,22 @@ void TCyclopediaMapDialogController::highlightSubArea(std::uint16_t subAreaId)
     if (subAreaId == m_hoveredSubAreaId || !m_pRenderInfoStorage)
         return;
     m_hoveredSubAreaId = subAreaId;
-    m_pRenderInfoStorage->setHighlightedSubAreas(
-        subAreaId == 0 ? std::set<std::uint16_t> {} : std::set<std::uint16_t> { subAreaId });
+    applyHighlight();
+}
+
+void TCyclopediaMapDialogController::applyHighlight()
+{
+    if (!m_pRenderInfoStorage)
+        return;
+    std::set<std::uint16_t> highlighted;
+    if (const auto *pArea = std::get_if<TCyclopediaMapAreaSelectionData>(&m_selection))
+        highlighted = pArea->subAreaIds;
+    else if (const auto *pSubArea = std::get_if<TCyclopediaMapSubAreaSelectionData>(&m_selection))
+        highlighted.insert(pSubArea->subAreaId);
+    if (m_hoveredSubAreaId != 0)
+        highlighted.insert(m_hoveredSubAreaId);
+    if (highlighted != m_pRenderInfoStorage->getHighlightedSubAreas())
+        m_pRenderInfoStorage->setHighlightedSubAreas(std::move(highlighted));
 }
 
 void TCyclopediaMapDialogController::applyScaleFactor(float scaleFactor)
@@ -309,13 +521,51 @@ void TCyclopediaMapDialogController::onConfirmDialogAccepted()
 
 void TCyclopediaMapDialogController::handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction)
 {
+    if (pGameAction &&
+        pGameAction->getActionType() == input::TGameActionRemoveSpriteIdentifierFromCache::ActionType) {
+        if (m_pRenderer)
+            m_pRenderer->markDirty();
+        return;
+    }
+    if (const auto *pSelection =
+            dynamic_cast<const input::TGameActionCyclopediaMapSelectionItem *>(pGameAction.get())) {
+        const auto *pData =
+            std::any_cast<worldmap::TGenericWorldMapAreaData>(&pSelection->getValue().itemData);
+        if (!pData)
+            return;
+        const auto pConfiguration = mapConfiguration();
+        if (const auto *pPassage = boost::get<worldmap::TPassageMapAreaData>(pData)) {
+            selectPassage(pPassage->position);
+            if (pConfiguration)
+                pConfiguration->setSelectedCoordinate(pPassage->position);
+        } else if (const auto *pSubArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(pData)) {
+            selectSubArea(pSubArea->subAreaId);
+            if (pConfiguration)
+                pConfiguration->setSelectedArea(pSubArea->subAreaId);
+        } else if (const auto *pHouse = boost::get<worldmap::THouseMarkerWorldMapAreaData>(pData)) {
+            input::TCyclopediaPage page;
+            page.page = HousesPageOfAHouseMarker;
+            page.houseID = static_cast<std::int32_t>(pHouse->houseId);
+            // The dialog switches tabs on it, which must not happen inside this tab's own handling.
+            QTimer::singleShot(0, this, [this, page] {
+                emit publishGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(page));
+            });
+        }
+        return;
+    }
     const auto *pOpen = dynamic_cast<const input::TGameActionOpenCyclopedia *>(pGameAction.get());
     if (pOpen && pOpen->getValue().page == OwnCyclopediaPage &&
         pOpen->getValue().coordinate != worldmap::TWorldMapCoordinate(0, 0, 0))
         centerAtWorldMapCoordinate(pOpen->getValue().coordinate, pOpen->getValue().zoom);
 }
 
-void TCyclopediaMapDialogController::showDialogTab() { }
+void TCyclopediaMapDialogController::showDialogTab()
+{
+    if (m_pGameSession)
+        restoreSelection();
+    emit showMapMarkerPanelChanged();
+    emit showNavigationPanelChanged();
+}
 
 void TCyclopediaMapDialogController::hideDialogTab()
 {
@@ -346,6 +596,291 @@ void TCyclopediaMapDialogController::restoreContext(const TCyclopediaDialogConte
         centerToPlayer();
     else
         m_pRenderer->worldMapCamera()->setTopLeftSubfieldCoordinateLater(context.centre);
+}
+
+std::shared_ptr<TCyclopediaMapCharacterConfigurationStorage>
+TCyclopediaMapDialogController::mapConfiguration() const
+{
+    const auto pManager = m_pGameSession ? m_pGameSession->getCharacterConfigurationManager() : nullptr;
+    return pManager ? pManager->getPart<TCyclopediaMapCharacterConfigurationStorage>() : nullptr;
+}
+
+bool TCyclopediaMapDialogController::showMapMarkerPanel() const
+{
+    const auto pConfiguration = mapConfiguration();
+    return !pConfiguration || pConfiguration->getShowDisplay();
+}
+
+bool TCyclopediaMapDialogController::showNavigationPanel() const
+{
+    const auto pConfiguration = mapConfiguration();
+    return !pConfiguration || pConfiguration->getShowNavigation();
+}
+
+bool TCyclopediaMapDialogController::showAreaAndSubAreaInfoPanel() const
+{
+    const auto pConfiguration = mapConfiguration();
+    return !pConfiguration || pConfiguration->getShowAreaAndSubAreaInfo();
+}
+
+void TCyclopediaMapDialogController::setPanelFlag(bool (TCyclopediaMapCharacterConfigurationStorage::*get)()
+                                                      const,
+    void (TCyclopediaMapCharacterConfigurationStorage::*set)(bool), bool value,
+    void (TCyclopediaMapDialogController::*changed)())
+{
+    const auto pConfiguration = mapConfiguration();
+    if (!pConfiguration || ((*pConfiguration).*get)() == value)
+        return;
+    ((*pConfiguration).*set)(value);
+    emit(this->*changed)();
+}
+
+void TCyclopediaMapDialogController::setShowMapMarkerPanel(bool show)
+{
+    setPanelFlag(&TCyclopediaMapCharacterConfigurationStorage::getShowDisplay,
+        &TCyclopediaMapCharacterConfigurationStorage::setShowDisplay, show,
+        &TCyclopediaMapDialogController::showMapMarkerPanelChanged);
+}
+
+void TCyclopediaMapDialogController::setShowNavigationPanel(bool show)
+{
+    setPanelFlag(&TCyclopediaMapCharacterConfigurationStorage::getShowNavigation,
+        &TCyclopediaMapCharacterConfigurationStorage::setShowNavigation, show,
+        &TCyclopediaMapDialogController::showNavigationPanelChanged);
+}
+
+void TCyclopediaMapDialogController::setShowAreaAndSubAreaInfoPanel(bool show)
+{
+    setPanelFlag(&TCyclopediaMapCharacterConfigurationStorage::getShowAreaAndSubAreaInfo,
+        &TCyclopediaMapCharacterConfigurationStorage::setShowAreaAndSubAreaInfo, show,
+        &TCyclopediaMapDialogController::showAreaAndSubAreaInfoPanelChanged);
+}
+
+void TCyclopediaMapDialogController::onCreatureClicked(int RaceIDRaw)
+{
+    input::TCyclopediaPage page;
+    page.page = BestiaryPageOfACreature;
+    page.monsterRaceID = static_cast<std::uint16_t>(RaceIDRaw);
+    emit publishGameAction(std::make_shared<input::TGameActionOpenCyclopedia>(page));
+}
+
+void TCyclopediaMapDialogController::selectArea(std::uint16_t areaId)
+{
+    TCyclopediaMapAreaSelectionData fresh;
+    fresh.areaId = areaId;
+    m_selection = fresh;
+    updateSelectedItem();
+}
+
+void TCyclopediaMapDialogController::selectSubArea(std::uint16_t subAreaId)
+{
+    TCyclopediaMapSubAreaSelectionData fresh;
+    fresh.subAreaId = subAreaId;
+    m_selection = fresh;
+    updateSelectedItem();
+}
+
+void TCyclopediaMapDialogController::selectPassage(const worldmap::TWorldMapCoordinate &coordinate)
+{
+    TCyclopediaMapPassageSelectionData fresh;
+    fresh.coordinate = coordinate;
+    m_selection = fresh;
+    updateSelectedItem();
+}
+
+void TCyclopediaMapDialogController::onAreaClicked(const TAreaData &AreaData)
+{
+    if (!m_pGameSession || !m_pStaticMapData) {
+        setSelectedItem(nullptr);
+        emit selectedItemChanged();
+        return;
+    }
+    if (AreaData.m_bIsArea)
+        selectArea(AreaData.m_AreaID);
+    else
+        selectSubArea(AreaData.m_AreaID);
+    if (const auto pConfiguration = mapConfiguration())
+        pConfiguration->setSelectedArea(AreaData.m_AreaID);
+}
+
+void TCyclopediaMapDialogController::restoreSelection()
+{
+    const auto pConfiguration = mapConfiguration();
+    if (!pConfiguration)
+        return;
+    const TCyclopediaMapCharacterConfigurationStorage::TSelection &stored = pConfiguration->getSelection();
+    if (const auto *pCoordinate = std::get_if<worldmap::TWorldMapCoordinate>(&stored)) {
+        selectPassage(*pCoordinate);
+        return;
+    }
+    const std::uint16_t id = std::get<std::uint16_t>(stored);
+    if (id == 0) {
+        m_selection = std::monostate();
+        updateSelectedItem();
+    } else if (!m_pStaticMapData) {
+        return;
+    } else if (m_pStaticMapData->getAreas().count(id) != 0) {
+        selectArea(id);
+    } else if (m_pStaticMapData->getSubAreas().count(id) != 0) {
+        selectSubArea(id);
+    }
+}
+
+void TCyclopediaMapDialogController::fillAreaSelectionData(TCyclopediaMapAreaSelectionData &record) const
+{
+    const auto pMapStorage = m_pGameSession ? m_pGameSession->getCyclopediaMapStorage() : nullptr;
+    if (!pMapStorage || !m_pStaticMapData)
+        return;
+    const auto &areas = m_pStaticMapData->getAreas();
+    const auto area = areas.find(record.areaId);
+    record.areaName = area != areas.end() ? area->second.name : QString();
+    record.subAreaIds = area != areas.end() ? area->second.subAreaIds : std::set<std::uint16_t>();
+    record.rejectDonations = area != areas.end() && area->second.rejectDonations;
+
+    const auto state = pMapStorage->getAreaEntries().find(record.areaId);
+    const bool hasState = state != pMapStorage->getAreaEntries().end();
+    record.areaFinished = hasState && state->second.state == FinishedAreaState;
+    record.exploredFraction = hasState ? state->second.value : 0.0F;
+
+    const auto &donations = pMapStorage->getAreaDonations();
+    const auto donation = donations.find(record.areaId);
+    record.donationFlag = donation != donations.end() && donation->second.flag;
+    record.donatedAmount = donation != donations.end() ? donation->second.amount : 0;
+    record.donationThreshold = pMapStorage->getAreaDonationThreshold();
+
+    std::vector<std::pair<std::uint16_t, std::uint64_t>> donated;
+    if (pMapStorage->getStaticDataStorage()) {
+        for (const auto &[areaId, entry] : donations) {
+            if (entry.amount != 0)
+                donated.emplace_back(areaId, entry.amount);
+        }
+    }
+    if (donated.empty()) {
+        record.donationsTooltip = qtTrId("area_value_tooltip_no_values");
+        return;
+    }
+    std::sort(
+        donated.begin(), donated.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
+    QString tooltip = QStringLiteral("<table><tr><th colspan=2 align=center>") +
+        qtTrId("area_value_tooltip") + QStringLiteral("</th></tr>");
+    for (const auto &[areaId, amount] : donated) {
+        tooltip += QStringLiteral("<tr><td>") + m_pStaticMapData->getAreaName(areaId).toHtmlEscaped() +
+            QStringLiteral("</td><td align=right>") + formatUnsignedWithThousandSeparators(amount) +
+            QStringLiteral("</td></tr>");
+    }
+    record.donationsTooltip = tooltip + QStringLiteral("</table>");
+}
+
+TCyclopediaCreatureOccurrencesData TCyclopediaMapDialogController::collectCreatureOccurrences(
+    std::uint16_t subAreaId) const
+{
+    TCyclopediaCreatureOccurrencesData record;
+    record.subAreaId = subAreaId;
+    const auto pMapStorage = m_pGameSession ? m_pGameSession->getCyclopediaMapStorage() : nullptr;
+    if (!pMapStorage || !m_pStaticMapData)
+        return record;
+    record.subAreaName = m_pStaticMapData->getSubareaName(subAreaId);
+    const auto monsters = pMapStorage->getSubAreaMonsters().find(subAreaId);
+    if (monsters == pMapStorage->getSubAreaMonsters().end())
+        return record;
+    const auto &knowledge = pMapStorage->getMonsterRaceKnowledge();
+    for (const TCyclopediaMapSubAreaMonster &monster : monsters->second) {
+        const auto known = knowledge.find(monster.raceId);
+        TCyclopediaCreatureEntry entry;
+        entry.raceId = monster.raceId;
+        entry.unknown = known == knowledge.end() || !known->second;
+        entry.displayName = entry.unknown ? qtTrId("monsters_unknown_name") : getRaceName(monster.raceId);
+        record.creaturesByCategory[monster.state].push_back(std::move(entry));
+    }
+    return record;
+}
+
+void TCyclopediaMapDialogController::fillSubAreaSelectionData(
+    TCyclopediaMapSubAreaSelectionData &record) const
+{
+    const auto pMapStorage = m_pGameSession ? m_pGameSession->getCyclopediaMapStorage() : nullptr;
+    if (!pMapStorage || !m_pStaticMapData)
+        return;
+    const auto &subAreas = m_pStaticMapData->getSubAreas();
+    const auto subArea = subAreas.find(record.subAreaId);
+    record.area = TCyclopediaMapAreaSelectionData();
+    record.area.areaId = subArea != subAreas.end() ? subArea->second.areaId : 0;
+    fillAreaSelectionData(record.area);
+    record.subAreaName = m_pStaticMapData->getSubareaName(record.subAreaId);
+    record.unlockable = pMapStorage->getExplorableSubAreas().count(record.subAreaId) != 0;
+    record.explorationComplete = pMapStorage->getExploredSubAreas().count(record.subAreaId) != 0;
+    if (record.explorationComplete || record.area.areaFinished) {
+        record.viewpointsCount = record.viewpointsFound = AllViewpoints;
+    } else if (pMapStorage->getViewpointSubAreaId() == record.subAreaId) {
+        record.viewpointsCount = pMapStorage->getViewpointCount();
+        const auto &viewpoints = pMapStorage->getViewpoints();
+        record.viewpointsFound = static_cast<std::uint8_t>(std::min<std::ptrdiff_t>(255,
+            std::count_if(viewpoints.begin(), viewpoints.end(),
+                [](const auto &viewpoint) { return viewpoint.second == FoundViewpointState; })));
+    } else {
+        record.viewpointsCount = record.viewpointsFound = 0;
+    }
+    record.occurrences = collectCreatureOccurrences(record.subAreaId);
+}
+
+void TCyclopediaMapDialogController::fillPassageSelectionData(
+    TCyclopediaMapPassageSelectionData &record) const
+{
+    const auto pMapStorage = m_pGameSession ? m_pGameSession->getCyclopediaMapStorage() : nullptr;
+    if (!pMapStorage || !m_pStaticMapData)
+        return;
+    const auto passage = pMapStorage->getPassages().find(record.coordinate);
+    if (passage == pMapStorage->getPassages().end())
+        return;
+    for (const std::uint16_t subAreaId : passage->second)
+        record.occurrencesBySubArea[subAreaId] = collectCreatureOccurrences(subAreaId);
+}
+
+void TCyclopediaMapDialogController::markClickedArea(std::uint16_t id) const
+{
+    const auto pMapStorage = m_pGameSession ? m_pGameSession->getCyclopediaMapStorage() : nullptr;
+    if (pMapStorage && pMapStorage->getClickedAreaId() != id)
+        pMapStorage->setClickedArea(id);
+}
+
+template<typename TInfo>
+TInfo &TCyclopediaMapDialogController::selectedItemOfClass()
+{
+    // The exact class: a sub-area object is no area object for this purpose.
+    if (m_pSelectedItem && m_pSelectedItem->metaObject() == &TInfo::staticMetaObject)
+        return static_cast<TInfo &>(*m_pSelectedItem);
+    auto *pItem = new TInfo();
+    setSelectedItem(pItem);
+    return *pItem;
+}
+
+void TCyclopediaMapDialogController::setSelectedItem(ICyclopediaMapSelectionInfo *pItem)
+{
+    if (m_pSelectedItem == pItem)
+        return;
+    if (m_pSelectedItem)
+        m_pSelectedItem->deleteLater();
+    m_pSelectedItem = pItem;
+}
+
+void TCyclopediaMapDialogController::updateSelectedItem()
+{
+    if (auto *pArea = std::get_if<TCyclopediaMapAreaSelectionData>(&m_selection)) {
+        fillAreaSelectionData(*pArea);
+        markClickedArea(pArea->areaId);
+        selectedItemOfClass<TCyclopediaMapSelectionInfoArea>().setAreaData(*pArea);
+    } else if (auto *pSubArea = std::get_if<TCyclopediaMapSubAreaSelectionData>(&m_selection)) {
+        fillSubAreaSelectionData(*pSubArea);
+        markClickedArea(pSubArea->subAreaId);
+        selectedItemOfClass<TCyclopediaMapSelectionInfoSubArea>().setSubAreaData(*pSubArea);
+    } else if (auto *pPassage = std::get_if<TCyclopediaMapPassageSelectionData>(&m_selection)) {
+        fillPassageSelectionData(*pPassage);
+        selectedItemOfClass<TCyclopediaMapSelectionInfoPassage>().setPassageData(*pPassage);
+    } else {
+        setSelectedItem(nullptr);
+    }
+    applyHighlight();
+    emit selectedItemChanged();
 }
 
 } // namespace dravo::cyclopedia

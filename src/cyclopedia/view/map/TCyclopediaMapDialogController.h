@@ -2,6 +2,7 @@
 
 #include "cyclopedia/map/WorldMapAreaData.h"
 #include "cyclopedia/view/dialog/ICyclopediaDialogTab.h"
+#include "cyclopedia/view/map/CyclopediaMapSelectionInfo.h"
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
@@ -20,9 +21,14 @@ namespace dravo::gamewindow {
 class TMessageDialogController;
 }
 
-namespace dravo::minimap {
-class TMinimapRenderInfoStorage;
+namespace dravo::input {
+class TMouseInputToGameActionMapper;
 }
+
+namespace dravo::minimap {
+class TMinimapMarkerStorage;
+class TMinimapRenderInfoStorage;
+} // namespace dravo::minimap
 
 namespace dravo::qmlcomponents {
 class TMinimapRendererQuickItem;
@@ -34,7 +40,10 @@ class TAmbientLightStorage;
 
 namespace dravo::cyclopedia {
 
+class TCyclopediaMapCharacterConfigurationStorage;
+class TCyclopediaMapGameActionProvider;
 class TCyclopediaMapStaticDataStorage;
+struct TAreaData;
 
 // What a place of the map says of itself in the tooltip; empty for the kinds
 // that say nothing (areas, sub-areas, tiles). A passage names its sub-areas
@@ -50,7 +59,14 @@ QString mapTooltipOf(
 // by the player before they are sent.
 class TCyclopediaMapDialogController : public ICyclopediaDialogTab {
     Q_OBJECT
+    Q_PROPERTY(QObject *selectedItem READ selectedItem NOTIFY selectedItemChanged)
     Q_PROPERTY(QString currentTooltip READ currentTooltip NOTIFY currentTooltipChanged)
+    Q_PROPERTY(bool showMapMarkerPanel READ showMapMarkerPanel WRITE setShowMapMarkerPanel NOTIFY
+            showMapMarkerPanelChanged)
+    Q_PROPERTY(bool showNavigationPanel READ showNavigationPanel WRITE setShowNavigationPanel NOTIFY
+            showNavigationPanelChanged)
+    Q_PROPERTY(bool showAreaAndSubAreaInfoPanel READ showAreaAndSubAreaInfoPanel WRITE
+            setShowAreaAndSubAreaInfoPanel NOTIFY showAreaAndSubAreaInfoPanelChanged)
     Q_PROPERTY(double timeOfDayNormalized READ timeOfDayNormalized NOTIFY timeOfDayChanged)
     Q_PROPERTY(qint64 totalGoldBalance READ totalGoldBalance NOTIFY goldBalanceChanged)
     Q_PROPERTY(int currentPlayerArea READ currentPlayerArea NOTIFY currentPlayerAreaChanged)
@@ -58,6 +74,7 @@ class TCyclopediaMapDialogController : public ICyclopediaDialogTab {
 
 public:
     static constexpr int TooltipDelayMs = 500;
+    static constexpr int MouseCursorPollMs = 50;
 
     // A null engine makes a confirmation dialog that is set up but never shown.
     TCyclopediaMapDialogController(QQmlEngine *pEngine, QQuickItem *pParentItem);
@@ -68,10 +85,24 @@ public:
     // Centres on the coordinate an open-cyclopedia action for the map names.
     void handleGameAction(const std::shared_ptr<input::IGameAction> &pGameAction) override;
 
+    // The player's mouse bindings, which choose what a click on the map runs.
+    void setMouseMapping(std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapping);
+    // The client's minimap markers, whose actions a click on one offers.
+    void setMinimapMarkerStorage(std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage);
     // The client's names and shapes of the areas, sub-areas and houses.
     void setStaticMapData(std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticMapData);
 
+    ICyclopediaMapSelectionInfo *selectedItem() const { return m_pSelectedItem; }
+    const TCyclopediaMapSelection &selection() const { return m_selection; }
     const QString &currentTooltip() const { return m_currentTooltip; }
+    // The character's panel settings; open without a session, where writing
+    // them does nothing.
+    bool showMapMarkerPanel() const;
+    bool showNavigationPanel() const;
+    bool showAreaAndSubAreaInfoPanel() const;
+    void setShowMapMarkerPanel(bool show);
+    void setShowNavigationPanel(bool show);
+    void setShowAreaAndSubAreaInfoPanel(bool show);
     double timeOfDayNormalized() const { return m_timeOfDay; }
     // Bank and inventory gold; 0 without a session.
     qint64 totalGoldBalance() const;
@@ -84,6 +115,15 @@ public:
     Q_INVOKABLE void setMinimapRendererQuickItem(QObject *pItem);
     Q_INVOKABLE void hoverAtPixelCoordinate(int x, int y);
     Q_INVOKABLE void onMouseExited();
+    // Runs what the player's bindings give the button and keys at the pixel:
+    // a selection, a walk, a teleport, or the marker menu.
+    Q_INVOKABLE void onClickAtPixelCoordinate(int x, int y, int TriggeringMouseButton, int Modifiers);
+    // The marker's or the field's actions, then the selection of the passage,
+    // house or (on the surface) sub-area there.
+    input::TGameActionList getGameActionsAtPixelCoordinate(int x, int y) const;
+    // The cursor a left click with the keys at the pixel calls for: walk
+    // within reach on the player's floor, refused for a walk beyond it.
+    int leftClickCursorAt(int x, int y, int Modifiers) const;
     // A NaN scale factor keeps the camera's.
     Q_INVOKABLE void centerAtWorldMapCoordinate(
         const dravo::worldmap::TWorldMapCoordinate &WorldMapCoordinate,
@@ -95,12 +135,25 @@ public:
     // Amounts of 0 or below, or beyond the player's gold, are refused and logged.
     Q_INVOKABLE void donateMoneyForArea(int AreaID, qint64 Value);
 
+    // Opens the creature's bestiary page.
+    Q_INVOKABLE void onCreatureClicked(int RaceIDRaw);
+
+    void selectArea(std::uint16_t areaId);
+    void selectSubArea(std::uint16_t subAreaId);
+    void selectPassage(const worldmap::TWorldMapCoordinate &coordinate);
+    // Refills the selection from the storages and shows it.
+    void updateSelectedItem();
+
     gamewindow::TMessageDialogController &confirmationDialog() const { return *m_pConfirmationDialog; }
 
 signals:
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
+    void selectedItemChanged();
     void currentTooltipChanged();
     void showTooltip();
+    void showMapMarkerPanelChanged();
+    void showNavigationPanelChanged();
+    void showAreaAndSubAreaInfoPanelChanged();
     void requestSetScaleFactor(float ScaleFactor);
     void timeOfDayChanged();
     void goldBalanceChanged();
@@ -110,10 +163,14 @@ public slots:
     void showDialogTab() override;
     void hideDialogTab() override;
     void restoreContext(const dravo::cyclopedia::TCyclopediaDialogContext &CyclopediaContext) override;
+    // A click on an area's or sub-area's caption selects it for the character.
+    void onAreaClicked(const dravo::cyclopedia::TAreaData &AreaData);
 
 private slots:
     void onConfirmDialogAccepted();
     void updateTimeDisplay();
+    // Shows whether a left click would walk there, while the mouse is over the map.
+    void onMouseCursorTimerTimeout();
 
 private:
     enum EPendingConfirmation { NoConfirmation = -1, ExploreConfirmation = 0, DonationConfirmation = 1 };
@@ -122,9 +179,29 @@ private:
     // Zooms around the camera's reference point, as a wheel step would.
     void applyScaleFactor(float scaleFactor);
     void setCurrentTooltip(const QString &tooltip);
+    worldmap::TWorldMapCoordinate coordinateAtPixel(int x, int y) const;
     void highlightSubArea(std::uint16_t subAreaId);
+    // The selection's sub-areas and the one under the mouse pulse together.
+    void applyHighlight();
+    std::shared_ptr<TCyclopediaMapCharacterConfigurationStorage> mapConfiguration() const;
+    void setPanelFlag(bool (TCyclopediaMapCharacterConfigurationStorage::*get)() const,
+        void (TCyclopediaMapCharacterConfigurationStorage::*set)(bool), bool value,
+        void (TCyclopediaMapDialogController::*changed)());
+    void restoreSelection();
+    void fillAreaSelectionData(TCyclopediaMapAreaSelectionData &record) const;
+    TCyclopediaCreatureOccurrencesData collectCreatureOccurrences(std::uint16_t subAreaId) const;
+    void fillSubAreaSelectionData(TCyclopediaMapSubAreaSelectionData &record) const;
+    void fillPassageSelectionData(TCyclopediaMapPassageSelectionData &record) const;
+    void markClickedArea(std::uint16_t id) const;
+    // Reuses the shown object when it is of the class, else replaces it.
+    template<typename TInfo>
+    TInfo &selectedItemOfClass();
+    void setSelectedItem(ICyclopediaMapSelectionInfo *pItem);
 
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapping;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfirmationDialog;
+    std::unique_ptr<TCyclopediaMapGameActionProvider> m_pGameActionProvider;
+    std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkerStorage;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_sessionConnections;
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
@@ -138,8 +215,12 @@ private:
     std::uint16_t m_pendingExploreSubAreaId = 0;
     std::uint16_t m_pendingDonationAreaId = 0;
     std::int64_t m_pendingDonationAmount = 0;
+    TCyclopediaMapSelection m_selection;
+    // Owned; a replaced one goes on a later turn of the event loop.
+    ICyclopediaMapSelectionInfo *m_pSelectedItem = nullptr;
     QString m_currentTooltip;
     QTimer m_tooltipTimer;
+    QTimer m_mouseCursorTimer;
 };
 
 } // namespace dravo::cyclopedia
