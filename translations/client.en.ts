@@ -7237,5 +7237,89 @@ Total: %3 gold</translation>
         <source>player_trade_cancel_tooltip</source>
         <translation>Cancel your offer</translation>
     </message>
+    <message id="area_donation_text">
+        <source>area_donation_text</source>
+        <translation>Donations</translation>
+    </message>
+    <message id="area_value_tooltip">
+        <source>area_value_tooltip</source>
+        <translation>Donated by you</translation>
+    </message>
+    <message id="area_value_tooltip_no_values">
+        <source>area_value_tooltip_no_values</source>
+        <translation>You have not donated to any area yet.</translation>
+    </message>
+    <message id="cyclopedia_map_area">
+        <source>cyclopedia_map_area</source>
+        <translation>Area</translation>
+    </message>
+    <message id="cyclopedia_map_area_progress_caption">
+        <source>cyclopedia_map_area_progress_caption</source>
+        <translation>Explored: %1%</translation>
+    </message>
+    <message id="cyclopedia_map_creature_occurrence_common">
+        <source>cyclopedia_map_creature_occurrence_common</source>
+        <translation>Common Creatures</translation>
+    </message>
+    <message id="cyclopedia_map_creature_occurrence_dynamic">
+        <source>cyclopedia_map_creature_occurrence_dynamic</source>
+        <translation>Changing Creatures</translation>
+    </message>
+    <message id="cyclopedia_map_creature_occurrence_rare">
+        <source>cyclopedia_map_creature_occurrence_rare</source>
+        <translation>Rare Creatures</translation>
+    </message>
+    <message id="cyclopedia_map_house_marker">
+        <source>cyclopedia_map_house_marker</source>
+        <translation>Houses</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_display_caption">
+        <source>cyclopedia_map_information_panel_display_caption</source>
+        <translation>Display</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_show_all">
+        <source>cyclopedia_map_information_panel_show_all</source>
+        <translation>Show All</translation>
+    </message>
+    <message id="cyclopedia_map_navigation_panel_caption">
+        <source>cyclopedia_map_navigation_panel_caption</source>
+        <translation>Navigation</translation>
+    </message>
+    <message id="cyclopedia_map_npc_marker">
+        <source>cyclopedia_map_npc_marker</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="cyclopedia_map_passage">
+        <source>cyclopedia_map_passage</source>
+        <translation>Passage</translation>
+    </message>
+    <message id="cyclopedia_map_passage_marker">
+        <source>cyclopedia_map_passage_marker</source>
+        <translation>Passages</translation>
+    </message>
+    <message id="cyclopedia_map_reset_points_of_interest">
+        <source>cyclopedia_map_reset_points_of_interest</source>
+        <translation>Reset Points of Interest</translation>
+    </message>
+    <message id="cyclopedia_map_start_exploring_button">
+        <source>cyclopedia_map_start_exploring_button</source>
+        <translation>Start Exploring</translation>
+    </message>
+    <message id="cyclopedia_map_subarea">
+        <source>cyclopedia_map_subarea</source>
+        <translation>Sub-Area</translation>
+    </message>
+    <message id="cyclopedia_map_subarea_complete_caption">
+        <source>cyclopedia_map_subarea_complete_caption</source>
+        <translation>Fully explored</translation>
+    </message>
+    <message id="donation_button_text">
+        <source>donation_button_text</source>
+        <translation>Donate</translation>
+    </message>
+    <message id="donation_progress_tooltip">
+        <source>donation_progress_tooltip</source>
+        <translation>%1 of %2 gold donated. At %3 gold the area's creatures return faster.</translation>
+    </message>
 </context>
 </TS>
