@@ -401,6 +401,12 @@ std::vector<worldmap::TWorldMapAreaEntry> TCyclopediaMapStaticDataStorage::getAr
     return worldmap::findAreasInVolume(m_pIndexes->subAreas, volume, 1);
 }
 
+void TCyclopediaMapStaticDataStorage::visitAreasInRect(const worldmap::TWorldMapCuboid &volume,
+    const std::function<void(const worldmap::TWorldMapAreaEntry &)> &visit) const
+{
+    worldmap::visitAreasInVolume(m_pIndexes->subAreas, volume, 1, visit);
+}
+
 std::vector<worldmap::TWorldMapAreaEntry> TCyclopediaMapStaticDataStorage::getMarkerAreasInRect(
     const worldmap::TWorldMapCuboid &volume) const
 {

@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -75,6 +76,9 @@ public:
 
     // The sub-areas whose volume touches the one-floor volume, on its floor.
     std::vector<worldmap::TWorldMapAreaEntry> getAreasInRect(const worldmap::TWorldMapCuboid &volume) const;
+    // The same sub-areas, each handed to the visitor without a copy.
+    void visitAreasInRect(const worldmap::TWorldMapCuboid &volume,
+        const std::function<void(const worldmap::TWorldMapAreaEntry &)> &visit) const;
     // The scales at which pictures of the kind exist, smallest first.
     std::vector<float> getMapPictureScales(EMapPictureType type) const;
     // The pictures of the kind whose fields touch the volume, on its floorCount

@@ -32,18 +32,25 @@ void insertArea(TWorldMapAreaIndex &index, const TWorldMapAreaEntry &entry)
     index.insert(std::make_pair(getEntryBoundingBox(entry.first), entry));
 }
 
-std::vector<TWorldMapAreaEntry> findAreasInVolume(
-    const TWorldMapAreaIndex &index, const TWorldMapCuboid &volume, int floorCount)
+void visitAreasInVolume(const TWorldMapAreaIndex &index, const TWorldMapCuboid &volume, int floorCount,
+    const std::function<void(const TWorldMapAreaEntry &)> &visit)
 {
     const std::int64_t firstFloor = volume.origin().z;
     const std::int64_t endFloor = firstFloor + floorCount;
-    std::vector<TWorldMapAreaEntry> found;
     index.query(boost::geometry::index::intersects(getEntryBoundingBox(volume)),
         boost::make_function_output_iterator([&](const TWorldMapAreaIndex::value_type &value) {
             const std::int64_t floor = value.second.first.origin().z;
             if (firstFloor <= floor && floor < endFloor)
-                found.push_back(value.second);
+                visit(value.second);
         }));
+}
+
+std::vector<TWorldMapAreaEntry> findAreasInVolume(
+    const TWorldMapAreaIndex &index, const TWorldMapCuboid &volume, int floorCount)
+{
+    std::vector<TWorldMapAreaEntry> found;
+    visitAreasInVolume(
+        index, volume, floorCount, [&found](const TWorldMapAreaEntry &entry) { found.push_back(entry); });
     return found;
 }
 

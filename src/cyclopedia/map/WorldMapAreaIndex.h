@@ -5,6 +5,7 @@
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/index/rtree.hpp>
+#include <functional>
 #include <vector>
 
 namespace dravo::worldmap {
@@ -31,6 +32,10 @@ void insertArea(TWorldMapAreaIndex &index, const TWorldMapAreaEntry &entry);
 // the floorCount floors from the volume's top floor, in no meaningful order.
 std::vector<TWorldMapAreaEntry> findAreasInVolume(
     const TWorldMapAreaIndex &index, const TWorldMapCuboid &volume, int floorCount);
+// The same entries handed to the visitor where they stand in the index, for
+// a caller that keeps only what it takes from them.
+void visitAreasInVolume(const TWorldMapAreaIndex &index, const TWorldMapCuboid &volume, int floorCount,
+    const std::function<void(const TWorldMapAreaEntry &)> &visit);
 std::vector<TWorldMapAreaEntry> collectAllAreas(const TWorldMapAreaIndex &index);
 
 } // namespace dravo::worldmap

@@ -195,13 +195,14 @@ void TMinimapRenderInfoStorage::rebuildHitIndex()
     // Built in one go over small values: thousands of places inserted one by
     // one would cost milliseconds on the first hover after every camera move.
     std::vector<worldmap::TWorldMapAreaEntry> &entries = m_pHitIndex->entries;
-    entries.clear();
     std::vector<std::pair<worldmap::TWorldMapAreaBox, std::size_t>> boxes;
-    const auto insert = [&entries, &boxes](const QRect &rect, worldmap::TWorldMapAreaEntry entry) {
+    boxes.reserve(entries.size());
+    entries.clear();
+    const auto insert = [&entries, &boxes](const QRect &rect, const worldmap::TWorldMapAreaEntry &entry) {
         if (rect.isNull())
             return;
         boxes.emplace_back(boxOf(rect), entries.size());
-        entries.push_back(std::move(entry));
+        entries.push_back(entry);
     };
     if (m_pStaticDataStorage) {
         // The sub-areas of the view, seen from the ground floor.
@@ -211,10 +212,10 @@ void TMinimapRenderInfoStorage::rebuildHitIndex()
         const worldmap::TWorldMapCuboid onGroundFloor(
             worldmap::TWorldMapCoordinate(origin.x + shift, origin.y + shift, worldmap::GroundFloor),
             visible.extent().width(), visible.extent().height());
-        for (worldmap::TWorldMapAreaEntry &entry : m_pStaticDataStorage->getAreasInRect(onGroundFloor)) {
-            const QRect rect = m_pCamera->extentToPixelRect(entry.first);
-            insert(rect, std::move(entry));
-        }
+        m_pStaticDataStorage->visitAreasInRect(
+            onGroundFloor, [this, &insert](const worldmap::TWorldMapAreaEntry &entry) {
+                insert(m_pCamera->extentToPixelRect(entry.first), entry);
+            });
     }
     if (m_pResourceSpritesManager) {
         for (const worldmap::TWorldMapAreaEntry &entry : updateRenderInfos()) {
