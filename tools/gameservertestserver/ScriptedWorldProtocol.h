@@ -23,6 +23,7 @@ enum EClientOpcode : quint8 {
     MoveObjectOpcode = 120,
     BuyObjectOpcode = 122,
     SellObjectOpcode = 123,
+    CharacterTradeConfigurationOpcode = 118,
     CloseNpcTradeOpcode = 124,
     AcceptTradeOpcode = 127,
     RejectTradeOpcode = 128,

@@ -781,6 +781,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case AcceptTradeOpcode:
         acceptPlayerTrade(writer);
         return;
+    case CharacterTradeConfigurationOpcode:
+        answerCharacterTrade(reader, writer);
+        return;
     case RejectTradeOpcode:
         m_PlayerTrade.reset();
         writer.closePlayerTrade();

@@ -172,6 +172,11 @@ void TGameserverGameSession::buildNetworkStack()
             std::make_shared<dravo::shared::TIODeviceWriter>(pOutgoingMessageStream)),
         m_ConnectionSettings.loginEncryption.makeRsaHelper(),
         std::make_shared<protocol::TProtobufObjectPositionHelper>());
+    // Requests name objects as the server's messages do: with a tier only for
+    // kinds that have tiers.
+    if (m_pAppearancesManager)
+        pClientTranslator->setSpecialAppearances(
+            m_pAppearancesManager->getSpecialAppearancesForProtocolParsing());
     m_pProtocolClientMessageProcessor = std::make_shared<protocol::TProtocolClientMessageProcessor>(
         pClientTranslator, pOutgoingMessageStream);
 

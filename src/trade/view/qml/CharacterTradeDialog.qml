@@ -133,10 +133,10 @@ DravoDialog {
                     Layout.minimumHeight: 70
 
                     Repeater {
+                        objectName: "characterTradeSelectedItems"
                         model: root.controller ? root.controller.characterOverviewItemsModel : null
 
                         Rectangle {
-                            objectName: "characterTradeSelectedItem"
                             width: 34
                             height: 34
                             color: "#101820"
@@ -233,10 +233,10 @@ DravoDialog {
 
                     // The highlights, then a row per free place.
                     Repeater {
+                        objectName: "characterTradeSelectedHighlights"
                         model: root.controller ? root.controller.characterOverviewHighlightsModel : null
 
                         RowLayout {
-                            objectName: "characterTradeSelectedHighlight"
                             property int highlightId: model.highlightid
 
                             DravoButton {
@@ -325,6 +325,7 @@ DravoDialog {
                     section.delegate: Label { width: highlightPicker.width; horizontalAlignment: Text.AlignHCenter
                                               text: section; font.bold: true; color: "white" }
                     delegate: Rectangle {
+                        objectName: "characterTradeHighlightPickerRow_" + index
                         readonly property int highlightId: model.highlightid
                         width: highlightPicker.width
                         height: 16
@@ -353,6 +354,7 @@ DravoDialog {
                     cellHeight: 38
                     model: root.controller ? root.controller.itemsModel : null
                     delegate: Rectangle {
+                        objectName: "characterTradeItemPickerSlot_" + index
                         readonly property int typeId: model.id
                         readonly property int upgradeTier: model.upgradetier
                         width: 34

@@ -26,14 +26,12 @@ ColumnLayout {
         ListView {
             id: lines
 
-            objectName: "notificationLines"
+            objectName: root.objectName + "Lines"
             anchors.fill: parent
             interactive: false
             spacing: 4
             delegate: RowLayout {
                 width: lines.width
-                readonly property int status: model.status
-                readonly property string notification: model.notification
 
                 Image {
                     Layout.minimumWidth: 12
@@ -49,6 +47,7 @@ ColumnLayout {
                     }
                 }
                 Label {
+                    objectName: lines.objectName + "_" + index
                     Layout.fillWidth: true
                     textFormat: Text.RichText
                     wrapMode: Text.WordWrap
