@@ -7329,5 +7329,17 @@ Total: %3 gold</translation>
         <source>charactertrade_confirmation_privacy_warning</source>
         <translation>Everything the auction highlights can be seen by everyone.</translation>
     </message>
+    <message id="market_show_locker_only">
+        <source>market_show_locker_only</source>
+        <translation>Show locker contents only</translation>
+    </message>
+    <message id="market_get_coins">
+        <source>market_get_coins</source>
+        <translation>Get Coins</translation>
+    </message>
+    <message id="market_store_deeplink">
+        <source>market_store_deeplink</source>
+        <translation>Buy in the Store</translation>
+    </message>
 </context>
 </TS>

@@ -13,10 +13,14 @@ void TGameClient::createMarketDialog()
 {
     m_pMarketDialog =
         std::make_shared<market::TMarketController>(m_pQmlEngine, m_pDialogPlaceholderItem, m_pClientOptions);
+    game::TInternalGameActionRouter *pRouter = m_pGameActionRouter->getInternalRouter().get();
+    // The market's store link and its button for coins lead out of the market.
+    connect(m_pMarketDialog.get(), &market::TMarketController::publishGameAction, pRouter,
+        &game::TInternalGameActionRouter::handleGameActionInternal);
     m_pCharacterTradeDialog =
         std::make_shared<trade::TCharacterTradeDialogController>(m_pQmlEngine, m_pDialogPlaceholderItem);
     // The store's button publishes the action that opens the character trade.
-    connectBothWays(m_pGameActionRouter->getInternalRouter().get(), m_pCharacterTradeDialog.get());
+    connectBothWays(pRouter, m_pCharacterTradeDialog.get());
 }
 
 void TGameClient::handMarketGameSession()
