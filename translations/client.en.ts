@@ -7341,5 +7341,9 @@ Total: %3 gold</translation>
         <source>market_store_deeplink</source>
         <translation>Buy in the Store</translation>
     </message>
+    <message id="player_trade_select_player_to_trade">
+        <source>player_trade_select_player_to_trade</source>
+        <translation>Select a player to trade with.</translation>
+    </message>
 </context>
 </TS>

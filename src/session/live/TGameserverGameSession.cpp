@@ -47,6 +47,7 @@
 #include "shared/crypto/THashHelper.h"
 #include "shared/iodevice/TIODeviceReader.h"
 #include "shared/iodevice/TIODeviceWriter.h"
+#include "trade/handlers/TPlayerTradeGameActionHandler.h"
 #include "worldmap/handler/TWorldMapGameActionHandler.h"
 
 #include <QBuffer>
@@ -453,6 +454,8 @@ void TGameserverGameSession::connectClientMessageSenders()
         &TProtocolMessageQueue::sendUseTwoObjects);
     connectSender(m_pUseWithGameActionHandler, &input::TUseWithGameActionHandler::sendUseOnCreature, pQueue,
         &TProtocolMessageQueue::sendUseOnCreature);
+    connectSender(m_pPlayerTradeGameActionHandler, &trade::TPlayerTradeGameActionHandler::sendTradeObject,
+        pQueue, &TProtocolMessageQueue::sendTradeObject);
     connectSender(m_pVipGameActionHandler, &creatures::TVipGameActionHandler::sendAddBuddy, pQueue,
         &TProtocolMessageQueue::sendAddBuddy);
     connectSender(m_pVipGameActionHandler, &creatures::TVipGameActionHandler::sendRemoveBuddy, pQueue,
