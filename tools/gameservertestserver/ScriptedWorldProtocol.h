@@ -25,6 +25,7 @@ enum EClientOpcode : quint8 {
     SellObjectOpcode = 123,
     CharacterTradeConfigurationOpcode = 118,
     CloseNpcTradeOpcode = 124,
+    TradeObjectOpcode = 125,
     AcceptTradeOpcode = 127,
     RejectTradeOpcode = 128,
     UseObjectOpcode = 130,

@@ -778,6 +778,9 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case CloseNpcTradeOpcode:
         m_TradePartner = 0;
         return;
+    case TradeObjectOpcode:
+        offerToPlayer(reader, writer);
+        return;
     case AcceptTradeOpcode:
         acceptPlayerTrade(writer);
         return;

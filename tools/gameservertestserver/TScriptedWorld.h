@@ -431,6 +431,7 @@ private:
     void acceptMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void cancelMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void acceptPlayerTrade(TWriter &writer);
+    void offerToPlayer(TClientMessageReader &reader, TWriter &writer);
     void answerCharacterTrade(TClientMessageReader &reader, TWriter &writer);
     // A kind of object as market messages name it: with a tier when it has tiers.
     static TServerMessageWriter::TMarketKind marketKindOf(quint16 typeID);
