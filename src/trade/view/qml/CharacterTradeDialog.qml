@@ -162,6 +162,7 @@ DravoDialog {
                                 visible: parent.enabled
                                 icon.source: "/images/icon-delete.png"
                                 ToolTip.text: qsTrId("charactertrade_remove_item_tooltip")
+                                ToolTip.visible: hovered
                                 onClicked: if (!root.picking) root.controller.removeItem(parent.typeId, parent.upgradeTier)
                             }
                         }
@@ -177,6 +178,7 @@ DravoDialog {
                             icon.source: "/images/skin/classic/icon-add.png"
                             enabled: root.characterData !== null && root.characterData.characterVocation !== "None"
                             ToolTip.text: qsTrId("charactertrade_add_item_tooltip")
+                            ToolTip.visible: hovered
                             onClicked: root.requestConfigurationState(CharacterTradeDialog.ConfigurationState.Items)
                         }
                     }
@@ -204,6 +206,7 @@ DravoDialog {
                                 locale: "en_GB"
                             }
                             text: root.configuration ? root.configuration.minimumBid : 0
+                            ToolTip.visible: hovered
                             ToolTip.text: qsTrId("charactertrade_tooltip_minimum_bid")
                                           .arg(root.configuration ? root.configuration.minimumMinimumBid : 0)
                             onEditingFinished: {
@@ -245,6 +248,7 @@ DravoDialog {
                                 Layout.preferredHeight: 12
                                 icon.source: "/images/icon-delete.png"
                                 ToolTip.text: qsTrId("charactertrade_remove_highlight_tooltip")
+                                ToolTip.visible: hovered
                                 onClicked: if (!root.picking) root.controller.removeHighlight(parent.highlightId)
                             }
                             Image { source: model.categoryicon; sourceSize.width: 10; sourceSize.height: 10 }
@@ -265,6 +269,7 @@ DravoDialog {
                                 Layout.preferredHeight: 12
                                 icon.source: "/images/skin/classic/icon-add-small.png"
                                 ToolTip.text: qsTrId("charactertrade_add_highlight_tooltip")
+                                ToolTip.visible: hovered
                                 onClicked: root.requestConfigurationState(
                                                CharacterTradeDialog.ConfigurationState.Highlights)
                             }
