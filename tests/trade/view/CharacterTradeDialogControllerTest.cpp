@@ -1,12 +1,18 @@
+#include "SidebarTestWindow.h"
 #include "appearances/manager/TAppearancesManager.h"
+#include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "shared/textformatting/DateTimeFormatting.h"
+#include "store/view/StoreViewQmlTypeRegistration.h"
 #include "support/TMockGameSession.h"
 #include "trade/handlers/TCharacterTradeProtocolMessageHandler.h"
 #include "trade/storage/TCharacterTradeStorage.h"
 #include "trade/view/CharacterTradeModels.h"
 #include "trade/view/TCharacterTradeDialogController.h"
+#include "trade/view/TradeViewQmlTypeRegistration.h"
 
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTranslator>
 
@@ -314,6 +320,67 @@ TEST(CharacterTradeHighlightModelsTest, PickersFilterAndSortAsThePlayerReadsThem
     EXPECT_EQ(column(highlights, 257), (QStringList { "Achievements", "Alpha", "alpha", "beta" }));
     highlights.setFilterString(QStringLiteral("Achiev"));
     EXPECT_EQ(column(highlights, 258), (QStringList { "4", "3" }));
+}
+
+// The dialog's pages: the overview leaves no add button for a fifth item or a
+// sixth highlight, a character without vocation adds no items, and a bid
+// below the floor turns the field red and blocks the next step.
+TEST_F(CharacterTradeDialogControllerTest, ThePagesKeepTheLimitsOfItemsHighlightsAndTheBid)
+{
+    dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+    dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::store::registerStoreViewQmlTypes);
+    dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::trade::registerTradeViewQmlTypes);
+    TSidebarTestWindow window(700);
+    TCharacterTradeDialogController controller(window.engine(), window.rootItem());
+    controller.connectToGameSession(m_pSession);
+    controller.showDialog();
+    QQuickItem *pDialog = controller.dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    const auto child = [pDialog](
+                           const char *name) { return pDialog->findChild<QObject *>(QLatin1String(name)); };
+    const auto freePlaces = [&child](const char *name) { return child(name)->property("count").toInt(); };
+    TCharacterTradeCharacterData data = character(1000, 2000, 500);
+    data.vocation = QStringLiteral("None");
+    m_pStorage->setCharacterData(data);
+    std::vector<dravo::trade::TCharacterTradeItem> items;
+    QList<dravo::trade::TCharacterTradeHighlightEntry> facts;
+    for (std::uint16_t i = 1; i <= 6; ++i) {
+        items.push_back({ static_cast<std::uint16_t>(SwordTypeId + i), 0, 1 });
+        facts.push_back({ i, QStringLiteral("Fact %1").arg(i) });
+    }
+    m_pStorage->setHighlightItems(QList<dravo::trade::TCharacterTradeItem>(items.begin(), items.end()));
+    m_pStorage->setTextualHighlights({ { 1, QStringLiteral("Achievements"), facts } });
+    ASSERT_TRUE(child("characterTradeNextButton")->property("enabled").toBool());
+    pDialog->setProperty("dialogState", 1);
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(freePlaces("characterTradeFreeItemPlaces"), 4);
+    QQuickItem *pAddItem = nullptr;
+    QMetaObject::invokeMethod(
+        child("characterTradeFreeItemPlaces"), "itemAt", Q_RETURN_ARG(QQuickItem *, pAddItem), Q_ARG(int, 0));
+    ASSERT_NE(pAddItem, nullptr);
+    EXPECT_FALSE(pAddItem->isEnabled()) << "no vocation, no items";
+    for (std::uint16_t i = 1; i <= 4; ++i)
+        controller.addItem(SwordTypeId + i, 0);
+    for (std::uint16_t i = 1; i <= 5; ++i)
+        controller.addHighlight(i);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(freePlaces("characterTradeFreeItemPlaces"), 0);
+    EXPECT_EQ(freePlaces("characterTradeFreeHighlightPlaces"), 0);
+    EXPECT_EQ(child("characterTradeSelectedItems")->property("count").toInt(), 4);
+    EXPECT_EQ(child("characterTradeSelectedHighlights")->property("count").toInt(), 5);
+    controller.removeHighlight(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(freePlaces("characterTradeFreeHighlightPlaces"), 1);
+
+    EXPECT_TRUE(child("characterTradeNextButton")->property("enabled").toBool());
+    child("characterTradeMinimumBid")->setProperty("text", QStringLiteral("300"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(child("characterTradeNextButton")->property("enabled").toBool());
+    EXPECT_EQ(child("characterTradeMinimumBid")->property("color").value<QColor>(), QColor(Qt::red));
+    child("characterTradeMinimumBid")->setProperty("text", QStringLiteral("800"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(child("characterTradeNextButton")->property("enabled").toBool());
 }
 
 } // namespace

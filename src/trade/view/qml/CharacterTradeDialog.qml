@@ -168,6 +168,7 @@ DravoDialog {
                         }
                     }
                     Repeater {
+                        objectName: "characterTradeFreeItemPlaces"
                         model: root.configuration
                                ? Math.max(0, root.maximumItemsCount - root.configuration.selectedItemCount) : 0
 
@@ -256,7 +257,7 @@ DravoDialog {
                         }
                     }
                     Repeater {
-                        id: freeHighlights
+                        objectName: "characterTradeFreeHighlightPlaces"
 
                         model: root.configuration
                                ? Math.max(0, root.maximumHighlightCount - root.configuration.selectedHighlightCount)
