@@ -7321,5 +7321,113 @@ Total: %3 gold</translation>
         <source>donation_progress_tooltip</source>
         <translation>%1 of %2 gold donated. At %3 gold the area's creatures return faster.</translation>
     </message>
+    <message id="previous">
+        <source>previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="charactertrade_dialog_caption">
+        <source>charactertrade_dialog_caption</source>
+        <translation>Trade Character (Step %1 of 3)</translation>
+    </message>
+    <message id="charactertrade_character_overview_caption">
+        <source>charactertrade_character_overview_caption</source>
+        <translation>%1, Level %2, %3 (%4)</translation>
+    </message>
+    <message id="charactertrade_conditions_hint_text">
+        <source>charactertrade_conditions_hint_text</source>
+        <translation>Your character can be put up for auction once it meets every condition below.</translation>
+    </message>
+    <message id="charactertrade_hint_text">
+        <source>charactertrade_hint_text</source>
+        <translation>Set the &lt;b&gt;minimum bid&lt;/b&gt; and the &lt;b&gt;end&lt;/b&gt; of the auction, and choose up to four items and five facts that the auction highlights.</translation>
+    </message>
+    <message id="charactertrade_confirmation_hint_text">
+        <source>charactertrade_confirmation_hint_text</source>
+        <translation>Check the auction before you confirm it.</translation>
+    </message>
+    <message id="charactertrade_confirm_button_text">
+        <source>charactertrade_confirm_button_text</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="charactertrade_auction_start_bid_text">
+        <source>charactertrade_auction_start_bid_text</source>
+        <translation>&lt;b&gt;Minimum bid:&lt;/b&gt;</translation>
+    </message>
+    <message id="charactertrade_tooltip_minimum_bid">
+        <source>charactertrade_tooltip_minimum_bid</source>
+        <translation>The auction starts at %1 transferable coins or more.</translation>
+    </message>
+    <message id="charactertrade_auction_end_time_text">
+        <source>charactertrade_auction_end_time_text</source>
+        <translation>&lt;b&gt;Auction end:&lt;/b&gt;</translation>
+    </message>
+    <message id="charactertrade_add_item_tooltip">
+        <source>charactertrade_add_item_tooltip</source>
+        <translation>Highlight an item</translation>
+    </message>
+    <message id="charactertrade_remove_item_tooltip">
+        <source>charactertrade_remove_item_tooltip</source>
+        <translation>Remove this item</translation>
+    </message>
+    <message id="charactertrade_add_highlight_tooltip">
+        <source>charactertrade_add_highlight_tooltip</source>
+        <translation>Highlight a fact</translation>
+    </message>
+    <message id="charactertrade_remove_highlight_tooltip">
+        <source>charactertrade_remove_highlight_tooltip</source>
+        <translation>Remove this highlight</translation>
+    </message>
+    <message id="charactertrade_add_highlight">
+        <source>charactertrade_add_highlight</source>
+        <translation>Highlight %1</translation>
+    </message>
+    <message id="charactertrade_store_items_category">
+        <source>charactertrade_store_items_category</source>
+        <translation>Store Items</translation>
+    </message>
+    <message id="charactertrade_store_items_template">
+        <source>charactertrade_store_items_template</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="charactertrade_confirmation_minimum_bid">
+        <source>charactertrade_confirmation_minimum_bid</source>
+        <translation>{#f0c040|%1} is auctioned from a minimum bid of %2 transferable coins.</translation>
+    </message>
+    <message id="charactertrade_confirmation_auction_end">
+        <source>charactertrade_confirmation_auction_end</source>
+        <translation>The auction ends on %1.</translation>
+    </message>
+    <message id="charactertrade_confirmation_auction_fee">
+        <source>charactertrade_confirmation_auction_fee</source>
+        <translation>The auction fee is %1 transferable coins.</translation>
+    </message>
+    <message id="charactertrade_confirmation_insecure_coins">
+        <source>charactertrade_confirmation_insecure_coins</source>
+        <translation>Coins that were bought through an insecure payment can not be used.</translation>
+    </message>
+    <message id="charactertrade_confirmation_no_refund">
+        <source>charactertrade_confirmation_no_refund</source>
+        <translation>The auction fee is not refunded.</translation>
+    </message>
+    <message id="charactertrade_confirmation_privacy_warning">
+        <source>charactertrade_confirmation_privacy_warning</source>
+        <translation>Everything the auction highlights can be seen by everyone.</translation>
+    </message>
+    <message id="market_show_locker_only">
+        <source>market_show_locker_only</source>
+        <translation>Show locker contents only</translation>
+    </message>
+    <message id="market_get_coins">
+        <source>market_get_coins</source>
+        <translation>Get Coins</translation>
+    </message>
+    <message id="market_store_deeplink">
+        <source>market_store_deeplink</source>
+        <translation>Buy in the Store</translation>
+    </message>
+    <message id="player_trade_select_player_to_trade">
+        <source>player_trade_select_player_to_trade</source>
+        <translation>Select a player to trade with.</translation>
+    </message>
 </context>
 </TS>

@@ -599,7 +599,8 @@ void TGameSessionBase::createGameActionHandlers()
         "m_pBattleListGameActionHandler", m_pCharacterConfigurationManager->getSidebarOptions(),
         m_pCreatureStorage, m_pBattleListRenderProvider);
     m_pPlayerTradeGameActionHandler =
-        make<trade::TPlayerTradeGameActionHandler>("m_pPlayerTradeGameActionHandler", m_pCreatureStorage);
+        make<trade::TPlayerTradeGameActionHandler>("m_pPlayerTradeGameActionHandler", m_pCreatureStorage,
+            std::make_shared<protocol::TGameActionContextHelper>());
     m_pStoreGameActionHandler =
         make<store::TStoreGameActionHandler>("m_pStoreGameActionHandler", m_pStoreProtocolMessageHandler);
     m_pPreyGameActionHandler =

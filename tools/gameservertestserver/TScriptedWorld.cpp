@@ -778,8 +778,14 @@ void TScriptedWorld::dispatch(quint8 opcode, TClientMessageReader &reader, TWrit
     case CloseNpcTradeOpcode:
         m_TradePartner = 0;
         return;
+    case TradeObjectOpcode:
+        offerToPlayer(reader, writer);
+        return;
     case AcceptTradeOpcode:
         acceptPlayerTrade(writer);
+        return;
+    case CharacterTradeConfigurationOpcode:
+        answerCharacterTrade(reader, writer);
         return;
     case RejectTradeOpcode:
         m_PlayerTrade.reset();

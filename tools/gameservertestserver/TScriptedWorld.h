@@ -175,6 +175,9 @@ public:
     // category-potions.png and category-cakes.png, and the home page's
     // banner StoreBanner.
     static constexpr const char *StoreBanner = "banner-cakes.png";
+    // The lowest bid an auction of the player may start at
+    // (TScriptedWorldCharacterTrade.cpp).
+    static constexpr quint16 CharacterAuctionMinimumBid = 500;
     void setStoreImageBaseUrl(const QString &url) { m_StoreImageBaseUrl = url; }
     // The server's dialogs (TScriptedWorldDialogs.cpp): the sign's text to
     // read, the list of guests of the house to edit (EditListID), the ferry
@@ -428,6 +431,8 @@ private:
     void acceptMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void cancelMarketOffer(TClientMessageReader &reader, TWriter &writer);
     void acceptPlayerTrade(TWriter &writer);
+    void offerToPlayer(TClientMessageReader &reader, TWriter &writer);
+    void answerCharacterTrade(TClientMessageReader &reader, TWriter &writer);
     // A kind of object as market messages name it: with a tier when it has tiers.
     static TServerMessageWriter::TMarketKind marketKindOf(quint16 typeID);
     // The player's ended offers and accepted trades (TScriptedWorldMarket.cpp).
@@ -537,6 +542,8 @@ private:
         quint16 counterType = 0;
     };
     std::optional<TPlayerTrade> m_PlayerTrade;
+    // The minimum bid of the player's confirmed auction.
+    std::optional<quint32> m_ConfirmedAuctionBid;
     // State 1 cancelled, 3 accepted, as the history tells it.
     std::vector<std::pair<TOwnMarketOffer, quint8>> m_MarketHistory;
     // The races of the world's monsters, each once, in the order they appear.

@@ -1,5 +1,7 @@
 // A trade between Mira and Tomas in the scripted world: both offers, her
-// accept that swaps the objects, and the rejection that ends it.
+// accept that swaps the objects, and the rejection that ends it. Either
+// starts it: Tomas offers his ham for a pile of hers, or she offers him an
+// object she points at and he answers with his ham.
 #include "gameservertestserver/ScriptedWorldProtocol.h"
 #include "gameservertestserver/TScriptedWorld.h"
 
@@ -14,6 +16,19 @@ void TScriptedWorld::tradeWithTomas(quint16 offeredType, quint16 offeredCount, q
         writer.playerTradeOffer(
             false, QStringLiteral("Tomas Ashdown"), { TWorldObject::ofType(counterType).thing() });
     });
+}
+
+void TScriptedWorld::offerToPlayer(TClientMessageReader &reader, TWriter &writer)
+{
+    constexpr quint16 Ham = 3601;
+    const TClientMessageReader::TObjectReference object = reader.objectReference();
+    if (reader.u32() != creatureNamed(QStringLiteral("Tomas Ashdown"))) {
+        refuse(QStringLiteral("Nobody else here trades."), writer);
+        return;
+    }
+    m_PlayerTrade = TPlayerTrade { object.typeID, 1, Ham };
+    writer.playerTradeOffer(true, creature(PlayerID).name, { TWorldObject::ofType(object.typeID).thing() });
+    writer.playerTradeOffer(false, QStringLiteral("Tomas Ashdown"), { TWorldObject::ofType(Ham).thing() });
 }
 
 void TScriptedWorld::acceptPlayerTrade(TWriter &writer)

@@ -708,6 +708,30 @@ public:
     // player offers, what the partner offers, and its end.
     void playerTradeOffer(bool own, const QString &name, const std::vector<TFieldThing> &objects);
     void closePlayerTrade();
+    // The auction of the own character (TServerMessageWriterCharacterTrade.cpp):
+    // the character with its conditions of a sale, the objects and facts it
+    // may highlight, and what a checked auction costs and lacks.
+    struct TCharacterAuctionBase {
+        const TCreatureDescription *player = nullptr;
+        quint16 level = 1;
+        quint8 vocation = 0;
+        quint32 earliestEnd = 0, latestEnd = 0;
+        quint16 minimumBid = 0;
+        std::vector<std::pair<QString, bool>> conditions;
+    };
+    void characterTradeBaseData(const TCharacterAuctionBase &base);
+    struct TAuctionObject {
+        TMarketKind kind;
+        quint32 amount = 1;
+    };
+    void characterTradeObjects(bool storeObjects, const std::vector<TAuctionObject> &objects);
+    struct TAuctionFactCategory {
+        quint8 category = 0;
+        QString name;
+        std::vector<std::pair<quint16, QString>> facts;
+    };
+    void characterTradeFacts(const std::vector<TAuctionFactCategory> &categories);
+    void characterTradeSummary(quint16 fee, const QStringList &problems);
     void u8(quint8 value);
     void u16(quint16 value);
     void u32(quint32 value);

@@ -176,6 +176,10 @@ namespace dravo::market {
 class TMarketController;
 }
 
+namespace dravo::trade {
+class TCharacterTradeDialogController;
+}
+
 namespace dravo::client {
 
 // The one game client: the managers of its base, the current game session,
@@ -441,7 +445,8 @@ private:
     void createServerDialogs();
     void handServerDialogsGameSession();
     void advanceServerDialogFrames();
-    // The market dialog, in TGameClientMarket.cpp; it follows every session.
+    // The market and character trade dialogs, in TGameClientMarket.cpp; they
+    // follow every session.
     void createMarketDialog();
     void handMarketGameSession();
     // The outfit dialogs, in TGameClientOutfitDialogs.cpp; they follow every session.
@@ -561,6 +566,7 @@ private:
     std::shared_ptr<game::TBlessingsDialogController> m_pBlessingsDialog;
     std::shared_ptr<game::TInspectObjectDialogController> m_pInspectObjectDialog;
     std::shared_ptr<market::TMarketController> m_pMarketDialog;
+    std::shared_ptr<trade::TCharacterTradeDialogController> m_pCharacterTradeDialog;
     std::shared_ptr<game::TInspectPlayerDialogController> m_pInspectPlayerDialog;
     std::shared_ptr<gamewindow::TLinkCopyWarningDialogController> m_pLinkCopyWarningDialogController;
     std::shared_ptr<store::TStoreDialogController> m_pStoreDialogController;

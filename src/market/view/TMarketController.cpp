@@ -9,6 +9,8 @@
 #include "game/player/TPlayerData.h"
 #include "gamewindow/dialogs/TMessageDialogButton.h"
 #include "input/dialoghelpers/DialogTextHelpers.h"
+#include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/TGameActionSimple.h"
 #include "market/handlers/TMarketProtocolMessageHandler.h"
 #include "market/storage/TMarketStorage.h"
 #include "market/view/MarketTexts.h"
@@ -33,10 +35,19 @@ EMarketOfferType offerTypeOf(const QString &text)
 TMarketController::TMarketController(
     QQmlEngine *pEngine, QQuickItem *pParentItem, std::shared_ptr<config::TClientOptions> pClientOptions)
     : TDialogControllerBase(pEngine, pParentItem)
+    , m_pClientOptions(pClientOptions)
     , m_ItemList(true, false, false, std::move(pClientOptions))
     , m_MessageDialog(pEngine, pParentItem)
 {
     m_MessageDialog.setCloseOnButtonClick(true);
+    // The locker-only choice outlives the dialog and the session.
+    if (m_pClientOptions) {
+        connect(m_pClientOptions.get(), &config::TClientOptions::marketOtpionsChanged, this,
+            &TMarketController::onMarketOptionsChagend);
+        onMarketOptionsChagend();
+    }
+    connect(&m_ItemList, &appearances::TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
+        &TMarketController::onShowLockerOnlyChanged);
 }
 
 TMarketController::~TMarketController()
@@ -125,6 +136,7 @@ void TMarketController::destroyDialog()
     m_SelectedTypeId = 0;
     m_SelectedHasTier = 0;
     m_SelectedTier = 0;
+    m_SelectedCategory = -1;
     m_ItemList.resetFilter();
     TDialogControllerBase::destroyDialog();
     if (const auto pStorage = m_pGameSession ? m_pGameSession->getMarketStorage() : nullptr)
@@ -147,6 +159,15 @@ void TMarketController::onMarketCategorySelected(int CategoryIdentifier, bool Fi
     m_ItemList.setCategoryFilter(CategoryIdentifier,
         { FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons, {}, {}, {} },
         ShowLockerOnly);
+    selectCategory(CategoryIdentifier);
+}
+
+void TMarketController::selectCategory(int category)
+{
+    if (category == m_SelectedCategory)
+        return;
+    m_SelectedCategory = category;
+    emit selectedCategoryChanged();
 }
 
 void TMarketController::onMarketFilterSelected(const QString &NameFilter, bool FilterByLevel,
@@ -157,6 +178,40 @@ void TMarketController::onMarketFilterSelected(const QString &NameFilter, bool F
     m_ItemList.setNameFilter(NameFilter,
         { FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons, {}, {}, {} },
         ShowLockerOnly);
+    selectCategory(-1);
+}
+
+void TMarketController::onGetCoinsButtonClicked()
+{
+    emit publishGameAction(std::make_shared<input::gameactions::TGameActionSimple>(GetCoinsActionType));
+}
+
+void TMarketController::onStoreDeeplinkClicked()
+{
+    if (!showStoreDeeplink())
+        return;
+    store::TStoreOpenParameters parameters;
+    parameters.openAction = 1;
+    parameters.categoryType =
+        m_SelectedCategory == PotionsCategory ? StorePotionsCategoryType : StoreRunesCategoryType;
+    // The market closes first, so that the store opens on top.
+    closeDialog();
+    emit publishGameAction(std::make_shared<input::TGameActionOpenStore>(parameters));
+}
+
+void TMarketController::onMarketOptionsChagend()
+{
+    const bool lockerOnly = m_pClientOptions->getBoolOption(config::EClientOption::marketShowLockerOnly);
+    if (lockerOnly != m_ItemList.showLockerOnly())
+        m_ItemList.setShowLockerOnly(lockerOnly);
+}
+
+void TMarketController::onShowLockerOnlyChanged()
+{
+    if (m_pClientOptions)
+        m_pClientOptions->setBoolOption(
+            config::EClientOption::marketShowLockerOnly, m_ItemList.showLockerOnly());
+    emit showLockerOnlyChanged();
 }
 
 void TMarketController::setItemProperty(const char *name, const QVariant &value)
@@ -283,8 +338,42 @@ void TMarketController::showMarketMessage(const QString &Message)
 
 void TMarketController::onMarketItemDetailsChanged(const TMarketItemDetails &ItemDetails)
 {
+    QQuickItem *pItem = dialogItem();
+    if (!pItem)
+        return;
+    // Details that come before the player chose anything, as on an opening
+    // at an object, show the list with that object alone, selected.
+    int position = -1;
+    if (m_ItemList.rowCount() == 0) {
+        m_SelectedTypeId = ItemDetails.objectTypeId;
+        m_SelectedHasTier = ItemDetails.hasTier;
+        m_SelectedTier = ItemDetails.tier;
+        if (m_ItemList.typeIdFilter != m_SelectedTypeId) {
+            m_ItemList.resetFilter();
+            m_ItemList.typeIdFilter = m_SelectedTypeId;
+            m_ItemList.invalidate();
+        }
+        position = selectedRow();
+        if (position < 0 && m_ItemList.rowCount() > 0)
+            position = m_ItemList.rowCount() - 1;
+        emit itemListSelectionRequest(0);
+    }
     setItemProperty("itemDetailsModel", marketItemDetailsText(ItemDetails));
     setItemProperty("itemStatisticsModel", marketItemStatisticsText(ItemDetails));
+    if (position >= 0)
+        QMetaObject::invokeMethod(pItem, "setIndexForItemView", Q_ARG(QVariant, position));
+}
+
+int TMarketController::selectedRow() const
+{
+    const int tier = m_SelectedHasTier ? m_SelectedTier : 0;
+    for (int row = 0; row < m_ItemList.rowCount(); ++row) {
+        const QModelIndex index = m_ItemList.index(row, 0);
+        if (index.data(appearances::TAppearanceTypeListModel::TypeIdRole).toInt() == m_SelectedTypeId &&
+            index.data(appearances::TAppearanceTypeListModel::UpgradeTierRole).toInt() == tier)
+            return row;
+    }
+    return -1;
 }
 
 void TMarketController::clearOffers(TOfferTables &tables)

@@ -17,6 +17,10 @@ namespace dravo::config {
 class TClientOptions;
 }
 
+namespace dravo::input {
+class IGameAction;
+}
+
 namespace dravo::game {
 class IGameSession;
 class TPlayerData;
@@ -31,11 +35,21 @@ namespace dravo::market {
 class TMarketController : public gamewindow::TDialogControllerBase {
     Q_OBJECT
     Q_PROPERTY(QVariant appearanceTypeListModel READ appearanceTypeListModel CONSTANT)
+    Q_PROPERTY(bool showStoreDeeplink READ showStoreDeeplink NOTIFY selectedCategoryChanged)
+    Q_PROPERTY(bool showLockerOnly READ showLockerOnly WRITE setShowLockerOnly NOTIFY showLockerOnlyChanged)
 
 public:
     static constexpr const char *QmlFile = "qrc:/qml/market.qml";
     // The server keeps at most this many active offers of a character.
     static constexpr TActiveOfferCount MaximumActiveOffers = 100;
+    // The market categories whose goods the store sells too, and the store's
+    // category types they lead to.
+    static constexpr int PotionsCategory = 10;
+    static constexpr int RunesCategory = 12;
+    static constexpr int StorePotionsCategoryType = 3;
+    static constexpr int StoreRunesCategoryType = 4;
+    // The website's page for getting store coins.
+    static constexpr int GetCoinsActionType = 173;
 
     TMarketController(
         QQmlEngine *pEngine, QQuickItem *pParentItem, std::shared_ptr<config::TClientOptions> pClientOptions);
@@ -50,9 +64,20 @@ public:
     appearances::TAppearanceTypeListModelSortFilterProxy &itemList() { return m_ItemList; }
     std::uint16_t selectedTypeId() const { return m_SelectedTypeId; }
     gamewindow::TMessageDialogController &messageDialog() { return m_MessageDialog; }
+    int selectedCategory() const { return m_SelectedCategory; }
+    bool showStoreDeeplink() const
+    {
+        return m_SelectedCategory == PotionsCategory || m_SelectedCategory == RunesCategory;
+    }
+    bool showLockerOnly() const { return m_ItemList.showLockerOnly(); }
+    void setShowLockerOnly(bool showLockerOnly) { m_ItemList.setShowLockerOnly(showLockerOnly); }
 
 signals:
+    void selectedCategoryChanged();
+    void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void disconnectFromControllerRequest();
+    void itemListSelectionRequest(int Index);
+    void showLockerOnlyChanged();
 
 public slots:
     void onMarketCategorySelected(int CategoryIdentifier, bool FilterByLevel, bool FilterByVocation,
@@ -69,6 +94,8 @@ public slots:
     void onMarketOwnOffersOpened();
     void onMarketRefreshOffers();
     void onCloseButtonPressed();
+    void onGetCoinsButtonClicked();
+    void onStoreDeeplinkClicked();
     QString getPriceOrProfitMultistring(int Amount, qlonglong PiecePrice) const;
     QString getMarketFeeMultistring(int Amount, qlonglong PiecePrice) const;
     QString getTotalPriceOrProfitMultistring(
@@ -83,6 +110,8 @@ protected slots:
     void onMarketHistoryChanged(const dravo::market::TMarketOfferList &NewOffers);
     void onMarketOwnOffersChanged(const dravo::market::TMarketOfferList &NewOffers);
     void onActiveOfferCountChanged(dravo::market::TActiveOfferCount NewOfferCount);
+    void onMarketOptionsChagend();
+    void onShowLockerOnlyChanged();
 
 private:
     // One pair of tables of the dialog, with the rows it shows.
@@ -101,6 +130,11 @@ private:
 
     void fillItemList();
 
+    void selectCategory(int category);
+    // The position of the selection in the filtered list, or -1.
+    int selectedRow() const;
+
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
     appearances::TAppearanceTypeListModelSortFilterProxy m_ItemList;
     gamewindow::TMessageDialogController m_MessageDialog;
     std::shared_ptr<game::IGameSession> m_pGameSession;
@@ -109,6 +143,7 @@ private:
     std::uint16_t m_SelectedTypeId = 0;
     std::uint8_t m_SelectedHasTier = 0;
     std::uint8_t m_SelectedTier = 0;
+    int m_SelectedCategory = -1;
     TOfferTables m_Offers { "buyOffersModel", "sellOffersModel", {}, {} };
     TOfferTables m_History { "historicBuyOffersModel", "historicSellOffersModel", {}, {} };
     TOfferTables m_OwnOffers { "ownBuyOffersModel", "ownSellOffersModel", {}, {} };

@@ -46,6 +46,14 @@ public:
         OutfitTypeUnavailableTokenOutfit = 3,
     };
     Q_ENUM(EOutfitType)
+
+    // The mark of a line in a list of checks: met, not met, or a warning.
+    enum EYesNoWarning {
+        Yes = 0,
+        No = 1,
+        Warning = 2,
+    };
+    Q_ENUM(EYesNoWarning)
 };
 
 } // namespace dravo::qmlcomponents

@@ -47,6 +47,7 @@
 #include "shared/crypto/THashHelper.h"
 #include "shared/iodevice/TIODeviceReader.h"
 #include "shared/iodevice/TIODeviceWriter.h"
+#include "trade/handlers/TPlayerTradeGameActionHandler.h"
 #include "worldmap/handler/TWorldMapGameActionHandler.h"
 
 #include <QBuffer>
@@ -172,6 +173,11 @@ void TGameserverGameSession::buildNetworkStack()
             std::make_shared<dravo::shared::TIODeviceWriter>(pOutgoingMessageStream)),
         m_ConnectionSettings.loginEncryption.makeRsaHelper(),
         std::make_shared<protocol::TProtobufObjectPositionHelper>());
+    // Requests name objects as the server's messages do: with a tier only for
+    // kinds that have tiers.
+    if (m_pAppearancesManager)
+        pClientTranslator->setSpecialAppearances(
+            m_pAppearancesManager->getSpecialAppearancesForProtocolParsing());
     m_pProtocolClientMessageProcessor = std::make_shared<protocol::TProtocolClientMessageProcessor>(
         pClientTranslator, pOutgoingMessageStream);
 
@@ -448,6 +454,8 @@ void TGameserverGameSession::connectClientMessageSenders()
         &TProtocolMessageQueue::sendUseTwoObjects);
     connectSender(m_pUseWithGameActionHandler, &input::TUseWithGameActionHandler::sendUseOnCreature, pQueue,
         &TProtocolMessageQueue::sendUseOnCreature);
+    connectSender(m_pPlayerTradeGameActionHandler, &trade::TPlayerTradeGameActionHandler::sendTradeObject,
+        pQueue, &TProtocolMessageQueue::sendTradeObject);
     connectSender(m_pVipGameActionHandler, &creatures::TVipGameActionHandler::sendAddBuddy, pQueue,
         &TProtocolMessageQueue::sendAddBuddy);
     connectSender(m_pVipGameActionHandler, &creatures::TVipGameActionHandler::sendRemoveBuddy, pQueue,

@@ -1,8 +1,10 @@
 #include "SidebarTestWindow.h"
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
+#include "config/clientoptions/TClientOptions.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
+#include "input/gameactions/FeatureGameActions.h"
 #include "market/handlers/TMarketProtocolMessageHandler.h"
 #include "market/storage/TMarketStorage.h"
 #include "market/view/MarketViewQmlTypeRegistration.h"
@@ -11,6 +13,7 @@
 #include "support/TMockGameSession.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,17 @@ namespace {
 namespace pp = dravo::protobuf::protocol;
 using testing::NiceMock;
 using testing::Return;
+
+// The object types the market trades, as the appearances would list them.
+class TMarketAppearances : public dravo::appearances::TAppearancesManager {
+public:
+    using TAppearancesManager::TAppearancesManager;
+    std::vector<dravo::appearances::TAppearanceType> getMarketAppearanceTypes() const override
+    {
+        return m_Types;
+    }
+    std::vector<dravo::appearances::TAppearanceType> m_Types;
+};
 
 class MarketControllerTest : public testing::Test {
 protected:
@@ -30,6 +44,8 @@ protected:
         ON_CALL(*m_pSession, getAppearancesManager()).WillByDefault(Return(m_pAppearances));
         QObject::connect(m_pHandler.get(), &dravo::market::TMarketProtocolMessageHandler::sendMarketLeave,
             [this](const pp::GameclientMessageMarketLeave &) { ++m_Leaves; });
+        QObject::connect(&m_Controller, &dravo::market::TMarketController::publishGameAction,
+            [this](std::shared_ptr<dravo::input::IGameAction> pAction) { m_Published.push_back(pAction); });
         m_Controller.connectToGameSession(m_pSession);
     }
 
@@ -52,9 +68,8 @@ protected:
 
     bool m_ViewsRegistered = registerViews();
     TSidebarTestWindow m_Window;
-    std::shared_ptr<dravo::appearances::TAppearancesManager> m_pAppearances =
-        std::make_shared<dravo::appearances::TAppearancesManager>(
-            std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>());
+    std::shared_ptr<TMarketAppearances> m_pAppearances = std::make_shared<TMarketAppearances>(
+        std::make_shared<dravo::sprites::TAppearanceTypeSpritesheetMapping>());
     std::shared_ptr<dravo::game::TPlayerData> m_pPlayer = std::make_shared<dravo::game::TPlayerData>();
     std::shared_ptr<dravo::market::TMarketStorage> m_pStorage =
         std::make_shared<dravo::market::TMarketStorage>(m_pAppearances, m_pPlayer);
@@ -64,6 +79,7 @@ protected:
         std::make_shared<NiceMock<dravo::test::TMockGameSession>>();
     dravo::market::TMarketController m_Controller { m_Window.engine(), m_Window.rootItem(), nullptr };
     int m_Leaves = 0;
+    std::vector<std::shared_ptr<dravo::input::IGameAction>> m_Published;
 };
 
 // The market entry opens the dialog; 99 active offers still allow a new
@@ -121,6 +137,92 @@ TEST_F(MarketControllerTest, OffersFillTheTablesAndMessagesShowUntilOk)
     m_Controller.onMarketHistoryOpened();
     m_Controller.onMarketOfferCreate(QStringLiteral("sell"), 1, 10, false);
     EXPECT_EQ(m_Leaves, 0);
+}
+
+// Potions and runes lead to the store's categories of them, closing the
+// market first; other categories show no link. The coins button goes to the
+// website's page for coins.
+TEST_F(MarketControllerTest, TheStoreLinkOfPotionsAndRunesClosesTheMarketAndOpensTheStoreThere)
+{
+    struct TCase {
+        int category;
+        int storeCategoryType;
+    };
+    for (const TCase &c : { TCase { 10, 3 }, TCase { 12, 4 }, TCase { 5, -1 } }) {
+        m_pHandler->handleMarketEnterMessage({});
+        ASSERT_NE(m_Controller.dialogItem(), nullptr);
+        m_Published.clear();
+        const int leaves = m_Leaves;
+        m_Controller.onMarketCategorySelected(c.category, false, false, false, false, false);
+        EXPECT_EQ(m_Controller.showStoreDeeplink(), c.storeCategoryType != -1) << c.category;
+        m_Controller.onStoreDeeplinkClicked();
+        if (c.storeCategoryType == -1) {
+            EXPECT_TRUE(m_Published.empty());
+            EXPECT_NE(m_Controller.dialogItem(), nullptr);
+            m_Controller.onCloseButtonPressed();
+            continue;
+        }
+        EXPECT_EQ(m_Controller.dialogItem(), nullptr);
+        EXPECT_EQ(m_Leaves, leaves + 1);
+        ASSERT_EQ(m_Published.size(), 1u);
+        const auto *pOpen =
+            dynamic_cast<const dravo::input::TGameActionOpenStore *>(m_Published.front().get());
+        ASSERT_NE(pOpen, nullptr);
+        EXPECT_EQ(pOpen->getValue().openAction, 1);
+        EXPECT_EQ(pOpen->getValue().categoryType, c.storeCategoryType);
+        EXPECT_FALSE(m_Controller.showStoreDeeplink()) << "a closed market has no category";
+    }
+    m_Published.clear();
+    m_Controller.onGetCoinsButtonClicked();
+    ASSERT_EQ(m_Published.size(), 1u);
+    EXPECT_EQ(m_Published.front()->getActionType(), 173);
+}
+
+// The locker-only choice follows the client option both ways.
+TEST(MarketLockerOnlyTest, TheChoiceIsTheClientOption)
+{
+    auto pOptions = std::make_shared<dravo::config::TClientOptions>();
+    pOptions->setBoolOption(dravo::config::EClientOption::marketShowLockerOnly, true);
+    dravo::market::TMarketController controller(nullptr, nullptr, pOptions);
+    EXPECT_TRUE(controller.showLockerOnly());
+    controller.setShowLockerOnly(false);
+    EXPECT_FALSE(pOptions->getBoolOption(dravo::config::EClientOption::marketShowLockerOnly));
+    // The options announce their changes in groups, a moment later.
+    QSignalSpy announced(pOptions.get(), &dravo::config::TClientOptions::marketOtpionsChanged);
+    pOptions->setBoolOption(dravo::config::EClientOption::marketShowLockerOnly, true);
+    ASSERT_TRUE(announced.wait(2000));
+    EXPECT_TRUE(controller.showLockerOnly());
+}
+
+// Details that arrive while the list shows nothing, as when the market
+// opens at an object, narrow the list to that object and select it.
+TEST_F(MarketControllerTest, DetailsBeforeAnyChoiceSelectTheirObjectInTheList)
+{
+    for (const std::uint16_t id : { 3031, 3264 }) {
+        dravo::appearances::TAppearanceType type;
+        type.m_ID = id;
+        type.m_Name = id == 3031 ? QStringLiteral("gold coin") : QStringLiteral("sword");
+        m_pAppearances->m_Types.push_back(type);
+    }
+    m_Controller.connectToGameSession(m_pSession);
+    m_pHandler->handleMarketEnterMessage({});
+    ASSERT_NE(m_Controller.dialogItem(), nullptr);
+    ASSERT_EQ(m_Controller.itemList().rowCount(), 0);
+    QSignalSpy selection(&m_Controller, &dravo::market::TMarketController::itemListSelectionRequest);
+    dravo::market::TMarketItemDetails details;
+    details.objectTypeId = 3264;
+    m_pStorage->setItemDetails(details);
+    ASSERT_EQ(m_Controller.itemList().rowCount(), 1);
+    EXPECT_EQ(m_Controller.selectedTypeId(), 3264);
+    ASSERT_EQ(selection.count(), 1);
+    EXPECT_EQ(selection.front().front().toInt(), 0);
+
+    // Details of a choice the player made leave the list alone.
+    m_Controller.onMarketFilterSelected(QStringLiteral("o"), false, false, false, false, false);
+    ASSERT_EQ(m_Controller.itemList().rowCount(), 2);
+    m_pStorage->setItemDetails(details);
+    EXPECT_EQ(m_Controller.itemList().rowCount(), 2);
+    EXPECT_EQ(selection.count(), 1);
 }
 
 } // namespace

@@ -4,7 +4,7 @@ namespace dravo::authentication {
 
 TCharacterInformationModelData::TCharacterInformationModelData(const TValues &values)
     : m_values(values)
-    , m_pOutfit(new TOutfitQMLInformation(values.outfit, this))
+    , m_pOutfit(new qmlcomponents::TOutfitQMLInformation(values.outfit, this))
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "authentication/view/characterselection/TOutfitQMLInformation.h"
 #include "qmlcomponents/registration/TDravoEnumsQmlType.h"
+#include "qmlcomponents/valuetypes/TOutfitQMLInformation.h"
 
 #include <QObject>
 #include <QString>
@@ -32,7 +32,7 @@ public:
         QString vocation;
         QString world;
         QString worldRules;
-        TOutfitQMLInformation::TValues outfit;
+        qmlcomponents::TOutfitQMLInformation::TValues outfit;
         EDailyRewardState dailyRewardState = qmlcomponents::TDravoEnumsQmlType::DailyRewardStateNotAvailable;
         bool isMainCharacter = false;
         bool isPinned = false;
@@ -55,7 +55,7 @@ public:
 
 private:
     TValues m_values;
-    TOutfitQMLInformation *m_pOutfit;
+    qmlcomponents::TOutfitQMLInformation *m_pOutfit;
 };
 
 } // namespace dravo::authentication

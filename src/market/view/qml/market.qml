@@ -122,6 +122,23 @@ DravoDialog {
 
         RowLayout {
             Layout.fillWidth: true
+            CheckBox {
+                objectName: "marketShowLockerOnly"
+                text: qsTrId("market_show_locker_only")
+                checked: root.controller ? root.controller.showLockerOnly : false
+                onToggled: root.controller.showLockerOnly = checked
+            }
+            DravoButton {
+                objectName: "marketGetCoinsButton"
+                text: qsTrId("market_get_coins")
+                onClicked: root.controller.onGetCoinsButtonClicked()
+            }
+            DravoButton {
+                objectName: "marketStoreLink"
+                visible: root.controller ? root.controller.showStoreDeeplink : false
+                text: qsTrId("market_store_deeplink")
+                onClicked: root.controller.onStoreDeeplinkClicked()
+            }
             Item { Layout.fillWidth: true }
             Repeater {
                 model: root.state === "MYOFFERS" || root.state === "OFFERHISTORY"

@@ -5,9 +5,10 @@
 
 #include <cstdint>
 
-namespace dravo::authentication {
+namespace dravo::qmlcomponents {
 
-// The outfit of one character-selection row, as the outfit renderer reads it.
+// A character's outfit as the outfit renderer reads it: the character
+// selection's rows and the character trade's overview show one each.
 class TOutfitQMLInformation : public QObject {
     Q_OBJECT
     Q_PROPERTY(int id READ id CONSTANT)
@@ -43,4 +44,4 @@ private:
     TValues m_values;
 };
 
-} // namespace dravo::authentication
+} // namespace dravo::qmlcomponents

@@ -1,8 +1,8 @@
-#include "authentication/view/characterselection/TOutfitQMLInformation.h"
+#include "qmlcomponents/valuetypes/TOutfitQMLInformation.h"
 
 #include "appearances/outfit/OutfitColorPalette.h"
 
-namespace dravo::authentication {
+namespace dravo::qmlcomponents {
 
 TOutfitQMLInformation::TOutfitQMLInformation(const TValues &values, QObject *pParent)
     : QObject(pParent)
@@ -27,4 +27,4 @@ QColor TOutfitQMLInformation::detailColor() const
     return appearances::outfitColorFromIndex(m_values.detail);
 }
 
-} // namespace dravo::authentication
+} // namespace dravo::qmlcomponents

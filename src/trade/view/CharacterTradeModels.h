@@ -1,0 +1,169 @@
+#pragma once
+
+#include "qmlcomponents/registration/TDravoEnumsQmlType.h"
+#include "shared/listmodel/TSimpleVectorAbstractListModel.h"
+
+#include <QSortFilterProxyModel>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+
+namespace dravo::trade {
+
+// An object of the character shown in the auction, told apart by type and tier.
+struct THighlightedObject {
+    std::uint16_t objectTypeId = 0;
+    std::uint8_t upgradeTier = 0;
+
+    bool operator==(const THighlightedObject &other) const
+    {
+        return objectTypeId == other.objectTypeId && upgradeTier == other.upgradeTier;
+    }
+};
+
+struct THighlightedObjectHash {
+    std::size_t operator()(const THighlightedObject &object) const
+    {
+        return (static_cast<std::size_t>(object.objectTypeId) << 8) | object.upgradeTier;
+    }
+};
+
+using THighlightedObjectSet = std::unordered_set<THighlightedObject, THighlightedObjectHash>;
+using THighlightIdSet = std::unordered_set<unsigned int>;
+
+struct THighlightItem {
+    std::uint16_t objectTypeId = 0;
+    std::uint8_t upgradeTier = 0;
+    QString name;
+    QString description;
+    std::uint32_t amount = 0;
+};
+
+struct TTextualHighlight {
+    QString categoryIcon;
+    QString category;
+    std::uint32_t highlightId = 0;
+    QString highlight;
+};
+
+struct TCharacterTradeNotification {
+    QString notification;
+    qmlcomponents::TDravoEnumsQmlType::EYesNoWarning status = qmlcomponents::TDravoEnumsQmlType::Yes;
+};
+
+class TItemHighlightsAbstractListModel : public shared::TSimpleVectorAbstractListModel<THighlightItem> {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY rowCountChanged)
+
+public:
+    enum ERole { IdRole = 257, NameRole, DescriptionRole, AmountRole, UpgradeTierRole };
+    TItemHighlightsAbstractListModel();
+    int count() const { return rowCount(); }
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void rowCountChanged();
+
+protected:
+    QVariant elementData(const THighlightItem &element, int role) const override;
+};
+
+class TTextualHighlightsAbstractListModel : public shared::TSimpleVectorAbstractListModel<TTextualHighlight> {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY rowCountChanged)
+
+public:
+    enum ERole { CategoryRole = 257, HighlightIdRole, HighlightRole, CategoryIconRole };
+    TTextualHighlightsAbstractListModel();
+    int count() const { return rowCount(); }
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void rowCountChanged();
+
+protected:
+    QVariant elementData(const TTextualHighlight &element, int role) const override;
+};
+
+class TCharacterTradeNotificationsAbstractListModel
+    : public shared::TSimpleVectorAbstractListModel<TCharacterTradeNotification> {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY rowCountChanged)
+
+public:
+    enum ERole { NotificationRole = 257, StatusRole };
+    TCharacterTradeNotificationsAbstractListModel();
+    int count() const { return rowCount(); }
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void rowCountChanged();
+
+protected:
+    QVariant elementData(const TCharacterTradeNotification &element, int role) const override;
+};
+
+// The items of the character either still to pick (the selected ones hidden)
+// or picked (only the selected ones), by name, ascending by type id. The
+// selection set is the auction configuration's; whoever changes it re-filters.
+class TItemHighlightsSortProxyModel : public QSortFilterProxyModel {
+    Q_OBJECT
+    Q_PROPERTY(QString filterString READ filterString WRITE setFilterString NOTIFY filterStringChanged)
+
+public:
+    TItemHighlightsSortProxyModel(bool showSelected, std::shared_ptr<const THighlightedObjectSet> pSelection);
+
+    TItemHighlightsAbstractListModel &listModel() { return m_ListModel; }
+    QString filterString() const { return m_FilterString; }
+    void setFilterString(const QString &filterString);
+    // New rows, no filter text, filtered and sorted again.
+    void replaceRows(std::vector<THighlightItem> rows);
+    void refresh();
+
+signals:
+    void filterStringChanged();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    TItemHighlightsAbstractListModel m_ListModel;
+    bool m_ShowSelected;
+    QString m_FilterString;
+    std::shared_ptr<const THighlightedObjectSet> m_pSelection;
+};
+
+// The textual highlights, picked or still to pick like the items, searched
+// in category and text and grouped by category in the server's order.
+class TTextualHighlightsSortProxyModel : public QSortFilterProxyModel {
+    Q_OBJECT
+    Q_PROPERTY(QString filterString READ filterString WRITE setFilterString NOTIFY filterStringChanged)
+
+public:
+    TTextualHighlightsSortProxyModel(bool showSelected, std::shared_ptr<const THighlightIdSet> pSelection);
+
+    TTextualHighlightsAbstractListModel &listModel() { return m_ListModel; }
+    QString filterString() const { return m_FilterString; }
+    void setFilterString(const QString &filterString);
+    void replaceRows(std::vector<TTextualHighlight> rows);
+    void refresh();
+
+signals:
+    void filterStringChanged();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    TTextualHighlightsAbstractListModel m_ListModel;
+    bool m_ShowSelected;
+    QString m_FilterString;
+    std::shared_ptr<const THighlightIdSet> m_pSelection;
+};
+
+} // namespace dravo::trade

@@ -1,0 +1,60 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
+
+// An explanation above a list of lines, each marked as met, not met or a warning.
+ColumnLayout {
+    id: root
+
+    property string infoText
+    property alias model: lines.model
+
+    spacing: 8
+
+    Label {
+        Layout.fillWidth: true
+        textFormat: Text.RichText
+        wrapMode: Text.WordWrap
+        text: root.infoText
+        color: "white"
+    }
+    Frame {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        ListView {
+            id: lines
+
+            objectName: root.objectName + "Lines"
+            anchors.fill: parent
+            interactive: false
+            spacing: 4
+            delegate: RowLayout {
+                width: lines.width
+
+                Image {
+                    Layout.minimumWidth: 12
+                    source: {
+                        switch (model.status) {
+                        case DravoEnums.Yes:
+                            return "qrc:/images/icon-yes.png"
+                        case DravoEnums.No:
+                            return "qrc:/images/icon-no.png"
+                        default:
+                            return "qrc:/images/icon-exclamationmark.png"
+                        }
+                    }
+                }
+                Label {
+                    objectName: lines.objectName + "_" + index
+                    Layout.fillWidth: true
+                    textFormat: Text.RichText
+                    wrapMode: Text.WordWrap
+                    text: model.notification
+                    color: "white"
+                }
+            }
+        }
+    }
+}
