@@ -37,6 +37,18 @@ const QString TStoreDialogController::HomeCategoryName = QStringLiteral("Home");
 
 namespace {
 
+// One deferred deletion for a whole list: a deleteLater per object posts an
+// event and wakes the event loop once per object, hundreds for a category.
+void releaseStoreObjectsLater(const QList<QObject *> &Objects)
+{
+    if (Objects.isEmpty())
+        return;
+    auto *pHolder = new QObject;
+    for (QObject *pObject : Objects)
+        pObject->setParent(pHolder);
+    pHolder->deleteLater();
+}
+
 bool sameStoreCategoryLists(const QList<QObject *> &a, const QList<QObject *> &b)
 {
     if (a.size() != b.size())
@@ -273,8 +285,7 @@ void TStoreDialogController::replaceObjects(
     if (oldObjects.isEmpty() && Objects.isEmpty())
         return;
     emit std::invoke(pSignal, this);
-    for (QObject *pObject : oldObjects)
-        pObject->deleteLater();
+    releaseStoreObjectsLater(oldObjects);
 }
 
 QObject *TStoreDialogController::transactionPage() const
@@ -375,8 +386,7 @@ void TStoreDialogController::onActiveFilterTagChanged()
     emit filterTagsChanged();
     emit selectedFilterTagIndexChanged();
     emit availableOffersChanged();
-    for (QObject *pOffer : oldOffers)
-        pOffer->deleteLater();
+    releaseStoreObjectsLater(oldOffers);
     if (m_AvailableOffers.isEmpty())
         return;
     if (m_SelectedOfferIndex != 0) {
