@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -135,6 +136,18 @@ void drawNo(QPainter &painter, const QSize &size)
     painter.setPen(QPen(QColor(0xd8, 0x40, 0x40), 2.5));
     painter.drawLine(QPointF(3, 3), QPointF(size.width() - 3.0, size.height() - 3.0));
     painter.drawLine(QPointF(size.width() - 3.0, 3), QPointF(3, size.height() - 3.0));
+}
+
+// A store picture on its way: a faint ring with a bright quarter.
+void drawLoading(QPainter &painter, const QSize &size)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double pen = std::max(1.5, size.width() / 8.0);
+    const QRectF ring = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(pen, pen, -pen, -pen);
+    painter.setPen(QPen(QColor(0x60, 0x68, 0x70), pen));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(QColor(0xd0, 0xd8, 0xe0), pen));
+    painter.drawArc(ring, 90 * 16, -90 * 16);
 }
 
 // The banner pieces of the account form: green for a complete part, grey else.
@@ -442,6 +455,10 @@ int main(int argc, char **argv)
         { "images/icon-viewers.png", { 16, 16 }, drawHidden },
         { "images/icon-yes.png", { 16, 16 }, drawYes },
         { "images/icon-no.png", { 16, 16 }, drawNo },
+        { "images/dynamic/dynamic-image-loading.png", { 32, 32 }, drawLoading },
+        { "images/dynamic/dynamic-image-loading_13x13.png", { 13, 13 }, drawLoading },
+        { "images/dynamic/dynamic-image-error.png", { 32, 32 }, drawNo },
+        { "images/dynamic/dynamic-image-error_13x13.png", { 13, 13 }, drawNo },
         { "images/bannerleft.png", { 14, 40 }, banner(QColor(0x2a, 0x3d, 0x55)) },
         { "images/bannerright.png", { 14, 40 }, banner(QColor(0x2a, 0x3d, 0x55)) },
         { "images/banneraccountdatavalid.png", { 150, 40 }, banner(QColor(0x2f, 0x7d, 0x32)) },
