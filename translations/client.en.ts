@@ -6361,6 +6361,10 @@ Total: %3 gold</translation>
         <source>store_offer_parts_disabled_description</source>
         <translation>Some quantities of this offer cannot be bought at the moment.&lt;br&gt;&lt;br&gt;%1</translation>
     </message>
+    <message id="store_try_outfit">
+        <source>store_try_outfit</source>
+        <translation>Try it on</translation>
+    </message>
     <message id="store_offer_bundle_contents">
         <source>store_offer_bundle_contents</source>
         <translation>Contents of the bundle:</translation>

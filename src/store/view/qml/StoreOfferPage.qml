@@ -138,6 +138,12 @@ Item {
                     }
                 }
             }
+            Button {
+                objectName: "storeTryOutfitButton"
+                visible: root.currentOffer !== null && root.currentOffer.canTryOn
+                text: qsTrId("store_try_outfit")
+                onClicked: root.controller.tryOutfitForCurrentOffer()
+            }
             // The description is escaped server text with the store's own markup.
             Text {
                 objectName: "storeCurrentOfferDescription"
