@@ -16,6 +16,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,6 +146,45 @@ TEST_F(StoreDialogQmlTest, ACategoryPageShowsTheSelectedOfferAndUnfoldsItsParent
     m_Controller.setSelectedOfferIndex(1);
     EXPECT_EQ(read("storeCurrentOfferName", "text").toString(), "Mana Potion");
     EXPECT_EQ(read("storeOfferList", "currentIndex").toInt(), 1);
+}
+
+TEST_F(StoreDialogQmlTest, EachBuyButtonNamesItsChoiceAndWhyItIsOff)
+{
+    TStoreOffer single = priced("Mana Potion", 1, 0);
+    TStoreOffer configured = priced("Hireling", 2, 0);
+    configured.needsUserConfiguration = true;
+    TStoreOffer pack = priced("Mana Pack", 3, 0);
+    pack.quantities[0].quantity = 5;
+    TStoreOffer choices = priced("Rune Bag", 4, 0);
+    choices.quantities.push_back(choices.quantities[0]);
+    choices.quantities[1].offerID = 5;
+    choices.quantities[1].canBeBought = false;
+    choices.quantities[1].disabledReasons = { "<b>full</b>" };
+    TStoreOffer costly = priced("Crown", 6, 300);
+    openWithHomePage();
+    showCategory("Mana", { single, configured, pack, choices, costly });
+    ASSERT_EQ(m_Controller.availableOffers().size(), 5);
+    // name, then per button its text and the reason it is off
+    const std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> cases {
+        { "Mana Potion", { { "Buy", "" } } },
+        { "Hireling", { { "Configure", "" } } },
+        { "Mana Pack", { { "Buy 5", "" } } },
+        { "Rune Bag", { { "Buy 1", "" }, { "Buy 1", "Not now: [&lt;b&gt;full&lt;/b&gt;]" } } },
+        { "Crown", { { "Buy", "Not now: [coins]" } } },
+    };
+    for (int index = 0; index < m_Controller.availableOffers().size(); ++index) {
+        m_Controller.setSelectedOfferIndex(index);
+        const QString name = read("storeCurrentOfferName", "text").toString();
+        const auto entry = std::find_if(
+            cases.begin(), cases.end(), [&name](const auto &candidate) { return candidate.first == name; });
+        ASSERT_NE(entry, cases.end()) << name.toStdString();
+        for (std::size_t button = 0; button < entry->second.size(); ++button) {
+            const QString buttonName = QStringLiteral("storeBuyButton_%1").arg(button);
+            EXPECT_EQ(read(buttonName, "text").toString(), entry->second[button].first) << name.toStdString();
+            EXPECT_EQ(read(buttonName, "disabledText").toString(), entry->second[button].second)
+                << name.toStdString();
+        }
+    }
 }
 
 TEST_F(StoreDialogQmlTest, ASearchNeedsThreeCharactersAndClearsTheField)

@@ -30,6 +30,30 @@ Item {
         return balance >= quantity.price
     }
 
+    // An offer the server asks about first is configured; a count is named
+    // wherever the player could mistake one choice for another.
+    function buyText(quantity) {
+        if (currentOffer.needsUserConfiguration)
+            return qsTrId("configure")
+        if (currentOffer.quantities.length > 1 || quantity.quantity > 1)
+            return qsTrId("store_buy_quantity").arg(quantity.quantity)
+        return qsTrId("buy")
+    }
+
+    // Why a buy button is off: the server's reasons, else the missing coins.
+    function disabledText(quantity) {
+        var reasons = ""
+        if (!quantity.canBeBought)
+            reasons = quantity.disabledReasons.map(function (reason) {
+                return qsTrId("store_offer_disabled_reason").arg(reason)
+            }).join("")
+        else if (!affordable(quantity))
+            reasons = qsTrId(quantity.currencyType === TOffer.TRUSTED_DRAVO_COINS
+                             ? "store_offer_disabled_reason_not_enough_transferable_coins"
+                             : "store_offer_disabled_reason_not_enough_coins")
+        return reasons === "" ? "" : qsTrId("store_offer_quantity_disabled").arg(reasons)
+    }
+
     function descriptionText(offer) {
         if (!offer)
             return ""
@@ -121,6 +145,8 @@ Item {
                 model: root.currentOffer ? root.currentOffer.quantities : []
                 delegate: RowLayout {
                     Layout.fillWidth: true
+                    // A disabled button takes no hover of its own.
+                    HoverHandler { id: quantityHover }
                     Label {
                         objectName: "storeCurrentOfferPrice_" + index
                         Layout.fillWidth: true
@@ -131,10 +157,13 @@ Item {
                     }
                     Button {
                         objectName: "storeBuyButton_" + index
-                        text: qsTrId("buy")
+                        text: root.buyText(modelData)
                         highlighted: true
                         enabled: modelData.canBeBought && root.affordable(modelData)
                         onClicked: root.controller.buyOffer(modelData.offerID)
+                        readonly property string disabledText: root.disabledText(modelData)
+                        ToolTip.visible: quantityHover.hovered && disabledText !== ""
+                        ToolTip.text: disabledText
                     }
                 }
             }
