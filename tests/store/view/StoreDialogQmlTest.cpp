@@ -7,6 +7,7 @@
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "store/StoreTestTranslation.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
+#include "store/qml/TQmlStoreOffer.h"
 #include "store/storage/TStoreStorage.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
 #include "store/view/TStoreDialogController.h"
@@ -146,6 +147,13 @@ TEST_F(StoreDialogQmlTest, ACategoryPageShowsTheSelectedOfferAndUnfoldsItsParent
     m_Controller.setSelectedOfferIndex(1);
     EXPECT_EQ(read("storeCurrentOfferName", "text").toString(), "Mana Potion");
     EXPECT_EQ(read("storeOfferList", "currentIndex").toInt(), 1);
+    // The selected offer's picture: the service's 64 pixels shown at 128.
+    auto *pSelected = static_cast<TQmlStoreOffer *>(m_Controller.availableOffers()[1]);
+    EXPECT_EQ(read("storeCurrentOfferVisualisation", "visualisation").value<QObject *>(),
+        pSelected->visualisation());
+    EXPECT_EQ(read("storeCurrentOfferVisualisation", "width").toInt(), 128);
+    EXPECT_EQ(read("storeCurrentOfferVisualisation", "imageSize").toInt(), 64);
+    EXPECT_TRUE(read("storeCurrentOfferVisualisation", "scaleUp").toBool());
 }
 
 TEST_F(StoreDialogQmlTest, EachBuyButtonNamesItsChoiceAndWhyItIsOff)

@@ -141,6 +141,21 @@ Item {
                 color: "white"
                 wrapMode: Text.WordWrap
             }
+            Rectangle {
+                width: 130
+                height: 130
+                color: "#202020"
+                border.color: "#505050"
+                StoreOfferVisualisation {
+                    objectName: "storeCurrentOfferVisualisation"
+                    anchors.centerIn: parent
+                    width: 128
+                    height: 128
+                    scaleUp: true
+                    dynamicallyLoadedImageManager: root.controller ? root.controller.dynamicallyLoadedImageManager : null
+                    visualisation: root.currentOffer ? root.currentOffer.visualisation : null
+                }
+            }
             Repeater {
                 model: root.currentOffer ? root.currentOffer.quantities : []
                 delegate: RowLayout {

@@ -10,6 +10,8 @@ Item {
     property QtObject visualisation: null
     property bool smoothTextureFiltering: false
     property int imageSize: 64
+    // Shown larger than the picture the service keeps, as the offer page does.
+    property bool scaleUp: false
 
     implicitWidth: imageSize
     implicitHeight: imageSize
@@ -22,6 +24,7 @@ Item {
                  && root.dynamicallyLoadedImageManager !== null
         smooth: root.smoothTextureFiltering
         sourceImageSize: root.imageSize
+        scaleUp: root.scaleUp
         imageKey: visible ? root.visualisation.imageIdentifier : ""
         dynamicallyLoadedImageManager: root.dynamicallyLoadedImageManager
     }
