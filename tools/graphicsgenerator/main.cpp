@@ -501,6 +501,19 @@ int main(int argc, char **argv)
         { "monster", QLatin1Char('M') }, { "skull", QLatin1Char('X') }, { "party", QLatin1Char('Y') },
         { "own-guild", QLatin1Char('G') } };
 
+    // The store's gender buttons of an outfit for both genders: up, and down
+    // while pressed or chosen.
+    const std::vector<std::pair<QString, std::function<void(QPainter &, const QSize &)>>> genderButtons {
+        { QStringLiteral("images/button-gendermale-up.png"),
+            letterBadge(QColor(0x30, 0x50, 0xa0), QLatin1Char('M')) },
+        { QStringLiteral("images/button-gendermale-down.png"),
+            letterBadge(QColor(0x18, 0x28, 0x50), QLatin1Char('M')) },
+        { QStringLiteral("images/button-genderfemale-up.png"),
+            letterBadge(QColor(0xa0, 0x30, 0x70), QLatin1Char('F')) },
+        { QStringLiteral("images/button-genderfemale-down.png"),
+            letterBadge(QColor(0x50, 0x18, 0x38), QLatin1Char('F')) },
+    };
+
     QFile collection(output.filePath(QStringLiteral("graphics.qrc")));
     if (!collection.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
@@ -517,6 +530,9 @@ int main(int argc, char **argv)
         listing << "        <file>" << path << "</file>\n";
         return image.save(output.filePath(path));
     };
+    for (const auto &[path, draw] : genderButtons)
+        if (!write(path, { 22, 22 }, draw))
+            return 1;
     for (const ImageRow &row : rows)
         if (!write(QString::fromLatin1(row.path), row.size, row.draw))
             return 1;

@@ -8,6 +8,7 @@
 #include "store/StoreTestTranslation.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 #include "store/qml/TQmlStoreOffer.h"
+#include "store/qml/TQmlStoreRecords.h"
 #include "store/storage/TStoreStorage.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
 #include "store/view/TStoreDialogController.h"
@@ -193,6 +194,31 @@ TEST_F(StoreDialogQmlTest, EachBuyButtonNamesItsChoiceAndWhyItIsOff)
                 << name.toStdString();
         }
     }
+}
+
+TEST_F(StoreDialogQmlTest, TheGenderButtonsOfAnOutfitForBothGendersChooseTheGenderShown)
+{
+    TStoreOffer outfit = priced("Citizen Outfit", 1, 0);
+    outfit.visualisation.type = EStoreVisualisationType::BothGenderOutfits;
+    outfit.visualisation.maleAppearanceTypeID = 128;
+    outfit.visualisation.femaleAppearanceTypeID = 136;
+    TStoreOffer potion = priced("Mana Potion", 2, 0);
+    openWithHomePage();
+    showCategory("Mana", { outfit, potion });
+    ASSERT_EQ(read("storeCurrentOfferName", "text").toString(), "Citizen Outfit");
+    auto *pVisualisation = static_cast<TQmlStoreVisualisation *>(
+        static_cast<TQmlStoreOffer *>(m_Controller.availableOffers()[0])->visualisation());
+    ASSERT_TRUE(read("storeGenderButton_female", "visible").toBool());
+    EXPECT_TRUE(read("storeGenderButton_male", "chosen").toBool());
+    QMetaObject::invokeMethod(find("storeGenderButton_female"), "clicked");
+    EXPECT_EQ(pVisualisation->genderToShow(), TQmlStoreVisualisation::FEMALE);
+    EXPECT_EQ(pVisualisation->appearanceTypeForGenderToShow(), 136);
+    EXPECT_TRUE(read("storeGenderButton_female", "chosen").toBool());
+    EXPECT_FALSE(read("storeGenderButton_male", "chosen").toBool());
+
+    m_Controller.setSelectedOfferIndex(1);
+    EXPECT_FALSE(read("storeGenderButton_female", "visible").toBool())
+        << "an offer of one look has no gender to choose";
 }
 
 TEST_F(StoreDialogQmlTest, ASearchNeedsThreeCharactersAndClearsTheField)

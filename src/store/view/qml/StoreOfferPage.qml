@@ -146,6 +146,33 @@ Item {
                 height: 130
                 color: "#202020"
                 border.color: "#505050"
+                Row {
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 2
+                    z: 1
+                    visible: root.currentOffer !== null && root.currentOffer.visualisation.visualisationType
+                             === TOfferVisualisation.VISUALISATION_BOTH_GENDER_OUTFITS
+                    Repeater {
+                        model: [ { gender: TOfferVisualisation.MALE, name: "male" },
+                                 { gender: TOfferVisualisation.FEMALE, name: "female" } ]
+                        delegate: AbstractButton {
+                            objectName: "storeGenderButton_" + modelData.name
+                            implicitWidth: 22
+                            implicitHeight: 22
+                            readonly property bool chosen: root.currentOffer !== null
+                                && root.currentOffer.visualisation.genderToShow === modelData.gender
+                            contentItem: Image {
+                                source: "/images/button-gender" + modelData.name
+                                        + (parent.pressed || parent.chosen ? "-down.png" : "-up.png")
+                            }
+                            onClicked: {
+                                root.currentOffer.visualisation.setGenderToShow(modelData.gender)
+                                root.currentOffer.visualisationChanged()
+                            }
+                        }
+                    }
+                }
                 StoreOfferVisualisation {
                     objectName: "storeCurrentOfferVisualisation"
                     anchors.centerIn: parent
