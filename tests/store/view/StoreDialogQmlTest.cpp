@@ -213,6 +213,12 @@ TEST_F(StoreDialogQmlTest, TheGenderButtonsOfAnOutfitForBothGendersChooseTheGend
     QMetaObject::invokeMethod(find("storeGenderButton_female"), "clicked");
     EXPECT_EQ(pVisualisation->genderToShow(), TQmlStoreVisualisation::FEMALE);
     EXPECT_EQ(pVisualisation->appearanceTypeForGenderToShow(), 136);
+    // The large picture shows the outfit of the gender chosen.
+    QObject *pPicture = find("storeCurrentOfferVisualisation");
+    ASSERT_NE(pPicture, nullptr);
+    QObject *pLook = pPicture->findChild<QObject *>("storeOfferOutfitLook");
+    ASSERT_NE(pLook, nullptr);
+    EXPECT_EQ(pLook->property("typeid").toInt(), 136);
     EXPECT_TRUE(read("storeGenderButton_female", "chosen").toBool());
     EXPECT_FALSE(read("storeGenderButton_male", "chosen").toBool());
 
