@@ -1,9 +1,10 @@
 // The store's pictures when they are in the disk cache already, as on every
 // opening after the first: 100 pictures of 64 pixels are asked for at once
-// and all of them answered, through the store's own download pool, network
+// and all of them answered, with the store's own download pool, network
 // access and disk cache. The image service cannot be reached, so every
-// answer is the cache's. The median and the 99th percentile show what one
-// page of pictures costs.
+// answer is the cache's: fresh pictures are read from it and decoded without
+// a network request. The median and the 99th percentile show what one page
+// of pictures costs.
 
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"

@@ -4,6 +4,7 @@
 // are released. Each run is repeated; the median and the 99th percentile
 // show what one message costs a frame.
 
+#include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 #include "store/storage/TStoreStorage.h"
@@ -14,10 +15,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -74,13 +73,6 @@ struct TStoreBenchmarkFixture {
     dravo::store::TStoreDialogController controller { nullptr, nullptr };
 };
 
-double storePercentile99(const std::vector<double> &values)
-{
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
-}
-
 void fiveHundredOffersOfThreeQuantitiesToTheDialog(benchmark::State &state)
 {
     TStoreBenchmarkFixture store;
@@ -92,6 +84,11 @@ void fiveHundredOffersOfThreeQuantitiesToTheDialog(benchmark::State &state)
         store.pHandler->handleStoreOffersMessage(message);
         // The offers the message replaced are released in the same frame.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A pass over all posted events, as every turn of the client's event
+        // loop makes, drops the delivered ones from the thread's list; a
+        // release of one type alone leaves them there, and each later release
+        // would scan them all again.
+        QCoreApplication::sendPostedEvents();
         benchmark::DoNotOptimize(offersSeen);
     }
     if (offersSeen != 500)
@@ -100,7 +97,7 @@ void fiveHundredOffersOfThreeQuantitiesToTheDialog(benchmark::State &state)
 BENCHMARK(fiveHundredOffersOfThreeQuantitiesToTheDialog)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
-    ->ComputeStatistics("p99", storePercentile99)
+    ->ComputeStatistics("p99", dravo::bench::percentile99)
     ->ReportAggregatesOnly(true);
 
 } // namespace

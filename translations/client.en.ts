@@ -6361,6 +6361,34 @@ Total: %3 gold</translation>
         <source>store_offer_parts_disabled_description</source>
         <translation>Some quantities of this offer cannot be bought at the moment.&lt;br&gt;&lt;br&gt;%1</translation>
     </message>
+    <message id="configure">
+        <source>configure</source>
+        <translation>Configure</translation>
+    </message>
+    <message id="store_buy_quantity">
+        <source>store_buy_quantity</source>
+        <translation>Buy %1</translation>
+    </message>
+    <message id="store_offer_quantity_disabled">
+        <source>store_offer_quantity_disabled</source>
+        <translation>You cannot buy this at the moment:%1</translation>
+    </message>
+    <message id="store_offer_disabled_reason">
+        <source>store_offer_disabled_reason</source>
+        <translation>&lt;br&gt;- %1</translation>
+    </message>
+    <message id="store_offer_disabled_reason_not_enough_coins">
+        <source>store_offer_disabled_reason_not_enough_coins</source>
+        <translation>&lt;br&gt;- You do not have enough coins.</translation>
+    </message>
+    <message id="store_offer_disabled_reason_not_enough_transferable_coins">
+        <source>store_offer_disabled_reason_not_enough_transferable_coins</source>
+        <translation>&lt;br&gt;- You do not have enough transferable coins.</translation>
+    </message>
+    <message id="store_try_outfit">
+        <source>store_try_outfit</source>
+        <translation>Try it on</translation>
+    </message>
     <message id="store_offer_bundle_contents">
         <source>store_offer_bundle_contents</source>
         <translation>Contents of the bundle:</translation>

@@ -4,10 +4,13 @@
 #include "shared/imageprovider/TImagestripImageProvider.h"
 #include "shared/imageprovider/TOptimized1PixelBorderImageProvider.h"
 
+#include <QImage>
 #include <QQmlEngine>
 #include <QResource>
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,6 +45,28 @@ TEST(ImageProvidersTest, TheSpellStripHoldsTheIconOfEverySpell)
     ASSERT_GT(spells.spellCount(), 0u);
     for (const dravo::game::TSpellInfo &spell : spells)
         EXPECT_LT(spell.iconIndex, dravo::client::spellIcon20FrameCount) << spell.formulaRaw.toStdString();
+    QResource::unregisterResource(graphics);
+}
+
+// The store's picture item shows the placeholders while a picture loads and
+// when it cannot be had, the offer page the gender buttons; without them
+// either shows nothing at all.
+TEST(ImageProvidersTest, TheStoresOwnPicturesAreShipped)
+{
+    const QString graphics = QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/graphics_resources.rcc");
+    ASSERT_TRUE(QResource::registerResource(graphics));
+    const std::vector<std::pair<const char *, QSize>> pictures {
+        { ":/images/dynamic/dynamic-image-loading.png", { 32, 32 } },
+        { ":/images/dynamic/dynamic-image-loading_13x13.png", { 13, 13 } },
+        { ":/images/dynamic/dynamic-image-error.png", { 32, 32 } },
+        { ":/images/dynamic/dynamic-image-error_13x13.png", { 13, 13 } },
+        { ":/images/button-gendermale-up.png", { 22, 22 } },
+        { ":/images/button-gendermale-down.png", { 22, 22 } },
+        { ":/images/button-genderfemale-up.png", { 22, 22 } },
+        { ":/images/button-genderfemale-down.png", { 22, 22 } },
+    };
+    for (const auto &[path, size] : pictures)
+        EXPECT_EQ(QImage(QString::fromLatin1(path)).size(), size) << path;
     QResource::unregisterResource(graphics);
 }
 

@@ -3,10 +3,15 @@
 #include "shared/network/TDownloadPool.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QNetworkDiskCache>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -22,7 +27,9 @@ public:
     {
     }
     void requestDownload(const QUrl &url) override { requested.push_back(url); }
+    QAbstractNetworkCache *cache() const override { return pCache; }
     std::vector<QUrl> requested;
+    QAbstractNetworkCache *pCache = nullptr;
 };
 
 QByteArray pngOf(QSize size, QColor color)
@@ -93,6 +100,70 @@ TEST(DynamicallyLoadedImageManagerTest, AsksOncePerUrlAndAnswersEachRequest)
         &unconfigured, &TDynamicallyLoadedImageManager::imageDownloadOrDecodingError);
     unconfigured.requestImage(request);
     EXPECT_EQ(unconfiguredErrors.count(), 1);
+}
+
+TEST(DynamicallyLoadedImageManagerTest, AFreshCachedPictureIsAnsweredAtOnceAndEveryOtherEntryIsDownloaded)
+{
+    enum class EAnswer { Picture, Error, Download };
+    struct TCase {
+        const char *what;
+        QByteArray body;
+        std::optional<int> expiresInDays;
+        QByteArray cacheControl;
+        int status;
+        EAnswer answer;
+    };
+    const QByteArray picture = pngOf(QSize(32, 32), Qt::blue);
+    const std::vector<TCase> cases {
+        { "fresh", picture, 1, "max-age=86400", 200, EAnswer::Picture },
+        { "fresh without a stored status", picture, 1, "", 0, EAnswer::Picture },
+        { "fresh but no picture", QByteArray("not an image"), 1, "", 200, EAnswer::Error },
+        { "expired", picture, -1, "", 200, EAnswer::Download },
+        { "no expiration date", picture, std::nullopt, "", 200, EAnswer::Download },
+        { "no-cache", picture, 1, "public, no-cache", 200, EAnswer::Download },
+        { "must-revalidate", picture, 1, "max-age=60, Must-Revalidate", 200, EAnswer::Download },
+        { "a redirect", picture, 1, "", 301, EAnswer::Download },
+    };
+    const QUrl base(QStringLiteral("https://images.example/store"));
+    const TImageRequest request { QStringLiteral("offer 7.png"), QSize(32, 32) };
+    for (const TCase &entry : cases) {
+        QTemporaryDir directory;
+        QNetworkDiskCache cache;
+        cache.setCacheDirectory(directory.path());
+        QNetworkCacheMetaData metaData;
+        metaData.setUrl(TDynamicallyLoadedImageManager::makeImageUrl(base, 32, request.key));
+        if (!entry.cacheControl.isEmpty())
+            metaData.setRawHeaders({ { "Cache-Control", entry.cacheControl } });
+        if (entry.expiresInDays)
+            metaData.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(*entry.expiresInDays));
+        if (entry.status != 0)
+            metaData.setAttributes({ { QNetworkRequest::HttpStatusCodeAttribute, entry.status } });
+        metaData.setSaveToDisk(true);
+        QIODevice *pDevice = cache.prepare(metaData);
+        ASSERT_NE(pDevice, nullptr);
+        pDevice->write(entry.body);
+        cache.insert(pDevice);
+
+        auto pPool = std::make_shared<TRecordingDownloadPool>();
+        pPool->pCache = &cache;
+        TDynamicallyLoadedImageManager manager(pPool, base);
+        QSignalSpy ready(&manager, &TDynamicallyLoadedImageManager::imageReady);
+        QSignalSpy errors(&manager, &TDynamicallyLoadedImageManager::imageDownloadOrDecodingError);
+        manager.requestImage(request);
+        EXPECT_EQ(ready.count(), entry.answer == EAnswer::Picture ? 1 : 0) << entry.what;
+        EXPECT_EQ(errors.count(), entry.answer == EAnswer::Error ? 1 : 0) << entry.what;
+        EXPECT_EQ(pPool->requested.size(), entry.answer == EAnswer::Download ? 1U : 0U) << entry.what;
+        if (ready.count() == 1) {
+            EXPECT_EQ(ready.at(0).at(0).value<TImageRequest>(), request);
+            EXPECT_EQ(ready.at(0).at(1).value<QImage>().pixelColor(5, 5), QColor(Qt::blue));
+        }
+        if (entry.answer != EAnswer::Download)
+            continue;
+        // The download's answer is the one that counts, and only once.
+        emit pPool->success(pPool->requested[0], pngOf(QSize(32, 32), Qt::green));
+        ASSERT_EQ(ready.count(), 1) << entry.what;
+        EXPECT_EQ(ready.at(0).at(1).value<QImage>().pixelColor(5, 5), QColor(Qt::green)) << entry.what;
+    }
 }
 
 TEST(DynamicallyLoadedImageManagerTest, OnlyATrustedServiceIsAskedAndOnlyPicturesOfAPicturesSizeAreShown)

@@ -18,6 +18,13 @@ public:
     {
         static const QHash<QString, QString> texts {
             { "dummy_unknown", "unknown" },
+            { "buy", "Buy" },
+            { "configure", "Configure" },
+            { "store_buy_quantity", "Buy %1" },
+            { "store_offer_quantity_disabled", "Not now:%1" },
+            { "store_offer_disabled_reason", " [%1]" },
+            { "store_offer_disabled_reason_not_enough_coins", " [coins]" },
+            { "store_offer_disabled_reason_not_enough_transferable_coins", " [transferable coins]" },
             { "store_coin_amount", "%1 coin" },
             { "store_coin_amount_plural", "%1 coins" },
             { "store_description_loading", "Loading the description..." },

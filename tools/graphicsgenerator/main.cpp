@@ -13,6 +13,7 @@
 #include <QTextStream>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -135,6 +136,18 @@ void drawNo(QPainter &painter, const QSize &size)
     painter.setPen(QPen(QColor(0xd8, 0x40, 0x40), 2.5));
     painter.drawLine(QPointF(3, 3), QPointF(size.width() - 3.0, size.height() - 3.0));
     painter.drawLine(QPointF(size.width() - 3.0, 3), QPointF(3, size.height() - 3.0));
+}
+
+// A store picture on its way: a faint ring with a bright quarter.
+void drawLoading(QPainter &painter, const QSize &size)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double pen = std::max(1.5, size.width() / 8.0);
+    const QRectF ring = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(pen, pen, -pen, -pen);
+    painter.setPen(QPen(QColor(0x60, 0x68, 0x70), pen));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(QColor(0xd0, 0xd8, 0xe0), pen));
+    painter.drawArc(ring, 90 * 16, -90 * 16);
 }
 
 // The banner pieces of the account form: green for a complete part, grey else.
@@ -442,6 +455,10 @@ int main(int argc, char **argv)
         { "images/icon-viewers.png", { 16, 16 }, drawHidden },
         { "images/icon-yes.png", { 16, 16 }, drawYes },
         { "images/icon-no.png", { 16, 16 }, drawNo },
+        { "images/dynamic/dynamic-image-loading.png", { 32, 32 }, drawLoading },
+        { "images/dynamic/dynamic-image-loading_13x13.png", { 13, 13 }, drawLoading },
+        { "images/dynamic/dynamic-image-error.png", { 32, 32 }, drawNo },
+        { "images/dynamic/dynamic-image-error_13x13.png", { 13, 13 }, drawNo },
         { "images/bannerleft.png", { 14, 40 }, banner(QColor(0x2a, 0x3d, 0x55)) },
         { "images/bannerright.png", { 14, 40 }, banner(QColor(0x2a, 0x3d, 0x55)) },
         { "images/banneraccountdatavalid.png", { 150, 40 }, banner(QColor(0x2f, 0x7d, 0x32)) },
@@ -484,6 +501,19 @@ int main(int argc, char **argv)
         { "monster", QLatin1Char('M') }, { "skull", QLatin1Char('X') }, { "party", QLatin1Char('Y') },
         { "own-guild", QLatin1Char('G') } };
 
+    // The store's gender buttons of an outfit for both genders: up, and down
+    // while pressed or chosen.
+    const std::vector<std::pair<QString, std::function<void(QPainter &, const QSize &)>>> genderButtons {
+        { QStringLiteral("images/button-gendermale-up.png"),
+            letterBadge(QColor(0x30, 0x50, 0xa0), QLatin1Char('M')) },
+        { QStringLiteral("images/button-gendermale-down.png"),
+            letterBadge(QColor(0x18, 0x28, 0x50), QLatin1Char('M')) },
+        { QStringLiteral("images/button-genderfemale-up.png"),
+            letterBadge(QColor(0xa0, 0x30, 0x70), QLatin1Char('F')) },
+        { QStringLiteral("images/button-genderfemale-down.png"),
+            letterBadge(QColor(0x50, 0x18, 0x38), QLatin1Char('F')) },
+    };
+
     QFile collection(output.filePath(QStringLiteral("graphics.qrc")));
     if (!collection.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
@@ -500,6 +530,9 @@ int main(int argc, char **argv)
         listing << "        <file>" << path << "</file>\n";
         return image.save(output.filePath(path));
     };
+    for (const auto &[path, draw] : genderButtons)
+        if (!write(path, { 22, 22 }, draw))
+            return 1;
     for (const ImageRow &row : rows)
         if (!write(QString::fromLatin1(row.path), row.size, row.draw))
             return 1;

@@ -1,5 +1,6 @@
 #include "qmlcomponents/items/TDynamicallyLoadedImageManager.h"
 
+#include "shared/network/FreshCachedResponse.h"
 #include "shared/network/TDownloadPool.h"
 
 #include <QBuffer>
@@ -92,6 +93,15 @@ void TDynamicallyLoadedImageManager::requestImage(const TImageRequest &request)
     const QUrl url = makeImageUrl(m_BaseUrl, request.size.width(), request.key);
     if (m_WaitingForDownload.count(url) != 0)
         return;
+    // A picture the network access would serve from the disk cache anyway is
+    // read from there at once: a request through the network stack costs
+    // several times the picture's decoding, a page of pictures a frame.
+    if (QAbstractNetworkCache *pCache = m_pDownloadPool->cache()) {
+        if (const std::optional<QByteArray> cached = ::shared::freshCachedResponseBody(*pCache, url)) {
+            answer(request, *cached);
+            return;
+        }
+    }
     m_WaitingForDownload.emplace(url, request);
     m_pDownloadPool->requestDownload(url);
 }
@@ -103,6 +113,11 @@ void TDynamicallyLoadedImageManager::onDownloadSucceeded(const QUrl &url, const 
         return;
     const TImageRequest request = waiting->second;
     m_WaitingForDownload.erase(waiting);
+    answer(request, data);
+}
+
+void TDynamicallyLoadedImageManager::answer(const TImageRequest &request, const QByteArray &data)
+{
     const QImage image = loadedimages::decodeBoundedImage(data);
     if (image.isNull())
         emit imageDownloadOrDecodingError(request);

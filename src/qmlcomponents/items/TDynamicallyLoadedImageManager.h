@@ -49,7 +49,8 @@ public:
     static QUrl makeImageUrl(const QUrl &baseUrl, int edgeLength, const QString &key);
 
     // Answered by one of the signals; an invalid base URL or a size other than
-    // 13, 32 or 64 square is answered with an error at once.
+    // 13, 32 or 64 square is answered with an error at once, and so is a
+    // picture the disk cache holds fresh, with the picture.
     virtual void requestImage(const TImageRequest &request);
     // A base URL of another scheme, or plain HTTP off the loopback, leaves the
     // manager without one. Downloads already running keep their URLs.
@@ -63,6 +64,7 @@ signals:
 private:
     void onDownloadSucceeded(const QUrl &url, const QByteArray &data);
     void onDownloadFailed(const QUrl &url);
+    void answer(const TImageRequest &request, const QByteArray &data);
 
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
     QUrl m_BaseUrl;

@@ -32,6 +32,11 @@ void QNetworkAccessManagerWrapper::setCache(QAbstractNetworkCache *cache)
     m_pManager->setCache(cache);
 }
 
+QAbstractNetworkCache *QNetworkAccessManagerWrapper::cache() const
+{
+    return m_pManager->cache();
+}
+
 void QNetworkAccessManagerWrapper::setRedirectPolicy(QNetworkRequest::RedirectPolicy policy)
 {
     m_pManager->setRedirectPolicy(policy);

@@ -30,6 +30,7 @@ public:
     // The wrapper is a child of the new reply.
     virtual QNetworkReplyWrapper *get(const QNetworkRequest &request);
     virtual void setCache(QAbstractNetworkCache *cache);
+    virtual QAbstractNetworkCache *cache() const;
     virtual void setRedirectPolicy(QNetworkRequest::RedirectPolicy policy);
 
 signals:

@@ -80,6 +80,11 @@ void TDownloadPool::setCache(QAbstractNetworkCache *cache)
         m_pNetworkAccess->setCache(cache);
 }
 
+QAbstractNetworkCache *TDownloadPool::cache() const
+{
+    return m_pNetworkAccess ? m_pNetworkAccess->cache() : nullptr;
+}
+
 void TDownloadPool::processQueue()
 {
     if (!m_pNetworkAccess)

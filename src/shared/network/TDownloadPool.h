@@ -40,6 +40,8 @@ public:
     // Queued plus running.
     virtual qint64 getNumberOfOpenDownloads() const;
     virtual void setCache(QAbstractNetworkCache *cache);
+    // None without a network access.
+    virtual QAbstractNetworkCache *cache() const;
 
 signals:
     void success(const QUrl &url, const QByteArray &data);

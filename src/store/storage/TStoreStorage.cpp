@@ -3,6 +3,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 namespace dravo::store {
@@ -153,11 +154,11 @@ const TStoreOffer *TStoreStorage::findOfferWithOfferID(TOfferID OfferID) const
 
 std::vector<TStoreOffer> TStoreStorage::getOffers() const
 {
-    std::vector<TStoreOffer> offers = m_Offers;
-    if (!m_ActiveFilterTag.isEmpty())
-        offers.erase(std::remove_if(offers.begin(), offers.end(),
-                         [this](const TStoreOffer &offer) { return offer.filterTag != m_ActiveFilterTag; }),
-            offers.end());
+    if (m_ActiveFilterTag.isEmpty())
+        return m_Offers;
+    std::vector<TStoreOffer> offers;
+    std::copy_if(m_Offers.begin(), m_Offers.end(), std::back_inserter(offers),
+        [this](const TStoreOffer &offer) { return offer.filterTag == m_ActiveFilterTag; });
     return offers;
 }
 

@@ -9,6 +9,7 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionAddTextMessage.h"
+#include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
 #include "input/gameactions/TGameActionSimple.h"
 #include "input/gameactions/TGameActionValue.h"
 #include "input/gameactions/WebsiteGameActions.h"
@@ -36,6 +37,33 @@ namespace dravo::store {
 const QString TStoreDialogController::HomeCategoryName = QStringLiteral("Home");
 
 namespace {
+
+// One deferred deletion for a whole list: a deleteLater per object posts an
+// event and wakes the event loop once per object, hundreds for a category.
+void releaseStoreObjectsLater(const QList<QObject *> &Objects)
+{
+    if (Objects.isEmpty())
+        return;
+    auto *pHolder = new QObject;
+    for (QObject *pObject : Objects)
+        pObject->setParent(pHolder);
+    pHolder->deleteLater();
+}
+
+// The appearance an offer is tried on with; 0 for a picture or an object.
+std::uint16_t storeTryOnAppearanceType(const TStoreVisualisation &Visualisation, int GenderToShow)
+{
+    switch (Visualisation.type) {
+    case EStoreVisualisationType::Mount:
+    case EStoreVisualisationType::Outfit:
+        return Visualisation.appearanceTypeID;
+    case EStoreVisualisationType::BothGenderOutfits:
+        return GenderToShow == TQmlStoreVisualisation::MALE ? Visualisation.maleAppearanceTypeID
+                                                            : Visualisation.femaleAppearanceTypeID;
+    default:
+        return 0;
+    }
+}
 
 bool sameStoreCategoryLists(const QList<QObject *> &a, const QList<QObject *> &b)
 {
@@ -273,8 +301,7 @@ void TStoreDialogController::replaceObjects(
     if (oldObjects.isEmpty() && Objects.isEmpty())
         return;
     emit std::invoke(pSignal, this);
-    for (QObject *pObject : oldObjects)
-        pObject->deleteLater();
+    releaseStoreObjectsLater(oldObjects);
 }
 
 QObject *TStoreDialogController::transactionPage() const
@@ -375,8 +402,7 @@ void TStoreDialogController::onActiveFilterTagChanged()
     emit filterTagsChanged();
     emit selectedFilterTagIndexChanged();
     emit availableOffersChanged();
-    for (QObject *pOffer : oldOffers)
-        pOffer->deleteLater();
+    releaseStoreObjectsLater(oldOffers);
     if (m_AvailableOffers.isEmpty())
         return;
     if (m_SelectedOfferIndex != 0) {
@@ -658,6 +684,38 @@ bool TStoreDialogController::smoothTextureFiltering() const
 void TStoreDialogController::notify(const QString &Caption, const QString &Message)
 {
     m_pNotificationDialogController->setupMessageDialog(Caption, Message, gamewindow::makeOkButton());
+}
+
+void TStoreDialogController::tryOutfitForCurrentOffer()
+{
+    if (!m_pGameSession || !m_pStoreStorage || m_SelectedOfferIndex < 0 ||
+        m_SelectedOfferIndex >= m_AvailableOffers.size())
+        return;
+    auto *pShown = static_cast<TQmlStoreOffer *>(m_AvailableOffers[m_SelectedOfferIndex]);
+    const std::vector<TStoreOfferQuantityConfiguration> &quantities = pShown->offer().quantities;
+    if (quantities.empty())
+        return;
+    const TStoreOffer *pOffer = m_pStoreStorage->findOfferWithOfferID(quantities.front().offerID);
+    if (!pOffer)
+        return;
+    const auto *pVisualisation = static_cast<const TQmlStoreVisualisation *>(pShown->visualisation());
+    const std::uint16_t appearanceType =
+        storeTryOnAppearanceType(pOffer->visualisation, pVisualisation->genderToShow());
+    if (appearanceType == 0)
+        return;
+    // The outfit dialog's preview kinds: 1 tries on an outfit, 3 a mount.
+    switch (pOffer->tryOnType) {
+    case EStoreTryOnType::Outfit:
+        emit publishGameAction(
+            std::make_shared<input::TGameActionRequestOutfitsFromServer>(1, appearanceType, 0));
+        break;
+    case EStoreTryOnType::Mount:
+        emit publishGameAction(
+            std::make_shared<input::TGameActionRequestOutfitsFromServer>(3, appearanceType, 0));
+        break;
+    case EStoreTryOnType::Nothing:
+        break;
+    }
 }
 
 void TStoreDialogController::buyOffer(int QmlOfferID)

@@ -211,6 +211,9 @@ public:
     Q_INVOKABLE void nextTransactionPage();
     Q_INVOKABLE void previousTransactionPage();
     Q_INVOKABLE void buyOffer(int QmlOfferID);
+    // Shows the selected outfit or mount on the character, in the gender the
+    // player chose for a both-gender outfit.
+    Q_INVOKABLE void tryOutfitForCurrentOffer();
     Q_INVOKABLE void requestTransferCredits();
     Q_INVOKABLE void requestTransactionDetailsAndShowPage(int TransactionID);
 

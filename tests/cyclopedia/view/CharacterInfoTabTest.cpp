@@ -21,7 +21,9 @@
 #include "proto/CyclopediaCharacterMessages.pb.h"
 #include "support/TMockGameSession.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTranslator>
 
@@ -503,10 +505,68 @@ TEST(CharacterInfoItemSummaryTest, TheLootHighlightFollowsTheColouringOption)
     }
 }
 
+TEST_F(CharacterInfoTabTest, TheStorePageReadsThePurchasesAsQmlDoesAndANewSummaryReleasesTheOldOneLater)
+{
+    tab.showDialogTab(EDataType::StoreSummary);
+    TStorePurchasesStorage purchases;
+    purchases.remainingStoreExperienceBoost = 3661;
+    purchases.remainingDailyRewardExperienceBoost = 59;
+    purchases.preySlots = 200;
+    purchases.preyWildcards = 255;
+    purchases.collectionTokens = 130;
+    purchases.hirelings = 129;
+    purchases.charmExpansion = true;
+    purchases.hirelingJobs = QStringList({ QStringLiteral("Cook"), QStringLiteral("Banker") });
+    purchases.hirelingOutfits = { { QStringLiteral("Trader"), 1 } };
+    purchases.storeBlessings = { { QStringLiteral("Spark of the Phoenix"), 2 } };
+    purchases.houseItems = { { 3001, QStringLiteral("Bed"), 3 } };
+    pStorage->setStorePurchases(purchases);
+    QPointer<QObject> pStore = tab.storePurchases();
+    ASSERT_NE(pStore, nullptr);
+
+    EXPECT_EQ(pStore->property("remainingStoreXpBoost").toString(), QStringLiteral("01:01"));
+    EXPECT_EQ(pStore->property("remainingDailyRewardXpBoost").toString(), QStringLiteral("00:00"));
+    const std::vector<std::pair<const char *, int>> counts { { "preySlots", 200 }, { "preyWildcards", 255 },
+        { "collectionTokens", 130 }, { "hirelings", 129 } };
+    for (const auto &[name, count] : counts)
+        EXPECT_EQ(pStore->property(name).toInt(), count) << name << " reads unsigned";
+    EXPECT_TRUE(pStore->property("hasCharmExpansion").toBool());
+    EXPECT_EQ(pStore->property("hirelingJobs").toStringList(),
+        QStringList({ QStringLiteral("Cook"), QStringLiteral("Banker") }));
+    const auto rows = [&pStore](const char *name) {
+        const auto *pModel = qobject_cast<QAbstractItemModel *>(pStore->property(name).value<QObject *>());
+        QStringList texts;
+        if (!pModel)
+            return texts;
+        const QHash<int, QByteArray> roles = pModel->roleNames();
+        for (int row = 0; row < pModel->rowCount(); ++row) {
+            QStringList fields;
+            for (const QByteArray &role :
+                { QByteArray("appearanceTypeID"), QByteArray("name"), QByteArray("count") })
+                if (const int key = roles.key(role, -1); key != -1)
+                    fields << pModel->index(row, 0).data(key).toString();
+            texts << fields.join(QLatin1Char(' '));
+        }
+        return texts;
+    };
+    EXPECT_EQ(rows("storeBlessings"), QStringList({ QStringLiteral("Spark of the Phoenix 2") }));
+    EXPECT_EQ(rows("hirelingOutfits"), QStringList({ QStringLiteral("Trader 1") }));
+    EXPECT_EQ(rows("houseItems"), QStringList({ QStringLiteral("3001 Bed 3") }));
+
+    pStorage->setStorePurchases({});
+    ASSERT_NE(tab.storePurchases(), nullptr);
+    EXPECT_NE(tab.storePurchases(), pStore.data());
+    EXPECT_TRUE(tab.storePurchases()->property("hirelingJobs").toStringList().isEmpty())
+        << "no jobs give the list QML shows as none";
+    EXPECT_FALSE(pStore.isNull()) << "QML may still read the old summary in this turn";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(pStore.isNull());
+}
+
 TEST(CharacterInfoStoreTest, BoostTimesReadAsHoursAndMinutes)
 {
     for (const auto &[seconds, text] : std::vector<std::pair<std::uint32_t, QString>> {
-             { 3661, "01:01" }, { 0, "00:00" }, { 360000, "100:00" } }) {
+             { 3661, "01:01" }, { 3900, "01:05" }, { 0, "00:00" }, { 59, "00:00" }, { 360000, "100:00" } }) {
         TStorePurchasesStorage purchases;
         purchases.remainingStoreExperienceBoost = seconds;
         purchases.storeBlessings = { { QStringLiteral("Spark"), 2 } };

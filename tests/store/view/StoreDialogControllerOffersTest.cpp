@@ -1,6 +1,7 @@
 // The store dialog's model side: the storage's lists become QML objects, the
 // player's navigation becomes offer requests, and usage events are sent.
 #include "game/view/outfits/THirelingDialogControllers.h"
+#include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
 #include "store/StoreTestTranslation.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 #include "store/qml/TQmlStoreOffer.h"
@@ -91,6 +92,52 @@ TEST_F(StoreDialogControllerOffersTest, OffersBecomeObjectsAndOldOnesAreReleased
     QSignalSpy categoriesChanged(&m_Controller, &TStoreDialogController::categoryListChanged);
     emit m_pHandler->requestOpenStoreDialog();
     EXPECT_EQ(categoriesChanged.count(), 0);
+}
+
+TEST_F(StoreDialogControllerOffersTest, TryingOnAsksForTheOutfitDialogWithThePreviewKindAndTheChosenGender)
+{
+    using EType = EStoreVisualisationType;
+    using ETry = EStoreTryOnType;
+    using EGender = TQmlStoreVisualisation::EQmlGender;
+    struct TCase {
+        const char *what;
+        EType type;
+        ETry tryOn;
+        EGender gender;
+        std::vector<std::pair<int, int>> requests;
+    };
+    const std::vector<TCase> cases {
+        { "an outfit", EType::Outfit, ETry::Outfit, EGender::MALE, { { 1, 130 } } },
+        { "a mount", EType::Mount, ETry::Mount, EGender::MALE, { { 3, 130 } } },
+        { "both genders, male", EType::BothGenderOutfits, ETry::Outfit, EGender::MALE, { { 1, 128 } } },
+        { "both genders, female chosen", EType::BothGenderOutfits, ETry::Outfit, EGender::FEMALE,
+            { { 1, 136 } } },
+        { "a picture", EType::ImageIdentifier, ETry::Outfit, EGender::MALE, {} },
+        { "nothing to try", EType::Outfit, ETry::Nothing, EGender::MALE, {} },
+    };
+    std::vector<std::pair<int, int>> requests;
+    QObject::connect(&m_Controller, &TStoreDialogController::publishGameAction,
+        [&requests](const std::shared_ptr<dravo::input::IGameAction> &pAction) {
+            const auto *pOutfits =
+                dynamic_cast<const dravo::input::TGameActionRequestOutfitsFromServer *>(pAction.get());
+            if (pOutfits)
+                requests.emplace_back(pOutfits->getRequestKind(), pOutfits->getTypeId());
+        });
+    for (const TCase &entry : cases) {
+        TStoreOffer offer = storeDialogOffer("Citizen", { 5 });
+        offer.visualisation.type = entry.type;
+        offer.visualisation.appearanceTypeID = 130;
+        offer.visualisation.maleAppearanceTypeID = 128;
+        offer.visualisation.femaleAppearanceTypeID = 136;
+        offer.tryOnType = entry.tryOn;
+        receiveCategoryOffers({ offer });
+        ASSERT_EQ(m_Controller.availableOffers().size(), 1);
+        auto *pShown = static_cast<TQmlStoreOffer *>(m_Controller.availableOffers()[0]);
+        static_cast<TQmlStoreVisualisation *>(pShown->visualisation())->setGenderToShow(entry.gender);
+        requests.clear();
+        m_Controller.tryOutfitForCurrentOffer();
+        EXPECT_EQ(requests, entry.requests) << entry.what;
+    }
 }
 
 TEST_F(StoreDialogControllerOffersTest, AViewedOfferSendsOneEventPerQuantityOnce)

@@ -7,6 +7,8 @@
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "store/StoreTestTranslation.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
+#include "store/qml/TQmlStoreOffer.h"
+#include "store/qml/TQmlStoreRecords.h"
 #include "store/storage/TStoreStorage.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
 #include "store/view/TStoreDialogController.h"
@@ -16,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,6 +148,83 @@ TEST_F(StoreDialogQmlTest, ACategoryPageShowsTheSelectedOfferAndUnfoldsItsParent
     m_Controller.setSelectedOfferIndex(1);
     EXPECT_EQ(read("storeCurrentOfferName", "text").toString(), "Mana Potion");
     EXPECT_EQ(read("storeOfferList", "currentIndex").toInt(), 1);
+    // The selected offer's picture: the service's 64 pixels shown at 128.
+    auto *pSelected = static_cast<TQmlStoreOffer *>(m_Controller.availableOffers()[1]);
+    EXPECT_EQ(read("storeCurrentOfferVisualisation", "visualisation").value<QObject *>(),
+        pSelected->visualisation());
+    EXPECT_EQ(read("storeCurrentOfferVisualisation", "width").toInt(), 128);
+    EXPECT_EQ(read("storeCurrentOfferVisualisation", "imageSize").toInt(), 64);
+    EXPECT_TRUE(read("storeCurrentOfferVisualisation", "scaleUp").toBool());
+}
+
+TEST_F(StoreDialogQmlTest, EachBuyButtonNamesItsChoiceAndWhyItIsOff)
+{
+    TStoreOffer single = priced("Mana Potion", 1, 0);
+    TStoreOffer configured = priced("Hireling", 2, 0);
+    configured.needsUserConfiguration = true;
+    TStoreOffer pack = priced("Mana Pack", 3, 0);
+    pack.quantities[0].quantity = 5;
+    TStoreOffer choices = priced("Rune Bag", 4, 0);
+    choices.quantities.push_back(choices.quantities[0]);
+    choices.quantities[1].offerID = 5;
+    choices.quantities[1].canBeBought = false;
+    choices.quantities[1].disabledReasons = { "<b>full</b>" };
+    TStoreOffer costly = priced("Crown", 6, 300);
+    openWithHomePage();
+    showCategory("Mana", { single, configured, pack, choices, costly });
+    ASSERT_EQ(m_Controller.availableOffers().size(), 5);
+    // name, then per button its text and the reason it is off
+    const std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> cases {
+        { "Mana Potion", { { "Buy", "" } } },
+        { "Hireling", { { "Configure", "" } } },
+        { "Mana Pack", { { "Buy 5", "" } } },
+        { "Rune Bag", { { "Buy 1", "" }, { "Buy 1", "Not now: [&lt;b&gt;full&lt;/b&gt;]" } } },
+        { "Crown", { { "Buy", "Not now: [coins]" } } },
+    };
+    for (int index = 0; index < m_Controller.availableOffers().size(); ++index) {
+        m_Controller.setSelectedOfferIndex(index);
+        const QString name = read("storeCurrentOfferName", "text").toString();
+        const auto entry = std::find_if(
+            cases.begin(), cases.end(), [&name](const auto &candidate) { return candidate.first == name; });
+        ASSERT_NE(entry, cases.end()) << name.toStdString();
+        for (std::size_t button = 0; button < entry->second.size(); ++button) {
+            const QString buttonName = QStringLiteral("storeBuyButton_%1").arg(button);
+            EXPECT_EQ(read(buttonName, "text").toString(), entry->second[button].first) << name.toStdString();
+            EXPECT_EQ(read(buttonName, "disabledText").toString(), entry->second[button].second)
+                << name.toStdString();
+        }
+    }
+}
+
+TEST_F(StoreDialogQmlTest, TheGenderButtonsOfAnOutfitForBothGendersChooseTheGenderShown)
+{
+    TStoreOffer outfit = priced("Citizen Outfit", 1, 0);
+    outfit.visualisation.type = EStoreVisualisationType::BothGenderOutfits;
+    outfit.visualisation.maleAppearanceTypeID = 128;
+    outfit.visualisation.femaleAppearanceTypeID = 136;
+    TStoreOffer potion = priced("Mana Potion", 2, 0);
+    openWithHomePage();
+    showCategory("Mana", { outfit, potion });
+    ASSERT_EQ(read("storeCurrentOfferName", "text").toString(), "Citizen Outfit");
+    auto *pVisualisation = static_cast<TQmlStoreVisualisation *>(
+        static_cast<TQmlStoreOffer *>(m_Controller.availableOffers()[0])->visualisation());
+    ASSERT_TRUE(read("storeGenderButton_female", "visible").toBool());
+    EXPECT_TRUE(read("storeGenderButton_male", "chosen").toBool());
+    QMetaObject::invokeMethod(find("storeGenderButton_female"), "clicked");
+    EXPECT_EQ(pVisualisation->genderToShow(), TQmlStoreVisualisation::FEMALE);
+    EXPECT_EQ(pVisualisation->appearanceTypeForGenderToShow(), 136);
+    // The large picture shows the outfit of the gender chosen.
+    QObject *pPicture = find("storeCurrentOfferVisualisation");
+    ASSERT_NE(pPicture, nullptr);
+    QObject *pLook = pPicture->findChild<QObject *>("storeOfferOutfitLook");
+    ASSERT_NE(pLook, nullptr);
+    EXPECT_EQ(pLook->property("typeid").toInt(), 136);
+    EXPECT_TRUE(read("storeGenderButton_female", "chosen").toBool());
+    EXPECT_FALSE(read("storeGenderButton_male", "chosen").toBool());
+
+    m_Controller.setSelectedOfferIndex(1);
+    EXPECT_FALSE(read("storeGenderButton_female", "visible").toBool())
+        << "an offer of one look has no gender to choose";
 }
 
 TEST_F(StoreDialogQmlTest, ASearchNeedsThreeCharactersAndClearsTheField)

@@ -529,7 +529,9 @@ void TCharacterInfoDialogController::updateBaseInformation()
 
 void TCharacterInfoDialogController::clearPageData(std::initializer_list<ECharacterInfoDataType> dataTypes)
 {
-    // Single objects are taken out now and deleted after QML let go of them.
+    // Single objects are taken out now and deleted once QML let go of them:
+    // views of their models may still hold them until the next turn of the
+    // event loop.
     std::vector<std::unique_ptr<QObject>> takenOut;
     const auto takeOut = [&takenOut](auto &pObject) {
         if (pObject)
@@ -576,6 +578,8 @@ void TCharacterInfoDialogController::clearPageData(std::initializer_list<ECharac
         }
     }
     emit dataModelChanged();
+    for (std::unique_ptr<QObject> &pObject : takenOut)
+        pObject.release()->deleteLater();
 }
 
 QObject *TCharacterInfoDialogController::fillEntry(int kind)

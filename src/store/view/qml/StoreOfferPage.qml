@@ -30,6 +30,30 @@ Item {
         return balance >= quantity.price
     }
 
+    // An offer the server asks about first is configured; a count is named
+    // wherever the player could mistake one choice for another.
+    function buyText(quantity) {
+        if (currentOffer.needsUserConfiguration)
+            return qsTrId("configure")
+        if (currentOffer.quantities.length > 1 || quantity.quantity > 1)
+            return qsTrId("store_buy_quantity").arg(quantity.quantity)
+        return qsTrId("buy")
+    }
+
+    // Why a buy button is off: the server's reasons, else the missing coins.
+    function disabledText(quantity) {
+        var reasons = ""
+        if (!quantity.canBeBought)
+            reasons = quantity.disabledReasons.map(function (reason) {
+                return qsTrId("store_offer_disabled_reason").arg(reason)
+            }).join("")
+        else if (!affordable(quantity))
+            reasons = qsTrId(quantity.currencyType === TOffer.TRUSTED_DRAVO_COINS
+                             ? "store_offer_disabled_reason_not_enough_transferable_coins"
+                             : "store_offer_disabled_reason_not_enough_coins")
+        return reasons === "" ? "" : qsTrId("store_offer_quantity_disabled").arg(reasons)
+    }
+
     function descriptionText(offer) {
         if (!offer)
             return ""
@@ -117,10 +141,54 @@ Item {
                 color: "white"
                 wrapMode: Text.WordWrap
             }
+            Rectangle {
+                width: 130
+                height: 130
+                color: "#202020"
+                border.color: "#505050"
+                Row {
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 2
+                    z: 1
+                    visible: root.currentOffer !== null && root.currentOffer.visualisation.visualisationType
+                             === TOfferVisualisation.VISUALISATION_BOTH_GENDER_OUTFITS
+                    Repeater {
+                        model: [ { gender: TOfferVisualisation.MALE, name: "male" },
+                                 { gender: TOfferVisualisation.FEMALE, name: "female" } ]
+                        delegate: AbstractButton {
+                            objectName: "storeGenderButton_" + modelData.name
+                            implicitWidth: 22
+                            implicitHeight: 22
+                            readonly property bool chosen: root.currentOffer !== null
+                                && root.currentOffer.visualisation.genderToShow === modelData.gender
+                            contentItem: Image {
+                                source: "/images/button-gender" + modelData.name
+                                        + (parent.pressed || parent.chosen ? "-down.png" : "-up.png")
+                            }
+                            onClicked: {
+                                root.currentOffer.visualisation.setGenderToShow(modelData.gender)
+                                root.currentOffer.visualisationChanged()
+                            }
+                        }
+                    }
+                }
+                StoreOfferVisualisation {
+                    objectName: "storeCurrentOfferVisualisation"
+                    anchors.centerIn: parent
+                    width: 128
+                    height: 128
+                    scaleUp: true
+                    dynamicallyLoadedImageManager: root.controller ? root.controller.dynamicallyLoadedImageManager : null
+                    visualisation: root.currentOffer ? root.currentOffer.visualisation : null
+                }
+            }
             Repeater {
                 model: root.currentOffer ? root.currentOffer.quantities : []
                 delegate: RowLayout {
                     Layout.fillWidth: true
+                    // A disabled button takes no hover of its own.
+                    HoverHandler { id: quantityHover }
                     Label {
                         objectName: "storeCurrentOfferPrice_" + index
                         Layout.fillWidth: true
@@ -131,12 +199,21 @@ Item {
                     }
                     Button {
                         objectName: "storeBuyButton_" + index
-                        text: qsTrId("buy")
+                        text: root.buyText(modelData)
                         highlighted: true
                         enabled: modelData.canBeBought && root.affordable(modelData)
                         onClicked: root.controller.buyOffer(modelData.offerID)
+                        readonly property string disabledText: root.disabledText(modelData)
+                        ToolTip.visible: quantityHover.hovered && disabledText !== ""
+                        ToolTip.text: disabledText
                     }
                 }
+            }
+            Button {
+                objectName: "storeTryOutfitButton"
+                visible: root.currentOffer !== null && root.currentOffer.canTryOn
+                text: qsTrId("store_try_outfit")
+                onClicked: root.controller.tryOutfitForCurrentOffer()
             }
             // The description is escaped server text with the store's own markup.
             Text {
