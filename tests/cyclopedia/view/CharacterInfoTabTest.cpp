@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTranslator>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -561,6 +562,39 @@ TEST_F(CharacterInfoTabTest, TheStorePageReadsThePurchasesAsQmlDoesAndANewSummar
     EXPECT_FALSE(pStore.isNull()) << "QML may still read the old summary in this turn";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pStore.isNull());
+}
+
+// QML reads the character's box, the account and the titles through the
+// tab's properties: an answer that replaces one must not delete the old
+// object in the same turn, while bindings and views may still hold it.
+TEST_F(CharacterInfoTabTest, ANewCharacterBoxAccountOrTitlesReleasesTheOldObjectOnlyLater)
+{
+    struct TReplacement {
+        const char *name;
+        EDataType page;
+        std::function<void()> answer;
+        std::function<QObject *()> shown;
+    };
+    const std::vector<TReplacement> replacements {
+        { "character box", EDataType::GeneralStats, [this] { pStorage->setBaseInformation({}); },
+            [this] { return tab.characterBaseInfo(); } },
+        { "account", EDataType::GeneralStats, [this] { pStorage->setAccountInfos({}); },
+            [this] { return tab.accountInfos(); } },
+        { "titles", EDataType::Titles, [this] { pStorage->setTitles({}); },
+            [this] { return tab.titlesInfo(); } },
+    };
+    for (const TReplacement &replacement : replacements) {
+        SCOPED_TRACE(replacement.name);
+        tab.showDialogTab(replacement.page);
+        replacement.answer();
+        QPointer<QObject> pFirst = replacement.shown();
+        ASSERT_NE(pFirst, nullptr);
+        replacement.answer();
+        EXPECT_NE(replacement.shown(), pFirst.data());
+        EXPECT_FALSE(pFirst.isNull()) << "QML may still read the old object in this turn";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(pFirst.isNull());
+    }
 }
 
 TEST(CharacterInfoStoreTest, BoostTimesReadAsHoursAndMinutes)

@@ -47,6 +47,15 @@ Q_LOGGING_CATEGORY(characterInfoTabLog, "dravo.cyclopedia.characterinfotab")
 using Entry = game::TSkillsWidgetEntryData;
 using EDataType = ECharacterInfoDataType;
 
+// Puts a new object in place of the one QML reads; the old one goes once QML
+// has moved to the new one, on a later turn of the event loop.
+template<typename T>
+void replaceShown(std::unique_ptr<T> &pShown, std::unique_ptr<T> pNew)
+{
+    if (std::unique_ptr<T> pOld = std::exchange(pShown, std::move(pNew)))
+        pOld.release()->deleteLater();
+}
+
 constexpr int CloseCyclopediaActionType = 244;
 constexpr int ItemInfoCyclopediaPage = 0;
 constexpr int ChooseTitleAction = 14;
@@ -519,11 +528,9 @@ void TCharacterInfoDialogController::onCharacterInfoUpdated(ECharacterInfoDataTy
 
 void TCharacterInfoDialogController::updateBaseInformation()
 {
-    std::unique_ptr<TCharacterBaseQmlInfo> pOld;
     if (const auto pStorage = storage())
-        pOld = std::exchange(
+        replaceShown(
             m_pCharacterBaseInfo, std::make_unique<TCharacterBaseQmlInfo>(pStorage->getBaseInformation()));
-    // The old box goes only after QML moved to the new one.
     emit dataModelChanged();
 }
 
@@ -622,7 +629,7 @@ void TCharacterInfoDialogController::updateAccountInfo()
         std::vector<friends::TAccountBadge> badges;
         for (const TAccountBadge &badge : pAccount->badges)
             badges.push_back({ badge.id, badge.name });
-        const std::unique_ptr<gamewindow::TAccountInfoQmlData> pOld = std::exchange(m_pAccountInfos,
+        replaceShown(m_pAccountInfos,
             std::make_unique<gamewindow::TAccountInfoQmlData>(pAccount->canShowAccountInfos,
                 pAccount->isOnline, pAccount->isPremium, pAccount->loyaltyTitle, std::move(badges)));
     }
@@ -711,8 +718,7 @@ void TCharacterInfoDialogController::updateInspection()
 void TCharacterInfoDialogController::updateTitles()
 {
     if (const auto pStorage = storage()) {
-        const std::unique_ptr<TCharacterTitlesInfoQmlData> pOld = std::exchange(
-            m_pTitlesInfo, std::make_unique<TCharacterTitlesInfoQmlData>(pStorage->getTitles()));
+        replaceShown(m_pTitlesInfo, std::make_unique<TCharacterTitlesInfoQmlData>(pStorage->getTitles()));
     }
     emit dataModelChanged();
 }
