@@ -10,14 +10,9 @@
 
 namespace {
 
-using dravo::assetgenerator::colorForSpriteID;
 
 constexpr quint8 HouseActionOpcode = 173;
 constexpr quint32 MillLoft = 202;
-
-// Grass is the first generated sprite, stone floor the 118th; each is one colour.
-const QColor Grass = QColor::fromRgb(colorForSpriteID(1));
-const QColor Stone = QColor::fromRgb(colorForSpriteID(1 + 117));
 
 class ClientWorldCyclopediaHousesTest : public clienttest::ClientWorldMapWindowFixture {
 protected:

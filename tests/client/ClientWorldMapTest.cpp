@@ -9,18 +9,12 @@
 namespace {
 
 using clienttest::AttackOpcode;
-using dravo::assetgenerator::colorForSpriteID;
 
 constexpr quint8 GoPathOpcode = 100;
 constexpr quint8 GoNorthWestOpcode = 109;
 constexpr quint8 MoveObjectOpcode = 120;
 constexpr quint8 UseOnCreatureOpcode = 132;
 constexpr quint8 LookOpcode = 140;
-
-// The generated appearances draw on the sprites from id 1 on: grass is the
-// first sprite, stone floor the 118th. Every sprite is one solid colour.
-const QColor Grass = QColor::fromRgb(colorForSpriteID(1));
-const QColor Stone = QColor::fromRgb(colorForSpriteID(1 + 117));
 
 class ClientWorldMapTest : public clienttest::ClientWorldMapWindowFixture {
 protected:

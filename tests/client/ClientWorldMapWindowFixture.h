@@ -18,6 +18,11 @@ class ClientWorldMapWindowFixture : public ClientWorldFixture {
 protected:
     using ClientWorldFixture::ClientWorldFixture;
 
+    // The generated appearances draw on the sprites from id 1 on: grass is the
+    // first sprite, stone floor the 118th. Every sprite is one solid colour.
+    static inline const QColor Grass = QColor::fromRgb(dravo::assetgenerator::colorForSpriteID(1));
+    static inline const QColor Stone = QColor::fromRgb(dravo::assetgenerator::colorForSpriteID(1 + 117));
+
     // The map window shows 15 x 11 fields with the player on the centre one:
     // with the player on (100, 100, 7), where it starts, the top-left field is
     // (93, 95, 7).
