@@ -85,6 +85,8 @@ TEST(DynamicallyLoadedImageManagerTest, AsksOncePerUrlAndAnswersEachRequest)
     ASSERT_EQ(ready.count(), 1);
     EXPECT_EQ(ready.at(0).at(0).value<TImageRequest>(), request);
     EXPECT_EQ(ready.at(0).at(1).value<QImage>().size(), QSize(64, 64));
+    // The form the scene graph draws without converting it first.
+    EXPECT_EQ(ready.at(0).at(1).value<QImage>().format(), QImage::Format_ARGB32_Premultiplied);
     // Answered: the next request downloads again; bytes that are no image fail.
     manager.requestImage(request);
     ASSERT_EQ(pPool->requested.size(), 2U);

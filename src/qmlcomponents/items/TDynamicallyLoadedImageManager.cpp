@@ -27,7 +27,8 @@ bool isTrustedImageService(const QUrl &url)
     return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
 }
 
-// The picture's size is read from its header before anything is decoded.
+// The picture's size is read from its header before anything is decoded;
+// the decoded picture is handed on premultiplied, as the scene graph draws it.
 QImage decodeBoundedImage(const QByteArray &data)
 {
     using Manager = TDynamicallyLoadedImageManager;
@@ -41,7 +42,7 @@ QImage decodeBoundedImage(const QByteArray &data)
     if (!size.isValid() || size.width() > Manager::MaximumImageEdge ||
         size.height() > Manager::MaximumImageEdge)
         return QImage();
-    return reader.read();
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace loadedimages
