@@ -10,7 +10,6 @@
 
 namespace {
 
-
 constexpr quint8 HouseActionOpcode = 173;
 constexpr quint32 MillLoft = 202;
 
