@@ -111,16 +111,12 @@ QVariant TCharacterTradeNotificationsAbstractListModel::elementData(
     }
 }
 
-TItemHighlightsSortProxyModel::TItemHighlightsSortProxyModel(
-    bool showSelected, std::shared_ptr<const THighlightedObjectSet> pSelection)
+THighlightsSortProxyModel::THighlightsSortProxyModel(bool showSelected)
     : m_ShowSelected(showSelected)
-    , m_pSelection(std::move(pSelection))
 {
-    setSourceModel(&m_ListModel);
-    sort(0);
 }
 
-void TItemHighlightsSortProxyModel::setFilterString(const QString &filterString)
+void THighlightsSortProxyModel::setFilterString(const QString &filterString)
 {
     if (filterString == m_FilterString)
         return;
@@ -129,18 +125,32 @@ void TItemHighlightsSortProxyModel::setFilterString(const QString &filterString)
     emit filterStringChanged();
 }
 
-void TItemHighlightsSortProxyModel::replaceRows(std::vector<THighlightItem> rows)
+void THighlightsSortProxyModel::refresh()
 {
-    m_ListModel.setElements(std::move(rows));
+    invalidate();
+    sort(0);
+}
+
+void THighlightsSortProxyModel::restartAfterNewRows()
+{
     m_FilterString.clear();
     refresh();
     emit filterStringChanged();
 }
 
-void TItemHighlightsSortProxyModel::refresh()
+TItemHighlightsSortProxyModel::TItemHighlightsSortProxyModel(
+    bool showSelected, std::shared_ptr<const THighlightedObjectSet> pSelection)
+    : THighlightsSortProxyModel(showSelected)
+    , m_pSelection(std::move(pSelection))
 {
-    invalidate();
+    setSourceModel(&m_ListModel);
     sort(0);
+}
+
+void TItemHighlightsSortProxyModel::replaceRows(std::vector<THighlightItem> rows)
+{
+    m_ListModel.setElements(std::move(rows));
+    restartAfterNewRows();
 }
 
 bool TItemHighlightsSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -151,7 +161,7 @@ bool TItemHighlightsSortProxyModel::filterAcceptsRow(int sourceRow, const QModel
                                           row.data(TItemHighlightsAbstractListModel::IdRole).toUInt()),
         static_cast<std::uint8_t>(row.data(TItemHighlightsAbstractListModel::UpgradeTierRole).toUInt()) };
     const bool selected = m_pSelection && m_pSelection->count(object) > 0;
-    return selected == m_ShowSelected && name.contains(m_FilterString, Qt::CaseInsensitive);
+    return selected == m_ShowSelected && name.contains(filterString(), Qt::CaseInsensitive);
 }
 
 bool TItemHighlightsSortProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
@@ -162,34 +172,17 @@ bool TItemHighlightsSortProxyModel::lessThan(const QModelIndex &left, const QMod
 
 TTextualHighlightsSortProxyModel::TTextualHighlightsSortProxyModel(
     bool showSelected, std::shared_ptr<const THighlightIdSet> pSelection)
-    : m_ShowSelected(showSelected)
+    : THighlightsSortProxyModel(showSelected)
     , m_pSelection(std::move(pSelection))
 {
     setSourceModel(&m_ListModel);
     sort(0);
 }
 
-void TTextualHighlightsSortProxyModel::setFilterString(const QString &filterString)
-{
-    if (filterString == m_FilterString)
-        return;
-    m_FilterString = filterString;
-    invalidateFilter();
-    emit filterStringChanged();
-}
-
 void TTextualHighlightsSortProxyModel::replaceRows(std::vector<TTextualHighlight> rows)
 {
     m_ListModel.setElements(std::move(rows));
-    m_FilterString.clear();
-    refresh();
-    emit filterStringChanged();
-}
-
-void TTextualHighlightsSortProxyModel::refresh()
-{
-    invalidate();
-    sort(0);
+    restartAfterNewRows();
 }
 
 bool TTextualHighlightsSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -200,8 +193,8 @@ bool TTextualHighlightsSortProxyModel::filterAcceptsRow(int sourceRow, const QMo
     const unsigned int id = row.data(TTextualHighlightsAbstractListModel::HighlightIdRole).toUInt();
     const bool selected = m_pSelection && m_pSelection->count(id) > 0;
     return selected == m_ShowSelected &&
-        (category.contains(m_FilterString, Qt::CaseInsensitive) ||
-            text.contains(m_FilterString, Qt::CaseInsensitive));
+        (category.contains(filterString(), Qt::CaseInsensitive) ||
+            text.contains(filterString(), Qt::CaseInsensitive));
 }
 
 bool TTextualHighlightsSortProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -106,25 +106,42 @@ protected:
     QVariant elementData(const TCharacterTradeNotification &element, int role) const override;
 };
 
-// The items of the character either still to pick (the selected ones hidden)
-// or picked (only the selected ones), by name, ascending by type id. The
-// selection set is the auction configuration's; whoever changes it re-filters.
-class TItemHighlightsSortProxyModel : public QSortFilterProxyModel {
+// What the highlight pickers' two lists share: the rows still to pick or the
+// picked ones (showSelected), and a search text that starts empty again
+// whenever the rows are replaced. Whoever changes the selection re-filters.
+class THighlightsSortProxyModel : public QSortFilterProxyModel {
     Q_OBJECT
     Q_PROPERTY(QString filterString READ filterString WRITE setFilterString NOTIFY filterStringChanged)
+
+public:
+    QString filterString() const { return m_FilterString; }
+    void setFilterString(const QString &filterString);
+    void refresh();
+
+signals:
+    void filterStringChanged();
+
+protected:
+    explicit THighlightsSortProxyModel(bool showSelected);
+    // After new rows: no filter text, filtered and sorted again.
+    void restartAfterNewRows();
+
+    const bool m_ShowSelected;
+
+private:
+    QString m_FilterString;
+};
+
+// The items of the character, by name, ascending by type id; the selection
+// set is the auction configuration's.
+class TItemHighlightsSortProxyModel : public THighlightsSortProxyModel {
+    Q_OBJECT
 
 public:
     TItemHighlightsSortProxyModel(bool showSelected, std::shared_ptr<const THighlightedObjectSet> pSelection);
 
     TItemHighlightsAbstractListModel &listModel() { return m_ListModel; }
-    QString filterString() const { return m_FilterString; }
-    void setFilterString(const QString &filterString);
-    // New rows, no filter text, filtered and sorted again.
     void replaceRows(std::vector<THighlightItem> rows);
-    void refresh();
-
-signals:
-    void filterStringChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -132,28 +149,19 @@ protected:
 
 private:
     TItemHighlightsAbstractListModel m_ListModel;
-    bool m_ShowSelected;
-    QString m_FilterString;
     std::shared_ptr<const THighlightedObjectSet> m_pSelection;
 };
 
-// The textual highlights, picked or still to pick like the items, searched
-// in category and text and grouped by category in the server's order.
-class TTextualHighlightsSortProxyModel : public QSortFilterProxyModel {
+// The textual highlights, searched in category and text and grouped by
+// category in the server's order.
+class TTextualHighlightsSortProxyModel : public THighlightsSortProxyModel {
     Q_OBJECT
-    Q_PROPERTY(QString filterString READ filterString WRITE setFilterString NOTIFY filterStringChanged)
 
 public:
     TTextualHighlightsSortProxyModel(bool showSelected, std::shared_ptr<const THighlightIdSet> pSelection);
 
     TTextualHighlightsAbstractListModel &listModel() { return m_ListModel; }
-    QString filterString() const { return m_FilterString; }
-    void setFilterString(const QString &filterString);
     void replaceRows(std::vector<TTextualHighlight> rows);
-    void refresh();
-
-signals:
-    void filterStringChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -161,8 +169,6 @@ protected:
 
 private:
     TTextualHighlightsAbstractListModel m_ListModel;
-    bool m_ShowSelected;
-    QString m_FilterString;
     std::shared_ptr<const THighlightIdSet> m_pSelection;
 };
 
