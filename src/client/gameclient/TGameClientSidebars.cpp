@@ -4,6 +4,7 @@
 #include "bossbestiary/view/TrackerSidebarWidgets.h"
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
+#include "config/dravoconfig/TDravoConfig.h"
 #include "container/view/ContainerSidebarWidgets.h"
 #include "container/view/TContainerStorageController.h"
 #include "container/view/dialogs/TConfirmMoveObjectToStashDialogController.h"
@@ -66,8 +67,7 @@ void TGameClient::createSidebars()
     addSessionOpenedSidebarWidget(*m_pSidebarWidgetsManager,
         std::make_shared<container::TDepotSearchWidgetCollection>(m_pSidebarManager, m_pDialogPlaceholderItem,
             m_pEventFilterManager, m_pMouseInputToGameActionMapper, m_pClientOptions,
-            container::TWorldTraderNames::fromSettings(
-                *m_pDravoFileSystemHelper->createConfigurationSettings())));
+            container::TWorldTraderNames::fromSettings(*m_pConfig->getSettings())));
     addSessionOpenedSidebarWidget(*m_pSidebarWidgetsManager,
         std::make_shared<trade::TNPCTradeWidgetCollection>(
             m_pSidebarManager, m_pDialogPlaceholderItem, m_pEventFilterManager));
