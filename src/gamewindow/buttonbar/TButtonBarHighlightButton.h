@@ -3,6 +3,7 @@
 #include "input/gameactions/IGameAction.h"
 
 #include <QObject>
+#include <QUrl>
 
 #include <memory>
 
@@ -19,8 +20,12 @@ namespace dravo::gamewindow {
 class TButtonBarHighlightButton : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool highlighted READ highlighted NOTIFY changed)
+    Q_PROPERTY(QUrl viewSource READ viewSource CONSTANT)
 
 public:
+    // A feature that draws its own button names its QML file; none lets the
+    // bar draw it.
+    virtual QUrl viewSource() const { return QUrl(); }
     virtual bool highlighted() const = 0;
     virtual void onClicked() = 0;
     virtual void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) = 0;

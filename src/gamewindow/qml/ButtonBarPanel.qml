@@ -22,10 +22,13 @@ DravoSidebarPanel {
         anchors.margins: 3
         height: 24
 
-        StoreButton {
-            objectName: "storeButton"
+        // The store draws its own button; the bar only gives it its place.
+        Loader {
+            readonly property QtObject buttonController: root.controller ? root.controller.storeButtonController : null
+
             Layout.preferredHeight: 22
-            controller: root.controller ? root.controller.storeButtonController : null
+            source: buttonController ? buttonController.viewSource : ""
+            onLoaded: item.controller = Qt.binding(function() { return buttonController })
         }
         Item {
             Layout.fillWidth: true

@@ -25,6 +25,7 @@ public:
 
     bool highlighted() const override { return m_HighlightTimer.isHighlighted(); }
     void onClicked() override { onOpenStoreButtonClicked(); }
+    QUrl viewSource() const override { return QUrl(QStringLiteral("qrc:/qml/StoreButton.qml")); }
     void connectToGameSession(std::shared_ptr<game::IGameSession> pGameSession) override;
     bool newFlag() const { return m_NewFlag; }
     bool saleFlag() const { return m_SaleFlag; }

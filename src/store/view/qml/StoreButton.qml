@@ -9,6 +9,8 @@ DravoButton {
 
     property QtObject controller
 
+    objectName: "storeButton"
+
     text: qsTrId("store")
     font.bold: true
     icon.source: "/images/icon-dravostore.png"
