@@ -29,8 +29,7 @@ void TGameClient::createChatConsole()
     if (pConsolePane == nullptr)
         qWarning().noquote() << "The game window has no console pane: the chat console is not shown";
     QQuickItem *pChatItem = chat::createChatConsoleItem(m_pQmlEngine, pConsolePane);
-    const auto pSettings = m_pDravoFileSystemHelper->createConfigurationSettings();
-    const unsigned maxHistory = config::TDravoConfig::getMaxChatInputHistoryLength(*pSettings);
+    const unsigned maxHistory = config::TDravoConfig::getMaxChatInputHistoryLength(*m_pConfig->getSettings());
     m_pChatController = std::make_shared<chat::TChatController>(maxHistory, m_pDialogPlaceholderItem,
         pChatItem, m_pQmlEngine, m_pClientOptions, m_pMouseInputToGameActionMapper, m_pDravoFileSystemHelper,
         m_pClockService, std::make_shared<shared::TDravoUrlTools>(), m_pChatModeManager);
