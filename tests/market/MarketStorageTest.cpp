@@ -8,8 +8,10 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -207,6 +209,95 @@ TEST_F(MarketStorageTest, OwnOffersAndHistoryKeepTheServersOrder)
     EXPECT_EQ(marketTestRows(m_Storage.getOwnOffers().sellOffers),
         (std::vector<std::pair<std::uint32_t, std::int32_t>> { { 1, 5 }, { 2, 5 } }));
     EXPECT_EQ(m_Storage.currentListKey().typeId, TMarketStorage::OwnOffersListType);
+}
+
+// The server's meaning of a change set, offer by offer with a plain search.
+void applyMarketTestChangesOneByOne(
+    std::vector<TMarketOffer> &stored, const std::vector<TMarketOffer> &changes)
+{
+    for (const TMarketOffer &change : changes) {
+        const auto known = std::find_if(stored.begin(), stored.end(),
+            [&change](const TMarketOffer &offer) { return offer.isSameOffer(change); });
+        if (known == stored.end()) {
+            if (change.amount != 0)
+                stored.push_back(change);
+        } else if (change.amount != 0) {
+            *known = change;
+        } else {
+            stored.erase(known);
+        }
+    }
+}
+
+// (timestamp, counter, amount, price) of each offer, in order.
+std::vector<std::tuple<std::uint32_t, std::uint32_t, std::int32_t, std::uint64_t>> marketTestFullRows(
+    const std::vector<TMarketOffer> &offers)
+{
+    std::vector<std::tuple<std::uint32_t, std::uint32_t, std::int32_t, std::uint64_t>> rows;
+    for (const TMarketOffer &offer : offers)
+        rows.emplace_back(offer.terminationTimestamp, offer.terminationTimestampUniqueIdentifier,
+            offer.amount, offer.piecePrice);
+    return rows;
+}
+
+TEST_F(MarketStorageTest, ChangeSetsGiveWhatApplyingEachOfferInTurnGives)
+{
+    // Few timestamps and counters, so that change sets name stored offers,
+    // repeat an offer, remove one and bring it back, and prices tie often.
+    std::mt19937 random(60);
+    const auto randomOffer = [&random](dravo::market::EMarketOfferType type) {
+        return marketTestOffer(100 + random() % 4, random() % 40, static_cast<std::int32_t>(random() % 4),
+            1 + random() % 6, type);
+    };
+    // A full list, which replaces the stored one, names each offer once.
+    const auto namesEachOfferOnce = [&random](std::vector<TMarketOffer> &offers) {
+        std::sort(offers.begin(), offers.end(),
+            [](const TMarketOffer &a, const TMarketOffer &b) { return a.identity() < b.identity(); });
+        offers.erase(std::unique(offers.begin(), offers.end(),
+                         [](const TMarketOffer &a, const TMarketOffer &b) { return a.isSameOffer(b); }),
+            offers.end());
+        std::shuffle(offers.begin(), offers.end(), random);
+    };
+    for (int round = 0; round < 40; ++round) {
+        m_Storage.resetMarket();
+        TMarketOfferList expectedOffers;
+        TMarketOfferList expectedHistory;
+        for (int browse = 0; browse < 6; ++browse) {
+            TMarketOfferList received;
+            for (int i = 0; i < (browse == 0 ? 30 : 8); ++i) {
+                received.buyOffers.push_back(randomOffer(BUY));
+                received.sellOffers.push_back(randomOffer(SELL));
+            }
+            if (browse == 0) {
+                namesEachOfferOnce(received.buyOffers);
+                namesEachOfferOnce(received.sellOffers);
+            }
+            for (auto [pExpected, pReceived] : { std::pair { &expectedOffers.buyOffers, &received.buyOffers },
+                     std::pair { &expectedOffers.sellOffers, &received.sellOffers } }) {
+                applyMarketTestChangesOneByOne(*pExpected, *pReceived);
+                std::sort(pExpected->begin(), pExpected->end(), dravo::market::marketOfferLessThan);
+            }
+            m_Storage.setOffers({ MarketTestSword, 0, 0 }, received);
+            ASSERT_EQ(marketTestFullRows(m_Storage.getOffers().buyOffers),
+                marketTestFullRows(expectedOffers.buyOffers))
+                << "round " << round << ", browse " << browse;
+            ASSERT_EQ(marketTestFullRows(m_Storage.getOffers().sellOffers),
+                marketTestFullRows(expectedOffers.sellOffers))
+                << "round " << round << ", browse " << browse;
+        }
+        for (int browse = 0; browse < 6; ++browse) {
+            TMarketOfferList received;
+            for (int i = 0; i < 8; ++i)
+                received.sellOffers.push_back(randomOffer(SELL));
+            if (browse == 0)
+                namesEachOfferOnce(received.sellOffers);
+            applyMarketTestChangesOneByOne(expectedHistory.sellOffers, received.sellOffers);
+            m_Storage.setHistory(received);
+            ASSERT_EQ(marketTestFullRows(m_Storage.getHistory().sellOffers),
+                marketTestFullRows(expectedHistory.sellOffers))
+                << "round " << round << ", history " << browse;
+        }
+    }
 }
 
 TEST(MarketStatisticsTest, TheSummaryAddsUpTheDays)

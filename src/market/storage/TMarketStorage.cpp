@@ -14,35 +14,89 @@ namespace dravo::market {
 
 namespace {
 
-void applyMarketOfferVector(
-    std::vector<TMarketOffer> &stored, const std::vector<TMarketOffer> &received, bool sameList)
+bool isGoneOffer(const TMarketOffer &offer)
 {
-    const auto isGone = [](const TMarketOffer &offer) { return offer.amount == 0; };
-    if (!sameList) {
-        stored = received;
-        stored.erase(std::remove_if(stored.begin(), stored.end(), isGone), stored.end());
+    return offer.amount == 0;
+}
+
+// Applies a change set offer by offer, as the server means it, finding the
+// offers it names through a hash instead of searching the stored list for each:
+// a known offer is replaced where it stands (amount 0 marks it gone, and such
+// an offer counts as unknown to later changes), an unknown one is appended.
+// Returns which stored offers the change set touched.
+std::vector<bool> applyChanges(std::vector<TMarketOffer> &stored, const std::vector<TMarketOffer> &received)
+{
+    std::unordered_map<std::uint64_t, std::size_t> positions;
+    positions.reserve(received.size());
+    for (const TMarketOffer &change : received)
+        positions.emplace(change.identity(), SIZE_MAX);
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const auto position = positions.find(stored[i].identity());
+        if (position != positions.end() && position->second == SIZE_MAX)
+            position->second = i;
+    }
+    std::vector<bool> touched(stored.size(), false);
+    for (const TMarketOffer &change : received) {
+        std::size_t &position = positions[change.identity()];
+        if (position != SIZE_MAX && !isGoneOffer(stored[position])) {
+            stored[position] = change;
+            touched[position] = true;
+        } else if (!isGoneOffer(change)) {
+            position = stored.size();
+            stored.push_back(change);
+            touched.push_back(true);
+        }
+    }
+    return touched;
+}
+
+// The untouched offers of a sorted list keep their order, so only the changed
+// and new ones are sorted and merged in, instead of sorting the whole browse
+// again after every change.
+void applyChangesSorted(std::vector<TMarketOffer> &stored, const std::vector<TMarketOffer> &received)
+{
+    if (received.empty())
+        return;
+    const std::vector<bool> touched = applyChanges(stored, received);
+    std::vector<TMarketOffer> moved;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (touched[i]) {
+            if (!isGoneOffer(stored[i]))
+                moved.push_back(std::move(stored[i]));
+        } else {
+            if (kept != i)
+                stored[kept] = std::move(stored[i]);
+            ++kept;
+        }
+    }
+    stored.resize(kept);
+    std::sort(moved.begin(), moved.end(), marketOfferLessThan);
+    stored.insert(stored.end(), std::make_move_iterator(moved.begin()), std::make_move_iterator(moved.end()));
+    const auto middle = stored.begin() + static_cast<std::ptrdiff_t>(kept);
+    // A list that was stored unsorted is sorted whole.
+    if (std::is_sorted(stored.begin(), middle, marketOfferLessThan))
+        std::inplace_merge(stored.begin(), middle, stored.end(), marketOfferLessThan);
+    else
+        std::sort(stored.begin(), stored.end(), marketOfferLessThan);
+}
+
+void applyMarketOfferVector(
+    std::vector<TMarketOffer> &stored, const std::vector<TMarketOffer> &received, bool sameList, bool sort)
+{
+    if (sameList) {
+        if (sort) {
+            applyChangesSorted(stored, received);
+        } else {
+            applyChanges(stored, received);
+            stored.erase(std::remove_if(stored.begin(), stored.end(), isGoneOffer), stored.end());
+        }
         return;
     }
-    // The change set is small and the stored list large: index the changes,
-    // walk the stored offers once, replacing or dropping the changed ones in
-    // place, then append the offers that were not there yet.
-    std::unordered_map<std::uint64_t, std::size_t> changes;
-    changes.reserve(received.size());
-    for (std::size_t i = 0; i < received.size(); ++i)
-        changes[received[i].identity()] = i;
-    std::vector<bool> applied(received.size(), false);
-    for (TMarketOffer &offer : stored) {
-        const auto change = changes.find(offer.identity());
-        if (change == changes.end())
-            continue;
-        offer = received[change->second];
-        applied[change->second] = true;
-    }
-    for (std::size_t i = 0; i < received.size(); ++i) {
-        if (!applied[i] && received[i].amount != 0 && changes[received[i].identity()] == i)
-            stored.push_back(received[i]);
-    }
-    stored.erase(std::remove_if(stored.begin(), stored.end(), isGone), stored.end());
+    stored = received;
+    stored.erase(std::remove_if(stored.begin(), stored.end(), isGoneOffer), stored.end());
+    if (sort)
+        std::sort(stored.begin(), stored.end(), marketOfferLessThan);
 }
 
 } // namespace
@@ -58,12 +112,8 @@ std::uint64_t marketFee(std::uint64_t amount, std::uint64_t piecePrice)
 void applyMarketOfferList(
     TMarketOfferList &stored, const TMarketOfferList &received, bool sameList, bool sort)
 {
-    applyMarketOfferVector(stored.buyOffers, received.buyOffers, sameList);
-    applyMarketOfferVector(stored.sellOffers, received.sellOffers, sameList);
-    if (sort) {
-        std::sort(stored.sellOffers.begin(), stored.sellOffers.end(), marketOfferLessThan);
-        std::sort(stored.buyOffers.begin(), stored.buyOffers.end(), marketOfferLessThan);
-    }
+    applyMarketOfferVector(stored.buyOffers, received.buyOffers, sameList, sort);
+    applyMarketOfferVector(stored.sellOffers, received.sellOffers, sameList, sort);
 }
 
 TMarketStorage::TMarketStorage(std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
