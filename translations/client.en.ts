@@ -7441,6 +7441,18 @@ Total: %3 gold</translation>
         <source>charactertrade_confirmation_privacy_warning</source>
         <translation>Everything the auction highlights can be seen by everyone.</translation>
     </message>
+    <message id="charactertrade_change_auction_end_time">
+        <source>charactertrade_change_auction_end_time</source>
+        <translation>Choose when the auction ends, between %1 and %2.</translation>
+    </message>
+    <message id="charactertrade_end_time">
+        <source>charactertrade_end_time</source>
+        <translation>End time:</translation>
+    </message>
+    <message id="hotkeyoptions_clear_search_tooltip">
+        <source>hotkeyoptions_clear_search_tooltip</source>
+        <translation>Clear the search</translation>
+    </message>
     <message id="market_show_locker_only">
         <source>market_show_locker_only</source>
         <translation>Show locker contents only</translation>

@@ -12,8 +12,10 @@
 #include "trade/view/TradeViewQmlTypeRegistration.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTranslator>
 
 #include <algorithm>
@@ -381,6 +383,142 @@ TEST_F(CharacterTradeDialogControllerTest, ThePagesKeepTheLimitsOfItemsHighlight
     child("characterTradeMinimumBid")->setProperty("text", QStringLiteral("800"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(child("characterTradeNextButton")->property("enabled").toBool());
+}
+
+// The dialog item of an opened dialog on the configuration step, with
+// Mira's data, two items and three highlights from the server.
+class CharacterTradePagesTest : public CharacterTradeDialogControllerTest {
+protected:
+    enum EConfigurationState { None = 0, AuctionEnd = 2, Items = 3, Highlights = 4 };
+
+    CharacterTradePagesTest()
+    {
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::store::registerStoreViewQmlTypes);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::trade::registerTradeViewQmlTypes);
+        m_Dialog.connectToGameSession(m_pSession);
+        m_Dialog.showDialog();
+        m_pDialog = m_Dialog.dialogItem();
+        if (m_pDialog == nullptr)
+            return;
+        m_pStorage->setCharacterData(character(Earliest, Latest, 500));
+        m_pStorage->setHighlightItems({ { SwordTypeId, 0, 1 }, { CakeTypeId, 0, 4 } });
+        m_pStorage->setTextualHighlights({ { 1, QStringLiteral("Achievements"),
+            { { 7, QStringLiteral("Rat Catcher") }, { 8, QStringLiteral("Early Riser") },
+                { 9, QStringLiteral("Loyal") } } } });
+        m_pDialog->setProperty("dialogState", 1);
+        QCoreApplication::processEvents();
+    }
+
+    QObject *child(const char *name) const { return m_pDialog->findChild<QObject *>(QLatin1String(name)); }
+    void open(EConfigurationState state)
+    {
+        m_pDialog->setProperty("configurationState", static_cast<int>(state));
+        QCoreApplication::processEvents();
+    }
+    void press(const char *button)
+    {
+        QMetaObject::invokeMethod(child(button), "clicked");
+        QCoreApplication::processEvents();
+    }
+    static int localTime(int month, int day, int hour, int minute, int second = 0)
+    {
+        return static_cast<int>(
+            QDateTime(QDate(2027, month, day), QTime(hour, minute, second)).toSecsSinceEpoch());
+    }
+
+    // Neither end lies on a quarter of an hour.
+    const int Earliest = localTime(1, 15, 8, 7, 30);
+    const int Latest = localTime(1, 22, 10, 20);
+    TSidebarTestWindow m_Window { 700 };
+    TCharacterTradeDialogController m_Dialog { m_Window.engine(), m_Window.rootItem() };
+    QQuickItem *m_pDialog = nullptr;
+};
+
+// The picker starts at the configured end; what the player picks outside the
+// allowed span becomes its nearest end, the earliest or the latest itself.
+// OK keeps the pick, cancel forgets it.
+TEST_F(CharacterTradePagesTest, TheAuctionEndPickerKeepsTheEndBetweenTheEarliestAndTheLatest)
+{
+    ASSERT_NE(m_pDialog, nullptr);
+    ASSERT_EQ(m_Dialog.configuration().auctionEndTimestamp(), Latest);
+    open(AuctionEnd);
+    QObject *pPicker = child("characterTradeAuctionEndPicker");
+    ASSERT_NE(pPicker, nullptr);
+    EXPECT_EQ(pPicker->property("selectedEnd").toInt(), Latest);
+    EXPECT_EQ(child("characterTradeEndHour")->property("currentIndex").toInt(), 10);
+    EXPECT_EQ(child("characterTradeEndMinute")->property("currentIndex").toInt(), 1) << "20 lies in 15-29";
+
+    struct Step {
+        const char *what;
+        int day; // 0: the day stays
+        int hour;
+        int minuteIndex;
+        int expectedEnd;
+    };
+    const Step steps[] = {
+        { "a later hour of the last day", 22, 23, 1, Latest },
+        { "an earlier hour of the last day", 0, 9, 0, localTime(1, 22, 9, 0) },
+        { "a day in between", 18, 9, 0, localTime(1, 18, 9, 0) },
+        { "the first day before the earliest end", 15, 8, 0, Earliest },
+        { "a later quarter of the first day", 0, 8, 3, localTime(1, 15, 8, 45) },
+    };
+    for (const Step &step : steps) {
+        if (step.day != 0)
+            child("characterTradeEndCalendar")
+                ->setProperty("selectedDate", QDateTime(QDate(2027, 1, step.day), QTime(12, 0)));
+        child("characterTradeEndHour")->setProperty("currentIndex", step.hour);
+        child("characterTradeEndMinute")->setProperty("currentIndex", step.minuteIndex);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pPicker->property("selectedEnd").toInt(), step.expectedEnd) << step.what;
+    }
+    EXPECT_EQ(m_Dialog.configuration().auctionEndTimestamp(), Latest) << "nothing is kept before OK";
+    press("characterTradeOkButton");
+    EXPECT_EQ(m_Dialog.configuration().auctionEndTimestamp(), localTime(1, 15, 8, 45));
+    EXPECT_EQ(m_pDialog->property("configurationState").toInt(), None);
+
+    open(AuctionEnd);
+    EXPECT_EQ(child("characterTradeEndHour")->property("currentIndex").toInt(), 8);
+    child("characterTradeEndHour")->setProperty("currentIndex", 12);
+    QCoreApplication::processEvents();
+    press("characterTradePickerCancelButton");
+    EXPECT_EQ(m_Dialog.configuration().auctionEndTimestamp(), localTime(1, 15, 8, 45));
+    open(AuctionEnd);
+    EXPECT_EQ(pPicker->property("selectedEnd").toInt(), localTime(1, 15, 8, 45))
+        << "the cancelled pick is gone";
+}
+
+// What the player types filters the picker once the typing pauses; the erase
+// button and every new opening of a picker show everything again.
+TEST_F(CharacterTradePagesTest, ThePickersSearchWhatThePlayerTypes)
+{
+    ASSERT_NE(m_pDialog, nullptr);
+    auto *pHighlights = qobject_cast<QAbstractItemModel *>(m_Dialog.highlightsModel());
+    auto *pItems = qobject_cast<QAbstractItemModel *>(m_Dialog.itemsModel());
+    open(Highlights);
+    ASSERT_EQ(pHighlights->rowCount(), 3);
+    child("characterTradeHighlightSearchField")->setProperty("text", QStringLiteral("RAT"));
+    EXPECT_TRUE(QTest::qWaitFor([pHighlights] { return pHighlights->rowCount() == 1; }));
+    EXPECT_EQ(column(*pHighlights, 259), (QStringList { "Rat Catcher" }));
+    press("characterTradeHighlightSearchErase");
+    EXPECT_EQ(child("characterTradeHighlightSearchField")->property("text").toString(), QString());
+    EXPECT_TRUE(QTest::qWaitFor([pHighlights] { return pHighlights->rowCount() == 3; }));
+
+    child("characterTradeHighlightSearchField")->setProperty("text", QStringLiteral("riser"));
+    EXPECT_TRUE(QTest::qWaitFor([pHighlights] { return pHighlights->rowCount() == 1; }));
+    press("characterTradePickerCancelButton");
+    open(Items);
+    child("characterTradeItemSearchField")->setProperty("text", QStringLiteral("cake"));
+    EXPECT_TRUE(QTest::qWaitFor([pItems] { return pItems->rowCount() == 1; }));
+    EXPECT_EQ(column(*pItems, 258), (QStringList { "Fresh Cake" }));
+    press("characterTradePickerCancelButton");
+
+    open(Highlights);
+    EXPECT_EQ(child("characterTradeHighlightSearchField")->property("text").toString(), QString());
+    EXPECT_EQ(pHighlights->rowCount(), 3) << "a picker opens with no search";
+    press("characterTradePickerCancelButton");
+    open(Items);
+    EXPECT_EQ(pItems->rowCount(), 2);
 }
 
 } // namespace

@@ -36,9 +36,31 @@ DravoDialog {
 
     onDialogStateChanged: configurationState = CharacterTradeDialog.ConfigurationState.None
 
+    // Every picker opens on the configuration as it stands, with no search.
+    onConfigurationStateChanged: {
+        switch (configurationState) {
+        case CharacterTradeDialog.ConfigurationState.AuctionEnd:
+            auctionEndPicker.showEnd(root.configuration ? root.configuration.auctionEndTimestamp : 0)
+            break
+        case CharacterTradeDialog.ConfigurationState.Highlights:
+            highlightSearch.clear()
+            root.filterPicker(highlightPicker.model, "")
+            break
+        case CharacterTradeDialog.ConfigurationState.Items:
+            itemSearch.clear()
+            root.filterPicker(itemPicker.model, "")
+            break
+        }
+    }
+
     function requestConfigurationState(state) {
         if (!root.picking)
             root.configurationState = state
+    }
+
+    function filterPicker(model, filterString) {
+        if (model)
+            model.filterString = filterString
     }
 
     // Ends the editing of the bid, which writes it back.
@@ -76,6 +98,8 @@ DravoDialog {
         } else if (root.configurationState === CharacterTradeDialog.ConfigurationState.Items) {
             if (itemPicker.selectedTypeId > 0)
                 root.controller.addItem(itemPicker.selectedTypeId, itemPicker.selectedTier)
+        } else if (root.configurationState === CharacterTradeDialog.ConfigurationState.AuctionEnd) {
+            root.configuration.auctionEndTimestamp = auctionEndPicker.selectedEnd
         }
         root.configurationState = CharacterTradeDialog.ConfigurationState.None
     }
@@ -233,6 +257,21 @@ DravoDialog {
                                   ? TextHelper.formatDateTime(root.configuration.auctionEndTimestamp) : ""
                             color: "white"
                         }
+                        DravoButton {
+                            objectName: "characterTradeEditAuctionEnd"
+                            Layout.preferredWidth: 12
+                            Layout.preferredHeight: 12
+                            icon.source: "/images/icon-edit.png"
+                            onClicked: root.requestConfigurationState(
+                                           CharacterTradeDialog.ConfigurationState.AuctionEnd)
+                        }
+                    }
+                    Label {
+                        objectName: "characterTradeAuctionEndBerlin"
+                        text: root.configuration
+                              ? TextHelper.formatDateTimeWithTimeZoneBerlin(root.configuration.auctionEndTimestamp)
+                              : ""
+                        color: "white"
                     }
 
                     // The highlights, then a row per free place.
@@ -302,6 +341,8 @@ DravoDialog {
                         return 2
                     case CharacterTradeDialog.ConfigurationState.Items:
                         return 3
+                    case CharacterTradeDialog.ConfigurationState.AuctionEnd:
+                        return 5
                     default:
                         return 1
                     }
@@ -319,64 +360,86 @@ DravoDialog {
                     text: qsTrId("charactertrade_hint_text")
                     color: "white"
                 }
-                ListView {
-                    id: highlightPicker
+                ColumnLayout {
+                    CharacterTradeSearchRow {
+                        id: highlightSearch
 
-                    objectName: "characterTradeHighlightPicker"
-                    readonly property int selectedHighlightId: currentItem ? currentItem.highlightId : -1
+                        objectName: "characterTradeHighlightSearch"
+                        Layout.fillWidth: true
+                        onFilterStringChanged: root.filterPicker(highlightPicker.model, filterString)
+                    }
+                    ListView {
+                        id: highlightPicker
 
-                    clip: true
-                    model: root.controller ? root.controller.highlightsModel : null
-                    section.property: "category"
-                    section.delegate: Label { width: highlightPicker.width; horizontalAlignment: Text.AlignHCenter
-                                              text: section; font.bold: true; color: "white" }
-                    delegate: Rectangle {
-                        objectName: "characterTradeHighlightPickerRow_" + index
-                        readonly property int highlightId: model.highlightid
-                        width: highlightPicker.width
-                        height: 16
-                        color: ListView.isCurrentItem ? "#3a5a80" : (index % 2 ? "#24344a" : "#1c2a3c")
-                        Row {
-                            spacing: 4
-                            Image { source: model.categoryicon; sourceSize.width: 10; sourceSize.height: 10 }
-                            Label { text: model.highlight; textFormat: Text.PlainText; color: "white" }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: highlightPicker.currentIndex = index
-                            onDoubleClicked: { highlightPicker.currentIndex = index; root.choosePicked() }
+                        objectName: "characterTradeHighlightPicker"
+                        readonly property int selectedHighlightId: currentItem ? currentItem.highlightId : -1
+
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        clip: true
+                        model: root.controller ? root.controller.highlightsModel : null
+                        section.property: "category"
+                        section.delegate: Label { width: highlightPicker.width; horizontalAlignment: Text.AlignHCenter
+                                                  text: section; font.bold: true; color: "white" }
+                        delegate: Rectangle {
+                            objectName: "characterTradeHighlightPickerRow_" + index
+                            readonly property int highlightId: model.highlightid
+                            width: highlightPicker.width
+                            height: 16
+                            color: ListView.isCurrentItem ? "#3a5a80" : (index % 2 ? "#24344a" : "#1c2a3c")
+                            Row {
+                                spacing: 4
+                                Image { source: model.categoryicon; sourceSize.width: 10; sourceSize.height: 10 }
+                                Label { text: model.highlight; textFormat: Text.PlainText; color: "white" }
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: highlightPicker.currentIndex = index
+                                onDoubleClicked: { highlightPicker.currentIndex = index; root.choosePicked() }
+                            }
                         }
                     }
                 }
-                GridView {
-                    id: itemPicker
+                ColumnLayout {
+                    CharacterTradeSearchRow {
+                        id: itemSearch
 
-                    objectName: "characterTradeItemPicker"
-                    readonly property int selectedTypeId: currentItem ? currentItem.typeId : -1
-                    readonly property int selectedTier: currentItem ? currentItem.upgradeTier : 0
+                        objectName: "characterTradeItemSearch"
+                        Layout.fillWidth: true
+                        onFilterStringChanged: root.filterPicker(itemPicker.model, filterString)
+                    }
+                    GridView {
+                        id: itemPicker
 
-                    clip: true
-                    cellWidth: 38
-                    cellHeight: 38
-                    model: root.controller ? root.controller.itemsModel : null
-                    delegate: Rectangle {
-                        objectName: "characterTradeItemPickerSlot_" + index
-                        readonly property int typeId: model.id
-                        readonly property int upgradeTier: model.upgradetier
-                        width: 34
-                        height: 34
-                        color: "#101820"
-                        border.color: GridView.isCurrentItem ? "white" : "#5a7290"
-                        Label {
-                            anchors.right: parent.right
-                            anchors.bottom: parent.bottom
-                            text: TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(model.amount)
-                            color: "white"
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: itemPicker.currentIndex = index
-                            onDoubleClicked: { itemPicker.currentIndex = index; root.choosePicked() }
+                        objectName: "characterTradeItemPicker"
+                        readonly property int selectedTypeId: currentItem ? currentItem.typeId : -1
+                        readonly property int selectedTier: currentItem ? currentItem.upgradeTier : 0
+
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        clip: true
+                        cellWidth: 38
+                        cellHeight: 38
+                        model: root.controller ? root.controller.itemsModel : null
+                        delegate: Rectangle {
+                            objectName: "characterTradeItemPickerSlot_" + index
+                            readonly property int typeId: model.id
+                            readonly property int upgradeTier: model.upgradetier
+                            width: 34
+                            height: 34
+                            color: "#101820"
+                            border.color: GridView.isCurrentItem ? "white" : "#5a7290"
+                            Label {
+                                anchors.right: parent.right
+                                anchors.bottom: parent.bottom
+                                text: TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(model.amount)
+                                color: "white"
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: itemPicker.currentIndex = index
+                                onDoubleClicked: { itemPicker.currentIndex = index; root.choosePicked() }
+                            }
                         }
                     }
                 }
@@ -384,6 +447,14 @@ DravoDialog {
                     objectName: "characterTradeConfirmations"
                     infoText: qsTrId("charactertrade_confirmation_hint_text")
                     model: root.controller ? root.controller.confirmationsModel : null
+                }
+                CharacterTradeAuctionEndDateTimePicker {
+                    id: auctionEndPicker
+
+                    objectName: "characterTradeAuctionEndPicker"
+                    auctionEnd: root.configuration ? root.configuration.auctionEndTimestamp : 0
+                    earliestEnd: root.configuration ? root.configuration.minimumAuctionEndTimestamp : 0
+                    latestEnd: root.configuration ? root.configuration.maximumAuctionEndTimestamp : 0
                 }
             }
         }
