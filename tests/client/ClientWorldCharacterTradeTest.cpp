@@ -1,13 +1,18 @@
 // The auction of the own character in the real client: the store's button
 // opens the dialog on the village's conditions, the player picks the sword
-// and a fact to highlight, the village's check costs 250 coins and 10 per
-// highlight, and after the confirmation the village's conditions tell that
-// the auction runs, so that a second one cannot be configured.
+// and a fact she searches for to highlight, and an end an hour before the
+// latest; the village's check costs 250 coins and 10 per highlight, and after
+// the confirmation the village's conditions tell that the auction runs until
+// that end, so that a second one cannot be configured.
 #include "ClientWorldStoreFixture.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 namespace {
+
+// The village's auctions may end in the week after this moment.
+constexpr qint64 VillageLatestAuctionEnd = 1800000000 + 7 * 24 * 60 * 60;
 
 class ClientWorldCharacterTradeTest : public clienttest::ClientWorldStoreFixture { };
 
@@ -44,19 +49,48 @@ TEST_F(ClientWorldCharacterTradeTest, ThePlayerConfiguresChecksAndConfirmsTheAuc
     click(QStringLiteral("characterTradeOkButton"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("characterTradeSelectedItems count"), QStringLiteral("1")));
 
-    // The torch of the store is a fact of its own category.
+    // The torch of the store is a fact of its own category; the search
+    // leaves the one fact the player types.
     click(QStringLiteral("characterTradeAddHighlight"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("characterTradeHighlightPicker count"), QStringLiteral("3")));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("type characterTradeHighlightSearchField riser")),
+        QStringLiteral("ok"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("characterTradeHighlightPicker count"), QStringLiteral("1")));
     click(QStringLiteral("characterTradeHighlightPickerRow_0"));
     click(QStringLiteral("characterTradeOkButton"));
     ASSERT_TRUE(
         waitForProperty(QStringLiteral("characterTradeSelectedHighlights count"), QStringLiteral("1")));
+    EXPECT_TRUE(texts(QStringLiteral("characterTradeOverview")).contains(QStringLiteral("Early Riser")))
+        << texts(QStringLiteral("characterTradeOverview")).toStdString();
+
+    // The auction ends at the latest allowed time at first; an hour later
+    // stays at it, an hour earlier is taken.
+    const QDateTime latest = QDateTime::fromSecsSinceEpoch(VillageLatestAuctionEnd);
+    click(QStringLiteral("characterTradeEditAuctionEnd"));
+    ASSERT_TRUE(waitForProperty(
+        QStringLiteral("characterTradeEndHour currentIndex"), QString::number(latest.time().hour())));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("type characterTradeEndHour")), QStringLiteral("ok"));
+    runDriverCommand(QStringLiteral("key Down"));
+    ASSERT_TRUE(waitForProperty(
+        QStringLiteral("characterTradeEndHour currentIndex"), QString::number(latest.time().hour())));
+    EXPECT_EQ(property(QStringLiteral("characterTradeAuctionEndPicker selectedEnd")),
+        QString::number(VillageLatestAuctionEnd));
+    runDriverCommand(QStringLiteral("key Up"));
+    const QDateTime earlier(latest.date(), QTime(latest.time().hour() - 1, latest.time().minute() / 15 * 15));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("characterTradeAuctionEndPicker selectedEnd"),
+        QString::number(earlier.toSecsSinceEpoch())));
+    click(QStringLiteral("characterTradeOkButton"));
+    ASSERT_TRUE(waitForProperty(QStringLiteral("characterTradeAuctionEnd text"),
+        earlier.toString(QStringLiteral("yyyy-MM-dd, HH:mm"))));
 
     // The check: the costs and the three warnings.
     click(QStringLiteral("characterTradeNextButton"));
     ASSERT_TRUE(
         waitForProperty(QStringLiteral("characterTradeConfirmationsLines count"), QStringLiteral("6")))
         << m_output.toStdString();
+    EXPECT_EQ(property(QStringLiteral("characterTradeConfirmationsLines_1 text")),
+        QStringLiteral("The auction ends on %1.")
+            .arg(earlier.toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"))));
     EXPECT_EQ(property(QStringLiteral("characterTradeConfirmationsLines_2 text")),
         QStringLiteral("The auction fee is 270 transferable coins."));
     EXPECT_TRUE(waitForProperty(QStringLiteral("characterTradeNextButton enabled"), QStringLiteral("true")));
@@ -71,7 +105,7 @@ TEST_F(ClientWorldCharacterTradeTest, ThePlayerConfiguresChecksAndConfirmsTheAuc
     ASSERT_TRUE(waitForProperty(QStringLiteral("characterTradeConditionsLines count"), QStringLiteral("3")))
         << m_output.toStdString();
     EXPECT_EQ(property(QStringLiteral("characterTradeConditionsLines_2 text")),
-        QStringLiteral("Auctioned from 500 coins already"));
+        QStringLiteral("Auctioned from 500 coins already, ending at %1").arg(earlier.toSecsSinceEpoch()));
     EXPECT_EQ(property(QStringLiteral("characterTradeNextButton enabled")), QStringLiteral("false"));
 
     click(QStringLiteral("characterTradeCancelButton"));

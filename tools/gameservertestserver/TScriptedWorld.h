@@ -544,6 +544,7 @@ private:
     std::optional<TPlayerTrade> m_PlayerTrade;
     // The minimum bid of the player's confirmed auction.
     std::optional<quint32> m_ConfirmedAuctionBid;
+    quint32 m_ConfirmedAuctionEnd = 0;
     // State 1 cancelled, 3 accepted, as the history tells it.
     std::vector<std::pair<TOwnMarketOffer, quint8>> m_MarketHistory;
     // The races of the world's monsters, each once, in the order they appear.

@@ -1,8 +1,9 @@
 // The auction of Mira in the scripted world: she meets both conditions of a
 // sale until she has put herself up for auction, may highlight her sword of
 // tier 2, a store torch and two facts, and the check costs 250 coins and 10
-// more for each highlight. A confirmed auction is kept, and from then on the
-// conditions tell that it runs, with its minimum bid.
+// more for each highlight; it must end on a quarter hour of its week. A
+// confirmed auction is kept, and from then on the conditions tell that it
+// runs, with its minimum bid and its end.
 #include "gameservertestserver/TScriptedWorld.h"
 
 namespace dravo::testserver {
@@ -16,6 +17,7 @@ constexpr quint16 Sword = 3264;
 constexpr quint16 Torch = 2920;
 constexpr quint32 AuctionFrom = 1800000000;
 constexpr quint32 AuctionSpan = 7 * 24 * 60 * 60;
+constexpr quint32 QuarterHour = 15 * 60;
 constexpr quint16 AuctionFee = 250;
 constexpr quint16 HighlightFee = 10;
 
@@ -30,8 +32,10 @@ void TScriptedWorld::answerCharacterTrade(TClientMessageReader &reader, TWriter 
         base.conditions = { { QStringLiteral("Level 8 or higher"), true },
             { QStringLiteral("No house & no guild"), true } };
         if (m_ConfirmedAuctionBid)
-            base.conditions.emplace_back(
-                QStringLiteral("Auctioned from %1 coins already").arg(*m_ConfirmedAuctionBid), false);
+            base.conditions.emplace_back(QStringLiteral("Auctioned from %1 coins already, ending at %2")
+                                             .arg(*m_ConfirmedAuctionBid)
+                                             .arg(m_ConfirmedAuctionEnd),
+                false);
         writer.characterTradeBaseData(base);
         return;
     }
@@ -47,7 +51,7 @@ void TScriptedWorld::answerCharacterTrade(TClientMessageReader &reader, TWriter 
     if (request != Check && request != Confirm)
         return;
     const quint32 minimumBid = reader.u32();
-    reader.u32();
+    const quint32 end = reader.u32();
     int highlights = 0;
     for (int list = 0; list < 2; ++list) {
         const quint8 count = reader.u8();
@@ -61,11 +65,14 @@ void TScriptedWorld::answerCharacterTrade(TClientMessageReader &reader, TWriter 
         reader.u16();
     if (request == Confirm) {
         m_ConfirmedAuctionBid = minimumBid;
+        m_ConfirmedAuctionEnd = end;
         return;
     }
     QStringList problems;
     if (minimumBid < CharacterAuctionMinimumBid)
         problems << QStringLiteral("The minimum bid is too low.");
+    if (end < AuctionFrom || end > AuctionFrom + AuctionSpan || end % QuarterHour != 0)
+        problems << QStringLiteral("The auction must end on a quarter hour of its week.");
     writer.characterTradeSummary(static_cast<quint16>(AuctionFee + HighlightFee * highlights), problems);
 }
 
