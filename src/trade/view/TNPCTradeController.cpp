@@ -102,12 +102,12 @@ std::uint16_t maximumPurchaseAmount(const TNPCTradePurchaseLimits &limits)
     return static_cast<std::uint16_t>(maximum);
 }
 
-std::uint32_t purchasePrice(std::uint32_t amount, std::uint32_t price, bool cumulative, bool withBackpacks)
+std::uint64_t purchasePrice(std::uint32_t amount, std::uint32_t price, bool cumulative, bool withBackpacks)
 {
-    std::uint32_t total = amount * price;
+    std::uint64_t total = std::uint64_t { amount } * price;
     if (withBackpacks) {
-        const std::uint32_t stacks = cumulative ? (amount + 99) / 100 : amount;
-        total += static_cast<std::uint32_t>(BackpackPrice) * ((stacks + 19) / 20);
+        const std::uint64_t stacks = cumulative ? (std::uint64_t { amount } + 99) / 100 : amount;
+        total += BackpackPrice * ((stacks + 19) / 20);
     }
     return total;
 }
@@ -350,7 +350,7 @@ std::uint16_t TNPCTradeController::computeMaximumTradeAmount(const TNPCTradeOffe
     return maximumPurchaseAmount(limits);
 }
 
-std::uint32_t TNPCTradeController::buyOrSellPriceValue() const
+std::uint64_t TNPCTradeController::buyOrSellPriceValue() const
 {
     if (!m_pStorage || m_AmountPreselected < 1 || m_AmountPreselected > MaximumRequestAmount)
         return 0;
@@ -359,7 +359,7 @@ std::uint32_t TNPCTradeController::buyOrSellPriceValue() const
         return 0;
     const auto amount = static_cast<std::uint32_t>(m_AmountPreselected);
     if (m_pStorage->getTradeDirection() == NPC_TRADE_DIRECTION_SELL)
-        return amount * offer->sellPrice;
+        return std::uint64_t { amount } * offer->sellPrice;
     return purchasePrice(
         amount, offer->buyPrice, offer->object && typeOf(*offer).m_IsCumulative, buysWithBackpacks());
 }

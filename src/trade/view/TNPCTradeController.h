@@ -50,8 +50,9 @@ struct TNPCTradePurchaseLimits {
 
 // The largest amount of a good that the player can buy now.
 std::uint16_t maximumPurchaseAmount(const TNPCTradePurchaseLimits &limits);
-// What `amount` pieces cost, with the backpacks when they are bought along.
-std::uint32_t purchasePrice(std::uint32_t amount, std::uint32_t price, bool cumulative, bool withBackpacks);
+// What `amount` pieces cost, with the backpacks when they are bought along;
+// 64 bits, since 10,000 pieces at a high price do not fit into 32.
+std::uint64_t purchasePrice(std::uint32_t amount, std::uint32_t price, bool cumulative, bool withBackpacks);
 
 // The NPC trade sidebar widget: the goods of the current direction, the
 // selected good and its amount, the price and the player's balance; buys,
@@ -94,7 +95,7 @@ public:
     uint selectedLiquidType() const { return m_SelectedLiquidType; }
     int amountPreselected() const { return m_AmountPreselected; }
     QString buyOrSellPrice() const;
-    std::uint32_t buyOrSellPriceValue() const;
+    std::uint64_t buyOrSellPriceValue() const;
     int currencyTypeId() const;
     QString currencyName() const;
     bool currencyIsGold() const;

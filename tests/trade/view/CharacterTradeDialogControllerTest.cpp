@@ -521,4 +521,26 @@ TEST_F(CharacterTradePagesTest, ThePickersSearchWhatThePlayerTypes)
     EXPECT_EQ(pItems->rowCount(), 2);
 }
 
+// However the player closes the dialog, it tells once that it closed, and a
+// closed dialog tells nothing more.
+TEST_F(CharacterTradePagesTest, EveryWayOfClosingTellsOnceThatTheDialogClosed)
+{
+    ASSERT_NE(m_pDialog, nullptr);
+    const std::pair<const char *, void (TCharacterTradeDialogController::*)()> ways[] = {
+        { "the close button", &TCharacterTradeDialogController::closeButtonClicked },
+        { "the cancel button", &TCharacterTradeDialogController::requestClose },
+        { "the game", &TCharacterTradeDialogController::closeDialog },
+    };
+    for (const auto &[what, close] : ways) {
+        m_Dialog.showDialog();
+        ASSERT_NE(m_Dialog.dialogItem(), nullptr) << what;
+        QSignalSpy closed(&m_Dialog, &TCharacterTradeDialogController::dialogClosed);
+        (m_Dialog.*close)();
+        EXPECT_EQ(closed.count(), 1) << what;
+        EXPECT_EQ(m_Dialog.dialogItem(), nullptr) << what;
+        (m_Dialog.*close)();
+        EXPECT_EQ(closed.count(), 1) << what << ", once more";
+    }
+}
+
 } // namespace

@@ -82,6 +82,8 @@ TEST(NPCTradeLimitsTest, BackpacksAddTwentyGoldPerTwentyPiecesOrStacks)
     EXPECT_EQ(dravo::trade::purchasePrice(150, 2, true, true), 300u + 20);
     EXPECT_EQ(dravo::trade::purchasePrice(21, 10, false, false), 210u);
     EXPECT_EQ(dravo::trade::purchasePrice(0, 10, false, true), 0u);
+    // 10,000 pieces at the highest price do not wrap around 32 bits.
+    EXPECT_EQ(dravo::trade::purchasePrice(10000, UINT32_MAX, true, true), 10000ull * UINT32_MAX + 5 * 20);
 }
 
 class NPCTradeControllerTest : public ::testing::Test {
