@@ -14,7 +14,24 @@ namespace {
 // The village's auctions may end in the week after this moment.
 constexpr qint64 VillageLatestAuctionEnd = 1800000000 + 7 * 24 * 60 * 60;
 
-class ClientWorldCharacterTradeTest : public clienttest::ClientWorldStoreFixture { };
+class ClientWorldCharacterTradeTest : public clienttest::ClientWorldStoreFixture {
+protected:
+    // Whether the item is drawn with one of the colours somewhere inside it.
+    bool drawsAColourOf(const QString &item, const std::set<QRgb> &colours)
+    {
+        const QRect rect = itemRect(item).toRect();
+        for (int attempt = 0; attempt < 20 && !rect.isEmpty(); ++attempt) {
+            const QImage grab = grabWindow();
+            for (int y = rect.top(); y <= rect.bottom() && !grab.isNull(); ++y) {
+                for (int x = rect.left(); x <= rect.right(); ++x) {
+                    if (colours.count(grab.pixel(x, y)) > 0)
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+};
 
 TEST_F(ClientWorldCharacterTradeTest, ThePlayerConfiguresChecksAndConfirmsTheAuctionOfHerCharacter)
 {
@@ -45,6 +62,7 @@ TEST_F(ClientWorldCharacterTradeTest, ThePlayerConfiguresChecksAndConfirmsTheAuc
 
     click(QStringLiteral("characterTradeAddItem"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("characterTradeItemPicker count"), QStringLiteral("1")));
+    EXPECT_TRUE(drawsAColourOf(QStringLiteral("characterTradeItemPickerSlot_0"), objectColours("sword")));
     click(QStringLiteral("characterTradeItemPickerSlot_0"));
     click(QStringLiteral("characterTradeOkButton"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("characterTradeSelectedItems count"), QStringLiteral("1")));

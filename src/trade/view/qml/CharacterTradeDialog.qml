@@ -43,12 +43,10 @@ DravoDialog {
             auctionEndPicker.showEnd(root.configuration ? root.configuration.auctionEndTimestamp : 0)
             break
         case CharacterTradeDialog.ConfigurationState.Highlights:
-            highlightSearch.clear()
-            root.filterPicker(highlightPicker.model, "")
+            highlightPicker.open()
             break
         case CharacterTradeDialog.ConfigurationState.Items:
-            itemSearch.clear()
-            root.filterPicker(itemPicker.model, "")
+            itemPicker.open()
             break
         }
     }
@@ -56,11 +54,6 @@ DravoDialog {
     function requestConfigurationState(state) {
         if (!root.picking)
             root.configurationState = state
-    }
-
-    function filterPicker(model, filterString) {
-        if (model)
-            model.filterString = filterString
     }
 
     // Ends the editing of the bid, which writes it back.
@@ -160,25 +153,14 @@ DravoDialog {
                         objectName: "characterTradeSelectedItems"
                         model: root.controller ? root.controller.characterOverviewItemsModel : null
 
-                        Rectangle {
-                            width: 34
-                            height: 34
-                            color: "#101820"
-                            border.color: "#5a7290"
+                        CharacterTradeItemSlot {
+                            mouseAreaEnabled: true
+                            typeId: model.id
+                            upgradeTier: model.upgradetier
+                            amount: model.amount
+                            name: model.name
+                            description: model.description
 
-                            property int typeId: model.id
-                            property int upgradeTier: model.upgradetier
-
-                            ToolTip.visible: slotHover.containsMouse
-                            ToolTip.text: model.description !== "" ? model.name + "<br/>" + model.description
-                                                                   : model.name
-                            MouseArea { id: slotHover; anchors.fill: parent; hoverEnabled: true }
-                            Label {
-                                anchors.right: parent.right
-                                anchors.bottom: parent.bottom
-                                text: TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(model.amount)
-                                color: "white"
-                            }
                             DravoButton {
                                 objectName: "characterTradeRemoveItem"
                                 width: 12
@@ -360,88 +342,17 @@ DravoDialog {
                     text: qsTrId("charactertrade_hint_text")
                     color: "white"
                 }
-                ColumnLayout {
-                    CharacterTradeSearchRow {
-                        id: highlightSearch
+                CharacterTradeHighlightPicker {
+                    id: highlightPicker
 
-                        objectName: "characterTradeHighlightSearch"
-                        Layout.fillWidth: true
-                        onFilterStringChanged: root.filterPicker(highlightPicker.model, filterString)
-                    }
-                    ListView {
-                        id: highlightPicker
-
-                        objectName: "characterTradeHighlightPicker"
-                        readonly property int selectedHighlightId: currentItem ? currentItem.highlightId : -1
-
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        clip: true
-                        model: root.controller ? root.controller.highlightsModel : null
-                        section.property: "category"
-                        section.delegate: Label { width: highlightPicker.width; horizontalAlignment: Text.AlignHCenter
-                                                  text: section; font.bold: true; color: "white" }
-                        delegate: Rectangle {
-                            objectName: "characterTradeHighlightPickerRow_" + index
-                            readonly property int highlightId: model.highlightid
-                            width: highlightPicker.width
-                            height: 16
-                            color: ListView.isCurrentItem ? "#3a5a80" : (index % 2 ? "#24344a" : "#1c2a3c")
-                            Row {
-                                spacing: 4
-                                Image { source: model.categoryicon; sourceSize.width: 10; sourceSize.height: 10 }
-                                Label { text: model.highlight; textFormat: Text.PlainText; color: "white" }
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: highlightPicker.currentIndex = index
-                                onDoubleClicked: { highlightPicker.currentIndex = index; root.choosePicked() }
-                            }
-                        }
-                    }
+                    model: root.controller ? root.controller.highlightsModel : null
+                    onChosen: root.choosePicked()
                 }
-                ColumnLayout {
-                    CharacterTradeSearchRow {
-                        id: itemSearch
+                CharacterTradeItemPicker {
+                    id: itemPicker
 
-                        objectName: "characterTradeItemSearch"
-                        Layout.fillWidth: true
-                        onFilterStringChanged: root.filterPicker(itemPicker.model, filterString)
-                    }
-                    GridView {
-                        id: itemPicker
-
-                        objectName: "characterTradeItemPicker"
-                        readonly property int selectedTypeId: currentItem ? currentItem.typeId : -1
-                        readonly property int selectedTier: currentItem ? currentItem.upgradeTier : 0
-
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        clip: true
-                        cellWidth: 38
-                        cellHeight: 38
-                        model: root.controller ? root.controller.itemsModel : null
-                        delegate: Rectangle {
-                            objectName: "characterTradeItemPickerSlot_" + index
-                            readonly property int typeId: model.id
-                            readonly property int upgradeTier: model.upgradetier
-                            width: 34
-                            height: 34
-                            color: "#101820"
-                            border.color: GridView.isCurrentItem ? "white" : "#5a7290"
-                            Label {
-                                anchors.right: parent.right
-                                anchors.bottom: parent.bottom
-                                text: TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(model.amount)
-                                color: "white"
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: itemPicker.currentIndex = index
-                                onDoubleClicked: { itemPicker.currentIndex = index; root.choosePicked() }
-                            }
-                        }
-                    }
+                    model: root.controller ? root.controller.itemsModel : null
+                    onChosen: root.choosePicked()
                 }
                 CharacterTradeNotifications {
                     objectName: "characterTradeConfirmations"
