@@ -51,7 +51,8 @@ public:
         static const QHash<QString, QString> texts { { "charactertrade_store_items_template", "%1 %2" },
             { "charactertrade_confirmation_minimum_bid", "{#ffcc00|%1} from %2" },
             { "charactertrade_confirmation_auction_end", "ends %1" },
-            { "charactertrade_confirmation_auction_fee", "fee %1" }, { "dummy_unknown", "unknown" } };
+            { "charactertrade_confirmation_auction_fee", "fee %1" }, { "dummy_unknown", "unknown" },
+            { "charactertrade_character_overview_caption", "%1, %2, %3, %4" } };
         return texts.value(QString::fromLatin1(sourceText));
     }
 };
@@ -541,6 +542,23 @@ TEST_F(CharacterTradePagesTest, EveryWayOfClosingTellsOnceThatTheDialogClosed)
         (m_Dialog.*close)();
         EXPECT_EQ(closed.count(), 1) << what << ", once more";
     }
+}
+
+// The character's name in the overview's caption comes from the server and is
+// shown as typed, not as markup.
+TEST_F(CharacterTradePagesTest, TheOverviewShowsTheCharactersNameAsTyped)
+{
+    ASSERT_NE(m_pDialog, nullptr);
+    TCharacterTradeCharacterData data = character(Earliest, Latest, 500);
+    data.characterName = QStringLiteral("<i>Mira</i>");
+    m_pStorage->setCharacterData(data);
+    QCoreApplication::processEvents();
+    auto *pOverview = qobject_cast<QQuickItem *>(child("characterTradeOverview"));
+    ASSERT_NE(pOverview, nullptr);
+    const auto *pCaption = pOverview->property("label").value<QQuickItem *>();
+    ASSERT_NE(pCaption, nullptr);
+    EXPECT_TRUE(pCaption->property("text").toString().contains(QStringLiteral("<i>Mira</i>")));
+    EXPECT_EQ(pCaption->property("textFormat").toInt(), Qt::PlainText);
 }
 
 } // namespace

@@ -13,8 +13,10 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QQuickItem>
 #include <QSignalSpy>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,6 +144,29 @@ TEST_F(PlayerTradeControllerTest, ASlotsMenuLooksAndInspects)
     emit entries()[1]->triggered();
     EXPECT_EQ(m_Looked.size(), 1u);
     EXPECT_EQ(published.count(), 1);
+}
+
+// The partner's name is the server's text; markup in it is shown as typed.
+TEST_F(PlayerTradeControllerTest, ThePartnersNameIsNoMarkup)
+{
+    const QString name = QStringLiteral("<b>Tomas</b> <img src=\"file:///etc/passwd\">");
+    m_pStorage->setCounterOffer(name, { nullptr });
+    QCoreApplication::processEvents();
+    ASSERT_NE(m_Controller.widgetQuickItem(), nullptr);
+    // The sides are made by a repeater, so the label hangs in the item tree only.
+    const std::function<QQuickItem *(QQuickItem *)> find = [&find](QQuickItem *pItem) -> QQuickItem * {
+        if (pItem->objectName() == QLatin1String("playerTradeCounterOfferName"))
+            return pItem;
+        for (QQuickItem *pChild : pItem->childItems()) {
+            if (QQuickItem *pFound = find(pChild))
+                return pFound;
+        }
+        return nullptr;
+    };
+    const QQuickItem *pLabel = find(m_Controller.widgetQuickItem());
+    ASSERT_NE(pLabel, nullptr);
+    EXPECT_EQ(pLabel->property("text").toString(), name);
+    EXPECT_EQ(pLabel->property("textFormat").toInt(), Qt::PlainText);
 }
 
 } // namespace

@@ -116,6 +116,15 @@ DravoDialog {
                      .arg(root.characterData.characterLevel).arg(root.characterData.characterVocation)
                      .arg(root.characterData.characterWorldType)
                    : ""
+            // The character's name comes from the server and is no markup.
+            label: Label {
+                x: overview.leftPadding
+                width: overview.availableWidth
+                text: overview.title
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: "white"
+            }
 
             RowLayout {
                 anchors.fill: parent

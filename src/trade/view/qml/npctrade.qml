@@ -71,6 +71,7 @@ DravoSidebarWidget {
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: root.controller ? root.controller.currencyName : qsTrId("dummy_unknown")
+                    textFormat: Text.PlainText
                     color: "#d0d4da"
                 }
             }
@@ -154,7 +155,10 @@ DravoSidebarWidget {
                         Label {
                             Layout.fillWidth: true
                             elide: Text.ElideRight
+                            objectName: "npcTradeGoodName"
                             text: model.name
+                            // The server names the goods; their names are no markup.
+                            textFormat: Text.PlainText
                             color: model.canBeTraded ? "#d0d4da" : "#707478"
                         }
                         Label {

@@ -39,6 +39,8 @@ DravoSidebarWidget {
                         elide: Text.ElideRight
                         text: root.controller ? (parent.own ? root.controller.ownName : root.controller.tradePartnerName)
                                               : qsTrId("dummy_unknown")
+                        // A character's name is no markup.
+                        textFormat: Text.PlainText
                         color: "#d0d4da"
                     }
                     GridView {
