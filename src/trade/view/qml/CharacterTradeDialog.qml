@@ -16,17 +16,13 @@ DravoDialog {
     enum DialogState { Conditions, Configuration, Confirmation }
     enum ConfigurationState { None, MinimumBid, AuctionEnd, Items, Highlights }
 
-    readonly property int maximumHighlightCount: 5
-    readonly property int maximumItemsCount: 4
-
     property int dialogState: CharacterTradeDialog.DialogState.Conditions
     property int configurationState: CharacterTradeDialog.ConfigurationState.None
 
-    readonly property QtObject characterData: controller ? controller.characterData : null
     readonly property QtObject configuration: controller ? controller.auctionConfiguration : null
     readonly property bool hasUnfulfilledConditions: controller ? controller.hasUnfulfilledConditions : true
     readonly property bool hasConfirmationError: controller ? controller.hasConfirmationError : true
-    readonly property bool hasConfigurationError: !bidField.acceptableInput
+    readonly property bool hasConfigurationError: overview.hasConfigurationError
     readonly property bool picking: configurationState !== CharacterTradeDialog.ConfigurationState.None
 
     width: 780
@@ -56,15 +52,9 @@ DravoDialog {
             root.configurationState = state
     }
 
-    // Ends the editing of the bid, which writes it back.
-    function endBidEditing() {
-        if (bidField.activeFocus)
-            root.forceActiveFocus()
-    }
-
     function goBack() {
         if (root.dialogState === CharacterTradeDialog.DialogState.Configuration) {
-            endBidEditing()
+            overview.endBidEditing()
             root.dialogState = CharacterTradeDialog.DialogState.Conditions
             root.controller.requestConditions()
         } else if (root.dialogState === CharacterTradeDialog.DialogState.Confirmation) {
@@ -76,7 +66,7 @@ DravoDialog {
         if (root.dialogState === CharacterTradeDialog.DialogState.Conditions) {
             root.dialogState = CharacterTradeDialog.DialogState.Configuration
         } else if (root.dialogState === CharacterTradeDialog.DialogState.Configuration) {
-            endBidEditing()
+            overview.endBidEditing()
             root.controller.requestCheckConfiguration()
             root.dialogState = CharacterTradeDialog.DialogState.Confirmation
         } else {
@@ -104,215 +94,16 @@ DravoDialog {
         spacing: 8
 
         // The character's overview, shown from the configuration on.
-        GroupBox {
+        CharacterTradeCharacterOverview {
             id: overview
 
             objectName: "characterTradeOverview"
             Layout.fillWidth: true
             visible: root.dialogState !== CharacterTradeDialog.DialogState.Conditions
             enabled: root.dialogState === CharacterTradeDialog.DialogState.Configuration && !root.picking
-            title: root.characterData
-                   ? qsTrId("charactertrade_character_overview_caption").arg(root.characterData.characterName)
-                     .arg(root.characterData.characterLevel).arg(root.characterData.characterVocation)
-                     .arg(root.characterData.characterWorldType)
-                   : ""
-            // The character's name comes from the server and is no markup.
-            label: Label {
-                x: overview.leftPadding
-                width: overview.availableWidth
-                text: overview.title
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                color: "white"
-            }
-
-            RowLayout {
-                anchors.fill: parent
-                spacing: 12
-
-                AppearanceInstanceRenderer {
-                    Layout.preferredWidth: 64
-                    Layout.preferredHeight: 64
-                    center: true
-                    shrinkToFit: true
-                    appearanceInstances: [characterOutfit]
-                }
-                OutfitAppearanceInstance {
-                    id: characterOutfit
-
-                    readonly property QtObject outfit: root.characterData
-                                                       ? root.characterData.outfitConfiguration : null
-                    typeid: outfit ? outfit.id : 0
-                    headColor: outfit ? outfit.headColor : "black"
-                    torsoColor: outfit ? outfit.torsoColor : "black"
-                    legsColor: outfit ? outfit.legsColor : "black"
-                    detailColor: outfit ? outfit.detailColor : "black"
-                    firstAddOn: outfit ? outfit.firstAddOn : false
-                    secondAddOn: outfit ? outfit.secondAddOn : false
-                }
-
-                // The highlighted items, then a button per free place.
-                GridLayout {
-                    objectName: "characterTradeOverviewItems"
-                    columns: 2
-                    Layout.minimumWidth: 70
-                    Layout.minimumHeight: 70
-
-                    Repeater {
-                        objectName: "characterTradeSelectedItems"
-                        model: root.controller ? root.controller.characterOverviewItemsModel : null
-
-                        CharacterTradeItemSlot {
-                            mouseAreaEnabled: true
-                            typeId: model.id
-                            upgradeTier: model.upgradetier
-                            amount: model.amount
-                            name: model.name
-                            description: model.description
-
-                            DravoButton {
-                                objectName: "characterTradeRemoveItem"
-                                width: 12
-                                height: 12
-                                visible: parent.enabled
-                                icon.source: "/images/icon-delete.png"
-                                ToolTip.text: qsTrId("charactertrade_remove_item_tooltip")
-                                ToolTip.visible: hovered
-                                onClicked: if (!root.picking) root.controller.removeItem(parent.typeId, parent.upgradeTier)
-                            }
-                        }
-                    }
-                    Repeater {
-                        objectName: "characterTradeFreeItemPlaces"
-                        model: root.configuration
-                               ? Math.max(0, root.maximumItemsCount - root.configuration.selectedItemCount) : 0
-
-                        DravoButton {
-                            objectName: "characterTradeAddItem"
-                            width: 34
-                            height: 34
-                            icon.source: "/images/skin/classic/icon-add.png"
-                            enabled: root.characterData !== null && root.characterData.characterVocation !== "None"
-                            ToolTip.text: qsTrId("charactertrade_add_item_tooltip")
-                            ToolTip.visible: hovered
-                            onClicked: root.requestConfigurationState(CharacterTradeDialog.ConfigurationState.Items)
-                        }
-                    }
-                }
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-
-                    RowLayout {
-                        Label {
-                            textFormat: Text.RichText
-                            text: qsTrId("charactertrade_auction_start_bid_text")
-                            color: "white"
-                        }
-                        TextField {
-                            id: bidField
-
-                            objectName: "characterTradeMinimumBid"
-                            Layout.preferredWidth: 60
-                            horizontalAlignment: TextInput.AlignRight
-                            readOnly: !activeFocus
-                            color: acceptableInput ? "white" : "red"
-                            validator: IntValidator {
-                                bottom: root.configuration ? root.configuration.minimumMinimumBid : 0
-                                locale: "en_GB"
-                            }
-                            text: root.configuration ? root.configuration.minimumBid : 0
-                            ToolTip.visible: hovered
-                            ToolTip.text: qsTrId("charactertrade_tooltip_minimum_bid")
-                                          .arg(root.configuration ? root.configuration.minimumMinimumBid : 0)
-                            onEditingFinished: {
-                                if (!root.configuration)
-                                    return
-                                root.configuration.minimumBid = parseInt(text)
-                                if (text !== String(root.configuration.minimumBid))
-                                    text = root.configuration.minimumBid
-                                root.forceActiveFocus()
-                            }
-                        }
-                        Image { source: "/images/icon-dravocointransferable.png" }
-                    }
-                    RowLayout {
-                        Label {
-                            textFormat: Text.RichText
-                            text: qsTrId("charactertrade_auction_end_time_text")
-                            color: "white"
-                        }
-                        Label {
-                            objectName: "characterTradeAuctionEnd"
-                            text: root.configuration
-                                  ? TextHelper.formatDateTime(root.configuration.auctionEndTimestamp) : ""
-                            color: "white"
-                        }
-                        DravoButton {
-                            objectName: "characterTradeEditAuctionEnd"
-                            Layout.preferredWidth: 12
-                            Layout.preferredHeight: 12
-                            icon.source: "/images/icon-edit.png"
-                            onClicked: root.requestConfigurationState(
-                                           CharacterTradeDialog.ConfigurationState.AuctionEnd)
-                        }
-                    }
-                    Label {
-                        objectName: "characterTradeAuctionEndBerlin"
-                        text: root.configuration
-                              ? TextHelper.formatDateTimeWithTimeZoneBerlin(root.configuration.auctionEndTimestamp)
-                              : ""
-                        color: "white"
-                    }
-
-                    // The highlights, then a row per free place.
-                    Repeater {
-                        objectName: "characterTradeSelectedHighlights"
-                        model: root.controller ? root.controller.characterOverviewHighlightsModel : null
-
-                        RowLayout {
-                            property int highlightId: model.highlightid
-
-                            DravoButton {
-                                objectName: "characterTradeRemoveHighlight"
-                                Layout.preferredWidth: 12
-                                Layout.preferredHeight: 12
-                                icon.source: "/images/icon-delete.png"
-                                ToolTip.text: qsTrId("charactertrade_remove_highlight_tooltip")
-                                ToolTip.visible: hovered
-                                onClicked: if (!root.picking) root.controller.removeHighlight(parent.highlightId)
-                            }
-                            Image { source: model.categoryicon; sourceSize.width: 10; sourceSize.height: 10 }
-                            Label { text: model.highlight; textFormat: Text.PlainText; color: "white" }
-                        }
-                    }
-                    Repeater {
-                        objectName: "characterTradeFreeHighlightPlaces"
-
-                        model: root.configuration
-                               ? Math.max(0, root.maximumHighlightCount - root.configuration.selectedHighlightCount)
-                               : 0
-
-                        RowLayout {
-                            DravoButton {
-                                objectName: "characterTradeAddHighlight"
-                                Layout.preferredWidth: 12
-                                Layout.preferredHeight: 12
-                                icon.source: "/images/skin/classic/icon-add-small.png"
-                                ToolTip.text: qsTrId("charactertrade_add_highlight_tooltip")
-                                ToolTip.visible: hovered
-                                onClicked: root.requestConfigurationState(
-                                               CharacterTradeDialog.ConfigurationState.Highlights)
-                            }
-                            Label {
-                                text: qsTrId("charactertrade_add_highlight")
-                                      .arg(root.configuration.selectedHighlightCount + index + 1)
-                                color: "white"
-                            }
-                        }
-                    }
-                }
-            }
+            controller: root.controller
+            picking: root.picking
+            onConfigurationStateRequested: root.requestConfigurationState(state)
         }
 
         // What the step asks of the player.
