@@ -2340,17 +2340,21 @@ Store Inbox: %6</translation>
         <source>close</source>
         <translation>Close</translation>
     </message>
-    <message id="character_trade_due_payment_caption">
-        <source>character_trade_due_payment_caption</source>
+    <message id="chartrade_duepayment_caption">
+        <source>chartrade_duepayment_caption</source>
         <translation>Character Trade Payment Due</translation>
     </message>
-    <message id="character_trade_due_payment_text">
-        <source>character_trade_due_payment_text</source>
+    <message id="chartrade_duepayment_info">
+        <source>chartrade_duepayment_info</source>
         <translation>Payment is due for the following characters you sold or bought in the character trade:</translation>
     </message>
-    <message id="character_trade_due_payment_remind_tomorrow">
-        <source>character_trade_due_payment_remind_tomorrow</source>
-        <translation>Remind Me Tomorrow</translation>
+    <message id="chartrade_duepayment_entry">
+        <source>chartrade_duepayment_entry</source>
+        <translation>%1: %2 coins, due on %3</translation>
+    </message>
+    <message id="chartrade_duepayment_donotremindagain">
+        <source>chartrade_duepayment_donotremindagain</source>
+        <translation>Do not remind me again today</translation>
     </message>
     <message id="survey_invitation_caption">
         <source>survey_invitation_caption</source>

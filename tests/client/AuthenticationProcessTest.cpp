@@ -294,7 +294,7 @@ TEST_F(AuthenticationProcessTest, NoticesAreShownOneAfterAnotherBeforeTheCharact
     m_pController->returnerRewardDialog().onContinueClicked();
     ASSERT_TRUE(waitFor([&] { return isShown(m_pController->characterTradeDuePaymentDialog()); }));
     EXPECT_EQ(m_pController->characterTradeDuePaymentDialog().duePayments()->rowCount(), 1);
-    m_pController->characterTradeDuePaymentDialog().onCloseClicked(false);
+    m_pController->characterTradeDuePaymentDialog().onClosePressed(false);
     ASSERT_TRUE(waitFor([&] { return isShown(m_pController->surveyInvitationDialog()); }));
     EXPECT_TRUE(m_pController->surveyInvitationDialog().showAskLater());
     EXPECT_EQ(m_pOptions->getSurveyInvitationOptions().status, 1);

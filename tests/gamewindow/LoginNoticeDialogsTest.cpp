@@ -87,18 +87,22 @@ TEST(EmergencyDialog, StoresTheSeenVersionOnlyWhenNotToBeShownAgain)
     }
 }
 
-TEST(CharacterTradeDuePaymentDialog, RemindLaterPutsTheReminderOffForADay)
+TEST(CharacterTradeDuePaymentDialog, NotRemindingAgainPutsTheReminderOffForADay)
 {
     auto pOptions = std::make_shared<TClientOptions>();
+    pOptions->setIntOption(EClientOption::charTradePaymentRemindAgain, 1600000000);
     TCharacterTradeDuePaymentDialogController controller(nullptr, nullptr, pOptions);
     controller.duePaymentModel().setElements({ { QStringLiteral("Knight"), 5000, 1700000000 } });
     EXPECT_EQ(controller.duePayments()->rowCount(), 1);
 
-    controller.onCloseClicked(false);
-    EXPECT_EQ(pOptions->getIntOption(EClientOption::charTradePaymentRemindAgain), 0);
+    QSignalSpy closed(&controller, &TCharacterTradeDuePaymentDialogController::dialogClosed);
+    controller.onClosePressed(false);
+    EXPECT_EQ(pOptions->getIntOption(EClientOption::charTradePaymentRemindAgain), 0)
+        << "the reminder comes with every login";
+    EXPECT_EQ(closed.count(), 1);
 
     const qint64 before = QDateTime::currentSecsSinceEpoch();
-    controller.onCloseClicked(true);
+    controller.onClosePressed(true);
     const auto remindAt =
         static_cast<std::uint32_t>(pOptions->getIntOption(EClientOption::charTradePaymentRemindAgain));
     EXPECT_GE(remindAt,
@@ -107,6 +111,32 @@ TEST(CharacterTradeDuePaymentDialog, RemindLaterPutsTheReminderOffForADay)
     EXPECT_LE(remindAt,
         static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch() +
             TCharacterTradeDuePaymentDialogController::RemindAgainDelaySeconds));
+}
+
+// Each row reads the character, the amount grouped the English way and the
+// due time with seconds; a shorter list keeps the rows it still has.
+TEST(CharacterTradeDuePaymentDialog, TheRowsReadAsThePlayerSeesThem)
+{
+    dravo::trade::TDuePaymentModel model;
+    const auto dueAt =
+        static_cast<std::uint32_t>(QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)).toSecsSinceEpoch());
+    model.setElements({ { QStringLiteral("Aldo"), 1234567, dueAt }, { QStringLiteral("Bea"), -5, 0 } });
+    const auto cell = [&model](int row, const char *role) {
+        return model.index(row, 0).data(model.roleNames().key(role)).toString();
+    };
+    EXPECT_EQ(cell(0, "characterName"), QStringLiteral("Aldo"));
+    EXPECT_EQ(cell(0, "dueAmountString"), QStringLiteral("1,234,567"));
+    EXPECT_EQ(cell(0, "dueDateString"), QStringLiteral("2021-03-04, 05:06:07"));
+    EXPECT_EQ(cell(1, "dueAmountString"), QStringLiteral("0")) << "a negative amount owes nothing";
+    EXPECT_EQ(model.index(0, 0).data(Qt::DisplayRole).toString(), qtTrId("dummy_unknown"));
+    EXPECT_FALSE(model.index(2, 0).data(model.roleNames().key("characterName")).isValid());
+
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setElements({ { QStringLiteral("Cid"), 1, dueAt } });
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(cell(0, "characterName"), QStringLiteral("Cid"));
 }
 
 } // namespace

@@ -25,15 +25,13 @@ void TCharacterTradeDuePaymentDialogController::createDialog()
     createDialogItem(QUrl(QStringLiteral("qrc:/qml/CharacterTradeDuePaymentDialog.qml")));
 }
 
-void TCharacterTradeDuePaymentDialogController::onCloseClicked(bool RemindLater)
+void TCharacterTradeDuePaymentDialogController::onClosePressed(bool DoNotShowAgain)
 {
-    closeDialog();
-    if (!RemindLater)
-        return;
-    // The option is compared as an unsigned 32-bit Unix time.
-    const qint64 remindAt = QDateTime::currentSecsSinceEpoch() + RemindAgainDelaySeconds;
+    // The option is compared as an unsigned 32-bit Unix time; 0 reminds at every login.
+    const qint64 remindAt = DoNotShowAgain ? QDateTime::currentSecsSinceEpoch() + RemindAgainDelaySeconds : 0;
     m_pClientOptions->setIntOption(config::EClientOption::charTradePaymentRemindAgain,
         static_cast<int>(static_cast<std::uint32_t>(remindAt)));
+    closeDialog();
 }
 
 } // namespace dravo::trade

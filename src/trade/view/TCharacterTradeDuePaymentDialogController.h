@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/dialogs/TDialogControllerBase.h"
-#include "trade/view/TDuePaymentInformationModel.h"
+#include "trade/view/TDuePaymentModel.h"
 
 #include <QAbstractItemModel>
 
@@ -28,15 +28,16 @@ public:
     void createDialog() override;
 
     QAbstractItemModel *duePayments() { return &m_DuePayments; }
-    TDuePaymentInformationModel &duePaymentModel() { return m_DuePayments; }
+    TDuePaymentModel &duePaymentModel() { return m_DuePayments; }
 
 public slots:
-    // `RemindLater` puts the reminder off for a day.
-    void onCloseClicked(bool RemindLater);
+    // `DoNotShowAgain` puts the reminder off for a day; otherwise it comes
+    // again with the next login.
+    void onClosePressed(bool DoNotShowAgain);
 
 private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
-    TDuePaymentInformationModel m_DuePayments;
+    TDuePaymentModel m_DuePayments;
 };
 
 } // namespace dravo::trade

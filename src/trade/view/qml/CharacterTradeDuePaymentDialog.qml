@@ -3,17 +3,23 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
-// Character-trade payments that are due, with the choice to be reminded tomorrow.
+// Character-trade payments that are due, with the choice not to be reminded
+// again for a day.
 DravoDialog {
     id: root
 
     property QtObject controller
 
-    width: 460
+    function close() {
+        if (root.controller)
+            root.controller.onClosePressed(doNotRemindAgain.checked)
+    }
+
+    width: 450
     height: content.implicitHeight + captionBarHeight + 2 * contentMargin
-    caption: qsTrId("character_trade_due_payment_caption")
-    onReturnPressedFunction: function() { root.controller.onCloseClicked(remindLater.checked) }
-    onCancelPressedFunction: function() { root.controller.onCloseClicked(remindLater.checked) }
+    caption: qsTrId("chartrade_duepayment_caption")
+    onReturnPressedFunction: function() { root.close() }
+    onCancelPressedFunction: function() { root.close() }
 
     ColumnLayout {
         id: content
@@ -23,45 +29,40 @@ DravoDialog {
 
         Label {
             Layout.fillWidth: true
-            text: qsTrId("character_trade_due_payment_text")
+            text: qsTrId("chartrade_duepayment_info")
+            textFormat: Text.StyledText
             wrapMode: Text.WordWrap
             color: "white"
         }
         Repeater {
+            objectName: "duePaymentEntries"
             model: root.controller ? root.controller.duePayments : null
 
-            RowLayout {
+            Label {
                 Layout.fillWidth: true
-
-                Label {
-                    Layout.fillWidth: true
-                    text: model.name
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: "white"
-                }
-                Label {
-                    text: model.dueAmount
-                    color: "white"
-                }
-                Label {
-                    text: Qt.formatDateTime(model.dueTime, "yyyy-MM-dd hh:mm")
-                    color: "white"
-                }
+                // The character's name is the login service's text, no markup.
+                text: qsTrId("chartrade_duepayment_entry").arg(model.characterName).arg(model.dueAmountString)
+                      .arg(model.dueDateString)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: "white"
             }
         }
         RowLayout {
             Layout.fillWidth: true
 
             CheckBox {
-                id: remindLater
-                text: qsTrId("character_trade_due_payment_remind_tomorrow")
+                id: doNotRemindAgain
+
+                objectName: "duePaymentDoNotRemindAgain"
+                text: qsTrId("chartrade_duepayment_donotremindagain")
             }
             Item { Layout.fillWidth: true }
             Button {
+                objectName: "duePaymentCloseButton"
                 text: qsTrId("close")
                 highlighted: true
-                onClicked: root.controller.onCloseClicked(remindLater.checked)
+                onClicked: root.close()
             }
         }
     }

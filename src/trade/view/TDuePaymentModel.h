@@ -5,19 +5,19 @@
 
 namespace dravo::trade {
 
-// The character-trade payments the account still owes.
-class TDuePaymentInformationModel
-    : public dravo::shared::TSimpleVectorAbstractListModel<trade::TDuePaymentInformation> {
+// The character-trade payments the account still owes, with their amounts
+// and due dates as the player reads them.
+class TDuePaymentModel : public dravo::shared::TSimpleVectorAbstractListModel<trade::TDuePaymentInformation> {
     Q_OBJECT
 
 public:
     enum ERole {
-        NameRole = Qt::UserRole + 1,
-        DueAmountRole,
-        DueTimeRole,
+        CharacterNameRole = Qt::UserRole + 1,
+        DueAmountStringRole,
+        DueDateStringRole,
     };
 
-    explicit TDuePaymentInformationModel(QObject *parent = nullptr);
+    explicit TDuePaymentModel(QObject *parent = nullptr);
 
     QHash<int, QByteArray> roleNames() const override;
 
