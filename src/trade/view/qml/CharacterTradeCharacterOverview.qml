@@ -116,7 +116,7 @@ GroupBox {
                     enabled: root.characterData !== null && root.characterData.characterVocation !== "None"
                     ToolTip.text: qsTrId("charactertrade_add_item_tooltip")
                     ToolTip.visible: hovered
-                    onClicked: root.requestConfigurationState(CharacterTradeDialog.ConfigurationState.Items)
+                    onClicked: root.requestConfigurationState(CharacterTradeEnums.ConfigurationState.Items)
                 }
             }
         }
@@ -175,7 +175,7 @@ GroupBox {
                     Layout.preferredHeight: 12
                     icon.source: "/images/icon-edit.png"
                     onClicked: root.requestConfigurationState(
-                                   CharacterTradeDialog.ConfigurationState.AuctionEnd)
+                                   CharacterTradeEnums.ConfigurationState.AuctionEnd)
                 }
             }
             Label {
@@ -223,7 +223,7 @@ GroupBox {
                         ToolTip.text: qsTrId("charactertrade_add_highlight_tooltip")
                         ToolTip.visible: hovered
                         onClicked: root.requestConfigurationState(
-                                       CharacterTradeDialog.ConfigurationState.Highlights)
+                                       CharacterTradeEnums.ConfigurationState.Highlights)
                     }
                     Label {
                         text: qsTrId("charactertrade_add_highlight")

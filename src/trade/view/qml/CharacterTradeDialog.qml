@@ -12,36 +12,32 @@ DravoDialog {
 
     property QtObject controller
 
-    // The steps of the dialog and what the configuration step shows.
-    enum DialogState { Conditions, Configuration, Confirmation }
-    enum ConfigurationState { None, MinimumBid, AuctionEnd, Items, Highlights }
-
-    property int dialogState: CharacterTradeDialog.DialogState.Conditions
-    property int configurationState: CharacterTradeDialog.ConfigurationState.None
+    property int dialogState: CharacterTradeEnums.DialogState.Conditions
+    property int configurationState: CharacterTradeEnums.ConfigurationState.None
 
     readonly property QtObject configuration: controller ? controller.auctionConfiguration : null
     readonly property bool hasUnfulfilledConditions: controller ? controller.hasUnfulfilledConditions : true
     readonly property bool hasConfirmationError: controller ? controller.hasConfirmationError : true
     readonly property bool hasConfigurationError: overview.hasConfigurationError
-    readonly property bool picking: configurationState !== CharacterTradeDialog.ConfigurationState.None
+    readonly property bool picking: configurationState !== CharacterTradeEnums.ConfigurationState.None
 
     width: 780
     height: content.implicitHeight + captionBarHeight + 2 * contentMargin
     caption: qsTrId("charactertrade_dialog_caption").arg(dialogState + 1)
     onCancelPressedFunction: function() { root.controller.requestClose() }
 
-    onDialogStateChanged: configurationState = CharacterTradeDialog.ConfigurationState.None
+    onDialogStateChanged: configurationState = CharacterTradeEnums.ConfigurationState.None
 
     // Every picker opens on the configuration as it stands, with no search.
     onConfigurationStateChanged: {
         switch (configurationState) {
-        case CharacterTradeDialog.ConfigurationState.AuctionEnd:
+        case CharacterTradeEnums.ConfigurationState.AuctionEnd:
             auctionEndPicker.showEnd(root.configuration ? root.configuration.auctionEndTimestamp : 0)
             break
-        case CharacterTradeDialog.ConfigurationState.Highlights:
+        case CharacterTradeEnums.ConfigurationState.Highlights:
             highlightPicker.open()
             break
-        case CharacterTradeDialog.ConfigurationState.Items:
+        case CharacterTradeEnums.ConfigurationState.Items:
             itemPicker.open()
             break
         }
@@ -53,38 +49,38 @@ DravoDialog {
     }
 
     function goBack() {
-        if (root.dialogState === CharacterTradeDialog.DialogState.Configuration) {
+        if (root.dialogState === CharacterTradeEnums.DialogState.Configuration) {
             overview.endBidEditing()
-            root.dialogState = CharacterTradeDialog.DialogState.Conditions
+            root.dialogState = CharacterTradeEnums.DialogState.Conditions
             root.controller.requestConditions()
-        } else if (root.dialogState === CharacterTradeDialog.DialogState.Confirmation) {
-            root.dialogState = CharacterTradeDialog.DialogState.Configuration
+        } else if (root.dialogState === CharacterTradeEnums.DialogState.Confirmation) {
+            root.dialogState = CharacterTradeEnums.DialogState.Configuration
         }
     }
 
     function goOn() {
-        if (root.dialogState === CharacterTradeDialog.DialogState.Conditions) {
-            root.dialogState = CharacterTradeDialog.DialogState.Configuration
-        } else if (root.dialogState === CharacterTradeDialog.DialogState.Configuration) {
+        if (root.dialogState === CharacterTradeEnums.DialogState.Conditions) {
+            root.dialogState = CharacterTradeEnums.DialogState.Configuration
+        } else if (root.dialogState === CharacterTradeEnums.DialogState.Configuration) {
             overview.endBidEditing()
             root.controller.requestCheckConfiguration()
-            root.dialogState = CharacterTradeDialog.DialogState.Confirmation
+            root.dialogState = CharacterTradeEnums.DialogState.Confirmation
         } else {
             root.controller.requestConfirmConfiguration()
         }
     }
 
     function choosePicked() {
-        if (root.configurationState === CharacterTradeDialog.ConfigurationState.Highlights) {
+        if (root.configurationState === CharacterTradeEnums.ConfigurationState.Highlights) {
             if (highlightPicker.selectedHighlightId > -1)
                 root.controller.addHighlight(highlightPicker.selectedHighlightId)
-        } else if (root.configurationState === CharacterTradeDialog.ConfigurationState.Items) {
+        } else if (root.configurationState === CharacterTradeEnums.ConfigurationState.Items) {
             if (itemPicker.selectedTypeId > 0)
                 root.controller.addItem(itemPicker.selectedTypeId, itemPicker.selectedTier)
-        } else if (root.configurationState === CharacterTradeDialog.ConfigurationState.AuctionEnd) {
+        } else if (root.configurationState === CharacterTradeEnums.ConfigurationState.AuctionEnd) {
             root.configuration.auctionEndTimestamp = auctionEndPicker.selectedEnd
         }
-        root.configurationState = CharacterTradeDialog.ConfigurationState.None
+        root.configurationState = CharacterTradeEnums.ConfigurationState.None
     }
 
     ColumnLayout {
@@ -99,8 +95,8 @@ DravoDialog {
 
             objectName: "characterTradeOverview"
             Layout.fillWidth: true
-            visible: root.dialogState !== CharacterTradeDialog.DialogState.Conditions
-            enabled: root.dialogState === CharacterTradeDialog.DialogState.Configuration && !root.picking
+            visible: root.dialogState !== CharacterTradeEnums.DialogState.Conditions
+            enabled: root.dialogState === CharacterTradeEnums.DialogState.Configuration && !root.picking
             controller: root.controller
             picking: root.picking
             onConfigurationStateRequested: root.requestConfigurationState(state)
@@ -109,21 +105,21 @@ DravoDialog {
         // What the step asks of the player.
         Frame {
             Layout.fillWidth: true
-            Layout.preferredHeight: root.dialogState === CharacterTradeDialog.DialogState.Conditions ? 492 : 240
+            Layout.preferredHeight: root.dialogState === CharacterTradeEnums.DialogState.Conditions ? 492 : 240
 
             StackLayout {
                 anchors.fill: parent
                 currentIndex: {
-                    if (root.dialogState === CharacterTradeDialog.DialogState.Conditions)
+                    if (root.dialogState === CharacterTradeEnums.DialogState.Conditions)
                         return 0
-                    if (root.dialogState === CharacterTradeDialog.DialogState.Confirmation)
+                    if (root.dialogState === CharacterTradeEnums.DialogState.Confirmation)
                         return 4
                     switch (root.configurationState) {
-                    case CharacterTradeDialog.ConfigurationState.Highlights:
+                    case CharacterTradeEnums.ConfigurationState.Highlights:
                         return 2
-                    case CharacterTradeDialog.ConfigurationState.Items:
+                    case CharacterTradeEnums.ConfigurationState.Items:
                         return 3
-                    case CharacterTradeDialog.ConfigurationState.AuctionEnd:
+                    case CharacterTradeEnums.ConfigurationState.AuctionEnd:
                         return 5
                     default:
                         return 1
@@ -135,12 +131,8 @@ DravoDialog {
                     infoText: qsTrId("charactertrade_conditions_hint_text")
                     model: root.controller ? root.controller.conditionsModel : null
                 }
-                Label {
+                CharacterTradeHintText {
                     objectName: "characterTradeHint"
-                    textFormat: Text.RichText
-                    wrapMode: Text.WordWrap
-                    text: qsTrId("charactertrade_hint_text")
-                    color: "white"
                 }
                 CharacterTradeHighlightPicker {
                     id: highlightPicker
@@ -185,26 +177,26 @@ DravoDialog {
                 objectName: "characterTradePickerCancelButton"
                 visible: root.picking
                 text: qsTrId("cancel")
-                onClicked: root.configurationState = CharacterTradeDialog.ConfigurationState.None
+                onClicked: root.configurationState = CharacterTradeEnums.ConfigurationState.None
             }
             DravoButton {
                 objectName: "characterTradePreviousButton"
                 visible: !root.picking
                 text: qsTrId("previous")
-                enabled: root.dialogState !== CharacterTradeDialog.DialogState.Conditions
+                enabled: root.dialogState !== CharacterTradeEnums.DialogState.Conditions
                 onClicked: root.goBack()
             }
             DravoButton {
                 objectName: "characterTradeNextButton"
                 visible: !root.picking
-                readonly property bool confirming: root.dialogState === CharacterTradeDialog.DialogState.Confirmation
+                readonly property bool confirming: root.dialogState === CharacterTradeEnums.DialogState.Confirmation
                 property string buttonColor: confirming && enabled ? "blue" : "grey"
                 text: confirming ? qsTrId("charactertrade_confirm_button_text") : qsTrId("next")
                 enabled: {
                     switch (root.dialogState) {
-                    case CharacterTradeDialog.DialogState.Conditions:
+                    case CharacterTradeEnums.DialogState.Conditions:
                         return !root.hasUnfulfilledConditions
-                    case CharacterTradeDialog.DialogState.Configuration:
+                    case CharacterTradeEnums.DialogState.Configuration:
                         return !root.hasConfigurationError
                     default:
                         return !root.hasConfirmationError && !root.hasConfigurationError
