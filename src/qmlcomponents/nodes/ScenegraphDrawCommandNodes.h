@@ -8,6 +8,7 @@
 #include <QSGTransformNode>
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace dravo::renderer {
@@ -48,7 +49,11 @@ protected:
 // unchanged from this record alone, without touching the node.
 struct TSyncedChild {
     QSGNode *m_pNode = nullptr;
-    // Null for every other node and for a sprite node without a final texture.
+    // The class of the sprite command that the node follows, so that the next
+    // frame knows a sprite command without asking it for its kind. Null, and
+    // so is the rest, for every other node and for a sprite node without a
+    // final texture.
+    const std::type_info *m_pCommandClass = nullptr;
     const renderer::TSpriteTexture *m_pTexture = nullptr;
     // The texture's own identifier, at hand without a detour through the texture.
     const sprites::ISpriteIdentifier *m_pIdentifier = nullptr;

@@ -239,10 +239,12 @@ void TQSGScenegraphDrawCommandsNode::synchronizeChildren(
                 continue;
             TSyncedChild record;
             record.m_pNode = pResult;
-            if (scenegraphNodeKind(pResult) == NODE_KIND_SPRITE) {
+            if (scenegraphNodeKind(pResult) == NODE_KIND_SPRITE &&
+                pChild->commandKind() == renderer::DRAW_COMMAND_SPRITE) {
                 const auto *pSprite = static_cast<const TQSGSpriteNode *>(pResult);
                 const TSpriteTexture *pTexture = pSprite->spriteTexture().get();
                 if (pTexture && !pTexture->m_Incomplete && pTexture->m_pIdentifier) {
+                    record.m_pCommandClass = &typeid(*pChild);
                     record.m_pTexture = pTexture;
                     record.m_pIdentifier = pTexture->m_pIdentifier.get();
                     record.m_TargetRect = pSprite->targetRect();
@@ -278,7 +280,7 @@ bool TQSGScenegraphDrawCommandsNode::showsAlready(
 {
     // What updating the node would find: the same final texture at the same
     // place with the same filtering, so that it would change nothing.
-    if (synced.m_pTexture == nullptr || command.commandKind() != renderer::DRAW_COMMAND_SPRITE)
+    if (synced.m_pCommandClass != &typeid(command))
         return false;
     const auto &sprite = static_cast<const renderer::TSpriteScenegraphDrawCommand &>(command);
     if (sprite.highlightKind() != 0 || sprite.targetRect() != synced.m_TargetRect ||
