@@ -26,10 +26,10 @@ bool TQSGScenegraphDrawCommandsNode::synchronizeNodesWithDrawCommands(
     if (!pRoot) {
         recycleChildNodes(this);
     } else if (childCount() == 1) {
-        updateNodeFromDrawCommand(this, firstChild(), *pRoot);
+        updateNodeFromDrawCommand(this, firstChild(), *pRoot, nullptr);
     } else {
         recycleChildNodes(this);
-        updateNodeFromDrawCommand(this, nullptr, *pRoot);
+        updateNodeFromDrawCommand(this, nullptr, *pRoot, nullptr);
     }
     m_TexturesLetGoThisSync.clear();
     return m_bUpdateRequired;
@@ -157,7 +157,7 @@ T *TQSGScenegraphDrawCommandsNode::takeAndPlace(TQSGNodePool<T> &pool, QSGNode *
 }
 
 QSGNode *TQSGScenegraphDrawCommandsNode::updateNodeFromDrawCommand(
-    QSGNode *pParent, QSGNode *pNode, const IScenegraphDrawCommand &command)
+    QSGNode *pParent, QSGNode *pNode, const IScenegraphDrawCommand &command, TSyncedChild *pRecord)
 {
     const int oldKind = scenegraphNodeKind(pNode);
     if (command.needsRepaint())
@@ -206,7 +206,7 @@ QSGNode *TQSGScenegraphDrawCommandsNode::updateNodeFromDrawCommand(
         return pNode;
     }
     case renderer::DRAW_COMMAND_SPRITE:
-        pNode = updateSpriteNode(pParent, pNode, oldKind, command);
+        pNode = updateSpriteNode(pParent, pNode, oldKind, command, pRecord);
         [[fallthrough]];
     default:
         // A leaf keeps no children.
@@ -234,23 +234,11 @@ void TQSGScenegraphDrawCommandsNode::synchronizeChildren(
                 continue;
             }
             QSGNode *pOld = place < synced.size() ? synced[place].m_pNode : nullptr;
-            QSGNode *pResult = updateNodeFromDrawCommand(pNode, pOld, *pChild);
+            TSyncedChild record;
+            QSGNode *pResult = updateNodeFromDrawCommand(pNode, pOld, *pChild, &record);
             if (pResult == nullptr)
                 continue;
-            TSyncedChild record;
             record.m_pNode = pResult;
-            if (scenegraphNodeKind(pResult) == NODE_KIND_SPRITE &&
-                pChild->commandKind() == renderer::DRAW_COMMAND_SPRITE) {
-                const auto *pSprite = static_cast<const TQSGSpriteNode *>(pResult);
-                const TSpriteTexture *pTexture = pSprite->spriteTexture().get();
-                if (pTexture && !pTexture->m_Incomplete && pTexture->m_pIdentifier) {
-                    record.m_pCommandClass = &typeid(*pChild);
-                    record.m_pTexture = pTexture;
-                    record.m_pIdentifier = pTexture->m_pIdentifier.get();
-                    record.m_TargetRect = pSprite->targetRect();
-                    record.m_SmoothTextureFiltering = pSprite->filtering() == QSGTexture::Linear;
-                }
-            }
             if (place < synced.size())
                 synced[place] = record;
             else
@@ -271,6 +259,20 @@ bool canKeepTexture(const TSpriteTexture *pTexture, const sprites::ISpriteIdenti
 {
     return pTexture && !pTexture->m_Incomplete && pTexture->m_pIdentifier &&
         renderer::isSameSpriteTextureIdentifier(*pTexture->m_pIdentifier, identifier);
+}
+
+// A plain sprite node that took the command shows its texture at its target
+// rectangle with its filtering. Only a final entry is worth keeping by record.
+void recordSprite(TSyncedChild *pRecord, const renderer::TSpriteScenegraphDrawCommand &sprite,
+    const TSpriteTexture &texture)
+{
+    if (pRecord == nullptr || texture.m_Incomplete || !texture.m_pIdentifier)
+        return;
+    pRecord->m_pCommandClass = &typeid(sprite);
+    pRecord->m_pTexture = &texture;
+    pRecord->m_pIdentifier = texture.m_pIdentifier.get();
+    pRecord->m_TargetRect = sprite.targetRect();
+    pRecord->m_SmoothTextureFiltering = sprite.smoothTextureFiltering();
 }
 
 } // namespace
@@ -301,8 +303,8 @@ void TQSGScenegraphDrawCommandsNode::applySpriteCommand(TQSGSpriteNode &node,
     node.updateFromDrawCommand(command, pTexture);
 }
 
-QSGNode *TQSGScenegraphDrawCommandsNode::updateSpriteNode(
-    QSGNode *pParent, QSGNode *pNode, int oldKind, const IScenegraphDrawCommand &command)
+QSGNode *TQSGScenegraphDrawCommandsNode::updateSpriteNode(QSGNode *pParent, QSGNode *pNode, int oldKind,
+    const IScenegraphDrawCommand &command, TSyncedChild *pRecord)
 {
     if (m_pSpriteTextureProvider == nullptr)
         return pNode;
@@ -323,6 +325,8 @@ QSGNode *TQSGScenegraphDrawCommandsNode::updateSpriteNode(
         pSpriteNode->updateFromDrawCommand(sprite, pSpriteNode->spriteTexture());
         if (highlightKind != 0)
             m_bUpdateRequired = true;
+        else
+            recordSprite(pRecord, sprite, *pSpriteNode->spriteTexture());
         return pNode;
     } else {
         pTexture = acquireSpriteTexture(sprite.spriteIdentifier());
@@ -340,12 +344,15 @@ QSGNode *TQSGScenegraphDrawCommandsNode::updateSpriteNode(
             pNode = replaceChildNode(pParent, pNode, pTaken);
         }
         m_bUpdateRequired = true;
-    } else if (oldKind == NODE_KIND_SPRITE) {
-        applySpriteCommand(*static_cast<TQSGSpriteNode *>(pNode), sprite, pTexture);
     } else {
-        TQSGSpriteNode *pTaken = m_SpriteNodes.take();
-        applySpriteCommand(*pTaken, sprite, pTexture);
-        pNode = replaceChildNode(pParent, pNode, pTaken);
+        if (oldKind == NODE_KIND_SPRITE) {
+            applySpriteCommand(*static_cast<TQSGSpriteNode *>(pNode), sprite, pTexture);
+        } else {
+            TQSGSpriteNode *pTaken = m_SpriteNodes.take();
+            applySpriteCommand(*pTaken, sprite, pTexture);
+            pNode = replaceChildNode(pParent, pNode, pTaken);
+        }
+        recordSprite(pRecord, sprite, *pTexture);
     }
     if (pTexture->m_Incomplete)
         m_bUpdateRequired = true;

@@ -45,13 +45,15 @@ public:
     std::size_t pooledNodeCount(int nodeKind) const;
 
 private:
-    QSGNode *updateNodeFromDrawCommand(
-        QSGNode *pParent, QSGNode *pNode, const renderer::IScenegraphDrawCommand &command);
+    // When a record is given and a plain sprite node ends up showing the
+    // command, the record tells what it shows.
+    QSGNode *updateNodeFromDrawCommand(QSGNode *pParent, QSGNode *pNode,
+        const renderer::IScenegraphDrawCommand &command, TSyncedChild *pRecord);
     void synchronizeChildren(
         QSGNode *pNode, std::vector<TSyncedChild> &synced, const renderer::IScenegraphDrawCommand &command);
     bool showsAlready(const TSyncedChild &synced, const renderer::IScenegraphDrawCommand &command);
-    QSGNode *updateSpriteNode(
-        QSGNode *pParent, QSGNode *pNode, int oldKind, const renderer::IScenegraphDrawCommand &command);
+    QSGNode *updateSpriteNode(QSGNode *pParent, QSGNode *pNode, int oldKind,
+        const renderer::IScenegraphDrawCommand &command, TSyncedChild *pRecord);
     void applySpriteCommand(TQSGSpriteNode &node, const renderer::TSpriteScenegraphDrawCommand &command,
         const std::shared_ptr<renderer::TSpriteTexture> &pTexture);
     template<typename T>
