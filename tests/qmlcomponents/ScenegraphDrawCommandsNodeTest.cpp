@@ -311,6 +311,9 @@ TEST_F(NodeFixture, AChangeAfterManySteadyFramesShowsAsOnAFreshNode)
             } },
         { "the group under an opacity instead",
             [](Scene &scene) { scene.groups[1].commandKind = DRAW_COMMAND_OPACITY; } },
+        // The camera node leaves one place and is taken from its pool for the next.
+        { "the camera and the opacity swap their groups",
+            [](Scene &scene) { std::swap(scene.groups[1].commandKind, scene.groups[2].commandKind); } },
         { "its picture changed in the cache",
             [&](Scene &scene) {
                 provider.handleGameAction(
