@@ -21,15 +21,22 @@ using Clock = std::chrono::steady_clock;
 constexpr int SpriteCount = 16000;
 constexpr int RowLength = 18;
 
-std::unique_ptr<IScenegraphDrawCommand> makeTree(int firstRowColour)
+struct TFrameChange {
+    // The colour of the first row's sprites in the other frame.
+    int firstRowColour = 0;
+    // How far every sprite stands off in the other frame, as while the map scrolls.
+    int offset = 0;
+};
+
+std::unique_ptr<IScenegraphDrawCommand> makeTree(const TFrameChange &change)
 {
     auto pRoot = makeDrawCommandWithChilds();
     pRoot->reserveChildren(SpriteCount);
     for (int i = 0; i < SpriteCount; ++i) {
-        const int colour = i < RowLength ? firstRowColour : i % 200;
+        const int colour = i < RowLength ? change.firstRowColour : i % 200;
         pRoot->addChild(std::make_unique<TSpriteScenegraphDrawCommand>(
             dravo::testing::TSolidColorSpriteInfo(QColor(colour, 0, 0)),
-            QRect(32 * (i % 100), 32 * (i / 100), 32, 32)));
+            QRect(32 * (i % 100) + change.offset, 32 * (i / 100), 32, 32)));
     }
     return pRoot;
 }
@@ -53,13 +60,13 @@ std::size_t compareCommands(const IScenegraphDrawCommand &current, const ISceneg
 // Synchronises the node tree with frames that alternate between two trees
 // (identical ones for a steady map) and reports the time against the
 // compare-only loop and the allocations per frame after the first.
-void runSynchronisation(benchmark::State &state, int otherFirstRowColour)
+void runSynchronisation(benchmark::State &state, const TFrameChange &otherFrame)
 {
     auto pProvider =
         std::make_shared<TSpriteTextureProvider>(std::make_shared<dravo::testing::TFakeTextureCreator>(),
             std::make_shared<dravo::testing::TSolidColorSpriteResolver>());
     TQSGScenegraphDrawCommandsNode root(pProvider.get());
-    const std::unique_ptr<IScenegraphDrawCommand> trees[2] = { makeTree(0), makeTree(otherFirstRowColour) };
+    const std::unique_ptr<IScenegraphDrawCommand> trees[2] = { makeTree({}), makeTree(otherFrame) };
     root.synchronizeNodesWithDrawCommands(trees[0]);
     root.synchronizeNodesWithDrawCommands(trees[1]);
 
@@ -88,16 +95,24 @@ void runSynchronisation(benchmark::State &state, int otherFirstRowColour)
 
 void BM_SynchroniseUnchangedSprites(benchmark::State &state)
 {
-    runSynchronisation(state, 0);
+    runSynchronisation(state, {});
 }
 BENCHMARK(BM_SynchroniseUnchangedSprites)->Unit(benchmark::kMillisecond);
 
 // The first row shows other pictures every other frame; the rest stands still.
 void BM_SynchroniseWithChangingFirstRow(benchmark::State &state)
 {
-    runSynchronisation(state, 250);
+    runSynchronisation(state, { 250, 0 });
 }
 BENCHMARK(BM_SynchroniseWithChangingFirstRow)->Unit(benchmark::kMillisecond);
+
+// Every sprite moves each frame: the cost of updating every node, beside the
+// same compare-only loop.
+void BM_SynchroniseMovingSprites(benchmark::State &state)
+{
+    runSynchronisation(state, { 0, 1 });
+}
+BENCHMARK(BM_SynchroniseMovingSprites)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

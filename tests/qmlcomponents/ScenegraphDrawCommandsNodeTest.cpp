@@ -1,3 +1,4 @@
+#include "input/gameactions/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "qmlcomponents/nodes/TQSGScenegraphDrawCommandsNode.h"
 #include "renderer/GraphicsBackend.h"
 #include "renderer/TFakeTextureCreator.h"
@@ -6,7 +7,9 @@
 #include "renderer/texture/TSpriteTexture.h"
 #include "renderer/texture/TSpriteTextureProvider.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -39,6 +42,12 @@ std::vector<QSGNode *> childrenOf(QSGNode *pNode)
         children.push_back(pChild);
     return children;
 }
+
+struct BackendScope {
+    explicit BackendScope(int value) { graphicsBackendValue = value; }
+    ~BackendScope() { graphicsBackendValue = m_Previous; }
+    const int m_Previous = graphicsBackendValue;
+};
 
 struct NodeFixture : ::testing::Test {
     std::shared_ptr<TFakeTextureCreator> pCreator = std::make_shared<TFakeTextureCreator>();
@@ -144,6 +153,230 @@ TEST_F(NodeFixture, HighlightedSpritesAlwaysAskForTheNextFrame)
     EXPECT_EQ(state.positionAndSize, QRectF(32, 0, 32, 32));
     EXPECT_NE(state.texture, nullptr);
     EXPECT_TRUE(sync(rowOfSprites(2, 1)));
+}
+
+// A scene rebuilt from this each frame, as the items rebuild their commands:
+// loose sprites and sprites in groups under a camera or an opacity command.
+struct SceneSprite {
+    QColor color;
+    QPoint at;
+    int highlightKind = 0;
+    bool smooth = false;
+    bool needsRepaint = false;
+    bool asRectangle = false;
+};
+
+struct SceneGroup {
+    int commandKind;
+    std::vector<SceneSprite> sprites;
+};
+
+struct Scene {
+    std::vector<SceneGroup> groups;
+};
+
+Scene steadyScene()
+{
+    Scene scene;
+    for (int kind : { DRAW_COMMAND_WITH_CHILDS, DRAW_COMMAND_CAMERA, DRAW_COMMAND_OPACITY }) {
+        SceneGroup group { kind, {} };
+        for (int i = 0; i < 12; ++i)
+            group.sprites.push_back({ QColor(10 * kind, i % 4, 0), QPoint(32 * i, 32 * kind) });
+        scene.groups.push_back(group);
+    }
+    return scene;
+}
+
+std::unique_ptr<IScenegraphDrawCommand> buildTree(const Scene &scene)
+{
+    auto pRoot = makeDrawCommandWithChilds();
+    for (const SceneGroup &group : scene.groups) {
+        std::unique_ptr<TScenegraphDrawCommandWithChilds> pGroup;
+        if (group.commandKind == DRAW_COMMAND_CAMERA) {
+            QMatrix4x4 matrix;
+            matrix.translate(5, 7);
+            pGroup = std::make_unique<TCameraScenegraphDrawCommand>(matrix);
+        } else if (group.commandKind == DRAW_COMMAND_OPACITY) {
+            pGroup = std::make_unique<TOpacityScenegraphDrawCommand>(0.5f);
+        } else {
+            pGroup = makeDrawCommandWithChilds();
+        }
+        for (const SceneSprite &spec : group.sprites) {
+            if (spec.asRectangle) {
+                pGroup->addChild(std::make_unique<TColoredRectangleScenegraphDrawCommand>(
+                    spec.color, QRectF(spec.at, QSizeF(32, 32))));
+                continue;
+            }
+            auto pSprite = sprite(spec.color, spec.at, spec.highlightKind);
+            pSprite->setSmoothTextureFiltering(spec.smooth);
+            pSprite->setNeedsRepaint(spec.needsRepaint);
+            pGroup->addChild(std::move(pSprite));
+        }
+        pRoot->addChild(std::move(pGroup));
+    }
+    return pRoot;
+}
+
+// Everything a node tree draws with, one line per node, depth first.
+void describeNode(QSGNode *pNode, int depth, std::vector<std::string> &lines)
+{
+    QString line = QString(depth * 2, QLatin1Char(' ')) + QString::number(scenegraphNodeKind(pNode));
+    switch (scenegraphNodeKind(pNode)) {
+    case NODE_KIND_TRANSFORM: {
+        const QMatrix4x4 &matrix = static_cast<QSGTransformNode *>(pNode)->matrix();
+        line += QStringLiteral(" matrix %1 %2").arg(matrix(0, 3)).arg(matrix(1, 3));
+        break;
+    }
+    case NODE_KIND_OPACITY:
+        line += QStringLiteral(" opacity %1").arg(static_cast<QSGOpacityNode *>(pNode)->opacity());
+        break;
+    case NODE_KIND_SPRITE:
+    case NODE_KIND_HIGHLIGHTED_SPRITE: {
+        const auto *pSprite = static_cast<TQSGSpriteNode *>(pNode);
+        const QRectF rect = pSprite->rect();
+        line += QStringLiteral(" rect %1,%2 %3x%4 texture %5 filtering %6")
+                    .arg(rect.x())
+                    .arg(rect.y())
+                    .arg(rect.width())
+                    .arg(rect.height())
+                    .arg(reinterpret_cast<quintptr>(pSprite->texture()), 0, 16)
+                    .arg(pSprite->filtering());
+        if (scenegraphNodeKind(pNode) == NODE_KIND_HIGHLIGHTED_SPRITE) {
+            const auto &state = static_cast<const TQSGHighlightedSpriteNode *>(pSprite)->highlightState();
+            line += QStringLiteral(" highlight %1 on %2")
+                        .arg(state.highlightColor.name(QColor::HexArgb))
+                        .arg(reinterpret_cast<quintptr>(state.texture), 0, 16);
+        }
+        break;
+    }
+    case NODE_KIND_COLORED_RECTANGLE: {
+        const auto *pRectangle = static_cast<QSGSimpleRectNode *>(pNode);
+        line += QStringLiteral(" %1 %2,%3")
+                    .arg(pRectangle->color().name())
+                    .arg(pRectangle->rect().x())
+                    .arg(pRectangle->rect().y());
+        break;
+    }
+    default:
+        break;
+    }
+    lines.push_back(line.toStdString());
+    for (QSGNode *pChild : childrenOf(pNode))
+        describeNode(pChild, depth + 1, lines);
+}
+
+std::vector<std::string> describe(QSGNode *pRoot)
+{
+    std::vector<std::string> lines;
+    for (QSGNode *pChild : childrenOf(pRoot))
+        describeNode(pChild, 0, lines);
+    return lines;
+}
+
+// Highlights are drawn by a shader, or on the software scene graph as tinted pictures.
+template<typename T, std::size_t N>
+std::vector<std::pair<int, const T &>> withEachBackend(const T (&cases)[N])
+{
+    std::vector<std::pair<int, const T &>> product;
+    for (const int backend : { GRAPHICS_BACKEND_OPENGL, GRAPHICS_BACKEND_SOFTWARE_SCENEGRAPH }) {
+        for (const T &value : cases)
+            product.emplace_back(backend, value);
+    }
+    return product;
+}
+
+TEST_F(NodeFixture, AChangeAfterManySteadyFramesShowsAsOnAFreshNode)
+{
+    struct Change {
+        const char *name;
+        std::function<void(Scene &)> apply;
+    };
+    const auto spriteOf = [](Scene &scene) -> SceneSprite & { return scene.groups[1].sprites[5]; };
+    const Change changes[] = {
+        { "another picture", [&](Scene &scene) { spriteOf(scene).color = Qt::blue; } },
+        { "moved by a pixel", [&](Scene &scene) { spriteOf(scene).at += QPoint(1, 0); } },
+        { "smooth filtering", [&](Scene &scene) { spriteOf(scene).smooth = true; } },
+        { "highlighted", [&](Scene &scene) { spriteOf(scene).highlightKind = 2; } },
+        { "asks for a repaint", [&](Scene &scene) { spriteOf(scene).needsRepaint = true; } },
+        { "a rectangle instead", [&](Scene &scene) { spriteOf(scene).asRectangle = true; } },
+        { "one sprite fewer",
+            [](Scene &scene) {
+                auto &sprites = scene.groups[1].sprites;
+                sprites.erase(sprites.begin() + 5);
+            } },
+        { "one sprite more",
+            [](Scene &scene) {
+                auto &sprites = scene.groups[1].sprites;
+                sprites.insert(sprites.begin() + 5, SceneSprite { Qt::green, QPoint(1, 1) });
+            } },
+        { "the group under an opacity instead",
+            [](Scene &scene) { scene.groups[1].commandKind = DRAW_COMMAND_OPACITY; } },
+        // The camera node leaves one place and is taken from its pool for the next.
+        { "the camera and the opacity swap their groups",
+            [](Scene &scene) { std::swap(scene.groups[1].commandKind, scene.groups[2].commandKind); } },
+        { "its picture changed in the cache",
+            [&](Scene &scene) {
+                provider.handleGameAction(
+                    std::make_shared<dravo::input::TGameActionRemoveSpriteIdentifierFromCache>(
+                        std::make_shared<TSolidColorSpriteInfo>(spriteOf(scene).color)));
+            } },
+    };
+    for (const auto &[backend, change] : withEachBackend(changes)) {
+        SCOPED_TRACE(change.name);
+        SCOPED_TRACE(backend);
+        const BackendScope backendScope(backend);
+        TQSGScenegraphDrawCommandsNode steadyRoot(&provider);
+        Scene scene = steadyScene();
+        for (int frame = 0; frame < 30; ++frame)
+            ASSERT_FALSE(steadyRoot.synchronizeNodesWithDrawCommands(buildTree(scene)));
+        const std::vector<QSGNode *> steadyNodes =
+            childrenOf(steadyRoot.firstChild()->firstChild()->nextSibling());
+
+        change.apply(scene);
+        // The changed scene stays for some frames, so the records must follow the change too.
+        for (int frame = 0; frame < 3; ++frame) {
+            const bool updateRequired = steadyRoot.synchronizeNodesWithDrawCommands(buildTree(scene));
+            TQSGScenegraphDrawCommandsNode freshRoot(&provider);
+            EXPECT_EQ(updateRequired, freshRoot.synchronizeNodesWithDrawCommands(buildTree(scene))) << frame;
+            EXPECT_EQ(describe(&steadyRoot), describe(&freshRoot)) << frame;
+        }
+        if (scene.groups[1].commandKind == DRAW_COMMAND_CAMERA && scene.groups[1].sprites.size() == 12) {
+            const auto nodes = childrenOf(steadyRoot.firstChild()->firstChild()->nextSibling());
+            for (std::size_t i = 0; i < nodes.size(); ++i) {
+                if (i != 5) {
+                    EXPECT_EQ(nodes[i], steadyNodes[i]) << "an unchanged sprite keeps its node " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(NodeFixture, ATextureANodeLetsGoLivesUntilTheEndOfThatSync)
+{
+    // Outside the atlas of a graphics card the cache keeps textures only
+    // weakly: what no node and no sync holds is gone.
+    const BackendScope openGL(GRAPHICS_BACKEND_OPENGL);
+    pCreator->m_AtlasFull = true;
+    const auto row = [](QColor first, QColor second) {
+        auto pRoot = makeDrawCommandWithChilds();
+        pRoot->addChild(sprite(first, QPoint(0, 0)));
+        pRoot->addChild(sprite(second, QPoint(32, 0)));
+        return std::unique_ptr<IScenegraphDrawCommand>(std::move(pRoot));
+    };
+    sync(row(Qt::red, Qt::green));
+    ASSERT_EQ(pCreator->m_Uploads, 2);
+
+    // The first node lets red go, and the second, later in the same sync, still finds it.
+    sync(row(Qt::blue, Qt::red));
+    EXPECT_EQ(pCreator->m_Uploads, 3);
+    const auto nodes = childrenOf(tree());
+    EXPECT_TRUE(isSameSpriteTextureIdentifier(
+        *static_cast<TQSGSpriteNode *>(nodes[1])->spriteTexture()->m_pIdentifier,
+        TSolidColorSpriteInfo(Qt::red)));
+
+    // Green, let go by the second node in that sync, was released at its end.
+    sync(row(Qt::green, Qt::red));
+    EXPECT_EQ(pCreator->m_Uploads, 4);
 }
 
 TEST_F(NodeFixture, ReplacingAChildKeepsItsPlaceAmongItsSiblings)

@@ -124,6 +124,22 @@ TEST_F(ProviderFixture, TexturesOutsideTheAtlasGetANewChanceAfterFiftyFramesAndA
     EXPECT_EQ(provider.createSpriteTextureEntry(outside), pRemade);
 }
 
+TEST_F(ProviderFixture, TexturesOutsideTheAtlasAreNotOldInTheFirstFiftyFrames)
+{
+    pCreator->m_AtlasFull = true;
+    auto pFirst = provider.createSpriteTextureEntry(TSolidColorSpriteInfo(Qt::green));
+    ASSERT_TRUE(pFirst);
+    for (int frame = 1; frame <= 50; ++frame) {
+        provider.onBeforeRenderNewFrame();
+        // Each new outsider runs an eviction pass over the older ones.
+        provider.createSpriteTextureEntry(TSolidColorSpriteInfo(QColor(frame, 0, 0)));
+        EXPECT_FALSE(pFirst->m_Incomplete) << frame;
+    }
+    provider.onBeforeRenderNewFrame();
+    provider.createSpriteTextureEntry(TSolidColorSpriteInfo(Qt::blue));
+    EXPECT_TRUE(pFirst->m_Incomplete) << "older than fifty frames";
+}
+
 TEST_F(ProviderFixture, TheSoftwareSceneGraphKeepsEverythingUpToItsPixelBudget)
 {
     BackendScope software(GRAPHICS_BACKEND_SOFTWARE_SCENEGRAPH);

@@ -8,11 +8,17 @@
 #include <QSGTransformNode>
 
 #include <memory>
+#include <typeinfo>
+#include <vector>
 
 namespace dravo::renderer {
 class TSpriteScenegraphDrawCommand;
 struct TSpriteTexture;
 } // namespace dravo::renderer
+
+namespace dravo::sprites {
+class ISpriteIdentifier;
+}
 
 namespace dravo::qmlcomponents {
 
@@ -38,25 +44,60 @@ protected:
     ~IQSGScenegraphDrawCommandNode() = default;
 };
 
-class TQSGNodeWithChildren : public QSGTransformNode, public IQSGScenegraphDrawCommandNode {
+// What the synchronisation last gave a child node. For a plain sprite node
+// it holds what the node shows, so that a frame sees a sprite standing
+// unchanged from this record alone, without touching the node.
+struct TSyncedChild {
+    QSGNode *m_pNode = nullptr;
+    // The class of the sprite command that the node follows, so that the next
+    // frame knows a sprite command without asking it for its kind. Null, and
+    // so is the rest, for every other node and for a sprite node without a
+    // final texture.
+    const std::type_info *m_pCommandClass = nullptr;
+    const renderer::TSpriteTexture *m_pTexture = nullptr;
+    // The texture's own identifier, at hand without a detour through the texture.
+    const sprites::ISpriteIdentifier *m_pIdentifier = nullptr;
+    QRect m_TargetRect;
+    bool m_SmoothTextureFiltering = false;
+};
+
+// The records of a node that takes children from its command, one per child
+// node in the order of the child list. Only the synchronisation changes the
+// children of such a node, and it keeps both lists in step.
+class TQSGSyncedChildren {
+public:
+    std::vector<TSyncedChild> &syncedChildren() { return m_SyncedChildren; }
+
+private:
+    // Cleared, never shrunk: a reused node keeps the room of its last children.
+    std::vector<TSyncedChild> m_SyncedChildren;
+};
+
+class TQSGNodeWithChildren : public QSGTransformNode,
+                             public IQSGScenegraphDrawCommandNode,
+                             public TQSGSyncedChildren {
 public:
     static constexpr int Kind = NODE_KIND_WITH_CHILDREN;
     int nodeKind() const override { return Kind; }
-    void prepareForReuse() override { }
+    void prepareForReuse() override { syncedChildren().clear(); }
 };
 
-class TQSGTransformNode : public QSGTransformNode, public IQSGScenegraphDrawCommandNode {
+class TQSGTransformNode : public QSGTransformNode,
+                          public IQSGScenegraphDrawCommandNode,
+                          public TQSGSyncedChildren {
 public:
     static constexpr int Kind = NODE_KIND_TRANSFORM;
     int nodeKind() const override { return Kind; }
-    void prepareForReuse() override { }
+    void prepareForReuse() override { syncedChildren().clear(); }
 };
 
-class TQSGOpacityNode : public QSGOpacityNode, public IQSGScenegraphDrawCommandNode {
+class TQSGOpacityNode : public QSGOpacityNode,
+                        public IQSGScenegraphDrawCommandNode,
+                        public TQSGSyncedChildren {
 public:
     static constexpr int Kind = NODE_KIND_OPACITY;
     int nodeKind() const override { return Kind; }
-    void prepareForReuse() override { }
+    void prepareForReuse() override { syncedChildren().clear(); }
 };
 
 class TQSGColoredRectangleNode : public QSGSimpleRectNode, public IQSGScenegraphDrawCommandNode {

@@ -26,14 +26,12 @@ bool TQSGScenegraphDrawCommandsNode::synchronizeNodesWithDrawCommands(
     if (!pRoot) {
         recycleChildNodes(this);
     } else if (childCount() == 1) {
-        updateNodeFromDrawCommand(this, firstChild(), *pRoot);
+        updateNodeFromDrawCommand(this, firstChild(), *pRoot, nullptr);
     } else {
         recycleChildNodes(this);
-        updateNodeFromDrawCommand(this, nullptr, *pRoot);
+        updateNodeFromDrawCommand(this, nullptr, *pRoot, nullptr);
     }
-    // A texture handed out now stays referenced until the end of the next sync.
-    m_previousFrameTextures.swap(m_currentFrameTextures);
-    m_currentFrameTextures.clear();
+    m_TexturesLetGoThisSync.clear();
     return m_bUpdateRequired;
 }
 
@@ -60,6 +58,8 @@ void TQSGScenegraphDrawCommandsNode::giveBackToPool(QSGNode *pNode, int kind)
     }
     case NODE_KIND_SPRITE: {
         auto *pTyped = static_cast<TQSGSpriteNode *>(pNode);
+        if (pTyped->spriteTexture())
+            m_TexturesLetGoThisSync.push_back(pTyped->spriteTexture());
         pTyped->prepareForReuse();
         m_SpriteNodes.giveBack(pTyped);
         return;
@@ -91,6 +91,10 @@ void TQSGScenegraphDrawCommandsNode::recycleNode(QSGNode *pNode)
 
 void TQSGScenegraphDrawCommandsNode::recycleChildNodes(QSGNode *pNode)
 {
+    if (pNode->firstChild() == nullptr)
+        return;
+    if (auto *pSynced = dynamic_cast<TQSGSyncedChildren *>(pNode))
+        pSynced->syncedChildren().clear();
     while (QSGNode *pChild = pNode->firstChild()) {
         pNode->removeChildNode(pChild);
         recycleChildNodes(pChild);
@@ -121,10 +125,7 @@ std::shared_ptr<TSpriteTexture> TQSGScenegraphDrawCommandsNode::acquireSpriteTex
 {
     if (m_pSpriteTextureProvider == nullptr)
         return {};
-    std::shared_ptr<TSpriteTexture> pTexture = m_pSpriteTextureProvider->createSpriteTextureEntry(identifier);
-    if (pTexture && !pTexture->m_Incomplete)
-        m_currentFrameTextures.push_back(pTexture);
-    return pTexture;
+    return m_pSpriteTextureProvider->createSpriteTextureEntry(identifier);
 }
 
 std::size_t TQSGScenegraphDrawCommandsNode::pooledNodeCount(int nodeKind) const
@@ -156,16 +157,17 @@ T *TQSGScenegraphDrawCommandsNode::takeAndPlace(TQSGNodePool<T> &pool, QSGNode *
 }
 
 QSGNode *TQSGScenegraphDrawCommandsNode::updateNodeFromDrawCommand(
-    QSGNode *pParent, QSGNode *pNode, const IScenegraphDrawCommand &command)
+    QSGNode *pParent, QSGNode *pNode, const IScenegraphDrawCommand &command, TSyncedChild *pRecord)
 {
     const int oldKind = scenegraphNodeKind(pNode);
     if (command.needsRepaint())
         m_bUpdateRequired = true;
 
+    TQSGSyncedChildren *pSynced = nullptr;
     switch (command.commandKind()) {
     case renderer::DRAW_COMMAND_WITH_CHILDS:
-        if (oldKind != NODE_KIND_WITH_CHILDREN)
-            takeAndPlace(m_NodesWithChildren, pParent, pNode);
+        pSynced = oldKind == NODE_KIND_WITH_CHILDREN ? static_cast<TQSGNodeWithChildren *>(pNode)
+                                                     : takeAndPlace(m_NodesWithChildren, pParent, pNode);
         break;
     case renderer::DRAW_COMMAND_CAMERA: {
         TQSGTransformNode *pTransform = oldKind == NODE_KIND_TRANSFORM
@@ -177,6 +179,7 @@ QSGNode *TQSGScenegraphDrawCommandsNode::updateNodeFromDrawCommand(
         const float *pNew = matrix.constData();
         if (!std::equal(pOld, pOld + 16, pNew))
             pTransform->setMatrix(matrix);
+        pSynced = pTransform;
         break;
     }
     case renderer::DRAW_COMMAND_OPACITY: {
@@ -187,6 +190,7 @@ QSGNode *TQSGScenegraphDrawCommandsNode::updateNodeFromDrawCommand(
             static_cast<const renderer::TOpacityScenegraphDrawCommand &>(command).opacity();
         if (pOpacity->opacity() != opacity)
             pOpacity->setOpacity(opacity);
+        pSynced = pOpacity;
         break;
     }
     case renderer::DRAW_COMMAND_COLORED_RECTANGLE: {
@@ -202,7 +206,7 @@ QSGNode *TQSGScenegraphDrawCommandsNode::updateNodeFromDrawCommand(
         return pNode;
     }
     case renderer::DRAW_COMMAND_SPRITE:
-        pNode = updateSpriteNode(pParent, pNode, oldKind, command);
+        pNode = updateSpriteNode(pParent, pNode, oldKind, command, pRecord);
         [[fallthrough]];
     default:
         // A leaf keeps no children.
@@ -210,38 +214,97 @@ QSGNode *TQSGScenegraphDrawCommandsNode::updateNodeFromDrawCommand(
             recycleChildNodes(pNode);
         return pNode;
     }
+    synchronizeChildren(pNode, pSynced->syncedChildren(), command);
+    return pNode;
+}
 
-    QSGNode *pChildNode = pNode->firstChild();
-    const auto &children =
-        static_cast<const renderer::TScenegraphDrawCommandWithChilds &>(command).children();
+void TQSGScenegraphDrawCommandsNode::synchronizeChildren(
+    QSGNode *pNode, std::vector<TSyncedChild> &synced, const IScenegraphDrawCommand &command)
+{
+    // Children are matched by their place in the child list. A command that
+    // yields no node where none stood (a sprite without texture yet) takes
+    // no place, so the following ones are appended.
+    std::size_t place = 0;
     if (command.hasChildren()) {
+        const auto &children =
+            static_cast<const renderer::TScenegraphDrawCommandWithChilds &>(command).children();
         for (const auto &pChild : children) {
-            QSGNode *pResult = updateNodeFromDrawCommand(pNode, pChildNode, *pChild);
-            pChildNode = pResult != nullptr ? pResult->nextSibling() : nullptr;
+            if (place < synced.size() && showsAlready(synced[place], *pChild)) {
+                ++place;
+                continue;
+            }
+            QSGNode *pOld = place < synced.size() ? synced[place].m_pNode : nullptr;
+            TSyncedChild record;
+            QSGNode *pResult = updateNodeFromDrawCommand(pNode, pOld, *pChild, &record);
+            if (pResult == nullptr)
+                continue;
+            record.m_pNode = pResult;
+            if (place < synced.size())
+                synced[place] = record;
+            else
+                synced.push_back(record);
+            ++place;
         }
     }
-    while (pChildNode != nullptr) {
-        QSGNode *pNext = pChildNode->nextSibling();
-        pNode->removeChildNode(pChildNode);
-        recycleNode(pChildNode);
-        pChildNode = pNext;
+    for (std::size_t i = place; i < synced.size(); ++i) {
+        pNode->removeChildNode(synced[i].m_pNode);
+        recycleNode(synced[i].m_pNode);
     }
-    return pNode;
+    synced.resize(place);
 }
 
 namespace {
 
-bool canKeepTexture(
-    const std::shared_ptr<TSpriteTexture> &pTexture, const sprites::ISpriteIdentifier &identifier)
+bool canKeepTexture(const TSpriteTexture *pTexture, const sprites::ISpriteIdentifier &identifier)
 {
     return pTexture && !pTexture->m_Incomplete && pTexture->m_pIdentifier &&
         renderer::isSameSpriteTextureIdentifier(*pTexture->m_pIdentifier, identifier);
 }
 
+// A plain sprite node that took the command shows its texture at its target
+// rectangle with its filtering. Only a final entry is worth keeping by record.
+void recordSprite(TSyncedChild *pRecord, const renderer::TSpriteScenegraphDrawCommand &sprite,
+    const TSpriteTexture &texture)
+{
+    if (pRecord == nullptr || texture.m_Incomplete || !texture.m_pIdentifier)
+        return;
+    pRecord->m_pCommandClass = &typeid(sprite);
+    pRecord->m_pTexture = &texture;
+    pRecord->m_pIdentifier = texture.m_pIdentifier.get();
+    pRecord->m_TargetRect = sprite.targetRect();
+    pRecord->m_SmoothTextureFiltering = sprite.smoothTextureFiltering();
+}
+
 } // namespace
 
-QSGNode *TQSGScenegraphDrawCommandsNode::updateSpriteNode(
-    QSGNode *pParent, QSGNode *pNode, int oldKind, const IScenegraphDrawCommand &command)
+bool TQSGScenegraphDrawCommandsNode::showsAlready(
+    const TSyncedChild &synced, const IScenegraphDrawCommand &command)
+{
+    // What updating the node would find: the same final texture at the same
+    // place with the same filtering, so that it would change nothing.
+    if (synced.m_pCommandClass != &typeid(command))
+        return false;
+    const auto &sprite = static_cast<const renderer::TSpriteScenegraphDrawCommand &>(command);
+    if (sprite.highlightKind() != 0 || sprite.targetRect() != synced.m_TargetRect ||
+        sprite.smoothTextureFiltering() != synced.m_SmoothTextureFiltering ||
+        synced.m_pTexture->m_Incomplete ||
+        !renderer::isSameSpriteTextureIdentifier(*synced.m_pIdentifier, sprite.spriteIdentifier()))
+        return false;
+    if (command.needsRepaint())
+        m_bUpdateRequired = true;
+    return true;
+}
+
+void TQSGScenegraphDrawCommandsNode::applySpriteCommand(TQSGSpriteNode &node,
+    const renderer::TSpriteScenegraphDrawCommand &command, const std::shared_ptr<TSpriteTexture> &pTexture)
+{
+    if (node.spriteTexture() && node.spriteTexture() != pTexture)
+        m_TexturesLetGoThisSync.push_back(node.spriteTexture());
+    node.updateFromDrawCommand(command, pTexture);
+}
+
+QSGNode *TQSGScenegraphDrawCommandsNode::updateSpriteNode(QSGNode *pParent, QSGNode *pNode, int oldKind,
+    const IScenegraphDrawCommand &command, TSyncedChild *pRecord)
 {
     if (m_pSpriteTextureProvider == nullptr)
         return pNode;
@@ -256,14 +319,14 @@ QSGNode *TQSGScenegraphDrawCommandsNode::updateSpriteNode(
         pTexture = acquireSpriteTexture(tinted);
     } else if (auto *pSpriteNode = oldKind == expectedKind ? static_cast<TQSGSpriteNode *>(pNode) : nullptr;
                pSpriteNode != nullptr &&
-               canKeepTexture(pSpriteNode->spriteTexture(), sprite.spriteIdentifier())) {
+               canKeepTexture(pSpriteNode->spriteTexture().get(), sprite.spriteIdentifier())) {
         // The node shows this sprite already: its entry is held, so the cache
-        // counts it as in use. Most nodes of a frame take this way, so the
-        // entry is not copied once more than the frame's list needs.
-        m_currentFrameTextures.push_back(pSpriteNode->spriteTexture());
+        // counts it as in use without a look-up.
         pSpriteNode->updateFromDrawCommand(sprite, pSpriteNode->spriteTexture());
         if (highlightKind != 0)
             m_bUpdateRequired = true;
+        else
+            recordSprite(pRecord, sprite, *pSpriteNode->spriteTexture());
         return pNode;
     } else {
         pTexture = acquireSpriteTexture(sprite.spriteIdentifier());
@@ -274,19 +337,22 @@ QSGNode *TQSGScenegraphDrawCommandsNode::updateSpriteNode(
     }
     if (highlightKind != 0) {
         if (oldKind == NODE_KIND_HIGHLIGHTED_SPRITE) {
-            static_cast<TQSGHighlightedSpriteNode *>(pNode)->updateFromDrawCommand(sprite, pTexture);
+            applySpriteCommand(*static_cast<TQSGHighlightedSpriteNode *>(pNode), sprite, pTexture);
         } else {
             TQSGHighlightedSpriteNode *pTaken = m_HighlightedSpriteNodes.take();
-            pTaken->updateFromDrawCommand(sprite, pTexture);
+            applySpriteCommand(*pTaken, sprite, pTexture);
             pNode = replaceChildNode(pParent, pNode, pTaken);
         }
         m_bUpdateRequired = true;
-    } else if (oldKind == NODE_KIND_SPRITE) {
-        static_cast<TQSGSpriteNode *>(pNode)->updateFromDrawCommand(sprite, pTexture);
     } else {
-        TQSGSpriteNode *pTaken = m_SpriteNodes.take();
-        pTaken->updateFromDrawCommand(sprite, pTexture);
-        pNode = replaceChildNode(pParent, pNode, pTaken);
+        if (oldKind == NODE_KIND_SPRITE) {
+            applySpriteCommand(*static_cast<TQSGSpriteNode *>(pNode), sprite, pTexture);
+        } else {
+            TQSGSpriteNode *pTaken = m_SpriteNodes.take();
+            applySpriteCommand(*pTaken, sprite, pTexture);
+            pNode = replaceChildNode(pParent, pNode, pTaken);
+        }
+        recordSprite(pRecord, sprite, *pTexture);
     }
     if (pTexture->m_Incomplete)
         m_bUpdateRequired = true;

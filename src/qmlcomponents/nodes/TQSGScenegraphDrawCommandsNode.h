@@ -23,7 +23,9 @@ namespace dravo::qmlcomponents {
 // The root node of an item that draws a draw-command tree. It keeps its
 // subtree in line with the commands by place and kind, so that a steady
 // frame creates and frees no node and writes no unchanged property; nodes
-// that leave the tree wait in one pool per class.
+// that leave the tree wait in one pool per class. Each node with children
+// keeps a record of what it last gave them, so that a sprite standing
+// unchanged costs a comparison with its record and nothing else.
 class TQSGScenegraphDrawCommandsNode : public QSGTransformNode {
 public:
     explicit TQSGScenegraphDrawCommandsNode(renderer::TSpriteTextureProvider *pSpriteTextureProvider);
@@ -35,6 +37,7 @@ public:
     void recycleNode(QSGNode *pNode);
     void recycleChildNodes(QSGNode *pNode);
     QSGNode *replaceChildNode(QSGNode *pParent, QSGNode *pOldChild, QSGNode *pNewChild);
+    // The provider's entry; empty when there is no provider or no texture yet.
     std::shared_ptr<renderer::TSpriteTexture> acquireSpriteTexture(
         const sprites::ISpriteIdentifier &identifier);
 
@@ -42,10 +45,17 @@ public:
     std::size_t pooledNodeCount(int nodeKind) const;
 
 private:
-    QSGNode *updateNodeFromDrawCommand(
-        QSGNode *pParent, QSGNode *pNode, const renderer::IScenegraphDrawCommand &command);
-    QSGNode *updateSpriteNode(
-        QSGNode *pParent, QSGNode *pNode, int oldKind, const renderer::IScenegraphDrawCommand &command);
+    // When a record is given and a plain sprite node ends up showing the
+    // command, the record tells what it shows.
+    QSGNode *updateNodeFromDrawCommand(QSGNode *pParent, QSGNode *pNode,
+        const renderer::IScenegraphDrawCommand &command, TSyncedChild *pRecord);
+    void synchronizeChildren(
+        QSGNode *pNode, std::vector<TSyncedChild> &synced, const renderer::IScenegraphDrawCommand &command);
+    bool showsAlready(const TSyncedChild &synced, const renderer::IScenegraphDrawCommand &command);
+    QSGNode *updateSpriteNode(QSGNode *pParent, QSGNode *pNode, int oldKind,
+        const renderer::IScenegraphDrawCommand &command, TSyncedChild *pRecord);
+    void applySpriteCommand(TQSGSpriteNode &node, const renderer::TSpriteScenegraphDrawCommand &command,
+        const std::shared_ptr<renderer::TSpriteTexture> &pTexture);
     template<typename T>
     T *takeAndPlace(TQSGNodePool<T> &pool, QSGNode *pParent, QSGNode *&pNode);
     void giveBackToPool(QSGNode *pNode, int kind);
@@ -58,8 +68,11 @@ private:
     TQSGNodePool<TQSGOpacityNode> m_OpacityNodes;
     TQSGNodePool<TQSGTransformNode> m_TransformNodes;
     TQSGNodePool<TQSGColoredRectangleNode> m_ColoredRectangleNodes;
-    std::vector<std::shared_ptr<renderer::TSpriteTexture>> m_currentFrameTextures;
-    std::vector<std::shared_ptr<renderer::TSpriteTexture>> m_previousFrameTextures;
+    // Textures that sprite nodes let go during the running synchronisation,
+    // held until its end, so that a later node of the same frame still finds
+    // an entry the cache keeps only weakly. The nodes hold what they show, so
+    // a steady frame touches no reference count.
+    std::vector<std::shared_ptr<renderer::TSpriteTexture>> m_TexturesLetGoThisSync;
 };
 
 } // namespace dravo::qmlcomponents

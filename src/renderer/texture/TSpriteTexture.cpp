@@ -1,11 +1,6 @@
 #include "renderer/texture/TSpriteTexture.h"
 
-#include "sprites/identifiers/ISpriteIdentifier.h"
-#include "sprites/identifiers/SpriteIdentifierHash.h"
-
 #include <QSGTexture>
-
-#include <typeinfo>
 
 namespace dravo::renderer {
 
@@ -21,14 +16,6 @@ TSpriteTexture::TSpriteTexture(
 }
 
 TSpriteTexture::~TSpriteTexture() = default;
-
-bool isSameSpriteTextureIdentifier(const sprites::ISpriteIdentifier &a, const sprites::ISpriteIdentifier &b)
-{
-    // Identifiers of one kind but other classes must not reach equals, which may cast.
-    const std::type_info &typeA = typeid(a);
-    const std::type_info &typeB = typeid(b);
-    return (&typeA == &typeB || typeA == typeB) && sprites::isSameSpriteIdentifier(a, b);
-}
 
 std::uint32_t TSpriteTexture::size() const
 {

@@ -1,20 +1,27 @@
 #pragma once
 
+#include "sprites/identifiers/ISpriteIdentifier.h"
+
 #include <QPoint>
 #include <QRect>
 
 #include <memory>
+#include <typeinfo>
 
 class QSGTexture;
 
-namespace dravo::sprites {
-class ISpriteIdentifier;
-}
-
 namespace dravo::renderer {
 
-// Same class, same kind and equal: the key equality of texture caches.
-bool isSameSpriteTextureIdentifier(const sprites::ISpriteIdentifier &a, const sprites::ISpriteIdentifier &b);
+// Same class and equal. Every identifier class answers one kind, so the class
+// decides the kind too; identifiers of other classes never reach equals,
+// which may cast. A sprite node asks this of every sprite in every frame.
+inline bool isSameSpriteTextureIdentifier(
+    const sprites::ISpriteIdentifier &a, const sprites::ISpriteIdentifier &b)
+{
+    const std::type_info &typeA = typeid(a);
+    const std::type_info &typeB = typeid(b);
+    return (&typeA == &typeB || typeA == typeB) && a.equals(b);
+}
 
 // A sprite uploaded as a scene-graph texture, shared by the cache and the
 // nodes that draw it.

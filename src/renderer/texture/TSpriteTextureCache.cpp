@@ -172,8 +172,10 @@ void TSpriteTextureCache::sweepOutOfAtlasEntries()
             it = m_OutOfAtlasEntries.erase(it);
             continue;
         }
+        // The age as a difference: the frame counter minus the retry span
+        // would wrap around in the first frames and make every entry old.
         if (fillRatio < OutOfAtlasRetryFillRatio &&
-            it->second.m_InsertedFrame < m_FrameCounter - OutOfAtlasRetryFrames)
+            m_FrameCounter - it->second.m_InsertedFrame > OutOfAtlasRetryFrames)
             pEntry->m_Incomplete = true;
         ++it;
     }
