@@ -49,8 +49,8 @@ TEST(ImageProvidersTest, TheSpellStripHoldsTheIconOfEverySpell)
 }
 
 // The store's picture item shows the placeholders while a picture loads and
-// when it cannot be had, the offer page the gender buttons; without them
-// either shows nothing at all.
+// when it cannot be had, the offer page the gender buttons, every price and
+// balance its coins; without them either shows nothing at all.
 TEST(ImageProvidersTest, TheStoresOwnPicturesAreShipped)
 {
     const QString graphics = QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/graphics_resources.rcc");
@@ -64,6 +64,10 @@ TEST(ImageProvidersTest, TheStoresOwnPicturesAreShipped)
         { ":/images/button-gendermale-down.png", { 22, 22 } },
         { ":/images/button-genderfemale-up.png", { 22, 22 } },
         { ":/images/button-genderfemale-down.png", { 22, 22 } },
+        { ":/images/icon-dravocoin.png", { 12, 12 } },
+        { ":/images/icon-dravocointransferable.png", { 12, 12 } },
+        { ":/images/icon-currency-tournamentcoin.png", { 12, 12 } },
+        { ":/images/icon-goldcoin.png", { 12, 12 } },
     };
     for (const auto &[path, size] : pictures)
         EXPECT_EQ(QImage(QString::fromLatin1(path)).size(), size) << path;

@@ -206,6 +206,17 @@ std::function<void(QPainter &, const QSize &)> letterBadge(QColor colour, QChar 
     };
 }
 
+// A round coin of one colour with a darker rim: the store's currencies.
+std::function<void(QPainter &, const QSize &)> coinPicture(QColor colour)
+{
+    return [colour](QPainter &painter, const QSize &size) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colour.darker(160), 1));
+        painter.setBrush(colour);
+        painter.drawEllipse(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
+    };
+}
+
 // A strip of flags, one square frame each, told apart by hue: a dark rim
 // around a filled square with a light centre.
 std::function<void(QPainter &, const QSize &)> flagStrip(int hueStep)
@@ -514,6 +525,14 @@ int main(int argc, char **argv)
             letterBadge(QColor(0x50, 0x18, 0x38), QLatin1Char('F')) },
     };
 
+    // The store's coins, its transferable coins, tournament coins and gold.
+    const std::vector<std::pair<QString, std::function<void(QPainter &, const QSize &)>>> coinIcons {
+        { QStringLiteral("images/icon-dravocoin.png"), coinPicture(QColor(0xe0, 0xa0, 0x20)) },
+        { QStringLiteral("images/icon-dravocointransferable.png"), coinPicture(QColor(0x40, 0xa0, 0xe0)) },
+        { QStringLiteral("images/icon-currency-tournamentcoin.png"), coinPicture(QColor(0xa0, 0x50, 0xd0)) },
+        { QStringLiteral("images/icon-goldcoin.png"), coinPicture(QColor(0xf0, 0xd0, 0x30)) },
+    };
+
     QFile collection(output.filePath(QStringLiteral("graphics.qrc")));
     if (!collection.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
@@ -532,6 +551,9 @@ int main(int argc, char **argv)
     };
     for (const auto &[path, draw] : genderButtons)
         if (!write(path, { 22, 22 }, draw))
+            return 1;
+    for (const auto &[path, draw] : coinIcons)
+        if (!write(path, { 12, 12 }, draw))
             return 1;
     for (const ImageRow &row : rows)
         if (!write(QString::fromLatin1(row.path), row.size, row.draw))

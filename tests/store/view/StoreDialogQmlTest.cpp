@@ -11,10 +11,13 @@
 #include "store/qml/TQmlStoreRecords.h"
 #include "store/storage/TStoreStorage.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
+#include "store/view/TStoreAndResourceBalanceHelperController.h"
 #include "store/view/TStoreDialogController.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 
+#include <QDateTime>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -300,6 +303,82 @@ TEST_F(StoreDialogQmlTest, TheCoinsAndTradeButtonsPublishTheirActionsWithOrWitho
     m_Controller.openGetCoinsUrl();
     m_Controller.requestTradeCharacter();
     EXPECT_EQ(published, actions);
+}
+
+// Under each buy button and in the list each price shows its coins; the
+// player's coins of that kind decide whether it is marked too expensive.
+TEST_F(StoreDialogQmlTest, EachPriceShowsItsCoinsItsSaleAndWhetherTheCoinsReachIt)
+{
+    TStoreAndResourceBalanceHelperController balances;
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &balances);
+    balances.connectToGameSession(m_pSession);
+    TStoreBalance balance;
+    balance.valid = true;
+    balance.total = 250;
+    balance.confirmed = 100;
+    m_pStorage->setBalance(balance);
+
+    const auto offer = [](const QString &name, TOfferID id, std::uint32_t price, EStoreCurrency currency) {
+        TStoreOffer result = priced(name, id, price);
+        result.quantities[0].currency = currency;
+        return result;
+    };
+    TStoreOffer sale = offer("E Sale", 7, 200, EStoreCurrency::Coins);
+    sale.quantities[0].highlightState = EStoreHighlightState::Sale;
+    sale.quantities[0].basePrice = 1000;
+    sale.quantities[0].saleEndTime =
+        static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch() + 3 * 24 * 3600 + 3600);
+    struct TCase {
+        TStoreOffer offer;
+        QString price;
+        bool tooExpensive;
+        QString icon;
+        bool onSale;
+    };
+    // Sorted by name, as the page lists them.
+    const std::vector<TCase> cases {
+        { offer("A Coins", 1, 300, EStoreCurrency::Coins), "300", true, "/images/icon-dravocoin.png", false },
+        { offer("B Coins", 2, 250, EStoreCurrency::Coins), "250", false, "/images/icon-dravocoin.png",
+            false },
+        // Transferable coins pay only from the confirmed balance.
+        { offer("C Transferable", 3, 150, EStoreCurrency::TransferableCoins), "150", true,
+            "/images/icon-dravocointransferable.png", false },
+        { offer("D Tournament", 4, 9999, EStoreCurrency::TournamentCoins), "9,999", false, "", false },
+        { sale, "200", false, "/images/icon-dravocoin.png", true },
+        { offer("F Free", 5, 0, EStoreCurrency::Coins), "Free", false, "", false },
+    };
+    std::vector<TStoreOffer> offers;
+    for (const TCase &entry : cases)
+        offers.push_back(entry.offer);
+    openWithHomePage();
+    showCategory("Mana", offers);
+    ASSERT_EQ(m_Controller.availableOffers().size(), static_cast<int>(cases.size()));
+    for (int index = 0; index < static_cast<int>(cases.size()); ++index) {
+        const TCase &entry = cases[static_cast<std::size_t>(index)];
+        const std::string name = entry.offer.name.toStdString();
+        m_Controller.setSelectedOfferIndex(index);
+        ASSERT_EQ(read("storeCurrentOfferName", "text").toString(), entry.offer.name);
+        EXPECT_EQ(read("storeCurrentOfferPrice_0", "text").toString(), entry.price) << name;
+        EXPECT_EQ(read("storeCurrentOfferPrice_0", "tooExpensive").toBool(), entry.tooExpensive) << name;
+        EXPECT_EQ(read("storeCurrentOfferPrice_0", "iconSource").toString(), entry.icon) << name;
+        EXPECT_EQ(read("storeCurrentOfferPrice_0_base", "visible").toBool(), entry.onSale) << name;
+        EXPECT_EQ(read("storeBuyButton_0", "enabled").toBool(), !entry.tooExpensive) << name;
+        if (entry.onSale) {
+            EXPECT_EQ(read("storeCurrentOfferPrice_0_base", "text").toString(), "1,000");
+            EXPECT_TRUE(read("storeCurrentOfferPrice_0_base", "font").value<QFont>().strikeOut());
+        }
+    }
+    // The list shows the same price line for the first offer.
+    EXPECT_TRUE(read("storeOfferDisplayPrice_0", "tooExpensive").toBool());
+    EXPECT_EQ(read("storeOfferDisplayPrice_0", "iconSource").toString(), "/images/icon-dravocoin.png");
+
+    // More coins lift the mark at once.
+    balance.total = 400;
+    m_pStorage->setBalance(balance);
+    m_Controller.setSelectedOfferIndex(0);
+    EXPECT_FALSE(read("storeCurrentOfferPrice_0", "tooExpensive").toBool());
+    EXPECT_TRUE(read("storeBuyButton_0", "enabled").toBool());
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
 }
 
 } // namespace
