@@ -14,6 +14,8 @@ MouseArea {
     // The page shows coin icons only while it has its controller.
     property bool showCurrency: true
     readonly property var quantities: offer ? offer.quantities : []
+    // An offer that cannot be bought fades under its dark overlay.
+    readonly property real contentOpacity: offer !== null && !offer.canBeBought ? 0.5 : 1
     // The first highlighted quantity decides the flag and the name's colour.
     readonly property QtObject leadQuantity: {
         for (var i = 0; i < quantities.length; ++i) {
@@ -35,6 +37,7 @@ MouseArea {
         y: 2
         width: 70
         height: 70
+        opacity: root.contentOpacity
         color: "#202020"
         border.color: "#505050"
         StoreOfferVisualisation {
@@ -59,6 +62,7 @@ MouseArea {
         anchors.top: parent.top
         anchors.topMargin: 4
         spacing: 2
+        opacity: root.contentOpacity
         Text {
             objectName: "storeOfferName"
             width: parent.width
