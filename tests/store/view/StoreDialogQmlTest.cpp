@@ -1,9 +1,12 @@
 // The store dialog's QML in front of its controller: the navigation lists the
 // categories, the pages follow the selected category, searches and history
 // pages are asked for from the server.
+#include "exaltation/storage/TExaltationStorage.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/WebsiteGameActions.h"
+#include "prey/storage/TPreyHuntingTaskStorage.h"
+#include "prey/storage/TPreyStorage.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "store/StoreTestTranslation.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
@@ -17,6 +20,7 @@
 #include "support/TMockGameSession.h"
 
 #include <QDateTime>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -378,6 +382,49 @@ TEST_F(StoreDialogQmlTest, EachPriceShowsItsCoinsItsSaleAndWhetherTheCoinsReachI
     m_Controller.setSelectedOfferIndex(0);
     EXPECT_FALSE(read("storeCurrentOfferPrice_0", "tooExpensive").toBool());
     EXPECT_TRUE(read("storeBuyButton_0", "enabled").toBool());
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
+}
+
+// The shared balance view shows each resource its dialog names.
+TEST_F(StoreDialogQmlTest, TheBalanceViewShowsTheResourceItsTypeNames)
+{
+    auto pPrey = std::make_shared<dravo::prey::TPreyStorage>();
+    auto pHuntingTasks = std::make_shared<dravo::prey::TPreyHuntingTaskStorage>();
+    auto pExaltation = std::make_shared<dravo::exaltation::TExaltationStorage>();
+    ON_CALL(*m_pSession, getPreyStorage()).WillByDefault(testing::Return(pPrey));
+    ON_CALL(*m_pSession, getPreyHuntingTaskStorage()).WillByDefault(testing::Return(pHuntingTasks));
+    ON_CALL(*m_pSession, getExaltationStorage()).WillByDefault(testing::Return(pExaltation));
+    pPrey->setPreyWildcardAmount(7);
+    pHuntingTasks->setPreyHuntingTaskTokensAmount(1250);
+    pExaltation->setDustBalance(40);
+    pExaltation->setCurrentDustLimit(150);
+    pExaltation->setSliverBalance(3);
+    TStoreAndResourceBalanceHelperController balances;
+    balances.connectToGameSession(m_pSession);
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &balances);
+
+    const std::vector<std::pair<QString, QString>> cases {
+        { "PreyWildcards", "7" },
+        { "PreyHuntingTaskTokens", "1,250" },
+        { "Slivers", "3" },
+        { "ExaltedCore", "0" },
+        { "Dust", "40/150" },
+        { "LesserFragments", "0" },
+    };
+    for (const auto &[type, shown] : cases) {
+        QQmlComponent component(&m_Engine);
+        component.setData(
+            QStringLiteral("import \"qrc:/qmlcomponents\"\nDravoCurrentBalanceView { balanceType: \"%1\" }")
+                .arg(type)
+                .toUtf8(),
+            QUrl(QStringLiteral("qrc:/balancetest.qml")));
+        std::unique_ptr<QObject> pView(component.create());
+        ASSERT_NE(pView, nullptr) << component.errorString().toStdString();
+        QObject *pLine = findItem(qobject_cast<QQuickItem *>(pView.get()), "balanceView_" + type);
+        ASSERT_NE(pLine, nullptr) << type.toStdString();
+        // A long number may carry its shortened form after the full one.
+        EXPECT_TRUE(pLine->property("text").toString().startsWith(shown)) << type.toStdString();
+    }
     m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
 }
 
