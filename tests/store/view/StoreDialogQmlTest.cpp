@@ -428,4 +428,33 @@ TEST_F(StoreDialogQmlTest, TheBalanceViewShowsTheResourceItsTypeNames)
     m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
 }
 
+// A bundle lists what it holds, each product with its picture and name.
+TEST_F(StoreDialogQmlTest, ABundleListsItsProductsWithTheirPictures)
+{
+    TStoreOffer bundle = priced("Potion Bundle", 1, 100);
+    for (const char *name : { "Health Potion", "Mana Potion" }) {
+        TStoreProduct product;
+        product.name = name;
+        product.visualisation.imageIdentifier = QStringLiteral("%1.png").arg(name);
+        bundle.products.push_back(product);
+    }
+    TStoreOffer single = priced("Single Potion", 2, 10);
+    single.products.push_back(bundle.products[0]);
+    openWithHomePage();
+    showCategory("Mana", { bundle, single });
+    ASSERT_EQ(read("storeCurrentOfferName", "text").toString(), "Potion Bundle");
+    const auto *pBundle = static_cast<TQmlStoreOffer *>(m_Controller.availableOffers()[0]);
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_EQ(read(QStringLiteral("storeBundleProductName_%1").arg(index), "text").toString(),
+            bundle.products[static_cast<std::size_t>(index)].name);
+        EXPECT_EQ(read(QStringLiteral("storeBundleProductPicture_%1").arg(index), "visualisation")
+                      .value<QObject *>(),
+            pBundle->products()[index]->property("visualisation").value<QObject *>());
+    }
+    // A single product is the offer itself: no contents are listed.
+    m_Controller.setSelectedOfferIndex(1);
+    ASSERT_EQ(read("storeCurrentOfferName", "text").toString(), "Single Potion");
+    EXPECT_EQ(find("storeBundleProductName_0"), nullptr);
+}
+
 } // namespace

@@ -233,10 +233,22 @@ Item {
             }
             Repeater {
                 model: root.currentOffer && root.currentOffer.products.length > 1 ? root.currentOffer.products : []
-                delegate: Label {
-                    text: modelData.name
-                    textFormat: Text.PlainText
-                    color: "white"
+                delegate: RowLayout {
+                    spacing: 6
+                    StoreOfferVisualisation {
+                        objectName: "storeBundleProductPicture_" + index
+                        Layout.preferredWidth: 64
+                        Layout.preferredHeight: 64
+                        dynamicallyLoadedImageManager: root.controller ? root.controller.dynamicallyLoadedImageManager
+                                                                       : null
+                        visualisation: modelData.visualisation
+                    }
+                    Label {
+                        objectName: "storeBundleProductName_" + index
+                        text: modelData.name
+                        textFormat: Text.PlainText
+                        color: "white"
+                    }
                 }
             }
         }
