@@ -2,6 +2,7 @@
 // categories, the pages follow the selected category, searches and history
 // pages are asked for from the server.
 #include "exaltation/storage/TExaltationStorage.h"
+#include "game/player/TPlayerData.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/WebsiteGameActions.h"
@@ -399,11 +400,20 @@ TEST_F(StoreDialogQmlTest, TheBalanceViewShowsTheResourceItsTypeNames)
     pExaltation->setDustBalance(40);
     pExaltation->setCurrentDustLimit(150);
     pExaltation->setSliverBalance(3);
+    auto pPlayerData = std::make_shared<dravo::game::TPlayerData>();
+    pPlayerData->setBankGoldBalance(1000);
+    pPlayerData->setInventoryGoldBalance(500);
+    pPlayerData->setGuildBankGoldBalance(20000);
+    ON_CALL(*m_pSession, getPlayerData()).WillByDefault(testing::Return(pPlayerData));
     TStoreAndResourceBalanceHelperController balances;
     balances.connectToGameSession(m_pSession);
     m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &balances);
 
     const std::vector<std::pair<QString, QString>> cases {
+        // The guild bank is no part of the gold that pays.
+        { "GoldCoin", "1,500" },
+        { "BankGoldCoin", "1,000" },
+        { "GuildBankGoldCoin", "20,000" },
         { "PreyWildcards", "7" },
         { "PreyHuntingTaskTokens", "1,250" },
         { "Slivers", "3" },

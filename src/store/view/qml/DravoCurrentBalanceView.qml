@@ -53,9 +53,17 @@ Column {
             objectName: "balanceView_" + root.balanceType
             color: "white"
             text: !root.helper ? "0"
-                  : root.balanceType === "BankGoldCoin" ? root.helper.bankGoldBalanceString
-                  : root.balanceType === "GuildBankGoldCoin" ? String(root.helper.guildBankGoldBalance)
-                  : root.helper.totalGoldBalanceString
+                  : TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                        root.balanceType === "BankGoldCoin" ? root.helper.bankGoldBalance
+                        : root.balanceType === "GuildBankGoldCoin" ? root.helper.guildBankGoldBalance
+                        : root.helper.totalGoldBalance, false)
+            HoverHandler { id: goldHover }
+            ToolTip.visible: goldHover.hovered && root.balanceType === "GoldCoin"
+            // Inventory, then bank.
+            ToolTip.text: root.helper && ToolTip.visible
+                          ? qsTrId("gold_balance_tooltip").arg(root.helper.inventoryGoldBalanceString)
+                                                          .arg(root.helper.bankGoldBalanceString)
+                          : ""
         }
     }
     Component {
