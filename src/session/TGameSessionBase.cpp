@@ -703,6 +703,13 @@ void TGameSessionBase::connectStoreHandlers()
     connect(pStore.get(), &Store::sendStoreEvent, pQueue, &Queue::sendStoreEvent);
     connect(pStore.get(), &Store::sendGetOfferDescription, pQueue, &Queue::sendGetOfferDescription);
     connect(pStore.get(), &Store::sendRequestTransactionDetails, pQueue, &Queue::sendOpenTransactionDetails);
+    // The balances every dialog shows beside the coins and the gold.
+    connectServerMessageHandler(&Queue::receivedResourceBalanceMessage, m_pPreyProtocolMessageHandler,
+        &prey::TPreyProtocolMessageHandler::handleResourceBalanceMessage);
+    connectServerMessageHandler(&Queue::receivedResourceBalanceMessage, m_pExaltationProtocolMessageHandler,
+        &exaltation::TExaltationProtocolMessageHandler::handleResourceBalanceMessage);
+    connectServerMessageHandler(&Queue::receivedResourceBalanceMessage, m_pSkillWheelProtocolMessageHandler,
+        &::skillwheel::TSkillWheelProtocolMessageHandler::handleResourceBalanceMessage);
 }
 
 // The market dialog and the trade widgets ask the server through their handlers.

@@ -15,6 +15,8 @@ protected:
     static inline const QColor PotionsIconColor { 50, 200, 50 };
     static inline const QColor CakesIconColor { 50, 50, 200 };
     static inline const QColor BannerColor { 230, 180, 40 };
+    // The store coin icon the client ships.
+    static inline const QColor StoreCoinIconColor { 0xe0, 0xa0, 0x20 };
 
     void SetUp() override
     {

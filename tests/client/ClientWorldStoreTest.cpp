@@ -27,10 +27,23 @@ TEST_F(ClientWorldStoreTest, TheButtonOpensTheStoreWhoseCategoriesSearchAndHisto
 
     click(QStringLiteral("storeCategory_Potions"));
     ASSERT_TRUE(waitForProperty(QStringLiteral("storeCategory_Potions checked"), QStringLiteral("true")));
-    EXPECT_TRUE(waitForProperty(QStringLiteral("storeOfferList count"), QStringLiteral("1")));
+    EXPECT_TRUE(waitForProperty(QStringLiteral("storeOfferList count"), QStringLiteral("2")));
     EXPECT_EQ(property(QStringLiteral("storeCurrentOfferName text")), QStringLiteral("Health Potion"));
     EXPECT_EQ(property(QStringLiteral("storeCurrentOfferPrice_0 text")), QStringLiteral("10"));
     EXPECT_TRUE(waitForColor(QStringLiteral("storeOfferPicture"), HealthPotionColor));
+    // Under the buy button the price with its coin; 250 coins pay for it.
+    EXPECT_TRUE(waitForColor(QStringLiteral("storeCurrentOfferPrice_0_icon"), StoreCoinIconColor));
+    EXPECT_EQ(property(QStringLiteral("storeCurrentOfferPrice_0 tooExpensive")), QStringLiteral("false"));
+    EXPECT_EQ(property(QStringLiteral("storeBuyButton_0 enabled")), QStringLiteral("true"));
+    // The crate costs more than the account holds: marked, and not for sale.
+    click(QStringLiteral("storeOffer_1"));
+    ASSERT_TRUE(
+        waitForProperty(QStringLiteral("storeCurrentOfferName text"), QStringLiteral("Potion Crate")));
+    EXPECT_EQ(property(QStringLiteral("storeCurrentOfferPrice_0 text")), QStringLiteral("400"));
+    EXPECT_EQ(property(QStringLiteral("storeCurrentOfferPrice_0 tooExpensive")), QStringLiteral("true"));
+    EXPECT_EQ(property(QStringLiteral("storeBuyButton_0 enabled")), QStringLiteral("false"));
+    EXPECT_EQ(property(QStringLiteral("storeOfferDisplayPrice_0 tooExpensive")), QStringLiteral("false"))
+        << "the list marks each offer by its own price";
 
     // The subcategories stay folded while their parent is selected.
     EXPECT_TRUE(property(QStringLiteral("storeCategory_Mana objectName")).startsWith(QLatin1String("error")));

@@ -4,8 +4,11 @@
 #include "shared/imageprovider/TImagestripImageProvider.h"
 #include "shared/imageprovider/TOptimized1PixelBorderImageProvider.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QQmlEngine>
+#include <QRegularExpression>
 #include <QResource>
 
 #include <gtest/gtest.h>
@@ -49,8 +52,8 @@ TEST(ImageProvidersTest, TheSpellStripHoldsTheIconOfEverySpell)
 }
 
 // The store's picture item shows the placeholders while a picture loads and
-// when it cannot be had, the offer page the gender buttons; without them
-// either shows nothing at all.
+// when it cannot be had, the offer page the gender buttons, every price and
+// balance its coins; without them either shows nothing at all.
 TEST(ImageProvidersTest, TheStoresOwnPicturesAreShipped)
 {
     const QString graphics = QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/graphics_resources.rcc");
@@ -64,9 +67,40 @@ TEST(ImageProvidersTest, TheStoresOwnPicturesAreShipped)
         { ":/images/button-gendermale-down.png", { 22, 22 } },
         { ":/images/button-genderfemale-up.png", { 22, 22 } },
         { ":/images/button-genderfemale-down.png", { 22, 22 } },
+        { ":/images/icon-dravocoin.png", { 12, 12 } },
+        { ":/images/icon-dravocointransferable.png", { 12, 12 } },
+        { ":/images/icon-currency-tournamentcoin.png", { 12, 12 } },
+        { ":/images/icon-goldcoin.png", { 12, 12 } },
     };
     for (const auto &[path, size] : pictures)
         EXPECT_EQ(QImage(QString::fromLatin1(path)).size(), size) << path;
+    QResource::unregisterResource(graphics);
+}
+
+// Every picture the store's pages, dialogs, button and premium panel name
+// is shipped: a missing one shows as nothing.
+TEST(ImageProvidersTest, EveryPictureTheStoresQmlNamesIsShipped)
+{
+    const QString graphics = QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/graphics_resources.rcc");
+    ASSERT_TRUE(QResource::registerResource(graphics));
+    const QRegularExpression picture(QStringLiteral("\"(/images/[^\"]+\\.png)\""));
+    QStringList files = QDir(QStringLiteral(DRAVO_SOURCE_DIR "/src/store/view/qml"))
+                            .entryList({ QStringLiteral("*.qml") }, QDir::Files);
+    for (QString &file : files)
+        file.prepend(QStringLiteral(DRAVO_SOURCE_DIR "/src/store/view/qml/"));
+    files << QStringLiteral(DRAVO_SOURCE_DIR "/src/game/view/qml/PremiumPanel.qml");
+    int named = 0;
+    for (const QString &path : files) {
+        QFile qml(path);
+        ASSERT_TRUE(qml.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString text = QString::fromUtf8(qml.readAll());
+        for (auto match = picture.globalMatch(text); match.hasNext(); ++named) {
+            const QString name = match.next().captured(1);
+            EXPECT_FALSE(QImage(QLatin1Char(':') + name).isNull())
+                << name.toStdString() << " in " << path.toStdString();
+        }
+    }
+    EXPECT_GT(named, 20);
     QResource::unregisterResource(graphics);
 }
 

@@ -1,6 +1,7 @@
 #include "qmlcomponents/items/TDynamicallyLoadedImageManager.h"
 #include "qmlcomponents/items/TDynamicallyLoadedImageQuickItem.h"
 #include "shared/network/TDownloadPool.h"
+#include "sprites/spritesheet/TSpritesheetDecompressor.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -204,6 +205,66 @@ TEST(DynamicallyLoadedImageManagerTest, OnlyATrustedServiceIsAskedAndOnlyPicture
         EXPECT_EQ(ready.count() - readyBefore, shown ? 1 : 0) << bytes.size();
     }
     EXPECT_EQ(errors.count(), 4);
+}
+
+// Keeps what it is asked to decode; the test reports the results.
+class TDeferredImageDecoder : public dravo::sprites::TSpritesheetDecompressor {
+public:
+    TDeferredImageDecoder()
+        : TSpritesheetDecompressor(QSize())
+    {
+    }
+    void decompressSpritesheet(const dravo::sprites::TSpritesheetID &id,
+        const dravo::sprites::TCompressedSpritesheetPointer &) override
+    {
+        asked.push_back(id);
+    }
+    void finish(const QString &id, const QImage &image)
+    {
+        emit decompressingSpritesheetFinished(id, std::make_shared<QImage>(image));
+    }
+    std::vector<QString> asked;
+};
+
+TEST(DynamicallyLoadedImageManagerTest, APictureBeingDecodedIsNeitherDownloadedNorDecodedAgain)
+{
+    auto pPool = std::make_shared<TRecordingDownloadPool>();
+    auto pDecoder = std::make_shared<TDeferredImageDecoder>();
+    const QUrl base(QStringLiteral("https://images.example/store"));
+    TDynamicallyLoadedImageManager manager(pPool, base, pDecoder);
+    QSignalSpy ready(&manager, &TDynamicallyLoadedImageManager::imageReady);
+    QSignalSpy errors(&manager, &TDynamicallyLoadedImageManager::imageDownloadOrDecodingError);
+    const TImageRequest request { QStringLiteral("offer1"), QSize(32, 32) };
+    const QString url = TDynamicallyLoadedImageManager::makeImageUrl(base, 32, request.key).toString();
+
+    manager.requestImage(request);
+    emit pPool->success(pPool->requested[0], pngOf(QSize(32, 32), Qt::red));
+    ASSERT_EQ(pDecoder->asked, std::vector<QString> { url });
+    // Asked again while its bytes are decoded: the decoding answers both.
+    manager.requestImage(request);
+    EXPECT_EQ(pPool->requested.size(), 1U);
+    EXPECT_EQ(pDecoder->asked.size(), 1U);
+    EXPECT_EQ(ready.count(), 0);
+
+    QImage red(32, 32, QImage::Format_ARGB32_Premultiplied);
+    red.fill(Qt::red);
+    pDecoder->finish(url, red);
+    ASSERT_EQ(ready.count(), 1);
+    EXPECT_EQ(ready.at(0).at(0).value<TImageRequest>(), request);
+    EXPECT_EQ(ready.at(0).at(1).value<QImage>().pixelColor(3, 3), QColor(Qt::red));
+    // Answered: a late second report and one for a picture nobody asked for change nothing.
+    pDecoder->finish(url, red);
+    pDecoder->finish(QStringLiteral("https://images.example/store/32/other"), red);
+    EXPECT_EQ(ready.count(), 1);
+
+    // Bytes the decoder cannot read end the request with an error, once.
+    manager.requestImage(request);
+    ASSERT_EQ(pPool->requested.size(), 2U);
+    emit pPool->success(pPool->requested[1], QByteArray("not an image"));
+    pDecoder->finish(url, QImage());
+    pDecoder->finish(url, QImage());
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(ready.count(), 1);
 }
 
 // Records the requests the item hands over.

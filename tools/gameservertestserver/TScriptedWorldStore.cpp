@@ -1,7 +1,7 @@
 // The store of the scripted world: potions (with a subcategory of mana
-// potions) and cakes, a recently added cake on the home page, a search over
-// every offer's name, two pages of coin history, purchases paid from the
-// account's coins and coins given to the account's other character.
+// potions and a crate too dear for the account) and cakes, a recently added cake on the home page, a search
+// over every offer's name, two pages of coin history, purchases paid from the account's coins and coins given
+// to the account's other character.
 #include "gameservertestserver/TScriptedWorld.h"
 
 #include <algorithm>
@@ -27,7 +27,10 @@ struct TStoreShelf {
 const std::vector<TStoreShelf> &storeShelves()
 {
     static const std::vector<TStoreShelf> shelves {
-        { "Potions", { { 3002, QStringLiteral("Health Potion"), 10 } } },
+        // The crate costs more coins than the account holds at login.
+        { "Potions",
+            { { 3002, QStringLiteral("Health Potion"), 10 },
+                { 3005, QStringLiteral("Potion Crate"), 400 } } },
         { "Mana",
             { { 3003, QStringLiteral("Mana Potion"), 12 },
                 { 3004, QStringLiteral("Great Mana Potion"), 30 } } },

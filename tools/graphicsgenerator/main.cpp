@@ -206,6 +206,17 @@ std::function<void(QPainter &, const QSize &)> letterBadge(QColor colour, QChar 
     };
 }
 
+// A round coin of one colour with a darker rim: the store's currencies.
+std::function<void(QPainter &, const QSize &)> coinPicture(QColor colour)
+{
+    return [colour](QPainter &painter, const QSize &size) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(colour.darker(160), 1));
+        painter.setBrush(colour);
+        painter.drawEllipse(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0));
+    };
+}
+
 // A strip of flags, one square frame each, told apart by hue: a dark rim
 // around a filled square with a light centre.
 std::function<void(QPainter &, const QSize &)> flagStrip(int hueStep)
@@ -514,6 +525,52 @@ int main(int argc, char **argv)
             letterBadge(QColor(0x50, 0x18, 0x38), QLatin1Char('F')) },
     };
 
+    // The store's coins, its transferable coins, tournament coins and gold.
+    const std::vector<std::pair<QString, std::function<void(QPainter &, const QSize &)>>> coinIcons {
+        { QStringLiteral("images/icon-dravocoin.png"), coinPicture(QColor(0xe0, 0xa0, 0x20)) },
+        { QStringLiteral("images/icon-dravocointransferable.png"), coinPicture(QColor(0x40, 0xa0, 0xe0)) },
+        { QStringLiteral("images/icon-currency-tournamentcoin.png"), coinPicture(QColor(0xa0, 0x50, 0xd0)) },
+        { QStringLiteral("images/icon-goldcoin.png"), coinPicture(QColor(0xf0, 0xd0, 0x30)) },
+    };
+
+    // The store's own pictures: flags, arrows, navigation and button icons,
+    // the store button with its indicators and the premium panel's parts.
+    struct TStorePicture {
+        const char *path;
+        QSize size;
+        QColor colour;
+        char letter;
+    };
+    const TStorePicture storePictures[] = {
+        { "images/store-flag-new.png", { 24, 24 }, QColor(0x44, 0xad, 0x25), 'N' },
+        { "images/store-flag-sale.png", { 24, 24 }, QColor(0xff, 0x4d, 0x4d), '%' },
+        { "images/store-flag-expires.png", { 24, 24 }, QColor(0xf0, 0xc0, 0x40), 'T' },
+        { "images/button-featured-offers-left.png", { 20, 40 }, QColor(0x50, 0x50, 0x58), '<' },
+        { "images/button-featured-offers-left-highlight.png", { 20, 40 }, QColor(0x80, 0x80, 0x90), '<' },
+        { "images/button-featured-offers-right.png", { 20, 40 }, QColor(0x50, 0x50, 0x58), '>' },
+        { "images/button-featured-offers-right-highlight.png", { 20, 40 }, QColor(0x80, 0x80, 0x90), '>' },
+        { "images/icon-store-home.png", { 13, 13 }, QColor(0x70, 0x90, 0x50), 'H' },
+        { "images/icon-store-search-result.png", { 13, 13 }, QColor(0x50, 0x70, 0x90), '?' },
+        { "images/icon-arrow7x7-down.png", { 7, 7 }, QColor(0xc0, 0xc0, 0xc0), 'v' },
+        { "images/icon-arrow7x7-right.png", { 7, 7 }, QColor(0xc0, 0xc0, 0xc0), '>' },
+        { "images/icon-search.png", { 16, 16 }, QColor(0x60, 0x60, 0x70), 'S' },
+        { "images/skin/classic/icon-transfercoins.png", { 16, 16 }, QColor(0x40, 0xa0, 0xe0), 'T' },
+        { "images/icon-charactertrade.png", { 16, 16 }, QColor(0x90, 0x60, 0x30), 'C' },
+        { "images/icon-dravostore.png", { 20, 20 }, QColor(0xe0, 0xa0, 0x20), '$' },
+        { "images/button-store-new.png", { 12, 12 }, QColor(0x44, 0xad, 0x25), 'N' },
+        { "images/button-store-sale.png", { 12, 12 }, QColor(0xff, 0x4d, 0x4d), '%' },
+        { "images/dailyreward/icon-have-premium.png", { 16, 16 }, QColor(0xe0, 0xb0, 0x30), 'P' },
+        { "images/dailyreward/icon-get-premium.png", { 16, 16 }, QColor(0x70, 0x70, 0x70), 'P' },
+        { "images/skin/classic/pic-premium.png", { 96, 40 }, QColor(0xb0, 0x90, 0x30), 'P' },
+        { "images/skin/classic/max-button-small-up.png", { 9, 9 }, QColor(0x60, 0x60, 0x68), '+' },
+        { "images/skin/classic/max-button-small-down.png", { 9, 9 }, QColor(0x40, 0x40, 0x48), '+' },
+        { "images/skin/classic/max-button-small-highlight-up.png", { 9, 9 }, QColor(0x80, 0x80, 0x88), '+' },
+        { "images/skin/classic/max-button-small-highlight-down.png", { 9, 9 }, QColor(0x58, 0x58, 0x60),
+            '+' },
+        { "images/skin/classic/min-button-small-up.png", { 9, 9 }, QColor(0x60, 0x60, 0x68), '-' },
+        { "images/skin/classic/min-button-small-down.png", { 9, 9 }, QColor(0x40, 0x40, 0x48), '-' },
+    };
+
     QFile collection(output.filePath(QStringLiteral("graphics.qrc")));
     if (!collection.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
@@ -532,6 +589,13 @@ int main(int argc, char **argv)
     };
     for (const auto &[path, draw] : genderButtons)
         if (!write(path, { 22, 22 }, draw))
+            return 1;
+    for (const auto &[path, draw] : coinIcons)
+        if (!write(path, { 12, 12 }, draw))
+            return 1;
+    for (const TStorePicture &picture : storePictures)
+        if (!write(QString::fromLatin1(picture.path), picture.size,
+                letterBadge(picture.colour, QLatin1Char(picture.letter))))
             return 1;
     for (const ImageRow &row : rows)
         if (!write(QString::fromLatin1(row.path), row.size, row.draw))

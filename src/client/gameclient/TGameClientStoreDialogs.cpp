@@ -7,6 +7,7 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
+#include "sprites/spritesheet/TSpritesheetDecompressorSynchronous.h"
 #include "store/view/TStoreAndResourceBalanceHelperController.h"
 #include "store/view/TStoreDialogController.h"
 
@@ -37,7 +38,11 @@ std::shared_ptr<store::TDynamicallyLoadedImageManager> makeStoreImageManager(
     pCache->setMaximumCacheSize(StoreImageCacheBytes);
     // The network access takes the cache over.
     pPool->setCache(pCache);
-    return std::make_shared<store::TDynamicallyLoadedImageManager>(std::move(pPool), QUrl());
+    // Decoded on the main thread: handing a page of small pictures to a
+    // thread pool and back costs more than decoding them.
+    return std::make_shared<store::TDynamicallyLoadedImageManager>(std::move(pPool), QUrl(),
+        std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(
+            QSize(), store::TDynamicallyLoadedImageManager::MaximumImageEdge));
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "qmlcomponents/items/TDynamicallyLoadedImageManager.h"
 
+#include "shared/memoryblob/TReadOnlyMemoryBlob.h"
 #include "shared/network/FreshCachedResponse.h"
 #include "shared/network/TDownloadPool.h"
+#include "sprites/spritesheet/TSpritesheetDecompressorSynchronous.h"
 
-#include <QBuffer>
 #include <QHostAddress>
-#include <QImageReader>
 #include <QtDebug>
+
+#include <exception>
 
 namespace dravo::store {
 
@@ -27,32 +29,20 @@ bool isTrustedImageService(const QUrl &url)
     return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
 }
 
-// The picture's size is read from its header before anything is decoded;
-// the decoded picture is handed on premultiplied, as the scene graph draws it.
-QImage decodeBoundedImage(const QByteArray &data)
-{
-    using Manager = TDynamicallyLoadedImageManager;
-    if (data.size() > Manager::MaximumImageBytes)
-        return QImage();
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > Manager::MaximumImageEdge ||
-        size.height() > Manager::MaximumImageEdge)
-        return QImage();
-    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
 } // namespace loadedimages
 
 TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(
-    std::shared_ptr<::shared::TDownloadPool> pDownloadPool, QUrl baseUrl)
+    std::shared_ptr<::shared::TDownloadPool> pDownloadPool, QUrl baseUrl,
+    std::shared_ptr<sprites::TSpritesheetDecompressor> pImageDecoder)
     : m_pDownloadPool(std::move(pDownloadPool))
+    , m_pImageDecoder(pImageDecoder
+              ? std::move(pImageDecoder)
+              : std::make_shared<sprites::TSpritesheetDecompressorSynchronous>(QSize(), MaximumImageEdge))
 {
     setImageBaseUrl(baseUrl);
     qRegisterMetaType<TImageRequest>("dravo::store::TImageRequest");
+    connect(m_pImageDecoder.get(), &sprites::TSpritesheetDecompressor::decompressingSpritesheetFinished, this,
+        &TDynamicallyLoadedImageManager::onImageDecompressionFinished);
     if (m_pDownloadPool) {
         connect(m_pDownloadPool.get(), &::shared::TDownloadPool::success, this,
             &TDynamicallyLoadedImageManager::onDownloadSucceeded);
@@ -92,48 +82,76 @@ void TDynamicallyLoadedImageManager::requestImage(const TImageRequest &request)
         return;
     }
     const QUrl url = makeImageUrl(m_BaseUrl, request.size.width(), request.key);
-    if (m_WaitingForDownload.count(url) != 0)
+    // The download or decoding under way answers this request as well.
+    if (m_PendingDownloads.count(url) != 0 || m_PendingDecodings.count(url.toString()) != 0)
         return;
     // A picture the network access would serve from the disk cache anyway is
     // read from there at once: a request through the network stack costs
     // several times the picture's decoding, a page of pictures a frame.
     if (QAbstractNetworkCache *pCache = m_pDownloadPool->cache()) {
         if (const std::optional<QByteArray> cached = ::shared::freshCachedResponseBody(*pCache, url)) {
-            answer(request, *cached);
+            decode(url, request, *cached);
             return;
         }
     }
-    m_WaitingForDownload.emplace(url, request);
+    m_PendingDownloads.emplace(url, request);
     m_pDownloadPool->requestDownload(url);
 }
 
 void TDynamicallyLoadedImageManager::onDownloadSucceeded(const QUrl &url, const QByteArray &data)
 {
-    const auto waiting = m_WaitingForDownload.find(url);
-    if (waiting == m_WaitingForDownload.end())
+    const auto pending = m_PendingDownloads.find(url);
+    if (pending == m_PendingDownloads.end())
         return;
-    const TImageRequest request = waiting->second;
-    m_WaitingForDownload.erase(waiting);
-    answer(request, data);
-}
-
-void TDynamicallyLoadedImageManager::answer(const TImageRequest &request, const QByteArray &data)
-{
-    const QImage image = loadedimages::decodeBoundedImage(data);
-    if (image.isNull())
-        emit imageDownloadOrDecodingError(request);
-    else
-        emit imageReady(request, image);
+    const TImageRequest request = pending->second;
+    m_PendingDownloads.erase(pending);
+    decode(url, request, data);
 }
 
 void TDynamicallyLoadedImageManager::onDownloadFailed(const QUrl &url)
 {
-    const auto waiting = m_WaitingForDownload.find(url);
-    if (waiting == m_WaitingForDownload.end())
+    const auto pending = m_PendingDownloads.find(url);
+    if (pending == m_PendingDownloads.end())
         return;
-    const TImageRequest request = waiting->second;
-    m_WaitingForDownload.erase(waiting);
+    const TImageRequest request = pending->second;
+    m_PendingDownloads.erase(pending);
     emit imageDownloadOrDecodingError(request);
+}
+
+// The request waits in the decodings until the decoder reports, which a
+// synchronous decoder does before this returns.
+void TDynamicallyLoadedImageManager::decode(
+    const QUrl &url, const TImageRequest &request, const QByteArray &data)
+{
+    if (data.isEmpty() || data.size() > MaximumImageBytes) {
+        emit imageDownloadOrDecodingError(request);
+        return;
+    }
+    const QString key = url.toString();
+    m_PendingDecodings.emplace(key, request);
+    try {
+        m_pImageDecoder->decompressSpritesheet(key, std::make_shared<::shared::TReadOnlyMemoryBlob>(data));
+    } catch (const std::exception &e) {
+        // A picture larger than the service's sizes is refused from its header.
+        qWarning().noquote() << QStringLiteral("The store's picture %1 is not shown: %2")
+                                    .arg(url.toDisplayString(), QString::fromUtf8(e.what()));
+        if (m_PendingDecodings.erase(key) != 0)
+            emit imageDownloadOrDecodingError(request);
+    }
+}
+
+void TDynamicallyLoadedImageManager::onImageDecompressionFinished(
+    const sprites::TSpritesheetID &fullImageUrl, const sprites::TSpritesheetPointer &pImage)
+{
+    const auto pending = m_PendingDecodings.find(fullImageUrl);
+    if (pending == m_PendingDecodings.end())
+        return;
+    const TImageRequest request = pending->second;
+    m_PendingDecodings.erase(pending);
+    if (!pImage || pImage->isNull())
+        emit imageDownloadOrDecodingError(request);
+    else
+        emit imageReady(request, *pImage);
 }
 
 } // namespace dravo::store

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sprites/spritesheet/TSpritesheetID.h"
+
 #include <QImage>
 #include <QMetaType>
 #include <QNetworkReply>
@@ -13,6 +15,10 @@
 
 namespace shared {
 class TDownloadPool;
+}
+
+namespace dravo::sprites {
+class TSpritesheetDecompressor;
 }
 
 namespace dravo::store {
@@ -30,10 +36,10 @@ struct TImageRequest {
 };
 
 // Downloads the pictures of store offers and news by key, in the three sizes
-// the image service keeps, each URL once while it is awaited. The service is
-// told by the game server, so only HTTPS is trusted, plain HTTP only on the
-// loopback; a picture is decoded only when its bytes and size are a
-// picture's, not an exhausting mass.
+// the image service keeps, each URL once while it is downloaded or decoded.
+// The service is told by the game server, so only HTTPS is trusted, plain
+// HTTP only on the loopback; a picture is decoded only when its bytes and
+// size are a picture's, not an exhausting mass.
 class TDynamicallyLoadedImageManager : public QObject {
     Q_OBJECT
 
@@ -41,7 +47,11 @@ public:
     static constexpr qsizetype MaximumImageBytes = 1024 * 1024;
     static constexpr int MaximumImageEdge = 512;
 
-    TDynamicallyLoadedImageManager(std::shared_ptr<::shared::TDownloadPool> pDownloadPool, QUrl baseUrl);
+    // Without a decoder of its own the manager decodes synchronously, within
+    // the call that brought the bytes. A decoder given must refuse pictures
+    // larger than MaximumImageEdge.
+    TDynamicallyLoadedImageManager(std::shared_ptr<::shared::TDownloadPool> pDownloadPool, QUrl baseUrl,
+        std::shared_ptr<sprites::TSpritesheetDecompressor> pImageDecoder = nullptr);
     ~TDynamicallyLoadedImageManager() override;
 
     // The base URL, a "/", the edge length and the key as one path segment:
@@ -64,11 +74,16 @@ signals:
 private:
     void onDownloadSucceeded(const QUrl &url, const QByteArray &data);
     void onDownloadFailed(const QUrl &url);
-    void answer(const TImageRequest &request, const QByteArray &data);
+    void onImageDecompressionFinished(
+        const sprites::TSpritesheetID &fullImageUrl, const sprites::TSpritesheetPointer &pImage);
+    void decode(const QUrl &url, const TImageRequest &request, const QByteArray &data);
 
     std::shared_ptr<::shared::TDownloadPool> m_pDownloadPool;
+    std::shared_ptr<sprites::TSpritesheetDecompressor> m_pImageDecoder;
     QUrl m_BaseUrl;
-    std::map<QUrl, TImageRequest> m_WaitingForDownload;
+    std::map<QUrl, TImageRequest> m_PendingDownloads;
+    // Keyed by the full image URL as text, the decoder's identifier.
+    std::map<QString, TImageRequest> m_PendingDecodings;
 };
 
 } // namespace dravo::store

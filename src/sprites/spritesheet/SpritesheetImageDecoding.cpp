@@ -11,7 +11,7 @@
 namespace dravo::sprites {
 
 std::shared_ptr<QImage> decodeSpritesheetImage(
-    const ::shared::TReadOnlyMemoryBlob &blob, const QSize &requiredSize)
+    const ::shared::TReadOnlyMemoryBlob &blob, const QSize &requiredSize, int maximumSide)
 {
     QByteArray bytes = blob.getData();
     QBuffer buffer(&bytes);
@@ -19,22 +19,24 @@ std::shared_ptr<QImage> decodeSpritesheetImage(
     QImageReader reader(&buffer);
     const QSize declared = reader.size();
     if (declared.isValid()) {
-        const bool tooLarge =
-            declared.width() > MaximumDecodedImageSide || declared.height() > MaximumDecodedImageSide;
+        const bool tooLarge = declared.width() > maximumSide || declared.height() > maximumSide;
         if (tooLarge || (requiredSize.isValid() && declared != requiredSize)) {
-            throw std::runtime_error(
-                QStringLiteral("Image of %1 x %2 pixels where %3 x %4 were expected")
-                    .arg(declared.width())
-                    .arg(declared.height())
-                    .arg(requiredSize.isValid() ? requiredSize.width() : MaximumDecodedImageSide)
-                    .arg(requiredSize.isValid() ? requiredSize.height() : MaximumDecodedImageSide)
-                    .toStdString());
+            throw std::runtime_error(QStringLiteral("Image of %1 x %2 pixels where %3 x %4 were expected")
+                                         .arg(declared.width())
+                                         .arg(declared.height())
+                                         .arg(requiredSize.isValid() ? requiredSize.width() : maximumSide)
+                                         .arg(requiredSize.isValid() ? requiredSize.height() : maximumSide)
+                                         .toStdString());
         }
     }
     QImage image = reader.read();
-    if (!image.isNull() && requiredSize.isValid() && image.size() != requiredSize)
+    // A format that declares no size in its header is measured once read.
+    const bool outOfBounds = image.width() > maximumSide || image.height() > maximumSide;
+    if (outOfBounds || (!image.isNull() && requiredSize.isValid() && image.size() != requiredSize))
         image = QImage();
-    return std::make_shared<QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // Converted where it lies when the format allows, without a second buffer.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return std::make_shared<QImage>(std::move(image));
 }
 
 } // namespace dravo::sprites

@@ -17,10 +17,10 @@ constexpr int MaximumDecodedImageSide = 4096;
 
 // The blob's bytes decoded into premultiplied ARGB32. The image header is read
 // first: a picture of another size than requiredSize (when that is valid) or
-// larger than the maximum is refused before any pixel memory is allocated.
+// larger than maximumSide is refused before any pixel memory is allocated.
 // Throws std::runtime_error for a refused size; bytes that are no picture give
 // a null image; errors of the blob pass through.
-std::shared_ptr<QImage> decodeSpritesheetImage(
-    const ::shared::TReadOnlyMemoryBlob &blob, const QSize &requiredSize);
+std::shared_ptr<QImage> decodeSpritesheetImage(const ::shared::TReadOnlyMemoryBlob &blob,
+    const QSize &requiredSize, int maximumSide = MaximumDecodedImageSide);
 
 } // namespace dravo::sprites

@@ -2,8 +2,9 @@
 
 namespace dravo::sprites {
 
-TSpritesheetDecompressor::TSpritesheetDecompressor(const QSize &requiredImageSize)
+TSpritesheetDecompressor::TSpritesheetDecompressor(const QSize &requiredImageSize, int maximumImageSide)
     : m_RequiredImageSize(requiredImageSize)
+    , m_MaximumImageSide(maximumImageSide)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sprites/spritesheet/SpritesheetImageDecoding.h"
 #include "sprites/spritesheet/TSpritesheetID.h"
 
 #include <QObject>
@@ -22,13 +23,15 @@ class TSpritesheetDecompressor : public QObject {
 
 public:
     // requiredImageSize: the size every decoded picture must have; an invalid
-    // size accepts any picture up to the decoding maximum.
-    explicit TSpritesheetDecompressor(const QSize &requiredImageSize);
+    // size accepts any picture up to maximumImageSide along either side.
+    explicit TSpritesheetDecompressor(
+        const QSize &requiredImageSize, int maximumImageSide = MaximumDecodedImageSide);
 
     virtual void decompressSpritesheet(
         const TSpritesheetID &spritesheetID, const TCompressedSpritesheetPointer &pCompressedSpritesheet) = 0;
 
     const QSize &getRequiredImageSize() const { return m_RequiredImageSize; }
+    int getMaximumImageSide() const { return m_MaximumImageSide; }
 
 signals:
     void decompressingSpritesheetFinished(dravo::sprites::TSpritesheetID SpritesheetID,
@@ -36,6 +39,7 @@ signals:
 
 private:
     QSize m_RequiredImageSize;
+    int m_MaximumImageSide;
 };
 
 } // namespace dravo::sprites

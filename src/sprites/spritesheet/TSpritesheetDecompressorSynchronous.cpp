@@ -6,16 +6,17 @@
 
 namespace dravo::sprites {
 
-TSpritesheetDecompressorSynchronous::TSpritesheetDecompressorSynchronous(const QSize &requiredImageSize)
-    : TSpritesheetDecompressor(requiredImageSize)
+TSpritesheetDecompressorSynchronous::TSpritesheetDecompressorSynchronous(
+    const QSize &requiredImageSize, int maximumImageSide)
+    : TSpritesheetDecompressor(requiredImageSize, maximumImageSide)
 {
 }
 
 void TSpritesheetDecompressorSynchronous::decompressSpritesheet(
     const TSpritesheetID &spritesheetID, const TCompressedSpritesheetPointer &pCompressedSpritesheet)
 {
-    emit decompressingSpritesheetFinished(
-        spritesheetID, decodeSpritesheetImage(*pCompressedSpritesheet, getRequiredImageSize()));
+    emit decompressingSpritesheetFinished(spritesheetID,
+        decodeSpritesheetImage(*pCompressedSpritesheet, getRequiredImageSize(), getMaximumImageSide()));
 }
 
 } // namespace dravo::sprites

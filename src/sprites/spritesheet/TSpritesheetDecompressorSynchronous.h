@@ -10,7 +10,8 @@ class TSpritesheetDecompressorSynchronous : public TSpritesheetDecompressor {
     Q_OBJECT
 
 public:
-    explicit TSpritesheetDecompressorSynchronous(const QSize &requiredImageSize);
+    explicit TSpritesheetDecompressorSynchronous(
+        const QSize &requiredImageSize, int maximumImageSide = MaximumDecodedImageSide);
 
     void decompressSpritesheet(const TSpritesheetID &spritesheetID,
         const TCompressedSpritesheetPointer &pCompressedSpritesheet) override;

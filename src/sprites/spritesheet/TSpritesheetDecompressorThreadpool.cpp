@@ -12,8 +12,8 @@
 namespace dravo::sprites {
 
 TSpritesheetDecompressorThreadpool::TSpritesheetDecompressorThreadpool(
-    const QSize &requiredImageSize, QThreadPool *pThreadPool)
-    : TSpritesheetDecompressor(requiredImageSize)
+    const QSize &requiredImageSize, QThreadPool *pThreadPool, int maximumImageSide)
+    : TSpritesheetDecompressor(requiredImageSize, maximumImageSide)
     , m_pThreadPool(pThreadPool != nullptr ? pThreadPool : QThreadPool::globalInstance())
 {
 }
@@ -36,16 +36,18 @@ void TSpritesheetDecompressorThreadpool::decompressSpritesheet(
     });
 
     const QSize requiredSize = getRequiredImageSize();
-    pWatcher->setFuture(QtConcurrent::run(m_pThreadPool, [pCompressedSpritesheet, requiredSize]() {
-        // Only QException crosses threads intact; anything else would arrive as an unhandled exception.
-        try {
-            return decodeSpritesheetImage(*pCompressedSpritesheet, requiredSize);
-        } catch (const std::exception &e) {
-            throw TSpritesheetDecompressorConcurrentException(e.what());
-        } catch (...) {
-            throw TSpritesheetDecompressorConcurrentException("Unknown error while decoding");
-        }
-    }));
+    const int maximumSide = getMaximumImageSide();
+    pWatcher->setFuture(
+        QtConcurrent::run(m_pThreadPool, [pCompressedSpritesheet, requiredSize, maximumSide]() {
+            // Only QException crosses threads intact; anything else would arrive as an unhandled exception.
+            try {
+                return decodeSpritesheetImage(*pCompressedSpritesheet, requiredSize, maximumSide);
+            } catch (const std::exception &e) {
+                throw TSpritesheetDecompressorConcurrentException(e.what());
+            } catch (...) {
+                throw TSpritesheetDecompressorConcurrentException("Unknown error while decoding");
+            }
+        }));
 }
 
 } // namespace dravo::sprites

@@ -12,8 +12,8 @@ class TSpritesheetDecompressorThreadpool : public TSpritesheetDecompressor {
     Q_OBJECT
 
 public:
-    explicit TSpritesheetDecompressorThreadpool(
-        const QSize &requiredImageSize, QThreadPool *pThreadPool = nullptr);
+    explicit TSpritesheetDecompressorThreadpool(const QSize &requiredImageSize,
+        QThreadPool *pThreadPool = nullptr, int maximumImageSide = MaximumDecodedImageSide);
 
     void decompressSpritesheet(const TSpritesheetID &spritesheetID,
         const TCompressedSpritesheetPointer &pCompressedSpritesheet) override;

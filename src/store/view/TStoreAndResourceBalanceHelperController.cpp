@@ -1,8 +1,13 @@
 #include "store/view/TStoreAndResourceBalanceHelperController.h"
 
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "exaltation/storage/TExaltationStorage.h"
 #include "game/IGameSession.h"
 #include "game/player/TPlayerData.h"
+#include "prey/storage/TPreyHuntingTaskStorage.h"
+#include "prey/storage/TPreyStorage.h"
 #include "shared/textformatting/NumberFormatting.h"
+#include "skillwheel/storage/TSkillWheelStorage.h"
 #include "store/qml/TQmlStoreRecords.h"
 #include "store/storage/TStoreStorage.h"
 
@@ -20,6 +25,22 @@ quint64 goldAmount(std::int64_t Amount)
 QString goldText(quint64 Amount)
 {
     return dravo::shared::formatNumberWithThousandSeparators(static_cast<qint64>(Amount));
+}
+
+std::shared_ptr<::skillwheel::TSkillWheelStorage> skillWheelStorage(const game::IGameSession *pSession)
+{
+    const auto pManager = pSession ? pSession->getCharacterConfigurationManager() : nullptr;
+    return pManager ? pManager->getPart<::skillwheel::TSkillWheelStorage>() : nullptr;
+}
+
+// Stores a value that differs and tells whether it did.
+template<typename T>
+bool takeChanged(T &stored, T value)
+{
+    if (stored == value)
+        return false;
+    stored = value;
+    return true;
 }
 
 } // namespace
@@ -49,8 +70,36 @@ void TStoreAndResourceBalanceHelperController::connectToGameSession(
         m_ConnectionManager.add(connect(pStorage.get(), &TStoreStorage::balanceUpdatingChanged, this,
             &TStoreAndResourceBalanceHelperController::onStoreBalanceChanged));
     }
+    if (const auto pPrey = m_pGameSession->getPreyStorage())
+        m_ConnectionManager.add(connect(pPrey.get(), &prey::TPreyStorage::preyWildcardAmountChanged, this,
+            &TStoreAndResourceBalanceHelperController::onPreyWildcardsChanged));
+    if (const auto pHuntingTasks = m_pGameSession->getPreyHuntingTaskStorage())
+        m_ConnectionManager.add(
+            connect(pHuntingTasks.get(), &prey::TPreyHuntingTaskStorage::preyHuntingTaskTokensAmountChanged,
+                this, &TStoreAndResourceBalanceHelperController::onPreyHuntingTaskTokensChanged));
+    if (const auto pExaltation = m_pGameSession->getExaltationStorage()) {
+        m_ConnectionManager.add(
+            connect(pExaltation.get(), &exaltation::TExaltationStorage::exaltedCurrencyBalanceChanged, this,
+                &TStoreAndResourceBalanceHelperController::onExaltedCurrencyBalanceChanged));
+        m_ConnectionManager.add(
+            connect(pExaltation.get(), &exaltation::TExaltationStorage::currentDustLimitChanged, this,
+                &TStoreAndResourceBalanceHelperController::onExaltedCurrencyBalanceChanged));
+    }
+    if (const auto pSkillWheel = skillWheelStorage(m_pGameSession.get())) {
+        m_ConnectionManager.add(
+            connect(pSkillWheel.get(), &::skillwheel::TSkillWheelStorage::lesserFragmentsChanged, this,
+                &TStoreAndResourceBalanceHelperController::onLesserFragmentsChanged));
+        m_ConnectionManager.add(
+            connect(pSkillWheel.get(), &::skillwheel::TSkillWheelStorage::greaterFragmentsChanged, this,
+                &TStoreAndResourceBalanceHelperController::onGreaterFragmentsChanged));
+    }
     onGoldBalanceChanged();
     onStoreBalanceChanged();
+    onPreyWildcardsChanged();
+    onPreyHuntingTaskTokensChanged();
+    onExaltedCurrencyBalanceChanged();
+    onLesserFragmentsChanged();
+    onGreaterFragmentsChanged();
 }
 
 QObject *TStoreAndResourceBalanceHelperController::storeBalance() const
@@ -116,6 +165,55 @@ void TStoreAndResourceBalanceHelperController::onGoldBalanceChanged()
     m_GuildBankGoldBalance = guildBank;
     m_HasGuildBankGoldBalance = hasGuildBank;
     emit goldBalanceChanged();
+}
+
+// Without a session the count falls back to 0 and is announced.
+void TStoreAndResourceBalanceHelperController::onPreyWildcardsChanged()
+{
+    const auto pPrey = m_pGameSession ? m_pGameSession->getPreyStorage() : nullptr;
+    if (takeChanged(m_PreyWildcards, pPrey ? pPrey->getPreyWildcardAmount() : 0U) || !pPrey)
+        emit preyWildcardsChanged();
+}
+
+void TStoreAndResourceBalanceHelperController::onPreyHuntingTaskTokensChanged()
+{
+    const auto pHuntingTasks = m_pGameSession ? m_pGameSession->getPreyHuntingTaskStorage() : nullptr;
+    if (takeChanged(
+            m_PreyHuntingTaskTokens, pHuntingTasks ? pHuntingTasks->getPreyHuntingTaskTokensAmount() : 0U) ||
+        !pHuntingTasks)
+        emit preyHuntingTaskTokensChanged();
+}
+
+void TStoreAndResourceBalanceHelperController::onExaltedCurrencyBalanceChanged()
+{
+    const auto pExaltation = m_pGameSession ? m_pGameSession->getExaltationStorage() : nullptr;
+    if (!pExaltation) {
+        m_ExaltedDustBalance = m_ExaltedSliversCount = m_ExaltedCoreCount = 0;
+        m_ExaltedDustMaximum = DefaultDustLimit;
+        emit exaltedCurrencyBalanceChanged();
+        return;
+    }
+    // Every value is taken, then one signal tells of all that changed.
+    bool changed = takeChanged(m_ExaltedDustBalance, pExaltation->getDustBalance());
+    changed = takeChanged(m_ExaltedDustMaximum, pExaltation->getCurrentDustLimit()) || changed;
+    changed = takeChanged(m_ExaltedSliversCount, pExaltation->getSliverBalance()) || changed;
+    changed = takeChanged(m_ExaltedCoreCount, pExaltation->getExaltedCoreBalance()) || changed;
+    if (changed)
+        emit exaltedCurrencyBalanceChanged();
+}
+
+void TStoreAndResourceBalanceHelperController::onLesserFragmentsChanged()
+{
+    if (const auto pSkillWheel = skillWheelStorage(m_pGameSession.get());
+        pSkillWheel && takeChanged(m_LesserFragmentCount, pSkillWheel->getLesserFragments()))
+        emit fragmentBalanceChanged();
+}
+
+void TStoreAndResourceBalanceHelperController::onGreaterFragmentsChanged()
+{
+    if (const auto pSkillWheel = skillWheelStorage(m_pGameSession.get());
+        pSkillWheel && takeChanged(m_GreaterFragmentCount, pSkillWheel->getGreaterFragments()))
+        emit fragmentBalanceChanged();
 }
 
 } // namespace dravo::store

@@ -1,6 +1,13 @@
-// The balances every dialog's QML reads: gold that pays, and a store balance
-// republished as a new object only when it is news.
+// The balances every dialog's QML reads: gold that pays, a store balance
+// republished as a new object only when it is news, and the server's other
+// resource balances as their handlers keep them.
+#include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "exaltation/handlers/TExaltationProtocolMessageHandler.h"
 #include "game/player/TPlayerData.h"
+#include "prey/handlers/TPreyProtocolMessageHandler.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "skillwheel/handlers/TSkillWheelProtocolMessageHandler.h"
 #include "store/qml/TQmlStoreRecords.h"
 #include "store/storage/TStoreStorage.h"
 #include "store/view/TStoreAndResourceBalanceHelperController.h"
@@ -8,6 +15,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +104,88 @@ TEST_F(StoreAndResourceBalanceHelperTest, OnlyANewStoreBalanceIsPublishedAsANewO
     // Without a session the last values stay.
     m_Helper.connectToGameSession(nullptr);
     EXPECT_EQ(published().totalBalance(), 245);
+}
+
+// The prey, forge and skill-wheel handlers each take their kinds of the one
+// resource balance message; the helper shows what their storages keep.
+TEST_F(StoreAndResourceBalanceHelperTest, ResourceBalancesReachTheirPropertiesThroughTheirHandlers)
+{
+    namespace pp = dravo::protobuf::protocol;
+    using Helper = TStoreAndResourceBalanceHelperController;
+    QTemporaryDir directory;
+    auto pConfiguration = std::make_shared<dravo::config::TCharacterConfigurationManager>(
+        std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+            QDir(directory.path()), std::make_shared<::shared::TFileSystemHelper>()));
+    auto pSkillWheel = std::make_shared<::skillwheel::TSkillWheelStorage>();
+    pConfiguration->registerPart(pSkillWheel);
+    auto pPrey = std::make_shared<dravo::prey::TPreyStorage>();
+    auto pHuntingTasks = std::make_shared<dravo::prey::TPreyHuntingTaskStorage>();
+    auto pExaltation = std::make_shared<dravo::exaltation::TExaltationStorage>();
+    ON_CALL(*m_pSession, getCharacterConfigurationManager()).WillByDefault(testing::Return(pConfiguration));
+    ON_CALL(*m_pSession, getPreyStorage()).WillByDefault(testing::Return(pPrey));
+    ON_CALL(*m_pSession, getPreyHuntingTaskStorage()).WillByDefault(testing::Return(pHuntingTasks));
+    ON_CALL(*m_pSession, getExaltationStorage()).WillByDefault(testing::Return(pExaltation));
+    dravo::prey::TPreyProtocolMessageHandler preyHandler(pPrey, pHuntingTasks, nullptr);
+    dravo::exaltation::TExaltationProtocolMessageHandler exaltationHandler(pExaltation);
+    ::skillwheel::TSkillWheelProtocolMessageHandler skillWheelHandler(pSkillWheel, nullptr, nullptr);
+    const auto deliver = [&](int kind, std::uint64_t balance) {
+        pp::GameserverMessageResourceBalance message;
+        message.set_resource_type(kind);
+        message.set_balance(balance);
+        preyHandler.handleResourceBalanceMessage(message);
+        exaltationHandler.handleResourceBalanceMessage(message);
+        skillWheelHandler.handleResourceBalanceMessage(message);
+    };
+
+    m_Helper.connectToGameSession(m_pSession);
+    EXPECT_EQ(m_Helper.exaltedDustMaximum(), 100) << "the forge's limit before the server tells one";
+
+    struct TRow {
+        int kind;
+        std::uint64_t balance;
+        int (Helper::*property)() const;
+        void (Helper::*signal)();
+        int shown;
+    };
+    const TRow rows[] = {
+        { 10, 7, &Helper::preyWildcards, &Helper::preyWildcardsChanged, 7 },
+        { 50, 1250, &Helper::preyHuntingTaskTokens, &Helper::preyHuntingTaskTokensChanged, 1250 },
+        { 70, 40, &Helper::exaltedDustBalance, &Helper::exaltedCurrencyBalanceChanged, 40 },
+        { 71, 3, &Helper::exaltedSliversCount, &Helper::exaltedCurrencyBalanceChanged, 3 },
+        { 72, 2, &Helper::exaltedCoreCount, &Helper::exaltedCurrencyBalanceChanged, 2 },
+        // The forge keeps 16 bits of its currencies.
+        { 70, 65536 + 12, &Helper::exaltedDustBalance, &Helper::exaltedCurrencyBalanceChanged, 12 },
+        { 84, 15, &Helper::lesserFragmentCount, &Helper::fragmentBalanceChanged, 15 },
+        { 85, 30, &Helper::greaterFragmentCount, &Helper::fragmentBalanceChanged, 30 },
+    };
+    for (const TRow &row : rows) {
+        QSignalSpy changed(&m_Helper, row.signal);
+        deliver(row.kind, row.balance);
+        EXPECT_EQ((m_Helper.*row.property)(), row.shown) << row.kind;
+        EXPECT_EQ(changed.count(), 1) << row.kind;
+        // The same balance again is no news.
+        deliver(row.kind, row.balance);
+        EXPECT_EQ(changed.count(), 1) << row.kind;
+    }
+
+    // Gold and kinds of other features change none of these balances.
+    QSignalSpy wildcardsChanged(&m_Helper, &Helper::preyWildcardsChanged);
+    QSignalSpy forgeChanged(&m_Helper, &Helper::exaltedCurrencyBalanceChanged);
+    QSignalSpy fragmentsChanged(&m_Helper, &Helper::fragmentBalanceChanged);
+    for (const int kind : { 0, 1, 20, 80, 81 })
+        deliver(kind, 99);
+    EXPECT_EQ(wildcardsChanged.count() + forgeChanged.count() + fragmentsChanged.count(), 0);
+
+    // A raised dust limit alone is news of the forge.
+    pExaltation->setCurrentDustLimit(150);
+    EXPECT_EQ(m_Helper.exaltedDustMaximum(), 150);
+    EXPECT_EQ(forgeChanged.count(), 1);
+
+    // Without a session the last values stay and the old storages are not heard.
+    m_Helper.connectToGameSession(nullptr);
+    deliver(84, 1);
+    EXPECT_EQ(m_Helper.lesserFragmentCount(), 15);
+    EXPECT_EQ(m_Helper.exaltedDustMaximum(), 150);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // player's navigation becomes offer requests, and usage events are sent.
 #include "game/view/outfits/THirelingDialogControllers.h"
 #include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
+#include "qmlcomponents/items/TDynamicallyLoadedImageManager.h"
 #include "store/StoreTestTranslation.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 #include "store/qml/TQmlStoreOffer.h"
@@ -241,6 +242,56 @@ TEST_F(StoreDialogControllerOffersTest, AHirelingOfferAsksForNameAndSexWhichWait
     EXPECT_EQ(purchase.offerID, 77U);
     EXPECT_EQ(purchase.enteredName, "Brisk");
     EXPECT_EQ(purchase.hirelingSex, 2);
+}
+
+// The home page's banners: full URLs below the image service, a rotation
+// that wraps both ways, a click that opens where the banner points, and a
+// display time of 0 that still waits a second per banner.
+TEST_F(StoreDialogControllerOffersTest, FeaturedOffersRotateBothWaysAndOpenWhereTheyPoint)
+{
+    auto pImages = std::make_shared<TDynamicallyLoadedImageManager>(
+        nullptr, QUrl(QStringLiteral("https://images.example/store")));
+    TStoreDialogController controller(nullptr, nullptr, nullptr, pImages);
+    controller.setGameSession(m_pSession);
+    std::vector<TStoreFeaturedOffer> featured(3);
+    const char *const names[] = { "cakes.png", "a b.png", "../up.png" };
+    for (std::size_t i = 0; i < featured.size(); ++i) {
+        featured[i].imageName = QString::fromLatin1(names[i]);
+        featured[i].openParameters.openAction = 2;
+        featured[i].openParameters.categoryOrSearchText = QStringLiteral("Category %1").arg(i);
+    }
+    m_pStorage->setHomePage(std::vector<TStoreFeaturedOffer>(featured), 0, {}, EStoreSortOrder::None);
+    EXPECT_EQ(controller.featuredOffers(),
+        QStringList({ "https://images.example/store/cakes.png", "https://images.example/store/a b.png",
+            "https://images.example/store/..%2Fup.png" }));
+    EXPECT_EQ(controller.displayTimePerFeature(), 1000);
+    const int first = controller.featuredOfferIndex();
+    ASSERT_GE(first, 0);
+    ASSERT_LT(first, 3);
+    controller.getNextFeaturedOffer();
+    EXPECT_EQ(controller.featuredOfferIndex(), (first + 1) % 3);
+    controller.getPreviousFeaturedOffer();
+    controller.getPreviousFeaturedOffer();
+    EXPECT_EQ(controller.featuredOfferIndex(), (first + 2) % 3);
+    m_Requests.clear();
+    controller.onFeaturedOfferClicked();
+    ASSERT_EQ(m_Requests.size(), 1u);
+    EXPECT_EQ(m_Requests[0].open_parameters().category_and_filter().category(),
+        QStringLiteral("Category %1").arg((first + 2) % 3).toStdString());
+
+    // One banner stays where it is; without any there is nothing to turn or click.
+    m_pStorage->setHomePage({ featured[0] }, 4, {}, EStoreSortOrder::None);
+    EXPECT_EQ(controller.displayTimePerFeature(), 4000);
+    controller.getNextFeaturedOffer();
+    controller.getPreviousFeaturedOffer();
+    EXPECT_EQ(controller.featuredOfferIndex(), 0);
+    m_pStorage->setHomePage({}, 4, {}, EStoreSortOrder::None);
+    controller.getNextFeaturedOffer();
+    controller.getPreviousFeaturedOffer();
+    EXPECT_EQ(controller.featuredOfferIndex(), -1);
+    m_Requests.clear();
+    controller.onFeaturedOfferClicked();
+    EXPECT_TRUE(m_Requests.empty());
 }
 
 } // namespace

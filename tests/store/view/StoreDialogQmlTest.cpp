@@ -1,9 +1,13 @@
 // The store dialog's QML in front of its controller: the navigation lists the
 // categories, the pages follow the selected category, searches and history
 // pages are asked for from the server.
+#include "exaltation/storage/TExaltationStorage.h"
+#include "game/player/TPlayerData.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/WebsiteGameActions.h"
+#include "prey/storage/TPreyHuntingTaskStorage.h"
+#include "prey/storage/TPreyStorage.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 #include "store/StoreTestTranslation.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
@@ -11,10 +15,14 @@
 #include "store/qml/TQmlStoreRecords.h"
 #include "store/storage/TStoreStorage.h"
 #include "store/view/StoreViewQmlTypeRegistration.h"
+#include "store/view/TStoreAndResourceBalanceHelperController.h"
 #include "store/view/TStoreDialogController.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 
+#include <QDateTime>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -300,6 +308,163 @@ TEST_F(StoreDialogQmlTest, TheCoinsAndTradeButtonsPublishTheirActionsWithOrWitho
     m_Controller.openGetCoinsUrl();
     m_Controller.requestTradeCharacter();
     EXPECT_EQ(published, actions);
+}
+
+// Under each buy button and in the list each price shows its coins; the
+// player's coins of that kind decide whether it is marked too expensive.
+TEST_F(StoreDialogQmlTest, EachPriceShowsItsCoinsItsSaleAndWhetherTheCoinsReachIt)
+{
+    TStoreAndResourceBalanceHelperController balances;
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &balances);
+    balances.connectToGameSession(m_pSession);
+    TStoreBalance balance;
+    balance.valid = true;
+    balance.total = 250;
+    balance.confirmed = 100;
+    m_pStorage->setBalance(balance);
+
+    const auto offer = [](const QString &name, TOfferID id, std::uint32_t price, EStoreCurrency currency) {
+        TStoreOffer result = priced(name, id, price);
+        result.quantities[0].currency = currency;
+        return result;
+    };
+    TStoreOffer sale = offer("E Sale", 7, 200, EStoreCurrency::Coins);
+    sale.quantities[0].highlightState = EStoreHighlightState::Sale;
+    sale.quantities[0].basePrice = 1000;
+    sale.quantities[0].saleEndTime =
+        static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch() + 3 * 24 * 3600 + 3600);
+    struct TCase {
+        TStoreOffer offer;
+        QString price;
+        bool tooExpensive;
+        QString icon;
+        bool onSale;
+    };
+    // Sorted by name, as the page lists them.
+    const std::vector<TCase> cases {
+        { offer("A Coins", 1, 300, EStoreCurrency::Coins), "300", true, "/images/icon-dravocoin.png", false },
+        { offer("B Coins", 2, 250, EStoreCurrency::Coins), "250", false, "/images/icon-dravocoin.png",
+            false },
+        // Transferable coins pay only from the confirmed balance.
+        { offer("C Transferable", 3, 150, EStoreCurrency::TransferableCoins), "150", true,
+            "/images/icon-dravocointransferable.png", false },
+        { offer("D Tournament", 4, 9999, EStoreCurrency::TournamentCoins), "9,999", false, "", false },
+        { sale, "200", false, "/images/icon-dravocoin.png", true },
+        { offer("F Free", 5, 0, EStoreCurrency::Coins), "Free", false, "", false },
+    };
+    std::vector<TStoreOffer> offers;
+    for (const TCase &entry : cases)
+        offers.push_back(entry.offer);
+    openWithHomePage();
+    showCategory("Mana", offers);
+    ASSERT_EQ(m_Controller.availableOffers().size(), static_cast<int>(cases.size()));
+    for (int index = 0; index < static_cast<int>(cases.size()); ++index) {
+        const TCase &entry = cases[static_cast<std::size_t>(index)];
+        const std::string name = entry.offer.name.toStdString();
+        m_Controller.setSelectedOfferIndex(index);
+        ASSERT_EQ(read("storeCurrentOfferName", "text").toString(), entry.offer.name);
+        EXPECT_EQ(read("storeCurrentOfferPrice_0", "text").toString(), entry.price) << name;
+        EXPECT_EQ(read("storeCurrentOfferPrice_0", "tooExpensive").toBool(), entry.tooExpensive) << name;
+        EXPECT_EQ(read("storeCurrentOfferPrice_0", "iconSource").toString(), entry.icon) << name;
+        EXPECT_EQ(read("storeCurrentOfferPrice_0_base", "visible").toBool(), entry.onSale) << name;
+        EXPECT_EQ(read("storeBuyButton_0", "enabled").toBool(), !entry.tooExpensive) << name;
+        if (entry.onSale) {
+            EXPECT_EQ(read("storeCurrentOfferPrice_0_base", "text").toString(), "1,000");
+            EXPECT_TRUE(read("storeCurrentOfferPrice_0_base", "font").value<QFont>().strikeOut());
+        }
+    }
+    // The list shows the same price line for the first offer.
+    EXPECT_TRUE(read("storeOfferDisplayPrice_0", "tooExpensive").toBool());
+    EXPECT_EQ(read("storeOfferDisplayPrice_0", "iconSource").toString(), "/images/icon-dravocoin.png");
+
+    // More coins lift the mark at once.
+    balance.total = 400;
+    m_pStorage->setBalance(balance);
+    m_Controller.setSelectedOfferIndex(0);
+    EXPECT_FALSE(read("storeCurrentOfferPrice_0", "tooExpensive").toBool());
+    EXPECT_TRUE(read("storeBuyButton_0", "enabled").toBool());
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
+}
+
+// The shared balance view shows each resource its dialog names.
+TEST_F(StoreDialogQmlTest, TheBalanceViewShowsTheResourceItsTypeNames)
+{
+    auto pPrey = std::make_shared<dravo::prey::TPreyStorage>();
+    auto pHuntingTasks = std::make_shared<dravo::prey::TPreyHuntingTaskStorage>();
+    auto pExaltation = std::make_shared<dravo::exaltation::TExaltationStorage>();
+    ON_CALL(*m_pSession, getPreyStorage()).WillByDefault(testing::Return(pPrey));
+    ON_CALL(*m_pSession, getPreyHuntingTaskStorage()).WillByDefault(testing::Return(pHuntingTasks));
+    ON_CALL(*m_pSession, getExaltationStorage()).WillByDefault(testing::Return(pExaltation));
+    pPrey->setPreyWildcardAmount(7);
+    pHuntingTasks->setPreyHuntingTaskTokensAmount(1250);
+    pExaltation->setDustBalance(40);
+    pExaltation->setCurrentDustLimit(150);
+    pExaltation->setSliverBalance(3);
+    auto pPlayerData = std::make_shared<dravo::game::TPlayerData>();
+    pPlayerData->setBankGoldBalance(1000);
+    pPlayerData->setInventoryGoldBalance(500);
+    pPlayerData->setGuildBankGoldBalance(20000);
+    ON_CALL(*m_pSession, getPlayerData()).WillByDefault(testing::Return(pPlayerData));
+    TStoreAndResourceBalanceHelperController balances;
+    balances.connectToGameSession(m_pSession);
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &balances);
+
+    const std::vector<std::pair<QString, QString>> cases {
+        // The guild bank is no part of the gold that pays.
+        { "GoldCoin", "1,500" },
+        { "BankGoldCoin", "1,000" },
+        { "GuildBankGoldCoin", "20,000" },
+        { "PreyWildcards", "7" },
+        { "PreyHuntingTaskTokens", "1,250" },
+        { "Slivers", "3" },
+        { "ExaltedCore", "0" },
+        { "Dust", "40/150" },
+        { "LesserFragments", "0" },
+    };
+    for (const auto &[type, shown] : cases) {
+        QQmlComponent component(&m_Engine);
+        component.setData(
+            QStringLiteral("import \"qrc:/qmlcomponents\"\nDravoCurrentBalanceView { balanceType: \"%1\" }")
+                .arg(type)
+                .toUtf8(),
+            QUrl(QStringLiteral("qrc:/balancetest.qml")));
+        std::unique_ptr<QObject> pView(component.create());
+        ASSERT_NE(pView, nullptr) << component.errorString().toStdString();
+        QObject *pLine = findItem(qobject_cast<QQuickItem *>(pView.get()), "balanceView_" + type);
+        ASSERT_NE(pLine, nullptr) << type.toStdString();
+        // A long number may carry its shortened form after the full one.
+        EXPECT_TRUE(pLine->property("text").toString().startsWith(shown)) << type.toStdString();
+    }
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
+}
+
+// A bundle lists what it holds, each product with its picture and name.
+TEST_F(StoreDialogQmlTest, ABundleListsItsProductsWithTheirPictures)
+{
+    TStoreOffer bundle = priced("Potion Bundle", 1, 100);
+    for (const char *name : { "Health Potion", "Mana Potion" }) {
+        TStoreProduct product;
+        product.name = name;
+        product.visualisation.imageIdentifier = QStringLiteral("%1.png").arg(name);
+        bundle.products.push_back(product);
+    }
+    TStoreOffer single = priced("Single Potion", 2, 10);
+    single.products.push_back(bundle.products[0]);
+    openWithHomePage();
+    showCategory("Mana", { bundle, single });
+    ASSERT_EQ(read("storeCurrentOfferName", "text").toString(), "Potion Bundle");
+    const auto *pBundle = static_cast<TQmlStoreOffer *>(m_Controller.availableOffers()[0]);
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_EQ(read(QStringLiteral("storeBundleProductName_%1").arg(index), "text").toString(),
+            bundle.products[static_cast<std::size_t>(index)].name);
+        EXPECT_EQ(read(QStringLiteral("storeBundleProductPicture_%1").arg(index), "visualisation")
+                      .value<QObject *>(),
+            pBundle->products()[index]->property("visualisation").value<QObject *>());
+    }
+    // A single product is the offer itself: no contents are listed.
+    m_Controller.setSelectedOfferIndex(1);
+    ASSERT_EQ(read("storeCurrentOfferName", "text").toString(), "Single Potion");
+    EXPECT_EQ(find("storeBundleProductName_0"), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.veltrak.qmlcomponents 1.0
 
 // One of the player's balances, chosen by balanceType, from the program's
 // balance helper.
@@ -32,6 +33,14 @@ Column {
                 return coinLine
             case "DravoCoinLong":
                 return longCoinLine
+            case "PreyHuntingTaskTokens":
+            case "PreyWildcards":
+            case "Slivers":
+            case "ExaltedCore":
+            case "LesserFragments":
+            case "GreaterFragments":
+            case "Dust":
+                return resourceLine
             default:
                 return null
             }
@@ -44,9 +53,17 @@ Column {
             objectName: "balanceView_" + root.balanceType
             color: "white"
             text: !root.helper ? "0"
-                  : root.balanceType === "BankGoldCoin" ? root.helper.bankGoldBalanceString
-                  : root.balanceType === "GuildBankGoldCoin" ? String(root.helper.guildBankGoldBalance)
-                  : root.helper.totalGoldBalanceString
+                  : TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                        root.balanceType === "BankGoldCoin" ? root.helper.bankGoldBalance
+                        : root.balanceType === "GuildBankGoldCoin" ? root.helper.guildBankGoldBalance
+                        : root.helper.totalGoldBalance, false)
+            HoverHandler { id: goldHover }
+            ToolTip.visible: goldHover.hovered && root.balanceType === "GoldCoin"
+            // Inventory, then bank.
+            ToolTip.text: root.helper && ToolTip.visible
+                          ? qsTrId("gold_balance_tooltip").arg(root.helper.inventoryGoldBalanceString)
+                                                          .arg(root.helper.bankGoldBalanceString)
+                          : ""
         }
     }
     Component {
@@ -59,6 +76,29 @@ Column {
                     ? (root.balanceType === "DravoCoin" ? root.coins.totalBalanceString
                                                         : root.coins.confirmedBalanceString)
                     : "-"
+        }
+    }
+    Component {
+        id: resourceLine
+        Label {
+            objectName: "balanceView_" + root.balanceType
+            color: "white"
+            text: {
+                if (!root.helper)
+                    return "0"
+                if (root.balanceType === "Dust")
+                    return root.helper.exaltedDustBalance + "/" + root.helper.exaltedDustMaximum
+                var counts = {
+                    "PreyHuntingTaskTokens": root.helper.preyHuntingTaskTokens,
+                    "PreyWildcards": root.helper.preyWildcards,
+                    "Slivers": root.helper.exaltedSliversCount,
+                    "ExaltedCore": root.helper.exaltedCoreCount,
+                    "LesserFragments": root.helper.lesserFragmentCount,
+                    "GreaterFragments": root.helper.greaterFragmentCount
+                }
+                return TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                           counts[root.balanceType], false)
+            }
         }
     }
     Component {

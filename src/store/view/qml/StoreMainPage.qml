@@ -121,6 +121,7 @@ Item {
             offer: modelData
             dynamicallyLoadedImageManager: root.controller ? root.controller.dynamicallyLoadedImageManager : null
             highlightOnHover: true
+            showCurrency: root.controller !== null
             onClicked: {
                 if (root.controller && offer.quantities.length > 0)
                     root.controller.requestJumpToOfferWithID(offer.quantities[0].offerID)

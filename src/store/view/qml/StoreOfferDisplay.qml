@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import com.veltrak.qmlcomponents 1.0
 
 // One offer in a list or grid: its highlight flag, its name in the colour of
-// its highlight, and a price line per quantity.
+// its highlight, and a price line per quantity with the icon of its coins.
 MouseArea {
     id: root
 
@@ -11,7 +11,11 @@ MouseArea {
     property QtObject dynamicallyLoadedImageManager: null
     property bool highlightOnHover: false
     property int currentIndex: -1
+    // The page shows coin icons only while it has its controller.
+    property bool showCurrency: true
     readonly property var quantities: offer ? offer.quantities : []
+    // An offer that cannot be bought fades under its dark overlay.
+    readonly property real contentOpacity: offer !== null && !offer.canBeBought ? 0.5 : 1
     // The first highlighted quantity decides the flag and the name's colour.
     readonly property QtObject leadQuantity: {
         for (var i = 0; i < quantities.length; ++i) {
@@ -21,15 +25,11 @@ MouseArea {
         return quantities.length > 0 ? quantities[0] : null
     }
 
-    function priceText(quantity) {
-        if (quantity.price === 0)
-            return qsTrId("store_offer_price_free")
-        return quantity.isOnSale ? quantity.basePriceString + " " + quantity.priceString : quantity.priceString
-    }
-
     implicitWidth: 246
     implicitHeight: Math.max(74, details.implicitHeight + 4)
     hoverEnabled: true
+    onEntered: if (typeof dravoMouseCursorController !== "undefined") dravoMouseCursorController.setPointingHand(true)
+    onExited: if (typeof dravoMouseCursorController !== "undefined") dravoMouseCursorController.setPointingHand(false)
 
     Rectangle {
         id: frame
@@ -37,6 +37,7 @@ MouseArea {
         y: 2
         width: 70
         height: 70
+        opacity: root.contentOpacity
         color: "#202020"
         border.color: "#505050"
         StoreOfferVisualisation {
@@ -61,6 +62,7 @@ MouseArea {
         anchors.top: parent.top
         anchors.topMargin: 4
         spacing: 2
+        opacity: root.contentOpacity
         Text {
             objectName: "storeOfferName"
             width: parent.width
@@ -79,11 +81,11 @@ MouseArea {
                     textFormat: Text.PlainText
                     color: StoreStyle.highlightColor(modelData.highlightState)
                 }
-                Text {
+                StorePriceView {
+                    objectName: "storeOfferDisplayPrice_" + index
                     width: 100
-                    text: root.priceText(modelData)
-                    textFormat: Text.PlainText
-                    color: "white"
+                    quantity: modelData
+                    showCurrency: root.showCurrency
                 }
             }
         }

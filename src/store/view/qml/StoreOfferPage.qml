@@ -14,14 +14,16 @@ Item {
     property Item parentFocusItem: null
     readonly property var offers: controller ? controller.availableOffers : []
     readonly property int selectedIndex: controller ? controller.selectedOfferIndex : -1
-    readonly property QtObject coins: typeof storeAndResourceBalanceHelper !== "undefined"
+    readonly property QtObject coins: typeof storeAndResourceBalanceHelper !== "undefined" && storeAndResourceBalanceHelper
                                       ? storeAndResourceBalanceHelper.storeBalance : null
     readonly property QtObject currentOffer:
         selectedIndex >= 0 && selectedIndex < offers.length ? offers[selectedIndex] : null
 
-    // Transferable coins pay only for what asks for them; every coin pays for the rest.
+    // Transferable coins pay only for what asks for them; every coin pays for
+    // store coin prices. Tournament coins are no balance the client knows:
+    // the server decides.
     function affordable(quantity) {
-        if (quantity.price === 0)
+        if (quantity.price === 0 || quantity.currencyType === TOffer.TOURNAMENT_COINS)
             return true
         if (!root.coins || !root.coins.isValid)
             return false
@@ -111,6 +113,7 @@ Item {
             offer: modelData
             dynamicallyLoadedImageManager: root.controller ? root.controller.dynamicallyLoadedImageManager : null
             currentIndex: root.selectedIndex
+            showCurrency: root.controller !== null
             onClicked: {
                 offerList.forceActiveFocus()
                 root.controller.selectedOfferIndex = index
@@ -185,18 +188,11 @@ Item {
             }
             Repeater {
                 model: root.currentOffer ? root.currentOffer.quantities : []
-                delegate: RowLayout {
-                    Layout.fillWidth: true
+                // The price stands under its button.
+                delegate: ColumnLayout {
+                    spacing: 1
                     // A disabled button takes no hover of its own.
                     HoverHandler { id: quantityHover }
-                    Label {
-                        objectName: "storeCurrentOfferPrice_" + index
-                        Layout.fillWidth: true
-                        text: (modelData.quantity > 1 ? modelData.quantity + "x " : "")
-                              + (modelData.price === 0 ? qsTrId("store_offer_price_free") : modelData.priceString)
-                        textFormat: Text.PlainText
-                        color: "white"
-                    }
                     Button {
                         objectName: "storeBuyButton_" + index
                         text: root.buyText(modelData)
@@ -206,6 +202,12 @@ Item {
                         readonly property string disabledText: root.disabledText(modelData)
                         ToolTip.visible: quantityHover.hovered && disabledText !== ""
                         ToolTip.text: disabledText
+                    }
+                    StorePriceView {
+                        objectName: "storeCurrentOfferPrice_" + index
+                        Layout.alignment: Qt.AlignHCenter
+                        quantity: modelData
+                        showCurrency: root.controller !== null
                     }
                 }
             }
@@ -231,10 +233,22 @@ Item {
             }
             Repeater {
                 model: root.currentOffer && root.currentOffer.products.length > 1 ? root.currentOffer.products : []
-                delegate: Label {
-                    text: modelData.name
-                    textFormat: Text.PlainText
-                    color: "white"
+                delegate: RowLayout {
+                    spacing: 6
+                    StoreOfferVisualisation {
+                        objectName: "storeBundleProductPicture_" + index
+                        Layout.preferredWidth: 64
+                        Layout.preferredHeight: 64
+                        dynamicallyLoadedImageManager: root.controller ? root.controller.dynamicallyLoadedImageManager
+                                                                       : null
+                        visualisation: modelData.visualisation
+                    }
+                    Label {
+                        objectName: "storeBundleProductName_" + index
+                        text: modelData.name
+                        textFormat: Text.PlainText
+                        color: "white"
+                    }
                 }
             }
         }

@@ -13,6 +13,7 @@ QtObject {
     readonly property color storeColorNegativeBalance: "#ff4d4d"
     readonly property color storeColorGiftRefund: "#f0c040"
     readonly property color storeColorPlain: "white"
+    readonly property color storeColorTooExpensive: "#c03030"
 
     function highlightColor(highlightState) {
         switch (highlightState) {
