@@ -32,6 +32,23 @@ constexpr TClassOrder ClassOrders[] = {
 };
 constexpr TClassOrder UnknownClassOrder { 2, 0 };
 
+constexpr int MaximumSpriteSide = 0x7FFF;
+constexpr int PriorityShift = 43;
+// The floor, the field's diagonal and column, and the stack index: what
+// changes when a sprite sorts with another field.
+constexpr std::uint64_t FieldKeyMask = (std::uint64_t { 0xF } << 46) | (std::uint64_t { 0x1FFF } << 30) |
+    (std::uint64_t { 0xFFF } << 18) | (std::uint64_t { 0xFF } << 6);
+
+std::uint64_t fieldKeyBits(const TWorldMapCoordinate &c, std::uint64_t priority, std::uint64_t stackIndex)
+{
+    const std::uint64_t x = static_cast<std::uint64_t>(c.x - 31872) & 0xFFF;
+    const std::uint64_t y = static_cast<std::uint64_t>(c.y - 30976) & 0xFFF;
+    std::uint64_t stack = stackIndex & 0xFF;
+    if (priority == 4)
+        stack = ~stack & 0xFF; // later-placed top effects go below the earlier ones
+    return (static_cast<std::uint64_t>(~c.z & 0xF) << 46) | ((x + y) << 30) | (x << 18) | (stack << 6);
+}
+
 int positiveModulo(int value, int modulus)
 {
     const int remainder = value % modulus;
@@ -47,23 +64,23 @@ QPoint pixelDisplacement(
         movementOffset.y - (spriteOffset.y + spriteOffset.z));
 }
 
-TFieldDrawItem makeFieldDrawItem(
-    const std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> &pSpriteInfo,
+TFieldDrawItem makeFieldDrawItem(std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo,
     const TWorldMapCoordinate &coordinate, const QPoint &displacement, std::uint64_t stackIndex,
     int drawOrderClass, std::uint8_t subLayer)
 {
     const bool known = drawOrderClass >= DRAW_ORDER_MISSILE && drawOrderClass <= DRAW_ORDER_GROUND;
     const TClassOrder order = known ? ClassOrders[drawOrderClass] : UnknownClassOrder;
-    const QSize size = pSpriteInfo->getSpriteSize();
     TFieldDrawItem item;
-    item.m_pSpriteInfo = pSpriteInfo;
+    item.m_Size = pSpriteInfo->getSpriteSize();
+    item.m_pSpriteInfo = std::move(pSpriteInfo);
     item.m_Coordinate = coordinate;
     item.m_StackIndex = stackIndex;
     item.m_Priority = order.priority;
     item.m_Layer = order.layer;
     item.m_SubLayer = subLayer;
-    item.m_X = FieldSize * (coordinate.x + coordinate.z) + FieldSize - size.width() + displacement.x();
-    item.m_Y = FieldSize * (coordinate.y + coordinate.z) + FieldSize - size.height() + displacement.y();
+    item.m_X = FieldSize * (coordinate.x + coordinate.z) + FieldSize - item.m_Size.width() + displacement.x();
+    item.m_Y =
+        FieldSize * (coordinate.y + coordinate.z) + FieldSize - item.m_Size.height() + displacement.y();
     return item;
 }
 
@@ -73,20 +90,14 @@ TAppearanceInstanceSpriteDrawCommandInfoCompact computeDrawOrderKey(TFieldDrawIt
     std::int32_t priority = item.m_Priority;
     if (priority == 1) {
         // A ground bigger than a field overlaps its neighbours and must sort with their things.
-        const QSize size = item.m_pSpriteInfo->getSpriteSize();
         const QRect rect = item.m_pSpriteInfo->getBoundingRect();
-        if (size.width() - rect.left() > FieldSize || size.height() - rect.top() > FieldSize)
+        if (item.m_Size.width() - rect.left() > FieldSize || item.m_Size.height() - rect.top() > FieldSize)
             priority = 2;
     }
-    const std::uint64_t x = static_cast<std::uint64_t>(c.x - 31872) & 0xFFF;
-    const std::uint64_t y = static_cast<std::uint64_t>(c.y - 30976) & 0xFFF;
-    std::uint64_t stack = item.m_StackIndex & 0xFF;
-    if (priority == 4)
-        stack = ~stack & 0xFF; // later-placed top effects go below the earlier ones
-    const std::uint64_t key = (static_cast<std::uint64_t>(~c.z & 0xF) << 46) |
-        (static_cast<std::uint64_t>(priority & 7) << 43) | ((x + y) << 30) | (x << 18) |
-        (static_cast<std::uint64_t>(item.m_Layer & 0xF) << 14) | (stack << 6) |
-        ((item.m_Reserved & 0xF) << 2) | static_cast<std::uint64_t>(item.m_SubLayer & 3);
+    const std::uint64_t key = fieldKeyBits(c, static_cast<std::uint64_t>(priority & 7), item.m_StackIndex) |
+        (static_cast<std::uint64_t>(priority & 7) << PriorityShift) |
+        (static_cast<std::uint64_t>(item.m_Layer & 0xF) << 14) | ((item.m_Reserved & 0xF) << 2) |
+        static_cast<std::uint64_t>(item.m_SubLayer & 3);
 
     TAppearanceInstanceSpriteDrawCommandInfoCompact element;
     element.m_pSpriteInfo = std::move(item.m_pSpriteInfo);
@@ -94,7 +105,15 @@ TAppearanceInstanceSpriteDrawCommandInfoCompact computeDrawOrderKey(TFieldDrawIt
     element.m_X = item.m_X;
     element.m_Y = item.m_Y;
     element.m_Floor = c.z;
+    element.m_Width = static_cast<std::int16_t>(std::clamp(item.m_Size.width(), 0, MaximumSpriteSide));
+    element.m_Height = static_cast<std::int16_t>(std::clamp(item.m_Size.height(), 0, MaximumSpriteSide));
     return element;
+}
+
+std::uint64_t drawOrderKeyOnField(
+    std::uint64_t key, const TWorldMapCoordinate &field, std::uint64_t stackIndex)
+{
+    return (key & ~FieldKeyMask) | fieldKeyBits(field, (key >> PriorityShift) & 7, stackIndex);
 }
 
 void TFloorCoverGrid::reset(int volumeWidth, int volumeHeight)
@@ -119,9 +138,8 @@ std::int32_t TFloorCoverGrid::cellValue(int column, int row) const
 void TFloorCoverGrid::cover(
     const TAppearanceInstanceSpriteDrawCommandInfoCompact &element, std::int32_t floor)
 {
-    const QSize size = element.m_pSpriteInfo->getSpriteSize();
-    for (int r = 0; r < size.height() / FieldSize; ++r) {
-        for (int c = 0; c < size.width() / FieldSize; ++c) {
+    for (int r = 0; r < element.m_Height / FieldSize; ++r) {
+        for (int c = 0; c < element.m_Width / FieldSize; ++c) {
             std::int32_t &value = cell(element.m_X / FieldSize + c, element.m_Y / FieldSize + r);
             value = std::min(value, floor);
         }
@@ -132,9 +150,8 @@ bool TFloorCoverGrid::isCovered(const TAppearanceInstanceSpriteDrawCommandInfoCo
 {
     if (element.m_X % FieldSize != 0 || element.m_Y % FieldSize != 0)
         return false;
-    const QSize size = element.m_pSpriteInfo->getSpriteSize();
-    const int rows = size.height() / FieldSize;
-    const int columns = size.width() / FieldSize;
+    const int rows = element.m_Height / FieldSize;
+    const int columns = element.m_Width / FieldSize;
     if (rows == 0 || columns == 0)
         return false;
     for (int r = 0; r < rows; ++r) {

@@ -5,6 +5,7 @@
 #include "renderer/provider/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
 
 #include <QPoint>
+#include <QSize>
 
 #include <cstdint>
 #include <utility>
@@ -24,6 +25,8 @@ struct TFieldDrawItem {
     std::uint8_t m_SubLayer = 0;
     std::int32_t m_X = 0;
     std::int32_t m_Y = 0;
+    // The sprite's size, asked of its info once.
+    QSize m_Size;
 };
 
 // Drawing-order classes of appearance types, lowest drawn last on a field.
@@ -47,13 +50,16 @@ QPoint pixelDisplacement(
 
 // The sprite's bottom-right corner on the field's, one field up-left per
 // floor above floor 0, then moved by the displacement.
-TFieldDrawItem makeFieldDrawItem(
-    const std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> &pSpriteInfo,
+TFieldDrawItem makeFieldDrawItem(std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo,
     const TWorldMapCoordinate &coordinate, const QPoint &displacement, std::uint64_t stackIndex,
     int drawOrderClass, std::uint8_t subLayer);
 
 // Floor, priority, the field's diagonal, layer, stack index and sub-layer in one 50-bit key.
 TAppearanceInstanceSpriteDrawCommandInfoCompact computeDrawOrderKey(TFieldDrawItem item);
+// The key of the same sprite when it sorts with another field of its floor,
+// at that field's stack index.
+std::uint64_t drawOrderKeyOnField(
+    std::uint64_t key, const TWorldMapCoordinate &field, std::uint64_t stackIndex);
 
 // The smallest floor of an opaque thing over each projected field of the
 // volume, so that things completely covered from above are not drawn.

@@ -1,7 +1,6 @@
 #include "renderer/provider/TWorldMapRenderProvider.h"
 
 #include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
-#include "appearances/instances/TContainerObjectAppearanceInstance.h"
 #include "appearances/instances/TEffectInstance.h"
 #include "appearances/instances/TFieldEffectInstance.h"
 #include "appearances/instances/THangableObjectAppearanceInstance.h"
@@ -151,6 +150,7 @@ void TWorldMapRenderProvider::update(::shared::TMilliseconds frameTimestamp)
     m_ShowTargetHighlight = m_pClientOptions->getBoolOption(EClientOption::gameWindowShowTargetHighlight);
     m_AttackTargetID = m_pCreatureStorage->getAttackTarget();
     m_FollowTargetID = m_pCreatureStorage->getFollowTarget();
+    m_ShowLootHighlight = m_pClientOptions->getBoolOption(EClientOption::gameWindowShowLootHighlighting);
 
     drawFields(m_Fields);
     drawGraphicalEffects(volume);
@@ -173,28 +173,39 @@ void TWorldMapRenderProvider::update(::shared::TMilliseconds frameTimestamp)
 
 void TWorldMapRenderProvider::drawFields(const TFieldsInVolume &fields)
 {
-    lyingObjectNeighbourMap(fields, m_LyingObjects);
+    m_LyingObjects.clear();
+    m_NextToLyingObject.clear();
     for (const TFieldInVolume &field : fields)
         drawField(field);
+    // Things north and west of a lying object sort right after it; which
+    // fields hold lying objects is only known once every field was seen.
+    m_LyingObjects.finish();
+    for (const auto &[index, field] : m_NextToLyingObject) {
+        if (const auto *pLying = m_LyingObjects.find(field)) {
+            std::uint64_t &key = m_Elements[index].m_Key;
+            key = drawOrderKeyOnField(key, pLying->field, pLying->stackIndex);
+        }
+    }
 }
 
 void TWorldMapRenderProvider::drawField(const TFieldInVolume &field)
 {
-    const bool showLootHighlight =
-        m_pClientOptions->getBoolOption(EClientOption::gameWindowShowLootHighlighting);
     TLootHighlight loot;
     const TWorldMapField::TEntries &entries = field.second->appearanceInstancesInDrawOrder();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        drawAppearanceInstance(field, static_cast<std::uint8_t>(i), entries[i]);
-        if (!showLootHighlight || loot.pInstance != nullptr)
+        const appearances::TWorldMapAppearanceInstance &instance = *entries[i];
+        const auto stackIndex = static_cast<std::uint8_t>(i);
+        if (instance.getAppearanceType().m_IsLyingObject)
+            m_LyingObjects.add(field.first, stackIndex);
+        drawAppearanceInstance(field, stackIndex, entries[i]);
+        if (!m_ShowLootHighlight || loot.pInstance != nullptr)
             continue;
-        const auto *pContainer =
-            dynamic_cast<const appearances::TContainerObjectAppearanceInstance *>(entries[i].get());
-        if (pContainer == nullptr || !pContainer->m_pLootHighlight)
+        const appearances::TAppearanceInstance *pHighlight = instance.getLootHighlight();
+        if (pHighlight == nullptr)
             continue;
-        const TWorldMapSubfieldExtent movement = pContainer->getMovementOffset();
-        loot.pInstance = pContainer->m_pLootHighlight.get();
-        loot.displacement = pixelDisplacement(pContainer->getSpriteOffset(), movement);
+        const TWorldMapSubfieldExtent movement = instance.getMovementOffset();
+        loot.pInstance = pHighlight;
+        loot.displacement = pixelDisplacement(instance.getSpriteOffset(), movement);
         loot.height = movement.z;
     }
     if (loot.pInstance != nullptr)
@@ -218,19 +229,14 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
     const std::shared_ptr<appearances::TWorldMapAppearanceInstance> &pInstance)
 {
     m_SpriteDrawRecords.clear();
+    pInstance->collectSpriteDrawCommandInfos(field.first, m_SpriteDrawRecords);
+    if (m_SpriteDrawRecords.empty())
+        return;
     // Only creature placeholders stand on the map as outfits; asking first
     // spares the many objects a failing cast.
     const auto *pPlaceholder = pInstance->isOutfit()
         ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance *>(pInstance.get())
         : nullptr;
-    if (pPlaceholder != nullptr) {
-        pPlaceholder->collectSpriteDrawCommandInfos(field.first, m_SpriteDrawRecords);
-    } else if (const auto *pObject =
-                   dynamic_cast<const appearances::TObjectAppearanceInstance *>(pInstance.get())) {
-        pObject->collectSpriteDrawCommandInfos(field.first, m_SpriteDrawRecords);
-    }
-    if (m_SpriteDrawRecords.empty())
-        return;
 
     std::shared_ptr<creatures::TCreature> pCreature;
     std::uint8_t highlightKind = 0;
@@ -246,7 +252,7 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
     const bool isGameActionTarget = pInstance.get() == m_pGameActionTarget;
     bool creatureLightAdded = false;
 
-    for (const TAppearanceInstanceSpriteDrawCommandInfo &record : m_SpriteDrawRecords) {
+    for (TAppearanceInstanceSpriteDrawCommandInfo &record : m_SpriteDrawRecords) {
         if (!record.m_pSpriteInfo)
             continue;
         const TAppearanceType *pType = record.m_pAppearanceType;
@@ -255,22 +261,18 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
             pType != nullptr ? pType->drawOrderClass(record.m_IsOutfit) : DRAW_ORDER_GROUND;
         const QPoint displacement = pixelDisplacement(record.m_SpriteOffset, record.m_MovementOffset);
         const int height = record.m_MovementOffset.z;
-        TFieldDrawItem item = makeFieldDrawItem(
-            record.m_pSpriteInfo, record.m_Field, displacement, stackIndex, drawOrderClass, record.m_Layer);
-        if (drawOrderClass == DRAW_ORDER_TOP || drawOrderClass == DRAW_ORDER_CREATURE) {
-            if (const auto *pLying = m_LyingObjects.find(record.m_Field)) {
-                item.m_Coordinate = pLying->field;
-                item.m_StackIndex = pLying->stackIndex;
-            }
+        if (drawOrderClass == DRAW_ORDER_TOP || drawOrderClass == DRAW_ORDER_CREATURE)
+            m_NextToLyingObject.emplace_back(static_cast<std::uint32_t>(m_Elements.size()), record.m_Field);
+        TAppearanceInstanceSpriteDrawCommandInfoCompact &element =
+            m_Elements.emplace_back(computeDrawOrderKey(makeFieldDrawItem(std::move(record.m_pSpriteInfo),
+                record.m_Field, displacement, stackIndex, drawOrderClass, record.m_Layer)));
+        element.m_HighlightKind = highlightKind;
+        if (isGameActionTarget) {
+            const int spriteInfoKind = element.m_pSpriteInfo->getSpriteInfoKind();
+            if (spriteInfoKind != appearances::SPRITE_INFO_CREATURE_MARK &&
+                spriteInfoKind != appearances::SPRITE_INFO_WORLDMAP_HIGHLIGHT_BASEPLATE)
+                element.m_HighlightKind = 1;
         }
-        TAppearanceInstanceSpriteDrawCommandInfoCompact element = computeDrawOrderKey(std::move(item));
-        const int spriteInfoKind = record.m_pSpriteInfo->getSpriteInfoKind();
-        if (isGameActionTarget && spriteInfoKind != appearances::SPRITE_INFO_CREATURE_MARK &&
-            spriteInfoKind != appearances::SPRITE_INFO_WORLDMAP_HIGHLIGHT_BASEPLATE)
-            element.m_HighlightKind = 1;
-        else
-            element.m_HighlightKind = highlightKind;
-        m_Elements.push_back(std::move(element));
 
         const TWorldMapSubfieldCoordinate light = lightPosition(record.m_Field, displacement, height);
         if (pType != nullptr && pType->m_LightBrightness != 0) {
@@ -285,7 +287,7 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
                 addLight(light, TLightDescription { pType->m_LightBrightness, pType->m_LightColor });
         }
         if (pType != nullptr && pType->m_IsOpaque && height == 0 && displacement.isNull())
-            m_CoverGrid.cover(m_Elements.back(), record.m_Field.z);
+            m_CoverGrid.cover(element, record.m_Field.z);
 
         if (pPlaceholder == nullptr) {
             if (pType != nullptr)
@@ -334,34 +336,6 @@ void TWorldMapRenderProvider::drawGraphicalEffects(const TWorldMapCuboid &volume
         m_FrameTypes.push_back(&type);
         addTypeLight(position, type);
     }
-}
-
-std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> TWorldMapRenderProvider::lyingObjectPositions(
-    const TFieldsInVolume &fields) const
-{
-    std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> positions;
-    for (const auto &[coordinate, pField] : fields) {
-        const TWorldMapField::TEntries &entries = pField->appearanceInstancesInDrawOrder();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i]->getAppearanceType().m_IsLyingObject)
-                positions.emplace_back(coordinate, static_cast<std::uint8_t>(i));
-        }
-    }
-    return positions;
-}
-
-void TWorldMapRenderProvider::lyingObjectNeighbourMap(
-    const TFieldsInVolume &fields, TLyingObjectNeighbours &map) const
-{
-    map.clear();
-    for (const auto &[coordinate, pField] : fields) {
-        const TWorldMapField::TEntries &entries = pField->appearanceInstancesInDrawOrder();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i]->getAppearanceType().m_IsLyingObject)
-                map.add(coordinate, static_cast<std::uint8_t>(i));
-        }
-    }
-    map.finish();
 }
 
 void TWorldMapRenderProvider::hideCoveredDrawCommandInfos()

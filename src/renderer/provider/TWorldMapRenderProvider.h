@@ -110,9 +110,6 @@ public:
     // parts (the highlight plate, clouds) are taken at that time.
     virtual void update(::shared::TMilliseconds frameTimestamp);
     virtual std::shared_ptr<TLightMap> createLightMap(const TLightSources &lightSources);
-    virtual std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> lyingObjectPositions(
-        const TFieldsInVolume &fields) const;
-    virtual void lyingObjectNeighbourMap(const TFieldsInVolume &fields, TLyingObjectNeighbours &map) const;
     // -1 without a light map.
     int lightnessAt(const TWorldMapCoordinate &coordinate) const override;
     virtual int lightnessAtSubfield(const TWorldMapSubfieldCoordinate &position) const;
@@ -190,8 +187,11 @@ private:
     std::vector<const appearances::TAppearanceType *> m_DrawnTypesList;
     std::set<const appearances::TAppearanceType *> m_DrawnTypes;
     TLyingObjectNeighbours m_LyingObjects;
+    // Elements drawn above a lying object when one lies next to their field.
+    std::vector<std::pair<std::uint32_t, TWorldMapCoordinate>> m_NextToLyingObject;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_SortScratch;
     bool m_ShowTargetHighlight = true;
+    bool m_ShowLootHighlight = true;
     std::uint32_t m_AttackTargetID = 0;
     std::uint32_t m_FollowTargetID = 0;
     ::shared::TMilliseconds m_FrameTimestamp = 0;
