@@ -39,6 +39,37 @@ constexpr std::uint8_t MinimumGlow = 2;
 
 int g_DistanceFloorWeight = 1;
 
+// A hint to the processor only: what is asked for early is there when needed.
+void prefetch(const void *pAddress)
+{
+    __builtin_prefetch(pAddress);
+}
+
+// The things of a frame and their pictures lie scattered over the heap, and
+// a frame spends most of its time waiting for them. While one field is drawn,
+// the memory is asked for the pictures of the next field's things, for the
+// things of the field after it, for that one's thing list and for the field
+// beyond, so that each has arrived when it is read.
+void prefetchFieldsAhead(const TFieldsInVolume &fields, std::size_t current)
+{
+    const auto entriesOf = [&fields](std::size_t ahead) -> const TWorldMapField::TEntries & {
+        return fields[ahead].second->appearanceInstancesInDrawOrder();
+    };
+    const std::size_t count = fields.size();
+    if (current + 4 < count)
+        prefetch(fields[current + 4].second.get());
+    if (current + 3 < count)
+        prefetch(entriesOf(current + 3).data());
+    if (current + 2 < count) {
+        for (const auto &pInstance : entriesOf(current + 2))
+            prefetch(pInstance.get());
+    }
+    if (current + 1 < count) {
+        for (const auto &pInstance : entriesOf(current + 1))
+            prefetch(pInstance->getCurrentSpriteInfo().get());
+    }
+}
+
 TWorldMapSubfieldCoordinate lightPosition(
     const TWorldMapCoordinate &field, const QPoint &displacement, int height)
 {
@@ -175,8 +206,10 @@ void TWorldMapRenderProvider::drawFields(const TFieldsInVolume &fields)
 {
     m_LyingObjects.clear();
     m_NextToLyingObject.clear();
-    for (const TFieldInVolume &field : fields)
-        drawField(field);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        prefetchFieldsAhead(fields, i);
+        drawField(fields[i]);
+    }
     // Things north and west of a lying object sort right after it; which
     // fields hold lying objects is only known once every field was seen.
     m_LyingObjects.finish();
