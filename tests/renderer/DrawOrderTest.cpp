@@ -2,6 +2,7 @@
 
 #include "renderer/TSolidColorSpriteInfo.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -117,6 +118,42 @@ TEST(DrawOrderTest, TheDrawListHoldsEveryVisibleElementInKeyOrderAndKeepsTiesInO
             if (drawList[i - 1].m_Key == drawList[i].m_Key) {
                 ASSERT_LT(drawList[i - 1].m_X, drawList[i].m_X) << "ties keep their order";
             }
+        }
+    }
+}
+
+TEST(DrawOrderTest, TheDrawListIsInKeyOrderForKeysOfEveryWidthAndKeepsTiesInOrder)
+{
+    // Whole 64-bit keys, keys shaped like the world map's, and keys that
+    // differ in a few middle bits only, each with many ties.
+    const struct {
+        std::uint64_t mask;
+        const char *name;
+    } cases[] = {
+        { ~std::uint64_t { 0 }, "every bit" },
+        { (std::uint64_t { 1 } << 50) - 1, "50 bits" },
+        { std::uint64_t { 0x7FF } << 33, "bits 33 to 43" },
+    };
+    for (const auto &keys : cases) {
+        std::mt19937_64 random(3);
+        std::vector<std::uint64_t> values(300);
+        for (std::uint64_t &value : values)
+            value = random() & keys.mask;
+        std::vector<TElement> elements(5000);
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            elements[i].m_Key = values[random() % values.size()];
+            elements[i].m_X = static_cast<std::int32_t>(i);
+        }
+        std::vector<TElement> expected = elements;
+        std::stable_sort(expected.begin(), expected.end(),
+            [](const TElement &a, const TElement &b) { return a.m_Key < b.m_Key; });
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> scratch;
+        std::vector<TElement> drawList;
+        sortIntoDrawList(elements, scratch, drawList);
+        ASSERT_EQ(drawList.size(), expected.size()) << keys.name;
+        for (std::size_t i = 0; i < drawList.size(); ++i) {
+            ASSERT_EQ(drawList[i].m_Key, expected[i].m_Key) << keys.name << " at " << i;
+            ASSERT_EQ(drawList[i].m_X, expected[i].m_X) << keys.name << " at " << i;
         }
     }
 }

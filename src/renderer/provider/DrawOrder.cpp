@@ -3,6 +3,8 @@
 #include "appearances/spriteinfo/IAppearanceInstanceSpriteInfo.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace dravo::worldmap {
 
@@ -47,6 +49,41 @@ std::uint64_t fieldKeyBits(const TWorldMapCoordinate &c, std::uint64_t priority,
     if (priority == 4)
         stack = ~stack & 0xFF; // later-placed top effects go below the earlier ones
     return (static_cast<std::uint64_t>(~c.z & 0xF) << 46) | ((x + y) << 30) | (x << 18) | (stack << 6);
+}
+
+constexpr int RadixBits = 11;
+constexpr std::size_t RadixValues = std::size_t { 1 } << RadixBits;
+constexpr int RadixDigits = (64 + RadixBits - 1) / RadixBits;
+
+// Sorts (key, index) pairs by key, keeping pairs of equal keys in their
+// order: a least-significant-digit radix sort, which takes a few linear
+// passes where a comparison sort takes about log2(n). A digit all keys share
+// costs no pass. The second half of the vector is the sort's working room.
+void sortPairsByKey(std::vector<std::pair<std::uint64_t, std::uint32_t>> &pairs)
+{
+    const std::size_t count = pairs.size();
+    std::array<std::array<std::uint32_t, RadixValues>, RadixDigits> counts {};
+    for (const auto &pair : pairs) {
+        for (int digit = 0; digit < RadixDigits; ++digit)
+            ++counts[digit][(pair.first >> (digit * RadixBits)) & (RadixValues - 1)];
+    }
+    pairs.resize(2 * count);
+    auto *pFrom = pairs.data();
+    auto *pTo = pFrom + count;
+    for (int digit = 0; digit < RadixDigits; ++digit) {
+        auto &offsets = counts[digit];
+        if (count == 0 || offsets[(pFrom->first >> (digit * RadixBits)) & (RadixValues - 1)] == count)
+            continue;
+        std::uint32_t offset = 0;
+        for (std::uint32_t &slot : offsets)
+            offset += std::exchange(slot, offset);
+        for (std::size_t i = 0; i < count; ++i)
+            pTo[offsets[(pFrom[i].first >> (digit * RadixBits)) & (RadixValues - 1)]++] = pFrom[i];
+        std::swap(pFrom, pTo);
+    }
+    if (pFrom != pairs.data())
+        std::copy(pFrom, pFrom + count, pairs.data());
+    pairs.resize(count);
 }
 
 int positiveModulo(int value, int modulus)
@@ -179,10 +216,13 @@ void sortIntoDrawList(std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompac
         if (!elements[i].m_Hidden)
             scratch.emplace_back(elements[i].m_Key, static_cast<std::uint32_t>(i));
     }
-    std::sort(scratch.begin(), scratch.end());
-    drawList.clear();
-    for (const auto &keyAndIndex : scratch)
-        drawList.push_back(std::move(elements[keyAndIndex.second]));
+    const std::size_t count = scratch.size();
+    sortPairsByKey(scratch);
+    // Assigned in place: a steady map puts the same sprite where it stood, so
+    // the reference given up is one the frame has just touched.
+    drawList.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        drawList[i] = std::move(elements[scratch[i].second]);
 }
 
 } // namespace dravo::worldmap

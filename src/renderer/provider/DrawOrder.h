@@ -84,7 +84,7 @@ private:
 // Moves the elements that are not hidden into the draw list in key order;
 // equal keys keep their order. Sorting (key, index) pairs keeps every element
 // apart however many a frame has. The scratch vector is kept by the caller
-// between frames.
+// between frames; it keeps room for twice the elements.
 void sortIntoDrawList(std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &elements,
     std::vector<std::pair<std::uint64_t, std::uint32_t>> &scratch,
     std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &drawList);
