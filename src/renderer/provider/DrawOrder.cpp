@@ -86,6 +86,24 @@ void sortPairsByKey(std::vector<std::pair<std::uint64_t, std::uint32_t>> &pairs)
     pairs.resize(count);
 }
 
+// Copies the element over an entry of the last frame's list. A steady map
+// puts the same sprite where it stood, and then the entry keeps its reference
+// and the sprite's shared count is left alone.
+void assignKeepingSprite(TAppearanceInstanceSpriteDrawCommandInfoCompact &entry,
+    const TAppearanceInstanceSpriteDrawCommandInfoCompact &element)
+{
+    if (entry.m_pSpriteInfo != element.m_pSpriteInfo)
+        entry.m_pSpriteInfo = element.m_pSpriteInfo;
+    entry.m_Key = element.m_Key;
+    entry.m_X = element.m_X;
+    entry.m_Y = element.m_Y;
+    entry.m_Floor = element.m_Floor;
+    entry.m_HighlightKind = element.m_HighlightKind;
+    entry.m_Width = element.m_Width;
+    entry.m_Height = element.m_Height;
+    entry.m_Hidden = element.m_Hidden;
+}
+
 int positiveModulo(int value, int modulus)
 {
     const int remainder = value % modulus;
@@ -218,11 +236,9 @@ void sortIntoDrawList(std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompac
     }
     const std::size_t count = scratch.size();
     sortPairsByKey(scratch);
-    // Assigned in place: a steady map puts the same sprite where it stood, so
-    // the reference given up is one the frame has just touched.
     drawList.resize(count);
     for (std::size_t i = 0; i < count; ++i)
-        drawList[i] = std::move(elements[scratch[i].second]);
+        assignKeepingSprite(drawList[i], elements[scratch[i].second]);
 }
 
 } // namespace dravo::worldmap

@@ -81,7 +81,7 @@ private:
     std::vector<std::int32_t> m_Cells;
 };
 
-// Moves the elements that are not hidden into the draw list in key order;
+// Copies the elements that are not hidden into the draw list in key order;
 // equal keys keep their order. Sorting (key, index) pairs keeps every element
 // apart however many a frame has. The scratch vector is kept by the caller
 // between frames; it keeps room for twice the elements.

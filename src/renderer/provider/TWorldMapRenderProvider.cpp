@@ -174,7 +174,7 @@ void TWorldMapRenderProvider::update(::shared::TMilliseconds frameTimestamp)
         return;
 
     m_pWorldMapStorage->fieldsInVolume(volume, m_Fields);
-    m_Elements.clear();
+    m_ElementCount = 0;
     m_LightSources.clear();
     m_CoverGrid.reset(volume.extent().width(), volume.extent().height());
     m_FrameTypes.clear();
@@ -186,6 +186,7 @@ void TWorldMapRenderProvider::update(::shared::TMilliseconds frameTimestamp)
     drawFields(m_Fields);
     drawGraphicalEffects(volume);
     addHighlightBaseplate(frameTimestamp);
+    m_Elements.resize(m_ElementCount);
     hideCoveredDrawCommandInfos();
 
     if (m_pAppearanceInstanceTracker)
@@ -253,7 +254,7 @@ void TWorldMapRenderProvider::addLootHighlight(
     if (!pSpriteInfo)
         return;
     const TAppearanceType &type = highlight.pInstance->getAppearanceType();
-    m_Elements.push_back(computeDrawOrderKey(
+    addElement(computeDrawOrderKey(
         makeFieldDrawItem(pSpriteInfo, field, highlight.displacement, 0, type.drawOrderClass(false), 0)));
     addTypeLight(lightPosition(field, highlight.displacement, highlight.height), type);
 }
@@ -295,10 +296,10 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
         const QPoint displacement = pixelDisplacement(record.m_SpriteOffset, record.m_MovementOffset);
         const int height = record.m_MovementOffset.z;
         if (drawOrderClass == DRAW_ORDER_TOP || drawOrderClass == DRAW_ORDER_CREATURE)
-            m_NextToLyingObject.emplace_back(static_cast<std::uint32_t>(m_Elements.size()), record.m_Field);
+            m_NextToLyingObject.emplace_back(static_cast<std::uint32_t>(m_ElementCount), record.m_Field);
         TAppearanceInstanceSpriteDrawCommandInfoCompact &element =
-            m_Elements.emplace_back(computeDrawOrderKey(makeFieldDrawItem(std::move(record.m_pSpriteInfo),
-                record.m_Field, displacement, stackIndex, drawOrderClass, record.m_Layer)));
+            addElement(computeDrawOrderKey(makeFieldDrawItem(std::move(record.m_pSpriteInfo), record.m_Field,
+                displacement, stackIndex, drawOrderClass, record.m_Layer)));
         element.m_HighlightKind = highlightKind;
         if (isGameActionTarget) {
             const int spriteInfoKind = element.m_pSpriteInfo->getSpriteInfoKind();
@@ -364,11 +365,24 @@ void TWorldMapRenderProvider::drawGraphicalEffects(const TWorldMapCuboid &volume
         const QPoint displacement(static_cast<std::uint8_t>(position.x % SubfieldsPerField),
             static_cast<std::uint8_t>(position.y % SubfieldsPerField));
         const TAppearanceType &type = pEffect->getAppearanceType();
-        m_Elements.push_back(computeDrawOrderKey(
+        addElement(computeDrawOrderKey(
             makeFieldDrawItem(pSpriteInfo, field, displacement, 0, type.drawOrderClass(false), 0)));
         m_FrameTypes.push_back(&type);
         addTypeLight(position, type);
     }
+}
+
+TAppearanceInstanceSpriteDrawCommandInfoCompact &TWorldMapRenderProvider::addElement(
+    TAppearanceInstanceSpriteDrawCommandInfoCompact element)
+{
+    // Written over the last frame's element in place: a steady map puts the
+    // same sprite at the same place, so the reference given up is the one the
+    // frame has just taken, not one long out of the cache.
+    if (m_ElementCount == m_Elements.size())
+        m_Elements.push_back(std::move(element));
+    else
+        m_Elements[m_ElementCount] = std::move(element);
+    return m_Elements[m_ElementCount++];
 }
 
 void TWorldMapRenderProvider::hideCoveredDrawCommandInfos()
@@ -385,7 +399,7 @@ void TWorldMapRenderProvider::addHighlightBaseplate(::shared::TMilliseconds fram
     if (!pSpriteInfo)
         pSpriteInfo = std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(
             static_cast<std::uint8_t>(phase));
-    m_Elements.push_back(computeDrawOrderKey(
+    addElement(computeDrawOrderKey(
         makeFieldDrawItem(pSpriteInfo, m_HighlightedCoordinate, QPoint(0, 0), 0, DRAW_ORDER_EFFECT, 0)));
 }
 

@@ -143,6 +143,8 @@ private:
         int height = 0;
     };
 
+    TAppearanceInstanceSpriteDrawCommandInfoCompact &addElement(
+        TAppearanceInstanceSpriteDrawCommandInfoCompact element);
     void resetDistanceCounts();
     void countDistance(const TWorldMapCoordinate &coordinate, const appearances::TAppearanceType *pType);
     void addLight(const TWorldMapSubfieldCoordinate &position, const TLightDescription &light);
@@ -177,7 +179,10 @@ private:
     // The working data of one update, kept between frames so that a steady
     // map is drawn without new allocations.
     TFieldsInVolume m_Fields;
+    // The sprites of the frame before sorting; the first m_ElementCount are
+    // this frame's while it is made.
     std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> m_Elements;
+    std::size_t m_ElementCount = 0;
     TLightSources m_LightSources;
     TFloorCoverGrid m_CoverGrid;
     std::vector<std::shared_ptr<appearances::TEffectInstance>> m_Effects;
