@@ -39,6 +39,10 @@ constexpr std::uint8_t MinimumGlow = 2;
 
 int g_DistanceFloorWeight = 1;
 
+constexpr std::size_t CacheLineSize = 64;
+constexpr std::size_t InstanceCacheLines =
+    (sizeof(appearances::TObjectAppearanceInstance) + CacheLineSize - 1) / CacheLineSize + 1;
+
 // A hint to the processor only: what is asked for early is there when needed.
 void prefetch(const void *pAddress)
 {
@@ -61,8 +65,12 @@ void prefetchFieldsAhead(const TFieldsInVolume &fields, std::size_t current)
     if (current + 3 < count)
         prefetch(entriesOf(current + 3).data());
     if (current + 2 < count) {
-        for (const auto &pInstance : entriesOf(current + 2))
-            prefetch(pInstance.get());
+        // A thing takes more than one cache line.
+        for (const auto &pInstance : entriesOf(current + 2)) {
+            const auto *pBytes = reinterpret_cast<const char *>(pInstance.get());
+            for (std::size_t line = 0; line < InstanceCacheLines; ++line)
+                prefetch(pBytes + line * CacheLineSize);
+        }
     }
     if (current + 1 < count) {
         for (const auto &pInstance : entriesOf(current + 1))
