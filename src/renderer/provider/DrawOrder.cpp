@@ -110,6 +110,20 @@ int positiveModulo(int value, int modulus)
     return remainder < 0 ? remainder + modulus : remainder;
 }
 
+// The value modulo the modulus, for a base that is a multiple of it: values
+// near the base need no division.
+int wrapped(int value, int modulus, int base)
+{
+    const int offset = value - base;
+    if (offset >= 0 && offset < modulus)
+        return offset;
+    if (offset >= modulus && offset < 2 * modulus)
+        return offset - modulus;
+    if (offset < 0 && offset >= -modulus)
+        return offset + modulus;
+    return positiveModulo(offset, modulus);
+}
+
 } // namespace
 
 QPoint pixelDisplacement(
@@ -175,27 +189,29 @@ void TFloorCoverGrid::reset(int volumeWidth, int volumeHeight)
 {
     m_Width = std::max(volumeWidth, 0) + 2;
     m_Height = std::max(volumeHeight, 0) + 2;
+    m_IsEmpty = true;
     m_Cells.assign(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height), EmptyCover);
 }
 
-std::int32_t &TFloorCoverGrid::cell(int column, int row)
+std::size_t TFloorCoverGrid::cellIndex(int column, int row) const
 {
-    return m_Cells[static_cast<std::size_t>(
-        positiveModulo(row, m_Height) * m_Width + positiveModulo(column, m_Width))];
-}
-
-std::int32_t TFloorCoverGrid::cellValue(int column, int row) const
-{
-    return m_Cells[static_cast<std::size_t>(
-        positiveModulo(row, m_Height) * m_Width + positiveModulo(column, m_Width))];
+    return static_cast<std::size_t>(
+        wrapped(row, m_Height, m_RowBase) * m_Width + wrapped(column, m_Width, m_ColumnBase));
 }
 
 void TFloorCoverGrid::cover(
     const TAppearanceInstanceSpriteDrawCommandInfoCompact &element, std::int32_t floor)
 {
+    const int column = element.m_X / FieldSize;
+    const int row = element.m_Y / FieldSize;
+    if (m_IsEmpty) {
+        m_IsEmpty = false;
+        m_ColumnBase = column - positiveModulo(column, m_Width);
+        m_RowBase = row - positiveModulo(row, m_Height);
+    }
     for (int r = 0; r < element.m_Height / FieldSize; ++r) {
         for (int c = 0; c < element.m_Width / FieldSize; ++c) {
-            std::int32_t &value = cell(element.m_X / FieldSize + c, element.m_Y / FieldSize + r);
+            std::int32_t &value = m_Cells[cellIndex(column + c, row + r)];
             value = std::min(value, floor);
         }
     }
@@ -203,15 +219,17 @@ void TFloorCoverGrid::cover(
 
 bool TFloorCoverGrid::isCovered(const TAppearanceInstanceSpriteDrawCommandInfoCompact &element) const
 {
-    if (element.m_X % FieldSize != 0 || element.m_Y % FieldSize != 0)
+    if (m_IsEmpty || element.m_X % FieldSize != 0 || element.m_Y % FieldSize != 0)
         return false;
     const int rows = element.m_Height / FieldSize;
     const int columns = element.m_Width / FieldSize;
     if (rows == 0 || columns == 0)
         return false;
+    const int column = element.m_X / FieldSize;
+    const int row = element.m_Y / FieldSize;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            if (cellValue(element.m_X / FieldSize + c, element.m_Y / FieldSize + r) >= element.m_Floor)
+            if (m_Cells[cellIndex(column + c, row + r)] >= element.m_Floor)
                 return false;
         }
     }

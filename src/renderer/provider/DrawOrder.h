@@ -73,11 +73,15 @@ public:
     void hideCovered(std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &elements) const;
 
 private:
-    std::int32_t &cell(int column, int row);
-    std::int32_t cellValue(int column, int row) const;
+    std::size_t cellIndex(int column, int row) const;
 
     int m_Width = 0;
     int m_Height = 0;
+    // Multiples of the width and height near the frame's first cover, from
+    // which columns and rows are wrapped onto the grid.
+    int m_ColumnBase = 0;
+    int m_RowBase = 0;
+    bool m_IsEmpty = true;
     std::vector<std::int32_t> m_Cells;
 };
 

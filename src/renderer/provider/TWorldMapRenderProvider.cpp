@@ -186,6 +186,7 @@ void TWorldMapRenderProvider::update(::shared::TMilliseconds frameTimestamp)
     m_LightSources.clear();
     m_CoverGrid.reset(volume.extent().width(), volume.extent().height());
     m_FrameTypes.clear();
+    m_RecentTypes.fill(nullptr);
     m_ShowTargetHighlight = m_pClientOptions->getBoolOption(EClientOption::gameWindowShowTargetHighlight);
     m_AttackTargetID = m_pCreatureStorage->getAttackTarget();
     m_FollowTargetID = m_pCreatureStorage->getFollowTarget();
@@ -316,7 +317,9 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
                 element.m_HighlightKind = 1;
         }
 
-        const TWorldMapSubfieldCoordinate light = lightPosition(record.m_Field, displacement, height);
+        const auto light = [&record, &displacement, height] {
+            return lightPosition(record.m_Field, displacement, height);
+        };
         if (pType != nullptr && pType->m_LightBrightness != 0) {
             // A torch lies dark in a backpack or on the floor; it burns only on its hook.
             bool burns = true;
@@ -326,14 +329,14 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
                 burns = (pHangable != nullptr && pHangable->getHookDirection() != 0) || pType->m_IsUnmovable;
             }
             if (burns)
-                addLight(light, TLightDescription { pType->m_LightBrightness, pType->m_LightColor });
+                addLight(light(), TLightDescription { pType->m_LightBrightness, pType->m_LightColor });
         }
         if (pType != nullptr && pType->m_IsOpaque && height == 0 && displacement.isNull())
             m_CoverGrid.cover(element, record.m_Field.z);
 
         if (pPlaceholder == nullptr) {
             if (pType != nullptr)
-                m_FrameTypes.push_back(pType);
+                noteDrawnType(pType);
             continue;
         }
         // Every record of a creature stands at the same place, so its lights
@@ -343,19 +346,19 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
         creatureLightAdded = true;
         const creatures::TCreatureLight &creatureLight = pCreature->getLight();
         if (creatureLight.intensity < MinimumGlow && glowsFaintly(*pCreature))
-            addLight(light, TLightDescription { MinimumGlow, QColor(Qt::white) });
+            addLight(light(), TLightDescription { MinimumGlow, QColor(Qt::white) });
         else if (creatureLight.intensity != 0)
-            addLight(light, TLightDescription { creatureLight.intensity, creatureLight.color });
+            addLight(light(), TLightDescription { creatureLight.intensity, creatureLight.color });
         const auto pOutfit = pCreature->getOutfitAppearanceInstance();
         const auto pMount = pCreature->isMounted() ? pCreature->getMountAppearanceInstance() : nullptr;
         for (const auto *pWorn : { pOutfit.get(), pMount.get() }) {
             if (pWorn == nullptr)
                 continue;
-            m_FrameTypes.push_back(&pWorn->getAppearanceType());
-            addTypeLight(light, pWorn->getAppearanceType());
+            noteDrawnType(&pWorn->getAppearanceType());
+            addTypeLight(light(), pWorn->getAppearanceType());
         }
         if (!pOutfit && !pMount && pType != nullptr)
-            m_FrameTypes.push_back(pType);
+            noteDrawnType(pType);
     }
 }
 
@@ -375,7 +378,7 @@ void TWorldMapRenderProvider::drawGraphicalEffects(const TWorldMapCuboid &volume
         const TAppearanceType &type = pEffect->getAppearanceType();
         addElement(computeDrawOrderKey(
             makeFieldDrawItem(pSpriteInfo, field, displacement, 0, type.drawOrderClass(false), 0)));
-        m_FrameTypes.push_back(&type);
+        noteDrawnType(&type);
         addTypeLight(position, type);
     }
 }
@@ -580,6 +583,19 @@ const std::set<const TAppearanceType *> &TWorldMapRenderProvider::drawnTypes()
         m_DrawnTypesList.swap(m_FrameTypes);
     }
     return m_DrawnTypes;
+}
+
+void TWorldMapRenderProvider::noteDrawnType(const TAppearanceType *pType)
+{
+    // Most sprites are of a type met shortly before: a small table of the
+    // types met last keeps the list near one entry per type.
+    const auto hash =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pType)) * 0x9E3779B97F4A7C15u;
+    const TAppearanceType *&pRecent = m_RecentTypes[hash >> (64 - RecentTypeBits)];
+    if (pRecent == pType)
+        return;
+    pRecent = pType;
+    m_FrameTypes.push_back(pType);
 }
 
 void TWorldMapRenderProvider::resetDistanceCounts()

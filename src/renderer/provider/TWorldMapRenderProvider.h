@@ -145,6 +145,7 @@ private:
 
     TAppearanceInstanceSpriteDrawCommandInfoCompact &addElement(
         TAppearanceInstanceSpriteDrawCommandInfoCompact element);
+    void noteDrawnType(const appearances::TAppearanceType *pType);
     void resetDistanceCounts();
     void countDistance(const TWorldMapCoordinate &coordinate, const appearances::TAppearanceType *pType);
     void addLight(const TWorldMapSubfieldCoordinate &position, const TLightDescription &light);
@@ -189,6 +190,8 @@ private:
     // The types drawn this frame, in the order met; those of the last frame
     // sorted, and as the set the tracker takes.
     std::vector<const appearances::TAppearanceType *> m_FrameTypes;
+    static constexpr int RecentTypeBits = 6;
+    std::array<const appearances::TAppearanceType *, std::size_t { 1 } << RecentTypeBits> m_RecentTypes {};
     std::vector<const appearances::TAppearanceType *> m_DrawnTypesList;
     std::set<const appearances::TAppearanceType *> m_DrawnTypes;
     TLyingObjectNeighbours m_LyingObjects;
