@@ -70,6 +70,61 @@ TEST(DrawOrderTest, AGroundBiggerThanAFieldSortsWithTheThingsOfItsField)
     EXPECT_LT(keyOf(field, DRAW_ORDER_GROUND), keyOf(west, DRAW_ORDER_BOTTOM));
 }
 
+TEST(DrawOrderTest, ASpritePlacedOverAnOldElementIsTheElementItsItemMakes)
+{
+    const struct {
+        int drawOrderClass;
+        QSize size;
+        QPoint displacement;
+        std::uint64_t stack;
+        std::uint8_t subLayer;
+    } cases[] = {
+        { DRAW_ORDER_GROUND, QSize(32, 32), QPoint(), 0, 0 },
+        { DRAW_ORDER_GROUND, QSize(64, 64), QPoint(), 1, 0 },
+        { DRAW_ORDER_CREATURE, QSize(64, 64), QPoint(-8, 12), 3, 2 },
+        { DRAW_ORDER_TOP_EFFECT, QSize(32, 32), QPoint(4, 4), 5, 0 },
+        { DRAW_ORDER_MISSILE, QSize(16, 16), QPoint(), 0, 1 },
+        { 42, QSize(32, 32), QPoint(), 2, 3 },
+    };
+    const TWorldMapCoordinate field(32010, 31020, 6);
+    for (const auto &sprite : cases) {
+        const auto pSprite = spriteOf(sprite.size);
+        const TElement expected = computeDrawOrderKey(makeFieldDrawItem(
+            pSprite, field, sprite.displacement, sprite.stack, sprite.drawOrderClass, sprite.subLayer));
+        TElement element;
+        element.m_pSpriteInfo = spriteOf();
+        element.m_Key = ~std::uint64_t { 0 };
+        element.m_HighlightKind = 3;
+        element.m_Hidden = true;
+        placeFieldSprite(element, pSprite, field, sprite.displacement, sprite.stack, sprite.drawOrderClass,
+            sprite.subLayer);
+        EXPECT_EQ(element.m_pSpriteInfo, pSprite) << sprite.drawOrderClass;
+        EXPECT_EQ(element.m_Key, expected.m_Key) << sprite.drawOrderClass;
+        EXPECT_EQ(QPoint(element.m_X, element.m_Y), QPoint(expected.m_X, expected.m_Y))
+            << sprite.drawOrderClass;
+        EXPECT_EQ(element.m_Floor, 6);
+        EXPECT_EQ(QSize(element.m_Width, element.m_Height), sprite.size);
+        EXPECT_EQ(element.m_HighlightKind, 0);
+        EXPECT_FALSE(element.m_Hidden);
+    }
+}
+
+TEST(DrawOrderTest, AKeyMovedToAnotherFieldIsTheKeyMadeOnThatField)
+{
+    const TWorldMapCoordinate lying(32004, 31003, 7);
+    for (const int drawOrderClass : { DRAW_ORDER_TOP, DRAW_ORDER_CREATURE, DRAW_ORDER_TOP_EFFECT }) {
+        const auto pSprite = spriteOf();
+        const std::uint64_t moved = drawOrderKeyOnField(
+            computeDrawOrderKey(makeFieldDrawItem(pSprite, TWorldMapCoordinate(32004, 31002, 7), QPoint(), 6,
+                                    drawOrderClass, 2))
+                .m_Key,
+            lying, 4);
+        EXPECT_EQ(moved,
+            computeDrawOrderKey(makeFieldDrawItem(pSprite, lying, QPoint(), 4, drawOrderClass, 2)).m_Key)
+            << drawOrderClass;
+    }
+}
+
 TEST(DrawOrderTest, CoveredWholeFieldSpritesAreHiddenButShiftedOrSmallOnesNever)
 {
     TFloorCoverGrid grid;

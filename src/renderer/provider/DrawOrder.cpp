@@ -57,20 +57,29 @@ constexpr int RadixDigits = (64 + RadixBits - 1) / RadixBits;
 
 // Sorts (key, index) pairs by key, keeping pairs of equal keys in their
 // order: a least-significant-digit radix sort, which takes a few linear
-// passes where a comparison sort takes about log2(n). A digit all keys share
-// costs no pass. The second half of the vector is the sort's working room.
+// passes where a comparison sort takes about log2(n). Digits above the
+// highest key bit and digits all keys share cost no pass. The second half of the vector is the sort's working
+// room.
 void sortPairsByKey(std::vector<std::pair<std::uint64_t, std::uint32_t>> &pairs)
 {
     const std::size_t count = pairs.size();
-    std::array<std::array<std::uint32_t, RadixValues>, RadixDigits> counts {};
+    std::uint64_t keyBits = 0;
+    for (const auto &pair : pairs)
+        keyBits |= pair.first;
+    int digits = 0;
+    while (digits < RadixDigits && (keyBits >> (digits * RadixBits)) != 0)
+        ++digits;
+    std::array<std::array<std::uint32_t, RadixValues>, RadixDigits> counts;
+    for (int digit = 0; digit < digits; ++digit)
+        counts[digit].fill(0);
     for (const auto &pair : pairs) {
-        for (int digit = 0; digit < RadixDigits; ++digit)
+        for (int digit = 0; digit < digits; ++digit)
             ++counts[digit][(pair.first >> (digit * RadixBits)) & (RadixValues - 1)];
     }
     pairs.resize(2 * count);
     auto *pFrom = pairs.data();
     auto *pTo = pFrom + count;
-    for (int digit = 0; digit < RadixDigits; ++digit) {
+    for (int digit = 0; digit < digits; ++digit) {
         auto &offsets = counts[digit];
         if (count == 0 || offsets[(pFrom->first >> (digit * RadixBits)) & (RadixValues - 1)] == count)
             continue;
@@ -84,6 +93,55 @@ void sortPairsByKey(std::vector<std::pair<std::uint64_t, std::uint32_t>> &pairs)
     if (pFrom != pairs.data())
         std::copy(pFrom, pFrom + count, pairs.data());
     pairs.resize(count);
+}
+
+TClassOrder classOrderOf(int drawOrderClass)
+{
+    const bool known = drawOrderClass >= DRAW_ORDER_MISSILE && drawOrderClass <= DRAW_ORDER_GROUND;
+    return known ? ClassOrders[drawOrderClass] : UnknownClassOrder;
+}
+
+// The sprite's bottom-right corner on the field's, one field up-left per
+// floor above floor 0, then moved by the displacement.
+QPoint topLeftOnField(const TWorldMapCoordinate &coordinate, const QSize &size, const QPoint &displacement)
+{
+    return QPoint(FieldSize * (coordinate.x + coordinate.z) + FieldSize - size.width() + displacement.x(),
+        FieldSize * (coordinate.y + coordinate.z) + FieldSize - size.height() + displacement.y());
+}
+
+std::int32_t priorityOf(
+    const appearances::IAppearanceInstanceSpriteInfo &spriteInfo, const QSize &size, std::int32_t priority)
+{
+    if (priority != 1)
+        return priority;
+    // A ground bigger than a field overlaps its neighbours and must sort with their things.
+    const QRect rect = spriteInfo.getBoundingRect();
+    return size.width() - rect.left() > FieldSize || size.height() - rect.top() > FieldSize ? 2 : 1;
+}
+
+std::uint64_t keyOf(const TWorldMapCoordinate &c, std::int32_t priority, std::uint8_t layer,
+    std::uint64_t stackIndex, std::uint64_t reserved, std::uint8_t subLayer)
+{
+    const auto priorityBits = static_cast<std::uint64_t>(priority & 7);
+    return fieldKeyBits(c, priorityBits, stackIndex) | (priorityBits << PriorityShift) |
+        (static_cast<std::uint64_t>(layer & 0xF) << 14) | ((reserved & 0xF) << 2) |
+        static_cast<std::uint64_t>(subLayer & 3);
+}
+
+// Writes every member, so that an element of the last frame can be reused.
+void fill(TAppearanceInstanceSpriteDrawCommandInfoCompact &element,
+    std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo, std::uint64_t key,
+    const QPoint &topLeft, std::int32_t floor, const QSize &size)
+{
+    element.m_pSpriteInfo = std::move(pSpriteInfo);
+    element.m_Key = key;
+    element.m_X = topLeft.x();
+    element.m_Y = topLeft.y();
+    element.m_Floor = floor;
+    element.m_HighlightKind = 0;
+    element.m_Width = static_cast<std::int16_t>(std::clamp(size.width(), 0, MaximumSpriteSide));
+    element.m_Height = static_cast<std::int16_t>(std::clamp(size.height(), 0, MaximumSpriteSide));
+    element.m_Hidden = false;
 }
 
 // Copies the element over an entry of the last frame's list. A steady map
@@ -137,8 +195,7 @@ TFieldDrawItem makeFieldDrawItem(std::shared_ptr<appearances::IAppearanceInstanc
     const TWorldMapCoordinate &coordinate, const QPoint &displacement, std::uint64_t stackIndex,
     int drawOrderClass, std::uint8_t subLayer)
 {
-    const bool known = drawOrderClass >= DRAW_ORDER_MISSILE && drawOrderClass <= DRAW_ORDER_GROUND;
-    const TClassOrder order = known ? ClassOrders[drawOrderClass] : UnknownClassOrder;
+    const TClassOrder order = classOrderOf(drawOrderClass);
     TFieldDrawItem item;
     item.m_Size = pSpriteInfo->getSpriteSize();
     item.m_pSpriteInfo = std::move(pSpriteInfo);
@@ -147,36 +204,34 @@ TFieldDrawItem makeFieldDrawItem(std::shared_ptr<appearances::IAppearanceInstanc
     item.m_Priority = order.priority;
     item.m_Layer = order.layer;
     item.m_SubLayer = subLayer;
-    item.m_X = FieldSize * (coordinate.x + coordinate.z) + FieldSize - item.m_Size.width() + displacement.x();
-    item.m_Y =
-        FieldSize * (coordinate.y + coordinate.z) + FieldSize - item.m_Size.height() + displacement.y();
+    const QPoint corner = topLeftOnField(coordinate, item.m_Size, displacement);
+    item.m_X = corner.x();
+    item.m_Y = corner.y();
     return item;
 }
 
 TAppearanceInstanceSpriteDrawCommandInfoCompact computeDrawOrderKey(TFieldDrawItem item)
 {
-    const TWorldMapCoordinate &c = item.m_Coordinate;
-    std::int32_t priority = item.m_Priority;
-    if (priority == 1) {
-        // A ground bigger than a field overlaps its neighbours and must sort with their things.
-        const QRect rect = item.m_pSpriteInfo->getBoundingRect();
-        if (item.m_Size.width() - rect.left() > FieldSize || item.m_Size.height() - rect.top() > FieldSize)
-            priority = 2;
-    }
-    const std::uint64_t key = fieldKeyBits(c, static_cast<std::uint64_t>(priority & 7), item.m_StackIndex) |
-        (static_cast<std::uint64_t>(priority & 7) << PriorityShift) |
-        (static_cast<std::uint64_t>(item.m_Layer & 0xF) << 14) | ((item.m_Reserved & 0xF) << 2) |
-        static_cast<std::uint64_t>(item.m_SubLayer & 3);
-
     TAppearanceInstanceSpriteDrawCommandInfoCompact element;
-    element.m_pSpriteInfo = std::move(item.m_pSpriteInfo);
-    element.m_Key = key;
-    element.m_X = item.m_X;
-    element.m_Y = item.m_Y;
-    element.m_Floor = c.z;
-    element.m_Width = static_cast<std::int16_t>(std::clamp(item.m_Size.width(), 0, MaximumSpriteSide));
-    element.m_Height = static_cast<std::int16_t>(std::clamp(item.m_Size.height(), 0, MaximumSpriteSide));
+    const std::uint64_t key =
+        keyOf(item.m_Coordinate, priorityOf(*item.m_pSpriteInfo, item.m_Size, item.m_Priority), item.m_Layer,
+            item.m_StackIndex, item.m_Reserved, item.m_SubLayer);
+    fill(element, std::move(item.m_pSpriteInfo), key, QPoint(item.m_X, item.m_Y), item.m_Coordinate.z,
+        item.m_Size);
     return element;
+}
+
+void placeFieldSprite(TAppearanceInstanceSpriteDrawCommandInfoCompact &element,
+    std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo,
+    const TWorldMapCoordinate &coordinate, const QPoint &displacement, std::uint64_t stackIndex,
+    int drawOrderClass, std::uint8_t subLayer)
+{
+    const TClassOrder order = classOrderOf(drawOrderClass);
+    const QSize size = pSpriteInfo->getSpriteSize();
+    const std::uint64_t key = keyOf(
+        coordinate, priorityOf(*pSpriteInfo, size, order.priority), order.layer, stackIndex, 0, subLayer);
+    fill(element, std::move(pSpriteInfo), key, topLeftOnField(coordinate, size, displacement), coordinate.z,
+        size);
 }
 
 std::uint64_t drawOrderKeyOnField(

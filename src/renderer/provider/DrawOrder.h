@@ -56,6 +56,13 @@ TFieldDrawItem makeFieldDrawItem(std::shared_ptr<appearances::IAppearanceInstanc
 
 // Floor, priority, the field's diagonal, layer, stack index and sub-layer in one 50-bit key.
 TAppearanceInstanceSpriteDrawCommandInfoCompact computeDrawOrderKey(TFieldDrawItem item);
+// Writes the sprite over the element given, as
+// computeDrawOrderKey(makeFieldDrawItem(...)) makes it but without the item
+// between: the world map does this for every sprite of every frame.
+void placeFieldSprite(TAppearanceInstanceSpriteDrawCommandInfoCompact &element,
+    std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo,
+    const TWorldMapCoordinate &coordinate, const QPoint &displacement, std::uint64_t stackIndex,
+    int drawOrderClass, std::uint8_t subLayer);
 // The key of the same sprite when it sorts with another field of its floor,
 // at that field's stack index.
 std::uint64_t drawOrderKeyOnField(

@@ -263,8 +263,8 @@ void TWorldMapRenderProvider::addLootHighlight(
     if (!pSpriteInfo)
         return;
     const TAppearanceType &type = highlight.pInstance->getAppearanceType();
-    addElement(computeDrawOrderKey(
-        makeFieldDrawItem(pSpriteInfo, field, highlight.displacement, 0, type.drawOrderClass(false), 0)));
+    placeFieldSprite(
+        nextElement(), pSpriteInfo, field, highlight.displacement, 0, type.drawOrderClass(false), 0);
     addTypeLight(lightPosition(field, highlight.displacement, highlight.height), type);
 }
 
@@ -306,9 +306,9 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
         const int height = record.m_MovementOffset.z;
         if (drawOrderClass == DRAW_ORDER_TOP || drawOrderClass == DRAW_ORDER_CREATURE)
             m_NextToLyingObject.emplace_back(static_cast<std::uint32_t>(m_ElementCount), record.m_Field);
-        TAppearanceInstanceSpriteDrawCommandInfoCompact &element =
-            addElement(computeDrawOrderKey(makeFieldDrawItem(std::move(record.m_pSpriteInfo), record.m_Field,
-                displacement, stackIndex, drawOrderClass, record.m_Layer)));
+        TAppearanceInstanceSpriteDrawCommandInfoCompact &element = nextElement();
+        placeFieldSprite(element, std::move(record.m_pSpriteInfo), record.m_Field, displacement, stackIndex,
+            drawOrderClass, record.m_Layer);
         element.m_HighlightKind = highlightKind;
         if (isGameActionTarget) {
             const int spriteInfoKind = element.m_pSpriteInfo->getSpriteInfoKind();
@@ -376,23 +376,19 @@ void TWorldMapRenderProvider::drawGraphicalEffects(const TWorldMapCuboid &volume
         const QPoint displacement(static_cast<std::uint8_t>(position.x % SubfieldsPerField),
             static_cast<std::uint8_t>(position.y % SubfieldsPerField));
         const TAppearanceType &type = pEffect->getAppearanceType();
-        addElement(computeDrawOrderKey(
-            makeFieldDrawItem(pSpriteInfo, field, displacement, 0, type.drawOrderClass(false), 0)));
+        placeFieldSprite(nextElement(), pSpriteInfo, field, displacement, 0, type.drawOrderClass(false), 0);
         noteDrawnType(&type);
         addTypeLight(position, type);
     }
 }
 
-TAppearanceInstanceSpriteDrawCommandInfoCompact &TWorldMapRenderProvider::addElement(
-    TAppearanceInstanceSpriteDrawCommandInfoCompact element)
+TAppearanceInstanceSpriteDrawCommandInfoCompact &TWorldMapRenderProvider::nextElement()
 {
-    // Written over the last frame's element in place: a steady map puts the
-    // same sprite at the same place, so the reference given up is the one the
-    // frame has just taken, not one long out of the cache.
+    // The last frame's element is written over in place: a steady map puts
+    // the same sprite at the same place, so the reference given up is the one
+    // the frame has just taken, not one long out of the cache.
     if (m_ElementCount == m_Elements.size())
-        m_Elements.push_back(std::move(element));
-    else
-        m_Elements[m_ElementCount] = std::move(element);
+        m_Elements.emplace_back();
     return m_Elements[m_ElementCount++];
 }
 
@@ -410,8 +406,8 @@ void TWorldMapRenderProvider::addHighlightBaseplate(::shared::TMilliseconds fram
     if (!pSpriteInfo)
         pSpriteInfo = std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(
             static_cast<std::uint8_t>(phase));
-    addElement(computeDrawOrderKey(
-        makeFieldDrawItem(pSpriteInfo, m_HighlightedCoordinate, QPoint(0, 0), 0, DRAW_ORDER_EFFECT, 0)));
+    placeFieldSprite(
+        nextElement(), pSpriteInfo, m_HighlightedCoordinate, QPoint(0, 0), 0, DRAW_ORDER_EFFECT, 0);
 }
 
 std::shared_ptr<TLightMap> TWorldMapRenderProvider::createLightMap(const TLightSources &lightSources)

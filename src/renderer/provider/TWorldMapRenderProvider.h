@@ -143,8 +143,8 @@ private:
         int height = 0;
     };
 
-    TAppearanceInstanceSpriteDrawCommandInfoCompact &addElement(
-        TAppearanceInstanceSpriteDrawCommandInfoCompact element);
+    // The element the frame's next sprite is written over.
+    TAppearanceInstanceSpriteDrawCommandInfoCompact &nextElement();
     void noteDrawnType(const appearances::TAppearanceType *pType);
     void resetDistanceCounts();
     void countDistance(const TWorldMapCoordinate &coordinate, const appearances::TAppearanceType *pType);
