@@ -58,8 +58,8 @@ constexpr int RadixDigits = (64 + RadixBits - 1) / RadixBits;
 // Sorts (key, index) pairs by key, keeping pairs of equal keys in their
 // order: a least-significant-digit radix sort, which takes a few linear
 // passes where a comparison sort takes about log2(n). Digits above the
-// highest key bit and digits all keys share cost no pass. The second half of the vector is the sort's working
-// room.
+// highest key bit and digits all keys share cost no pass. The vector's second
+// half is the sort's working room.
 void sortPairsByKey(std::vector<std::pair<std::uint64_t, std::uint32_t>> &pairs)
 {
     const std::size_t count = pairs.size();
