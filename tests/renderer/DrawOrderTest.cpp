@@ -2,6 +2,7 @@
 
 #include "renderer/TSolidColorSpriteInfo.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -69,6 +70,61 @@ TEST(DrawOrderTest, AGroundBiggerThanAFieldSortsWithTheThingsOfItsField)
     EXPECT_LT(keyOf(field, DRAW_ORDER_GROUND), keyOf(west, DRAW_ORDER_BOTTOM));
 }
 
+TEST(DrawOrderTest, ASpritePlacedOverAnOldElementIsTheElementItsItemMakes)
+{
+    const struct {
+        int drawOrderClass;
+        QSize size;
+        QPoint displacement;
+        std::uint64_t stack;
+        std::uint8_t subLayer;
+    } cases[] = {
+        { DRAW_ORDER_GROUND, QSize(32, 32), QPoint(), 0, 0 },
+        { DRAW_ORDER_GROUND, QSize(64, 64), QPoint(), 1, 0 },
+        { DRAW_ORDER_CREATURE, QSize(64, 64), QPoint(-8, 12), 3, 2 },
+        { DRAW_ORDER_TOP_EFFECT, QSize(32, 32), QPoint(4, 4), 5, 0 },
+        { DRAW_ORDER_MISSILE, QSize(16, 16), QPoint(), 0, 1 },
+        { 42, QSize(32, 32), QPoint(), 2, 3 },
+    };
+    const TWorldMapCoordinate field(32010, 31020, 6);
+    for (const auto &sprite : cases) {
+        const auto pSprite = spriteOf(sprite.size);
+        const TElement expected = computeDrawOrderKey(makeFieldDrawItem(
+            pSprite, field, sprite.displacement, sprite.stack, sprite.drawOrderClass, sprite.subLayer));
+        TElement element;
+        element.m_pSpriteInfo = spriteOf();
+        element.m_Key = ~std::uint64_t { 0 };
+        element.m_HighlightKind = 3;
+        element.m_Hidden = true;
+        placeFieldSprite(element, pSprite, field, sprite.displacement, sprite.stack, sprite.drawOrderClass,
+            sprite.subLayer);
+        EXPECT_EQ(element.m_pSpriteInfo, pSprite) << sprite.drawOrderClass;
+        EXPECT_EQ(element.m_Key, expected.m_Key) << sprite.drawOrderClass;
+        EXPECT_EQ(QPoint(element.m_X, element.m_Y), QPoint(expected.m_X, expected.m_Y))
+            << sprite.drawOrderClass;
+        EXPECT_EQ(element.m_Floor, 6);
+        EXPECT_EQ(QSize(element.m_Width, element.m_Height), sprite.size);
+        EXPECT_EQ(element.m_HighlightKind, 0);
+        EXPECT_FALSE(element.m_Hidden);
+    }
+}
+
+TEST(DrawOrderTest, AKeyMovedToAnotherFieldIsTheKeyMadeOnThatField)
+{
+    const TWorldMapCoordinate lying(32004, 31003, 7);
+    for (const int drawOrderClass : { DRAW_ORDER_TOP, DRAW_ORDER_CREATURE, DRAW_ORDER_TOP_EFFECT }) {
+        const auto pSprite = spriteOf();
+        const std::uint64_t moved = drawOrderKeyOnField(
+            computeDrawOrderKey(makeFieldDrawItem(pSprite, TWorldMapCoordinate(32004, 31002, 7), QPoint(), 6,
+                                    drawOrderClass, 2))
+                .m_Key,
+            lying, 4);
+        EXPECT_EQ(moved,
+            computeDrawOrderKey(makeFieldDrawItem(pSprite, lying, QPoint(), 4, drawOrderClass, 2)).m_Key)
+            << drawOrderClass;
+    }
+}
+
 TEST(DrawOrderTest, CoveredWholeFieldSpritesAreHiddenButShiftedOrSmallOnesNever)
 {
     TFloorCoverGrid grid;
@@ -117,6 +173,42 @@ TEST(DrawOrderTest, TheDrawListHoldsEveryVisibleElementInKeyOrderAndKeepsTiesInO
             if (drawList[i - 1].m_Key == drawList[i].m_Key) {
                 ASSERT_LT(drawList[i - 1].m_X, drawList[i].m_X) << "ties keep their order";
             }
+        }
+    }
+}
+
+TEST(DrawOrderTest, TheDrawListIsInKeyOrderForKeysOfEveryWidthAndKeepsTiesInOrder)
+{
+    // Whole 64-bit keys, keys shaped like the world map's, and keys that
+    // differ in a few middle bits only, each with many ties.
+    const struct {
+        std::uint64_t mask;
+        const char *name;
+    } cases[] = {
+        { ~std::uint64_t { 0 }, "every bit" },
+        { (std::uint64_t { 1 } << 50) - 1, "50 bits" },
+        { std::uint64_t { 0x7FF } << 33, "bits 33 to 43" },
+    };
+    for (const auto &keys : cases) {
+        std::mt19937_64 random(3);
+        std::vector<std::uint64_t> values(300);
+        for (std::uint64_t &value : values)
+            value = random() & keys.mask;
+        std::vector<TElement> elements(5000);
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            elements[i].m_Key = values[random() % values.size()];
+            elements[i].m_X = static_cast<std::int32_t>(i);
+        }
+        std::vector<TElement> expected = elements;
+        std::stable_sort(expected.begin(), expected.end(),
+            [](const TElement &a, const TElement &b) { return a.m_Key < b.m_Key; });
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> scratch;
+        std::vector<TElement> drawList;
+        sortIntoDrawList(elements, scratch, drawList);
+        ASSERT_EQ(drawList.size(), expected.size()) << keys.name;
+        for (std::size_t i = 0; i < drawList.size(); ++i) {
+            ASSERT_EQ(drawList[i].m_Key, expected[i].m_Key) << keys.name << " at " << i;
+            ASSERT_EQ(drawList[i].m_X, expected[i].m_X) << keys.name << " at " << i;
         }
     }
 }

@@ -118,6 +118,47 @@ TEST_F(WorldMapRenderProviderTest, OpaqueThingsHideWhatTheyCompletelyCoverOnLowe
     EXPECT_NE(drawIndex(list, *pNotHidden), -1);
 }
 
+TEST_F(WorldMapRenderProviderTest, AFrameMadeOverTheLastOneIsTheFrameANewProviderMakes)
+{
+    // The first frame: a roof hides a ground, a bed lies beside a top thing,
+    // the game-action target is marked and one field holds many things.
+    const TWorldMapCoordinate below(104, 100, 7);
+    const TWorldMapCoordinate crowded(97, 102, 7);
+    put({ 105, 101, 6 }, object(Qt::darkGray, opaqueGround));
+    put(below, object(Qt::red, ground));
+    put(Player, object(Qt::gray, ground));
+    put(Player, object(Qt::white, lying));
+    put({ 100, 99, 7 }, object(Qt::green, top));
+    const auto pTarget = put({ 102, 100, 7 }, object(Qt::yellow));
+    for (int i = 0; i < 8; ++i)
+        put(crowded, object(QColor(i * 30, 0, 0)));
+    m_pRenderProvider->setGameActionTarget(pTarget.get());
+    const std::size_t first = frame().size();
+
+    // The second: the roof and the bed are gone, the crowded field holds one
+    // other thing, nothing is marked, and a new thing stands in the north.
+    m_pStorage->fieldOrCreate({ 105, 101, 6 })->setAppearanceInstances({});
+    m_pStorage->fieldOrCreate(Player)->removeAppearanceInstance(1);
+    m_pStorage->fieldOrCreate(crowded)->setAppearanceInstances({ object(Qt::blue) });
+    put({ 100, 98, 7 }, object(Qt::cyan, top));
+    m_pRenderProvider->setGameActionTarget(nullptr);
+    const TDrawList &list = frame();
+    ASSERT_LT(list.size(), first);
+
+    worldmap::TWorldMapRenderProvider fresh(
+        m_pVolume, m_pStorage, m_pCreatures, m_pAmbientLight, m_pEffects, m_pOptions, nullptr);
+    fresh.update(m_FrameTime);
+    const TDrawList &expected = *fresh.drawCommandInfos();
+    ASSERT_EQ(list.size(), expected.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].m_pSpriteInfo, expected[i].m_pSpriteInfo) << i;
+        EXPECT_EQ(list[i].m_Key, expected[i].m_Key) << i;
+        EXPECT_EQ(QPoint(list[i].m_X, list[i].m_Y), QPoint(expected[i].m_X, expected[i].m_Y)) << i;
+        EXPECT_EQ(list[i].m_Floor, expected[i].m_Floor) << i;
+        EXPECT_EQ(list[i].m_HighlightKind, expected[i].m_HighlightKind) << i;
+    }
+}
+
 TEST_F(WorldMapRenderProviderTest, CountsDrawnTypesByDistanceFromThePlayer)
 {
     auto pPlayer = m_pCreatures->createCreature(PlayerID);

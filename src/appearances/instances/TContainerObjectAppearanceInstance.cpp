@@ -11,4 +11,9 @@ bool TContainerObjectAppearanceInstance::updateAnimation(::shared::TMilliseconds
     return changed || highlightChanged;
 }
 
+const TAppearanceInstance *TContainerObjectAppearanceInstance::getLootHighlight() const
+{
+    return m_pLootHighlight.get();
+}
+
 } // namespace dravo::appearances

@@ -18,6 +18,7 @@ public:
 
     // Both the container and its highlight are always advanced.
     bool updateAnimation(::shared::TMilliseconds now) override;
+    const TAppearanceInstance *getLootHighlight() const override;
 
     std::set<common::EObjectCategory> m_LootCategories;
     std::set<common::EObjectCategory> m_ObtainCategories;

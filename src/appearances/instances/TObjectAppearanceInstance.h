@@ -11,8 +11,8 @@ class TObjectAppearanceInstance : public TWorldMapAppearanceInstance {
 public:
     using TWorldMapAppearanceInstance::TWorldMapAppearanceInstance;
 
-    virtual void collectSpriteDrawCommandInfos(const worldmap::TWorldMapCoordinate &field,
-        std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const;
+    void collectSpriteDrawCommandInfos(const worldmap::TWorldMapCoordinate &field,
+        std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const override;
 };
 
 } // namespace dravo::appearances

@@ -4,4 +4,14 @@ namespace dravo::appearances {
 
 TWorldMapAppearanceInstance::~TWorldMapAppearanceInstance() = default;
 
+void TWorldMapAppearanceInstance::collectSpriteDrawCommandInfos(
+    const worldmap::TWorldMapCoordinate &, std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &) const
+{
+}
+
+const TAppearanceInstance *TWorldMapAppearanceInstance::getLootHighlight() const
+{
+    return nullptr;
+}
+
 } // namespace dravo::appearances

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "appearances/instances/TAppearanceInstance.h"
+#include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
+
+#include <vector>
 
 namespace dravo::appearances {
 
@@ -9,6 +12,15 @@ class TWorldMapAppearanceInstance : public TAppearanceInstance {
 public:
     using TAppearanceInstance::TAppearanceInstance;
     ~TWorldMapAppearanceInstance() override = 0;
+
+    // The sprites the world map draws for the instance standing on the field;
+    // asked of every thing in view once a frame, so it takes no type test.
+    // Nothing by default.
+    virtual void collectSpriteDrawCommandInfos(const worldmap::TWorldMapCoordinate &field,
+        std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const;
+    // The highlight a container of fresh loot shows over its field; null for
+    // anything else.
+    virtual const TAppearanceInstance *getLootHighlight() const;
 };
 
 } // namespace dravo::appearances

@@ -31,8 +31,8 @@ public:
     worldmap::TWorldMapSubfieldExtent getMovementOffset() const override;
     bool isOutfit() const override;
 
-    virtual void collectSpriteDrawCommandInfos(const worldmap::TWorldMapCoordinate &field,
-        std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const;
+    void collectSpriteDrawCommandInfos(const worldmap::TWorldMapCoordinate &field,
+        std::vector<TAppearanceInstanceSpriteDrawCommandInfo> &infos) const override;
     virtual std::shared_ptr<creatures::TCreature> getCreature() const;
     // While walking, the elevation of the field left until half the step is
     // done, then that of the field entered.

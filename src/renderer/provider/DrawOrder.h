@@ -5,6 +5,7 @@
 #include "renderer/provider/TAppearanceInstanceSpriteDrawCommandInfoCompact.h"
 
 #include <QPoint>
+#include <QSize>
 
 #include <cstdint>
 #include <utility>
@@ -24,6 +25,8 @@ struct TFieldDrawItem {
     std::uint8_t m_SubLayer = 0;
     std::int32_t m_X = 0;
     std::int32_t m_Y = 0;
+    // The sprite's size, asked of its info once.
+    QSize m_Size;
 };
 
 // Drawing-order classes of appearance types, lowest drawn last on a field.
@@ -47,13 +50,23 @@ QPoint pixelDisplacement(
 
 // The sprite's bottom-right corner on the field's, one field up-left per
 // floor above floor 0, then moved by the displacement.
-TFieldDrawItem makeFieldDrawItem(
-    const std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> &pSpriteInfo,
+TFieldDrawItem makeFieldDrawItem(std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo,
     const TWorldMapCoordinate &coordinate, const QPoint &displacement, std::uint64_t stackIndex,
     int drawOrderClass, std::uint8_t subLayer);
 
 // Floor, priority, the field's diagonal, layer, stack index and sub-layer in one 50-bit key.
 TAppearanceInstanceSpriteDrawCommandInfoCompact computeDrawOrderKey(TFieldDrawItem item);
+// Writes the sprite over the element given, as
+// computeDrawOrderKey(makeFieldDrawItem(...)) makes it but without the item
+// between: the world map does this for every sprite of every frame.
+void placeFieldSprite(TAppearanceInstanceSpriteDrawCommandInfoCompact &element,
+    std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo> pSpriteInfo,
+    const TWorldMapCoordinate &coordinate, const QPoint &displacement, std::uint64_t stackIndex,
+    int drawOrderClass, std::uint8_t subLayer);
+// The key of the same sprite when it sorts with another field of its floor,
+// at that field's stack index.
+std::uint64_t drawOrderKeyOnField(
+    std::uint64_t key, const TWorldMapCoordinate &field, std::uint64_t stackIndex);
 
 // The smallest floor of an opaque thing over each projected field of the
 // volume, so that things completely covered from above are not drawn.
@@ -67,18 +80,22 @@ public:
     void hideCovered(std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &elements) const;
 
 private:
-    std::int32_t &cell(int column, int row);
-    std::int32_t cellValue(int column, int row) const;
+    std::size_t cellIndex(int column, int row) const;
 
     int m_Width = 0;
     int m_Height = 0;
+    // Multiples of the width and height near the frame's first cover, from
+    // which columns and rows are wrapped onto the grid.
+    int m_ColumnBase = 0;
+    int m_RowBase = 0;
+    bool m_IsEmpty = true;
     std::vector<std::int32_t> m_Cells;
 };
 
-// Moves the elements that are not hidden into the draw list in key order;
+// Copies the elements that are not hidden into the draw list in key order;
 // equal keys keep their order. Sorting (key, index) pairs keeps every element
 // apart however many a frame has. The scratch vector is kept by the caller
-// between frames.
+// between frames; it keeps room for twice the elements.
 void sortIntoDrawList(std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &elements,
     std::vector<std::pair<std::uint64_t, std::uint32_t>> &scratch,
     std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> &drawList);

@@ -17,9 +17,13 @@ struct TAppearanceInstanceSpriteDrawCommandInfoCompact {
     std::int32_t m_X = 0;
     std::int32_t m_Y = 0;
     std::int32_t m_Floor = 0;
-    bool m_Hidden = false;
     // 0 none, 1 game-action target, 2 attacked creature, 3 followed creature.
     std::int32_t m_HighlightKind = 0;
+    // The sprite's size as its info gave it, kept so that the cover test
+    // needs not ask the info again.
+    std::int16_t m_Width = 0;
+    std::int16_t m_Height = 0;
+    bool m_Hidden = false;
 };
 
 } // namespace dravo::worldmap

@@ -1,7 +1,6 @@
 #include "renderer/provider/TWorldMapRenderProvider.h"
 
 #include "appearances/instances/TAppearanceInstanceSpriteDrawCommandInfo.h"
-#include "appearances/instances/TContainerObjectAppearanceInstance.h"
 #include "appearances/instances/TEffectInstance.h"
 #include "appearances/instances/TFieldEffectInstance.h"
 #include "appearances/instances/THangableObjectAppearanceInstance.h"
@@ -39,6 +38,45 @@ constexpr std::uint8_t LightBearerIcon = 5;
 constexpr std::uint8_t MinimumGlow = 2;
 
 int g_DistanceFloorWeight = 1;
+
+constexpr std::size_t CacheLineSize = 64;
+constexpr std::size_t InstanceCacheLines =
+    (sizeof(appearances::TObjectAppearanceInstance) + CacheLineSize - 1) / CacheLineSize + 1;
+
+// A hint to the processor only: what is asked for early is there when needed.
+void prefetch(const void *pAddress)
+{
+    __builtin_prefetch(pAddress);
+}
+
+// The things of a frame and their pictures lie scattered over the heap, and
+// a frame spends most of its time waiting for them. While one field is drawn,
+// the memory is asked for the pictures of the next field's things, for the
+// things of the field after it, for that one's thing list and for the field
+// beyond, so that each has arrived when it is read.
+void prefetchFieldsAhead(const TFieldsInVolume &fields, std::size_t current)
+{
+    const auto entriesOf = [&fields](std::size_t ahead) -> const TWorldMapField::TEntries & {
+        return fields[ahead].second->appearanceInstancesInDrawOrder();
+    };
+    const std::size_t count = fields.size();
+    if (current + 4 < count)
+        prefetch(fields[current + 4].second.get());
+    if (current + 3 < count)
+        prefetch(entriesOf(current + 3).data());
+    if (current + 2 < count) {
+        // A thing takes more than one cache line.
+        for (const auto &pInstance : entriesOf(current + 2)) {
+            const auto *pBytes = reinterpret_cast<const char *>(pInstance.get());
+            for (std::size_t line = 0; line < InstanceCacheLines; ++line)
+                prefetch(pBytes + line * CacheLineSize);
+        }
+    }
+    if (current + 1 < count) {
+        for (const auto &pInstance : entriesOf(current + 1))
+            prefetch(pInstance->getCurrentSpriteInfo().get());
+    }
+}
 
 TWorldMapSubfieldCoordinate lightPosition(
     const TWorldMapCoordinate &field, const QPoint &displacement, int height)
@@ -144,17 +182,20 @@ void TWorldMapRenderProvider::update(::shared::TMilliseconds frameTimestamp)
         return;
 
     m_pWorldMapStorage->fieldsInVolume(volume, m_Fields);
-    m_Elements.clear();
+    m_ElementCount = 0;
     m_LightSources.clear();
     m_CoverGrid.reset(volume.extent().width(), volume.extent().height());
     m_FrameTypes.clear();
+    m_RecentTypes.fill(nullptr);
     m_ShowTargetHighlight = m_pClientOptions->getBoolOption(EClientOption::gameWindowShowTargetHighlight);
     m_AttackTargetID = m_pCreatureStorage->getAttackTarget();
     m_FollowTargetID = m_pCreatureStorage->getFollowTarget();
+    m_ShowLootHighlight = m_pClientOptions->getBoolOption(EClientOption::gameWindowShowLootHighlighting);
 
     drawFields(m_Fields);
     drawGraphicalEffects(volume);
     addHighlightBaseplate(frameTimestamp);
+    m_Elements.resize(m_ElementCount);
     hideCoveredDrawCommandInfos();
 
     if (m_pAppearanceInstanceTracker)
@@ -173,28 +214,41 @@ void TWorldMapRenderProvider::update(::shared::TMilliseconds frameTimestamp)
 
 void TWorldMapRenderProvider::drawFields(const TFieldsInVolume &fields)
 {
-    lyingObjectNeighbourMap(fields, m_LyingObjects);
-    for (const TFieldInVolume &field : fields)
-        drawField(field);
+    m_LyingObjects.clear();
+    m_NextToLyingObject.clear();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        prefetchFieldsAhead(fields, i);
+        drawField(fields[i]);
+    }
+    // Things north and west of a lying object sort right after it; which
+    // fields hold lying objects is only known once every field was seen.
+    m_LyingObjects.finish();
+    for (const auto &[index, field] : m_NextToLyingObject) {
+        if (const auto *pLying = m_LyingObjects.find(field)) {
+            std::uint64_t &key = m_Elements[index].m_Key;
+            key = drawOrderKeyOnField(key, pLying->field, pLying->stackIndex);
+        }
+    }
 }
 
 void TWorldMapRenderProvider::drawField(const TFieldInVolume &field)
 {
-    const bool showLootHighlight =
-        m_pClientOptions->getBoolOption(EClientOption::gameWindowShowLootHighlighting);
     TLootHighlight loot;
     const TWorldMapField::TEntries &entries = field.second->appearanceInstancesInDrawOrder();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        drawAppearanceInstance(field, static_cast<std::uint8_t>(i), entries[i]);
-        if (!showLootHighlight || loot.pInstance != nullptr)
+        const appearances::TWorldMapAppearanceInstance &instance = *entries[i];
+        const auto stackIndex = static_cast<std::uint8_t>(i);
+        if (instance.getAppearanceType().m_IsLyingObject)
+            m_LyingObjects.add(field.first, stackIndex);
+        drawAppearanceInstance(field, stackIndex, entries[i]);
+        if (!m_ShowLootHighlight || loot.pInstance != nullptr)
             continue;
-        const auto *pContainer =
-            dynamic_cast<const appearances::TContainerObjectAppearanceInstance *>(entries[i].get());
-        if (pContainer == nullptr || !pContainer->m_pLootHighlight)
+        const appearances::TAppearanceInstance *pHighlight = instance.getLootHighlight();
+        if (pHighlight == nullptr)
             continue;
-        const TWorldMapSubfieldExtent movement = pContainer->getMovementOffset();
-        loot.pInstance = pContainer->m_pLootHighlight.get();
-        loot.displacement = pixelDisplacement(pContainer->getSpriteOffset(), movement);
+        const TWorldMapSubfieldExtent movement = instance.getMovementOffset();
+        loot.pInstance = pHighlight;
+        loot.displacement = pixelDisplacement(instance.getSpriteOffset(), movement);
         loot.height = movement.z;
     }
     if (loot.pInstance != nullptr)
@@ -209,8 +263,8 @@ void TWorldMapRenderProvider::addLootHighlight(
     if (!pSpriteInfo)
         return;
     const TAppearanceType &type = highlight.pInstance->getAppearanceType();
-    m_Elements.push_back(computeDrawOrderKey(
-        makeFieldDrawItem(pSpriteInfo, field, highlight.displacement, 0, type.drawOrderClass(false), 0)));
+    placeFieldSprite(
+        nextElement(), pSpriteInfo, field, highlight.displacement, 0, type.drawOrderClass(false), 0);
     addTypeLight(lightPosition(field, highlight.displacement, highlight.height), type);
 }
 
@@ -218,19 +272,14 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
     const std::shared_ptr<appearances::TWorldMapAppearanceInstance> &pInstance)
 {
     m_SpriteDrawRecords.clear();
+    pInstance->collectSpriteDrawCommandInfos(field.first, m_SpriteDrawRecords);
+    if (m_SpriteDrawRecords.empty())
+        return;
     // Only creature placeholders stand on the map as outfits; asking first
     // spares the many objects a failing cast.
     const auto *pPlaceholder = pInstance->isOutfit()
         ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance *>(pInstance.get())
         : nullptr;
-    if (pPlaceholder != nullptr) {
-        pPlaceholder->collectSpriteDrawCommandInfos(field.first, m_SpriteDrawRecords);
-    } else if (const auto *pObject =
-                   dynamic_cast<const appearances::TObjectAppearanceInstance *>(pInstance.get())) {
-        pObject->collectSpriteDrawCommandInfos(field.first, m_SpriteDrawRecords);
-    }
-    if (m_SpriteDrawRecords.empty())
-        return;
 
     std::shared_ptr<creatures::TCreature> pCreature;
     std::uint8_t highlightKind = 0;
@@ -246,7 +295,7 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
     const bool isGameActionTarget = pInstance.get() == m_pGameActionTarget;
     bool creatureLightAdded = false;
 
-    for (const TAppearanceInstanceSpriteDrawCommandInfo &record : m_SpriteDrawRecords) {
+    for (TAppearanceInstanceSpriteDrawCommandInfo &record : m_SpriteDrawRecords) {
         if (!record.m_pSpriteInfo)
             continue;
         const TAppearanceType *pType = record.m_pAppearanceType;
@@ -255,24 +304,22 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
             pType != nullptr ? pType->drawOrderClass(record.m_IsOutfit) : DRAW_ORDER_GROUND;
         const QPoint displacement = pixelDisplacement(record.m_SpriteOffset, record.m_MovementOffset);
         const int height = record.m_MovementOffset.z;
-        TFieldDrawItem item = makeFieldDrawItem(
-            record.m_pSpriteInfo, record.m_Field, displacement, stackIndex, drawOrderClass, record.m_Layer);
-        if (drawOrderClass == DRAW_ORDER_TOP || drawOrderClass == DRAW_ORDER_CREATURE) {
-            if (const auto *pLying = m_LyingObjects.find(record.m_Field)) {
-                item.m_Coordinate = pLying->field;
-                item.m_StackIndex = pLying->stackIndex;
-            }
+        if (drawOrderClass == DRAW_ORDER_TOP || drawOrderClass == DRAW_ORDER_CREATURE)
+            m_NextToLyingObject.emplace_back(static_cast<std::uint32_t>(m_ElementCount), record.m_Field);
+        TAppearanceInstanceSpriteDrawCommandInfoCompact &element = nextElement();
+        placeFieldSprite(element, std::move(record.m_pSpriteInfo), record.m_Field, displacement, stackIndex,
+            drawOrderClass, record.m_Layer);
+        element.m_HighlightKind = highlightKind;
+        if (isGameActionTarget) {
+            const int spriteInfoKind = element.m_pSpriteInfo->getSpriteInfoKind();
+            if (spriteInfoKind != appearances::SPRITE_INFO_CREATURE_MARK &&
+                spriteInfoKind != appearances::SPRITE_INFO_WORLDMAP_HIGHLIGHT_BASEPLATE)
+                element.m_HighlightKind = 1;
         }
-        TAppearanceInstanceSpriteDrawCommandInfoCompact element = computeDrawOrderKey(std::move(item));
-        const int spriteInfoKind = record.m_pSpriteInfo->getSpriteInfoKind();
-        if (isGameActionTarget && spriteInfoKind != appearances::SPRITE_INFO_CREATURE_MARK &&
-            spriteInfoKind != appearances::SPRITE_INFO_WORLDMAP_HIGHLIGHT_BASEPLATE)
-            element.m_HighlightKind = 1;
-        else
-            element.m_HighlightKind = highlightKind;
-        m_Elements.push_back(std::move(element));
 
-        const TWorldMapSubfieldCoordinate light = lightPosition(record.m_Field, displacement, height);
+        const auto light = [&record, &displacement, height] {
+            return lightPosition(record.m_Field, displacement, height);
+        };
         if (pType != nullptr && pType->m_LightBrightness != 0) {
             // A torch lies dark in a backpack or on the floor; it burns only on its hook.
             bool burns = true;
@@ -282,14 +329,14 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
                 burns = (pHangable != nullptr && pHangable->getHookDirection() != 0) || pType->m_IsUnmovable;
             }
             if (burns)
-                addLight(light, TLightDescription { pType->m_LightBrightness, pType->m_LightColor });
+                addLight(light(), TLightDescription { pType->m_LightBrightness, pType->m_LightColor });
         }
         if (pType != nullptr && pType->m_IsOpaque && height == 0 && displacement.isNull())
-            m_CoverGrid.cover(m_Elements.back(), record.m_Field.z);
+            m_CoverGrid.cover(element, record.m_Field.z);
 
         if (pPlaceholder == nullptr) {
             if (pType != nullptr)
-                m_FrameTypes.push_back(pType);
+                noteDrawnType(pType);
             continue;
         }
         // Every record of a creature stands at the same place, so its lights
@@ -299,19 +346,19 @@ void TWorldMapRenderProvider::drawAppearanceInstance(const TFieldInVolume &field
         creatureLightAdded = true;
         const creatures::TCreatureLight &creatureLight = pCreature->getLight();
         if (creatureLight.intensity < MinimumGlow && glowsFaintly(*pCreature))
-            addLight(light, TLightDescription { MinimumGlow, QColor(Qt::white) });
+            addLight(light(), TLightDescription { MinimumGlow, QColor(Qt::white) });
         else if (creatureLight.intensity != 0)
-            addLight(light, TLightDescription { creatureLight.intensity, creatureLight.color });
+            addLight(light(), TLightDescription { creatureLight.intensity, creatureLight.color });
         const auto pOutfit = pCreature->getOutfitAppearanceInstance();
         const auto pMount = pCreature->isMounted() ? pCreature->getMountAppearanceInstance() : nullptr;
         for (const auto *pWorn : { pOutfit.get(), pMount.get() }) {
             if (pWorn == nullptr)
                 continue;
-            m_FrameTypes.push_back(&pWorn->getAppearanceType());
-            addTypeLight(light, pWorn->getAppearanceType());
+            noteDrawnType(&pWorn->getAppearanceType());
+            addTypeLight(light(), pWorn->getAppearanceType());
         }
         if (!pOutfit && !pMount && pType != nullptr)
-            m_FrameTypes.push_back(pType);
+            noteDrawnType(pType);
     }
 }
 
@@ -329,39 +376,20 @@ void TWorldMapRenderProvider::drawGraphicalEffects(const TWorldMapCuboid &volume
         const QPoint displacement(static_cast<std::uint8_t>(position.x % SubfieldsPerField),
             static_cast<std::uint8_t>(position.y % SubfieldsPerField));
         const TAppearanceType &type = pEffect->getAppearanceType();
-        m_Elements.push_back(computeDrawOrderKey(
-            makeFieldDrawItem(pSpriteInfo, field, displacement, 0, type.drawOrderClass(false), 0)));
-        m_FrameTypes.push_back(&type);
+        placeFieldSprite(nextElement(), pSpriteInfo, field, displacement, 0, type.drawOrderClass(false), 0);
+        noteDrawnType(&type);
         addTypeLight(position, type);
     }
 }
 
-std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> TWorldMapRenderProvider::lyingObjectPositions(
-    const TFieldsInVolume &fields) const
+TAppearanceInstanceSpriteDrawCommandInfoCompact &TWorldMapRenderProvider::nextElement()
 {
-    std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> positions;
-    for (const auto &[coordinate, pField] : fields) {
-        const TWorldMapField::TEntries &entries = pField->appearanceInstancesInDrawOrder();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i]->getAppearanceType().m_IsLyingObject)
-                positions.emplace_back(coordinate, static_cast<std::uint8_t>(i));
-        }
-    }
-    return positions;
-}
-
-void TWorldMapRenderProvider::lyingObjectNeighbourMap(
-    const TFieldsInVolume &fields, TLyingObjectNeighbours &map) const
-{
-    map.clear();
-    for (const auto &[coordinate, pField] : fields) {
-        const TWorldMapField::TEntries &entries = pField->appearanceInstancesInDrawOrder();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i]->getAppearanceType().m_IsLyingObject)
-                map.add(coordinate, static_cast<std::uint8_t>(i));
-        }
-    }
-    map.finish();
+    // The last frame's element is written over in place: a steady map puts
+    // the same sprite at the same place, so the reference given up is the one
+    // the frame has just taken, not one long out of the cache.
+    if (m_ElementCount == m_Elements.size())
+        m_Elements.emplace_back();
+    return m_Elements[m_ElementCount++];
 }
 
 void TWorldMapRenderProvider::hideCoveredDrawCommandInfos()
@@ -378,8 +406,8 @@ void TWorldMapRenderProvider::addHighlightBaseplate(::shared::TMilliseconds fram
     if (!pSpriteInfo)
         pSpriteInfo = std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(
             static_cast<std::uint8_t>(phase));
-    m_Elements.push_back(computeDrawOrderKey(
-        makeFieldDrawItem(pSpriteInfo, m_HighlightedCoordinate, QPoint(0, 0), 0, DRAW_ORDER_EFFECT, 0)));
+    placeFieldSprite(
+        nextElement(), pSpriteInfo, m_HighlightedCoordinate, QPoint(0, 0), 0, DRAW_ORDER_EFFECT, 0);
 }
 
 std::shared_ptr<TLightMap> TWorldMapRenderProvider::createLightMap(const TLightSources &lightSources)
@@ -551,6 +579,19 @@ const std::set<const TAppearanceType *> &TWorldMapRenderProvider::drawnTypes()
         m_DrawnTypesList.swap(m_FrameTypes);
     }
     return m_DrawnTypes;
+}
+
+void TWorldMapRenderProvider::noteDrawnType(const TAppearanceType *pType)
+{
+    // Most sprites are of a type met shortly before: a small table of the
+    // types met last keeps the list near one entry per type.
+    const auto hash =
+        static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pType)) * 0x9E3779B97F4A7C15u;
+    const TAppearanceType *&pRecent = m_RecentTypes[hash >> (64 - RecentTypeBits)];
+    if (pRecent == pType)
+        return;
+    pRecent = pType;
+    m_FrameTypes.push_back(pType);
 }
 
 void TWorldMapRenderProvider::resetDistanceCounts()

@@ -110,9 +110,6 @@ public:
     // parts (the highlight plate, clouds) are taken at that time.
     virtual void update(::shared::TMilliseconds frameTimestamp);
     virtual std::shared_ptr<TLightMap> createLightMap(const TLightSources &lightSources);
-    virtual std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> lyingObjectPositions(
-        const TFieldsInVolume &fields) const;
-    virtual void lyingObjectNeighbourMap(const TFieldsInVolume &fields, TLyingObjectNeighbours &map) const;
     // -1 without a light map.
     int lightnessAt(const TWorldMapCoordinate &coordinate) const override;
     virtual int lightnessAtSubfield(const TWorldMapSubfieldCoordinate &position) const;
@@ -146,6 +143,9 @@ private:
         int height = 0;
     };
 
+    // The element the frame's next sprite is written over.
+    TAppearanceInstanceSpriteDrawCommandInfoCompact &nextElement();
+    void noteDrawnType(const appearances::TAppearanceType *pType);
     void resetDistanceCounts();
     void countDistance(const TWorldMapCoordinate &coordinate, const appearances::TAppearanceType *pType);
     void addLight(const TWorldMapSubfieldCoordinate &position, const TLightDescription &light);
@@ -180,18 +180,26 @@ private:
     // The working data of one update, kept between frames so that a steady
     // map is drawn without new allocations.
     TFieldsInVolume m_Fields;
+    // The sprites of the frame before sorting; the first m_ElementCount are
+    // this frame's while it is made.
     std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> m_Elements;
+    std::size_t m_ElementCount = 0;
     TLightSources m_LightSources;
     TFloorCoverGrid m_CoverGrid;
     std::vector<std::shared_ptr<appearances::TEffectInstance>> m_Effects;
     // The types drawn this frame, in the order met; those of the last frame
     // sorted, and as the set the tracker takes.
     std::vector<const appearances::TAppearanceType *> m_FrameTypes;
+    static constexpr int RecentTypeBits = 6;
+    std::array<const appearances::TAppearanceType *, std::size_t { 1 } << RecentTypeBits> m_RecentTypes {};
     std::vector<const appearances::TAppearanceType *> m_DrawnTypesList;
     std::set<const appearances::TAppearanceType *> m_DrawnTypes;
     TLyingObjectNeighbours m_LyingObjects;
+    // Elements drawn above a lying object when one lies next to their field.
+    std::vector<std::pair<std::uint32_t, TWorldMapCoordinate>> m_NextToLyingObject;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_SortScratch;
     bool m_ShowTargetHighlight = true;
+    bool m_ShowLootHighlight = true;
     std::uint32_t m_AttackTargetID = 0;
     std::uint32_t m_FollowTargetID = 0;
     ::shared::TMilliseconds m_FrameTimestamp = 0;
