@@ -263,9 +263,6 @@ void TGameClient::initializeUserInterface()
     createReturnAndWarningDialogs();
     createCrashReportDialog();
     connectGameActions();
-    createSidebars();
-    createActionBars();
-    createChatConsole();
     createAccountCreationDialog();
     createIndicatorAndTextDialogs();
     createServerDialogs();
@@ -279,6 +276,19 @@ void TGameClient::initializeUserInterface()
     publishStartSoundTrigger();
     requestAccountCreationStatusOnFirstStart();
     showOperatingSystemWarningOnLaterStarts();
+    // A session taken up before the interface existed needs its screen now.
+    if (m_pCurrentGameSession)
+        buildGameScreen();
+}
+
+void TGameClient::buildGameScreen()
+{
+    if (!m_pGameWindowController || m_pSidebarManager)
+        return;
+    createSidebars();
+    createActionBars();
+    createChatConsole();
+    connectClientOptionsModeSwitcherToSidebars();
 }
 
 void TGameClient::connectClientWindow()
