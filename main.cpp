@@ -2,7 +2,7 @@
 #include "client/application/TGameApplication.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
 
-#include <QtWebEngine>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <exception>
@@ -10,8 +10,11 @@
 int main(int argc, char **argv)
 {
     dravo::client::initializeClientResources();
-    // The embedded web pages need it before any application object exists.
-    QtWebEngine::initialize();
+    // The embedded web pages share the application's OpenGL contexts, which
+    // must be asked for before any application object exists. Qt WebEngine
+    // itself is loaded with the first page's QML import: linking it would
+    // make every start wait for its libraries.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     try {
         dravo::client::TGameApplication application(argc, argv);
         dravo::qmlcomponents::registerQmlTypes();

@@ -1,17 +1,34 @@
-// Time from loading a window's QML to its first drawn frame: the client window
-// (with its images from the graphics resource file) against a bare window of
-// the same size loaded the same way.
+// Time from loading the client window's QML to the first drawn frame that
+// shows its login form, as the program builds it: the window, the game client
+// on an installation of its own, and the user interface that follows the
+// appearances (their loading is left out). Against a bare window of the same
+// size loaded the same way.
+#include "assets/catalog/TAsset.h"
 #include "client/ClientResources.h"
+#include "client/gameclient/TGameClient.h"
+#include "config/clientoptions/TClientOptions.h"
+#include "config/dravoconfig/TDravoConfig.h"
+#include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
+#include "shared/filesystemhelper/TFileSystemHelper.h"
+#include "shared/network/QNetworkAccessManagerWrapper.h"
+#include "shared/network/TDownloadPool.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QResource>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -20,38 +37,82 @@ const QByteArray BareWindow = "import QtQuick 2.15\n"
                               "import QtQuick.Window 2.15\n"
                               "Window { width: 1280; height: 800; visible: true; color: \"#041020\" }\n";
 
-void loadToFirstFrame(benchmark::State &state, const std::function<void(QQmlComponent &)> &load)
+std::unique_ptr<QQuickWindow> createWindow(QQmlComponent &component)
+{
+    return std::unique_ptr<QQuickWindow>(qobject_cast<QQuickWindow *>(component.create()));
+}
+
+// Runs the event loop until the window swaps a frame for which `shown` holds;
+// false after five seconds without one.
+bool waitForFrame(QQuickWindow &window, const std::function<bool()> &shown)
+{
+    QEventLoop loop;
+    bool swapped = false;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        if (shown()) {
+            swapped = true;
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return swapped;
+}
+
+void BM_ClientWindowToLoginFormFrame(benchmark::State &state)
+{
+    QTemporaryDir base;
+    const auto pFileSystem = std::make_shared<dravo::shared::TDravoFileSystemHelper>(
+        QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>());
+    for (auto _ : state) {
+        QQmlEngine engine;
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
+        const std::unique_ptr<QQuickWindow> pWindow = createWindow(component);
+        auto *pPlaceholder =
+            pWindow ? pWindow->findChild<QQuickItem *>(QStringLiteral("placeholder")) : nullptr;
+        if (pPlaceholder == nullptr) {
+            state.SkipWithError("the QML did not make the client window");
+            return;
+        }
+        dravo::client::TGameClient client(&engine, pFileSystem,
+            std::make_shared<dravo::config::TClientOptions>(),
+            std::make_shared<dravo::config::TDravoConfig>(std::make_shared<QSettings>(
+                base.filePath(QStringLiteral("config.ini")), QSettings::IniFormat)),
+            pPlaceholder,
+            std::make_shared<::shared::TDownloadPool>(1,
+                std::make_shared<::shared::QNetworkAccessManagerWrapper>(
+                    std::make_shared<QNetworkAccessManager>())));
+        client.initialize();
+        client.onAssetFinishedLoading(
+            dravo::assets::TAsset(dravo::assets::APPEARANCES, QStringLiteral("appearances")), nullptr);
+        const bool shown = waitForFrame(*pWindow, [&pWindow] {
+            const auto *pField = pWindow->findChild<QQuickItem *>(QStringLiteral("loginEmailField"));
+            return pField != nullptr && pField->isVisible();
+        });
+        if (!shown) {
+            state.SkipWithError("the client window drew no login form");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ClientWindowToLoginFormFrame)->Unit(benchmark::kMillisecond);
+
+void BM_BareWindowToFirstFrame(benchmark::State &state)
 {
     for (auto _ : state) {
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        load(component);
-        std::unique_ptr<QObject> pRoot(component.create());
-        auto *pWindow = qobject_cast<QQuickWindow *>(pRoot.get());
+        component.setData(BareWindow, QUrl(QStringLiteral("qrc:/bench/barewindow.qml")));
+        const std::unique_ptr<QQuickWindow> pWindow = createWindow(component);
         if (pWindow == nullptr) {
             state.SkipWithError("the QML did not make a window");
             return;
         }
-        QEventLoop loop;
-        QObject::connect(pWindow, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        loop.exec();
+        if (!waitForFrame(*pWindow, [] { return true; })) {
+            state.SkipWithError("the bare window drew no frame");
+            return;
+        }
     }
-}
-
-void BM_ClientWindowToFirstFrame(benchmark::State &state)
-{
-    loadToFirstFrame(state, [](QQmlComponent &component) {
-        component.loadUrl(QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
-    });
-}
-BENCHMARK(BM_ClientWindowToFirstFrame)->Unit(benchmark::kMillisecond);
-
-void BM_BareWindowToFirstFrame(benchmark::State &state)
-{
-    loadToFirstFrame(state, [](QQmlComponent &component) {
-        component.setData(BareWindow, QUrl(QStringLiteral("qrc:/bench/barewindow.qml")));
-    });
 }
 BENCHMARK(BM_BareWindowToFirstFrame)->Unit(benchmark::kMillisecond);
 
@@ -63,6 +124,7 @@ int main(int argc, char **argv)
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     QGuiApplication application(argc, argv);
     dravo::client::initializeClientResources();
+    dravo::qmlcomponents::registerQmlTypes();
     QResource::registerResource(QStringLiteral(DRAVO_GRAPHICS_RESOURCE_FILE));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -209,6 +209,7 @@ TEST_F(UserInterfaceConstructionTest, StartScreenButtonsReachTheClient)
 TEST_F(UserInterfaceConstructionTest, TheActionBarsStandAtTheirEdgesAndHearTheClientsActions)
 {
     buildUserInterface();
+    m_pClient->setCurrentGameSession(dravo::test::makeQuietGameSession());
     const auto &managers = m_pClient->getActionBarManagers();
     const char *containers[] = { "bottomActionBars", "leftActionBars", "rightActionBars" };
     for (std::size_t position = 0; position < managers.size(); ++position) {
@@ -227,6 +228,45 @@ TEST_F(UserInterfaceConstructionTest, TheActionBarsStandAtTheirEdgesAndHearTheCl
     EXPECT_TRUE(m_pOptions->getBoolOption(dravo::config::EClientOption::actionBarShowLeft1));
     EXPECT_EVENTUALLY_EQ(managers[1]->getActionBarCount(), 1u);
     EXPECT_EQ(managers[0]->getActionBarCount(), 1u);
+}
+
+TEST_F(UserInterfaceConstructionTest, TheGameScreenIsBuiltOnceWithTheFirstSessionAndKeptForTheNext)
+{
+    buildUserInterface();
+    const auto chatConsoles = [this] {
+        return findItem("consolePane")->findChildren<QQuickItem *>("chat").size();
+    };
+    EXPECT_EQ(m_pClient->getChatController(), nullptr) << "the login form does not wait for the game screen";
+    EXPECT_EQ(m_pClient->getActionBarManagers()[0], nullptr);
+    EXPECT_EQ(chatConsoles(), 0);
+
+    m_pClient->setCurrentGameSession(dravo::test::makeQuietGameSession());
+    const auto pChat = m_pClient->getChatController();
+    const auto pBottomBars = m_pClient->getActionBarManagers()[0];
+    ASSERT_NE(pChat, nullptr);
+    ASSERT_NE(pBottomBars, nullptr);
+    EXPECT_EQ(chatConsoles(), 1);
+    EXPECT_EQ(pBottomBars->getActionBarCount(), 1u);
+
+    // Leaving the game and entering it again, and going straight to another
+    // session, keep the one game screen.
+    m_pClient->setCurrentGameSession(nullptr);
+    m_pClient->setCurrentGameSession(dravo::test::makeQuietGameSession());
+    m_pClient->setCurrentGameSession(dravo::test::makeQuietGameSession());
+    EXPECT_EQ(m_pClient->getChatController(), pChat);
+    EXPECT_EQ(m_pClient->getActionBarManagers()[0], pBottomBars);
+    EXPECT_EQ(chatConsoles(), 1);
+    EXPECT_EQ(pBottomBars->getActionBarCount(), 1u);
+    EXPECT_EQ(findItem("bottomActionBars")->property("controller").value<QObject *>(), pBottomBars.get());
+}
+
+TEST_F(UserInterfaceConstructionTest, ASessionTakenUpBeforeTheInterfaceGetsItsGameScreenWithIt)
+{
+    m_beforeInterface = [this] { m_pClient->setCurrentGameSession(dravo::test::makeQuietGameSession()); };
+    buildUserInterface();
+    EXPECT_NE(m_pClient->getChatController(), nullptr);
+    EXPECT_NE(m_pClient->getActionBarManagers()[0], nullptr);
+    EXPECT_EQ(findItem("consolePane")->findChildren<QQuickItem *>("chat").size(), 1);
 }
 
 struct ExitAnswer {

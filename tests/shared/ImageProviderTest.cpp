@@ -9,6 +9,8 @@
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -244,6 +246,68 @@ INSTANTIATE_TEST_SUITE_P(Frames, ImagestripProviderTest,
         FrameCase { "GivenWidth", 64, "1", QSize(64, 32), frameColors.at(2), frameColors.at(3) },
         FrameCase { "GivenWidthPartlyOutside", 64, "2", QSize(64, 32), red, red }),
     [](const ::testing::TestParamInfo<FrameCase> &info) { return std::string(info.param.name); });
+
+// A strip read from its file on the first request serves what the same strip
+// given as an image serves, whichever thread asks first.
+class ImagestripFileTest : public ::testing::Test {
+protected:
+    QString writeStrip(const QImage &strip)
+    {
+        const QString path = m_directory.filePath(QStringLiteral("strip.png"));
+        EXPECT_TRUE(strip.save(path));
+        return path;
+    }
+
+    QTemporaryDir m_directory;
+};
+
+TEST_F(ImagestripFileTest, FramesAndTheirCountAreThoseOfTheImage)
+{
+    const QImage strip = stripOf(frameColors, 32, 32);
+    const QString path = writeStrip(strip);
+    for (const int frameWidth : { 0, 32, 64 }) {
+        const auto pFromFile = TImagestripImageProvider::fromFile(path, frameWidth);
+        TImagestripImageProvider fromImage(strip, frameWidth == 0 ? 32 : frameWidth);
+        EXPECT_EQ(pFromFile->frameCount(), fromImage.frameCount()) << frameWidth;
+        for (const char *id : { "0", "1", "2", "4", "5", "x" }) {
+            QSize fileSize;
+            QSize imageSize;
+            // The file keeps the pixels, not the image's format.
+            EXPECT_EQ(pFromFile->requestImage(id, &fileSize, QSize()).convertToFormat(QImage::Format_ARGB32),
+                fromImage.requestImage(id, &imageSize, QSize()).convertToFormat(QImage::Format_ARGB32))
+                << frameWidth << " " << id;
+            EXPECT_EQ(fileSize, imageSize);
+        }
+    }
+    EXPECT_EQ(TImagestripImageProvider::fromFile(path, 0)->frameCount(), 5);
+    EXPECT_EQ(TImagestripImageProvider::fromFile(path, 64)->frameCount(), 2);
+}
+
+TEST_F(ImagestripFileTest, AMissingFileHasNoFramesAndServesRed)
+{
+    const auto pProvider = TImagestripImageProvider::fromFile(m_directory.filePath("missing.png"), 0);
+    EXPECT_EQ(pProvider->frameCount(), 0);
+    QSize size;
+    const QImage frame = pProvider->requestImage("0", &size, QSize());
+    ASSERT_EQ(size, QSize(1, 1));
+    EXPECT_EQ(frame.pixel(0, 0), red);
+}
+
+TEST_F(ImagestripFileTest, FirstRequestsFromSeveralThreadsAllGetTheFrame)
+{
+    const auto pProvider = TImagestripImageProvider::fromFile(writeStrip(stripOf(frameColors, 32, 32)), 0);
+    std::vector<QImage> frames(8);
+    std::vector<std::thread> threads;
+    for (QImage &frame : frames)
+        threads.emplace_back(
+            [&frame, &pProvider] { frame = pProvider->requestImage("3", nullptr, QSize()); });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (const QImage &frame : frames) {
+        ASSERT_EQ(frame.size(), QSize(32, 32));
+        EXPECT_EQ(frame.pixel(31, 31), frameColors.at(3));
+    }
+}
 
 TEST(ImagestripProviderEmptyTest, StripThatFailedToLoadGivesRedPixel)
 {

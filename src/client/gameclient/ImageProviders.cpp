@@ -4,8 +4,9 @@
 #include "shared/imageprovider/TImagestripImageProvider.h"
 #include "shared/imageprovider/TOptimized1PixelBorderImageProvider.h"
 
-#include <QImage>
 #include <QQmlEngine>
+
+#include <memory>
 
 namespace dravo::client {
 
@@ -100,11 +101,12 @@ void registerImageProviders(QQmlEngine *pEngine)
             pEngine->addImageProvider(name, new shared::TOptimized1PixelBorderImageProvider);
             continue;
         }
-        const QImage strip(QString::fromLatin1(row.resourcePath));
-        const int frameWidth = row.frameWidth == SquareFrames ? strip.height() : row.frameWidth;
-        pEngine->addImageProvider(name, new shared::TImagestripImageProvider(strip, frameWidth));
+        // Decoded when QML first asks for a frame: most strips belong to the game screen, not the login form.
+        std::unique_ptr<shared::TImagestripImageProvider> pProvider =
+            shared::TImagestripImageProvider::fromFile(QString::fromLatin1(row.resourcePath), row.frameWidth);
         if (name == QLatin1String(SpellIcon20Name))
-            spellIcon20FrameCount = frameWidth == 0 ? 0 : strip.width() / frameWidth;
+            spellIcon20FrameCount = pProvider->frameCount();
+        pEngine->addImageProvider(name, pProvider.release());
     }
 }
 

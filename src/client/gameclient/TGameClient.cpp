@@ -263,9 +263,6 @@ void TGameClient::initializeUserInterface()
     createReturnAndWarningDialogs();
     createCrashReportDialog();
     connectGameActions();
-    createSidebars();
-    createActionBars();
-    createChatConsole();
     createAccountCreationDialog();
     createIndicatorAndTextDialogs();
     createServerDialogs();
@@ -279,6 +276,19 @@ void TGameClient::initializeUserInterface()
     publishStartSoundTrigger();
     requestAccountCreationStatusOnFirstStart();
     showOperatingSystemWarningOnLaterStarts();
+    // A session taken up before the interface existed needs its screen now.
+    if (m_pCurrentGameSession)
+        buildGameScreen();
+}
+
+void TGameClient::buildGameScreen()
+{
+    if (!m_pGameWindowController || m_pSidebarManager)
+        return;
+    createSidebars();
+    createActionBars();
+    createChatConsole();
+    connectClientOptionsModeSwitcherToSidebars();
 }
 
 void TGameClient::connectClientWindow()
@@ -342,8 +352,24 @@ void TGameClient::createStartScreenController()
     connect(m_pGameWindowController.get(), &gamewindow::TGameWindowController::startScreenNowDisplayed,
         &startScreen, &news::TStartScreenController::onStartScreenShown);
     m_pGameWindowController->setStartScreenController(&startScreen);
-    // The game window showed the start screen before it had one.
-    startScreen.updateHint();
+    // The game window showed the start screen before it had one. The first
+    // download starts the network stack, which the login form's first frame
+    // does not wait for.
+    QQuickWindow *pWindow = m_pPlaceholderItem != nullptr ? m_pPlaceholderItem->window() : nullptr;
+    if (pWindow == nullptr) {
+        startScreen.updateHint();
+        return;
+    }
+    auto pFirstFrame = std::make_shared<QMetaObject::Connection>();
+    *pFirstFrame = connect(
+        pWindow, &QQuickWindow::frameSwapped, &startScreen,
+        [pFirstFrame, pStartScreen = &startScreen] {
+            // Swapped frames can come from the render thread: the hint is asked for on the main thread, once.
+            if (QObject::disconnect(*pFirstFrame))
+                QMetaObject::invokeMethod(
+                    pStartScreen, &news::TStartScreenController::updateHint, Qt::QueuedConnection);
+        },
+        Qt::DirectConnection);
 }
 
 void TGameClient::createDisconnectReactions()

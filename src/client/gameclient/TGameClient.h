@@ -379,6 +379,10 @@ private:
     // Builds the game window and the dialogs once, on the event-loop turn
     // after the managers exist.
     void initializeUserInterface();
+    // The sidebars, action bars and chat console, which the start screen does
+    // not show: built once, when the first session is taken up, and kept for
+    // every later one.
+    void buildGameScreen();
     void connectClientWindow();
     void createMapWindowController();
     void createTutorialOverlayController();
@@ -463,6 +467,7 @@ private:
     // Swaps the player's options for the tutorial's and back, and lays the
     // sidebars out again from the options in force.
     void createClientOptionsModeSwitcher();
+    void connectClientOptionsModeSwitcherToSidebars();
     // The client-level producers and handlers of game actions made outside
     // the feature steps: the login, the clipboard chain, the interface sounds.
     void connectClientLevelGameActions();

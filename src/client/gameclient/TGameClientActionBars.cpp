@@ -1,5 +1,5 @@
 // The action bars of the game window and what their buttons and the hotkeys
-// say in the chat: made once with the interface, handed every game session.
+// say in the chat: made once with the game screen, handed every game session.
 #include "client/gameclient/InternalRouterConnection.h"
 #include "client/gameclient/TGameClient.h"
 #include "container/actionbars/TActionBarObjectInformation.h"

@@ -14,6 +14,14 @@ void TGameClient::createClientOptionsModeSwitcher()
     using config::TClientOptionsModeSwitcher;
     m_pClientOptionsModeSwitcher = std::make_shared<TClientOptionsModeSwitcher>(m_pClientOptions);
     m_pClientOptionsModeSwitcher->connectToGameSession(m_pCurrentGameSession);
+    connect(m_pGameActionRouter->getInternalRouter().get(),
+        &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
+        &TClientOptionsModeSwitcher::handleGameAction);
+}
+
+void TGameClient::connectClientOptionsModeSwitcherToSidebars()
+{
+    using config::TClientOptionsModeSwitcher;
     // The widgets come back before the panels are put in order.
     connect(m_pClientOptionsModeSwitcher.get(),
         &TClientOptionsModeSwitcher::configureSidebarFromClientOptions, m_pSidebarWidgetsManager.get(),
@@ -21,9 +29,6 @@ void TGameClient::createClientOptionsModeSwitcher()
     connect(m_pClientOptionsModeSwitcher.get(),
         &TClientOptionsModeSwitcher::configureSidebarFromClientOptions, m_pSidebarPanelsManager.get(),
         &gamewindow::TSidebarPanelsManager::reorderPanelsFromOptions);
-    connect(m_pGameActionRouter->getInternalRouter().get(),
-        &game::TInternalGameActionRouter::publishGameActionInternal, m_pClientOptionsModeSwitcher.get(),
-        &TClientOptionsModeSwitcher::handleGameAction);
 }
 
 } // namespace dravo::client

@@ -247,6 +247,10 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<game::IGameSession> pGam
     if (m_pGameSessionDisconnectReactionController)
         m_pGameSessionDisconnectReactionController->connectToGameSession(pGameSession);
     detachCurrentGameSession(pGameSession);
+    // Built before the session is handed round, so that it reaches the new
+    // parts once, as it reaches the others.
+    if (pGameSession)
+        buildGameScreen();
     if (m_pAuthenticationProcessController)
         m_pAuthenticationProcessController->setGameSession(pGameSession);
     m_pCurrentGameSession = std::move(pGameSession);

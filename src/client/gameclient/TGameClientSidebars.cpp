@@ -1,4 +1,4 @@
-// The sidebars of the game window: made once with the interface, handed every
+// The sidebars of the game window: made once with the game screen, handed every
 // game session.
 #include "bossbestiary/view/TBosscodexButtonController.h"
 #include "bossbestiary/view/TrackerSidebarWidgets.h"

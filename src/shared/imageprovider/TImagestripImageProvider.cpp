@@ -1,6 +1,7 @@
 #include "shared/imageprovider/TImagestripImageProvider.h"
 
 #include <QColor>
+#include <QImageReader>
 
 namespace dravo::shared {
 
@@ -12,8 +13,40 @@ TImagestripImageProvider::TImagestripImageProvider(const QImage &strip)
 TImagestripImageProvider::TImagestripImageProvider(const QImage &strip, int frameWidth)
     : QQuickImageProvider(QQuickImageProvider::Image)
     , m_strip(strip)
+    , m_stripWidth(strip.width())
     , m_frameSize(frameWidth, strip.height())
 {
+}
+
+TImagestripImageProvider::TImagestripImageProvider(const QString &path, QSize stripSize, int frameWidth)
+    : QQuickImageProvider(QQuickImageProvider::Image)
+    , m_path(path)
+    , m_stripWidth(stripSize.width())
+    , m_frameSize(frameWidth, stripSize.height())
+{
+}
+
+std::unique_ptr<TImagestripImageProvider> TImagestripImageProvider::fromFile(
+    const QString &path, int frameWidth)
+{
+    // A file that cannot be read is an empty strip, as its null image would be.
+    const QSize stripSize = QImageReader(path).size().expandedTo(QSize(0, 0));
+    return std::unique_ptr<TImagestripImageProvider>(
+        new TImagestripImageProvider(path, stripSize, frameWidth == 0 ? stripSize.height() : frameWidth));
+}
+
+int TImagestripImageProvider::frameCount() const
+{
+    return m_frameSize.width() > 0 ? m_stripWidth / m_frameSize.width() : 0;
+}
+
+const QImage &TImagestripImageProvider::strip()
+{
+    std::call_once(m_decodeOnce, [this] {
+        if (!m_path.isEmpty())
+            m_strip = QImage(m_path);
+    });
+    return m_strip;
 }
 
 QImage TImagestripImageProvider::requestImage(const QString &id, QSize *size, const QSize &)
@@ -22,9 +55,11 @@ QImage TImagestripImageProvider::requestImage(const QString &id, QSize *size, co
     const qint64 index = id.toUInt(&isIndex);
     const qint64 frameWidth = m_frameSize.width();
     QImage frame;
-    if (isIndex && frameWidth > 0 && index * frameWidth + frameWidth <= m_strip.width()) {
+    // Bounded by the decoded strip, in case the file's pixels do not fill the size it claims.
+    const QImage &pixels = strip();
+    if (isIndex && frameWidth > 0 && index * frameWidth + frameWidth <= pixels.width()) {
         frame =
-            m_strip.copy(static_cast<int>(index * frameWidth), 0, m_frameSize.width(), m_frameSize.height());
+            pixels.copy(static_cast<int>(index * frameWidth), 0, m_frameSize.width(), m_frameSize.height());
     } else {
         // At least one pixel, so that a strip that failed to load still shows red.
         frame = QImage(m_frameSize.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);

@@ -3,6 +3,10 @@
 #include <QImage>
 #include <QQuickImageProvider>
 #include <QSize>
+#include <QString>
+
+#include <memory>
+#include <mutex>
 
 namespace dravo::shared {
 
@@ -14,11 +18,26 @@ public:
     // Frames `frameWidth` wide and as high as the strip.
     TImagestripImageProvider(const QImage &strip, int frameWidth);
 
+    // The strip of an image file, decoded on the first request (from any
+    // thread that asks), so that registering many strips reads no more than
+    // their sizes. A frame width of 0 makes square frames.
+    static std::unique_ptr<TImagestripImageProvider> fromFile(const QString &path, int frameWidth);
+
+    // Whole frames in the strip.
+    int frameCount() const;
+
     // An id that is no frame index inside the strip gives an opaque red frame.
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
 private:
+    TImagestripImageProvider(const QString &path, QSize stripSize, int frameWidth);
+
+    const QImage &strip();
+
+    QString m_path;
+    std::once_flag m_decodeOnce;
     QImage m_strip;
+    int m_stripWidth;
     QSize m_frameSize;
 };
 
