@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace dravo::sprites {
 class TAppearanceTypeSpritesheetMapping;
@@ -94,7 +95,11 @@ signals:
     void loadSpritesheetWithID(dravo::sprites::TSpritesheetID SpritesheetID);
 
 private:
-    std::map<int, std::map<std::uint16_t, std::uint32_t>> m_InstanceCounts;
+    // The count of the type; callers hold the counts' lock.
+    std::uint32_t &instanceCountOf(const TAppearanceType &type);
+
+    // Per category, indexed by type id: counted for every thing the map makes.
+    std::map<int, std::vector<std::uint32_t>> m_InstanceCounts;
     std::recursive_mutex m_InstanceCountsMutex;
     std::map<sprites::TSpritesheetID, int> m_SpritesheetUseCounts;
     std::recursive_mutex m_SpritesheetUseCountsMutex;
