@@ -2,8 +2,8 @@
 // bytes: a full map with ten things on each of its 2,016 fields, and a scroll
 // by one column (112 fields of ten things). The things are of the generated
 // appearances, so that the factory finds every type as it does in play. The goal is that applying is no
-// slower than translating. The scroll benchmarks also count the calls of
-// operator new per scroll once the map has settled.
+// slower than translating. The scroll benchmarks also count the allocations
+// (every allocation function) per scroll once the map has settled.
 #include "AllocationCounter.h"
 #include "AppearancesWriter.h"
 #include "TMapMessageWriter.h"

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -79,6 +80,23 @@ TEST_F(AppearanceInstanceTrackerTest, UnbalancedReleaseLeavesTheCountAtZero)
 {
     m_Tracker.unregisterInstance(m_Other);
     EXPECT_EQ(m_Tracker.getInstanceCount(m_Other), 0U);
+}
+
+class TInstanceFailingToConstruct : public TObjectAppearanceInstance {
+public:
+    TInstanceFailingToConstruct(const TAppearanceType &type, const TAnimationInfo &animationInfo)
+        : TObjectAppearanceInstance(type, animationInfo)
+    {
+        throw std::runtime_error("no instance");
+    }
+};
+
+TEST_F(AppearanceInstanceTrackerTest, AnInstanceThatFailsToConstructIsNotCounted)
+{
+    EXPECT_THROW(
+        m_Tracker.make_shared<TInstanceFailingToConstruct>(m_Shared, TAnimationInfo {}), std::runtime_error);
+    EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 0U);
+    EXPECT_EQ(m_Tracker.getSpritesheetUseCount("a.png"), 0);
 }
 
 TEST_F(AppearanceInstanceTrackerTest, RequestedSheetsAreSortedAndDistinct)

@@ -83,6 +83,25 @@ TEST(PatternObjectTest, RepeatsByFieldPosition)
     EXPECT_EQ(shown(TPatternObjectAppearanceInstance(ground, TWorldMapCoordinate(-1, 0, 0), {})), 1U);
 }
 
+TEST(PatternObjectTest, FieldsOfOnePatternShareTheirSpriteInfos)
+{
+    const TAppearanceType ground = gridType(2, 2);
+    const TPatternObjectAppearanceInstance first(ground, TWorldMapCoordinate(100, 100, 7), {});
+    const TPatternObjectAppearanceInstance samePattern(ground, TWorldMapCoordinate(102, 104, 7), {});
+    const TPatternObjectAppearanceInstance nextColumn(ground, TWorldMapCoordinate(101, 100, 7), {});
+    EXPECT_EQ(first.getCurrentSpriteInfo(), samePattern.getCurrentSpriteInfo());
+    EXPECT_NE(first.getCurrentSpriteInfo(), nextColumn.getCurrentSpriteInfo());
+    EXPECT_EQ(shown(nextColumn), 1U);
+
+    // A copy of the type that is changed before it is drawn shows its own sprites.
+    TAppearanceType changed = ground;
+    auto sprite = std::make_shared<dravo::sprites::TSpriteFromSpritesheetInfo>();
+    sprite->m_SpriteID = 77;
+    changed.m_FrameGroups[FRAME_GROUP_OBJECT_INITIAL].m_Sprites[0] = sprite;
+    EXPECT_EQ(shown(TPatternObjectAppearanceInstance(changed, TWorldMapCoordinate(100, 100, 7), {})), 77U);
+    EXPECT_EQ(shown(first), 0U);
+}
+
 TEST(ExpireObjectTest, CountsDownInWholeSecondSteps)
 {
     const TAppearanceType torch = gridType(1, 1);

@@ -61,6 +61,24 @@ TEST(SpriteSequenceTest, OneInfoPerPhaseForThePattern)
     EXPECT_EQ(sequence.getCurrentSpriteInfo(), infos[0]);
 }
 
+TEST(SpriteSequenceTest, ACopyTurnedToAnotherPatternLeavesTheOriginalsInfos)
+{
+    // Outfit previews turn a copy of the shown sequence.
+    for (const bool sharesSpriteInfos : { false, true }) {
+        const TFrameGroup group = numberedGroup(4, 1, 1, 8);
+        TAppearanceInstanceSpriteSequence original(group, false, sharesSpriteInfos);
+        original.setPattern({ 1, 0, 0 }, {}, {});
+        TAppearanceInstanceSpriteSequence copy(original);
+        copy.setPattern({ 2, 0, 0 }, {}, {});
+        EXPECT_EQ(spriteIdOf(original.getCurrentSpriteInfo()), 1U) << sharesSpriteInfos;
+        EXPECT_EQ(spriteIdOf(copy.getCurrentSpriteInfo()), 2U) << sharesSpriteInfos;
+
+        original.setPattern({ 3, 0, 0 }, {}, {});
+        EXPECT_EQ(spriteIdOf(original.getCurrentSpriteInfo()), 3U) << sharesSpriteInfos;
+        EXPECT_EQ(spriteIdOf(copy.getCurrentSpriteInfo()), 2U) << sharesSpriteInfos;
+    }
+}
+
 TEST(SpriteSequenceTest, PatternOutsideTheSpritesUsesTheEmptyRecord)
 {
     auto group = numberedGroup(4, 1, 1, 8);

@@ -159,6 +159,19 @@ TEST_F(WorldMapStorageTest, FieldsAreMadeAndSetOnlyInsideTheVolume)
     EXPECT_EQ(information.count(), 4);
 }
 
+TEST_F(WorldMapStorageTest, AFieldStoredAgainIsHeardOncePerChange)
+{
+    const TWorldMapCoordinate here(100, 100, 7);
+    const auto pField = std::make_shared<TWorldMapField>(here);
+    m_pStorage->setField(here, pField);
+    m_pStorage->setField(here, pField);
+    m_pStorage->setField({ 101, 100, 7 }, pField);
+    QSignalSpy information(m_pStorage.get(), &TWorldMapStorage::informationAtWorldMapCoordinateHasChanged);
+    pField->addAppearanceInstance(m_Appearances.object());
+    ASSERT_EQ(information.count(), 1);
+    EXPECT_EQ(information.at(0).at(0).value<TWorldMapCoordinate>(), here);
+}
+
 TEST_F(WorldMapStorageTest, DefaultsWhereThereIsNoField)
 {
     const TWorldMapCoordinate nowhere(100, 100, 7);

@@ -80,9 +80,9 @@ const TAppearanceType &TAppearanceInstanceFactory::getAppearanceTypeOrDefault(
     std::int32_t category, std::uint16_t typeID) const
 {
     // Unknown ids come from the wire, possibly for every thing of a map
-    // description: asked first, not thrown per thing.
-    if (m_pAppearancesManager->hasAppearanceType(category, typeID))
-        return m_pAppearancesManager->getAppearanceType(category, typeID);
+    // description: looked up, not thrown per thing.
+    if (const TAppearanceType *pType = m_pAppearancesManager->findAppearanceType(category, typeID))
+        return *pType;
     return m_BuiltInTypes.at(category);
 }
 

@@ -1,7 +1,6 @@
 #include "appearances/instances/TAppearanceInstance.h"
 
 #include "appearances/instances/TReverseAddonFlags.h"
-#include "appearances/spritesequence/TAppearanceInstanceSpriteSequence.h"
 #include "appearances/types/TAppearanceType.h"
 
 namespace dravo::appearances {
@@ -14,13 +13,19 @@ TAppearanceInstanceUniqueID s_NextUniqueID = 0;
 } // namespace
 
 TAppearanceInstance::TAppearanceInstance(const TAppearanceType &type, const TAnimationInfo &animationInfo)
+    : TAppearanceInstance(type, animationInfo, TAppearanceInstancePattern {})
+{
+}
+
+TAppearanceInstance::TAppearanceInstance(const TAppearanceType &type, const TAnimationInfo &animationInfo,
+    const TAppearanceInstancePattern &pattern)
     : m_pAppearanceType(&type)
-    , m_pSpriteSequence(
-          std::make_shared<TAppearanceInstanceSpriteSequence>(type.getInitialFrameGroup(), false))
+    , m_OwnSpriteSequence(type.getInitialFrameGroup(), false, true)
+    , m_pSpriteSequence(&m_OwnSpriteSequence)
     , m_UniqueID(s_NextUniqueID++)
     , m_AnimationInfo(animationInfo)
 {
-    m_pSpriteSequence->setPattern({}, m_AnimationInfo, getReverseAddonFlags());
+    m_pSpriteSequence->setPattern(pattern, m_AnimationInfo, getReverseAddonFlags());
 }
 
 TAppearanceInstance::~TAppearanceInstance() = default;

@@ -2,6 +2,7 @@
 
 #include "appearances/instances/TAnimationInfo.h"
 #include "appearances/instances/TAppearanceInstancePattern.h"
+#include "appearances/spritesequence/TAppearanceInstanceSpriteSequence.h"
 #include "mapcoordinates/TWorldMapSubfieldExtent.h"
 
 #include <cstdint>
@@ -10,7 +11,6 @@
 namespace dravo::appearances {
 
 class IAppearanceInstanceSpriteInfo;
-class TAppearanceInstanceSpriteSequence;
 struct TAppearanceType;
 struct TFrameGroup;
 struct TReverseAddonFlags;
@@ -24,6 +24,10 @@ class TAppearanceInstance {
 public:
     // The type must outlive the instance.
     TAppearanceInstance(const TAppearanceType &type, const TAnimationInfo &animationInfo);
+    // Drawn with the given pattern from the start, so that its sprites are
+    // looked up once.
+    TAppearanceInstance(const TAppearanceType &type, const TAnimationInfo &animationInfo,
+        const TAppearanceInstancePattern &pattern);
     TAppearanceInstance(const TAppearanceInstance &) = delete;
     TAppearanceInstance &operator=(const TAppearanceInstance &) = delete;
     virtual ~TAppearanceInstance();
@@ -43,16 +47,17 @@ public:
 
     TAppearanceInstanceUniqueID getUniqueID() const { return m_UniqueID; }
     const TAnimationInfo &getAnimationInfo() const { return m_AnimationInfo; }
-    const std::shared_ptr<TAppearanceInstanceSpriteSequence> &getSpriteSequence() const
-    {
-        return m_pSpriteSequence;
-    }
+    // The shown sequence lives as long as the instance.
+    TAppearanceInstanceSpriteSequence *getSpriteSequence() const { return m_pSpriteSequence; }
 
 protected:
     TReverseAddonFlags getReverseAddonFlags() const;
 
     const TAppearanceType *m_pAppearanceType;
-    std::shared_ptr<TAppearanceInstanceSpriteSequence> m_pSpriteSequence;
+    // Held in place, so that an instance is made in one allocation; outfits
+    // show sequences of their own instead.
+    TAppearanceInstanceSpriteSequence m_OwnSpriteSequence;
+    TAppearanceInstanceSpriteSequence *m_pSpriteSequence;
     std::uint32_t m_Elevation = 0;
     TAppearanceInstanceUniqueID m_UniqueID;
     TAnimationInfo m_AnimationInfo;

@@ -28,7 +28,7 @@ TOutfitAppearanceInstance::TOutfitAppearanceInstance(const TAppearanceType &type
     , m_pIdleSequence(std::move(pIdleSequence))
     , m_pMovingSequence(std::move(pMovingSequence))
 {
-    m_pSpriteSequence = m_pIdleSequence;
+    m_pSpriteSequence = m_pIdleSequence.get();
     m_IdleDirection = direction;
     m_MovingDirection = direction;
     applyDirections();

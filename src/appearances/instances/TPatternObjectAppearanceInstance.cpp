@@ -1,6 +1,6 @@
 #include "appearances/instances/TPatternObjectAppearanceInstance.h"
 
-#include "appearances/spritesequence/TAppearanceInstanceSpriteSequence.h"
+#include "appearances/types/TAppearanceType.h"
 
 #include <algorithm>
 
@@ -8,15 +8,14 @@ namespace dravo::appearances {
 
 TPatternObjectAppearanceInstance::TPatternObjectAppearanceInstance(const TAppearanceType &type,
     const worldmap::TWorldMapCoordinate &field, const TAnimationInfo &animationInfo)
-    : TObjectAppearanceInstance(type, animationInfo)
+    : TObjectAppearanceInstance(type, animationInfo, patternForField(type, field))
 {
-    setPattern(patternForField(field));
 }
 
 TAppearanceInstancePattern TPatternObjectAppearanceInstance::patternForField(
-    const worldmap::TWorldMapCoordinate &field) const
+    const TAppearanceType &type, const worldmap::TWorldMapCoordinate &field)
 {
-    const TFrameGroup &group = m_pSpriteSequence->getFrameGroup();
+    const TFrameGroup &group = type.getInitialFrameGroup();
     const auto wrap = [](std::int32_t position, std::uint32_t size) {
         return static_cast<std::uint32_t>(position) % std::max<std::uint32_t>(size, 1);
     };

@@ -12,7 +12,8 @@ public:
 
 protected:
     // (x mod width, y mod height, z mod depth) of the type's initial group.
-    TAppearanceInstancePattern patternForField(const worldmap::TWorldMapCoordinate &field) const;
+    static TAppearanceInstancePattern patternForField(
+        const TAppearanceType &type, const worldmap::TWorldMapCoordinate &field);
 };
 
 } // namespace dravo::appearances

@@ -202,6 +202,15 @@ bool TAppearancesManager::hasAppearanceType(int category, const std::uint16_t &i
     return m_AppearanceTypes.at(category).count(id) != 0;
 }
 
+const TAppearanceType *TAppearancesManager::findAppearanceType(int category, std::uint16_t id) const
+{
+    const auto byCategory = m_AppearanceTypes.find(category);
+    if (byCategory == m_AppearanceTypes.end())
+        return nullptr;
+    const auto found = byCategory->second.find(id);
+    return found == byCategory->second.end() ? nullptr : &found->second;
+}
+
 const protocol::TSpecialAppearancesForProtocolParsing &
 TAppearancesManager::getSpecialAppearancesForProtocolParsing() const
 {

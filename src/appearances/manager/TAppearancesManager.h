@@ -36,6 +36,8 @@ public:
     virtual const TAppearanceType &getAppearanceType(int category, const std::uint16_t &id) const;
     virtual void insertAppearanceType(int category, const std::uint16_t &id, const TAppearanceType &type);
     virtual bool hasAppearanceType(int category, const std::uint16_t &id) const;
+    // None when there is no such type: one look-up where a miss is common.
+    virtual const TAppearanceType *findAppearanceType(int category, std::uint16_t id) const;
     virtual const protocol::TSpecialAppearancesForProtocolParsing &
     getSpecialAppearancesForProtocolParsing() const;
     virtual std::shared_ptr<TUseableAppearances> getUseableAppearances() const;

@@ -49,9 +49,10 @@ animation::TAnimationDescription animationDescriptionOf(const TFrameGroup &frame
 }
 
 TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(
-    const TFrameGroup &frameGroup, bool usesMovingOutfitAnimator)
+    const TFrameGroup &frameGroup, bool usesMovingOutfitAnimator, bool sharesSpriteInfos)
     : m_pFrameGroup(&frameGroup)
     , m_UsesMovingOutfitAnimator(usesMovingOutfitAnimator)
+    , m_SharesSpriteInfos(sharesSpriteInfos)
 {
 }
 
@@ -106,27 +107,52 @@ QRect TAppearanceInstanceSpriteSequence::boundingRectFor(std::uint32_t patternX)
     return QRect(QPoint(0, 0), QPoint(width - 1, height - 1));
 }
 
-void TAppearanceInstanceSpriteSequence::setPattern(const TAppearanceInstancePattern &pattern,
-    const TAnimationInfo &animationInfo, const TReverseAddonFlags &)
+void TAppearanceInstanceSpriteSequence::fillSpriteInfos(
+    const TAppearanceInstancePattern &pattern, TSpriteInfos &infos) const
 {
-    m_SpriteInfos.clear();
     const QRect boundingRect = boundingRectFor(pattern.m_X);
     const std::uint64_t phases = m_pFrameGroup->getPhaseCount();
-    m_SpriteInfos.reserve(static_cast<std::size_t>(phases));
+    infos.reserve(static_cast<std::size_t>(phases));
     for (std::uint64_t phase = 0; phase < phases; ++phase) {
         std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> sprite = spriteAt(pattern, phase, 0);
         if (!sprite)
             sprite = emptySpriteRecord();
-        m_SpriteInfos.push_back(
+        infos.push_back(
             std::make_shared<TSpritesheetAppearanceInstanceSpriteInfo>(std::move(sprite), boundingRect));
+    }
+}
+
+void TAppearanceInstanceSpriteSequence::setPattern(const TAppearanceInstancePattern &pattern,
+    const TAnimationInfo &animationInfo, const TReverseAddonFlags &)
+{
+    if (!m_SharesSpriteInfos) {
+        fillSpriteInfos(pattern, showOwnSpriteInfos());
+    } else {
+        const TFrameGroupSpriteInfoCache::TKey key { pattern.m_X, pattern.m_Y, pattern.m_Z };
+        m_pSpriteInfos = m_pFrameGroup->m_SpriteInfoCache.find(key);
+        if (!m_pSpriteInfos) {
+            auto pInfos = std::make_shared<TSpriteInfos>();
+            fillSpriteInfos(pattern, *pInfos);
+            m_pFrameGroup->m_SpriteInfoCache.insert(key, pInfos);
+            m_pSpriteInfos = std::move(pInfos);
+        }
     }
     resetAnimator(animationInfo.m_StartTime);
 }
 
-std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>>
-TAppearanceInstanceSpriteSequence::getSpriteInfos() const
+TSpriteInfos &TAppearanceInstanceSpriteSequence::showOwnSpriteInfos()
 {
-    return m_SpriteInfos;
+    const long holders = m_pSpriteInfos == m_pOwnSpriteInfos ? 2 : 1;
+    if (!m_pOwnSpriteInfos || m_pOwnSpriteInfos.use_count() > holders)
+        m_pOwnSpriteInfos = std::make_shared<TSpriteInfos>();
+    m_pOwnSpriteInfos->clear();
+    m_pSpriteInfos = m_pOwnSpriteInfos;
+    return *m_pOwnSpriteInfos;
+}
+
+TSpriteInfos TAppearanceInstanceSpriteSequence::getSpriteInfos() const
+{
+    return m_pSpriteInfos ? *m_pSpriteInfos : TSpriteInfos {};
 }
 
 const std::shared_ptr<IAppearanceInstanceSpriteInfo> &
@@ -135,13 +161,15 @@ TAppearanceInstanceSpriteSequence::getCurrentSpriteInfo() const
     if (!m_pAnimator)
         return getFirstSpriteInfo();
     const std::uint64_t phase = m_pAnimator->phase();
-    return phase < m_SpriteInfos.size() ? m_SpriteInfos[static_cast<std::size_t>(phase)] : NoSpriteInfo;
+    if (!m_pSpriteInfos || phase >= m_pSpriteInfos->size())
+        return NoSpriteInfo;
+    return (*m_pSpriteInfos)[static_cast<std::size_t>(phase)];
 }
 
 const std::shared_ptr<IAppearanceInstanceSpriteInfo> &
 TAppearanceInstanceSpriteSequence::getFirstSpriteInfo() const
 {
-    return m_SpriteInfos.empty() ? NoSpriteInfo : m_SpriteInfos.front();
+    return !m_pSpriteInfos || m_pSpriteInfos->empty() ? NoSpriteInfo : m_pSpriteInfos->front();
 }
 
 std::shared_ptr<animation::TAnimator> TAppearanceInstanceSpriteSequence::getAnimator() const

@@ -30,14 +30,18 @@ animation::TAnimationDescription animationDescriptionOf(const TFrameGroup &frame
 // a map full of things would otherwise hold a copy of it per thing.
 class TAppearanceInstanceSpriteSequence {
 public:
-    TAppearanceInstanceSpriteSequence(const TFrameGroup &frameGroup, bool usesMovingOutfitAnimator);
-    TAppearanceInstanceSpriteSequence(TFrameGroup &&, bool) = delete;
+    // A sequence that shares its infos takes them from the group's cache of
+    // patterns; one that does not builds them anew on every pattern change,
+    // as a creature's outfit, whose forced turn is to give new infos, does.
+    TAppearanceInstanceSpriteSequence(
+        const TFrameGroup &frameGroup, bool usesMovingOutfitAnimator, bool sharesSpriteInfos = false);
+    TAppearanceInstanceSpriteSequence(TFrameGroup &&, bool, bool = false) = delete;
 
     virtual void resetAnimator(::shared::TMilliseconds startTime);
     virtual ~TAppearanceInstanceSpriteSequence();
     virtual void setPattern(const TAppearanceInstancePattern &pattern, const TAnimationInfo &animationInfo,
         const TReverseAddonFlags &reverseAddons);
-    virtual std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> getSpriteInfos() const;
+    virtual TSpriteInfos getSpriteInfos() const;
     virtual const std::shared_ptr<IAppearanceInstanceSpriteInfo> &getCurrentSpriteInfo() const;
     virtual const std::shared_ptr<IAppearanceInstanceSpriteInfo> &getFirstSpriteInfo() const;
     virtual std::shared_ptr<animation::TAnimator> getAnimator() const;
@@ -53,11 +57,20 @@ protected:
     std::shared_ptr<sprites::TSpriteFromSpritesheetInfo> spriteAt(
         const TAppearanceInstancePattern &pattern, std::uint64_t phase, std::uint64_t layer) const;
     QRect boundingRectFor(std::uint32_t patternX) const;
+    void fillSpriteInfos(const TAppearanceInstancePattern &pattern, TSpriteInfos &infos) const;
+
+    // Shows the sequence's own list, for infos coloured per instance, and
+    // hands it out empty to be filled. It keeps its room between patterns
+    // unless a copy of the sequence still shows it.
+    TSpriteInfos &showOwnSpriteInfos();
 
     const TFrameGroup *m_pFrameGroup;
     std::shared_ptr<animation::TAnimator> m_pAnimator;
-    std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> m_SpriteInfos;
+    // The shown infos: the group's shared list of the pattern, or the own one.
+    std::shared_ptr<const TSpriteInfos> m_pSpriteInfos;
+    std::shared_ptr<TSpriteInfos> m_pOwnSpriteInfos;
     bool m_UsesMovingOutfitAnimator;
+    bool m_SharesSpriteInfos;
 };
 
 } // namespace dravo::appearances

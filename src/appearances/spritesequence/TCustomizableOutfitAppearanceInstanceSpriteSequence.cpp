@@ -37,7 +37,7 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(
     const TAppearanceInstancePattern &pattern, const TAnimationInfo &animationInfo,
     const TReverseAddonFlags &reverseAddons)
 {
-    m_SpriteInfos.clear();
+    TSpriteInfos &infos = showOwnSpriteInfos();
     const QRect boundingRect = boundingRectFor(pattern.m_X);
     const std::uint32_t height = m_pFrameGroup->m_PatternHeight;
     const bool firstAddOn = m_Configuration.m_HasFirstAddOn != 0 && height > FirstAddOnRow;
@@ -48,7 +48,7 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(
     };
 
     const std::uint64_t phases = m_pFrameGroup->getPhaseCount();
-    m_SpriteInfos.reserve(static_cast<std::size_t>(phases));
+    infos.reserve(static_cast<std::size_t>(phases));
     for (std::uint64_t phase = 0; phase < phases; ++phase) {
         std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>> parts { partInfo(
             row(0), phase, boundingRect) };
@@ -64,9 +64,9 @@ void TCustomizableOutfitAppearanceInstanceSpriteSequence::setPattern(
             addPart(secondAddOn, SecondAddOnRow);
         }
         if (parts.size() == 1)
-            m_SpriteInfos.push_back(std::move(parts.front()));
+            infos.push_back(std::move(parts.front()));
         else
-            m_SpriteInfos.push_back(
+            infos.push_back(
                 std::make_shared<TLayeredAppearanceInstanceSpriteInfo>(std::move(parts), boundingRect));
     }
     resetAnimator(animationInfo.m_StartTime);

@@ -7,7 +7,6 @@
 #include <QDebug>
 
 #include <algorithm>
-#include <vector>
 
 namespace dravo::appearances {
 
@@ -27,7 +26,7 @@ void TAppearanceInstanceTracker::registerInstance(const TAppearanceType &type)
     std::uint32_t before = 0;
     {
         std::lock_guard<std::recursive_mutex> lock(m_InstanceCountsMutex);
-        std::uint32_t &count = m_InstanceCounts[type.m_Category][type.m_ID];
+        std::uint32_t &count = instanceCountOf(type);
         before = count;
         ++count;
     }
@@ -46,7 +45,7 @@ void TAppearanceInstanceTracker::unregisterInstance(const TAppearanceType &type)
 {
     {
         std::lock_guard<std::recursive_mutex> lock(m_InstanceCountsMutex);
-        std::uint32_t &count = m_InstanceCounts[type.m_Category][type.m_ID];
+        std::uint32_t &count = instanceCountOf(type);
         if (count == 0) {
             qWarning().nospace() << "Tried to decrease instance count of " << type.m_Category << " "
                                  << type.m_ID << " below zero.";
@@ -70,7 +69,15 @@ void TAppearanceInstanceTracker::unregisterInstance(const TAppearanceType &type)
 std::uint32_t TAppearanceInstanceTracker::getInstanceCount(const TAppearanceType &type)
 {
     std::lock_guard<std::recursive_mutex> lock(m_InstanceCountsMutex);
-    return m_InstanceCounts[type.m_Category][type.m_ID];
+    return instanceCountOf(type);
+}
+
+std::uint32_t &TAppearanceInstanceTracker::instanceCountOf(const TAppearanceType &type)
+{
+    std::vector<std::uint32_t> &counts = m_InstanceCounts[type.m_Category];
+    if (type.m_ID >= counts.size())
+        counts.resize(std::size_t(type.m_ID) + 1, 0);
+    return counts[type.m_ID];
 }
 
 int TAppearanceInstanceTracker::getSpritesheetUseCount(const sprites::TSpritesheetID &spritesheetID)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace dravo::sprites {
 class TAppearanceTypeSpritesheetMapping;
@@ -17,6 +18,45 @@ class TAppearanceTypeSpritesheetMapping;
 namespace dravo::appearances {
 
 struct TAppearanceType;
+class TAppearanceInstanceTracker;
+
+// Allocates like std::allocator; the instance it destroys is first reported
+// to the tracker as ended.
+template<typename T>
+class TTrackedInstanceAllocator {
+public:
+    using value_type = T;
+
+    explicit TTrackedInstanceAllocator(TAppearanceInstanceTracker *pTracker)
+        : m_pTracker(pTracker)
+    {
+    }
+    template<typename U>
+    TTrackedInstanceAllocator(const TTrackedInstanceAllocator<U> &other)
+        : m_pTracker(other.tracker())
+    {
+    }
+
+    T *allocate(std::size_t count) { return std::allocator<T>().allocate(count); }
+    void deallocate(T *pMemory, std::size_t count) { std::allocator<T>().deallocate(pMemory, count); }
+    template<typename U>
+    void destroy(U *pEnding);
+
+    TAppearanceInstanceTracker *tracker() const { return m_pTracker; }
+    template<typename U>
+    bool operator==(const TTrackedInstanceAllocator<U> &other) const
+    {
+        return m_pTracker == other.tracker();
+    }
+    template<typename U>
+    bool operator!=(const TTrackedInstanceAllocator<U> &other) const
+    {
+        return !(*this == other);
+    }
+
+private:
+    TAppearanceInstanceTracker *m_pTracker;
+};
 
 // Counts the live instances of every appearance type. The first instance of
 // a type asks for the type's sprite sheets, so they are decoded before it is
@@ -37,29 +77,41 @@ public:
     int getSpritesheetUseCount(const sprites::TSpritesheetID &spritesheetID);
 
     // Makes an instance whose last owner reports its end to this tracker,
-    // which must therefore outlive it.
+    // which must therefore outlive it. Instance and count share one block.
     template<typename T, typename... Args>
     std::shared_ptr<T> make_shared(const TAppearanceType &type, Args &&...args)
     {
-        auto pInstance = std::make_unique<T>(type, std::forward<Args>(args)...);
         registerInstance(type);
-        // Should the control block fail to allocate, the deleter still runs
-        // and takes the registration back.
-        return std::shared_ptr<T>(pInstance.release(), [this](T *pEnding) {
-            unregisterInstance(pEnding->getAppearanceType());
-            delete pEnding;
-        });
+        try {
+            return std::allocate_shared<T>(
+                TTrackedInstanceAllocator<T>(this), type, std::forward<Args>(args)...);
+        } catch (...) {
+            unregisterInstance(type);
+            throw;
+        }
     }
 
 signals:
     void loadSpritesheetWithID(dravo::sprites::TSpritesheetID SpritesheetID);
 
 private:
-    std::map<int, std::map<std::uint16_t, std::uint32_t>> m_InstanceCounts;
+    // The count of the type; callers hold the counts' lock.
+    std::uint32_t &instanceCountOf(const TAppearanceType &type);
+
+    // Per category, indexed by type id: counted for every thing the map makes.
+    std::map<int, std::vector<std::uint32_t>> m_InstanceCounts;
     std::recursive_mutex m_InstanceCountsMutex;
     std::map<sprites::TSpritesheetID, int> m_SpritesheetUseCounts;
     std::recursive_mutex m_SpritesheetUseCountsMutex;
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pAppearanceTypeSpritesheetMapping;
 };
+
+template<typename T>
+template<typename U>
+void TTrackedInstanceAllocator<T>::destroy(U *pEnding)
+{
+    m_pTracker->unregisterInstance(pEnding->getAppearanceType());
+    pEnding->~U();
+}
 
 } // namespace dravo::appearances

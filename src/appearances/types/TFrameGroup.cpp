@@ -13,6 +13,17 @@ bool TAnimationPhase::operator==(const TAnimationPhase &other) const
     return m_MinDuration == other.m_MinDuration && m_MaxDuration == other.m_MaxDuration;
 }
 
+std::shared_ptr<const TSpriteInfos> TFrameGroupSpriteInfoCache::find(const TKey &key) const
+{
+    const auto found = m_Entries.find(key);
+    return found == m_Entries.end() ? nullptr : found->second;
+}
+
+void TFrameGroupSpriteInfoCache::insert(const TKey &key, std::shared_ptr<const TSpriteInfos> pInfos)
+{
+    m_Entries[key] = std::move(pInfos);
+}
+
 const TFrameGroup &TFrameGroup::defaultFrameGroup()
 {
     static const TFrameGroup group = [] {

@@ -2,11 +2,44 @@
 
 #include "sprites/spritesheet/TSpriteFromSpritesheetInfo.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace dravo::appearances {
+
+class IAppearanceInstanceSpriteInfo;
+
+using TSpriteInfos = std::vector<std::shared_ptr<IAppearanceInstanceSpriteInfo>>;
+
+// The sprite infos of the patterns a group has been drawn with, one list per
+// pattern, shared by every instance drawn with it: a map full of the same
+// ground would otherwise make the same infos once per field. The infos are
+// immutable, so sharing them changes nothing that is drawn. Filled on the
+// main thread, where instances are made.
+class TFrameGroupSpriteInfoCache {
+public:
+    using TKey = std::array<std::uint32_t, 3>;
+
+    TFrameGroupSpriteInfoCache() = default;
+    // A copied group may still change before it is drawn: its copy starts
+    // empty. Lists handed out stay alive with their users.
+    TFrameGroupSpriteInfoCache(const TFrameGroupSpriteInfoCache &) { }
+    TFrameGroupSpriteInfoCache &operator=(const TFrameGroupSpriteInfoCache &)
+    {
+        m_Entries.clear();
+        return *this;
+    }
+
+    // None when the pattern has not been made yet.
+    std::shared_ptr<const TSpriteInfos> find(const TKey &key) const;
+    void insert(const TKey &key, std::shared_ptr<const TSpriteInfos> pInfos);
+
+private:
+    std::map<TKey, std::shared_ptr<const TSpriteInfos>> m_Entries;
+};
 
 enum EFrameGroupKey : int {
     FRAME_GROUP_OBJECT_INITIAL = 0,
@@ -58,6 +91,7 @@ struct TFrameGroup {
     bool m_HasFixedPhaseDurations = true;
     std::int64_t m_TotalMinDuration = 0;
     std::int64_t m_TotalMaxDuration = 0;
+    mutable TFrameGroupSpriteInfoCache m_SpriteInfoCache;
 
     // The stand-in for a missing or unusable group: one empty sprite.
     static const TFrameGroup &defaultFrameGroup();

@@ -93,10 +93,6 @@ TWorldMapField::TWorldMapField(const TWorldMapCoordinate &coordinate)
     // lock, which every field of every map description would pay again.
     static const int metaTypeId = qRegisterMetaType<const TWorldMapField *>("const TWorldMapField*");
     Q_UNUSED(metaTypeId)
-    // Room for a full stack and the entry it pushes off, so that filling a
-    // new field grows neither list.
-    m_AppearanceInstances.reserve(m_MaximumStackSize + 1);
-    m_AppearanceInstancesInDrawOrder.reserve(m_MaximumStackSize + 1);
 }
 
 TWorldMapField::~TWorldMapField()
@@ -158,6 +154,13 @@ TEntry TWorldMapField::insertAppearanceInstance(const TEntry &entry, std::uint8_
         !std::dynamic_pointer_cast<appearances::TCreaturePlaceholderAppearanceInstance>(entry))
         return entry;
 
+    // Room for a full stack and the entry it pushes off, so that filling a
+    // field grows neither list. Made with the first entry: a field that the
+    // server describes as empty is created and removed again at once.
+    if (m_AppearanceInstances.capacity() == 0) {
+        m_AppearanceInstances.reserve(m_MaximumStackSize + 1);
+        m_AppearanceInstancesInDrawOrder.reserve(m_MaximumStackSize + 1);
+    }
     const auto place = std::min<std::size_t>(position, m_AppearanceInstances.size());
     m_AppearanceInstances.insert(m_AppearanceInstances.begin() + static_cast<std::ptrdiff_t>(place), entry);
     setOnMap(entry);
@@ -450,18 +453,16 @@ QColor TWorldMapField::automapColor() const
 
 void TWorldMapField::updateElevations()
 {
+    // One pass: every change of the stack runs it. Pictures and torches hang
+    // on the wall drawn before them.
     m_Elevation = 0;
+    std::uint32_t hook = 0;
     for (const TEntry &entry : m_AppearanceInstancesInDrawOrder) {
         const TAppearanceType &type = typeOf(entry);
         if (!type.m_IsTop)
             entry->setElevation(m_Elevation);
         m_Elevation =
             static_cast<std::uint8_t>(std::min<int>(MaximumElevation, m_Elevation + type.m_Elevation));
-    }
-    // Pictures and torches hang on the wall drawn before them.
-    std::uint32_t hook = 0;
-    for (const TEntry &entry : m_AppearanceInstancesInDrawOrder) {
-        const TAppearanceType &type = typeOf(entry);
         if (type.m_HookDirection != 0)
             hook = type.m_HookDirection;
         // Only hangable types are made as hangable instances; the flag spares
@@ -487,14 +488,18 @@ void TWorldMapField::updateDrawOrder()
 
 void TWorldMapField::updateViewMarks()
 {
-    m_BlocksView = anyEntry(m_AppearanceInstances, [](const TEntry &entry) {
+    bool blocksView = false;
+    bool hasRoofThing = false;
+    bool translucent = false;
+    for (const TEntry &entry : m_AppearanceInstances) {
         const TAppearanceType &type = typeOf(entry);
-        return type.m_IsBlockingSight || (type.m_IsBottom && type.m_IsUnmovable && type.m_IsUnpassable);
-    });
-    m_IsRoof = !hasTranslucent() && anyEntry(m_AppearanceInstances, [](const TEntry &entry) {
-        const TAppearanceType &type = typeOf(entry);
-        return isGround(type) || (type.m_IsBottom && type.m_IsBlockingSight);
-    });
+        blocksView = blocksView || type.m_IsBlockingSight ||
+            (type.m_IsBottom && type.m_IsUnmovable && type.m_IsUnpassable);
+        hasRoofThing = hasRoofThing || isGround(type) || (type.m_IsBottom && type.m_IsBlockingSight);
+        translucent = translucent || type.m_IsTranslucent;
+    }
+    m_BlocksView = blocksView;
+    m_IsRoof = !translucent && hasRoofThing;
 }
 
 std::uint8_t TWorldMapField::stackingPosition(const TEntry &entry) const

@@ -12,6 +12,7 @@
 #include "shared/clock/IClockService.h"
 #include "worldmap/storage/TWorldMapField.h"
 
+#include <QMetaMethod>
 #include <QString>
 
 #include <algorithm>
@@ -411,16 +412,35 @@ void TWorldMapStorage::onFieldAppearanceInstancesChanged(const TWorldMapField *p
     emit informationAtWorldMapCoordinateHasChanged(pWorldMapField->coordinate());
 }
 
+namespace {
+
+// The connection by method indices: it needs no slot object, which a map
+// description would otherwise make and compare for every field it creates.
+struct TFieldConnectionIndices {
+    int signal = QMetaMethod::fromSignal(&TWorldMapField::appearanceInstancesChanged).methodIndex();
+    int slot = TWorldMapStorage::staticMetaObject.indexOfSlot(QMetaObject::normalizedSignature(
+        "onFieldAppearanceInstancesChanged(const dravo::worldmap::TWorldMapField*)")
+                                                                  .constData());
+};
+
+const TFieldConnectionIndices &fieldConnectionIndices()
+{
+    static const TFieldConnectionIndices indices;
+    return indices;
+}
+
+} // namespace
+
 void TWorldMapStorage::connectField(const std::shared_ptr<TWorldMapField> &pField)
 {
-    connect(pField.get(), &TWorldMapField::appearanceInstancesChanged, this,
-        &TWorldMapStorage::onFieldAppearanceInstancesChanged, Qt::UniqueConnection);
+    const TFieldConnectionIndices &indices = fieldConnectionIndices();
+    QMetaObject::connect(pField.get(), indices.signal, this, indices.slot, Qt::UniqueConnection);
 }
 
 void TWorldMapStorage::disconnectField(const std::shared_ptr<TWorldMapField> &pField)
 {
-    disconnect(pField.get(), &TWorldMapField::appearanceInstancesChanged, this,
-        &TWorldMapStorage::onFieldAppearanceInstancesChanged);
+    const TFieldConnectionIndices &indices = fieldConnectionIndices();
+    QMetaObject::disconnect(pField.get(), indices.signal, this, indices.slot);
 }
 
 int firstVisibleFloor(const TWorldMapStorage &storage, const TWorldMapCoordinate &coordinate)
