@@ -73,8 +73,11 @@ mkdir -p "$corpus"
 
 # Most of a run is spent allocating: a smaller quarantine (still far more
 # than one input frees) and no filling of fresh memory save a fifth of it.
-# Settings of the caller come last and win.
-export ASAN_OPTIONS="quarantine_size_mb=16:max_malloc_fill_size=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# No stack is recorded at each allocation and release: those stacks only fill
+# the "allocated by" and "freed by" lines of a report, the finding itself is
+# found and reported all the same, and running its file again with the
+# default options prints them. Settings of the caller come last and win.
+export ASAN_OPTIONS="quarantine_size_mb=16:max_malloc_fill_size=0:malloc_context_size=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 # Fork mode: the jobs fuzz parts of the corpus and the main process merges
 # what they find; a finding in any job ends the run.

@@ -5,6 +5,7 @@
 #include "proto/GameserverMessageExtensions.pb.h"
 #include "proto/SharedStructures.pb.h"
 #include "protocol/reader/TProtocolReader.h"
+#include "protocol/translator/ArenaMessage.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
 #include <stdexcept>
@@ -69,7 +70,7 @@ std::string TProtobufServerMessageTranslator::readText()
 std::shared_ptr<pp::GameserverMessage> TProtobufServerMessageTranslator::readGameserverMessage()
 {
     const quint8 opcode = m_pDeviceReader->readUInt8();
-    auto pMessage = std::make_shared<pp::GameserverMessage>();
+    auto pMessage = makeArenaMessage<pp::GameserverMessage>();
     pMessage->set_type(isMessageType(opcode) ? opcode : 0);
     readTypedMessage(opcode, *pMessage);
     return pMessage;
@@ -79,7 +80,7 @@ std::shared_ptr<pp::GameserverMessage> TProtobufServerMessageTranslator::parseGa
     quint32 byteCount)
 {
     const QByteArray bytes = m_pDeviceReader->readBytes(byteCount);
-    auto pMessage = std::make_shared<pp::GameserverMessage>();
+    auto pMessage = makeArenaMessage<pp::GameserverMessage>();
     // A damaged record still yields what could be parsed.
     static_cast<void>(pMessage->ParsePartialFromArray(bytes.constData(), bytes.size()));
     return pMessage;
@@ -89,7 +90,7 @@ std::shared_ptr<pp::GameclientMessage> TProtobufServerMessageTranslator::parseGa
     quint32 byteCount)
 {
     const QByteArray bytes = m_pDeviceReader->readBytes(byteCount);
-    auto pMessage = std::make_shared<pp::GameclientMessage>();
+    auto pMessage = makeArenaMessage<pp::GameclientMessage>();
     static_cast<void>(pMessage->ParsePartialFromArray(bytes.constData(), bytes.size()));
     return pMessage;
 }

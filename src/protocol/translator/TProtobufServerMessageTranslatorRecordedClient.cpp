@@ -11,6 +11,7 @@
 #include "proto/TradeMessages.pb.h"
 #include "protocol/reader/TProtobufObjectPositionHelper.h"
 #include "protocol/reader/TProtocolReader.h"
+#include "protocol/translator/ArenaMessage.h"
 #include "protocol/translator/TProtobufServerMessageTranslator.h"
 #include "shared/iodevice/TIODeviceReader.h"
 
@@ -55,7 +56,7 @@ void bodyless(pp::GameclientMessage &message, const TExtension &extension)
 std::shared_ptr<pp::GameclientMessage> TProtobufServerMessageTranslator::readGameclientMessage()
 {
     const quint8 opcode = m_pDeviceReader->readUInt8();
-    auto pMessage = std::make_shared<pp::GameclientMessage>();
+    auto pMessage = makeArenaMessage<pp::GameclientMessage>();
     auto &message = *pMessage;
     message.set_type(opcode);
     switch (opcode) {
