@@ -1,7 +1,7 @@
 // The market in the real client against the scripted village: opened in the
-// depot's locker, it browses an object's offers, accepts one, creates a sell
-// and a buy offer and shows the player's offers and history, with the
-// world's answers.
+// depot's locker, it lists goods by category, name, classification and tier,
+// browses an object's offers, accepts one, creates a sell and a buy offer
+// and shows the player's offers and history, with the world's answers.
 #include "ClientWorldMapWindowFixture.h"
 
 namespace {
@@ -39,11 +39,36 @@ protected:
         ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
         ASSERT_EQ(runDriverCommand(QStringLiteral("type %1 %2").arg(field, text)), QStringLiteral("ok"));
     }
+    // A press at the slider's left end takes its smallest amount, each Right
+    // key one step more.
+    void slideTo(const QString &slider, int steps, const QString &value)
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 1 8").arg(slider)), QStringLiteral("ok"));
+        for (int step = 0; step < steps; ++step)
+            ASSERT_EQ(runDriverCommand(QStringLiteral("key Right")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] { return property(slider + QStringLiteral(" value")) == value; }))
+            << property(slider + QStringLiteral(" value")).toStdString();
+    }
+    // Opens a drop-down box of the category selection and picks its entry.
+    void pick(const QString &box, int entry)
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 20 10").arg(box)), QStringLiteral("ok"));
+        const QString choice = box + QStringLiteral("Choice%1").arg(entry);
+        ASSERT_TRUE(waitUntil([&] { return property(choice + QStringLiteral(" visible")) == "true"; }))
+            << texts(box).toStdString();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click %1 20 8").arg(choice)), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return property(box + QStringLiteral(" currentIndex")) == QString::number(entry);
+        })) << property(box + QStringLiteral(" currentIndex")).toStdString();
+    }
+    QString listed() { return texts(QStringLiteral("marketItemList")); }
 };
 
-// Mira opens her locker and uses the market in it. Wolf paws: Tomas sells 20
-// at 14, Greta buys 5 at 10. She buys 2 of Tomas's, then offers 3 of her 6
-// for 15 each and asks for 4 at 9; her offers and her history show them.
+// Mira opens her locker and uses the market in it. She looks through a
+// category and narrows a name search by tier and classification. Wolf paws:
+// Tomas sells 20 at 14, Greta buys 5 at 10. She buys 2 of Tomas's, then
+// offers 3 of her 6 for 15 each and asks for 4 at 9; her offers and her
+// history show them.
 TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
 {
     m_world.setRoamInterval(0);
@@ -67,10 +92,46 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     })) << worldsView()
         << m_output.toStdString();
 
+    // The bottom row shows her gold, the 1,000 of her bank.
+    EXPECT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("balanceView_GoldCoin text")) == "1,000";
+    })) << property(QStringLiteral("balanceView_GoldCoin text")).toStdString();
+
+    // The creature products hold the wolf paws, four of them in her depot,
+    // and nothing classified: both boxes are off.
+    ASSERT_EQ(property(QStringLiteral("marketCategory4 text")), QStringLiteral("Creature Products"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click marketCategory4 20 8")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return listed() == QStringLiteral("4|wolf paw"); }))
+        << listed().toStdString();
+    EXPECT_EQ(property(QStringLiteral("marketClassification enabled")), QStringLiteral("false"));
+    EXPECT_EQ(property(QStringLiteral("marketTier enabled")), QStringLiteral("false"));
+    EXPECT_EQ(property(QStringLiteral("marketFilterOneHand enabled")), QStringLiteral("false"))
+        << "paws are no weapons";
+
+    // A name searches every category with both boxes on, all classes at
+    // tier 0; the village's goods have no tier, so tier 1 lists none of them
+    // and "no class" lists them again with the tier box off.
+    typeInto(QStringLiteral("marketSearchField"), QStringLiteral("a"));
+    ASSERT_TRUE(waitUntil([this] { return listed().contains(QStringLiteral("apple")); }))
+        << listed().toStdString();
+    const QString named = listed();
+    EXPECT_TRUE(named.contains(QStringLiteral("wolf paw"))) << named.toStdString();
+    EXPECT_EQ(property(QStringLiteral("marketCategories currentIndex")), QStringLiteral("-1"));
+    EXPECT_EQ(property(QStringLiteral("marketClassification enabled")), QStringLiteral("true"));
+    EXPECT_EQ(property(QStringLiteral("marketClassification currentText")), QStringLiteral("All classes"));
+    EXPECT_EQ(property(QStringLiteral("marketTier currentText")), QStringLiteral("Tier 0"));
+    pick(QStringLiteral("marketTier"), 1);
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("marketItemList count")) == "0"; }))
+        << listed().toStdString();
+    pick(QStringLiteral("marketClassification"), 1);
+    EXPECT_EQ(property(QStringLiteral("marketClassification currentText")), QStringLiteral("No class"));
+    ASSERT_TRUE(waitUntil([&] { return listed() == named; })) << listed().toStdString();
+    EXPECT_EQ(property(QStringLiteral("marketTier enabled")), QStringLiteral("false"));
+
     // Found by name, the wolf paw's offers come from the world.
     typeInto(QStringLiteral("marketSearchField"), QStringLiteral("wolf paw"));
     ASSERT_TRUE(waitUntil([this] {
-        return texts(QStringLiteral("marketItemList")) == QStringLiteral("wolf paw");
+        return texts(QStringLiteral("marketItemList")) == QStringLiteral("4|wolf paw");
     })) << texts(QStringLiteral("marketItemList")).toStdString();
     ASSERT_EQ(runDriverCommand(QStringLiteral("click marketItem_wolf_paw 20 10")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return !sentWithOpcode(MarketBrowseOpcode).isEmpty(); })) << worldsView();
@@ -87,7 +148,7 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
 
     // Two of Tomas's paws for 28 gold of the bank.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click marketSellOffersRow0 10 8")), QStringLiteral("ok"));
-    typeInto(QStringLiteral("marketSellOffersAcceptAmount"), QStringLiteral("2"));
+    slideTo(QStringLiteral("marketSellOffersAcceptAmount"), 1, QStringLiteral("2"));
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click marketSellOffersAcceptButton 10 10")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return !sentWithOpcode(MarketAcceptOpcode).isEmpty(); })) << worldsView();
@@ -100,7 +161,7 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
 
     // A sell offer of three of her six paws at 15, then a buy offer of four at 9.
     typeInto(QStringLiteral("marketCreatePrice"), QStringLiteral("15"));
-    typeInto(QStringLiteral("marketCreateAmount"), QStringLiteral("3"));
+    slideTo(QStringLiteral("marketCreateAmount"), 2, QStringLiteral("3"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click marketCreateButton 10 10")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return !sentWithOpcode(MarketCreateOpcode).isEmpty(); })) << worldsView();
     // Sell (1), wolf paw, 3 pieces, 15 gold each, not anonymous.
@@ -110,7 +171,7 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click marketCreateBuy 10 10")), QStringLiteral("ok"));
     typeInto(QStringLiteral("marketCreatePrice"), QStringLiteral("9"));
-    typeInto(QStringLiteral("marketCreateAmount"), QStringLiteral("4"));
+    slideTo(QStringLiteral("marketCreateAmount"), 3, QStringLiteral("4"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("click marketCreateButton 10 10")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([this] { return sentWithOpcode(MarketCreateOpcode).size() == 2; })) << worldsView();
     EXPECT_EQ(sentWithOpcode(MarketCreateOpcode).back(),

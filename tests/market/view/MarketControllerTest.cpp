@@ -3,6 +3,7 @@
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "container/providers/ObjectCategoryText.h"
+#include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactions/FeatureGameActions.h"
@@ -11,6 +12,7 @@
 #include "market/view/MarketViewQmlTypeRegistration.h"
 #include "market/view/TMarketController.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "store/view/StoreViewQmlTypeRegistration.h"
 #include "support/TMockGameSession.h"
 
 #include <QCoreApplication>
@@ -63,6 +65,8 @@ protected:
     static bool registerViews()
     {
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::container::registerContainerViewQmlTypes);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::store::registerStoreViewQmlTypes);
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::market::registerMarketViewQmlTypes);
         return true;
     }
