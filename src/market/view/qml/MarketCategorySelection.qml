@@ -166,6 +166,9 @@ ColumnLayout {
         id: lockerOnly
 
         objectName: "marketShowLockerOnly"
+        // Within the column's width, as every row of it.
+        Layout.fillWidth: true
+        palette.windowText: "#d0d4da"
         text: qsTrId("market_show_locker_only")
         checked: root.controller ? root.controller.showLockerOnly : false
         onToggled: {
@@ -174,6 +177,8 @@ ColumnLayout {
         }
     }
     Label {
+        Layout.fillWidth: true
+        elide: Text.ElideRight
         text: qsTrId("market_object_types")
         color: "#d0d4da"
     }
@@ -270,6 +275,7 @@ ColumnLayout {
             Layout.fillWidth: true
             spacing: 0
             Label {
+                Layout.fillWidth: true
                 text: qsTrId("search") + ":"
                 color: "#d0d4da"
             }

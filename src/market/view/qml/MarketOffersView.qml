@@ -131,6 +131,7 @@ ColumnLayout {
         RadioButton {
             id: sellRadio
             objectName: "marketCreateSell"
+            palette.windowText: "#d0d4da"
             text: qsTrId("market_sell_button")
             checked: true
             ToolTip.visible: hovered
@@ -138,6 +139,7 @@ ColumnLayout {
         }
         RadioButton {
             objectName: "marketCreateBuy"
+            palette.windowText: "#d0d4da"
             text: qsTrId("buy")
             ToolTip.visible: hovered
             ToolTip.text: qsTrId("market_buy_button_tooltip")
@@ -182,6 +184,7 @@ ColumnLayout {
         CheckBox {
             id: anonymous
             objectName: "marketCreateAnonymous"
+            palette.windowText: "#d0d4da"
             text: qsTrId("market_anonymous_offer")
             ToolTip.visible: hovered
             ToolTip.text: qsTrId("market_anonymous_offer_tooltip")
