@@ -7449,6 +7449,30 @@ Total: %3 gold</translation>
         <source>market_open_store</source>
         <translation>Buy %1 in the Store</translation>
     </message>
+    <message id="market_amount_header">
+        <source>market_amount_header</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="market_piece_price_header">
+        <source>market_piece_price_header</source>
+        <translation>Piece Price</translation>
+    </message>
+    <message id="market_total_price_header">
+        <source>market_total_price_header</source>
+        <translation>Total Price</translation>
+    </message>
+    <message id="market_ends_at_header">
+        <source>market_ends_at_header</source>
+        <translation>Ends at</translation>
+    </message>
+    <message id="market_item_name_header">
+        <source>market_item_name_header</source>
+        <translation>Item</translation>
+    </message>
+    <message id="market_ended_at_header">
+        <source>market_ended_at_header</source>
+        <translation>Ended at</translation>
+    </message>
     <message id="market_vocation_filter_button">
         <source>market_vocation_filter_button</source>
         <translation>Vocation</translation>

@@ -127,6 +127,13 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     EXPECT_EQ(property(QStringLiteral("marketClassification currentText")), QStringLiteral("No class"));
     ASSERT_TRUE(waitUntil([&] { return listed() == named; })) << listed().toStdString();
     EXPECT_EQ(property(QStringLiteral("marketTier enabled")), QStringLiteral("false"));
+    // A category without classified goods clears the picked class and the name.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click marketCategory4 20 8")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("marketClassification currentIndex")) == "-1";
+    })) << property(QStringLiteral("marketClassification currentIndex")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("marketSearchField text")), QString());
+    EXPECT_EQ(listed(), QStringLiteral("4|wolf paw"));
 
     // Found by name, the wolf paw's offers come from the world.
     typeInto(QStringLiteral("marketSearchField"), QStringLiteral("wolf paw"));
@@ -145,6 +152,11 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
         << texts(QStringLiteral("marketSellOffersRows")).toStdString();
     EXPECT_TRUE(texts(QStringLiteral("marketBuyOffersRows")).startsWith(QStringLiteral("Greta|5|10|50|")))
         << texts(QStringLiteral("marketBuyOffersRows")).toStdString();
+
+    // Nothing is chosen yet, so nothing can be accepted.
+    EXPECT_EQ(property(QStringLiteral("marketBuyOffersRows currentIndex")), QStringLiteral("-1"));
+    EXPECT_EQ(property(QStringLiteral("marketBuyOffersAcceptAmount to")), QStringLiteral("0"));
+    EXPECT_EQ(property(QStringLiteral("marketBuyOffersAcceptButton enabled")), QStringLiteral("false"));
 
     // Two of Tomas's paws for 28 gold of the bank.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click marketSellOffersRow0 10 8")), QStringLiteral("ok"));

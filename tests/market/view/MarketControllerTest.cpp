@@ -16,7 +16,9 @@
 #include "support/TMockGameSession.h"
 
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -387,6 +389,74 @@ TEST_F(MarketClassificationTest, FilterChangesKeepAListedSelectionAndClosingRese
     EXPECT_EQ(m_Controller.indexOfSelectedClassification(), -1);
     EXPECT_EQ(m_Controller.indexOfSelectedTier(), -1);
     EXPECT_EQ(tiersOff.count(), 1);
+}
+
+// The offer creation form of the open dialog, driven as the player does.
+class MarketDialogViewTest : public MarketControllerTest {
+protected:
+    MarketDialogViewTest() { m_pHandler->handleMarketEnterMessage({}); }
+
+    QObject *find(const char *name) const
+    {
+        QObject *pFound = m_Controller.dialogItem()->findChild<QObject *>(QString::fromLatin1(name));
+        EXPECT_NE(pFound, nullptr) << name;
+        return pFound;
+    }
+    void setDialog(const char *name, const QVariant &value)
+    {
+        m_Controller.dialogItem()->setProperty(name, value);
+    }
+    void typePrice(const char *digits)
+    {
+        auto *pPrice = qobject_cast<QQuickItem *>(find("marketCreatePrice"));
+        pPrice->forceActiveFocus();
+        for (const char *pDigit = digits; *pDigit != 0; ++pDigit)
+            QTest::keyClick(m_Window.window(), *pDigit);
+    }
+};
+
+// Store coins change hands in packets: with a packet of 25 and a maximum of
+// 60 the amount goes 25, 50 and no further, and a maximum of 0 leaves
+// nothing to offer.
+TEST_F(MarketDialogViewTest, TheAmountSliderMovesInTradePackets)
+{
+    ASSERT_NE(m_Controller.dialogItem(), nullptr);
+    setDialog("tradePacketSize", 25);
+    setDialog("maximumOfferCreationAmount", 60);
+    QObject *pSlider = find("marketCreateAmount");
+    EXPECT_EQ(pSlider->property("from").toInt(), 25);
+    EXPECT_EQ(pSlider->property("to").toInt(), 50);
+    EXPECT_EQ(pSlider->property("value").toInt(), 25);
+    QMetaObject::invokeMethod(pSlider, "increase");
+    EXPECT_EQ(pSlider->property("value").toInt(), 50);
+    QMetaObject::invokeMethod(pSlider, "increase");
+    EXPECT_EQ(pSlider->property("value").toInt(), 50);
+
+    setDialog("maximumOfferCreationAmount", 0);
+    EXPECT_EQ(pSlider->property("from").toInt(), 0);
+    EXPECT_EQ(pSlider->property("to").toInt(), 0);
+}
+
+// A piece price takes at most twelve digits; the create button waits for
+// an amount, a price and room for another offer.
+TEST_F(MarketDialogViewTest, ThePriceTakesTwelveDigitsAndCreatingNeedsRoomForAnOffer)
+{
+    ASSERT_NE(m_Controller.dialogItem(), nullptr);
+    typePrice("1234567890123");
+    EXPECT_EQ(find("marketCreatePrice")->property("text").toString(), QStringLiteral("123456789012"));
+
+    QObject *pCreate = find("marketCreateButton");
+    QObject *pSlider = find("marketCreateAmount");
+    setDialog("tradePacketSize", 1);
+    setDialog("maximumOfferCreationAmount", 10);
+    pSlider->setProperty("value", 3);
+    setDialog("canCreateNewOffer", false);
+    EXPECT_FALSE(pCreate->property("enabled").toBool()) << "a hundred offers are open";
+    setDialog("canCreateNewOffer", true);
+    EXPECT_TRUE(pCreate->property("enabled").toBool());
+    pSlider->setProperty("value", 0);
+    setDialog("maximumOfferCreationAmount", 0);
+    EXPECT_FALSE(pCreate->property("enabled").toBool()) << "no amount";
 }
 
 } // namespace

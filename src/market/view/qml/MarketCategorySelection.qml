@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQml 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.veltrak.qmlcomponents 1.0
@@ -133,10 +134,13 @@ ColumnLayout {
     ComboBox {
         objectName: "marketClassification"
         Layout.fillWidth: true
-        implicitHeight: 22
         enabled: root.controller ? root.controller.enableTierAndClassificationSelection : false
         model: root.controller ? root.controller.availableClassifications : []
-        currentIndex: root.controller ? root.controller.indexOfSelectedClassification : -1
+        // The controller's choice, also after the player's own pick.
+        Binding on currentIndex {
+            value: root.controller ? root.controller.indexOfSelectedClassification : -1
+            restoreMode: Binding.RestoreNone
+        }
         delegate: ItemDelegate {
             objectName: "marketClassificationChoice" + index
             width: parent ? parent.width : 0
@@ -149,11 +153,13 @@ ColumnLayout {
     ComboBox {
         objectName: "marketTier"
         Layout.fillWidth: true
-        implicitHeight: 22
         enabled: root.controller ? root.controller.enableTierAndClassificationSelection
                                    && root.controller.enableTierSelection : false
         model: root.controller ? root.controller.availableTiers : []
-        currentIndex: root.controller ? root.controller.indexOfSelectedTier : -1
+        Binding on currentIndex {
+            value: root.controller ? root.controller.indexOfSelectedTier : -1
+            restoreMode: Binding.RestoreNone
+        }
         delegate: ItemDelegate {
             objectName: "marketTierChoice" + index
             width: parent ? parent.width : 0
