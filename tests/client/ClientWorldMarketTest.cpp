@@ -8,7 +8,8 @@ namespace {
 
 class ClientWorldMarketTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
-    static constexpr quint8 MarketBrowseOpcode = 245, MarketCreateOpcode = 246, MarketAcceptOpcode = 248;
+    static constexpr quint8 MarketLeaveOpcode = 244, MarketBrowseOpcode = 245, MarketCreateOpcode = 246,
+                            MarketAcceptOpcode = 248;
 
     ClientWorldMarketTest()
         : ClientWorldMapWindowFixture(TScriptedWorld::villageFile(), EAssetSet::TestsWithWorlds)
@@ -213,6 +214,21 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     EXPECT_TRUE(
         texts(QStringLiteral("marketHistoryBuyOffersRows")).startsWith(QStringLiteral("wolf paw|2|14|28|")))
         << texts(QStringLiteral("marketHistoryBuyOffersRows")).toStdString();
+
+    // Escape leads back to the offers, which asks for the paw's offers again;
+    // Escape in the search field then leaves the market.
+    const int browsed = sentWithOpcode(MarketBrowseOpcode).count(QStringLiteral("f5 03 13 0e"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return sentWithOpcode(MarketBrowseOpcode).count(QStringLiteral("f5 03 13 0e")) == browsed + 1;
+    })) << worldsView();
+    EXPECT_EQ(property(QStringLiteral("marketDialog state")), QStringLiteral("OFFERS"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type marketSearchField")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Escape")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return !sentWithOpcode(MarketLeaveOpcode).isEmpty(); })) << worldsView();
+    EXPECT_TRUE(waitUntil([this] {
+        return runDriverCommand(QStringLiteral("property marketDialog visible")).startsWith("error");
+    })) << "the market is gone";
 }
 
 } // namespace
