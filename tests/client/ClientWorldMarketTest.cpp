@@ -63,6 +63,32 @@ protected:
         })) << property(box + QStringLiteral(" currentIndex")).toStdString();
     }
     QString listed() { return texts(QStringLiteral("marketItemList")); }
+    // Mira stands by her locker and opens the market in it.
+    void openTheMarket()
+    {
+        m_world.setRoamInterval(0);
+        m_playerX = 32005;
+        m_playerY = 32026;
+        m_world.placePlayer({ m_playerX, m_playerY, 7 });
+        useControlScheme(0);
+        enterTheWorld();
+        if (HasFatalFailure())
+            return;
+        const QPointF locker = fieldCentre(m_playerX - 1, m_playerY);
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("click mapWindow %1 %2 right").arg(locker.x()).arg(locker.y())),
+            QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] {
+            return runDriverCommand(QStringLiteral(
+                       "property containerSlot1 objectAppearanceInstanceTypeId")) == QStringLiteral("2592");
+        })) << worldsView();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click containerSlot1 16 16 right")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([this] {
+            return runDriverCommand(QStringLiteral("property marketDialog visible")) ==
+                QStringLiteral("true");
+        })) << worldsView()
+            << m_output.toStdString();
+    }
 };
 
 // Mira opens her locker and uses the market in it. She looks through a
@@ -72,26 +98,9 @@ protected:
 // history show them.
 TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
 {
-    m_world.setRoamInterval(0);
-    m_playerX = 32005;
-    m_playerY = 32026;
-    m_world.placePlayer({ m_playerX, m_playerY, 7 });
-    useControlScheme(0);
-    enterTheWorld();
+    openTheMarket();
     if (HasFatalFailure())
         return;
-    const QPointF locker = fieldCentre(m_playerX - 1, m_playerY);
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click mapWindow %1 %2 right").arg(locker.x()).arg(locker.y())),
-        QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([this] {
-        return runDriverCommand(QStringLiteral("property containerSlot1 objectAppearanceInstanceTypeId")) ==
-            QStringLiteral("2592");
-    })) << worldsView();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click containerSlot1 16 16 right")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([this] {
-        return runDriverCommand(QStringLiteral("property marketDialog visible")) == QStringLiteral("true");
-    })) << worldsView()
-        << m_output.toStdString();
 
     // The bottom row shows her gold, the 1,000 of her bank.
     EXPECT_TRUE(waitUntil([this] {
@@ -110,23 +119,26 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
         << "paws are no weapons";
 
     // A name searches every category with both boxes on, all classes at
-    // tier 0; the village's goods have no tier, so tier 1 lists none of them
-    // and "no class" lists them again with the tier box off.
+    // tier 0; of the village's goods only the steel axe has tiers, so tier 1
+    // lists it alone, and "no class" lists all others with the tier box off.
     typeInto(QStringLiteral("marketSearchField"), QStringLiteral("a"));
     ASSERT_TRUE(waitUntil([this] { return listed().contains(QStringLiteral("apple")); }))
         << listed().toStdString();
     const QString named = listed();
     EXPECT_TRUE(named.contains(QStringLiteral("wolf paw"))) << named.toStdString();
+    EXPECT_TRUE(named.contains(QStringLiteral("steel axe"))) << named.toStdString();
     EXPECT_EQ(property(QStringLiteral("marketCategories currentIndex")), QStringLiteral("-1"));
     EXPECT_EQ(property(QStringLiteral("marketClassification enabled")), QStringLiteral("true"));
     EXPECT_EQ(property(QStringLiteral("marketClassification currentText")), QStringLiteral("All classes"));
     EXPECT_EQ(property(QStringLiteral("marketTier currentText")), QStringLiteral("Tier 0"));
     pick(QStringLiteral("marketTier"), 1);
-    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("marketItemList count")) == "0"; }))
+    ASSERT_TRUE(waitUntil([this] { return listed() == QStringLiteral("0|steel axe"); }))
         << listed().toStdString();
+    EXPECT_EQ(property(QStringLiteral("marketItem_steel_axe upgradeTier")), QStringLiteral("1"));
     pick(QStringLiteral("marketClassification"), 1);
     EXPECT_EQ(property(QStringLiteral("marketClassification currentText")), QStringLiteral("No class"));
-    ASSERT_TRUE(waitUntil([&] { return listed() == named; })) << listed().toStdString();
+    const QString unclassified = QString(named).remove(QStringLiteral("0|steel axe|"));
+    ASSERT_TRUE(waitUntil([&] { return listed() == unclassified; })) << listed().toStdString();
     EXPECT_EQ(property(QStringLiteral("marketTier enabled")), QStringLiteral("false"));
     // A category without classified goods clears the picked class and the name.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click marketCategory4 20 8")), QStringLiteral("ok"));
@@ -229,6 +241,57 @@ TEST_F(ClientWorldMarketTest, TheMarketInTheLockerTradesWolfPawsWithTheVillage)
     EXPECT_TRUE(waitUntil([this] {
         return runDriverCommand(QStringLiteral("property marketDialog visible")).startsWith("error");
     })) << "the market is gone";
+}
+
+// The steel axe is the village market's one good with tiers. Among the
+// axes the boxes come on; classification 2 and tier 3 list its third tier,
+// which is browsed with that tier, and "no class" hides it.
+TEST_F(ClientWorldMarketTest, TheAxesNarrowByClassificationAndTier)
+{
+    openTheMarket();
+    if (HasFatalFailure())
+        return;
+    // The axes stand near the list's end, below its fold.
+    for (int drag = 0; drag < 5 && property(QStringLiteral("marketCategories atYEnd")) != "true"; ++drag) {
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("drag marketCategories 60 140 60 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(
+            waitUntil([&] { return property(QStringLiteral("marketCategories moving")) == "false"; }));
+    }
+    ASSERT_EQ(property(QStringLiteral("marketCategories atYEnd")), QStringLiteral("true"));
+    int axes = 0;
+    while (axes < 40 && property(QStringLiteral("marketCategory%1 text").arg(axes)) != QLatin1String("Axes"))
+        ++axes;
+    ASSERT_LT(axes, 40) << texts(QStringLiteral("marketCategories")).toStdString();
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click marketCategory%1 20 8").arg(axes)), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return listed() == QStringLiteral("0|steel axe"); }))
+        << listed().toStdString() << " in "
+        << property(QStringLiteral("marketCategories currentIndex")).toStdString() << " of "
+        << texts(QStringLiteral("marketCategories")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("marketClassification enabled")), QStringLiteral("true"));
+    EXPECT_EQ(property(QStringLiteral("marketClassification currentText")), QStringLiteral("All classes"));
+    EXPECT_EQ(property(QStringLiteral("marketTier currentText")), QStringLiteral("Tier 0"));
+    EXPECT_EQ(property(QStringLiteral("marketFilterOneHand enabled")), QStringLiteral("true"))
+        << "axes are weapons";
+
+    pick(QStringLiteral("marketClassification"), 2);
+    EXPECT_EQ(property(QStringLiteral("marketClassification currentText")), QStringLiteral("Class 2"));
+    pick(QStringLiteral("marketTier"), 3);
+    ASSERT_TRUE(waitUntil([this] {
+        return property(QStringLiteral("marketItem_steel_axe upgradeTier")) == "3";
+    })) << property(QStringLiteral("marketItem_steel_axe upgradeTier")).toStdString();
+    EXPECT_EQ(property(QStringLiteral("marketItemList count")), QStringLiteral("1"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click marketItem_steel_axe 60 18")), QStringLiteral("ok"));
+    // One kind (3), the steel axe (3357) of tier 3.
+    ASSERT_TRUE(waitUntil([this] {
+        return sentWithOpcode(MarketBrowseOpcode).contains(QStringLiteral("f5 03 1d 0d 03"));
+    })) << sentWithOpcode(MarketBrowseOpcode).join(QLatin1Char(',')).toStdString();
+
+    pick(QStringLiteral("marketClassification"), 1);
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("marketItemList count")) == "0"; }))
+        << listed().toStdString();
+    EXPECT_EQ(property(QStringLiteral("marketTier enabled")), QStringLiteral("false"));
 }
 
 } // namespace
