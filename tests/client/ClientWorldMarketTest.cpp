@@ -275,6 +275,15 @@ TEST_F(ClientWorldMarketTest, TheAxesNarrowByClassificationAndTier)
     EXPECT_EQ(property(QStringLiteral("marketFilterOneHand enabled")), QStringLiteral("true"))
         << "axes are weapons";
 
+    // Her depot holds no axe, so the locker's goods alone are none.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click marketShowLockerOnly 10 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return property(QStringLiteral("marketItemList count")) == "0"; }))
+        << listed().toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click marketShowLockerOnly 10 10")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([this] { return listed() == QStringLiteral("0|steel axe"); }))
+        << listed().toStdString();
+    EXPECT_EQ(property(QStringLiteral("marketShowLockerOnly checked")), QStringLiteral("false"));
+
     pick(QStringLiteral("marketClassification"), 2);
     EXPECT_EQ(property(QStringLiteral("marketClassification currentText")), QStringLiteral("Class 2"));
     pick(QStringLiteral("marketTier"), 3);

@@ -176,7 +176,11 @@ ColumnLayout {
         Layout.fillWidth: true
         palette.windowText: "#d0d4da"
         text: qsTrId("market_show_locker_only")
-        checked: root.controller ? root.controller.showLockerOnly : false
+        // The option, also after the player's own toggle.
+        Binding on checked {
+            value: root.controller ? root.controller.showLockerOnly : false
+            restoreMode: Binding.RestoreNone
+        }
         onToggled: {
             root.controller.showLockerOnly = checked
             root.updateItemList()
