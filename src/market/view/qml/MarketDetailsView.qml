@@ -36,6 +36,7 @@ ColumnLayout {
         color: "#d0d4da"
     }
     MarketStoreButton {
+        buttonName: "marketDetailsStoreButton"
         controller: parent.controller
     }
 }

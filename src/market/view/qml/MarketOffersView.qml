@@ -207,6 +207,7 @@ ColumnLayout {
                   : ""
         }
         MarketStoreButton {
+            buttonName: "marketStoreButton"
             controller: root.controller
         }
         DravoButton {

@@ -8,6 +8,7 @@ Item {
     id: root
 
     property QtObject controller
+    property alias buttonName: button.objectName
 
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
@@ -15,7 +16,6 @@ Item {
     DravoButton {
         id: button
 
-        objectName: "marketStoreButton"
         anchors.fill: parent
         visible: root.controller ? root.controller.showStoreDeeplink : false
         enabled: visible
