@@ -7461,13 +7461,73 @@ Total: %3 gold</translation>
         <source>market_show_locker_only</source>
         <translation>Show locker contents only</translation>
     </message>
-    <message id="market_get_coins">
-        <source>market_get_coins</source>
-        <translation>Get Coins</translation>
+    <message id="market_open_store">
+        <source>market_open_store</source>
+        <translation>Buy %1 in the Store</translation>
     </message>
-    <message id="market_store_deeplink">
-        <source>market_store_deeplink</source>
-        <translation>Buy in the Store</translation>
+    <message id="market_amount_header">
+        <source>market_amount_header</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="market_piece_price_header">
+        <source>market_piece_price_header</source>
+        <translation>Piece Price</translation>
+    </message>
+    <message id="market_total_price_header">
+        <source>market_total_price_header</source>
+        <translation>Total Price</translation>
+    </message>
+    <message id="market_ends_at_header">
+        <source>market_ends_at_header</source>
+        <translation>Ends at</translation>
+    </message>
+    <message id="market_item_name_header">
+        <source>market_item_name_header</source>
+        <translation>Item</translation>
+    </message>
+    <message id="market_ended_at_header">
+        <source>market_ended_at_header</source>
+        <translation>Ended at</translation>
+    </message>
+    <message id="market_vocation_filter_button">
+        <source>market_vocation_filter_button</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="market_onehand_filter_button">
+        <source>market_onehand_filter_button</source>
+        <translation>One-Handed</translation>
+    </message>
+    <message id="market_twohand_filter_button">
+        <source>market_twohand_filter_button</source>
+        <translation>Two-Handed</translation>
+    </message>
+    <message id="market_level_filter_tooltip">
+        <source>market_level_filter_tooltip</source>
+        <translation>Show only objects your level allows you to use</translation>
+    </message>
+    <message id="market_vocation_filter_tooltip">
+        <source>market_vocation_filter_tooltip</source>
+        <translation>Show only objects your vocation can use</translation>
+    </message>
+    <message id="market_onehand_filter_tooltip">
+        <source>market_onehand_filter_tooltip</source>
+        <translation>Show only one-handed weapons</translation>
+    </message>
+    <message id="market_twohand_filter_tooltip">
+        <source>market_twohand_filter_tooltip</source>
+        <translation>Show only two-handed weapons</translation>
+    </message>
+    <message id="market_sell_button_tooltip">
+        <source>market_sell_button_tooltip</source>
+        <translation>Offer objects for sale</translation>
+    </message>
+    <message id="market_buy_button_tooltip">
+        <source>market_buy_button_tooltip</source>
+        <translation>Ask for objects to buy</translation>
+    </message>
+    <message id="market_anonymous_offer_tooltip">
+        <source>market_anonymous_offer_tooltip</source>
+        <translation>Other players do not see your name on this offer</translation>
     </message>
     <message id="player_trade_select_player_to_trade">
         <source>player_trade_select_player_to_trade</source>

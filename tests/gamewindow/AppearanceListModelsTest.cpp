@@ -351,6 +351,48 @@ std::shared_ptr<dravo::appearances::TObjectAppearanceInstance> stackOf(std::uint
         type, count, dravo::appearances::TAnimationInfo {});
 }
 
+// The tier box beside the classification box: every classified type is
+// listed once per tier, the tiers are offered beside "all" and one
+// classification only, and an index picks the tier at that place.
+TEST(AppearanceTypeFilter, TiersFollowTheClassificationChoice)
+{
+    TAppearanceType sword;
+    sword.m_ID = 10;
+    sword.m_UpgradeClassification = std::uint8_t(2);
+    TAppearanceType apple;
+    apple.m_ID = 11;
+    const auto data =
+        dravo::appearances::TUpgradeClassificationData::fromAppearanceTypes({ { sword, {} }, { apple, {} } });
+    EXPECT_EQ(data.classifications, std::vector<std::uint8_t> { 2 });
+    const auto listed = data.withTiers({ { sword, {} }, { apple, {} } });
+    ASSERT_EQ(listed.size(), 12u) << "tiers 0 to 10 of the sword, the apple once";
+    EXPECT_EQ(listed[3].m_UpgradeTier, std::optional<std::uint8_t>(3));
+    EXPECT_FALSE(listed.back().m_UpgradeTier.has_value());
+
+    using dravo::appearances::TAppearanceTypeFilterSelection;
+    const TAppearanceTypeFilterSelection all { TAppearanceTypeFilterSettings::AnyValue, 0, {} };
+    const TAppearanceTypeFilterSelection none { TAppearanceTypeFilterSettings::OnlyUnclassified, 0, {} };
+    const TAppearanceTypeFilterSelection two { TAppearanceTypeFilterSettings::OnlyThisValue, 2, {} };
+    struct TCase {
+        const char *what;
+        bool enabled;
+        TAppearanceTypeFilterSelection classification;
+        int index;
+        TAppearanceTypeFilterSelection tier;
+        int texts;
+    };
+    const TAppearanceTypeFilterSelection tier4 { TAppearanceTypeFilterSettings::OnlyThisValue, 4, {} };
+    for (const TCase &c :
+        { TCase { "all classes", true, all, 4, tier4, 11 }, TCase { "one class", true, two, 4, tier4, 11 },
+            TCase { "no class", true, none, 4, {}, 0 }, TCase { "beyond the tiers", true, all, 11, {}, 11 },
+            TCase { "no index", true, all, -1, {}, 11 }, TCase { "boxes off", false, all, 4, {}, 1 } }) {
+        EXPECT_EQ(dravo::appearances::tierFilterFromIndex(c.enabled, c.classification, c.index, data), c.tier)
+            << c.what;
+        EXPECT_EQ(dravo::appearances::tierFilterTexts(c.enabled, c.classification, data).size(), c.texts)
+            << c.what;
+    }
+}
+
 TEST(AppearanceInstanceListModel, PadsToItsMinimumWithEmptySlots)
 {
     TAppearanceInstanceListModel model(nullptr, 32, false);

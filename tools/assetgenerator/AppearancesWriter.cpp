@@ -16,6 +16,8 @@ namespace {
 
 // What a writable object of the worlds takes, as the client's text area does.
 constexpr std::uint32_t WritableTextLength = 250;
+// The classification of every good of the worlds that carries a tier.
+constexpr std::uint32_t WorldsUpgradeClassification = 2;
 
 pb::SpriteInfo *addGroup(pb::Appearance *appearance, pb::FIXED_FRAME_GROUP key, std::uint32_t width,
     std::uint32_t height, std::uint32_t layers, std::uint32_t firstSprite, std::uint32_t count)
@@ -279,6 +281,9 @@ void setObjectFlags(pb::Appearance *appearance, const wo::TObjectType &type)
         flags->mutable_market()->set_category(static_cast<pbshared::ITEM_CATEGORY>(type.marketCategory));
         flags->mutable_market()->set_trade_as_object_id(type.id);
     }
+    // The worlds' goods with tiers all belong to one classification.
+    if (type.has(wo::Upgradeable))
+        flags->mutable_upgradeclassification()->set_upgrade_classification(WorldsUpgradeClassification);
 }
 
 void addWorldAppearances(pb::Appearances &appearances, const TWorldSpriteSheets &sheets)

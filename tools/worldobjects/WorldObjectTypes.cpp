@@ -82,7 +82,7 @@ TObjectType withShape(TObjectType type, TSpriteShape shape)
 }
 
 // Market categories, as the appearances number them.
-constexpr quint8 Armors = 1, Boots = 3, Food = 6, Helmets = 7, Legs = 8, Shields = 13, Swords = 20,
+constexpr quint8 Armors = 1, Boots = 3, Food = 6, Helmets = 7, Legs = 8, Shields = 13, Axes = 17, Swords = 20,
                  CreatureProducts = 24;
 
 std::vector<TObjectType> makeObjectTypes()
@@ -150,6 +150,8 @@ std::vector<TObjectType> makeObjectTypes()
         item(3602, "apple", P::Apple, Cumulative, 15, 0, Food),
         item(3603, "wolf paw", P::WolfPaw, Cumulative, 50, 0, CreatureProducts),
         item(3356, "short sword", P::Sword, InCyclopedia, 3500, 6, Swords),
+        // The market's one good with upgrade tiers.
+        item(3357, "steel axe", P::Sword, Upgradeable, 4500, 6, Axes),
         item(3350, "leather helmet", P::LeatherHelmet, 0, 2200, 1, Helmets),
         item(3351, "leather armor", P::LeatherArmor, 0, 6000, 4, Armors),
         item(3352, "leather legs", P::LeatherLegs, 0, 1800, 7, Legs),

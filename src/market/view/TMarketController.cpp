@@ -5,6 +5,9 @@
 #include "appearances/types/TAppearanceType.h"
 #include "appearances/types/TSpecialMeaningAppearanceIds.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "container/providers/ObjectCategoryText.h"
+#include "container/view/dialogs/ObjectCategoryList.h"
+#include "container/view/dialogs/TStashDialogController.h"
 #include "game/IGameSession.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/dialogs/TMessageDialogButton.h"
@@ -36,9 +39,11 @@ TMarketController::TMarketController(
     QQmlEngine *pEngine, QQuickItem *pParentItem, std::shared_ptr<config::TClientOptions> pClientOptions)
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pClientOptions(pClientOptions)
+    , m_Categories(container::makeSortedObjectCategoryList())
     , m_ItemList(true, false, false, std::move(pClientOptions))
     , m_MessageDialog(pEngine, pParentItem)
 {
+    emit categoriesModelChanged();
     m_MessageDialog.setCloseOnButtonClick(true);
     // The locker-only choice outlives the dialog and the session.
     if (m_pClientOptions) {
@@ -92,6 +97,10 @@ void TMarketController::connectToGameSession(std::shared_ptr<game::IGameSession>
         m_SessionConnections.add(connect(pSource, &TMarketProtocolMessageHandler::requestMarketMessageDialog,
             this, &TMarketController::showMarketMessage));
     }
+    m_EnableTierAndClassificationSelection = false;
+    emit enableTierAndClassificationSelectionChanged();
+    emit availableClassificationsChanged();
+    emit availableTiersChanged();
 }
 
 void TMarketController::showDialog()
@@ -121,6 +130,16 @@ void TMarketController::closeDialog()
     if (const auto pHandler = m_pGameSession ? m_pGameSession->getMarketProtocolMessageHandler() : nullptr)
         pHandler->requestLeaveMarket();
     destroyDialog();
+    m_IndexOfSelectedClassification = -1;
+    m_IndexOfSelectedTier = -1;
+    m_EnableTierAndClassificationSelection = false;
+    m_EnableTierSelection = false;
+    emit indexOfSelectedClassificationChanged();
+    emit indexOfSelectedTierChanged();
+    emit enableTierAndClassificationSelectionChanged();
+    emit availableClassificationsChanged();
+    emit availableTiersChanged();
+    emit enableTierSelectionChanged();
 }
 
 void TMarketController::onCloseButtonPressed()
@@ -150,16 +169,136 @@ void TMarketController::fillItemList()
         for (const appearances::TAppearanceType &type : pAppearances->getMarketAppearanceTypes())
             types.push_back({ type, std::nullopt });
     }
-    m_ItemList.setAppearanceTypes(types);
+    m_Classifications = appearances::TUpgradeClassificationData::fromAppearanceTypes(types);
+    m_ItemList.setAppearanceTypes(m_Classifications.withTiers(types));
+}
+
+QString TMarketController::selectedCategoryName() const
+{
+    return m_SelectedCategory == appearances::TAppearanceTypeListModelSortFilterProxy::NoCategory
+        ? QString()
+        : container::translateCategoryIdentifier(m_SelectedCategory);
+}
+
+QList<QObject *> TMarketController::categories() const
+{
+    QList<QObject *> entries;
+    for (const auto &pCategory : m_Categories)
+        entries.append(pCategory.get());
+    return entries;
+}
+
+void TMarketController::setEnableTierSelection(bool enable)
+{
+    m_EnableTierSelection = enable;
+    emit enableTierSelectionChanged();
+}
+
+void TMarketController::setIndexOfSelectedTier(int index)
+{
+    m_IndexOfSelectedTier = index;
+    emit indexOfSelectedTierChanged();
+}
+
+void TMarketController::setIndexOfSelectedClassification(int index)
+{
+    m_IndexOfSelectedClassification = index;
+    emit indexOfSelectedClassificationChanged();
+}
+
+QStringList TMarketController::availableClassifications() const
+{
+    return appearances::classificationFilterTexts(
+        m_EnableTierAndClassificationSelection, m_Classifications.classifications);
+}
+
+QStringList TMarketController::availableTiers() const
+{
+    return appearances::tierFilterTexts(
+        m_EnableTierSelection && m_pGameSession, classificationFilter(), m_Classifications);
+}
+
+appearances::TAppearanceTypeFilterSelection TMarketController::classificationFilter() const
+{
+    return appearances::classificationFilterFromIndex(
+        m_EnableTierAndClassificationSelection && m_pGameSession, m_IndexOfSelectedClassification,
+        m_Classifications.classifications);
+}
+
+appearances::TAppearanceTypeFilterSelection TMarketController::makeTierFilterFromSelection() const
+{
+    return appearances::tierFilterFromIndex(m_EnableTierAndClassificationSelection && m_pGameSession,
+        classificationFilter(), m_IndexOfSelectedTier, m_Classifications);
+}
+
+appearances::TAppearanceTypeFilterSettings TMarketController::makeFilter(
+    bool FilterByLevel, bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons) const
+{
+    return { FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons, classificationFilter(),
+        makeTierFilterFromSelection(), {} };
+}
+
+void TMarketController::applyFilter(
+    const QString &NameFilter, const appearances::TAppearanceTypeFilterSettings &filter, bool ShowLockerOnly)
+{
+    if (!NameFilter.isEmpty())
+        m_ItemList.setNameFilter(NameFilter, filter, ShowLockerOnly);
+    else
+        m_ItemList.setCategoryFilter(m_SelectedCategory, filter, ShowLockerOnly);
+}
+
+void TMarketController::setTierAndClassificationSelection(bool enable)
+{
+    m_EnableTierAndClassificationSelection = enable;
+    emit enableTierAndClassificationSelectionChanged();
+    emit availableClassificationsChanged();
+    emit availableTiersChanged();
+}
+
+void TMarketController::clearItemView()
+{
+    setItemProperty("itemDetailsModel", QString());
+    setItemProperty("itemStatisticsModel", QString());
+    setItemProperty(m_Offers.buyModel, QVariant::fromValue(QList<QObject *>()));
+    setItemProperty(m_Offers.sellModel, QVariant::fromValue(QList<QObject *>()));
+}
+
+void TMarketController::reselect()
+{
+    const int row = m_SelectedTypeId != 0 ? selectedRow() : -1;
+    if (row >= 0) {
+        emit itemListSelectionRequest(row);
+        return;
+    }
+    onMarketCategoryItemSelected(0, 0);
+    emit itemListSelectionRequest(-1);
 }
 
 void TMarketController::onMarketCategorySelected(int CategoryIdentifier, bool FilterByLevel,
     bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly)
 {
+    clearItemView();
+    if (m_ItemList.hasClassifiedObjectInCategory(CategoryIdentifier)) {
+        setTierAndClassificationSelection(true);
+        // The same category again keeps the player's choices.
+        if (CategoryIdentifier != m_SelectedCategory) {
+            setIndexOfSelectedClassification(0);
+            setIndexOfSelectedTier(0);
+            setEnableTierSelection(true);
+        }
+    } else {
+        setTierAndClassificationSelection(false);
+        setEnableTierSelection(false);
+        setIndexOfSelectedClassification(-1);
+        setIndexOfSelectedTier(-1);
+    }
     m_ItemList.setCategoryFilter(CategoryIdentifier,
-        { FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons, {}, {}, {} },
-        ShowLockerOnly);
+        makeFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
+    reselect();
     selectCategory(CategoryIdentifier);
+    emit enableTierAndClassificationSelectionChanged();
+    emit availableTiersChanged();
+    emit availableClassificationsChanged();
 }
 
 void TMarketController::selectCategory(int category)
@@ -173,12 +312,52 @@ void TMarketController::selectCategory(int category)
 void TMarketController::onMarketFilterSelected(const QString &NameFilter, bool FilterByLevel,
     bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly)
 {
-    if (NameFilter.isEmpty())
+    clearItemView();
+    if (NameFilter.isEmpty()) {
         onMarketCategoryItemSelected(0, 0);
+    } else if (m_IndexOfSelectedClassification < 0) {
+        // A name runs over every category, classified or not.
+        setTierAndClassificationSelection(true);
+        setEnableTierSelection(true);
+        setIndexOfSelectedClassification(0);
+        setIndexOfSelectedTier(0);
+        emit availableTiersChanged();
+    }
     m_ItemList.setNameFilter(NameFilter,
-        { FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons, {}, {}, {} },
-        ShowLockerOnly);
-    selectCategory(-1);
+        makeFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
+    reselect();
+    selectCategory(appearances::TAppearanceTypeListModelSortFilterProxy::NoCategory);
+}
+
+void TMarketController::onClassificationFilterWasSelected(int SelectedIndex, const QString &NameFilter,
+    bool FilterByLevel, bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons,
+    bool ShowLockerOnly)
+{
+    setIndexOfSelectedClassification(SelectedIndex);
+    const int mode = classificationFilter().mode;
+    // Tiers belong to classified objects only.
+    const bool tiers = mode == appearances::TAppearanceTypeFilterSettings::AnyValue ||
+        mode == appearances::TAppearanceTypeFilterSettings::OnlyThisValue;
+    m_EnableTierSelection = tiers;
+    m_IndexOfSelectedTier = tiers ? 0 : -1;
+    emit enableTierSelectionChanged();
+    emit indexOfSelectedTierChanged();
+    emit availableTiersChanged();
+    clearItemView();
+    applyFilter(NameFilter,
+        makeFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
+    reselect();
+}
+
+void TMarketController::onTierFilterWasSelected(int SelectedIndex, const QString &NameFilter,
+    bool FilterByLevel, bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons,
+    bool ShowLockerOnly)
+{
+    setIndexOfSelectedTier(SelectedIndex);
+    clearItemView();
+    applyFilter(NameFilter,
+        makeFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons), ShowLockerOnly);
+    reselect();
 }
 
 void TMarketController::onGetCoinsButtonClicked()

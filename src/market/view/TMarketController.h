@@ -7,7 +7,9 @@
 #include "market/view/TDisplayMarketOffer.h"
 #include "shared/qtconnection/TQtConnectionManager.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +21,10 @@ class TClientOptions;
 
 namespace dravo::input {
 class IGameAction;
+}
+
+namespace dravo::container {
+class TQmlObjectCategory;
 }
 
 namespace dravo::game {
@@ -37,6 +43,19 @@ class TMarketController : public gamewindow::TDialogControllerBase {
     Q_PROPERTY(QVariant appearanceTypeListModel READ appearanceTypeListModel CONSTANT)
     Q_PROPERTY(bool showStoreDeeplink READ showStoreDeeplink NOTIFY selectedCategoryChanged)
     Q_PROPERTY(bool showLockerOnly READ showLockerOnly WRITE setShowLockerOnly NOTIFY showLockerOnlyChanged)
+    Q_PROPERTY(QString selectedCategoryName READ selectedCategoryName NOTIFY selectedCategoryChanged)
+    Q_PROPERTY(QList<QObject *> categories READ categories NOTIFY categoriesModelChanged)
+    Q_PROPERTY(bool enableTierAndClassificationSelection READ enableTierAndClassificationSelection NOTIFY
+            enableTierAndClassificationSelectionChanged)
+    Q_PROPERTY(bool enableTierSelection READ enableTierSelection WRITE setEnableTierSelection NOTIFY
+            enableTierSelectionChanged)
+    Q_PROPERTY(int indexOfSelectedTier READ indexOfSelectedTier WRITE setIndexOfSelectedTier NOTIFY
+            indexOfSelectedTierChanged)
+    Q_PROPERTY(int indexOfSelectedClassification READ indexOfSelectedClassification WRITE
+            setIndexOfSelectedClassification NOTIFY indexOfSelectedClassificationChanged)
+    Q_PROPERTY(QStringList availableTiers READ availableTiers NOTIFY availableTiersChanged)
+    Q_PROPERTY(QStringList availableClassifications READ availableClassifications NOTIFY
+            availableClassificationsChanged)
 
 public:
     static constexpr const char *QmlFile = "qrc:/qml/market.qml";
@@ -71,13 +90,31 @@ public:
     }
     bool showLockerOnly() const { return m_ItemList.showLockerOnly(); }
     void setShowLockerOnly(bool showLockerOnly) { m_ItemList.setShowLockerOnly(showLockerOnly); }
+    QString selectedCategoryName() const;
+    QList<QObject *> categories() const;
+    bool enableTierAndClassificationSelection() const { return m_EnableTierAndClassificationSelection; }
+    bool enableTierSelection() const { return m_EnableTierSelection; }
+    void setEnableTierSelection(bool enable);
+    int indexOfSelectedTier() const { return m_IndexOfSelectedTier; }
+    void setIndexOfSelectedTier(int index);
+    int indexOfSelectedClassification() const { return m_IndexOfSelectedClassification; }
+    void setIndexOfSelectedClassification(int index);
+    QStringList availableTiers() const;
+    QStringList availableClassifications() const;
 
 signals:
     void selectedCategoryChanged();
+    void categoriesModelChanged();
     void publishGameAction(std::shared_ptr<dravo::input::IGameAction> pGameAction);
     void disconnectFromControllerRequest();
     void itemListSelectionRequest(int Index);
     void showLockerOnlyChanged();
+    void enableTierAndClassificationSelectionChanged();
+    void indexOfSelectedTierChanged();
+    void indexOfSelectedClassificationChanged();
+    void availableTiersChanged();
+    void availableClassificationsChanged();
+    void enableTierSelectionChanged();
 
 public slots:
     void onMarketCategorySelected(int CategoryIdentifier, bool FilterByLevel, bool FilterByVocation,
@@ -90,6 +127,10 @@ public slots:
     void onMarketOfferMaximumAmountRequest(const QString &OfferTypeString, qlonglong PiecePrice);
     void onMarketOfferCreate(
         const QString &OfferTypeString, int Amount, qlonglong PiecePrice, bool CreateAnonymousOffer);
+    void onClassificationFilterWasSelected(int SelectedIndex, const QString &NameFilter, bool FilterByLevel,
+        bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly);
+    void onTierFilterWasSelected(int SelectedIndex, const QString &NameFilter, bool FilterByLevel,
+        bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly);
     void onMarketHistoryOpened();
     void onMarketOwnOffersOpened();
     void onMarketRefreshOffers();
@@ -133,9 +174,22 @@ private:
     void selectCategory(int category);
     // The position of the selection in the filtered list, or -1.
     int selectedRow() const;
+    // After a filter change: the selection stays when it is still listed.
+    void reselect();
+    void clearItemView();
+    void setTierAndClassificationSelection(bool enable);
+    appearances::TAppearanceTypeFilterSelection classificationFilter() const;
+    appearances::TAppearanceTypeFilterSelection makeTierFilterFromSelection() const;
+    appearances::TAppearanceTypeFilterSettings makeFilter(
+        bool FilterByLevel, bool FilterByVocation, bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons) const;
+    // The name filter while a name is typed, else the selected category.
+    void applyFilter(const QString &NameFilter, const appearances::TAppearanceTypeFilterSettings &filter,
+        bool ShowLockerOnly);
 
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::vector<std::unique_ptr<container::TQmlObjectCategory>> m_Categories;
     appearances::TAppearanceTypeListModelSortFilterProxy m_ItemList;
+    appearances::TUpgradeClassificationData m_Classifications;
     gamewindow::TMessageDialogController m_MessageDialog;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<game::TPlayerData> m_pPlayerData;
@@ -147,6 +201,10 @@ private:
     TOfferTables m_Offers { "buyOffersModel", "sellOffersModel", {}, {} };
     TOfferTables m_History { "historicBuyOffersModel", "historicSellOffersModel", {}, {} };
     TOfferTables m_OwnOffers { "ownBuyOffersModel", "ownSellOffersModel", {}, {} };
+    int m_IndexOfSelectedClassification = -1;
+    int m_IndexOfSelectedTier = -1;
+    bool m_EnableTierAndClassificationSelection = false;
+    bool m_EnableTierSelection = false;
 };
 
 } // namespace dravo::market

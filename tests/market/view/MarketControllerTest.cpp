@@ -2,6 +2,8 @@
 #include "appearances/manager/TAppearancesManager.h"
 #include "appearances/spriteresolver/TAppearanceTypeSpritesheetMapping.h"
 #include "config/clientoptions/TClientOptions.h"
+#include "container/providers/ObjectCategoryText.h"
+#include "container/view/ContainerViewQmlTypeRegistration.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/qmltypes/GameWindowQmlTypeRegistration.h"
 #include "input/gameactions/FeatureGameActions.h"
@@ -10,10 +12,13 @@
 #include "market/view/MarketViewQmlTypeRegistration.h"
 #include "market/view/TMarketController.h"
 #include "qmlcomponents/registration/QmlTypeRegistration.h"
+#include "store/view/StoreViewQmlTypeRegistration.h"
 #include "support/TMockGameSession.h"
 
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +67,8 @@ protected:
     static bool registerViews()
     {
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::gamewindow::registerGameWindowQmlTypes);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::container::registerContainerViewQmlTypes);
+        dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::store::registerStoreViewQmlTypes);
         dravo::qmlcomponents::addQmlTypeRegistrar(&dravo::market::registerMarketViewQmlTypes);
         return true;
     }
@@ -217,12 +224,239 @@ TEST_F(MarketControllerTest, DetailsBeforeAnyChoiceSelectTheirObjectInTheList)
     ASSERT_EQ(selection.count(), 1);
     EXPECT_EQ(selection.front().front().toInt(), 0);
 
-    // Details of a choice the player made leave the list alone.
+    // Details of a choice the player made leave the list alone; the name
+    // search keeps the sword, second by name, selected.
     m_Controller.onMarketFilterSelected(QStringLiteral("o"), false, false, false, false, false);
     ASSERT_EQ(m_Controller.itemList().rowCount(), 2);
+    ASSERT_EQ(selection.count(), 2);
+    EXPECT_EQ(selection.back().front().toInt(), 1);
     m_pStorage->setItemDetails(details);
     EXPECT_EQ(m_Controller.itemList().rowCount(), 2);
-    EXPECT_EQ(selection.count(), 1);
+    EXPECT_EQ(selection.count(), 2);
+}
+
+// The market's goods for the classification and tier tests: two classified
+// weapons among the swords and axes, an unclassified club beside them, and
+// wolf paws elsewhere.
+class MarketClassificationTest : public MarketControllerTest {
+protected:
+    static constexpr std::uint16_t Sword = 3264, Axe = 3300, Club = 3400, WolfPaw = 3603;
+    static constexpr int Swords = 20, Axes = 17, CreatureProducts = 11;
+
+    MarketClassificationTest()
+    {
+        struct TGood {
+            std::uint16_t id;
+            const char *name;
+            int category;
+            std::uint8_t classification;
+        };
+        for (const TGood &good : { TGood { Sword, "sword", Swords, 2 }, TGood { Axe, "axe", Axes, 3 },
+                 TGood { Club, "club", Swords, 0 }, TGood { WolfPaw, "wolf paw", CreatureProducts, 0 } }) {
+            dravo::appearances::TAppearanceType type;
+            type.m_ID = good.id;
+            type.m_Name = QString::fromLatin1(good.name);
+            type.m_ObjectCategory = static_cast<decltype(type.m_ObjectCategory)>(good.category);
+            if (good.classification != 0)
+                type.m_UpgradeClassification = good.classification;
+            m_pAppearances->m_Types.push_back(type);
+            m_pAppearances->insertAppearanceType(
+                dravo::appearances::APPEARANCE_CATEGORY_OBJECT, good.id, type);
+        }
+        QObject::connect(m_pHandler.get(), &dravo::market::TMarketProtocolMessageHandler::sendMarketBrowse,
+            [this](const pp::GameclientMessageMarketBrowse &message) { m_Browsed.push_back(message); });
+        m_Controller.connectToGameSession(m_pSession);
+        m_pHandler->handleMarketEnterMessage({});
+    }
+
+    // The listed goods as name and tier, "sword 3".
+    QStringList listed()
+    {
+        QStringList rows;
+        const auto &list = m_Controller.itemList();
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const QModelIndex index = list.index(row, 0);
+            rows.append(index.data(dravo::appearances::TAppearanceTypeListModel::TypeNameRole).toString() +
+                ' ' + index.data(dravo::appearances::TAppearanceTypeListModel::UpgradeTierRole).toString());
+        }
+        return rows;
+    }
+    void selectCategory(int category)
+    {
+        m_Controller.onMarketCategorySelected(category, false, false, false, false, false);
+    }
+    void selectClassification(int index)
+    {
+        m_Controller.onClassificationFilterWasSelected(index, QString(), false, false, false, false, false);
+    }
+    void selectTier(int index)
+    {
+        m_Controller.onTierFilterWasSelected(index, QString(), false, false, false, false, false);
+    }
+
+    std::vector<pp::GameclientMessageMarketBrowse> m_Browsed;
+};
+
+// A category with classified weapons offers every classification (all, none,
+// each one) and the eleven tiers, starting at all and tier 0; the boxes
+// narrow the list, and a category without classified goods turns them off.
+TEST_F(MarketClassificationTest, ClassifiedCategoriesOfferClassificationsAndTiersThatNarrowTheList)
+{
+    ASSERT_NE(m_Controller.dialogItem(), nullptr);
+    EXPECT_FALSE(m_Controller.enableTierAndClassificationSelection());
+    selectCategory(Swords);
+    EXPECT_TRUE(m_Controller.enableTierAndClassificationSelection());
+    EXPECT_TRUE(m_Controller.enableTierSelection());
+    EXPECT_EQ(m_Controller.indexOfSelectedClassification(), 0);
+    EXPECT_EQ(m_Controller.indexOfSelectedTier(), 0);
+    EXPECT_EQ(m_Controller.availableClassifications().size(), 4) << "all, none, 2 and 3";
+    EXPECT_EQ(m_Controller.availableTiers().size(), 11);
+    EXPECT_EQ(m_Controller.selectedCategoryName(), dravo::container::translateCategoryIdentifier(Swords));
+    EXPECT_EQ(listed(), (QStringList { "club 0", "sword 0" }));
+
+    // Tier 3 leaves only the sword of that tier, which is browsed with it.
+    selectTier(3);
+    EXPECT_EQ(m_Controller.indexOfSelectedTier(), 3);
+    ASSERT_EQ(listed(), QStringList { "sword 3" });
+    m_Controller.onMarketCategoryItemSelected(Sword, 3);
+    ASSERT_EQ(m_Browsed.size(), 1u);
+    EXPECT_EQ(m_Browsed.back().type().type_id(), Sword);
+    ASSERT_TRUE(m_Browsed.back().type().has_tier());
+    EXPECT_EQ(m_Browsed.back().type().tier(), 3u);
+
+    // No classification: tiers are off and the sword, no longer listed, is
+    // no longer selected.
+    QSignalSpy selection(&m_Controller, &dravo::market::TMarketController::itemListSelectionRequest);
+    selectClassification(1);
+    EXPECT_FALSE(m_Controller.enableTierSelection());
+    EXPECT_EQ(m_Controller.indexOfSelectedTier(), -1);
+    EXPECT_EQ(m_Controller.availableTiers(), QStringList { QString() }) << "an empty box while it is off";
+    EXPECT_EQ(listed(), QStringList { "club 0" });
+    EXPECT_EQ(m_Controller.selectedTypeId(), 0);
+    ASSERT_EQ(selection.count(), 1);
+    EXPECT_EQ(selection.back().front().toInt(), -1);
+
+    // Classification 2 (the third entry) lists the swords of tier 0 again.
+    selectClassification(2);
+    EXPECT_TRUE(m_Controller.enableTierSelection());
+    EXPECT_EQ(m_Controller.indexOfSelectedTier(), 0);
+    EXPECT_EQ(listed(), QStringList { "sword 0" });
+    // The same category again keeps the choice; another resets it.
+    selectCategory(Swords);
+    EXPECT_EQ(m_Controller.indexOfSelectedClassification(), 2);
+    selectCategory(dravo::appearances::TAppearanceTypeListModelSortFilterProxy::AllCategories);
+    EXPECT_EQ(m_Controller.indexOfSelectedClassification(), 0);
+    EXPECT_EQ(listed(), (QStringList { "axe 0", "club 0", "sword 0", "wolf paw 0" }));
+
+    selectCategory(CreatureProducts);
+    EXPECT_FALSE(m_Controller.enableTierAndClassificationSelection());
+    EXPECT_FALSE(m_Controller.enableTierSelection());
+    EXPECT_EQ(m_Controller.indexOfSelectedClassification(), -1);
+    EXPECT_EQ(m_Controller.indexOfSelectedTier(), -1);
+    EXPECT_EQ(m_Controller.availableClassifications(), QStringList { QString() });
+    EXPECT_EQ(listed(), QStringList { "wolf paw 0" });
+}
+
+// A selection that a filter change keeps listed stays selected at its new
+// row; a name search turns the boxes on and leaves the category; closing
+// the market turns them off.
+TEST_F(MarketClassificationTest, FilterChangesKeepAListedSelectionAndClosingResetsTheBoxes)
+{
+    selectCategory(Swords);
+    m_Controller.onMarketCategoryItemSelected(Club, 0);
+    QSignalSpy selection(&m_Controller, &dravo::market::TMarketController::itemListSelectionRequest);
+    selectClassification(1);
+    ASSERT_EQ(selection.count(), 1);
+    EXPECT_EQ(selection.back().front().toInt(), 0) << "the club, alone now";
+    EXPECT_EQ(m_Controller.selectedTypeId(), Club);
+
+    selectCategory(CreatureProducts);
+    m_Controller.onMarketFilterSelected(QStringLiteral("s"), false, false, false, false, false);
+    EXPECT_TRUE(m_Controller.enableTierAndClassificationSelection())
+        << "a name runs over every classification";
+    EXPECT_EQ(m_Controller.indexOfSelectedClassification(), 0);
+    EXPECT_EQ(m_Controller.indexOfSelectedTier(), 0);
+    EXPECT_EQ(m_Controller.selectedCategory(), -1);
+    EXPECT_EQ(m_Controller.selectedCategoryName(), QString());
+    EXPECT_FALSE(m_Controller.showStoreDeeplink());
+    EXPECT_EQ(listed(), QStringList { "sword 0" });
+
+    QSignalSpy tiersOff(&m_Controller, &dravo::market::TMarketController::enableTierSelectionChanged);
+    m_Controller.onCloseButtonPressed();
+    EXPECT_EQ(m_Controller.dialogItem(), nullptr);
+    EXPECT_FALSE(m_Controller.enableTierAndClassificationSelection());
+    EXPECT_FALSE(m_Controller.enableTierSelection());
+    EXPECT_EQ(m_Controller.indexOfSelectedClassification(), -1);
+    EXPECT_EQ(m_Controller.indexOfSelectedTier(), -1);
+    EXPECT_EQ(tiersOff.count(), 1);
+}
+
+// The offer creation form of the open dialog, driven as the player does.
+class MarketDialogViewTest : public MarketControllerTest {
+protected:
+    MarketDialogViewTest() { m_pHandler->handleMarketEnterMessage({}); }
+
+    QObject *find(const char *name) const
+    {
+        QObject *pFound = m_Controller.dialogItem()->findChild<QObject *>(QString::fromLatin1(name));
+        EXPECT_NE(pFound, nullptr) << name;
+        return pFound;
+    }
+    void setDialog(const char *name, const QVariant &value)
+    {
+        m_Controller.dialogItem()->setProperty(name, value);
+    }
+    void typePrice(const char *digits)
+    {
+        auto *pPrice = qobject_cast<QQuickItem *>(find("marketCreatePrice"));
+        pPrice->forceActiveFocus();
+        for (const char *pDigit = digits; *pDigit != 0; ++pDigit)
+            QTest::keyClick(m_Window.window(), *pDigit);
+    }
+};
+
+// Store coins change hands in packets: with a packet of 25 and a maximum of
+// 60 the amount goes 25, 50 and no further, and a maximum of 0 leaves
+// nothing to offer.
+TEST_F(MarketDialogViewTest, TheAmountSliderMovesInTradePackets)
+{
+    ASSERT_NE(m_Controller.dialogItem(), nullptr);
+    setDialog("tradePacketSize", 25);
+    setDialog("maximumOfferCreationAmount", 60);
+    QObject *pSlider = find("marketCreateAmount");
+    EXPECT_EQ(pSlider->property("from").toInt(), 25);
+    EXPECT_EQ(pSlider->property("to").toInt(), 50);
+    EXPECT_EQ(pSlider->property("value").toInt(), 25);
+    QMetaObject::invokeMethod(pSlider, "increase");
+    EXPECT_EQ(pSlider->property("value").toInt(), 50);
+    QMetaObject::invokeMethod(pSlider, "increase");
+    EXPECT_EQ(pSlider->property("value").toInt(), 50);
+
+    setDialog("maximumOfferCreationAmount", 0);
+    EXPECT_EQ(pSlider->property("from").toInt(), 0);
+    EXPECT_EQ(pSlider->property("to").toInt(), 0);
+}
+
+// A piece price takes at most twelve digits; the create button waits for
+// an amount, a price and room for another offer.
+TEST_F(MarketDialogViewTest, ThePriceTakesTwelveDigitsAndCreatingNeedsRoomForAnOffer)
+{
+    ASSERT_NE(m_Controller.dialogItem(), nullptr);
+    typePrice("1234567890123");
+    EXPECT_EQ(find("marketCreatePrice")->property("text").toString(), QStringLiteral("123456789012"));
+
+    QObject *pCreate = find("marketCreateButton");
+    QObject *pSlider = find("marketCreateAmount");
+    setDialog("tradePacketSize", 1);
+    setDialog("maximumOfferCreationAmount", 10);
+    pSlider->setProperty("value", 3);
+    setDialog("canCreateNewOffer", false);
+    EXPECT_FALSE(pCreate->property("enabled").toBool()) << "a hundred offers are open";
+    setDialog("canCreateNewOffer", true);
+    EXPECT_TRUE(pCreate->property("enabled").toBool());
+    pSlider->setProperty("value", 0);
+    setDialog("maximumOfferCreationAmount", 0);
+    EXPECT_FALSE(pCreate->property("enabled").toBool()) << "no amount";
 }
 
 } // namespace

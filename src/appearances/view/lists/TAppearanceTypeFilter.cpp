@@ -3,6 +3,7 @@
 #include "appearances/types/TAppearanceType.h"
 
 #include <algorithm>
+#include <set>
 
 namespace dravo::appearances {
 
@@ -41,6 +42,17 @@ bool passesTier(const TAppearanceTypeFilterSelection &selection, std::uint16_t t
     if ((tierWord & 0xff) != 0)
         return (tierWord >> 8) == selection.value;
     return selection.value <= 0;
+}
+
+// The tiers a tier box offers beside this classification choice, or none.
+const std::vector<std::uint8_t> *tiersBeside(
+    const TAppearanceTypeFilterSelection &classification, const TUpgradeClassificationData &data)
+{
+    if (classification.mode == TAppearanceTypeFilterSettings::AnyValue)
+        return &data.allTiers();
+    if (classification.mode == TAppearanceTypeFilterSettings::OnlyThisValue)
+        return &data.tiersOf(static_cast<std::uint8_t>(classification.value));
+    return nullptr;
 }
 
 bool passesTrader(const TAppearanceTypeFilterSelection &selection, const appearances::TAppearanceType &type)
@@ -97,6 +109,61 @@ QStringList classificationFilterTexts(bool enabled, const std::vector<std::uint8
     for (const std::uint8_t classification : classifications)
         texts.append(qtTrId("market_filter_class").arg(classification));
     return texts;
+}
+
+TUpgradeClassificationData TUpgradeClassificationData::fromAppearanceTypes(
+    const std::vector<TUpgradeableAppearanceType> &types)
+{
+    std::set<std::uint8_t> found;
+    for (const auto &entry : types) {
+        if (entry.m_AppearanceType.m_UpgradeClassification.value_or(0) != 0)
+            found.insert(*entry.m_AppearanceType.m_UpgradeClassification);
+    }
+    TUpgradeClassificationData data;
+    data.classifications.assign(found.begin(), found.end());
+    for (std::uint8_t tier = 0; tier <= HighestTier; ++tier)
+        data.tiers.push_back(tier);
+    return data;
+}
+
+std::vector<TUpgradeableAppearanceType> TUpgradeClassificationData::withTiers(
+    const std::vector<TUpgradeableAppearanceType> &types) const
+{
+    std::vector<TUpgradeableAppearanceType> expanded;
+    expanded.reserve(types.size());
+    for (const auto &entry : types) {
+        const std::uint8_t classification = entry.m_AppearanceType.m_UpgradeClassification.value_or(0);
+        if (classification == 0) {
+            expanded.push_back(entry);
+            continue;
+        }
+        for (const std::uint8_t tier : tiersOf(classification))
+            expanded.push_back({ entry.m_AppearanceType, tier });
+    }
+    return expanded;
+}
+
+TAppearanceTypeFilterSelection tierFilterFromIndex(bool enabled,
+    const TAppearanceTypeFilterSelection &classification, int index, const TUpgradeClassificationData &data)
+{
+    const std::vector<std::uint8_t> *pTiers = enabled ? tiersBeside(classification, data) : nullptr;
+    if (!pTiers || index < 0 || index >= static_cast<int>(pTiers->size()))
+        return {};
+    return { TAppearanceTypeFilterSettings::OnlyThisValue, (*pTiers)[static_cast<std::size_t>(index)],
+        QString() };
+}
+
+QStringList tierFilterTexts(bool enabled, const TAppearanceTypeFilterSelection &classification,
+    const TUpgradeClassificationData &data)
+{
+    if (!enabled)
+        return { QString() };
+    QStringList names;
+    if (const std::vector<std::uint8_t> *pTiers = tiersBeside(classification, data)) {
+        for (const std::uint8_t tier : *pTiers)
+            names.append(qtTrId("market_filter_tier").arg(tier));
+    }
+    return names;
 }
 
 } // namespace dravo::appearances

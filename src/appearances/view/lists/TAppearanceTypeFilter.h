@@ -8,7 +8,8 @@
 
 namespace dravo::appearances {
 struct TAppearanceType;
-}
+struct TUpgradeableAppearanceType;
+} // namespace dravo::appearances
 
 namespace dravo::appearances {
 
@@ -75,5 +76,34 @@ TAppearanceTypeFilterSelection classificationFilterFromIndex(
     bool enabled, int index, const std::vector<std::uint8_t> &classifications);
 // The box's entries for those choices; one empty entry while it is off.
 QStringList classificationFilterTexts(bool enabled, const std::vector<std::uint8_t> &classifications);
+
+// Which upgrade classifications the listed object types have and which tiers
+// each of them offers, as the classification and tier boxes list them.
+struct TUpgradeClassificationData {
+    static constexpr std::uint8_t HighestTier = 10;
+
+    std::vector<std::uint8_t> classifications;
+    std::vector<std::uint8_t> tiers;
+
+    // Every classification offers the same tiers.
+    static TUpgradeClassificationData fromAppearanceTypes(
+        const std::vector<TUpgradeableAppearanceType> &types);
+    const std::vector<std::uint8_t> &tiersOf(std::uint8_t) const { return tiers; }
+    const std::vector<std::uint8_t> &allTiers() const { return tiers; }
+    // A classified type once for each of its tiers, any other type once.
+    std::vector<TUpgradeableAppearanceType> withTiers(
+        const std::vector<TUpgradeableAppearanceType> &types) const;
+};
+
+// A tier box's choice beside a classification choice: the tier at the index
+// among those of the one classification, or among all tiers for every
+// object; no filter while the boxes are off, for another classification
+// choice or for an index the box does not offer.
+TAppearanceTypeFilterSelection tierFilterFromIndex(bool enabled,
+    const TAppearanceTypeFilterSelection &classification, int index, const TUpgradeClassificationData &data);
+// The tier box's entries; one empty entry while it is off, none beside a
+// classification choice that has no tiers.
+QStringList tierFilterTexts(bool enabled, const TAppearanceTypeFilterSelection &classification,
+    const TUpgradeClassificationData &data);
 
 } // namespace dravo::appearances

@@ -34,7 +34,6 @@ constexpr int CloseDepotSearchType = 32;
 constexpr int DepotSearchOpenActionType = 27;
 constexpr int DepotSearchMinimumRows = 32;
 constexpr int AllWeaponsCategory = 29;
-constexpr std::uint8_t DepotSearchHighestTier = 10;
 constexpr int DepotSearchNoFilter = 0;
 constexpr int DepotSearchFilterAll = 2;
 constexpr int DepotSearchFilterOne = 3;
@@ -95,21 +94,6 @@ appearances::TAppearanceInstanceListModel::TInstances placedObjects(
 }
 
 } // namespace
-
-TUpgradeClassificationData TUpgradeClassificationData::fromAppearanceTypes(
-    const std::vector<appearances::TUpgradeableAppearanceType> &types)
-{
-    std::set<std::uint8_t> found;
-    for (const auto &entry : types) {
-        if (entry.m_AppearanceType.m_UpgradeClassification.value_or(0) != 0)
-            found.insert(*entry.m_AppearanceType.m_UpgradeClassification);
-    }
-    TUpgradeClassificationData data;
-    data.classifications.assign(found.begin(), found.end());
-    for (std::uint8_t tier = 0; tier <= DepotSearchHighestTier; ++tier)
-        data.tiers.push_back(tier);
-    return data;
-}
 
 TDepotSearchWidgetController::TDepotSearchWidgetController(QQuickItem *pGameWindowQuickItem,
     QQmlEngine *pEngine, std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
@@ -217,19 +201,8 @@ void TDepotSearchWidgetController::fillSearchList()
         for (const appearances::TAppearanceType &type : pAppearances->getMarketAppearanceTypes())
             entries.push_back({ type, std::nullopt });
     }
-    m_Classifications = TUpgradeClassificationData::fromAppearanceTypes(entries);
-    std::vector<appearances::TUpgradeableAppearanceType> withTiers;
-    withTiers.reserve(entries.size());
-    for (auto &entry : entries) {
-        const std::uint8_t classification = entry.m_AppearanceType.m_UpgradeClassification.value_or(0);
-        if (classification == 0) {
-            withTiers.push_back(std::move(entry));
-            continue;
-        }
-        for (const std::uint8_t tier : m_Classifications.tiersOf(classification))
-            withTiers.push_back({ entry.m_AppearanceType, tier });
-    }
-    m_SearchList.setAppearanceTypes(withTiers);
+    m_Classifications = appearances::TUpgradeClassificationData::fromAppearanceTypes(entries);
+    m_SearchList.setAppearanceTypes(m_Classifications.withTiers(entries));
 }
 
 void TDepotSearchWidgetController::resetTierAndClassificationSelection()
@@ -290,32 +263,14 @@ appearances::TAppearanceTypeFilterSelection TDepotSearchWidgetController::classi
 
 QStringList TDepotSearchWidgetController::availableTiers() const
 {
-    if (!m_EnableTierSelection || !m_pGameSession)
-        return { QString() };
-    const appearances::TAppearanceTypeFilterSelection classification = classificationFilter();
-    QStringList names;
-    if (classification.mode == DepotSearchFilterOne || classification.mode == DepotSearchFilterAll) {
-        const std::vector<std::uint8_t> &tiers = classification.mode == DepotSearchFilterAll
-            ? m_Classifications.allTiers()
-            : m_Classifications.tiersOf(static_cast<std::uint8_t>(classification.value));
-        for (const std::uint8_t tier : tiers)
-            names.append(qtTrId("market_filter_tier").arg(tier));
-    }
-    return names;
+    return appearances::tierFilterTexts(
+        m_EnableTierSelection && m_pGameSession, classificationFilter(), m_Classifications);
 }
 
 appearances::TAppearanceTypeFilterSelection TDepotSearchWidgetController::tierFilter() const
 {
-    const appearances::TAppearanceTypeFilterSelection classification = classificationFilter();
-    if (!m_EnableTierAndClassificationSelection ||
-        (classification.mode != DepotSearchFilterAll && classification.mode != DepotSearchFilterOne))
-        return filterSelection(DepotSearchNoFilter);
-    const std::vector<std::uint8_t> &tiers = classification.mode == DepotSearchFilterAll
-        ? m_Classifications.allTiers()
-        : m_Classifications.tiersOf(static_cast<std::uint8_t>(classification.value));
-    if (m_IndexOfSelectedTier < 0 || m_IndexOfSelectedTier >= static_cast<int>(tiers.size()))
-        return filterSelection(DepotSearchNoFilter);
-    return filterSelection(DepotSearchFilterOne, tiers[static_cast<std::size_t>(m_IndexOfSelectedTier)]);
+    return appearances::tierFilterFromIndex(m_EnableTierAndClassificationSelection, classificationFilter(),
+        m_IndexOfSelectedTier, m_Classifications);
 }
 
 appearances::TAppearanceTypeFilterSelection TDepotSearchWidgetController::traderFilter() const

@@ -26,20 +26,6 @@ namespace dravo::container {
 class TDepotSearchDetailListStorage;
 class TQmlObjectCategory;
 
-// Which upgrade classifications exist and which tiers each has, as the
-// depot search's classification and tier filters list them.
-struct TUpgradeClassificationData {
-    std::vector<std::uint8_t> classifications;
-    std::vector<std::uint8_t> tiers;
-
-    // The classifications of the market's object types; every classification
-    // offers the same tiers.
-    static TUpgradeClassificationData fromAppearanceTypes(
-        const std::vector<appearances::TUpgradeableAppearanceType> &types);
-    const std::vector<std::uint8_t> &tiersOf(std::uint8_t) const { return tiers; }
-    const std::vector<std::uint8_t> &allTiers() const { return tiers; }
-};
-
 // The depot search sidebar widget: the player browses every market object
 // type by category or name, trader, classification and tier with the counts
 // the depot holds, picks one to search, and sees where its objects lie
@@ -211,7 +197,7 @@ private:
     appearances::TAppearanceTypeListModelSortFilterProxy m_StashList;
     appearances::TAppearanceInstanceListModel m_DepotList;
     appearances::TAppearanceInstanceListModel m_InboxList;
-    TUpgradeClassificationData m_Classifications;
+    appearances::TUpgradeClassificationData m_Classifications;
     std::uint16_t m_SelectedTypeID = 0;
     bool m_SelectedHasTier = false;
     std::uint8_t m_SelectedTier = 0;

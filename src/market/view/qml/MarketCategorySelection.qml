@@ -1,69 +1,325 @@
 import QtQuick 2.15
+import QtQml 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
-// The object types the market trades, found by name; choosing one shows its offers.
+// The object types the market trades: chosen by category or found by name,
+// narrowed by level, vocation, handedness, classification and tier, with the
+// counts the depot holds; choosing one shows its offers.
 ColumnLayout {
     id: root
 
     property QtObject controller
+    property bool weaponCategorySelected: false
+    readonly property bool handFiltersEnabled: weaponCategorySelected || search.text.length > 0
+    readonly property QtObject selectedCategory: categoryList.currentIndex >= 0 && controller
+                                                 ? controller.categories[categoryList.currentIndex] : null
 
-    signal filterSelected(string name, bool byLevel, bool byVocation, bool oneHand, bool twoHand, bool lockerOnly)
+    signal categorySelected(int category, bool byLevel, bool byVocation, bool oneHand, bool twoHand,
+                            bool lockerOnly)
+    signal filterSelected(string name, bool byLevel, bool byVocation, bool oneHand, bool twoHand,
+                          bool lockerOnly)
     signal itemSelected(int typeId, int tier)
+    signal classificationFilterWasSelected(int index, string name, bool byLevel, bool byVocation, bool oneHand,
+                                           bool twoHand, bool lockerOnly)
+    signal tierFilterWasSelected(int index, string name, bool byLevel, bool byVocation, bool oneHand,
+                                 bool twoHand, bool lockerOnly)
 
     function selectItemIndex(index) {
+        items.selectSilently = false
         items.currentIndex = index
+    }
+    function updateItemList() {
+        selectedSlot.objectAppearanceInstanceTypeId = 0
+        items.selectSilently = true
+        items.currentIndex = -1
+        items.selectSilently = false
+        if (selectedCategory)
+            categorySelected(selectedCategory.categoryIdentifier, levelFilter.checked, vocationFilter.checked,
+                             oneHandFilter.checked, twoHandFilter.checked, lockerOnly.checked)
+        else
+            filterSelected(search.text, levelFilter.checked, vocationFilter.checked, oneHandFilter.checked,
+                           twoHandFilter.checked, lockerOnly.checked)
+    }
+    function chooseCategory(index) {
+        categoryList.currentIndex = index
+        weaponCategorySelected = selectedCategory !== null && selectedCategory.isHandWeaponCategory()
+        if (search.text.length > 0)
+            search.text = ""
+        else
+            updateItemList()
     }
 
     spacing: 2
 
+    ListView {
+        id: categoryList
+
+        objectName: "marketCategories"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 150
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        currentIndex: -1
+        model: root.controller ? root.controller.categories : []
+        // No category stands chosen when the market opens.
+        onModelChanged: currentIndex = -1
+        delegate: Label {
+            objectName: "marketCategory" + index
+            width: categoryList.width
+            height: 18
+            leftPadding: 4
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: modelData.text
+            color: ListView.isCurrentItem ? "#f0c060" : "#d0d4da"
+            background: Rectangle { color: categoryList.currentIndex === index ? "#585e66" : "transparent" }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.chooseCategory(index)
+            }
+        }
+    }
+    component FilterButton: DravoButton {
+        property string tooltipId
+
+        checkable: true
+        implicitWidth: 78
+        implicitHeight: 22
+        ToolTip.visible: hovered
+        ToolTip.text: qsTrId(tooltipId)
+        onToggled: root.updateItemList()
+    }
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        columnSpacing: 2
+        rowSpacing: 2
+        FilterButton {
+            id: levelFilter
+            objectName: "marketFilterLevel"
+            text: qsTrId("level")
+            tooltipId: "market_level_filter_tooltip"
+        }
+        FilterButton {
+            id: vocationFilter
+            objectName: "marketFilterVocation"
+            text: qsTrId("market_vocation_filter_button")
+            tooltipId: "market_vocation_filter_tooltip"
+        }
+        // One-hand and two-hand weapons exclude each other.
+        FilterButton {
+            id: oneHandFilter
+            objectName: "marketFilterOneHand"
+            text: qsTrId("market_onehand_filter_button")
+            tooltipId: "market_onehand_filter_tooltip"
+            enabled: root.handFiltersEnabled
+            onEnabledChanged: if (!enabled) checked = false
+            onCheckedChanged: if (checked) twoHandFilter.checked = false
+        }
+        FilterButton {
+            id: twoHandFilter
+            objectName: "marketFilterTwoHand"
+            text: qsTrId("market_twohand_filter_button")
+            tooltipId: "market_twohand_filter_tooltip"
+            enabled: root.handFiltersEnabled
+            onEnabledChanged: if (!enabled) checked = false
+            onCheckedChanged: if (checked) oneHandFilter.checked = false
+        }
+    }
+
+    ComboBox {
+        objectName: "marketClassification"
+        Layout.fillWidth: true
+        enabled: root.controller ? root.controller.enableTierAndClassificationSelection : false
+        model: root.controller ? root.controller.availableClassifications : []
+        // The controller's choice, also after the player's own pick.
+        Binding on currentIndex {
+            value: root.controller ? root.controller.indexOfSelectedClassification : -1
+            restoreMode: Binding.RestoreNone
+        }
+        delegate: ItemDelegate {
+            objectName: "marketClassificationChoice" + index
+            width: parent ? parent.width : 0
+            text: modelData
+        }
+        onActivated: root.classificationFilterWasSelected(index, search.text, levelFilter.checked,
+                                                          vocationFilter.checked, oneHandFilter.checked,
+                                                          twoHandFilter.checked, lockerOnly.checked)
+    }
+    ComboBox {
+        objectName: "marketTier"
+        Layout.fillWidth: true
+        enabled: root.controller ? root.controller.enableTierAndClassificationSelection
+                                   && root.controller.enableTierSelection : false
+        model: root.controller ? root.controller.availableTiers : []
+        Binding on currentIndex {
+            value: root.controller ? root.controller.indexOfSelectedTier : -1
+            restoreMode: Binding.RestoreNone
+        }
+        delegate: ItemDelegate {
+            objectName: "marketTierChoice" + index
+            width: parent ? parent.width : 0
+            text: modelData
+        }
+        onActivated: root.tierFilterWasSelected(index, search.text, levelFilter.checked, vocationFilter.checked,
+                                                oneHandFilter.checked, twoHandFilter.checked, lockerOnly.checked)
+    }
+    CheckBox {
+        id: lockerOnly
+
+        objectName: "marketShowLockerOnly"
+        // Within the column's width, as every row of it.
+        Layout.fillWidth: true
+        palette.windowText: "#d0d4da"
+        text: qsTrId("market_show_locker_only")
+        // The option, also after the player's own toggle.
+        Binding on checked {
+            value: root.controller ? root.controller.showLockerOnly : false
+            restoreMode: Binding.RestoreNone
+        }
+        onToggled: {
+            root.controller.showLockerOnly = checked
+            root.updateItemList()
+        }
+    }
     Label {
+        Layout.fillWidth: true
+        elide: Text.ElideRight
         text: qsTrId("market_object_types")
         color: "#d0d4da"
     }
     ListView {
         id: items
 
+        // Set while the row changes for a reason other than the player's choice.
+        property bool selectSilently: false
+
         objectName: "marketItemList"
         Layout.fillWidth: true
         Layout.fillHeight: true
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
         currentIndex: -1
+        keyNavigationEnabled: true
         model: root.controller ? root.controller.appearanceTypeListModel : null
-        onCountChanged: currentIndex = -1
-        delegate: Rectangle {
+        onCountChanged: {
+            selectSilently = true
+            currentIndex = -1
+            selectSilently = false
+        }
+        onCurrentIndexChanged: {
+            if (selectSilently || currentIndex < 0 || !currentItem)
+                return
+            selectedSlot.objectAppearanceInstanceTypeId = currentItem.displayTypeID
+            selectedSlot.objectAppearanceInstanceUpgradeTier = currentItem.upgradeTier
+            root.itemSelected(currentItem.typeID, currentItem.upgradeTier)
+        }
+        Keys.onReturnPressed: if (currentItem) root.itemSelected(currentItem.typeID, currentItem.upgradeTier)
+        Keys.onEnterPressed: if (currentItem) root.itemSelected(currentItem.typeID, currentItem.upgradeTier)
+        delegate: Item {
+            readonly property int typeID: model.typeID
+            readonly property int displayTypeID: model.displayTypeID
+            readonly property int upgradeTier: model.upgradeTier
+
             objectName: "marketItem_" + model.typeName.replace(/ /g, "_")
             width: items.width
-            height: 20
-            color: ListView.isCurrentItem ? "#585e66" : "transparent"
+            height: 36
             opacity: model.typeCount === 0 ? 0.5 : 1
-            Label {
+            Rectangle {
                 anchors.fill: parent
+                color: items.currentIndex === index ? "#585e66" : "transparent"
+            }
+            ContainerSlot {
+                id: slot
+                anchors.verticalCenter: parent.verticalCenter
+                width: 32
+                height: 32
+                mouseAreaEnabled: false
+                slotText: model.countString
+                slotTooltip: model.countAndNameTooltip
+                objectAppearanceInstanceTypeId: model.displayTypeID
+                objectAppearanceInstanceUpgradeTier: model.upgradeTier
+                lootvalueImageSourceUnderItem: model.lootvalueImageSourceUnderItem
+                lootvalueImageSourceOverItem: model.lootvalueImageSourceOverItem
+            }
+            Label {
+                anchors.left: slot.right
                 anchors.leftMargin: 4
-                verticalAlignment: Text.AlignVCenter
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 text: model.typeName
-                color: model.typeCount === 0 ? "#808080" : "#d0d4da"
+                color: model.typeCount === 0 ? "#808080" : model.highlightText ? "#f0a040" : "#d0d4da"
             }
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
-                    items.currentIndex = index
-                    root.itemSelected(model.typeID, model.upgradeTier)
+                    items.forceActiveFocus()
+                    if (items.currentIndex === index)
+                        root.itemSelected(model.typeID, model.upgradeTier)
+                    else
+                        items.currentIndex = index
                 }
+                onDoubleClicked: root.itemSelected(model.typeID, model.upgradeTier)
             }
         }
     }
-    TextField {
-        id: search
-
-        objectName: "marketSearchField"
+    RowLayout {
         Layout.fillWidth: true
-        implicitHeight: 22
-        topPadding: 1
-        bottomPadding: 1
-        maximumLength: 29
-        placeholderText: qsTrId("type_to_search_placeholder")
-        onTextChanged: root.filterSelected(text, false, false, false, false, false)
+        spacing: 2
+        ContainerSlot {
+            id: selectedSlot
+            objectName: "marketSelectedItemSlot"
+            width: 32
+            height: 32
+            implicitWidth: 32
+            implicitHeight: 32
+            mouseAreaEnabled: false
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+            Label {
+                Layout.fillWidth: true
+                text: qsTrId("search") + ":"
+                color: "#d0d4da"
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                TextField {
+                    id: search
+
+                    objectName: "marketSearchField"
+                    Layout.fillWidth: true
+                    implicitHeight: 22
+                    topPadding: 1
+                    bottomPadding: 1
+                    maximumLength: 29
+                    placeholderText: qsTrId("type_to_search_placeholder")
+                    onTextChanged: {
+                        // A typed name searches every category.
+                        if (text.length > 0) {
+                            categoryList.currentIndex = -1
+                            root.weaponCategorySelected = false
+                        }
+                        root.updateItemList()
+                    }
+                }
+                DravoButton {
+                    objectName: "marketSearchErase"
+                    implicitWidth: 22
+                    implicitHeight: 22
+                    text: "x"
+                    enabled: search.text.length > 0
+                    onClicked: search.text = ""
+                }
+            }
+        }
     }
 }

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 
 // The chosen object's details and its price statistics, as the server gave them.
 ColumnLayout {
+    property QtObject controller
     property string itemDetailsModel
     property string itemStatisticsModel
 
@@ -33,5 +34,9 @@ ColumnLayout {
         text: parent.itemStatisticsModel
         textFormat: Text.PlainText
         color: "#d0d4da"
+    }
+    MarketStoreButton {
+        buttonName: "marketDetailsStoreButton"
+        controller: parent.controller
     }
 }

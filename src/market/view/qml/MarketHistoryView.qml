@@ -3,25 +3,32 @@ import QtQuick.Layouts 1.15
 
 // The player's ended offers, sold and bought, with how each ended.
 ColumnLayout {
+    id: root
+
     property var historicBuyOffersModel: []
     property var historicSellOffersModel: []
-    readonly property var columns: ["itemNameWithTier", "amountText", "piecePriceText", "totalPriceText", "endsAtTime",
-                                    "auctionStatus"]
+
+    // The object's name takes the width the others leave.
+    function endedColumns(priceColumns) {
+        return [{ role: "itemNameWithTier", title: "market_item_name_header", width: 0 }].concat(
+                    priceColumns, [{ role: "endsAtTime", title: "market_ended_at_header", width: 150 },
+                                         { role: "auctionStatus", title: "status", width: 100 }])
+    }
 
     MarketOfferTable {
         objectName: "marketHistorySellOffers"
         Layout.fillWidth: true
         Layout.fillHeight: true
         caption: qsTrId("market_sell_offers").arg(model.length)
-        columns: parent.columns
-        model: parent.historicSellOffersModel
+        columns: root.endedColumns(priceColumns)
+        model: root.historicSellOffersModel
     }
     MarketOfferTable {
         objectName: "marketHistoryBuyOffers"
         Layout.fillWidth: true
         Layout.fillHeight: true
         caption: qsTrId("market_buy_offers").arg(model.length)
-        columns: parent.columns
-        model: parent.historicBuyOffersModel
+        columns: root.endedColumns(priceColumns)
+        model: root.historicBuyOffersModel
     }
 }

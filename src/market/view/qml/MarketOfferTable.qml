@@ -2,25 +2,65 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 
-// One table of market offers: a header with the count and a row per offer.
-// The columns are the offer's texts; `columns` names the properties shown.
+// One table of market offers: a caption, a header with the column titles and
+// a row per offer. Each column names the offer's property it shows, its title
+// and its width; a width of 0 takes what the others leave.
 ColumnLayout {
     id: root
 
     property string caption
     property var model: []
-    property var columns: ["bidder", "amountText", "piecePriceText", "totalPriceText", "endsAtTime"]
+    // The amount and price columns that every table shows.
+    readonly property var priceColumns: [
+        { role: "amountText", title: "market_amount_header", width: 130, right: true },
+        { role: "piecePriceText", title: "market_piece_price_header", width: 130, right: true },
+        { role: "totalPriceText", title: "market_total_price_header", width: 130, right: true }]
+    property var columns: [{ role: "bidder", title: "name", width: 244 }].concat(priceColumns,
+                              [{ role: "endsAtTime", title: "market_ends_at_header", width: 150 }])
+    // Kept free at the right, so that tables with fewer columns align with others.
+    property int reservedWidth: 0
     property alias currentIndex: list.currentIndex
     readonly property QtObject currentOffer: list.currentIndex >= 0 && list.currentIndex < model.length
                                              ? model[list.currentIndex] : null
+    readonly property int columnSpacing: 6
+
+    function columnWidth(column) {
+        if (column.width > 0)
+            return column.width
+        let taken = reservedWidth + columnSpacing * (columns.length - 1)
+        for (const other of columns)
+            taken += other.width
+        return Math.max(40, list.width - taken)
+    }
+    // Dubious prices stand out, darker while selected; offers the player
+    // cannot take are grey.
+    function rowColor(offer, selected) {
+        if (offer.isDubious)
+            return selected ? "#B01111" : "#C87D7D"
+        if (selected)
+            return "#f0c060"
+        return offer.maximumAcceptAmount > 0 ? "#d0d4da" : "#808080"
+    }
 
     spacing: 2
-    onModelChanged: list.currentIndex = -1
 
     Label {
         text: root.caption
         color: "#d0d4da"
         font.bold: true
+    }
+    Row {
+        spacing: root.columnSpacing
+        Repeater {
+            model: root.columns
+            Label {
+                width: root.columnWidth(modelData)
+                horizontalAlignment: modelData.right ? Text.AlignRight : Text.AlignLeft
+                elide: Text.ElideRight
+                text: qsTrId(modelData.title)
+                color: "#a0a4aa"
+            }
+        }
     }
     ListView {
         id: list
@@ -29,24 +69,30 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
         currentIndex: -1
         model: root.model
+        // A new list has no row chosen; the view would pick its first.
+        onModelChanged: currentIndex = -1
         delegate: Rectangle {
             readonly property QtObject offer: modelData
+            readonly property bool selected: ListView.isCurrentItem
             objectName: root.objectName + "Row" + index
             width: list.width
             height: 18
-            color: ListView.isCurrentItem ? "#585e66" : "transparent"
+            color: selected ? "#585e66" : "transparent"
             Row {
                 anchors.fill: parent
-                spacing: 6
+                spacing: root.columnSpacing
                 Repeater {
                     model: root.columns
                     Label {
-                        width: (list.width - 6 * (root.columns.length - 1)) / root.columns.length
+                        width: root.columnWidth(modelData)
+                        horizontalAlignment: modelData.right ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
-                        text: offer[modelData]
-                        color: offer.isDubious ? "#C87D7D" : offer.maximumAcceptAmount > 0 ? "#d0d4da" : "#808080"
+                        text: offer[modelData.role]
+                        color: root.rowColor(offer, selected)
                     }
                 }
             }

@@ -17,22 +17,39 @@ ColumnLayout {
     property int selectedAppearanceTypeID: 0
     readonly property string offerType: sellRadio.checked ? "sell" : "buy"
     readonly property real piecePrice: Number(priceField.text)
+    readonly property int amount: Math.round(amountSlider.value)
 
+    // The largest multiple of the packet size up to the limit.
+    function packets(limit) {
+        return tradePacketSize > 0 ? Math.floor(limit / tradePacketSize) * tradePacketSize : 0
+    }
+    function grouped(value) {
+        return Number(value).toLocaleString(Qt.locale("en_US"), "f", 0)
+    }
     function requestMaximum() {
         if (controller)
             controller.onMarketOfferMaximumAmountRequest(offerType, piecePrice)
     }
     function resetForm() {
         priceField.text = ""
-        amountField.text = ""
+        amountSlider.value = 0
+        requestMaximum()
+    }
+    // A new offer list starts the form anew.
+    function offersChanged() {
+        priceField.text = ""
+        amountSlider.value = 0
         requestMaximum()
     }
 
     onOfferTypeChanged: requestMaximum()
     onPiecePriceChanged: requestMaximum()
-    onSelectedAppearanceTypeIDChanged: resetForm()
-    onBuyOffersModelChanged: requestMaximum()
-    onSellOffersModelChanged: requestMaximum()
+    onSelectedAppearanceTypeIDChanged: {
+        requestMaximum()
+        amountSlider.value = selectedAppearanceTypeID !== 0 ? amountSlider.from : 0
+    }
+    onBuyOffersModelChanged: offersChanged()
+    onSellOffersModelChanged: offersChanged()
 
     spacing: 4
 
@@ -56,36 +73,49 @@ ColumnLayout {
                     text: qsTrId("market_label_amount")
                     color: "#d0d4da"
                 }
-                TextField {
+                Label {
+                    objectName: modelData.name + "AcceptAmountText"
+                    Layout.preferredWidth: 50
+                    horizontalAlignment: Text.AlignRight
+                    text: root.grouped(acceptAmount.value)
+                    color: "#d0d4da"
+                }
+                Slider {
                     id: acceptAmount
+
+                    readonly property bool valid: table.currentOffer !== null
                     objectName: modelData.name + "AcceptAmount"
-                    implicitWidth: 80
-                    implicitHeight: 22
-                    topPadding: 1
-                    bottomPadding: 1
-                    validator: IntValidator {
-                        bottom: 1
-                        top: table.currentOffer ? Math.max(1, table.currentOffer.maximumAcceptAmount) : 1
+                    implicitWidth: 150
+                    implicitHeight: 16
+                    from: valid ? root.tradePacketSize : 0
+                    to: valid ? root.packets(table.currentOffer.maximumAcceptAmount) : 0
+                    stepSize: root.tradePacketSize
+                    snapMode: Slider.SnapAlways
+                    value: 0
+                    onFromChanged: value = from
+                    Connections {
+                        target: table
+                        function onCurrentIndexChanged() { acceptAmount.value = 0 }
+                        function onModelChanged() { acceptAmount.value = 0 }
                     }
                 }
                 Label {
-                    text: qsTrId("market_label_total") + " " + (table.currentOffer && acceptAmount.acceptableInput
-                                                                  ? table.currentOffer.formatTotalValue(Number(acceptAmount.text))
+                    text: qsTrId("market_label_total") + " " + (table.currentOffer
+                                                                  ? table.currentOffer.formatTotalValue(Math.round(acceptAmount.value))
                                                                   : "0")
                     color: "#d0d4da"
                 }
+                Image { source: "/images/icon-goldcoin.png" }
                 Item { Layout.fillWidth: true }
                 DravoButton {
                     objectName: modelData.name + "AcceptButton"
                     text: qsTrId("accept")
-                    enabled: table.currentOffer !== null && acceptAmount.acceptableInput
-                             && table.currentOffer.maximumAcceptAmount > 0
+                    enabled: table.currentOffer !== null && acceptAmount.value > 0
                     onClicked: {
                         root.controller.onMarketOfferAccept(table.currentOffer.terminationTimestamp,
                                                             table.currentOffer.terminationTimestampUniqueIdentifier,
-                                                            Number(acceptAmount.text))
+                                                            Math.round(acceptAmount.value))
                         table.currentIndex = -1
-                        acceptAmount.text = ""
                     }
                 }
             }
@@ -101,25 +131,40 @@ ColumnLayout {
         RadioButton {
             id: sellRadio
             objectName: "marketCreateSell"
+            palette.windowText: "#d0d4da"
             text: qsTrId("market_sell_button")
             checked: true
+            ToolTip.visible: hovered
+            ToolTip.text: qsTrId("market_sell_button_tooltip")
         }
         RadioButton {
             objectName: "marketCreateBuy"
+            palette.windowText: "#d0d4da"
             text: qsTrId("buy")
+            ToolTip.visible: hovered
+            ToolTip.text: qsTrId("market_buy_button_tooltip")
         }
         Label {
             text: qsTrId("market_label_amount")
             color: "#d0d4da"
         }
-        TextField {
-            id: amountField
+        Slider {
+            id: amountSlider
+
             objectName: "marketCreateAmount"
-            implicitWidth: 80
-            implicitHeight: 22
-            topPadding: 1
-            bottomPadding: 1
-            validator: IntValidator { bottom: root.maximumOfferCreationAmount > 0 ? root.tradePacketSize : 0; top: root.maximumOfferCreationAmount }
+            implicitWidth: 150
+            implicitHeight: 16
+            from: root.maximumOfferCreationAmount > 0 ? root.tradePacketSize : 0
+            to: root.packets(root.maximumOfferCreationAmount)
+            stepSize: root.tradePacketSize
+            snapMode: Slider.SnapAlways
+            value: 0
+        }
+        Label {
+            objectName: "marketCreateAmountText"
+            Layout.preferredWidth: 50
+            text: root.grouped(amountSlider.value)
+            color: "#d0d4da"
         }
         Label {
             text: qsTrId("market_piece_price")
@@ -135,34 +180,42 @@ ColumnLayout {
             maximumLength: 12
             validator: RegularExpressionValidator { regularExpression: /[0-9]{0,12}/ }
         }
+        Image { source: "/images/icon-goldcoin.png" }
         CheckBox {
             id: anonymous
             objectName: "marketCreateAnonymous"
+            palette.windowText: "#d0d4da"
             text: qsTrId("market_anonymous_offer")
+            ToolTip.visible: hovered
+            ToolTip.text: qsTrId("market_anonymous_offer_tooltip")
         }
     }
     RowLayout {
-        readonly property int amount: amountField.acceptableInput ? Number(amountField.text) : 0
         id: summary
+        Layout.fillWidth: true
         Label {
             objectName: "marketCreateSummary"
             Layout.fillWidth: true
             color: "#d0d4da"
             text: root.controller
                   ? qsTrId(root.offerType === "sell" ? "market_label_gross_profit" : "market_label_price") + " "
-                    + root.controller.getPriceOrProfitMultistring(summary.amount, root.piecePrice).split("\u009c")[0] + "   "
+                    + root.controller.getPriceOrProfitMultistring(root.amount, root.piecePrice).split("\u009c")[0] + "   "
                     + qsTrId("market_label_fee") + " "
-                    + root.controller.getMarketFeeMultistring(summary.amount, root.piecePrice).split("\u009c")[0] + "   "
+                    + root.controller.getMarketFeeMultistring(root.amount, root.piecePrice).split("\u009c")[0] + "   "
                     + qsTrId(root.offerType === "sell" ? "market_label_total_profit" : "market_label_total_price") + " "
-                    + root.controller.getTotalPriceOrProfitMultistring(root.offerType, summary.amount, root.piecePrice).split("\u009c")[0]
+                    + root.controller.getTotalPriceOrProfitMultistring(root.offerType, root.amount, root.piecePrice).split("\u009c")[0]
                   : ""
+        }
+        MarketStoreButton {
+            buttonName: "marketStoreButton"
+            controller: root.controller
         }
         DravoButton {
             objectName: "marketCreateButton"
             text: qsTrId("market_create_offer_button")
-            enabled: summary.amount > 0 && root.piecePrice > 0 && root.canCreateNewOffer
+            enabled: root.amount > 0 && root.piecePrice > 0 && root.canCreateNewOffer
             onClicked: {
-                root.controller.onMarketOfferCreate(root.offerType, summary.amount, root.piecePrice, anonymous.checked)
+                root.controller.onMarketOfferCreate(root.offerType, root.amount, root.piecePrice, anonymous.checked)
                 root.resetForm()
             }
         }

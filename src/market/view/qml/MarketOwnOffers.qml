@@ -22,7 +22,10 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 caption: qsTrId(modelData.caption).arg(model.length)
-                columns: ["itemNameWithTier", "amountText", "piecePriceText", "totalPriceText", "endsAtTime"]
+                // The history's status column stays free, so that both views align.
+                columns: [{ role: "itemNameWithTier", title: "market_item_name_header", width: 0 }].concat(
+                             priceColumns, [{ role: "endsAtTime", title: "market_ends_at_header", width: 150 }])
+                reservedWidth: 100 + columnSpacing
                 model: modelData.name === "marketOwnSellOffers" ? root.ownSellOffersModel : root.ownBuyOffersModel
             }
             DravoButton {

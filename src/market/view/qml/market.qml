@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import com.veltrak.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The market at the depot: the object types on the left; on the right the
@@ -30,8 +31,12 @@ DravoDialog {
         if (!controller)
             return
         controller.disconnectFromControllerRequest.disconnect(disconnectFromController)
+        controller.itemListSelectionRequest.disconnect(categories.selectItemIndex)
+        categories.categorySelected.disconnect(controller.onMarketCategorySelected)
         categories.filterSelected.disconnect(controller.onMarketFilterSelected)
         categories.itemSelected.disconnect(controller.onMarketCategoryItemSelected)
+        categories.classificationFilterWasSelected.disconnect(controller.onClassificationFilterWasSelected)
+        categories.tierFilterWasSelected.disconnect(controller.onTierFilterWasSelected)
     }
     // Back to the offers from any other view; from the offers out of the market.
     function cancel() {
@@ -52,8 +57,12 @@ DravoDialog {
         if (!controller)
             return
         controller.disconnectFromControllerRequest.connect(disconnectFromController)
+        controller.itemListSelectionRequest.connect(categories.selectItemIndex)
+        categories.categorySelected.connect(controller.onMarketCategorySelected)
         categories.filterSelected.connect(controller.onMarketFilterSelected)
         categories.itemSelected.connect(controller.onMarketCategoryItemSelected)
+        categories.classificationFilterWasSelected.connect(controller.onClassificationFilterWasSelected)
+        categories.tierFilterWasSelected.connect(controller.onTierFilterWasSelected)
     }
     onStateChanged: {
         if (!controller)
@@ -101,6 +110,7 @@ DravoDialog {
             }
             MarketDetailsView {
                 id: details
+                controller: root.controller
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 visible: root.state === "DETAILS"
@@ -122,22 +132,13 @@ DravoDialog {
 
         RowLayout {
             Layout.fillWidth: true
-            CheckBox {
-                objectName: "marketShowLockerOnly"
-                text: qsTrId("market_show_locker_only")
-                checked: root.controller ? root.controller.showLockerOnly : false
-                onToggled: root.controller.showLockerOnly = checked
-            }
-            DravoButton {
+            DravoCurrentBalanceView { balanceType: "GoldCoin" }
+            Image { source: "/images/icon-goldcoin.png" }
+            DravoCurrentBalanceView { balanceType: "DravoCoinTransferable" }
+            Image { source: "/images/icon-dravocointransferable.png" }
+            DravoGetCoinsButton {
                 objectName: "marketGetCoinsButton"
-                text: qsTrId("market_get_coins")
                 onClicked: root.controller.onGetCoinsButtonClicked()
-            }
-            DravoButton {
-                objectName: "marketStoreLink"
-                visible: root.controller ? root.controller.showStoreDeeplink : false
-                text: qsTrId("market_store_deeplink")
-                onClicked: root.controller.onStoreDeeplinkClicked()
             }
             Item { Layout.fillWidth: true }
             Repeater {
