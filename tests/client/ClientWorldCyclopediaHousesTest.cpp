@@ -8,10 +8,24 @@
 
 #include <QColor>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr quint8 HouseActionOpcode = 173;
 constexpr quint32 MillLoft = 202;
+
+// Past the house's edge the map of the world shows through at 0.8 over the
+// preview's black. The installation has no pictures of the world, so that map
+// is its surface colour.
+const QColor DimmedSurface(31, 61, 132);
+
+// Blending rounds each channel by one step or so.
+bool isAbout(const QColor &seen, const QColor &expected)
+{
+    return std::abs(seen.red() - expected.red()) <= 2 && std::abs(seen.green() - expected.green()) <= 2 &&
+        std::abs(seen.blue() - expected.blue()) <= 2;
+}
 
 class ClientWorldCyclopediaHousesTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
@@ -154,13 +168,13 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
         << worldsView() << m_output.toStdString();
 
     // By name the nameless house of the generated data comes first, then the
-    // cellar house: its stone floor at the entrance, and nothing two fields
-    // east, past its edge.
+    // cellar house: its stone floor at the entrance, and two fields east,
+    // past its edge, only the dimmed map of the world around it.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
     std::string seen;
     EXPECT_TRUE(waitForPreview(
         [&](const QImage &grab) {
-            return previewShows(grab, 0) == Stone && previewShows(grab, 2) == QColor(Qt::black);
+            return previewShows(grab, 0) == Stone && isAbout(previewShows(grab, 2), DimmedSurface);
         },
         seen))
         << seen << " " << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
@@ -170,7 +184,7 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForPreview(
         [&](const QImage &grab) {
-            return previewShows(grab, 0) == Stone && previewShows(grab, 2) == QColor(Qt::black);
+            return previewShows(grab, 0) == Stone && isAbout(previewShows(grab, 2), DimmedSurface);
         },
         seen))
         << seen;

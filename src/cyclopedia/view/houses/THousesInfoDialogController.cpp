@@ -1,7 +1,9 @@
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
 
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
+#include "cyclopedia/storage/TCyclopediaMapStorage.h"
 #include "cyclopedia/view/houses/HousePreviewWorld.h"
 #include "cyclopedia/view/houses/HouseTexts.h"
 #include "game/IGameSession.h"
@@ -9,6 +11,7 @@
 #include "game/worldvolume/TGameWorldVolumeStorage.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/InterfaceGameActions.h"
+#include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/items/TWorldMapQuickItem.h"
 #include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
 #include "renderer/camera/TWorldMapCamera.h"
@@ -167,6 +170,7 @@ void THousesInfoDialogController::connectToGameSession(std::shared_ptr<game::IGa
         emit currentHouseIdChanged();
     }
     showHouseWorldInItem();
+    showSurroundingsInItem();
     m_townNames.sort(Qt::CaseSensitive);
     m_townNames.prepend(qtTrId("houses_my_houses_town_name"));
     emit staticDataChanged();
@@ -286,6 +290,20 @@ void THousesInfoDialogController::showHouseWorldInItem()
     m_pHouseWorldMapItem->setDrawList(pRenderProvider ? pRenderProvider->drawCommandInfos() : nullptr);
     m_pHouseWorldMapItem->setCameraViewport(pCameraViewport);
     m_pHouseWorldMapItem->setReady(pRenderProvider && pCameraViewport);
+}
+
+void THousesInfoDialogController::setHouseMinimapRendererQuickItem(QObject *pItem)
+{
+    m_pHouseMinimapItem = qobject_cast<qmlcomponents::TMinimapRendererQuickItem *>(pItem);
+    showSurroundingsInItem();
+}
+
+void THousesInfoDialogController::showSurroundingsInItem()
+{
+    if (!m_pHouseMinimapItem)
+        return;
+    const auto pMapStorage = m_pGameSession ? m_pGameSession->getCyclopediaMapStorage() : nullptr;
+    m_pHouseMinimapItem->setStaticDataStorage(pMapStorage ? pMapStorage->getStaticDataStorage() : nullptr);
 }
 
 void THousesInfoDialogController::setHouseCameraViewport(

@@ -32,6 +32,7 @@ Item {
             return
         controller.setHouseWorldMapQuickItem(previewMap)
         controller.setHouseCameraViewport(previewCamera)
+        controller.setHouseMinimapRendererQuickItem(previewSurroundings)
         controller.requestDynamicDataForTown()
     }
 
@@ -180,6 +181,17 @@ Item {
                 color: "black"
                 clip: true
 
+                // The satellite pictures of the world around the house (its
+                // local map below the surface) show dimmed under the house.
+                MinimapRenderer {
+                    id: previewSurroundings
+
+                    objectName: "housesPreviewSurroundings"
+                    anchors.fill: parent
+                    opacity: 0.8
+                    showAreaCaptions: false
+                    visible: previewMap.visible
+                }
                 WorldMap {
                     id: previewMap
 
@@ -192,6 +204,13 @@ Item {
                     id: previewCamera
 
                     size: Qt.size(previewMap.width, previewMap.height)
+                    onViewportChanged: {
+                        const centre = centerSubfieldCoordinate
+                        previewSurroundings.camera.scaleFactor = scaleFactor
+                        previewSurroundings.camera.centerAtSubfieldCoordinate(centre)
+                        previewSurroundings.tileType = centre.z > 7 ? MinimapRenderer.LocalMinimap
+                                                                    : MinimapRenderer.Satellite
+                    }
                 }
                 Label {
                     anchors.centerIn: parent
