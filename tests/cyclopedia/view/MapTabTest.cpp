@@ -52,7 +52,8 @@ public:
             { "house_owned_tooltip", "owned" }, { "house_auctioned_tooltip", "auctioned" },
             { "house_not_auctionable_tooltip", "not auctionable" }, { "dummy_unknown", "unknown" },
             { "cyclopediamap_confirm_donate_area", "give %2 to %1" },
-            { "cyclopediamap_confirm_generate_viewpoints", "explore %1" }, { "area_value_tooltip", "Given" },
+            { "cyclopediamap_confirm_generate_viewpoints", "explore %1" },
+            { "cyclopediamap_confirm_reset_viewpoints", "reset %1" }, { "area_value_tooltip", "Given" },
             { "area_value_tooltip_no_values", "nothing given" }, { "monsters_unknown_name", "?" } };
         const QString id = QString::fromLatin1(sourceText);
         return texts.value(id, id);
@@ -383,6 +384,23 @@ TEST_F(MapTabTest, ExploringASubAreaIsConfirmedAndSendsTheSubArea)
     EXPECT_EQ(tab.confirmationDialog().message(), QStringLiteral("explore Docks"));
     emit tab.confirmationDialog().acceptClicked(false);
     EXPECT_EQ(sentActions(), std::vector<std::string> { "12 0 0" });
+}
+
+TEST_F(MapTabTest, AResetAsksAboutTheSubAreaLastAskedAboutAndSendsItWhenAgreed)
+{
+    enterASession();
+    tab.requestResetViewpoints();
+    EXPECT_TRUE(tab.confirmationDialog().message().isEmpty()) << "no sub-area was asked about yet";
+
+    // The player declines exploring the market and then asks for a donation:
+    // the reset is still about the market, and agreeing sends only that.
+    tab.startExploring(13);
+    tab.donateMoneyForArea(1, 100);
+    tab.requestResetViewpoints();
+    EXPECT_EQ(tab.confirmationDialog().message(), QStringLiteral("reset Market"));
+    EXPECT_TRUE(sentActions().empty());
+    emit tab.confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(sentActions(), std::vector<std::string> { "13 0 0" });
 }
 
 TEST_F(MapTabTest, ClickingACaptionSelectsItsAreaOrSubAreaForTheCharacter)
