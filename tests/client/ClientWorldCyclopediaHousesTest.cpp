@@ -141,7 +141,11 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheHousesTabListsSortsAndFiltersAndABidI
         return runDriverCommand(QStringLiteral("property housesSelectedBidder text")) ==
             QLatin1String("Orla Fenwick");
     })) << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("type housesBidLimit 750")), QStringLiteral("ok"));
+    // 1,750 is more than the bank holds; without its first digit the bid is 750.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type housesBidLimit 1750")), QStringLiteral("ok"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesBid enabled")), QStringLiteral("false"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Home")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Delete")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property housesBid enabled")) == QLatin1String("true");
     })) << "the village's bank of 1,000 pays a bid of 750";

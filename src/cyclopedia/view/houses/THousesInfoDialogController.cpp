@@ -53,6 +53,27 @@ QString formatServerSeconds(std::int64_t seconds)
     return shared::formatServerDateTime(QDateTime::fromSecsSinceEpoch(seconds, shared::serverTimeZone()));
 }
 
+// The largest bid the view lets the player place.
+constexpr std::uint64_t HouseMaxBid = 10'000'000'000ULL;
+
+// A bid the view offers: something, not above the largest bid, and covered by
+// the bank gold together with the limit the player already placed on the
+// house, or for a guild hall by the guild bank gold with that limit.
+bool isPayableBid(std::uint64_t limit, const THouseInformation &house, const game::TPlayerData &playerData)
+{
+    if (limit == 0 || limit > HouseMaxBid)
+        return false;
+    const THouseAuctionInfo &auction = house.getAuctionInfo();
+    const std::uint64_t placed = auction.ownLimitSet ? auction.ownBidLimit : 0;
+    // Compared as a difference, so that no sum can wrap.
+    const auto coveredBy = [limit, placed](std::int64_t balance) {
+        const auto funds = static_cast<std::uint64_t>(std::max<std::int64_t>(balance, 0));
+        return limit <= funds || limit - funds <= placed;
+    };
+    return coveredBy(playerData.getBankGoldBalance()) ||
+        (house.isGuildHall && coveredBy(playerData.getGuildBankGoldBalance()));
+}
+
 // Server and player names go into rich text.
 QString escaped(const QString &text)
 {
@@ -525,10 +546,10 @@ void THousesInfoDialogController::onActionBidClicked(qulonglong Limit)
     // A bid the player cannot pay is never offered; the view disables the
     // button, and a value that gets here anyway is refused.
     const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    const std::int64_t balance =
-        pPlayerData ? std::max<std::int64_t>(pPlayerData->getTotalGoldBalance(), 0) : 0;
-    if (Limit == 0 || Limit > static_cast<std::uint64_t>(balance)) {
-        qCWarning(housesTabLog) << "Refusing a bid of" << Limit << "with a balance of" << balance;
+    if (!pPlayerData || !m_pHousesStorage ||
+        !isPayableBid(Limit, m_pHousesStorage->getHouseInformation(static_cast<THouseID>(m_currentHouseId)),
+            *pPlayerData)) {
+        qCWarning(housesTabLog) << "Refusing a bid of" << Limit << "on house" << m_currentHouseId;
         resetHouseActionData();
         return;
     }

@@ -116,6 +116,9 @@ Item {
                     readonly property bool houseHasBids: model.hasBids
                     readonly property string houseBidReason: model.disableBidReasonString
                     readonly property string houseHighestBidder: model.highestBidderName
+                    readonly property bool houseIsGuildHall: model.isGuildHall
+                    // What the player already placed on the house counts towards a new bid.
+                    readonly property real houseOwnLimit: model.ownLimitSet ? Number(model.ownBidLimit) : 0
 
                     objectName: "housesRow" + index
                     width: ListView.view.width
@@ -254,13 +257,25 @@ Item {
 
                     objectName: "housesBidLimit"
                     Layout.fillWidth: true
-                    validator: RegularExpressionValidator { regularExpression: /[0-9]{1,19}/ }
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]{1,11}/ }
                     placeholderText: qsTrId("houses_bid_limit")
                 }
                 DravoButton {
                     objectName: "housesBid"
+
+                    readonly property real limit: Number(bidLimit.text)
+                    readonly property QtObject balances: typeof storeAndResourceBalanceHelper !== "undefined"
+                                                         ? storeAndResourceBalanceHelper : null
+                    // The bank pays with the limit placed already; a guild hall
+                    // may be paid from the guild bank instead.
+                    readonly property bool enoughGold: balances !== null && root.selected !== null
+                        && (limit <= balances.bankGoldBalance + root.selected.houseOwnLimit
+                            || (root.selected.houseIsGuildHall
+                                && limit <= balances.guildBankGoldBalance + root.selected.houseOwnLimit))
+
                     text: qsTrId("houses_action_bid")
                     enabled: root.selected !== null && root.selected.houseBidReason === "" && bidLimit.text !== ""
+                             && limit <= 10000000000 && enoughGold
                     ToolTip.visible: hovered && root.selected !== null && root.selected.houseBidReason !== ""
                     ToolTip.text: root.selected ? root.selected.houseBidReason : ""
                     onClicked: root.controller.onActionBidClicked(Number(bidLimit.text))
