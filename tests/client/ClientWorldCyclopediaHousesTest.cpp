@@ -7,6 +7,7 @@
 #include "SpritesheetImage.h"
 
 #include <QColor>
+#include <QDate>
 
 #include <cstdlib>
 
@@ -199,6 +200,61 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesPreviewLayerUp 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Grass; }, seen))
         << seen;
+}
+
+TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsLeftThroughItsFormAndOnlyOnADayThatMayBeChosen)
+{
+    m_world.letThePlayerRentTheHouse(MillLoft, QStringLiteral("Wren Hollis"), 1790000000);
+    enterTheWorld();
+    openTheHousesTab();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Mill Loft") })) << worldsView();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesMoveOut visible")) == QLatin1String("true");
+    })) << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
+    EXPECT_TRUE(
+        runDriverCommand(QStringLiteral("texts housesInfoDialog")).contains(QLatin1String("Wren Hollis")));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesAcceptTransfer visible")), QStringLiteral("false"));
+
+    // The button opens the form in place of the list; nothing is sent yet.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesMoveOut 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesActionForm visible")) == QLatin1String("true");
+    }));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesList visible")), QStringLiteral("false"));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesActionConfirm enabled")), QStringLiteral("false"))
+        << "no day chosen";
+
+    // A day long past may not be chosen; the day after tomorrow lies after the
+    // last server save and within thirty days.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type housesActionDate 2000-01-01")), QStringLiteral("ok"));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesActionConfirm enabled")), QStringLiteral("false"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
+    const QString day = QDate::currentDate().addDays(2).toString(Qt::ISODate);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type housesActionDate ") + day), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesActionConfirm enabled")) ==
+            QLatin1String("true");
+    })) << runDriverCommand(QStringLiteral("property housesActionDate text")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesActionConfirm 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property messageText text"))
+            .contains(QLatin1String("Mill Loft"));
+    })) << runDriverCommand(QStringLiteral("property messageText text")).toStdString();
+    EXPECT_TRUE(houseActionsWithAHouse().empty()) << "nothing leaves before the player agrees";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return houseActionsWithAHouse().size() == 1; })) << worldsView();
+    // Move out (2) of house 202, then the day's server save.
+    EXPECT_EQ(houseActionsWithAHouse().front().left(5).toHex().toStdString(), "02ca000000");
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesList visible")) == QLatin1String("true");
+    })) << "the confirmed form gives way to the list again";
 }
 
 } // namespace

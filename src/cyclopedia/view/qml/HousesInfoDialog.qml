@@ -13,6 +13,10 @@ Item {
     property QtObject controller
     property Item initialFocusItem: houseList
     readonly property var selected: houseList.currentItem
+    readonly property var currentModel: selected ? selected.rowData : null
+    // The action whose form stands in place of the list; none (-1) while the
+    // list is shown. Nothing is sent before the form is confirmed.
+    property int activeActionType: -1
 
     objectName: "housesInfoDialog"
 
@@ -38,7 +42,280 @@ Item {
 
     Connections {
         target: root.controller
-        function onHouseActionConfirmed() { bidLimit.text = "" }
+        function onHouseActionConfirmed() {
+            bidLimit.text = ""
+            root.activeActionType = -1
+        }
+    }
+    onCurrentModelChanged: activeActionType = -1
+    onActiveActionTypeChanged: if (activeActionType === -1) houseList.forceActiveFocus()
+
+    // The day a date field names, or an invalid date.
+    function dayOf(text) {
+        return Date.fromLocaleString(Qt.locale("C"), text, "yyyy-MM-dd")
+    }
+    // A move or transfer lies after the last server save and at most 30 days on.
+    function isPossibleDay(day) {
+        return !isNaN(day.getTime()) && root.controller !== null
+            && day > root.controller.lastServerSave && day <= root.controller.in30DaysServerSave
+    }
+
+    component KeyValue: RowLayout {
+        property alias key: keyLabel.text
+        property alias value: valueLabel.text
+
+        Label { id: keyLabel; Layout.preferredWidth: 100; color: "#c0c0c0" }
+        Label { id: valueLabel; Layout.fillWidth: true; color: "white"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
+    }
+
+    // The renter, the pending transfer or move-out, and the actions the state
+    // of the chosen house offers its owner or the player it is offered to.
+    component HouseStateDetails: ColumnLayout {
+        readonly property var house: root.currentModel
+        readonly property int houseState: house ? house.state : -1
+
+        visible: houseState >= 2 && houseState <= 4
+        spacing: 2
+        KeyValue {
+            key: qsTrId("houses_label_rentee")
+            value: parent.house ? parent.house.renterName : ""
+        }
+        KeyValue {
+            key: qsTrId("houses_label_paid_until")
+            value: parent.house ? parent.house.paidUntilStringMulti : ""
+        }
+        Label {
+            visible: parent.houseState === 3
+            font.bold: true
+            color: "white"
+            text: qsTrId("houses_state_transfer_pending_caption")
+        }
+        KeyValue {
+            visible: parent.houseState === 3
+            key: qsTrId("houses_label_new_owner")
+            value: parent.house ? parent.house.newOwnerName : ""
+        }
+        KeyValue {
+            visible: parent.houseState === 3
+            key: qsTrId("houses_label_date")
+            value: parent.house ? parent.house.transferTimestampStringMulti : ""
+        }
+        KeyValue {
+            visible: parent.houseState === 3
+            key: qsTrId("houses_label_price")
+            value: parent.house ? String(parent.house.transferPrice) : ""
+        }
+        Label {
+            visible: parent.houseState === 4
+            font.bold: true
+            color: "white"
+            text: qsTrId("houses_state_move_out_pending_caption")
+        }
+        KeyValue {
+            visible: parent.houseState === 4
+            key: qsTrId("houses_label_date")
+            value: parent.house ? parent.house.moveOutTimestampStringMulti : ""
+        }
+        Flow {
+            Layout.fillWidth: true
+            spacing: 4
+            readonly property var house: parent.house
+            readonly property int houseState: parent.houseState
+            readonly property bool own: house !== null && house.isOwnHouse
+
+            DravoHouseActionButton {
+                objectName: "housesMoveOut"
+                visible: parent.houseState === 2 && parent.own
+                text: qsTrId("houses_action_name_move_out")
+                disabledReason: parent.house ? parent.house.disableMoveOutReasonString : ""
+                onClicked: root.activeActionType = 2
+            }
+            DravoHouseActionButton {
+                objectName: "housesTransfer"
+                visible: parent.houseState === 2 && parent.own
+                text: qsTrId("houses_action_name_transfer")
+                disabledReason: parent.house ? parent.house.disableTransferReasonString : ""
+                onClicked: root.activeActionType = 3
+            }
+            DravoHouseActionButton {
+                objectName: "housesCancelMoveOut"
+                visible: parent.houseState === 4 && parent.own
+                text: qsTrId("houses_action_name_cancel_move_out")
+                disabledReason: parent.house ? parent.house.disableCancelMoveOutReasonString : ""
+                onClicked: root.activeActionType = 4
+            }
+            DravoHouseActionButton {
+                objectName: "housesCancelTransfer"
+                visible: parent.houseState === 3 && parent.own
+                text: qsTrId("houses_action_name_cancel_transfer")
+                disabledReason: parent.house ? parent.house.disableCancelTransferReasonString : ""
+                onClicked: root.activeActionType = 5
+            }
+            DravoHouseActionButton {
+                objectName: "housesAcceptTransfer"
+                visible: parent.houseState === 3 && parent.house !== null && parent.house.isHouseOfferedToMe
+                text: qsTrId("houses_action_name_accept_transfer")
+                disabledReason: parent.house ? parent.house.disableAcceptTransferReasonString : ""
+                onClicked: root.activeActionType = 6
+            }
+            DravoHouseActionButton {
+                objectName: "housesRejectTransfer"
+                visible: parent.houseState === 3 && parent.house !== null && parent.house.isHouseOfferedToMe
+                text: qsTrId("houses_action_name_reject_transfer")
+                disabledReason: parent.house ? parent.house.disableRejectTransferReasonString : ""
+                onClicked: root.activeActionType = 7
+            }
+        }
+    }
+
+    // The form of the chosen action: the house's facts, what the action needs
+    // and the confirmation, which the controller asks about once more.
+    component HouseActionForm: ColumnLayout {
+        readonly property var house: root.currentModel
+        readonly property int action: root.activeActionType
+        readonly property bool needsDate: action === 2 || action === 3
+        readonly property var day: root.dayOf(dateField.text)
+        readonly property bool actionPossible: house !== null && (!needsDate
+            || (root.isPossibleDay(day)
+                && (action !== 3 || (newOwner.text.trim() !== "" && price.text !== ""
+                    && (!house.isGuildHall || guildHallRead.checked)))))
+
+        objectName: "housesActionForm"
+        spacing: 4
+        onVisibleChanged: {
+            dateField.text = ""
+            newOwner.text = ""
+            price.text = "0"
+            guildHallRead.checked = false
+        }
+
+        Label {
+            font.bold: true
+            color: "white"
+            text: [qsTrId("houses_action_auction_dialog_caption"), qsTrId("houses_action_move_out_dialog_caption"),
+                   qsTrId("houses_action_transfer_dialog_caption"), qsTrId("houses_action_cancel_move_out_dialog_caption"),
+                   qsTrId("houses_action_cancel_transfer_dialog_caption"), qsTrId("houses_action_accept_transfer_dialog_caption"),
+                   qsTrId("houses_action_reject_transfer_dialog_caption")][parent.action - 1] || ""
+        }
+        KeyValue { key: qsTrId("houses_label_name"); value: parent.house ? parent.house.name : "" }
+        KeyValue { key: qsTrId("houses_details_label_size"); value: parent.house ? String(parent.house.size) : "" }
+        KeyValue { key: qsTrId("houses_details_label_beds"); value: parent.house ? String(parent.house.maxBeds) : "" }
+        KeyValue { key: qsTrId("houses_details_label_rent"); value: parent.house ? String(parent.house.rent) : "" }
+        KeyValue {
+            visible: parent.action >= 2
+            key: qsTrId("houses_label_paid_until")
+            value: parent.house ? parent.house.paidUntilString : ""
+        }
+        KeyValue {
+            visible: parent.action === 4
+            key: qsTrId("houses_label_move_date")
+            value: parent.house ? parent.house.moveOutTimestampString : ""
+        }
+        KeyValue {
+            visible: parent.action >= 5
+            key: qsTrId("houses_label_new_owner")
+            value: parent.house ? parent.house.newOwnerName : ""
+        }
+        KeyValue {
+            visible: parent.action >= 5
+            key: qsTrId("houses_label_transfer_date")
+            value: parent.house ? parent.house.transferTimestampString : ""
+        }
+        RowLayout {
+            visible: parent.needsDate
+            Label {
+                Layout.preferredWidth: 100
+                color: "#c0c0c0"
+                text: parent.parent.action === 2 ? qsTrId("houses_label_move_date") : qsTrId("houses_label_transfer_date")
+            }
+            TextField {
+                id: dateField
+
+                objectName: "housesActionDate"
+                Layout.fillWidth: true
+                placeholderText: "yyyy-mm-dd"
+            }
+        }
+        Label {
+            visible: parent.needsDate && dateField.text !== "" && !root.isPossibleDay(parent.day)
+            color: "#e04040"
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            text: !isNaN(parent.day.getTime()) && root.controller && parent.day <= root.controller.lastServerSave
+                  ? qsTrId("houses_action_dialog_date_not_in_future_hover_text") : qsTrId("houses_error_message_own_house18")
+        }
+        RowLayout {
+            visible: parent.action === 3
+            Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_new_owner") }
+            TextField {
+                id: newOwner
+
+                objectName: "housesActionNewOwner"
+                Layout.fillWidth: true
+                maximumLength: 29
+                placeholderText: qsTrId("houses_palceholder_new_owner")
+                KeyNavigation.tab: price
+            }
+        }
+        RowLayout {
+            visible: parent.action === 3
+            Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_transfer_price") }
+            TextField {
+                id: price
+
+                objectName: "housesActionPrice"
+                Layout.fillWidth: true
+                text: "0"
+                validator: RegularExpressionValidator { regularExpression: /[0-9]{0,11}/ }
+                placeholderText: qsTrId("houses_palceholder_price")
+                KeyNavigation.tab: newOwner
+            }
+        }
+        CheckBox {
+            id: guildHallRead
+
+            visible: parent.action === 3 && parent.house !== null && parent.house.isGuildHall
+            text: qsTrId("houses_action_dialog_guhildhall_info_read_information")
+        }
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            color: "white"
+            text: [ "", qsTrId("houses_action_dialog_move_empties_house"), qsTrId("houses_action_dialog_transfer_information"),
+                    qsTrId("houses_action_dialog_cancel_move_out_information").arg(confirm.text),
+                    qsTrId("houses_action_dialog_cancel_move_out_information").arg(confirm.text),
+                    qsTrId("houses_action_dialog_accept_transfer_information"),
+                    qsTrId("houses_action_dialog_reject_transfer_information") ][parent.action - 1] || ""
+        }
+        Item { Layout.fillHeight: true }
+        RowLayout {
+            DravoHouseActionButton {
+                id: confirm
+
+                objectName: "housesActionConfirm"
+                readonly property int formAction: parent.parent.action
+                text: [qsTrId("houses_action_name_bid"), qsTrId("houses_action_name_move_out"),
+                       qsTrId("houses_action_name_transfer"), qsTrId("houses_action_name_cancel_move_out"),
+                       qsTrId("houses_action_name_cancel_transfer"), qsTrId("houses_action_name_accept_transfer"),
+                       qsTrId("houses_action_name_reject_transfer")][formAction - 1] || qsTrId("dummy_unknown")
+                disabledReason: parent.parent.actionPossible ? "" : qsTrId("houses_action_dialog_form_not_completed_tooltip")
+                onClicked: {
+                    switch (formAction) {
+                    case 2: root.controller.onActionMoveOutClicked(parent.parent.day); break
+                    case 3: root.controller.onActionTransferClicked(parent.parent.day, newOwner.text.trim(), Number(price.text)); break
+                    case 4: root.controller.onActionCancelMoveOutClicked(); break
+                    case 5: root.controller.onActionCancelTransferClicked(); break
+                    case 6: root.controller.onActionAcceptTransferClicked(); break
+                    case 7: root.controller.onActionRejectTransferClicked(); break
+                    }
+                }
+            }
+            DravoButton {
+                objectName: "housesActionCancel"
+                text: qsTrId("cancel")
+                onClicked: root.activeActionType = -1
+            }
+        }
     }
 
     RowLayout {
@@ -97,12 +374,18 @@ Item {
                     onClicked: root.controller.refresh()
                 }
             }
+            HouseActionForm {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.activeActionType !== -1 && root.currentModel !== null
+            }
             ListView {
                 id: houseList
 
                 objectName: "housesList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                visible: root.activeActionType === -1
                 clip: true
                 currentIndex: -1
                 model: root.controller ? root.controller.housesModel : null
@@ -116,6 +399,7 @@ Item {
                     readonly property bool houseHasBids: model.hasBids
                     readonly property string houseBidReason: model.disableBidReasonString
                     readonly property string houseHighestBidder: model.highestBidderName
+                    readonly property var rowData: model
                     readonly property bool houseIsGuildHall: model.isGuildHall
                     // What the player already placed on the house counts towards a new bid.
                     readonly property real houseOwnLimit: model.ownLimitSet ? Number(model.ownBidLimit) : 0
@@ -175,6 +459,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.selected ? root.selected.houseHighestBidder : ""
             }
+            HouseStateDetails { Layout.fillWidth: true }
             // The chosen house from above, floor by floor, drawn from the
             // world's own map data of it.
             Rectangle {
