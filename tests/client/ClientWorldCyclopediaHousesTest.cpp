@@ -257,4 +257,30 @@ TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsLeftThroughItsFormAndOnlyOnA
     })) << "the confirmed form gives way to the list again";
 }
 
+TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseStaysChosenWhenTheListIsSortedAnew)
+{
+    enterTheWorld();
+    openTheHousesTab();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Cellar House") }))
+        << worldsView();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesSelectedName text")) ==
+            QLatin1String("Cellar House");
+    }));
+
+    // By size the cellar house moves to another row; the details and the
+    // actions still belong to it.
+    chooseNextEntry(QStringLiteral("housesSortOrder"));
+    ASSERT_TRUE(waitUntil([&] {
+        return comesBefore(QStringLiteral("Mill Loft"), QStringLiteral("Cellar House"));
+    })) << runDriverCommand(QStringLiteral("texts housesList")).toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesSelectedName text")) ==
+            QLatin1String("Cellar House");
+    })) << runDriverCommand(QStringLiteral("property housesSelectedName text")).toStdString();
+}
+
 } // namespace

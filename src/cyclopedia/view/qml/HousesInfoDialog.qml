@@ -31,6 +31,24 @@ Item {
             controller.selectHouse(houseList.currentItem.houseIdValue)
     }
 
+    // The list shows the controller's house as the current one: after the
+    // list was sorted or filtered anew, and when the controller chose another
+    // house (a restored view, a house opened from the map). Without it in the
+    // list the first house is chosen.
+    function showCurrentHouse() {
+        const houses = controller ? controller.housesModel : null
+        if (!houses)
+            return
+        for (let row = 0; row < houses.rowCount(); ++row) {
+            if (houses.data(houses.index(row, 0), houses.houseIdEnumValue) === controller.currentHouseId) {
+                houseList.currentIndex = row
+                return
+            }
+        }
+        houseList.currentIndex = -1
+        selectCurrentRow()
+    }
+
     onControllerChanged: {
         if (!controller)
             return
@@ -42,6 +60,11 @@ Item {
 
     Connections {
         target: root.controller
+        function onCurrentHouseIdChanged() { Qt.callLater(root.showCurrentHouse) }
+        function onSortOrderChanged() { Qt.callLater(root.showCurrentHouse) }
+        function onTownFilterChanged() { Qt.callLater(root.showCurrentHouse) }
+        function onStateFilterChanged() { Qt.callLater(root.showCurrentHouse) }
+        function onHouseTypeFilterChanged() { Qt.callLater(root.showCurrentHouse) }
         function onHouseActionConfirmed() {
             bidLimit.text = ""
             root.activeActionType = -1
@@ -389,7 +412,9 @@ Item {
                 clip: true
                 currentIndex: -1
                 model: root.controller ? root.controller.housesModel : null
-                onCountChanged: root.selectCurrentRow()
+                // Rows come and go while the list is filtered or sorted anew:
+                // the row at the current index may then be another house.
+                onCountChanged: Qt.callLater(root.showCurrentHouse)
                 delegate: Rectangle {
                     // Through "model.": a delegate's own properties (its state
                     // among them) would hide the roles of the same name.
