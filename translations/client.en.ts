@@ -1628,6 +1628,10 @@ Store Inbox: %6</translation>
         <source>houses_error_message_incoming_transfer18</source>
         <translation>You cannot answer this transfer offer at the moment (reason 18).</translation>
     </message>
+    <message id="noresults">
+        <source>noresults</source>
+        <translation>No results</translation>
+    </message>
     <message id="houses_no_house_selected">
         <source>houses_no_house_selected</source>
         <translation>No house selected</translation>

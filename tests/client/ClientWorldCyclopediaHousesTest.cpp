@@ -281,6 +281,13 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseStaysChosenWhenTheListIsSo
         return runDriverCommand(QStringLiteral("property housesSelectedName text")) ==
             QLatin1String("Cellar House");
     })) << runDriverCommand(QStringLiteral("property housesSelectedName text")).toStdString();
+
+    // Nothing is on auction here: the list gives way to a notice.
+    chooseNextEntry(QStringLiteral("housesStateFilter"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesNoResults visible")) == QLatin1String("true");
+    }));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesList visible")), QStringLiteral("false"));
 }
 
 } // namespace

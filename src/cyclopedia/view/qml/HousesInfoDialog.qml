@@ -402,13 +402,23 @@ Item {
                 Layout.fillHeight: true
                 visible: root.activeActionType !== -1 && root.currentModel !== null
             }
+            Label {
+                objectName: "housesNoResults"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.activeActionType === -1 && houseList.count === 0
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: "white"
+                text: qsTrId("noresults")
+            }
             ListView {
                 id: houseList
 
                 objectName: "housesList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                visible: root.activeActionType === -1
+                visible: root.activeActionType === -1 && count > 0
                 clip: true
                 currentIndex: -1
                 model: root.controller ? root.controller.housesModel : null
