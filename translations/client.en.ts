@@ -1632,6 +1632,14 @@ Store Inbox: %6</translation>
         <source>noresults</source>
         <translation>No results</translation>
     </message>
+    <message id="cyclopedia_map_zoom_in_tooltip">
+        <source>cyclopedia_map_zoom_in_tooltip</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="cyclopedia_map_zoom_out_tooltip">
+        <source>cyclopedia_map_zoom_out_tooltip</source>
+        <translation>Zoom out</translation>
+    </message>
     <message id="houses_no_house_selected">
         <source>houses_no_house_selected</source>
         <translation>No house selected</translation>

@@ -200,6 +200,27 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesPreviewLayerUp 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Grass; }, seen))
         << seen;
+
+    // Zoomed out a step, a field is half as wide: the grass field's middle
+    // moves halfway to the centre, and where it was lies the next field, which
+    // is no grass. Zoomed in again the grass is back where it was.
+    const auto grassHalfAsFarEast = [&](const QImage &grab) {
+        const QStringList rect =
+            runDriverCommand(QStringLiteral("rect housesPreviewMap")).split(QLatin1Char(' '));
+        const QPointF centre(rect.value(0).toDouble() + rect.value(2).toDouble() / 2,
+            rect.value(1).toDouble() + rect.value(3).toDouble() / 2);
+        return grab.pixelColor((centre + QPointF(8, 8)).toPoint()) == Grass && previewShows(grab, 0) != Grass;
+    };
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesPreviewZoomOut 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview(grassHalfAsFarEast, seen)) << seen;
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesPreviewZoomIn enabled")), QStringLiteral("true"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesPreviewZoomIn 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Grass; }, seen))
+        << seen;
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesPreviewZoomIn enabled")), QStringLiteral("false"))
+        << "the game's own scale is the nearest";
 }
 
 TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsLeftThroughItsFormAndOnlyOnADayThatMayBeChosen)

@@ -541,6 +541,32 @@ Item {
                     color: "white"
                     text: qsTrId("houses_no_house_selected")
                 }
+                // Each step halves or doubles the scale, between a sixteenth
+                // and the game's own.
+                Row {
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.margins: 4
+                    spacing: 2
+                    visible: root.selected !== null
+
+                    DravoButton {
+                        objectName: "housesPreviewZoomOut"
+                        text: "-"
+                        enabled: previewCamera.scaleFactor > 1 / 16
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTrId("cyclopedia_map_zoom_out_tooltip")
+                        onClicked: previewCamera.scaleFactor = Math.max(1 / 16, previewCamera.scaleFactor / 2)
+                    }
+                    DravoButton {
+                        objectName: "housesPreviewZoomIn"
+                        text: "+"
+                        enabled: previewCamera.scaleFactor < 1
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTrId("cyclopedia_map_zoom_in_tooltip")
+                        onClicked: previewCamera.scaleFactor = Math.min(1, previewCamera.scaleFactor * 2)
+                    }
+                }
                 Column {
                     anchors.right: parent.right
                     anchors.top: parent.top
