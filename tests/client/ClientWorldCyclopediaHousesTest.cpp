@@ -311,4 +311,51 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseStaysChosenWhenTheListIsSo
     EXPECT_EQ(runDriverCommand(QStringLiteral("property housesList visible")), QStringLiteral("false"));
 }
 
+TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsHandedOverOnlyWithADayANewOwnerAndAPrice)
+{
+    m_world.letThePlayerRentTheHouse(MillLoft, QStringLiteral("Wren Hollis"), 1790000000);
+    enterTheWorld();
+    openTheHousesTab();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Mill Loft") })) << worldsView();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesTransfer visible")) == QLatin1String("true");
+    })) << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesTransfer 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesActionNewOwner visible")) ==
+            QLatin1String("true");
+    }));
+
+    // Each missing piece keeps the form from being confirmed.
+    const auto confirmable = [&] {
+        return runDriverCommand(QStringLiteral("property housesActionConfirm enabled")) ==
+            QLatin1String("true");
+    };
+    const QString day = QDate::currentDate().addDays(3).toString(Qt::ISODate);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type housesActionDate ") + day), QStringLiteral("ok"));
+    EXPECT_FALSE(confirmable()) << "no new owner";
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("type housesActionNewOwner Orla Fenwick")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil(confirmable)) << "the price starts at 0";
+    // Typed after the 0 that stands there, the price reads 1,500.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type housesActionPrice 1500")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil(confirmable))
+        << runDriverCommand(QStringLiteral("property housesActionPrice text")).toStdString();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesActionConfirm 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        const QString shown = runDriverCommand(QStringLiteral("property messageText text"));
+        return shown.contains(QLatin1String("Orla Fenwick")) && shown.contains(QLatin1String("1,500"));
+    })) << runDriverCommand(QStringLiteral("property messageText text")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return houseActionsWithAHouse().size() == 1; })) << worldsView();
+    // Transfer (3) of house 202.
+    const QByteArray transfer = houseActionsWithAHouse().front();
+    EXPECT_EQ(transfer.left(5).toHex().toStdString(), "03ca000000");
+    EXPECT_TRUE(transfer.contains("Orla Fenwick"));
+}
+
 } // namespace
