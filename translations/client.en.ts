@@ -1640,6 +1640,50 @@ Store Inbox: %6</translation>
         <source>cyclopedia_map_zoom_out_tooltip</source>
         <translation>Zoom out</translation>
     </message>
+    <message id="houses_action_dialog_bid_less_than_current_hover_text">
+        <source>houses_action_dialog_bid_less_than_current_hover_text</source>
+        <translation>This bid does not beat the highest bid.</translation>
+    </message>
+    <message id="houses_action_dialog_bid_to_high_hover_text">
+        <source>houses_action_dialog_bid_to_high_hover_text</source>
+        <translation>A bid may be at most %1 gold.</translation>
+    </message>
+    <message id="houses_action_dialog_empty_field_not_allowed_hover_text">
+        <source>houses_action_dialog_empty_field_not_allowed_hover_text</source>
+        <translation>The field must not be empty.</translation>
+    </message>
+    <message id="houses_action_dialog_no_bids_information">
+        <source>houses_action_dialog_no_bids_information</source>
+        <translation>Nobody has bid on this house yet.</translation>
+    </message>
+    <message id="houses_action_dialog_not_enough_gold_balance_hover_text">
+        <source>houses_action_dialog_not_enough_gold_balance_hover_text</source>
+        <translation>Your balance does not cover this bid.</translation>
+    </message>
+    <message id="houses_label_end_time">
+        <source>houses_label_end_time</source>
+        <translation>Ends:</translation>
+    </message>
+    <message id="houses_label_highest_bid">
+        <source>houses_label_highest_bid</source>
+        <translation>Highest bid:</translation>
+    </message>
+    <message id="houses_label_highest_bidder">
+        <source>houses_label_highest_bidder</source>
+        <translation>Highest bidder:</translation>
+    </message>
+    <message id="houses_label_set_bid_limit">
+        <source>houses_label_set_bid_limit</source>
+        <translation>Your limit:</translation>
+    </message>
+    <message id="houses_label_your_limit">
+        <source>houses_label_your_limit</source>
+        <translation>Your limit so far:</translation>
+    </message>
+    <message id="houses_palceholder_bid_limit">
+        <source>houses_palceholder_bid_limit</source>
+        <translation>Bid limit in gold</translation>
+    </message>
     <message id="houses_no_house_selected">
         <source>houses_no_house_selected</source>
         <translation>No house selected</translation>

@@ -142,15 +142,29 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheHousesTabListsSortsAndFiltersAndABidI
         return runDriverCommand(QStringLiteral("property housesSelectedBidder text")) ==
             QLatin1String("Orla Fenwick");
     })) << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
+    // The bid opens its form, the limit set one above the highest bid.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesBid 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesBidLimit text")) == QLatin1String("301");
+    })) << runDriverCommand(QStringLiteral("property housesBidLimit text")).toStdString();
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesActionConfirm enabled")), QStringLiteral("true"));
+
     // 1,750 is more than the bank holds; without its first digit the bid is 750.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("type housesBidLimit 1750")), QStringLiteral("ok"));
-    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesBid enabled")), QStringLiteral("false"));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesActionConfirm enabled")), QStringLiteral("false"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesBidHelp text")),
+        QStringLiteral("Your balance does not cover this bid."));
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Home")), QStringLiteral("ok"));
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Delete")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("property housesBid enabled")) == QLatin1String("true");
-    })) << "the village's bank of 1,000 pays a bid of 750";
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesBid 5 5")), QStringLiteral("ok"));
+        return runDriverCommand(QStringLiteral("property housesActionConfirm enabled")) ==
+            QLatin1String("true");
+    })) << "the village's bank of 1,000 pays a bid of "
+        << runDriverCommand(QStringLiteral("property housesBidLimit text")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesActionConfirm 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([&] {
         const QString shown = runDriverCommand(QStringLiteral("property messageText text"));
         return shown.contains(QLatin1String("Mill Loft")) && shown.contains(QLatin1String("750"));

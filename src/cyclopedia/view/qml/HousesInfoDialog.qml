@@ -65,10 +65,7 @@ Item {
         function onTownFilterChanged() { Qt.callLater(root.showCurrentHouse) }
         function onStateFilterChanged() { Qt.callLater(root.showCurrentHouse) }
         function onHouseTypeFilterChanged() { Qt.callLater(root.showCurrentHouse) }
-        function onHouseActionConfirmed() {
-            bidLimit.text = ""
-            root.activeActionType = -1
-        }
+        function onHouseActionConfirmed() { root.activeActionType = -1 }
     }
     onCurrentModelChanged: activeActionType = -1
     onActiveActionTypeChanged: if (activeActionType === -1) houseList.forceActiveFocus()
@@ -198,7 +195,7 @@ Item {
         readonly property int action: root.activeActionType
         readonly property bool needsDate: action === 2 || action === 3
         readonly property var day: root.dayOf(dateField.text)
-        readonly property bool actionPossible: house !== null && (!needsDate
+        readonly property bool actionPossible: house !== null && (action === 1 ? bidSection.possible : !needsDate
             || (root.isPossibleDay(day)
                 && (action !== 3 || (newOwner.text.trim() !== "" && price.text !== ""
                     && (!house.isGuildHall || guildHallRead.checked)))))
@@ -206,6 +203,7 @@ Item {
         objectName: "housesActionForm"
         spacing: 4
         onVisibleChanged: {
+            bidSection.fillLater()
             dateField.text = ""
             newOwner.text = ""
             price.text = "0"
@@ -224,6 +222,99 @@ Item {
         KeyValue { key: qsTrId("houses_details_label_size"); value: parent.house ? String(parent.house.size) : "" }
         KeyValue { key: qsTrId("houses_details_label_beds"); value: parent.house ? String(parent.house.maxBeds) : "" }
         KeyValue { key: qsTrId("houses_details_label_rent"); value: parent.house ? String(parent.house.rent) : "" }
+        // The auction, and the limit up to which the server bids for the player.
+        ColumnLayout {
+            id: bidSection
+
+            readonly property var house: parent.house
+            readonly property bool hasBids: house !== null && house.hasBids
+            readonly property real highestBid: house ? Number(house.highestBid) : 0
+            readonly property real ownLimit: house && house.ownLimitSet ? Number(house.ownBidLimit) : 0
+            readonly property real limit: Number(bidLimit.text)
+            readonly property QtObject balances: typeof storeAndResourceBalanceHelper !== "undefined"
+                                                 ? storeAndResourceBalanceHelper : null
+            // The bank pays with the limit placed already; a guild hall may
+            // be paid from the guild bank instead.
+            readonly property bool enoughGold: balances !== null && house !== null
+                && (limit <= balances.bankGoldBalance + ownLimit
+                    || (house.isGuildHall && limit <= balances.guildBankGoldBalance + ownLimit))
+            readonly property bool tooHigh: limit > 10000000000
+            readonly property bool possible: enoughGold && bidLimit.text !== "" && !tooHigh
+
+            // The own limit when it beats the highest bid, else one more than
+            // the highest bid, else the highest bid.
+            function fillLater() { fill.restart() }
+
+            Layout.fillWidth: true
+            visible: parent.action === 1
+            onHighestBidChanged: fillLater()
+            onOwnLimitChanged: fillLater()
+
+            Timer {
+                id: fill
+
+                interval: 1
+                onTriggered: {
+                    bidLimit.text = String(bidSection.ownLimit > bidSection.highestBid ? bidSection.ownLimit
+                                           : bidSection.hasBids ? bidSection.highestBid + 1
+                                           : bidSection.highestBid)
+                    // The form's first input takes the keys.
+                    if (bidSection.visible)
+                        bidLimit.forceActiveFocus()
+                    else if (dateField.visible)
+                        dateField.forceActiveFocus()
+                }
+            }
+            Label {
+                visible: !parent.hasBids
+                color: "white"
+                text: qsTrId("houses_action_dialog_no_bids_information")
+            }
+            KeyValue {
+                visible: parent.hasBids
+                key: qsTrId("houses_label_highest_bidder")
+                value: parent.house ? parent.house.highestBidderName : ""
+            }
+            KeyValue {
+                visible: parent.hasBids
+                key: qsTrId("houses_label_end_time")
+                value: parent.house ? parent.house.auctionEndString : ""
+            }
+            KeyValue {
+                visible: parent.hasBids
+                key: qsTrId("houses_label_highest_bid")
+                value: String(parent.highestBid)
+            }
+            KeyValue {
+                visible: parent.house !== null && parent.house.ownLimitSet
+                key: qsTrId("houses_label_your_limit")
+                value: String(parent.ownLimit)
+            }
+            RowLayout {
+                Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_set_bid_limit") }
+                TextField {
+                    id: bidLimit
+
+                    objectName: "housesBidLimit"
+                    Layout.fillWidth: true
+                    color: !bidSection.enoughGold || bidSection.tooHigh ? "#e04040"
+                           : bidSection.limit > 0 && bidSection.limit <= bidSection.highestBid ? "#e0a040" : "white"
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]{0,11}/ }
+                    placeholderText: qsTrId("houses_palceholder_bid_limit")
+                }
+            }
+            Label {
+                objectName: "housesBidHelp"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                color: bidSection.possible ? "#e0a040" : "#e04040"
+                text: bidLimit.text === "" ? qsTrId("houses_action_dialog_empty_field_not_allowed_hover_text")
+                      : !parent.enoughGold ? qsTrId("houses_action_dialog_not_enough_gold_balance_hover_text")
+                      : parent.tooHigh ? qsTrId("houses_action_dialog_bid_to_high_hover_text").arg("10,000,000,000")
+                      : parent.limit <= parent.highestBid ? qsTrId("houses_action_dialog_bid_less_than_current_hover_text")
+                      : ""
+            }
+        }
         KeyValue {
             visible: parent.action >= 2
             key: qsTrId("houses_label_paid_until")
@@ -324,6 +415,7 @@ Item {
                 disabledReason: parent.parent.actionPossible ? "" : qsTrId("houses_action_dialog_form_not_completed_tooltip")
                 onClicked: {
                     switch (formAction) {
+                    case 1: root.controller.onActionBidClicked(bidSection.limit); break
                     case 2: root.controller.onActionMoveOutClicked(parent.parent.day); break
                     case 3: root.controller.onActionTransferClicked(parent.parent.day, newOwner.text.trim(), Number(price.text)); break
                     case 4: root.controller.onActionCancelMoveOutClicked(); break
@@ -596,36 +688,12 @@ Item {
                 text: qsTrId("houses_show_on_map")
                 onClicked: root.controller.showOnCyclopediaMap()
             }
-            RowLayout {
-                visible: root.selected !== null && root.selected.houseState === 0
-                TextField {
-                    id: bidLimit
-
-                    objectName: "housesBidLimit"
-                    Layout.fillWidth: true
-                    validator: RegularExpressionValidator { regularExpression: /[0-9]{1,11}/ }
-                    placeholderText: qsTrId("houses_bid_limit")
-                }
-                DravoButton {
-                    objectName: "housesBid"
-
-                    readonly property real limit: Number(bidLimit.text)
-                    readonly property QtObject balances: typeof storeAndResourceBalanceHelper !== "undefined"
-                                                         ? storeAndResourceBalanceHelper : null
-                    // The bank pays with the limit placed already; a guild hall
-                    // may be paid from the guild bank instead.
-                    readonly property bool enoughGold: balances !== null && root.selected !== null
-                        && (limit <= balances.bankGoldBalance + root.selected.houseOwnLimit
-                            || (root.selected.houseIsGuildHall
-                                && limit <= balances.guildBankGoldBalance + root.selected.houseOwnLimit))
-
-                    text: qsTrId("houses_action_bid")
-                    enabled: root.selected !== null && root.selected.houseBidReason === "" && bidLimit.text !== ""
-                             && limit <= 10000000000 && enoughGold
-                    ToolTip.visible: hovered && root.selected !== null && root.selected.houseBidReason !== ""
-                    ToolTip.text: root.selected ? root.selected.houseBidReason : ""
-                    onClicked: root.controller.onActionBidClicked(Number(bidLimit.text))
-                }
+            DravoHouseActionButton {
+                objectName: "housesBid"
+                visible: root.currentModel !== null && root.currentModel.state === 0
+                text: qsTrId("houses_action_name_bid")
+                disabledReason: root.currentModel ? root.currentModel.disableBidReasonString : ""
+                onClicked: root.activeActionType = 1
             }
             Item { Layout.fillHeight: true }
         }
