@@ -1684,6 +1684,14 @@ Store Inbox: %6</translation>
         <source>houses_palceholder_bid_limit</source>
         <translation>Bid limit in gold</translation>
     </message>
+    <message id="houses_filter_guildhalls">
+        <source>houses_filter_guildhalls</source>
+        <translation>Guildhalls</translation>
+    </message>
+    <message id="houses_filter_houses_flats">
+        <source>houses_filter_houses_flats</source>
+        <translation>Houses and Flats</translation>
+    </message>
     <message id="houses_no_house_selected">
         <source>houses_no_house_selected</source>
         <translation>No house selected</translation>

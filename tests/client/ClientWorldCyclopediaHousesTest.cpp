@@ -323,6 +323,15 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseStaysChosenWhenTheListIsSo
         return runDriverCommand(QStringLiteral("property housesNoResults visible")) == QLatin1String("true");
     }));
     EXPECT_EQ(runDriverCommand(QStringLiteral("property housesList visible")), QStringLiteral("false"));
+
+    // The kinds exclude each other.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesTypeGuildHalls 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesTypeHouses checked")) ==
+            QLatin1String("false");
+    }));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesTypeGuildHalls checked")), QStringLiteral("true"));
 }
 
 TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsHandedOverOnlyWithADayANewOwnerAndAPrice)

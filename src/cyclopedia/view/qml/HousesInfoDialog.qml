@@ -468,19 +468,18 @@ Item {
                 }
             }
             RowLayout {
-                DravoButton {
+                // One kind at a time: houses and flats, or guildhalls.
+                RadioButton {
                     objectName: "housesTypeHouses"
-                    text: qsTrId("houses_type_houses")
-                    checkable: true
+                    text: qsTrId("houses_filter_houses_flats")
                     checked: root.controller ? root.controller.houseType === 0 : true
-                    onClicked: root.controller.setHouseTypeFilter(0)
+                    onToggled: if (checked) root.controller.setHouseTypeFilter(0)
                 }
-                DravoButton {
+                RadioButton {
                     objectName: "housesTypeGuildHalls"
-                    text: qsTrId("houses_type_guild_halls")
-                    checkable: true
+                    text: qsTrId("houses_filter_guildhalls")
                     checked: root.controller ? root.controller.houseType === 1 : false
-                    onClicked: root.controller.setHouseTypeFilter(1)
+                    onToggled: if (checked) root.controller.setHouseTypeFilter(1)
                 }
                 Item { Layout.fillWidth: true }
                 DravoButton {
