@@ -1628,9 +1628,225 @@ Store Inbox: %6</translation>
         <source>houses_error_message_incoming_transfer18</source>
         <translation>You cannot answer this transfer offer at the moment (reason 18).</translation>
     </message>
+    <message id="noresults">
+        <source>noresults</source>
+        <translation>No results</translation>
+    </message>
+    <message id="cyclopedia_map_zoom_in_tooltip">
+        <source>cyclopedia_map_zoom_in_tooltip</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="cyclopedia_map_zoom_out_tooltip">
+        <source>cyclopedia_map_zoom_out_tooltip</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message id="houses_action_dialog_bid_less_than_current_hover_text">
+        <source>houses_action_dialog_bid_less_than_current_hover_text</source>
+        <translation>This bid does not beat the highest bid.</translation>
+    </message>
+    <message id="houses_action_dialog_bid_to_high_hover_text">
+        <source>houses_action_dialog_bid_to_high_hover_text</source>
+        <translation>A bid may be at most %1 gold.</translation>
+    </message>
+    <message id="houses_action_dialog_empty_field_not_allowed_hover_text">
+        <source>houses_action_dialog_empty_field_not_allowed_hover_text</source>
+        <translation>The field must not be empty.</translation>
+    </message>
+    <message id="houses_action_dialog_no_bids_information">
+        <source>houses_action_dialog_no_bids_information</source>
+        <translation>Nobody has bid on this house yet.</translation>
+    </message>
+    <message id="houses_action_dialog_not_enough_gold_balance_hover_text">
+        <source>houses_action_dialog_not_enough_gold_balance_hover_text</source>
+        <translation>Your balance does not cover this bid.</translation>
+    </message>
+    <message id="houses_label_end_time">
+        <source>houses_label_end_time</source>
+        <translation>Ends:</translation>
+    </message>
+    <message id="houses_label_highest_bid">
+        <source>houses_label_highest_bid</source>
+        <translation>Highest bid:</translation>
+    </message>
+    <message id="houses_label_highest_bidder">
+        <source>houses_label_highest_bidder</source>
+        <translation>Highest bidder:</translation>
+    </message>
+    <message id="houses_label_set_bid_limit">
+        <source>houses_label_set_bid_limit</source>
+        <translation>Your limit:</translation>
+    </message>
+    <message id="houses_label_your_limit">
+        <source>houses_label_your_limit</source>
+        <translation>Your limit so far:</translation>
+    </message>
+    <message id="houses_palceholder_bid_limit">
+        <source>houses_palceholder_bid_limit</source>
+        <translation>Bid limit in gold</translation>
+    </message>
+    <message id="houses_filter_guildhalls">
+        <source>houses_filter_guildhalls</source>
+        <translation>Guildhalls</translation>
+    </message>
+    <message id="houses_filter_houses_flats">
+        <source>houses_filter_houses_flats</source>
+        <translation>Houses and Flats</translation>
+    </message>
     <message id="houses_no_house_selected">
         <source>houses_no_house_selected</source>
         <translation>No house selected</translation>
+    </message>
+    <message id="houses_action_accept_transfer_dialog_caption">
+        <source>houses_action_accept_transfer_dialog_caption</source>
+        <translation>Accept Transfer</translation>
+    </message>
+    <message id="houses_action_auction_dialog_caption">
+        <source>houses_action_auction_dialog_caption</source>
+        <translation>Bid on House</translation>
+    </message>
+    <message id="houses_action_cancel_move_out_dialog_caption">
+        <source>houses_action_cancel_move_out_dialog_caption</source>
+        <translation>Cancel Move Out</translation>
+    </message>
+    <message id="houses_action_cancel_transfer_dialog_caption">
+        <source>houses_action_cancel_transfer_dialog_caption</source>
+        <translation>Cancel Transfer</translation>
+    </message>
+    <message id="houses_action_dialog_accept_transfer_information">
+        <source>houses_action_dialog_accept_transfer_information</source>
+        <translation>Once you accept, the house becomes yours at the next server save and the price is taken from your bank account.</translation>
+    </message>
+    <message id="houses_action_dialog_cancel_move_out_information">
+        <source>houses_action_dialog_cancel_move_out_information</source>
+        <translation>Click &quot;%1&quot; to keep things as they were before.</translation>
+    </message>
+    <message id="houses_action_dialog_date_not_in_future_hover_text">
+        <source>houses_action_dialog_date_not_in_future_hover_text</source>
+        <translation>The date must lie after the last server save.</translation>
+    </message>
+    <message id="houses_action_dialog_form_not_completed_tooltip">
+        <source>houses_action_dialog_form_not_completed_tooltip</source>
+        <translation>Please complete the form first.</translation>
+    </message>
+    <message id="houses_action_dialog_guhildhall_info_read_information">
+        <source>houses_action_dialog_guhildhall_info_read_information</source>
+        <translation>I have read the information on guildhalls.</translation>
+    </message>
+    <message id="houses_action_dialog_move_empties_house">
+        <source>houses_action_dialog_move_empties_house</source>
+        <translation>On the day you move out, everything left in the house is moved to your depot.</translation>
+    </message>
+    <message id="houses_action_dialog_reject_transfer_information">
+        <source>houses_action_dialog_reject_transfer_information</source>
+        <translation>If you reject the offer, the house stays with its owner.</translation>
+    </message>
+    <message id="houses_action_dialog_transfer_information">
+        <source>houses_action_dialog_transfer_information</source>
+        <translation>The house is handed over at the server save of the chosen day, once the new owner has accepted.</translation>
+    </message>
+    <message id="houses_action_move_out_dialog_caption">
+        <source>houses_action_move_out_dialog_caption</source>
+        <translation>Move Out</translation>
+    </message>
+    <message id="houses_action_name_accept_transfer">
+        <source>houses_action_name_accept_transfer</source>
+        <translation>Accept Transfer</translation>
+    </message>
+    <message id="houses_action_name_bid">
+        <source>houses_action_name_bid</source>
+        <translation>Bid</translation>
+    </message>
+    <message id="houses_action_name_cancel_move_out">
+        <source>houses_action_name_cancel_move_out</source>
+        <translation>Cancel Move Out</translation>
+    </message>
+    <message id="houses_action_name_cancel_transfer">
+        <source>houses_action_name_cancel_transfer</source>
+        <translation>Cancel Transfer</translation>
+    </message>
+    <message id="houses_action_name_move_out">
+        <source>houses_action_name_move_out</source>
+        <translation>Move Out</translation>
+    </message>
+    <message id="houses_action_name_reject_transfer">
+        <source>houses_action_name_reject_transfer</source>
+        <translation>Reject Transfer</translation>
+    </message>
+    <message id="houses_action_name_transfer">
+        <source>houses_action_name_transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="houses_action_reject_transfer_dialog_caption">
+        <source>houses_action_reject_transfer_dialog_caption</source>
+        <translation>Reject Transfer</translation>
+    </message>
+    <message id="houses_action_transfer_dialog_caption">
+        <source>houses_action_transfer_dialog_caption</source>
+        <translation>Transfer House</translation>
+    </message>
+    <message id="houses_details_label_beds">
+        <source>houses_details_label_beds</source>
+        <translation>Beds:</translation>
+    </message>
+    <message id="houses_details_label_rent">
+        <source>houses_details_label_rent</source>
+        <translation>Rent:</translation>
+    </message>
+    <message id="houses_details_label_size">
+        <source>houses_details_label_size</source>
+        <translation>Size:</translation>
+    </message>
+    <message id="houses_label_date">
+        <source>houses_label_date</source>
+        <translation>Date:</translation>
+    </message>
+    <message id="houses_label_move_date">
+        <source>houses_label_move_date</source>
+        <translation>Move out on:</translation>
+    </message>
+    <message id="houses_label_name">
+        <source>houses_label_name</source>
+        <translation>Name:</translation>
+    </message>
+    <message id="houses_label_new_owner">
+        <source>houses_label_new_owner</source>
+        <translation>New owner:</translation>
+    </message>
+    <message id="houses_label_paid_until">
+        <source>houses_label_paid_until</source>
+        <translation>Paid until:</translation>
+    </message>
+    <message id="houses_label_price">
+        <source>houses_label_price</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="houses_label_rentee">
+        <source>houses_label_rentee</source>
+        <translation>Rented by:</translation>
+    </message>
+    <message id="houses_label_transfer_date">
+        <source>houses_label_transfer_date</source>
+        <translation>Transfer on:</translation>
+    </message>
+    <message id="houses_label_transfer_price">
+        <source>houses_label_transfer_price</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="houses_palceholder_new_owner">
+        <source>houses_palceholder_new_owner</source>
+        <translation>Character name</translation>
+    </message>
+    <message id="houses_palceholder_price">
+        <source>houses_palceholder_price</source>
+        <translation>Price in gold</translation>
+    </message>
+    <message id="houses_state_move_out_pending_caption">
+        <source>houses_state_move_out_pending_caption</source>
+        <translation>Move Out Pending</translation>
+    </message>
+    <message id="houses_state_transfer_pending_caption">
+        <source>houses_state_transfer_pending_caption</source>
+        <translation>Transfer Pending</translation>
     </message>
     <message id="passage_tooltip">
         <source>passage_tooltip</source>

@@ -7,11 +7,26 @@
 #include "SpritesheetImage.h"
 
 #include <QColor>
+#include <QDate>
+
+#include <cstdlib>
 
 namespace {
 
 constexpr quint8 HouseActionOpcode = 173;
 constexpr quint32 MillLoft = 202;
+
+// Past the house's edge the map of the world shows through at 0.8 over the
+// preview's black. The installation has no pictures of the world, so that map
+// is its surface colour.
+const QColor DimmedSurface(31, 61, 132);
+
+// Blending rounds each channel by one step or so.
+bool isAbout(const QColor &seen, const QColor &expected)
+{
+    return std::abs(seen.red() - expected.red()) <= 2 && std::abs(seen.green() - expected.green()) <= 2 &&
+        std::abs(seen.blue() - expected.blue()) <= 2;
+}
 
 class ClientWorldCyclopediaHousesTest : public clienttest::ClientWorldMapWindowFixture {
 protected:
@@ -127,11 +142,29 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheHousesTabListsSortsAndFiltersAndABidI
         return runDriverCommand(QStringLiteral("property housesSelectedBidder text")) ==
             QLatin1String("Orla Fenwick");
     })) << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("type housesBidLimit 750")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("property housesBid enabled")) == QLatin1String("true");
-    })) << "the village's bank of 1,000 pays a bid of 750";
+    // The bid opens its form, the limit set one above the highest bid.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesBid 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesBidLimit text")) == QLatin1String("301");
+    })) << runDriverCommand(QStringLiteral("property housesBidLimit text")).toStdString();
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesActionConfirm enabled")), QStringLiteral("true"));
+
+    // 1,750 is more than the bank holds; without its first digit the bid is 750.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type housesBidLimit 1750")), QStringLiteral("ok"));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesActionConfirm enabled")), QStringLiteral("false"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesBidHelp text")),
+        QStringLiteral("Your balance does not cover this bid."));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Home")), QStringLiteral("ok"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Delete")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesActionConfirm enabled")) ==
+            QLatin1String("true");
+    })) << "the village's bank of 1,000 pays a bid of "
+        << runDriverCommand(QStringLiteral("property housesBidLimit text")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesActionConfirm 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitUntil([&] {
         const QString shown = runDriverCommand(QStringLiteral("property messageText text"));
         return shown.contains(QLatin1String("Mill Loft")) && shown.contains(QLatin1String("750"));
@@ -154,13 +187,13 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
         << worldsView() << m_output.toStdString();
 
     // By name the nameless house of the generated data comes first, then the
-    // cellar house: its stone floor at the entrance, and nothing two fields
-    // east, past its edge.
+    // cellar house: its stone floor at the entrance, and two fields east,
+    // past its edge, only the dimmed map of the world around it.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
     std::string seen;
     EXPECT_TRUE(waitForPreview(
         [&](const QImage &grab) {
-            return previewShows(grab, 0) == Stone && previewShows(grab, 2) == QColor(Qt::black);
+            return previewShows(grab, 0) == Stone && isAbout(previewShows(grab, 2), DimmedSurface);
         },
         seen))
         << seen << " " << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
@@ -170,7 +203,7 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForPreview(
         [&](const QImage &grab) {
-            return previewShows(grab, 0) == Stone && previewShows(grab, 2) == QColor(Qt::black);
+            return previewShows(grab, 0) == Stone && isAbout(previewShows(grab, 2), DimmedSurface);
         },
         seen))
         << seen;
@@ -181,6 +214,171 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesPreviewLayerUp 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Grass; }, seen))
         << seen;
+
+    // Zoomed out a step, a field is half as wide: the grass field's middle
+    // moves halfway to the centre, and where it was lies the next field, which
+    // is no grass. Zoomed in again the grass is back where it was.
+    const auto grassHalfAsFarEast = [&](const QImage &grab) {
+        const QStringList rect =
+            runDriverCommand(QStringLiteral("rect housesPreviewMap")).split(QLatin1Char(' '));
+        const QPointF centre(rect.value(0).toDouble() + rect.value(2).toDouble() / 2,
+            rect.value(1).toDouble() + rect.value(3).toDouble() / 2);
+        return grab.pixelColor((centre + QPointF(8, 8)).toPoint()) == Grass && previewShows(grab, 0) != Grass;
+    };
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesPreviewZoomOut 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview(grassHalfAsFarEast, seen)) << seen;
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesPreviewZoomIn enabled")), QStringLiteral("true"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesPreviewZoomIn 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Grass; }, seen))
+        << seen;
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesPreviewZoomIn enabled")), QStringLiteral("false"))
+        << "the game's own scale is the nearest";
+}
+
+TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsLeftThroughItsFormAndOnlyOnADayThatMayBeChosen)
+{
+    m_world.letThePlayerRentTheHouse(MillLoft, QStringLiteral("Wren Hollis"), 1790000000);
+    enterTheWorld();
+    openTheHousesTab();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Mill Loft") })) << worldsView();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesMoveOut visible")) == QLatin1String("true");
+    })) << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
+    EXPECT_TRUE(
+        runDriverCommand(QStringLiteral("texts housesInfoDialog")).contains(QLatin1String("Wren Hollis")));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesAcceptTransfer visible")), QStringLiteral("false"));
+
+    // The button opens the form in place of the list; nothing is sent yet.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesMoveOut 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesActionForm visible")) == QLatin1String("true");
+    }));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesList visible")), QStringLiteral("false"));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesActionConfirm enabled")), QStringLiteral("false"))
+        << "no day chosen";
+
+    // A day long past may not be chosen; the day after tomorrow lies after the
+    // last server save and within thirty days.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type housesActionDate 2000-01-01")), QStringLiteral("ok"));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesActionConfirm enabled")), QStringLiteral("false"));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
+    const QString day = QDate::currentDate().addDays(2).toString(Qt::ISODate);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type housesActionDate ") + day), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesActionConfirm enabled")) ==
+            QLatin1String("true");
+    })) << runDriverCommand(QStringLiteral("property housesActionDate text")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesActionConfirm 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property messageText text"))
+            .contains(QLatin1String("Mill Loft"));
+    })) << runDriverCommand(QStringLiteral("property messageText text")).toStdString();
+    EXPECT_TRUE(houseActionsWithAHouse().empty()) << "nothing leaves before the player agrees";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return houseActionsWithAHouse().size() == 1; })) << worldsView();
+    // Move out (2) of house 202, then the day's server save.
+    EXPECT_EQ(houseActionsWithAHouse().front().left(5).toHex().toStdString(), "02ca000000");
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesList visible")) == QLatin1String("true");
+    })) << "the confirmed form gives way to the list again";
+}
+
+TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseStaysChosenWhenTheListIsSortedAnew)
+{
+    enterTheWorld();
+    openTheHousesTab();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Cellar House") }))
+        << worldsView();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesSelectedName text")) ==
+            QLatin1String("Cellar House");
+    }));
+
+    // By size the cellar house moves to another row; the details and the
+    // actions still belong to it.
+    chooseNextEntry(QStringLiteral("housesSortOrder"));
+    ASSERT_TRUE(waitUntil([&] {
+        return comesBefore(QStringLiteral("Mill Loft"), QStringLiteral("Cellar House"));
+    })) << runDriverCommand(QStringLiteral("texts housesList")).toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesSelectedName text")) ==
+            QLatin1String("Cellar House");
+    })) << runDriverCommand(QStringLiteral("property housesSelectedName text")).toStdString();
+
+    // Nothing is on auction here: the list gives way to a notice.
+    chooseNextEntry(QStringLiteral("housesStateFilter"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesNoResults visible")) == QLatin1String("true");
+    }));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesList visible")), QStringLiteral("false"));
+
+    // The kinds exclude each other.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesTypeGuildHalls 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesTypeHouses checked")) ==
+            QLatin1String("false");
+    }));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesTypeGuildHalls checked")), QStringLiteral("true"));
+}
+
+TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsHandedOverOnlyWithADayANewOwnerAndAPrice)
+{
+    m_world.letThePlayerRentTheHouse(MillLoft, QStringLiteral("Wren Hollis"), 1790000000);
+    enterTheWorld();
+    openTheHousesTab();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Mill Loft") })) << worldsView();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesTransfer visible")) == QLatin1String("true");
+    })) << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesTransfer 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesActionNewOwner visible")) ==
+            QLatin1String("true");
+    }));
+
+    // Each missing piece keeps the form from being confirmed.
+    const auto confirmable = [&] {
+        return runDriverCommand(QStringLiteral("property housesActionConfirm enabled")) ==
+            QLatin1String("true");
+    };
+    const QString day = QDate::currentDate().addDays(3).toString(Qt::ISODate);
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type housesActionDate ") + day), QStringLiteral("ok"));
+    EXPECT_FALSE(confirmable()) << "no new owner";
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("type housesActionNewOwner Orla Fenwick")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil(confirmable)) << "the price starts at 0";
+    // Typed after the 0 that stands there, the price reads 1,500.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("type housesActionPrice 1500")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil(confirmable))
+        << runDriverCommand(QStringLiteral("property housesActionPrice text")).toStdString();
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesActionConfirm 5 5")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        const QString shown = runDriverCommand(QStringLiteral("property messageText text"));
+        return shown.contains(QLatin1String("Orla Fenwick")) && shown.contains(QLatin1String("1,500"));
+    })) << runDriverCommand(QStringLiteral("property messageText text")).toStdString();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Return")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] { return houseActionsWithAHouse().size() == 1; })) << worldsView();
+    // Transfer (3) of house 202.
+    const QByteArray transfer = houseActionsWithAHouse().front();
+    EXPECT_EQ(transfer.left(5).toHex().toStdString(), "03ca000000");
+    EXPECT_TRUE(transfer.contains("Orla Fenwick"));
 }
 
 } // namespace

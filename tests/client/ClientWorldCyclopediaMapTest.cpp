@@ -16,26 +16,35 @@ protected:
     {
     }
 
-    // The map's rectangle in the window; empty until it is shown.
-    QRectF mapRect()
+    // The item's rectangle in the window; empty until it is shown.
+    QRectF rectOf(const QString &item)
     {
-        const QStringList rect =
-            runDriverCommand(QStringLiteral("rect cyclopediaMap")).split(QLatin1Char(' '));
+        const QStringList rect = runDriverCommand(QStringLiteral("rect ") + item).split(QLatin1Char(' '));
         if (rect.size() != 4)
             return QRectF();
         return QRectF(
             rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble());
+    }
+
+    QRectF mapRect() { return rectOf(QStringLiteral("cyclopediaMap")); }
+
+    void openTheMapTab()
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property cyclopediaDialog visible")) ==
+                QLatin1String("true");
+        }));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_4 5 5")), QStringLiteral("ok"));
     }
 };
 
 TEST_F(ClientWorldCyclopediaMapTest, TheMapIsDrawnAroundThePlayerAndTheSubAreaUnderTheMouseLightsUp)
 {
     enterTheWorld();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click buttonBarButton14 5 5")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("property cyclopediaDialog visible")) == QLatin1String("true");
-    }));
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_4 5 5")), QStringLiteral("ok"));
+    openTheMapTab();
+    if (HasFatalFailure())
+        return;
     QRectF map;
     ASSERT_TRUE(waitUntil([&] {
         map = mapRect();
@@ -83,6 +92,54 @@ TEST_F(ClientWorldCyclopediaMapTest, TheMapIsDrawnAroundThePlayerAndTheSubAreaUn
     })) << runDriverCommand(QStringLiteral("property cyclopediaMapSelectionName text")).toStdString();
     EXPECT_EQ(runDriverCommand(QStringLiteral("property cyclopediaMapSelectionPanel visible")),
         QStringLiteral("true"));
+}
+
+TEST_F(ClientWorldCyclopediaMapTest, TheNavigationPanelDrawsTheCompassAndFoldsAwayForTheCharacter)
+{
+    enterTheWorld();
+    openTheMapTab();
+    if (HasFatalFailure())
+        return;
+    QRectF compass;
+    ASSERT_TRUE(waitUntil([&] {
+        compass = rectOf(QStringLiteral("cyclopediaMapCompass"));
+        return compass.width() > 50;
+    })) << runDriverCommand(QStringLiteral("texts cyclopediaMapInformation")).toStdString();
+
+    // Two points of the dial between its buttons, on opposite sides: the hand
+    // of the time of day can cover only one of them.
+    const QPointF centre = compass.center();
+    const QPoint dial[] = { (centre + QPointF(21, 21)).toPoint(), (centre - QPointF(21, 21)).toPoint() };
+    const QColor Dial(0x30, 0x30, 0x30);
+    const auto dialShown = [&](const QImage &grab) {
+        return std::any_of(std::begin(dial), std::end(dial),
+            [&](const QPoint &point) { return grab.pixelColor(point) == Dial; });
+    };
+    QImage grab;
+    EXPECT_TRUE(waitUntil([&] {
+        grab = grabWindow();
+        return !grab.isNull() && dialShown(grab);
+    })) << (grab.isNull() ? std::string("no grab") : grab.pixelColor(dial[0]).name().toStdString());
+
+    // A click on the caption folds the panel: the dial is gone, and the
+    // character's settings keep it folded.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaMapNavigationPanelCaption 5 5")),
+        QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        grab = grabWindow();
+        return !grab.isNull() && !dialShown(grab);
+    })) << "the folded panel still shows the compass";
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property cyclopediaMapCompass visible")), QStringLiteral("false"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property cyclopediaMapNavigationPanel expanded")),
+        QStringLiteral("false"));
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaMapNavigationPanelCaption 5 5")),
+        QStringLiteral("ok"));
+    EXPECT_TRUE(waitUntil([&] {
+        grab = grabWindow();
+        return !grab.isNull() && dialShown(grab);
+    })) << "unfolded, the compass is back";
 }
 
 } // namespace

@@ -89,6 +89,9 @@ public:
     // bidder means no bids yet (TScriptedWorldHouses.cpp).
     void putHouseOnAuction(
         quint32 houseID, const QString &highestBidder, quint64 highestBid, quint32 auctionEnd);
+    // The player rents the house under the name, paid until then, and may
+    // move out of it or hand it over.
+    void letThePlayerRentTheHouse(quint32 houseID, const QString &renter, quint32 paidUntil);
 
     // What the fights sent to the client so far, as the hunting analysers
     // count it: hitpoints taken by the player's blows and from the
@@ -473,6 +476,9 @@ private:
     void writeStash(TWriter &writer) const;
     // The bank balance, which the houses tab shows beside a town's houses.
     void writeHouseBalance(TWriter &writer) const;
+    // The village's record of the house, made when it had none; null without
+    // the cyclopedia's data.
+    TServerMessageWriter::THouseState *houseState(quint32 houseID);
     // The outfits.
     void writeOutfitDialog(TWriter &writer) const;
     // The store (TScriptedWorldStore.cpp).

@@ -10,14 +10,14 @@ namespace {
 
 constexpr quint8 HouseBankGoldBalance = 0;
 constexpr quint8 AuctionedHouse = 0;
+constexpr quint8 RentedHouse = 2;
 
 } // namespace
 
-void TScriptedWorld::putHouseOnAuction(
-    quint32 houseID, const QString &highestBidder, quint64 highestBid, quint32 auctionEnd)
+TServerMessageWriter::THouseState *TScriptedWorld::houseState(quint32 houseID)
 {
     if (!m_Cyclopedia)
-        return;
+        return nullptr;
     auto &houses = m_Cyclopedia->houses;
     auto found = std::find_if(houses.begin(), houses.end(),
         [houseID](const TServerMessageWriter::THouseState &house) { return house.houseID == houseID; });
@@ -26,11 +26,31 @@ void TScriptedWorld::putHouseOnAuction(
         house.houseID = houseID;
         found = houses.insert(houses.end(), house);
     }
-    found->state = AuctionedHouse;
-    found->renter.clear();
-    found->highestBidder = highestBidder;
-    found->highestBid = highestBid;
-    found->auctionEnd = auctionEnd;
+    return &*found;
+}
+
+void TScriptedWorld::letThePlayerRentTheHouse(quint32 houseID, const QString &renter, quint32 paidUntil)
+{
+    TServerMessageWriter::THouseState *pHouse = houseState(houseID);
+    if (!pHouse)
+        return;
+    pHouse->state = RentedHouse;
+    pHouse->renter = renter;
+    pHouse->paidUntil = paidUntil;
+    pHouse->ownHouse = true;
+}
+
+void TScriptedWorld::putHouseOnAuction(
+    quint32 houseID, const QString &highestBidder, quint64 highestBid, quint32 auctionEnd)
+{
+    TServerMessageWriter::THouseState *pHouse = houseState(houseID);
+    if (!pHouse)
+        return;
+    pHouse->state = AuctionedHouse;
+    pHouse->renter.clear();
+    pHouse->highestBidder = highestBidder;
+    pHouse->highestBid = highestBid;
+    pHouse->auctionEnd = auctionEnd;
 }
 
 void TScriptedWorld::writeHouseBalance(TWriter &writer) const

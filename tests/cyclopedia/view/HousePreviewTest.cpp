@@ -4,13 +4,17 @@
 // into the world's.
 #include "../../network/ManualClock.h"
 #include "assets/staticdata/TStaticContentInformation.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
+#include "cyclopedia/storage/TCyclopediaMapStorage.h"
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
 #include "game/worldvolume/TGameWorldVolumeStorage.h"
 #include "proto/SharedStructures.pb.h"
+#include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/items/TWorldMapQuickItem.h"
 #include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
 #include "renderer/camera/TWorldMapCamera.h"
+#include "renderer/minimap/TMinimapRenderInfoStorage.h"
 #include "renderer/provider/TWorldMapRenderProvider.h"
 #include "support/GeneratedAppearances.h"
 #include "support/LogCapture.h"
@@ -251,6 +255,34 @@ TEST_F(HousePreviewTest, EveryNewSessionGetsANewWorldAndNoneWithoutASession)
     EXPECT_EQ(tab.maximumHouseLayer(), 7);
     EXPECT_EQ(camera.viewport()->centerSubfieldCoordinate(),
         dravo::worldmap::TWorldMapSubfieldCoordinate(3001 * 32, 3001 * 32, 7));
+}
+
+TEST_F(HousePreviewTest, TheMapUnderThePreviewDrawsTheSessionsPicturesOfTheWorld)
+{
+    auto pMapStorage = std::make_shared<TCyclopediaMapStorage>();
+    auto pStaticData = std::make_shared<TCyclopediaMapStaticDataStorage>();
+    pMapStorage->setStaticDataStorage(pStaticData);
+    dravo::qmlcomponents::TMinimapRendererQuickItem surroundings;
+    const auto &pDrawnData = surroundings.renderInfoStorage()->getStaticDataStorage();
+
+    // The view may hand the item before or after the session comes.
+    tab.setHouseMinimapRendererQuickItem(&surroundings);
+    EXPECT_FALSE(pDrawnData) << "the session has no map storage";
+    ON_CALL(*pSession, getCyclopediaMapStorage()).WillByDefault(testing::Return(pMapStorage));
+    tab.connectToGameSession(pSession);
+    EXPECT_EQ(pDrawnData, pStaticData);
+    tab.connectToGameSession(nullptr);
+    EXPECT_FALSE(pDrawnData);
+    tab.connectToGameSession(pSession);
+    dravo::qmlcomponents::TMinimapRendererQuickItem later;
+    tab.setHouseMinimapRendererQuickItem(&later);
+    EXPECT_EQ(later.renderInfoStorage()->getStaticDataStorage(), pStaticData);
+
+    // Another kind of item is no map; the former one is no longer served.
+    QObject notAMap;
+    tab.setHouseMinimapRendererQuickItem(&notAMap);
+    tab.connectToGameSession(nullptr);
+    EXPECT_EQ(later.renderInfoStorage()->getStaticDataStorage(), pStaticData);
 }
 
 } // namespace

@@ -317,6 +317,45 @@ TEST_F(HousesTabTest, BidsOfNothingOrBeyondTheBalanceAreRefused)
     EXPECT_EQ(sent, (std::vector<std::string> { "1 2  50000" }));
 }
 
+TEST_F(HousesTabTest, ABidMayUseTheLimitPlacedAlreadyAndForAGuildHallTheGuildBank)
+{
+    // The player placed 20,000 on the guild hall and 10 on the mill; the bank
+    // holds 50,000, the guild bank 90,000.
+    pHouses->beginHouseUpdate();
+    pHouses->setHouseAuctioned(6, "Me", true, 0, 1000000000U, 20000, 20000);
+    pHouses->endHouseUpdate();
+    pPlayerData->setGuildBankGoldBalance(90000);
+    const struct {
+        std::uint32_t houseId;
+        qulonglong limit;
+        bool sent;
+    } rows[] = {
+        { 5, 50010, true },
+        { 5, 50011, false },
+        { 6, 110000, true },
+        { 6, 110001, false },
+        { 6, 10000000000ULL, false },
+    };
+    for (const auto &row : rows) {
+        sent.clear();
+        tab.selectHouse(row.houseId);
+        tab.onActionBidClicked(row.limit);
+        emit tab.confirmationDialog().acceptClicked(false);
+        EXPECT_EQ(sent.size(), row.sent ? 1U : 0U) << row.houseId << " " << row.limit;
+    }
+
+    // The largest bid itself is open to a player with the gold.
+    pPlayerData->setBankGoldBalance(10000000000LL);
+    sent.clear();
+    tab.selectHouse(2);
+    tab.onActionBidClicked(10000000000ULL);
+    emit tab.confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(sent, (std::vector<std::string> { "1 2  10000000000" }));
+    tab.onActionBidClicked(10000000001ULL);
+    emit tab.confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(sent.size(), 1U) << "above the largest bid";
+}
+
 TEST_F(HousesTabTest, MoveOutAndTransferDatesAreTheServerSaveOfTheDay)
 {
     tab.selectHouse(4);

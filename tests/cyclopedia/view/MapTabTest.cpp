@@ -1,8 +1,10 @@
 // The cyclopedia's map tab: what the thing under the pointer names in the
 // tooltip, the sub-area under the pointer lighting up, and the camera coming
 // back with the navigation history.
+#include "../../network/ManualClock.h"
 #include "assets/staticdata/TStaticContentInformation.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
+#include "config/clientoptions/TClientOptions.h"
 #include "creatures/creature/TCreature.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
@@ -11,13 +13,17 @@
 #include "cyclopedia/storage/TCyclopediaMapStorage.h"
 #include "cyclopedia/view/map/TCyclopediaMapDialogController.h"
 #include "game/player/TPlayerData.h"
+#include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
+#include "input/gameactions/GameActionType.h"
 #include "input/gameactions/InterfaceGameActions.h"
+#include "input/gameactions/TGameActionRemoveSpriteIdentifierFromCache.h"
 #include "input/gameactions/TGameActionSpriteResolved.h"
 #include "inputhandling/mouse/TMouseInputToGameActionMapper.h"
 #include "map.pb.h"
+#include "minimap/markers/TMinimapMarkerStorage.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
 #include "proto/CyclopediaMessages.pb.h"
 #include "qmlcomponents/items/TAreaCaptionController.h"
@@ -27,13 +33,18 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "sprites/identifiers/TAssetSpritesheetIdentifier.h"
+#include "sprites/resources/TResourceSpritesManager.h"
 #include "sprites/sprite/TSingleSprite.h"
 #include "support/TMockGameSession.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDeadlineTimer>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -52,7 +63,8 @@ public:
             { "house_owned_tooltip", "owned" }, { "house_auctioned_tooltip", "auctioned" },
             { "house_not_auctionable_tooltip", "not auctionable" }, { "dummy_unknown", "unknown" },
             { "cyclopediamap_confirm_donate_area", "give %2 to %1" },
-            { "cyclopediamap_confirm_generate_viewpoints", "explore %1" }, { "area_value_tooltip", "Given" },
+            { "cyclopediamap_confirm_generate_viewpoints", "explore %1" },
+            { "cyclopediamap_confirm_reset_viewpoints", "reset %1" }, { "area_value_tooltip", "Given" },
             { "area_value_tooltip_no_values", "nothing given" }, { "monsters_unknown_name", "?" } };
         const QString id = QString::fromLatin1(sourceText);
         return texts.value(id, id);
@@ -110,6 +122,13 @@ TAreaData captionOf(bool isArea, std::uint16_t id)
     data.m_AreaID = id;
     return data;
 }
+
+// The map item with the polish step at hand that the scene graph runs before
+// a frame.
+class TPolishableMap : public dravo::qmlcomponents::TMinimapRendererQuickItem {
+public:
+    using TMinimapRendererQuickItem::updatePolish;
+};
 
 class MapTabTest : public testing::Test {
 protected:
@@ -244,7 +263,7 @@ protected:
         std::make_shared<TCyclopediaMapCharacterConfigurationStorage>();
     std::shared_ptr<TCyclopediaMapStaticDataStorage> pStaticMapData =
         std::make_shared<TCyclopediaMapStaticDataStorage>();
-    dravo::qmlcomponents::TMinimapRendererQuickItem map;
+    TPolishableMap map;
     TCyclopediaMapDialogController tab { nullptr, nullptr };
 };
 
@@ -383,6 +402,23 @@ TEST_F(MapTabTest, ExploringASubAreaIsConfirmedAndSendsTheSubArea)
     EXPECT_EQ(tab.confirmationDialog().message(), QStringLiteral("explore Docks"));
     emit tab.confirmationDialog().acceptClicked(false);
     EXPECT_EQ(sentActions(), std::vector<std::string> { "12 0 0" });
+}
+
+TEST_F(MapTabTest, AResetAsksAboutTheSubAreaLastAskedAboutAndSendsItWhenAgreed)
+{
+    enterASession();
+    tab.requestResetViewpoints();
+    EXPECT_TRUE(tab.confirmationDialog().message().isEmpty()) << "no sub-area was asked about yet";
+
+    // The player declines exploring the market and then asks for a donation:
+    // the reset is still about the market, and agreeing sends only that.
+    tab.startExploring(13);
+    tab.donateMoneyForArea(1, 100);
+    tab.requestResetViewpoints();
+    EXPECT_EQ(tab.confirmationDialog().message(), QStringLiteral("reset Market"));
+    EXPECT_TRUE(sentActions().empty());
+    emit tab.confirmationDialog().acceptClicked(false);
+    EXPECT_EQ(sentActions(), std::vector<std::string> { "13 0 0" });
 }
 
 TEST_F(MapTabTest, ClickingACaptionSelectsItsAreaOrSubAreaForTheCharacter)
@@ -685,6 +721,132 @@ TEST_F(MapTabTest, AClickRunsWhatTheBindingsGiveItAndSelectsTheSubAreaBackFromTh
     camera().setTopLeftSubfieldCoordinate(TWorldMapSubfieldCoordinate(32000 * 32, 32100 * 32, 8));
     camera().updateTransformation();
     EXPECT_EQ(typesOf(tab.getGameActionsAtPixelCoordinate(5, 5)), fieldActions);
+}
+
+TEST_F(MapTabTest, AReplacedMapPictureRebuildsTheMapAndOtherActionsDoNot)
+{
+    map.updatePolish();
+    const auto *pBuilt = map.rootDrawCommand().get();
+    ASSERT_NE(pBuilt, nullptr);
+    tab.handleGameAction(std::make_shared<dravo::input::TGameActionSpriteResolved>(nullptr, nullptr));
+    map.updatePolish();
+    EXPECT_EQ(map.rootDrawCommand().get(), pBuilt) << "nothing the map shows changed";
+
+    tab.handleGameAction(std::make_shared<dravo::input::TGameActionRemoveSpriteIdentifierFromCache>(
+        std::make_shared<dravo::sprites::TAssetSpritesheetIdentifier>(
+            QStringLiteral("mask-Docks.png"), 1.0F)));
+    map.updatePolish();
+    EXPECT_NE(map.rootDrawCommand().get(), pBuilt);
+}
+
+TEST_F(MapTabTest, ARightClickOnAMarkerOffersToEditOrDeleteItAndElsewhereToCreateOne)
+{
+    using namespace dravo::input;
+    auto pMapping = std::make_shared<TMouseInputToGameActionMapper>();
+    pMapping->setSchemeMappings(ControlSchemeClassic, TMouseInputToGameActionMapper::classicMappings());
+    pMapping->applyControlAndLootScheme(ControlSchemeClassic, LootSchemeRightClick);
+    tab.setMouseMapping(pMapping);
+    // The client's markers reach the map through its static map data.
+    auto pMarkers = std::make_shared<dravo::minimap::TMinimapMarkerStorage>();
+    auto pMarkedMapData = std::make_shared<TCyclopediaMapStaticDataStorage>(pMarkers);
+    pMarkedMapData->loadStaticMapData(harbourMap());
+    tab.setStaticMapData(pMarkedMapData);
+    tab.setMinimapMarkerStorage(pMarkers);
+    map.renderInfoStorage()->setMinimapMarkersFilter(
+        QVector<bool>(dravo::qmlcomponents::TMinimapRendererQuickItem::MarkerFilterSize, true).toList());
+    // Its icon gives a marker its size on the map.
+    const QString icon = m_directory.filePath(QStringLiteral("marker.png"));
+    QImage(12, 12, QImage::Format_ARGB32).save(icon);
+    auto pSprites = std::make_shared<dravo::sprites::TResourceSpritesManager>();
+    pSprites->registerResourceImage(2, icon);
+    map.setResourceSpritesManager(pSprites);
+    pMarkers->setMarker({ TWorldMapCoordinate(32020, 32105, 7), 3, QStringLiteral("Stash"), {} });
+    dravo::gamewindow::TContextMenuController menu(nullptr, nullptr, nullptr);
+    QSignalSpy chosen(&menu, &dravo::gamewindow::TContextMenuController::publishGameAction);
+    const auto offered = [&] {
+        chosen.clear();
+        for (auto *pEntry : menu.entryItems())
+            emit pEntry->triggered();
+        std::vector<int> types;
+        for (const auto &arguments : chosen)
+            types.push_back(arguments.at(0).value<std::shared_ptr<IGameAction>>()->getActionType());
+        return types;
+    };
+
+    // A field is two pixels wide from the docks' corner on.
+    const struct {
+        int x;
+        std::vector<int> menu;
+    } rows[] = { { 41, { 88, 90 } }, { 61, { 87 } } };
+    QSignalSpy published(&tab, &TCyclopediaMapDialogController::publishGameAction);
+    for (const auto &row : rows) {
+        menu.clearEntries();
+        tab.onClickAtPixelCoordinate(row.x, 11, Qt::RightButton, Qt::NoModifier);
+        EXPECT_EQ(offered(), row.menu) << row.x;
+    }
+    EXPECT_EQ(published.count(), 0) << "the menu runs nothing by itself";
+}
+
+TEST_F(MapTabTest, TheCursorPollShowsAWalkWithinReachWhileThePointerIsOverTheMap)
+{
+    using namespace dravo::input;
+    using TCursors = dravo::gamewindow::TMouseCursorController;
+    auto pMapping = std::make_shared<TMouseInputToGameActionMapper>();
+    // Here a plain left click on the map walks there.
+    pMapping->setSchemeMappings(ControlSchemeClassic,
+        TMouseActionMappings { TMouseActionMapping { MouseContextCyclopediaMap, Qt::LeftButton,
+            Qt::NoModifier, { GAME_ACTION_PLAYER_MOVEMENT_INTENT } } });
+    pMapping->applyControlAndLootScheme(ControlSchemeClassic, LootSchemeRightClick);
+    tab.setMouseMapping(pMapping);
+    enterASession();
+    auto pPlayer = std::make_shared<dravo::creatures::TCreature>();
+    ON_CALL(*pSession, getPlayerCreature()).WillByDefault(testing::Return(pPlayer));
+    auto pOptions = std::make_shared<dravo::config::TClientOptions>();
+    pOptions->setBoolOption(dravo::config::EClientOption::mouseSystemCursor, true);
+    TCursors cursors(pOptions, std::make_shared<TManualClock>());
+    QQuickWindow window;
+    window.resize(800, 400);
+    map.setParentItem(window.contentItem());
+    const auto pointAt = [&window](int x, int y) { QCursor::setPos(window.mapToGlobal(QPoint(x, y))); };
+    const auto tick = [this] { QMetaObject::invokeMethod(&tab, "onMouseCursorTimerTimeout"); };
+
+    // Outside the map a tick leaves the cursor to the others.
+    pPlayer->setPosition(TWorldMapCoordinate(32010, 32105, 7));
+    pointAt(900, 5);
+    tick();
+    EXPECT_EQ(cursors.chooseCursorID(), TCursors::CURSOR_DEFAULT);
+
+    // A hover starts the poll, and its own ticks show the walk.
+    pointAt(5, 5);
+    tab.hoverAtPixelCoordinate(5, 5);
+    const auto shows = [&cursors](int cursor) {
+        QDeadlineTimer patience(5000);
+        while (cursors.chooseCursorID() != cursor && !patience.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        return cursors.chooseCursorID() == cursor;
+    };
+    EXPECT_TRUE(shows(TCursors::CURSOR_WALK)) << cursors.chooseCursorID();
+
+    // The field under the pointer is two fields east of the docks' corner.
+    const struct {
+        TWorldMapCoordinate player;
+        int cursor;
+    } rows[] = {
+        { TWorldMapCoordinate(32002 + 111, 32102, 7), TCursors::CURSOR_DEFAULT_REJECT },
+        { TWorldMapCoordinate(32002, 32102, 8), TCursors::CURSOR_DEFAULT_REJECT },
+        { TWorldMapCoordinate(32002 - 110, 32102 + 110, 7), TCursors::CURSOR_WALK },
+    };
+    for (const auto &row : rows) {
+        pPlayer->setPosition(row.player);
+        tick();
+        EXPECT_EQ(cursors.chooseCursorID(), row.cursor) << row.player.x << " " << row.player.z;
+    }
+
+    // Leaving the map gives the cursor back.
+    tab.onMouseExited();
+    EXPECT_EQ(cursors.chooseCursorID(), TCursors::CURSOR_DEFAULT);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
 
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
+#include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
+#include "cyclopedia/storage/TCyclopediaMapStorage.h"
 #include "cyclopedia/view/houses/HousePreviewWorld.h"
 #include "cyclopedia/view/houses/HouseTexts.h"
 #include "game/IGameSession.h"
@@ -9,6 +11,7 @@
 #include "game/worldvolume/TGameWorldVolumeStorage.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/InterfaceGameActions.h"
+#include "qmlcomponents/items/TMinimapRendererQuickItem.h"
 #include "qmlcomponents/items/TWorldMapQuickItem.h"
 #include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
 #include "renderer/camera/TWorldMapCamera.h"
@@ -48,6 +51,27 @@ std::int32_t serverSaveOf(const QDate &date)
 QString formatServerSeconds(std::int64_t seconds)
 {
     return shared::formatServerDateTime(QDateTime::fromSecsSinceEpoch(seconds, shared::serverTimeZone()));
+}
+
+// The largest bid the view lets the player place.
+constexpr std::uint64_t HouseMaxBid = 10'000'000'000ULL;
+
+// A bid the view offers: something, not above the largest bid, and covered by
+// the bank gold together with the limit the player already placed on the
+// house, or for a guild hall by the guild bank gold with that limit.
+bool isPayableBid(std::uint64_t limit, const THouseInformation &house, const game::TPlayerData &playerData)
+{
+    if (limit == 0 || limit > HouseMaxBid)
+        return false;
+    const THouseAuctionInfo &auction = house.getAuctionInfo();
+    const std::uint64_t placed = auction.ownLimitSet ? auction.ownBidLimit : 0;
+    // Compared as a difference, so that no sum can wrap.
+    const auto coveredBy = [limit, placed](std::int64_t balance) {
+        const auto funds = static_cast<std::uint64_t>(std::max<std::int64_t>(balance, 0));
+        return limit <= funds || limit - funds <= placed;
+    };
+    return coveredBy(playerData.getBankGoldBalance()) ||
+        (house.isGuildHall && coveredBy(playerData.getGuildBankGoldBalance()));
 }
 
 // Server and player names go into rich text.
@@ -167,6 +191,7 @@ void THousesInfoDialogController::connectToGameSession(std::shared_ptr<game::IGa
         emit currentHouseIdChanged();
     }
     showHouseWorldInItem();
+    showSurroundingsInItem();
     m_townNames.sort(Qt::CaseSensitive);
     m_townNames.prepend(qtTrId("houses_my_houses_town_name"));
     emit staticDataChanged();
@@ -286,6 +311,20 @@ void THousesInfoDialogController::showHouseWorldInItem()
     m_pHouseWorldMapItem->setDrawList(pRenderProvider ? pRenderProvider->drawCommandInfos() : nullptr);
     m_pHouseWorldMapItem->setCameraViewport(pCameraViewport);
     m_pHouseWorldMapItem->setReady(pRenderProvider && pCameraViewport);
+}
+
+void THousesInfoDialogController::setHouseMinimapRendererQuickItem(QObject *pItem)
+{
+    m_pHouseMinimapItem = qobject_cast<qmlcomponents::TMinimapRendererQuickItem *>(pItem);
+    showSurroundingsInItem();
+}
+
+void THousesInfoDialogController::showSurroundingsInItem()
+{
+    if (!m_pHouseMinimapItem)
+        return;
+    const auto pMapStorage = m_pGameSession ? m_pGameSession->getCyclopediaMapStorage() : nullptr;
+    m_pHouseMinimapItem->setStaticDataStorage(pMapStorage ? pMapStorage->getStaticDataStorage() : nullptr);
 }
 
 void THousesInfoDialogController::setHouseCameraViewport(
@@ -507,10 +546,10 @@ void THousesInfoDialogController::onActionBidClicked(qulonglong Limit)
     // A bid the player cannot pay is never offered; the view disables the
     // button, and a value that gets here anyway is refused.
     const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    const std::int64_t balance =
-        pPlayerData ? std::max<std::int64_t>(pPlayerData->getTotalGoldBalance(), 0) : 0;
-    if (Limit == 0 || Limit > static_cast<std::uint64_t>(balance)) {
-        qCWarning(housesTabLog) << "Refusing a bid of" << Limit << "with a balance of" << balance;
+    if (!pPlayerData || !m_pHousesStorage ||
+        !isPayableBid(Limit, m_pHousesStorage->getHouseInformation(static_cast<THouseID>(m_currentHouseId)),
+            *pPlayerData)) {
+        qCWarning(housesTabLog) << "Refusing a bid of" << Limit << "on house" << m_currentHouseId;
         resetHouseActionData();
         return;
     }

@@ -28,8 +28,9 @@ class TGameWorldVolumeStorage;
 }
 
 namespace dravo::qmlcomponents {
+class TMinimapRendererQuickItem;
 class TWorldMapCameraViewportQmlType;
-}
+} // namespace dravo::qmlcomponents
 
 namespace dravo::worldmap {
 class TAmbientLightStorage;
@@ -117,6 +118,9 @@ public slots:
     void requestDynamicDataForTown();
     void setHouseWorldMapQuickItem(dravo::worldmap::TWorldMapQuickItem *pWorldMapQuickItem);
     void setHouseCameraViewport(dravo::qmlcomponents::TWorldMapCameraViewportQmlType *pCameraViewport);
+    // The map under the preview, which draws the session's pictures of the
+    // world around the house; anything but a map renderer item is ignored.
+    void setHouseMinimapRendererQuickItem(QObject *pItem);
     // A house whose static map data are malformed is logged; the fields read
     // up to the fault stay in the preview.
     void selectHouse(uint HouseId);
@@ -166,6 +170,8 @@ private:
     const THouseInformation &pendingHouse() const;
     // Hands the map item the house world's view, or nothing without a world.
     void showHouseWorldInItem();
+    // Hands the map under the preview the session's static map data.
+    void showSurroundingsInItem();
 
     std::unique_ptr<gamewindow::TMessageDialogController> m_pResultDialog;
     std::unique_ptr<gamewindow::TMessageDialogController> m_pConfirmationDialog;
@@ -177,9 +183,10 @@ private:
     std::shared_ptr<TCyclopediaProtocolMessageHandler> m_pProtocolHandler;
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
     std::shared_ptr<game::TGameWorldVolumeStorage> m_pHouseWorld;
-    // Both belong to the view and go with it.
+    // These belong to the view and go with it.
     QPointer<worldmap::TWorldMapQuickItem> m_pHouseWorldMapItem;
     QPointer<qmlcomponents::TWorldMapCameraViewportQmlType> m_pHouseCameraViewport;
+    QPointer<qmlcomponents::TMinimapRendererQuickItem> m_pHouseMinimapItem;
     QStringList m_townNames;
     QList<QObject *> m_stateFilterOptions;
     QList<QObject *> m_sortOptions;

@@ -489,6 +489,20 @@ void TCyclopediaMapDialogController::startExploring(int SubAreaID)
         ExploreConfirmation, qtTrId("cyclopediamap_confirm_reset_viewpoints_caption"), message);
 }
 
+void TCyclopediaMapDialogController::requestResetViewpoints()
+{
+    if (!m_pStaticMapData)
+        return;
+    // Sub-area 0 is none: the server would be asked to explore nothing.
+    if (m_pendingExploreSubAreaId == 0) {
+        qCWarning(mapTabLog) << "No sub-area to reset the viewpoints of";
+        return;
+    }
+    askForConfirmation(ExploreConfirmation, qtTrId("cyclopediamap_confirm_reset_viewpoints_caption"),
+        qtTrId("cyclopediamap_confirm_reset_viewpoints")
+            .arg(m_pStaticMapData->getSubareaName(m_pendingExploreSubAreaId)));
+}
+
 void TCyclopediaMapDialogController::donateMoneyForArea(int AreaID, qint64 Value)
 {
     if (!m_pStaticMapData)

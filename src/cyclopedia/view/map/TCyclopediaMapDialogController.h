@@ -132,6 +132,9 @@ public:
     // Asks whether to have the sub-area's viewpoints generated, or reset
     // while its exploration runs.
     Q_INVOKABLE void startExploring(int SubAreaID);
+    // Asks whether to reset the viewpoints of the sub-area the last
+    // exploration question was about; nothing before there was one.
+    Q_INVOKABLE void requestResetViewpoints();
     // Amounts of 0 or below, or beyond the player's gold, are refused and logged.
     Q_INVOKABLE void donateMoneyForArea(int AreaID, qint64 Value);
 

@@ -13,6 +13,10 @@ Item {
     property QtObject controller
     property Item initialFocusItem: houseList
     readonly property var selected: houseList.currentItem
+    readonly property var currentModel: selected ? selected.rowData : null
+    // The action whose form stands in place of the list; none (-1) while the
+    // list is shown. Nothing is sent before the form is confirmed.
+    property int activeActionType: -1
 
     objectName: "housesInfoDialog"
 
@@ -27,17 +31,406 @@ Item {
             controller.selectHouse(houseList.currentItem.houseIdValue)
     }
 
+    // The list shows the controller's house as the current one: after the
+    // list was sorted or filtered anew, and when the controller chose another
+    // house (a restored view, a house opened from the map). Without it in the
+    // list the first house is chosen.
+    function showCurrentHouse() {
+        const houses = controller ? controller.housesModel : null
+        if (!houses)
+            return
+        for (let row = 0; row < houses.rowCount(); ++row) {
+            if (houses.data(houses.index(row, 0), houses.houseIdEnumValue) === controller.currentHouseId) {
+                houseList.currentIndex = row
+                return
+            }
+        }
+        houseList.currentIndex = -1
+        selectCurrentRow()
+    }
+
     onControllerChanged: {
         if (!controller)
             return
         controller.setHouseWorldMapQuickItem(previewMap)
         controller.setHouseCameraViewport(previewCamera)
+        controller.setHouseMinimapRendererQuickItem(previewSurroundings)
         controller.requestDynamicDataForTown()
     }
 
     Connections {
         target: root.controller
-        function onHouseActionConfirmed() { bidLimit.text = "" }
+        function onCurrentHouseIdChanged() { Qt.callLater(root.showCurrentHouse) }
+        function onSortOrderChanged() { Qt.callLater(root.showCurrentHouse) }
+        function onTownFilterChanged() { Qt.callLater(root.showCurrentHouse) }
+        function onStateFilterChanged() { Qt.callLater(root.showCurrentHouse) }
+        function onHouseTypeFilterChanged() { Qt.callLater(root.showCurrentHouse) }
+        function onHouseActionConfirmed() { root.activeActionType = -1 }
+    }
+    onCurrentModelChanged: activeActionType = -1
+    onActiveActionTypeChanged: if (activeActionType === -1) houseList.forceActiveFocus()
+
+    // The day a date field names, or an invalid date.
+    function dayOf(text) {
+        return Date.fromLocaleString(Qt.locale("C"), text, "yyyy-MM-dd")
+    }
+    // A move or transfer lies after the last server save and at most 30 days on.
+    function isPossibleDay(day) {
+        return !isNaN(day.getTime()) && root.controller !== null
+            && day > root.controller.lastServerSave && day <= root.controller.in30DaysServerSave
+    }
+
+    component KeyValue: RowLayout {
+        property alias key: keyLabel.text
+        property alias value: valueLabel.text
+
+        Label { id: keyLabel; Layout.preferredWidth: 100; color: "#c0c0c0" }
+        Label { id: valueLabel; Layout.fillWidth: true; color: "white"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
+    }
+
+    // The renter, the pending transfer or move-out, and the actions the state
+    // of the chosen house offers its owner or the player it is offered to.
+    component HouseStateDetails: ColumnLayout {
+        readonly property var house: root.currentModel
+        readonly property int houseState: house ? house.state : -1
+
+        visible: houseState >= 2 && houseState <= 4
+        spacing: 2
+        KeyValue {
+            key: qsTrId("houses_label_rentee")
+            value: parent.house ? parent.house.renterName : ""
+        }
+        KeyValue {
+            key: qsTrId("houses_label_paid_until")
+            value: parent.house ? parent.house.paidUntilStringMulti : ""
+        }
+        Label {
+            visible: parent.houseState === 3
+            font.bold: true
+            color: "white"
+            text: qsTrId("houses_state_transfer_pending_caption")
+        }
+        KeyValue {
+            visible: parent.houseState === 3
+            key: qsTrId("houses_label_new_owner")
+            value: parent.house ? parent.house.newOwnerName : ""
+        }
+        KeyValue {
+            visible: parent.houseState === 3
+            key: qsTrId("houses_label_date")
+            value: parent.house ? parent.house.transferTimestampStringMulti : ""
+        }
+        KeyValue {
+            visible: parent.houseState === 3
+            key: qsTrId("houses_label_price")
+            value: parent.house ? String(parent.house.transferPrice) : ""
+        }
+        Label {
+            visible: parent.houseState === 4
+            font.bold: true
+            color: "white"
+            text: qsTrId("houses_state_move_out_pending_caption")
+        }
+        KeyValue {
+            visible: parent.houseState === 4
+            key: qsTrId("houses_label_date")
+            value: parent.house ? parent.house.moveOutTimestampStringMulti : ""
+        }
+        Flow {
+            Layout.fillWidth: true
+            spacing: 4
+            readonly property var house: parent.house
+            readonly property int houseState: parent.houseState
+            readonly property bool own: house !== null && house.isOwnHouse
+
+            DravoHouseActionButton {
+                objectName: "housesMoveOut"
+                visible: parent.houseState === 2 && parent.own
+                text: qsTrId("houses_action_name_move_out")
+                disabledReason: parent.house ? parent.house.disableMoveOutReasonString : ""
+                onClicked: root.activeActionType = 2
+            }
+            DravoHouseActionButton {
+                objectName: "housesTransfer"
+                visible: parent.houseState === 2 && parent.own
+                text: qsTrId("houses_action_name_transfer")
+                disabledReason: parent.house ? parent.house.disableTransferReasonString : ""
+                onClicked: root.activeActionType = 3
+            }
+            DravoHouseActionButton {
+                objectName: "housesCancelMoveOut"
+                visible: parent.houseState === 4 && parent.own
+                text: qsTrId("houses_action_name_cancel_move_out")
+                disabledReason: parent.house ? parent.house.disableCancelMoveOutReasonString : ""
+                onClicked: root.activeActionType = 4
+            }
+            DravoHouseActionButton {
+                objectName: "housesCancelTransfer"
+                visible: parent.houseState === 3 && parent.own
+                text: qsTrId("houses_action_name_cancel_transfer")
+                disabledReason: parent.house ? parent.house.disableCancelTransferReasonString : ""
+                onClicked: root.activeActionType = 5
+            }
+            DravoHouseActionButton {
+                objectName: "housesAcceptTransfer"
+                visible: parent.houseState === 3 && parent.house !== null && parent.house.isHouseOfferedToMe
+                text: qsTrId("houses_action_name_accept_transfer")
+                disabledReason: parent.house ? parent.house.disableAcceptTransferReasonString : ""
+                onClicked: root.activeActionType = 6
+            }
+            DravoHouseActionButton {
+                objectName: "housesRejectTransfer"
+                visible: parent.houseState === 3 && parent.house !== null && parent.house.isHouseOfferedToMe
+                text: qsTrId("houses_action_name_reject_transfer")
+                disabledReason: parent.house ? parent.house.disableRejectTransferReasonString : ""
+                onClicked: root.activeActionType = 7
+            }
+        }
+    }
+
+    // The form of the chosen action: the house's facts, what the action needs
+    // and the confirmation, which the controller asks about once more.
+    component HouseActionForm: ColumnLayout {
+        readonly property var house: root.currentModel
+        readonly property int action: root.activeActionType
+        readonly property bool needsDate: action === 2 || action === 3
+        readonly property var day: root.dayOf(dateField.text)
+        readonly property bool actionPossible: house !== null && (action === 1 ? bidSection.possible : !needsDate
+            || (root.isPossibleDay(day)
+                && (action !== 3 || (newOwner.text.trim() !== "" && price.text !== ""
+                    && (!house.isGuildHall || guildHallRead.checked)))))
+
+        objectName: "housesActionForm"
+        spacing: 4
+        onVisibleChanged: {
+            bidSection.fillLater()
+            dateField.text = ""
+            newOwner.text = ""
+            price.text = "0"
+            guildHallRead.checked = false
+        }
+
+        Label {
+            font.bold: true
+            color: "white"
+            text: [qsTrId("houses_action_auction_dialog_caption"), qsTrId("houses_action_move_out_dialog_caption"),
+                   qsTrId("houses_action_transfer_dialog_caption"), qsTrId("houses_action_cancel_move_out_dialog_caption"),
+                   qsTrId("houses_action_cancel_transfer_dialog_caption"), qsTrId("houses_action_accept_transfer_dialog_caption"),
+                   qsTrId("houses_action_reject_transfer_dialog_caption")][parent.action - 1] || ""
+        }
+        KeyValue { key: qsTrId("houses_label_name"); value: parent.house ? parent.house.name : "" }
+        KeyValue { key: qsTrId("houses_details_label_size"); value: parent.house ? String(parent.house.size) : "" }
+        KeyValue { key: qsTrId("houses_details_label_beds"); value: parent.house ? String(parent.house.maxBeds) : "" }
+        KeyValue { key: qsTrId("houses_details_label_rent"); value: parent.house ? String(parent.house.rent) : "" }
+        // The auction, and the limit up to which the server bids for the player.
+        ColumnLayout {
+            id: bidSection
+
+            readonly property var house: parent.house
+            readonly property bool hasBids: house !== null && house.hasBids
+            readonly property real highestBid: house ? Number(house.highestBid) : 0
+            readonly property real ownLimit: house && house.ownLimitSet ? Number(house.ownBidLimit) : 0
+            readonly property real limit: Number(bidLimit.text)
+            readonly property QtObject balances: typeof storeAndResourceBalanceHelper !== "undefined"
+                                                 ? storeAndResourceBalanceHelper : null
+            // The bank pays with the limit placed already; a guild hall may
+            // be paid from the guild bank instead.
+            readonly property bool enoughGold: balances !== null && house !== null
+                && (limit <= balances.bankGoldBalance + ownLimit
+                    || (house.isGuildHall && limit <= balances.guildBankGoldBalance + ownLimit))
+            readonly property bool tooHigh: limit > 10000000000
+            readonly property bool possible: enoughGold && bidLimit.text !== "" && !tooHigh
+
+            // The own limit when it beats the highest bid, else one more than
+            // the highest bid, else the highest bid.
+            function fillLater() { fill.restart() }
+
+            Layout.fillWidth: true
+            visible: parent.action === 1
+            onHighestBidChanged: fillLater()
+            onOwnLimitChanged: fillLater()
+
+            Timer {
+                id: fill
+
+                interval: 1
+                onTriggered: {
+                    bidLimit.text = String(bidSection.ownLimit > bidSection.highestBid ? bidSection.ownLimit
+                                           : bidSection.hasBids ? bidSection.highestBid + 1
+                                           : bidSection.highestBid)
+                    // The form's first input takes the keys.
+                    if (bidSection.visible)
+                        bidLimit.forceActiveFocus()
+                    else if (dateField.visible)
+                        dateField.forceActiveFocus()
+                }
+            }
+            Label {
+                visible: !parent.hasBids
+                color: "white"
+                text: qsTrId("houses_action_dialog_no_bids_information")
+            }
+            KeyValue {
+                visible: parent.hasBids
+                key: qsTrId("houses_label_highest_bidder")
+                value: parent.house ? parent.house.highestBidderName : ""
+            }
+            KeyValue {
+                visible: parent.hasBids
+                key: qsTrId("houses_label_end_time")
+                value: parent.house ? parent.house.auctionEndString : ""
+            }
+            KeyValue {
+                visible: parent.hasBids
+                key: qsTrId("houses_label_highest_bid")
+                value: String(parent.highestBid)
+            }
+            KeyValue {
+                visible: parent.house !== null && parent.house.ownLimitSet
+                key: qsTrId("houses_label_your_limit")
+                value: String(parent.ownLimit)
+            }
+            RowLayout {
+                Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_set_bid_limit") }
+                TextField {
+                    id: bidLimit
+
+                    objectName: "housesBidLimit"
+                    Layout.fillWidth: true
+                    color: !bidSection.enoughGold || bidSection.tooHigh ? "#e04040"
+                           : bidSection.limit > 0 && bidSection.limit <= bidSection.highestBid ? "#e0a040" : "white"
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]{0,11}/ }
+                    placeholderText: qsTrId("houses_palceholder_bid_limit")
+                }
+            }
+            Label {
+                objectName: "housesBidHelp"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                color: bidSection.possible ? "#e0a040" : "#e04040"
+                text: bidLimit.text === "" ? qsTrId("houses_action_dialog_empty_field_not_allowed_hover_text")
+                      : !parent.enoughGold ? qsTrId("houses_action_dialog_not_enough_gold_balance_hover_text")
+                      : parent.tooHigh ? qsTrId("houses_action_dialog_bid_to_high_hover_text").arg("10,000,000,000")
+                      : parent.limit <= parent.highestBid ? qsTrId("houses_action_dialog_bid_less_than_current_hover_text")
+                      : ""
+            }
+        }
+        KeyValue {
+            visible: parent.action >= 2
+            key: qsTrId("houses_label_paid_until")
+            value: parent.house ? parent.house.paidUntilString : ""
+        }
+        KeyValue {
+            visible: parent.action === 4
+            key: qsTrId("houses_label_move_date")
+            value: parent.house ? parent.house.moveOutTimestampString : ""
+        }
+        KeyValue {
+            visible: parent.action >= 5
+            key: qsTrId("houses_label_new_owner")
+            value: parent.house ? parent.house.newOwnerName : ""
+        }
+        KeyValue {
+            visible: parent.action >= 5
+            key: qsTrId("houses_label_transfer_date")
+            value: parent.house ? parent.house.transferTimestampString : ""
+        }
+        RowLayout {
+            visible: parent.needsDate
+            Label {
+                Layout.preferredWidth: 100
+                color: "#c0c0c0"
+                text: parent.parent.action === 2 ? qsTrId("houses_label_move_date") : qsTrId("houses_label_transfer_date")
+            }
+            TextField {
+                id: dateField
+
+                objectName: "housesActionDate"
+                Layout.fillWidth: true
+                placeholderText: "yyyy-mm-dd"
+            }
+        }
+        Label {
+            visible: parent.needsDate && dateField.text !== "" && !root.isPossibleDay(parent.day)
+            color: "#e04040"
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            text: !isNaN(parent.day.getTime()) && root.controller && parent.day <= root.controller.lastServerSave
+                  ? qsTrId("houses_action_dialog_date_not_in_future_hover_text") : qsTrId("houses_error_message_own_house18")
+        }
+        RowLayout {
+            visible: parent.action === 3
+            Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_new_owner") }
+            TextField {
+                id: newOwner
+
+                objectName: "housesActionNewOwner"
+                Layout.fillWidth: true
+                maximumLength: 29
+                placeholderText: qsTrId("houses_palceholder_new_owner")
+                KeyNavigation.tab: price
+            }
+        }
+        RowLayout {
+            visible: parent.action === 3
+            Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_transfer_price") }
+            TextField {
+                id: price
+
+                objectName: "housesActionPrice"
+                Layout.fillWidth: true
+                text: "0"
+                validator: RegularExpressionValidator { regularExpression: /[0-9]{0,11}/ }
+                placeholderText: qsTrId("houses_palceholder_price")
+                KeyNavigation.tab: newOwner
+            }
+        }
+        CheckBox {
+            id: guildHallRead
+
+            visible: parent.action === 3 && parent.house !== null && parent.house.isGuildHall
+            text: qsTrId("houses_action_dialog_guhildhall_info_read_information")
+        }
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            color: "white"
+            text: [ "", qsTrId("houses_action_dialog_move_empties_house"), qsTrId("houses_action_dialog_transfer_information"),
+                    qsTrId("houses_action_dialog_cancel_move_out_information").arg(confirm.text),
+                    qsTrId("houses_action_dialog_cancel_move_out_information").arg(confirm.text),
+                    qsTrId("houses_action_dialog_accept_transfer_information"),
+                    qsTrId("houses_action_dialog_reject_transfer_information") ][parent.action - 1] || ""
+        }
+        Item { Layout.fillHeight: true }
+        RowLayout {
+            DravoHouseActionButton {
+                id: confirm
+
+                objectName: "housesActionConfirm"
+                readonly property int formAction: parent.parent.action
+                text: [qsTrId("houses_action_name_bid"), qsTrId("houses_action_name_move_out"),
+                       qsTrId("houses_action_name_transfer"), qsTrId("houses_action_name_cancel_move_out"),
+                       qsTrId("houses_action_name_cancel_transfer"), qsTrId("houses_action_name_accept_transfer"),
+                       qsTrId("houses_action_name_reject_transfer")][formAction - 1] || qsTrId("dummy_unknown")
+                disabledReason: parent.parent.actionPossible ? "" : qsTrId("houses_action_dialog_form_not_completed_tooltip")
+                onClicked: {
+                    switch (formAction) {
+                    case 1: root.controller.onActionBidClicked(bidSection.limit); break
+                    case 2: root.controller.onActionMoveOutClicked(parent.parent.day); break
+                    case 3: root.controller.onActionTransferClicked(parent.parent.day, newOwner.text.trim(), Number(price.text)); break
+                    case 4: root.controller.onActionCancelMoveOutClicked(); break
+                    case 5: root.controller.onActionCancelTransferClicked(); break
+                    case 6: root.controller.onActionAcceptTransferClicked(); break
+                    case 7: root.controller.onActionRejectTransferClicked(); break
+                    }
+                }
+            }
+            DravoButton {
+                objectName: "housesActionCancel"
+                text: qsTrId("cancel")
+                onClicked: root.activeActionType = -1
+            }
+        }
     }
 
     RowLayout {
@@ -75,19 +468,18 @@ Item {
                 }
             }
             RowLayout {
-                DravoButton {
+                // One kind at a time: houses and flats, or guildhalls.
+                RadioButton {
                     objectName: "housesTypeHouses"
-                    text: qsTrId("houses_type_houses")
-                    checkable: true
+                    text: qsTrId("houses_filter_houses_flats")
                     checked: root.controller ? root.controller.houseType === 0 : true
-                    onClicked: root.controller.setHouseTypeFilter(0)
+                    onToggled: if (checked) root.controller.setHouseTypeFilter(0)
                 }
-                DravoButton {
+                RadioButton {
                     objectName: "housesTypeGuildHalls"
-                    text: qsTrId("houses_type_guild_halls")
-                    checkable: true
+                    text: qsTrId("houses_filter_guildhalls")
                     checked: root.controller ? root.controller.houseType === 1 : false
-                    onClicked: root.controller.setHouseTypeFilter(1)
+                    onToggled: if (checked) root.controller.setHouseTypeFilter(1)
                 }
                 Item { Layout.fillWidth: true }
                 DravoButton {
@@ -96,16 +488,34 @@ Item {
                     onClicked: root.controller.refresh()
                 }
             }
+            HouseActionForm {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.activeActionType !== -1 && root.currentModel !== null
+            }
+            Label {
+                objectName: "housesNoResults"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.activeActionType === -1 && houseList.count === 0
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: "white"
+                text: qsTrId("noresults")
+            }
             ListView {
                 id: houseList
 
                 objectName: "housesList"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                visible: root.activeActionType === -1 && count > 0
                 clip: true
                 currentIndex: -1
                 model: root.controller ? root.controller.housesModel : null
-                onCountChanged: root.selectCurrentRow()
+                // Rows come and go while the list is filtered or sorted anew:
+                // the row at the current index may then be another house.
+                onCountChanged: Qt.callLater(root.showCurrentHouse)
                 delegate: Rectangle {
                     // Through "model.": a delegate's own properties (its state
                     // among them) would hide the roles of the same name.
@@ -115,6 +525,10 @@ Item {
                     readonly property bool houseHasBids: model.hasBids
                     readonly property string houseBidReason: model.disableBidReasonString
                     readonly property string houseHighestBidder: model.highestBidderName
+                    readonly property var rowData: model
+                    readonly property bool houseIsGuildHall: model.isGuildHall
+                    // What the player already placed on the house counts towards a new bid.
+                    readonly property real houseOwnLimit: model.ownLimitSet ? Number(model.ownBidLimit) : 0
 
                     objectName: "housesRow" + index
                     width: ListView.view.width
@@ -171,6 +585,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.selected ? root.selected.houseHighestBidder : ""
             }
+            HouseStateDetails { Layout.fillWidth: true }
             // The chosen house from above, floor by floor, drawn from the
             // world's own map data of it.
             Rectangle {
@@ -180,6 +595,17 @@ Item {
                 color: "black"
                 clip: true
 
+                // The satellite pictures of the world around the house (its
+                // local map below the surface) show dimmed under the house.
+                MinimapRenderer {
+                    id: previewSurroundings
+
+                    objectName: "housesPreviewSurroundings"
+                    anchors.fill: parent
+                    opacity: 0.8
+                    showAreaCaptions: false
+                    visible: previewMap.visible
+                }
                 WorldMap {
                     id: previewMap
 
@@ -192,12 +618,45 @@ Item {
                     id: previewCamera
 
                     size: Qt.size(previewMap.width, previewMap.height)
+                    onViewportChanged: {
+                        const centre = centerSubfieldCoordinate
+                        previewSurroundings.camera.scaleFactor = scaleFactor
+                        previewSurroundings.camera.centerAtSubfieldCoordinate(centre)
+                        previewSurroundings.tileType = centre.z > 7 ? MinimapRenderer.LocalMinimap
+                                                                    : MinimapRenderer.Satellite
+                    }
                 }
                 Label {
                     anchors.centerIn: parent
                     visible: root.selected === null
                     color: "white"
                     text: qsTrId("houses_no_house_selected")
+                }
+                // Each step halves or doubles the scale, between a sixteenth
+                // and the game's own.
+                Row {
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.margins: 4
+                    spacing: 2
+                    visible: root.selected !== null
+
+                    DravoButton {
+                        objectName: "housesPreviewZoomOut"
+                        text: "-"
+                        enabled: previewCamera.scaleFactor > 1 / 16
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTrId("cyclopedia_map_zoom_out_tooltip")
+                        onClicked: previewCamera.scaleFactor = Math.max(1 / 16, previewCamera.scaleFactor / 2)
+                    }
+                    DravoButton {
+                        objectName: "housesPreviewZoomIn"
+                        text: "+"
+                        enabled: previewCamera.scaleFactor < 1
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTrId("cyclopedia_map_zoom_in_tooltip")
+                        onClicked: previewCamera.scaleFactor = Math.min(1, previewCamera.scaleFactor * 2)
+                    }
                 }
                 Column {
                     anchors.right: parent.right
@@ -228,24 +687,12 @@ Item {
                 text: qsTrId("houses_show_on_map")
                 onClicked: root.controller.showOnCyclopediaMap()
             }
-            RowLayout {
-                visible: root.selected !== null && root.selected.houseState === 0
-                TextField {
-                    id: bidLimit
-
-                    objectName: "housesBidLimit"
-                    Layout.fillWidth: true
-                    validator: RegularExpressionValidator { regularExpression: /[0-9]{1,19}/ }
-                    placeholderText: qsTrId("houses_bid_limit")
-                }
-                DravoButton {
-                    objectName: "housesBid"
-                    text: qsTrId("houses_action_bid")
-                    enabled: root.selected !== null && root.selected.houseBidReason === "" && bidLimit.text !== ""
-                    ToolTip.visible: hovered && root.selected !== null && root.selected.houseBidReason !== ""
-                    ToolTip.text: root.selected ? root.selected.houseBidReason : ""
-                    onClicked: root.controller.onActionBidClicked(Number(bidLimit.text))
-                }
+            DravoHouseActionButton {
+                objectName: "housesBid"
+                visible: root.currentModel !== null && root.currentModel.state === 0
+                text: qsTrId("houses_action_name_bid")
+                disabledReason: root.currentModel ? root.currentModel.disableBidReasonString : ""
+                onClicked: root.activeActionType = 1
             }
             Item { Layout.fillHeight: true }
         }
