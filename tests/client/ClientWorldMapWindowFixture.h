@@ -75,6 +75,23 @@ protected:
         return QStringLiteral("%1 %2").arg(qRound(point.x())).arg(qRound(point.y()));
     }
 
+    // In the world beside the village's first locker, east of it, in the
+    // classic control scheme, with a right click on the locker to open it.
+    void enterBesideTheFirstLockerAndOpenIt()
+    {
+        m_playerX = 32005;
+        m_playerY = 32026;
+        m_world.placePlayer({ m_playerX, m_playerY, 7 });
+        useControlScheme(0);
+        enterTheWorld();
+        if (HasFatalFailure())
+            return;
+        const QPointF locker = fieldCentre(m_playerX - 1, m_playerY);
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("click mapWindow %1 %2 right").arg(locker.x()).arg(locker.y())),
+            QStringLiteral("ok"));
+    }
+
     // What the world received, for failure messages.
     std::string receivedOpcodes() const
     {

@@ -67,17 +67,9 @@ protected:
     void openTheMarket()
     {
         m_world.setRoamInterval(0);
-        m_playerX = 32005;
-        m_playerY = 32026;
-        m_world.placePlayer({ m_playerX, m_playerY, 7 });
-        useControlScheme(0);
-        enterTheWorld();
+        enterBesideTheFirstLockerAndOpenIt();
         if (HasFatalFailure())
             return;
-        const QPointF locker = fieldCentre(m_playerX - 1, m_playerY);
-        ASSERT_EQ(
-            runDriverCommand(QStringLiteral("click mapWindow %1 %2 right").arg(locker.x()).arg(locker.y())),
-            QStringLiteral("ok"));
         ASSERT_TRUE(waitUntil([this] {
             return runDriverCommand(QStringLiteral(
                        "property containerSlot1 objectAppearanceInstanceTypeId")) == QStringLiteral("2592");
