@@ -4,13 +4,18 @@
 // access and disk cache. The image service cannot be reached, so every
 // answer is the cache's: fresh pictures are read from it and decoded without
 // a network request. The median and the 99th percentile show what one page
-// of pictures costs.
+// of pictures costs. Its two parts that belong to Qt and its libraries, the
+// cache's reading of an entry and the decoding of a picture, are measured
+// apart as well: together they are the floor of the whole.
 
 #include "BenchmarkStatistics.h"
 #include "QtBenchmarkMain.h"
 #include "qmlcomponents/items/TDynamicallyLoadedImageManager.h"
+#include "shared/memoryblob/TReadOnlyMemoryBlob.h"
+#include "shared/network/FreshCachedResponse.h"
 #include "shared/network/QNetworkAccessManagerWrapper.h"
 #include "shared/network/TDownloadPool.h"
+#include "sprites/spritesheet/SpritesheetImageDecoding.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -24,6 +29,8 @@
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -50,12 +57,16 @@ QString storeBenchmarkKey(int index)
     return QStringLiteral("offer-%1.png").arg(index);
 }
 
+QUrl storeBenchmarkUrl(int index)
+{
+    return TDynamicallyLoadedImageManager::makeImageUrl(UnreachableService, 64, storeBenchmarkKey(index));
+}
+
 void fillTheCache(QNetworkDiskCache &cache)
 {
     for (int i = 0; i < Pictures; ++i) {
         QNetworkCacheMetaData metaData;
-        metaData.setUrl(
-            TDynamicallyLoadedImageManager::makeImageUrl(UnreachableService, 64, storeBenchmarkKey(i)));
+        metaData.setUrl(storeBenchmarkUrl(i));
         metaData.setRawHeaders({ { "Content-Type", "image/png" }, { "Cache-Control", "max-age=86400" } });
         metaData.setLastModified(QDateTime::currentDateTimeUtc().addDays(-1));
         metaData.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(1));
@@ -93,6 +104,60 @@ void hundredCachedPicturesToTheStore(benchmark::State &state)
         state.SkipWithError("a picture did not come from the cache");
 }
 BENCHMARK(hundredCachedPicturesToTheStore)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ComputeStatistics("p99", dravo::bench::percentile99)
+    ->ReportAggregatesOnly(true);
+
+// Only the disk cache's answers: each entry's file opened, its meta data and
+// body read through Qt's own format.
+void hundredFreshEntriesReadFromTheCache(benchmark::State &state)
+{
+    QTemporaryDir directory;
+    QNetworkDiskCache cache;
+    cache.setCacheDirectory(directory.path());
+    cache.setMaximumCacheSize(10 * 1024 * 1024);
+    fillTheCache(cache);
+    std::vector<QUrl> urls;
+    for (int i = 0; i < Pictures; ++i)
+        urls.push_back(storeBenchmarkUrl(i));
+    int missing = 0;
+    for (auto _ : state) {
+        for (const QUrl &url : urls) {
+            const std::optional<QByteArray> body = ::shared::freshCachedResponseBody(cache, url);
+            missing += body ? 0 : 1;
+            benchmark::DoNotOptimize(body);
+        }
+    }
+    if (missing != 0)
+        state.SkipWithError("an entry was not fresh");
+}
+BENCHMARK(hundredFreshEntriesReadFromTheCache)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ComputeStatistics("p99", dravo::bench::percentile99)
+    ->ReportAggregatesOnly(true);
+
+// Only the decoding of the same pictures into the premultiplied images the
+// manager hands on.
+void hundredPicturesDecoded(benchmark::State &state)
+{
+    std::vector<::shared::TReadOnlyMemoryBlob> pictures;
+    for (int i = 0; i < Pictures; ++i)
+        pictures.emplace_back(storeBenchmarkPicture(i));
+    int failed = 0;
+    for (auto _ : state) {
+        for (const ::shared::TReadOnlyMemoryBlob &picture : pictures) {
+            const std::shared_ptr<QImage> pImage = dravo::sprites::decodeSpritesheetImage(
+                picture, QSize(), TDynamicallyLoadedImageManager::MaximumImageEdge);
+            failed += pImage->isNull() ? 1 : 0;
+            benchmark::DoNotOptimize(pImage);
+        }
+    }
+    if (failed != 0)
+        state.SkipWithError("a picture was not decoded");
+}
+BENCHMARK(hundredPicturesDecoded)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
     ->ComputeStatistics("p99", dravo::bench::percentile99)

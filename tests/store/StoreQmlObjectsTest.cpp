@@ -82,6 +82,31 @@ TEST_F(StoreQmlTextTest, SaleStateAndTexts)
     EXPECT_EQ(TQmlStoreOfferQuantityConfiguration(storeQmlQuantity(1, 1234567)).priceString(), "1,234,567");
 }
 
+// QML reads the prices through the property system; every unsigned 32-bit
+// price must arrive whole, never wrapped to a negative number.
+TEST_F(StoreQmlTextTest, EveryUnsignedPriceReachesQmlWhole)
+{
+    struct Case {
+        std::uint32_t price;
+        qint64 shown;
+        QString text;
+    };
+    const std::vector<Case> cases {
+        { 0, 0, "Free" },
+        { 2147483647u, 2147483647, "2,147,483,647" },
+        { 2147483648u, 2147483648, "2,147,483,648" },
+        { 3000000000u, 3000000000, "3,000,000,000" },
+        { 4294967295u, 4294967295, "4,294,967,295" },
+    };
+    for (const Case &entry : cases) {
+        const TQmlStoreOfferQuantityConfiguration quantity(storeQmlQuantity(1, entry.price, entry.price));
+        EXPECT_EQ(quantity.property("price").toLongLong(), entry.shown) << entry.price;
+        EXPECT_EQ(quantity.property("basePrice").toLongLong(), entry.shown) << entry.price;
+        EXPECT_EQ(quantity.priceString(), entry.text) << entry.price;
+        EXPECT_EQ(quantity.basePriceString(), entry.text) << entry.price;
+    }
+}
+
 TEST(StoreQmlQuantityTest, ReasonsAreEscapedBeforeTheirLinesBreak)
 {
     TStoreOfferQuantityConfiguration data = storeQmlQuantity(1);

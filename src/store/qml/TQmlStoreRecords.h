@@ -73,13 +73,13 @@ class TQmlStoreOfferQuantityConfiguration : public QObject {
     Q_OBJECT
     Q_PROPERTY(int offerID READ offerID CONSTANT)
     Q_PROPERTY(int quantity READ quantity CONSTANT)
-    Q_PROPERTY(int price READ price CONSTANT)
+    Q_PROPERTY(qint64 price READ price CONSTANT)
     Q_PROPERTY(QString priceString READ priceString CONSTANT)
     Q_PROPERTY(EQmlHighlightState highlightState READ highlightState CONSTANT)
     Q_PROPERTY(bool canBeBought READ canBeBought CONSTANT)
     Q_PROPERTY(QStringList disabledReasons READ disabledReasons CONSTANT)
     Q_PROPERTY(QString saleStringShort READ saleStringShort CONSTANT)
-    Q_PROPERTY(int basePrice READ basePrice CONSTANT)
+    Q_PROPERTY(qint64 basePrice READ basePrice CONSTANT)
     Q_PROPERTY(QString basePriceString READ basePriceString CONSTANT)
     Q_PROPERTY(bool isOnSale READ isOnSale CONSTANT)
     Q_PROPERTY(EQmlStoreCurrency currencyType READ currencyType CONSTANT)
@@ -96,14 +96,16 @@ public:
     const TStoreOfferQuantityConfiguration &data() const { return m_Data; }
     int offerID() const { return static_cast<int>(m_Data.offerID); }
     int quantity() const { return m_Data.quantity; }
-    int price() const { return static_cast<int>(m_Data.price); }
+    // Prices are unsigned 32-bit on the wire: wider than QML's int, so that
+    // one above 2^31 is neither negative nor cheaper than the balance.
+    qint64 price() const { return m_Data.price; }
     QString priceString() const;
     EQmlHighlightState highlightState() const;
     bool canBeBought() const { return m_Data.canBeBought; }
     // Escaped server text; only the line breaks become markup.
     QStringList disabledReasons() const;
     QString saleStringShort() const;
-    int basePrice() const { return static_cast<int>(m_Data.basePrice); }
+    qint64 basePrice() const { return m_Data.basePrice; }
     QString basePriceString() const;
     bool isOnSale() const;
     EQmlStoreCurrency currencyType() const;

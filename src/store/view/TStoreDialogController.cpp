@@ -5,6 +5,7 @@
 #include "game/IGameSession.h"
 #include "game/player/TPlayerData.h"
 #include "game/view/outfits/THirelingDialogControllers.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
 #include "gamewindow/dialogs/TGenericEnterTextDialogController.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/InterfaceGameActions.h"
@@ -269,6 +270,7 @@ void TStoreDialogController::closeDialog()
     replaceObjects(m_AvailableOffers, {}, &TStoreDialogController::availableOffersChanged);
     m_ViewEventSent = false;
     m_SelectedOfferIndex = -1;
+    m_NameChangeOfferID = 0;
     m_ViewEventTimer.stop();
     TDialogControllerBase::closeDialog();
     m_pCharacterWorldTransferDialogController->closeDialog();
@@ -292,6 +294,9 @@ void TStoreDialogController::closeDialog()
         pHandler->setStoreDialogOpen(false);
     }
     m_StoreOpenedTime.invalidate();
+    // An offer under the mouse that goes with the dialog never sees the mouse leave.
+    if (gamewindow::TMouseCursorController *pCursor = gamewindow::TMouseCursorController::instance())
+        pCursor->setPointingHand(false);
 }
 
 void TStoreDialogController::replaceObjects(

@@ -1,8 +1,11 @@
 // The store dialog's model side: the storage's lists become QML objects, the
 // player's navigation becomes offer requests, and usage events are sent.
+#include "config/clientoptions/TClientOptions.h"
 #include "game/view/outfits/THirelingDialogControllers.h"
+#include "gamewindow/cursor/TMouseCursorController.h"
 #include "input/gameactions/TGameActionRequestOutfitsFromServer.h"
 #include "qmlcomponents/items/TDynamicallyLoadedImageManager.h"
+#include "shared/clock/TClockService.h"
 #include "store/StoreTestTranslation.h"
 #include "store/handlers/TStoreProtocolMessageHandler.h"
 #include "store/qml/TQmlStoreOffer.h"
@@ -197,9 +200,15 @@ TEST_F(StoreDialogControllerOffersTest, FilterAndSortChoicesReachStorageAndServe
 
 TEST_F(StoreDialogControllerOffersTest, ClosingEmptiesTheListsAndForgetsTheCategories)
 {
+    dravo::gamewindow::TMouseCursorController cursor(
+        std::make_shared<dravo::config::TClientOptions>(), std::make_shared<::shared::TClockService>(0));
     receiveCategoryOffers({ storeDialogOffer("Mana", { 1 }) });
     m_pStorage->setSortOrder(EStoreSortOrder::Newest);
+    // The offer under the mouse asked for the pointing hand.
+    cursor.setPointingHand(true);
+    ASSERT_EQ(cursor.chooseCursorID(), dravo::gamewindow::TMouseCursorController::CURSOR_POINTING_HAND);
     m_Controller.closeDialog();
+    EXPECT_NE(cursor.chooseCursorID(), dravo::gamewindow::TMouseCursorController::CURSOR_POINTING_HAND);
     EXPECT_TRUE(m_Controller.availableOffers().isEmpty());
     EXPECT_TRUE(m_Controller.categoryList().isEmpty());
     EXPECT_FALSE(m_pStorage->isCategoriesLoaded());

@@ -351,6 +351,9 @@ TEST_F(StoreDialogQmlTest, EachPriceShowsItsCoinsItsSaleAndWhetherTheCoinsReachI
         { offer("D Tournament", 4, 9999, EStoreCurrency::TournamentCoins), "9,999", false, "", false },
         { sale, "200", false, "/images/icon-dravocoin.png", true },
         { offer("F Free", 5, 0, EStoreCurrency::Coins), "Free", false, "", false },
+        // Above 2^31: neither shown negative nor taken for affordable.
+        { offer("G Dear", 6, 3000000000u, EStoreCurrency::Coins), "3,000,000,000", true,
+            "/images/icon-dravocoin.png", false },
     };
     std::vector<TStoreOffer> offers;
     for (const TCase &entry : cases)
