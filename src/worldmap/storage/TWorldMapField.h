@@ -117,6 +117,15 @@ signals:
     void appearanceInstancesChanged(const dravo::worldmap::TWorldMapField *pWorldMapField);
 
 private:
+    // Whether the entry went onto the stack, and what a full stack pushed off
+    // (or the refused entry itself).
+    struct TPlacement {
+        bool taken = false;
+        TEntry pushedOff;
+    };
+
+    // Puts the entry onto the stack without deriving lists and marks.
+    TPlacement placeEntry(const TEntry &entry, std::uint8_t position);
     std::uint8_t stackingPosition(const TEntry &entry) const;
     // Redraws the lists and marks after a change and announces it.
     void stackChanged();
