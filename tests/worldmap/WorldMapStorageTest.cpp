@@ -172,6 +172,21 @@ TEST_F(WorldMapStorageTest, AFieldStoredAgainIsHeardOncePerChange)
     EXPECT_EQ(information.at(0).at(0).value<TWorldMapCoordinate>(), here);
 }
 
+TEST_F(WorldMapStorageTest, AFieldKeptBeyondItsStorageStillChanges)
+{
+    std::shared_ptr<TWorldMapField> pKept;
+    {
+        TWorldMapStorage storage(m_pSpeed, m_pClock);
+        storage.setStoredVolume(m_pStorage->storedVolume());
+        pKept = storage.fieldOrCreate({ 100, 100, 7 });
+        ASSERT_NE(pKept, nullptr);
+    }
+    QSignalSpy changed(pKept.get(), &TWorldMapField::appearanceInstancesChanged);
+    pKept->addAppearanceInstance(m_Appearances.object());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(pKept->listener(), nullptr);
+}
+
 TEST_F(WorldMapStorageTest, DefaultsWhereThereIsNoField)
 {
     const TWorldMapCoordinate nowhere(100, 100, 7);

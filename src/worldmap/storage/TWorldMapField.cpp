@@ -146,7 +146,7 @@ void TWorldMapField::setAppearanceInstances(const TEntries &entries)
     // field described whole would otherwise derive them once per entry.
     for (const TEntry &entry : entries) {
         if (placeEntry(entry, m_MaximumStackSize).taken)
-            emit appearanceInstancesChanged(this);
+            announceChange();
     }
     stackChanged();
 }
@@ -543,6 +543,23 @@ void TWorldMapField::stackChanged()
     updateDrawOrder();
     updateElevations();
     updateViewMarks();
+    announceChange();
+}
+
+void TWorldMapField::setListener(IWorldMapFieldListener *pListener)
+{
+    m_pListener = pListener;
+}
+
+IWorldMapFieldListener *TWorldMapField::listener() const
+{
+    return m_pListener;
+}
+
+void TWorldMapField::announceChange()
+{
+    if (m_pListener != nullptr)
+        m_pListener->onFieldAppearanceInstancesChanged(this);
     emit appearanceInstancesChanged(this);
 }
 

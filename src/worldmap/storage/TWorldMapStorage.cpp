@@ -12,7 +12,6 @@
 #include "shared/clock/IClockService.h"
 #include "worldmap/storage/TWorldMapField.h"
 
-#include <QMetaMethod>
 #include <QString>
 
 #include <algorithm>
@@ -67,7 +66,12 @@ TWorldMapStorage::TWorldMapStorage(
     qRegisterMetaType<TWorldMapCuboid>("TWorldMapCuboid");
 }
 
-TWorldMapStorage::~TWorldMapStorage() = default;
+TWorldMapStorage::~TWorldMapStorage()
+{
+    // A field kept beyond its storage is heard by nobody.
+    for (const auto &[coordinate, pField] : m_Fields)
+        disconnectField(pField);
+}
 
 void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid &volume)
 {
@@ -191,12 +195,14 @@ std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapStorage::creaturesIn
 
 std::shared_ptr<TWorldMapField> TWorldMapStorage::fieldOrCreate(const TWorldMapCoordinate &coordinate)
 {
-    if (std::shared_ptr<TWorldMapField> pField = field(coordinate))
-        return pField;
+    // One search finds the field or the place for a new one.
+    const auto place = m_Fields.lower_bound(coordinate);
+    if (place != m_Fields.end() && place->first == coordinate)
+        return place->second;
     if (!isInStoredVolume(coordinate))
         return nullptr;
     auto pField = std::make_shared<TWorldMapField>(coordinate);
-    m_Fields.emplace(coordinate, pField);
+    m_Fields.emplace_hint(place, coordinate, pField);
     connectField(pField);
     emit informationAtWorldMapCoordinateHasChanged(coordinate);
     return pField;
@@ -452,35 +458,15 @@ void TWorldMapStorage::onFieldAppearanceInstancesChanged(const TWorldMapField *p
     emit informationAtWorldMapCoordinateHasChanged(pWorldMapField->coordinate());
 }
 
-namespace {
-
-// The connection by method indices: it needs no slot object, which a map
-// description would otherwise make and compare for every field it creates.
-struct TFieldConnectionIndices {
-    int signal = QMetaMethod::fromSignal(&TWorldMapField::appearanceInstancesChanged).methodIndex();
-    int slot = TWorldMapStorage::staticMetaObject.indexOfSlot(QMetaObject::normalizedSignature(
-        "onFieldAppearanceInstancesChanged(const dravo::worldmap::TWorldMapField*)")
-                                                                  .constData());
-};
-
-const TFieldConnectionIndices &fieldConnectionIndices()
-{
-    static const TFieldConnectionIndices indices;
-    return indices;
-}
-
-} // namespace
-
 void TWorldMapStorage::connectField(const std::shared_ptr<TWorldMapField> &pField)
 {
-    const TFieldConnectionIndices &indices = fieldConnectionIndices();
-    QMetaObject::connect(pField.get(), indices.signal, this, indices.slot, Qt::UniqueConnection);
+    pField->setListener(this);
 }
 
 void TWorldMapStorage::disconnectField(const std::shared_ptr<TWorldMapField> &pField)
 {
-    const TFieldConnectionIndices &indices = fieldConnectionIndices();
-    QMetaObject::disconnect(pField.get(), indices.signal, this, indices.slot);
+    if (pField->listener() == this)
+        pField->setListener(nullptr);
 }
 
 int firstVisibleFloor(const TWorldMapStorage &storage, const TWorldMapCoordinate &coordinate)

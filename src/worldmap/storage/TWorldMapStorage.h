@@ -6,6 +6,7 @@
 #include "mapcoordinates/TWorldMapCuboid.h"
 #include "minimap/tiles/IMinimapWorldMapStorage.h"
 #include "shared/valuetypes/TimeTypes.h"
+#include "worldmap/storage/IWorldMapFieldListener.h"
 
 #include <QObject>
 
@@ -50,7 +51,8 @@ class TWorldMapField;
 // north per floor.
 class TWorldMapStorage : public QObject,
                          public minimap::IMinimapWorldMapStorage,
-                         public effects::IFieldElevationProvider {
+                         public effects::IFieldElevationProvider,
+                         private IWorldMapFieldListener {
     Q_OBJECT
 
 public:
@@ -129,10 +131,9 @@ signals:
     void informationAtWorldMapCoordinateHasChanged(dravo::worldmap::TWorldMapCoordinate Coordinate);
     void storedVolumeHasChanged(dravo::worldmap::TWorldMapCuboid NewStoredVolume);
 
-private slots:
-    void onFieldAppearanceInstancesChanged(const dravo::worldmap::TWorldMapField *pWorldMapField);
-
 private:
+    // Every stored field is heard here and re-announced by its coordinate.
+    void onFieldAppearanceInstancesChanged(const TWorldMapField *pWorldMapField) override;
     void forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &previous);
     TFields::const_iterator firstFieldToVisit(const TWorldMapCuboid &volume) const;
     void connectField(const std::shared_ptr<TWorldMapField> &pField);
