@@ -15,7 +15,7 @@
 #include <QString>
 
 #include <algorithm>
-#include <climits>
+#include <limits>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -176,8 +176,9 @@ TWorldMapStorage::TFields::const_iterator TWorldMapStorage::firstFieldToVisit(
     // A field of the volume's deepest floor lies furthest west; none of the
     // volume lies at or past its end in the east.
     const std::int64_t westmost = std::int64_t(volume.origin().x) - std::max(0, volume.extent().z - 1);
-    const auto x = static_cast<std::int32_t>(std::max<std::int64_t>(westmost, INT32_MIN));
-    return m_Fields.lower_bound(TWorldMapCoordinate(x, INT32_MIN, INT32_MIN));
+    constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
+    const auto x = static_cast<std::int32_t>(std::max<std::int64_t>(westmost, Lowest));
+    return m_Fields.lower_bound(TWorldMapCoordinate(x, Lowest, Lowest));
 }
 
 std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapStorage::creaturesInVolume(
