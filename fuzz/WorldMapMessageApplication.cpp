@@ -52,26 +52,33 @@ bool sameVolume(const wm::TWorldMapCuboid &a, const wm::TWorldMapCuboid &b)
     return a.origin() == b.origin() && a.end() == b.end();
 }
 
-QString brokenFieldInvariant(const TWorldMapMessageApplication::TFields &fields)
+QString brokenFieldInvariant(const wm::TWorldMapStorage &storage, const wm::TWorldMapCuboid &volume)
 {
     std::map<std::uint32_t, wm::TWorldMapCoordinate> fieldOfCreature;
-    for (const auto &[coordinate, pField] : fields) {
-        if (pField->appearanceInstances().size() > 10)
-            return QStringLiteral("%1 things on %2")
-                .arg(pField->appearanceInstances().size())
-                .arg(text(coordinate));
-        for (const auto &pCreature : pField->creatures()) {
-            if (!pCreature)
-                continue;
-            const auto [found, inserted] = fieldOfCreature.emplace(pCreature->getID(), coordinate);
-            if (!inserted) {
-                return QStringLiteral("creature %1 on %2 and %3")
-                    .arg(pCreature->getID())
-                    .arg(text(found->second), text(coordinate));
+    QString broken;
+    storage.forEachFieldInVolume(
+        volume, [&](const wm::TWorldMapCoordinate &coordinate, const wm::TWorldMapField &field) {
+            if (!broken.isEmpty())
+                return;
+            if (field.appearanceInstances().size() > 10) {
+                broken = QStringLiteral("%1 things on %2")
+                             .arg(field.appearanceInstances().size())
+                             .arg(text(coordinate));
+                return;
             }
-        }
-    }
-    return QString();
+            for (const auto &pCreature : field.creatures()) {
+                if (!pCreature)
+                    continue;
+                const auto [found, inserted] = fieldOfCreature.emplace(pCreature->getID(), coordinate);
+                if (!inserted) {
+                    broken = QStringLiteral("creature %1 on %2 and %3")
+                                 .arg(pCreature->getID())
+                                 .arg(text(found->second), text(coordinate));
+                    return;
+                }
+            }
+        });
+    return broken;
 }
 
 } // namespace
@@ -164,12 +171,9 @@ QString TWorldMapMessageApplication::brokenInvariant() const
         !sameVolume(stored, wm::streamedMapVolumeAround(pHandler->mapPosition())))
         return QStringLiteral("stored volume is not the one around %1").arg(text(pHandler->mapPosition()));
 
-    pWorldMapStorage->fieldsInVolume(stored, m_CheckedFields);
-    const QString broken = brokenFieldInvariant(m_CheckedFields);
-    // The list keeps its room but not the fields: a field the map drops has
-    // to go at once, as it does in play.
-    m_CheckedFields.clear();
-    return broken;
+    // The walk shares no field: a field the map drops goes at once, as it
+    // does in play.
+    return brokenFieldInvariant(*pWorldMapStorage, stored);
 }
 
 std::vector<std::shared_ptr<pp::GameserverMessage>> TWorldMapMessageApplication::translate(

@@ -126,6 +126,10 @@ INSTANTIATE_TEST_SUITE_P(Extensions, FactoryExtensionTest,
         ExtensionCase { "Upgradeable",
             [](pp::AppearanceInstance &m) { m.MutableExtension(pp::upgradeable_object)->set_tier(2); },
             [](const auto &i) { EXPECT_EQ(as<TUpgradeableObjectAppearanceInstance>(i)->getTier(), 2); } },
+        // Present but with nothing set, the extension still names the kind.
+        ExtensionCase { "EmptyUpgradeable",
+            [](pp::AppearanceInstance &m) { m.MutableExtension(pp::upgradeable_object); },
+            [](const auto &i) { EXPECT_EQ(as<TUpgradeableObjectAppearanceInstance>(i)->getTier(), 0); } },
         ExtensionCase { "Wearout",
             [](pp::AppearanceInstance &m) {
                 m.MutableExtension(pp::wearout_object)->set_value(12);

@@ -123,6 +123,48 @@ TEST_F(WorldMapFieldTest, SettingTwelveEntriesKeepsTenWithASignalEach)
     EXPECT_EQ(m_Changed.count(), 14);
 }
 
+// A field described whole ends as the same things placed one by one would
+// leave it: drawing order, elevations and marks, also over an earlier stack.
+TEST_F(WorldMapFieldTest, AFieldDescribedWholeEndsAsItsThingsPlacedOneByOne)
+{
+    const auto high = [](TAppearanceType &t) {
+        t.m_Elevation = 8;
+        t.m_IsBlockingSight = true;
+    };
+    m_Field.setAppearanceInstances({ object(flags::ground), object(flags::top) });
+    const std::vector<TTestAppearances::TFlags> kinds { flags::ground, flags::clip, flags::bottom, high,
+        flags::top, high, {} };
+    std::vector<TEntry> entries;
+    for (const auto &kind : kinds)
+        entries.push_back(object(kind));
+    m_Field.setAppearanceInstances(entries);
+
+    TWorldMapField placed(m_Field.coordinate());
+    for (const auto &kind : kinds)
+        placed.insertAppearanceInstance(object(kind), TWorldMapField::NoStackPosition);
+    std::vector<std::uint8_t> placedElevations;
+    for (const TEntry &entry : placed.appearanceInstances())
+        placedElevations.push_back(entry->getElevation());
+
+    std::vector<std::uint8_t> describedElevations;
+    for (const TEntry &entry : m_Field.appearanceInstances())
+        describedElevations.push_back(entry->getElevation());
+    EXPECT_EQ(describedElevations, placedElevations);
+    EXPECT_EQ(m_Field.elevation(), placed.elevation());
+    EXPECT_EQ(m_Field.elevation(), 16);
+    EXPECT_EQ(m_Field.isRoof(), placed.isRoof());
+    EXPECT_EQ(m_Field.blocksView(), placed.blocksView());
+    EXPECT_TRUE(m_Field.blocksView());
+    std::vector<std::size_t> describedOrder;
+    for (const TEntry &entry : drawOrder())
+        describedOrder.push_back(m_Field.stackPositionOf(entry));
+    std::vector<std::size_t> placedOrder;
+    for (const TEntry &entry : placed.appearanceInstancesInDrawOrder())
+        placedOrder.push_back(placed.stackPositionOf(entry));
+    EXPECT_EQ(describedOrder, placedOrder);
+    EXPECT_EQ(describedOrder, (std::vector<std::size_t> { 0, 1, 2, 6, 5, 4, 3 }));
+}
+
 TEST_F(WorldMapFieldTest, ElevationIsSummedUpToTwentyFour)
 {
     const auto high = [](TAppearanceType &t) { t.m_Elevation = 10; };

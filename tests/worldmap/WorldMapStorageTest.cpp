@@ -172,6 +172,21 @@ TEST_F(WorldMapStorageTest, AFieldStoredAgainIsHeardOncePerChange)
     EXPECT_EQ(information.at(0).at(0).value<TWorldMapCoordinate>(), here);
 }
 
+TEST_F(WorldMapStorageTest, AFieldKeptBeyondItsStorageStillChanges)
+{
+    std::shared_ptr<TWorldMapField> pKept;
+    {
+        TWorldMapStorage storage(m_pSpeed, m_pClock);
+        storage.setStoredVolume(m_pStorage->storedVolume());
+        pKept = storage.fieldOrCreate({ 100, 100, 7 });
+        ASSERT_NE(pKept, nullptr);
+    }
+    QSignalSpy changed(pKept.get(), &TWorldMapField::appearanceInstancesChanged);
+    pKept->addAppearanceInstance(m_Appearances.object());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(pKept->listener(), nullptr);
+}
+
 TEST_F(WorldMapStorageTest, DefaultsWhereThereIsNoField)
 {
     const TWorldMapCoordinate nowhere(100, 100, 7);
@@ -388,6 +403,104 @@ TEST_F(WorldMapStorageTest, WaypointCostsOfTheStartsFloor)
     EXPECT_EQ(pCosts->cost({ 101, 101, 7 }), 254);
     EXPECT_EQ(pCosts->cost({ 101, 99, 7 }), 254);
     EXPECT_EQ(pCosts->cost({ 101, 100, 6 }), 254);
+}
+
+// Every cell of the stored volume holds a field; each new volume must forget
+// exactly the fields it no longer covers, announced in the order of the
+// fields, whether it moved by a column, a row, a floor, far away or changed
+// its size.
+TEST_F(WorldMapStorageTest, ANewVolumeForgetsExactlyTheFieldsItNoLongerCoversInFieldOrder)
+{
+    const auto fieldsOf = [](const TWorldMapCuboid &volume) {
+        std::set<TWorldMapCoordinate> cells;
+        const TWorldMapCoordinate &origin = volume.origin();
+        for (int floor = 0; floor < volume.extent().z; ++floor) {
+            for (int y = origin.y - floor; y < volume.end().y - floor; ++y) {
+                for (int x = origin.x - floor; x < volume.end().x - floor; ++x)
+                    cells.insert(TWorldMapCoordinate(x, y, origin.z + floor));
+            }
+        }
+        return cells;
+    };
+    struct Row {
+        const char *move;
+        TWorldMapCuboid volume;
+    };
+    const Row rows[] = {
+        { "one column east", TWorldMapCuboid({ 100, 101, 0 }, TWorldMapExtent(18, 14, 8)) },
+        { "one column west", TWorldMapCuboid({ 99, 101, 0 }, TWorldMapExtent(18, 14, 8)) },
+        { "one row south", TWorldMapCuboid({ 99, 102, 0 }, TWorldMapExtent(18, 14, 8)) },
+        { "one row north", TWorldMapCuboid({ 99, 101, 0 }, TWorldMapExtent(18, 14, 8)) },
+        { "one floor down", TWorldMapCuboid({ 100, 102, 1 }, TWorldMapExtent(18, 14, 8)) },
+        { "smaller", TWorldMapCuboid({ 103, 104, 2 }, TWorldMapExtent(9, 7, 3)) },
+        { "larger", TWorldMapCuboid({ 99, 101, 0 }, TWorldMapExtent(18, 14, 8)) },
+        { "far away", TWorldMapCuboid({ 2000, 2000, 0 }, TWorldMapExtent(18, 14, 8)) },
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.move);
+        const std::set<TWorldMapCoordinate> before = fieldsOf(m_pStorage->storedVolume());
+        for (const TWorldMapCoordinate &coordinate : before)
+            ASSERT_NE(m_pStorage->fieldOrCreate(coordinate), nullptr);
+        QSignalSpy information(
+            m_pStorage.get(), &TWorldMapStorage::informationAtWorldMapCoordinateHasChanged);
+
+        m_pStorage->setStoredVolume(row.volume);
+
+        const std::set<TWorldMapCoordinate> after = fieldsOf(row.volume);
+        std::vector<TWorldMapCoordinate> forgotten;
+        for (const TWorldMapCoordinate &coordinate : before) {
+            if (after.count(coordinate) == 0)
+                forgotten.push_back(coordinate);
+            EXPECT_EQ(m_pStorage->hasField(coordinate), after.count(coordinate) != 0);
+        }
+        std::vector<TWorldMapCoordinate> announced;
+        for (const QList<QVariant> &arguments : information)
+            announced.push_back(arguments.at(0).value<TWorldMapCoordinate>());
+        EXPECT_EQ(announced, forgotten);
+    }
+}
+
+// The visitor sees what fieldsInVolume lists, in its order, also for volumes
+// of fewer floors and for fields on floors outside the volume.
+TEST_F(WorldMapStorageTest, VisitingAVolumeMeetsTheFieldsItLists)
+{
+    for (int z = 0; z < 8; ++z) {
+        for (int y = 90; y < 125; ++y) {
+            for (int x = 85; x < 125; x += 3)
+                m_pStorage->fieldOrCreate(TWorldMapCoordinate(x, y, z));
+        }
+    }
+    const TWorldMapCuboid volumes[] = {
+        m_pStorage->storedVolume(),
+        TWorldMapCuboid({ 99, 101, 5 }, TWorldMapExtent(18, 14, 3)),
+        TWorldMapCuboid({ 104, 103, 7 }, TWorldMapExtent(6, 5, 1)),
+        TWorldMapCuboid({ 92, 94, 0 }, TWorldMapExtent(10, 10, 2)),
+        TWorldMapCuboid({ 300, 300, 0 }, TWorldMapExtent(10, 10, 8)),
+    };
+    for (const TWorldMapCuboid &volume : volumes) {
+        SCOPED_TRACE(testing::Message() << volume.origin().x << "," << volume.origin().y << ","
+                                        << volume.origin().z << " depth " << volume.extent().z);
+        std::vector<std::pair<TWorldMapCoordinate, const TWorldMapField *>> listed;
+        for (const auto &[coordinate, pField] : m_pStorage->fieldsInVolume(volume)) {
+            EXPECT_TRUE(dravo::worldmap::isInProjectedVolume(volume, coordinate));
+            listed.emplace_back(coordinate, pField.get());
+        }
+        std::vector<std::pair<TWorldMapCoordinate, const TWorldMapField *>> visited;
+        m_pStorage->forEachFieldInVolume(
+            volume, [&visited](const TWorldMapCoordinate &coordinate, const TWorldMapField &field) {
+                visited.emplace_back(coordinate, &field);
+            });
+        EXPECT_EQ(visited, listed);
+        std::size_t inside = 0;
+        for (int z = 0; z < 8; ++z) {
+            for (int y = 90; y < 125; ++y) {
+                for (int x = 85; x < 125; x += 3)
+                    inside += dravo::worldmap::isInProjectedVolume(volume, TWorldMapCoordinate(x, y, z)) &&
+                        m_pStorage->isInStoredVolume(TWorldMapCoordinate(x, y, z));
+            }
+        }
+        EXPECT_EQ(listed.size(), inside);
+    }
 }
 
 } // namespace

@@ -20,9 +20,23 @@
 #include "appearances/types/AppearanceConversion.h"
 #include "proto/SharedStructures.pb.h"
 
+#include <google/protobuf/io/coded_stream.h>
+
 namespace dravo::appearances {
 
 namespace {
+
+// Most things of a map description are plain objects: their encoded size is
+// that of the type id alone, which no extension leaves, so one size check
+// spares them a look-up for every kind of object there is.
+bool carriesTypeIdAlone(const protobuf::protocol::AppearanceInstance &object)
+{
+    constexpr std::size_t TypeIdTagSize = 1;
+    const std::size_t typeIdSize = object.has_type_id()
+        ? TypeIdTagSize + google::protobuf::io::CodedOutputStream::VarintSize32(object.type_id())
+        : 0;
+    return object.ByteSizeLong() == typeIdSize;
+}
 
 constexpr std::uint16_t LootHighlightEffectID = 252;
 constexpr std::uint16_t TutorialMarkerEffectIDs[] = { 56, 57 };
@@ -297,6 +311,8 @@ std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObj
 {
     namespace pb = protobuf::protocol;
     const auto typeID = static_cast<std::uint16_t>(object.type_id());
+    if (carriesTypeIdAlone(object))
+        return createObjectInstance(typeID, field, animationInfo);
     if (object.HasExtension(pb::liquid_object)) {
         return createLiquidObjectInstance(typeID,
             static_cast<ELiquidType>(object.GetExtension(pb::liquid_object).liquid_type()), animationInfo);

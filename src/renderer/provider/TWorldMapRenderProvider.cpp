@@ -61,7 +61,7 @@ void prefetchFieldsAhead(const TFieldsInVolume &fields, std::size_t current)
     };
     const std::size_t count = fields.size();
     if (current + 4 < count)
-        prefetch(fields[current + 4].second.get());
+        prefetch(fields[current + 4].second);
     if (current + 3 < count)
         prefetch(entriesOf(current + 3).data());
     if (current + 2 < count) {
@@ -181,7 +181,11 @@ void TWorldMapRenderProvider::update(::shared::TMilliseconds frameTimestamp)
     if (!volume.isValid())
         return;
 
-    m_pWorldMapStorage->fieldsInVolume(volume, m_Fields);
+    m_Fields.clear();
+    m_pWorldMapStorage->forEachFieldInVolume(
+        volume, [this](const TWorldMapCoordinate &coordinate, const TWorldMapField &field) {
+            m_Fields.emplace_back(coordinate, &field);
+        });
     m_ElementCount = 0;
     m_LightSources.clear();
     m_CoverGrid.reset(volume.extent().width(), volume.extent().height());
@@ -201,7 +205,7 @@ void TWorldMapRenderProvider::update(::shared::TMilliseconds frameTimestamp)
     if (m_pAppearanceInstanceTracker)
         m_pAppearanceInstanceTracker->requestSpritesheets(drawnTypes());
     sortIntoDrawList(m_Elements, m_SortScratch, *m_pDrawList);
-    // Keep no field or effect alive longer than its storage does.
+    // Keep no field pointer or effect beyond the frame that read them.
     m_Fields.clear();
     m_Effects.clear();
 

@@ -51,7 +51,8 @@ class TWorldMapStorage;
 
 using TLightSource = std::pair<TWorldMapSubfieldCoordinate, TLightDescription>;
 using TLightSources = std::vector<TLightSource>;
-using TFieldInVolume = std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>;
+// The storage owns the field: a frame only looks at it, and shares none.
+using TFieldInVolume = std::pair<TWorldMapCoordinate, const TWorldMapField *>;
 using TFieldsInVolume = std::vector<TFieldInVolume>;
 // How many things of each appearance type are drawn at each distance 0..9
 // from the player, indexed by type id.

@@ -277,8 +277,10 @@ void TWorldmapProtocolMessageHandler::applyPositionChange()
         m_pMinimapTileStorage->setCurrentFloor(m_MapPosition.z);
         m_pMinimapTileStorage->markVoidFieldsOfStoredVolume();
     }
-    ::shared::TCrashHandler::instance().setAnnotation(QStringLiteral("Position"),
-        QStringLiteral("[%1,%2,%3]").arg(m_MapPosition.x).arg(m_MapPosition.y).arg(m_MapPosition.z));
+    if (m_AnnotatedPosition == m_MapPosition)
+        return;
+    ::shared::TCrashHandler::instance().setAnnotation(QStringLiteral("Position"), text(m_MapPosition));
+    m_AnnotatedPosition = m_MapPosition;
 }
 
 void TWorldmapProtocolMessageHandler::applyMapFieldData(

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace shared {
@@ -123,6 +124,9 @@ private:
     std::shared_ptr<TWorldMapViewport> m_pViewport;
     std::shared_ptr<ICreatureProtocolMessageHandler> m_pCreatureProtocolMessageHandler;
     TWorldMapCoordinate m_MapPosition { 10, 8, 7 };
+    // The position the crash handler was last told, so that a message that
+    // keeps the position does not format it again.
+    std::optional<TWorldMapCoordinate> m_AnnotatedPosition;
     std::shared_ptr<minimap::TMinimapTileStorage> m_pMinimapTileStorage;
     // Reused for every field, so that applying a description allocates no
     // list per field.

@@ -141,18 +141,31 @@ void TWorldMapField::setAppearanceInstances(const TEntries &entries)
         clearOnMap(entry);
     m_AppearanceInstances.clear();
     m_AppearanceInstancesInDrawOrder.clear();
-    for (const TEntry &entry : entries)
-        insertAppearanceInstance(entry, m_MaximumStackSize);
-    emit appearanceInstancesChanged(this);
+    // Every entry taken is announced as it is placed, but the lists and marks
+    // are derived once, from the whole stack, before the closing signal: a
+    // field described whole would otherwise derive them once per entry.
+    for (const TEntry &entry : entries) {
+        if (placeEntry(entry, m_MaximumStackSize).taken)
+            announceChange();
+    }
+    stackChanged();
 }
 
 TEntry TWorldMapField::insertAppearanceInstance(const TEntry &entry, std::uint8_t position)
 {
+    TPlacement placement = placeEntry(entry, position);
+    if (placement.taken)
+        stackChanged();
+    return std::move(placement.pushedOff);
+}
+
+TWorldMapField::TPlacement TWorldMapField::placeEntry(const TEntry &entry, std::uint8_t position)
+{
     if (!entry || stackPositionOf(entry) != NoStackPosition)
-        return nullptr;
+        return {};
     if (entry->isOutfit() &&
         !std::dynamic_pointer_cast<appearances::TCreaturePlaceholderAppearanceInstance>(entry))
-        return entry;
+        return { false, entry };
 
     // Room for a full stack and the entry it pushes off, so that filling a
     // field grows neither list. Made with the first entry: a field that the
@@ -171,8 +184,7 @@ TEntry TWorldMapField::insertAppearanceInstance(const TEntry &entry, std::uint8_
         // A creature pushed off the field stands on no field.
         clearOnMap(pushedOff);
     }
-    stackChanged();
-    return pushedOff;
+    return { true, std::move(pushedOff) };
 }
 
 TEntry TWorldMapField::addAppearanceInstance(const TEntry &entry)
@@ -531,6 +543,23 @@ void TWorldMapField::stackChanged()
     updateDrawOrder();
     updateElevations();
     updateViewMarks();
+    announceChange();
+}
+
+void TWorldMapField::setListener(IWorldMapFieldListener *pListener)
+{
+    m_pListener = pListener;
+}
+
+IWorldMapFieldListener *TWorldMapField::listener() const
+{
+    return m_pListener;
+}
+
+void TWorldMapField::announceChange()
+{
+    if (m_pListener != nullptr)
+        m_pListener->onFieldAppearanceInstancesChanged(this);
     emit appearanceInstancesChanged(this);
 }
 

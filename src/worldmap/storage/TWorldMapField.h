@@ -2,6 +2,7 @@
 
 #include "mapcoordinates/TWorldMapCoordinate.h"
 #include "shared/valuetypes/TimeTypes.h"
+#include "worldmap/storage/IWorldMapFieldListener.h"
 
 #include <QColor>
 #include <QObject>
@@ -112,18 +113,33 @@ public:
     virtual void updateElevations();
     virtual void updateDrawOrder();
     virtual void updateViewMarks();
+    // One listener at a time; null for none.
+    void setListener(IWorldMapFieldListener *pListener);
+    IWorldMapFieldListener *listener() const;
 
 signals:
     void appearanceInstancesChanged(const dravo::worldmap::TWorldMapField *pWorldMapField);
 
 private:
+    // Whether the entry went onto the stack, and what a full stack pushed off
+    // (or the refused entry itself).
+    struct TPlacement {
+        bool taken = false;
+        TEntry pushedOff;
+    };
+
+    // Puts the entry onto the stack without deriving lists and marks.
+    TPlacement placeEntry(const TEntry &entry, std::uint8_t position);
     std::uint8_t stackingPosition(const TEntry &entry) const;
+    // Tells the listener, then emits appearanceInstancesChanged.
+    void announceChange();
     // Redraws the lists and marks after a change and announces it.
     void stackChanged();
 
     TEntries m_AppearanceInstances;
     TEntries m_AppearanceInstancesInDrawOrder;
     TWorldMapCoordinate m_Coordinate;
+    IWorldMapFieldListener *m_pListener = nullptr;
     std::uint8_t m_Elevation = 0;
     std::uint8_t m_MaximumStackSize = 10;
     bool m_IsRoof = false;

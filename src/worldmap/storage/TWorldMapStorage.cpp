@@ -12,10 +12,10 @@
 #include "shared/clock/IClockService.h"
 #include "worldmap/storage/TWorldMapField.h"
 
-#include <QMetaMethod>
 #include <QString>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -66,7 +66,12 @@ TWorldMapStorage::TWorldMapStorage(
     qRegisterMetaType<TWorldMapCuboid>("TWorldMapCuboid");
 }
 
-TWorldMapStorage::~TWorldMapStorage() = default;
+TWorldMapStorage::~TWorldMapStorage()
+{
+    // A field kept beyond its storage is heard by nobody.
+    for (const auto &[coordinate, pField] : m_Fields)
+        disconnectField(pField);
+}
 
 void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid &volume)
 {
@@ -77,16 +82,44 @@ void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid &volume)
         TWorldMapExtent(
             extent.x + m_LeftMargin + m_RightMargin, extent.y + m_TopMargin + m_BottomMargin, extent.z));
     const bool changed = !sameVolume(grown, m_StoredVolume);
+    const TWorldMapCuboid previous = m_StoredVolume;
     m_StoredVolume = grown;
     if (changed)
         emit storedVolumeHasChanged(m_StoredVolume);
+    forgetFieldsOutsideStoredVolume(previous);
+}
 
-    std::vector<TWorldMapCoordinate> outside;
-    for (const auto &[coordinate, pField] : m_Fields) {
-        if (!isInProjectedVolume(m_StoredVolume, coordinate))
-            outside.push_back(coordinate);
+void TWorldMapStorage::forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &previous)
+{
+    m_Outside.clear();
+    const TWorldMapExtent &extent = previous.extent();
+    const std::int64_t previousCells =
+        extent.x > 0 && extent.y > 0 && extent.z > 0 ? std::int64_t(extent.x) * extent.y * extent.z : 0;
+    // Every stored field lies in the previous volume, so the fields to forget
+    // are among the cells that the new volume no longer covers: a scroll
+    // leaves one column of them, and looking those up beats walking every
+    // field. A jump far away walks the fields as the cells would be many.
+    if (previousCells > 0 && previousCells <= std::int64_t(4 * m_Fields.size() + 64)) {
+        const TWorldMapCoordinate &origin = previous.origin();
+        for (int floor = 0; floor < extent.z; ++floor) {
+            const int z = origin.z + floor;
+            for (int y = origin.y - floor; y < origin.y - floor + extent.y; ++y) {
+                for (int x = origin.x - floor; x < origin.x - floor + extent.x; ++x) {
+                    const TWorldMapCoordinate coordinate(x, y, z);
+                    if (!isInProjectedVolume(m_StoredVolume, coordinate) && m_Fields.count(coordinate) != 0)
+                        m_Outside.push_back(coordinate);
+                }
+            }
+        }
+        // In the order of the fields, as a walk over them would find them.
+        std::sort(m_Outside.begin(), m_Outside.end());
+    } else {
+        for (const auto &[coordinate, pField] : m_Fields) {
+            if (!isInProjectedVolume(m_StoredVolume, coordinate))
+                m_Outside.push_back(coordinate);
+        }
     }
-    for (const TWorldMapCoordinate &coordinate : outside) {
+    for (const TWorldMapCoordinate &coordinate : m_Outside) {
         const auto found = m_Fields.find(coordinate);
         if (found == m_Fields.end())
             continue;
@@ -94,6 +127,7 @@ void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid &volume)
         m_Fields.erase(found);
         emit informationAtWorldMapCoordinateHasChanged(coordinate);
     }
+    m_Outside.clear();
 }
 
 TWorldMapCuboid TWorldMapStorage::storedVolume() const
@@ -130,10 +164,21 @@ void TWorldMapStorage::fieldsInVolume(const TWorldMapCuboid &volume,
     std::vector<std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>> &fields) const
 {
     fields.clear();
-    for (const auto &[coordinate, pField] : m_Fields) {
-        if (isInProjectedVolume(volume, coordinate))
-            fields.emplace_back(coordinate, pField);
+    for (auto it = firstFieldToVisit(volume); it != m_Fields.end() && it->first.x < volume.end().x; ++it) {
+        if (isInProjectedVolume(volume, it->first))
+            fields.emplace_back(it->first, it->second);
     }
+}
+
+TWorldMapStorage::TFields::const_iterator TWorldMapStorage::firstFieldToVisit(
+    const TWorldMapCuboid &volume) const
+{
+    // A field of the volume's deepest floor lies furthest west; none of the
+    // volume lies at or past its end in the east.
+    const std::int64_t westmost = std::int64_t(volume.origin().x) - std::max(0, volume.extent().z - 1);
+    constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
+    const auto x = static_cast<std::int32_t>(std::max<std::int64_t>(westmost, Lowest));
+    return m_Fields.lower_bound(TWorldMapCoordinate(x, Lowest, Lowest));
 }
 
 std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapStorage::creaturesInVolume(
@@ -151,12 +196,14 @@ std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapStorage::creaturesIn
 
 std::shared_ptr<TWorldMapField> TWorldMapStorage::fieldOrCreate(const TWorldMapCoordinate &coordinate)
 {
-    if (std::shared_ptr<TWorldMapField> pField = field(coordinate))
-        return pField;
+    // One search finds the field or the place for a new one.
+    const auto place = m_Fields.lower_bound(coordinate);
+    if (place != m_Fields.end() && place->first == coordinate)
+        return place->second;
     if (!isInStoredVolume(coordinate))
         return nullptr;
     auto pField = std::make_shared<TWorldMapField>(coordinate);
-    m_Fields.emplace(coordinate, pField);
+    m_Fields.emplace_hint(place, coordinate, pField);
     connectField(pField);
     emit informationAtWorldMapCoordinateHasChanged(coordinate);
     return pField;
@@ -412,35 +459,15 @@ void TWorldMapStorage::onFieldAppearanceInstancesChanged(const TWorldMapField *p
     emit informationAtWorldMapCoordinateHasChanged(pWorldMapField->coordinate());
 }
 
-namespace {
-
-// The connection by method indices: it needs no slot object, which a map
-// description would otherwise make and compare for every field it creates.
-struct TFieldConnectionIndices {
-    int signal = QMetaMethod::fromSignal(&TWorldMapField::appearanceInstancesChanged).methodIndex();
-    int slot = TWorldMapStorage::staticMetaObject.indexOfSlot(QMetaObject::normalizedSignature(
-        "onFieldAppearanceInstancesChanged(const dravo::worldmap::TWorldMapField*)")
-                                                                  .constData());
-};
-
-const TFieldConnectionIndices &fieldConnectionIndices()
-{
-    static const TFieldConnectionIndices indices;
-    return indices;
-}
-
-} // namespace
-
 void TWorldMapStorage::connectField(const std::shared_ptr<TWorldMapField> &pField)
 {
-    const TFieldConnectionIndices &indices = fieldConnectionIndices();
-    QMetaObject::connect(pField.get(), indices.signal, this, indices.slot, Qt::UniqueConnection);
+    pField->setListener(this);
 }
 
 void TWorldMapStorage::disconnectField(const std::shared_ptr<TWorldMapField> &pField)
 {
-    const TFieldConnectionIndices &indices = fieldConnectionIndices();
-    QMetaObject::disconnect(pField.get(), indices.signal, this, indices.slot);
+    if (pField->listener() == this)
+        pField->setListener(nullptr);
 }
 
 int firstVisibleFloor(const TWorldMapStorage &storage, const TWorldMapCoordinate &coordinate)

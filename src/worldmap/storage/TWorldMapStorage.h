@@ -6,6 +6,7 @@
 #include "mapcoordinates/TWorldMapCuboid.h"
 #include "minimap/tiles/IMinimapWorldMapStorage.h"
 #include "shared/valuetypes/TimeTypes.h"
+#include "worldmap/storage/IWorldMapFieldListener.h"
 
 #include <QObject>
 
@@ -50,7 +51,8 @@ class TWorldMapField;
 // north per floor.
 class TWorldMapStorage : public QObject,
                          public minimap::IMinimapWorldMapStorage,
-                         public effects::IFieldElevationProvider {
+                         public effects::IFieldElevationProvider,
+                         private IWorldMapFieldListener {
     Q_OBJECT
 
 public:
@@ -73,6 +75,10 @@ public:
     // The same into a vector the caller keeps, so that a frame allocates nothing.
     virtual void fieldsInVolume(const TWorldMapCuboid &volume,
         std::vector<std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>> &fields) const;
+    // Calls visit(coordinate, field) for the fields of the volume, in the
+    // order of fieldsInVolume, sharing no field: for walks that keep none.
+    template<typename TVisitor>
+    void forEachFieldInVolume(const TWorldMapCuboid &volume, TVisitor &&visit) const;
     virtual std::vector<std::shared_ptr<creatures::TCreature>> creaturesInVolume(
         const TWorldMapCuboid &volume) const;
     // Empty outside the stored volume.
@@ -125,10 +131,11 @@ signals:
     void informationAtWorldMapCoordinateHasChanged(dravo::worldmap::TWorldMapCoordinate Coordinate);
     void storedVolumeHasChanged(dravo::worldmap::TWorldMapCuboid NewStoredVolume);
 
-private slots:
-    void onFieldAppearanceInstancesChanged(const dravo::worldmap::TWorldMapField *pWorldMapField);
-
 private:
+    // Every stored field is heard here and re-announced by its coordinate.
+    void onFieldAppearanceInstancesChanged(const TWorldMapField *pWorldMapField) override;
+    void forgetFieldsOutsideStoredVolume(const TWorldMapCuboid &previous);
+    TFields::const_iterator firstFieldToVisit(const TWorldMapCuboid &volume) const;
     void connectField(const std::shared_ptr<TWorldMapField> &pField);
     void disconnectField(const std::shared_ptr<TWorldMapField> &pField);
     int firstRoofFloorAbove(int x, int y) const;
@@ -141,10 +148,21 @@ private:
     int m_RightMargin = 0;
     int m_TopMargin = 0;
     int m_BottomMargin = 0;
+    // Room for the coordinates a new volume forgets, kept between scrolls.
+    std::vector<TWorldMapCoordinate> m_Outside;
 };
 
 // Whether the coordinate lies in the cuboid once projected onto its top floor.
 bool isInProjectedVolume(const TWorldMapCuboid &volume, const TWorldMapCoordinate &coordinate);
+
+template<typename TVisitor>
+void TWorldMapStorage::forEachFieldInVolume(const TWorldMapCuboid &volume, TVisitor &&visit) const
+{
+    for (auto it = firstFieldToVisit(volume); it != m_Fields.end() && it->first.x < volume.end().x; ++it) {
+        if (isInProjectedVolume(volume, it->first))
+            visit(it->first, static_cast<const TWorldMapField &>(*it->second));
+    }
+}
 
 // The smallest floor that is drawn when the view is centred on coordinate.
 int firstVisibleFloor(const TWorldMapStorage &storage, const TWorldMapCoordinate &coordinate);
