@@ -1,12 +1,9 @@
 #pragma once
 
-#include "mapcoordinates/TWorldMapCoordinate.h"
-
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace shared {
@@ -35,7 +32,6 @@ class TProtobufServerMessageTranslator;
 
 namespace dravo::worldmap {
 class TAmbientLightStorage;
-class TWorldMapField;
 class TWorldMapStorage;
 class TWorldMapViewport;
 class TWorldmapProtocolMessageHandler;
@@ -48,9 +44,6 @@ class TStandInCreatureProtocolMessageHandler;
 // benchmark.
 class TWorldMapMessageApplication {
 public:
-    using TFields = std::vector<
-        std::pair<dravo::worldmap::TWorldMapCoordinate, std::shared_ptr<dravo::worldmap::TWorldMapField>>>;
-
     // Appearances that know no type (every object is of an empty built-in
     // type) and a clock that stands still.
     TWorldMapMessageApplication();
@@ -82,11 +75,6 @@ public:
     std::shared_ptr<dravo::worldmap::TWorldMapViewport> pViewport;
     std::shared_ptr<TStandInCreatureProtocolMessageHandler> pCreatureHandler;
     std::shared_ptr<dravo::worldmap::TWorldmapProtocolMessageHandler> pHandler;
-
-private:
-    // Room for the fields a check goes through, kept so that checking after
-    // every message does not allocate a list of every field each time.
-    mutable TFields m_CheckedFields;
 };
 
 struct TWorldMapApplicationResult {
