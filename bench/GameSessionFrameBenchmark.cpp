@@ -1,7 +1,9 @@
 // The per-frame preparation of a game session with its storages filled as in
 // play: the whole map volume (18 x 14 fields on 8 floors) received through the
 // session's queue, with a hundred creatures in view around a walking player
-// among them. Each iteration
+// among them. As in the client, the appearance instance tracker hands the
+// sheets each frame draws to a sprite-sheet manager, which has them decoded
+// in its cache once the first frames asked for them. Each iteration
 // prepares one frame 16 ms after the last; the counters give the median and
 // the 99th percentile of a frame's time and the heap allocations per frame
 // once the session has warmed up (the aim is none).
@@ -24,11 +26,15 @@
 #include "shared/dravofilesystemhelper/TDravoFileSystemHelper.h"
 #include "shared/filesystemhelper/TFileSystemHelper.h"
 #include "shared/iodevice/TIODeviceReader.h"
+#include "sprites/spritesheet/TSpritesheetCache.h"
+#include "sprites/spritesheet/TSpritesheetDecompressorSynchronous.h"
+#include "sprites/spritesheet/TSpritesheetManager.h"
 #include "support/GameSessionDependencies.h"
 #include "support/GeneratedAppearances.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -103,6 +109,25 @@ void receive(dravo::protocol::TProtocolMessageQueue &queue, const QByteArray &by
         queue.enqueueGameserverMessage(translator.readGameserverMessage());
 }
 
+// The client's sprite-sheet manager over the tracker's requests. A missing
+// sheet arrives decoded at once, as the asset loader and the decoder deliver
+// it in play.
+std::shared_ptr<dravo::sprites::TSpritesheetManager> makeSpritesheetManager(
+    const dravo::appearances::TAppearanceInstanceTracker &tracker)
+{
+    auto pManager = std::make_shared<dravo::sprites::TSpritesheetManager>(
+        std::make_shared<dravo::sprites::TSpritesheetDecompressorSynchronous>(QSize(384, 384)),
+        std::make_shared<dravo::sprites::TSpritesheetCache>(256));
+    auto pSheet = std::make_shared<QImage>(384, 384, QImage::Format_ARGB32_Premultiplied);
+    pSheet->fill(Qt::darkGreen);
+    QObject::connect(pManager.get(), &dravo::sprites::TSpritesheetManager::spritesheetMissing, pManager.get(),
+        [pManager = pManager.get(), pSheet](const dravo::sprites::TSpritesheetID &spritesheetID) {
+            pManager->storeDecompressedSpritesheet(spritesheetID, pSheet);
+        });
+    dravo::appearances::connectSpritesheetRequests(tracker, *pManager);
+    return pManager;
+}
+
 void prepareFrame(benchmark::State &state)
 {
     QTemporaryDir base;
@@ -110,6 +135,7 @@ void prepareFrame(benchmark::State &state)
     TSpellInfoStorage spellInfoStorage;
     TPassiveAbilityInfoStorage passiveAbilityInfoStorage;
     const TGeneratedAppearances appearances = makeGeneratedAppearances();
+    const auto pSpritesheetManager = makeSpritesheetManager(*appearances.pTracker);
     const auto pSession = std::make_shared<TBenchmarkGameSession>(dravo::test::makeGameSessionDependencies(
         std::make_shared<dravo::shared::TDravoFileSystemHelper>(
             QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>()),

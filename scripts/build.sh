@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the client with Ninja. Extra arguments go to CMake.
 #   scripts/build.sh [-B <build-dir>] [cmake options...]
+# CMAKE_BUILD_PARALLEL_LEVEL caps the jobs on a shared machine (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,4 +12,4 @@ if [ "${1:-}" = "-B" ]; then
 fi
 
 cmake -S . -B "$build_dir" -G Ninja "$@"
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

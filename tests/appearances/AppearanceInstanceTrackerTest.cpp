@@ -4,12 +4,18 @@
 #include "appearances/spritesequence/TAppearanceInstanceSpriteSequence.h"
 #include "appearances/tracker/TAppearanceInstanceTracker.h"
 #include "appearances/types/TAppearanceType.h"
+#include "sprites/spritesheet/TSpritesheetCache.h"
+#include "sprites/spritesheet/TSpritesheetDecompressorSynchronous.h"
+#include "sprites/spritesheet/TSpritesheetManager.h"
 #include "sprites/spritesheet/TSpritesheetsMetadataManager.h"
 
+#include <QImage>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -105,6 +111,55 @@ TEST_F(AppearanceInstanceTrackerTest, RequestedSheetsAreSortedAndDistinct)
     m_Tracker.requestSpritesheets({ &m_Shared, &m_Other });
     EXPECT_EQ(requested(spy), (QStringList { "a.png", "b.png", "c.png" }));
     EXPECT_EQ(m_Tracker.getInstanceCount(m_Shared), 0U);
+}
+
+TEST_F(AppearanceInstanceTrackerTest, EachRequestAsksForItsOwnSheetsOnly)
+{
+    // The tracker keeps its list between requests: a smaller request after a
+    // larger one must not repeat what the larger one held.
+    const struct {
+        std::set<const TAppearanceType *> types;
+        QStringList sheets;
+    } requests[] = {
+        { { &m_Shared, &m_Other }, { "a.png", "b.png", "c.png" } },
+        { { &m_Other }, { "a.png", "c.png" } },
+        { {}, {} },
+        { { &m_Shared }, { "a.png", "b.png" } },
+    };
+    for (const auto &request : requests) {
+        QSignalSpy spy(&m_Tracker, &TAppearanceInstanceTracker::loadSpritesheetWithID);
+        m_Tracker.requestSpritesheets(request.types);
+        EXPECT_EQ(requested(spy), request.sheets);
+    }
+}
+
+TEST_F(AppearanceInstanceTrackerTest, ARequestFromASlotOfTheSignalLeavesTheRunningOneWhole)
+{
+    QStringList sheets;
+    bool nested = false;
+    QObject::connect(&m_Tracker, &TAppearanceInstanceTracker::loadSpritesheetWithID,
+        [&](const dravo::sprites::TSpritesheetID &spritesheetID) {
+            sheets << spritesheetID;
+            if (std::exchange(nested, true))
+                return;
+            m_Tracker.requestSpritesheets({ &m_Other });
+        });
+    m_Tracker.requestSpritesheets({ &m_Shared });
+    EXPECT_EQ(sheets, (QStringList { "a.png", "a.png", "c.png", "b.png" }));
+}
+
+TEST_F(AppearanceInstanceTrackerTest, RequestedSheetsReachTheSpritesheetManager)
+{
+    dravo::sprites::TSpritesheetManager manager(
+        std::make_shared<dravo::sprites::TSpritesheetDecompressorSynchronous>(QSize(384, 384)),
+        std::make_shared<dravo::sprites::TSpritesheetCache>(4));
+    auto pSheet = std::make_shared<QImage>(384, 384, QImage::Format_ARGB32_Premultiplied);
+    manager.storeDecompressedSpritesheet(QStringLiteral("a.png"), pSheet);
+    QSignalSpy missing(&manager, &dravo::sprites::TSpritesheetManager::spritesheetMissing);
+    connectSpritesheetRequests(m_Tracker, manager);
+
+    m_Tracker.requestSpritesheets({ &m_Other });
+    EXPECT_EQ(requested(missing), (QStringList { "c.png" }));
 }
 
 TEST(AppearanceInstanceTest, IdsOffsetsAndEmptyGroups)

@@ -89,7 +89,16 @@ int TAppearanceInstanceTracker::getSpritesheetUseCount(const sprites::TSpriteshe
 
 void TAppearanceInstanceTracker::requestSpritesheets(const std::set<const TAppearanceType *> &types)
 {
+    // The render provider asks every frame: the list is kept between calls so
+    // that a steady frame allocates nothing. It is taken out while in use, so
+    // a call from another thread or from a slot of the signal gets a list of
+    // its own instead of one being walked.
     std::vector<sprites::TSpritesheetID> spritesheets;
+    {
+        std::lock_guard<std::mutex> lock(m_RequestedSpritesheetsMutex);
+        spritesheets.swap(m_RequestedSpritesheets);
+    }
+    spritesheets.clear();
     for (const TAppearanceType *type : types) {
         const auto &ids = m_pAppearanceTypeSpritesheetMapping->getSpritesheetIDsForAppearanceType(*type);
         spritesheets.insert(spritesheets.end(), ids.begin(), ids.end());
@@ -98,6 +107,18 @@ void TAppearanceInstanceTracker::requestSpritesheets(const std::set<const TAppea
     spritesheets.erase(std::unique(spritesheets.begin(), spritesheets.end()), spritesheets.end());
     for (const sprites::TSpritesheetID &spritesheetID : spritesheets)
         emit loadSpritesheetWithID(spritesheetID);
+    std::lock_guard<std::mutex> lock(m_RequestedSpritesheetsMutex);
+    if (spritesheets.capacity() > m_RequestedSpritesheets.capacity())
+        m_RequestedSpritesheets.swap(spritesheets);
+}
+
+QMetaObject::Connection connectSpritesheetRequests(
+    const TAppearanceInstanceTracker &tracker, sprites::TSpritesheetManager &spritesheetManager)
+{
+    return QObject::connect(&tracker, &TAppearanceInstanceTracker::loadSpritesheetWithID, &spritesheetManager,
+        [pSpritesheetManager = &spritesheetManager](const sprites::TSpritesheetID &spritesheetID) {
+            pSpritesheetManager->getSpritesheet(spritesheetID);
+        });
 }
 
 } // namespace dravo::appearances

@@ -13,7 +13,8 @@
 
 namespace dravo::sprites {
 class TAppearanceTypeSpritesheetMapping;
-}
+class TSpritesheetManager;
+} // namespace dravo::sprites
 
 namespace dravo::appearances {
 
@@ -104,7 +105,16 @@ private:
     std::map<sprites::TSpritesheetID, int> m_SpritesheetUseCounts;
     std::recursive_mutex m_SpritesheetUseCountsMutex;
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pAppearanceTypeSpritesheetMapping;
+    // The sheets of the last request, kept for their storage.
+    std::vector<sprites::TSpritesheetID> m_RequestedSpritesheets;
+    std::mutex m_RequestedSpritesheetsMutex;
 };
+
+// Hands the tracker's sheet requests to the manager: asking for a sheet starts
+// its decoding (or moves it forward in the queue). The manager's thread runs
+// the request.
+QMetaObject::Connection connectSpritesheetRequests(
+    const TAppearanceInstanceTracker &tracker, sprites::TSpritesheetManager &spritesheetManager);
 
 template<typename T>
 template<typename U>

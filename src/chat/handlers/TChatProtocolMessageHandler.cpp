@@ -1,5 +1,6 @@
 #include "chat/handlers/TChatProtocolMessageHandler.h"
 
+#include "chat/channel/TChatChannel.h"
 #include "chat/modes/THtmlFormattingHelper.h"
 #include "chat/storage/TChatChannelStorage.h"
 #include "chat/storage/TWhiteBlacklist.h"

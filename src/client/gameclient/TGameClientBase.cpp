@@ -355,12 +355,7 @@ void TGameClientBase::createAppearanceInstanceFactory()
         m_pConfig->getUInt(QStringLiteral("GRAPHICS"), QStringLiteral("missileFlyDelayMsec"), 150);
     m_pAppearanceInstanceFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(
         m_pAppearancesManager, pTracker, missileFlyDelay);
-    // Asking for a sheet starts its decoding (or moves it forward in the queue).
-    connect(pTracker.get(), &appearances::TAppearanceInstanceTracker::loadSpritesheetWithID,
-        m_pSpritesheetManager.get(),
-        [pSpritesheetManager = m_pSpritesheetManager.get()](const sprites::TSpritesheetID &spritesheetID) {
-            pSpritesheetManager->getSpritesheet(spritesheetID);
-        });
+    appearances::connectSpritesheetRequests(*pTracker, *m_pSpritesheetManager);
     m_pAppearanceInstanceGenericStoragesManager =
         std::make_shared<appearances::TAppearanceInstanceGenericStoragesManager>(
             m_pAppearanceInstanceFactory);

@@ -11,7 +11,8 @@
 
 namespace dravo::appearances {
 class TAppearanceInstanceFactory;
-}
+class TObjectAppearanceInstance;
+} // namespace dravo::appearances
 
 namespace shared {
 class IClockService;

@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "creatures/creature/TCreature.h"
+#include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/map/TCyclopediaMapCharacterConfigurationStorage.h"
 #include "cyclopedia/map/TCyclopediaMapGameActionProvider.h"
 #include "cyclopedia/map/TCyclopediaMapStaticDataStorage.h"
@@ -9,8 +10,10 @@
 #include "cyclopedia/storage/TCyclopediaMapStorage.h"
 #include "cyclopedia/view/houses/HouseTexts.h"
 #include "game/IGameSession.h"
+#include "game/player/TPlayerData.h"
 #include "gamewindow/contextmenu/TContextMenuController.h"
 #include "gamewindow/cursor/TMouseCursorController.h"
+#include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/FeatureGameActions.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "input/gameactions/TGameActionRemoveSpriteIdentifierFromCache.h"
