@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 
 #include <algorithm>
+#include <cmath>
 
 namespace dravo::qmlcomponents {
 
@@ -137,6 +138,41 @@ void TWorldMapCameraViewportQmlType::translateToLayer(int NewLayer)
     const int shift = worldmap::SubfieldsPerField * (centre.z - layer);
     worldmap::TWorldMapSubfieldCoordinate translated(centre.x + shift, centre.y + shift, layer);
     m_pViewport->setCenterSubfieldCoordinate(translated);
+}
+
+void TWorldMapCameraViewportQmlType::moveByPixels(qreal dx, qreal dy)
+{
+    if (!m_pViewport)
+        return;
+    // What lay under a pixel lies under the pixel it was dragged to.
+    const double scale = m_pViewport->zoomFactor();
+    moveCenterBy(-dx / scale, -dy / scale);
+}
+
+void TWorldMapCameraViewportQmlType::scaleAtPoint(float factor, const QPointF &point)
+{
+    if (!m_pViewport || !(factor > 0.0F))
+        return;
+    const double before = m_pViewport->zoomFactor();
+    const QSize &size = m_pViewport->size();
+    const double offsetX = point.x() - size.width() / 2.0;
+    const double offsetY = point.y() - size.height() / 2.0;
+    m_pViewport->setZoomFactor(factor);
+    moveCenterBy(offsetX * (1.0 / before - 1.0 / factor), offsetY * (1.0 / before - 1.0 / factor));
+}
+
+void TWorldMapCameraViewportQmlType::moveCenterBy(double subfieldsX, double subfieldsY)
+{
+    // Pixels from QML may be anything; the centre stays on the world's
+    // sub-fields and never overflows.
+    constexpr double Last = 0xFFFF * static_cast<double>(worldmap::SubfieldsPerField);
+    const worldmap::TWorldMapSubfieldCoordinate &centre = m_pViewport->centerSubfieldCoordinate();
+    const auto moved = [&](std::int32_t from, double by) {
+        const double to = std::round(static_cast<double>(from) + by);
+        return static_cast<std::int32_t>(std::isfinite(to) ? std::clamp(to, 0.0, Last) : from);
+    };
+    m_pViewport->applyCenter(worldmap::TWorldMapSubfieldCoordinate(
+        moved(centre.x, subfieldsX), moved(centre.y, subfieldsY), centre.z));
 }
 
 } // namespace dravo::qmlcomponents

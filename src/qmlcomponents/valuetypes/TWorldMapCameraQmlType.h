@@ -73,11 +73,19 @@ public:
     // Moves the centre to another floor on the same line of sight: every
     // floor up shifts the centre one field down and to the right.
     Q_INVOKABLE void translateToLayer(int NewLayer);
+    // Moves what the view shows by the given pixels, as a drag of the map does.
+    Q_INVOKABLE void moveByPixels(qreal dx, qreal dy);
+    // Changes the scale so that the sub-field under the point of the view
+    // stays under it; factors of 0 or below are ignored.
+    Q_INVOKABLE void scaleAtPoint(float factor, const QPointF &point);
 
 signals:
     void viewportChanged();
 
 private:
+    // The centre moved by sub-fields, kept within the world.
+    void moveCenterBy(double subfieldsX, double subfieldsY);
+
     std::shared_ptr<renderer::TWorldMapCameraViewport> m_pViewport;
     QMetaObject::Connection m_ViewportConnection;
 };
