@@ -237,6 +237,75 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
         << "the game's own scale is the nearest";
 }
 
+// A drag takes the map along by its pixels, Shift with the wheel changes the
+// floor as the layer slider does, and each entry shows its rent and, for an
+// auction with bids, the highest bid and the time left.
+TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithShiftAndTheWheel)
+{
+    m_world.putHouseOnAuction(MillLoft, QStringLiteral("Orla Fenwick"), 300, 1790000000);
+    enterTheWorld();
+    openTheHousesTab();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Cellar House") }))
+        << worldsView();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesRowRent1 text")), QStringLiteral("400"));
+    EXPECT_TRUE(waitForListed(QStringLiteral("housesRow2"),
+        { QStringLiteral("Rent:"), QStringLiteral("Bid:"), QStringLiteral("300"),
+            QStringLiteral("Ends in") }))
+        << runDriverCommand(QStringLiteral("texts housesRow2")).toStdString();
+    EXPECT_FALSE(runDriverCommand(QStringLiteral("texts housesRow1")).contains(QLatin1String("Bid:")))
+        << "the cellar house is not on auction";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
+    std::string seen;
+    ASSERT_TRUE(waitForPreview(
+        [&](const QImage &grab) {
+            return previewShows(grab, 0) == Stone && isAbout(previewShows(grab, 2), DimmedSurface);
+        },
+        seen))
+        << seen;
+
+    // Two fields west: the entrance's stone lies two fields left of the centre
+    // and the dimmed world now lies under it.
+    const int width = runDriverCommand(QStringLiteral("property housesPreviewMouseArea width")).toDouble();
+    const int height = runDriverCommand(QStringLiteral("property housesPreviewMouseArea height")).toDouble();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("drag housesPreviewMouseArea %1 %2 %3 %2")
+                                   .arg(width / 2)
+                                   .arg(height / 2)
+                                   .arg(width / 2 - 64)),
+        QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview(
+        [&](const QImage &grab) {
+            return previewShows(grab, -2) == Stone && isAbout(previewShows(grab, 0), DimmedSurface);
+        },
+        seen))
+        << seen;
+
+    // The loft's floor 6 above its floor 7 is grass; Shift and the wheel go
+    // up and down again, and the slider shows the floor.
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Stone; }, seen))
+        << seen;
+    ASSERT_EQ(
+        runDriverCommand(
+            QStringLiteral("wheel housesPreviewMouseArea %1 %2 up shift").arg(width / 2).arg(height / 2)),
+        QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Grass; }, seen))
+        << seen;
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesPreviewLayer value")), QStringLiteral("6"));
+    ASSERT_EQ(
+        runDriverCommand(
+            QStringLiteral("wheel housesPreviewMouseArea %1 %2 down shift").arg(width / 2).arg(height / 2)),
+        QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Stone; }, seen))
+        << seen;
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesPreviewLayer value")), QStringLiteral("7"));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesPreviewZoomIn enabled")), QStringLiteral("false"))
+        << "Shift keeps the wheel from zooming";
+}
+
 TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsLeftThroughItsFormAndOnlyOnADayThatMayBeChosen)
 {
     m_world.letThePlayerRentTheHouse(MillLoft, QStringLiteral("Wren Hollis"), 1790000000);
