@@ -1640,6 +1640,10 @@ Store Inbox: %6</translation>
         <source>cyclopedia_map_zoom_out_tooltip</source>
         <translation>Zoom out</translation>
     </message>
+    <message id="refresh">
+        <source>refresh</source>
+        <translation>Refresh</translation>
+    </message>
     <message id="cyclopedia_map_change_layer_tooltip">
         <source>cyclopedia_map_change_layer_tooltip</source>
         <translation>Change the floor shown</translation>
@@ -1799,6 +1803,34 @@ Store Inbox: %6</translation>
     <message id="houses_details_label_size">
         <source>houses_details_label_size</source>
         <translation>Size:</translation>
+    </message>
+    <message id="houses_details_auction_no_bids">
+        <source>houses_details_auction_no_bids</source>
+        <translation>No bids have been placed yet.</translation>
+    </message>
+    <message id="houses_details_unoccupied">
+        <source>houses_details_unoccupied</source>
+        <translation>This house is unoccupied and cannot be bid on at the moment.</translation>
+    </message>
+    <message id="houses_details_updating">
+        <source>houses_details_updating</source>
+        <translation>The state of this house is being updated. Use %1 to see it.</translation>
+    </message>
+    <message id="houses_state_auction_caption">
+        <source>houses_state_auction_caption</source>
+        <translation>Auction</translation>
+    </message>
+    <message id="houses_state_empty_caption">
+        <source>houses_state_empty_caption</source>
+        <translation>Unoccupied</translation>
+    </message>
+    <message id="houses_state_rented_caption">
+        <source>houses_state_rented_caption</source>
+        <translation>Rented</translation>
+    </message>
+    <message id="houses_state_updating_caption">
+        <source>houses_state_updating_caption</source>
+        <translation>Updating</translation>
     </message>
     <message id="houses_action_dialog_bids_increase_by_one_hover_text">
         <source>houses_action_dialog_bids_increase_by_one_hover_text</source>

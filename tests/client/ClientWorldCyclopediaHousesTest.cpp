@@ -95,6 +95,19 @@ protected:
         });
     }
 
+    // The preview starts at half the game's scale; the pixel checks look at
+    // whole fields of the game's own size.
+    void zoomThePreviewToTheGamesScale()
+    {
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("property housesInfoDialog targetScale")), QStringLiteral("0.5"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click housesPreviewZoomIn 5 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property housesPreviewZoomIn enabled")) ==
+                QLatin1String("false");
+        }));
+    }
+
     // The house-action messages with a house: action, house id and the rest.
     std::vector<QByteArray> houseActionsWithAHouse() const
     {
@@ -190,6 +203,9 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
     // cellar house: its stone floor at the entrance, and two fields east,
     // past its edge, only the dimmed map of the world around it.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
+    zoomThePreviewToTheGamesScale();
+    if (HasFatalFailure())
+        return;
     std::string seen;
     EXPECT_TRUE(waitForPreview(
         [&](const QImage &grab) {
@@ -258,6 +274,9 @@ TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithS
         << "the cellar house is not on auction";
 
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
+    zoomThePreviewToTheGamesScale();
+    if (HasFatalFailure())
+        return;
     std::string seen;
     ASSERT_TRUE(waitForPreview(
         [&](const QImage &grab) {
@@ -282,9 +301,37 @@ TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithS
         seen))
         << seen;
 
+    // The compass's centre brings the house back.
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click housesPreviewCompassCentre 10 10")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview(
+        [&](const QImage &grab) {
+            return previewShows(grab, 0) == Stone && isAbout(previewShows(grab, 2), DimmedSurface);
+        },
+        seen))
+        << seen;
+
+    // The chosen entry has a white frame; the down key chooses the next one.
+    const auto framedWhite = [&](const QString &row) {
+        const QStringList rect = runDriverCommand(QStringLiteral("rect ") + row).split(QLatin1Char(' '));
+        const QImage grab = grabWindow();
+        return rect.size() == 4 &&
+            grab.pixelColor(QPointF(rect.at(0).toDouble(), rect.at(1).toDouble() + rect.at(3).toDouble() / 2)
+                                .toPoint()) == QColor(Qt::white);
+    };
+    EXPECT_TRUE(waitUntil([&] { return framedWhite(QStringLiteral("housesRow1")); }))
+        << runDriverCommand(QStringLiteral("rect housesRow1")).toStdString();
+    EXPECT_FALSE(framedWhite(QStringLiteral("housesRow2")));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Down")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesSelectedName text")) ==
+            QLatin1String("Mill Loft");
+    })) << runDriverCommand(QStringLiteral("property housesSelectedName text")).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return framedWhite(QStringLiteral("housesRow2")); }));
+    EXPECT_FALSE(framedWhite(QStringLiteral("housesRow1")));
+
     // The loft's floor 6 above its floor 7 is grass; Shift and the wheel go
     // up and down again, and the slider shows the floor.
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Stone; }, seen))
         << seen;
     ASSERT_EQ(

@@ -29,7 +29,7 @@ Item {
                                                    : new Date(Date.now() + 30 * 24 * 3600 * 1000)
     // The scale the preview is zooming to; it follows the preview's scale
     // while no zoom runs.
-    property real targetScale: 1.0
+    property real targetScale: 0.5
 
     objectName: "housesInfoDialog"
 
@@ -188,6 +188,60 @@ Item {
 
         Label { id: keyLabel; Layout.preferredWidth: 100; color: "#c0c0c0" }
         Label { id: valueLabel; Layout.fillWidth: true; color: "white"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
+    }
+
+    // The auction of the chosen house: who bids most and until when, the
+    // player's own limit, and the bid.
+    component HouseAuctionDetails: ColumnLayout {
+        readonly property var house: root.currentModel
+        readonly property bool hasBids: house !== null && house.hasBids
+
+        visible: house !== null && house.state === 0
+        spacing: 2
+        Label {
+            visible: !parent.hasBids
+            color: "white"
+            text: qsTrId("houses_details_auction_no_bids")
+        }
+        RowLayout {
+            visible: parent.hasBids
+            Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_highest_bidder") }
+            Label {
+                objectName: "housesSelectedBidder"
+                Layout.fillWidth: true
+                color: "white"
+                textFormat: Text.PlainText
+                text: parent.parent.house ? parent.parent.house.highestBidderName : ""
+            }
+        }
+        KeyValue {
+            visible: parent.hasBids
+            key: qsTrId("houses_label_end_time")
+            value: parent.house ? parent.house.auctionEndStringMulti : ""
+        }
+        RowLayout {
+            visible: parent.hasBids
+            Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_highest_bid") }
+            Label {
+                objectName: "housesSelectedHighestBid"
+                color: "white"
+                text: parent.parent.house
+                      ? TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(parent.parent.house.highestBid)
+                      : ""
+            }
+            GoldCoin {}
+        }
+        KeyValue {
+            visible: parent.house !== null && parent.house.ownLimitSet
+            key: qsTrId("houses_label_your_limit")
+            value: parent.house ? TextHelper.formatNumberWithThousandSeparators(parent.house.ownBidLimit) : ""
+        }
+        DravoHouseActionButton {
+            objectName: "housesBid"
+            text: qsTrId("houses_action_name_bid")
+            disabledReason: parent.house ? parent.house.disableBidReasonString : ""
+            onClicked: root.activeActionType = 1
+        }
     }
 
     // The renter, the pending transfer or move-out, and the actions the state
@@ -756,18 +810,6 @@ Item {
                 textFormat: Text.PlainText
                 text: root.selected ? root.selected.houseName : ""
             }
-            HouseIcons {
-                objectName: "housesSelectedIcons"
-                house: root.currentModel
-            }
-            Label {
-                objectName: "housesSelectedBidder"
-                visible: root.selected !== null && root.selected.houseHasBids
-                color: "white"
-                textFormat: Text.PlainText
-                text: root.selected ? root.selected.houseHighestBidder : ""
-            }
-            HouseStateDetails { Layout.fillWidth: true }
             // The chosen house from above, floor by floor, drawn from the
             // world's own map data of it.
             Rectangle {
@@ -800,6 +842,7 @@ Item {
                     id: previewCamera
 
                     size: Qt.size(previewMap.width, previewMap.height)
+                    scaleFactor: 0.5
                     onViewportChanged: {
                         const centre = centerSubfieldCoordinate
                         root.currentLayer = centre.z
@@ -871,7 +914,8 @@ Item {
                     text: qsTrId("houses_no_house_selected")
                 }
                 // Each step halves or doubles the scale, between a sixteenth
-                // and the game's own.
+                // and the game's own. The map's controls leave the keys to
+                // the list.
                 Row {
                     anchors.left: parent.left
                     anchors.top: parent.top
@@ -881,6 +925,7 @@ Item {
 
                     DravoButton {
                         objectName: "housesPreviewZoomOut"
+                        focusPolicy: Qt.NoFocus
                         text: "-"
                         enabled: root.targetScale > 1 / 16
                         ToolTip.visible: hovered
@@ -889,6 +934,7 @@ Item {
                     }
                     DravoButton {
                         objectName: "housesPreviewZoomIn"
+                        focusPolicy: Qt.NoFocus
                         text: "+"
                         enabled: root.targetScale < 1
                         ToolTip.visible: hovered
@@ -906,6 +952,7 @@ Item {
 
                     DravoButton {
                         objectName: "housesPreviewLayerUp"
+                        focusPolicy: Qt.NoFocus
                         text: "\u25b2"
                         enabled: root.currentLayer > root.minimumHouseLayer
                         onClicked: root.currentLayer = root.currentLayer - 1
@@ -914,6 +961,7 @@ Item {
                         id: layerSlider
 
                         objectName: "housesPreviewLayer"
+                        focusPolicy: Qt.NoFocus
                         anchors.horizontalCenter: parent.horizontalCenter
                         height: 100
                         orientation: Qt.Vertical
@@ -928,6 +976,7 @@ Item {
                     }
                     DravoButton {
                         objectName: "housesPreviewLayerDown"
+                        focusPolicy: Qt.NoFocus
                         text: "\u25bc"
                         enabled: root.currentLayer < root.maximumHouseLayer
                         onClicked: root.currentLayer = root.currentLayer + 1
@@ -983,12 +1032,35 @@ Item {
                 text: qsTrId("houses_details_show_on_map")
                 onClicked: root.controller.showOnCyclopediaMap()
             }
-            DravoHouseActionButton {
-                objectName: "housesBid"
-                visible: root.currentModel !== null && root.currentModel.state === 0
-                text: qsTrId("houses_action_name_bid")
-                disabledReason: root.currentModel ? root.currentModel.disableBidReasonString : ""
-                onClicked: root.activeActionType = 1
+            Label {
+                objectName: "housesStateCaption"
+                visible: root.currentModel !== null
+                font.bold: true
+                color: "white"
+                text: !root.currentModel ? ""
+                      : [ qsTrId("houses_state_auction_caption"), qsTrId("houses_state_empty_caption"),
+                          qsTrId("houses_state_rented_caption"), qsTrId("houses_state_rented_caption"),
+                          qsTrId("houses_state_rented_caption") ][root.currentModel.state]
+                        || qsTrId("houses_state_updating_caption")
+            }
+            HouseIcons {
+                objectName: "housesSelectedIcons"
+                house: root.currentModel
+            }
+            HouseAuctionDetails { Layout.fillWidth: true }
+            Label {
+                visible: root.currentModel !== null && root.currentModel.state === 1
+                color: "white"
+                text: qsTrId("houses_details_unoccupied")
+            }
+            HouseStateDetails { Layout.fillWidth: true }
+            Label {
+                objectName: "housesUpdating"
+                Layout.fillWidth: true
+                visible: root.currentModel !== null && root.currentModel.state > 4
+                wrapMode: Text.Wrap
+                color: "white"
+                text: qsTrId("houses_details_updating").arg(qsTrId("refresh"))
             }
             Item { Layout.fillHeight: true }
         }
