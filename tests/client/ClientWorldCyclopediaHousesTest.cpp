@@ -155,6 +155,11 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheHousesTabListsSortsAndFiltersAndABidI
         return runDriverCommand(QStringLiteral("property housesSelectedBidder text")) ==
             QLatin1String("Orla Fenwick");
     })) << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesStateCaption text")), QStringLiteral("Auction"));
+    EXPECT_TRUE(runDriverCommand(QStringLiteral("property housesSelectedHighestBid text"))
+                    .contains(QLatin1String("300")))
+        << runDriverCommand(QStringLiteral("property housesSelectedHighestBid text")).toStdString();
     // The bid opens its form, the limit set one above the highest bid.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesBid 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
@@ -162,6 +167,13 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheHousesTabListsSortsAndFiltersAndABidI
     })) << runDriverCommand(QStringLiteral("property housesBidLimit text")).toStdString();
     EXPECT_EQ(
         runDriverCommand(QStringLiteral("property housesActionConfirm enabled")), QStringLiteral("true"));
+    // A winning bid costs the rent of 400 from the auction's end on.
+    const QString winning = runDriverCommand(QStringLiteral("property housesWinningBidInformation text"));
+    EXPECT_TRUE(
+        winning.contains(QLatin1String("auction at ")) && winning.contains(QLatin1String("rent of 400")))
+        << winning.toStdString();
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesBidIncreaseHelp visible")), QStringLiteral("true"));
 
     // 1,750 is more than the bank holds; without its first digit the bid is 750.
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
@@ -476,8 +488,13 @@ TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsHandedOverOnlyWithADayANewOw
     const QString day = QDate::currentDate().addDays(3).toString(Qt::ISODate);
     ASSERT_EQ(runDriverCommand(QStringLiteral("type housesActionDate ") + day), QStringLiteral("ok"));
     EXPECT_FALSE(confirmable()) << "no new owner";
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesInfoDialog needsTabNavigation")),
+        QStringLiteral("false"));
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("type housesActionNewOwner Orla Fenwick")), QStringLiteral("ok"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesInfoDialog needsTabNavigation")),
+        QStringLiteral("true"))
+        << "the new owner's field had the keys";
     ASSERT_TRUE(waitUntil(confirmable)) << "the price starts at 0";
     // Typed after the 0 that stands there, the price reads 1,500.
     ASSERT_EQ(runDriverCommand(QStringLiteral("type housesActionPrice 1500")), QStringLiteral("ok"));
@@ -493,6 +510,10 @@ TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsHandedOverOnlyWithADayANewOw
     ASSERT_TRUE(waitUntil([&] { return houseActionsWithAHouse().size() == 1; })) << worldsView();
     // Transfer (3) of house 202.
     const QByteArray transfer = houseActionsWithAHouse().front();
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesInfoDialog needsTabNavigation")) ==
+            QLatin1String("false");
+    })) << "the closed form needs no Tab any more";
     EXPECT_EQ(transfer.left(5).toHex().toStdString(), "03ca000000");
     EXPECT_TRUE(transfer.contains("Orla Fenwick"));
 }
