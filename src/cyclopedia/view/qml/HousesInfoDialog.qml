@@ -185,9 +185,13 @@ Item {
     component KeyValue: RowLayout {
         property alias key: keyLabel.text
         property alias value: valueLabel.text
+        // An amount of gold shows the coin behind it.
+        property bool gold: false
 
         Label { id: keyLabel; Layout.preferredWidth: 100; color: "#c0c0c0" }
-        Label { id: valueLabel; Layout.fillWidth: true; color: "white"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
+        Label { id: valueLabel; Layout.fillWidth: !parent.gold; color: "white"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
+        GoldCoin { visible: parent.gold }
+        Item { visible: parent.gold; Layout.fillWidth: true }
     }
 
     // The auction of the chosen house: who bids most and until when, the
@@ -279,7 +283,8 @@ Item {
         KeyValue {
             visible: parent.houseState === 3
             key: qsTrId("houses_label_price")
-            value: parent.house ? String(parent.house.transferPrice) : ""
+            value: parent.house ? TextHelper.formatNumberWithThousandSeparators(parent.house.transferPrice) : ""
+            gold: true
         }
         Label {
             visible: parent.houseState === 4
@@ -446,12 +451,14 @@ Item {
             KeyValue {
                 visible: parent.hasBids
                 key: qsTrId("houses_label_highest_bid")
-                value: String(parent.highestBid)
+                value: TextHelper.formatNumberWithThousandSeparators(parent.highestBid)
+                gold: true
             }
             KeyValue {
                 visible: parent.house !== null && parent.house.ownLimitSet
                 key: qsTrId("houses_label_your_limit")
-                value: String(parent.ownLimit)
+                value: TextHelper.formatNumberWithThousandSeparators(parent.ownLimit)
+                gold: true
             }
             RowLayout {
                 Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_set_bid_limit") }
@@ -511,6 +518,13 @@ Item {
             visible: parent.action >= 5
             key: qsTrId("houses_label_transfer_date")
             value: parent.house ? parent.house.transferTimestampString : ""
+        }
+        KeyValue {
+            objectName: "housesActionTransferPrice"
+            visible: parent.action >= 5
+            key: qsTrId("houses_label_price")
+            value: parent.house ? TextHelper.formatNumberWithThousandSeparators(parent.house.transferPrice) : ""
+            gold: true
         }
         RowLayout {
             visible: parent.needsDate
