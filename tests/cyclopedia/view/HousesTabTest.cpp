@@ -10,6 +10,7 @@
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
+#include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -582,6 +584,47 @@ TEST_F(HousesTabViewTest, ATransferShowsTheAnswersOfWhoeverItConcerns)
     EXPECT_EQ(m_pView->property("needsTabNavigation"), true);
     m_pView->setProperty("activeActionType", HouseActionNone);
     EXPECT_EQ(m_pView->property("needsTabNavigation"), false);
+}
+
+// Each direction of the compass moves the preview ten pixels that way, at
+// half the game's scale twenty sub-fields; its centre brings the house back.
+TEST_F(HousesTabViewTest, TheCompassMovesThePreviewAndItsCentreBringsTheHouseBack)
+{
+    ASSERT_TRUE(m_pView);
+    using dravo::worldmap::TWorldMapSubfieldCoordinate;
+    tab.setTownFilter(QStringLiteral("Portby"));
+    tab.selectHouse(2);
+    EXPECT_EVENTUALLY(currentHouseId() == 2U);
+    const auto *pCamera = m_pView->findChild<dravo::qmlcomponents::TWorldMapCameraViewportQmlType *>();
+    ASSERT_NE(pCamera, nullptr);
+    const auto centre = [&] { return pCamera->viewport()->centerSubfieldCoordinate(); };
+    const auto click = [&](const char *pName) {
+        // A repeater's entries are visual children only.
+        const std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *pParent) -> QQuickItem * {
+            for (QQuickItem *pChild : pParent->childItems()) {
+                if (pChild->objectName() == QLatin1String(pName))
+                    return pChild;
+                if (QQuickItem *pFound = find(pChild))
+                    return pFound;
+            }
+            return nullptr;
+        };
+        const QQuickItem *pItem = find(m_pView.get());
+        ASSERT_NE(pItem, nullptr) << pName;
+        ASSERT_TRUE(pItem->isVisible()) << pName;
+        const QPointF middle = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, middle.toPoint());
+    };
+    const TWorldMapSubfieldCoordinate entrance(1002 * 32, 1000 * 32, 7);
+    EXPECT_EQ(centre(), entrance);
+    EXPECT_EQ(pCamera->scaleFactor(), 0.5F);
+
+    click("housesPreviewCompassE");
+    EXPECT_EQ(centre(), TWorldMapSubfieldCoordinate(entrance.x + 20, entrance.y, 7));
+    click("housesPreviewCompassNW");
+    EXPECT_EQ(centre(), TWorldMapSubfieldCoordinate(entrance.x, entrance.y - 20, 7));
+    click("housesPreviewCompassCentre");
+    EXPECT_EQ(centre(), entrance);
 }
 
 } // namespace
