@@ -301,6 +301,20 @@ TEST(WorldMapCameraViewportQmlTypeTest, DragsAndZoomsKeepTheSubfieldUnderTheMous
     EXPECT_EQ(changed.count(), 3);
     viewport.scaleAtPoint(0.0F, mouse);
     EXPECT_EQ(viewport.scaleFactor(), 1.0F);
+
+    // The many steps of an animated zoom round the centre each time; the
+    // sub-field under the mouse still ends where it was.
+    const QPoint corner(37, 91);
+    const TWorldMapSubfieldCoordinate underCorner(3200 - 63, 3200 + 41, 7);
+    viewport.scaleAtPoint(1.0F, corner);
+    pViewport->applyCenter(
+        TWorldMapSubfieldCoordinate(underCorner.x + (100 - 37), underCorner.y - (91 - 50), 7));
+    ASSERT_EQ(pViewport->subfieldToPixel(underCorner), corner);
+    for (int step = 1; step <= 17; ++step)
+        viewport.scaleAtPoint(1.0F - 0.5F * static_cast<float>(step) / 17.0F, corner);
+    for (int step = 1; step <= 13; ++step)
+        viewport.scaleAtPoint(0.5F + 0.5F * static_cast<float>(step) / 13.0F, corner);
+    EXPECT_EQ(pViewport->subfieldToPixel(underCorner), corner);
 }
 
 // QML makes the object itself and reaches the floor change by name.

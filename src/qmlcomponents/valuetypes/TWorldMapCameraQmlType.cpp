@@ -157,22 +157,34 @@ void TWorldMapCameraViewportQmlType::scaleAtPoint(float factor, const QPointF &p
     const QSize &size = m_pViewport->size();
     const double offsetX = point.x() - size.width() / 2.0;
     const double offsetY = point.y() - size.height() / 2.0;
+    const worldmap::TWorldMapSubfieldCoordinate &centre = m_pViewport->centerSubfieldCoordinate();
+    if (!m_ScaleAnchor.valid || m_ScaleAnchor.point != point || m_ScaleAnchor.centreX != centre.x ||
+        m_ScaleAnchor.centreY != centre.y)
+        m_ScaleAnchor = { point, centre.x + offsetX / before, centre.y + offsetY / before, 0, 0, true };
     m_pViewport->setZoomFactor(factor);
-    moveCenterBy(offsetX * (1.0 / before - 1.0 / factor), offsetY * (1.0 / before - 1.0 / factor));
+    placeCenter(m_ScaleAnchor.x - offsetX / factor, m_ScaleAnchor.y - offsetY / factor);
+    m_ScaleAnchor.centreX = m_pViewport->centerSubfieldCoordinate().x;
+    m_ScaleAnchor.centreY = m_pViewport->centerSubfieldCoordinate().y;
 }
 
 void TWorldMapCameraViewportQmlType::moveCenterBy(double subfieldsX, double subfieldsY)
+{
+    const worldmap::TWorldMapSubfieldCoordinate &centre = m_pViewport->centerSubfieldCoordinate();
+    placeCenter(centre.x + subfieldsX, centre.y + subfieldsY);
+}
+
+void TWorldMapCameraViewportQmlType::placeCenter(double x, double y)
 {
     // Pixels from QML may be anything; the centre stays on the world's
     // sub-fields and never overflows.
     constexpr double Last = 0xFFFF * static_cast<double>(worldmap::SubfieldsPerField);
     const worldmap::TWorldMapSubfieldCoordinate &centre = m_pViewport->centerSubfieldCoordinate();
-    const auto moved = [&](std::int32_t from, double by) {
-        const double to = std::round(static_cast<double>(from) + by);
-        return static_cast<std::int32_t>(std::isfinite(to) ? std::clamp(to, 0.0, Last) : from);
+    const auto placed = [&](double to, std::int32_t otherwise) {
+        return static_cast<std::int32_t>(
+            std::isfinite(to) ? std::clamp(std::round(to), 0.0, Last) : otherwise);
     };
-    m_pViewport->applyCenter(worldmap::TWorldMapSubfieldCoordinate(
-        moved(centre.x, subfieldsX), moved(centre.y, subfieldsY), centre.z));
+    m_pViewport->applyCenter(
+        worldmap::TWorldMapSubfieldCoordinate(placed(x, centre.x), placed(y, centre.y), centre.z));
 }
 
 } // namespace dravo::qmlcomponents

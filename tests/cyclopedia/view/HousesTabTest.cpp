@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
+#include <QWheelEvent>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -625,6 +626,22 @@ TEST_F(HousesTabViewTest, TheCompassMovesThePreviewAndItsCentreBringsTheHouseBac
     EXPECT_EQ(centre(), TWorldMapSubfieldCoordinate(entrance.x, entrance.y - 20, 7));
     click("housesPreviewCompassCentre");
     EXPECT_EQ(centre(), entrance);
+
+    // The wheel zooms in a step around the mouse: the sub-field under it
+    // stays there while the scale grows to the game's own.
+    const auto *pMouse = m_pView->findChild<QQuickItem *>(QStringLiteral("housesPreviewMouseArea"));
+    ASSERT_NE(pMouse, nullptr);
+    const TWorldMapSubfieldCoordinate underMouse(entrance.x + 80, entrance.y + 40, 7);
+    const QPoint point = pCamera->viewport()->subfieldToPixel(underMouse);
+    const QPointF scenePoint = pMouse->mapToScene(point);
+    QWheelEvent wheel(scenePoint, QPointF(m_Window.window()->mapToGlobal(scenePoint.toPoint())), QPoint(),
+        QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_Window.window(), &wheel);
+    EXPECT_EVENTUALLY(pCamera->scaleFactor() == 1.0F);
+    // Pixels are whole: an odd width puts the centre between two of them.
+    EXPECT_LE((pCamera->viewport()->subfieldToPixel(underMouse) - point).manhattanLength(), 1)
+        << pCamera->viewport()->subfieldToPixel(underMouse).x() << " " << point.x();
+    EXPECT_EQ(m_pView->property("targetScale"), 1.0);
 }
 
 } // namespace
