@@ -480,7 +480,7 @@ TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsHandedOverOnlyWithADayANewOw
             QLatin1String("true");
     }));
 
-    // Each missing piece keeps the form from being confirmed.
+    // Each missing entry keeps the form from being confirmed.
     const auto confirmable = [&] {
         return runDriverCommand(QStringLiteral("property housesActionConfirm enabled")) ==
             QLatin1String("true");
