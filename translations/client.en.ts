@@ -1640,6 +1640,14 @@ Store Inbox: %6</translation>
         <source>cyclopedia_map_zoom_out_tooltip</source>
         <translation>Zoom out</translation>
     </message>
+    <message id="refresh">
+        <source>refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="cyclopedia_map_change_layer_tooltip">
+        <source>cyclopedia_map_change_layer_tooltip</source>
+        <translation>Change the floor shown</translation>
+    </message>
     <message id="houses_action_dialog_bid_less_than_current_hover_text">
         <source>houses_action_dialog_bid_less_than_current_hover_text</source>
         <translation>This bid does not beat the highest bid.</translation>
@@ -1796,6 +1804,78 @@ Store Inbox: %6</translation>
         <source>houses_details_label_size</source>
         <translation>Size:</translation>
     </message>
+    <message id="houses_details_auction_no_bids">
+        <source>houses_details_auction_no_bids</source>
+        <translation>No bids have been placed yet.</translation>
+    </message>
+    <message id="houses_details_unoccupied">
+        <source>houses_details_unoccupied</source>
+        <translation>This house is unoccupied and cannot be bid on at the moment.</translation>
+    </message>
+    <message id="houses_details_updating">
+        <source>houses_details_updating</source>
+        <translation>The state of this house is being updated. Use %1 to see it.</translation>
+    </message>
+    <message id="houses_state_auction_caption">
+        <source>houses_state_auction_caption</source>
+        <translation>Auction</translation>
+    </message>
+    <message id="houses_state_empty_caption">
+        <source>houses_state_empty_caption</source>
+        <translation>Unoccupied</translation>
+    </message>
+    <message id="houses_state_rented_caption">
+        <source>houses_state_rented_caption</source>
+        <translation>Rented</translation>
+    </message>
+    <message id="houses_state_updating_caption">
+        <source>houses_state_updating_caption</source>
+        <translation>Updating</translation>
+    </message>
+    <message id="houses_action_dialog_bids_increase_by_one_hover_text">
+        <source>houses_action_dialog_bids_increase_by_one_hover_text</source>
+        <translation>The highest bid is raised by one gold coin above the second highest limit, up to your limit.</translation>
+    </message>
+    <message id="houses_action_dialog_winning_bid_information">
+        <source>houses_action_dialog_winning_bid_information</source>
+        <translation>If your bid wins the auction%1, you pay your bid and then a monthly rent of %2 gold.</translation>
+    </message>
+    <message id="houses_details_label_sqm">
+        <source>houses_details_label_sqm</source>
+        <translation>%1 sqm</translation>
+    </message>
+    <message id="houses_details_label_status">
+        <source>houses_details_label_status</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="houses_house_is_shop_tooltip">
+        <source>houses_house_is_shop_tooltip</source>
+        <translation>This house is a shop.</translation>
+    </message>
+    <message id="houses_incoming_transfer_tooltip">
+        <source>houses_incoming_transfer_tooltip</source>
+        <translation>This house is being transferred to you.</translation>
+    </message>
+    <message id="houses_outgoing_transfer_tooltip">
+        <source>houses_outgoing_transfer_tooltip</source>
+        <translation>You are transferring this house to another character.</translation>
+    </message>
+    <message id="houses_scheduled_for_renovation_toolitp">
+        <source>houses_scheduled_for_renovation_toolitp</source>
+        <translation>This house is scheduled for renovation and cannot be rented.</translation>
+    </message>
+    <message id="houses_state_auction_bid">
+        <source>houses_state_auction_bid</source>
+        <translation>Bid:</translation>
+    </message>
+    <message id="houses_state_auction_end">
+        <source>houses_state_auction_end</source>
+        <translation>Ends in %1</translation>
+    </message>
+    <message id="houses_your_house_tooltip">
+        <source>houses_your_house_tooltip</source>
+        <translation>This is your house.</translation>
+    </message>
     <message id="houses_label_date">
         <source>houses_label_date</source>
         <translation>Date:</translation>
@@ -1948,8 +2028,8 @@ Store Inbox: %6</translation>
         <source>houses_refresh</source>
         <translation>Refresh</translation>
     </message>
-    <message id="houses_show_on_map">
-        <source>houses_show_on_map</source>
+    <message id="houses_details_show_on_map">
+        <source>houses_details_show_on_map</source>
         <translation>Show on Map</translation>
     </message>
     <message id="houses_bid_limit">

@@ -95,6 +95,19 @@ protected:
         });
     }
 
+    // The preview starts at half the game's scale; the pixel checks look at
+    // whole fields of the game's own size.
+    void zoomThePreviewToTheGamesScale()
+    {
+        ASSERT_EQ(
+            runDriverCommand(QStringLiteral("property housesInfoDialog targetScale")), QStringLiteral("0.5"));
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click housesPreviewZoomIn 5 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property housesPreviewZoomIn enabled")) ==
+                QLatin1String("false");
+        }));
+    }
+
     // The house-action messages with a house: action, house id and the rest.
     std::vector<QByteArray> houseActionsWithAHouse() const
     {
@@ -142,6 +155,11 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheHousesTabListsSortsAndFiltersAndABidI
         return runDriverCommand(QStringLiteral("property housesSelectedBidder text")) ==
             QLatin1String("Orla Fenwick");
     })) << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesStateCaption text")), QStringLiteral("Auction"));
+    EXPECT_TRUE(runDriverCommand(QStringLiteral("property housesSelectedHighestBid text"))
+                    .contains(QLatin1String("300")))
+        << runDriverCommand(QStringLiteral("property housesSelectedHighestBid text")).toStdString();
     // The bid opens its form, the limit set one above the highest bid.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesBid 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
@@ -149,6 +167,13 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheHousesTabListsSortsAndFiltersAndABidI
     })) << runDriverCommand(QStringLiteral("property housesBidLimit text")).toStdString();
     EXPECT_EQ(
         runDriverCommand(QStringLiteral("property housesActionConfirm enabled")), QStringLiteral("true"));
+    // A winning bid costs the rent of 400 from the auction's end on.
+    const QString winning = runDriverCommand(QStringLiteral("property housesWinningBidInformation text"));
+    EXPECT_TRUE(
+        winning.contains(QLatin1String("auction at ")) && winning.contains(QLatin1String("rent of 400")))
+        << winning.toStdString();
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesBidIncreaseHelp visible")), QStringLiteral("true"));
 
     // 1,750 is more than the bank holds; without its first digit the bid is 750.
     ASSERT_EQ(runDriverCommand(QStringLiteral("key Ctrl+A")), QStringLiteral("ok"));
@@ -190,6 +215,9 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
     // cellar house: its stone floor at the entrance, and two fields east,
     // past its edge, only the dimmed map of the world around it.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
+    zoomThePreviewToTheGamesScale();
+    if (HasFatalFailure())
+        return;
     std::string seen;
     EXPECT_TRUE(waitForPreview(
         [&](const QImage &grab) {
@@ -235,6 +263,106 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
     EXPECT_EQ(
         runDriverCommand(QStringLiteral("property housesPreviewZoomIn enabled")), QStringLiteral("false"))
         << "the game's own scale is the nearest";
+}
+
+// A drag takes the map along by its pixels, Shift with the wheel changes the
+// floor as the layer slider does, and each entry shows its rent and, for an
+// auction with bids, the highest bid and the time left.
+TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithShiftAndTheWheel)
+{
+    m_world.putHouseOnAuction(MillLoft, QStringLiteral("Orla Fenwick"), 300, 1790000000);
+    enterTheWorld();
+    openTheHousesTab();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Cellar House") }))
+        << worldsView();
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesRowRent1 text")), QStringLiteral("400"));
+    EXPECT_TRUE(waitForListed(QStringLiteral("housesRow2"),
+        { QStringLiteral("Rent:"), QStringLiteral("Bid:"), QStringLiteral("300"),
+            QStringLiteral("Ends in") }))
+        << runDriverCommand(QStringLiteral("texts housesRow2")).toStdString();
+    EXPECT_FALSE(runDriverCommand(QStringLiteral("texts housesRow1")).contains(QLatin1String("Bid:")))
+        << "the cellar house is not on auction";
+
+    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
+    zoomThePreviewToTheGamesScale();
+    if (HasFatalFailure())
+        return;
+    std::string seen;
+    ASSERT_TRUE(waitForPreview(
+        [&](const QImage &grab) {
+            return previewShows(grab, 0) == Stone && isAbout(previewShows(grab, 2), DimmedSurface);
+        },
+        seen))
+        << seen;
+
+    // Two fields west: the entrance's stone lies two fields left of the centre
+    // and the dimmed world now lies under it.
+    const int width = runDriverCommand(QStringLiteral("property housesPreviewMouseArea width")).toDouble();
+    const int height = runDriverCommand(QStringLiteral("property housesPreviewMouseArea height")).toDouble();
+    ASSERT_EQ(runDriverCommand(QStringLiteral("drag housesPreviewMouseArea %1 %2 %3 %2")
+                                   .arg(width / 2)
+                                   .arg(height / 2)
+                                   .arg(width / 2 - 64)),
+        QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview(
+        [&](const QImage &grab) {
+            return previewShows(grab, -2) == Stone && isAbout(previewShows(grab, 0), DimmedSurface);
+        },
+        seen))
+        << seen;
+
+    // The compass's centre brings the house back.
+    ASSERT_EQ(
+        runDriverCommand(QStringLiteral("click housesPreviewCompassCentre 10 10")), QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview(
+        [&](const QImage &grab) {
+            return previewShows(grab, 0) == Stone && isAbout(previewShows(grab, 2), DimmedSurface);
+        },
+        seen))
+        << seen;
+
+    // The chosen entry has a white frame; the down key chooses the next one.
+    const auto framedWhite = [&](const QString &row) {
+        const QStringList rect = runDriverCommand(QStringLiteral("rect ") + row).split(QLatin1Char(' '));
+        const QImage grab = grabWindow();
+        return rect.size() == 4 &&
+            grab.pixelColor(QPointF(rect.at(0).toDouble(), rect.at(1).toDouble() + rect.at(3).toDouble() / 2)
+                                .toPoint()) == QColor(Qt::white);
+    };
+    EXPECT_TRUE(waitUntil([&] { return framedWhite(QStringLiteral("housesRow1")); }))
+        << runDriverCommand(QStringLiteral("rect housesRow1")).toStdString();
+    EXPECT_FALSE(framedWhite(QStringLiteral("housesRow2")));
+    ASSERT_EQ(runDriverCommand(QStringLiteral("key Down")), QStringLiteral("ok"));
+    ASSERT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesSelectedName text")) ==
+            QLatin1String("Mill Loft");
+    })) << runDriverCommand(QStringLiteral("property housesSelectedName text")).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return framedWhite(QStringLiteral("housesRow2")); }));
+    EXPECT_FALSE(framedWhite(QStringLiteral("housesRow1")));
+
+    // The loft's floor 6 above its floor 7 is grass; Shift and the wheel go
+    // up and down again, and the slider shows the floor.
+    ASSERT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Stone; }, seen))
+        << seen;
+    ASSERT_EQ(
+        runDriverCommand(
+            QStringLiteral("wheel housesPreviewMouseArea %1 %2 up shift").arg(width / 2).arg(height / 2)),
+        QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Grass; }, seen))
+        << seen;
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesPreviewLayer value")), QStringLiteral("6"));
+    ASSERT_EQ(
+        runDriverCommand(
+            QStringLiteral("wheel housesPreviewMouseArea %1 %2 down shift").arg(width / 2).arg(height / 2)),
+        QStringLiteral("ok"));
+    EXPECT_TRUE(waitForPreview([&](const QImage &grab) { return previewShows(grab, 0) == Stone; }, seen))
+        << seen;
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesPreviewLayer value")), QStringLiteral("7"));
+    EXPECT_EQ(
+        runDriverCommand(QStringLiteral("property housesPreviewZoomIn enabled")), QStringLiteral("false"))
+        << "Shift keeps the wheel from zooming";
 }
 
 TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsLeftThroughItsFormAndOnlyOnADayThatMayBeChosen)
@@ -352,7 +480,7 @@ TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsHandedOverOnlyWithADayANewOw
             QLatin1String("true");
     }));
 
-    // Each missing piece keeps the form from being confirmed.
+    // Each missing entry keeps the form from being confirmed.
     const auto confirmable = [&] {
         return runDriverCommand(QStringLiteral("property housesActionConfirm enabled")) ==
             QLatin1String("true");
@@ -360,8 +488,13 @@ TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsHandedOverOnlyWithADayANewOw
     const QString day = QDate::currentDate().addDays(3).toString(Qt::ISODate);
     ASSERT_EQ(runDriverCommand(QStringLiteral("type housesActionDate ") + day), QStringLiteral("ok"));
     EXPECT_FALSE(confirmable()) << "no new owner";
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesInfoDialog needsTabNavigation")),
+        QStringLiteral("false"));
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("type housesActionNewOwner Orla Fenwick")), QStringLiteral("ok"));
+    EXPECT_EQ(runDriverCommand(QStringLiteral("property housesInfoDialog needsTabNavigation")),
+        QStringLiteral("true"))
+        << "the new owner's field had the keys";
     ASSERT_TRUE(waitUntil(confirmable)) << "the price starts at 0";
     // Typed after the 0 that stands there, the price reads 1,500.
     ASSERT_EQ(runDriverCommand(QStringLiteral("type housesActionPrice 1500")), QStringLiteral("ok"));
@@ -377,6 +510,10 @@ TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsHandedOverOnlyWithADayANewOw
     ASSERT_TRUE(waitUntil([&] { return houseActionsWithAHouse().size() == 1; })) << worldsView();
     // Transfer (3) of house 202.
     const QByteArray transfer = houseActionsWithAHouse().front();
+    EXPECT_TRUE(waitUntil([&] {
+        return runDriverCommand(QStringLiteral("property housesInfoDialog needsTabNavigation")) ==
+            QLatin1String("false");
+    })) << "the closed form needs no Tab any more";
     EXPECT_EQ(transfer.left(5).toHex().toStdString(), "03ca000000");
     EXPECT_TRUE(transfer.contains("Orla Fenwick"));
 }

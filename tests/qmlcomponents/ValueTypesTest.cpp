@@ -253,6 +253,70 @@ TEST(WorldMapCameraViewportQmlTypeTest, TranslatingToAFloorKeepsTheLineOfSightWi
     }
 }
 
+// A drag moves what lay under the mouse along with it, at any scale, and a
+// scale change keeps the sub-field under its point there; pixels far beyond
+// the world or not numbers at all leave the centre on the world.
+TEST(WorldMapCameraViewportQmlTypeTest, DragsAndZoomsKeepTheSubfieldUnderTheMouse)
+{
+    using dravo::worldmap::TWorldMapSubfieldCoordinate;
+    struct Row {
+        float scale;
+        qreal dx;
+        qreal dy;
+        TWorldMapSubfieldCoordinate expected;
+    };
+    const qreal far = 1e12;
+    const Row drags[] = { { 1.0F, 10, -4, { 3190, 3204, 7 } }, { 0.5F, 10, -4, { 3180, 3208, 7 } },
+        { 0.0625F, -1, 0, { 3216, 3200, 7 } }, { 1.0F, far, -far, { 0, 0xFFFF * 32, 7 } },
+        { 1.0F, std::numeric_limits<qreal>::quiet_NaN(), 0, { 3200, 3200, 7 } } };
+    for (const Row &row : drags) {
+        SCOPED_TRACE(row.dx);
+        auto pViewport = std::make_shared<dravo::renderer::TWorldMapCameraViewport>();
+        pViewport->setSize(QSize(200, 100));
+        pViewport->setZoomFactor(row.scale);
+        TWorldMapSubfieldCoordinate centre(3200, 3200, 7);
+        pViewport->setCenterSubfieldCoordinate(centre);
+        dravo::qmlcomponents::TWorldMapCameraViewportQmlType viewport;
+        viewport.setViewport(pViewport);
+        viewport.moveByPixels(row.dx, row.dy);
+        EXPECT_EQ(pViewport->centerSubfieldCoordinate(), row.expected);
+    }
+
+    auto pViewport = std::make_shared<dravo::renderer::TWorldMapCameraViewport>();
+    pViewport->setSize(QSize(200, 100));
+    TWorldMapSubfieldCoordinate centre(3200, 3200, 7);
+    pViewport->setCenterSubfieldCoordinate(centre);
+    pViewport->updateTransformation();
+    dravo::qmlcomponents::TWorldMapCameraViewportQmlType viewport;
+    viewport.setViewport(pViewport);
+    const TWorldMapSubfieldCoordinate underMouse(3240, 3180, 7);
+    const QPoint mouse = pViewport->subfieldToPixel(underMouse);
+    QSignalSpy changed(&viewport, &dravo::qmlcomponents::TWorldMapCameraViewportQmlType::viewportChanged);
+    for (const float scale : { 0.5F, 0.125F, 1.0F }) {
+        SCOPED_TRACE(scale);
+        viewport.scaleAtPoint(scale, mouse);
+        EXPECT_EQ(viewport.scaleFactor(), scale);
+        EXPECT_EQ(pViewport->subfieldToPixel(underMouse), mouse);
+    }
+    EXPECT_EQ(changed.count(), 3);
+    viewport.scaleAtPoint(0.0F, mouse);
+    EXPECT_EQ(viewport.scaleFactor(), 1.0F);
+
+    // The many steps of an animated zoom round the centre each time; the
+    // sub-field under the mouse still ends where it was.
+    const QPoint corner(37, 91);
+    const TWorldMapSubfieldCoordinate underCorner(3200 - 63, 3200 + 41, 7);
+    viewport.scaleAtPoint(1.0F, corner);
+    pViewport->applyCenter(
+        TWorldMapSubfieldCoordinate(underCorner.x + (100 - 37), underCorner.y - (91 - 50), 7));
+    ASSERT_EQ(pViewport->subfieldToPixel(underCorner), corner);
+    for (int step = 1; step <= 17; ++step)
+        viewport.scaleAtPoint(1.0F - 0.5F * static_cast<float>(step) / 17.0F, corner);
+    for (int step = 1; step <= 13; ++step)
+        viewport.scaleAtPoint(0.5F + 0.5F * static_cast<float>(step) / 13.0F, corner);
+    EXPECT_EQ(pViewport->subfieldToPixel(underCorner), corner);
+}
+
 // QML makes the object itself and reaches the floor change by name.
 TEST(WorldMapCameraViewportQmlTypeTest, QmlCallsTheFloorChangeOnAViewportItMade)
 {

@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 
 #include <algorithm>
+#include <cmath>
 
 namespace dravo::qmlcomponents {
 
@@ -137,6 +138,53 @@ void TWorldMapCameraViewportQmlType::translateToLayer(int NewLayer)
     const int shift = worldmap::SubfieldsPerField * (centre.z - layer);
     worldmap::TWorldMapSubfieldCoordinate translated(centre.x + shift, centre.y + shift, layer);
     m_pViewport->setCenterSubfieldCoordinate(translated);
+}
+
+void TWorldMapCameraViewportQmlType::moveByPixels(qreal dx, qreal dy)
+{
+    if (!m_pViewport)
+        return;
+    // What lay under a pixel lies under the pixel it was dragged to.
+    const double scale = m_pViewport->zoomFactor();
+    moveCenterBy(-dx / scale, -dy / scale);
+}
+
+void TWorldMapCameraViewportQmlType::scaleAtPoint(float factor, const QPointF &point)
+{
+    if (!m_pViewport || !(factor > 0.0F))
+        return;
+    const double before = m_pViewport->zoomFactor();
+    const QSize &size = m_pViewport->size();
+    const double offsetX = point.x() - size.width() / 2.0;
+    const double offsetY = point.y() - size.height() / 2.0;
+    const worldmap::TWorldMapSubfieldCoordinate &centre = m_pViewport->centerSubfieldCoordinate();
+    if (!m_ScaleAnchor.valid || m_ScaleAnchor.point != point || m_ScaleAnchor.centreX != centre.x ||
+        m_ScaleAnchor.centreY != centre.y)
+        m_ScaleAnchor = { point, centre.x + offsetX / before, centre.y + offsetY / before, 0, 0, true };
+    m_pViewport->setZoomFactor(factor);
+    placeCenter(m_ScaleAnchor.x - offsetX / factor, m_ScaleAnchor.y - offsetY / factor);
+    m_ScaleAnchor.centreX = m_pViewport->centerSubfieldCoordinate().x;
+    m_ScaleAnchor.centreY = m_pViewport->centerSubfieldCoordinate().y;
+}
+
+void TWorldMapCameraViewportQmlType::moveCenterBy(double subfieldsX, double subfieldsY)
+{
+    const worldmap::TWorldMapSubfieldCoordinate &centre = m_pViewport->centerSubfieldCoordinate();
+    placeCenter(centre.x + subfieldsX, centre.y + subfieldsY);
+}
+
+void TWorldMapCameraViewportQmlType::placeCenter(double x, double y)
+{
+    // Pixels from QML may be anything; the centre stays on the world's
+    // sub-fields and never overflows.
+    constexpr double Last = 0xFFFF * static_cast<double>(worldmap::SubfieldsPerField);
+    const worldmap::TWorldMapSubfieldCoordinate &centre = m_pViewport->centerSubfieldCoordinate();
+    const auto placed = [&](double to, std::int32_t otherwise) {
+        return static_cast<std::int32_t>(
+            std::isfinite(to) ? std::clamp(std::round(to), 0.0, Last) : otherwise);
+    };
+    m_pViewport->applyCenter(
+        worldmap::TWorldMapSubfieldCoordinate(placed(x, centre.x), placed(y, centre.y), centre.z));
 }
 
 } // namespace dravo::qmlcomponents

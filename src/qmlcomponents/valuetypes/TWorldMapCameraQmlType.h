@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include <cstdint>
 #include <memory>
 
 namespace dravo::renderer {
@@ -73,13 +74,36 @@ public:
     // Moves the centre to another floor on the same line of sight: every
     // floor up shifts the centre one field down and to the right.
     Q_INVOKABLE void translateToLayer(int NewLayer);
+    // Moves what the view shows by the given pixels, as a drag of the map does.
+    Q_INVOKABLE void moveByPixels(qreal dx, qreal dy);
+    // Changes the scale so that the sub-field under the point of the view
+    // stays under it; factors of 0 or below are ignored.
+    Q_INVOKABLE void scaleAtPoint(float factor, const QPointF &point);
 
 signals:
     void viewportChanged();
 
 private:
+    // The centre moved by sub-fields, kept within the world.
+    void moveCenterBy(double subfieldsX, double subfieldsY);
+    // The centre placed at a point given in fractions of sub-fields.
+    void placeCenter(double x, double y);
+
+    // The sub-field, to its fraction, under the point of the last scale
+    // change, and the centre that change left: the steps of one zoom keep
+    // to it instead of adding up the rounding of the centre.
+    struct TScaleAnchor {
+        QPointF point;
+        double x = 0.0;
+        double y = 0.0;
+        std::int32_t centreX = 0;
+        std::int32_t centreY = 0;
+        bool valid = false;
+    };
+
     std::shared_ptr<renderer::TWorldMapCameraViewport> m_pViewport;
     QMetaObject::Connection m_ViewportConnection;
+    TScaleAnchor m_ScaleAnchor;
 };
 
 } // namespace dravo::qmlcomponents

@@ -36,6 +36,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <atomic>
@@ -294,6 +295,24 @@ private:
         return rows.join(QLatin1Char('|'));
     }
 
+    // Keys held, named shift, ctrl or alt and joined by +; the first unknown
+    // name is left in unknown.
+    static Qt::KeyboardModifiers modifiersNamed(const QString &names, QString &unknown)
+    {
+        Qt::KeyboardModifiers modifiers;
+        for (const QString &name : names.split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
+            if (name == QLatin1String("shift"))
+                modifiers |= Qt::ShiftModifier;
+            else if (name == QLatin1String("ctrl"))
+                modifiers |= Qt::ControlModifier;
+            else if (name == QLatin1String("alt"))
+                modifiers |= Qt::AltModifier;
+            else if (unknown.isEmpty())
+                unknown = name;
+        }
+        return modifiers;
+    }
+
     // modclick <item> <x> <y> <left|right> <shift|ctrl|alt, joined by +>:
     // a click with keys held.
     static QString modclick(QQuickWindow *pWindow, const QStringList &words)
@@ -301,18 +320,32 @@ private:
         QPoint point;
         if (!windowPoint(pWindow, words, 1, point))
             return QStringLiteral("error: no item");
-        Qt::KeyboardModifiers modifiers;
-        for (const QString &name : words.value(4).split(QLatin1Char('+'), Qt::SkipEmptyParts)) {
-            if (name == QLatin1String("shift"))
-                modifiers |= Qt::ShiftModifier;
-            else if (name == QLatin1String("ctrl"))
-                modifiers |= Qt::ControlModifier;
-            else if (name == QLatin1String("alt"))
-                modifiers |= Qt::AltModifier;
-            else
-                return QStringLiteral("error: no modifier ") + name;
-        }
+        QString unknown;
+        const Qt::KeyboardModifiers modifiers = modifiersNamed(words.value(4), unknown);
+        if (!unknown.isEmpty())
+            return QStringLiteral("error: no modifier ") + unknown;
         QTest::mouseClick(pWindow, mouseButton(words.value(3)), modifiers, point);
+        return QStringLiteral("ok");
+    }
+
+    // wheel <item> <x> <y> <up|down> [shift|ctrl|alt, joined by +]: one notch
+    // of the mouse wheel, with keys held.
+    static QString wheel(QQuickWindow *pWindow, const QStringList &words)
+    {
+        QPoint point;
+        if (!windowPoint(pWindow, words, 1, point))
+            return QStringLiteral("error: no item");
+        const QString direction = words.value(3);
+        if (direction != QLatin1String("up") && direction != QLatin1String("down"))
+            return QStringLiteral("error: no direction");
+        QString unknown;
+        const Qt::KeyboardModifiers modifiers = modifiersNamed(words.value(4), unknown);
+        if (!unknown.isEmpty())
+            return QStringLiteral("error: no modifier ") + unknown;
+        const QPoint notch(0, direction == QLatin1String("up") ? 120 : -120);
+        QWheelEvent event(QPointF(point), QPointF(pWindow->mapToGlobal(point)), QPoint(), notch, Qt::NoButton,
+            modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(pWindow, &event);
         return QStringLiteral("ok");
     }
 
@@ -463,7 +496,7 @@ private:
         { QStringLiteral("type"), type }, { QStringLiteral("doubleclick"), doubleclick },
         { QStringLiteral("swaps"), swaps }, { QStringLiteral("press"), press },
         { QStringLiteral("move"), move }, { QStringLiteral("release"), release },
-        { QStringLiteral("cursor"), cursor } };
+        { QStringLiteral("cursor"), cursor }, { QStringLiteral("wheel"), wheel } };
 };
 
 class TClientDriver : public QObject {

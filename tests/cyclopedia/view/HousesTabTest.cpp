@@ -1,21 +1,28 @@
 #include "../../network/ManualClock.h"
+#include "SidebarTestWindow.h"
 #include "assets/staticdata/TStaticContentInformation.h"
 #include "cyclopedia/handlers/TCyclopediaProtocolMessageHandler.h"
 #include "cyclopedia/staticdata/StaticDataTables.h"
+#include "cyclopedia/view/CyclopediaViewQmlTypeRegistration.h"
 #include "cyclopedia/view/houses/HouseTexts.h"
 #include "cyclopedia/view/houses/THousesInfoDialogController.h"
 #include "game/player/TPlayerData.h"
 #include "gamewindow/dialogs/TMessageDialogController.h"
 #include "input/gameactions/InterfaceGameActions.h"
 #include "proto/ClientCyclopediaMessages.pb.h"
+#include "qmlcomponents/valuetypes/TWorldMapCameraQmlType.h"
 #include "support/Eventually.h"
 #include "support/TMockGameSession.h"
 
 #include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlPropertyMap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
+#include <QWheelEvent>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +44,7 @@ public:
             { "houses_error_message_bid12", "has %1 of %2" },
             { "houses_error_message_bid13", "overall %1 of %2" },
             { "houses_my_houses_town_name", "My Houses" },
+            { "houses_action_dialog_bid_to_high_hover_text", "at most %1" },
         };
         return patterns.value(id, id);
     }
@@ -425,6 +433,215 @@ TEST_F(HousesTabTest, AHouseIsMadeVisibleAndItsViewComesBack)
     EXPECT_EQ(tab.houseType(), HouseTypeGuildHall);
     EXPECT_EQ(tab.currentHouseId(), 6U);
     EXPECT_THROW(tab.restoreContext(TMapInfoCyclopediaContext {}), std::invalid_argument);
+}
+
+// The tab's view over the real controller, with the balances the bid form
+// reads.
+class HousesTabViewTest : public HousesTabTest {
+protected:
+    HousesTabViewTest()
+    {
+        dravo::cyclopedia::registerCyclopediaViewQmlTypes();
+        m_Balances.insert(QStringLiteral("bankGoldBalance"), 100);
+        m_Balances.insert(QStringLiteral("guildBankGoldBalance"), 0);
+        m_Window.engine()->rootContext()->setContextProperty(
+            QStringLiteral("storeAndResourceBalanceHelper"), &m_Balances);
+        QQmlComponent component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/HousesInfoDialog.qml")));
+        m_pView.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!m_pView) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return;
+        }
+        m_pView->setParentItem(m_Window.rootItem());
+        m_pView->setSize(QSizeF(900, 600));
+        m_pView->setProperty("controller", QVariant::fromValue<QObject *>(&tab));
+    }
+
+    QVariant shown(const char *pName, const char *pProperty) const
+    {
+        const QObject *pItem = m_pView ? m_pView->findChild<QObject *>(QLatin1String(pName)) : nullptr;
+        return pItem ? pItem->property(pProperty) : QVariant(QStringLiteral("missing"));
+    }
+
+    // The house of the list's current entry, 0 without one.
+    std::uint32_t currentHouseId() const
+    {
+        const auto *pModel = m_pView->property("currentModel").value<QObject *>();
+        return pModel ? pModel->property("houseId").toUInt() : 0;
+    }
+
+    // The marks an icon row shows, by their icon numbers.
+    static std::vector<int> iconsOf(const QQuickItem *pIcons)
+    {
+        std::vector<int> icons;
+        for (const QQuickItem *pChild : pIcons->childItems()) {
+            if (pChild->objectName().startsWith(QLatin1String("housesIcon")))
+                icons.push_back(pChild->objectName().mid(10).toInt());
+        }
+        return icons;
+    }
+
+    // Chooses the house as the list would and opens the form of the action.
+    void openForm(std::uint32_t houseId, int action)
+    {
+        tab.selectHouse(houseId);
+        EXPECT_EVENTUALLY(currentHouseId() == houseId);
+        m_pView->setProperty("activeActionType", action);
+    }
+
+    TSidebarTestWindow m_Window;
+    QQmlPropertyMap m_Balances;
+    std::unique_ptr<QQuickItem> m_pView;
+};
+
+// The bid form checks the limit against the largest bid and the balances the
+// player has, a guild hall's against the guild bank too, and explains the first
+// fault it finds.
+TEST_F(HousesTabViewTest, TheBidFormAllowsWhatTheBalancesCoverUpToTheLargestBid)
+{
+    ASSERT_TRUE(m_pView);
+    tab.setTownFilter(QStringLiteral("Portby"));
+    pHouses->beginHouseUpdate();
+    pHouses->setHouseAuctioned(6, "Ann", false, 0, 1000000000U, 500, 0);
+    pHouses->endHouseUpdate();
+    const struct {
+        std::uint32_t houseId;
+        int houseType;
+        qlonglong bank;
+        qlonglong guildBank;
+        const char *pLimit;
+        bool possible;
+        const char *pHelp;
+    } rows[] = {
+        // Bob bid 5,000,000,000 on house 2, Ann 500 on the guild hall.
+        { 2, HouseTypeHouseOrFlat, 20000000000LL, 0, "10000000000", true, "" },
+        { 2, HouseTypeHouseOrFlat, 20000000000LL, 0, "10000000001", false, "at most 10,000,000,000" },
+        { 2, HouseTypeHouseOrFlat, 100, 50000, "6000", false,
+            "houses_action_dialog_not_enough_gold_balance_hover_text" },
+        { 2, HouseTypeHouseOrFlat, 100, 0, "", false,
+            "houses_action_dialog_empty_field_not_allowed_hover_text" },
+        // At or below the highest bid it is only a warning.
+        { 2, HouseTypeHouseOrFlat, 20000000000LL, 0, "4000", true,
+            "houses_action_dialog_bid_less_than_current_hover_text" },
+        { 6, HouseTypeGuildHall, 100, 50000, "6000", true, "" },
+        { 6, HouseTypeGuildHall, 100, 50000, "50101", false,
+            "houses_action_dialog_not_enough_gold_balance_hover_text" },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::to_string(row.houseId) + " " + row.pLimit);
+        tab.setHouseTypeFilter(row.houseType);
+        m_Balances.insert(QStringLiteral("bankGoldBalance"), row.bank);
+        m_Balances.insert(QStringLiteral("guildBankGoldBalance"), row.guildBank);
+        openForm(row.houseId, HouseActionBid);
+        auto *pLimit = m_pView->findChild<QObject *>(QStringLiteral("housesBidLimit"));
+        ASSERT_NE(pLimit, nullptr);
+        // The form first offers one more than the highest bid.
+        EXPECT_EVENTUALLY_EQ(
+            pLimit->property("text").toString(), QLatin1String(row.houseId == 2 ? "5000000001" : "501"));
+        pLimit->setProperty("text", QString::fromLatin1(row.pLimit));
+        EXPECT_EQ(shown("housesActionConfirm", "enabled").toBool(), row.possible);
+        EXPECT_EQ(shown("housesBidHelp", "text").toString(), QString::fromLatin1(row.pHelp));
+        EXPECT_EQ(shown("housesBidIncreaseHelp", "visible"), true);
+        m_pView->setProperty("activeActionType", HouseActionNone);
+    }
+}
+
+// A transfer offered to the player is accepted or rejected, the own one only
+// cancelled; the new owner's field asks for Tab until the form closes.
+TEST_F(HousesTabViewTest, ATransferShowsTheAnswersOfWhoeverItConcerns)
+{
+    ASSERT_TRUE(m_pView);
+    tab.setTownFilter(QStringLiteral("Portby"));
+    pHouses->beginHouseUpdate();
+    pHouses->setHouseRented(4, "Me", 0, true, 0, 0);
+    pHouses->setHouseTransferPending(4, 100, "Dee", false, 900, false, 0, 0, 0);
+    pHouses->endHouseUpdate();
+    const struct {
+        std::uint32_t houseId;
+        const char *pName;
+        bool cancel;
+        bool answers;
+        std::vector<int> icons;
+    } rows[] = { { 7, "Barn", false, true, { 17 } }, { 4, "Loft", true, false, { 5, 16 } } };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.houseId);
+        tab.selectHouse(row.houseId);
+        EXPECT_EVENTUALLY(shown("housesSelectedName", "text") == QVariant(QString::fromLatin1(row.pName)));
+        EXPECT_EQ(shown("housesStateCaption", "text"), QStringLiteral("houses_state_rented_caption"));
+        EXPECT_EQ(shown("housesCancelTransfer", "visible"), row.cancel);
+        EXPECT_EQ(shown("housesAcceptTransfer", "visible"), row.answers);
+        EXPECT_EQ(shown("housesRejectTransfer", "visible"), row.answers);
+        const auto *pIcons = m_pView->findChild<QQuickItem *>(QStringLiteral("housesSelectedIcons"));
+        ASSERT_NE(pIcons, nullptr);
+        EXPECT_EQ(iconsOf(pIcons), row.icons);
+    }
+
+    tab.selectHouse(4);
+    m_pView->setProperty("activeActionType", HouseActionTransfer);
+    EXPECT_EQ(m_pView->property("needsTabNavigation"), false);
+    auto *pNewOwner = m_pView->findChild<QQuickItem *>(QStringLiteral("housesActionNewOwner"));
+    ASSERT_NE(pNewOwner, nullptr);
+    pNewOwner->forceActiveFocus();
+    EXPECT_EQ(m_pView->property("needsTabNavigation"), true);
+    m_pView->setProperty("activeActionType", HouseActionNone);
+    EXPECT_EQ(m_pView->property("needsTabNavigation"), false);
+}
+
+// Each direction of the compass moves the preview ten pixels that way, at
+// half the game's scale twenty sub-fields; its centre brings the house back.
+TEST_F(HousesTabViewTest, TheCompassMovesThePreviewAndItsCentreBringsTheHouseBack)
+{
+    ASSERT_TRUE(m_pView);
+    using dravo::worldmap::TWorldMapSubfieldCoordinate;
+    tab.setTownFilter(QStringLiteral("Portby"));
+    tab.selectHouse(2);
+    EXPECT_EVENTUALLY(currentHouseId() == 2U);
+    const auto *pCamera = m_pView->findChild<dravo::qmlcomponents::TWorldMapCameraViewportQmlType *>();
+    ASSERT_NE(pCamera, nullptr);
+    const auto centre = [&] { return pCamera->viewport()->centerSubfieldCoordinate(); };
+    const auto click = [&](const char *pName) {
+        // A repeater's entries are visual children only.
+        const std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *pParent) -> QQuickItem * {
+            for (QQuickItem *pChild : pParent->childItems()) {
+                if (pChild->objectName() == QLatin1String(pName))
+                    return pChild;
+                if (QQuickItem *pFound = find(pChild))
+                    return pFound;
+            }
+            return nullptr;
+        };
+        const QQuickItem *pItem = find(m_pView.get());
+        ASSERT_NE(pItem, nullptr) << pName;
+        ASSERT_TRUE(pItem->isVisible()) << pName;
+        const QPointF middle = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, middle.toPoint());
+    };
+    const TWorldMapSubfieldCoordinate entrance(1002 * 32, 1000 * 32, 7);
+    EXPECT_EQ(centre(), entrance);
+    EXPECT_EQ(pCamera->scaleFactor(), 0.5F);
+
+    click("housesPreviewCompassE");
+    EXPECT_EQ(centre(), TWorldMapSubfieldCoordinate(entrance.x + 20, entrance.y, 7));
+    click("housesPreviewCompassNW");
+    EXPECT_EQ(centre(), TWorldMapSubfieldCoordinate(entrance.x, entrance.y - 20, 7));
+    click("housesPreviewCompassCentre");
+    EXPECT_EQ(centre(), entrance);
+
+    // The wheel zooms in a step around the mouse: the sub-field under it
+    // stays there while the scale grows to the game's own.
+    const auto *pMouse = m_pView->findChild<QQuickItem *>(QStringLiteral("housesPreviewMouseArea"));
+    ASSERT_NE(pMouse, nullptr);
+    const TWorldMapSubfieldCoordinate underMouse(entrance.x + 80, entrance.y + 40, 7);
+    const QPoint point = pCamera->viewport()->subfieldToPixel(underMouse);
+    const QPointF scenePoint = pMouse->mapToScene(point);
+    QWheelEvent wheel(scenePoint, QPointF(m_Window.window()->mapToGlobal(scenePoint.toPoint())), QPoint(),
+        QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_Window.window(), &wheel);
+    EXPECT_EVENTUALLY(pCamera->scaleFactor() == 1.0F);
+    // Pixels are whole: an odd width puts the centre between two of them.
+    EXPECT_LE((pCamera->viewport()->subfieldToPixel(underMouse) - point).manhattanLength(), 1)
+        << pCamera->viewport()->subfieldToPixel(underMouse).x() << " " << point.x();
+    EXPECT_EQ(m_pView->property("targetScale"), 1.0);
 }
 
 } // namespace

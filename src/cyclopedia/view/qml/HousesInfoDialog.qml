@@ -17,8 +17,35 @@ Item {
     // The action whose form stands in place of the list; none (-1) while the
     // list is shown. Nothing is sent before the form is confirmed.
     property int activeActionType: -1
+    // Set once the transfer form's new-owner field had the keys: from then on
+    // Tab moves between the form's fields.
+    property bool needsTabNavigation: false
+    property alias currentLayer: layerSlider.value
+    readonly property int minimumHouseLayer: controller ? controller.minimumHouseLayer : 0
+    readonly property int maximumHouseLayer: controller ? controller.maximumHouseLayer : 0
+    readonly property var _currentHouseId: controller ? controller.currentHouseId : 0
+    readonly property var lastServerSave: controller ? controller.lastServerSave : new Date()
+    readonly property var in30DaysDate: controller ? controller.in30DaysServerSave
+                                                   : new Date(Date.now() + 30 * 24 * 3600 * 1000)
+    // The scale the preview is zooming to; it follows the preview's scale
+    // while no zoom runs.
+    property real targetScale: 0.5
 
     objectName: "housesInfoDialog"
+
+    // One zoom step around a point of the preview: what lies under the point
+    // stays there while the scale moves to the new one.
+    function zoomPreview(factor, point) {
+        const target = Math.min(1.0, Math.max(1 / 16, targetScale * factor))
+        if (target === targetScale)
+            return
+        targetScale = target
+        zoomAnimation.stop()
+        zoomAnimation.anchor = point
+        zoomAnimation.from = previewCamera.scaleFactor
+        zoomAnimation.to = target
+        zoomAnimation.start()
+    }
 
     // The first house of a new list becomes the chosen one, unless a view is
     // being restored.
@@ -68,7 +95,15 @@ Item {
         function onHouseActionConfirmed() { root.activeActionType = -1 }
     }
     onCurrentModelChanged: activeActionType = -1
-    onActiveActionTypeChanged: if (activeActionType === -1) houseList.forceActiveFocus()
+    onActiveActionTypeChanged: {
+        needsTabNavigation = false
+        if (activeActionType === -1)
+            houseList.forceActiveFocus()
+    }
+    onCurrentLayerChanged: {
+        if (previewCamera.centerSubfieldCoordinate.z !== currentLayer)
+            previewCamera.translateToLayer(currentLayer)
+    }
 
     // The day a date field names, or an invalid date.
     function dayOf(text) {
@@ -76,16 +111,141 @@ Item {
     }
     // A move or transfer lies after the last server save and at most 30 days on.
     function isPossibleDay(day) {
-        return !isNaN(day.getTime()) && root.controller !== null
-            && day > root.controller.lastServerSave && day <= root.controller.in30DaysServerSave
+        return !isNaN(day.getTime()) && day > root.lastServerSave && day <= root.in30DaysDate
+    }
+
+    // A round mark that explains itself on hovering; hidden without a text.
+    component HelpMark: Rectangle {
+        property string text
+
+        visible: text !== ""
+        implicitWidth: 16
+        implicitHeight: 16
+        radius: 8
+        color: "#e0a040"
+        ToolTip.visible: helpHover.containsMouse
+        ToolTip.text: text
+
+        Label { anchors.centerIn: parent; text: "?"; color: "black"; font.bold: true }
+        MouseArea { id: helpHover; anchors.fill: parent; hoverEnabled: true }
+    }
+
+    component GoldCoin: Image { source: "/images/icon-goldcoin.png" }
+
+    // The marks of a house: the player's own, a transfer out or in, a shop,
+    // one closed for renovation, and its description.
+    component HouseIcons: Row {
+        property var house: null
+
+        function marksOf(marked) {
+            if (!marked)
+                return []
+            return [ { icon: 5, shown: marked.isOwnHouse, tip: QT_TRID_NOOP("houses_your_house_tooltip") },
+                     { icon: 16, shown: marked.state === 3 && marked.isOwnHouse, tip: QT_TRID_NOOP("houses_outgoing_transfer_tooltip") },
+                     { icon: 17, shown: marked.state === 3 && marked.isHouseOfferedToMe, tip: QT_TRID_NOOP("houses_incoming_transfer_tooltip") },
+                     { icon: 15, shown: marked.isShop, tip: QT_TRID_NOOP("houses_house_is_shop_tooltip") },
+                     { icon: 18, shown: !marked.isRentable, tip: QT_TRID_NOOP("houses_scheduled_for_renovation_toolitp") } ]
+                .filter(function(mark) { return mark.shown })
+        }
+
+        spacing: 2
+        Repeater {
+            model: parent.marksOf(parent.house)
+            Image {
+                objectName: "housesIcon" + modelData.icon
+                source: "image://store-description-icons/" + modelData.icon
+                ToolTip.visible: iconHover.containsMouse
+                ToolTip.text: qsTrId(modelData.tip)
+
+                MouseArea { id: iconHover; anchors.fill: parent; hoverEnabled: true }
+            }
+        }
+        HelpMark { text: parent.house ? parent.house.description : "" }
+    }
+
+    // The rent in its shortest form with the full figure on hovering.
+    component RentValue: Row {
+        property var rent: 0
+        readonly property alias text: rentLabel.text
+
+        spacing: 2
+        Label {
+            id: rentLabel
+
+            color: "white"
+            text: TextHelper.formatNumberWithThousandSeparatorsShortestShortcut(parent.rent)
+            ToolTip.visible: rentHover.containsMouse
+            ToolTip.text: TextHelper.formatNumberWithThousandSeparators(parent.rent)
+
+            MouseArea { id: rentHover; anchors.fill: parent; hoverEnabled: true }
+        }
+        GoldCoin {}
     }
 
     component KeyValue: RowLayout {
         property alias key: keyLabel.text
         property alias value: valueLabel.text
+        // An amount of gold shows the coin behind it.
+        property bool gold: false
 
         Label { id: keyLabel; Layout.preferredWidth: 100; color: "#c0c0c0" }
-        Label { id: valueLabel; Layout.fillWidth: true; color: "white"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
+        Label { id: valueLabel; Layout.fillWidth: !parent.gold; color: "white"; textFormat: Text.PlainText; wrapMode: Text.Wrap }
+        GoldCoin { visible: parent.gold }
+        Item { visible: parent.gold; Layout.fillWidth: true }
+    }
+
+    // The auction of the chosen house: who bids most and until when, the
+    // player's own limit, and the bid.
+    component HouseAuctionDetails: ColumnLayout {
+        readonly property var house: root.currentModel
+        readonly property bool hasBids: house !== null && house.hasBids
+
+        visible: house !== null && house.state === 0
+        spacing: 2
+        Label {
+            visible: !parent.hasBids
+            color: "white"
+            text: qsTrId("houses_details_auction_no_bids")
+        }
+        RowLayout {
+            visible: parent.hasBids
+            Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_highest_bidder") }
+            Label {
+                objectName: "housesSelectedBidder"
+                Layout.fillWidth: true
+                color: "white"
+                textFormat: Text.PlainText
+                text: parent.parent.house ? parent.parent.house.highestBidderName : ""
+            }
+        }
+        KeyValue {
+            visible: parent.hasBids
+            key: qsTrId("houses_label_end_time")
+            value: parent.house ? parent.house.auctionEndStringMulti : ""
+        }
+        RowLayout {
+            visible: parent.hasBids
+            Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_highest_bid") }
+            Label {
+                objectName: "housesSelectedHighestBid"
+                color: "white"
+                text: parent.parent.house
+                      ? TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(parent.parent.house.highestBid)
+                      : ""
+            }
+            GoldCoin {}
+        }
+        KeyValue {
+            visible: parent.house !== null && parent.house.ownLimitSet
+            key: qsTrId("houses_label_your_limit")
+            value: parent.house ? TextHelper.formatNumberWithThousandSeparators(parent.house.ownBidLimit) : ""
+        }
+        DravoHouseActionButton {
+            objectName: "housesBid"
+            text: qsTrId("houses_action_name_bid")
+            disabledReason: parent.house ? parent.house.disableBidReasonString : ""
+            onClicked: root.activeActionType = 1
+        }
     }
 
     // The renter, the pending transfer or move-out, and the actions the state
@@ -123,7 +283,8 @@ Item {
         KeyValue {
             visible: parent.houseState === 3
             key: qsTrId("houses_label_price")
-            value: parent.house ? String(parent.house.transferPrice) : ""
+            value: parent.house ? TextHelper.formatNumberWithThousandSeparators(parent.house.transferPrice) : ""
+            gold: true
         }
         Label {
             visible: parent.houseState === 4
@@ -219,9 +380,15 @@ Item {
                    qsTrId("houses_action_reject_transfer_dialog_caption")][parent.action - 1] || ""
         }
         KeyValue { key: qsTrId("houses_label_name"); value: parent.house ? parent.house.name : "" }
-        KeyValue { key: qsTrId("houses_details_label_size"); value: parent.house ? String(parent.house.size) : "" }
+        KeyValue {
+            key: qsTrId("houses_details_label_size")
+            value: parent.house ? qsTrId("houses_details_label_sqm").arg(parent.house.size) : ""
+        }
         KeyValue { key: qsTrId("houses_details_label_beds"); value: parent.house ? String(parent.house.maxBeds) : "" }
-        KeyValue { key: qsTrId("houses_details_label_rent"); value: parent.house ? String(parent.house.rent) : "" }
+        RowLayout {
+            Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_details_label_rent") }
+            RentValue { rent: parent.parent.house ? parent.parent.house.rent : 0 }
+        }
         // The auction, and the limit up to which the server bids for the player.
         ColumnLayout {
             id: bidSection
@@ -238,7 +405,8 @@ Item {
             readonly property bool enoughGold: balances !== null && house !== null
                 && (limit <= balances.bankGoldBalance + ownLimit
                     || (house.isGuildHall && limit <= balances.guildBankGoldBalance + ownLimit))
-            readonly property bool tooHigh: limit > 10000000000
+            readonly property real maximumBid: 10000000000
+            readonly property bool tooHigh: limit > maximumBid
             readonly property bool possible: enoughGold && bidLimit.text !== "" && !tooHigh
 
             // The own limit when it beats the highest bid, else one more than
@@ -283,12 +451,14 @@ Item {
             KeyValue {
                 visible: parent.hasBids
                 key: qsTrId("houses_label_highest_bid")
-                value: String(parent.highestBid)
+                value: TextHelper.formatNumberWithThousandSeparators(parent.highestBid)
+                gold: true
             }
             KeyValue {
                 visible: parent.house !== null && parent.house.ownLimitSet
                 key: qsTrId("houses_label_your_limit")
-                value: String(parent.ownLimit)
+                value: TextHelper.formatNumberWithThousandSeparators(parent.ownLimit)
+                gold: true
             }
             RowLayout {
                 Label { Layout.preferredWidth: 100; color: "#c0c0c0"; text: qsTrId("houses_label_set_bid_limit") }
@@ -302,17 +472,31 @@ Item {
                     validator: RegularExpressionValidator { regularExpression: /[0-9]{0,11}/ }
                     placeholderText: qsTrId("houses_palceholder_bid_limit")
                 }
+                GoldCoin {}
+                HelpMark {
+                    objectName: "housesBidHelp"
+                    color: bidSection.possible ? "#e0a040" : "#e04040"
+                    text: bidLimit.text === "" ? qsTrId("houses_action_dialog_empty_field_not_allowed_hover_text")
+                          : !bidSection.enoughGold ? qsTrId("houses_action_dialog_not_enough_gold_balance_hover_text")
+                          : bidSection.tooHigh ? qsTrId("houses_action_dialog_bid_to_high_hover_text")
+                                                 .arg(TextHelper.formatNumberWithThousandSeparators(bidSection.maximumBid))
+                          : bidSection.limit <= bidSection.highestBid
+                            ? qsTrId("houses_action_dialog_bid_less_than_current_hover_text") : ""
+                }
+                HelpMark {
+                    objectName: "housesBidIncreaseHelp"
+                    text: qsTrId("houses_action_dialog_bids_increase_by_one_hover_text")
+                }
             }
             Label {
-                objectName: "housesBidHelp"
+                objectName: "housesWinningBidInformation"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                color: bidSection.possible ? "#e0a040" : "#e04040"
-                text: bidLimit.text === "" ? qsTrId("houses_action_dialog_empty_field_not_allowed_hover_text")
-                      : !parent.enoughGold ? qsTrId("houses_action_dialog_not_enough_gold_balance_hover_text")
-                      : parent.tooHigh ? qsTrId("houses_action_dialog_bid_to_high_hover_text").arg("10,000,000,000")
-                      : parent.limit <= parent.highestBid ? qsTrId("houses_action_dialog_bid_less_than_current_hover_text")
-                      : ""
+                textFormat: Text.PlainText
+                color: "white"
+                text: qsTrId("houses_action_dialog_winning_bid_information")
+                      .arg(parent.hasBids ? " at %1".arg(parent.house.auctionEndString) : "")
+                      .arg(parent.house ? TextHelper.formatNumberWithThousandSeparatorsShortestShortcut(parent.house.rent) : "")
             }
         }
         KeyValue {
@@ -335,6 +519,13 @@ Item {
             key: qsTrId("houses_label_transfer_date")
             value: parent.house ? parent.house.transferTimestampString : ""
         }
+        KeyValue {
+            objectName: "housesActionTransferPrice"
+            visible: parent.action >= 5
+            key: qsTrId("houses_label_price")
+            value: parent.house ? TextHelper.formatNumberWithThousandSeparators(parent.house.transferPrice) : ""
+            gold: true
+        }
         RowLayout {
             visible: parent.needsDate
             Label {
@@ -355,7 +546,7 @@ Item {
             color: "#e04040"
             wrapMode: Text.Wrap
             Layout.fillWidth: true
-            text: !isNaN(parent.day.getTime()) && root.controller && parent.day <= root.controller.lastServerSave
+            text: !isNaN(parent.day.getTime()) && parent.day <= root.lastServerSave
                   ? qsTrId("houses_action_dialog_date_not_in_future_hover_text") : qsTrId("houses_error_message_own_house18")
         }
         RowLayout {
@@ -369,6 +560,7 @@ Item {
                 maximumLength: 29
                 placeholderText: qsTrId("houses_palceholder_new_owner")
                 KeyNavigation.tab: price
+                onActiveFocusChanged: if (activeFocus) root.needsTabNavigation = true
             }
         }
         RowLayout {
@@ -516,6 +708,23 @@ Item {
                 // Rows come and go while the list is filtered or sorted anew:
                 // the row at the current index may then be another house.
                 onCountChanged: Qt.callLater(root.showCurrentHouse)
+                interactive: false
+                boundsBehavior: Flickable.StopAtBounds
+                spacing: 1
+                // The keys choose the house above or below; a key that does
+                // not move the current house is left to the dialog.
+                function stepTo(event, step) {
+                    const before = currentIndex
+                    if (step < 0)
+                        decrementCurrentIndex()
+                    else
+                        incrementCurrentIndex()
+                    event.accepted = currentIndex !== before
+                    if (event.accepted && currentItem)
+                        root.controller.selectHouse(currentItem.houseIdValue)
+                }
+                Keys.onUpPressed: stepTo(event, -1)
+                Keys.onDownPressed: stepTo(event, 1)
                 delegate: Rectangle {
                     // Through "model.": a delegate's own properties (its state
                     // among them) would hide the roles of the same name.
@@ -532,27 +741,63 @@ Item {
 
                     objectName: "housesRow" + index
                     width: ListView.view.width
-                    height: 40
-                    color: ListView.isCurrentItem ? "#505050" : (index % 2 ? "#303030" : "#282828")
+                    height: 52
+                    color: index % 2 ? "#303030" : "#282828"
+                    border.width: 1
+                    border.color: ListView.isCurrentItem ? "white" : "#505050"
 
                     ColumnLayout {
                         anchors.fill: parent
-                        anchors.margins: 3
-                        spacing: 0
+                        anchors.margins: 4
+                        spacing: 1
                         Label {
                             Layout.fillWidth: true
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
+                            font.bold: true
                             color: "white"
-                            text: model.name + " (" + model.size + " sqm, " + model.maxBeds + ")"
+                            text: model.name
                         }
-                        Label {
-                            Layout.fillWidth: true
-                            elide: Text.ElideRight
-                            // The model escapes what the server sent.
-                            textFormat: Text.RichText
-                            color: "#c0c0c0"
-                            text: model.shortStatusString
+                        RowLayout {
+                            spacing: 4
+                            Label {
+                                color: "#c0c0c0"
+                                text: qsTrId("houses_details_label_size") + " "
+                                      + qsTrId("houses_details_label_sqm").arg(model.size)
+                            }
+                            Label { color: "#c0c0c0"; text: qsTrId("houses_details_label_beds") + " " + model.maxBeds }
+                            Label { color: "#c0c0c0"; text: qsTrId("houses_details_label_rent") }
+                            RentValue {
+                                objectName: "housesRowRent" + index
+                                rent: model.rent
+                            }
+                            HouseIcons { house: rowData }
+                            Item { Layout.fillWidth: true }
+                        }
+                        RowLayout {
+                            spacing: 4
+                            Label {
+                                Layout.fillWidth: true
+                                elide: Text.ElideRight
+                                // The model escapes what the server sent.
+                                textFormat: Text.RichText
+                                color: "#c0c0c0"
+                                text: qsTrId("houses_details_label_status") + " " + model.shortStatusString
+                            }
+                            Label {
+                                objectName: "housesRowBid" + index
+                                visible: model.state === 0 && model.hasBids
+                                color: "#c0c0c0"
+                                text: qsTrId("houses_state_auction_bid") + " "
+                                      + TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(model.highestBid)
+                            }
+                            GoldCoin { visible: model.state === 0 && model.hasBids }
+                            Label {
+                                visible: model.state === 0 && model.hasBids
+                                color: "#c0c0c0"
+                                textFormat: Text.PlainText
+                                text: qsTrId("houses_state_auction_end").arg(model.timeUntilAuctionEndString)
+                            }
                         }
                     }
                     MouseArea {
@@ -560,6 +805,7 @@ Item {
                         onClicked: {
                             houseList.currentIndex = index
                             root.controller.selectHouse(model.houseId)
+                            houseList.forceActiveFocus()
                         }
                     }
                 }
@@ -578,14 +824,6 @@ Item {
                 textFormat: Text.PlainText
                 text: root.selected ? root.selected.houseName : ""
             }
-            Label {
-                objectName: "housesSelectedBidder"
-                visible: root.selected !== null && root.selected.houseHasBids
-                color: "white"
-                textFormat: Text.PlainText
-                text: root.selected ? root.selected.houseHighestBidder : ""
-            }
-            HouseStateDetails { Layout.fillWidth: true }
             // The chosen house from above, floor by floor, drawn from the
             // world's own map data of it.
             Rectangle {
@@ -618,12 +856,69 @@ Item {
                     id: previewCamera
 
                     size: Qt.size(previewMap.width, previewMap.height)
+                    scaleFactor: 0.5
                     onViewportChanged: {
                         const centre = centerSubfieldCoordinate
+                        root.currentLayer = centre.z
+                        if (!zoomAnimation.running)
+                            root.targetScale = scaleFactor
                         previewSurroundings.camera.scaleFactor = scaleFactor
                         previewSurroundings.camera.centerAtSubfieldCoordinate(centre)
                         previewSurroundings.tileType = centre.z > 7 ? MinimapRenderer.LocalMinimap
                                                                     : MinimapRenderer.Satellite
+                    }
+                }
+                NumberAnimation {
+                    id: zoomAnimation
+
+                    // The point of the preview that stays put, its centre for the buttons.
+                    property point anchor
+
+                    target: zoomStep
+                    property: "scale"
+                    duration: 250
+                    onFinished: previewCamera.scaleAtPoint(to, anchor)
+                }
+                QtObject {
+                    id: zoomStep
+
+                    property real scale: 1.0
+
+                    onScaleChanged: if (zoomAnimation.running) previewCamera.scaleAtPoint(scale, zoomAnimation.anchor)
+                }
+                // A drag moves what lay under the press point along with the
+                // mouse; the wheel zooms, with Shift it changes the floor.
+                MouseArea {
+                    id: previewMouse
+
+                    property point pressedAt
+                    property point movedTo
+                    property bool dragging: false
+
+                    objectName: "housesPreviewMouseArea"
+                    anchors.fill: parent
+                    enabled: root.selected !== null
+                    onPressed: {
+                        pressedAt = Qt.point(mouse.x, mouse.y)
+                        movedTo = pressedAt
+                        dragging = false
+                    }
+                    onPositionChanged: {
+                        if (!dragging)
+                            dragging = Math.abs(mouse.x - pressedAt.x) > 3 || Math.abs(mouse.y - pressedAt.y) > 3
+                        if (!dragging)
+                            return
+                        previewCamera.moveByPixels(mouse.x - movedTo.x, mouse.y - movedTo.y)
+                        movedTo = Qt.point(mouse.x, mouse.y)
+                    }
+                    onWheel: {
+                        const delta = wheel.angleDelta.y !== 0 ? wheel.angleDelta.y : wheel.angleDelta.x
+                        if (delta === 0)
+                            return
+                        if (wheel.modifiers & Qt.ShiftModifier)
+                            root.currentLayer = Math.max(0, Math.min(15, root.currentLayer + (delta > 0 ? -1 : 1)))
+                        else
+                            root.zoomPreview(delta > 0 ? 2 : 0.5, Qt.point(wheel.x, wheel.y))
                     }
                 }
                 Label {
@@ -633,7 +928,8 @@ Item {
                     text: qsTrId("houses_no_house_selected")
                 }
                 // Each step halves or doubles the scale, between a sixteenth
-                // and the game's own.
+                // and the game's own. The map's controls leave the keys to
+                // the list.
                 Row {
                     anchors.left: parent.left
                     anchors.top: parent.top
@@ -643,56 +939,142 @@ Item {
 
                     DravoButton {
                         objectName: "housesPreviewZoomOut"
+                        focusPolicy: Qt.NoFocus
                         text: "-"
-                        enabled: previewCamera.scaleFactor > 1 / 16
+                        enabled: root.targetScale > 1 / 16
                         ToolTip.visible: hovered
                         ToolTip.text: qsTrId("cyclopedia_map_zoom_out_tooltip")
-                        onClicked: previewCamera.scaleFactor = Math.max(1 / 16, previewCamera.scaleFactor / 2)
+                        onClicked: root.zoomPreview(0.5, Qt.point(previewMap.width / 2, previewMap.height / 2))
                     }
                     DravoButton {
                         objectName: "housesPreviewZoomIn"
+                        focusPolicy: Qt.NoFocus
                         text: "+"
-                        enabled: previewCamera.scaleFactor < 1
+                        enabled: root.targetScale < 1
                         ToolTip.visible: hovered
                         ToolTip.text: qsTrId("cyclopedia_map_zoom_in_tooltip")
-                        onClicked: previewCamera.scaleFactor = Math.min(1, previewCamera.scaleFactor * 2)
+                        onClicked: root.zoomPreview(2, Qt.point(previewMap.width / 2, previewMap.height / 2))
                     }
                 }
+                // The floors of the house, the upper ones on top.
                 Column {
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.margins: 4
                     spacing: 2
-                    visible: root.selected !== null && root.controller
-                        && root.controller.maximumHouseLayer > root.controller.minimumHouseLayer
-                    readonly property int shownLayer: previewCamera.centerSubfieldCoordinate.z
+                    visible: root.selected !== null
 
                     DravoButton {
                         objectName: "housesPreviewLayerUp"
+                        focusPolicy: Qt.NoFocus
                         text: "\u25b2"
-                        enabled: parent.shownLayer > root.controller.minimumHouseLayer
-                        onClicked: previewCamera.translateToLayer(parent.shownLayer - 1)
+                        enabled: root.currentLayer > root.minimumHouseLayer
+                        onClicked: root.currentLayer = root.currentLayer - 1
+                    }
+                    Slider {
+                        id: layerSlider
+
+                        objectName: "housesPreviewLayer"
+                        focusPolicy: Qt.NoFocus
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        height: 100
+                        orientation: Qt.Vertical
+                        from: root.maximumHouseLayer
+                        to: root.minimumHouseLayer
+                        stepSize: 1
+                        snapMode: Slider.SnapAlways
+                        enabled: root.maximumHouseLayer > root.minimumHouseLayer
+                        hoverEnabled: true
+                        ToolTip.visible: hovered
+                        ToolTip.text: qsTrId("cyclopedia_map_change_layer_tooltip")
                     }
                     DravoButton {
                         objectName: "housesPreviewLayerDown"
+                        focusPolicy: Qt.NoFocus
                         text: "\u25bc"
-                        enabled: parent.shownLayer < root.controller.maximumHouseLayer
-                        onClicked: previewCamera.translateToLayer(parent.shownLayer + 1)
+                        enabled: root.currentLayer < root.maximumHouseLayer
+                        onClicked: root.currentLayer = root.currentLayer + 1
+                    }
+                }
+                // The compass turns with the time of day; its centre brings the
+                // house back, each direction moves the map ten pixels that way.
+                Item {
+                    id: compass
+
+                    objectName: "housesPreviewCompass"
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 4
+                    width: 60
+                    height: 60
+                    visible: root.selected !== null
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: "#303030"
+                        opacity: 0.8
+                        border.color: "#a08040"
+                        rotation: root.controller ? root.controller.timeOfDayNormalized * 360 : 0
+                        Rectangle { width: 3; height: parent.height / 2; x: parent.width / 2 - 1; color: "#e0c060" }
+                    }
+                    Repeater {
+                        model: [ { x: 0, y: -1, name: "N" }, { x: 1, y: -1, name: "NE" }, { x: 1, y: 0, name: "E" },
+                                 { x: 1, y: 1, name: "SE" }, { x: 0, y: 1, name: "S" }, { x: -1, y: 1, name: "SW" },
+                                 { x: -1, y: 0, name: "W" }, { x: -1, y: -1, name: "NW" } ]
+                        MouseArea {
+                            objectName: "housesPreviewCompass" + modelData.name
+                            width: 16
+                            height: 16
+                            x: compass.width / 2 - 8 + modelData.x * 21
+                            y: compass.height / 2 - 8 + modelData.y * 21
+                            onClicked: previewCamera.moveByPixels(-10 * modelData.x, -10 * modelData.y)
+                        }
+                    }
+                    MouseArea {
+                        objectName: "housesPreviewCompassCentre"
+                        width: 20
+                        height: 20
+                        anchors.centerIn: parent
+                        onClicked: root.controller.centerHouse()
                     }
                 }
             }
             DravoButton {
                 objectName: "housesShowOnMap"
                 enabled: root.selected !== null
-                text: qsTrId("houses_show_on_map")
+                text: qsTrId("houses_details_show_on_map")
                 onClicked: root.controller.showOnCyclopediaMap()
             }
-            DravoHouseActionButton {
-                objectName: "housesBid"
-                visible: root.currentModel !== null && root.currentModel.state === 0
-                text: qsTrId("houses_action_name_bid")
-                disabledReason: root.currentModel ? root.currentModel.disableBidReasonString : ""
-                onClicked: root.activeActionType = 1
+            Label {
+                objectName: "housesStateCaption"
+                visible: root.currentModel !== null
+                font.bold: true
+                color: "white"
+                text: !root.currentModel ? ""
+                      : [ qsTrId("houses_state_auction_caption"), qsTrId("houses_state_empty_caption"),
+                          qsTrId("houses_state_rented_caption"), qsTrId("houses_state_rented_caption"),
+                          qsTrId("houses_state_rented_caption") ][root.currentModel.state]
+                        || qsTrId("houses_state_updating_caption")
+            }
+            HouseIcons {
+                objectName: "housesSelectedIcons"
+                house: root.currentModel
+            }
+            HouseAuctionDetails { Layout.fillWidth: true }
+            Label {
+                visible: root.currentModel !== null && root.currentModel.state === 1
+                color: "white"
+                text: qsTrId("houses_details_unoccupied")
+            }
+            HouseStateDetails { Layout.fillWidth: true }
+            Label {
+                objectName: "housesUpdating"
+                Layout.fillWidth: true
+                visible: root.currentModel !== null && root.currentModel.state > 4
+                wrapMode: Text.Wrap
+                color: "white"
+                text: qsTrId("houses_details_updating").arg(qsTrId("refresh"))
             }
             Item { Layout.fillHeight: true }
         }
