@@ -1,6 +1,7 @@
 #include "shared/imageprovider/TImagestripImageProvider.h"
 
 #include <QColor>
+#include <QImageReader>
 
 namespace dravo::shared {
 
@@ -33,27 +34,36 @@ std::unique_ptr<TImagestripImageProvider> TImagestripImageProvider::fromFile(
 
 int TImagestripImageProvider::frameCount() const
 {
-    strip();
+    measure();
     return m_frameSize.width() > 0 ? m_stripWidth / m_frameSize.width() : 0;
+}
+
+void TImagestripImageProvider::measure() const
+{
+    std::call_once(m_measureOnce, [this] {
+        if (m_path.isEmpty())
+            return;
+        // A file that cannot be read is an empty strip, as its null image would be.
+        const QSize stripSize = QImageReader(m_path).size().expandedTo(QSize(0, 0));
+        m_stripWidth = stripSize.width();
+        m_frameSize =
+            QSize(m_frameSize.width() == 0 ? stripSize.height() : m_frameSize.width(), stripSize.height());
+    });
 }
 
 const QImage &TImagestripImageProvider::strip() const
 {
     std::call_once(m_decodeOnce, [this] {
-        if (m_path.isEmpty())
-            return;
-        // A file that cannot be read is an empty strip.
-        m_strip = QImage(m_path);
-        m_stripWidth = m_strip.width();
-        m_frameSize =
-            QSize(m_frameSize.width() == 0 ? m_strip.height() : m_frameSize.width(), m_strip.height());
+        measure();
+        if (!m_path.isEmpty())
+            m_strip = QImage(m_path);
     });
     return m_strip;
 }
 
 QImage TImagestripImageProvider::requestImage(const QString &id, QSize *size, const QSize &)
 {
-    // First: a file's strip sizes its frames.
+    // Bounded by the decoded strip, in case the file's pixels do not fill the size it claims.
     const QImage &pixels = strip();
     bool isIndex = false;
     const qint64 index = id.toUInt(&isIndex);

@@ -18,9 +18,10 @@ public:
     // Frames `frameWidth` wide and as high as the strip.
     TImagestripImageProvider(const QImage &strip, int frameWidth);
 
-    // The strip of an image file, read on the first request or count (from
-    // any thread that asks), so that registering many strips reads nothing.
-    // A frame width of 0 makes square frames.
+    // The strip of an image file: its size read on the first request or
+    // count, its pixels on the first request (from any thread that asks), so
+    // that registering many strips reads nothing. A frame width of 0 makes
+    // square frames.
     static std::unique_ptr<TImagestripImageProvider> fromFile(const QString &path, int frameWidth);
 
     // Whole frames in the strip.
@@ -32,10 +33,13 @@ public:
 private:
     TImagestripImageProvider(const QString &path, int frameWidth);
 
-    // Decodes a file's strip once and sizes the frames from it.
+    // Reads a file's size once and sizes the frames from it.
+    void measure() const;
+    // Decodes a file's strip once.
     const QImage &strip() const;
 
     QString m_path;
+    mutable std::once_flag m_measureOnce;
     mutable std::once_flag m_decodeOnce;
     mutable QImage m_strip;
     mutable int m_stripWidth;
