@@ -66,4 +66,26 @@ TEST(MouseCursorPicturesTest, EveryCursorHasAVisiblePictureWithItsHotSpotInsideA
     }
 }
 
+// Asked for before the default cursor was ever made, an animated cursor
+// without animation is still the default picture.
+TEST(MouseCursorPicturesTest, WithoutAnimationAnAnimatedCursorIsTheDefaultPicture)
+{
+    ASSERT_TRUE(
+        QResource::registerResource(QStringLiteral(DRAVO_CLIENT_BUILD_DIR "/graphics_resources.rcc")));
+    const auto pOptions = std::make_shared<dravo::config::TClientOptions>();
+    pOptions->setBoolOption(EClientOption::mouseAnimatedCursor, false);
+    TMouseCursorController controller(pOptions, std::make_shared<::shared::TClockService>(0));
+    controller.onOptionsChanged();
+
+    const TMouseCursorController::TCursorEntry &walk =
+        controller.getCursorEntry(TMouseCursorController::CURSOR_WALK);
+    const TMouseCursorController::TCursorEntry &standard =
+        controller.getCursorEntry(TMouseCursorController::CURSOR_DEFAULT);
+    ASSERT_EQ(walk.frames.size(), 1u);
+    ASSERT_EQ(standard.frames.size(), 1u);
+    EXPECT_EQ(walk.frames.front().pixmap().toImage(), standard.frames.front().pixmap().toImage());
+    EXPECT_EQ(walk.frameRate, 0);
+    EXPECT_TRUE(controller.getCursorEntry(99).frames.empty());
+}
+
 } // namespace

@@ -315,6 +315,32 @@ TEST(SpeechBubbleControllerTest, SizeIsCappedAndAnnouncedOnChangeOnly)
     EXPECT_EQ(sizes.count(), 1);
 }
 
+// A map without a session (the start screen's) makes no text items; the
+// fixed texts are begun when a session's texts and camera arrive.
+TEST(SpeechBubbleOverlaySessionTest, TextItemsAreBegunWithTheSessionsProviders)
+{
+    qmlcomponents::registerSceneGraphItemTypes();
+    TOnDemandIncubation incubation;
+    QQmlEngine engine;
+    engine.setIncubationController(&incubation);
+    QQmlComponent component(&engine);
+    component.setData(
+        "import com.veltrak.qmlcomponents 1.0\nSpeechBubbleOvelay { width: 480; height: 352 }", QUrl());
+    std::unique_ptr<TSpeechBubbleOvelayQuickItem> pOverlay(
+        qobject_cast<TSpeechBubbleOvelayQuickItem *>(component.create()));
+    ASSERT_TRUE(pOverlay) << qPrintable(component.errorString());
+    pOverlay->triggerUpdate();
+    EXPECT_EQ(incubation.incubatingObjectCount(), 0);
+
+    pOverlay->setProviders(
+        std::make_shared<TFakeTextSource>(), std::make_shared<renderer::TWorldMapCamera>());
+    EXPECT_TRUE(pOverlay->isEnabledOverlay());
+    EXPECT_EQ(incubation.incubatingObjectCount(), TSpeechBubbleOvelayQuickItem::FixedTextCount);
+    incubation.finishAll();
+    pOverlay->triggerUpdate();
+    EXPECT_NE(pOverlay->fixedController(0).item(), nullptr);
+}
+
 TEST(SpeechBubbleOverlayWithoutEngineTest, UpdatesWithoutAComponentDoNothing)
 {
     TSpeechBubbleOvelayQuickItem overlay;

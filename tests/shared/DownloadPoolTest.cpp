@@ -4,7 +4,10 @@
 #include "shared/network/TDownloadPool.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -40,7 +43,12 @@ protected:
     void makePool(int maximum, const shared::TNetworkReplyLimits &limits = {})
     {
         m_pManager = std::make_shared<QNetworkAccessManager>();
-        m_pNetworkAccess = std::make_shared<QNetworkAccessManagerWrapper>(m_pManager, limits);
+        usePool(maximum, std::make_shared<QNetworkAccessManagerWrapper>(m_pManager, limits));
+    }
+
+    void usePool(int maximum, std::shared_ptr<QNetworkAccessManagerWrapper> pNetworkAccess)
+    {
+        m_pNetworkAccess = std::move(pNetworkAccess);
         m_pPool = std::make_unique<TDownloadPool>(maximum, m_pNetworkAccess);
         m_pSuccess = std::make_unique<QSignalSpy>(m_pPool.get(), &TDownloadPool::success);
         m_pFailed = std::make_unique<QSignalSpy>(m_pPool.get(), &TDownloadPool::failed);
@@ -432,6 +440,58 @@ TEST_F(DownloadPoolRedirectTest, UntrustedCertificateFails)
     EXPECT_EQ(
         m_pFailed->at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::SslHandshakeFailedError);
     EXPECT_TRUE(m_pTlsServer->requests().isEmpty());
+}
+
+// A wrapper that makes its manager on the first request keeps what was set
+// before it: the pool's redirect policy and a cache.
+class DownloadPoolLazyManagerTest : public DownloadPoolRedirectTest {
+protected:
+    void SetUp() override
+    {
+        DownloadPoolRedirectTest::SetUp();
+        m_pManager.reset();
+        usePool(2, std::make_shared<QNetworkAccessManagerWrapper>());
+    }
+};
+
+TEST_F(DownloadPoolLazyManagerTest, FirstRequestUsesPolicyAndCacheSetBefore)
+{
+    QTemporaryDir cacheDirectory;
+    auto *pCache = new QNetworkDiskCache;
+    pCache->setCacheDirectory(cacheDirectory.path());
+    m_pPool->setCache(pCache);
+    EXPECT_EQ(m_pNetworkAccess->cache(), pCache);
+    m_pTlsServer->setReply("/moved", TScriptedReply::redirect(url("/target")));
+
+    m_pPool->requestDownload(m_pTlsServer->url("/moved"));
+    ASSERT_TRUE(waitForOutcomes(1));
+    ASSERT_EQ(m_pFailed->size(), 1);
+    EXPECT_EQ(
+        m_pFailed->at(0).at(1).value<QNetworkReply::NetworkError>(), QNetworkReply::InsecureRedirectError);
+    EXPECT_EQ(m_pNetworkAccess->cache(), pCache);
+    EXPECT_NE(qobject_cast<QNetworkAccessManager *>(pCache->parent()), nullptr);
+
+    serve("/plain");
+    m_pPool->requestDownload(url("/plain"));
+    ASSERT_TRUE(waitForOutcomes(2));
+    ASSERT_EQ(successUrls(), QList<QUrl> { url("/plain") });
+    EXPECT_EQ(m_pSuccess->at(0).at(1).toByteArray(), bodyOf("/plain"));
+}
+
+TEST(QNetworkAccessManagerWrapperTest, CacheSetBeforeAnyRequestIsReplacedAndReleasedAsByAManager)
+{
+    QPointer<QNetworkDiskCache> pFirst = new QNetworkDiskCache;
+    QPointer<QNetworkDiskCache> pSecond = new QNetworkDiskCache;
+    {
+        QNetworkAccessManagerWrapper networkAccess;
+        networkAccess.setCache(pFirst);
+        networkAccess.setCache(pFirst);
+        EXPECT_FALSE(pFirst.isNull());
+        networkAccess.setCache(pSecond);
+        EXPECT_TRUE(pFirst.isNull());
+        EXPECT_EQ(networkAccess.cache(), pSecond.data());
+    }
+    EXPECT_TRUE(pSecond.isNull());
 }
 
 } // namespace

@@ -293,6 +293,24 @@ TEST_F(ImagestripFileTest, AMissingFileHasNoFramesAndServesRed)
     EXPECT_EQ(frame.pixel(0, 0), red);
 }
 
+// Registering reads nothing: the file is read when its frames are first
+// counted or asked for, and sizes them then.
+TEST_F(ImagestripFileTest, TheFileIsReadOnFirstUseNotWhenRegistered)
+{
+    const auto pCounted =
+        TImagestripImageProvider::fromFile(m_directory.filePath(QStringLiteral("strip.png")), 0);
+    const auto pRequested =
+        TImagestripImageProvider::fromFile(m_directory.filePath(QStringLiteral("strip.png")), 64);
+    writeStrip(stripOf(frameColors, 32, 32));
+
+    EXPECT_EQ(pCounted->frameCount(), 5);
+    QSize size;
+    const QImage frame = pRequested->requestImage("1", &size, QSize());
+    EXPECT_EQ(size, QSize(64, 32));
+    EXPECT_EQ(frame.pixel(63, 31), frameColors.at(3));
+    EXPECT_EQ(pRequested->frameCount(), 2);
+}
+
 TEST_F(ImagestripFileTest, FirstRequestsFromSeveralThreadsAllGetTheFrame)
 {
     const auto pProvider = TImagestripImageProvider::fromFile(writeStrip(stripOf(frameColors, 32, 32)), 0);

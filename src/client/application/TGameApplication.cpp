@@ -23,7 +23,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QLocale>
-#include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -66,12 +65,11 @@ TGameApplication::TGameApplication(int &argc, char **argv)
     , m_pConfig(std::make_shared<config::TDravoConfig>(*m_pFileSystemHelper))
     , m_pTranslationLoader(std::make_unique<TTranslationLoader>(m_pFileSystemHelper))
 {
-    auto pNetworkAccessManager = std::make_shared<QNetworkAccessManager>();
     const std::uint32_t parallelDownloads =
         m_pConfig->getUIntAtLeast(QStringLiteral("NETWORK"), QStringLiteral("maxConcurrentDownloads"), 5, 1);
     m_pDownloadPool = std::make_shared<::shared::TDownloadPool>(
         static_cast<int>(std::min<std::uint32_t>(parallelDownloads, INT_MAX)),
-        std::make_shared<::shared::QNetworkAccessManagerWrapper>(pNetworkAccessManager));
+        std::make_shared<::shared::QNetworkAccessManagerWrapper>());
     m_pCloseFilter = new TPreventCloseEventFilter(this);
 
     const QString gpuBlacklistPath =

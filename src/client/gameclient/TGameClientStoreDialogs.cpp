@@ -30,9 +30,8 @@ std::shared_ptr<store::TDynamicallyLoadedImageManager> makeStoreImageManager(
 {
     ::shared::TNetworkReplyLimits limits;
     limits.maximumReplySize = store::TDynamicallyLoadedImageManager::MaximumImageBytes;
-    auto pPool = std::make_shared<::shared::TDownloadPool>(StoreImageDownloads,
-        std::make_shared<::shared::QNetworkAccessManagerWrapper>(
-            std::make_shared<QNetworkAccessManager>(), limits));
+    auto pPool = std::make_shared<::shared::TDownloadPool>(
+        StoreImageDownloads, std::make_shared<::shared::QNetworkAccessManagerWrapper>(limits));
     auto *pCache = new QNetworkDiskCache;
     pCache->setCacheDirectory(fileSystem.getStoreImagesDirectory().absolutePath());
     pCache->setMaximumCacheSize(StoreImageCacheBytes);

@@ -163,8 +163,12 @@ int TMouseCursorController::chooseCursorID() const
 const TMouseCursorController::TCursorEntry &TMouseCursorController::getCursorEntry(int cursorID) const
 {
     static const TCursorEntry noEntry;
-    const auto it = m_CursorTable.find(cursorID);
-    return it == m_CursorTable.end() ? noEntry : it->second;
+    if (const auto it = m_CursorTable.find(cursorID); it != m_CursorTable.end())
+        return it->second;
+    std::optional<TCursorEntry> entry = makeCursorEntry(cursorID);
+    if (!entry)
+        return noEntry;
+    return m_CursorTable.emplace(cursorID, std::move(*entry)).first->second;
 }
 
 void TMouseCursorController::applyCursor()
@@ -192,60 +196,50 @@ void TMouseCursorController::applyCursor()
 
 void TMouseCursorController::onOptionsChanged()
 {
-    // The frames are rebuilt, so the remembered frame no longer points into the table.
+    // The frames are made again, so the remembered frame no longer points into the table.
     m_pCurrentFrame = nullptr;
     m_CursorTable.clear();
+}
+
+std::optional<TMouseCursorController::TCursorEntry> TMouseCursorController::makeCursorEntry(
+    int cursorID) const
+{
     const bool systemCursor =
         m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::mouseSystemCursor);
     if (systemCursor) {
-        const std::vector<std::pair<int, Qt::CursorShape>> shapes = { { 1, Qt::CrossCursor },
+        static const std::map<int, Qt::CursorShape> shapes = { { 1, Qt::CrossCursor },
             { 2, Qt::ForbiddenCursor }, { 4, Qt::ForbiddenCursor }, { 7, Qt::ForbiddenCursor },
             { 3, Qt::ArrowCursor }, { 8, Qt::SizeHorCursor }, { 9, Qt::SizeVerCursor },
             { 13, Qt::WhatsThisCursor }, { 5, Qt::WhatsThisCursor }, { 14, Qt::PointingHandCursor },
             { 6, Qt::OpenHandCursor }, { 11, Qt::OpenHandCursor }, { 15, Qt::OpenHandCursor },
             { 0, Qt::ArrowCursor }, { 10, Qt::ArrowCursor }, { 12, Qt::ArrowCursor } };
-        for (const auto &[cursorID, shape] : shapes)
-            m_CursorTable[cursorID] = TCursorEntry { { QCursor(shape) }, 0 };
-        return;
+        const auto shape = shapes.find(cursorID);
+        if (shape == shapes.end())
+            return std::nullopt;
+        return TCursorEntry { { QCursor(shape->second) }, 0 };
     }
+    const auto &images = cursorImages();
+    const auto image = std::find_if(images.begin(), images.end(),
+        [cursorID](const TCursorImage &each) { return each.cursorID == cursorID; });
+    if (image == images.end())
+        return std::nullopt;
     const int scale =
         m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::mouseBigCursor) ? 2 : 1;
+    const QPoint hotSpot = image->hotSpot * scale;
+    if (image->frameRate == 0)
+        return TCursorEntry { { QCursor(loadScaledPixmap(image->path, scale), hotSpot.x(), hotSpot.y()) },
+            0 };
     const bool animated =
         !m_pClientOptions || m_pClientOptions->getBoolOption(config::EClientOption::mouseAnimatedCursor);
-    for (const TCursorImage &image : cursorImages()) {
-        if (image.frameRate == 0)
-            loadStillCursor(image.cursorID, scale);
-    }
-    for (const TCursorImage &image : cursorImages()) {
-        if (image.frameRate == 0)
-            continue;
-        if (animated)
-            loadAnimatedCursor(image.cursorID, scale, image.frameRate);
-        else
-            m_CursorTable[image.cursorID] = m_CursorTable[CURSOR_DEFAULT];
-    }
-}
-
-void TMouseCursorController::loadStillCursor(int cursorID, int scale)
-{
-    const TCursorImage &image = cursorImages()[static_cast<std::size_t>(cursorID)];
-    m_CursorTable[cursorID] = TCursorEntry { { QCursor(loadScaledPixmap(image.path, scale),
-                                                 image.hotSpot.x() * scale, image.hotSpot.y() * scale) },
-        0 };
-}
-
-void TMouseCursorController::loadAnimatedCursor(int cursorID, int scale, int frameRate)
-{
-    const TCursorImage &image = cursorImages()[static_cast<std::size_t>(cursorID)];
-    const QPixmap strip = loadScaledPixmap(image.path, scale);
+    if (!animated)
+        return getCursorEntry(CURSOR_DEFAULT);
+    const QPixmap strip = loadScaledPixmap(image->path, scale);
     const int side = CursorFrameSide * scale;
     TCursorEntry entry;
-    entry.frameRate = frameRate;
-    for (int i = 0; i < strip.width() / side; ++i) {
-        entry.frames.emplace_back(
-            strip.copy(i * side, 0, side, side), image.hotSpot.x() * scale, image.hotSpot.y() * scale);
-    }
-    m_CursorTable[cursorID] = std::move(entry);
+    entry.frameRate = image->frameRate;
+    for (int i = 0; i < strip.width() / side; ++i)
+        entry.frames.emplace_back(strip.copy(i * side, 0, side, side), hotSpot.x(), hotSpot.y());
+    return entry;
 }
 
 } // namespace dravo::gamewindow

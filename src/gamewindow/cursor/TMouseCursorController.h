@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace shared {
@@ -103,21 +104,24 @@ public:
 
     // The cursor the flags and regions call for now.
     int chooseCursorID() const;
+    // Made from the pictures on first use: most cursors are never shown in
+    // a session, and none before the first frame.
     const TCursorEntry &getCursorEntry(int cursorID) const;
 
 public slots:
     void onOptionsChanged();
 
 private:
-    void loadStillCursor(int cursorID, int scale);
-    void loadAnimatedCursor(int cursorID, int scale, int frameRate);
+    // None for an id without a cursor.
+    std::optional<TCursorEntry> makeCursorEntry(int cursorID) const;
 
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<::shared::IClockService> m_pClock;
     QTimer m_RefreshTimer;
     std::vector<int> m_EnteredRegions;
     std::map<int, int> m_RegionCursors;
-    std::map<int, TCursorEntry> m_CursorTable;
+    // Entries stay where they are once made: the current frame points into one.
+    mutable std::map<int, TCursorEntry> m_CursorTable;
     const QCursor *m_pCurrentFrame = nullptr;
     bool m_LensHelp = false;
     bool m_DragOrTargetSelection = false;

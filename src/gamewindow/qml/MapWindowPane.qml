@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtGraphicalEffects 1.15
 import com.veltrak.qmlcomponents 1.0
 
 // The map pane: the framed map window, as large as the pane's height allows
@@ -112,10 +111,10 @@ Item {
                 Loader {
                     anchors.fill: worldMapContainer
                     active: root.useLightMap
-                    sourceComponent: Blend {
-                        source: worldMap
-                        foregroundSource: lightMapContainer
-                        mode: "multiply"
+                    source: "LightMapBlend.qml"
+                    onLoaded: {
+                        item.source = worldMap
+                        item.foregroundSource = lightMapContainer
                     }
                 }
             }

@@ -74,7 +74,9 @@ void TSpeechBubbleOvelayQuickItem::prepareComponent()
         m_Disabled = true;
         return;
     }
-    if (!m_pComponent->isReady())
+    // The texts' items wait for a session's texts: the start screen shows
+    // none, and without an incubation controller they would be made at once.
+    if (!m_pComponent->isReady() || !m_pSource || !m_pCamera)
         return;
     for (auto &pFixed : m_FixedTexts)
         pFixed = createSpeechBubbleController();

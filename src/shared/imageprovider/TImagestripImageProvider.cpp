@@ -18,31 +18,43 @@ TImagestripImageProvider::TImagestripImageProvider(const QImage &strip, int fram
 {
 }
 
-TImagestripImageProvider::TImagestripImageProvider(const QString &path, QSize stripSize, int frameWidth)
+TImagestripImageProvider::TImagestripImageProvider(const QString &path, int frameWidth)
     : QQuickImageProvider(QQuickImageProvider::Image)
     , m_path(path)
-    , m_stripWidth(stripSize.width())
-    , m_frameSize(frameWidth, stripSize.height())
+    , m_stripWidth(0)
+    , m_frameSize(frameWidth, 0)
 {
 }
 
 std::unique_ptr<TImagestripImageProvider> TImagestripImageProvider::fromFile(
     const QString &path, int frameWidth)
 {
-    // A file that cannot be read is an empty strip, as its null image would be.
-    const QSize stripSize = QImageReader(path).size().expandedTo(QSize(0, 0));
-    return std::unique_ptr<TImagestripImageProvider>(
-        new TImagestripImageProvider(path, stripSize, frameWidth == 0 ? stripSize.height() : frameWidth));
+    return std::unique_ptr<TImagestripImageProvider>(new TImagestripImageProvider(path, frameWidth));
 }
 
 int TImagestripImageProvider::frameCount() const
 {
+    measure();
     return m_frameSize.width() > 0 ? m_stripWidth / m_frameSize.width() : 0;
 }
 
-const QImage &TImagestripImageProvider::strip()
+void TImagestripImageProvider::measure() const
+{
+    std::call_once(m_measureOnce, [this] {
+        if (m_path.isEmpty())
+            return;
+        // A file that cannot be read is an empty strip, as its null image would be.
+        const QSize stripSize = QImageReader(m_path).size().expandedTo(QSize(0, 0));
+        m_stripWidth = stripSize.width();
+        m_frameSize =
+            QSize(m_frameSize.width() == 0 ? stripSize.height() : m_frameSize.width(), stripSize.height());
+    });
+}
+
+const QImage &TImagestripImageProvider::strip() const
 {
     std::call_once(m_decodeOnce, [this] {
+        measure();
         if (!m_path.isEmpty())
             m_strip = QImage(m_path);
     });
@@ -51,12 +63,12 @@ const QImage &TImagestripImageProvider::strip()
 
 QImage TImagestripImageProvider::requestImage(const QString &id, QSize *size, const QSize &)
 {
+    // Bounded by the decoded strip, in case the file's pixels do not fill the size it claims.
+    const QImage &pixels = strip();
     bool isIndex = false;
     const qint64 index = id.toUInt(&isIndex);
     const qint64 frameWidth = m_frameSize.width();
     QImage frame;
-    // Bounded by the decoded strip, in case the file's pixels do not fill the size it claims.
-    const QImage &pixels = strip();
     if (isIndex && frameWidth > 0 && index * frameWidth + frameWidth <= pixels.width()) {
         frame =
             pixels.copy(static_cast<int>(index * frameWidth), 0, m_frameSize.width(), m_frameSize.height());

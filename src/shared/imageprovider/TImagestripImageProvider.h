@@ -18,9 +18,10 @@ public:
     // Frames `frameWidth` wide and as high as the strip.
     TImagestripImageProvider(const QImage &strip, int frameWidth);
 
-    // The strip of an image file, decoded on the first request (from any
-    // thread that asks), so that registering many strips reads no more than
-    // their sizes. A frame width of 0 makes square frames.
+    // The strip of an image file: its size read on the first request or
+    // count, its pixels on the first request (from any thread that asks), so
+    // that registering many strips reads nothing. A frame width of 0 makes
+    // square frames.
     static std::unique_ptr<TImagestripImageProvider> fromFile(const QString &path, int frameWidth);
 
     // Whole frames in the strip.
@@ -30,15 +31,19 @@ public:
     QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
 
 private:
-    TImagestripImageProvider(const QString &path, QSize stripSize, int frameWidth);
+    TImagestripImageProvider(const QString &path, int frameWidth);
 
-    const QImage &strip();
+    // Reads a file's size once and sizes the frames from it.
+    void measure() const;
+    // Decodes a file's strip once.
+    const QImage &strip() const;
 
     QString m_path;
-    std::once_flag m_decodeOnce;
-    QImage m_strip;
-    int m_stripWidth;
-    QSize m_frameSize;
+    mutable std::once_flag m_measureOnce;
+    mutable std::once_flag m_decodeOnce;
+    mutable QImage m_strip;
+    mutable int m_stripWidth;
+    mutable QSize m_frameSize;
 };
 
 } // namespace dravo::shared

@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 
 #include <stdexcept>
+#include <utility>
 
 namespace shared {
 
@@ -16,30 +17,66 @@ QNetworkAccessManagerWrapper::QNetworkAccessManagerWrapper(
 {
     if (!m_pManager)
         throw std::invalid_argument("QNetworkAccessManagerWrapper needs a network access manager");
-    connect(m_pManager.get(), &QNetworkAccessManager::authenticationRequired, this,
-        &QNetworkAccessManagerWrapper::authenticationRequired);
+    connectManager();
+}
+
+QNetworkAccessManagerWrapper::QNetworkAccessManagerWrapper(const TNetworkReplyLimits &limits, QObject *parent)
+    : QObject(parent)
+    , m_limits(limits)
+{
 }
 
 QNetworkAccessManagerWrapper::~QNetworkAccessManagerWrapper() = default;
 
 QNetworkReplyWrapper *QNetworkAccessManagerWrapper::get(const QNetworkRequest &request)
 {
-    return new QNetworkReplyWrapper(m_pManager->get(request), m_limits);
+    return new QNetworkReplyWrapper(manager().get(request), m_limits);
 }
 
 void QNetworkAccessManagerWrapper::setCache(QAbstractNetworkCache *cache)
 {
-    m_pManager->setCache(cache);
+    if (m_pManager) {
+        m_pManager->setCache(cache);
+        return;
+    }
+    // The manager would delete a cache it replaces; so does the wrapper.
+    if (m_pPendingCache != cache)
+        delete m_pPendingCache;
+    m_pPendingCache = cache;
+    if (cache != nullptr)
+        cache->setParent(this);
 }
 
 QAbstractNetworkCache *QNetworkAccessManagerWrapper::cache() const
 {
-    return m_pManager->cache();
+    return m_pManager ? m_pManager->cache() : m_pPendingCache;
 }
 
 void QNetworkAccessManagerWrapper::setRedirectPolicy(QNetworkRequest::RedirectPolicy policy)
 {
-    m_pManager->setRedirectPolicy(policy);
+    if (m_pManager)
+        m_pManager->setRedirectPolicy(policy);
+    else
+        m_PendingRedirectPolicy = policy;
+}
+
+QNetworkAccessManager &QNetworkAccessManagerWrapper::manager()
+{
+    if (!m_pManager) {
+        m_pManager = std::make_shared<QNetworkAccessManager>();
+        connectManager();
+        if (m_pPendingCache != nullptr)
+            m_pManager->setCache(std::exchange(m_pPendingCache, nullptr));
+        if (m_PendingRedirectPolicy)
+            m_pManager->setRedirectPolicy(*m_PendingRedirectPolicy);
+    }
+    return *m_pManager;
+}
+
+void QNetworkAccessManagerWrapper::connectManager()
+{
+    connect(m_pManager.get(), &QNetworkAccessManager::authenticationRequired, this,
+        &QNetworkAccessManagerWrapper::authenticationRequired);
 }
 
 } // namespace shared

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 class QAbstractNetworkCache;
 class QNetworkAccessManager;
@@ -25,6 +26,11 @@ public:
     // Throws std::invalid_argument without a manager.
     explicit QNetworkAccessManagerWrapper(std::shared_ptr<QNetworkAccessManager> manager,
         const TNetworkReplyLimits &limits = {}, QObject *parent = nullptr);
+    // Makes its own manager on the first request: the first manager of a
+    // process starts Qt's network configuration, which a program that has
+    // not yet sent anything need not wait for. A cache and a redirect policy
+    // set before are handed to the manager when it is made.
+    explicit QNetworkAccessManagerWrapper(const TNetworkReplyLimits &limits = {}, QObject *parent = nullptr);
     ~QNetworkAccessManagerWrapper() override;
 
     // The wrapper is a child of the new reply.
@@ -37,8 +43,14 @@ signals:
     void authenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
 
 private:
+    QNetworkAccessManager &manager();
+    void connectManager();
+
     std::shared_ptr<QNetworkAccessManager> m_pManager;
     TNetworkReplyLimits m_limits;
+    // Held, as this object's child, until the manager takes it over.
+    QAbstractNetworkCache *m_pPendingCache = nullptr;
+    std::optional<QNetworkRequest::RedirectPolicy> m_PendingRedirectPolicy;
 };
 
 } // namespace shared

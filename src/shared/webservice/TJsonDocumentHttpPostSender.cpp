@@ -9,12 +9,7 @@ namespace shared {
 
 TJsonDocumentHttpPostSender::TJsonDocumentHttpPostSender(QObject *parent)
     : QObject(parent)
-    , m_pManager(std::make_shared<QNetworkAccessManager>())
 {
-    connect(
-        m_pManager.get(), &QNetworkAccessManager::finished, this, &TJsonDocumentHttpPostSender::onFinished);
-    connect(m_pManager.get(), &QNetworkAccessManager::authenticationRequired, this,
-        &TJsonDocumentHttpPostSender::authenticationRequired);
 }
 
 TJsonDocumentHttpPostSender::~TJsonDocumentHttpPostSender() = default;
@@ -30,8 +25,22 @@ void TJsonDocumentHttpPostSender::post(const QUrl &url, const QJsonDocument &doc
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setHeader(
         QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"metadata\""));
-    QNetworkReply *reply = m_pManager->post(request, document.toJson(QJsonDocument::Compact));
+    QNetworkReply *reply = manager().post(request, document.toJson(QJsonDocument::Compact));
     new TNetworkReplyGuard(reply, m_limits);
+}
+
+QNetworkAccessManager &TJsonDocumentHttpPostSender::manager()
+{
+    // Made on the first post: senders are set up at start, and the first
+    // manager of a process starts Qt's network configuration.
+    if (!m_pManager) {
+        m_pManager = std::make_shared<QNetworkAccessManager>();
+        connect(m_pManager.get(), &QNetworkAccessManager::finished, this,
+            &TJsonDocumentHttpPostSender::onFinished);
+        connect(m_pManager.get(), &QNetworkAccessManager::authenticationRequired, this,
+            &TJsonDocumentHttpPostSender::authenticationRequired);
+    }
+    return *m_pManager;
 }
 
 void TJsonDocumentHttpPostSender::onFinished(QNetworkReply *reply)

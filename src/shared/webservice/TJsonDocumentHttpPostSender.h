@@ -37,6 +37,8 @@ signals:
     void authenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
 
 private:
+    QNetworkAccessManager &manager();
+
     std::shared_ptr<QNetworkAccessManager> m_pManager;
     TNetworkReplyLimits m_limits;
 };

@@ -590,4 +590,37 @@ TEST(MapWindowControllerWithoutItemsTest, NamesTheMissingItemsAndKeepsWorking)
     controller.connectWorldMapToGameSession(nullptr);
 }
 
+// With the light map in use the world map is multiplied by the light map;
+// the blend is a file of its own that only then is loaded.
+TEST(MapWindowPaneLightMapTest, TheBlendMultipliesTheWorldMapByTheLightMap)
+{
+    const TFrameTestWindow window(R"(
+import QtQuick 2.15
+import "qrc:/qml"
+Item {
+    QtObject {
+        id: controller
+        property bool useLightMap: true
+        property bool showNumericalEffects: true
+        property int antialiasingMode: 0
+    }
+    MapWindowPane { objectName: "mapWindowPane"; anchors.fill: parent; mapWindowController: controller }
+}
+)");
+    const QQuickItem *pWorldMap = window.item("worldmap");
+    const QQuickItem *pLightMap = window.item("lightmap");
+    ASSERT_TRUE(pWorldMap && pLightMap);
+    // The loaded blend: its own effect items, further down, have a
+    // foreground source too.
+    QObject *pBlend = nullptr;
+    for (QObject *pChild : window.gameWindowItem()->findChildren<QObject *>()) {
+        if (pBlend == nullptr && pChild->property("foregroundSource").isValid())
+            pBlend = pChild;
+    }
+    ASSERT_NE(pBlend, nullptr) << "no blend was loaded";
+    EXPECT_EQ(pBlend->property("mode").toString(), QStringLiteral("multiply"));
+    EXPECT_EQ(qvariant_cast<QObject *>(pBlend->property("source")), pWorldMap);
+    EXPECT_EQ(qvariant_cast<QObject *>(pBlend->property("foregroundSource")), pLightMap->parentItem());
+}
+
 } // namespace
