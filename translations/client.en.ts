@@ -2016,14 +2016,6 @@ Store Inbox: %6</translation>
         <source>houses_sort_by_auction_end</source>
         <translation>Sort by Auction End</translation>
     </message>
-    <message id="houses_type_houses">
-        <source>houses_type_houses</source>
-        <translation>Houses and Flats</translation>
-    </message>
-    <message id="houses_type_guild_halls">
-        <source>houses_type_guild_halls</source>
-        <translation>Guildhalls</translation>
-    </message>
     <message id="houses_refresh">
         <source>houses_refresh</source>
         <translation>Refresh</translation>
