@@ -69,6 +69,24 @@ protected:
         ASSERT_EQ(runDriverCommand(QStringLiteral("click cyclopediaTab_6 5 5")), QStringLiteral("ok"));
     }
 
+    // The player rents the mill loft; the houses tab is open with it chosen
+    // and the given action button of a rented house shown.
+    void chooseTheRentedMillLoftAndWaitFor(const QString &actionButton)
+    {
+        m_world.letThePlayerRentTheHouse(MillLoft, QStringLiteral("Wren Hollis"), 1790000000);
+        enterTheWorld();
+        openTheHousesTab();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Mill Loft") }))
+            << worldsView();
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
+        ASSERT_TRUE(waitUntil([&] {
+            return runDriverCommand(QStringLiteral("property %1 visible").arg(actionButton)) ==
+                QLatin1String("true");
+        })) << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
+    }
+
     // The colour of the field that lies the given number of fields east of
     // the field the preview is centred on.
     QColor previewShows(const QImage &grab, int fieldsEast)
@@ -367,16 +385,9 @@ TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithS
 
 TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsLeftThroughItsFormAndOnlyOnADayThatMayBeChosen)
 {
-    m_world.letThePlayerRentTheHouse(MillLoft, QStringLiteral("Wren Hollis"), 1790000000);
-    enterTheWorld();
-    openTheHousesTab();
+    chooseTheRentedMillLoftAndWaitFor(QStringLiteral("housesMoveOut"));
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Mill Loft") })) << worldsView();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("property housesMoveOut visible")) == QLatin1String("true");
-    })) << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
     EXPECT_TRUE(
         runDriverCommand(QStringLiteral("texts housesInfoDialog")).contains(QLatin1String("Wren Hollis")));
     EXPECT_EQ(
@@ -464,16 +475,9 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseStaysChosenWhenTheListIsSo
 
 TEST_F(ClientWorldCyclopediaHousesTest, AnOwnHouseIsHandedOverOnlyWithADayANewOwnerAndAPrice)
 {
-    m_world.letThePlayerRentTheHouse(MillLoft, QStringLiteral("Wren Hollis"), 1790000000);
-    enterTheWorld();
-    openTheHousesTab();
+    chooseTheRentedMillLoftAndWaitFor(QStringLiteral("housesTransfer"));
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(waitForListed(QStringLiteral("housesList"), { QStringLiteral("Mill Loft") })) << worldsView();
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
-    ASSERT_TRUE(waitUntil([&] {
-        return runDriverCommand(QStringLiteral("property housesTransfer visible")) == QLatin1String("true");
-    })) << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesTransfer 5 5")), QStringLiteral("ok"));
     ASSERT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property housesActionNewOwner visible")) ==
