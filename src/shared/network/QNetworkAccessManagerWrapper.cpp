@@ -2,6 +2,7 @@
 
 #include "shared/network/QNetworkReplyWrapper.h"
 
+#include <QAbstractNetworkCache>
 #include <QNetworkAccessManager>
 
 #include <stdexcept>
