@@ -532,7 +532,8 @@ TEST_F(ScriptedVillageTest, AlmaCountsTheBankAndSellsUpToAFullPile)
 TEST_F(ScriptedVillageTest, TomasTradesHamForApplesOnceMiraAccepts)
 {
     constexpr quint16 Apple = 3602, Ham = 3601;
-    constexpr char AcceptTrade = 127, RejectTrade = 128;
+    // The client's accept and reject opcodes, 127 and 128, as the bytes of a frame.
+    constexpr char AcceptTrade = 0x7f, RejectTrade = static_cast<char>(0x80);
     const auto backpackHolds = [this](quint16 type) {
         const auto &objects = m_World.inventoryObject(3)->contents->objects;
         return std::any_of(
