@@ -98,7 +98,10 @@ TEST_F(LootAndWasteWidgetTest, TheGridsSlotShowsTheFirstCountFormThatFits)
     m_Loot.widgetQuickItem()->setParentItem(m_Window.rootItem());
     m_Loot.widgetQuickItem()->setSize({ 176, 250 });
     const std::pair<int, const char *> cases[] = { { 1, "1" }, { 300, "300" }, { 100000000, "100kk" } };
-    for (const auto &[count, shown] : cases) {
+    for (const auto &entry : cases) {
+        // Named apart: the waits below capture them, which a structured binding cannot be.
+        const int count = entry.first;
+        const char *const shown = entry.second;
         SCOPED_TRACE(count);
         m_Loot.requestConfigurationContextMenu();
         ASSERT_NE(menuEntry(QStringLiteral("loot_reset")), nullptr);
