@@ -6739,7 +6739,7 @@ Total: %3 gold</translation>
     </message>
     <message id="gold_balance_tooltip">
         <source>gold_balance_tooltip</source>
-        <translation>You have %1 gold in your inventory and bank account.</translation>
+        <translation>You have %1 gold in your inventory and %2 in your bank account.</translation>
     </message>
     <message id="insert_own_lootvalue_placeholder">
         <source>insert_own_lootvalue_placeholder</source>
