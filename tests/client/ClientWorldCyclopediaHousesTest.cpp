@@ -126,6 +126,20 @@ protected:
         }));
     }
 
+    // Chooses the cellar house, the first row, and shows it at the game's own scale.
+    void chooseTheCellarHouseAtTheGamesScale()
+    {
+        ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
+        zoomThePreviewToTheGamesScale();
+    }
+
+    // Stone in the centre, and two fields east, past the house's edge, only
+    // the dimmed map of the world around it.
+    bool showsStoneWithTheDimmedWorldTwoFieldsEast(const QImage &grab)
+    {
+        return previewShows(grab, 0) == Stone && isAbout(previewShows(grab, 2), DimmedSurface);
+    }
+
     // The house-action messages with a house: action, house id and the rest.
     std::vector<QByteArray> houseActionsWithAHouse() const
     {
@@ -232,26 +246,19 @@ TEST_F(ClientWorldCyclopediaHousesTest, TheChosenHouseIsDrawnFloorByFloorFromIts
     // By name the nameless house of the generated data comes first, then the
     // cellar house: its stone floor at the entrance, and two fields east,
     // past its edge, only the dimmed map of the world around it.
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
-    zoomThePreviewToTheGamesScale();
+    chooseTheCellarHouseAtTheGamesScale();
     if (HasFatalFailure())
         return;
     std::string seen;
     EXPECT_TRUE(waitForPreview(
-        [&](const QImage &grab) {
-            return previewShows(grab, 0) == Stone && isAbout(previewShows(grab, 2), DimmedSurface);
-        },
-        seen))
+        [&](const QImage &grab) { return showsStoneWithTheDimmedWorldTwoFieldsEast(grab); }, seen))
         << seen << " " << runDriverCommand(QStringLiteral("texts housesInfoDialog")).toStdString();
 
     // The loft's floor 7 is stone under the grass of floor 6, which is left
     // out until the floor above is chosen.
     ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow2 5 5")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForPreview(
-        [&](const QImage &grab) {
-            return previewShows(grab, 0) == Stone && isAbout(previewShows(grab, 2), DimmedSurface);
-        },
-        seen))
+        [&](const QImage &grab) { return showsStoneWithTheDimmedWorldTwoFieldsEast(grab); }, seen))
         << seen;
     ASSERT_TRUE(waitUntil([&] {
         return runDriverCommand(QStringLiteral("property housesPreviewLayerUp enabled")) ==
@@ -303,16 +310,12 @@ TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithS
     EXPECT_FALSE(runDriverCommand(QStringLiteral("texts housesRow1")).contains(QLatin1String("Bid:")))
         << "the cellar house is not on auction";
 
-    ASSERT_EQ(runDriverCommand(QStringLiteral("click housesRow1 5 5")), QStringLiteral("ok"));
-    zoomThePreviewToTheGamesScale();
+    chooseTheCellarHouseAtTheGamesScale();
     if (HasFatalFailure())
         return;
     std::string seen;
     ASSERT_TRUE(waitForPreview(
-        [&](const QImage &grab) {
-            return previewShows(grab, 0) == Stone && isAbout(previewShows(grab, 2), DimmedSurface);
-        },
-        seen))
+        [&](const QImage &grab) { return showsStoneWithTheDimmedWorldTwoFieldsEast(grab); }, seen))
         << seen;
 
     // Two fields west: the entrance's stone lies two fields left of the centre
@@ -335,10 +338,7 @@ TEST_F(ClientWorldCyclopediaHousesTest, ThePreviewIsDraggedAndChangesFloorsWithS
     ASSERT_EQ(
         runDriverCommand(QStringLiteral("click housesPreviewCompassCentre 10 10")), QStringLiteral("ok"));
     EXPECT_TRUE(waitForPreview(
-        [&](const QImage &grab) {
-            return previewShows(grab, 0) == Stone && isAbout(previewShows(grab, 2), DimmedSurface);
-        },
-        seen))
+        [&](const QImage &grab) { return showsStoneWithTheDimmedWorldTwoFieldsEast(grab); }, seen))
         << seen;
 
     // The chosen entry has a white frame; the down key chooses the next one.
