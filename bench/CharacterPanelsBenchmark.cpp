@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "QtBenchmarkMain.h"
 #include "config/characterconfiguration/TCharacterConfigurationManager.h"
 #include "config/clientoptions/TClientOptions.h"
 #include "config/sidebar/TSidebarOptions.h"
@@ -191,6 +192,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    dravo::bench::installEnglishCatalogue();
     dravo::qmlcomponents::registerQmlTypes();
     dravo::gamewindow::registerGameWindowQmlTypes();
     dravo::game::registerGameViewQmlTypes();

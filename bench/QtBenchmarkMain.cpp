@@ -1,8 +1,18 @@
 #include "QtBenchmarkMain.h"
 
+#include <QTranslator>
 #include <QtGlobal>
 
 namespace dravo::bench {
+
+void installEnglishCatalogue()
+{
+    static QTranslator catalogue;
+    if (catalogue.load(QStringLiteral(DRAVO_ENGLISH_CATALOGUE)))
+        QCoreApplication::installTranslator(&catalogue);
+    else
+        qWarning("The English catalogue %s could not be read", DRAVO_ENGLISH_CATALOGUE);
+}
 
 void hideDebugAndInfoMessages()
 {
