@@ -2796,6 +2796,14 @@ Store Inbox: %6</translation>
         <source>premium_feature_xp_boost</source>
         <translation>Buy experience boosts</translation>
     </message>
+    <message id="premium_time_expires">
+        <source>premium_time_expires</source>
+        <translation>Your premium time expires in %1 day. Renew it to keep its benefits.</translation>
+    </message>
+    <message id="premium_time_expires_plural">
+        <source>premium_time_expires_plural</source>
+        <translation>Your premium time expires in %1 days. Renew it to keep its benefits.</translation>
+    </message>
     <message id="premium_feature_death_penalty">
         <source>premium_feature_death_penalty</source>
         <translation>Lose less when you die</translation>

@@ -74,11 +74,40 @@ QStringList scannedFiles()
     return files;
 }
 
-// Every literal id given to qsTrId, qtTrId or marked with QT_TRID_NOOP.
+// The argument of a call whose name ends at `open`, up to its closing
+// parenthesis; parentheses inside string literals do not count.
+QStringRef callArgument(const QString &content, int open)
+{
+    int depth = 0;
+    bool inLiteral = false;
+    for (int i = open; i < content.size(); ++i) {
+        const QChar c = content.at(i);
+        if (inLiteral) {
+            if (c == QLatin1Char('\\'))
+                ++i;
+            else if (c == QLatin1Char('"'))
+                inLiteral = false;
+        } else if (c == QLatin1Char('"')) {
+            inLiteral = true;
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') && --depth == 0) {
+            return content.midRef(open + 1, i - open - 1);
+        }
+    }
+    return {};
+}
+
+// Every literal id given to qsTrId, qtTrId or marked with QT_TRID_NOOP, also
+// where the argument chooses between literals (`shown ? "a_id" : "b_id"`).
+// Literals compared with (`state === "sell"`), passed to another function or
+// joined into an id (`"prefix_" + name`) are not ids of their own.
 QHash<QString, TUse> usedIds()
 {
-    static const QRegularExpression call(
-        QStringLiteral(R"re(\b(?:qsTrId|qtTrId|QT_TRID_NOOP)\(\s*"([^"\\]+)"\s*\)(\s*\.arg\()?)re"));
+    static const QRegularExpression call(QStringLiteral(R"re(\b(?:qsTrId|qtTrId|QT_TRID_NOOP)\()re"));
+    static const QRegularExpression chosenLiteral(
+        QStringLiteral(R"re((?:^|[?:]|QT_TRID_NOOP\()\s*"([^"\\]+)"\s*(?=$|[:)]))re"));
+    static const QRegularExpression filledAfterwards(QStringLiteral(R"re(\s*\.arg\()re"));
     QHash<QString, TUse> ids;
     for (const QString &path : scannedFiles()) {
         QFile file(path);
@@ -87,10 +116,19 @@ QHash<QString, TUse> usedIds()
         const QString content = QString::fromUtf8(file.readAll());
         for (auto match = call.globalMatch(content); match.hasNext();) {
             const QRegularExpressionMatch found = match.next();
-            TUse &use = ids[found.captured(1)];
-            if (use.file.isEmpty())
-                use.file = file.fileName().mid(sourcePath(QString()).size());
-            use.filledWithArguments |= !found.captured(2).isEmpty();
+            const QStringRef argument = callArgument(content, found.capturedEnd() - 1);
+            const bool filled =
+                filledAfterwards
+                    .match(content, argument.position() + argument.size() + 1,
+                        QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption)
+                    .hasMatch();
+            const QString argumentText = argument.toString();
+            for (auto literal = chosenLiteral.globalMatch(argumentText); literal.hasNext();) {
+                TUse &use = ids[literal.next().captured(1)];
+                if (use.file.isEmpty())
+                    use.file = file.fileName().mid(sourcePath(QString()).size());
+                use.filledWithArguments |= filled;
+            }
         }
     }
     return ids;
@@ -126,8 +164,10 @@ TEST(TranslationCatalogueTest, EveryIdShownOnTheWayIntoTheGameHasAnEnglishText)
     const QHash<QString, TUse> used = usedIds();
     const TCatalogue catalogue = englishCatalogue();
     // A scan that found nothing would pass trivially: ids from a view, a
-    // controller and a marked table must have been seen.
-    for (const char *known : { "characterselection_caption", "loginerror_caption", "premium_stash", "yes" })
+    // controller, a marked table and both branches of a choice must have been
+    // seen.
+    for (const char *known : { "characterselection_caption", "loginerror_caption", "premium_stash", "yes",
+             "battlelist_party_caption", "premium_time_expires_plural" })
         ASSERT_TRUE(used.contains(QLatin1String(known))) << known;
 
     for (auto use = used.cbegin(); use != used.cend(); ++use) {
